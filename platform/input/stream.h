@@ -1,0 +1,65 @@
+// The input stream: everything a person would answer (command names, points, numbers, keywords,
+// texts, picks, dialogs, message boxes, file dialogs) comes from here, one answer per line.
+// Lines are held in code page 936; the script file and the terminal are UTF-8 and converted on reading.
+// Command lines handed to the host's main window are typed ahead: they are read before the next
+// line of the script. The transcript (prompts, answers, printed lines) goes to stdout as UTF-8.
+#pragma once
+#include <deque>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace input {
+
+struct Line {
+    std::string text;  // code page 936, comment and line end removed, spaces at the ends trimmed
+    int number = 0;    // line number in the script; 0 for typed-ahead text
+    std::string source;  // script file name, "typed ahead" or "terminal"
+};
+
+class Stream {
+public:
+    static Stream& instance();
+
+    // Read answers from a script (UTF-8 text); from a terminal, prompts are shown before each read.
+    void openScript(std::unique_ptr<std::istream> in, std::string name);
+    void openTerminal(std::istream& in);
+    // Answers given as text (tests): lines separated by '\n', UTF-8.
+    void setText(std::string_view utf8Lines, std::string name = "script");
+    void close();
+
+    // Text handed to the host's main window (code page 936). Each command line ends with a blank
+    // or a line end; the Ctrl+C character (3) cancels what is pending.
+    void typeAhead(std::string_view cp936);
+
+    // The next answer without taking it, and taking it. Empty at the end of input.
+    std::optional<Line> peek();
+    std::optional<Line> next();
+    bool atEnd();
+
+    // A line that did not fit the request: reported (stderr) with its line number; the caller cancels.
+    void reportMismatch(const Line& line, std::string_view expected);
+    int mismatches() const { return mismatches_; }
+
+    bool interactive() const { return terminal_ != nullptr; }
+
+private:
+    bool fill();
+    std::unique_ptr<std::istream> owned_;
+    std::istream* in_ = nullptr;
+    std::istream* terminal_ = nullptr;
+    std::string name_;
+    int lineNo_ = 0;
+    std::deque<Line> ahead_;   // typed-ahead lines
+    std::optional<Line> pending_;
+    int mismatches_ = 0;
+};
+
+// The transcript: text in code page 936, written as UTF-8 to stdout (or to the sink tests install).
+void transcript(std::string_view cp936);
+void setTranscriptSink(std::function<void(std::string_view utf8)> sink);
+
+}  // namespace input
