@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <vector>
+#include "platform/input/type_ahead.h"
 #include "platform/text/encoding.h"
 
 namespace input {
@@ -66,29 +68,53 @@ void Stream::close() {
 }
 
 void Stream::typeAhead(std::string_view cp936) {
-    // A command line typed at the host is split at line ends; a trailing blank ends a command name
-    // as Enter does.
+    // As at the host's command line, a blank or a line end submits what was typed (a blank inside a
+    // parenthesised expression or a quoted text does not), so "ZOOM E " gives two answers and a
+    // lone blank is Enter. Ctrl+C (3) is kept as a line of its own: it cancels the request that reads it.
+    std::vector<std::string> lines;
     std::string cur;
-    auto flush = [&] {
-        ahead_.push_back(Line{cur, 0, "typed ahead"});
-        cur.clear();
-    };
-    for (char c : cp936) {
-        if (c == '\n' || c == '\r') {
-            flush();
-        } else if (c == '\x03') {
-            if (!cur.empty()) flush();
-            ahead_.push_back(Line{"\x03", 0, "typed ahead"});
-        } else {
-            cur += c;
+    int depth = 0;
+    bool quoted = false, unsubmitted = false;
+    for (size_t i = 0; i < cp936.size(); ++i) {
+        char c = cp936[i];
+        if (c == '\x03') {
+            if (unsubmitted) lines.push_back(cur);
+            cur.clear();
+            unsubmitted = false;
+            lines.push_back("\x03");
+            continue;
         }
+        bool submit = c == '\n' || (c == '\r') || (c == ' ' && depth == 0 && !quoted);
+        if (submit) {
+            if (c == '\r' && i + 1 < cp936.size() && cp936[i + 1] == '\n') ++i;
+            lines.push_back(cur);
+            cur.clear();
+            unsubmitted = false;
+            depth = 0;
+            quoted = false;
+            continue;
+        }
+        if (c == '"') quoted = !quoted;
+        else if (!quoted && c == '(') ++depth;
+        else if (!quoted && c == ')' && depth > 0) --depth;
+        cur += c;
+        unsubmitted = true;
+        // A second byte of a two-byte character is never a blank, quote or parenthesis.
+        if (text::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < cp936.size()) cur += cp936[++i];
     }
-    if (!cur.empty()) flush();
+    // Text left without its final blank is taken as submitted: nothing would ever submit it otherwise.
+    if (unsubmitted) lines.push_back(cur);
+    for (auto& l : lines) ahead_.push_back(Line{l, 0, "typed ahead"});
     // Typed-ahead text is read before anything already taken from the script.
     if (pending_) {
         ahead_.push_back(*pending_);
         pending_.reset();
     }
+}
+
+void Stream::putBack(Line line) {
+    if (pending_) ahead_.push_front(*pending_);
+    pending_ = std::move(line);
 }
 
 bool Stream::fill() {
@@ -126,13 +152,20 @@ std::optional<Line> Stream::next() {
 bool Stream::atEnd() { return !fill(); }
 
 void Stream::reportMismatch(const Line& line, std::string_view expected) {
-    ++mismatches_;
+    // Only the script's own lines make the run fail; typed-ahead text comes from the program.
+    if (line.number > 0) ++mismatches_;
     std::string where = line.number > 0 ? line.source + ":" + std::to_string(line.number) : line.source;
     std::cerr << where << ": \"" << text::toUtf8(line.text) << "\" does not answer " << text::toUtf8(std::string(expected))
               << "; the request is cancelled\n";
 }
 
+namespace {
+bool lineStart = true;
+}
+
 void transcript(std::string_view cp936) {
+    if (cp936.empty()) return;
+    lineStart = cp936.back() == '\n';
     std::string u = text::toUtf8(cp936);
     if (sink()) sink()(u);
     else {
@@ -141,6 +174,16 @@ void transcript(std::string_view cp936) {
     }
 }
 
+bool atLineStart() { return lineStart; }
+
 void setTranscriptSink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
 
 }  // namespace input
+
+namespace host {
+
+void typeAhead(const char* cp936) {
+    if (cp936) input::Stream::instance().typeAhead(cp936);
+}
+
+}  // namespace host

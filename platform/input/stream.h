@@ -31,16 +31,20 @@ public:
     void setText(std::string_view utf8Lines, std::string name = "script");
     void close();
 
-    // Text handed to the host's main window (code page 936). Each command line ends with a blank
-    // or a line end; the Ctrl+C character (3) cancels what is pending.
+    // Text handed to the host's main window (code page 936). A blank (outside parentheses and
+    // quotes) or a line end submits one answer; the Ctrl+C character (3) is an answer of its own
+    // that cancels the request reading it.
     void typeAhead(std::string_view cp936);
 
     // The next answer without taking it, and taking it. Empty at the end of input.
     std::optional<Line> peek();
     std::optional<Line> next();
+    // Gives a line back: it is the next one read (a request that took only part of a line).
+    void putBack(Line line);
     bool atEnd();
 
     // A line that did not fit the request: reported (stderr) with its line number; the caller cancels.
+    // Script lines are counted (the run then fails); typed-ahead text is only reported.
     void reportMismatch(const Line& line, std::string_view expected);
     int mismatches() const { return mismatches_; }
 
@@ -61,5 +65,8 @@ private:
 // The transcript: text in code page 936, written as UTF-8 to stdout (or to the sink tests install).
 void transcript(std::string_view cp936);
 void setTranscriptSink(std::function<void(std::string_view utf8)> sink);
+// True when the transcript's last character was a line end (or nothing was written yet): a prompt's
+// leading "\n" then starts no empty line.
+bool atLineStart();
 
 }  // namespace input
