@@ -8,7 +8,9 @@
 //   than the start by adding 2π when needed); a polyline takes vertex index + fraction of the
 //   piece (of the length for a straight piece, of the sweep for an arc piece).
 // - Intersections come back ordered by parameter along the first operand; a point shared by two
-//   neighbouring pieces of a polyline is reported once.
+//   neighbouring pieces of a polyline is reported once. A point on an extension takes the parameter
+//   it has beyond the end it lies past (below the start param or above the end param); on an arc's
+//   circle that is the nearer way round. Overlapping curves give no points for the overlap.
 // - Extension: a line extends to the infinite line, an arc to its full circle, an open polyline
 //   through its first and last pieces; a circle and a closed polyline have nothing to extend.
 // - Offset: a positive distance lies to the right of the direction of travel; so a positive offset
