@@ -1,0 +1,126 @@
+// Opening and closing the project file, and the table-level operations of the database object.
+#include "platform/dao/database.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/text/encoding.h"
+#include <sqlite3.h>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace dao {
+
+CString lastError(sqlite3* db) { return CString(text::fromUtf8(db ? sqlite3_errmsg(db) : "no database").c_str()); }
+
+std::string identifier(const CString& nameGbk) {
+    std::string q = "\"";
+    for (char c : text::toUtf8(nameGbk.str())) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+}  // namespace dao
+
+namespace {
+// Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new database.
+bool hasSqliteHeader(const std::string& pathUtf8, bool& exists) {
+    std::ifstream in(pathUtf8, std::ios::binary);
+    exists = static_cast<bool>(in);
+    char head[16] = {};
+    in.read(head, sizeof head);
+    return in.gcount() == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
+}
+}  // namespace
+
+CDaoDatabase::~CDaoDatabase() { Close(); }
+
+void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
+    Close();
+    CString name(path);
+    std::string pathUtf8 = text::toUtf8(name.str());
+    bool exists = false;
+    if (!hasSqliteHeader(pathUtf8, exists)) {
+        if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + name + "'.");
+        dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + name + "'.");
+    }
+    sqlite3* db = nullptr;
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(pathUtf8.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        CString why = dao::lastError(db);
+        sqlite3_close(db);
+        dao::throwError(dao::kNotADatabase, "Couldn't open '" + name + "': " + why);
+    }
+    // Reading the schema proves the file is whole before anyone relies on it.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        CString why = dao::lastError(db);
+        sqlite3_close(db);
+        dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + name + "': " + why);
+    }
+    m_db = db;
+    m_name = name;
+}
+
+void CDaoDatabase::Close() {
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+sqlite3* CDaoDatabase::handle() const {
+    if (!m_db) dao::throwError(dao::kInvalidOperation, "The database is not open.");
+    return m_db;
+}
+
+void CDaoDatabase::execUtf8(const std::string& sql) const {
+    char* err = nullptr;
+    if (sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        CString why(text::fromUtf8(err ? err : "unknown error").c_str());
+        sqlite3_free(err);
+        dao::throwError(dao::kEngineError, why);
+    }
+}
+
+bool CDaoDatabase::hasTable(const CString& tableName) const {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle(), "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", -1, &st, nullptr);
+    std::string name = text::toUtf8(tableName.str());
+    sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+void CDaoDatabase::DeleteTableDef(LPCTSTR tableName) {
+    CString name(tableName);
+    if (!hasTable(name)) dao::throwError(dao::kItemNotFound, "Item not found in this collection: '" + name + "'.");
+    execUtf8("DROP TABLE " + dao::identifier(name));
+}
+
+namespace {
+std::vector<std::string> tableNames(sqlite3* db) {
+    std::vector<std::string> names;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return names;
+}
+}  // namespace
+
+short CDaoDatabase::GetTableDefCount() { return static_cast<short>(tableNames(handle()).size()); }
+
+void CDaoDatabase::GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD options) {
+    auto names = tableNames(handle());
+    if (index < 0 || index >= static_cast<int>(names.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
+    info = CDaoTableDefInfo{};
+    info.m_strName = CString(text::fromUtf8(names[index]).c_str());
+    if (options & AFX_DAO_SECONDARY_INFO) {
+        sqlite3_stmt* st = nullptr;
+        std::string sql = "SELECT count(*) FROM " + dao::identifier(info.m_strName);
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            info.m_lRecordCount = static_cast<long>(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
+}
+
+void AfxDaoTerm() {}

@@ -1,0 +1,57 @@
+// CDaoDatabase: an open project file. The project is an SQLite 3 file; opening checks that it is
+// one, so a missing, empty or foreign file fails here with a CDaoException, not at the first query.
+#pragma once
+#include "platform/mfc/cstring.h"
+#include <string>
+
+struct sqlite3;
+
+struct CDaoTableDefInfo {
+    CString m_strName;
+    long m_lAttributes = 0;
+    CString m_strSrcTableName;
+    CString m_strConnect;
+    long m_lRecordCount = 0;
+};
+
+enum { AFX_DAO_PRIMARY_INFO = 1, AFX_DAO_SECONDARY_INFO = 2, AFX_DAO_ALL_INFO = 3 };
+
+class CDaoDatabase {
+public:
+    CDaoDatabase() = default;
+    CDaoDatabase(const CDaoDatabase&) = delete;
+    CDaoDatabase& operator=(const CDaoDatabase&) = delete;
+    virtual ~CDaoDatabase();
+
+    // Opens the file for reading and writing (or reading only); exclusive and connect are accepted
+    // for the callers' sake and have no further meaning here.
+    void Open(LPCTSTR path, BOOL exclusive = FALSE, BOOL readOnly = FALSE, LPCTSTR connect = "");
+    BOOL IsOpen() const { return m_db != nullptr; }
+    void Close();
+    // The path as it was given to Open.
+    CString GetName() const { return m_name; }
+
+    void DeleteTableDef(LPCTSTR tableName);
+    bool hasTable(const CString& tableName) const;
+    short GetTableDefCount();
+    void GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD options = AFX_DAO_PRIMARY_INFO);
+
+    // The SQLite connection, for the layer's own classes.
+    sqlite3* handle() const;
+    // Runs one statement of SQLite SQL (UTF-8); throws CDaoException on failure.
+    void execUtf8(const std::string& sql) const;
+
+private:
+    sqlite3* m_db = nullptr;
+    CString m_name;
+};
+
+// Ends use of the database engine. Connections close with their objects, so nothing is left to do.
+void AfxDaoTerm();
+
+namespace dao {
+// The SQLite message of the last failure on db, in code page 936.
+CString lastError(sqlite3* db);
+// A name as an SQLite identifier in UTF-8: "name" with quotes doubled.
+std::string identifier(const CString& nameGbk);
+}  // namespace dao

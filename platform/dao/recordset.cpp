@@ -1,0 +1,425 @@
+// CDaoRecordset over SQLite: the query runs once at Open and its rows are held as cells; edits are
+// written with statements on the row's rowid and the row is read back, so the cells always show
+// what the file holds.
+#include "platform/dao/recordset.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/quote.h"
+#include "platform/dao/sql_translate.h"
+#include "platform/dao/tabledef.h"
+#include "platform/text/encoding.h"
+#include <sqlite3.h>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+CString gbk(const char* utf8) { return CString(text::fromUtf8(utf8 ? utf8 : "").c_str()); }
+
+bool isAscii(const unsigned char* s, int n) {
+    for (int i = 0; i < n; ++i)
+        if (s[i] >= 0x80) return false;
+    return true;
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+// Prepares SQLite SQL with its bound texts; a failure is raised as the engine would report it.
+void prepare(sqlite3* db, const std::string& sql, const std::vector<std::string>& params, Statement& out) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &out.st, nullptr) != SQLITE_OK) {
+        CString why = dao::lastError(db);
+        if (why.Find("no such table") == 0) {
+            CString table = why.Mid(why.Find(':') + 2);
+            dao::throwError(dao::kTableNotFound, "The database engine cannot find the input table or query '" + table + "'.");
+        }
+        if (why.Find("no such column") == 0) dao::throwError(3061, "Too few parameters: " + why + ".");
+        dao::throwError(dao::kSyntaxError, "Syntax error in query: " + why + ".");
+    }
+    for (std::size_t i = 0; i < params.size(); ++i)
+        sqlite3_bind_text(out.st, static_cast<int>(i + 1), params[i].data(), static_cast<int>(params[i].size()), SQLITE_STATIC);
+}
+
+void bindCell(sqlite3_stmt* st, int index, const dao::Cell& c) {
+    switch (c.kind) {
+    case dao::Cell::Null: sqlite3_bind_null(st, index); break;
+    case dao::Cell::Integer: sqlite3_bind_int64(st, index, c.i); break;
+    case dao::Cell::Real: sqlite3_bind_double(st, index, c.d); break;
+    case dao::Cell::Text: {
+        std::string utf8 = text::toUtf8(c.s);
+        sqlite3_bind_text(st, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+void step(sqlite3* db, sqlite3_stmt* st) {
+    if (sqlite3_step(st) != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
+}
+
+}  // namespace
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pDatabase(database) {}
+
+CDaoRecordset::~CDaoRecordset() = default;
+
+void CDaoRecordset::Close() {
+    m_open = false;
+    m_columns.clear();
+    m_cells.clear();
+    m_rowids.clear();
+    m_rows = m_pos = m_visited = 0;
+    m_bof = m_eof = true;
+    m_currentDeleted = false;
+    m_mode = EditMode::None;
+}
+
+void CDaoRecordset::Open(CDaoTableDef* tableDef, int openType, int options) {
+    if (!tableDef || !tableDef->IsOpen()) dao::throwError(dao::kInvalidOperation, "The table definition is not open.");
+    m_pDatabase = tableDef->m_pDatabase;
+    Open(openType, "Select * From " + dao::quoteName(tableDef->GetName()), options);
+}
+
+void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
+    if (!m_pDatabase || !m_pDatabase->IsOpen()) dao::throwError(dao::kInvalidOperation, "The database is not open.");
+    Close();
+    CString accessSql(sql ? sql : "");
+    accessSql.TrimLeft();
+    // A bare name opens the whole table.
+    if (accessSql.Left(6).CompareNoCase("SELECT") != 0) accessSql = "Select * From " + dao::quoteName(accessSql);
+    dao::TranslatedSql t = dao::translateSql(accessSql);
+    sqlite3* db = m_pDatabase->handle();
+
+    // Rows of a single table carry their rowid, so that they can be edited and deleted.
+    Statement st;
+    bool withRowid = !t.singleTable.empty() && t.afterSelect > 0 && t.sql.compare(t.afterSelect, 9, " DISTINCT") != 0;
+    if (withRowid) {
+        std::string sqlWithRowid = t.sql.substr(0, t.afterSelect) + " " + dao::identifier(gbk(t.singleTable.c_str())) +
+                                   ".rowid," + t.sql.substr(t.afterSelect);
+        if (sqlite3_prepare_v2(db, sqlWithRowid.c_str(), -1, &st.st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st.st);
+            st.st = nullptr;
+            withRowid = false;
+        } else {
+            for (std::size_t i = 0; i < t.params.size(); ++i)
+                sqlite3_bind_text(st.st, static_cast<int>(i + 1), t.params[i].data(), static_cast<int>(t.params[i].size()), SQLITE_STATIC);
+        }
+    }
+    if (!withRowid) prepare(db, t.sql, t.params, st);
+
+    const int first = withRowid ? 1 : 0;
+    const int ncols = sqlite3_column_count(st.st) - first;
+    m_columns.resize(ncols);
+    for (int c = 0; c < ncols; ++c) {
+        Column& col = m_columns[c];
+        col.name = gbk(sqlite3_column_name(st.st, c + first));
+        const char* decl = sqlite3_column_decltype(st.st, c + first);
+        col.type = dao::fieldTypeFromDecl(decl ? decl : "");
+        const char* origin = sqlite3_column_origin_name(st.st, c + first);
+        col.originUtf8 = origin ? origin : "";
+        col.sourceTable = gbk(sqlite3_column_table_name(st.st, c + first));
+        if (!decl) col.type = {dbDouble, 8, VT_R8};  // an expression: typed below from its first value
+    }
+
+    // Non-ASCII texts are gathered and converted to code page 936 in one pass after the walk.
+    std::string pending;
+    std::vector<std::size_t> pendingCells;
+    int rc;
+    while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
+        if (withRowid) m_rowids.push_back(sqlite3_column_int64(st.st, 0));
+        for (int c = 0; c < ncols; ++c) {
+            m_cells.emplace_back();
+            dao::Cell& cell = m_cells.back();
+            switch (sqlite3_column_type(st.st, c + first)) {
+            case SQLITE_INTEGER:
+                cell.kind = dao::Cell::Integer;
+                cell.i = sqlite3_column_int64(st.st, c + first);
+                break;
+            case SQLITE_FLOAT:
+                cell.kind = dao::Cell::Real;
+                cell.d = sqlite3_column_double(st.st, c + first);
+                break;
+            case SQLITE_NULL: break;
+            default: {
+                const unsigned char* s = sqlite3_column_text(st.st, c + first);
+                int n = sqlite3_column_bytes(st.st, c + first);
+                cell.kind = dao::Cell::Text;
+                if (isAscii(s, n)) {
+                    cell.s.assign(reinterpret_cast<const char*>(s), n);
+                } else if (std::memchr(s, 0, n)) {
+                    cell.s = text::fromUtf8(std::string_view(reinterpret_cast<const char*>(s), n));
+                } else {
+                    pending.append(reinterpret_cast<const char*>(s), n);
+                    pending += '\0';
+                    pendingCells.push_back(m_cells.size() - 1);
+                }
+            }
+            }
+        }
+        ++m_rows;
+    }
+    if (rc != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
+    if (!pendingCells.empty()) {
+        std::string converted = text::fromUtf8(pending);
+        std::size_t at = 0;
+        for (std::size_t k : pendingCells) {
+            std::size_t end = converted.find('\0', at);
+            if (end == std::string::npos) end = converted.size();
+            m_cells[k].s.assign(converted, at, end - at);
+            at = end + 1;
+        }
+    }
+    for (int c = 0; c < ncols; ++c) {
+        if (!m_columns[c].originUtf8.empty() || m_rows == 0) continue;
+        const dao::Cell& v = cell(0, c);
+        if (v.kind == dao::Cell::Integer) m_columns[c].type = {dbLong, 4, VT_I4};
+        if (v.kind == dao::Cell::Text) m_columns[c].type = {dbText, 255, VT_BSTR};
+    }
+
+    m_table = withRowid ? t.singleTable : std::string();
+    m_sql = accessSql;
+    m_openType = openType == AFX_DAO_USE_DEFAULT_TYPE ? dbOpenDynaset : openType;
+    m_open = true;
+    m_pos = 0;
+    m_bof = m_eof = m_rows == 0;
+    m_visited = m_rows > 0 ? 1 : 0;
+}
+
+void CDaoRecordset::requireOpen() const {
+    if (!m_open) dao::throwError(dao::kInvalidOperation, "The recordset is not open.");
+}
+
+void CDaoRecordset::requireCurrent() const {
+    requireOpen();
+    if (m_bof || m_eof || m_currentDeleted) dao::throwError(dao::kNoCurrentRecord, "No current record.");
+}
+
+BOOL CDaoRecordset::IsBOF() const {
+    requireOpen();
+    return m_bof;
+}
+BOOL CDaoRecordset::IsEOF() const {
+    requireOpen();
+    return m_eof;
+}
+
+// Moving to the first or last record of an empty recordset leaves it at BOF and EOF, so that the
+// usual MoveFirst / IsEOF walk needs no special case.
+void CDaoRecordset::MoveFirst() {
+    requireOpen();
+    m_mode = EditMode::None;
+    m_currentDeleted = false;
+    m_pos = 0;
+    m_bof = m_eof = m_rows == 0;
+}
+
+void CDaoRecordset::MoveLast() {
+    requireOpen();
+    m_mode = EditMode::None;
+    m_currentDeleted = false;
+    m_pos = m_rows > 0 ? m_rows - 1 : 0;
+    m_bof = m_eof = m_rows == 0;
+    m_visited = m_rows;
+}
+
+void CDaoRecordset::MoveNext() {
+    requireOpen();
+    if (m_eof) dao::throwError(dao::kNoCurrentRecord, "No current record.");
+    m_mode = EditMode::None;
+    // After a Delete the deleted row's place is already taken by the next one.
+    if (m_currentDeleted)
+        m_currentDeleted = false;
+    else
+        ++m_pos;
+    m_bof = false;
+    if (m_pos >= m_rows) {
+        m_pos = m_rows;
+        m_eof = true;
+    } else {
+        m_visited = std::max(m_visited, m_pos + 1);
+    }
+}
+
+void CDaoRecordset::MovePrev() {
+    requireOpen();
+    if (m_bof) dao::throwError(dao::kNoCurrentRecord, "No current record.");
+    m_mode = EditMode::None;
+    m_currentDeleted = false;
+    --m_pos;
+    m_eof = false;
+    if (m_pos < 0) {
+        m_pos = -1;
+        m_bof = true;
+    }
+}
+
+long CDaoRecordset::GetRecordCount() const {
+    requireOpen();
+    return m_openType == dbOpenTable ? m_rows : m_visited;
+}
+
+short CDaoRecordset::GetFieldCount() const {
+    requireOpen();
+    return static_cast<short>(m_columns.size());
+}
+
+int CDaoRecordset::fieldIndex(LPCTSTR name) const {
+    requireOpen();
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name.CompareNoCase(name) == 0) return static_cast<int>(i);
+    dao::throwError(dao::kItemNotFound, "Item not found in this collection: '" + CString(name) + "'.");
+}
+
+void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info, DWORD) const {
+    requireOpen();
+    if (index < 0 || index >= static_cast<int>(m_columns.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
+    const Column& c = m_columns[index];
+    info = CDaoFieldInfo{};
+    info.m_strName = c.name;
+    info.m_nType = c.type.daoType;
+    info.m_lSize = dao::storageSize(c.type.daoType, c.type.size);
+    info.m_nOrdinalPosition = static_cast<short>(index);
+    info.m_strSourceTable = c.sourceTable;
+    info.m_strSourceField = gbk(c.originUtf8.c_str());
+}
+
+void CDaoRecordset::GetFieldInfo(LPCTSTR name, CDaoFieldInfo& info, DWORD options) const {
+    GetFieldInfo(fieldIndex(name), info, options);
+}
+
+COleVariant CDaoRecordset::GetFieldValue(LPCTSTR name) const { return GetFieldValue(fieldIndex(name)); }
+
+COleVariant CDaoRecordset::GetFieldValue(int index) const {
+    requireOpen();
+    if (index < 0 || index >= static_cast<int>(m_columns.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
+    if (m_mode != EditMode::None) return dao::toVariant(m_buffer[index], m_columns[index].type);
+    requireCurrent();
+    return dao::toVariant(cell(m_pos, index), m_columns[index].type);
+}
+
+void CDaoRecordset::SetFieldValue(LPCTSTR name, const COleVariant& value) { SetFieldValue(fieldIndex(name), value); }
+
+void CDaoRecordset::SetFieldValue(int index, const COleVariant& value) {
+    requireOpen();
+    if (index < 0 || index >= static_cast<int>(m_columns.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
+    if (m_mode == EditMode::None) dao::throwError(dao::kInvalidOperation, "Update or CancelUpdate without AddNew or Edit.");
+    if (m_columns[index].originUtf8.empty()) dao::throwError(dao::kNotUpdatable, "Field '" + m_columns[index].name + "' cannot be updated.");
+    m_buffer[index] = dao::fromVariant(value, m_columns[index].type, m_columns[index].name);
+    m_dirty[index] = true;
+}
+
+BOOL CDaoRecordset::CanAppend() const { return m_open && !m_table.empty(); }
+BOOL CDaoRecordset::CanUpdate() const { return m_open && !m_table.empty(); }
+
+void CDaoRecordset::Edit() {
+    requireCurrent();
+    if (!CanUpdate()) dao::throwError(dao::kNotUpdatable, "Database or object is read-only.");
+    m_buffer.assign(m_cells.begin() + m_pos * m_columns.size(), m_cells.begin() + (m_pos + 1) * m_columns.size());
+    m_dirty.assign(m_columns.size(), false);
+    m_mode = EditMode::Edit;
+}
+
+void CDaoRecordset::AddNew() {
+    requireOpen();
+    if (!CanAppend()) dao::throwError(dao::kNotUpdatable, "Database or object is read-only.");
+    m_buffer.assign(m_columns.size(), dao::Cell{});
+    m_dirty.assign(m_columns.size(), false);
+    m_mode = EditMode::Add;
+}
+
+void CDaoRecordset::CancelUpdate() { m_mode = EditMode::None; }
+
+void CDaoRecordset::Update() {
+    requireOpen();
+    if (m_mode == EditMode::None) dao::throwError(dao::kInvalidOperation, "Update or CancelUpdate without AddNew or Edit.");
+    sqlite3* db = m_pDatabase->handle();
+    std::string table = dao::identifier(gbk(m_table.c_str()));
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_dirty[i]) changed.push_back(static_cast<int>(i));
+    EditMode mode = m_mode;
+    m_mode = EditMode::None;
+
+    Statement st;
+    std::string sql;
+    if (mode == EditMode::Edit) {
+        if (changed.empty()) return;
+        sql = "UPDATE " + table + " SET ";
+        for (std::size_t k = 0; k < changed.size(); ++k)
+            sql += (k ? ", \"" : "\"") + m_columns[changed[k]].originUtf8 + "\" = ?";
+        sql += " WHERE rowid = ?";
+    } else if (changed.empty()) {
+        sql = "INSERT INTO " + table + " DEFAULT VALUES";
+    } else {
+        sql = "INSERT INTO " + table + " (";
+        std::string values;
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+            sql += (k ? ", \"" : "\"") + m_columns[changed[k]].originUtf8 + "\"";
+            values += k ? ", ?" : "?";
+        }
+        sql += ") VALUES (" + values + ")";
+    }
+    prepare(db, sql, {}, st);
+    for (std::size_t k = 0; k < changed.size(); ++k) bindCell(st.st, static_cast<int>(k + 1), m_buffer[changed[k]]);
+    if (mode == EditMode::Edit) sqlite3_bind_int64(st.st, static_cast<int>(changed.size() + 1), m_rowids[m_pos]);
+    step(db, st.st);
+
+    if (mode == EditMode::Edit) {
+        reloadRow(m_pos, m_rowids[m_pos]);
+    } else {
+        // A new record joins the end of the set; the current record stays where it was.
+        m_rowids.push_back(sqlite3_last_insert_rowid(db));
+        m_cells.resize(m_cells.size() + m_columns.size());
+        ++m_rows;
+        ++m_visited;
+        reloadRow(m_rows - 1, m_rowids.back());
+        if (m_rows == 1) m_pos = 0;
+        if (m_eof && m_pos < m_rows - 1) m_pos = m_rows - 1;
+    }
+}
+
+void CDaoRecordset::reloadRow(long row, std::int64_t rowid) {
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < m_columns.size(); ++i) sql += (i ? ", \"" : "\"") + m_columns[i].originUtf8 + "\"";
+    sql += " FROM " + dao::identifier(gbk(m_table.c_str())) + " WHERE rowid = ?";
+    sqlite3* db = m_pDatabase->handle();
+    Statement st;
+    prepare(db, sql, {}, st);
+    sqlite3_bind_int64(st.st, 1, rowid);
+    if (sqlite3_step(st.st) != SQLITE_ROW) return;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        dao::Cell& v = m_cells[static_cast<std::size_t>(row) * m_columns.size() + c];
+        v = dao::Cell{};
+        switch (sqlite3_column_type(st.st, static_cast<int>(c))) {
+        case SQLITE_INTEGER:
+            v.kind = dao::Cell::Integer;
+            v.i = sqlite3_column_int64(st.st, static_cast<int>(c));
+            break;
+        case SQLITE_FLOAT:
+            v.kind = dao::Cell::Real;
+            v.d = sqlite3_column_double(st.st, static_cast<int>(c));
+            break;
+        case SQLITE_NULL: break;
+        default:
+            v.kind = dao::Cell::Text;
+            v.s = text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.st, static_cast<int>(c))));
+        }
+    }
+}
+
+void CDaoRecordset::Delete() {
+    requireCurrent();
+    if (!CanUpdate()) dao::throwError(dao::kNotUpdatable, "Database or object is read-only.");
+    sqlite3* db = m_pDatabase->handle();
+    Statement st;
+    prepare(db, "DELETE FROM " + dao::identifier(gbk(m_table.c_str())) + " WHERE rowid = ?", {}, st);
+    sqlite3_bind_int64(st.st, 1, m_rowids[m_pos]);
+    step(db, st.st);
+    auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(m_pos * m_columns.size());
+    m_cells.erase(first, first + static_cast<std::ptrdiff_t>(m_columns.size()));
+    m_rowids.erase(m_rowids.begin() + m_pos);
+    --m_rows;
+    m_visited = std::max(0L, m_visited - 1);
+    m_currentDeleted = true;
+}
