@@ -213,6 +213,8 @@ TEST(IntersectLineArcTemp, KeepsOnlyPointsWithinTheArc) {
         {"one on upper half", 0, M_PI, P(3, -10), P(3, 10), 1, P(3, 4), P(3, 4)},
         {"none on upper half", 0, M_PI, P(-10, -3), P(10, -3), 0, kUnset, kUnset},
         {"arc through zero", 350 * kDeg, 10 * kDeg, P(4.95, -10), P(4.95, 10), 1, P(4.95, -y705), P(4.95, y705)},
+        {"touching the arc", 0, M_PI, P(-10, 5), P(10, 5), 1, P(0, 5), P(0, 5)},
+        {"touching the circle off the arc", 0, M_PI, P(-10, -5), P(10, -5), 0, kUnset, kUnset},
         {"at the arc's start", 0, M_PI / 2, P(-10, 0), P(10, 0), 1, P(5, 0), P(5, 0)},
         {"at the arc's end", 0, M_PI / 2, P(0, -10), P(0, 10), 1, P(0, 5), P(0, 5)},
     };
@@ -250,6 +252,14 @@ TEST(ChordArc, SignAndFlagChooseCentreAndArc) {
         EXPECT_EQ(1, IsPointOnChordArc(P(0, 0), P(10, 0), 13, c.sign, c.flag, c.onArc)) << c.what;
         EXPECT_EQ(0, IsPointOnChordArc(P(0, 0), P(10, 0), 13, c.sign, c.flag, c.offArc)) << c.what;
     }
+}
+
+TEST(ChordArc, TwoCrossingsComeInOrderAlongTheLine) {
+    const double dx = std::sqrt(169 - 12.5 * 12.5);
+    AcGePoint3d o1 = kUnset, o2 = kUnset;
+    ASSERT_EQ(1, IntersectLineChordArc(P(20, 0.5), P(-20, 0.5), P(0, 0), P(10, 0), 13, -1.0, -1, &o1, &o2));
+    expectPoint(P(5 + dx, 0.5), o1, 1e-9);
+    expectPoint(P(5 - dx, 0.5), o2, 1e-9);
 }
 
 TEST(ChordArc, PointOffTheCircleOrArcEndsCount) {
