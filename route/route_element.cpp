@@ -1,6 +1,6 @@
 // Points and directions on circular and transition elements of the horizontal alignment.
 //
-// A transition element is a piece of a clothoid, whose radius R at distance l from its origin
+// A transition element is a stretch of a clothoid, whose radius R at distance l from its origin
 // (the point of infinite radius) satisfies A² = R·l. An entry spiral starts at its origin, an exit
 // spiral ends at it, and a spiral between two radii lies wholly on one side of a virtual origin.
 // Every point is found as origin + the clothoid's (x, y) at l turned into the tangent direction at
