@@ -195,6 +195,7 @@ std::optional<Located> nearest(const std::vector<Segment>& segs, const AcGePoint
         if (segs[i].degenerate() && segs.size() > 1) continue;
         double t = detail::nearestFraction(segs[i], p);
         double d = segs[i].at(t).distanceTo(p);
+        if (!std::isfinite(d)) continue;
         // Strictly nearer only: a point at a shared vertex belongs to the earlier piece.
         if (d < bestDist - 1e-12) {
             bestDist = d;

@@ -74,6 +74,11 @@ std::optional<double> paramAtDist(const Curve& c, double dist);
 // A closed curve cut at n parameters gives n pieces, the first starting at the smallest parameter.
 std::vector<Curve> splitAtParams(const Curve& c, std::vector<double> params);
 
+// The curve lengthened to end at p, which lies on its extension (a line's infinite line, an arc's
+// circle, an open polyline's first or last piece carried on): the start is moved when p lies before
+// it, else the end. Empty when p is not on the extension (or the curve is closed).
+std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, double tol = 1e-6);
+
 // Offset curves at distance d (positive: right of travel; see above). Empty when the offset collapses
 // (a radius reaching zero or below). A polyline's offset joins neighbouring pieces at their meeting point.
 std::vector<Curve> offset(const Curve& c, double d);

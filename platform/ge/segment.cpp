@@ -21,6 +21,9 @@ AcGePoint2d polar(const AcGePoint2d& c, double angle, double r) {
 }  // namespace
 
 bool Segment::degenerate() const {
+    // Geometry that is not finite (a corrupt drawing) takes part in nothing.
+    for (double v : {start.x, start.y, end.x, end.y, center.x, center.y, radius, startAngle, sweep})
+        if (!std::isfinite(v)) return true;
     return isArc ? radius <= kLengthTol || std::fabs(sweep) * radius <= kLengthTol : start.distanceTo(end) <= kLengthTol;
 }
 

@@ -27,6 +27,7 @@ struct Segment {
     double param0 = 0, paramSpan = 1;
     bool extendBack = false, extendForward = false;
 
+    // No length to speak of, or not finite.
     bool degenerate() const;
     double length() const;
     AcGePoint2d at(double t) const;

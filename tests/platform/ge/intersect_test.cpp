@@ -102,3 +102,14 @@ TEST(Intersect, PointsLieAtTheElevationOfTheFirstCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Intersect, CorruptCoordinatesGiveNothing) {
+    const double nan = std::nan("");
+    for (Extend mode : {Extend::kOnBothOperands, Extend::kExtendBoth})
+        EXPECT_TRUE(ge::intersect(gets::line(0, 0, nan, 0), gets::line(5, -5, 5, 5), mode).empty());
+    EXPECT_FALSE(ge::paramAtPoint(gets::line(0, 0, nan, 0), {0, 0, 0}));
+}
+
+}  // namespace
