@@ -1,0 +1,354 @@
+// Running commands: the command prompt's lookup, acedCommand's argument frames, expressions.
+#include "platform/ed/command_line.h"
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include "platform/db/resbuf.h"
+#include "platform/ed/answer.h"
+#include "platform/ed/editor_input.h"
+#include "platform/ed/queued_expr.h"
+#include "platform/ed/sysvar.h"
+#include "platform/rx/app.h"
+#include "platform/rx/command_stack.h"
+#include "platform/rx/editor_reactor.h"
+#include "platform/rx/names.h"
+#include "platform/text/encoding.h"
+
+namespace ed {
+namespace {
+
+std::map<std::string, HostCommand>& hostCommands() {
+    static std::map<std::string, HostCommand> m;
+    return m;
+}
+
+std::vector<std::string> running;
+std::vector<std::string> expressions;
+std::vector<std::string> zooms;
+bool quit = false;
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return std::string(s);
+}
+
+HostCommand findHostCommand(const std::string& typed) {
+    std::string name = rx::upperName(typed);
+    if (!name.empty() && name.front() == '.') name.erase(0, 1);
+    if (!name.empty() && name.front() == '_') name.erase(0, 1);
+    auto it = hostCommands().find(name);
+    return it == hostCommands().end() ? nullptr : it->second;
+}
+
+// Runs a command given as acedCommand arguments: the first text names it, the rest answer it; a
+// frame may hold several commands one after another.
+int runArgs(std::deque<Arg> args) {
+    // Command echo follows CMDECHO for commands driven by the program.
+    bool quiet = sysvarInt("CMDECHO", 1) == 0;
+    bool wasSuppressed = !echoOn();
+    if (quiet) setEchoSuppressed(true);
+    pushArgs(std::move(args));
+    int status = RTNORM;
+    while (argsLeft()) {
+        Answer a = nextAnswer(echoOn() ? "\nCommand: " : "");
+        if (a.kind == Answer::Enter) continue;
+        if (a.kind != Answer::Line) {
+            reject(a, "a command name");
+            status = RTERROR;
+            break;
+        }
+        CommandResult r = runCommand(a.text);
+        if (r == CommandResult::Unknown) {
+            status = RTERROR;
+            break;
+        }
+        if (r == CommandResult::Cancelled) status = RTCAN;
+    }
+    popArgs();
+    setEchoSuppressed(wasSuppressed);
+    return status;
+}
+
+// The arguments of an expression: quoted texts (with \" and \\ escapes), numbers, other words as texts.
+std::vector<std::string> tokens(const std::string& expr, std::vector<bool>& quoted) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < expr.size()) {
+        char c = expr[i];
+        if (c == ' ' || c == '\t' || c == '(' || c == ')') {
+            ++i;
+            continue;
+        }
+        std::string t;
+        if (c == '"') {
+            ++i;
+            while (i < expr.size() && expr[i] != '"') {
+                if (expr[i] == '\\' && i + 1 < expr.size()) ++i;
+                t += expr[i++];
+            }
+            ++i;
+            out.push_back(t);
+            quoted.push_back(true);
+            continue;
+        }
+        while (i < expr.size() && expr[i] != ' ' && expr[i] != '\t' && expr[i] != '(' && expr[i] != ')') t += expr[i++];
+        out.push_back(t);
+        quoted.push_back(false);
+    }
+    return out;
+}
+
+std::string fileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void addHostCommand(const char* name, HostCommand fn) {
+    if (name && fn) hostCommands()[rx::upperName(name)] = fn;
+}
+
+CommandResult runCommand(std::string_view typed) {
+    std::string name = trimmed(typed);
+    if (const rx::Command* c = rx::findCommand(name)) {
+        std::string global = rx::upperName(c->globalName);
+        AcRxFunctionPtr handler = c->handler;  // the handler may remove its own group
+        running.push_back(global);
+        rx::raiseCommandWillStart(global.c_str());
+        handler();
+        running.pop_back();
+        rx::raiseCommandEnded(global.c_str());
+        return CommandResult::Done;
+    }
+    if (HostCommand fn = findHostCommand(name)) {
+        std::string global = rx::upperName(name);
+        while (!global.empty() && (global.front() == '_' || global.front() == '.')) global.erase(0, 1);
+        running.push_back(global);
+        rx::raiseCommandWillStart(global.c_str());
+        int st = fn();
+        running.pop_back();
+        if (st == RTCAN) {
+            rx::raiseCommandCancelled(global.c_str());
+            return CommandResult::Cancelled;
+        }
+        rx::raiseCommandEnded(global.c_str());
+        return CommandResult::Done;
+    }
+    std::string line = "Unknown command \"" + rx::upperName(name) + "\".  Press F1 for help.\n";
+    input::transcript(input::atLineStart() ? line : "\n" + line);
+    return CommandResult::Unknown;
+}
+
+void evaluateExpression(const std::string& expr) {
+    expressions.push_back(expr);
+    rx::raiseLispWillStart(expr.c_str());
+    std::vector<bool> quoted;
+    std::vector<std::string> t = tokens(expr, quoted);
+    bool cancelled = false;
+    if (t.size() >= 2 && rx::sameName(t[0], "command") && quoted[1]) {
+        // A command the host knows runs with the rest as its answers; any other is only recorded.
+        if (rx::findCommand(t[1]) || findHostCommand(t[1])) {
+            std::deque<Arg> args;
+            for (size_t i = 1; i < t.size(); ++i) {
+                Arg a;
+                auto num = quoted[i] ? std::nullopt : parseReal(t[i]);
+                if (num) {
+                    a.kind = Arg::Real;
+                    a.real = *num;
+                } else {
+                    a.text = t[i];
+                }
+                args.push_back(a);
+            }
+            cancelled = runArgs(std::move(args)) == RTCAN;
+        }
+    } else if (t.size() >= 2 && rx::sameName(t[0], "arxunload") && rx::hasApplication()) {
+        std::string app = fileNameOf(t[1]), loaded = rx::applicationName();
+        if (rx::sameName(app, loaded) || rx::sameName(app + ".arx", loaded)) rx::sendAppMessage(AcRx::kUnloadAppMsg);
+    }
+    if (cancelled) rx::raiseLispCancelled();
+    else rx::raiseLispEnded();
+}
+
+int runCommandLine() {
+    int cutShort = 0;
+    while (!quit) {
+        Answer a = nextAnswer("\nCommand: ");
+        if (a.kind == Answer::End) break;
+        if (a.kind != Answer::Line) continue;  // Enter, or Ctrl+C with nothing to cancel
+        if (a.text.front() == '(') {
+            evaluateExpression(a.text);
+        } else if (a.text.front() == '@') {
+            reject(a, "a command name");
+        } else {
+            resetInputEnded();
+            CommandResult r = runCommand(a.text);
+            // An unknown name in the script is the script's fault; from the program it is only shown.
+            if (r == CommandResult::Unknown && a.where.number > 0) reject(a, "a command name");
+            if (inputEnded()) {
+                ++cutShort;
+                std::fprintf(stderr, "%s: the input ended inside command %s; it was cancelled\n",
+                             a.where.source.c_str(), text::toUtf8(rx::upperName(a.text)).c_str());
+                break;
+            }
+        }
+        for (const std::string& e : takeQueuedExpressions()) evaluateExpression(e);
+    }
+    return cutShort;
+}
+
+const std::vector<std::string>& expressionLog() { return expressions; }
+std::string activeCommand() { return running.empty() ? std::string() : running.back(); }
+bool quitRequested() { return quit; }
+void clearQuit() { quit = false; }
+const std::vector<std::string>& zoomLog() { return zooms; }
+
+// The host's own commands that need no drawing.
+namespace {
+
+int regenCommand() {
+    input::transcript(input::atLineStart() ? "Regenerating model.\n" : "\nRegenerating model.\n");
+    return RTNORM;
+}
+
+int quitCommand() {
+    quit = true;
+    return RTNORM;
+}
+
+int zoomCommand() {
+    acedInitGet(RSG_OTHER, "All Center Dynamic Extents Previous Scale Window Object");
+    ads_point p1;
+    int st = acedGetPoint(nullptr,
+                          "\nSpecify corner of window, enter a scale factor (nX or nXP), or\n"
+                          "[All/Center/Dynamic/Extents/Previous/Scale/Window/Object] <real time>: ",
+                          p1);
+    if (st == RTCAN) return RTCAN;
+    char kw[kMaxInputText] = "";
+    if (st == RTKWORD) acedGetInput(kw);
+    std::string word = rx::upperName(kw);
+    auto corner = [&](ads_point from, const char* prompt) {
+        ads_point p2;
+        if (acedGetCorner(from, prompt, p2) != RTNORM) return false;
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "W %g,%g %g,%g", from[0], from[1], p2[0], p2[1]);
+        zooms.push_back(buf);
+        return true;
+    };
+    if (st == RTNORM) return corner(p1, "\nSpecify opposite corner: ") ? RTNORM : RTCAN;
+    if (st == RTNONE) {
+        zooms.push_back("REALTIME");
+        return RTNORM;
+    }
+    if (word == "WINDOW") {
+        if (acedGetPoint(nullptr, "\nSpecify first corner: ", p1) != RTNORM) return RTCAN;
+        return corner(p1, "\nSpecify opposite corner: ") ? RTNORM : RTCAN;
+    }
+    if (word == "ALL" || word == "EXTENTS" || word == "PREVIOUS") {
+        zooms.push_back(word);
+        return RTNORM;
+    }
+    // A scale factor: n, nX or nXP.
+    std::string f = word;
+    if (f.size() > 2 && f.compare(f.size() - 2, 2, "XP") == 0) f.resize(f.size() - 2);
+    else if (f.size() > 1 && f.back() == 'X') f.pop_back();
+    if (parseReal(f)) {
+        zooms.push_back(word);
+        return RTNORM;
+    }
+    input::transcript("\nRequires a point, a scale factor or an option keyword.\n");
+    return RTCAN;
+}
+
+int blockIconCommand() {
+    // Updates a block's preview icon; there is no screen, so the name is only taken.
+    char name[kMaxInputText];
+    return acedGetString(1, "\nEnter block names <*>: ", name) == RTCAN ? RTCAN : RTNORM;
+}
+
+struct Builtins {
+    Builtins() {
+        addHostCommand("REGEN", regenCommand);
+        addHostCommand("QUIT", quitCommand);
+        addHostCommand("ZOOM", zoomCommand);
+        addHostCommand("BLOCKICON", blockIconCommand);
+    }
+} builtins;
+
+}  // namespace
+}  // namespace ed
+
+using namespace ed;
+
+int acedCommand(int rtype, ...) {
+    std::deque<Arg> args;
+    va_list ap;
+    va_start(ap, rtype);
+    int status = RTNORM;
+    for (int type = rtype; type != RTNONE && type != 0; type = va_arg(ap, int)) {
+        Arg a;
+        switch (type) {
+        case RTSTR: {
+            const char* s = va_arg(ap, const char*);
+            a.text = s ? s : "";
+            break;
+        }
+        case RTREAL: case RTANG: case RTORINT:
+            a.kind = Arg::Real;
+            a.real = va_arg(ap, double);
+            break;
+        case RTSHORT: case RTLONG:
+            a.kind = Arg::Int;
+            a.integer = va_arg(ap, int);
+            break;
+        case RTPOINT: case RT3DPOINT: {
+            const double* p = va_arg(ap, const double*);
+            a.kind = Arg::Point;
+            a.point.set(p[0], p[1], type == RT3DPOINT ? p[2] : 0.0);  // RTPOINT is two-dimensional
+            break;
+        }
+        case RTENAME: case RTPICKS: {
+            const long* n = va_arg(ap, const long*);
+            a.kind = type == RTENAME ? Arg::EntName : Arg::Picks;
+            a.name[0] = n[0];
+            a.name[1] = n[1];
+            break;
+        }
+        default:
+            status = RTERROR;
+            break;
+        }
+        if (status != RTNORM) break;
+        args.push_back(a);
+    }
+    va_end(ap);
+    if (status != RTNORM) return status;
+    return runArgs(std::move(args));
+}
+
+int acedCmd(const resbuf* rb) {
+    std::deque<Arg> args;
+    for (; rb; rb = rb->rbnext) {
+        Arg a;
+        switch (rb->restype) {
+        case RTSTR: a.text = rb->resval.rstring ? rb->resval.rstring : ""; break;
+        case RTREAL: case RTANG: case RTORINT: a.kind = Arg::Real; a.real = rb->resval.rreal; break;
+        case RTSHORT: a.kind = Arg::Int; a.integer = rb->resval.rint; break;
+        case RTLONG: a.kind = Arg::Int; a.integer = static_cast<int>(rb->resval.rlong); break;
+        case RTPOINT: case RT3DPOINT:
+            a.kind = Arg::Point;
+            a.point.set(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]);
+            break;
+        case RTENAME: case RTPICKS:
+            a.kind = rb->restype == RTENAME ? Arg::EntName : Arg::Picks;
+            a.name[0] = rb->resval.rlname[0];
+            a.name[1] = rb->resval.rlname[1];
+            break;
+        default: return RTERROR;
+        }
+        args.push_back(a);
+    }
+    return runArgs(std::move(args));
+}

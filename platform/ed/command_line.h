@@ -1,0 +1,50 @@
+// The host's command line: running a command by the name typed at "Command: " (a registered command,
+// or one of the host's own), acedCommand (a command with its answers given as arguments), expressions
+// typed or queued, and the editor events raised around them.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// (type, value) pairs ended by RTNONE: RTSTR const char*, RTREAL double, RTSHORT int, RTLONG int,
+// RTPOINT / RT3DPOINT ads_point, RTENAME / RTPICKS ads_name. An empty text is Enter.
+int acedCommand(int rtype, ...);
+struct resbuf;
+// The same with the arguments as a result-buffer chain.
+int acedCmd(const resbuf* args);
+
+namespace ed {
+
+enum class CommandResult { Done, Cancelled, Unknown };
+
+// A command of the host itself. It reads its answers with the input requests, so it runs the same
+// from the command line and from acedCommand. Returns RTNORM when done, RTCAN when cancelled.
+using HostCommand = int (*)();
+// Registered under its English name; "_NAME" reaches it too. A later registration of a name wins.
+void addHostCommand(const char* name, HostCommand fn);
+
+// Runs the command a typed name reaches: an application's command first, then the host's own.
+// An unknown name prints the host's line "Unknown command \"NAME\".  Press F1 for help.".
+CommandResult runCommand(std::string_view typed);
+// Evaluates an expression typed at the command prompt or queued: (command "NAME" args...) runs the
+// command; (arxunload "name") unloads the application; anything else is only recorded.
+void evaluateExpression(const std::string& expr);
+// What evaluateExpression was given, oldest first (the host has no interpreter; this is its log).
+const std::vector<std::string>& expressionLog();
+
+// The command prompt: reads "Command: " answers until the input ends or QUIT is given. Each answer is a
+// command name (run), an expression in parentheses (evaluated), Enter (nothing) or Ctrl+C (nothing to
+// cancel). Expressions queued by a command run when it ends. A command that meets the end of the
+// input is cancelled; the run then stops. Returns the number of commands cut short by the end.
+int runCommandLine();
+
+// The command running now (global name as the host reports it), empty at the command prompt.
+std::string activeCommand();
+// QUIT was given: the host ends after the command.
+bool quitRequested();
+void clearQuit();
+
+// The views ZOOM was asked for, in order ("ALL", "E", "0.9X", "W 0,0 10,10" ...): there is no screen.
+const std::vector<std::string>& zoomLog();
+
+}  // namespace ed

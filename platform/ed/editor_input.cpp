@@ -1,0 +1,320 @@
+// The input requests: one answer each, judged against what the request asks for.
+#include "platform/ed/editor_input.h"
+#include <cmath>
+#include <cstring>
+#include "platform/ed/answer.h"
+#include "platform/text/encoding.h"
+
+namespace ed {
+namespace {
+
+InitGet pendingInit;
+std::string lastInputText;
+double lastPt[3] = {0, 0, 0};
+
+struct Request {
+    InitGet init = takeInitGet();
+    Keywords keywords = parseKeywords(init.keywords);
+    bool has(int flag) const { return (init.flags & flag) != 0; }
+};
+
+// What every request does with Enter, Ctrl+C, the end of the input and keywords. Returns the status
+// when the answer is settled by it; nothing when the request must look at the answer itself.
+std::optional<int> settleCommon(const Answer& a, const Request& r, std::string_view expected, int enterStatus) {
+    switch (a.kind) {
+    case Answer::End:
+    case Answer::Cancel:
+        return RTCAN;
+    case Answer::Enter:
+        if (r.has(RSG_NONULL)) {
+            reject(a, std::string(expected) + " (Enter is not accepted here)");
+            return RTCAN;
+        }
+        lastInputText.clear();
+        return enterStatus;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Keywords (and, with RSG_OTHER, any text) after the answer was not of the asked kind.
+int keywordOrReject(const Answer& a, const Request& r, std::string_view expected) {
+    if (a.kind == Answer::Line) {
+        if (auto k = matchKeyword(r.keywords, a.text)) {
+            lastInputText = *k;
+            return RTKWORD;
+        }
+        if (r.has(RSG_OTHER)) {
+            lastInputText = a.text;
+            return RTKWORD;
+        }
+    }
+    std::string what(expected);
+    if (!r.keywords.empty()) {
+        what += " or one of the keywords";
+        for (const auto& k : r.keywords.local) what += " " + k;
+    }
+    reject(a, what);
+    return RTCAN;
+}
+
+bool numberFits(double v, const Request& r, const Answer& a) {
+    if (r.has(RSG_NOZERO) && v == 0) {
+        reject(a, "a value other than zero");
+        return false;
+    }
+    if (r.has(RSG_NONEG) && v < 0) {
+        reject(a, "a value not below zero");
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> numberOf(const Answer& a) {
+    if (a.kind == Answer::Line) return parseReal(a.text);
+    if (a.kind == Answer::Value && a.arg.kind == Arg::Real) return a.arg.real;
+    if (a.kind == Answer::Value && a.arg.kind == Arg::Int) return a.arg.integer;
+    return std::nullopt;
+}
+
+std::optional<AcGePoint3d> pointOf(const Answer& a, const double* base) {
+    AcGePoint3d from = base ? AcGePoint3d(base[0], base[1], base[2]) : AcGePoint3d(lastPt[0], lastPt[1], lastPt[2]);
+    if (a.kind == Answer::Line) {
+        // "@" answers are relative to the base point, or to the last point when there is none.
+        bool relative = !a.text.empty() && a.text[0] == '@';
+        return parsePoint(a.text, relative || base ? &from : nullptr);
+    }
+    if (a.kind == Answer::Value && a.arg.kind == Arg::Point) return a.arg.point;
+    return std::nullopt;
+}
+
+void store(const AcGePoint3d& p, double* out) {
+    out[0] = p.x;
+    out[1] = p.y;
+    out[2] = p.z;
+    setLastPoint(out);
+}
+
+int getPoint(const double* base, const char* prompt, double* result, const char* expected) {
+    Request r;
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (auto s = settleCommon(a, r, expected, RTNONE)) return *s;
+    if (auto p = pointOf(a, base)) {
+        if (r.has(RSG_2D)) p->z = base ? base[2] : 0;
+        store(*p, result);
+        return RTNORM;
+    }
+    return keywordOrReject(a, r, expected);
+}
+
+// Copies text into a caller's buffer of n bytes, never splitting a two-byte character.
+void copyText(const std::string& s, char* out, int n) {
+    if (!out || n <= 0) return;
+    size_t len = 0;
+    while (len < s.size()) {
+        size_t step = (text::isLeadByte(static_cast<unsigned char>(s[len])) && len + 1 < s.size()) ? 2 : 1;
+        if (len + step > static_cast<size_t>(n - 1)) break;
+        len += step;
+    }
+    std::memcpy(out, s.data(), len);
+    out[len] = '\0';
+}
+
+double angleFromEast(const double* from, const AcGePoint3d& to) {
+    double a = std::atan2(to.y - from[1], to.x - from[0]);
+    return a < 0 ? a + 2 * M_PI : a;
+}
+
+}  // namespace
+
+InitGet takeInitGet() {
+    InitGet g = pendingInit;
+    pendingInit = InitGet{};
+    return g;
+}
+
+void setLastInput(std::string s) { lastInputText = std::move(s); }
+
+const double* lastPoint() { return lastPt; }
+void setLastPoint(const double p[3]) {
+    lastPt[0] = p[0];
+    lastPt[1] = p[1];
+    lastPt[2] = p[2];
+}
+
+}  // namespace ed
+
+using namespace ed;
+
+int acedInitGet(int flags, const char* keywords) {
+    pendingInit = InitGet{flags, keywords ? keywords : ""};
+    return RTNORM;
+}
+
+int acedGetPoint(const ads_point base, const char* prompt, ads_point result) {
+    if (!result) return RTERROR;
+    return getPoint(base, prompt, result, "a point");
+}
+
+int acedGetCorner(const ads_point base, const char* prompt, ads_point result) {
+    if (!base || !result) return RTERROR;
+    return getPoint(base, prompt, result, "the other corner");
+}
+
+int acedGetReal(const char* prompt, ads_real* result) {
+    if (!result) return RTERROR;
+    Request r;
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (auto s = settleCommon(a, r, "a real number", RTNONE)) return *s;
+    if (auto v = numberOf(a)) {
+        if (!numberFits(*v, r, a)) return RTCAN;
+        *result = *v;
+        return RTNORM;
+    }
+    return keywordOrReject(a, r, "a real number");
+}
+
+int acedGetInt(const char* prompt, int* result) {
+    if (!result) return RTERROR;
+    Request r;
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (auto s = settleCommon(a, r, "an integer", RTNONE)) return *s;
+    std::optional<int> v;
+    if (a.kind == Answer::Line) v = parseInt(a.text);
+    else if (a.kind == Answer::Value && a.arg.kind == Arg::Int) v = a.arg.integer;
+    if (v) {
+        if (!numberFits(*v, r, a)) return RTCAN;
+        *result = *v;
+        return RTNORM;
+    }
+    return keywordOrReject(a, r, "an integer between -32768 and 32767");
+}
+
+int acedGetDist(const ads_point base, const char* prompt, ads_real* result) {
+    if (!result) return RTERROR;
+    Request r;
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (auto s = settleCommon(a, r, "a distance", RTNONE)) return *s;
+    std::optional<double> d = numberOf(a);
+    if (!d) {
+        if (auto p = pointOf(a, base)) {
+            double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
+            AcGePoint3d to = *p;
+            if (!base) {
+                // Without a base the first point starts the distance and a second point ends it.
+                Answer b = nextAnswer("\nSpecify second point: ");
+                if (b.kind == Answer::End || b.kind == Answer::Cancel) return RTCAN;
+                auto q = pointOf(b, from);
+                if (!q) {
+                    reject(b, "the second point");
+                    return RTCAN;
+                }
+                to = *q;
+            }
+            double dz = r.has(RSG_2D) ? 0 : to.z - from[2];
+            d = std::sqrt((to.x - from[0]) * (to.x - from[0]) + (to.y - from[1]) * (to.y - from[1]) + dz * dz);
+            double last[3] = {to.x, to.y, to.z};
+            setLastPoint(last);
+        }
+    }
+    if (d) {
+        if (!numberFits(*d, r, a)) return RTCAN;
+        *result = *d;
+        return RTNORM;
+    }
+    return keywordOrReject(a, r, "a distance");
+}
+
+int acedGetAngle(const ads_point base, const char* prompt, ads_real* result) {
+    if (!result) return RTERROR;
+    Request r;
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (auto s = settleCommon(a, r, "an angle", RTNONE)) return *s;
+    if (auto deg = numberOf(a)) {
+        double rad = std::fmod(*deg * M_PI / 180.0, 2 * M_PI);
+        *result = rad < 0 ? rad + 2 * M_PI : rad;
+        return RTNORM;
+    }
+    if (auto p = pointOf(a, base)) {
+        double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
+        AcGePoint3d to = *p;
+        if (!base) {
+            Answer b = nextAnswer("\nSpecify second point: ");
+            if (b.kind == Answer::End || b.kind == Answer::Cancel) return RTCAN;
+            auto q = pointOf(b, from);
+            if (!q) {
+                reject(b, "the second point");
+                return RTCAN;
+            }
+            to = *q;
+        }
+        *result = angleFromEast(from, to);
+        return RTNORM;
+    }
+    return keywordOrReject(a, r, "an angle");
+}
+
+int acedGetOrient(const ads_point base, const char* prompt, ads_real* result) {
+    // Angles are measured from east, counter-clockwise (ANGBASE 0, ANGDIR 0): the same as acedGetAngle.
+    return acedGetAngle(base, prompt, result);
+}
+
+int acedGetString(int cronly, const char* prompt, char* result) {
+    return acedGetString(cronly, prompt, result, kMaxInputText);
+}
+
+int acedGetString(int cronly, const char* prompt, char* result, int bufLen) {
+    if (!result) return RTERROR;
+    Request r;  // keywords do not apply: the answer is the text
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (a.kind == Answer::End || a.kind == Answer::Cancel) return RTCAN;
+    std::string t;
+    if (a.kind == Answer::Line) t = a.text;
+    else if (a.kind == Answer::Value) {
+        reject(a, "a text");
+        return RTCAN;
+    }
+    if (!cronly) {
+        size_t blank = t.find(' ');
+        if (blank != std::string::npos) {
+            std::string rest = t.substr(blank + 1);
+            t.resize(blank);
+            if (!rest.empty()) putBack(a, rest);
+        }
+    }
+    copyText(t, result, bufLen);
+    return RTNORM;
+}
+
+int acedGetKword(const char* prompt, char* result) {
+    if (!result) return RTERROR;
+    Request r;
+    Answer a = nextAnswer(prompt ? prompt : "");
+    if (auto s = settleCommon(a, r, "a keyword", RTNONE)) {
+        result[0] = '\0';
+        return *s;
+    }
+    if (a.kind == Answer::Line) {
+        if (auto k = matchKeyword(r.keywords, a.text)) {
+            copyText(*k, result, kMaxInputText);
+            lastInputText = *k;
+            return RTNORM;
+        }
+        if (r.has(RSG_OTHER)) {
+            copyText(a.text, result, kMaxInputText);
+            lastInputText = a.text;
+            return RTNORM;
+        }
+    }
+    result[0] = '\0';
+    std::string what = "one of the keywords";
+    for (const auto& k : r.keywords.local) what += " " + k;
+    reject(a, what);
+    return RTCAN;
+}
+
+int acedGetInput(char* str) {
+    if (!str) return RTERROR;
+    copyText(lastInputText, str, kMaxInputText);
+    return RTNORM;
+}

@@ -1,0 +1,60 @@
+// The editor's input requests, answered from the input stream (see host/INPUT.md for the lines).
+// Each request shows its prompt, takes one answer and returns the host's status:
+//   RTNORM   an answer of the asked kind (written to the result);
+//   RTNONE   Enter (null input), where the request allows it (acedGetString gives RTNORM and "");
+//   RTKWORD  a keyword declared by the last acedInitGet (read it with acedGetInput);
+//   RTCAN    Ctrl+C, a line that does not fit the request (reported with its line number),
+//            or the end of the input.
+// acedInitGet's flags and keywords apply to the next request only.
+#pragma once
+#include <string>
+#include "platform/db/resbuf.h"
+
+// acedInitGet flags.
+#define RSG_NONULL 0x01
+#define RSG_NOZERO 0x02
+#define RSG_NONEG 0x04
+#define RSG_NOLIM 0x08
+#define RSG_GETZ 0x10
+#define RSG_DASH 0x20
+#define RSG_2D 0x40
+#define RSG_OTHER 0x80
+
+// The longest text acedGetString and acedGetKword return, terminator included, as the host keeps it;
+// longer answers are cut at a character boundary.
+constexpr int kMaxInputText = 133;
+
+int acedInitGet(int flags, const char* keywords);
+int acedGetPoint(const ads_point base, const char* prompt, ads_point result);
+int acedGetCorner(const ads_point base, const char* prompt, ads_point result);
+int acedGetReal(const char* prompt, ads_real* result);
+int acedGetInt(const char* prompt, int* result);
+// A number, or a point giving the distance from the base (without a base, two points).
+int acedGetDist(const ads_point base, const char* prompt, ads_real* result);
+// Degrees counter-clockwise from east, returned in radians; or a point giving the angle from the base.
+int acedGetAngle(const ads_point base, const char* prompt, ads_real* result);
+int acedGetOrient(const ads_point base, const char* prompt, ads_real* result);
+// cronly 0: a blank ends the text (the rest of the line answers the next request); otherwise the
+// whole line. Keywords declared before it are not looked at: the answer is the text.
+int acedGetString(int cronly, const char* prompt, char* result);
+int acedGetString(int cronly, const char* prompt, char* result, int bufLen);
+int acedGetKword(const char* prompt, char* result);
+// The keyword (global name) or other input of the last request that returned RTKWORD.
+int acedGetInput(char* str);
+
+namespace ed {
+
+// The last point a request returned (LASTPOINT), base of "@" answers when none is given.
+const double* lastPoint();
+void setLastPoint(const double p[3]);
+
+// The flags and keywords set by acedInitGet and not yet used; taking them clears them.
+struct InitGet {
+    int flags = 0;
+    std::string keywords;
+};
+InitGet takeInitGet();
+// The text acedGetInput returns next.
+void setLastInput(std::string s);
+
+}  // namespace ed

@@ -1,0 +1,81 @@
+// Printing to the command line and the progress meter.
+#include "platform/ed/print.h"
+#include <unistd.h>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "platform/db/resbuf.h"
+#include "platform/input/stream.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+struct Meter {
+    bool shown = false;
+    std::string label;
+    int minPos = 0, maxPos = 0;
+} meter;
+
+void showMeter(int pos) {
+    if (!isatty(STDERR_FILENO)) return;
+    int span = meter.maxPos - meter.minPos;
+    int percent = span > 0 ? (pos - meter.minPos) * 100 / span : 0;
+    percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    std::string bar(percent / 5, '#');
+    bar.resize(20, ' ');
+    std::fprintf(stderr, "\r%s [%s] %3d%%", text::toUtf8(meter.label).c_str(), bar.c_str(), percent);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+int acutPrintf(const char* format, ...) {
+    if (!format) return 0;
+    va_list ap;
+    va_start(ap, format);
+    va_list again;
+    va_copy(again, ap);
+    int n = std::vsnprintf(nullptr, 0, format, ap);
+    va_end(ap);
+    if (n < 0) {
+        va_end(again);
+        return n;
+    }
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), format, again);
+    va_end(again);
+    // A message's leading line end starts no empty line when the transcript is already at one.
+    std::string_view s(buf.data(), static_cast<size_t>(n));
+    if (!s.empty() && s.front() == '\n' && input::atLineStart()) s.remove_prefix(1);
+    input::transcript(s);
+    return n;
+}
+
+int acedAlert(const char* text) {
+    std::string line = input::atLineStart() ? "** " : "\n** ";
+    line += text ? text : "";
+    line += "\n";
+    input::transcript(line);
+    return RTNORM;
+}
+
+int acedSetStatusBarProgressMeter(const char* label, int minPos, int maxPos) {
+    meter = Meter{true, label ? label : "", minPos, maxPos};
+    showMeter(minPos);
+    return 0;
+}
+
+int acedSetStatusBarProgressMeterPos(int pos) {
+    if (!meter.shown) return -1;
+    showMeter(pos);
+    return 0;
+}
+
+void acedRestoreStatusBar() {
+    if (meter.shown && isatty(STDERR_FILENO)) {
+        std::fprintf(stderr, "\r%*s\r", 60, "");
+        std::fflush(stderr);
+    }
+    meter = Meter{};
+}
