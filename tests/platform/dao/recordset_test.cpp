@@ -1,0 +1,351 @@
+// The project-file classes on small fixtures: opening failures, navigation and record counts,
+// edits, field types (the fixture SQL is UTF-8, as project SQL files are), Jet-style conversion of text into numeric fields, and outside text spliced
+// through dao::quote, which must never change what a query selects.
+#include "platform/dao/dao.h"
+#include "platform/dao/make_project.h"
+#include "platform/text/encoding.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char8_t* kFixture = u8R"(
+CREATE TABLE [地形资料表] ([Stake] DOUBLE, [Elevation] DOUBLE);
+CREATE TABLE [空表] ([Name] TEXT(20));
+CREATE TABLE [类型表] ([T] TEXT(8), [M] MEMO, [L] LONG, [I] INTEGER, [D] DOUBLE, [S] SINGLE, [B] BIT,
+                       [DT] DATETIME, [C] CURRENCY, [Y] BYTE);
+CREATE TABLE [桥型布置图绘图状态表] ([GroupName] TEXT(255), [BasePointX] DOUBLE, [BasePointY] DOUBLE);
+INSERT INTO [地形资料表] VALUES (100.0, 10.5), (110.0, 11.25), (120.0, 12.0);
+INSERT INTO [类型表] VALUES ('桥', '长文本', 70000, -5, 2.5, 1.5, -1, '2024-03-05 06:07:08', 12.34, 200);
+INSERT INTO [类型表] VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO [桥型布置图绘图状态表] VALUES ('GROUNDLINE_V', 1.0, 2.0), ('A"B', 3.0, 4.0), ('CenterLine_H', 5.0, 6.0);
+)";
+
+class DaoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("travenna-dao-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        path = (dir / "p.kvt").string();
+        std::string error;
+        ASSERT_TRUE(dao::makeProjectFromText(reinterpret_cast<const char*>(kFixture), "", path, error)) << error;
+        db.Open(path.c_str());
+    }
+    void TearDown() override {
+        db.Close();
+        fs::remove_all(dir);
+    }
+    // Runs op and returns the error code of the CDaoException it throws, 0 when none.
+    static long errorOf(const std::function<void()>& op) {
+        try {
+            op();
+        } catch (CDaoException* e) {
+            long code = e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : -1;
+            e->Delete();
+            return code;
+        }
+        return 0;
+    }
+    fs::path dir;
+    std::string path;
+    CDaoDatabase db;
+};
+
+TEST_F(DaoTest, OpeningSomethingThatIsNoProjectFailsAtOnce) {
+    std::ofstream(dir / "text.kvt") << "这不是数据库\n";
+    std::ofstream(dir / "empty.kvt");
+    const std::pair<std::string, long> cases[] = {
+        {(dir / "missing.kvt").string(), dao::kFileNotFound},
+        {(dir / "text.kvt").string(), dao::kNotADatabase},
+        {(dir / "empty.kvt").string(), dao::kNotADatabase},
+    };
+    for (const auto& [file, code] : cases) {
+        CDaoDatabase other;
+        try {
+            other.Open(file.c_str());
+            ADD_FAILURE() << file;
+        } catch (CDaoException* e) {
+            ASSERT_NE(e->m_pErrorInfo, nullptr);
+            EXPECT_EQ(e->m_pErrorInfo->m_lErrorCode, code) << file;
+            EXPECT_FALSE(e->m_pErrorInfo->m_strDescription.IsEmpty());
+            EXPECT_NE(e->m_scode, 0);
+            e->Delete();
+        }
+        EXPECT_FALSE(other.IsOpen());
+    }
+    EXPECT_EQ(fs::file_size(dir / "empty.kvt"), 0u) << "a failed open must not turn the file into a database";
+}
+
+TEST_F(DaoTest, DatabaseBasics) {
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_STREQ(db.GetName(), path.c_str());
+    EXPECT_TRUE(db.hasTable("地形资料表"));
+    EXPECT_FALSE(db.hasTable("不存在的表"));
+    db.DeleteTableDef("空表");
+    EXPECT_FALSE(db.hasTable("空表"));
+    EXPECT_EQ(errorOf([&] { db.DeleteTableDef("空表"); }), dao::kItemNotFound);
+    CDaoRecordset rs(&db);
+    EXPECT_EQ(errorOf([&] { rs.Open(dbOpenDynaset, "Select * From [不存在的表]"); }), dao::kTableNotFound);
+    db.Close();
+    EXPECT_FALSE(db.IsOpen());
+    AfxDaoTerm();
+}
+
+TEST_F(DaoTest, NavigationAndRecordCounts) {
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [地形资料表]");
+    EXPECT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.GetRecordCount(), 1) << "only the first record has been visited";
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    rs.MoveLast();
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue("Stake").dblVal, 120.0);
+    rs.MovePrev();
+    rs.MovePrev();
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue(0).dblVal, 100.0);
+    rs.MovePrev();
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_EQ(errorOf([&] { rs.MovePrev(); }), dao::kNoCurrentRecord);
+    rs.MoveFirst();
+    int n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) ++n;
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(errorOf([&] { rs.GetFieldValue("Stake"); }), dao::kNoCurrentRecord) << "reading past the end";
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), dao::kNoCurrentRecord);
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+    rs.Close();
+
+    rs.Open(dbOpenDynaset, "Select * From [空表]");
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+    rs.MoveFirst();
+    rs.MoveLast();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(errorOf([&] { rs.GetFieldValue(0); }), dao::kNoCurrentRecord);
+}
+
+TEST_F(DaoTest, FieldInfoByIndexAndName) {
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [类型表]");
+    EXPECT_EQ(rs.GetFieldCount(), 10);
+    struct Expected {
+        const char* name;
+        short type;
+        long size;
+    };
+    const Expected fields[] = {{"T", dbText, 8}, {"M", dbMemo, 0}, {"L", dbLong, 4}, {"I", dbInteger, 2}, {"D", dbDouble, 8},
+                               {"S", dbSingle, 4}, {"B", dbBoolean, 1}, {"DT", dbDate, 8}, {"C", dbCurrency, 8}, {"Y", dbByte, 1}};
+    for (int i = 0; i < 10; ++i) {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(i, info, AFX_DAO_PRIMARY_INFO);
+        EXPECT_STREQ(info.m_strName, fields[i].name);
+        EXPECT_EQ(info.m_nType, fields[i].type) << fields[i].name;
+        EXPECT_EQ(info.m_lSize, fields[i].size) << fields[i].name;
+    }
+    CDaoFieldInfo info;
+    rs.GetFieldInfo("dt", info);  // names are matched without regard to case
+    EXPECT_EQ(info.m_nType, dbDate);
+    EXPECT_EQ(errorOf([&] { rs.GetFieldInfo("高程计算方法", info); }), dao::kItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.GetFieldValue("高程计算方法"); }), dao::kItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.GetFieldInfo(10, info); }), dao::kItemNotFound);
+}
+
+TEST_F(DaoTest, EveryDeclaredTypeGivesItsVariantType) {
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [类型表]");
+    struct Case {
+        const char* field;
+        VARTYPE vt;
+        std::function<bool(const COleVariant&)> check;
+    };
+    const Case cases[] = {
+        {"T", VT_BSTR, [](const COleVariant& v) { return std::string(v.bstrVal) == "桥"; }},
+        {"M", VT_BSTR, [](const COleVariant& v) { return std::string(v.bstrVal) == "长文本"; }},
+        {"L", VT_I4, [](const COleVariant& v) { return v.lVal == 70000; }},
+        {"I", VT_I2, [](const COleVariant& v) { return v.iVal == -5; }},
+        {"D", VT_R8, [](const COleVariant& v) { return v.dblVal == 2.5; }},
+        {"S", VT_R4, [](const COleVariant& v) { return v.fltVal == 1.5f; }},
+        {"B", VT_BOOL, [](const COleVariant& v) { return v.boolVal == VARIANT_TRUE; }},
+        {"DT", VT_DATE, [](const COleVariant& v) { return COleDateTime(v.date).Format("%m %d %y") == "03 05 24"; }},
+        {"C", VT_CY, [](const COleVariant& v) { return COleCurrency(v.cyVal).Format(0, LOCALE_USER_DEFAULT) == "12.34"; }},
+        {"Y", VT_UI1, [](const COleVariant& v) { return v.bVal == 200; }},
+    };
+    for (const auto& c : cases) {
+        COleVariant v = rs.GetFieldValue(c.field);
+        EXPECT_EQ(v.vt, c.vt) << c.field;
+        EXPECT_TRUE(c.check(v)) << c.field;
+    }
+    rs.MoveNext();
+    for (const auto& c : cases) EXPECT_EQ(rs.GetFieldValue(c.field).vt, VT_NULL) << c.field;
+}
+
+TEST_F(DaoTest, TextIntoNumericFieldsConvertsAsTheEngineDoes) {
+    struct Case {
+        const char* field;
+        COleVariant value;
+        long error;      // 0 when accepted
+        double stored;   // read back as a number when accepted
+    };
+    const Case cases[] = {
+        {"D", COleVariant("12.345000"), 0, 12.345},
+        {"D", COleVariant(" 7 "), 0, 7.0},
+        {"D", COleVariant("0"), 0, 0.0},
+        {"D", COleVariant("1e3"), 0, 1000.0},
+        {"I", COleVariant("3.5"), 0, 4.0},  // halves round to even
+        {"I", COleVariant("2.5"), 0, 2.0},
+        {"L", COleVariant(12.0), 0, 12.0},
+        {"D", COleVariant("abc"), dao::kConversionError, 0},
+        {"D", COleVariant(""), dao::kConversionError, 0},
+        {"D", COleVariant("12abc"), dao::kConversionError, 0},
+        {"D", COleVariant("0x10"), dao::kConversionError, 0},
+        {"I", COleVariant("40000"), dao::kOverflow, 0},
+        {"Y", COleVariant("-1"), dao::kOverflow, 0},
+        {"T", COleVariant("一二三四五六七八九"), dao::kFieldTooSmall, 0},
+    };
+    for (const auto& c : cases) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, "Select * From [类型表]");
+        rs.Edit();
+        long error = errorOf([&] { rs.SetFieldValue(c.field, c.value); });
+        EXPECT_EQ(error, c.error) << c.field << " " << text::toUtf8(c.value.vt == VT_BSTR ? c.value.bstrVal : "(number)");
+        if (error) continue;
+        rs.Update();
+        CDaoRecordset check(&db);
+        check.Open(dbOpenDynaset, "Select * From [类型表]");
+        COleVariant v = check.GetFieldValue(c.field);
+        double got = v.vt == VT_I2 ? v.iVal : v.vt == VT_I4 ? v.lVal : v.dblVal;
+        EXPECT_DOUBLE_EQ(got, c.stored) << c.field;
+    }
+    // A number written into a text field becomes its text.
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [类型表]");
+    rs.Edit();
+    rs.SetFieldValue("T", COleVariant(1.5));
+    rs.Update();
+    EXPECT_STREQ(rs.GetFieldValue("T").bstrVal, "1.5");
+}
+
+TEST_F(DaoTest, EditAddAndDeleteReachTheFile) {
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, "Select * From [地形资料表] Order By 地形资料表.Stake;");
+        ASSERT_TRUE(rs.CanAppend());
+        rs.MoveNext();
+        rs.Edit();
+        rs.SetFieldValue("Elevation", COleVariant(20.0));
+        rs.Update();
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(1).dblVal, 20.0);
+        rs.AddNew();
+        rs.SetFieldValue(0, COleVariant("130"));
+        rs.SetFieldValue(1, COleVariant(13.0));
+        rs.Update();
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(0).dblVal, 110.0) << "the current record stays after AddNew";
+        rs.MoveLast();
+        EXPECT_EQ(rs.GetRecordCount(), 4);
+        EXPECT_DOUBLE_EQ(rs.GetFieldValue(0).dblVal, 130.0);
+        // Delete walking backwards, as the drawing-state purge does.
+        while (!rs.IsBOF()) {
+            if (rs.GetFieldValue(0).dblVal < 115.0) rs.Delete();
+            rs.MovePrev();
+        }
+        EXPECT_EQ(errorOf([&] { rs.SetFieldValue(0, COleVariant(1.0)); }), dao::kInvalidOperation) << "no Edit or AddNew";
+    }
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [地形资料表] Order By 地形资料表.Stake;");
+    rs.MoveLast();
+    ASSERT_EQ(rs.GetRecordCount(), 2);
+    rs.MoveFirst();
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue("Stake").dblVal, 120.0);
+    rs.MoveNext();
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue("Stake").dblVal, 130.0);
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue("Elevation").dblVal, 13.0);
+}
+
+TEST_F(DaoTest, JoinedRowsCannotBeEdited) {
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "SELECT a.Stake, b.Elevation FROM 地形资料表 AS a INNER JOIN 地形资料表 AS b ON a.Stake = b.Stake");
+    EXPECT_FALSE(rs.CanAppend());
+    EXPECT_EQ(errorOf([&] { rs.Edit(); }), dao::kNotUpdatable);
+}
+
+TEST_F(DaoTest, TableDefinitionsCreateOpenAndCount) {
+    CDaoTableDef td(&db);
+    td.Create("新图绘图状态表", 0, nullptr, nullptr);
+    td.CreateField("GroupName", dbText, 255, 0);
+    td.CreateField("BasePointX", dbDouble, 8, 0);
+    td.CreateField("BasePointY", dbDouble, 8, 0);
+    td.Append();
+    EXPECT_TRUE(db.hasTable("新图绘图状态表"));
+    EXPECT_EQ(errorOf([&] {
+                  CDaoTableDef again(&db);
+                  again.Create("新图绘图状态表");
+                  again.CreateField("GroupName", dbText, 255);
+                  again.Append();
+              }),
+              dao::kTableExists);
+
+    CDaoRecordset rs(&db);
+    rs.Open(&td, dbOpenDynaset);
+    rs.AddNew();
+    rs.SetFieldValue("GroupName", COleVariant("GROUNDLINE_V"));
+    rs.SetFieldValue("BasePointX", COleVariant(1.0));
+    rs.Update();
+    rs.Close();
+
+    CDaoTableDef opened(&db);
+    opened.Open("新图绘图状态表");
+    EXPECT_EQ(opened.GetRecordCount(), 1);
+    ASSERT_EQ(opened.GetFieldCount(), 3);
+    CDaoFieldInfo info;
+    opened.GetFieldInfo(0, info, AFX_DAO_ALL_INFO);
+    EXPECT_STREQ(info.m_strName, "GroupName");
+    EXPECT_EQ(info.m_nType, dbText);
+    EXPECT_EQ(info.m_lSize, 255);
+    opened.GetFieldInfo(2, info);
+    EXPECT_EQ(info.m_nType, dbDouble);
+    EXPECT_EQ(errorOf([&] { opened.Open("不存在的表"); }), dao::kItemNotFound);
+}
+
+// What a reader builds from outside text with the quoting helpers. Each attempt must select exactly
+// the rows whose GroupName equals the text — none at all for texts that are no group name.
+TEST_F(DaoTest, OutsideTextThroughQuoteNeverChangesTheQuery) {
+    const std::pair<const char*, int> cases[] = {
+        {"GROUNDLINE_V", 1},
+        {"A\"B", 1},
+        {"\" OR \"1\"=\"1", 0},
+        {"x\")) OR ((1=1", 0},
+        {"' OR '1'='1", 0},
+        {"x\"; Delete From [地形资料表]; --", 0},
+        {"]) UNION Select * From [类型表] --", 0},
+        {"乚\" OR 1=1 OR \"", 0},
+        {"", 0},
+    };
+    const CString table("桥型布置图绘图状态表");
+    for (const auto& [group, rows] : cases) {
+        CString sql;
+        sql.Format("Select * From %s Where (((%s.GroupName)=%s))", (LPCTSTR)dao::quoteName(table), (LPCTSTR)dao::quoteName(table),
+                   (LPCTSTR)dao::quote(group));
+        CDaoRecordset rs(&db);
+        long error = errorOf([&] { rs.Open(dbOpenDynaset, sql); });
+        ASSERT_EQ(error, 0) << text::toUtf8(group);
+        rs.MoveLast();
+        EXPECT_EQ(rs.GetRecordCount(), rows) << text::toUtf8(group);
+        if (rows) EXPECT_STREQ(rs.GetFieldValue("GroupName").bstrVal, group);
+    }
+    // A table name from outside stays one name: a bracket cannot end it early.
+    CDaoRecordset rs(&db);
+    EXPECT_EQ(errorOf([&] { rs.Open(dbOpenDynaset, "Select * From " + dao::quoteName("地形资料表] Where 1=1 Or [x")); }), dao::kTableNotFound);
+    CDaoRecordset all(&db);
+    all.Open(dbOpenDynaset, "Select * From [地形资料表]");
+    all.MoveLast();
+    EXPECT_EQ(all.GetRecordCount(), 3) << "nothing was deleted";
+}
+
+}  // namespace
