@@ -53,3 +53,14 @@ AcRx::AppRetCode sendAppMessage(AcRx::AppMsgCode msg) {
 }
 
 }  // namespace rx
+
+#include "platform/rx/host_settings.h"
+
+namespace rx {
+
+HostSettings& hostSettings() {
+    static HostSettings s;
+    return s;
+}
+
+}  // namespace rx

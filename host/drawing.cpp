@@ -1,0 +1,90 @@
+// Opening, saving and closing the host's one drawing.
+#include "host/drawing.h"
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include "host/svg.h"
+#include "platform/dao/make_project.h"
+#include "platform/db/database.h"
+#include "platform/ed/doc_manager.h"
+#include "platform/text/encoding.h"
+#include "platform/win/settings_home.h"
+
+namespace host {
+namespace {
+std::unique_ptr<AcDbDatabase> drawing;
+}
+
+bool openDrawing(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::exists(path, ec)) {
+        auto db = std::make_unique<AcDbDatabase>(false, true);
+        if (db->readDxfFile(path) != Acad::eOk) {
+            error = "cannot read the drawing " + path + ": " + text::toUtf8(db->lastError());
+            return false;
+        }
+        drawing = std::move(db);
+    } else {
+        drawing = std::make_unique<AcDbDatabase>(true);
+    }
+    drawing->setFilename(path);
+    acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+    ed::setDocument(drawing.get(), text::fromUtf8(path));
+    return true;
+}
+
+bool saveDrawing(const std::string& path, std::string& error) {
+    if (!drawing) {
+        error = "no drawing to save";
+        return false;
+    }
+    std::filesystem::path p(path);
+    std::error_code ec;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (drawing->saveAs(path) != Acad::eOk) {
+        error = "cannot save the drawing to " + path + ": " + text::toUtf8(drawing->lastError());
+        return false;
+    }
+    return true;
+}
+
+bool writeSvg(const std::string& path, std::string& error) {
+    if (!drawing) {
+        error = "no drawing to draw";
+        return false;
+    }
+    std::string svg = modelSpaceSvg(*drawing);
+    std::filesystem::path p(path);
+    std::error_code ec;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    out << svg;
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+void closeDrawing() {
+    ed::setDocument(nullptr, "");
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    drawing.reset();
+}
+
+void useSettingsHome(const std::string& path) {
+    win::setSettingsHome(path);
+    win::makeFolders(path);
+}
+
+int makeProjectFile(const std::string& sql, const std::string& kvt) {
+    std::string error;
+    if (!dao::makeProject(sql, kvt, error)) {
+        std::cerr << "travenna: " << error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace host

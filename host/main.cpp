@@ -1,0 +1,102 @@
+// travenna: the program that plays the CAD host around the application. It loads the application,
+// opens or creates the drawing, runs the command line from a script or the terminal, and at the end
+// unloads the application and writes the drawing (DXF, and SVG for a look).
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include "host/demo_app.h"
+#include "host/drawing.h"
+#include "platform/ed/command_line.h"
+#include "platform/ed/doc_manager.h"
+#include "platform/input/stream.h"
+#include "platform/rx/app.h"
+#include "platform/rx/host_settings.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+std::string defaultHome() {
+    if (const char* h = std::getenv("TRAVENNA_HOME"); h && *h) return h;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.travenna";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"travenna: runs the bridge drawing application on a drawing, answered from a script"};
+    std::string project, drawing, script, svg, home, save;
+    std::vector<std::string> makeProject;
+    bool saveGiven = false;
+    cli.add_option("--project", project, "the project database (.kvt)");
+    cli.add_option("--drawing", drawing, "the drawing (DXF): opened, or created when missing");
+    cli.add_option("--script", script, "the answers, one a line (else the terminal, with prompts)");
+    auto* saveOpt = cli.add_option("--save", save, "save the drawing at the end: to FILE, or to --drawing")
+                        ->expected(0, 1);
+    cli.add_option("--svg", svg, "write model space as SVG to FILE");
+    cli.add_option("--home", home, "the settings home (default $TRAVENNA_HOME or ~/.travenna)");
+    cli.add_option("--make-project", makeProject, "build the project file KVT from SQL, then stop")
+        ->expected(2)
+        ->type_name("SQL KVT");
+    cli.set_version_flag("--version", std::string("travenna ") + TRAVENNA_VERSION);
+    CLI11_PARSE(cli, argc, argv);
+    saveGiven = saveOpt->count() > 0;
+
+    if (!makeProject.empty()) return host::makeProjectFile(makeProject[0], makeProject[1]);
+
+    rx::HostSettings& settings = rx::hostSettings();
+    settings.projectPath = project;
+    settings.drawingPath = drawing;
+    settings.home = home.empty() ? defaultHome() : home;
+    host::useSettingsHome(settings.home);
+
+    input::Stream& in = input::Stream::instance();
+    if (!script.empty()) {
+        auto file = std::make_unique<std::ifstream>(script);
+        if (!*file) {
+            std::cerr << "travenna: cannot read the script " << script << "\n";
+            return 2;
+        }
+        in.openScript(std::move(file), script);
+    } else {
+        in.openTerminal(std::cin);
+    }
+
+    std::string savePath = saveGiven ? (save.empty() ? drawing : save) : std::string();
+    if (saveGiven && savePath.empty()) {
+        std::cerr << "travenna: --save needs a file name when no --drawing is given\n";
+        return 2;
+    }
+
+    // Start: the application is loaded before the drawing, then told of the drawing.
+    host::installApplication();
+    rx::sendAppMessage(AcRx::kInitAppMsg);
+    std::string error;
+    if (!host::openDrawing(drawing, error)) {
+        std::cerr << "travenna: " << error << "\n";
+        rx::sendAppMessage(AcRx::kUnloadAppMsg);
+        return 2;
+    }
+    rx::sendAppMessage(AcRx::kLoadDwgMsg);
+
+    int cutShort = ed::runCommandLine();
+    input::transcript("\n");
+
+    // End, in the host's order; the drawing is written after the application let go of it.
+    rx::sendAppMessage(AcRx::kUnloadDwgMsg);
+    rx::sendAppMessage(AcRx::kPreQuitMsg);
+    rx::sendAppMessage(AcRx::kUnloadAppMsg);
+    int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
+    if (!savePath.empty() && !host::saveDrawing(savePath, error)) {
+        std::cerr << "travenna: " << error << "\n";
+        status = 2;
+    }
+    if (!svg.empty() && !host::writeSvg(svg, error)) {
+        std::cerr << "travenna: " << error << "\n";
+        status = 2;
+    }
+    host::closeDrawing();
+    return status;
+}

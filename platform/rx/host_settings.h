@@ -1,0 +1,16 @@
+// What the host was started with, kept where the application can read it: the project database,
+// the drawing and the settings home (paths in UTF-8, as given on the command line).
+#pragma once
+#include <string>
+
+namespace rx {
+
+struct HostSettings {
+    std::string projectPath;  // --project; empty when none was given
+    std::string drawingPath;  // --drawing; empty for an unnamed drawing
+    std::string home;         // the settings home in use
+};
+
+HostSettings& hostSettings();
+
+}  // namespace rx
