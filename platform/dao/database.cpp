@@ -45,7 +45,8 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + name + "'.");
     }
     sqlite3* db = nullptr;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // One thread uses a connection (the host's command loop), so SQLite's own locking is left out.
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(pathUtf8.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         CString why = dao::lastError(db);
         sqlite3_close(db);

@@ -166,9 +166,16 @@ long storageSize(short daoType, long declaredSize) {
 }
 
 COleVariant toVariant(const Cell& cell, const FieldType& type) {
+    CellView v{cell.kind, 0, 0.0, cell.s};
+    if (cell.kind == Cell::Integer) v.i = cell.i;
+    if (cell.kind == Cell::Real) v.d = cell.d;
+    return toVariant(v, type);
+}
+
+COleVariant toVariant(const CellView& cell, const FieldType& type) {
     if (cell.kind == Cell::Null) return COleVariant::null();
     if (type.vt == VT_BSTR) {
-        if (cell.kind == Cell::Text) return COleVariant(cell.s.c_str());
+        if (cell.kind == Cell::Text) return COleVariant::text(cell.s);
         if (cell.kind == Cell::Integer) return COleVariant(CString(std::to_string(cell.i)));
         return COleVariant(formatReal(cell.d));
     }
@@ -179,11 +186,11 @@ COleVariant toVariant(const Cell& cell, const FieldType& type) {
         x = cell.d;
     else if (type.vt == VT_DATE) {
         COleDateTime dt;
-        if (dt.ParseDateTime(cell.s.c_str())) return COleVariant(dt);
-        return COleVariant(cell.s.c_str());
+        if (dt.ParseDateTime(std::string(cell.s).c_str())) return COleVariant(dt);
+        return COleVariant::text(cell.s);
     } else if (!parseNumber(cell.s, x)) {
         // Text that the file holds in a numeric column (written by another tool) is shown as it is.
-        return COleVariant(cell.s.c_str());
+        return COleVariant::text(cell.s);
     }
     switch (type.vt) {
     case VT_I2: return COleVariant(static_cast<short>(std::llround(x)));

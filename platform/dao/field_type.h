@@ -31,12 +31,23 @@ long storageSize(short daoType, long declaredSize);
 // One stored value: what SQLite holds, text already in code page 936.
 struct Cell {
     enum Kind : std::uint8_t { Null, Integer, Real, Text } kind = Null;
-    std::int64_t i = 0;
-    double d = 0.0;
+    union {
+        std::int64_t i = 0;
+        double d;
+    };
     std::string s;
 };
 
+// A stored value seen in place: the text lies in storage owned by someone else.
+struct CellView {
+    Cell::Kind kind = Cell::Null;
+    std::int64_t i = 0;
+    double d = 0.0;
+    std::string_view s;
+};
+
 // Stored value → the variant its field type gives.
+COleVariant toVariant(const CellView& cell, const FieldType& type);
 COleVariant toVariant(const Cell& cell, const FieldType& type);
 // Variant → stored value for a field of that type; throws CDaoException when the engine would
 // refuse it ("Data type conversion error", overflow, text longer than the field).

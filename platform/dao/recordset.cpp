@@ -68,6 +68,7 @@ void CDaoRecordset::Close() {
     m_open = false;
     m_columns.clear();
     m_cells.clear();
+    m_pool.clear();
     m_rowids.clear();
     m_rows = m_pos = m_visited = 0;
     m_bof = m_eof = true;
@@ -122,57 +123,50 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         if (!decl) col.type = {dbDouble, 8, VT_R8};  // an expression: typed below from its first value
     }
 
-    // Non-ASCII texts are gathered and converted to code page 936 in one pass after the walk.
-    std::string pending;
-    std::vector<std::size_t> pendingCells;
+    // Texts are gathered, NUL after each, and converted to code page 936 in one pass after the walk.
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         if (withRowid) m_rowids.push_back(sqlite3_column_int64(st.st, 0));
         for (int c = 0; c < ncols; ++c) {
-            m_cells.emplace_back();
-            dao::Cell& cell = m_cells.back();
+            Slot& slot = m_cells.emplace_back();
             switch (sqlite3_column_type(st.st, c + first)) {
             case SQLITE_INTEGER:
-                cell.kind = dao::Cell::Integer;
-                cell.i = sqlite3_column_int64(st.st, c + first);
+                slot.kind = dao::Cell::Integer;
+                slot.i = sqlite3_column_int64(st.st, c + first);
                 break;
             case SQLITE_FLOAT:
-                cell.kind = dao::Cell::Real;
-                cell.d = sqlite3_column_double(st.st, c + first);
+                slot.kind = dao::Cell::Real;
+                slot.d = sqlite3_column_double(st.st, c + first);
                 break;
             case SQLITE_NULL: break;
             default: {
-                const unsigned char* s = sqlite3_column_text(st.st, c + first);
+                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st.st, c + first));
                 int n = sqlite3_column_bytes(st.st, c + first);
-                cell.kind = dao::Cell::Text;
-                if (isAscii(s, n)) {
-                    cell.s.assign(reinterpret_cast<const char*>(s), n);
-                } else if (std::memchr(s, 0, n)) {
-                    cell.s = text::fromUtf8(std::string_view(reinterpret_cast<const char*>(s), n));
-                } else {
-                    pending.append(reinterpret_cast<const char*>(s), n);
-                    pending += '\0';
-                    pendingCells.push_back(m_cells.size() - 1);
-                }
+                slot.kind = dao::Cell::Text;
+                // A NUL inside a text would split it in two; program text never holds one.
+                std::size_t at = m_pool.size();
+                m_pool.append(s, n);
+                std::replace(m_pool.begin() + at, m_pool.end(), '\0', ' ');
+                m_pool += '\0';
             }
             }
         }
         ++m_rows;
     }
     if (rc != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
-    if (!pendingCells.empty()) {
-        std::string converted = text::fromUtf8(pending);
-        std::size_t at = 0;
-        for (std::size_t k : pendingCells) {
-            std::size_t end = converted.find('\0', at);
-            if (end == std::string::npos) end = converted.size();
-            m_cells[k].s.assign(converted, at, end - at);
-            at = end + 1;
-        }
+    m_pool = text::fromUtf8(m_pool);
+    std::size_t at = 0;
+    for (Slot& slot : m_cells) {
+        if (slot.kind != dao::Cell::Text) continue;
+        std::size_t end = m_pool.find('\0', at);
+        if (end == std::string::npos) end = m_pool.size();
+        slot.offset = at;
+        slot.length = static_cast<std::uint32_t>(end - at);
+        at = end + 1;
     }
     for (int c = 0; c < ncols; ++c) {
         if (!m_columns[c].originUtf8.empty() || m_rows == 0) continue;
-        const dao::Cell& v = cell(0, c);
+        dao::CellView v = cell(0, c);
         if (v.kind == dao::Cell::Integer) m_columns[c].type = {dbLong, 4, VT_I4};
         if (v.kind == dao::Cell::Text) m_columns[c].type = {dbText, 255, VT_BSTR};
     }
@@ -184,6 +178,26 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
     m_pos = 0;
     m_bof = m_eof = m_rows == 0;
     m_visited = m_rows > 0 ? 1 : 0;
+}
+
+dao::CellView CDaoRecordset::cell(long row, int col) const {
+    const Slot& slot = m_cells[static_cast<std::size_t>(row) * m_columns.size() + col];
+    dao::CellView v;
+    v.kind = slot.kind;
+    if (slot.kind == dao::Cell::Integer) v.i = slot.i;
+    if (slot.kind == dao::Cell::Real) v.d = slot.d;
+    if (slot.kind == dao::Cell::Text) v.s = std::string_view(m_pool).substr(slot.offset, slot.length);
+    return v;
+}
+
+dao::Cell CDaoRecordset::cellCopy(long row, int col) const {
+    dao::CellView v = cell(row, col);
+    dao::Cell c;
+    c.kind = v.kind;
+    if (v.kind == dao::Cell::Integer) c.i = v.i;
+    if (v.kind == dao::Cell::Real) c.d = v.d;
+    c.s = v.s;
+    return c;
 }
 
 void CDaoRecordset::requireOpen() const {
@@ -315,7 +329,8 @@ BOOL CDaoRecordset::CanUpdate() const { return m_open && !m_table.empty(); }
 void CDaoRecordset::Edit() {
     requireCurrent();
     if (!CanUpdate()) dao::throwError(dao::kNotUpdatable, "Database or object is read-only.");
-    m_buffer.assign(m_cells.begin() + m_pos * m_columns.size(), m_cells.begin() + (m_pos + 1) * m_columns.size());
+    m_buffer.clear();
+    for (std::size_t c = 0; c < m_columns.size(); ++c) m_buffer.push_back(cellCopy(m_pos, static_cast<int>(c)));
     m_dirty.assign(m_columns.size(), false);
     m_mode = EditMode::Edit;
 }
@@ -389,8 +404,8 @@ void CDaoRecordset::reloadRow(long row, std::int64_t rowid) {
     sqlite3_bind_int64(st.st, 1, rowid);
     if (sqlite3_step(st.st) != SQLITE_ROW) return;
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        dao::Cell& v = m_cells[static_cast<std::size_t>(row) * m_columns.size() + c];
-        v = dao::Cell{};
+        Slot& v = m_cells[static_cast<std::size_t>(row) * m_columns.size() + c];
+        v = Slot{};
         switch (sqlite3_column_type(st.st, static_cast<int>(c))) {
         case SQLITE_INTEGER:
             v.kind = dao::Cell::Integer;
@@ -403,7 +418,11 @@ void CDaoRecordset::reloadRow(long row, std::int64_t rowid) {
         case SQLITE_NULL: break;
         default:
             v.kind = dao::Cell::Text;
-            v.s = text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.st, static_cast<int>(c))));
+            std::string s = text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.st, static_cast<int>(c))));
+            v.offset = m_pool.size();
+            v.length = static_cast<std::uint32_t>(s.size());
+            m_pool += s;
+            m_pool += '\0';
         }
     }
 }

@@ -78,7 +78,18 @@ private:
     int fieldIndex(LPCTSTR name) const;
     void requireOpen() const;
     void requireCurrent() const;
-    const dao::Cell& cell(long row, int col) const { return m_cells[static_cast<std::size_t>(row) * m_columns.size() + col]; }
+    // A stored value in 16 bytes; texts live in m_pool, each followed by a NUL.
+    struct Slot {
+        dao::Cell::Kind kind = dao::Cell::Null;
+        std::uint32_t length = 0;
+        union {
+            std::int64_t i = 0;
+            double d;
+            std::uint64_t offset;
+        };
+    };
+    dao::CellView cell(long row, int col) const;
+    dao::Cell cellCopy(long row, int col) const;
     void reloadRow(long row, std::int64_t rowid);
 
     bool m_open = false;
@@ -86,7 +97,8 @@ private:
     CString m_sql;
     std::string m_table;  // UTF-8 name of the one table the rows come from, "" when not editable
     std::vector<Column> m_columns;
-    std::vector<dao::Cell> m_cells;
+    std::vector<Slot> m_cells;
+    std::string m_pool;
     std::vector<std::int64_t> m_rowids;
     long m_rows = 0;
     long m_pos = 0;

@@ -189,6 +189,13 @@ COleVariant::COleVariant(double value) : vt(VT_R8) { dblVal = value; }
 COleVariant::COleVariant(const COleCurrency& value) : vt(VT_CY) { cyVal = value.m_cur; }
 COleVariant::COleVariant(const COleDateTime& value) : vt(VT_DATE) { date = value.m_dt; }
 
+COleVariant COleVariant::text(std::string_view bytes) {
+    COleVariant v;
+    v.vt = VT_BSTR;
+    v.setText(std::string(bytes));
+    return v;
+}
+
 COleVariant COleVariant::null() {
     COleVariant v;
     v.vt = VT_NULL;

@@ -4,6 +4,7 @@
 #include "platform/mfc/cstring.h"
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 typedef unsigned short VARTYPE;
 typedef long SCODE;
@@ -91,6 +92,8 @@ public:
     COleVariant(const COleDateTime& value);
 
     static COleVariant null();
+    // A VT_BSTR variant of the given bytes.
+    static COleVariant text(std::string_view bytes);
     void Clear();
     bool operator==(const COleVariant& other) const;
     bool operator!=(const COleVariant& other) const { return !(*this == other); }
