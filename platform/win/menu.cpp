@@ -1,0 +1,268 @@
+// Menus and their resources.
+#include "platform/win/menu.h"
+#include <cstring>
+#include <memory>
+#include <set>
+#include "platform/input/stream.h"
+#include "platform/win/resources.h"
+#include "platform/win/window.h"
+
+namespace {
+
+std::set<HMENU>& liveMenus() {
+    static std::set<HMENU> s;
+    return s;
+}
+
+bool live(HMENU m) { return m && liveMenus().count(m); }
+
+HMENU newMenu(bool popup) {
+    auto* m = new HMENU__;
+    m->popup = popup;
+    liveMenus().insert(m);
+    return m;
+}
+
+// The item addressed by command id (searched in submenus too) or by position.
+HMENU__::Item* locate(HMENU menu, UINT item, UINT flags, HMENU* holder = nullptr, int* index = nullptr) {
+    if (!live(menu)) return nullptr;
+    if (flags & MF_BYPOSITION) {
+        if (item >= menu->items.size()) return nullptr;
+        if (holder) *holder = menu;
+        if (index) *index = static_cast<int>(item);
+        return &menu->items[item];
+    }
+    HMENU h = nullptr;
+    int pos = -1;
+    if (!win::findMenuItem(menu, item, &h, &pos)) return nullptr;
+    if (holder) *holder = h;
+    if (index) *index = pos;
+    return &h->items[pos];
+}
+
+HMENU build(const std::vector<win::MenuTemplate::Item>& items, bool popup) {
+    HMENU m = newMenu(popup);
+    for (const auto& t : items) {
+        HMENU__::Item it{t.text, t.id, t.flags, nullptr};
+        if (t.flags & MF_POPUP) it.sub = build(t.items, true);
+        m->items.push_back(it);
+    }
+    return m;
+}
+
+HMENU__::Item makeItem(UINT flags, UINT_PTR idOrPopup, LPCTSTR text) {
+    HMENU__::Item it;
+    it.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK);
+    if (flags & MF_POPUP) it.sub = reinterpret_cast<HMENU>(idOrPopup);
+    else it.id = static_cast<UINT>(idOrPopup);
+    if (text && !(flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW))) it.text = text;
+    return it;
+}
+
+}  // namespace
+
+namespace win {
+
+bool findMenuItem(HMENU menu, UINT id, HMENU* holder, int* position) {
+    if (!live(menu)) return false;
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        const auto& it = menu->items[i];
+        if (!(it.flags & (MF_POPUP | MF_SEPARATOR)) && it.id == id) {
+            *holder = menu;
+            *position = static_cast<int>(i);
+            return true;
+        }
+        if ((it.flags & MF_POPUP) && findMenuItem(it.sub, id, holder, position)) return true;
+    }
+    return false;
+}
+
+namespace {
+// The popups leading from `menu` to the item with `id`, outermost first, with their positions.
+bool pathTo(HMENU menu, UINT id, std::vector<std::pair<HMENU, int>>& path) {
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        const auto& it = menu->items[i];
+        if (!(it.flags & (MF_POPUP | MF_SEPARATOR)) && it.id == id) return true;
+        if ((it.flags & MF_POPUP) && live(it.sub)) {
+            path.push_back({it.sub, static_cast<int>(i)});
+            if (pathTo(it.sub, id, path)) return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+}  // namespace
+
+std::string userChooseMenuItem(HWND wnd, UINT id) {
+    if (!isLive(wnd)) return "no such window";
+    HMENU bar = wnd->menu;
+    if (!live(bar)) return "the window has no menu";
+    std::vector<std::pair<HMENU, int>> path;
+    if (!pathTo(bar, id, path)) return "no menu item " + std::to_string(id);
+    // The menu's owner sees the menu opening before anything is chosen, and may grey items.
+    SendMessage(wnd, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+    for (auto [popup, index] : path)
+        SendMessage(wnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, FALSE));
+    for (size_t k = 0; k < path.size(); ++k) {
+        HMENU outer = k == 0 ? bar : path[k - 1].first;
+        const auto& it = outer->items[path[k].second];
+        if (it.flags & (MF_GRAYED | MF_DISABLED)) return "the menu \"" + it.text + "\" is greyed";
+    }
+    HMENU holder = nullptr;
+    int pos = 0;
+    if (!findMenuItem(bar, id, &holder, &pos)) return "no menu item " + std::to_string(id);
+    if (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED)) return "the menu item is greyed";
+    SendMessage(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return "";
+}
+
+}  // namespace win
+
+HMENU CreateMenu() { return newMenu(false); }
+HMENU CreatePopupMenu() { return newMenu(true); }
+BOOL IsMenu(HMENU menu) { return live(menu) ? TRUE : FALSE; }
+
+BOOL DestroyMenu(HMENU menu) {
+    if (!live(menu)) return FALSE;
+    for (auto& it : menu->items)
+        if (it.flags & MF_POPUP) DestroyMenu(it.sub);
+    liveMenus().erase(menu);
+    for (HWND w : win::topLevelWindows())
+        if (w->menu == menu) w->menu = nullptr;
+    delete menu;
+    return TRUE;
+}
+
+BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCTSTR text) {
+    if (!live(menu)) return FALSE;
+    menu->items.push_back(makeItem(flags, idOrPopup, text));
+    return TRUE;
+}
+
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR text) {
+    if (!live(menu)) return FALSE;
+    HMENU holder = menu;
+    int index = static_cast<int>(menu->items.size());
+    if (position != static_cast<UINT>(-1)) {
+        if (!locate(menu, position, flags & MF_BYPOSITION, &holder, &index)) {
+            if (!(flags & MF_BYPOSITION)) return FALSE;
+            index = static_cast<int>(menu->items.size());
+        }
+    }
+    holder->items.insert(holder->items.begin() + index, makeItem(flags, idOrPopup, text));
+    return TRUE;
+}
+
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR text) {
+    auto* it = locate(menu, position, flags & MF_BYPOSITION);
+    if (!it) return FALSE;
+    *it = makeItem(flags, idOrPopup, text);
+    return TRUE;
+}
+
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+    HMENU holder = nullptr;
+    int index = 0;
+    auto* it = locate(menu, position, flags, &holder, &index);
+    if (!it) return FALSE;
+    if (it->flags & MF_POPUP) DestroyMenu(it->sub);
+    holder->items.erase(holder->items.begin() + index);
+    return TRUE;
+}
+
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+    HMENU holder = nullptr;
+    int index = 0;
+    if (!locate(menu, position, flags, &holder, &index)) return FALSE;
+    holder->items.erase(holder->items.begin() + index);
+    return TRUE;
+}
+
+HMENU GetSubMenu(HMENU menu, int position) {
+    if (!live(menu) || position < 0 || position >= static_cast<int>(menu->items.size())) return nullptr;
+    const auto& it = menu->items[position];
+    return (it.flags & MF_POPUP) ? it.sub : nullptr;
+}
+
+int GetMenuItemCount(HMENU menu) { return live(menu) ? static_cast<int>(menu->items.size()) : -1; }
+
+UINT GetMenuItemID(HMENU menu, int position) {
+    if (!live(menu) || position < 0 || position >= static_cast<int>(menu->items.size())) return static_cast<UINT>(-1);
+    const auto& it = menu->items[position];
+    if (it.flags & MF_POPUP) return static_cast<UINT>(-1);
+    return (it.flags & MF_SEPARATOR) ? 0 : it.id;
+}
+
+UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
+    auto* it = locate(menu, item, flags);
+    if (!it) return static_cast<UINT>(-1);
+    UINT state = it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP);
+    if (it->flags & MF_POPUP) state = MAKEWORD(state & 0xff, GetMenuItemCount(it->sub));
+    return state;
+}
+
+int GetMenuString(HMENU menu, UINT item, LPTSTR buffer, int size, UINT flags) {
+    auto* it = locate(menu, item, flags);
+    if (!it) return 0;
+    if (!buffer || size <= 0) return static_cast<int>(it->text.size());
+    std::string t = it->text.substr(0, static_cast<size_t>(size - 1));
+    std::memcpy(buffer, t.c_str(), t.size() + 1);
+    return static_cast<int>(t.size());
+}
+
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
+    auto* it = locate(menu, item, check & MF_BYPOSITION);
+    if (!it) return static_cast<DWORD>(-1);
+    DWORD old = it->flags & MF_CHECKED;
+    if (check & MF_CHECKED) it->flags |= MF_CHECKED;
+    else it->flags &= ~MF_CHECKED;
+    return old;
+}
+
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
+    auto* it = locate(menu, item, enable & MF_BYPOSITION);
+    if (!it) return -1;
+    BOOL old = static_cast<BOOL>(it->flags & (MF_GRAYED | MF_DISABLED));
+    it->flags = (it->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    return old;
+}
+
+BOOL SetMenu(HWND wnd, HMENU menu) {
+    if (!win::isLive(wnd) || (menu && !live(menu))) return FALSE;
+    wnd->menu = menu;
+    wnd->needsPaint = true;
+    return TRUE;
+}
+
+HMENU GetMenu(HWND wnd) { return win::isLive(wnd) && live(wnd->menu) ? wnd->menu : nullptr; }
+BOOL DrawMenuBar(HWND wnd) { return win::isLive(wnd) ? TRUE : FALSE; }
+
+HMENU LoadMenu(HINSTANCE, LPCTSTR name) {
+    if (!IS_INTRESOURCE(name)) return nullptr;
+    const auto* t = win::resources().menu(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
+    return t ? build(t->items, false) : nullptr;
+}
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND wnd, const RECT*) {
+    if (!live(menu) || !win::isLive(wnd)) return FALSE;
+    SendMessage(wnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+    auto& in = input::Stream::instance();
+    auto line = in.peek();
+    static const std::string tag = "@menu";
+    if (!line || line->text.rfind(tag, 0) != 0) {
+        input::transcript("[menu] (nothing chosen)\n");
+        return 0;
+    }
+    in.next();
+    UINT id = static_cast<UINT>(std::strtoul(line->text.c_str() + tag.size(), nullptr, 10));
+    HMENU holder = nullptr;
+    int pos = 0;
+    if (!win::findMenuItem(menu, id, &holder, &pos) || (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED))) {
+        in.reportMismatch(*line, "an enabled item of the popup menu");
+        return 0;
+    }
+    input::transcript("[menu] " + holder->items[pos].text + "\n");
+    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);
+    PostMessage(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return TRUE;
+}

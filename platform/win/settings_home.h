@@ -1,0 +1,18 @@
+// The settings home: the folder that stands in for the registry hive, the Windows folder, the
+// host's own folder and the MFC application profile. $TRAVENNA_HOME, else ~/.travenna; the host
+// sets it from --home. Paths here are UTF-8: they are the outside edge.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace win {
+
+std::string settingsHome();
+// Overrides $TRAVENNA_HOME for the rest of the run (the host's --home); "" goes back to the default.
+void setSettingsHome(std::string utf8Path);
+// A file or folder inside the settings home ("registry.ini", "windows", "acad", "profile.ini").
+std::string settingsPath(std::string_view relative);
+// Makes a folder and its parents; false when it cannot be made.
+bool makeFolders(const std::string& utf8Path);
+
+}  // namespace win

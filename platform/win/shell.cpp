@@ -1,0 +1,102 @@
+// Program starts recorded, file searches on the real files.
+#include "platform/win/shell.h"
+#include <filesystem>
+#include <fnmatch.h>
+#include <map>
+#include <memory>
+#include <cstring>
+#include "platform/input/stream.h"
+#include "platform/text/encoding.h"
+#include "platform/win/private_profile.h"
+
+namespace win {
+std::vector<std::string>& shellLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+}  // namespace win
+
+namespace {
+
+void record(std::string line) {
+    input::transcript("[" + line + "]\n");
+    win::shellLog().push_back(std::move(line));
+}
+
+struct Search {
+    std::vector<std::string> names;  // code page 936
+    size_t next = 0;
+};
+
+std::map<HANDLE, std::unique_ptr<Search>>& searches() {
+    static std::map<HANDLE, std::unique_ptr<Search>> s;
+    return s;
+}
+
+void fill(const std::string& name, LPWIN32_FIND_DATA data) {
+    std::memset(data, 0, sizeof *data);
+    std::strncpy(data->cFileName, name.c_str(), MAX_PATH - 1);
+    data->dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+}
+
+}  // namespace
+
+HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPCTSTR directory, INT show) {
+    std::string line = std::string("ShellExecute ") + (verb ? verb : "open") + " " + (file ? file : "");
+    if (parameters && *parameters) line += std::string(" ") + parameters;
+    if (directory && *directory) line += std::string(" in ") + directory;
+    record(line);
+    (void)show;
+    return reinterpret_cast<HINSTANCE>(static_cast<ULONG_PTR>(33));
+}
+
+UINT WinExec(LPCSTR commandLine, UINT) {
+    record(std::string("WinExec ") + (commandLine ? commandLine : ""));
+    return 33;
+}
+
+BOOL WinHelp(HWND, LPCTSTR helpFile, UINT command, ULONG_PTR data) {
+    record(std::string("WinHelp ") + (helpFile ? helpFile : "") + " command " + std::to_string(command) + " data " +
+           std::to_string(data));
+    return TRUE;
+}
+
+HANDLE FindFirstFile(LPCTSTR pattern, LPWIN32_FIND_DATA data) {
+    namespace fs = std::filesystem;
+    if (!pattern || !data) return INVALID_HANDLE_VALUE;
+    std::string path = win::hostPath(pattern);
+    fs::path p(path);
+    fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    std::string mask = p.filename().string();
+    auto s = std::make_unique<Search>();
+    std::error_code ec;
+    if (fs::is_directory(dir, ec))
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (fnmatch(mask.c_str(), e.path().filename().string().c_str(), FNM_CASEFOLD) == 0)
+                s->names.push_back(text::fromUtf8(e.path().filename().string()));
+    if (s->names.empty()) return INVALID_HANDLE_VALUE;
+    fill(s->names[0], data);
+    s->next = 1;
+    HANDLE h = s.get();
+    searches()[h] = std::move(s);
+    return h;
+}
+
+BOOL FindNextFile(HANDLE find, LPWIN32_FIND_DATA data) {
+    auto it = searches().find(find);
+    if (it == searches().end() || !data || it->second->next >= it->second->names.size()) return FALSE;
+    fill(it->second->names[it->second->next++], data);
+    return TRUE;
+}
+
+BOOL FindClose(HANDLE find) { return searches().erase(find) ? TRUE : FALSE; }
+
+DWORD GetFileAttributes(LPCTSTR path) {
+    namespace fs = std::filesystem;
+    if (!path) return INVALID_FILE_ATTRIBUTES;
+    std::error_code ec;
+    fs::path p(win::hostPath(path));
+    if (fs::is_directory(p, ec)) return FILE_ATTRIBUTE_DIRECTORY;
+    if (fs::exists(p, ec)) return FILE_ATTRIBUTE_NORMAL;
+    return INVALID_FILE_ATTRIBUTES;
+}
