@@ -1,0 +1,185 @@
+// The drawing database (AcDbDatabase): every object lives here under an id and a handle; the
+// database owns them all. It holds the symbol tables, the named-object dictionary (with the group
+// dictionary "ACAD_GROUP"), the header variables, and reads and writes itself as a DXF file.
+// acdbHostApplicationServices()->workingDatabase() is the database drawing code works on.
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include "platform/db/dimstyle.h"
+#include "platform/db/header.h"
+#include "platform/db/object.h"
+#include "platform/db/symbol_tables.h"
+
+class AcDbDictionary;
+
+class AcDbDatabase {
+public:
+    // With buildDefaultDrawing, the tables and records every drawing has are made; without it the
+    // database is empty (the DXF reader fills it).
+    explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+    // Reads a DXF file; see readDxfFile for errors (lastError() after construction).
+    explicit AcDbDatabase(const std::string& dxfPath);
+    AcDbDatabase(const AcDbDatabase&) = delete;
+    AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+    ~AcDbDatabase();
+
+    // ---- objects ----
+    // Adds an object in no database; it gets its id and handle and comes back open for write.
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* obj);
+    Acad::ErrorStatus addAcDbObject(AcDbObject* obj) { AcDbObjectId id; return addAcDbObject(id, obj); }
+    // The object of a handle; with createIfNotFound, an empty slot is made for it (the reader's
+    // forward references). eKeyNotFound when there is none.
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& h);
+    AcDbHandle handseed() const { return handseed_; }
+    // Every slot in order of handles (objects not read yet, or of a dangling reference, are empty).
+    std::vector<AcDbObjectId> allObjectIds() const;
+    long serial() const { return serial_; }
+    static AcDbDatabase* fromSerial(long serial);
+
+    // ---- tables and dictionaries ----
+    AcDbObjectId blockTableId() const { return blockTable_; }
+    AcDbObjectId layerTableId() const { return layerTable_; }
+    AcDbObjectId textStyleTableId() const { return styleTable_; }
+    AcDbObjectId linetypeTableId() const { return linetypeTable_; }
+    AcDbObjectId dimStyleTableId() const { return dimStyleTable_; }
+    AcDbObjectId regAppTableId() const { return regAppTable_; }
+    AcDbObjectId viewportTableId() const { return vportTable_; }
+    AcDbObjectId viewTableId() const { return viewTable_; }
+    AcDbObjectId UCSTableId() const { return ucsTable_; }
+    AcDbObjectId namedObjectsDictionaryId() const { return nod_; }
+    AcDbObjectId groupDictionaryId() const;
+    AcDbObjectId modelSpaceId() const { return modelSpace_; }
+    AcDbObjectId paperSpaceId() const { return paperSpace_; }
+    AcDbObjectId layerZero() const { return layerZero_; }
+    AcDbObjectId byLayerLinetype() const { return ltByLayer_; }
+    AcDbObjectId byBlockLinetype() const { return ltByBlock_; }
+    AcDbObjectId continuousLinetype() const { return ltContinuous_; }
+
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& t, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& t, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& t, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& t, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& t, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& t, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& t, AcDb::OpenMode mode) { return getBlockTable(t, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& t, AcDb::OpenMode mode) { return getLayerTable(t, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& t, AcDb::OpenMode mode) { return getTextStyleTable(t, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& t, AcDb::OpenMode mode) { return getLinetypeTable(t, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& t, AcDb::OpenMode mode) { return getDimStyleTable(t, mode); }
+    Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& t, AcDb::OpenMode mode) { return getRegAppTable(t, mode); }
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& d, AcDb::OpenMode mode = AcDb::kForRead);
+    Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& d, AcDb::OpenMode mode = AcDb::kForRead);
+
+    // Lookups by name without opening (null id when absent or erased).
+    AcDbObjectId recordId(AcDbObjectId tableId, const char* name) const;
+    bool hasRegApp(const char* name) const { return !recordId(regAppTable_, name).isNull(); }
+    // Registers an application name (no change when it is there).
+    Acad::ErrorStatus registerApp(const char* name);
+
+    // Loads linetype definitions from a .lin file ("acad.lin" is built in: ACAD_ISO02W100,
+    // ACAD_ISO10W100, DASHED, CENTER, HIDDEN, DASHDOT and more). "*" loads all. A linetype that is
+    // already there, or a name the file lacks, changes nothing (eOk); a file that cannot be read
+    // gives eFileNotFound.
+    Acad::ErrorStatus loadLineTypeFile(const char* name, const char* fileName);
+
+    // ---- header variables ----
+    double plinewid() const { return h_.plinewid; }
+    Acad::ErrorStatus setPlinewid(double w) { h_.plinewid = w; return Acad::eOk; }
+    double ltscale() const { return h_.ltscale; }
+    Acad::ErrorStatus setLtscale(double s);
+    double celtscale() const { return h_.celtscale; }
+    Acad::ErrorStatus setCeltscale(double s) { h_.celtscale = s; return Acad::eOk; }
+    double textsize() const { return h_.textsize; }
+    Acad::ErrorStatus setTextsize(double s) { h_.textsize = s; return Acad::eOk; }
+    bool orthomode() const { return h_.orthomode; }
+    Acad::ErrorStatus setOrthomode(bool v) { h_.orthomode = v; return Acad::eOk; }
+    AcDbObjectId textstyle() const { return h_.textstyle; }
+    Acad::ErrorStatus setTextstyle(AcDbObjectId id);
+    AcDbObjectId clayer() const { return h_.clayer; }
+    Acad::ErrorStatus setClayer(AcDbObjectId id);
+    AcDbObjectId celtype() const { return h_.celtype; }
+    Acad::ErrorStatus setCeltype(AcDbObjectId id);
+    AcCmColor cecolor() const { return AcCmColor(h_.cecolor); }
+    Acad::ErrorStatus setCecolor(const AcCmColor& c) { h_.cecolor = c.colorIndex(); return Acad::eOk; }
+    AcDbObjectId dimstyle() const { return h_.dimstyle; }
+    Acad::ErrorStatus setDimstyle(AcDbObjectId id);
+    // Copies the style's variables into the current dimension settings.
+    Acad::ErrorStatus setDimstyleData(AcDbObjectId id);
+    Acad::ErrorStatus getDimstyleData(db::DimVars& v) const { v = h_.dim; return Acad::eOk; }
+    double dimlfac() const { return h_.dim.dimlfac; }
+    Acad::ErrorStatus setDimlfac(double f) { h_.dim.dimlfac = f; return Acad::eOk; }
+    double dimscale() const { return h_.dim.dimscale; }
+    Acad::ErrorStatus setDimscale(double s) { h_.dim.dimscale = s; return Acad::eOk; }
+    AcDb::UnitsValue insunits() const { return static_cast<AcDb::UnitsValue>(h_.insunits); }
+    Acad::ErrorStatus setInsunits(AcDb::UnitsValue u) { h_.insunits = static_cast<short>(u); return Acad::eOk; }
+    AcGePoint3d extmin() const { return h_.extmin; }
+    AcGePoint3d extmax() const { return h_.extmax; }
+    // Recomputes EXTMIN / EXTMAX from the model-space entities (done at every save).
+    void updateExt();
+    const db::Header& header() const { return h_; }
+    db::Header& headerForUpdate() { return h_; }
+
+    // ---- files ----
+    // Writes DXF R2000 to a temporary file beside path and renames it over path, so a failed save
+    // leaves the old file whole. Before writing, dimension blocks and EXTMIN/EXTMAX are brought up
+    // to date.
+    Acad::ErrorStatus saveAs(const std::string& path);
+    Acad::ErrorStatus save();
+    // Replaces the contents of this database with a DXF file. On failure the database is left as
+    // it was and lastError() names the line.
+    Acad::ErrorStatus readDxfFile(const std::string& path);
+    // The DXF text of the database (what saveAs writes).
+    Acad::ErrorStatus writeDxf(std::string& out);
+    const std::string& filename() const { return filename_; }
+    void setFilename(const std::string& f) { filename_ = f; }
+    // The message of the last failed read or save ("line 12: bad number \"1.2.3\"").
+    const std::string& lastError() const { return lastError_; }
+    void setLastError(std::string e) { lastError_ = std::move(e); }
+
+    // ---- used inside the layer ----
+    // Makes the default tables and records (layer "0", "Standard" styles, ...) that are missing.
+    void ensureDefaults();
+    // Ids of the table objects, set by the reader.
+    void setTableIds(AcDbObjectId block, AcDbObjectId layer, AcDbObjectId style, AcDbObjectId linetype,
+                     AcDbObjectId dimstyle, AcDbObjectId regapp, AcDbObjectId vport, AcDbObjectId view,
+                     AcDbObjectId ucs);
+    void setNamedObjectsDictionaryId(AcDbObjectId id) { nod_ = id; }
+    // Takes over everything of another database (the reader builds into a fresh one first).
+    void swapContents(AcDbDatabase& other);
+    // Handle of a new object.
+    AcDbHandle nextHandle();
+    // Puts an object under a given handle (the reader); eHandleExists when taken.
+    Acad::ErrorStatus addObjectWithHandle(AcDbObject* obj, AcDbHandle h, AcDbObjectId& id);
+    // Replaces the object of a slot, keeping id and handle (dimension blocks rebuilt in place).
+    void replaceObject(AcDbObjectId id, AcDbObject* obj);
+    // Erases an object whatever its open state (used for internal objects such as dimension blocks).
+    void eraseInternal(AcDbObjectId id);
+    void refreshDefaultIds();
+
+private:
+    void buildDefaults();
+    AcDbStub* newStub(AcDbHandle h);
+
+    long serial_;
+    std::deque<AcDbStub> stubs_;
+    std::unordered_map<std::uint64_t, AcDbStub*> byHandle_;
+    AcDbHandle handseed_{1};
+    AcDbObjectId blockTable_, layerTable_, styleTable_, linetypeTable_, dimStyleTable_, regAppTable_;
+    AcDbObjectId vportTable_, viewTable_, ucsTable_;
+    AcDbObjectId nod_, modelSpace_, paperSpace_, layerZero_, ltByLayer_, ltByBlock_, ltContinuous_;
+    db::Header h_;
+    std::string filename_;
+    std::string lastError_;
+};
+
+class AcDbHostApplicationServices {
+public:
+    AcDbDatabase* workingDatabase() const { return working_; }
+    void setWorkingDatabase(AcDbDatabase* db) { working_ = db; }
+private:
+    AcDbDatabase* working_ = nullptr;
+};
+
+AcDbHostApplicationServices* acdbHostApplicationServices();

@@ -1,0 +1,189 @@
+// Dictionaries: keyed entries in insertion order, case-insensitive keys, replacement that erases.
+#include "platform/db/dictionary.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include "platform/db/database.h"
+#include "platform/db/names.h"
+
+using namespace db;
+
+ACDB_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, "DICTIONARY")
+
+namespace {
+bool live(const AcDbObjectId& id) { return !id.isNull() && id.stub()->object && !id.isErased(); }
+}  // namespace
+
+int AcDbDictionary::find(const char* key) const {
+    if (!key) return -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (live(entries_[i].second) && sameName(entries_[i].first, key)) return static_cast<int>(i);
+    return -1;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const char* key, AcDbObjectId& id) const {
+    int i = find(key);
+    id = i < 0 ? AcDbObjectId() : entries_[i].second;
+    return i < 0 ? Acad::eKeyNotFound : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const char* key, AcDbObject*& obj, AcDb::OpenMode mode) const {
+    obj = nullptr;
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getAt(key, id);
+    return es != Acad::eOk ? es : acdbOpenAcDbObject(obj, id, mode);
+}
+
+bool AcDbDictionary::has(const char* key) const { return find(key) >= 0; }
+
+bool AcDbDictionary::has(AcDbObjectId id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.second == id && live(id); });
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, std::string& name) const {
+    for (const auto& e : entries_)
+        if (e.second == id && live(id)) {
+            name = e.first;
+            return Acad::eOk;
+        }
+    return Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, char*& name) const {
+    name = nullptr;
+    std::string n;
+    Acad::ErrorStatus es = nameAt(id, n);
+    if (es != Acad::eOk) return es;
+    name = static_cast<char*>(std::malloc(n.size() + 1));
+    std::memcpy(name, n.c_str(), n.size() + 1);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::setAt(const char* key, AcDbObject* obj, AcDbObjectId& id) {
+    id = AcDbObjectId();
+    if (!obj) return Acad::eNullObjectPointer;
+    if (!key || !*key) return Acad::eInvalidKey;
+    if (!isDatabaseResident()) return Acad::eNotInDatabase;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (obj == this) return Acad::eSelfReference;
+    if (obj->isDatabaseResident()) {
+        if (obj->database() != database()) return Acad::eWrongDatabase;
+        id = obj->objectId();
+    } else {
+        Acad::ErrorStatus es = database()->addAcDbObject(id, obj);
+        if (es != Acad::eOk) return es;
+    }
+    obj->setOwnerId(objectId());
+    int i = find(key);
+    if (i >= 0) {
+        AcDbObjectId old = entries_[i].second;
+        entries_[i].second = id;
+        if (old != id) database()->eraseInternal(old);
+    } else {
+        entries_.emplace_back(key, id);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const char* key, AcDbObjectId& id) {
+    id = AcDbObjectId();
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    int i = find(key);
+    if (i < 0) return Acad::eKeyNotFound;
+    id = entries_[i].second;
+    entries_.erase(entries_.begin() + i);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const char* key) {
+    AcDbObjectId id;
+    return remove(key, id);
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].second == id) {
+            entries_.erase(entries_.begin() + static_cast<long>(i));
+            return Acad::eOk;
+        }
+    return Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbDictionary::setName(const char* oldKey, const char* newKey) {
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (!newKey || !*newKey) return Acad::eInvalidKey;
+    int i = find(oldKey);
+    if (i < 0) return Acad::eKeyNotFound;
+    int j = find(newKey);
+    if (j >= 0 && j != i) return Acad::eDuplicateKey;
+    entries_[i].first = newKey;
+    return Acad::eOk;
+}
+
+int AcDbDictionary::numEntries() const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return live(e.second); }));
+}
+
+std::vector<std::pair<std::string, AcDbObjectId>> AcDbDictionary::entries(AcRx::DictIterType type) const {
+    std::vector<std::pair<std::string, AcDbObjectId>> out;
+    for (const auto& e : entries_)
+        if (live(e.second)) out.push_back(e);
+    if (type == AcRx::kDictSorted)
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return nameLess(a.first, b.first); });
+    return out;
+}
+
+AcDbDictionaryIterator* AcDbDictionary::newIterator(AcRx::DictIterType type) const {
+    return new AcDbDictionaryIterator(entries(type));
+}
+
+bool AcDbDictionaryIterator::setPosition(AcDbObjectId id) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].second == id) {
+            pos_ = i;
+            return true;
+        }
+    return false;
+}
+
+void AcDbDictionary::subErase(bool erasing) {
+    // A dictionary owns its entries: they go and come back with it.
+    for (const auto& e : entries_) {
+        AcDbObject* o = e.second.isNull() ? nullptr : e.second.stub()->object.get();
+        if (o && o->ownerId() == objectId() && o->isErased() != erasing) {
+            o->setErasedFlag(erasing);
+            o->subErase(erasing);
+        }
+    }
+}
+
+const DxfClass& AcDbDictionary::dxfClass() const {
+    static const DxfClass c{"DICTIONARY",
+        {DxfSection{"AcDbDictionary",
+                    {field<&AcDbDictionary::hardOwner_>(280),
+                     custom(281, [](const AcDbObject&, TagSink& s, int code, unsigned) { s.int16(code, 1); },
+                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; })},
+                    // Entries: 3 key, 350 object (live ones only).
+                    [](const AcDbObject& o, TagSink& s) {
+                        for (const auto& e : static_cast<const AcDbDictionary&>(o).entries_) {
+                            if (!live(e.second)) continue;
+                            s.text(3, e.first);
+                            s.ref(350, e.second);
+                        }
+                    },
+                    [](AcDbObject& o, const Tag& t, DxfIn& in) {
+                        auto& d = static_cast<AcDbDictionary&>(o);
+                        if (in.extraCount == 0) d.entries_.clear();
+                        if (t.code == 3) {
+                            d.entries_.emplace_back(t.s, AcDbObjectId());
+                            return true;
+                        }
+                        if ((t.code == 350 || t.code == 360) && !d.entries_.empty()) {
+                            d.entries_.back().second = in.resolve(t);
+                            return true;
+                        }
+                        return false;
+                    }}}};
+    return c;
+}

@@ -1,0 +1,2 @@
+#include "platform/db/dimension.h"
+namespace db { void updateDimensionBlocks(AcDbDatabase&) {} }

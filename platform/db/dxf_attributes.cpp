@@ -1,0 +1,148 @@
+// The generic writer and reader of objects over their attribute tables.
+#include "platform/db/dxf_attributes.h"
+#include <cmath>
+#include "platform/db/database.h"
+#include "platform/db/object.h"
+#include "platform/db/xdata.h"
+
+namespace db {
+
+namespace {
+constexpr double kDegPerRad = 57.29577951308232;
+constexpr double kRadPerDeg = 0.017453292519943295;
+}  // namespace
+
+double degreesToRadians(double d) { return d * kRadPerDeg; }
+
+double radiansToDegrees(double r) {
+    double d = r * kDegPerRad;
+    if (degreesToRadians(d) == r) return d;
+    // Look a few representable neighbours either way for the one that reads back exactly.
+    double up = d, down = d;
+    for (int k = 0; k < 8; ++k) {
+        up = std::nextafter(up, INFINITY);
+        if (degreesToRadians(up) == r) return up;
+        down = std::nextafter(down, -INFINITY);
+        if (degreesToRadians(down) == r) return down;
+    }
+    return d;
+}
+
+void TagSink::angleDegrees(int code, double radians) { real(code, radiansToDegrees(radians)); }
+
+AcDbObjectId DxfIn::resolve(const Tag& t) const {
+    if (!t.id.isNull()) return t.id;
+    if (t.s.empty() || !db_) return {};
+    AcDbHandle h(t.s.c_str());
+    if (h.isNull()) return {};
+    AcDbObjectId id;
+    db_->getAcDbObjectId(id, true, h);
+    return id;
+}
+
+void writeObject(const AcDbObject& o, TagSink& s) {
+    const DxfClass& cls = o.dxfClass();
+    s.text(0, cls.dxfName);
+    s.handle(cls.handleCode, o.handle());
+    const AcDbObjectIdArray& reactors = o.persistentReactors();
+    bool anyReactor = false;
+    for (const AcDbObjectId& r : reactors) anyReactor |= !r.isNull() && !r.isErased();
+    if (anyReactor) {
+        s.text(102, "{ACAD_REACTORS");
+        for (const AcDbObjectId& r : reactors)
+            if (!r.isNull() && !r.isErased()) s.ref(330, r);
+        s.text(102, "}");
+    }
+    AcDbObjectId xd = o.extensionDictionary();
+    if (!xd.isNull() && !xd.isErased()) {
+        s.text(102, "{ACAD_XDICTIONARY");
+        s.ref(360, xd);
+        s.text(102, "}");
+    }
+    s.ref(330, o.ownerId());
+    for (const DxfSection& sec : cls.sections) {
+        if (sec.marker) s.text(100, sec.marker);
+        for (const DxfField& f : sec.fields) f.out(o, s, f.code, f.flags);
+        if (sec.outExtra) sec.outExtra(o, s);
+    }
+    writeXdata(o.xdataApps(), s);
+}
+
+namespace {
+
+const DxfField* findField(const DxfSection& sec, int code) {
+    for (const DxfField& f : sec.fields)
+        if (f.code == code) return &f;
+    return nullptr;
+}
+
+int findSection(const DxfClass& cls, const std::string& marker, int after) {
+    int n = static_cast<int>(cls.sections.size());
+    for (int k = after + 1; k < n; ++k)
+        if (cls.sections[k].marker && marker == cls.sections[k].marker) return k;
+    for (int k = 0; k <= after && k < n; ++k)
+        if (cls.sections[k].marker && marker == cls.sections[k].marker) return k;
+    return after;
+}
+
+}  // namespace
+
+void readObject(AcDbObject& o, const TagList& tags, DxfIn& in, bool structure) {
+    const DxfClass& cls = o.dxfClass();
+    int section = -1;
+    bool seenMarker = false;
+    std::string group;
+    in.extraCount = 0;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const Tag& t = tags[i];
+        if (t.code == 1001) {
+            std::vector<XdataApp> apps;
+            for (; i < tags.size(); ++i) {
+                if (tags[i].code == 1001) apps.push_back({tags[i].s, {}});
+                else if (tags[i].code >= 1000) apps.back().items.push_back(tags[i]);
+            }
+            o.setXdataApps(std::move(apps));
+            break;
+        }
+        if (!seenMarker) {
+            if (t.code == 5 || t.code == 105 || t.code == -1 || t.code == 0) continue;
+            if (t.code == 102) {
+                group = t.s == "}" ? std::string() : t.s;
+                continue;
+            }
+            if (t.code == 330 && group == "{ACAD_REACTORS") {
+                if (structure) o.addPersistentReactor(in.resolve(t));
+                continue;
+            }
+            if (t.code == 360 && group == "{ACAD_XDICTIONARY") {
+                if (structure) o.setExtensionDictionaryId(in.resolve(t));
+                continue;
+            }
+            if (!group.empty()) continue;  // an application's own group: not ours to keep
+            if (t.code == 330) {
+                if (structure) o.setOwnerId(in.resolve(t));
+                continue;
+            }
+        }
+        if (t.code == 100) {
+            section = findSection(cls, t.s, section);
+            seenMarker = true;
+            continue;
+        }
+        const DxfField* f = nullptr;
+        if (section >= 0) f = findField(cls.sections[section], t.code);
+        for (std::size_t k = 0; !f && k < cls.sections.size(); ++k) f = findField(cls.sections[k], t.code);
+        if (f) {
+            if (!f->in(o, t, in, f->flags))
+                in.fail(Acad::eInvalidInput, "group " + std::to_string(t.code) + " has a value that cannot be used");
+            continue;
+        }
+        bool taken = false;
+        if (section >= 0 && cls.sections[section].inExtra) taken = cls.sections[section].inExtra(o, t, in);
+        for (std::size_t k = 0; !taken && k < cls.sections.size(); ++k)
+            if (static_cast<int>(k) != section && cls.sections[k].inExtra) taken = cls.sections[k].inExtra(o, t, in);
+        if (taken) ++in.extraCount;
+    }
+}
+
+}  // namespace db

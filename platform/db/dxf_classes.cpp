@@ -1,0 +1,41 @@
+// The classes DXF records become.
+#include "platform/db/dxf_classes.h"
+#include "platform/db/arc.h"
+#include "platform/db/circle.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/dimstyle.h"
+#include "platform/db/group.h"
+#include "platform/db/line.h"
+#include "platform/db/mtext.h"
+#include "platform/db/point.h"
+#include "platform/db/polyline.h"
+#include "platform/db/solid.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "platform/db/xrecord.h"
+
+namespace db {
+
+AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
+    if (n == "LINE") return new AcDbLine;
+    if (n == "CIRCLE") return new AcDbCircle;
+    if (n == "ARC") return new AcDbArc;
+    if (n == "LWPOLYLINE") return new AcDbPolyline;
+    if (n == "TEXT") return new AcDbText;
+    if (n == "MTEXT") return new AcDbMText;
+    if (n == "POINT") return new AcDbPoint;
+    if (n == "SOLID") return new AcDbSolid;
+    if (n == "LAYER") return new AcDbLayerTableRecord;
+    if (n == "STYLE") return new AcDbTextStyleTableRecord;
+    if (n == "LTYPE") return new AcDbLinetypeTableRecord;
+    if (n == "APPID") return new AcDbRegAppTableRecord;
+    if (n == "DIMSTYLE") return new AcDbDimStyleTableRecord;
+    if (n == "BLOCK_RECORD") return new AcDbBlockTableRecord;
+    if (n == "DICTIONARY") return new AcDbDictionary;
+    if (n == "XRECORD") return new AcDbXrecord;
+    if (n == "GROUP") return new AcDbGroup;
+    (void)tags;
+    return nullptr;
+}
+
+}  // namespace db

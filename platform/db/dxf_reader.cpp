@@ -1,0 +1,520 @@
+// The DXF reader: the file is split into tags (points joined), then walked section by section;
+// each object is made by its DXF name and filled through its attribute table. References to
+// objects not read yet get empty slots that the objects fill when they arrive.
+#include "platform/db/dxf_reader.h"
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include "platform/db/database.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/dimension.h"
+#include "platform/db/dxf_classes.h"
+#include "platform/db/entity.h"
+
+namespace db {
+
+namespace {
+
+struct ParseError {
+    int line;
+    std::string what;
+};
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool isXCode(int c) {
+    return (c >= 10 && c <= 18) || (c >= 110 && c <= 112) || c == 210 || (c >= 1010 && c <= 1013);
+}
+
+// Splits the text into tags. Throws ParseError on a truncated file, a bad code or a bad number.
+TagList tokenize(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string_view l(text.data() + pos, nl - pos);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lines.push_back(l);
+        pos = nl + 1;
+    }
+    TagList tags;
+    tags.reserve(lines.size() / 2);
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        int lineNo = static_cast<int>(i) + 1;
+        std::string_view cs = trim(lines[i]);
+        if (cs.empty() && i + 1 >= lines.size()) break;  // a final empty line
+        if (i + 1 >= lines.size()) throw ParseError{lineNo, "the file ends after a group code"};
+        int code = 0;
+        auto r = std::from_chars(cs.data(), cs.data() + cs.size(), code);
+        if (r.ec != std::errc() || r.ptr != cs.data() + cs.size())
+            throw ParseError{lineNo, "bad group code \"" + std::string(cs) + "\""};
+        std::string_view value = lines[i + 1];
+        Tag t;
+        t.code = code;
+        t.line = lineNo;
+        ValueKind kind = dxfValueKind(code);
+        if (code == 999) continue;
+        auto readReal = [&](std::string_view v, double& out) {
+            v = trim(v);
+            auto rr = std::from_chars(v.data(), v.data() + v.size(), out);
+            if (rr.ec != std::errc() || rr.ptr != v.data() + v.size() || v.empty())
+                throw ParseError{lineNo + 1, "bad number \"" + std::string(v) + "\""};
+        };
+        switch (kind) {
+        case ValueKind::Real: readReal(value, t.v[0]); break;
+        case ValueKind::Int16:
+        case ValueKind::Int32: {
+            std::string_view v = trim(value);
+            auto rr = std::from_chars(v.data(), v.data() + v.size(), t.i);
+            if (rr.ec != std::errc() || rr.ptr != v.data() + v.size() || v.empty()) {
+                // Some writers put a real where an integer belongs ("1.0"): take it when whole.
+                double d = 0;
+                readReal(v, d);
+                if (d != static_cast<double>(static_cast<long>(d)))
+                    throw ParseError{lineNo + 1, "bad number \"" + std::string(v) + "\""};
+                t.i = static_cast<long>(d);
+            }
+            break;
+        }
+        case ValueKind::Point:
+            readReal(value, t.v[0]);
+            if (isXCode(code)) {
+                // y and z follow as code+10 and code+20 (z may be missing in 2D points).
+                if (i + 3 < lines.size()) {
+                    std::string_view ycs = trim(lines[i + 2]);
+                    int yc = 0;
+                    auto yr = std::from_chars(ycs.data(), ycs.data() + ycs.size(), yc);
+                    if (yr.ec == std::errc() && yc == code + 10) {
+                        readReal(lines[i + 3], t.v[1]);
+                        i += 2;
+                        if (i + 3 < lines.size()) {
+                            std::string_view zcs = trim(lines[i + 2]);
+                            int zc = 0;
+                            auto zr = std::from_chars(zcs.data(), zcs.data() + zcs.size(), zc);
+                            if (zr.ec == std::errc() && zc == code + 20) {
+                                readReal(lines[i + 3], t.v[2]);
+                                i += 2;
+                            }
+                        }
+                    }
+                }
+            }
+            break;
+        default: t.s.assign(value.data(), value.size()); break;
+        }
+        if (code == 0 || code == 2 || code == 9 || code == 100) t.s = std::string(trim(t.s));
+        tags.push_back(std::move(t));
+    }
+    return tags;
+}
+
+class Reader {
+public:
+    Reader(const TagList& tags, AcDbDatabase& db) : t_(tags), db_(db), in_(&db) { in_.fromFile = true; }
+
+    void run() {
+        bool sawEof = false;
+        while (i_ < t_.size()) {
+            const Tag& tag = t_[i_];
+            if (tag.code != 0) throw ParseError{tag.line, "expected a group 0 (SECTION or EOF)"};
+            if (tag.s == "EOF") {
+                sawEof = true;
+                break;
+            }
+            if (tag.s != "SECTION") throw ParseError{tag.line, "expected SECTION, found \"" + tag.s + "\""};
+            ++i_;
+            if (i_ >= t_.size() || t_[i_].code != 2) throw ParseError{tag.line, "a SECTION without its name"};
+            std::string name = t_[i_].s;
+            ++i_;
+            if (name == "HEADER") header();
+            else if (name == "TABLES") tables();
+            else if (name == "BLOCKS") blocks();
+            else if (name == "ENTITIES") entities();
+            else if (name == "OBJECTS") objects();
+            else skipSection();
+        }
+        if (!sawEof) throw ParseError{t_.empty() ? 1 : t_.back().line, "the file ends without EOF"};
+        finish();
+    }
+
+private:
+    bool atZero(const char* s) const { return i_ < t_.size() && t_[i_].code == 0 && t_[i_].s == s; }
+    void expectMore() const {
+        if (i_ >= t_.size()) throw ParseError{t_.empty() ? 1 : t_.back().line, "the file ends inside a section"};
+    }
+    void skipSection() {
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                return;
+            }
+            ++i_;
+        }
+    }
+    // The tags of one object: from after its 0 tag to the next 0 tag.
+    TagList take() {
+        TagList out;
+        ++i_;
+        while (i_ < t_.size() && t_[i_].code != 0) out.push_back(t_[i_++]);
+        return out;
+    }
+
+    void header() {
+        Header& h = db_.headerForUpdate();
+        std::map<std::string, Tag> vars;
+        std::string name;
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                break;
+            }
+            const Tag& tag = t_[i_++];
+            if (tag.code == 9) name = tag.s;
+            else if (!name.empty() && !vars.count(name)) vars[name] = tag;
+        }
+        auto real = [&](const char* n, double& out) { if (vars.count(n)) out = vars[n].v[0]; };
+        auto point = [&](const char* n, AcGePoint3d& out) { if (vars.count(n)) out = vars[n].point(); };
+        auto i16 = [&](const char* n, short& out) { if (vars.count(n)) out = static_cast<short>(vars[n].i); };
+        real("$LTSCALE", h.ltscale);
+        real("$TEXTSIZE", h.textsize);
+        real("$CELTSCALE", h.celtscale);
+        real("$PLINEWID", h.plinewid);
+        point("$EXTMIN", h.extmin);
+        point("$EXTMAX", h.extmax);
+        short ortho = h.orthomode ? 1 : 0;
+        i16("$ORTHOMODE", ortho);
+        h.orthomode = ortho != 0;
+        i16("$INSUNITS", h.insunits);
+        i16("$MEASUREMENT", h.measurement);
+        i16("$CECOLOR", h.cecolor);
+#define DB_M(n, c, d) { std::string v = "$" #n; for (char& ch : v) ch = static_cast<char>(std::toupper(ch)); real(v.c_str(), h.dim.n); }
+        DB_DIMVARS_REAL(DB_M)
+#undef DB_M
+#define DB_M(n, c, d) { std::string v = "$" #n; for (char& ch : v) ch = static_cast<char>(std::toupper(ch)); if (vars.count(v)) h.dim.n = static_cast<decltype(h.dim.n)>(vars[v].i); }
+        DB_DIMVARS_INT(DB_M)
+        DB_DIMVARS_BOOL(DB_M)
+        DB_DIMVARS_COLOR(DB_M)
+#undef DB_M
+        for (const char* n : {"$CLAYER", "$CELTYPE", "$TEXTSTYLE", "$DIMSTYLE"})
+            if (vars.count(n)) names_[n] = vars[n].s;
+    }
+
+    AcDbObjectId placeObject(AcDbObject* o, const TagList& tags, int line) {
+        AcDbHandle h;
+        int handleCode = o->dxfClass().handleCode;
+        for (const Tag& tg : tags) {
+            if (tg.code == 100) break;
+            if (tg.code == handleCode || tg.code == 5) {
+                h = AcDbHandle(tg.s.c_str());
+                break;
+            }
+        }
+        AcDbObjectId id;
+        if (h.isNull() || db_.addObjectWithHandle(o, h, id) != Acad::eOk) {
+            // No handle, or one already taken: the object gets a new one.
+            db_.addAcDbObject(id, o);
+            o->close();
+        }
+        if (auto* e = AcDbEntity::cast(o)) {
+            // What an entity does not say is layer 0, ByLayer.
+            if (!db_.layerZero().isNull()) e->setLayer(db_.layerZero());
+            if (!db_.byLayerLinetype().isNull()) e->setLinetype(db_.byLayerLinetype());
+            e->setColorIndex(256);
+        }
+        readObject(*o, tags, in_, true);
+        if (in_.status() != Acad::eOk) throw ParseError{line, in_.message()};
+        return id;
+    }
+
+    void tables() {
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                return;
+            }
+            if (!atZero("TABLE")) throw ParseError{t_[i_].line, "expected TABLE, found \"" + t_[i_].s + "\""};
+            int line = t_[i_].line;
+            TagList head = take();
+            std::string name;
+            AcDbHandle h;
+            for (const Tag& tg : head) {
+                if (tg.code == 2 && name.empty()) name = tg.s;
+                if (tg.code == 5 && h.isNull()) h = AcDbHandle(tg.s.c_str());
+            }
+            AcDbSymbolTable* table = makeTable(name);
+            AcDbObjectId tableId;
+            if (table) {
+                if (h.isNull() || db_.addObjectWithHandle(table, h, tableId) != Acad::eOk) {
+                    db_.addAcDbObject(tableId, table);
+                    table->close();
+                }
+                tableIds_[name] = tableId;
+            }
+            (void)line;
+            while (true) {
+                expectMore();
+                if (atZero("ENDTAB")) {
+                    ++i_;
+                    setTables();  // later tables look names up in this one
+                    break;
+                }
+                if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected a table record"};
+                int recLine = t_[i_].line;
+                std::string kind = t_[i_].s;
+                TagList tags = take();
+                AcDbObject* rec = table ? createDxfObject(kind, tags) : nullptr;
+                if (!rec || !table || !rec->isKindOf(table->recordClass() ? table->recordClass() : AcDbObject::desc())) {
+                    delete rec;
+                    continue;  // a record of a table this layer does not keep
+                }
+                AcDbObjectId id = placeObject(rec, tags, recLine);
+                rec->setOwnerId(tableId);
+                table->attachRecord(id);
+            }
+        }
+    }
+
+    AcDbSymbolTable* makeTable(const std::string& name) {
+        if (name == "BLOCK_RECORD") return new AcDbBlockTable;
+        if (name == "LAYER") return new AcDbLayerTable;
+        if (name == "STYLE") return new AcDbTextStyleTable;
+        if (name == "LTYPE") return new AcDbLinetypeTable;
+        if (name == "DIMSTYLE") return new AcDbDimStyleTable;
+        if (name == "APPID") return new AcDbRegAppTable;
+        if (name == "VPORT") return new AcDbListedTable("VPORT");
+        if (name == "VIEW") return new AcDbListedTable("VIEW");
+        if (name == "UCS") return new AcDbListedTable("UCS");
+        return nullptr;
+    }
+
+    void setTables() {
+        auto id = [&](const char* n) { return tableIds_.count(n) ? tableIds_[n] : AcDbObjectId(); };
+        db_.setTableIds(id("BLOCK_RECORD"), id("LAYER"), id("STYLE"), id("LTYPE"), id("DIMSTYLE"), id("APPID"),
+                        id("VPORT"), id("VIEW"), id("UCS"));
+        db_.refreshDefaultIds();
+    }
+
+    // One entity (and, for a polyline, the vertices and SEQEND that follow it) into a block.
+    void entity(AcDbBlockTableRecord* block, bool useSpaceFlag) {
+        int line = t_[i_].line;
+        std::string kind = t_[i_].s;
+        TagList tags = take();
+        if (kind == "VERTEX" || kind == "SEQEND") {
+            AcDbObject* f = createDxfObject(kind, tags);
+            if (f && lastOwner_) {
+                placeObject(f, tags, line);
+                f->setOwnerId(lastOwner_->objectId());
+                if (!lastOwner_->dxfInFollower(f)) db_.eraseInternal(f->objectId());
+            } else {
+                delete f;
+            }
+            if (kind == "SEQEND") lastOwner_ = nullptr;
+            return;
+        }
+        AcDbObject* o = createDxfObject(kind, tags);
+        lastOwner_ = nullptr;
+        if (!o || !AcDbEntity::cast(o)) {
+            delete o;
+            return;  // an entity kind this layer does not keep
+        }
+        AcDbBlockTableRecord* target = block;
+        if (useSpaceFlag) {
+            bool paper = false;
+            for (const Tag& tg : tags)
+                if (tg.code == 67) paper = tg.i == 1;
+            target = static_cast<AcDbBlockTableRecord*>(
+                (paper ? db_.paperSpaceId() : db_.modelSpaceId()).stub()->object.get());
+        }
+        AcDbObjectId id = placeObject(o, tags, line);
+        o->setOwnerId(target->objectId());
+        target->attachEntity(id);
+        lastOwner_ = o;
+    }
+
+    void blocks() {
+        setTables();
+        requireSpaces();
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                return;
+            }
+            if (!atZero("BLOCK")) throw ParseError{t_[i_].line, "expected BLOCK, found \"" + t_[i_].s + "\""};
+            int line = t_[i_].line;
+            TagList head = take();
+            std::string name;
+            AcDbHandle begin, owner;
+            AcGePoint3d origin;
+            bool seenMarker = false;
+            for (const Tag& tg : head) {
+                if (tg.code == 100) seenMarker = true;
+                if (tg.code == 2 && name.empty()) name = tg.s;
+                if (tg.code == 5) begin = AcDbHandle(tg.s.c_str());
+                if (tg.code == 330 && !seenMarker) owner = AcDbHandle(tg.s.c_str());
+                if (tg.code == 10) origin = tg.point();
+            }
+            AcDbBlockTableRecord* rec = blockRecord(name, line);
+            rec->setOrigin(origin);
+            if (!begin.isNull()) db_.getAcDbObjectId(rec->beginId, true, begin);
+            while (true) {
+                expectMore();
+                if (atZero("ENDBLK")) {
+                    TagList end = take();
+                    for (const Tag& tg : end)
+                        if (tg.code == 5) db_.getAcDbObjectId(rec->endId, true, AcDbHandle(tg.s.c_str()));
+                    break;
+                }
+                if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected an entity"};
+                entity(rec, false);
+            }
+            lastOwner_ = nullptr;
+            (void)owner;
+        }
+    }
+
+    AcDbBlockTableRecord* blockRecord(const std::string& name, int line) {
+        AcDbObjectId id = db_.recordId(db_.blockTableId(), name.c_str());
+        if (id.isNull()) {
+            // A block listed in no BLOCK_RECORD table (older writers): make its record.
+            AcDbBlockTable* bt = static_cast<AcDbBlockTable*>(db_.blockTableId().stub()->object.get());
+            auto* rec = new AcDbBlockTableRecord;
+            if (rec->setName(name.c_str()) != Acad::eOk) {
+                delete rec;
+                throw ParseError{line, "a BLOCK without a name"};
+            }
+            db_.addAcDbObject(id, rec);
+            rec->close();
+            rec->setOwnerId(bt->objectId());
+            bt->attachRecord(id);
+        }
+        return static_cast<AcDbBlockTableRecord*>(id.stub()->object.get());
+    }
+
+    void requireSpaces() {
+        if (db_.blockTableId().isNull()) {
+            // No BLOCK_RECORD table (older writers): make one.
+            auto* bt = new AcDbBlockTable;
+            AcDbObjectId id;
+            db_.addAcDbObject(id, bt);
+            bt->close();
+            tableIds_["BLOCK_RECORD"] = id;
+            setTables();
+        }
+        for (const char* n : {"*Model_Space", "*Paper_Space"}) blockRecord(n, 0);
+        db_.refreshDefaultIds();
+    }
+
+    void entities() {
+        if (db_.modelSpaceId().isNull()) {
+            setTables();
+            requireSpaces();
+        }
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                return;
+            }
+            entity(nullptr, true);
+        }
+    }
+
+    void objects() {
+        bool first = true;
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                return;
+            }
+            int line = t_[i_].line;
+            std::string kind = t_[i_].s;
+            TagList tags = take();
+            AcDbObject* o = createDxfObject(kind, tags);
+            if (!o || AcDbEntity::cast(o)) {
+                delete o;
+                first = false;
+                continue;
+            }
+            AcDbObjectId id = placeObject(o, tags, line);
+            if (first && AcDbDictionary::cast(o)) db_.setNamedObjectsDictionaryId(id);
+            first = false;
+        }
+    }
+
+    void finish() {
+        if (db_.blockTableId().isNull()) setTables();
+        // Dictionary entries and group members that name objects the file never held are dropped,
+        // so no reference points nowhere.
+        for (AcDbObjectId id : db_.allObjectIds()) {
+            AcDbObject* o = id.stub()->object.get();
+            if (auto* d = AcDbDictionary::cast(o))
+                std::erase_if(d->rawEntries(), [](const auto& e) { return e.second.isNull() || !e.second.stub()->object; });
+        }
+        db_.ensureDefaults();
+        Header& h = db_.headerForUpdate();
+        auto look = [&](const char* var, AcDbObjectId table, AcDbObjectId& out) {
+            if (!names_.count(var)) return;
+            AcDbObjectId id = db_.recordId(table, names_[var].c_str());
+            if (!id.isNull()) out = id;
+        };
+        look("$CLAYER", db_.layerTableId(), h.clayer);
+        look("$CELTYPE", db_.linetypeTableId(), h.celtype);
+        look("$TEXTSTYLE", db_.textStyleTableId(), h.textstyle);
+        look("$DIMSTYLE", db_.dimStyleTableId(), h.dimstyle);
+    }
+
+    const TagList& t_;
+    std::size_t i_ = 0;
+    AcDbDatabase& db_;
+    DxfIn in_;
+    std::map<std::string, AcDbObjectId> tableIds_;
+    std::map<std::string, std::string> names_;
+    AcDbObject* lastOwner_ = nullptr;
+};
+
+}  // namespace
+
+Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
+    try {
+        TagList tags = tokenize(text);
+        Reader(tags, db).run();
+    } catch (const ParseError& e) {
+        message = "line " + std::to_string(e.line) + ": " + e.what;
+        return Acad::eBadDxfFile;
+    }
+    return Acad::eOk;
+}
+
+}  // namespace db
+
+Acad::ErrorStatus AcDbDatabase::readDxfFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        lastError_ = path + ": cannot open the file";
+        return Acad::eFileNotFound;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    AcDbDatabase fresh(false);
+    std::string message;
+    Acad::ErrorStatus es = db::readDxf(ss.str(), fresh, message);
+    if (es != Acad::eOk) {
+        lastError_ = path + ": " + message;
+        return es;
+    }
+    swapContents(fresh);
+    filename_ = path;
+    lastError_.clear();
+    return Acad::eOk;
+}

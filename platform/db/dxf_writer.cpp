@@ -1,0 +1,309 @@
+// The DXF writer: header, tables, blocks, entities and objects, each object through its attribute
+// table. Numbers are written in their shortest form that reads back to the same double.
+#include "platform/db/dxf_writer.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+#include "platform/db/database.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/dimension.h"
+#include "platform/db/entity.h"
+
+namespace db {
+
+namespace {
+
+class TextSink : public TagSink {
+public:
+    explicit TextSink(std::string& out) : out_(out) {}
+    void code(int c) {
+        char buf[16];
+        auto r = std::to_chars(buf, buf + sizeof buf, c);
+        std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+        if (n < 3) out_.append(3 - n, ' ');
+        out_.append(buf, n);
+        out_ += '\n';
+    }
+    void text(int c, std::string_view s) override {
+        code(c);
+        // A line break inside a value would break the file's pairing of lines.
+        for (char ch : s) out_ += (ch == '\n' || ch == '\r') ? ' ' : ch;
+        out_ += '\n';
+    }
+    void number(double v) {
+        if (!std::isfinite(v)) {
+            bad_ = true;
+            v = 0;
+        }
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+        out_.append(s);
+        if (s.find_first_of(".en") == std::string_view::npos) out_.append(".0");
+        out_ += '\n';
+    }
+    void real(int c, double v) override {
+        code(c);
+        number(v);
+    }
+    void point(int c, const AcGePoint3d& p, bool only2d) override {
+        real(c, p.x);
+        real(c + 10, p.y);
+        if (!only2d) real(c + 20, p.z);
+    }
+    void integer(int c, long v) {
+        code(c);
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, static_cast<std::size_t>(r.ptr - buf));
+        out_ += '\n';
+    }
+    void int16(int c, int v) override { integer(c, v); }
+    void int32(int c, long v) override { integer(c, v); }
+    void ref(int c, AcDbObjectId id) override {
+        if (id.isNull() || !id.stub()->object || id.isErased()) text(c, "0");
+        else handle(c, id.handle());
+    }
+    void handle(int c, AcDbHandle h) override {
+        char buf[20];
+        h.getIntoAsciiBuffer(buf);
+        text(c, buf);
+    }
+    bool bad() const { return bad_; }
+    void clearBad() { bad_ = false; }
+private:
+    std::string& out_;
+    bool bad_ = false;
+};
+
+AcDbObject* objectOf(AcDbObjectId id) { return id.isNull() ? nullptr : id.stub()->object.get(); }
+
+void writeHeader(AcDbDatabase& db, TextSink& s) {
+    const Header& h = db.header();
+    auto var = [&](const char* name) { s.text(9, name); };
+    auto recName = [](AcDbObjectId id) -> std::string {
+        auto* r = static_cast<AcDbSymbolTableRecord*>(objectOf(id));
+        return r ? r->name() : "";
+    };
+    var("$ACADVER"), s.text(1, "AC1015");
+    var("$DWGCODEPAGE"), s.text(3, "ANSI_936");
+    var("$INSBASE"), s.point(10, AcGePoint3d(0, 0, 0), false);
+    var("$EXTMIN"), s.point(10, h.extmin, false);
+    var("$EXTMAX"), s.point(10, h.extmax, false);
+    var("$ORTHOMODE"), s.int16(70, h.orthomode ? 1 : 0);
+    var("$LTSCALE"), s.real(40, h.ltscale);
+    var("$TEXTSIZE"), s.real(40, h.textsize);
+    var("$TEXTSTYLE"), s.text(7, recName(h.textstyle));
+    var("$CLAYER"), s.text(8, recName(h.clayer));
+    var("$CELTYPE"), s.text(6, recName(h.celtype));
+    var("$CECOLOR"), s.int16(62, h.cecolor);
+    var("$CELTSCALE"), s.real(40, h.celtscale);
+    var("$DIMSTYLE"), s.text(2, recName(h.dimstyle));
+#define DB_M(n, c, d) { std::string v = "$" #n; for (char& ch : v) ch = static_cast<char>(std::toupper(ch)); var(v.c_str()); s.real(40, h.dim.n); }
+    DB_DIMVARS_REAL(DB_M)
+#undef DB_M
+#define DB_M(n, c, d) { std::string v = "$" #n; for (char& ch : v) ch = static_cast<char>(std::toupper(ch)); var(v.c_str()); s.int16(70, h.dim.n); }
+    DB_DIMVARS_INT(DB_M)
+    DB_DIMVARS_BOOL(DB_M)
+    DB_DIMVARS_COLOR(DB_M)
+#undef DB_M
+    var("$PLINEWID"), s.real(40, h.plinewid);
+    var("$INSUNITS"), s.int16(70, h.insunits);
+    var("$MEASUREMENT"), s.int16(70, h.measurement);
+    var("$HANDSEED"), s.handle(5, db.handseed());
+}
+
+void writeTable(AcDbDatabase& db, TextSink& s, AcDbObjectId tableId) {
+    auto* t = static_cast<AcDbSymbolTable*>(objectOf(tableId));
+    if (!t) return;
+    std::vector<AcDbObjectId> recs = t->recordIds();
+    s.text(0, "TABLE");
+    s.text(2, t->tableName());
+    s.handle(5, t->handle());
+    s.ref(330, AcDbObjectId());
+    s.text(100, "AcDbSymbolTable");
+    s.int16(70, static_cast<int>(recs.size()));
+    if (std::string(t->tableName()) == "DIMSTYLE") {
+        s.text(100, "AcDbDimStyleTable");
+        s.int16(71, 0);
+    }
+    for (AcDbObjectId r : recs) writeObject(*objectOf(r), s);
+    s.text(0, "ENDTAB");
+}
+
+void writeEntity(const AcDbObject& e, TextSink& s) {
+    writeObject(e, s);
+    e.dxfOutFollowers(s);
+}
+
+void writeBlock(AcDbDatabase& db, TextSink& s, AcDbBlockTableRecord& b) {
+    bool layout = b.isLayout();
+    bool paper = b.objectId() == db.paperSpaceId();
+    s.text(0, "BLOCK");
+    s.handle(5, b.beginId.handle());
+    s.ref(330, b.objectId());
+    s.text(100, "AcDbEntity");
+    if (paper) s.int16(67, 1);
+    s.text(8, "0");
+    s.text(100, "AcDbBlockBegin");
+    s.text(2, b.name());
+    s.int16(70, b.isAnonymous() ? 1 : 0);
+    s.point(10, b.origin(), false);
+    s.text(3, b.name());
+    s.text(1, "");
+    // Model and paper space entities go to the ENTITIES section, as R2000 files have them.
+    if (!layout)
+        for (AcDbObjectId id : b.entityIds()) writeEntity(*objectOf(id), s);
+    s.text(0, "ENDBLK");
+    s.handle(5, b.endId.handle());
+    s.ref(330, b.objectId());
+    s.text(100, "AcDbEntity");
+    if (paper) s.int16(67, 1);
+    s.text(8, "0");
+    s.text(100, "AcDbBlockEnd");
+}
+
+// Objects of the OBJECTS section: the named-object dictionary first, then everything reachable from
+// it and from extension dictionaries, in handle order.
+std::vector<AcDbObjectId> objectsToWrite(AcDbDatabase& db) {
+    std::set<AcDbObjectId> seen;
+    std::vector<AcDbObjectId> todo;
+    auto push = [&](AcDbObjectId id) {
+        AcDbObject* o = objectOf(id);
+        if (!o || o->isErased() || seen.count(id)) return;
+        seen.insert(id);
+        todo.push_back(id);
+    };
+    for (AcDbObjectId id : db.allObjectIds()) {
+        AcDbObject* o = objectOf(id);
+        if (o && !o->isErased()) push(o->extensionDictionary());
+    }
+    push(db.namedObjectsDictionaryId());
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        auto* d = AcDbDictionary::cast(objectOf(todo[i]));
+        if (d)
+            for (const auto& e : d->entries()) push(e.second);
+    }
+    std::vector<AcDbObjectId> out(seen.begin(), seen.end());
+    std::sort(out.begin(), out.end());
+    auto nod = std::find(out.begin(), out.end(), db.namedObjectsDictionaryId());
+    if (nod != out.end()) std::rotate(out.begin(), nod, nod + 1);
+    return out;
+}
+
+}  // namespace
+
+Acad::ErrorStatus writeDxf(AcDbDatabase& db, std::string& out, std::string& message) {
+    updateDimensionBlocks(db);
+    db.updateExt();
+    out.clear();
+    out.reserve(1 << 20);
+    TextSink s(out);
+    s.text(0, "SECTION");
+    s.text(2, "HEADER");
+    writeHeader(db, s);
+    s.text(0, "ENDSEC");
+    s.text(0, "SECTION");
+    s.text(2, "CLASSES");
+    s.text(0, "ENDSEC");
+    s.text(0, "SECTION");
+    s.text(2, "TABLES");
+    for (AcDbObjectId t : {db.viewportTableId(), db.linetypeTableId(), db.layerTableId(), db.textStyleTableId(),
+                           db.viewTableId(), db.UCSTableId(), db.regAppTableId(), db.dimStyleTableId(),
+                           db.blockTableId()})
+        writeTable(db, s, t);
+    s.text(0, "ENDSEC");
+    if (s.bad()) {
+        message = "a table record holds a number that is not finite";
+        return Acad::eInvalidInput;
+    }
+    s.text(0, "SECTION");
+    s.text(2, "BLOCKS");
+    auto* bt = static_cast<AcDbBlockTable*>(objectOf(db.blockTableId()));
+    for (AcDbObjectId id : bt->recordIds()) writeBlock(db, s, *static_cast<AcDbBlockTableRecord*>(objectOf(id)));
+    s.text(0, "ENDSEC");
+    s.text(0, "SECTION");
+    s.text(2, "ENTITIES");
+    for (AcDbObjectId space : {db.modelSpaceId(), db.paperSpaceId()}) {
+        auto* b = static_cast<AcDbBlockTableRecord*>(objectOf(space));
+        if (!b) continue;
+        for (AcDbObjectId id : b->entityIds()) {
+            writeEntity(*objectOf(id), s);
+            if (s.bad()) {
+                message = "entity " + id.handle().ascii() + " holds a number that is not finite";
+                return Acad::eInvalidInput;
+            }
+        }
+    }
+    s.text(0, "ENDSEC");
+    if (s.bad()) {
+        message = "a block holds a number that is not finite";
+        return Acad::eInvalidInput;
+    }
+    s.text(0, "SECTION");
+    s.text(2, "OBJECTS");
+    for (AcDbObjectId id : objectsToWrite(db)) writeObject(*objectOf(id), s);
+    s.text(0, "ENDSEC");
+    s.text(0, "EOF");
+    if (s.bad()) {
+        message = "an object holds a number that is not finite";
+        return Acad::eInvalidInput;
+    }
+    return Acad::eOk;
+}
+
+}  // namespace db
+
+Acad::ErrorStatus AcDbDatabase::writeDxf(std::string& out) {
+    std::string message;
+    Acad::ErrorStatus es = db::writeDxf(*this, out, message);
+    if (es != Acad::eOk) lastError_ = message;
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& path) {
+    std::string text;
+    std::string message;
+    Acad::ErrorStatus es = db::writeDxf(*this, text, message);
+    if (es != Acad::eOk) {
+        lastError_ = path + ": not saved: " + message;
+        return es;
+    }
+    // Write beside the target and rename, so the old file stays whole until the new one is.
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) {
+            lastError_ = path + ": cannot write the temporary file " + tmp;
+            return Acad::eFileAccessErr;
+        }
+        f.write(text.data(), static_cast<std::streamsize>(text.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            std::remove(tmp.c_str());
+            lastError_ = path + ": writing failed (disk full?)";
+            return Acad::eFileAccessErr;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        lastError_ = path + ": cannot replace the file";
+        return Acad::eFileAccessErr;
+    }
+    filename_ = path;
+    lastError_.clear();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::save() {
+    if (filename_.empty()) {
+        lastError_ = "the drawing has no file name yet";
+        return Acad::eNoDatabase;
+    }
+    return saveAs(filename_);
+}

@@ -1,0 +1,81 @@
+// AcDbEntity: what every drawn object has: layer, colour, linetype and its scale, visibility; its
+// extents, grip points and transformation. An entity whose layer, colour or linetype was never set
+// takes the database's current ones (CLAYER, CECOLOR, CELTYPE) when it is appended.
+#pragma once
+#include <string>
+#include "platform/db/color.h"
+#include "platform/db/object.h"
+#include "platform/ge/extents.h"
+#include "platform/ge/matrix.h"
+
+class AcDbEntity : public AcDbObject {
+    ACDB_DECLARE_MEMBERS(AcDbEntity)
+public:
+    AcDbEntity() = default;
+    AcDbEntity(const AcDbEntity&) = default;
+
+    AcDbObjectId blockId() const { return ownerId(); }
+
+    // Layer: by name (looked up in the entity's database, or the working database) or by id.
+    std::string layer() const;
+    const char* layerName() const;
+    AcDbObjectId layerId() const { return layer_; }
+    Acad::ErrorStatus setLayer(const char* name, bool doSubents = true);
+    Acad::ErrorStatus setLayer(AcDbObjectId id, bool doSubents = true);
+
+    AcCmColor color() const { return AcCmColor(color_); }
+    short colorIndex() const { return color_ < 0 ? short(256) : color_; }
+    Acad::ErrorStatus setColor(const AcCmColor& c, bool doSubents = true) { return setColorIndex(c.colorIndex(), doSubents); }
+    Acad::ErrorStatus setColorIndex(short index, bool doSubents = true);
+
+    std::string linetype() const;
+    AcDbObjectId linetypeId() const { return linetype_; }
+    Acad::ErrorStatus setLinetype(const char* name, bool doSubents = true);
+    Acad::ErrorStatus setLinetype(AcDbObjectId id, bool doSubents = true);
+    double linetypeScale() const { return ltscale_; }
+    Acad::ErrorStatus setLinetypeScale(double s, bool doSubents = true);
+
+    AcDb::Visibility visibility() const { return invisible_ ? AcDb::kInvisible : AcDb::kVisible; }
+    Acad::ErrorStatus setVisibility(AcDb::Visibility v, bool doSubents = true);
+
+    // Fills unset layer, colour and linetype from the database's current values.
+    void setDatabaseDefaults(AcDbDatabase* db = nullptr);
+
+    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const { return Acad::eInvalidExtents; }
+    Acad::ErrorStatus geometricExtents(AcDbExtents& ext) const { return getGeomExtents(ext); }
+    virtual Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points, AcGeIntArray& osnapModes,
+                                            AcGeIntArray& geomIds) const;
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points) const {
+        AcGeIntArray a, b;
+        return getGripPoints(points, a, b);
+    }
+    // Moves the entity (and its world-space extended data) by the matrix.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& m);
+    Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
+                                    int thisGsMarker = 0, int otherGsMarker = 0) const;
+
+    // Highlighting is a screen matter: there is no screen, so these only answer eOk.
+    Acad::ErrorStatus highlight() const { return Acad::eOk; }
+    Acad::ErrorStatus unhighlight() const { return Acad::eOk; }
+    Acad::ErrorStatus draw() { return Acad::eOk; }
+    Acad::ErrorStatus recordGraphicsModified(bool = true) { return Acad::eOk; }
+
+    const db::DxfClass& dxfClass() const override;
+    void subAddedToDatabase(AcDbDatabase* db) override;
+
+protected:
+    virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) { return Acad::eNotApplicable; }
+    virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
+                                               AcGePoint3dArray& points) const {
+        return Acad::eNotApplicable;
+    }
+    static const db::DxfClass& entityDxf();
+    AcDbDatabase* lookupDatabase() const;
+
+private:
+    AcDbObjectId layer_;
+    AcDbObjectId linetype_;
+    short color_ = -1;  // -1: not set yet (CECOLOR on append)
+    double ltscale_ = 1.0;
+    bool invisible_ = false;
+};
