@@ -1,0 +1,387 @@
+// Stake to point and direction, point to stake, element type and radius at a stake, over the rows
+// of [平曲线资料表] placed in the current drawing's plan frame.
+//
+// The tie rules are part of the results: points, directions and radii take the last row that holds
+// the stake, the type query the first; a stake exactly at the end of the chain takes the last row's
+// stored end point.
+#include "route/alignment.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "route/number_field.h"
+#include "route/plane_geometry.h"
+#include "route/route_element.h"
+#include "shell/drawing_coordinate_systems.h"
+#include "shell/project_database.h"
+
+namespace {
+
+constexpr double kUnitsPerMetre = 100.0;
+
+// ---- reading, and the rows kept while a command runs ----
+
+// What tells one state of a project file from another: the connection and file, and the counters
+// SQLite moves on every change (rows written on this connection, a schema change, another
+// connection's commit).
+struct ProjectStamp {
+    CDaoDatabase* db = nullptr;
+    sqlite3* handle = nullptr;
+    std::string name;
+    sqlite3_int64 changes = 0;
+    sqlite3_int64 schemaVersion = 0;
+    sqlite3_int64 dataVersion = 0;
+    bool operator==(const ProjectStamp&) const = default;
+};
+
+sqlite3_int64 PragmaValue(sqlite3* handle, const char* pragma) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_int64 value = -1;
+    if (sqlite3_prepare_v2(handle, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        value = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return value;
+}
+
+std::optional<ProjectStamp> StampOf(CDaoDatabase* db) {
+    if (!db->IsOpen()) return std::nullopt;
+    ProjectStamp stamp;
+    stamp.db = db;
+    stamp.handle = db->handle();
+    stamp.name = db->GetName().str();
+    stamp.changes = sqlite3_total_changes64(stamp.handle);
+    stamp.schemaVersion = PragmaValue(stamp.handle, "PRAGMA schema_version");
+    stamp.dataVersion = PragmaValue(stamp.handle, "PRAGMA data_version");
+    return stamp;
+}
+
+struct KeptRows {
+    ProjectStamp stamp;
+    std::vector<RouteElement> rows;
+};
+
+int g_openScopes = 0;
+std::optional<KeptRows> g_keptRows;
+
+int ReadRow(const CDaoRecordset& rs, RouteElement* e) {
+    int ok = NumberField(rs, "StartPointStake", &e->StartPointStake) &&
+             NumberField(rs, "StartPointRadii", &e->StartPointRadii) &&
+             NumberField(rs, "StartPointAngle", &e->StartPointAngle) && NumberField(rs, "A_Value", &e->A_Value) &&
+             NumberField(rs, "CurveLength", &e->CurveLength) && NumberField(rs, "EndPointRadii", &e->EndPointRadii) &&
+             NumberField(rs, "EndPointAngle", &e->EndPointAngle) &&
+             NumberField(rs, "StartPointX", &e->StartPointX) && NumberField(rs, "StartPointY", &e->StartPointY) &&
+             NumberField(rs, "EndPointX", &e->EndPointX) && NumberField(rs, "EndPointY", &e->EndPointY);
+    e->CurveDirect = VariantToText(rs.GetFieldValue("CurveDirect"));
+    e->CurveType = VariantToText(rs.GetFieldValue("CurveType"));
+    return ok;
+}
+
+int ReadTable(CDaoDatabase* db, std::vector<RouteElement>* elements) {
+    CDaoRecordset rs(db);
+    try {
+        rs.Open(dbOpenDynaset, "Select * From [平曲线资料表]");
+    } catch (CDaoException* e) {
+        e->Delete();
+        return 0;
+    }
+    std::vector<RouteElement> rows;
+    int ok = 1;
+    try {
+        rs.MoveLast();
+        long n = rs.GetRecordCount();
+        rs.MoveFirst();
+        rows.resize(static_cast<std::size_t>(n));
+        for (long i = 0; i < n && ok; ++i) {
+            ok = ReadRow(rs, &rows[static_cast<std::size_t>(i)]);
+            rs.MoveNext();
+        }
+    } catch (CDaoException* e) {
+        // A column the table lacks.
+        e->Delete();
+        ok = 0;
+    }
+    rs.Close();
+    if (ok) *elements = std::move(rows);
+    return ok;
+}
+
+// ---- the rows placed in the plan ----
+
+int TurnSign(const RouteElement& e, double* sign) {
+    if (e.CurveDirect == "左偏") {
+        *sign = 1.0;
+        return 1;
+    }
+    if (e.CurveDirect == "右偏") {
+        *sign = -1.0;
+        return 1;
+    }
+    return 0;
+}
+
+bool HalfOpenHolds(const RouteElement& e, double s) {
+    return e.StartPointStake <= s && s < e.StartPointStake + e.CurveLength;
+}
+
+bool ClosedHolds(const RouteElement& e, double s) {
+    double along = s - e.StartPointStake;
+    return 0 <= along && along <= e.CurveLength;
+}
+
+// The foot of p on a straight from a to b, ends included.
+bool FootOnStraight(AcGePoint3d a, AcGePoint3d b, AcGePoint3d p, AcGePoint3d* foot) {
+    if (!PerpendicularFoot(a, b, p, foot)) return false;
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double t = ((foot->x - a.x) * dx + (foot->y - a.y) * dy) / (dx * dx + dy * dy);
+    return 0.0 <= t && t <= 1.0;
+}
+
+// The radius of a transition element l metres from its start; *defined is false for an element
+// whose two radii are equal (no clothoid runs between them).
+double TransitionRadius(const RouteElement& e, double l, bool* defined) {
+    const double a2 = e.A_Value * e.A_Value, r1 = e.StartPointRadii, r2 = e.EndPointRadii, len = e.CurveLength;
+    *defined = true;
+    double denominator;
+    if (r1 == 0 && r2 != 0)
+        denominator = std::abs(l);
+    else if (r1 != 0 && r2 == 0)
+        denominator = std::abs(len - l);
+    else if (r1 != 0 && r2 != 0 && r1 > r2)
+        denominator = a2 / r1 + std::abs(l);
+    else if (r1 != 0 && r2 != 0 && r1 < r2)
+        denominator = a2 / r2 + std::abs(len - l);
+    else {
+        *defined = false;
+        return 0.0;
+    }
+    // Where the spiral meets a straight its radius is infinite, which this table writes as 0.
+    return denominator == 0.0 ? 0.0 : a2 / denominator;
+}
+
+}  // namespace
+
+int ReadRouteElements(CDaoDatabase* db, std::vector<RouteElement>* elements) {
+    if (!db) return 0;
+    if (g_openScopes == 0) return ReadTable(db, elements);
+    std::optional<ProjectStamp> stamp;
+    try {
+        stamp = StampOf(db);
+    } catch (CDaoException* e) {
+        e->Delete();
+    }
+    if (stamp && g_keptRows && g_keptRows->stamp == *stamp) {
+        *elements = g_keptRows->rows;
+        return 1;
+    }
+    g_keptRows.reset();
+    if (!ReadTable(db, elements)) return 0;
+    if (stamp) g_keptRows = KeptRows{*stamp, *elements};
+    return 1;
+}
+
+AlignmentCacheScope::AlignmentCacheScope() { ++g_openScopes; }
+
+AlignmentCacheScope::~AlignmentCacheScope() {
+    if (--g_openScopes == 0) g_keptRows.reset();
+}
+
+ElementPlacement PlaceElement(const RouteElement& e, double unitsPerMetre) {
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    ElementPlacement at;
+    at.start = AcGePoint3d(0, 0, 0);
+    at.end = AcGePoint3d(0, 0, 0);
+    LocalToGlobalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(e.StartPointX, e.StartPointY, 0), &at.start);
+    LocalToGlobalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(e.EndPointX, e.EndPointY, 0), &at.end);
+    at.start.x *= unitsPerMetre;
+    at.start.y *= unitsPerMetre;
+    at.end.x *= unitsPerMetre;
+    at.end.y *= unitsPerMetre;
+    at.startDirection = e.StartPointAngle;
+    SubtractFromValue(cs.GCSA, &at.startDirection);
+    at.endDirection = e.EndPointAngle;
+    SubtractFromValue(cs.GCSA, &at.endDirection);
+    return at;
+}
+
+int ElementPointAtDistance(const RouteElement& e, const ElementPlacement& at, double distance, AcGePoint3d* point) {
+    double sign = 0.0;
+    if (e.CurveType == "直线") return PolarPoint(at.start, at.startDirection, distance, point);
+    if (e.CurveType == "圆曲线") {
+        if (!TurnSign(e, &sign) || e.StartPointRadii == 0) return 0;
+        return ArcPointAtLength(at.start, at.startDirection, distance, e.StartPointRadii * kUnitsPerMetre, sign, point);
+    }
+    if (e.CurveType == "缓和曲线") {
+        // With both radii infinite the element operations answer 1 without a point.
+        if (!TurnSign(e, &sign) || (e.StartPointRadii == 0 && e.EndPointRadii == 0)) return 0;
+        return SpiralPointAtLength(at.start, e.StartPointRadii * kUnitsPerMetre, at.startDirection,
+                                   e.EndPointRadii * kUnitsPerMetre, e.CurveLength * kUnitsPerMetre, sign, distance,
+                                   point);
+    }
+    return 0;
+}
+
+int ElementDirectionAtDistance(const RouteElement& e, const ElementPlacement& at, double distance, double* direction) {
+    double sign = 0.0;
+    if (e.CurveType == "直线") {
+        *direction = at.startDirection;
+        return 1;
+    }
+    if (e.CurveType == "圆曲线") {
+        if (!TurnSign(e, &sign) || e.StartPointRadii == 0) return 0;
+        return ArcAngleAtLength(at.startDirection, distance, e.StartPointRadii * kUnitsPerMetre, sign, direction);
+    }
+    if (e.CurveType == "缓和曲线") {
+        if (!TurnSign(e, &sign)) return 0;
+        return SpiralAngleAtLength(e.StartPointRadii * kUnitsPerMetre, at.startDirection,
+                                   e.EndPointRadii * kUnitsPerMetre, e.CurveLength * kUnitsPerMetre, distance, sign,
+                                   direction);
+    }
+    return 0;
+}
+
+int LoadPlacedAlignment(CDaoDatabase* db, PlacedAlignment* alignment) {
+    if (!ReadRouteElements(db, &alignment->rows)) return 0;
+    alignment->placements.clear();
+    for (const RouteElement& e : alignment->rows)
+        alignment->placements.push_back(PlaceElement(e, kUnitsPerMetre));
+    return 1;
+}
+
+// Evaluates into the caller's point, so that what the element operations leave unwritten (z on a
+// transition element) keeps the caller's value.
+bool PointAtStake(const PlacedAlignment& alignment, double s, AcGePoint3d* point) {
+    if (alignment.rows.empty()) return false;
+    const RouteElement& last = alignment.rows.back();
+    const double chainEnd = last.StartPointStake + last.CurveLength;
+    bool written = false;
+    for (std::size_t i = 0; i < alignment.rows.size(); ++i) {
+        const RouteElement& e = alignment.rows[i];
+        if (HalfOpenHolds(e, s)) {
+            if (ElementPointAtDistance(e, alignment.placements[i], (s - e.StartPointStake) * kUnitsPerMetre, point))
+                written = true;
+        } else if (s == chainEnd) {
+            *point = alignment.placements.back().end;
+            written = true;
+        }
+    }
+    return written;
+}
+
+bool DirectionAtStake(const PlacedAlignment& alignment, double s, double* angle) {
+    bool written = false;
+    for (std::size_t i = 0; i < alignment.rows.size(); ++i) {
+        const RouteElement& e = alignment.rows[i];
+        if (ClosedHolds(e, s) &&
+            ElementDirectionAtDistance(e, alignment.placements[i], (s - e.StartPointStake) * kUnitsPerMetre, angle))
+            written = true;
+    }
+    return written;
+}
+
+int StakeToPoint(CDaoDatabase* db, double stake, AcGePoint3d* point) { return StakeToPoints(db, 1, &stake, point); }
+
+int StakeToPoints(CDaoDatabase* db, int count, const double* stakes, AcGePoint3d* points) {
+    PlacedAlignment alignment;
+    if (!LoadPlacedAlignment(db, &alignment)) return 0;
+    for (int i = 0; i < count; ++i) PointAtStake(alignment, stakes[i], &points[i]);
+    return 1;
+}
+
+int StakeToAzimuth(CDaoDatabase* db, double stake, double* angle) { return StakesToAzimuths(db, 1, &stake, angle); }
+
+int StakesToAzimuths(CDaoDatabase* db, int count, const double* stakes, double* angles) {
+    PlacedAlignment alignment;
+    if (!LoadPlacedAlignment(db, &alignment)) return 0;
+    for (int i = 0; i < count; ++i) DirectionAtStake(alignment, stakes[i], &angles[i]);
+    return 1;
+}
+
+int PointToStake(CDaoDatabase* db, AcGePoint3d point, double* stake, AcGePoint3d* foot) {
+    AcGePoint3d p(point.x * 0.01, point.y * 0.01, point.z);
+    // Feet are sought in plan metres.
+    std::vector<RouteElement> rows;
+    if (!ReadRouteElements(db, &rows)) return 0;
+
+    // Farther than this is no foot at all.
+    double nearest = 99999.0;
+    bool found = false;
+    double bestStake = 0.0;
+    AcGePoint3d bestFoot;
+    for (const RouteElement& e : rows) {
+        const ElementPlacement at = PlaceElement(e, 1.0);
+        double sign = 0.0;
+        AcGePoint3d f(0, 0, 0);
+        double candidate = 0.0;
+        bool has = false;
+        if (e.CurveType == "直线") {
+            if (FootOnStraight(at.start, at.end, p, &f)) {
+                candidate = e.StartPointStake + Distance2d(f, at.start);
+                has = true;
+            }
+        } else if (e.CurveType == "圆曲线" && TurnSign(e, &sign)) {
+            double length = 0.0;
+            if (ProjectPointOnArc(at.start, at.end, at.startDirection, at.endDirection, sign, p, &f, &length)) {
+                candidate = e.StartPointStake + length;
+                has = true;
+            }
+        } else if (e.CurveType == "缓和曲线" && TurnSign(e, &sign)) {
+            double length = -1.0, direction = 0.0;
+            if (ProjectPointOnSpiral(at.start, e.StartPointRadii, at.startDirection, e.EndPointRadii, e.CurveLength,
+                                     sign, p, &length, &direction, &f) &&
+                length != -1.0) {
+                candidate = e.StartPointStake + length;
+                has = true;
+            }
+        }
+        if (!has) continue;
+        double distance = Distance2d(f, p);
+        if (distance < nearest) {
+            nearest = distance;
+            bestStake = candidate;
+            bestFoot = f;
+            found = true;
+        }
+    }
+    if (found) {
+        *stake = bestStake;
+        *foot = AcGePoint3d(bestFoot.x * kUnitsPerMetre, bestFoot.y * kUnitsPerMetre, 0);
+    }
+    return 1;
+}
+
+int CurveTypeAtStake(CDaoDatabase* db, double stake, char** curveType) {
+    std::vector<RouteElement> rows;
+    if (!ReadRouteElements(db, &rows)) return 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RouteElement& e = rows[i];
+        if (!ClosedHolds(e, stake)) continue;
+        // At the very end of a row the stake belongs to the row that starts there.
+        const RouteElement& owner =
+            (stake - e.StartPointStake < e.CurveLength || i + 1 == rows.size()) ? e : rows[i + 1];
+        *curveType = strdup(owner.CurveType);
+        return 1;
+    }
+    return 1;
+}
+
+int CurveRadiusAtStake(CDaoDatabase* db, double stake, double* radius) {
+    std::vector<RouteElement> rows;
+    if (!ReadRouteElements(db, &rows)) return 0;
+    for (const RouteElement& e : rows) {
+        if (!HalfOpenHolds(e, stake)) continue;
+        if (e.CurveType == "直线") {
+            *radius = 0.0;
+        } else if (e.CurveType == "圆曲线") {
+            *radius = e.StartPointRadii;
+        } else if (e.CurveType == "缓和曲线") {
+            bool defined = false;
+            double r = TransitionRadius(e, stake - e.StartPointStake, &defined);
+            if (defined) *radius = r;
+        }
+    }
+    return 1;
+}

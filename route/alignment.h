@@ -1,0 +1,88 @@
+// The horizontal alignment: the route centre line of the project, a chain of straight, circular and
+// transition elements stored one per row in [平曲线资料表]. Turns a stake (metres along the route) into
+// a plan point and a tangent direction, a plan point back into a stake, and tells the element type
+// and the radius at a stake.
+//
+// Plan points are in drawing units (centimetres) in the plan frame of the current drawing
+// (g_DrawingCoordinateSystems); directions are radians counter-clockwise from the drawing's x axis.
+// Every query returns 1 when the table could be read (0 otherwise) and writes its output only when
+// it found an answer: callers initialise their outputs.
+#pragma once
+#include <vector>
+
+#include "platform/dao/dao.h"
+#include "platform/ge/point.h"
+
+// One row of [平曲线资料表]. Radii of 0 are infinite; angles are survey azimuths, measured from the
+// survey X axis towards the survey Y axis, which lies 90° clockwise from X in the plan.
+struct RouteElement {
+    double StartPointStake = 0.0;
+    double StartPointRadii = 0.0;
+    double StartPointAngle = 0.0;
+    double A_Value = 0.0;
+    double CurveLength = 0.0;
+    double EndPointRadii = 0.0;
+    double EndPointAngle = 0.0;
+    double StartPointX = 0.0;
+    double StartPointY = 0.0;
+    double EndPointX = 0.0;
+    double EndPointY = 0.0;
+    CString CurveDirect;  // "左偏" or "右偏"
+    CString CurveType;    // "直线", "圆曲线" or "缓和曲线"
+};
+
+// All rows in table order. 0 when the table cannot be opened or a numeric field is NULL or missing.
+int ReadRouteElements(CDaoDatabase* db, std::vector<RouteElement>* elements);
+
+// Where an element lies in the plan: its ends and the drawing directions there. unitsPerMetre is
+// 100 for drawing units, 1 for plan metres.
+struct ElementPlacement {
+    AcGePoint3d start;
+    AcGePoint3d end;
+    double startDirection = 0.0;
+    double endDirection = 0.0;
+};
+ElementPlacement PlaceElement(const RouteElement& element, double unitsPerMetre);
+
+// The centre-line point and direction of an element at a distance (drawing units) from its start.
+// 0 with nothing written for a row of another type, a curve of neither turn, or a transition
+// element with no finite radius. The point's z is written only where the element operations write it.
+int ElementPointAtDistance(const RouteElement& element, const ElementPlacement& placement, double distance,
+                           AcGePoint3d* point);
+int ElementDirectionAtDistance(const RouteElement& element, const ElementPlacement& placement, double distance,
+                               double* direction);
+
+// The rows with their placements in drawing units, for code that asks about many stakes on one read.
+struct PlacedAlignment {
+    std::vector<RouteElement> rows;
+    std::vector<ElementPlacement> placements;
+};
+int LoadPlacedAlignment(CDaoDatabase* db, PlacedAlignment* alignment);
+// The point and direction at a stake, with the tie rules of StakeToPoint and StakeToAzimuth; false
+// with nothing written when the stake lies on no element.
+bool PointAtStake(const PlacedAlignment& alignment, double stake, AcGePoint3d* point);
+bool DirectionAtStake(const PlacedAlignment& alignment, double stake, double* angle);
+
+int StakeToPoint(CDaoDatabase* db, double stake, AcGePoint3d* point);
+int StakeToPoints(CDaoDatabase* db, int count, const double* stakes, AcGePoint3d* points);
+int StakeToAzimuth(CDaoDatabase* db, double stake, double* angle);
+int StakesToAzimuths(CDaoDatabase* db, int count, const double* stakes, double* angles);
+// The nearest foot of point (drawing units) on the centre line: its stake in metres and the foot in
+// drawing units.
+int PointToStake(CDaoDatabase* db, AcGePoint3d point, double* stake, AcGePoint3d* foot);
+// *curveType receives a copy made with malloc; the caller frees it with free().
+int CurveTypeAtStake(CDaoDatabase* db, double stake, char** curveType);
+// Metres; 0 on a straight and where a transition element meets a straight (infinite radius).
+int CurveRadiusAtStake(CDaoDatabase* db, double stake, double* radius);
+
+// Commands that sample the route densely (layout drawings every metre) open one of these for their
+// whole run: while any is open, the rows of [平曲线资料表] are read once and kept, and read again
+// whenever the project file has changed since (a row written, a table made or dropped, another
+// connection's commit, a database opened on another file). The last scope to close drops them.
+class AlignmentCacheScope {
+public:
+    AlignmentCacheScope();
+    ~AlignmentCacheScope();
+    AlignmentCacheScope(const AlignmentCacheScope&) = delete;
+    AlignmentCacheScope& operator=(const AlignmentCacheScope&) = delete;
+};

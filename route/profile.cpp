@@ -1,0 +1,402 @@
+// Design and ground elevations along the route, read afresh from the project on every call.
+//
+// A vertical curve is the circle of the turn point's radius through the two points that lie the
+// tangent length T = |g2 - g1|·R/2 before and after the turn point, measured along the grade lines;
+// this is how the profiles were designed, so the construction is kept as it is rather than replaced
+// by the exact tangent circle or the usual parabola.
+#include "route/profile.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/input/stream.h"
+#include "route/number_field.h"
+#include "route/plane_geometry.h"
+#include "shell/project_database.h"
+
+namespace {
+
+// Halvings of the ground-crossing search; long before this many the interval is below the
+// resolution of a stake and the search can make no more progress.
+constexpr int kMaxHalvings = 100;
+
+// The project's messages go to the transcript, on a line of their own.
+void ShowMessage(const CString& text) {
+    if (!input::atLineStart()) input::transcript("\n");
+    input::transcript(text.str());
+    input::transcript("\n");
+}
+
+void ShowBadData(const char* table) {
+    CString text;
+    text.Format("%s中有空白或非数字的数据！", table);
+    ShowMessage(text);
+}
+
+// The centre of the arc of the given radius through p1 and p2, to the left of p1 -> p2 for
+// side >= 0 and to the right otherwise.
+int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, AcGePoint3d* centre) {
+    AcGePoint3d m((p1.x + p2.x) * 0.5, (p1.y + p2.y) * 0.5, 0);
+    double c = Distance2d(p1, p2);
+    if (c > 2 * radius) {
+        ShowMessage(" 半径太小!");
+        centre->z = -1;
+        return 0;
+    }
+    double d = std::sqrt(radius * radius - c * c / 4);
+    double a = 0.0;
+    AngleOfPoints(p1, p2, &a);
+    a += side >= 0 ? kHalfPi : -kHalfPi;
+    centre->x = m.x + d * std::cos(a);
+    centre->y = m.y + d * std::sin(a);
+    return 1;
+}
+
+struct TurnPoints {
+    std::vector<double> stake, elevation, radius;
+};
+
+// The rows of [竖曲线资料表], with the table's messages on failure.
+int ReadTurnPoints(CDaoDatabase* db, TurnPoints* tp) {
+    if (!db) return 0;
+    CDaoRecordset rs(db);
+    try {
+        rs.Open(dbOpenDynaset, "Select * From [竖曲线资料表]");
+    } catch (CDaoException* e) {
+        e->Delete();
+        ShowMessage("数据库中不存在竖曲线资料表！");
+        return 0;
+    }
+    int ok = 1;
+    try {
+        rs.MoveLast();
+        long n = rs.GetRecordCount();
+        rs.MoveFirst();
+        for (long j = 0; j < n && ok; ++j) {
+            double k = 0, h = 0, r = 0;
+            ok = NumberField(rs, "TurnPointStake", &k) && NumberField(rs, "TurnPointElev", &h) &&
+                 NumberField(rs, "TurnPointRadii", &r);
+            tp->stake.push_back(k);
+            tp->elevation.push_back(h);
+            tp->radius.push_back(r);
+            rs.MoveNext();
+        }
+    } catch (CDaoException* e) {
+        e->Delete();
+        ok = 0;
+    }
+    rs.Close();
+    if (!ok) ShowBadData("竖曲线资料表");
+    return ok;
+}
+
+// Elevation on the vertical curve around inner turn point i; 0 when the circle cannot be built.
+int OnVerticalCurve(const TurnPoints& tp, int i, double g1, double g2, double t, double s, double* elevation) {
+    const std::vector<double>& k = tp.stake;
+    const std::vector<double>& h = tp.elevation;
+    const double r = tp.radius[i];
+    if (g1 == g2) {
+        *elevation = h[i];
+        return 1;
+    }
+    double lg = std::sqrt((k[i] - k[i - 1]) * (k[i] - k[i - 1]) + (h[i] - h[i - 1]) * (h[i] - h[i - 1]));
+    double a1 = std::atan2(g1, 1), a2 = std::atan2(g2, 1);
+    AcGePoint3d p1(k[i - 1] + (lg - t) * std::cos(a1), h[i - 1] + (lg - t) * std::sin(a1), 0);
+    AcGePoint3d p2(k[i] + t * std::cos(a2), h[i] + t * std::sin(a2), 0);
+    // A sag curve has its centre above the chord, a crest curve below.
+    AcGePoint3d c(0, 0, 0);
+    if (!ArcCentreFromChord(p1, p2, r, g1 < g2 ? 1 : -1, &c)) return 0;
+    double root = r * r - (c.x - s) * (c.x - s);
+    if (root < 0) return 0;
+    *elevation = g1 < g2 ? c.y - std::sqrt(root) : c.y + std::sqrt(root);
+    return 1;
+}
+
+struct SubgradeRow {
+    // CenterStake, Dist1, Dist2, Dist5, Dist6, Elev1, Elev2, Elev5, Elev6
+    double v[9] = {};
+};
+const char* const kSubgradeFields[9] = {"CenterStake", "Dist1", "Dist2", "Dist5", "Dist6",
+                                        "Elev1",       "Elev2", "Elev5", "Elev6"};
+
+}  // namespace
+
+int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation) {
+    if (!db) return 0;
+    CString method;
+    {
+        CDaoRecordset rs(db);
+        try {
+            rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+            CDaoFieldInfo info;
+            try {
+                rs.GetFieldInfo("高程计算方法", info);
+            } catch (CDaoException* e) {
+                e->Delete();
+                return VerticalCurveElevation(db, stake, elevation);
+            }
+            method = VariantToText(rs.GetFieldValue("高程计算方法"));
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            method.Empty();
+        }
+    }
+    if (method == "按路基设计表计算") {
+        long rows = 0;
+        try {
+            CDaoTableDef table(db);
+            table.Open("路基设计表");
+            rows = table.GetRecordCount();
+            table.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            return VerticalCurveElevation(db, stake, elevation);
+        }
+        // An empty subgrade table has nothing to give: the vertical curves stand in, as they do when
+        // the table is missing.
+        if (rows >= 1) return SubgradeTableElevation(db, stake, elevation) == 1 ? 1 : 0;
+    }
+    return VerticalCurveElevation(db, stake, elevation);
+}
+
+int VerticalCurveElevation(CDaoDatabase* db, double s, double* elevation) {
+    TurnPoints tp;
+    if (!ReadTurnPoints(db, &tp)) return 0;
+    const std::vector<double>& k = tp.stake;
+    const std::vector<double>& h = tp.elevation;
+    const int n = static_cast<int>(k.size());
+    if (n < 2) {
+        *elevation = -1.0;
+        return 0;
+    }
+    if (s < k[0] || s > k[n - 1]) {
+        ShowMessage("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！");
+        *elevation = -1.0;
+        return 0;
+    }
+    if (s == k[0]) {
+        *elevation = h[0];
+        return 1;
+    }
+    if (s == k[n - 1]) {
+        *elevation = h[n - 1];
+        return 1;
+    }
+    if (n == 2) {
+        *elevation = (s - k[0]) * ((h[1] - h[0]) / (k[1] - k[0])) + h[0];
+        return 1;
+    }
+    double e = 0.0;
+    int found = 0;
+    for (int i = 1; i <= n - 2 && !found; ++i) {
+        double g1 = (h[i] - h[i - 1]) / (k[i] - k[i - 1]);
+        double g2 = (h[i + 1] - h[i]) / (k[i + 1] - k[i]);
+        double t = std::abs(g2 - g1) * tp.radius[i] * 0.5;
+        double tNext = 0.0;
+        if (i + 1 <= n - 2) {
+            double g3 = (h[i + 2] - h[i + 1]) / (k[i + 2] - k[i + 1]);
+            tNext = std::abs(g3 - g2) * tp.radius[i + 1] * 0.5;
+        }
+        if (k[i] - t <= s && s <= k[i] + t) {
+            if (!OnVerticalCurve(tp, i, g1, g2, t, s, &e)) return 0;
+            found = 1;
+        } else if (k[i] + t <= s && s <= k[i + 1] - tNext) {
+            e = (s - k[i]) * g2 + h[i];
+            found = 1;
+        } else if (k[i - 1] <= s && s <= k[i] - t) {
+            e = (s - k[i - 1]) * g1 + h[i - 1];
+            found = 1;
+        }
+    }
+    // A stake that no curve or grade holds (turn points out of order) has no elevation.
+    if (!found || !std::isfinite(e)) return 0;
+    *elevation = e;
+    return 1;
+}
+
+int SubgradeTableElevation(CDaoDatabase* db, double s, double* elevation) {
+    if (!db) return 0;
+    CString transectType, leftOrRight;
+    double dist3 = 0.0;
+    {
+        CDaoRecordset rs(db);
+        try {
+            rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+            transectType = VariantToText(rs.GetFieldValue("TransectType"));
+            leftOrRight = VariantToText(rs.GetFieldValue("LeftOrRight"));
+            if (!NumberField(rs, "Dist3", &dist3)) return 0;
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            return 0;
+        }
+    }
+
+    SubgradeRow prev, cur;
+    bool anyRow = false;
+    {
+        CDaoRecordset rs(db);
+        try {
+            rs.Open(dbOpenDynaset, "Select * From [路基设计表]");
+        } catch (CDaoException* e) {
+            e->Delete();
+            return 0;
+        }
+        try {
+            rs.MoveFirst();
+            while (!rs.IsEOF()) {
+                prev = cur;
+                if (!NumberField(rs, "CenterStake", &cur.v[0])) return 0;
+                const double k = cur.v[0];
+                if (!anyRow && k > s) {
+                    CString text = "路基设计表数据不足。请适当放大数据导入范围\n";
+                    text += "或向路线CAD系统提供准确的桥梁起终点桩号，\n重新导入竖曲线数据。";
+                    text += "\n\n在确认桥面超高旋转轴(设计高位置)位于中央分\n隔带边缘条件下，";
+                    text += "可以从项目数据库中删除路基\n设计表，然后重新执行此命令。";
+                    ShowMessage(text);
+                    return 0;
+                }
+                for (int f = 1; f < 9; ++f)
+                    if (!NumberField(rs, kSubgradeFields[f], &cur.v[f])) return 0;
+                anyRow = true;
+                if (k > s) break;
+                rs.MoveNext();
+                if (rs.IsEOF()) {
+                    if (k < s) {
+                        ShowMessage("所求高程点桩号不在路基设计表范围内。");
+                        return 0;
+                    }
+                    break;
+                }
+            }
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            return 0;
+        }
+    }
+    // No row: no stake of the table's range, rather than an elevation made of zeros.
+    if (!anyRow) {
+        ShowMessage("所求高程点桩号不在路基设计表范围内。");
+        return 0;
+    }
+
+    SubgradeRow at = cur;
+    // Two rows of one stake (or a first row at stake 0 against the zero row before it) leave
+    // nothing to interpolate between: the current row holds.
+    if (cur.v[0] != prev.v[0]) {
+        double f = (s - prev.v[0]) / (cur.v[0] - prev.v[0]);
+        for (int i = 0; i < 9; ++i) at.v[i] = (cur.v[i] - prev.v[i]) * f + prev.v[i];
+    }
+    const double dist1 = at.v[1], dist2 = at.v[2], dist5 = at.v[3], dist6 = at.v[4];
+    const double elev1 = at.v[5], elev2 = at.v[6], elev5 = at.v[7], elev6 = at.v[8];
+    // The design point lies at Dist3 on the line through the two subgrade points of its side.
+    double e;
+    if (transectType == "整体式" || leftOrRight == "左半桥") {
+        if (dist6 == 0) return 0;
+        e = ((dist6 + dist5 - dist3) / dist6) * (elev5 - elev6) + elev6;
+    } else {
+        if (dist2 == 0) return 0;
+        e = ((dist2 + dist1 - dist3) / dist2) * (elev1 - elev2) + elev2;
+    }
+    if (!std::isfinite(e)) return 0;
+    *elevation = e;
+    return 1;
+}
+
+int GroundElevationAtStake(CDaoDatabase* db, double s, double* elevation) {
+    if (!db) return 0;
+    std::vector<double> stake, elev;
+    {
+        CDaoRecordset rs(db);
+        try {
+            rs.Open(dbOpenDynaset, "Select * From [地形资料表]");
+        } catch (CDaoException* e) {
+            e->Delete();
+            ShowMessage("数据库中不存在地形资料表！");
+            return 0;
+        }
+        int ok = 1;
+        try {
+            rs.MoveFirst();
+            while (!rs.IsEOF() && ok) {
+                double k = 0, h = 0;
+                ok = NumberField(rs, "Stake", &k) && NumberField(rs, "Elevation", &h);
+                stake.push_back(k);
+                elev.push_back(h);
+                rs.MoveNext();
+            }
+        } catch (CDaoException* e) {
+            e->Delete();
+            ok = 0;
+        }
+        rs.Close();
+        if (!ok) {
+            ShowBadData("地形资料表");
+            return 0;
+        }
+    }
+    const std::size_t n = stake.size();
+    if (n == 0 || s > stake[n - 1] || s < stake[0]) return 0;
+    bool found = false;
+    double e = 0.0;
+    // A single ground point answers its own stake.
+    if (n == 1) {
+        e = elev[0];
+        found = true;
+    }
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        if (!(stake[j] <= s && s <= stake[j + 1])) continue;
+        // A vertical step (two points at one stake) gives the later point, not 0/0.
+        e = stake[j + 1] == stake[j]
+                ? elev[j + 1]
+                : (elev[j + 1] - elev[j]) * (s - stake[j]) / (stake[j + 1] - stake[j]) + elev[j];
+        found = true;
+    }
+    if (!found || !std::isfinite(e)) return 0;
+    *elevation = e;
+    return 1;
+}
+
+int FindGroundCrossingStake(CDaoDatabase* db, double stakeA, double stakeB, double* stake) {
+    double designA = 0, groundA = 0, designB = 0, groundB = 0;
+    int r;
+    if ((r = DesignElevationAtStake(db, stakeA, &designA)) != 1) return r;
+    if ((r = GroundElevationAtStake(db, stakeA, &groundA)) != 1) return r;
+    if ((r = DesignElevationAtStake(db, stakeB, &designB)) != 1) return r;
+    if ((r = GroundElevationAtStake(db, stakeB, &groundB)) != 1) return r;
+    if ((designA > groundA && designB > groundB) || (designA < groundA && designB < groundB)) return 0;
+
+    double lo = stakeA, hi = stakeB, mid = (stakeA + stakeB) * 0.5;
+    double designLo = 0, designMid = 0, groundLo = 0, groundMid = 0;
+    if ((r = DesignElevationAtStake(db, lo, &designLo)) != 1) return r;
+    // A profile whose difference jumps across the ground by more than the tolerance never meets
+    // it; the halving stops instead of running on.
+    for (int halving = 0; halving < kMaxHalvings; ++halving) {
+        if ((r = DesignElevationAtStake(db, mid, &designMid)) != 1) return r;
+        if ((r = GroundElevationAtStake(db, lo, &groundLo)) != 1) return r;
+        if ((r = GroundElevationAtStake(db, mid, &groundMid)) != 1) return r;
+        if (std::abs(designMid - groundMid) < 0.1 && std::abs(designLo - groundLo) < 0.1) {
+            *stake = (mid + lo) * 0.5;
+            return 1;
+        }
+        bool sameSide = (designLo > groundLo && designMid > groundMid) || (designLo < groundLo && designMid < groundMid);
+        if (sameSide)
+            lo = mid;
+        else
+            hi = mid;
+        mid = (hi + lo) * 0.5;
+        if ((r = DesignElevationAtStake(db, lo, &designLo)) != 1) return r;
+    }
+    return 0;
+}
+
+int VerticalCurveRadiusNearStake(CDaoDatabase* db, double s, double* radius) {
+    TurnPoints tp;
+    if (!ReadTurnPoints(db, &tp)) return 0;
+    const int n = static_cast<int>(tp.stake.size());
+    for (int j = 1; j <= n - 2; ++j)
+        if (tp.stake[j] - 3.0 <= s && s <= tp.stake[j] + 3.0) *radius = tp.radius[j];
+    return 1;
+}

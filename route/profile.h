@@ -1,0 +1,20 @@
+// The vertical profile: the design elevation of the deck at a stake, from the vertical curves of
+// [竖曲线资料表] or from the subgrade design table [路基设计表] as [一般信息表].高程计算方法 chooses;
+// the ground elevation from [地形资料表]; where the design line meets the ground; and the radius of the
+// vertical curve near a stake. Stakes and elevations are metres.
+//
+// Each query returns 1 when it produced its output and 0 otherwise, and writes the output only
+// with an answer, except that the vertical-curve evaluation sets -1.0 when the stake lies outside
+// the profile or the profile has fewer than two turn points.
+#pragma once
+#include "platform/dao/dao.h"
+
+int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation);
+int VerticalCurveElevation(CDaoDatabase* db, double stake, double* elevation);
+int SubgradeTableElevation(CDaoDatabase* db, double stake, double* elevation);
+int GroundElevationAtStake(CDaoDatabase* db, double stake, double* elevation);
+// The stake between stakeA and stakeB where design and ground come within 0.1 m of each other,
+// found by halving; 0 when both ends lie on the same side of the ground or the halving stalls.
+int FindGroundCrossingStake(CDaoDatabase* db, double stakeA, double stakeB, double* stake);
+// TurnPointRadii of the inner turn point within 3.0 m of the stake (the last such one).
+int VerticalCurveRadiusNearStake(CDaoDatabase* db, double stake, double* radius);

@@ -1,0 +1,114 @@
+// The deck edges are no stored entity: both are built here for the whole route by sampling the
+// centre line every 2.0 m and moving each sample sideways by the half deck width, and the skew
+// line is cut with the edge polyline. The edges are chords between samples, so on a curve the
+// point lies on the chord, within its sagitta of the true offset curve.
+#include "route/skew_edge.h"
+
+#include <cmath>
+#include <vector>
+
+#include "route/alignment.h"
+#include "route/number_field.h"
+#include "route/plane_geometry.h"
+#include "shell/project_database.h"
+
+namespace {
+
+constexpr double kSampleStep = 2.0;   // metres along the route
+constexpr double kSkewLineLength = 5000.0;  // drawing units; only its direction matters
+
+struct HalfWidths {
+    double left = 0.0;
+    double right = 0.0;
+};
+
+int ReadHalfWidths(CDaoDatabase* db, HalfWidths* halves) {
+    CDaoRecordset rs(db);
+    try {
+        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+        double left = 0, right = 0, bridge = 0, divider = 0;
+        if (!NumberField(rs, "LeftBridgeWidth", &left) || !NumberField(rs, "RightBridgeWidth", &right) ||
+            !NumberField(rs, "BridgeWidth", &bridge) || !NumberField(rs, "DividerWidth", &divider))
+            return 0;
+        CString transectType = VariantToText(rs.GetFieldValue("TransectType"));
+        rs.Close();
+        // A bridge of two halves measures each half from the middle of the divider.
+        if (transectType == "整体式") {
+            halves->left = left;
+            halves->right = right;
+        } else {
+            halves->left = left + divider * 0.5;
+            halves->right = right + divider * 0.5;
+        }
+        return 1;
+    } catch (CDaoException* e) {
+        e->Delete();
+        return 0;
+    }
+}
+
+}  // namespace
+
+int DeckEdgePointAtStake(CDaoDatabase* db, double stake, double angle, AcGePoint3d* point) {
+    PlacedAlignment route;
+    if (!LoadPlacedAlignment(db, &route)) return 0;
+    HalfWidths halves;
+    if (!ReadHalfWidths(db, &halves)) return 0;
+    if (route.rows.empty()) return 0;
+
+    const RouteElement& last = route.rows.back();
+    const double s0 = route.rows.front().StartPointStake;
+    const double chainEnd = last.StartPointStake + last.CurveLength;
+    std::vector<AcGePoint3d> leftEdge, rightEdge;
+    for (long k = 0;; ++k) {
+        const double s = s0 + kSampleStep * static_cast<double>(k);
+        if (s > chainEnd) break;
+        AcGePoint3d c(0, 0, 0);
+        double a = 0.0;
+        bool sampled = false, held = false;
+        for (std::size_t i = 0; i < route.rows.size() && !held; ++i) {
+            const RouteElement& e = route.rows[i];
+            if (!(e.StartPointStake <= s && s < e.StartPointStake + e.CurveLength)) continue;
+            held = true;
+            const double along = (s - e.StartPointStake) * 100.0;
+            sampled = ElementPointAtDistance(e, route.placements[i], along, &c) &&
+                      ElementDirectionAtDistance(e, route.placements[i], along, &a);
+        }
+        if (!held && s == chainEnd) {
+            c = route.placements.back().end;
+            a = route.placements.back().endDirection;
+            sampled = true;
+        }
+        // A stake in a gap of the chain, or on a row of no known type, has no centre point.
+        if (!sampled) continue;
+        const double l = halves.left * 100.0, r = halves.right * 100.0;
+        leftEdge.emplace_back(c.x + l * std::cos(a + kHalfPi), c.y + l * std::sin(a + kHalfPi), c.z);
+        rightEdge.emplace_back(c.x + r * std::cos(a - kHalfPi), c.y + r * std::sin(a - kHalfPi), c.z);
+    }
+
+    // Off the route the skew line would start from nowhere.
+    AcGePoint3d p(0, 0, 0);
+    double a = 0.0;
+    if (!PointAtStake(route, stake, &p) || !DirectionAtStake(route, stake, &a)) return 0;
+    AcGePoint3d far;
+    PolarPoint(p, a + angle, kSkewLineLength, &far);
+
+    const std::vector<AcGePoint3d>& edge = angle < 0.0 ? rightEdge : leftEdge;
+    bool found = false;
+    double nearest = 0.0;
+    AcGePoint3d best;
+    for (std::size_t k = 0; k + 1 < edge.size(); ++k) {
+        AcGePoint3d x;
+        if (!IntersectLines(p, far, edge[k], edge[k + 1], &x)) continue;
+        if (IsPointOnSegment(edge[k], edge[k + 1], x) != 1) continue;
+        const double d = Distance2d(p, x);
+        if (!found || d < nearest) {
+            nearest = d;
+            best = x;
+            found = true;
+        }
+    }
+    if (!found) return 0;
+    *point = best;
+    return 1;
+}

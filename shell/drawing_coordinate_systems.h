@@ -1,0 +1,13 @@
+// The coordinate frames of the current drawing: the plan frame that places survey points of the
+// route in the plan, and the elevation origin of the layout elevation.
+#pragma once
+
+struct DrawingCoordinateSystems {
+    double GCSX = 0.0;  // plan origin, metres
+    double GCSY = 0.0;
+    double GCSA = 0.0;  // plan rotation, radians
+    double SECSX = 0.0;  // elevation origin, drawing units
+    double SECSY = 0.0;
+};
+
+extern DrawingCoordinateSystems g_DrawingCoordinateSystems;
