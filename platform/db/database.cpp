@@ -156,7 +156,7 @@ AcDbObjectId ensureRecord(AcDbDatabase* db, AcDbObjectId tableId, const char* na
 
 }  // namespace
 
-void AcDbDatabase::ensureDefaults() {
+void AcDbDatabase::ensureDefaults(bool withDictionaries) {
     ensureTable<AcDbBlockTable>(this, blockTable_);
     ensureTable<AcDbLayerTable>(this, layerTable_);
     ensureTable<AcDbTextStyleTable>(this, styleTable_);
@@ -178,12 +178,12 @@ void AcDbDatabase::ensureDefaults() {
     }
     ensureTable<AcDbRegAppTable>(this, regAppTable_);
     ensureTable<AcDbDimStyleTable>(this, dimStyleTable_);
-    if (nod_.isNull() || !nod_.stub()->object) {
+    if (withDictionaries && (nod_.isNull() || !nod_.stub()->object)) {
         auto* d = new AcDbDictionary;
         addAcDbObject(nod_, d);
         d->close();
     }
-    if (groupDictionaryId().isNull()) {
+    if (withDictionaries && groupDictionaryId().isNull()) {
         AcDbDictionary* nod = nullptr;
         if (acdbOpenObject(nod, nod_, AcDb::kForWrite) == Acad::eOk) {
             auto* g = new AcDbDictionary;

@@ -139,8 +139,9 @@ public:
     void setLastError(std::string e) { lastError_ = std::move(e); }
 
     // ---- used inside the layer ----
-    // Makes the default tables and records (layer "0", "Standard" styles, ...) that are missing.
-    void ensureDefaults();
+    // Makes the default tables and records (layer "0", "Standard" styles, ...) that are missing,
+    // and with withDictionaries the named-object and group dictionaries.
+    void ensureDefaults(bool withDictionaries = true);
     // Ids of the table objects, set by the reader.
     void setTableIds(AcDbObjectId block, AcDbObjectId layer, AcDbObjectId style, AcDbObjectId linetype,
                      AcDbObjectId dimstyle, AcDbObjectId regapp, AcDbObjectId vport, AcDbObjectId view,

@@ -17,6 +17,11 @@ std::string formatMeasurement(double measurement, const DimVars& v) {
     double x = measurement * v.dimlfac;
     if (v.dimrnd > 0) x = std::round(x / v.dimrnd) * v.dimrnd;
     int dec = v.dimdec < 0 ? 0 : (v.dimdec > 8 ? 8 : v.dimdec);
+    // Halves round away from zero, as the host shows them (12.25 at one place is 12.3).
+    double p = std::pow(10.0, dec);
+    double scaled = x * p;
+    double nudged = std::nextafter(scaled, scaled < 0 ? -INFINITY : INFINITY);
+    if (std::abs(scaled) < 1e15) x = std::round(nudged) / p;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", dec, x);
     std::string s = buf;

@@ -2,9 +2,12 @@
 #include "platform/db/dxf_classes.h"
 #include "platform/db/arc.h"
 #include "platform/db/circle.h"
+#include "platform/db/block_reference.h"
 #include "platform/db/dictionary.h"
+#include "platform/db/dimension.h"
 #include "platform/db/dimstyle.h"
 #include "platform/db/group.h"
+#include "platform/db/hatch.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
@@ -34,7 +37,19 @@ AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
     if (n == "DICTIONARY") return new AcDbDictionary;
     if (n == "XRECORD") return new AcDbXrecord;
     if (n == "GROUP") return new AcDbGroup;
-    (void)tags;
+    if (n == "HATCH") return new AcDbHatch;
+    if (n == "INSERT") return new AcDbBlockReference;
+    if (n == "DIMENSION") {
+        long type = 0;
+        for (const Tag& t : tags)
+            if (t.code == 70) type = t.i;
+        switch (type & 15) {
+        case 0: return new AcDbRotatedDimension;
+        case 1: return new AcDbAlignedDimension;
+        case 3: return new AcDbDiametricDimension;
+        default: return nullptr;  // kinds this layer does not draw
+        }
+    }
     return nullptr;
 }
 

@@ -340,9 +340,24 @@ private:
         lastOwner_ = o;
     }
 
-    void blocks() {
+    // Entities need the tables every drawing has; a file without them gets them made (the
+    // dictionaries wait for the OBJECTS section).
+    void requireTables() {
         setTables();
-        requireSpaces();
+        db_.ensureDefaults(false);
+        tableIds_["BLOCK_RECORD"] = db_.blockTableId();
+        tableIds_["LAYER"] = db_.layerTableId();
+        tableIds_["STYLE"] = db_.textStyleTableId();
+        tableIds_["LTYPE"] = db_.linetypeTableId();
+        tableIds_["DIMSTYLE"] = db_.dimStyleTableId();
+        tableIds_["APPID"] = db_.regAppTableId();
+        tableIds_["VPORT"] = db_.viewportTableId();
+        tableIds_["VIEW"] = db_.viewTableId();
+        tableIds_["UCS"] = db_.UCSTableId();
+    }
+
+    void blocks() {
+        requireTables();
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
@@ -400,25 +415,8 @@ private:
         return static_cast<AcDbBlockTableRecord*>(id.stub()->object.get());
     }
 
-    void requireSpaces() {
-        if (db_.blockTableId().isNull()) {
-            // No BLOCK_RECORD table (older writers): make one.
-            auto* bt = new AcDbBlockTable;
-            AcDbObjectId id;
-            db_.addAcDbObject(id, bt);
-            bt->close();
-            tableIds_["BLOCK_RECORD"] = id;
-            setTables();
-        }
-        for (const char* n : {"*Model_Space", "*Paper_Space"}) blockRecord(n, 0);
-        db_.refreshDefaultIds();
-    }
-
     void entities() {
-        if (db_.modelSpaceId().isNull()) {
-            setTables();
-            requireSpaces();
-        }
+        if (db_.modelSpaceId().isNull()) requireTables();
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {

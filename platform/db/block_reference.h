@@ -1,0 +1,39 @@
+// AcDbBlockReference: an insertion of a block at a position with scale factors and a rotation;
+// its extents are those of the block's entities carried by its transform.
+#pragma once
+#include "platform/db/entity.h"
+#include "platform/db/scale3d.h"
+
+class AcDbBlockReference : public AcDbEntity {
+    ACDB_DECLARE_MEMBERS(AcDbBlockReference)
+    ACDB_CLONEABLE(AcDbBlockReference)
+public:
+    AcDbBlockReference() = default;
+    AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockId) : position_(position), block_(blockId) {}
+    AcGePoint3d position() const { return position_; }
+    Acad::ErrorStatus setPosition(const AcGePoint3d& p) { position_ = p; return Acad::eOk; }
+    AcDbObjectId blockTableRecord() const { return block_; }
+    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId id) { block_ = id; return Acad::eOk; }
+    AcGeScale3d scaleFactors() const { return AcGeScale3d(sx_, sy_, sz_); }
+    Acad::ErrorStatus setScaleFactors(const AcGeScale3d& s);
+    double rotation() const { return rotation_; }
+    Acad::ErrorStatus setRotation(double r) { rotation_ = r; return Acad::eOk; }
+    AcGeVector3d normal() const { return normal_; }
+    Acad::ErrorStatus setNormal(const AcGeVector3d& n) { normal_ = n; return Acad::eOk; }
+    // Block coordinates to world: translate by the position, rotate, scale, about the block's origin.
+    AcGeMatrix3d blockTransform() const;
+
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& pts, AcGeIntArray&, AcGeIntArray&) const override {
+        pts.append(position_);
+        return Acad::eOk;
+    }
+    const db::DxfClass& dxfClass() const override;
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
+private:
+    AcGePoint3d position_;
+    AcDbObjectId block_;
+    double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;
+    AcGeVector3d normal_{0, 0, 1};
+};

@@ -1,0 +1,71 @@
+// Malformed DXF input is refused with the line it was found on and leaves the database as it was;
+// what other writers add and this layer does not keep is skipped.
+#include <gtest/gtest.h>
+#include <fstream>
+#include "drawing_fixture.h"
+#include "platform/db/line.h"
+
+namespace {
+
+// A small valid file of one line entity, with room for damage.
+std::string smallFile(const std::string& entities, const std::string& tail = "  0\nEOF\n") {
+    return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n" + tail;
+}
+const std::string kLine = "  0\nLINE\n  5\n2A\n  8\n0\n 10\n1.5\n 20\n2.5\n 30\n0.0\n 11\n4.0\n 21\n5.0\n 31\n0.0\n";
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    const char* messagePart;  // empty: the file must be read
+};
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class DxfInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(DxfInput, IsReadOrRefusedWithItsLine) {
+    dbtest::WorkingDb w;
+    dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 9, 0)));
+    std::string before;
+    w->writeDxf(before);
+    const std::string path = ::testing::TempDir() + "/input.dxf";
+    std::ofstream(path, std::ios::binary) << GetParam().text;
+    Acad::ErrorStatus es = w->readDxfFile(path);
+    if (*GetParam().messagePart == 0) {
+        ASSERT_EQ(es, Acad::eOk) << w->lastError();
+        auto* ms = static_cast<AcDbBlockTableRecord*>(w->modelSpaceId().stub()->object.get());
+        ASSERT_EQ(ms->entityIds().size(), 1u);
+        auto* line = AcDbLine::cast(ms->entityIds()[0].stub()->object.get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->endPoint(), AcGePoint3d(4, 5, 0));
+    } else {
+        EXPECT_NE(es, Acad::eOk);
+        EXPECT_NE(w->lastError().find(GetParam().messagePart), std::string::npos) << w->lastError();
+        std::string after;
+        w->writeDxf(after);
+        EXPECT_EQ(before, after) << "a refused file changed the database";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
+    BadCase{"Valid", smallFile(kLine), ""},
+    BadCase{"CrLfLineEnds", [] { std::string s = smallFile(kLine), o; for (char c : s) { if (c == '\n') o += '\r'; o += c; } return o; }(), ""},
+    BadCase{"UnknownEntitySkipped", smallFile("  0\nWIPEOUT\n  5\n30\n  8\n0\n 10\n0\n 20\n0\n" + kLine), ""},
+    BadCase{"UnknownSectionSkipped", "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n3\n310\nABCDEF\n  0\nENDSEC\n" + smallFile(kLine), ""},
+    BadCase{"UnknownGroupCodeSkipped", smallFile("  0\nLINE\n  5\n2A\n  8\n0\n370\n-1\n 10\n1.5\n 20\n2.5\n 30\n0.0\n 11\n4.0\n 21\n5.0\n 31\n0.0\n"), ""},
+    BadCase{"Truncated", smallFile(kLine).substr(0, smallFile(kLine).size() - 12), "line"},
+    BadCase{"CodeWithoutValue", "  0\nSECTION\n  2\nENTITIES\n  0\n", "line 5"},
+    BadCase{"BadGroupCode", smallFile("  0\nLINE\n  x8\n0\n"), "bad group code"},
+    BadCase{"BadNumber", smallFile("  0\nLINE\n  8\n0\n 10\n1.2.3\n 20\n0\n"), "bad number"},
+    BadCase{"BadInteger", smallFile("  0\nLINE\n  8\n0\n 62\nred\n"), "bad number"},
+    BadCase{"MissingEof", smallFile(kLine, ""), "without EOF"},
+    BadCase{"EmptyFile", "", "without EOF"}),
+    [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
+
+TEST(DxfInput, MissingFileIsReported) {
+    dbtest::WorkingDb w;
+    EXPECT_EQ(w->readDxfFile(::testing::TempDir() + "/no/such.dxf"), Acad::eFileNotFound);
+    EXPECT_NE(w->lastError().find("cannot open"), std::string::npos);
+}
+
+}  // namespace

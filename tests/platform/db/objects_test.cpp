@@ -1,0 +1,293 @@
+// Objects of the database: opening rules, dictionaries, groups as persistent reactors, extended
+// data that moves with its entity, linetype loading, and saves that fail without harm.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include "drawing_fixture.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/ent_list.h"
+#include "platform/db/ename.h"
+#include "platform/db/polyline.h"
+#include "platform/db/group.h"
+#include "platform/db/line.h"
+#include "platform/db/xrecord.h"
+
+namespace {
+
+TEST(Open, FollowsTheReadWriteRules) {
+    dbtest::WorkingDb w;
+    AcDbObjectId id = dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    AcDbEntity *r1 = nullptr, *r2 = nullptr, *wr = nullptr;
+    ASSERT_EQ(acdbOpenObject(r1, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(r2, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(wr, id, AcDb::kForWrite), Acad::eWasOpenForRead);
+    EXPECT_EQ(r1->upgradeOpen(), Acad::eWasOpenForRead);  // another reader holds it
+    r2->close();
+    ASSERT_EQ(r1->upgradeOpen(), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(r2, id, AcDb::kForRead), Acad::eWasOpenForWrite);
+    AcDbObject* n = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(n, id, AcDb::kForNotify), Acad::eOk);
+    n->close();
+    ASSERT_EQ(r1->erase(), Acad::eOk);
+    r1->close();
+    EXPECT_EQ(acdbOpenObject(r1, id, AcDb::kForRead), Acad::eWasErased);
+    ASSERT_EQ(acdbOpenObject(r1, id, AcDb::kForRead, true), Acad::eOk);
+    r1->close();
+    EXPECT_EQ(acdbOpenObject(r1, AcDbObjectId(), AcDb::kForRead), Acad::eNullObjectId);
+    AcDbLine* wrongKind = nullptr;
+    AcDbObjectId layer0 = w->layerZero();
+    EXPECT_EQ(acdbOpenObject(wrongKind, layer0, AcDb::kForRead), Acad::eNotThatKindOfClass);
+}
+
+TEST(Open, AppendingAnEntityTwiceIsRefused) {
+    dbtest::WorkingDb w;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    dbtest::append(*w, line);
+    AcDbBlockTableRecord* ms = nullptr;
+    acdbOpenObject(ms, w->modelSpaceId(), AcDb::kForWrite);
+    EXPECT_EQ(ms->appendAcDbEntity(line), Acad::eAlreadyInDb);
+    ms->close();
+}
+
+TEST(Handles, TextRoundTripAndLookup) {
+    dbtest::WorkingDb w;
+    AcDbObjectId id = dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    char buf[20];
+    id.handle().getIntoAsciiBuffer(buf);
+    AcDbObjectId found;
+    ASSERT_EQ(w->getAcDbObjectId(found, false, AcDbHandle(buf)), Acad::eOk);
+    EXPECT_EQ(found, id);
+    EXPECT_EQ(w->getAcDbObjectId(found, false, AcDbHandle("FFFFFF")), Acad::eKeyNotFound);
+    EXPECT_TRUE(AcDbHandle("xyz").isNull());
+}
+
+TEST(Dictionary, KeysIgnoreCaseAndReplacingErasesTheOldObject) {
+    dbtest::WorkingDb w;
+    AcDbDictionary* nod = nullptr;
+    w->getNamedObjectsDictionary(nod, AcDb::kForWrite);
+    auto* first = new AcDbXrecord;
+    AcDbObjectId firstId, secondId, found;
+    ASSERT_EQ(nod->setAt("CenterLine_H", first, firstId), Acad::eOk);
+    first->close();
+    EXPECT_TRUE(nod->has("CENTERLINE_H"));
+    ASSERT_EQ(nod->getAt("centerline_h", found), Acad::eOk);
+    EXPECT_EQ(found, firstId);
+    auto* second = new AcDbXrecord;
+    ASSERT_EQ(nod->setAt("CENTERLINE_H", second, secondId), Acad::eOk);
+    second->close();
+    EXPECT_TRUE(firstId.isErased());
+    nod->getAt("CenterLine_H", found);
+    EXPECT_EQ(found, secondId);
+    std::string key;
+    ASSERT_EQ(nod->nameAt(secondId, key), Acad::eOk);
+    EXPECT_EQ(key, "CenterLine_H");  // the key keeps the spelling it was first put in with
+    EXPECT_EQ(nod->setAt("", new AcDbXrecord, found), Acad::eInvalidKey);
+    nod->close();
+}
+
+TEST(Dictionary, IteratesInInsertionOrderOrSortedByKey) {
+    dbtest::WorkingDb w;
+    AcDbDictionary* nod = nullptr;
+    w->getNamedObjectsDictionary(nod, AcDb::kForWrite);
+    auto* d = new AcDbDictionary;
+    AcDbObjectId id;
+    nod->setAt("STEEL_BASIS_MESSAGE", d, id);
+    nod->close();
+    for (const char* k : {"N3", "n1", "N2"}) {
+        auto* x = new AcDbXrecord;
+        d->setAt(k, x, id);
+        x->close();
+    }
+    auto keys = [&](AcRx::DictIterType t) {
+        std::string out;
+        AcDbDictionaryIterator* it = d->newIterator(t);
+        for (; !it->done(); it->next()) out += std::string(it->name()) + " ";
+        delete it;
+        return out;
+    };
+    EXPECT_EQ(keys(AcRx::kDictCollated), "N3 n1 N2 ");
+    EXPECT_EQ(keys(AcRx::kDictSorted), "n1 N2 N3 ");
+    d->close();
+}
+
+TEST(Group, MembershipIsTheEntitysFirstReactorBeforeItsOwner) {
+    dbtest::WorkingDb w;
+    AcDbObjectId lineId = dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    AcDbObjectId alone = dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
+    AcDbDictionary* groups = nullptr;
+    w->getGroupDictionary(groups, AcDb::kForWrite);
+    auto* g = new AcDbGroup;
+    AcDbObjectId gid;
+    groups->setAt("GROUNDLINE_V", g, gid);
+    groups->close();
+    g->append(lineId);
+    g->append(lineId);  // a second append of the same entity changes nothing
+    g->setSelectable(false);
+    EXPECT_EQ(g->numEntities(), 1u);
+    g->close();
+
+    auto first330 = [](AcDbObjectId id) {
+        resbuf* list = db::entGetList(id);
+        AcDbObjectId out;
+        for (resbuf* r = list; r; r = r->rbnext)
+            if (r->restype == 330) {
+                out = db::nameToId(r->resval.rlname);
+                break;
+            }
+        acutRelRb(list);
+        return out;
+    };
+    EXPECT_EQ(first330(lineId), gid);
+    EXPECT_EQ(first330(alone), w->modelSpaceId());
+    std::string name;
+    AcDbDictionary* gd = nullptr;
+    w->getGroupDictionary(gd, AcDb::kForRead);
+    ASSERT_EQ(gd->nameAt(first330(lineId), name), Acad::eOk);
+    EXPECT_EQ(name, "GROUNDLINE_V");
+    EXPECT_NE(gd->nameAt(first330(alone), name), Acad::eOk);
+    gd->close();
+}
+
+TEST(Xdata, SettingOneApplicationKeepsTheOthers) {
+    dbtest::WorkingDb w;
+    for (const char* app : {"graphData", "alignData"}) ASSERT_TRUE(acdbRegApp(app));
+    AcDbObjectId id = dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    AcDbEntity* e = nullptr;
+    acdbOpenObject(e, id, AcDb::kForWrite);
+    resbuf* rb = acutBuildList(1001, "graphData", 1071, 1, 1071, 2, 1071, 3, 1001, "alignData", 1071, 7, 1071, 10, RTNONE);
+    ASSERT_EQ(e->setXData(rb), Acad::eOk);
+    acutRelRb(rb);
+    rb = acutBuildList(1001, "graphData", 1071, 4, 1071, 5, 1071, 6, RTNONE);
+    ASSERT_EQ(e->setXData(rb), Acad::eOk);
+    acutRelRb(rb);
+    rb = acutBuildList(1001, "notRegistered", 1070, 1, RTNONE);
+    EXPECT_EQ(e->setXData(rb), Acad::eRegappIdNotFound);
+    acutRelRb(rb);
+    e->close();
+
+    acdbOpenObject(e, id, AcDb::kForRead);
+    resbuf* graph = e->xData("graphData");
+    resbuf* align = e->xData("ALIGNDATA");
+    EXPECT_EQ(e->setXData(graph), Acad::eNotOpenForWrite);
+    e->close();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(align, nullptr);
+    EXPECT_EQ(graph->rbnext->resval.rlong, 4);
+    EXPECT_EQ(align->rbnext->rbnext->resval.rlong, 10);
+    acutRelRb(graph);
+    acutRelRb(align);
+}
+
+TEST(Xdata, AWorldPointMovesWithItsEntity) {
+    dbtest::WorkingDb w;
+    acdbRegApp("alignPoint");
+    AcDbObjectId box;
+    {
+        AcDbBlockTable* t = nullptr;
+        w->getBlockTable(t, AcDb::kForWrite);
+        auto* b = new AcDbBlockTableRecord;
+        b->setName("View");
+        t->add(box, b);
+        b->close();
+        t->close();
+    }
+    auto* ref = new AcDbBlockReference(AcGePoint3d(0, 0, 0), box);
+    double origin[3] = {0, 0, 0};
+    resbuf* rb = acutBuildList(1001, "alignPoint", 1011, origin, 1010, origin, RTNONE);
+    ASSERT_EQ(ref->setXData(rb), Acad::eOk);
+    acutRelRb(rb);
+    AcDbObjectId id = dbtest::append(*w, ref);
+    AcDbEntity* e = nullptr;
+    acdbOpenObject(e, id, AcDb::kForWrite);
+    AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(100, -40, 0)) *
+                     AcGeMatrix3d::rotation(1.5707963267948966, AcGeVector3d::kZAxis) * AcGeMatrix3d::scaling(2);
+    // (1, 0) of the 1011 point: scaled to (2, 0), turned to (0, 2), moved to (100, -38).
+    double one[3] = {1, 0, 0};
+    rb = acutBuildList(1001, "alignPoint", 1011, one, 1010, one, RTNONE);
+    e->setXData(rb);
+    acutRelRb(rb);
+    ASSERT_EQ(e->transformBy(m), Acad::eOk);
+    resbuf* x = e->xData("alignPoint");
+    e->close();
+    ASSERT_NE(x, nullptr);
+    EXPECT_NEAR(x->rbnext->resval.rpoint[0], 100, 1e-9);
+    EXPECT_NEAR(x->rbnext->resval.rpoint[1], -38, 1e-9);
+    // A 1010 point is not a world position: it stays.
+    EXPECT_EQ(x->rbnext->rbnext->resval.rpoint[0], 1);
+    acutRelRb(x);
+}
+
+TEST(Linetypes, LoadingKnownAndUnknownNames) {
+    dbtest::WorkingDb w;
+    EXPECT_EQ(w->loadLineTypeFile("Acad_iso02w100", "acad.lin"), Acad::eOk);
+    AcDbObjectId id = w->recordId(w->linetypeTableId(), "ACAD_ISO02W100");
+    ASSERT_FALSE(id.isNull());
+    auto* rec = static_cast<AcDbLinetypeTableRecord*>(id.stub()->object.get());
+    EXPECT_EQ(rec->numDashes(), 2);
+    EXPECT_EQ(rec->patternLength(), 15);
+    // Loading again, or a name the file lacks, changes nothing.
+    EXPECT_EQ(w->loadLineTypeFile("ACAD_ISO02W100", "acad.lin"), Acad::eOk);
+    EXPECT_EQ(w->loadLineTypeFile("NoSuchType", "acad.lin"), Acad::eOk);
+    auto* t = static_cast<AcDbSymbolTable*>(w->linetypeTableId().stub()->object.get());
+    EXPECT_EQ(t->recordIds().size(), 4u);  // ByBlock, ByLayer, Continuous and the one loaded
+    EXPECT_TRUE(t->has("continuous"));
+}
+
+TEST(Entity, TakesTheCurrentLayerLinetypeAndWidth) {
+    dbtest::WorkingDb w;
+    AcDbLayerTable* t = nullptr;
+    w->getLayerTable(t, AcDb::kForWrite);
+    auto* r = new AcDbLayerTableRecord;
+    r->setName("\xbd\xe1\xb9\xb9");  // 结构
+    AcDbObjectId layer;
+    t->add(layer, r);
+    r->close();
+    t->close();
+    w->setClayer(layer);
+    w->setPlinewid(0.35);
+    auto* pl = new AcDbPolyline;
+    pl->addVertexAt(0, AcGePoint2d(0, 0));
+    pl->addVertexAt(1, AcGePoint2d(1, 0), 0, 0.1, -1);
+    AcDbObjectId id = dbtest::append(*w, pl);
+    AcDbPolyline* p = nullptr;
+    acdbOpenObject(p, id, AcDb::kForRead);
+    EXPECT_EQ(p->layerId(), layer);
+    EXPECT_EQ(p->linetype(), "ByLayer");
+    double sw = 0, ew = 0;
+    p->getWidthsAt(0, sw, ew);
+    EXPECT_EQ(sw, 0.35);  // -1: the drawing's PLINEWID
+    p->getWidthsAt(1, sw, ew);
+    EXPECT_EQ(sw, 0.1);
+    EXPECT_EQ(ew, 0.35);
+    p->close();
+    EXPECT_EQ(pl->setConstantWidth(-1), Acad::eInvalidInput);
+}
+
+TEST(Save, AFailedSaveLeavesTheOldFileWhole) {
+    dbtest::WorkingDb w;
+    dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    const std::string dir = ::testing::TempDir() + "/failed_save";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/drawing.dxf";
+    ASSERT_EQ(w->saveAs(path), Acad::eOk);
+    std::stringstream before;
+    before << std::ifstream(path).rdbuf();
+    // A coordinate that is not a number: the drawing cannot be written, the old file stays.
+    dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(std::nan(""), 0, 0)));
+    EXPECT_EQ(w->save(), Acad::eInvalidInput);
+    EXPECT_NE(w->lastError().find("not finite"), std::string::npos) << w->lastError();
+    std::stringstream after;
+    after << std::ifstream(path).rdbuf();
+    EXPECT_EQ(before.str(), after.str());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    // A target that cannot be replaced (a directory) is reported and nothing is left behind.
+    AcDbDatabase other;
+    std::filesystem::create_directories(dir + "/taken.dxf");
+    EXPECT_EQ(other.saveAs(dir + "/taken.dxf"), Acad::eFileAccessErr);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+}
+
+}  // namespace
