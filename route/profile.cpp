@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/stream.h"
+#include "platform/win/message_box.h"
 #include "route/number_field.h"
 #include "route/plane_geometry.h"
 #include "shell/project_database.h"
@@ -20,7 +21,8 @@ namespace {
 // resolution of a stake and the search can make no more progress.
 constexpr int kMaxHalvings = 100;
 
-// The project's messages go to the transcript, on a line of their own.
+// The application's message box (OK only), written to the transcript on a line of its own until
+// the application object and its boxes join the platform.
 void ShowMessage(const CString& text) {
     if (!input::atLineStart()) input::transcript("\n");
     input::transcript(text.str());
@@ -314,7 +316,7 @@ int GroundElevationAtStake(CDaoDatabase* db, double s, double* elevation) {
             rs.Open(dbOpenDynaset, "Select * From [地形资料表]");
         } catch (CDaoException* e) {
             e->Delete();
-            ShowMessage("数据库中不存在地形资料表！");
+            MessageBox(nullptr, "数据库中不存在地形资料表！", nullptr, MB_OK);
             return 0;
         }
         int ok = 1;

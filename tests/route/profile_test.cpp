@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/win/message_box.h"
 #include "tests/route/project_fixture.h"
 
 namespace {
@@ -318,6 +319,17 @@ TEST(GroundTest, TablesThatCannotServe) {
 }
 
 // ---- design line meets ground ----
+
+// The missing ground table is told in a system box of its own, not the application's.
+TEST(GroundTest, AMissingTableIsToldInASystemBox) {
+    ProjectFixture project("DROP TABLE [地形资料表];");
+    win::messageBoxLog().clear();
+    double e = kUnset;
+    EXPECT_EQ(0, GroundElevationAtStake(project.db(), 10.0, &e));
+    ASSERT_EQ(1u, win::messageBoxLog().size());
+    EXPECT_EQ(kNoGroundTable, win::messageBoxLog().back().text);
+    EXPECT_EQ(static_cast<UINT>(MB_OK), win::messageBoxLog().back().type);
+}
 
 TEST(GroundCrossingTest, HalvesTowardsTheCrossing) {
     const std::string level = "INSERT INTO [竖曲线资料表] VALUES (0, 100.0, 0), (400, 100.0, 0);\n";
