@@ -1,0 +1,360 @@
+// CDialog: dialogs made from templates, the modal loop and the answers from the input stream.
+#include "platform/mfc/dialog.h"
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <vector>
+#include "platform/input/stream.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/text/encoding.h"
+#include "platform/win/resources.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog() = default;
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+CDialog::CDialog(LPCTSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {
+    if (IS_INTRESOURCE(templateName)) m_nIDTemplate = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName));
+}
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool isDialogLine(const std::string& t) { return t.rfind("@dialog", 0) == 0 && (t.size() == 7 || t[7] == ' ' || t[7] == '\t'); }
+
+}  // namespace
+
+bool CDialog::createFromTemplate(CWnd* parent, bool modal) {
+    const win::DialogTemplate* t = win::resources().dialog(static_cast<int>(m_nIDTemplate));
+    if (!t) {
+        std::cerr << "dialog template " << m_nIDTemplate << " is not among the resources\n";
+        AfxMessageBox("The dialog cannot be shown: its template is missing.", MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    m_modal = modal;
+    m_ended = false;
+    m_result = IDCANCEL;
+    HWND owner = AfxHwnd(parent);
+    if (!owner) owner = AfxHwnd(AfxGetMainWnd());
+    bool child = t->style & WS_CHILD;
+    DWORD style = t->style & ~WS_VISIBLE;
+    int cx = win::dluToPixelsX(t->cx), cy = win::dluToPixelsY(t->cy);
+    HWND w = win::createWindow("#32770", t->caption, style, t->exStyle, win::dluToPixelsX(t->x), win::dluToPixelsY(t->y), cx,
+                               cy, child ? owner : owner, 0, this);
+    if (!w) return false;
+    m_hWnd = w;
+    // The template gives the client area; the frame comes around it.
+    RECT in = win::frameInsets(w);
+    ::SetWindowPos(w, nullptr, 0, 0, cx + in.left + in.right, cy + in.top + in.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    if (!child && (t->style & (DS_CENTER | DS_CENTERMOUSE) || !(t->style & DS_ABSALIGN))) CenterWindow();
+    HFONT font = ::CreateFont(-(t->fontSize * 4 / 3), 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, t->fontFace.c_str());
+    w->font = font;
+    for (const auto& c : t->controls) {
+        HWND h = win::createWindow(c.className, c.text, c.style | WS_CHILD, c.exStyle, win::dluToPixelsX(c.x), win::dluToPixelsY(c.y),
+                                   win::dluToPixelsX(c.cx), win::dluToPixelsY(c.cy), w, c.id, nullptr);
+        if (!h) continue;
+        h->font = font;
+        if (auto* b = win::as<win::Button>(h); b && b->kind() == BS_DEFPUSHBUTTON)
+            if (auto* d = win::as<win::DialogWindow>(w)) d->defId = c.id;
+    }
+    for (const auto& [id, items] : t->initItems) {
+        HWND h = ::GetDlgItem(w, id);
+        UINT add = win::as<win::ComboBox>(h) ? CB_ADDSTRING : LB_ADDSTRING;
+        for (const auto& item : items) ::SendMessage(h, add, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    input::transcript("[dialog " + std::to_string(m_nIDTemplate) + " " + t->caption + "]\n");
+    if (::SendMessage(w, WM_INITDIALOG, 0, 0) && ::IsWindow(w) && !::GetFocus()) {
+        for (HWND c : w->children)
+            if ((c->style & WS_TABSTOP) && ::IsWindowEnabled(c) && (c->style & WS_VISIBLE)) {
+                ::SetFocus(c);
+                break;
+            }
+    }
+    if (::IsWindow(w) && (modal || (t->style & WS_VISIBLE)) && !m_ended) ::ShowWindow(w, SW_SHOW);
+    return ::IsWindow(w);
+}
+
+INT_PTR CDialog::DoModal() {
+    CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    HWND owner = AfxHwnd(parent);
+    bool ownerWasEnabled = ::IsWindow(owner) && ::IsWindowEnabled(owner);
+    if (!createFromTemplate(parent, true)) return -1;
+    if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
+    auto& in = input::Stream::instance();
+    bool pressedDefault = false, pressedCancel = false;
+    std::shared_ptr<bool> alive = m_alive;
+    while (*alive && !m_ended && ::IsWindow(m_hWnd)) {
+        win::dispatchPosted();
+        if (!*alive || m_ended || !::IsWindow(m_hWnd)) break;
+        auto line = in.peek();
+        if (line && isDialogLine(line->text)) {
+            in.next();
+            std::string why = mfc::answerDialog(m_hWnd, line->text);
+            if (!why.empty() && *alive && !m_ended && ::IsWindow(m_hWnd)) {
+                // An answer that does not fit cancels the dialog, as Escape does.
+                in.reportMismatch(*line, "the dialog (" + why + ")");
+                ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+                if (*alive && !m_ended) EndDialog(IDCANCEL);
+            }
+            pressedDefault = pressedCancel = false;
+            continue;
+        }
+        // No answer: the default button, then Cancel, then the dialog is closed regardless.
+        if (!pressedDefault) {
+            pressedDefault = true;
+            int def = static_cast<int>(LOWORD(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)));
+            HWND button = ::GetDlgItem(m_hWnd, def);
+            if (!button || ::IsWindowEnabled(button))
+                ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(def, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        } else if (!pressedCancel) {
+            pressedCancel = true;
+            ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDCANCEL)));
+        } else {
+            EndDialog(IDCANCEL);
+        }
+    }
+    if (!*alive) return IDCANCEL;
+    int result = m_result;
+    input::transcript("[dialog " + std::to_string(m_nIDTemplate) + "] -> " + (result == IDOK ? "OK" : result == IDCANCEL ? "CANCEL" : std::to_string(result)) + "\n");
+    if (::IsWindow(m_hWnd)) DestroyWindow();
+    if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
+    return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    return createFromTemplate(parent, false) ? TRUE : FALSE;
+}
+
+BOOL CDialog::Create(LPCTSTR templateName, CWnd* parent) {
+    if (!IS_INTRESOURCE(templateName)) return FALSE;
+    return Create(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName)), parent);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    // A modeless dialog is only hidden; its owner destroys it.
+    if (!m_modal && ::IsWindow(m_hWnd)) ::ShowWindow(m_hWnd, SW_HIDE);
+}
+
+void CDialog::SetDefID(UINT id) { SendMessage(DM_SETDEFID, id, 0); }
+DWORD CDialog::GetDefID() { return static_cast<DWORD>(SendMessage(DM_GETDEFID, 0, 0)); }
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control) ::SetFocus(control->m_hWnd);
+}
+
+void CDialog::MapDialogRect(LPRECT r) const {
+    r->left = win::dluToPixelsX(r->left);
+    r->right = win::dluToPixelsX(r->right);
+    r->top = win::dluToPixelsY(r->top);
+    r->bottom = win::dluToPixelsY(r->bottom);
+}
+
+BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == WM_INITDIALOG) {
+        AFX_MSG_CALL call{message, wParam, lParam, nullptr, 0};
+        // A map entry for WM_INITDIALOG wins, else the virtual.
+        if (dispatchEntry(WM_INITDIALOG, 0, 0, call)) *result = call.result;
+        else *result = OnInitDialog();
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, result);
+}
+
+namespace mfc {
+
+namespace {
+
+// Words of an answer line: blanks separate them; "..." keeps blanks and takes \" and \\.
+bool splitWords(const std::string& s, std::vector<std::string>& out, std::string& why) {
+    std::string cur;
+    bool any = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"') {
+            any = true;
+            ++i;
+            bool closed = false;
+            for (; i < s.size(); ++i) {
+                if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) {
+                    cur += s[++i];
+                } else if (s[i] == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    if (text::isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) cur += s[i++];
+                    cur += s[i];
+                }
+            }
+            if (!closed) {
+                why = "a quoted text is not closed";
+                return false;
+            }
+            cur = "\x01" + cur;  // marks a quoted value, which is never a word of the syntax
+        } else if (c == ' ' || c == '\t') {
+            if (any) out.push_back(cur);
+            cur.clear();
+            any = false;
+        } else {
+            any = true;
+            if (text::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < s.size()) cur += s[i++];
+            cur += s[i];
+        }
+    }
+    if (any) out.push_back(cur);
+    return true;
+}
+
+std::string unquote(std::string v) {
+    size_t q = v.find('\x01');
+    if (q != std::string::npos) v.erase(q, 1);
+    return v;
+}
+
+bool parseId(const std::string& word, int& id) {
+    if (auto c = win::constantValue(word)) {
+        id = static_cast<int>(*c);
+        return true;
+    }
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (end == word.c_str() || *end) return false;
+    id = static_cast<int>(v);
+    return true;
+}
+
+std::string selectAction(HWND control, const std::string& value) {
+    std::vector<int> indices;
+    std::string v = unquote(value);
+    bool quoted = value.find('\x01') != std::string::npos;
+    if (!quoted && !v.empty() && v.find_first_not_of("0123456789,") == std::string::npos) {
+        size_t p = 0;
+        while (p <= v.size()) {
+            size_t c = v.find(',', p);
+            std::string part = v.substr(p, c == std::string::npos ? std::string::npos : c - p);
+            if (part.empty()) return "an empty item number";
+            indices.push_back(std::atoi(part.c_str()));
+            if (c == std::string::npos) break;
+            p = c + 1;
+        }
+    } else if (!quoted && v.empty()) {
+        // select= with nothing clears a list's selection
+    } else {
+        int i = win::findItem(control, v);
+        if (i < 0) return "no item \"" + v + "\"";
+        indices.push_back(i);
+    }
+    return win::userSelect(control, indices);
+}
+
+std::string applyWord(HWND dialog, const std::string& word) {
+    std::string u = upper(word);
+    if (u == "OK" || u == "CANCEL") {
+        int id = u == "OK" ? IDOK : IDCANCEL;
+        HWND button = ::GetDlgItem(dialog, id);
+        if (button && id == IDOK) return win::userClick(button);
+        // Escape cancels a dialog even when no Cancel button can be pressed.
+        ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return "";
+    }
+    if (u == "CLOSE") {
+        ::SendMessage(dialog, WM_CLOSE, 0, 0);
+        return "";
+    }
+    size_t eq = word.find('='), colon = word.find(':');
+    std::string idText = word.substr(0, std::min(eq, colon));
+    int id = 0;
+    if (!parseId(idText, id)) return "\"" + unquote(word) + "\" is no answer";
+    HWND control = ::GetDlgItem(dialog, id);
+    if (!control) return "the dialog has no control " + idText;
+    if (eq != std::string::npos && (colon == std::string::npos || eq < colon)) {
+        std::string value = unquote(word.substr(eq + 1));
+        // A list takes a typed value as the item it names.
+        if (win::as<win::ListBox>(control) || (win::as<win::ComboBox>(control) && !win::as<win::ComboBox>(control)->hasEdit()))
+            return selectAction(control, word.substr(eq + 1));
+        return win::userType(control, value);
+    }
+    std::string action = upper(word.substr(colon + 1));
+    std::string arg;
+    if (size_t e = action.find('='); e != std::string::npos) {
+        arg = word.substr(colon + 1 + e + 1);
+        action = action.substr(0, e);
+    }
+    if (action == "CHECK") return win::userCheck(control, BST_CHECKED);
+    if (action == "UNCHECK") return win::userCheck(control, BST_UNCHECKED);
+    if (action == "INDETERMINATE") return win::userCheck(control, BST_INDETERMINATE);
+    if (action == "CLICK") return win::userClick(control);
+    if (action == "SELECT") return selectAction(control, arg);
+    if (action == "DBLCLICK") {
+        if (win::as<win::ListBox>(control)) {
+            if (control->style & LBS_NOTIFY) win::notifyParent(control, LBN_DBLCLK);
+            return "";
+        }
+        NMHDR h{};
+        h.code = NM_DBLCLK;
+        win::notifyParent(control, h);
+        return "";
+    }
+    if (action == "RCLICK") {
+        ::SendMessage(control, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+        ::SendMessage(control, WM_RBUTTONUP, 0, 0);
+        if (win::as<win::ListView>(control)) {
+            NMHDR h{};
+            h.code = NM_RCLICK;
+            win::notifyParent(control, h);
+        }
+        return "";
+    }
+    return "unknown action \"" + action + "\"";
+}
+
+}  // namespace
+
+std::string answerDialog(HWND dialog, const std::string& answer) {
+    std::string body = trimmed(answer);
+    if (isDialogLine(body)) body = trimmed(body.substr(7));
+    std::vector<std::string> words;
+    std::string why;
+    if (!splitWords(body, words, why)) return why;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (!::IsWindow(dialog) || !::IsWindowVisible(dialog)) return "the dialog closed before \"" + unquote(words[i]) + "\"";
+        if (auto* d = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dialog)); d && d->ended())
+            return "the dialog closed before \"" + unquote(words[i]) + "\"";
+        std::string r = applyWord(dialog, words[i]);
+        if (!r.empty()) return unquote(words[i]) + ": " + r;
+    }
+    return "";
+}
+
+bool loadResourceScript(const std::string& utf8Path) { return win::resources().loadFile(utf8Path); }
+
+}  // namespace mfc
