@@ -118,6 +118,13 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
     return Acad::eOk;
 }
 
+std::vector<AcDbObjectId> AcDbDatabase::objectIdsUnordered() const {
+    std::vector<AcDbObjectId> ids;
+    ids.reserve(stubs_.size());
+    for (const AcDbStub& s : stubs_) ids.emplace_back(const_cast<AcDbStub*>(&s));
+    return ids;
+}
+
 std::vector<AcDbObjectId> AcDbDatabase::allObjectIds() const {
     std::vector<AcDbObjectId> ids;
     ids.reserve(stubs_.size());

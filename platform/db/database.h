@@ -35,6 +35,8 @@ public:
     AcDbHandle handseed() const { return handseed_; }
     // Every slot in order of handles (objects not read yet, or of a dangling reference, are empty).
     std::vector<AcDbObjectId> allObjectIds() const;
+    // The same in no particular order (cheaper: no sort).
+    std::vector<AcDbObjectId> objectIdsUnordered() const;
     long serial() const { return serial_; }
     static AcDbDatabase* fromSerial(long serial);
 

@@ -170,7 +170,7 @@ void AcDbDimension::updateBlock() {
 
 namespace db {
 void updateDimensionBlocks(AcDbDatabase& db) {
-    for (AcDbObjectId id : db.allObjectIds()) {
+    for (AcDbObjectId id : db.objectIdsUnordered()) {
         auto* d = AcDbDimension::cast(id.stub()->object.get());
         if (d && !d->isErased() && !d->ownerId().isNull()) d->updateBlock();
     }

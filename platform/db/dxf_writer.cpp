@@ -5,8 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <fstream>
 #include <set>
+#include <fcntl.h>
 #include <unistd.h>
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
@@ -17,34 +21,79 @@ namespace db {
 
 namespace {
 
+// Writes tags straight into a growing buffer (the file is one string, written at once).
 class TextSink : public TagSink {
 public:
-    explicit TextSink(std::string& out) : out_(out) {}
+    // The buffer is raw memory (not a zero-filled string) so that growing it costs no extra pass.
+    TextSink(std::string* out, std::size_t capacity) : out_(out), cap_(std::max<std::size_t>(capacity, 4096)) {
+        buf_ = static_cast<char*>(std::malloc(cap_));
+        if (!buf_) throw std::bad_alloc();
+        p_ = buf_;
+        end_ = buf_ + cap_;
+    }
+    ~TextSink() override { std::free(buf_); }
+    void finish() {
+        if (out_) out_->assign(buf_, static_cast<std::size_t>(p_ - buf_));
+    }
+    const char* data() const { return buf_; }
+    std::size_t size() const { return static_cast<std::size_t>(p_ - buf_); }
+    void ensure(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - p_) >= n) return;
+        std::size_t used = static_cast<std::size_t>(p_ - buf_);
+        std::size_t cap = std::max(cap_ * 2, used + n + 4096);
+        char* b = static_cast<char*>(std::realloc(buf_, cap));
+        if (!b) throw std::bad_alloc();
+        buf_ = b, cap_ = cap;
+        p_ = buf_ + used;
+        end_ = buf_ + cap_;
+    }
     void code(int c) {
-        char buf[16];
-        auto r = std::to_chars(buf, buf + sizeof buf, c);
-        std::size_t n = static_cast<std::size_t>(r.ptr - buf);
-        if (n < 3) out_.append(3 - n, ' ');
-        out_.append(buf, n);
-        out_ += '\n';
+        ensure(24);
+        if (c >= 0 && c < 1000) {
+            // Right-aligned in three columns, as the host writes group codes.
+            p_[0] = p_[1] = ' ';
+            int k = 2;
+            do {
+                p_[k--] = static_cast<char>('0' + c % 10);
+                c /= 10;
+            } while (c > 0);
+            p_[3] = '\n';
+            p_ += 4;
+            return;
+        }
+        auto r = std::to_chars(p_, p_ + 16, c);
+        std::size_t n = static_cast<std::size_t>(r.ptr - p_);
+        if (n < 3) {
+            std::memmove(p_ + 3 - n, p_, n);
+            std::memset(p_, ' ', 3 - n);
+            n = 3;
+        }
+        p_ += n;
+        *p_++ = '\n';
     }
     void text(int c, std::string_view s) override {
         code(c);
+        ensure(s.size() + 1);
+        std::memcpy(p_, s.data(), s.size());
         // A line break inside a value would break the file's pairing of lines.
-        for (char ch : s) out_ += (ch == '\n' || ch == '\r') ? ' ' : ch;
-        out_ += '\n';
+        for (char* q = p_; q < p_ + s.size(); ++q)
+            if (*q == '\n' || *q == '\r') *q = ' ';
+        p_ += s.size();
+        *p_++ = '\n';
     }
     void number(double v) {
         if (!std::isfinite(v)) {
             bad_ = true;
             v = 0;
         }
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-        out_.append(s);
-        if (s.find_first_of(".en") == std::string_view::npos) out_.append(".0");
-        out_ += '\n';
+        ensure(48);
+        auto r = std::to_chars(p_, p_ + 40, v);
+        bool plain = true;
+        for (char* q = p_; q < r.ptr; ++q)
+            if (*q == '.' || *q == 'e' || *q == 'n') plain = false;
+        p_ = r.ptr;
+        if (plain) *p_++ = '.', *p_++ = '0';
+        *p_++ = '\n';
     }
     void real(int c, double v) override {
         code(c);
@@ -57,10 +106,9 @@ public:
     }
     void integer(int c, long v) {
         code(c);
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, static_cast<std::size_t>(r.ptr - buf));
-        out_ += '\n';
+        ensure(24);
+        p_ = std::to_chars(p_, p_ + 22, v).ptr;
+        *p_++ = '\n';
     }
     void int16(int c, int v) override { integer(c, v); }
     void int32(int c, long v) override { integer(c, v); }
@@ -74,9 +122,12 @@ public:
         text(c, buf);
     }
     bool bad() const { return bad_; }
-    void clearBad() { bad_ = false; }
 private:
-    std::string& out_;
+    std::string* out_;  // where finish() puts the text; null: the caller takes data() itself
+    std::size_t cap_;
+    char* buf_;
+    char* p_;
+    char* end_;
     bool bad_ = false;
 };
 
@@ -178,9 +229,9 @@ std::vector<AcDbObjectId> objectsToWrite(AcDbDatabase& db) {
         seen.insert(id);
         todo.push_back(id);
     };
-    for (AcDbObjectId id : db.allObjectIds()) {
+    for (AcDbObjectId id : db.objectIdsUnordered()) {
         AcDbObject* o = objectOf(id);
-        if (o && !o->isErased()) push(o->extensionDictionary());
+        if (o && !o->isErased() && !o->extensionDictionary().isNull()) push(o->extensionDictionary());
     }
     push(db.namedObjectsDictionaryId());
     for (std::size_t i = 0; i < todo.size(); ++i) {
@@ -197,12 +248,40 @@ std::vector<AcDbObjectId> objectsToWrite(AcDbDatabase& db) {
 
 }  // namespace
 
+namespace {
+Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message);
+}
+
 Acad::ErrorStatus writeDxf(AcDbDatabase& db, std::string& out, std::string& message) {
+    TextSink s(&out, db.objectIdsUnordered().size() * 160);
+    Acad::ErrorStatus es = writeAll(db, s, message);
+    s.finish();
+    return es;
+}
+
+// Writes the file to an open descriptor straight from the buffer.
+Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
+    TextSink s(nullptr, db.objectIdsUnordered().size() * 160);
+    Acad::ErrorStatus es = writeAll(db, s, message);
+    if (es != Acad::eOk) return es;
+    const char* p = s.data();
+    std::size_t left = s.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n <= 0) {
+            message = "writing failed (disk full?)";
+            return Acad::eFileAccessErr;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return Acad::eOk;
+}
+
+namespace {
+Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) {
     updateDimensionBlocks(db);
     db.updateExt();
-    out.clear();
-    out.reserve(1 << 20);
-    TextSink s(out);
     s.text(0, "SECTION");
     s.text(2, "HEADER");
     writeHeader(db, s);
@@ -255,6 +334,7 @@ Acad::ErrorStatus writeDxf(AcDbDatabase& db, std::string& out, std::string& mess
     }
     return Acad::eOk;
 }
+}  // namespace
 
 }  // namespace db
 
@@ -266,29 +346,23 @@ Acad::ErrorStatus AcDbDatabase::writeDxf(std::string& out) {
 }
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& path) {
-    std::string text;
-    std::string message;
-    Acad::ErrorStatus es = db::writeDxf(*this, text, message);
-    if (es != Acad::eOk) {
-        lastError_ = path + ": not saved: " + message;
-        return es;
-    }
     // Write beside the target and rename, so the old file stays whole until the new one is.
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            lastError_ = path + ": cannot write the temporary file " + tmp;
-            return Acad::eFileAccessErr;
-        }
-        f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(tmp.c_str());
-            lastError_ = path + ": writing failed (disk full?)";
-            return Acad::eFileAccessErr;
-        }
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        lastError_ = path + ": cannot write the temporary file " + tmp;
+        return Acad::eFileAccessErr;
+    }
+    std::string message;
+    Acad::ErrorStatus es = db::writeDxfTo(*this, fd, message);
+    if (::close(fd) != 0 && es == Acad::eOk) {
+        es = Acad::eFileAccessErr;
+        message = "writing failed (disk full?)";
+    }
+    if (es != Acad::eOk) {
+        std::remove(tmp.c_str());
+        lastError_ = path + ": not saved: " + message;
+        return es;
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());
