@@ -1,0 +1,81 @@
+// The sheet frame of the current drawing: its size by paper, its paper and length from the
+// project's layout table, placed about a centre at the drawing's overall scale.
+#include "draw/drawing_frame.h"
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include "draw/drawing_parameters.h"
+#include "draw/message_box.h"
+#include "draw/paper_size_table.h"
+#include "platform/dao/dao.h"
+#include "platform/win/registry.h"
+#include "shell/project_database.h"
+
+namespace {
+
+// A value of the registry key of the current drawing; "" when it is not there.
+std::string CurrentDrawingValue(const char* value) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Corvane\\Current Drawing", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return {};
+    char buf[512] = {0};
+    DWORD type = 0, size = sizeof buf - 1;
+    LONG r = RegQueryValueEx(key, value, nullptr, &type, reinterpret_cast<LPBYTE>(buf), &size);
+    RegCloseKey(key);
+    return r == ERROR_SUCCESS && type == REG_SZ ? std::string(buf) : std::string();
+}
+
+double VariantToDouble(const COleVariant& v) {
+    switch (v.vt) {
+    case VT_I2: return v.iVal;
+    case VT_I4: return v.lVal;
+    case VT_R4: return v.fltVal;
+    case VT_R8: return v.dblVal;
+    case VT_BSTR: return v.bstrVal ? std::atof(v.bstrVal) : 0.0;
+    default: return 0.0;
+    }
+}
+
+}  // namespace
+
+int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, double length, double* outCorner) {
+    const PaperSizeRow* row = FindPaperSize(paper);
+    if (!row) return 0;
+    double l = std::max(length, row->longSide);
+    outCorner[0] = centre.x - scale * row->frameOffsetX - l * scale / 2;
+    outCorner[1] = centre.y - scale * row->frameOffsetY - scale * row->shortSide / 2;
+    return 1;
+}
+
+void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
+    double s = g_DrawingParameters.TotalScale;
+    std::string name = CurrentDrawingValue("DrawingName");
+    std::string type = CurrentDrawingValue("DrawingType");
+    CString paper = "A3";
+    double length = 42;
+    if (g_ProjectDatabase && g_ProjectDatabase->IsOpen()) {
+        try {
+            CDaoRecordset rs(g_ProjectDatabase);
+            rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                CString rowName = VariantToText(rs.GetFieldValue("DrawingName"));
+                CString rowType = VariantToText(rs.GetFieldValue("DrawingType"));
+                if (rowName.str() == name && rowType.Find(type.c_str()) >= 0) {
+                    paper = VariantToText(rs.GetFieldValue("DrawingRange"));
+                    length = VariantToDouble(rs.GetFieldValue("BreadthLength"));
+                    break;
+                }
+            }
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            ShowMessageBox("数据库中不存在图形布置信息表！");
+            return;
+        }
+    }
+    // A sheet name the paper table lacks would leave the frame without a size.
+    if (!PlaceDrawingFrame(centre, s, paper, length, outCorner)) {
+        ShowMessageBox("图幅尺寸范围为A0~A4!");
+        PlaceDrawingFrame(centre, s, "A3", length, outCorner);
+    }
+}

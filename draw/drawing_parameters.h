@@ -1,0 +1,58 @@
+// The per-drawing records the drawing services read and store: the drafting settings of the current
+// drawing, the title-block fields and the rebar drawing defaults. Only the fields are defined here;
+// filling them at drawing load belongs to the application shell, which owns the instances.
+#pragma once
+#include "platform/mfc/cstring.h"
+
+// Scales, linetypes, text styles and line widths of the current drawing. Fields 1 to 18 are what the
+// drawing's "DRAWING_PARAMETER" record keeps, in this order.
+struct DrawingParameters {
+    double TotalScale = 0;       // drawing units per unit of paper
+    double LocalScale = 0;       // cross-section scale
+    double DrawingUnitMm = 0;    // millimetres per drawing unit
+    double DimensionUnitMm = 0;  // millimetres per dimension unit
+    double SymbolScale = 0;      // paper millimetres to drawing units (text heights, widths, symbols)
+    CString SolidLinetype;
+    CString DashedLinetype;
+    CString CenterLinetype;
+    CString DimTextStyle;
+    CString FrameTextStyle;
+    CString TitleTextStyle;
+    CString NoteTextStyle;
+    CString TableTextStyle;
+    CString RemarkTextStyle;
+    double ExtraThickLineWidth = 0;   // 特粗
+    double MediumThickLineWidth = 0;  // 中粗
+    double ThickLineWidth = 0;        // 粗
+    double ThinLineWidth = 0;         // 细
+    CString HalfBridge;               // "全桥", "左半桥" or "右半桥"; not stored in the drawing
+};
+
+// The title-block fields, in the order of the drawing's "DRAWING_FRAME_MESSAGE" record. Only
+// SheetSize is read elsewhere; the unnamed numbers are carried as they were stored.
+struct TitleBlock {
+    CString DeptName;
+    CString ProjectName;
+    CString BridgeName;
+    CString DrawingName;
+    CString SheetSize = "A3";
+    double Real1 = 0;
+    int Int1 = 0;
+    int Int2 = 0;
+    double Real2 = 0;
+    double Real3 = 0;
+    int Int3 = 0;
+    CString TemplateFileName;
+};
+
+// Defaults of the interactive rebar drawings ("STEEL_DRAW_ATTRIBUTE").
+struct RebarDrawDefaults {
+    double CoverThickness = 0;  // cm
+    int RebarColor = 0;         // colour index
+    double RebarLineWidth = 0;  // drawing units
+    int DetailTextColor = 0;    // colour index
+    CString DetailTextStyle;
+};
+
+// The current drawing's settings: all zero until the first drawing is loaded.
+extern DrawingParameters g_DrawingParameters;

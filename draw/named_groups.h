@@ -1,0 +1,33 @@
+// Named groups: every view, table, title or element is held together as a group of the drawing's
+// group dictionary under a name built from the element and its number ("Box_%d_%d_V", "Note_%d",
+// "Breadth", ...). A redraw erases the group, the sheet services turn it into a block of the same
+// name, the editing tools select it. Names compare exactly; "contains" is a case-sensitive
+// substring test. Names handed out as char* are new copies freed with free().
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/db/object_id.h"
+#include "platform/db/resbuf.h"
+#include "platform/mfc/collections.h"
+
+// Finds or creates the group, appends the entity and makes the group unselectable. 0 for a null name
+// or id, else 1.
+int AddToNamedGroup(AcDbObjectId id, const char* group);
+// Erases the group's entities, the group, and the block definition of the same name.
+void EraseNamedGroup(const char* group);
+void EraseGroupsMatching(const char* part);
+int IsNamedGroupEmpty(const char* group);
+int SelectNamedGroup(const char* group, ads_name ss);
+// The name of the group holding the entity, or null.
+char* GetEntityGroupName(char** outName, ads_name entity);
+int ListGroupNames(CStringArray* names);
+int HasEmptyGroup();
+int HasGroupContaining(const char* part);
+void SetGroupDimensionText(const char* group, const char* text);
+void SetGroupsDimensionText(const char* part, const char* text);
+void SetNamedGroupColor(const char* group, int colorIndex);
+
+// The group names of the working database in the dictionary's own order.
+std::vector<std::string> GroupNames();
+// The ids of the group's entities (empty for a missing group).
+AcDbObjectIdArray GroupEntityIds(const char* group);

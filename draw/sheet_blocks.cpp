@@ -1,0 +1,423 @@
+// Block definitions from entities and groups, sheet references on layer 排图, and erasing and
+// measuring what model space holds.
+#include "draw/sheet_blocks.h"
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include "draw/document_lock.h"
+#include "draw/layers.h"
+#include "draw/model_space.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_tags.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/database.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/ename.h"
+#include "platform/db/entity.h"
+#include "platform/db/group.h"
+#include "platform/db/names.h"
+#include "platform/ed/command_line.h"
+#include "platform/ed/print.h"
+
+namespace {
+
+constexpr const char* kSheetLayer = "排图";
+constexpr const char* kHiddenLayer = "Travenna";
+constexpr const char* kRebarLayer = "钢筋";
+
+bool IsExactlyBlockReference(const AcDbObject* obj) { return obj && obj->isA() == AcDbBlockReference::desc(); }
+
+std::string BlockNameOf(AcDbObjectId blockId) {
+    AcDbBlockTableRecord* rec = nullptr;
+    if (acdbOpenObject(rec, blockId, AcDb::kForRead) != Acad::eOk) return {};
+    std::string name = rec->name();
+    rec->close();
+    return name;
+}
+
+// Saves the current layer and switches to another; the saved layer comes back at the end of scope.
+class CurrentLayerSwitch {
+public:
+    explicit CurrentLayerSwitch(const char* layer) {
+        GetCurrentLayer(&saved_);
+        SetCurrentLayer(layer);
+    }
+    ~CurrentLayerSwitch() {
+        if (saved_) SetCurrentLayer(saved_);
+        std::free(saved_);
+    }
+    CurrentLayerSwitch(const CurrentLayerSwitch&) = delete;
+    CurrentLayerSwitch& operator=(const CurrentLayerSwitch&) = delete;
+private:
+    char* saved_ = nullptr;
+};
+
+// Model-space entity ids of the working database (erased ones skipped); false with the host's
+// messages when model space cannot be had.
+bool ModelSpaceIds(std::vector<AcDbObjectId>& ids) {
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
+        acutPrintf("\nCouldn't open the block table!");
+        return false;
+    }
+    AcDbBlockTableRecord* space = nullptr;
+    Acad::ErrorStatus es = table->getAt("*Model_Space", space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) {
+        acutPrintf("\nCouldn't get Model Space! Drawing corrupt.\n");
+        return false;
+    }
+    ids = space->entityIds();
+    space->close();
+    return true;
+}
+
+void EraseEntity(AcDbObjectId id) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return;
+    ent->erase();
+    ent->close();
+}
+
+enum class LayerRule {
+    SheetBlock,  // Travenna stays, 钢筋 moves to Travenna, the rest is erased
+    Everything,  // every entity copied and erased
+};
+
+// Copies the group's entities into the block. 1 when done (0 or the failing status otherwise, as
+// the callers report it); `copied` tells whether the group had entities.
+int CopyGroupIntoBlock(const std::string& group, const char* blockName, LayerRule rule, bool* copied) {
+    AcDbObjectIdArray ids = GroupEntityIds(group.c_str());
+    if (copied) *copied = !ids.empty();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* ent = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(ent, id, AcDb::kForRead);
+        if (es != Acad::eOk) {
+            acutPrintf("\n%s.", acadErrorStatusText(es));
+            return es;
+        }
+        std::string layer = ent->layer();
+        if (rule == LayerRule::SheetBlock && layer == kHiddenLayer) {
+            ent->close();
+            continue;
+        }
+        if (!AddEntityToBlock(blockName, ent, false)) {
+            ent->close();
+            return 0;
+        }
+        es = ent->upgradeOpen();
+        if (es != Acad::eOk) {
+            ent->close();
+            return es;
+        }
+        if (rule == LayerRule::SheetBlock && layer == kRebarLayer) ent->setLayer(kHiddenLayer);
+        else ent->erase();
+        ent->close();
+    }
+    return 1;
+}
+
+}  // namespace
+
+bool AddEntityToBlock(const char* blockName, AcDbEntity* entity, bool showIcon) {
+    if (!blockName || !entity) return false;
+    DocumentLock lock(kLockFailedAlert);
+    if (!lock.locked()) return false;
+    AcDbBlockTable* table = nullptr;
+    if (!lock.database() || lock.database()->getBlockTable(table, AcDb::kForWrite) != Acad::eOk) {
+        acedAlert("获块表失败...");
+        return false;
+    }
+    AcDbBlockTableRecord* block = nullptr;
+    if (table->has(blockName)) {
+        if (IsExactlyBlockReference(entity)) {
+            AcDbBlockTableRecord* referenced = nullptr;
+            if (acdbOpenObject(referenced, static_cast<AcDbBlockReference*>(entity)->blockTableRecord(),
+                               AcDb::kForRead) != Acad::eOk) {
+                acedAlert("打开实体失败...");
+                table->close();
+                return false;
+            }
+            // Block names are one name whatever the letter case: a reference to the block itself
+            // would make the block contain itself.
+            bool self = db::sameName(referenced->name(), blockName);
+            referenced->close();
+            if (self) {
+                acedAlert("块自我参照，添加被忽略...");
+                table->close();
+                return false;
+            }
+        }
+        Acad::ErrorStatus es = table->getAt(blockName, block, AcDb::kForWrite);
+        table->close();
+        if (es != Acad::eOk) {
+            acedAlert("获取块表记录失败...");
+            return false;
+        }
+    } else {
+        block = new AcDbBlockTableRecord;
+        Acad::ErrorStatus es = block->setName(blockName);
+        if (es == Acad::eOk) es = table->add(block);
+        table->close();
+        if (es != Acad::eOk) {
+            delete block;
+            acedAlert("添加块表记录失败...");
+            return false;
+        }
+    }
+    Acad::ErrorStatus es = block->appendAcDbEntity(entity);
+    if (es == Acad::eAlreadyInDb) {
+        auto* copy = static_cast<AcDbEntity*>(entity->clone());
+        if (!copy) {
+            acedAlert("创建实体副本失败...");
+            block->close();
+            return false;
+        }
+        es = block->appendAcDbEntity(copy);
+        if (es == Acad::eOk) copy->close();
+        else delete copy;
+    }
+    block->close();
+    if (es != Acad::eOk) {
+        acedAlert("添加实体失败...");
+        return false;
+    }
+    if (showIcon) acedCommand(RTSTR, "_BLOCKICON", RTSTR, blockName, RTNONE);
+    return true;
+}
+
+AcDbObjectId InsertSheetBlock(const char* blockName, AcGePoint3d position) {
+    DocumentLock lock(kLockFailedAlert);
+    if (!lock.locked() || !blockName) return AcDbObjectId::kNull;
+    AcDbBlockTable* table = nullptr;
+    if (!lock.database() || lock.database()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
+        acedAlert("获块表失败...");
+        return AcDbObjectId::kNull;
+    }
+    CurrentLayerSwitch onSheetLayer(kSheetLayer);
+    AcDbObjectId blockId;
+    Acad::ErrorStatus es = table->getAt(blockName, blockId);
+    table->close();
+    if (es != Acad::eOk) {
+        acedAlert("获取块表记录失败...");
+        return AcDbObjectId::kNull;
+    }
+    auto* ref = new AcDbBlockReference(position, blockId);
+    AcDbObjectId id;
+    if (!AppendToModelSpaceLocked(ref, &id)) {
+        delete ref;
+        return AcDbObjectId::kNull;
+    }
+    ref->close();
+    return id;
+}
+
+bool SetBlockBasePoint(const char* blockName, AcGePoint3d basePoint) {
+    DocumentLock lock(kLockFailedAlert);
+    if (!lock.locked() || !blockName) return false;
+    AcDbBlockTable* table = nullptr;
+    if (!lock.database() || lock.database()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
+        acedAlert("获块表失败...");
+        return false;
+    }
+    AcDbBlockTableRecord* block = nullptr;
+    Acad::ErrorStatus es = table->getAt(blockName, block, AcDb::kForWrite);
+    table->close();
+    if (es != Acad::eOk) {
+        acedAlert("获取块表记录失败...");
+        return false;
+    }
+    es = block->setOrigin(basePoint);
+    block->close();
+    if (es != Acad::eOk) {
+        acedAlert("块表记录基点设置失败...");
+        return false;
+    }
+    return true;
+}
+
+int ConvertGroupsToBlocks() {
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbDictionary* dict = nullptr;
+    Acad::ErrorStatus es = db ? db->getGroupDictionary(dict, AcDb::kForRead) : Acad::eNoDatabase;
+    if (es != Acad::eOk) {
+        acutPrintf("\n%s.", acadErrorStatusText(es));
+        return es;
+    }
+    dict->close();
+    for (const std::string& name : GroupNames()) {
+        int r = CopyGroupIntoBlock(name, name.c_str(), LayerRule::SheetBlock, nullptr);
+        if (r != 1) return r;
+    }
+    return Acad::eOk;
+}
+
+int ConvertGroupToBlock(const char* group, AcGePoint3d basePoint) {
+    if (!group) return 0;
+    bool copied = false;
+    int r = CopyGroupIntoBlock(group, group, LayerRule::SheetBlock, &copied);
+    if (r != 1) return r;
+    if (!copied) return 0;
+    SetBlockBasePoint(group, basePoint);
+    return 1;
+}
+
+int CollectGroupsIntoBlock(const char* part, const char* blockName, AcGePoint3d basePoint) {
+    if (!part || !blockName) return 0;
+    int result = 0;
+    for (const std::string& name : GroupNames()) {
+        if (name.find(part) == std::string::npos || IsNamedGroupEmpty(name.c_str())) continue;
+        result = 1;
+        if (CopyGroupIntoBlock(name, blockName, LayerRule::Everything, nullptr) != 1) return 0;
+        SetBlockBasePoint(blockName, basePoint);
+    }
+    return result;
+}
+
+int InsertGroupBlocks() {
+    CurrentLayerSwitch onSheetLayer(kSheetLayer);
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbDictionary* dict = nullptr;
+    Acad::ErrorStatus es = db ? db->getGroupDictionary(dict, AcDb::kForRead) : Acad::eNoDatabase;
+    if (es != Acad::eOk) return es;
+    dict->close();
+    std::vector<std::string> names = GroupNames();
+    for (const std::string& name : names) {
+        AcDbObjectId id = InsertSheetBlock(name.c_str(), AcGePoint3d(0, 0, 0));
+        if (!id.isNull()) AddToNamedGroup(id, name.c_str());
+    }
+    for (const std::string& name : names) {
+        AcDbObjectId id;
+        if (!FindSheetReference(name.c_str(), &id)) continue;
+        AcDbEntity* ref = nullptr;
+        if (acdbOpenObject(ref, id, AcDb::kForWrite) != Acad::eOk) continue;
+        SetAlignPoint(ref, AcGePoint3d(0, 0, 0));
+        ref->close();
+    }
+    return Acad::eOk;
+}
+
+int FindSheetReference(const char* blockName, AcDbObjectId* outId) {
+    *outId = AcDbObjectId::kNull;
+    std::vector<AcDbObjectId> ids;
+    if (!blockName || !ModelSpaceIds(ids)) return 0;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+        bool match = IsExactlyBlockReference(ent) &&
+                     BlockNameOf(static_cast<AcDbBlockReference*>(ent)->blockTableRecord()) == blockName;
+        ent->close();
+        if (match) {
+            *outId = id;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int EraseSheetReference(const char* blockName) {
+    AcDbObjectId id;
+    if (!FindSheetReference(blockName, &id)) return 0;
+    EraseEntity(id);
+    return 1;
+}
+
+void EraseBlockDefinition(const char* blockName) {
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForWrite) != Acad::eOk) {
+        acutPrintf("\nCouldn't open the block table!");
+        return;
+    }
+    AcDbBlockTableRecord* block = nullptr;
+    if (blockName && table->getAt(blockName, block, AcDb::kForWrite) == Acad::eOk) {
+        if (!block->isLayout()) block->erase();
+        block->close();
+    }
+    table->close();
+}
+
+bool IsBlockReference(ads_name entity) {
+    AcDbObjectId id;
+    AcDbObject* obj = nullptr;
+    if (acdbGetObjectId(id, entity) != Acad::eOk || acdbOpenAcDbObject(obj, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    bool is = IsExactlyBlockReference(obj);
+    obj->close();
+    return is;
+}
+
+int GetBlockReferenceInfo(char** outName, AcGePoint3d* outPosition, ads_name entity) {
+    *outName = nullptr;
+    AcDbObjectId id;
+    AcDbObject* obj = nullptr;
+    if (acdbGetObjectId(id, entity) != Acad::eOk || acdbOpenAcDbObject(obj, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    if (!IsExactlyBlockReference(obj)) {
+        obj->close();
+        return 0;
+    }
+    auto* ref = static_cast<AcDbBlockReference*>(obj);
+    *outName = strdup(BlockNameOf(ref->blockTableRecord()).c_str());
+    *outPosition = ref->position();
+    obj->close();
+    return 1;
+}
+
+void CollectSheetReferenceIds(AcDbObjectIdArray* ids) {
+    for (const std::string& name : GroupNames()) {
+        AcDbObjectId id;
+        FindSheetReference(name.c_str(), &id);
+        ids->append(id);
+    }
+}
+
+void GetSheetReferencesExtents(AcDbExtents* extents) {
+    AcDbObjectIdArray ids;
+    CollectSheetReferenceIds(&ids);
+    GetEntitiesExtents(extents, ids);
+}
+
+void GetEntitiesExtents(AcDbExtents* extents, AcDbObjectIdArray ids) {
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* ent = nullptr;
+        if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbExtents e;
+        if (ent->geometricExtents(e) == Acad::eOk) extents->addExt(e);
+        ent->close();
+    }
+}
+
+int EraseModelSpace() {
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
+        acedAlert("获块表失败...");
+        return 0;
+    }
+    AcDbBlockTableRecord* space = nullptr;
+    Acad::ErrorStatus es = table->getAt("*Model_Space", space, AcDb::kForWrite);
+    table->close();
+    if (es != Acad::eOk) {
+        acedAlert("获块表记录失败...");
+        return 0;
+    }
+    std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) EraseEntity(id);
+    return 1;
+}
+
+void EraseLayerEntities(const char* layer) {
+    AcDbDatabase* db = WorkingDatabase();
+    if (!db || !layer || db->recordId(db->layerTableId(), layer).isNull()) return;
+    std::vector<AcDbObjectId> ids;
+    if (!ModelSpaceIds(ids)) return;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
+        if (ent->layer() == layer) ent->erase();
+        ent->close();
+    }
+}
