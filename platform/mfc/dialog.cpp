@@ -202,6 +202,7 @@ bool splitWords(const std::string& s, std::vector<std::string>& out, std::string
         char c = s[i];
         if (c == '"') {
             any = true;
+            cur += '\x01';  // marks a quoted value, which is never a word of the syntax
             ++i;
             bool closed = false;
             for (; i < s.size(); ++i) {
@@ -219,7 +220,6 @@ bool splitWords(const std::string& s, std::vector<std::string>& out, std::string
                 why = "a quoted text is not closed";
                 return false;
             }
-            cur = "\x01" + cur;  // marks a quoted value, which is never a word of the syntax
         } else if (c == ' ' || c == '\t') {
             if (any) out.push_back(cur);
             cur.clear();

@@ -112,10 +112,11 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
         f.remove(section, key);
     } else {
         // A line end would split the entry in two; it is kept as a blank.
-        std::string v = value;
-        for (auto& c : v)
-            if (c == '\n' || c == '\r') c = ' ';
-        f.set(section, key, v);
+        std::string k = key, v = value;
+        for (auto* s : {&k, &v})
+            for (auto& c : *s)
+                if (c == '\n' || c == '\r') c = ' ';
+        f.set(section, k, v);
     }
     return f.save(path) ? TRUE : FALSE;
 }

@@ -1,0 +1,183 @@
+// Modal dialogs driven by @dialog answers: the member values a person's answers give, MFC's
+// complaint about a bad number, Cancel, the default button, and answers the dialog cannot take.
+#include "window_model_fixture.h"
+#include <vector>
+
+namespace {
+
+class EveryControlDialog : public CDialog {
+public:
+    EveryControlDialog() : CDialog(9001) {}
+    double width = 1.5;
+    int count = 3;
+    CString name = "old";
+    int check = 0;
+    int side = 0;
+    CString style;
+    CString typed;
+    int listIndex = -1;
+    std::vector<int> rows;
+    int spin = 2;
+    CString notes;
+    int clicks = 0;
+    int styleChanges = 0;
+    CListCtrl list;
+    CSpinButtonCtrl spinner;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Text(dx, 1001, width);
+        DDX_Text(dx, 1002, count);
+        DDX_Text(dx, 1003, name);
+        DDX_Check(dx, 1004, check);
+        DDX_Radio(dx, 1005, side);
+        DDX_CBString(dx, 1007, style);
+        DDX_CBString(dx, 1008, typed);
+        DDX_LBIndex(dx, 1009, listIndex);
+        DDX_Control(dx, 1010, list);
+        DDX_Control(dx, 1011, spinner);
+        DDX_Text(dx, 1012, spin);
+        DDX_Text(dx, 1013, notes);
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        list.InsertColumn(0, "图名", LVCFMT_LEFT, 100);
+        list.InsertColumn(1, "图形文件名", LVCFMT_LEFT, 60);
+        for (const char* row : {"桥型布置图", "上构一般构造图", "下构一般构造图"}) {
+            int i = list.InsertItem(list.GetItemCount(), row);
+            list.SetItemText(i, 1, "Draw1");
+        }
+        spinner.SetBuddy(GetDlgItem(1012));
+        spinner.SetRange(2, 32767);
+        return TRUE;
+    }
+    void OnOK() override {
+        if (!UpdateData(TRUE)) return;
+        rows.clear();
+        for (POSITION p = list.GetFirstSelectedItemPosition(); p;) rows.push_back(list.GetNextSelectedItem(p));
+        EndDialog(IDOK);
+    }
+    afx_msg void OnBrowse() { ++clicks; }
+    afx_msg void OnStyleChange() { ++styleChanges; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(EveryControlDialog, CDialog)
+    ON_BN_CLICKED(1016, OnBrowse)
+    ON_CBN_SELCHANGE(1007, OnStyleChange)
+END_MESSAGE_MAP()
+
+using DialogTest = WindowModelTest;
+
+TEST_F(DialogTest, AnswersSetEveryKindOfControlAndEndInTheMembers) {
+    answers(
+        "@dialog 1001=12.5 1002=7 1003=\"桥 名\" 1004:check 1006:check 1007:select=\"中文_3号\"\n"
+        "@dialog 1008=新图 1009:select=1 1010:select=0,2 1011=25 1013=\"附注\" 1016:click OK\n");
+    EveryControlDialog d;
+    EXPECT_EQ(d.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(d.width, 12.5);
+    EXPECT_EQ(d.count, 7);
+    EXPECT_EQ(d.name, "桥 名");
+    EXPECT_EQ(d.check, 1);
+    EXPECT_EQ(d.side, 1) << "checking the second radio button of the group clears the first";
+    EXPECT_EQ(d.style, "中文_3号");
+    EXPECT_EQ(d.styleChanges, 1);
+    EXPECT_EQ(d.typed, "新图");
+    EXPECT_EQ(d.listIndex, 1);
+    EXPECT_EQ(d.rows, (std::vector<int>{0, 2}));
+    EXPECT_EQ(d.spin, 25) << "the up-down control writes its position into its buddy";
+    EXPECT_EQ(d.notes, "附注");
+    EXPECT_EQ(d.clicks, 1);
+    EXPECT_EQ(input::Stream::instance().mismatches(), 0);
+    EXPECT_FALSE(::IsWindow(d.m_hWnd)) << "the dialog's window is gone after DoModal";
+}
+
+TEST_F(DialogTest, BadNumberBringsTheComplaintAndTheDialogTakesTheNextAnswer) {
+    struct Case {
+        const char* script;
+        const char* complaint;
+        double width;
+        int count;
+    };
+    const Case cases[] = {
+        {"@dialog 1001=abc OK\n@msgbox OK\n@dialog 1001=2 OK\n", "Please enter a number.", 2.0, 3},
+        {"@dialog 1002=3.5 OK\n@dialog 1002=4 OK\n", "Please enter an integer.", 1.5, 4},
+        {"@dialog 1002=99999999999 OK\n@dialog 1002=5 OK\n", "Please enter an integer.", 1.5, 5},
+        {"@dialog 1001=\"\" OK\n@dialog 1001=\" 7 \" OK\n", "Please enter a number.", 7.0, 3},
+    };
+    for (const auto& c : cases) {
+        win::messageBoxLog().clear();
+        answers(c.script);
+        EveryControlDialog d;
+        EXPECT_EQ(d.DoModal(), IDOK) << c.script;
+        ASSERT_EQ(win::messageBoxLog().size(), 1u) << c.script;
+        EXPECT_EQ(win::messageBoxLog()[0].text, c.complaint) << c.script;
+        EXPECT_EQ(win::messageBoxLog()[0].caption, AfxGetAppName());
+        EXPECT_DOUBLE_EQ(d.width, c.width) << c.script;
+        EXPECT_EQ(d.count, c.count) << c.script;
+        EXPECT_TRUE(input::Stream::instance().atEnd()) << c.script;
+    }
+}
+
+TEST_F(DialogTest, CancelLeavesTheMembersAsTheyWere) {
+    for (const char* script : {"@dialog 1001=99 1004:check 1003=new CANCEL\n", "@dialog 1001=99 CLOSE\n"}) {
+        answers(script);
+        EveryControlDialog d;
+        EXPECT_EQ(d.DoModal(), IDCANCEL) << script;
+        EXPECT_DOUBLE_EQ(d.width, 1.5);
+        EXPECT_EQ(d.check, 0);
+        EXPECT_EQ(d.name, "old");
+    }
+}
+
+TEST_F(DialogTest, WithoutAnAnswerTheDialogTakesItsDefaultButton) {
+    answers("LM\n");
+    EveryControlDialog d;
+    EXPECT_EQ(d.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(d.width, 1.5) << "OK read back the values the dialog opened with";
+    EXPECT_EQ(d.spin, 2);
+    auto next = input::Stream::instance().next();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->text, "LM") << "a line that is no dialog answer stays for whoever asks next";
+}
+
+TEST_F(DialogTest, AnAnswerTheDialogCannotTakeIsReportedAndCancelsIt) {
+    const char* scripts[] = {
+        "@dialog 4242=1 OK\n",              // no such control
+        "@dialog 1017=5 OK\n",              // a disabled edit box
+        "@dialog 1007=\"西文_9号\" OK\n",    // no such item in a drop-down list
+        "@dialog 1009:select=7 OK\n",       // no such row
+        "@dialog 1001=\"12 OK\n",           // an unclosed quote
+        "@dialog 1004:frobnicate OK\n",     // no such action
+    };
+    for (const char* script : scripts) {
+        answers(script);
+        EveryControlDialog d;
+        EXPECT_EQ(d.DoModal(), IDCANCEL) << script;
+        EXPECT_DOUBLE_EQ(d.width, 1.5) << script;
+        EXPECT_EQ(input::Stream::instance().mismatches(), 1) << script;
+    }
+}
+
+class CountingDialog : public EveryControlDialog {
+public:
+    int changes = 0;
+
+protected:
+    afx_msg void OnNameChanged() { ++changes; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CountingDialog, EveryControlDialog)
+    ON_EN_CHANGE(1003, OnNameChanged)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, TypingIntoAnEditFiresItsChangeNotification) {
+    answers("@dialog 1003=abc 1003=abd OK\n");
+    CountingDialog d;
+    d.DoModal();
+    // Opening the dialog sets the box once; each typed answer changes it once more.
+    EXPECT_EQ(d.changes, 3);
+}
+
+}  // namespace
