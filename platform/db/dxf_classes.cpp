@@ -12,6 +12,8 @@
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
 #include "platform/db/polyline.h"
+#include "platform/db/polyline_vertices.h"
+#include "platform/db/spline.h"
 #include "platform/db/solid.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
@@ -38,6 +40,24 @@ AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
     if (n == "XRECORD") return new AcDbXrecord;
     if (n == "GROUP") return new AcDbGroup;
     if (n == "HATCH") return new AcDbHatch;
+    if (n == "SPLINE") return new AcDbSpline;
+    if (n == "SEQEND") return new AcDbSequenceEnd;
+    if (n == "POLYLINE" || n == "VERTEX") {
+        long flags = 0;
+        bool vertex3d = false;
+        for (const Tag& t : tags) {
+            if (t.code == 70) flags = t.i;
+            if (t.code == 100 && t.s == "AcDb3dPolylineVertex") vertex3d = true;
+        }
+        if (n == "VERTEX") {
+            if (vertex3d || (flags & 32)) return new AcDb3dPolylineVertex;
+            if (flags & (64 | 128)) return nullptr;  // mesh and polyface vertices are not kept
+            return new AcDb2dVertex;
+        }
+        if (flags & (16 | 64)) return nullptr;  // meshes and polyface meshes are not kept
+        if (flags & 8) return new AcDb3dPolyline;
+        return new AcDb2dPolyline;
+    }
     if (n == "INSERT") return new AcDbBlockReference;
     if (n == "DIMENSION") {
         long type = 0;

@@ -11,6 +11,8 @@
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
 #include "platform/db/polyline.h"
+#include "platform/db/polyline_vertices.h"
+#include "platform/db/spline.h"
 #include "platform/db/solid.h"
 #include "platform/db/text.h"
 #include "platform/db/xrecord.h"
@@ -146,6 +148,12 @@ void buildEverything(AcDbDatabase& db) {
         h->evaluateHatch(false);
         append(db, h);
     }
+    addBlock(db, "CAD_LDR", new AcDb2dPolyline(AcDb::k2dSimplePoly,
+        AcGePoint3dArray{AcGePoint3d(-0.8, 0.2, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0)}));
+    append(db, new AcDb3dPolyline(AcDb::k3dSimplePoly,
+        AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(50, 10, 3), AcGePoint3d(90, -10, 6)}));
+    append(db, new AcDbSpline(AcGePoint3dArray{AcGePoint3d(0, 100, 0), AcGePoint3d(40, 130, 0), AcGePoint3d(90, 110, 0),
+                                               AcGePoint3d(140, 140, 0), AcGePoint3d(200, 120, 0)}, 26, 0.0));
     AcDbObjectId box = addBlock(db, "Box", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
     auto* ref = new AcDbBlockReference(AcGePoint3d(300, 0, 0), box);
     ref->setScaleFactors(AcGeScale3d(2));

@@ -1,0 +1,281 @@
+// The vertex-object polylines (2D and 3D), their vertices, SEQEND, and their POLYLINE / VERTEX form.
+#include "platform/db/polyline_vertices.h"
+#include <cmath>
+#include "platform/db/database.h"
+
+using namespace db;
+
+ACDB_DEFINE_MEMBERS(AcDb2dVertex, AcDbEntity, "VERTEX")
+ACDB_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbEntity, "VERTEX")
+ACDB_DEFINE_MEMBERS(AcDbSequenceEnd, AcDbEntity, "SEQEND")
+ACDB_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, "POLYLINE")
+ACDB_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, "POLYLINE")
+
+AcDbEntity* AcDbObjectIterator::entity() const {
+    AcDbObjectId id = objectId();
+    return id.isNull() ? nullptr : AcDbEntity::cast(id.stub()->object.get());
+}
+
+Acad::ErrorStatus AcDb2dVertex::subTransformBy(const AcGeMatrix3d& m) {
+    position_.transformBy(m);
+    if (m.det() < 0) bulge_ = -bulge_;
+    startWidth_ *= m.scale();
+    endWidth_ *= m.scale();
+    return Acad::eOk;
+}
+
+namespace {
+DxfField constant(int code, int value) {
+    return DxfField{code, static_cast<unsigned>(value),
+                    [](const AcDbObject&, TagSink& s, int c, unsigned v) { s.int16(c, static_cast<int>(v)); },
+                    [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }};
+}
+const char* layerNameOf(const AcDbEntity& e) { return e.layerName(); }
+}  // namespace
+
+const DxfClass& AcDb2dVertex::dxfClass() const {
+    using V = AcDb2dVertex;
+    static const DxfClass c = DxfClass::derive(entityDxf(), "VERTEX",
+        {DxfSection{"AcDbVertex", {}},
+         DxfSection{"AcDb2dVertex", {field<&V::position_>(10), field<&V::startWidth_>(40, kOmitZero),
+                                     field<&V::endWidth_>(41, kOmitZero), field<&V::bulge_>(42, kOmitZero),
+                                     constant(70, 0)}}});
+    return c;
+}
+
+const DxfClass& AcDb3dPolylineVertex::dxfClass() const {
+    static const DxfClass c = DxfClass::derive(entityDxf(), "VERTEX",
+        {DxfSection{"AcDbVertex", {}},
+         DxfSection{"AcDb3dPolylineVertex", {field<&AcDb3dPolylineVertex::position_>(10), constant(70, 32)}}});
+    return c;
+}
+
+const DxfClass& AcDbSequenceEnd::dxfClass() const {
+    static const DxfClass c = DxfClass::derive(entityDxf(), "SEQEND", {});
+    return c;
+}
+
+// ---- the shared vertex list ----
+
+namespace db {
+
+VertexList::VertexList(const VertexList& o) {
+    for (AcDbEntity* v : o.vertices()) pending_.emplace_back(static_cast<AcDbEntity*>(v->clone()));
+}
+
+Acad::ErrorStatus VertexList::append(AcDbObject* owner, AcDbEntity* vertex, AcDbObjectId& id) {
+    id = AcDbObjectId();
+    if (!vertex) return Acad::eNullEntityPointer;
+    if (vertex->isDatabaseResident()) return Acad::eAlreadyInDb;
+    if (!owner->isDatabaseResident()) {
+        pending_.emplace_back(vertex);
+        return Acad::eOk;
+    }
+    if (!owner->isWriteEnabled()) return Acad::eNotOpenForWrite;
+    vertex->setOwnerId(owner->objectId());
+    Acad::ErrorStatus es = owner->database()->addAcDbObject(id, vertex);
+    if (es == Acad::eOk) {
+        vertex->setLayer(static_cast<AcDbEntity*>(owner)->layerId());
+        ids_.push_back(id);
+    }
+    return es;
+}
+
+std::vector<AcDbEntity*> VertexList::vertices() const {
+    std::vector<AcDbEntity*> out;
+    for (const auto& p : pending_) out.push_back(p.get());
+    for (const AcDbObjectId& id : ids_) {
+        AcDbObject* o = id.stub()->object.get();
+        if (o && !o->isErased()) out.push_back(static_cast<AcDbEntity*>(o));
+    }
+    return out;
+}
+
+std::vector<AcDbObjectId> VertexList::ids() const {
+    std::vector<AcDbObjectId> out;
+    for (const AcDbObjectId& id : ids_)
+        if (id.stub()->object && !id.isErased()) out.push_back(id);
+    return out;
+}
+
+void VertexList::addedToDatabase(AcDbObject* owner, AcDbDatabase* db) {
+    for (auto& p : pending_) {
+        AcDbEntity* v = p.release();
+        v->setOwnerId(owner->objectId());
+        AcDbObjectId id;
+        if (db->addAcDbObject(id, v) != Acad::eOk) {
+            delete v;
+            continue;
+        }
+        v->setLayer(static_cast<AcDbEntity*>(owner)->layerId());
+        v->close();
+        ids_.push_back(id);
+    }
+    pending_.clear();
+    if (seqend_.isNull()) db->getAcDbObjectId(seqend_, true, db->nextHandle());
+}
+
+void VertexList::erase(bool erasing) {
+    for (const AcDbObjectId& id : ids_)
+        if (AcDbObject* o = id.stub()->object.get()) o->setErasedFlag(erasing);
+}
+
+void VertexList::writeFollowers(const AcDbEntity& owner, TagSink& s) const {
+    for (AcDbObjectId id : ids()) writeObject(*id.stub()->object, s);
+    s.text(0, "SEQEND");
+    s.handle(5, seqend_.handle());
+    s.ref(330, owner.objectId());
+    s.text(100, "AcDbEntity");
+    s.text(8, *owner.layerName() ? owner.layerName() : "0");
+}
+
+bool VertexList::takeFollower(AcDbObject* owner, AcDbObject* f, AcRxClass* vertexClass) {
+    if (f->isKindOf(vertexClass)) {
+        f->setOwnerId(owner->objectId());
+        ids_.push_back(f->objectId());
+        return true;
+    }
+    if (f->isKindOf(AcDbSequenceEnd::desc())) {
+        seqend_ = f->objectId();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace db
+
+// ---- 2D ----
+
+AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType, const AcGePoint3dArray& pts, double elevation, bool closed,
+                               double defStartWidth, double defEndWidth, const AcGeDoubleArray* bulges)
+    : closed_(closed), elevation_(elevation), startWidth_(defStartWidth), endWidth_(defEndWidth) {
+    for (int i = 0; i < pts.length(); ++i) {
+        double b = bulges && i < bulges->length() ? bulges->at(i) : 0.0;
+        AcDbObjectId id;
+        vertices_.append(this, new AcDb2dVertex(AcGePoint3d(pts[i].x, pts[i].y, elevation), b, defStartWidth, defEndWidth), id);
+    }
+}
+
+Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId& id, AcDb2dVertex* v) { return vertices_.append(this, v, id); }
+Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* v) {
+    AcDbObjectId id;
+    return vertices_.append(this, v, id);
+}
+
+AcGePoint3dArray AcDb2dPolyline::vertexPositions() const {
+    AcGePoint3dArray out;
+    for (AcDbEntity* v : vertices_.vertices()) out.append(static_cast<AcDb2dVertex*>(v)->position());
+    return out;
+}
+
+void AcDb2dPolyline::subAddedToDatabase(AcDbDatabase* db) {
+    AcDbCurve::subAddedToDatabase(db);
+    vertices_.addedToDatabase(this, db);
+}
+
+Acad::ErrorStatus AcDb2dPolyline::getGeomExtents(AcDbExtents& ext) const {
+    ext.reset();
+    for (const AcGePoint3d& p : vertexPositions()) ext.addPoint(AcGePoint3d(p.x, p.y, elevation_));
+    return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}
+
+bool AcDb2dPolyline::toGeCurve(ge::Curve& c) const {
+    std::vector<AcGePoint2d> pts;
+    std::vector<double> bulges;
+    for (AcDbEntity* e : vertices_.vertices()) {
+        auto* v = static_cast<AcDb2dVertex*>(e);
+        pts.push_back(v->position().convert2d());
+        bulges.push_back(v->bulge());
+    }
+    if (pts.size() < 2) return false;
+    c = ge::Curve::polyline(std::move(pts), std::move(bulges), closed_, elevation_);
+    return true;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& m) {
+    for (AcDbEntity* v : vertices_.vertices()) v->transformBy(m);
+    AcGePoint3d z(0, 0, elevation_);
+    z.transformBy(m);
+    elevation_ = z.z;
+    return Acad::eOk;
+}
+
+const DxfClass& AcDb2dPolyline::dxfClass() const {
+    using P = AcDb2dPolyline;
+    static const DxfClass c = DxfClass::derive(entityDxf(), "POLYLINE",
+        {DxfSection{"AcDb2dPolyline",
+                    {constant(66, 1),
+                     custom(10, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.point(code, AcGePoint3d(0, 0, static_cast<const P&>(o).elevation_)); },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) { static_cast<P&>(o).elevation_ = t.v[2]; return true; }),
+                     custom(70, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const P&>(o).closed_ ? 1 : 0); },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) { static_cast<P&>(o).closed_ = (t.i & 1) != 0; return true; }),
+                     field<&P::startWidth_>(40, kOmitZero), field<&P::endWidth_>(41, kOmitZero),
+                     field<&P::normal_>(210, kOmitZAxis)}}});
+    return c;
+}
+
+// ---- 3D ----
+
+AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType, const AcGePoint3dArray& pts, bool closed) : closed_(closed) {
+    for (const AcGePoint3d& p : pts) {
+        AcDbObjectId id;
+        vertices_.append(this, new AcDb3dPolylineVertex(p), id);
+    }
+}
+
+Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* v) { return vertices_.append(this, v, id); }
+Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex* v) {
+    AcDbObjectId id;
+    return vertices_.append(this, v, id);
+}
+
+AcGePoint3dArray AcDb3dPolyline::vertexPositions() const {
+    AcGePoint3dArray out;
+    for (AcDbEntity* v : vertices_.vertices()) out.append(static_cast<AcDb3dPolylineVertex*>(v)->position());
+    return out;
+}
+
+double AcDb3dPolyline::length() const {
+    AcGePoint3dArray p = vertexPositions();
+    double sum = 0;
+    for (int i = 1; i < p.length(); ++i) sum += p[i].distanceTo(p[i - 1]);
+    if (closed_ && p.length() > 1) sum += p.last().distanceTo(p.first());
+    return sum;
+}
+
+void AcDb3dPolyline::subAddedToDatabase(AcDbDatabase* db) {
+    AcDbCurve::subAddedToDatabase(db);
+    vertices_.addedToDatabase(this, db);
+}
+
+Acad::ErrorStatus AcDb3dPolyline::getGeomExtents(AcDbExtents& ext) const {
+    ext.reset();
+    for (const AcGePoint3d& p : vertexPositions()) ext.addPoint(p);
+    return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}
+
+bool AcDb3dPolyline::toGeCurve(ge::Curve& c) const {
+    AcGePoint3dArray p = vertexPositions();
+    if (p.length() < 2) return false;
+    std::vector<AcGePoint2d> pts;
+    for (const AcGePoint3d& q : p) pts.push_back(q.convert2d());
+    c = ge::Curve::polyline(std::move(pts), {}, closed_, p.first().z);
+    return true;
+}
+
+Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& m) {
+    for (AcDbEntity* v : vertices_.vertices()) v->transformBy(m);
+    return Acad::eOk;
+}
+
+const DxfClass& AcDb3dPolyline::dxfClass() const {
+    using P = AcDb3dPolyline;
+    static const DxfClass c = DxfClass::derive(entityDxf(), "POLYLINE",
+        {DxfSection{"AcDb3dPolyline",
+                    {constant(66, 1),
+                     custom(10, [](const AcDbObject&, TagSink& s, int code, unsigned) { s.point(code, AcGePoint3d(0, 0, 0)); },
+                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
+                     custom(70, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, 8 | (static_cast<const P&>(o).closed_ ? 1 : 0)); },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) { static_cast<P&>(o).closed_ = (t.i & 1) != 0; return true; })}}});
+    return c;
+}

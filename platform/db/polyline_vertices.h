@@ -1,0 +1,164 @@
+// The older polylines whose vertices are objects of their own: AcDb2dPolyline (with AcDb2dVertex:
+// position, bulge, widths) and AcDb3dPolyline (with AcDb3dPolylineVertex), their vertex iterator,
+// and the SEQEND that closes a vertex list in the file. A polyline built in no database keeps its
+// vertices itself; appended, its vertices become database objects it owns.
+#pragma once
+#include <memory>
+#include <vector>
+#include "platform/db/curve.h"
+
+class AcDbObjectIterator {
+public:
+    explicit AcDbObjectIterator(std::vector<AcDbObjectId> ids) : ids_(std::move(ids)) {}
+    void start(bool atEnd = false) { pos_ = atEnd ? (ids_.empty() ? 0 : ids_.size() - 1) : 0; }
+    bool done() const { return pos_ >= ids_.size(); }
+    void step(bool backwards = false, bool = false) {
+        if (backwards) pos_ = pos_ == 0 ? ids_.size() : pos_ - 1;
+        else ++pos_;
+    }
+    AcDbObjectId objectId() const { return done() ? AcDbObjectId() : ids_[pos_]; }
+    AcDbEntity* entity() const;
+private:
+    std::vector<AcDbObjectId> ids_;
+    std::size_t pos_ = 0;
+};
+
+class AcDb2dVertex : public AcDbEntity {
+    ACDB_DECLARE_MEMBERS(AcDb2dVertex)
+    ACDB_CLONEABLE(AcDb2dVertex)
+public:
+    AcDb2dVertex() = default;
+    explicit AcDb2dVertex(const AcGePoint3d& position, double bulge = 0, double startWidth = 0, double endWidth = 0)
+        : position_(position), bulge_(bulge), startWidth_(startWidth), endWidth_(endWidth) {}
+    AcDb::Vertex2dType vertexType() const { return AcDb::k2dVertex; }
+    AcGePoint3d position() const { return position_; }
+    Acad::ErrorStatus setPosition(const AcGePoint3d& p) { position_ = p; return Acad::eOk; }
+    double bulge() const { return bulge_; }
+    Acad::ErrorStatus setBulge(double b) { bulge_ = b; return Acad::eOk; }
+    double startWidth() const { return startWidth_; }
+    double endWidth() const { return endWidth_; }
+    Acad::ErrorStatus setStartWidth(double w) { startWidth_ = w; return Acad::eOk; }
+    Acad::ErrorStatus setEndWidth(double w) { endWidth_ = w; return Acad::eOk; }
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override { ext.set(position_, position_); return Acad::eOk; }
+    const db::DxfClass& dxfClass() const override;
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
+private:
+    AcGePoint3d position_;
+    double bulge_ = 0, startWidth_ = 0, endWidth_ = 0;
+};
+
+class AcDb3dPolylineVertex : public AcDbEntity {
+    ACDB_DECLARE_MEMBERS(AcDb3dPolylineVertex)
+    ACDB_CLONEABLE(AcDb3dPolylineVertex)
+public:
+    AcDb3dPolylineVertex() = default;
+    explicit AcDb3dPolylineVertex(const AcGePoint3d& position) : position_(position) {}
+    AcDb::Vertex3dType vertexType() const { return AcDb::k3dSimpleVertex; }
+    AcGePoint3d position() const { return position_; }
+    Acad::ErrorStatus setPosition(const AcGePoint3d& p) { position_ = p; return Acad::eOk; }
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override { ext.set(position_, position_); return Acad::eOk; }
+    const db::DxfClass& dxfClass() const override;
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override { position_.transformBy(m); return Acad::eOk; }
+private:
+    AcGePoint3d position_;
+};
+
+class AcDbSequenceEnd : public AcDbEntity {
+    ACDB_DECLARE_MEMBERS(AcDbSequenceEnd)
+    ACDB_CLONEABLE(AcDbSequenceEnd)
+public:
+    const db::DxfClass& dxfClass() const override;
+};
+
+namespace db {
+// The vertex list both polylines share: vertices kept while in no database, ids once appended.
+class VertexList {
+public:
+    VertexList() = default;
+    VertexList(const VertexList& o);  // a copy holds copies of the vertices, in no database
+    VertexList& operator=(const VertexList&) = delete;
+    Acad::ErrorStatus append(AcDbObject* owner, AcDbEntity* vertex, AcDbObjectId& id);
+    // Every vertex that is not erased, in order.
+    std::vector<AcDbEntity*> vertices() const;
+    std::vector<AcDbObjectId> ids() const;
+    void addedToDatabase(AcDbObject* owner, AcDbDatabase* db);
+    void erase(bool erasing);
+    void writeFollowers(const AcDbEntity& owner, TagSink& s) const;
+    bool takeFollower(AcDbObject* owner, AcDbObject* f, AcRxClass* vertexClass);
+private:
+    std::vector<std::unique_ptr<AcDbEntity>> pending_;
+    std::vector<AcDbObjectId> ids_;
+    AcDbObjectId seqend_;
+};
+}  // namespace db
+
+class AcDb2dPolyline : public AcDbCurve {
+    ACDB_DECLARE_MEMBERS(AcDb2dPolyline)
+    ACDB_CLONEABLE(AcDb2dPolyline)
+public:
+    AcDb2dPolyline() = default;
+    AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices, double elevation = 0, bool closed = false,
+                   double defStartWidth = 0, double defEndWidth = 0, const AcGeDoubleArray* bulges = nullptr);
+    AcDb::Poly2dType polyType() const { return AcDb::k2dSimplePoly; }
+    Acad::ErrorStatus appendVertex(AcDb2dVertex* v);
+    Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb2dVertex* v);
+    AcDbObjectIterator* vertexIterator() const { return new AcDbObjectIterator(vertices_.ids()); }
+    bool isClosed() const override { return closed_; }
+    Acad::ErrorStatus makeClosed() { closed_ = true; return Acad::eOk; }
+    Acad::ErrorStatus makeOpen() { closed_ = false; return Acad::eOk; }
+    double elevation() const { return elevation_; }
+    Acad::ErrorStatus setElevation(double z) { elevation_ = z; return Acad::eOk; }
+    double defaultStartWidth() const { return startWidth_; }
+    double defaultEndWidth() const { return endWidth_; }
+    // The vertex positions in order (also for a polyline in no database).
+    AcGePoint3dArray vertexPositions() const;
+
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
+    bool toGeCurve(ge::Curve& c) const override;
+    const db::DxfClass& dxfClass() const override;
+    void dxfOutFollowers(db::TagSink& s) const override { vertices_.writeFollowers(*this, s); }
+    bool dxfInFollower(AcDbObject* f) override { return vertices_.takeFollower(this, f, AcDb2dVertex::desc()); }
+    void subAddedToDatabase(AcDbDatabase* db) override;
+    void subErase(bool erasing) override { vertices_.erase(erasing); }
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
+private:
+    db::VertexList vertices_;
+    bool closed_ = false;
+    double elevation_ = 0, startWidth_ = 0, endWidth_ = 0;
+    AcGeVector3d normal_{0, 0, 1};
+};
+
+class AcDb3dPolyline : public AcDbCurve {
+    ACDB_DECLARE_MEMBERS(AcDb3dPolyline)
+    ACDB_CLONEABLE(AcDb3dPolyline)
+public:
+    AcDb3dPolyline() = default;
+    AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray& vertices, bool closed = false);
+    AcDb::Poly3dType polyType() const { return AcDb::k3dSimplePoly; }
+    Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex* v);
+    Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* v);
+    AcDbObjectIterator* vertexIterator() const { return new AcDbObjectIterator(vertices_.ids()); }
+    bool isClosed() const override { return closed_; }
+    Acad::ErrorStatus makeClosed() { closed_ = true; return Acad::eOk; }
+    Acad::ErrorStatus makeOpen() { closed_ = false; return Acad::eOk; }
+    AcGePoint3dArray vertexPositions() const;
+    // Length along the vertices in space (z included).
+    double length() const;
+
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
+    // In plan: the kernel sees the vertices' x and y at the first vertex's z.
+    bool toGeCurve(ge::Curve& c) const override;
+    const db::DxfClass& dxfClass() const override;
+    void dxfOutFollowers(db::TagSink& s) const override { vertices_.writeFollowers(*this, s); }
+    bool dxfInFollower(AcDbObject* f) override { return vertices_.takeFollower(this, f, AcDb3dPolylineVertex::desc()); }
+    void subAddedToDatabase(AcDbDatabase* db) override;
+    void subErase(bool erasing) override { vertices_.erase(erasing); }
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
+private:
+    db::VertexList vertices_;
+    bool closed_ = false;
+};

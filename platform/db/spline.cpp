@@ -1,0 +1,361 @@
+// AcDbSpline: global cubic interpolation of fit points (chord-length parameters, averaged knots,
+// a banded solve), de Boor evaluation, and the SPLINE form with knots, control and fit points.
+#include "platform/db/spline.h"
+#include <algorithm>
+#include <cmath>
+
+using namespace db;
+
+ACDB_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, "SPLINE")
+
+namespace {
+
+// The knot span holding u (the last span for u at the end).
+int findSpan(int n, int p, double u, const std::vector<double>& U) {
+    if (u >= U[n + 1]) return n;
+    if (u <= U[p]) return p;
+    int low = p, high = n + 1, mid = (low + high) / 2;
+    while (u < U[mid] || u >= U[mid + 1]) {
+        if (u < U[mid]) high = mid;
+        else low = mid;
+        mid = (low + high) / 2;
+    }
+    return mid;
+}
+
+// The p+1 non-zero basis functions at u in span i.
+std::vector<double> basis(int i, double u, int p, const std::vector<double>& U) {
+    std::vector<double> N(p + 1), left(p + 1), right(p + 1);
+    N[0] = 1;
+    for (int j = 1; j <= p; ++j) {
+        left[j] = u - U[i + 1 - j];
+        right[j] = U[i + j] - u;
+        double saved = 0;
+        for (int r = 0; r < j; ++r) {
+            double den = right[r + 1] + left[j - r];
+            double t = den == 0 ? 0 : N[r] / den;
+            N[r] = saved + right[r + 1] * t;
+            saved = left[j - r] * t;
+        }
+        N[j] = saved;
+    }
+    return N;
+}
+
+AcGePoint3d deBoor(int p, const std::vector<double>& U, const std::vector<AcGePoint3d>& P, double u) {
+    int n = static_cast<int>(P.size()) - 1;
+    int span = findSpan(n, p, u, U);
+    std::vector<double> N = basis(span, u, p, U);
+    AcGePoint3d out(0, 0, 0);
+    for (int j = 0; j <= p; ++j) {
+        const AcGePoint3d& c = P[span - p + j];
+        out.x += N[j] * c.x, out.y += N[j] * c.y, out.z += N[j] * c.z;
+    }
+    return out;
+}
+
+}  // namespace
+
+AcDbSpline::AcDbSpline(const AcGePoint3dArray& fitPoints, int, double fitTolerance) : fitTol_(fitTolerance) {
+    for (const AcGePoint3d& q : fitPoints)
+        if (fits_.empty() || !fits_.back().isEqualTo(q)) fits_.push_back(q);  // repeated points carry no shape
+    fit();
+}
+
+AcDbSpline::AcDbSpline(int degree, bool, bool closed, bool periodic, const AcGePoint3dArray& controlPoints,
+                       const AcGeDoubleArray& knots, const AcGeDoubleArray&, double controlPtTol, double knotTol)
+    : degree_(static_cast<short>(degree)), knots_(knots.begin(), knots.end()), cps_(controlPoints.begin(), controlPoints.end()),
+      knotTol_(knotTol), cpTol_(controlPtTol) {
+    if (closed) flags_ |= 1;
+    if (periodic) flags_ |= 2;
+    if (degree_ < 1 || static_cast<int>(knots_.size()) != numControlPoints() + degree_ + 1) {
+        cps_.clear();  // inconsistent data: a null spline
+        knots_.clear();
+    }
+}
+
+void AcDbSpline::fit() {
+    cps_.clear();
+    knots_.clear();
+    int n = static_cast<int>(fits_.size());
+    if (n < 2) return;
+    int p = std::min(3, n - 1);
+    degree_ = static_cast<short>(p);
+    std::vector<double> u(n, 0.0);
+    double total = 0;
+    for (int k = 1; k < n; ++k) total += fits_[k].distanceTo(fits_[k - 1]);
+    if (total <= 0) return;
+    for (int k = 1; k < n; ++k) u[k] = u[k - 1] + fits_[k].distanceTo(fits_[k - 1]) / total;
+    u[n - 1] = 1;
+    knots_.assign(n + p + 1, 0.0);
+    for (int k = n; k < n + p + 1; ++k) knots_[k] = 1;
+    for (int j = 1; j <= n - p - 1; ++j) {
+        double s = 0;
+        for (int i = j; i < j + p; ++i) s += u[i];
+        knots_[j + p] = s / p;
+    }
+    // Band matrix rows k: columns k-p .. k+p kept at index j - k + p.
+    int w = 2 * p + 1;
+    std::vector<double> A(static_cast<std::size_t>(n) * w, 0.0);
+    auto at = [&](int r, int c) -> double& { return A[static_cast<std::size_t>(r) * w + (c - r + p)]; };
+    for (int k = 0; k < n; ++k) {
+        int span = findSpan(n - 1, p, u[k], knots_);
+        std::vector<double> N = basis(span, u[k], p, knots_);
+        for (int j = 0; j <= p; ++j) {
+            int c = span - p + j;
+            if (std::abs(c - k) <= p) at(k, c) = N[j];
+        }
+    }
+    std::vector<AcGePoint3d> rhs = fits_;
+    // Elimination without pivoting: the collocation matrix is totally positive.
+    for (int k = 0; k < n; ++k) {
+        double piv = at(k, k);
+        if (std::abs(piv) < 1e-14) {
+            cps_.clear();
+            return;
+        }
+        for (int r = k + 1; r <= std::min(n - 1, k + p); ++r) {
+            double f = at(r, k) / piv;
+            if (f == 0) continue;
+            for (int c = k; c <= std::min(n - 1, k + p); ++c) at(r, c) -= f * at(k, c);
+            rhs[r] -= rhs[k].asVector() * f;
+        }
+    }
+    cps_.assign(n, AcGePoint3d());
+    for (int k = n - 1; k >= 0; --k) {
+        AcGeVector3d v = rhs[k].asVector();
+        for (int c = k + 1; c <= std::min(n - 1, k + p); ++c) v -= cps_[c].asVector() * at(k, c);
+        v = v / at(k, k);
+        cps_[k] = AcGePoint3d(v.x, v.y, v.z);
+    }
+}
+
+bool AcDbSpline::isClosed() const {
+    return !isNull() && (cps_.front().isEqualTo(cps_.back()) || (flags_ & 1));
+}
+
+Acad::ErrorStatus AcDbSpline::getControlPointAt(int i, AcGePoint3d& p) const {
+    if (i < 0 || i >= numControlPoints()) return Acad::eInvalidIndex;
+    p = cps_[i];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::setControlPointAt(int i, const AcGePoint3d& p) {
+    if (i < 0 || i >= numControlPoints()) return Acad::eInvalidIndex;
+    cps_[i] = p;
+    fits_.clear();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getFitPointAt(int i, AcGePoint3d& p) const {
+    if (i < 0 || i >= numFitPoints()) return Acad::eInvalidIndex;
+    p = fits_[i];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getStartParam(double& p) const {
+    if (isNull()) return Acad::eDegenerateGeometry;
+    p = knots_[degree_];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getEndParam(double& p) const {
+    if (isNull()) return Acad::eDegenerateGeometry;
+    p = knots_[numControlPoints()];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getPointAtParam(double u, AcGePoint3d& p) const {
+    double a = 0, b = 0;
+    if (getStartParam(a) != Acad::eOk) return Acad::eDegenerateGeometry;
+    getEndParam(b);
+    if (u < a - 1e-12 || u > b + 1e-12) return Acad::eInvalidInput;
+    p = deBoor(degree_, knots_, cps_, std::clamp(u, a, b));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getFirstDeriv(double u, AcGeVector3d& d) const {
+    double a = 0, b = 0;
+    if (getStartParam(a) != Acad::eOk) return Acad::eDegenerateGeometry;
+    getEndParam(b);
+    if (u < a - 1e-12 || u > b + 1e-12) return Acad::eInvalidInput;
+    int p = degree_;
+    if (p < 1) return Acad::eDegenerateGeometry;
+    // The derivative is a spline of one degree less on the inner knots.
+    std::vector<AcGePoint3d> Q;
+    for (int i = 0; i + 1 < numControlPoints(); ++i) {
+        double den = knots_[i + p + 1] - knots_[i + 1];
+        AcGeVector3d v = den == 0 ? AcGeVector3d() : (cps_[i + 1] - cps_[i]) * (p / den);
+        Q.emplace_back(v.x, v.y, v.z);
+    }
+    std::vector<double> U(knots_.begin() + 1, knots_.end() - 1);
+    AcGePoint3d r = p == 1 ? Q[std::min<int>(findSpan(static_cast<int>(Q.size()) - 1, 0, u, U), static_cast<int>(Q.size()) - 1)]
+                           : deBoor(p - 1, U, Q, std::clamp(u, a, b));
+    d.set(r.x, r.y, r.z);
+    return Acad::eOk;
+}
+
+void AcDbSpline::samples(std::vector<AcGePoint3d>& pts, std::vector<double>& params) const {
+    pts.clear();
+    params.clear();
+    if (isNull()) return;
+    const int perSpan = 16;
+    for (int s = degree_; s < numControlPoints(); ++s) {
+        double a = knots_[s], b = knots_[s + 1];
+        if (b <= a) continue;
+        for (int k = 0; k < perSpan; ++k) {
+            double u = a + (b - a) * k / perSpan;
+            params.push_back(u);
+            pts.push_back(deBoor(degree_, knots_, cps_, u));
+        }
+    }
+    double e = knots_[numControlPoints()];
+    params.push_back(e);
+    pts.push_back(deBoor(degree_, knots_, cps_, e));
+}
+
+bool AcDbSpline::toGeCurve(ge::Curve& c) const {
+    std::vector<AcGePoint3d> pts;
+    std::vector<double> params;
+    samples(pts, params);
+    if (pts.size() < 2) return false;
+    std::vector<AcGePoint2d> p2;
+    for (const AcGePoint3d& p : pts) p2.push_back(p.convert2d());
+    c = ge::Curve::polyline(std::move(p2), {}, false, pts.front().z);
+    return true;
+}
+
+Acad::ErrorStatus AcDbSpline::getClosestPointTo(const AcGePoint3d& p, AcGePoint3d& closest, bool) const {
+    double u = 0;
+    Acad::ErrorStatus es = getParamAtPoint(p, u);
+    if (es == Acad::eOk) return getPointAtParam(u, closest);
+    std::vector<AcGePoint3d> pts;
+    std::vector<double> params;
+    samples(pts, params);
+    if (pts.empty()) return Acad::eDegenerateGeometry;
+    // Nearest sample, then a few bisection steps on the parameter.
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        if (pts[i].distanceTo(p) < pts[best].distanceTo(p)) best = i;
+    double lo = params[best > 0 ? best - 1 : 0], hi = params[std::min(best + 1, params.size() - 1)];
+    for (int it = 0; it < 60; ++it) {
+        double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (deBoor(degree_, knots_, cps_, m1).distanceTo(p) < deBoor(degree_, knots_, cps_, m2).distanceTo(p)) hi = m2;
+        else lo = m1;
+    }
+    closest = deBoor(degree_, knots_, cps_, (lo + hi) / 2);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getParamAtPoint(const AcGePoint3d& p, double& param) const {
+    std::vector<AcGePoint3d> pts;
+    std::vector<double> params;
+    samples(pts, params);
+    if (pts.empty()) return Acad::eDegenerateGeometry;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        if (pts[i].distanceTo(p) < pts[best].distanceTo(p)) best = i;
+    double lo = params[best > 0 ? best - 1 : 0], hi = params[std::min(best + 1, params.size() - 1)];
+    for (int it = 0; it < 80; ++it) {
+        double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (deBoor(degree_, knots_, cps_, m1).distanceTo(p) < deBoor(degree_, knots_, cps_, m2).distanceTo(p)) hi = m2;
+        else lo = m1;
+    }
+    double u = (lo + hi) / 2;
+    if (deBoor(degree_, knots_, cps_, u).distanceTo(p) > 1e-6) return Acad::eInvalidInput;
+    param = u;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getDistAtParam(double param, double& dist) const {
+    double a = 0, b = 0;
+    if (getStartParam(a) != Acad::eOk) return Acad::eDegenerateGeometry;
+    getEndParam(b);
+    if (param < a - 1e-12 || param > b + 1e-12) return Acad::eInvalidInput;
+    // Simpson's rule on the speed, 64 panels per knot span crossed.
+    dist = 0;
+    auto speed = [&](double u) {
+        AcGeVector3d d;
+        getFirstDeriv(u, d);
+        return d.length();
+    };
+    int spans = std::max(1, numControlPoints() - degree_);
+    int n = 64 * spans;
+    double h = (param - a) / n;
+    if (h <= 0) return Acad::eOk;
+    double s = speed(a) + speed(param);
+    for (int i = 1; i < n; ++i) s += speed(a + i * h) * (i % 2 ? 4 : 2);
+    dist = s * h / 3;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getParamAtDist(double dist, double& param) const {
+    double a = 0, b = 0, total = 0;
+    if (getStartParam(a) != Acad::eOk) return Acad::eDegenerateGeometry;
+    getEndParam(b);
+    getDistAtParam(b, total);
+    if (dist < -1e-9 || dist > total + 1e-9) return Acad::eInvalidInput;
+    double lo = a, hi = b;
+    for (int it = 0; it < 60; ++it) {
+        double mid = (lo + hi) / 2, d = 0;
+        getDistAtParam(mid, d);
+        (d < dist ? lo : hi) = mid;
+    }
+    param = (lo + hi) / 2;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getGeomExtents(AcDbExtents& ext) const {
+    std::vector<AcGePoint3d> pts;
+    std::vector<double> params;
+    samples(pts, params);
+    ext.reset();
+    for (const AcGePoint3d& p : pts) ext.addPoint(p);
+    return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getGripPoints(AcGePoint3dArray& pts, AcGeIntArray&, AcGeIntArray&) const {
+    for (const AcGePoint3d& p : fits_.empty() ? cps_ : fits_) pts.append(p);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& m) {
+    for (AcGePoint3d& p : cps_) p.transformBy(m);
+    for (AcGePoint3d& p : fits_) p.transformBy(m);
+    return Acad::eOk;
+}
+
+const DxfClass& AcDbSpline::dxfClass() const {
+    using S = AcDbSpline;
+    static const DxfClass c = DxfClass::derive(entityDxf(), "SPLINE",
+        {DxfSection{"AcDbSpline",
+                    {field<&S::normal_>(210), field<&S::flags_>(70), field<&S::degree_>(71),
+                     custom(72, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const S&>(o).numKnots()); },
+                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
+                     custom(73, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const S&>(o).numControlPoints()); },
+                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
+                     custom(74, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const S&>(o).numFitPoints()); },
+                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
+                     field<&S::knotTol_>(42), field<&S::cpTol_>(43), field<&S::fitTol_>(44)},
+                    [](const AcDbObject& o, TagSink& s) {
+                        auto& k = static_cast<const S&>(o);
+                        for (double u : k.knots_) s.real(40, u);
+                        for (const AcGePoint3d& p : k.cps_) s.point(10, p);
+                        for (const AcGePoint3d& p : k.fits_) s.point(11, p);
+                    },
+                    [](AcDbObject& o, const Tag& t, DxfIn& in) {
+                        auto& k = static_cast<S&>(o);
+                        if (in.extraCount == 0) {
+                            k.knots_.clear();
+                            k.cps_.clear();
+                            k.fits_.clear();
+                        }
+                        if (t.code == 40) k.knots_.push_back(t.v[0]);
+                        else if (t.code == 10) k.cps_.push_back(t.point());
+                        else if (t.code == 11) k.fits_.push_back(t.point());
+                        else if (t.code == 41) return true;  // weights: this layer keeps non-rational splines
+                        else return false;
+                        return true;
+                    }}});
+    return c;
+}

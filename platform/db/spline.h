@@ -1,0 +1,60 @@
+// AcDbSpline: a non-rational B-spline, made from control points and knots or fitted through fit
+// points. A fit is always cubic (fewer than four points: the highest degree they allow), whatever
+// order is asked for, as the host's fitted splines are; the fit points are kept beside the control
+// points and knots computed from them, and both are written so that every reader can draw it.
+#pragma once
+#include <vector>
+#include "platform/db/curve.h"
+
+class AcDbSpline : public AcDbCurve {
+    ACDB_DECLARE_MEMBERS(AcDbSpline)
+    ACDB_CLONEABLE(AcDbSpline)
+public:
+    AcDbSpline() = default;
+    AcDbSpline(const AcGePoint3dArray& fitPoints, int order = 4, double fitTolerance = 0.0);
+    AcDbSpline(int degree, bool rational, bool closed, bool periodic, const AcGePoint3dArray& controlPoints,
+               const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, double controlPtTol = 0.0,
+               double knotTol = 0.0);
+    // No curve: too few distinct fit points, or no control points.
+    bool isNull() const { return cps_.size() < 2; }
+    int degree() const { return degree_; }
+    bool isRational() const { return false; }
+    bool isPeriodic() const override { return false; }
+    bool isClosed() const override;
+    bool hasFitData() const { return !fits_.empty(); }
+    int numControlPoints() const { return static_cast<int>(cps_.size()); }
+    Acad::ErrorStatus getControlPointAt(int i, AcGePoint3d& p) const;
+    // Moving a control point drops the fit data (the curve no longer passes the fit points).
+    Acad::ErrorStatus setControlPointAt(int i, const AcGePoint3d& p);
+    int numFitPoints() const { return static_cast<int>(fits_.size()); }
+    Acad::ErrorStatus getFitPointAt(int i, AcGePoint3d& p) const;
+    int numKnots() const { return static_cast<int>(knots_.size()); }
+    double knotAt(int i) const { return knots_[i]; }
+    double fitTolerance() const { return fitTol_; }
+
+    Acad::ErrorStatus getStartParam(double& p) const override;
+    Acad::ErrorStatus getEndParam(double& p) const override;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const override;
+    Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& p, double& param) const override;
+    Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& d) const override;
+    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& p, AcGePoint3d& closest, bool extend = false) const override;
+    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& pts, AcGeIntArray&, AcGeIntArray&) const override;
+    // The kernel sees the spline as a fine polyline through points on it (intersections, offsets).
+    bool toGeCurve(ge::Curve& c) const override;
+    const db::DxfClass& dxfClass() const override;
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
+private:
+    void fit();
+    // Samples along the curve with their parameters.
+    void samples(std::vector<AcGePoint3d>& pts, std::vector<double>& params) const;
+    short degree_ = 3;
+    short flags_ = 8;  // planar
+    std::vector<double> knots_;
+    std::vector<AcGePoint3d> cps_, fits_;
+    double fitTol_ = 0, knotTol_ = 1e-10, cpTol_ = 1e-10;
+    AcGeVector3d normal_{0, 0, 1};
+};
