@@ -33,6 +33,8 @@ public:
     // forward references). eKeyNotFound when there is none.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& h);
     AcDbHandle handseed() const { return handseed_; }
+    // Never hands out a handle below h again (a file's $HANDSEED).
+    void raiseHandseed(AcDbHandle h) { if (handseed_ < h) handseed_ = h; }
     // Every slot in order of handles (objects not read yet, or of a dangling reference, are empty).
     std::vector<AcDbObjectId> allObjectIds() const;
     // The same in no particular order (cheaper: no sort).

@@ -203,6 +203,7 @@ private:
         DB_DIMVARS_BOOL(DB_M)
         DB_DIMVARS_COLOR(DB_M)
 #undef DB_M
+        if (vars.count("$HANDSEED")) handseed_ = AcDbHandle(vars["$HANDSEED"].s.c_str());
         for (const char* n : {"$CLAYER", "$CELTYPE", "$TEXTSTYLE", "$DIMSTYLE"})
             if (vars.count(n)) names_[n] = vars[n].s;
     }
@@ -470,6 +471,7 @@ private:
         look("$CELTYPE", db_.linetypeTableId(), h.celtype);
         look("$TEXTSTYLE", db_.textStyleTableId(), h.textstyle);
         look("$DIMSTYLE", db_.dimStyleTableId(), h.dimstyle);
+        db_.raiseHandseed(handseed_);
     }
 
     const TagList& t_;
@@ -479,6 +481,7 @@ private:
     std::map<std::string, AcDbObjectId> tableIds_;
     std::map<std::string, std::string> names_;
     AcDbObject* lastOwner_ = nullptr;
+    AcDbHandle handseed_;
 };
 
 }  // namespace

@@ -30,7 +30,6 @@ DxfField constant(int code, int value) {
                     [](const AcDbObject&, TagSink& s, int c, unsigned v) { s.int16(c, static_cast<int>(v)); },
                     [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }};
 }
-const char* layerNameOf(const AcDbEntity& e) { return e.layerName(); }
 }  // namespace
 
 const DxfClass& AcDb2dVertex::dxfClass() const {

@@ -91,7 +91,7 @@ void buildEverything(AcDbDatabase& db) {
     ttf->close();
     st->close();
 
-    AcDbObjectId arrow = addBlock(db, "CAD_ARROW",
+    addBlock(db, "CAD_ARROW",
         new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0), AcGePoint3d(-0.8, 0.2, 0)));
     AcDbDimStyleTable* dt = nullptr;
     db.getDimStyleTable(dt, AcDb::kForWrite);
@@ -113,6 +113,8 @@ void buildEverything(AcDbDatabase& db) {
     db.setDimstyleData(dsId);
 
     append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 50, 0)));
+    // An erased entity is not written, but its handle stays used.
+    AcDbObjectId gone = append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(-5, 0, 0)));
     append(db, new AcDbCircle(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, 5));
     append(db, new AcDbArc(AcGePoint3d(30, 10, 0), 8, 0.3, 2.5));
     auto* pl = new AcDbPolyline;
@@ -199,6 +201,9 @@ void buildEverything(AcDbDatabase& db) {
     x->close();
 
     AcDbEntity* e = nullptr;
+    acdbOpenObject(e, gone, AcDb::kForWrite);
+    e->erase();
+    e->close();
     acdbOpenObject(e, plId, AcDb::kForWrite);
     e->createExtensionDictionary();
     AcDbDictionary* ext = nullptr;
