@@ -6,7 +6,7 @@
 #include "draw/model_space.h"
 #include "draw/system_variables.h"
 #include "platform/db/database.h"
-#include "platform/db/polyline2d.h"
+#include "platform/db/polyline_vertices.h"
 #include "platform/db/solid.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"

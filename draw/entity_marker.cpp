@@ -1,7 +1,9 @@
 // The marker of the last entity and the set of entities drawn after it.
 #include "draw/entity_marker.h"
 #include "draw/named_groups.h"
+#include "platform/db/acad_types.h"
 #include "platform/db/ename.h"
+#include "platform/ed/entity_data.h"
 #include "platform/ed/selection.h"
 
 ads_name g_EntityMarker = {0, 0};
@@ -36,9 +38,9 @@ int SelectNewEntities(ads_name set) { return CollectAfterMarker(set, false); }
 int SelectNewEntitiesInclusive(ads_name set) { return CollectAfterMarker(set, true); }
 
 int AddSelectionToGroup(const char* group) {
-    int length = 0;
+    long length = 0;
     if (acedSSLength(g_NewEntitySet, &length) != RTNORM) return 1;
-    for (int i = 0; i < length; ++i) {
+    for (long i = 0; i < length; ++i) {
         ads_name ent;
         AcDbObjectId id;
         if (acedSSName(g_NewEntitySet, i, ent) != RTNORM || acdbGetObjectId(id, ent) != Acad::eOk) return 0;

@@ -2,7 +2,7 @@
 #include "draw/geometric_services.h"
 #include <cmath>
 #include "draw/message_box.h"
-#include "platform/db/polyline3d.h"
+#include "platform/db/polyline_vertices.h"
 #include "platform/ge/short_pi.h"
 #include "route/plane_geometry.h"
 
@@ -42,7 +42,7 @@ void Get3dPolylineVertices(AcDb3dPolyline* polyline, AcGePoint3dArray* points) {
     AcDbObjectIterator* it = polyline->vertexIterator();
     for (; it && !it->done(); it->step()) {
         AcDb3dPolylineVertex* vertex = nullptr;
-        if (polyline->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
         points->append(vertex->position());
         vertex->close();
     }

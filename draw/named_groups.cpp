@@ -9,10 +9,7 @@
 #include "platform/db/entity.h"
 #include "platform/db/group.h"
 #include "platform/ed/print.h"
-#if __has_include("platform/ed/selection.h")
 #include "platform/ed/selection.h"
-#define TEMP_HAS_SELECTION 1
-#endif
 
 namespace {
 
@@ -133,7 +130,6 @@ int IsNamedGroupEmpty(const char* group) {
     return empty;
 }
 
-#ifdef TEMP_HAS_SELECTION
 int SelectNamedGroup(const char* group, ads_name ss) {
     if (!group) return 0;
     if (acedSSAdd(nullptr, nullptr, ss) != RTNORM) return 0;
@@ -149,8 +145,6 @@ int SelectNamedGroup(const char* group, ads_name ss) {
     g->close();
     return 1;
 }
-
-#endif
 
 char* GetEntityGroupName(char** outName, ads_name entity) {
     *outName = nullptr;
