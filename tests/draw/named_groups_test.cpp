@@ -12,6 +12,7 @@
 #include "platform/db/ename.h"
 #include "platform/db/group.h"
 #include "platform/db/polyline.h"
+#include "platform/ed/selection.h"
 
 namespace {
 
@@ -130,6 +131,27 @@ TEST_F(NamedGroups, EntityGroupNameOrNull) {
     std::free(name);
     EXPECT_EQ(GetEntityGroupName(&name, b), nullptr);
     EXPECT_EQ(name, nullptr);
+}
+
+TEST_F(NamedGroups, SelectionHoldsTheGroupsEntitiesInOrder) {
+    AcDbObjectId a = Line("HDM_1"), b = Line("HDM_1", 2);
+    Line("Other");
+    ads_name ss;
+    ASSERT_EQ(SelectNamedGroup("HDM_1", ss), 1);
+    long n = 0;
+    acedSSLength(ss, &n);
+    ASSERT_EQ(n, 2);
+    ads_name first, second;
+    acedSSName(ss, 0, first);
+    acedSSName(ss, 1, second);
+    AcDbObjectId id;
+    acdbGetObjectId(id, first);
+    EXPECT_EQ(id, a);
+    acdbGetObjectId(id, second);
+    EXPECT_EQ(id, b);
+    acedSSFree(ss);
+    EXPECT_EQ(SelectNamedGroup("None", ss), 0);
+    EXPECT_EQ(SelectNamedGroup(nullptr, ss), 0);
 }
 
 TEST_F(NamedGroups, ColourAndDimensionTextOfAGroup) {

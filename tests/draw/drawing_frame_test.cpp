@@ -1,0 +1,114 @@
+// Where the current drawing's sheet frame lies: the paper and length of the layout row named by the
+// registry's current drawing, A3 and 42 without one, and the message without the layout table.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "draw/drawing_frame.h"
+#include "draw/drawing_parameters.h"
+#include "platform/dao/dao.h"
+#include "platform/dao/make_project.h"
+#include "platform/win/message_box.h"
+#include "platform/win/registry.h"
+#include "platform/text/encoding.h"
+#include "platform/win/settings_home.h"
+#include "shell/project_database.h"
+
+namespace {
+
+const char* kLayoutTable =
+    "CREATE TABLE [图形布置信息表] ([DrawingName] TEXT(255), [DrawingType] TEXT(50), [DrawingRange] TEXT(50), "
+    "[BreadthLength] DOUBLE);\n";
+
+class DrawingFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::setSettingsHome(::testing::TempDir() + "/draw-frame-home");
+        win::makeFolders(win::settingsHome());
+        SetCurrentDrawing("桥型布置图", "一般构造");
+        g_DrawingParameters.TotalScale = 100;
+        win::messageBoxLog().clear();
+    }
+    void TearDown() override {
+        if (g_ProjectDatabase) {
+            g_ProjectDatabase->Close();
+            delete g_ProjectDatabase;
+            g_ProjectDatabase = nullptr;
+        }
+        g_DrawingParameters = DrawingParameters();
+        win::setSettingsHome("");
+    }
+    static void SetCurrentDrawing(const char* name, const char* type) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Corvane\\Current Drawing", 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueEx(key, "DrawingName", 0, REG_SZ, reinterpret_cast<const BYTE*>(name), std::strlen(name) + 1);
+        RegSetValueEx(key, "DrawingType", 0, REG_SZ, reinterpret_cast<const BYTE*>(type), std::strlen(type) + 1);
+        RegCloseKey(key);
+    }
+    // Opens a project built from the schema text and rows (code page 936 here, UTF-8 in the file).
+    void OpenProject(const std::string& schema, const std::string& rows) {
+        std::string path = ::testing::TempDir() + "/draw-frame.kvt", error;
+        ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(schema), text::toUtf8(rows), path, error)) << error;
+        g_ProjectDatabase = new CDaoDatabase;
+        g_ProjectDatabase->Open(path.c_str());
+    }
+};
+
+struct FrameRowCase {
+    const char* name;
+    const char* rows;
+    double x, y;  // corner about (0, 0)
+};
+
+class FrameFromLayoutRow : public DrawingFrame, public ::testing::WithParamInterface<FrameRowCase> {};
+
+TEST_P(FrameFromLayoutRow, PaperAndLengthOfTheMatchingRow) {
+    OpenProject(kLayoutTable, GetParam().rows);
+    double corner[2] = {0, 0};
+    GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+    EXPECT_NEAR(corner[0], GetParam().x, 1e-9);
+    EXPECT_NEAR(corner[1], GetParam().y, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameFromLayoutRow,
+    ::testing::Values(
+        FrameRowCase{"A1Row",
+                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '桥梁一般构造图', 'A1', 100);", -125 - 5000, -50 - 2970},
+        FrameRowCase{"FirstMatchWins",
+                     "INSERT INTO [图形布置信息表] VALUES ('其他', '一般构造', 'A0', 200);"
+                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'A2', 30);"
+                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'A1', 100);",
+                     -125 - 2970, -50 - 2100},
+        FrameRowCase{"TypeMustBeContained",
+                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '钢筋', 'A1', 100);", -100 - 2100, -50 - 1485},
+        FrameRowCase{"UnknownPaperFallsBackToA3",
+                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'B5', 10);", -100 - 2100, -50 - 1485}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawingFrame, UnknownPaperIsReported) {
+    OpenProject(kLayoutTable, "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'B5', 10);");
+    double corner[2];
+    GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+    ASSERT_EQ(win::messageBoxLog().size(), 1u);
+    EXPECT_EQ(win::messageBoxLog()[0].text, "图幅尺寸范围为A0~A4!");
+}
+
+TEST_F(DrawingFrame, WithoutAProjectTheFrameIsA3) {
+    double corner[2] = {0, 0};
+    GetDrawingFrame(AcGePoint3d(1000, 1000, 0), corner);
+    EXPECT_NEAR(corner[0], 1000 - 100 - 2100, 1e-9);
+    EXPECT_NEAR(corner[1], 1000 - 50 - 1485, 1e-9);
+}
+
+TEST_F(DrawingFrame, WithoutTheLayoutTableTheCornerStays) {
+    OpenProject("CREATE TABLE [其他表] ([A] TEXT(10));\n", "");
+    double corner[2] = {7, 8};
+    GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+    EXPECT_EQ(corner[0], 7);
+    EXPECT_EQ(corner[1], 8);
+    ASSERT_EQ(win::messageBoxLog().size(), 1u);
+    EXPECT_EQ(win::messageBoxLog()[0].text, "数据库中不存在图形布置信息表！");
+}
+
+}  // namespace
