@@ -175,6 +175,10 @@ void evaluateExpression(const std::string& expr) {
 int runCommandLine() {
     int cutShort = 0;
     while (!quit) {
+        // The end of the input at the command prompt is the end of the session, not a cancel.
+        // (A terminal is not asked ahead: its prompt must show before it is read.)
+        input::Stream& in = input::Stream::instance();
+        if (!in.interactive() && in.atEnd()) break;
         Answer a = nextAnswer("\nCommand: ");
         if (a.kind == Answer::End) break;
         if (a.kind != Answer::Line) continue;  // Enter, or Ctrl+C with nothing to cancel
@@ -274,6 +278,7 @@ struct Builtins {
         addHostCommand("QUIT", quitCommand);
         addHostCommand("ZOOM", zoomCommand);
         addHostCommand("BLOCKICON", blockIconCommand);
+        addHostCommand("INSERT", insertCommand);
     }
 } builtins;
 

@@ -23,6 +23,10 @@ using HostCommand = int (*)();
 // Registered under its English name; "_NAME" reaches it too. A later registration of a name wins.
 void addHostCommand(const char* name, HostCommand fn);
 
+// The host's INSERT: block name, insertion point, X and Y scale, rotation (degrees); the block
+// reference goes to model space on the current layer.
+int insertCommand();
+
 // Runs the command a typed name reaches: an application's command first, then the host's own.
 // An unknown name prints the host's line "Unknown command \"NAME\".  Press F1 for help.".
 CommandResult runCommand(std::string_view typed);

@@ -39,6 +39,10 @@ int acedGetOrient(const ads_point base, const char* prompt, ads_real* result);
 int acedGetString(int cronly, const char* prompt, char* result);
 int acedGetString(int cronly, const char* prompt, char* result, int bufLen);
 int acedGetKword(const char* prompt, char* result);
+// An entity picked with "@pick x,y", "@pick #handle [x,y]" or a bare point: RTNORM with its name
+// and the pick point; RTERROR for Enter or a pick on nothing; RTKWORD for a keyword declared by
+// acedInitGet; RTCAN for cancel or a line that fits none of these.
+int acedEntSel(const char* prompt, ads_name ent, ads_point pickPoint);
 // The keyword (global name) or other input of the last request that returned RTKWORD.
 int acedGetInput(char* str);
 

@@ -57,6 +57,7 @@ std::map<std::string, Sysvar>& table() {
                                 }};
         t["DWGPREFIX"] = Sysvar{RTSTR, [] { return textValue(pathPart(true)); }, nullptr};
         t["DWGNAME"] = Sysvar{RTSTR, [] { return textValue(pathPart(false)); }, nullptr};
+        addDrawingSysvars();
     }
     return t;
 }

@@ -40,6 +40,8 @@ SysValue pointValue(const AcGePoint3d& p, int type);
 void addSysvar(const std::string& name, Sysvar var);
 std::optional<SysValue> getSysvar(const std::string& name);
 bool setSysvar(const std::string& name, const SysValue& v);
+// Enters the variables kept in the drawing's header (done once, when the table is first used).
+void addDrawingSysvars();
 // An integer variable's value, or the fallback when it is not there.
 int sysvarInt(const std::string& name, int fallback);
 

@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+struct resbuf;
+
+// Loads a module by path: its file name enters the list (nothing is run). RTNORM, or RTERROR when
+// a module of that name is loaded already (or the path is empty).
+int acedArxLoad(const char* path);
+// The loaded modules' names as a chain of RTSTR items (release it with acutRelRb); null when none.
+resbuf* acedArxLoaded();
+
 namespace rx {
 
 // Adds a name (no duplicates, compared without regard to case, as file names are on the host).

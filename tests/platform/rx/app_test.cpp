@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "platform/db/resbuf.h"
 #include "platform/rx/app.h"
 #include "platform/rx/dynamic_linker.h"
 #include "platform/rx/editor_reactor.h"
@@ -54,6 +55,25 @@ TEST(LoadedApplications, NamesAreKeptOnceInLoadOrder) {
     EXPECT_TRUE(rx::removeLoadedApplication("A.arx"));
     EXPECT_EQ(rx::loadedApplications(), std::vector<std::string>{"TVAMainMenu.arx"});
     rx::clearLoadedApplications();
+}
+
+TEST(LoadedApplications, ArxLoadByPathAndTheLoadedList) {
+    rx::clearLoadedApplications();
+    EXPECT_EQ(acedArxLoad("C:\\Travenna\\TVAMainMenu.arx"), RTNORM);
+    EXPECT_EQ(acedArxLoad("/opt/other/tvamainmenu.ARX"), RTERROR);  // the same module by name
+    EXPECT_EQ(acedArxLoad(""), RTERROR);
+    EXPECT_EQ(acedArxLoad(nullptr), RTERROR);
+    EXPECT_EQ(acedArxLoad("b.arx"), RTNORM);
+    std::vector<std::string> names;
+    resbuf* list = acedArxLoaded();
+    for (resbuf* rb = list; rb; rb = rb->rbnext) {
+        EXPECT_EQ(rb->restype, RTSTR);
+        names.push_back(rb->resval.rstring);
+    }
+    acutRelRb(list);
+    EXPECT_EQ(names, (std::vector<std::string>{"TVAMainMenu.arx", "b.arx"}));
+    rx::clearLoadedApplications();
+    EXPECT_EQ(acedArxLoaded(), nullptr);
 }
 
 struct Recorder : AcEditorReactor {
