@@ -76,7 +76,7 @@ void demoDraw() {
     // A hatched pier block.
     auto* hatch = new AcDbHatch;
     hatch->setPattern(AcDbHatch::kPreDefined, "ANSI31");
-    hatch->setPatternScale(25);  // the pattern is drawn in inches: 25 gives lines 3.125 apart
+    hatch->setPatternScale(1);  // metric ANSI31: lines 3.175 apart
     AcGePoint2dArray loop;
     for (const AcGePoint2d& p : {Q(300, 60), Q(380, 60), Q(380, 110), Q(300, 110)}) loop.append(p);
     AcGeDoubleArray bulges;

@@ -1,4 +1,6 @@
-// The built-in acad.pat patterns and the .pat parser.
+// The built-in hatch patterns and the .pat parser. The drawings are metric ($MEASUREMENT 1), so the
+// host takes its patterns from the metric file, whose lengths are the inch file's times 25.4: the
+// definitions below are kept in inches and scaled once when they are first looked up.
 #include "platform/db/hatch_patterns.h"
 #include <sstream>
 #include "platform/db/names.h"
@@ -87,7 +89,16 @@ std::vector<PatternDef> parsePatFile(const std::string& text) {
 }
 
 std::optional<PatternDef> builtinPattern(const std::string& name) {
-    static const std::vector<PatternDef> all = parsePatFile(kAcadPat);
+    static const std::vector<PatternDef> all = [] {
+        std::vector<PatternDef> defs = parsePatFile(kAcadPat);
+        const double mmPerInch = 25.4;
+        for (PatternDef& d : defs)
+            for (PatternLine& l : d.lines) {
+                l.baseX *= mmPerInch; l.baseY *= mmPerInch; l.offsetX *= mmPerInch; l.offsetY *= mmPerInch;
+                for (double& dash : l.dashes) dash *= mmPerInch;
+            }
+        return defs;
+    }();
     for (const PatternDef& d : all)
         if (sameName(d.name, name)) return d;
     return std::nullopt;
