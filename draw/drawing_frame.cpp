@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include "draw/drawing_parameters.h"
-#include "draw/message_box.h"
+#include "platform/mfc/app.h"
 #include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
 #include "platform/win/registry.h"
@@ -69,13 +69,13 @@ void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
             rs.Close();
         } catch (CDaoException* e) {
             e->Delete();
-            ShowMessageBox("数据库中不存在图形布置信息表！");
+            AfxMessageBox("数据库中不存在图形布置信息表！");
             return;
         }
     }
     // A sheet name the paper table lacks would leave the frame without a size.
     if (!PlaceDrawingFrame(centre, s, paper, length, outCorner)) {
-        ShowMessageBox("图幅尺寸范围为A0~A4!");
+        AfxMessageBox("图幅尺寸范围为A0~A4!");
         PlaceDrawingFrame(centre, s, "A3", length, outCorner);
     }
 }

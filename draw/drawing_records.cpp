@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 #include <vector>
-#include "draw/message_box.h"
+#include "platform/mfc/app.h"
 #include "draw/model_space.h"
 #include "draw/xrecord_items.h"
 #include "platform/db/database.h"
@@ -198,7 +198,7 @@ int LoadDrawingParameterRecord(DrawingParameters* dp) {
     resbuf* chain = ReadDictionaryXrecord("DRAWING_PARAMETER", "DP", &hasKind);
     acutRelRb(chain);
     if (!chain) {
-        if (hasKind) ShowMessageBox("Current Database hasn't the Drawing Parameter Message!");
+        if (hasKind) AfxMessageBox("Current Database hasn't the Drawing Parameter Message!");
         return 0;
     }
     return ReadParameters(dp);

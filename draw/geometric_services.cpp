@@ -1,7 +1,7 @@
 // Plane-geometry services shared by the drawers.
 #include "draw/geometric_services.h"
 #include <cmath>
-#include "draw/message_box.h"
+#include "platform/mfc/app.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/ge/short_pi.h"
 #include "route/plane_geometry.h"
@@ -10,7 +10,7 @@ int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, 
     double mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
     double c = std::hypot(p2.x - p1.x, p2.y - p1.y);
     if (c > 2 * radius) {
-        ShowMessageBox(" 半径太小!");
+        AfxMessageBox(" 半径太小!");
         centre->z = -1;
         return 0;
     }

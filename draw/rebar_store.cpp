@@ -6,7 +6,7 @@
 #include <vector>
 #include "draw/document_lock.h"
 #include "draw/drawing_records.h"
-#include "draw/message_box.h"
+#include "platform/mfc/app.h"
 #include "draw/model_space.h"
 #include "draw/xrecord_items.h"
 #include "platform/db/database.h"
@@ -182,7 +182,7 @@ resbuf* DetailShapeChain(const char* number) {
     std::string k = RebarNumberKey(number);
     if (k.empty()) return nullptr;
     resbuf* chain = ReadDictionaryXrecord(kDetail, k.c_str());
-    if (!chain) ShowMessageBox("当前的数据库没有钢筋大样数据!");
+    if (!chain) AfxMessageBox("当前的数据库没有钢筋大样数据!");
     return chain;
 }
 
@@ -352,7 +352,7 @@ resbuf* ReadEntityXrecord(AcDbObject* entity, const char* key) {
     if (dict && key) dict->getAt(key, rec, AcDb::kForRead);
     if (dict) dict->close();
     if (!rec) {
-        ShowMessageBox("您选择的钢筋实体没有布置信息!");
+        AfxMessageBox("您选择的钢筋实体没有布置信息!");
         return nullptr;
     }
     resbuf* chain = nullptr;
