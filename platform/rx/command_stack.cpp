@@ -57,6 +57,8 @@ const Command* findCommand(std::string_view typed) {
     std::string_view bare = underscore ? name.substr(1) : name;
     if (bare.empty()) return nullptr;
     for (const Command& c : acedRegCmds->commands()) {
+        // A global name typed as it is (one may begin with "_" itself).
+        if (underscore && sameName(c.globalName, name)) return &c;
         // "_NAME" reaches only the global name: the underscore is the host's mark of a global name.
         if (sameName(c.globalName, bare)) return &c;
         if (!underscore && sameName(c.localName, bare)) return &c;

@@ -1,0 +1,7 @@
+// The leader note: a line from a point to an elbow, a horizontal shoulder pointing away from the
+// point, one text centred above the shoulder and one below it, on layer 注释.
+#pragma once
+#include "platform/ge/point.h"
+
+void DrawLeaderNote(AcGePoint3d point, AcGePoint3d elbow, const char* upperText, const char* lowerText,
+                    const char* group);

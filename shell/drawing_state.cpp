@@ -1,0 +1,244 @@
+// Filling the per-drawing records at load, from the drawing's own records first and the project's
+// layout table second.
+#include "shell/drawing_state.h"
+
+#include <cstdlib>
+#include "draw/drawing_records.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/afxwin.h"
+#include "shell/host_utilities.h"
+#include "shell/project_connection.h"
+#include "shell/project_database.h"
+#include "shell/registry_settings.h"
+
+TitleBlock g_TitleBlock;
+RebarDrawDefaults g_RebarDrawDefaults;
+double g_ChineseTextWidthFactor = 1.0;
+
+namespace {
+
+// Text styles by sheet: 图框, 标题, 注释, 表格, 附注, 标注.
+struct SheetStyles {
+    const char* sheet;
+    const char* styles[6];
+};
+
+const SheetStyles kSheetStyles[] = {
+    {"A0", {"中文_0号", "中文_1号", "中文_3号", "中文_2号", "中文_2号", "中文_3号"}},
+    {"A1", {"中文_1号", "中文_2号", "中文_4号", "中文_3号", "中文_3号", "中文_4号"}},
+    {"A2", {"中文_2号", "中文_3号", "中文_5号", "中文_4号", "中文_4号", "中文_5号"}},
+    {"A3", {"中文_3号", "中文_4号", "中文_6号", "中文_5号", "中文_5号", "中文_6号"}},
+    {"A4", {"中文_4号", "中文_5号", "中文_6号", "中文_6号", "中文_6号", "中文_6号"}},
+};
+
+double DoubleOf(const COleVariant& v) {
+    switch (v.vt) {
+    case VT_R8: return v.dblVal;
+    case VT_R4: return v.fltVal;
+    case VT_I4: return v.lVal;
+    case VT_I2: return v.iVal;
+    case VT_BSTR: return std::atof(VariantToText(v));
+    default: return 0;
+    }
+}
+
+CString LayoutRowQuery(const char* drawingName) {
+    return "Select * From [图形布置信息表] Where (((图形布置信息表.DrawingName)=" + dao::quote(drawingName) + "))";
+}
+
+void SetScaledSettings(DrawingParameters* dp) {
+    dp->DrawingUnitMm = 10;
+    dp->DimensionUnitMm = 10;
+    dp->SymbolScale = dp->TotalScale * 0.1;
+    dp->SolidLinetype = "continuous";
+    dp->DashedLinetype = "Acad_iso02w100";
+    dp->CenterLinetype = "Acad_iso10w100";
+    dp->ExtraThickLineWidth = 0.7 * dp->SymbolScale;
+    dp->MediumThickLineWidth = 0.5 * dp->SymbolScale;
+    dp->ThickLineWidth = 0.35 * dp->SymbolScale;
+    dp->ThinLineWidth = 0.25 * dp->SymbolScale;
+}
+
+}  // namespace
+
+bool SheetTextStyles(const CString& sheet, DrawingParameters* dp) {
+    for (const SheetStyles& row : kSheetStyles) {
+        if (sheet != row.sheet) continue;
+        dp->FrameTextStyle = row.styles[0];
+        dp->TitleTextStyle = row.styles[1];
+        dp->NoteTextStyle = row.styles[2];
+        dp->TableTextStyle = row.styles[3];
+        dp->RemarkTextStyle = row.styles[4];
+        dp->DimTextStyle = row.styles[5];
+        return true;
+    }
+    return false;
+}
+
+int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameters* out) {
+    if (!db || !drawingName) return 0;
+    CString sheet;
+    double total = 0, local = 0;
+    bool found = false;
+    try {
+        CDaoRecordset rs(db);
+        rs.Open(dbOpenDynaset, LayoutRowQuery(drawingName));
+        if (!rs.IsEOF()) {
+            CString family = ReadRegistryString("Current Drawing", "DrawingType");
+            rs.MoveLast();
+            for (; !rs.IsBOF(); rs.MovePrev()) {
+                if (VariantToText(rs.GetFieldValue(0)) != drawingName) continue;
+                if (VariantToText(rs.GetFieldValue(2)).Find(family) < 0) continue;
+                sheet = VariantToText(rs.GetFieldValue(3));
+                total = DoubleOf(rs.GetFieldValue(4));
+                local = DoubleOf(rs.GetFieldValue(5));
+                found = true;
+                break;
+            }
+        }
+        rs.Close();
+    } catch (CDaoException* e) {
+        e->Delete();
+        return 0;
+    }
+    if (!found) return 0;
+    out->TotalScale = total;
+    out->LocalScale = local;
+    SheetTextStyles(sheet, out);
+    SetScaledSettings(out);
+    CString half = ReadRegistryString("Current Drawing", "DrawingObject");
+    out->HalfBridge = half == "左半桥" || half == "右半桥" ? half : CString("全桥");
+    return 1;
+}
+
+void SetDefaultDrawingSetup() {
+    DrawingParameters& dp = g_DrawingParameters;
+    dp.TotalScale = 100;
+    dp.LocalScale = 100;
+    SheetTextStyles("A3", &dp);
+    SetScaledSettings(&dp);
+    dp.HalfBridge = "全桥";
+}
+
+RebarDrawDefaults DefaultRebarDrawDefaults() {
+    RebarDrawDefaults d;
+    d.CoverThickness = 5.0;
+    d.RebarColor = 5;
+    d.RebarLineWidth = 0.35 * g_DrawingParameters.SymbolScale;
+    d.DetailTextColor = 6;
+    d.DetailTextStyle = "西文_6号";
+    return d;
+}
+
+void OnDrawingLoaded() {
+    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    if (!LoadDrawingParameterRecord(&g_DrawingParameters)) {
+        if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
+        SendDdeCommand("init ");
+    }
+    CString projectPath, otherPath;
+    LoadProjectPaths(&projectPath, &otherPath);
+    if (!otherPath.IsEmpty() && OpenProjectDatabase(otherPath, &g_HalfBridgeDatabase))
+        otherPath = g_HalfBridgeDatabase->GetName();
+    if (!projectPath.IsEmpty()) {
+        if (OpenProjectDatabase(projectPath, &g_ProjectDatabase)) projectPath = g_ProjectDatabase->GetName();
+        WriteRegistryString("Current Database File", "File", projectPath);
+    }
+    SaveProjectPaths(projectPath, otherPath);
+}
+
+int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out) {
+    if (!db) return 0;
+    try {
+        CDaoRecordset rs(db);
+        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (VariantToText(rs.GetFieldValue("DrawingName")) != drawingName) continue;
+            out->SECSX = DoubleOf(rs.GetFieldValue("SECSX"));
+            out->SECSY = DoubleOf(rs.GetFieldValue("SECSY"));
+            out->GCSX = DoubleOf(rs.GetFieldValue("GCSX"));
+            out->GCSY = DoubleOf(rs.GetFieldValue("GCSY"));
+            out->GCSA = DoubleOf(rs.GetFieldValue("GCSA"));
+        }
+        rs.Close();
+    } catch (CDaoException* e) {
+        e->Delete();
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+// Edits the layout drawing's row with the fields the writer sets.
+template <typename Fn>
+int EditLayoutRow(CDaoDatabase* db, Fn setFields) {
+    if (!db) return 0;
+    try {
+        CDaoRecordset rs(db);
+        rs.Open(dbOpenDynaset,
+                "Select * From [图形布置信息表] WHERE (((图形布置信息表.DrawingName)=\"桥型布置图\"))");
+        if (rs.IsEOF()) {
+            // No row to edit: said so, rather than an edit of no record.
+            rs.Close();
+            AfxMessageBox("没有桥型布置图绘图信息！", MB_OK);
+            return 0;
+        }
+        rs.Edit();
+        setFields(rs);
+        rs.Update();
+        rs.Close();
+        return 1;
+    } catch (CDaoException* e) {
+        e->Delete();
+        AfxMessageBox("数据库中不存在图形布置信息表！", MB_OK);
+        return 0;
+    }
+}
+
+}  // namespace
+
+int SavePlanOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs) {
+    return EditLayoutRow(db, [&](CDaoRecordset& rs) {
+        rs.SetFieldValue("GCSX", COleVariant(cs.GCSX));
+        rs.SetFieldValue("GCSY", COleVariant(cs.GCSY));
+        rs.SetFieldValue("GCSA", COleVariant(cs.GCSA));
+    });
+}
+
+int SaveElevationOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs) {
+    return EditLayoutRow(db, [&](CDaoRecordset& rs) {
+        rs.SetFieldValue("SECSX", COleVariant(cs.SECSX));
+        rs.SetFieldValue("SECSY", COleVariant(cs.SECSY));
+    });
+}
+
+void ReloadRouteRecords() {
+    LoadElevationOrigin(&g_DrawingCoordinateSystems);
+    LoadPlanOrigin(&g_DrawingCoordinateSystems);
+}
+
+void FillTitleBlock() {
+    ModuleResourceScope resources;
+    if (!ReadTitleBlockRecord(&g_TitleBlock)) {
+        if (g_ProjectDatabase) {
+            try {
+                CDaoRecordset rs(g_ProjectDatabase);
+                rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+                rs.Close();
+            } catch (CDaoException* e) {
+                e->Delete();
+                return;
+            }
+        }
+        g_TitleBlock.SheetSize = "A3";
+    }
+    if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) {
+        g_RebarDrawDefaults = DefaultRebarDrawDefaults();
+        acutPrintf("\n 图形没有进行缺省设置！\n");
+        SendCommandToAcad("\x03");
+    }
+    CString chinese, english;
+    ReadSteelBarFonts(&chinese, &english);
+    g_ChineseTextWidthFactor = chinese == "FSDB" ? 0.75 : 1.0;
+}

@@ -1,0 +1,34 @@
+// The per-drawing state: the title block, the rebar drawing defaults and the Chinese text width
+// factor beside the drawing parameters and coordinate frames, the drawing's row of the project's
+// layout table [图形布置信息表], and the steps that fill the records when a drawing is loaded.
+#pragma once
+#include "draw/drawing_parameters.h"
+#include "platform/dao/dao.h"
+#include "shell/drawing_coordinate_systems.h"
+
+extern TitleBlock g_TitleBlock;
+extern RebarDrawDefaults g_RebarDrawDefaults;
+// 0.75 when the SteelBar Chinese font is "FSDB", else 1.0; read by the rebar labels.
+extern double g_ChineseTextWidthFactor;
+
+// The drawing name from the registry; the parameters from the drawing's record, else the layout
+// row, else the defaults (then "init " is handed to the host); the drawing's projects reopened.
+void OnDrawingLoaded();
+// The parameters of the last row (in table order) of that name whose type contains the registry's
+// drawing type. 1 found; 0 (out unchanged) without a database, the table or such a row.
+int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameters* out);
+void SetDefaultDrawingSetup();
+// The coordinate frames of the last row of that name; 0 only when the table cannot be read.
+int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out);
+// Into the row of the bridge layout drawing ("桥型布置图"). 0 with a message when the table or the
+// row is missing.
+int SavePlanOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs);
+int SaveElevationOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs);
+// The drawing's "SECS" and "GCS" records override the frames the layout table gave.
+void ReloadRouteRecords();
+void FillTitleBlock();
+
+// The drawing's default rebar settings at the current symbol scale.
+RebarDrawDefaults DefaultRebarDrawDefaults();
+// The six text styles of a sheet size at load ("A0" to "A4"); false for any other name.
+bool SheetTextStyles(const CString& sheet, DrawingParameters* dp);

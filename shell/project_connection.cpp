@@ -1,0 +1,119 @@
+// The project connection: every DAO failure of an open is caught and told; the slot is null after.
+#include "shell/project_connection.h"
+
+#include "draw/drawing_records.h"
+#include "drafting/project_utilities.h"
+#include "platform/mfc/afxwin.h"
+#include "shell/frame_calls.h"
+#include "shell/host_utilities.h"
+#include "shell/open_project_dialog.h"
+#include "shell/project_database.h"
+#include "shell/recent_file_list.h"
+#include "shell/registry_settings.h"
+
+namespace {
+
+// Puts a new database into the slot and opens the file; the exception of a failure is handed back.
+CDaoException* OpenInto(const CString& path, CDaoDatabase** slot) {
+    delete *slot;
+    *slot = new CDaoDatabase;
+    try {
+        (*slot)->Open(path, FALSE, FALSE, "");
+        return nullptr;
+    } catch (CDaoException* e) {
+        delete *slot;
+        *slot = nullptr;
+        return e;
+    }
+}
+
+void AddToRecentList(const CString& path) {
+    RecentFileList recent(6);
+    recent.AddRecentFile(path);
+}
+
+}  // namespace
+
+bool BrowseProjectFile(const char* title, CString& path) {
+    CFileDialog dialog(TRUE, ".kvt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "桥梁CAD项目文件 (*.kvt)|*.kvt|All Files (*.*)|*.*||");
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK) return false;
+    path = dialog.GetPathName();
+    return true;
+}
+
+int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
+    if (CDaoException* e = OpenInto(path, slot)) {
+        e->Delete();
+        CString question;
+        question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", static_cast<LPCTSTR>(path));
+        if (AfxMessageBox(question, MB_YESNO) != IDYES) return 0;
+        CString chosen;
+        if (!BrowseProjectFile("打开项目文件", chosen)) return 0;
+        if (CDaoException* again = OpenInto(chosen, slot)) {
+            again->Delete();
+            AfxMessageBox("不能打开数据库。该数据库文件可能已破坏，或不是合法的数据库。", MB_OK);
+            return 0;
+        }
+        WriteRegistryString("Current Database File", "File", chosen);
+        path = chosen;
+    }
+    AddToRecentList(path);
+    FrameCalls& frame = frameCalls();
+    if (frame.menuWindowExists && frame.menuWindowExists() && frame.rebuildMenuWindow) frame.rebuildMenuWindow();
+    return 1;
+}
+
+int OpenDatabaseQuiet(CString path, CDaoDatabase** slot) {
+    CDaoException* e = OpenInto(path, slot);
+    if (!e) return 1;
+    CString text;
+    text.Format("不能打开当前数据库 [%s]。", static_cast<LPCTSTR>(path));
+    AfxMessageBox(text, MB_OK);
+    ReportDaoException(e);
+    e->Delete();
+    return 0;
+}
+
+void LoadDBAuto() {
+    CString path = ReadRegistryString("Current Database File", "File");
+    if (path.IsEmpty()) {
+        if (!BrowseProjectFile("打开项目文件", path)) return;
+        WriteRegistryString("Current Database File", "File", path);
+    }
+    OpenProjectDatabase(path, &g_ProjectDatabase);
+}
+
+void LoadDB() {
+    ModuleResourceScope resources;
+    COpenProjectDialog dialog;
+    if (dialog.DoModal() != IDOK) return;
+    CString path = dialog.m_Chosen;
+    if (path == kUnlistedProjectEntry && !BrowseProjectFile("打开项目文件", path)) return;
+    if (!OpenDatabaseQuiet(path, &g_ProjectDatabase)) return;
+    WriteRegistryString("Current Database File", "File", path);
+    SaveProjectPaths(path, "");
+    AddToRecentList(path);
+}
+
+void OpenHalfBridgeDatabase() {
+    CString path;
+    while (BrowseProjectFile("打开另半桥项目文件", path)) {
+        if (CheckOtherHalfProject(g_ProjectDatabase, path)) {
+            OpenDatabaseQuiet(path, &g_HalfBridgeDatabase);
+            return;
+        }
+    }
+}
+
+void CloseDB() {
+    for (CDaoDatabase** slot : {&g_ProjectDatabase, &g_HalfBridgeDatabase}) {
+        if (!*slot) continue;
+        if ((*slot)->IsOpen()) (*slot)->Close();
+        delete *slot;
+        *slot = nullptr;
+    }
+    AfxDaoTerm();
+    WriteRegistryString("Current Database File", "File", "");
+}

@@ -1,0 +1,321 @@
+// The frame's geometry is in paper centimetres times the drawing's overall scale; the title block,
+// count box and signature strip are in units s that make the one-row title block span the inner
+// width of every sheet size.
+#include "shell/sheet_frame.h"
+
+#include <cstdlib>
+#include "draw/drawing_parameters.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/paper_size_table.h"
+#include "draw/point_input.h"
+#include "draw/sheet_blocks.h"
+#include "draw/system_variables.h"
+#include "draw/text_styles.h"
+#include "platform/ed/command_line.h"
+#include "platform/mfc/afxwin.h"
+#include "shell/drawing_state.h"
+#include "shell/project_database.h"
+#include "shell/registry_settings.h"
+#include "shell/state_table_standin.h"
+
+namespace {
+
+const char* const kGroup = "Breadth";
+const char* const kLayer = "图框";
+const char* const kStateTable = "桥型布置图绘图状态表";
+constexpr double kHalfPi = 1.570796326795;
+
+// Saves the current layer, makes 图框 current, and gives the saved layer back at the end.
+class FrameLayer {
+public:
+    FrameLayer() {
+        GetCurrentLayer(&saved_);
+        SetCurrentLayer(kLayer);
+    }
+    ~FrameLayer() {
+        if (saved_) {
+            SetCurrentLayer(saved_);
+            free(saved_);
+        }
+    }
+    FrameLayer(const FrameLayer&) = delete;
+    FrameLayer& operator=(const FrameLayer&) = delete;
+
+private:
+    char* saved_ = nullptr;
+};
+
+// A point relative to the anchor, in title-block units.
+struct Anchor {
+    AcGePoint3d at;
+    double s;
+    AcGePoint3d operator()(double dx, double dy) const { return AcGePoint3d(at.x + dx * s, at.y + dy * s, 0); }
+};
+
+void Outline(const Anchor& a, std::initializer_list<std::pair<double, double>> corners) {
+    std::vector<AcGePoint3d> pts;
+    for (auto [dx, dy] : corners) pts.push_back(a(dx, dy));
+    AddClosedPolyline(pts.data(), static_cast<int>(pts.size()), kGroup, g_DrawingParameters.MediumThickLineWidth);
+}
+
+void Line(const Anchor& a, double x1, double y1, double x2, double y2) {
+    AddLinePolyline(a(x1, y1), a(x2, y2), kGroup, -1);
+}
+
+void Text(const Anchor& a, double dx, double dy, const char* text) {
+    AddText(a(dx, dy), text, g_DrawingParameters.FrameTextStyle, kGroup, -1, 0, -1, -1);
+}
+
+CString BridgeAndDrawing(const char* bridgeName, const char* drawingName) {
+    return CString(bridgeName) + " " + drawingName;
+}
+
+void ZoomAll() { acedCommand(RTSTR, "ZOOM", RTSTR, "ALL", RTNONE); }
+
+// The paper of a sheet name; an unknown name is said and drawn as A3.
+const PaperSizeRow* PaperOf(const CString& sheet) {
+    if (const PaperSizeRow* row = FindPaperSize(sheet)) return row;
+    AfxMessageBox("图幅尺寸范围为A0~A4!", MB_OK);
+    return FindPaperSize("A3");
+}
+
+struct LayoutRow {
+    CString sheet = "A3";
+    double breadthLength = 42.0;
+    CString iconType = "图标1";
+    CString cornerIcon = "不绘制";
+    double totalScale = 0;
+    AcGePoint3d lowerLeft;
+};
+
+double DoubleOf(const COleVariant& v) {
+    if (v.vt == VT_R8) return v.dblVal;
+    if (v.vt == VT_R4) return v.fltVal;
+    if (v.vt == VT_I4) return v.lVal;
+    if (v.vt == VT_I2) return v.iVal;
+    return v.vt == VT_BSTR ? std::atof(VariantToText(v)) : 0.0;
+}
+
+// Moves the recordset to the first row of the drawing whose type contains the registry's type.
+bool FindLayoutRow(CDaoRecordset& rs, const char* drawingName, LayoutRow& row) {
+    CString family = ReadRegistryString("Current Drawing", "DrawingType");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (VariantToText(rs.GetFieldValue("DrawingName")) != drawingName) continue;
+        if (VariantToText(rs.GetFieldValue("DrawingType")).Find(family) < 0) continue;
+        row.sheet = VariantToText(rs.GetFieldValue("DrawingRange"));
+        row.breadthLength = DoubleOf(rs.GetFieldValue("BreadthLength"));
+        row.iconType = VariantToText(rs.GetFieldValue("IconType"));
+        row.cornerIcon = VariantToText(rs.GetFieldValue("CornerIcon"));
+        row.totalScale = DoubleOf(rs.GetFieldValue("TotalScale"));
+        row.lowerLeft = AcGePoint3d(DoubleOf(rs.GetFieldValue("LBPX")), DoubleOf(rs.GetFieldValue("LBPY")), 0);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double TitleBlockFactor(const char* sheetName) {
+    static const struct {
+        const char* sheet;
+        double k;
+    } factors[] = {{"A0", 3.0105263157894737}, {"A1", 2.094736842105263}, {"A2", 1.444736842105263},
+                   {"A3", 1}, {"A4", 0.6894736842105263}};
+    for (const auto& f : factors)
+        if (CString(sheetName) == f.sheet) return f.k;
+    return 1;
+}
+
+void DrawSheetCountBox(AcGePoint3d upperRight, double s) {
+    Anchor a{upperRight, s};
+    Outline(a, {{0, 0}, {0, -1}, {-5, -1}, {-5, 0}});
+    Line(a, -2.5, 0, -2.5, -1);
+    Text(a, -1.25, -0.5, "共   张");
+    Text(a, -3.75, -0.5, "第   张");
+}
+
+void DrawBindingStrip(AcGePoint3d lowerLeft, double s) {
+    Anchor a{lowerLeft, s};
+    Outline(a, {{0, 0}, {-0.7, 0}, {-0.7, 10.5}, {0, 10.5}});
+    for (double c : {1.5, 3.5, 5.0, 7.0, 8.5}) Line(a, 0, c, -0.7, c);
+    double h = -1;
+    GetTextStyleHeight(g_DrawingParameters.FrameTextStyle, &h);
+    const char* style = g_DrawingParameters.FrameTextStyle;
+    AddText(a(-0.35, 0.75), "制图", style, kGroup, h, kHalfPi, -1, -1);
+    AddText(a(-0.35, 4.25), "出图", style, kGroup, h, kHalfPi, -1, -1);
+    AddText(a(-0.35, 7.75), "日期", style, kGroup, h, kHalfPi, -1, -1);
+}
+
+void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
+                     const char* drawingName, double s) {
+    Anchor a{lowerRight, s};
+    Outline(a, {{0, 0}, {-38, 0}, {-38, 1}, {0, 1}});
+    for (double x : {2.0, 3.5, 5.5, 7.0, 9.0, 10.5, 12.5, 14.0, 16.0, 17.5, 25.0, 31.5}) Line(a, -x, 0, -x, 1);
+    Text(a, -2.75, 0.5, "日期");
+    Text(a, -6.25, 0.5, "图号");
+    Text(a, -9.75, 0.5, "审核");
+    Text(a, -13.25, 0.5, "复核");
+    Text(a, -16.75, 0.5, "设计");
+    Text(a, -21.25, 0.5, BridgeAndDrawing(bridgeName, drawingName));
+    Text(a, -28.25, 0.5, projectName);
+    Text(a, -34.75, 0.5, designUnit);
+}
+
+void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
+                     const char* drawingName, double s) {
+    Anchor a{lowerRight, s};
+    Outline(a, {{0, 0}, {-10.5, 0}, {-10.5, 4}, {0, 4}});
+    for (double x : {2.0, 3.5}) Line(a, -x, 0, -x, 4);
+    for (double x : {5.5, 7.0, 9.0}) Line(a, -x, 0, -x, 1);
+    Line(a, -10.5, 1, 0, 1);
+    for (double y : {2.0, 3.0, 4.0}) Line(a, -3.5, y, 0, y);
+    Text(a, -7, 3.5, designUnit);
+    Text(a, -7, 2.5, projectName);
+    Text(a, -7, 1.5, BridgeAndDrawing(bridgeName, drawingName));
+    Text(a, -9.75, 0.5, "图号");
+    Text(a, -6.25, 0.5, "比例");
+    Text(a, -2.75, 0.5, "日期");
+    Text(a, -2.75, 1.5, "审核");
+    Text(a, -2.75, 2.5, "复核");
+    Text(a, -2.75, 3.5, "设计");
+}
+
+void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
+                     const char* drawingName, double s) {
+    Anchor a{lowerRight, s};
+    Outline(a, {{0, 0}, {-14, 0}, {-14, 3}, {0, 3}});
+    for (double x : {2.0, 3.5, 5.5}) Line(a, -x, 0, -x, 1);
+    Line(a, -7, 0, -7, 3);
+    for (double x : {9.0, 10.5, 12.5}) Line(a, -x, 0, -x, 2);
+    for (double y : {1.0, 2.0}) Line(a, -14, y, 0, y);
+    Text(a, -10.5, 2.5, designUnit);
+    Text(a, -3.5, 2.5, projectName);
+    Text(a, -3.5, 1.5, BridgeAndDrawing(bridgeName, drawingName));
+    Text(a, -2.75, 0.5, "图号");
+    Text(a, -6.25, 0.5, "比例");
+    Text(a, -9.75, 0.5, "日期");
+    Text(a, -13.25, 0.5, "复核");
+    Text(a, -13.25, 1.5, "设计");
+    Text(a, -9.75, 1.5, "审核");
+}
+
+int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double length, double shortSide,
+                      double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale) {
+    FrameLayer layer;
+    double x = lowerLeft.x, y = lowerLeft.y;
+    double L = length * scale, H = shortSide * scale, B = bindingMargin * scale, M = margin * scale;
+    AcGePoint3d outer[4] = {{x, y, 0}, {x, y + H, 0}, {x + L, y + H, 0}, {x + L, y, 0}};
+    AddClosedPolyline(outer, 4, kGroup, -1);
+    AcGePoint3d LL(x + B, y + M, 0), UL(x + B, y + H - M, 0), UR(x + L - M, y + H - M, 0), LR(x + L - M, y + M, 0);
+    AcGePoint3d inner[4] = {LL, UL, UR, LR};
+    AddClosedPolyline(inner, 4, kGroup, g_DrawingParameters.ExtraThickLineWidth);
+    double s = scale * TitleBlockFactor(sheetName);
+    if (cornerIcon != "不绘制") {
+        DrawSheetCountBox(UR, s);
+        DrawBindingStrip(LL, s);
+    }
+    CString unit = "设计单位", project = "项目名称", bridge = "桥梁名称", drawing = "图名";
+    if (g_ProjectDatabase) {
+        try {
+            CDaoRecordset rs(g_ProjectDatabase);
+            rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+            unit = VariantToText(rs.GetFieldValue("DeptName"));
+            project = VariantToText(rs.GetFieldValue("ProjectName"));
+            bridge = VariantToText(rs.GetFieldValue("BridgeName"));
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            return 0;
+        }
+        drawing = ReadRegistryString("Current Drawing", "DrawingName");
+    }
+    if (iconType == "图标1") DrawTitleBlock1(LR, unit, project, bridge, drawing, s);
+    else if (iconType == "图标2") DrawTitleBlock2(LR, unit, project, bridge, drawing, s);
+    else if (iconType == "图标3") DrawTitleBlock3(LR, unit, project, bridge, drawing, s);
+    return 1;
+}
+
+int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName) {
+    FrameLayer layer;
+    LayoutRow row;
+    double T = g_DrawingParameters.TotalScale;
+    if (db) {
+        try {
+            CDaoRecordset rs(db);
+            rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+            if (FindLayoutRow(rs, drawingName, row)) {
+                rs.Edit();
+                rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
+                rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
+                rs.Update();
+            }
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            AfxMessageBox("数据库中不存在图形布置信息表！", MB_OK);
+            return 0;
+        }
+    } else if (ReadRegistryString("Current Drawing", "DrawingType") == "交互式钢筋图") {
+        row.sheet = g_TitleBlock.SheetSize;
+    }
+    const PaperSizeRow* paper = PaperOf(row.sheet);
+    CmdEchoOff();
+    EraseNamedGroup(kGroup);
+    double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
+    DrawFrameAndTitle(paper->name, lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
+                      row.iconType, row.cornerIcon, T);
+    if (db && standin::SaveGroupBasePoint(db, kGroup, lowerLeft, kStateTable) != 1) {
+        CmdEchoOn();
+        return 0;
+    }
+    ZoomAll();
+    CmdEchoOn();
+    return 1;
+}
+
+int ResetSheetFrame(const char* drawingName) {
+    if (ReadRegistryString("Current Drawing", "DrawingType") == "交互式钢筋图") return 0;
+    FrameLayer layer;
+    LayoutRow row;
+    try {
+        if (!g_ProjectDatabase) throw static_cast<CDaoException*>(nullptr);
+        CDaoRecordset rs(g_ProjectDatabase);
+        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+        if (!FindLayoutRow(rs, drawingName, row) || row.totalScale <= 0) {
+            // Without the drawing's row there is no scale to measure the new length with.
+            rs.Close();
+            AfxMessageBox("图形布置信息表中没有当前图形的绘图信息！", MB_OK);
+            return 0;
+        }
+        const PaperSizeRow* paper = PaperOf(row.sheet);
+        CmdEchoOff();
+        AcGePoint3d picked;
+        if (!GetPointOrOrigin(&picked, "\n请点取图幅右边点:", false)) {
+            CmdEchoOn();
+            return 0;
+        }
+        double newLength = (picked.x - row.lowerLeft.x) / row.totalScale;
+        EraseNamedGroup(kGroup);
+        double length = newLength > paper->longSide ? newLength : paper->longSide;
+        DrawFrameAndTitle(paper->name, row.lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
+                          row.iconType, row.cornerIcon, row.totalScale);
+        rs.Edit();
+        rs.SetFieldValue("BreadthLength", COleVariant(newLength));
+        rs.Update();
+        rs.Close();
+    } catch (CDaoException* e) {
+        if (e) e->Delete();
+        CmdEchoOn();
+        MessageBox(nullptr, "数据库中不存在图形布置信息表！", nullptr, MB_OK);
+        return 0;
+    }
+    standin::SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kStateTable);
+    if (g_HalfBridgeDatabase) standin::SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kStateTable);
+    ZoomAll();
+    CmdEchoOn();
+    ConvertGroupToBlock(kGroup, row.lowerLeft);
+    AddToNamedGroup(InsertSheetBlock(kGroup, row.lowerLeft), kGroup);
+    return 1;
+}

@@ -1,0 +1,28 @@
+// The sheet frame in model space: the trimmed-sheet border, the drawing border inside the binding
+// margin and the plain margins, the title block in the inner lower-right corner and, unless the
+// layout row says "不绘制", the sheet-count box and the signature strip. Everything goes on layer
+// 图框 into the named group "Breadth", which is erased first: a drawing holds one frame.
+#pragma once
+#include "platform/dao/dao.h"
+#include "platform/ge/point.h"
+
+// The frame of the named drawing with its outer lower-left corner at the point. 1; 0 when the
+// layout table cannot be opened or the base point cannot be saved.
+int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName);
+// Asks for the sheet's right edge and draws the frame again with that length. 1 when done.
+int ResetSheetFrame(const char* drawingName);
+// Borders, corner decorations and title block from explicit values (paper centimetres, scale =
+// drawing units per centimetre). 0 when the title texts could not be read (borders drawn).
+int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double length, double shortSide,
+                      double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale);
+void DrawSheetCountBox(AcGePoint3d upperRight, double s);
+void DrawBindingStrip(AcGePoint3d lowerLeft, double s);
+void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
+                     const char* drawingName, double s);
+void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
+                     const char* drawingName, double s);
+void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
+                     const char* drawingName, double s);
+
+// The title-block unit per drawing unit of scale: the sheet's inner width over the A3 inner width 38.
+double TitleBlockFactor(const char* sheetName);
