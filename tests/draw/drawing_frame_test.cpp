@@ -20,8 +20,15 @@ const char* kLayoutTable =
 
 class DrawingFrame : public ::testing::Test {
 protected:
+    // Files named for the running test: ctest runs the tests side by side.
+    static std::string TestFile(const char* suffix) {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return ::testing::TempDir() + "/draw-frame-" + name + suffix;
+    }
     void SetUp() override {
-        win::setSettingsHome(::testing::TempDir() + "/draw-frame-home");
+        win::setSettingsHome(TestFile("-home"));
         win::makeFolders(win::settingsHome());
         SetCurrentDrawing("桥型布置图", "一般构造");
         g_DrawingParameters.TotalScale = 100;
@@ -47,7 +54,7 @@ protected:
     }
     // Opens a project built from the schema text and rows (code page 936 here, UTF-8 in the file).
     void OpenProject(const std::string& schema, const std::string& rows) {
-        std::string path = ::testing::TempDir() + "/draw-frame.kvt", error;
+        std::string path = TestFile(".kvt"), error;
         ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(schema), text::toUtf8(rows), path, error)) << error;
         g_ProjectDatabase = new CDaoDatabase;
         g_ProjectDatabase->Open(path.c_str());

@@ -17,8 +17,14 @@ struct Outcome {
     std::string out, err;
 };
 
+// Each test has its own folder: ctest runs the tests side by side.
+fs::path testDir() {
+    return fs::temp_directory_path() / "travenna_host_test" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 Outcome travenna(const std::string& args) {
-    fs::path dir = fs::temp_directory_path() / "travenna_host_test";
+    fs::path dir = testDir();
     fs::create_directories(dir);
     std::string cmd = std::string(TRAVENNA_EXE) + " " + args + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
     int raw = std::system(cmd.c_str());
@@ -36,7 +42,7 @@ Outcome travenna(const std::string& args) {
 }
 
 std::string script(const std::string& name, const std::string& text) {
-    fs::path dir = fs::temp_directory_path() / "travenna_host_test";
+    fs::path dir = testDir();
     fs::create_directories(dir);
     fs::path p = dir / name;
     std::ofstream(p) << text;
@@ -65,7 +71,7 @@ TEST(Host, RunsAndEndsCleanly) {
     };
     std::string bad = script("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnot-a-number\n");
     for (const Case& c : cases) {
-        std::string args = std::string("--home ") + (fs::temp_directory_path() / "travenna_host_test/home").string();
+        std::string args = std::string("--home ") + (testDir() / "home").string();
         if (c.script) args += " --script " + script("case.scr", c.script);
         std::string extra = c.extra;
         if (size_t at = extra.find("$BAD"); at != std::string::npos) extra.replace(at, 4, bad);
@@ -79,7 +85,7 @@ TEST(Host, RunsAndEndsCleanly) {
 }
 
 TEST(Host, ADrawingSavedAndOpenedAgainKeepsItsEntities) {
-    fs::path dir = fs::temp_directory_path() / "travenna_host_test";
+    fs::path dir = testDir();
     std::string dxf = (dir / "again.dxf").string();
     fs::remove(dxf);
     std::string home = "--home " + (dir / "home").string();

@@ -28,7 +28,8 @@ TEST_P(DxfInput, IsReadOrRefusedWithItsLine) {
     dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 9, 0)));
     std::string before;
     w->writeDxf(before);
-    const std::string path = ::testing::TempDir() + "/input.dxf";
+    // One file per case: ctest runs the cases side by side.
+    const std::string path = ::testing::TempDir() + "/input_" + GetParam().name + ".dxf";
     std::ofstream(path, std::ios::binary) << GetParam().text;
     Acad::ErrorStatus es = w->readDxfFile(path);
     if (*GetParam().messagePart == 0) {
