@@ -1,0 +1,77 @@
+// File names and extensions of module paths, the loaded-module test, loading a companion module
+// into the suite's list, and unloading the system itself.
+#include "platform/rx/loaded_apps.h"
+#include "shell/host_utilities.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using HostUtilitiesTest = ShellTest;
+
+TEST_F(HostUtilitiesTest, FileNamesAndExtensions) {
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* extension;
+    } cases[] = {
+        {"C:\\ACAD\\TVAMainMenu.arx", "TVAMainMenu.arx", "ARX"},
+        {"/opt/acad/menu.Arx", "menu.Arx", "ARX"},
+        {"name", "name", "AME"},
+        {"arx", "arx", ""},
+        {"dir\\", "", "IR\\"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.name, FileNameOfPath(c.path)) << c.path;
+        EXPECT_STREQ(c.extension, FileExtensionUpper(c.path)) << c.path;
+    }
+}
+
+TEST_F(HostUtilitiesTest, LoadedModulesAreFoundByFileNameWhateverTheCase) {
+    rx::addLoadedApplication("tvamainmenu.arx");
+    rx::addLoadedApplication("Helper.exe");
+    struct Case {
+        const char* path;
+        int loaded;
+    } cases[] = {
+        {"C:\\ACAD\\TVAMAINMENU.ARX", 1},
+        {"tvamainmenu.arx", 1},
+        {"C:\\ACAD\\Helper.exe", 0},  // not an ARX path: compared whole
+        {"helper.EXE", 1},
+        {"other.arx", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.loaded, IsArxLoaded(c.path)) << c.path;
+}
+
+TEST_F(HostUtilitiesTest, LoadingACompanionModuleListsItOnce) {
+    SetRegistry("Loaded ARX Application", "AppName", "Travenna.arx,");
+    LoadCompanionArx("TVAMainMenu.arx");
+    EXPECT_EQ("TRAVENNA.ARX,TVAMainMenu.arx,", Registry("Loaded ARX Application", "AppName"));
+    EXPECT_EQ(1, IsArxLoaded("TVAMainMenu.arx"));
+    SetRegistry("Loaded ARX Application", "AppName", "kept,");
+    LoadCompanionArx("TVAMainMenu.arx");
+    EXPECT_EQ("kept,", Registry("Loaded ARX Application", "AppName")) << "a loaded module changes nothing";
+}
+
+TEST_F(HostUtilitiesTest, UnloadingTheSystemTakesItsEntryOutAndAsksTheHost) {
+    struct Case {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"TVAMainMenu.arx,Travenna.arx,", "TVAMainMenu.arx,"},
+        {"Travenna.arx,X.arx,Travenna.arx,", "X.arx,Travenna.arx,"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SetRegistry("Loaded ARX Application", "AppName", c.before);
+        g_CommandSentFlag = 0;
+        UnloadSelf();
+        EXPECT_EQ(c.after, Registry("Loaded ARX Application", "AppName"));
+        std::vector<std::string> typed = TypedAhead();
+        ASSERT_EQ(1u, typed.size());
+        EXPECT_EQ("(arxunload \"Travenna.arx\")", typed[0]);
+        EXPECT_EQ(0, g_CommandSentFlag) << "unloading is not a command sent";
+    }
+}
+
+}  // namespace
