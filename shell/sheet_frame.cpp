@@ -83,7 +83,8 @@ const PaperSizeRow* PaperOf(const CString& sheet) {
 
 struct LayoutRow {
     CString sheet = "A3";
-    double breadthLength = 42.0;
+    // Without a row the sheet has its standard length: A3's 42 cm would stretch an A4 sheet.
+    double breadthLength = 0;
     CString iconType = "图标1";
     CString cornerIcon = "不绘制";
     double totalScale = 0;
