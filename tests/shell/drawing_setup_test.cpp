@@ -1,0 +1,96 @@
+// The drawing set-up: nothing without a current drawing, the text styles in the drawing's fonts (and
+// the font list a first load leaves), the layers of each drawing family, and a second run that
+// changes nothing.
+#include "draw/drawing_records.h"
+#include "shell/drawing_setup.h"
+#include "shell/text_style_fonts.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/style_fixture.h"
+
+namespace {
+
+using DrawingSetupTest = ShellTest;
+
+TEST_F(DrawingSetupTest, NothingWithoutACurrentDrawing) {
+    LoadDrawingState();
+    EXPECT_FALSE(SeeStyle("中文_3号").exists);
+    EXPECT_FALSE(SeeLayer("图框").exists);
+    DrawingFonts fonts;
+    EXPECT_FALSE(ReadDrawingFonts(&fonts));
+}
+
+TEST_F(DrawingSetupTest, StylesFollowTheDrawingsFonts) {
+    SetRegistry("Current Drawing", "DrawingName", "钢筋图");
+    SetRegistry("Current Drawing", "DrawingType", "交互式钢筋图");
+    struct Case {
+        const char* what;
+        const char* first;  // the list as stored; null for none
+        const char* second;
+        const char *chineseFont, *chineseBig, *chineseFace;  // null: not looked at
+        const char *westernFont, *westernFace;
+        double sizeFactor;
+    } cases[] = {
+        {"no list: the table's shape fonts", nullptr, nullptr, "FSDB_E", "FSDB", "", "FSDB_E", "", 1},
+        {"shape fonts, Chinese first", "HZTXT", "GBENOR", "GBENOR", "HZTXT", "", "GBENOR", "", 1},
+        {"shape fonts stored font file first", "GBENOR", "HZTXT", "GBENOR", "HZTXT", "", "GBENOR", "", 1},
+        {"TrueType", "黑体", "Corvane", nullptr, nullptr, "黑体", nullptr, "Corvane", 2.0 / 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveDictionaryEntry("XRECORD_INFO", "strFont");
+        if (c.first) WriteDrawingFonts(c.first, c.second);
+        LoadDrawingState();
+        StyleSeen chinese = SeeStyle("中文_3号"), western = SeeStyle("西文_3号");
+        // (A TrueType style is told by its typeface; its shape-font fields are not looked at.)
+        if (c.chineseFont) EXPECT_EQ(c.chineseFont, chinese.fontFile);
+        if (c.chineseBig) EXPECT_EQ(c.chineseBig, chinese.bigFont);
+        EXPECT_EQ(c.chineseFace, chinese.typeface);
+        if (c.westernFont) EXPECT_EQ(c.westernFont, western.fontFile);
+        EXPECT_EQ(c.westernFace, western.typeface);
+        EXPECT_DOUBLE_EQ(6 * 10 * c.sizeFactor, chinese.size) << "paper height times the symbol scale";
+        EXPECT_DOUBLE_EQ(chinese.size, western.size);
+    }
+    DrawingFonts fonts;
+    RemoveDictionaryEntry("XRECORD_INFO", "strFont");
+    LoadDrawingState();
+    ASSERT_TRUE(ReadDrawingFonts(&fonts));
+    EXPECT_STREQ("FSDB", fonts.chinese);
+    EXPECT_STREQ("FSDB_E", fonts.western);
+    EXPECT_FALSE(fonts.trueType);
+}
+
+TEST_F(DrawingSetupTest, LayersOfEachDrawingFamily) {
+    SetRegistry("Current Drawing", "DrawingName", "图");
+    for (const char* family : {"桥型布置图", "上构一般构造图"}) {
+        SCOPED_TRACE(family);
+        SetRegistry("Current Drawing", "DrawingType", family);
+        LoadDrawingState();
+        bool layout = std::string(family) == "桥型布置图";
+        for (const char* site : {"地形地物", "地质", "水文", "路线"}) EXPECT_EQ(layout, SeeLayer(site).exists) << site;
+        for (const char* member : {"结构", "钢筋", "Travenna"}) EXPECT_EQ(!layout, SeeLayer(member).exists) << member;
+        EXPECT_TRUE(SeeLayer("排图").exists);
+        if (!layout) {
+            LayerSeen hidden = SeeLayer("Travenna");
+            EXPECT_TRUE(hidden.off && hidden.frozen && hidden.locked);
+        }
+        // start the other family from an empty drawing
+        TearDown();
+        SetUp();
+        SetRegistry("Current Drawing", "DrawingName", "图");
+    }
+}
+
+TEST_F(DrawingSetupTest, TheParametersComeFromTheProjectAndAreStored) {
+    OpenProject(MakeProject(kSmallProjectRows));
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
+    LoadDrawingState();
+    LoadDrawingState();
+    DrawingParameters stored;
+    ASSERT_EQ(1, ReadDrawingParameterRecord(&stored));
+    EXPECT_EQ(200, stored.TotalScale);
+    EXPECT_DOUBLE_EQ(20 * 6, SeeStyle("中文_3号").size);
+    EXPECT_TRUE(MessageBoxes().empty()) << "the dimension style of the drawing exists";
+}
+
+}  // namespace
