@@ -38,16 +38,20 @@ BOOL CTextHeightDialog::OnInitDialog() {
         m_WidthFactor = TextStyleTable[0].widthFactor;
     }
     m_Percentage = 100;
-    UpdateData(FALSE);
+    ShowValues();
     return TRUE;
 }
 
-void CTextHeightDialog::OnPercentageChanged() {
-    // The boxes are being filled while the dialog opens: nothing typed yet.
-    if (!m_hWnd) return;
-    if (!UpdateData(TRUE)) return;
-    for (int k = 0; k < 7; ++k) m_Heights[k] = m_Percentage * TextStyleTable[k].height * 0.01;
+void CTextHeightDialog::ShowValues() {
+    m_Filling = true;
     UpdateData(FALSE);
+    m_Filling = false;
+}
+
+void CTextHeightDialog::OnPercentageChanged() {
+    if (m_Filling || !UpdateData(TRUE)) return;
+    for (int k = 0; k < 7; ++k) m_Heights[k] = m_Percentage * TextStyleTable[k].height * 0.01;
+    ShowValues();
 }
 
 void CTextHeightDialog::OnOK() {

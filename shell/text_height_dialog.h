@@ -17,4 +17,9 @@ protected:
     void OnOK() override;
     afx_msg void OnPercentageChanged();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Set while the dialog fills its own boxes: the percentage box then reports a change nobody typed.
+    bool m_Filling = false;
+    void ShowValues();
 };
