@@ -58,7 +58,7 @@ void DrawTableFrame(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, const CS
     // The group name is the records' key: a table drawn into no group keeps no records.
     if (group) {
         WriteStringList(group, cells);
-        WriteTableExtent(c1, c2, rows, cols, caption, CString(group) + "_Ext");
+        WriteTableExtent(c1, c2, rows, cols, caption, group);
     }
     if (saved) SetCurrentLayer(saved);
     std::free(saved);

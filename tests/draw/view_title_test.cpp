@@ -1,0 +1,77 @@
+// View titles: the text and its two underlines, their lengths by code-page-936 bytes, the group,
+// and the current layer handed back.
+#include <gtest/gtest.h>
+#include "draw/drawing_parameters.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/view_title.h"
+#include "title_and_table_fixture.h"
+
+namespace {
+
+using drawtest::Drawn;
+
+class ViewTitle : public drawtest::TitleAndTable {};
+
+struct TitleCase {
+    const char* title;
+    double half;  // half-length of the underlines with the style height 5
+};
+
+TEST_F(ViewTitle, UnderlinesSpanHalfTheHeightPerByte) {
+    const TitleCase cases[] = {
+        {"立面视图", 10},     // four Chinese characters, 8 bytes
+        {"1-1", 3.75},        // three bytes: L = 0.75 h
+        {"I-I剖面", 8.75},    // 3 + 4 bytes
+        {"", 0},
+    };
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::size_t before = ModelSpace().size();
+        DrawViewTitle(AcGePoint3d(100, 50, 7), c.title, nullptr);
+        std::vector<Drawn> d = DrawnSince(before);
+        ASSERT_EQ(d.size(), 3u);
+        ASSERT_TRUE(d[0].isText);
+        EXPECT_EQ(d[0].text, c.title);
+        EXPECT_EQ(d[0].at, AcGePoint3d(100, 50, 7));
+        const double s = g_DrawingParameters.SymbolScale;
+        const std::vector<AcGePoint3d> wide{{100 - c.half, 45, 0}, {100 + c.half, 45, 0}};
+        const std::vector<AcGePoint3d> hair{{100 - c.half, 45 - 0.5 * s, 0}, {100 + c.half, 45 - 0.5 * s, 0}};
+        EXPECT_EQ(d[1].vertices, wide);
+        EXPECT_EQ(d[1].width, g_DrawingParameters.ThinLineWidth);
+        EXPECT_EQ(d[2].vertices, hair);
+        EXPECT_EQ(d[2].width, db().plinewid());
+        for (const Drawn& e : d) EXPECT_EQ(e.layer, "标题");
+    }
+}
+
+TEST_F(ViewTitle, TheEntitiesJoinTheNamedGroupOnlyWhenOneIsGiven) {
+    DrawViewTitle(AcGePoint3d(0, 0, 0), "平面", nullptr);
+    EXPECT_TRUE(GroupNames().empty());
+    DrawViewTitle(AcGePoint3d(0, 0, 0), "平面", "Title_1");
+    std::vector<AcDbObjectId> ms = ModelSpace();
+    const AcDbObjectIdArray grouped = GroupEntityIds("Title_1");
+    ASSERT_EQ(grouped.length(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grouped.at(i), ms[ms.size() - 3 + i]);
+}
+
+TEST_F(ViewTitle, TheCurrentLayerIsHandedBack) {
+    for (const char* layer : {"结构", "标题", "0"}) {
+        SetCurrentLayer(layer);
+        DrawViewTitle(AcGePoint3d(0, 0, 0), "A", nullptr);
+        EXPECT_EQ(CurrentLayer(), layer);
+    }
+}
+
+TEST_F(ViewTitle, WithoutTheTitleStyleTheUnderlinesFollowTheDrawingsTextHeight) {
+    g_DrawingParameters.TitleTextStyle = "缺少的样式";
+    db().setTextsize(4);
+    const std::size_t before = ModelSpace().size();
+    DrawViewTitle(AcGePoint3d(0, 0, 0), "AB", nullptr);
+    std::vector<Drawn> d = DrawnSince(before);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1].vertices.front(), AcGePoint3d(-2, -4, 0));
+    EXPECT_EQ(d[1].vertices.back(), AcGePoint3d(2, -4, 0));
+}
+
+}  // namespace
