@@ -2,8 +2,9 @@
 // instead of passing the variant's stale double on as a stake or a radius.
 #include "route/number_field.h"
 
-int NumberField(const CDaoRecordset& recordset, LPCTSTR name, double* value) {
-    COleVariant v = recordset.GetFieldValue(name);
+namespace {
+
+int NumberOfVariant(const COleVariant& v, double* value) {
     switch (v.vt) {
     case VT_R8: *value = v.dblVal; return 1;
     case VT_R4: *value = v.fltVal; return 1;
@@ -13,4 +14,14 @@ int NumberField(const CDaoRecordset& recordset, LPCTSTR name, double* value) {
     case VT_CY: *value = COleCurrency(v.cyVal).toDouble(); return 1;
     default: return 0;
     }
+}
+
+}  // namespace
+
+int NumberField(const CDaoRecordset& recordset, LPCTSTR name, double* value) {
+    return NumberOfVariant(recordset.GetFieldValue(name), value);
+}
+
+int NumberFieldAt(const CDaoRecordset& recordset, int index, double* value) {
+    return NumberOfVariant(recordset.GetFieldValue(index), value);
 }

@@ -10,6 +10,8 @@
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/cstring.h"
+#include "route/deck_elevation.h"
+#include "route/query_commands.h"
 #include "shell/project_connection.h"
 #include "shell/project_info_commands.h"
 #include "shell/setup_commands.h"
@@ -75,6 +77,8 @@ std::map<std::string, AcRxFunctionPtr>& Handlers() {
         {"SetLW", SetLW}, {"SetTH", SetTH}, {"SetTS", SetTS},
         {"WalkWay", DoNothing}, {"SubSlab", DoNothing}, {"DecimalDigits", DoNothing},
         {"CBSLD1", DoNothing}, {"CBSLD2", DoNothing},
+        {"DeckElev", DeckElev}, {"StakeElev", StakeElev}, {"Coord", Coord}, {"Coord2Pt", Coord2Pt},
+        {"Stake2Pt", Stake2Pt}, {"Perp", Perp},
     };
     return handlers;
 }

@@ -1,0 +1,16 @@
+// The stake text every route query and layout label uses.
+#include "route/stake_text.h"
+
+#include <cmath>
+
+CString FormatStakeText(const char* lineMark, double stake) {
+    int kilometres = static_cast<int>(stake * 0.001);
+    double metres = std::fmod(stake, 1000.0);
+    if (1000.0 - metres < 0.0001) {
+        kilometres += 1;
+        metres = 0.0;
+    }
+    CString text;
+    text.Format("%s%d+%.3f", lineMark ? lineMark : "", kilometres, metres);
+    return text;
+}

@@ -1,0 +1,29 @@
+// The drawing-state tables of the project: one table per drawing ("%s绘图状态表" with the drawing's
+// name), holding the base point of each placed view group by group name, so that a view can be
+// redrawn, moved or edited where it was put. The layout drawing's table is [桥型布置图绘图状态表].
+//
+// Table and group names come from outside the program (a typed drawing name, a picked group): they
+// reach SQL only as quoted names, and rows are found by walking the table and comparing the
+// GroupName bytes exactly, so names differing in letter case are different rows and a quote or a
+// bracket in a name is just a character.
+#pragma once
+#include "platform/dao/dao.h"
+#include "platform/ge/point.h"
+
+// The state table of a drawing: "<drawing name>绘图状态表".
+CString StateTableName(const char* drawingName);
+
+// Writes x and y of the base point into the group's row, making the row and, on the first write,
+// the table (GroupName text 255, BasePointX, BasePointY). 1; 0 when the project refuses the write.
+int SaveGroupBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, const char* table);
+// 1 with point->x and point->y of the group's row (z left alone); 0 without the table or the row.
+int ReadGroupBasePoint(CDaoDatabase* db, const char* group, const char* table, AcGePoint3d* point);
+// 1 with *point = (x, y, 0) of the group's row; 0 without the table or the row. Note the order of
+// table and group, the other way round from ReadGroupBasePoint.
+int LoadGroupBasePoint(CDaoDatabase* db, const char* table, const char* group, AcGePoint3d* point);
+// 1 when the table has a row of the group. A missing table is told in a message box; 0.
+int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table);
+// Deletes the rows whose group the current drawing no longer has; nothing when the table is missing.
+void PurgeMissingGroupRows(CDaoDatabase* db, const char* table);
+// 1 when the working drawing's group dictionary has the name; 0 otherwise and for a null name.
+int GroupExists(const char* group);

@@ -1,0 +1,97 @@
+// The drawing and open project of the route's command tests.
+#include "tests/route/drawing_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "draw/drawing_parameters.h"
+#include "draw/layers.h"
+#include "draw/model_space.h"
+#include "draw/text_styles.h"
+#include "platform/db/text.h"
+#include "platform/ed/doc_manager.h"
+#include "platform/input/stream.h"
+#include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
+#include "route/crossfall.h"
+#include "shell/drawing_coordinate_systems.h"
+#include "shell/project_database.h"
+
+void RouteDrawingTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "route-drawing-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    db_ = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    ed::setDocument(db_.get(), "test.dxf");
+    transcriptUtf8_.clear();
+    input::setTranscriptSink([this](std::string_view utf8) { transcriptUtf8_ += utf8; });
+    input::Stream::instance().setText("");
+    win::messageBoxLog().clear();
+
+    for (const char* layer : {"注释", "标注", "表格", "标题"}) CreateLayer(layer, "Continuous", 7);
+    CreateTrueTypeTextStyle("注释文字", "宋体", kNoteHeight, 0.8, 0.0);
+    CreateTrueTypeTextStyle("表格文字", "宋体", kTableHeight, 0.8, 0.0);
+    CreateTrueTypeTextStyle("标题文字", "宋体", 5.0, 0.8, 0.0);
+    g_DrawingParameters.NoteTextStyle = "注释文字";
+    g_DrawingParameters.TableTextStyle = "表格文字";
+    g_DrawingParameters.TitleTextStyle = "标题文字";
+    g_DrawingParameters.ThickLineWidth = 0.5;
+    g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+    g_LastCrossfall = 0.02;
+}
+
+void RouteDrawingTest::TearDown() {
+    g_ProjectDatabase = nullptr;
+    g_HalfBridgeDatabase = nullptr;
+    project_.reset();
+    ed::setDocument(nullptr, "");
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    input::setTranscriptSink(nullptr);
+    input::Stream::instance().close();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void RouteDrawingTest::OpenProject(const std::string& rowsCp936) {
+    project_ = std::make_unique<ProjectFixture>(rowsCp936);
+    g_ProjectDatabase = project_->db();
+}
+
+void RouteDrawingTest::Answers(const std::string& cp936) { input::Stream::instance().setText(text::toUtf8(cp936)); }
+
+std::string RouteDrawingTest::Transcript() const { return text::fromUtf8(transcriptUtf8_); }
+
+std::vector<std::string> RouteDrawingTest::MessageBoxes() const {
+    std::vector<std::string> texts;
+    for (const auto& box : win::messageBoxLog()) texts.push_back(box.text);
+    return texts;
+}
+
+std::vector<AcDbObjectId> RouteDrawingTest::ModelSpace() const {
+    AcDbBlockTableRecord* ms = nullptr;
+    acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForRead);
+    std::vector<AcDbObjectId> ids = ms ? ms->entityIds() : std::vector<AcDbObjectId>{};
+    if (ms) ms->close();
+    return ids;
+}
+
+std::vector<std::string> RouteDrawingTest::Texts() const {
+    std::vector<std::string> texts;
+    for (AcDbObjectId id : ModelSpace()) {
+        AcDbText* text = nullptr;
+        if (acdbOpenObject(text, id, AcDb::kForRead) != Acad::eOk || !text) continue;
+        texts.push_back(text->textString());
+        text->close();
+    }
+    return texts;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
