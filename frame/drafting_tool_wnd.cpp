@@ -1,0 +1,39 @@
+// Routing of the drafting bars' buttons by command id, and the rebar bar holders.
+#include "frame/drafting_tool_wnd.h"
+
+#include "frame/draw_tool_bar.h"
+#include "platform/db/database.h"
+#include "platform/ed/acad_frame.h"
+
+CAcadToolBarCtrl g_SettingSteelBarToolbar;
+CAcadToolBarCtrl g_RangeSteelBarToolbar;
+CAcadToolBarCtrl g_LabelSteelBarToolbar;
+
+CDraftingToolWnd::~CDraftingToolWnd() {
+    if (::IsWindow(m_hWnd)) DestroyWindow();
+}
+
+BOOL CDraftingToolWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    UINT id = LOWORD(wParam);
+    if (id == 1463 || (id >= 1465 && id <= 1482)) {
+        DispatchSymbolBarButton(id);
+        return TRUE;
+    }
+    if (id == 117 || id == 125 || (id >= 1443 && id <= 1462)) {
+        DispatchAssistBarButton(id);
+        return TRUE;
+    }
+    if (id == 1278 || id == 1369 || id == 1370 || id == 1377 || id == 1407 || id == 1408) {
+        DispatchPlanBarButton(id);
+        return TRUE;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+CAcadToolBarCtrl::~CAcadToolBarCtrl() {
+    bool deleted = m_pHandlerWnd || m_pToolBar;
+    delete m_pHandlerWnd;
+    delete m_pToolBar;
+    if (deleted && acdbHostApplicationServices()->workingDatabase())
+        if (CFrameWnd* frame = acedGetAcadFrame()) frame->RecalcLayout(TRUE);
+}

@@ -1,0 +1,454 @@
+// The drawing-control dialog. Style choices are written into DrawingParameters the moment they are
+// made, so they stay even when the dialog is cancelled; everything else waits for OK.
+#include "frame/drawing_control_dialog.h"
+
+#include <cstdlib>
+#include <vector>
+#include "draw/dimension_styles.h"
+#include "draw/drawing_records.h"
+#include "draw/system_variables.h"
+#include "drafting/project_utilities.h"
+#include "drafting/text_style_tools.h"
+#include "frame/drafting_styles.h"
+#include "shell/drawing_state.h"
+#include "shell/host_utilities.h"
+#include "shell/project_database.h"
+#include "shell/registry_settings.h"
+
+BEGIN_MESSAGE_MAP(CDrawingControlDialog, CDialog)
+    ON_CONTROL_RANGE(CBN_DROPDOWN, 1112, 1124, OnStyleDropDown)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 1112, 1124, OnStyleSelect)
+    ON_CBN_DROPDOWN(1130, OnDimUnitDropDown)
+    ON_CBN_SELCHANGE(1130, OnDimUnitSelect)
+    ON_CBN_DROPDOWN(1133, OnDimStyleDropDown)
+    ON_CBN_SELCHANGE(1133, OnDimStyleSelect)
+    ON_CBN_SELCHANGE(105, OnSheetSelect)
+    ON_CBN_SELCHANGE(1188, OnNameSelect)
+    ON_CBN_SELCHANGE(1136, OnHalfSelect)
+    ON_BN_CLICKED(1095, OnFrameSwitch)
+    ON_BN_CLICKED(1184, OnBrowse)
+    ON_EN_CHANGE(1103, OnTotalScaleChange)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr const char* kSplitBridge = "分离式(左右半桥不同)";
+
+// A field of the first row of [一般信息表]; "" when the table or the row cannot be read.
+CString GeneralInfo(CDaoDatabase* db, const char* field) {
+    if (!db) return "";
+    try {
+        CDaoRecordset rs(db);
+        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+        CString value = rs.IsEOF() ? CString() : VariantToText(rs.GetFieldValue(field));
+        rs.Close();
+        return value;
+    } catch (CDaoException* e) {
+        e->Delete();
+        return "";
+    }
+}
+
+bool IsSheetName(const CString& s) { return s == "A0" || s == "A1" || s == "A2" || s == "A3" || s == "A4"; }
+
+// Whether a row of that type is listed for the dialog's drawing type.
+bool Lists(const CString& rowType, const CString& drawingType) {
+    if (drawingType == "桥型布置图" || drawingType == "参数化钢筋图") return rowType == drawingType;
+    if (drawingType == "一般构造图")
+        return rowType == "一般构造图" || rowType == "上构一般构造图" || rowType == "下构一般构造图";
+    return rowType == "交互式钢筋图";
+}
+
+void ReleaseDatabase(CDaoDatabase*& db) {
+    if (!db) return;
+    if (db->IsOpen()) db->Close();
+    delete db;
+    db = nullptr;
+}
+
+// Opens a project file; null with the message when it cannot be opened.
+CDaoDatabase* OpenProject(const CString& path) {
+    auto* db = new CDaoDatabase;
+    try {
+        db->Open(path, FALSE, FALSE, "");
+        return db;
+    } catch (CDaoException* e) {
+        e->Delete();
+        delete db;
+        CString text;
+        text.Format("不能打开数据库。\n%s", static_cast<LPCTSTR>(path));
+        AfxMessageBox(text, MB_OK);
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+CDrawingControlDialog::CDrawingControlDialog(const CString& drawingType, CWnd* parent)
+    : CDialog(1035, parent), m_drawingType(drawingType) {
+    ReleaseDatabase(g_HalfBridgeDatabase);
+}
+
+void CDrawingControlDialog::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, 1188, m_names);
+    DDX_Control(dx, 105, m_sheets);
+    DDX_Control(dx, 1127, m_drawUnit);
+    DDX_Control(dx, 1130, m_dimUnit);
+    DDX_Control(dx, 1136, m_half);
+    DDX_Control(dx, 1133, m_dimStyle);
+    for (int i = 0; i < 5; ++i) DDX_Control(dx, static_cast<int>(kDrawingControlStyleBoxes[i]), m_styles[i]);
+    DDX_Text(dx, 1103, m_totalScale);
+    DDX_Text(dx, 1106, m_localScale);
+    DDX_Text(dx, 1101, m_framePath);
+    DDX_Check(dx, 1095, m_useFrame);
+}
+
+int CDrawingControlDialog::StyleBoxIndex(UINT id) const {
+    for (int i = 0; i < 5; ++i)
+        if (kDrawingControlStyleBoxes[i] == id) return i;
+    return -1;
+}
+
+void CDrawingControlDialog::ShowScales() {
+    CDataExchange dx(this, FALSE);
+    DDX_Text(&dx, 1103, m_totalScale);
+    DDX_Text(&dx, 1106, m_localScale);
+}
+
+void CDrawingControlDialog::SelectOwnSide() {
+    SelectExact(m_half, m_ownSide);
+    m_halfChoice = m_ownSide;
+}
+
+BOOL CDrawingControlDialog::OnInitDialog() {
+    ModuleResourceScope resources;
+    CDialog::OnInitDialog();
+    DrawingParameters& dp = g_DrawingParameters;
+    for (int i = 0; i < 5; ++i) {
+        CString style = GetLayerTextStyle(kAnnotationLayers[i].layer);
+        if (style.IsEmpty()) style = dp.*kAnnotationLayers[i].style;
+        SelectExact(m_styles[i], style);
+        m_lastSelected[i] = SelectedText(m_styles[i]);
+    }
+    char* dimStyle = GetCurrentDimStyleName();
+    if (!dimStyle || !SelectExact(m_dimStyle, dimStyle)) SelectExact(m_dimStyle, "STANDARD");
+    free(dimStyle);
+    SelectExact(m_sheets, "A3");
+    SelectExact(m_drawUnit, DrawingUnitItem(dp.DrawingUnitMm));
+    SelectExact(m_dimUnit, DimensionUnitItem(GetDimLinearFactor()));
+    m_framePath = ReadRegistryString("Current Drawing", "TemplateFileName");
+    m_totalScale = dp.TotalScale;
+    m_localScale = dp.LocalScale;
+    m_useFrame = 0;
+    GetDlgItem(1101)->EnableWindow(FALSE);
+    GetDlgItem(1184)->EnableWindow(FALSE);
+    if (!g_ProjectDatabase) {
+        m_half.EnableWindow(FALSE);
+        m_sheetSize = SelectedText(m_sheets);
+        UpdateData(FALSE);
+        return TRUE;
+    }
+    CString current = ReadRegistryString("Current Drawing", "DrawingName");
+    if (m_drawingType == "桥型布置图") {
+        m_ownSide = GeneralInfo(g_ProjectDatabase, "LeftOrRight");
+        SelectOwnSide();
+        m_half.EnableWindow(GeneralInfo(g_ProjectDatabase, "TransectType") != "整体式");
+    } else {
+        m_half.EnableWindow(FALSE);
+    }
+    try {
+        CDaoRecordset rs(g_ProjectDatabase);
+        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+        if (!rs.IsEOF()) {
+            m_names.ResetContent();
+            // From the last row to the first, so that the first matching row in table order
+            // leaves its values.
+            rs.MoveLast();
+            for (; !rs.IsBOF(); rs.MovePrev()) {
+                CString name = VariantToText(rs.GetFieldValue(0));
+                CString type = VariantToText(rs.GetFieldValue(2));
+                if (name == current && type.Find(m_drawingType) >= 0) {
+                    m_totalScale = std::atof(VariantToText(rs.GetFieldValue(4)));
+                    m_localScale = std::atof(VariantToText(rs.GetFieldValue(5)));
+                    CString sheet = VariantToText(rs.GetFieldValue(3));
+                    if (IsSheetName(sheet)) SelectExact(m_sheets, sheet);
+                }
+                if (Lists(type, m_drawingType) && m_names.FindStringExact(-1, name) < 0) m_names.AddString(name);
+            }
+        }
+        rs.Close();
+    } catch (CDaoException* e) {
+        e->Delete();
+        AfxMessageBox("数据库中没有图形布置信息", MB_OK);
+        m_names.SetWindowText(current);
+        m_sheetSize = SelectedText(m_sheets);
+        UpdateData(FALSE);
+        return FALSE;
+    }
+    m_names.SelectString(-1, current);
+    m_sheetSize = SelectedText(m_sheets);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDrawingControlDialog::OnStyleDropDown(UINT id) {
+    int i = StyleBoxIndex(id);
+    if (i >= 0) m_styles[i].GetWindowText(m_shownAtDrop[i]);
+}
+
+void CDrawingControlDialog::OnStyleSelect(UINT id) {
+    int i = StyleBoxIndex(id);
+    if (i < 0) return;
+    CString chosen = SelectedText(m_styles[i]);
+    m_lastSelected[i] = chosen;
+    if (chosen == "不确定" || chosen == m_shownAtDrop[i]) return;
+    g_DrawingParameters.*kAnnotationLayers[i].style = chosen;
+    m_changed[i] = true;
+}
+
+void CDrawingControlDialog::OnDimUnitDropDown() { m_dimUnit.GetWindowText(m_shownAtDrop[DimUnit]); }
+
+void CDrawingControlDialog::OnDimUnitSelect() {
+    m_lastSelected[DimUnit] = SelectedText(m_dimUnit);
+    if (m_lastSelected[DimUnit] != m_shownAtDrop[DimUnit]) m_changed[DimUnit] = true;
+}
+
+void CDrawingControlDialog::OnDimStyleDropDown() { m_dimStyle.GetWindowText(m_shownAtDrop[DimStyle]); }
+
+void CDrawingControlDialog::OnDimStyleSelect() {
+    CString chosen = SelectedText(m_dimStyle);
+    m_lastSelected[DimStyle] = chosen;
+    if (chosen == "STANDARD" || chosen == m_shownAtDrop[DimStyle]) return;
+    m_changed[DimStyle] = true;
+}
+
+void CDrawingControlDialog::OnSheetSelect() { m_sheetSize = SelectedText(m_sheets); }
+
+void CDrawingControlDialog::OnNameSelect() {
+    CString chosen = SelectedText(m_names);
+    if (!g_ProjectDatabase) return;
+    try {
+        CDaoRecordset rs(g_ProjectDatabase);
+        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (VariantToText(rs.GetFieldValue(0)) != chosen || VariantToText(rs.GetFieldValue(2)).Find(m_drawingType) < 0)
+                continue;
+            m_totalScale = std::atof(VariantToText(rs.GetFieldValue("TotalScale")));
+            m_localScale = std::atof(VariantToText(rs.GetFieldValue("LocalScale")));
+            CString sheet = VariantToText(rs.GetFieldValue(3));
+            if (IsSheetName(sheet)) {
+                SelectExact(m_sheets, sheet);
+                m_sheetSize = sheet;
+            }
+            ShowScales();
+            break;
+        }
+        rs.Close();
+    } catch (CDaoException* e) {
+        e->Delete();
+        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+    }
+}
+
+void CDrawingControlDialog::OnTotalScaleChange() {
+    CString text;
+    GetDlgItemText(1103, text);
+    SetDlgItemText(1106, text);
+}
+
+void CDrawingControlDialog::OnFrameSwitch() {
+    BOOL on = IsDlgButtonChecked(1095) == BST_CHECKED;
+    GetDlgItem(1101)->EnableWindow(on);
+    GetDlgItem(1184)->EnableWindow(on);
+}
+
+void CDrawingControlDialog::OnBrowse() {
+    CFileDialog dialog(TRUE, ".dwg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "桥梁CAD图形文件 (*.dwg)|*.dwg||", this);
+    dialog.m_ofn.lpstrTitle = "打开文件";
+    if (dialog.DoModal() == IDOK) SetDlgItemText(1101, dialog.GetPathName());
+}
+
+void CDrawingControlDialog::OnHalfSelect() {
+    CString chosen = SelectedText(m_half);
+    m_halfChoice = chosen;
+    if (!g_ProjectDatabase) return;
+    if (GeneralInfo(g_ProjectDatabase, "TransectType") != kSplitBridge || chosen == m_ownSide || g_HalfBridgeDatabase) return;
+    const char* title = m_ownSide == "左半桥" ? "打开右半桥项目文件" : m_ownSide == "右半桥" ? "打开左半桥项目文件" : nullptr;
+    if (!title) return;
+    CFileDialog dialog(TRUE, ".kvt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "桥梁CAD项目文件 (*.kvt)|*.kvt||", this);
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK) return SelectOwnSide();
+    CString path = dialog.GetPathName();
+    if (!CheckOtherHalfProject(g_ProjectDatabase, path)) {
+        AfxMessageBox("所选项目与当前设计项目不相关!", MB_OK);
+        return SelectOwnSide();
+    }
+    CDaoDatabase* other = OpenProject(path);
+    if (!other) return SelectOwnSide();
+    CString otherSide = GeneralInfo(other, "LeftOrRight");
+    const char* wanted = m_ownSide == "左半桥" ? "右半桥" : "左半桥";
+    if (otherSide != wanted) {
+        AfxMessageBox(m_ownSide == "左半桥" ? "所选项目文件不包含 右半桥 设计信息!" : "所选项目文件不包含 左半桥 设计信息!", MB_OK);
+        ReleaseDatabase(other);
+        return SelectOwnSide();
+    }
+    if (chosen == "全桥") {
+        g_HalfBridgeDatabase = other;
+        return;
+    }
+    // The other half alone: the dialog goes on with that half's project.
+    ReleaseDatabase(g_ProjectDatabase);
+    g_ProjectDatabase = other;
+    m_ownSide = otherSide;
+}
+
+int CDrawingControlDialog::CheckSamePierTypes(CString drawingName) {
+    CString list = drawingName.Mid(drawingName.Find('(') + 1);
+    int close = list.Find(')');
+    if (close >= 0) list = list.Left(close);
+    list = list.Left(list.GetLength() >= 2 ? list.GetLength() - 2 : 0);
+    std::vector<int> numbers;
+    for (int start = 0;;) {
+        int comma = list.Find(',', start);
+        CString piece = comma < 0 ? list.Mid(start) : list.Mid(start, comma - start);
+        numbers.push_back(std::atoi(piece));
+        if (comma < 0) break;
+        start = comma + 1;
+    }
+    static const char* kFields[] = {"BentCapType", "BodyType", "ConnectType", "FoundationType"};
+    CString reference[4];
+    for (size_t n = 0; n < numbers.size(); ++n) {
+        CString sql;
+        sql.Format("Select * From [下构布置信息表] Where PierAbutNum=%d", numbers[n]);
+        CString values[4];
+        try {
+            CDaoRecordset rs(g_ProjectDatabase);
+            rs.Open(dbOpenDynaset, sql);
+            if (rs.IsEOF()) {
+                // A pier the table does not hold cannot be compared: the name is refused.
+                rs.Close();
+                CString text;
+                text.Format("下构布置信息表中没有 %d 号墩台。", numbers[n]);
+                AfxMessageBox(text, MB_OK);
+                return 0;
+            }
+            for (int f = 0; f < 4; ++f) values[f] = VariantToText(rs.GetFieldValue(kFields[f]));
+            rs.Close();
+        } catch (CDaoException* e) {
+            e->Delete();
+            AfxMessageBox("不能打开下构布置信息表。", MB_OK);
+            return 0;
+        }
+        for (int f = 0; f < 4; ++f) {
+            if (n == 0) reference[f] = values[f];
+            else if (values[f] != reference[f]) return 0;
+        }
+    }
+    return 1;
+}
+
+bool CDrawingControlDialog::WriteLayoutRow(const CString& name) {
+    try {
+        CDaoRecordset rs(g_ProjectDatabase);
+        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+        long rows = 0;
+        bool found = false;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++rows)
+            if (VariantToText(rs.GetFieldValue(0)) == name && VariantToText(rs.GetFieldValue(2)).Find(m_drawingType) >= 0) {
+                found = true;
+                break;
+            }
+        CString total, local;
+        total.Format("%lf", m_totalScale);
+        local.Format("%lf", m_localScale);
+        if (found) {
+            rs.Edit();
+            rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
+            rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
+            rs.SetFieldValue("DrawingRange", static_cast<LPCTSTR>(m_sheetSize));
+        } else {
+            CString id;
+            id.Format("Draw%ld", rows + 1);
+            rs.AddNew();
+            rs.SetFieldValue(0, static_cast<LPCTSTR>(name));
+            rs.SetFieldValue(1, static_cast<LPCTSTR>(id));
+            rs.SetFieldValue(2, static_cast<LPCTSTR>(m_drawingType));
+            rs.SetFieldValue(3, static_cast<LPCTSTR>(m_sheetSize));
+            rs.SetFieldValue(4, static_cast<LPCTSTR>(total));
+            rs.SetFieldValue(5, static_cast<LPCTSTR>(local));
+            rs.SetFieldValue(6, "图标1");
+            rs.SetFieldValue(7, "不绘制");
+            for (int i = 8; i < rs.GetFieldCount(); ++i) rs.SetFieldValue(i, "0");
+        }
+        rs.Update();
+        rs.Close();
+        return true;
+    } catch (CDaoException* e) {
+        e->Delete();
+        return false;
+    }
+}
+
+void CDrawingControlDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    CString name;
+    m_names.GetWindowText(name);
+    if (g_ProjectDatabase && name.IsEmpty()) {
+        AfxMessageBox("请选择当前图名。", MB_OK);
+        return;
+    }
+    if (m_drawingType == "一般构造图" && !CheckSamePierTypes(name)) {
+        AfxMessageBox("当前图名中包含的下部构造类型不同。请重新选择。", MB_OK);
+        return;
+    }
+    if (m_useFrame) {
+        if (m_framePath.IsEmpty()) {
+            AfxMessageBox("请给出自定义图框所在路径和文件名。", MB_OK);
+            return;
+        }
+        if (GetFileAttributes(m_framePath) == INVALID_FILE_ATTRIBUTES) {
+            AfxMessageBox("系统在当前路径下找不到指定文件。\n请重新指定图框所在路径和文件名。", MB_OK);
+            return;
+        }
+        WriteRegistryString("Current Drawing", "TemplateFileName", m_framePath);
+    }
+    DrawingParameters& dp = g_DrawingParameters;
+    dp.DrawingUnitMm = DrawingUnitOf(SelectedText(m_drawUnit));
+    CString half = SelectedText(m_half);
+    dp.HalfBridge = half == "左半桥" || half == "右半桥" ? half : CString("全桥");
+    if (m_drawingType == "交互式钢筋图")
+        g_TitleBlock.SheetSize = m_sheetSize == "A0" || m_sheetSize == "A1" || m_sheetSize == "A2" || m_sheetSize == "A4"
+                                     ? m_sheetSize
+                                     : CString("A3");
+    if (m_changed[DimUnit]) ApplyDimensionUnit(SelectedText(m_dimUnit), &dp);
+    RemakeChineseStyles(dp.SymbolScale);
+    UpdateChangedLayers(m_changed, dp);
+    if (m_changed[DimStyle]) {
+        CString chosen = SelectedText(m_dimStyle);
+        SetCurrentDimStyle(chosen);
+        ReplaceDimensionStyle(m_shownAtDrop[DimStyle], chosen);
+    }
+    for (bool& changed : m_changed) changed = false;
+    dp.TotalScale = m_totalScale;
+    dp.LocalScale = m_localScale;
+    dp.SymbolScale = dp.TotalScale / dp.DrawingUnitMm;
+    SetLtScale(0.2 * dp.SymbolScale);
+    if (!g_ProjectDatabase) {
+        SaveDrawingParameterRecord(dp);
+        EndDialog(IDOK);
+        return;
+    }
+    if (!WriteLayoutRow(name)) {
+        // The settings are in the drawing already, but the drawing is not recorded: the caller
+        // must not go on as if it were.
+        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    WriteRegistryString("Current Drawing", "DrawingName", name);
+    WriteRegistryString("Current Drawing", "DrawingType", m_drawingType);
+    WriteRegistryString("Current Drawing", "DrawingObject", dp.HalfBridge);
+    SaveProjectPaths(g_ProjectDatabase->GetName(), g_HalfBridgeDatabase ? g_HalfBridgeDatabase->GetName() : CString());
+    SaveDrawingParameterRecord(dp);
+    EndDialog(IDOK);
+}

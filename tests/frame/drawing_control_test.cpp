@@ -1,0 +1,209 @@
+// The drawing-control dialog's effects on DrawingParameters, the layout row, the registry and the
+// drawing's records, on OK and on Cancel, with the other half bridge's project chosen in it.
+#include "frame_fixture.h"
+
+#include "draw/drawing_parameters.h"
+#include "draw/drawing_records.h"
+#include "frame/drawing_control_dialog.h"
+#include "platform/win/message_box.h"
+#include "shell/drawing_state.h"
+#include "shell/project_database.h"
+
+namespace {
+
+std::string Rows(const char* transect, const char* side) {
+    return std::string(
+               "INSERT INTO [图形布置信息表] (DrawingName, DrawingFile, DrawingType, DrawingRange, TotalScale, LocalScale) VALUES "
+               "('桥型布置图', 'Layout', '桥型布置图', 'A2', 100, 80),"
+               "('立面', 'Elev', '桥型布置图', 'A1', 200, 150);\n"
+               "INSERT INTO [一般信息表] (BridgeName, TransectType, LeftOrRight) VALUES ('大桥', '") +
+           transect + "', '" + side + "');\n"
+           "INSERT INTO [下构布置信息表] (PierAbutNum, BentCapType, BodyType, ConnectType, FoundationType) VALUES "
+           "(1, '盖梁', '柱式', '系梁', '桩基'), (2, '盖梁', '柱式', '系梁', '桩基'), (3, '盖梁', '实体', '系梁', '桩基');\n";
+}
+
+struct LayoutRow {
+    std::string file, type, sheet;
+    double total = 0, local = 0;
+    std::string icon;
+    int count = 0;
+};
+
+LayoutRow Row(const char* name) {
+    LayoutRow row;
+    CDaoRecordset rs(g_ProjectDatabase);
+    rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (VariantToText(rs.GetFieldValue(0)) != name) continue;
+        ++row.count;
+        row.file = VariantToText(rs.GetFieldValue(1));
+        row.type = VariantToText(rs.GetFieldValue(2));
+        row.sheet = VariantToText(rs.GetFieldValue(3));
+        row.total = atof(VariantToText(rs.GetFieldValue(4)));
+        row.local = atof(VariantToText(rs.GetFieldValue(5)));
+        row.icon = VariantToText(rs.GetFieldValue(6));
+    }
+    rs.Close();
+    return row;
+}
+
+class DrawingControlTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        g_DrawingParameters = DrawingParameters{};
+        g_DrawingParameters.DrawingUnitMm = 10;
+        g_DrawingParameters.TotalScale = 100;
+        g_DrawingParameters.LocalScale = 100;
+        g_DrawingParameters.FrameTextStyle = "中文_3号";
+    }
+    int Run(const char* type, const std::string& answers) {
+        Answers(answers);
+        CDrawingControlDialog dialog(type, nullptr);
+        return static_cast<int>(dialog.DoModal());
+    }
+};
+
+TEST_F(DrawingControlTest, OkWithANewNameAppendsTheLayoutRow) {
+    OpenProject(Rows("整体式", "左半桥"));
+    ASSERT_EQ(Run("桥型布置图", "@dialog 1188=新图 1103=50 105:select=A1 OK"), IDOK);
+    LayoutRow row = Row("新图");
+    EXPECT_EQ(row.count, 1);
+    EXPECT_EQ(row.file, "Draw3");
+    EXPECT_EQ(row.type, "桥型布置图");
+    EXPECT_EQ(row.sheet, "A1");
+    EXPECT_EQ(row.total, 50);
+    EXPECT_EQ(row.local, 50);  // the cross-section scale follows the overall scale
+    EXPECT_EQ(row.icon, "图标1");
+    EXPECT_EQ(Registry("Current Drawing", "DrawingName"), "新图");
+    EXPECT_EQ(Registry("Current Drawing", "DrawingType"), "桥型布置图");
+    EXPECT_EQ(Registry("Current Drawing", "DrawingObject"), "左半桥");
+    EXPECT_EQ(g_DrawingParameters.TotalScale, 50);
+    EXPECT_EQ(g_DrawingParameters.SymbolScale, 5);
+    DrawingParameters stored;
+    ASSERT_TRUE(ReadDrawingParameterRecord(&stored));
+    EXPECT_EQ(stored.TotalScale, 50);
+    CString project, other;
+    ASSERT_TRUE(LoadProjectPaths(&project, &other));
+    EXPECT_EQ(project, g_ProjectDatabase->GetName());
+    EXPECT_TRUE(other.IsEmpty());
+}
+
+TEST_F(DrawingControlTest, ChoosingAnotherDrawingShowsItsScalesAndSheet) {
+    OpenProject(Rows("整体式", "左半桥"));
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    ASSERT_EQ(Run("桥型布置图", "@dialog 1188:select=立面 OK"), IDOK);
+    LayoutRow row = Row("立面");
+    EXPECT_EQ(row.count, 1);
+    EXPECT_EQ(row.sheet, "A1");
+    EXPECT_EQ(row.total, 200);
+    EXPECT_EQ(row.local, 150);
+    EXPECT_EQ(g_DrawingParameters.LocalScale, 150);
+}
+
+TEST_F(DrawingControlTest, TheCurrentDrawingsRowGivesTheScales) {
+    OpenProject(Rows("整体式", "左半桥"));
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    ASSERT_EQ(Run("桥型布置图", "@dialog OK"), IDOK);
+    EXPECT_EQ(g_DrawingParameters.TotalScale, 100);
+    EXPECT_EQ(g_DrawingParameters.LocalScale, 80);
+    EXPECT_EQ(Row("桥型布置图").sheet, "A2");
+}
+
+TEST_F(DrawingControlTest, CancelWritesNothingButKeepsTheStyleChoice) {
+    OpenProject(Rows("整体式", "左半桥"));
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    ASSERT_EQ(Run("桥型布置图", "@dialog 1188=别的图 1112=中文_5号 CANCEL"), IDCANCEL);
+    EXPECT_EQ(Row("别的图").count, 0);
+    EXPECT_EQ(Registry("Current Drawing", "DrawingName"), "桥型布置图");
+    EXPECT_EQ(std::string(g_DrawingParameters.FrameTextStyle), "中文_5号");
+    DrawingParameters stored;
+    EXPECT_FALSE(ReadDrawingParameterRecord(&stored));
+}
+
+TEST_F(DrawingControlTest, UncertainStyleChangesNothing) {
+    ASSERT_EQ(Run("交互式钢筋图", "@dialog 1112=不确定 OK"), IDOK);
+    EXPECT_EQ(std::string(g_DrawingParameters.FrameTextStyle), "中文_3号");
+}
+
+TEST_F(DrawingControlTest, WithoutAProjectOnlyTheRecordIsWritten) {
+    ASSERT_EQ(Run("交互式钢筋图", "@dialog 1103=30 105:select=A4 OK"), IDOK);
+    EXPECT_EQ(std::string(g_TitleBlock.SheetSize), "A4");
+    DrawingParameters stored;
+    ASSERT_TRUE(ReadDrawingParameterRecord(&stored));
+    EXPECT_EQ(stored.TotalScale, 30);
+    EXPECT_TRUE(Registry("Current Drawing", "DrawingName").empty());
+}
+
+TEST_F(DrawingControlTest, RefusalsKeepTheDialogOpen) {
+    OpenProject(Rows("整体式", "左半桥"));
+    struct Case {
+        const char* type;
+        const char* answer;
+        const char* message;
+    } cases[] = {
+        {"桥型布置图", "@dialog OK", "请选择当前图名。"},
+        {"桥型布置图", "@dialog 1188=甲 1095:check OK", "请给出自定义图框所在路径和文件名。"},
+        {"桥型布置图", "@dialog 1188=甲 1095:check 1101=/nowhere/frame.dwg OK",
+         "系统在当前路径下找不到指定文件。\n请重新指定图框所在路径和文件名。"},
+        {"一般构造图", "@dialog 1188=桥墩一般构造图(1,3号) OK", "当前图名中包含的下部构造类型不同。请重新选择。"},
+    };
+    for (const Case& c : cases) {
+        SetRegistry("Current Drawing", "DrawingName", "无此图");
+        win::messageBoxLog().clear();
+        EXPECT_EQ(Run(c.type, std::string(c.answer) + "\n@msgbox OK\n@dialog CANCEL"), IDCANCEL) << c.answer;
+        std::vector<std::string> boxes = MessageBoxes();
+        ASSERT_FALSE(boxes.empty()) << c.answer;
+        EXPECT_EQ(boxes.back(), c.message);
+    }
+}
+
+TEST_F(DrawingControlTest, SamePierTypes) {
+    OpenProject(Rows("整体式", "左半桥"));
+    struct Case {
+        const char* name;
+        int same;
+    } cases[] = {{"桥墩一般构造图(1,2号)", 1}, {"桥墩一般构造图(2号)", 1}, {"桥墩一般构造图(1,3号)", 0},
+                 {"桥墩一般构造图(1,9号)", 0}, {"没有括号的图名", 0}};
+    for (const Case& c : cases) {
+        CDrawingControlDialog dialog("一般构造图", nullptr);
+        Answers("@msgbox OK");
+        EXPECT_EQ(dialog.CheckSamePierTypes(c.name), c.same) << c.name;
+    }
+}
+
+TEST_F(DrawingControlTest, AMissingLayoutTableIsReportedAsAFailure) {
+    OpenProject(Rows("整体式", "左半桥") + "DROP TABLE [图形布置信息表];");
+    EXPECT_EQ(Run("交互式钢筋图", "@msgbox OK\n@dialog 1188=甲 OK\n@msgbox OK"), IDCANCEL);
+    EXPECT_TRUE(Registry("Current Drawing", "DrawingName").empty());
+}
+
+TEST_F(DrawingControlTest, ChoosingTheOtherHalfsProjectForTheWholeBridge) {
+    OpenProject(Rows("分离式(左右半桥不同)", "左半桥"));
+    std::string other = MakeProjectFile("right.kvt", Rows("分离式(左右半桥不同)", "右半桥"));
+    ASSERT_EQ(Run("桥型布置图", "@dialog 1188=全桥立面 1136=全桥\n@file " + other + "\n@dialog OK"), IDOK);
+    ASSERT_NE(g_HalfBridgeDatabase, nullptr);
+    EXPECT_EQ(Registry("Current Drawing", "DrawingObject"), "全桥");
+    CString project, half;
+    ASSERT_TRUE(LoadProjectPaths(&project, &half));
+    EXPECT_EQ(std::string(half), std::string(g_HalfBridgeDatabase->GetName()));
+}
+
+TEST_F(DrawingControlTest, AnUnrelatedProjectIsRefused) {
+    OpenProject(Rows("分离式(左右半桥不同)", "左半桥"));
+    std::string other = MakeProjectFile("same.kvt", Rows("分离式(左右半桥不同)", "左半桥"));
+    Run("桥型布置图", "@dialog 1188=甲 1136=全桥\n@file " + other + "\n@msgbox OK\n@dialog OK");
+    EXPECT_EQ(g_HalfBridgeDatabase, nullptr);
+    EXPECT_EQ(Registry("Current Drawing", "DrawingObject"), "左半桥");
+}
+
+TEST_F(DrawingControlTest, TheOtherHalfAloneReplacesTheProject) {
+    OpenProject(Rows("分离式(左右半桥不同)", "左半桥"));
+    std::string other = MakeProjectFile("right.kvt", Rows("分离式(左右半桥不同)", "右半桥"));
+    ASSERT_EQ(Run("桥型布置图", "@dialog 1188=右幅 1136=右半桥\n@file " + other + "\n@dialog OK"), IDOK);
+    EXPECT_EQ(g_HalfBridgeDatabase, nullptr);
+    EXPECT_NE(std::string(g_ProjectDatabase->GetName()).find("right.kvt"), std::string::npos);
+    EXPECT_EQ(Registry("Current Drawing", "DrawingObject"), "右半桥");
+}
+
+}  // namespace
