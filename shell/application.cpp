@@ -8,6 +8,8 @@
 #include "platform/companion/menu_module.h"
 #include "platform/ed/print.h"
 #include "platform/rx/dynamic_linker.h"
+#include "platform/rx/host_settings.h"
+#include "platform/text/encoding.h"
 #include "platform/win/main_window.h"
 #include "shell/command_table.h"
 #include "shell/drawing_setup.h"
@@ -27,6 +29,9 @@ void InitApplication() {
         WriteRegistryString("Loaded ARX Application", "AppName", list);
         acutPrintf("\n欢迎使用Travenna Corvane!\n");
     }
+    // A host started on a project names it where the suite's programs name theirs.
+    const std::string& started = rx::hostSettings().projectPath;
+    if (!started.empty()) WriteRegistryString("Current Database File", "File", text::fromUtf8(started).c_str());
     CString project = ReadRegistryString("Current Database File", "File");
     if (!project.IsEmpty()) OpenProjectDatabase(project, &g_ProjectDatabase);
     RegisterCommands();
