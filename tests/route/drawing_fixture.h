@@ -31,6 +31,7 @@ protected:
     bool Printed(const std::string& cp936) const { return Transcript().find(cp936) != std::string::npos; }
     std::vector<std::string> MessageBoxes() const;
     std::vector<AcDbObjectId> ModelSpace() const;
+    AcDbDatabase& drawing() { return *db_; }
     // The strings of the single-line texts in model space, in drawing order.
     std::vector<std::string> Texts() const;
     // A file in the test's own temporary folder.
