@@ -14,7 +14,7 @@
 #include "platform/text/encoding.h"
 #include "shell/project_database.h"
 #include "shell/registry_settings.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void PromptSaveDrawing() {
     CString name = ReadRegistryString("Current Drawing", "DrawingName");
     if (!name.IsEmpty()) {
         CString table = name + "绘图状态表";
-        standin::PurgeMissingGroupRows(g_ProjectDatabase, table);
+        PurgeMissingGroupRows(g_ProjectDatabase, table);
     }
 }
 

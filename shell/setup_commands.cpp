@@ -24,7 +24,7 @@
 #include "shell/project_database.h"
 #include "shell/registry_settings.h"
 #include "shell/sheet_frame.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Zoom() {
 // The steps of TK: the frame at a picked lower-left corner, turned into the sheet block "Breadth".
 void PlaceSheetFrame() {
     AcGePoint3d stored(0, 0, 0);
-    standin::LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "Breadth", &stored);
+    LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "Breadth", &stored);
     double sum = stored.x + stored.y;
     AcGePoint3d offered = sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, -1000, 0);
     CString prompt;

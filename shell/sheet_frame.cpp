@@ -18,7 +18,7 @@
 #include "shell/drawing_state.h"
 #include "shell/project_database.h"
 #include "shell/registry_settings.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 
 namespace {
 
@@ -267,7 +267,7 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
     double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
     DrawFrameAndTitle(paper->name, lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
                       row.iconType, row.cornerIcon, T);
-    if (db && standin::SaveGroupBasePoint(db, kGroup, lowerLeft, kStateTable) != 1) {
+    if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kStateTable) != 1) {
         CmdEchoOn();
         return 0;
     }
@@ -312,8 +312,8 @@ int ResetSheetFrame(const char* drawingName) {
         MessageBox(nullptr, "数据库中不存在图形布置信息表！", nullptr, MB_OK);
         return 0;
     }
-    standin::SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kStateTable);
-    if (g_HalfBridgeDatabase) standin::SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kStateTable);
+    SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kStateTable);
+    if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kStateTable);
     ZoomAll();
     CmdEchoOn();
     ConvertGroupToBlock(kGroup, row.lowerLeft);

@@ -10,7 +10,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "shell/project_database.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -76,12 +76,12 @@ TEST_F(ProjectUtilitiesTest, TheSaveQuestion) {
 TEST_F(ProjectUtilitiesTest, SavingPurgesTheRowsOfGroupsThatAreGone) {
     OpenProject(MakeProject(kSmallProjectRows));
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
-    standin::SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
+    SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
     ed::setDocument(&db(), TempPath("a.dwg"));
     Answers("@msgbox YES\n");
     PromptSaveDrawing();
     AcGePoint3d p;
-    EXPECT_EQ(0, standin::LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "GROUNDLINE_V", &p));
+    EXPECT_EQ(0, LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "GROUNDLINE_V", &p));
 }
 
 TEST_F(ProjectUtilitiesTest, AFileNameNeedsTheDrawingsRow) {

@@ -8,7 +8,7 @@
 #include "shell/drawing_state.h"
 #include "shell/project_database.h"
 #include "shell/setup_commands.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/style_fixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(SetupCommandsTest, TkOffersTheStoredCornerWhenItIsUsable) {
         SCOPED_TRACE(c.what);
         OpenProject(MakeProject(kSmallProjectRows, std::string(c.what) + ".kvt"));
         if (c.stored)
-            standin::SaveGroupBasePoint(g_ProjectDatabase, "Breadth", AcGePoint3d(c.x, c.y, 0), "桥型布置图绘图状态表");
+            SaveGroupBasePoint(g_ProjectDatabase, "Breadth", AcGePoint3d(c.x, c.y, 0), "桥型布置图绘图状态表");
         SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
         SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
         size_t before = Transcript().size();

@@ -10,7 +10,7 @@
 #include "shell/drawing_state.h"
 #include "shell/project_database.h"
 #include "shell/sheet_frame.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST_F(SheetFrameTest, TheLayoutRowGivesLengthVariantAndCorners) {
         EXPECT_EQ(c.countBox, f.hasText("共   张"));
         EXPECT_EQ(c.countBox, f.hasText("制图"));
         AcGePoint3d base;
-        EXPECT_EQ(1, standin::LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "Breadth", &base));
+        EXPECT_EQ(1, LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "Breadth", &base));
         EXPECT_EQ(-1000, base.y);
         CDaoRecordset rs(g_ProjectDatabase);
         rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
