@@ -1,7 +1,6 @@
 // The calls the shell makes into the menu window and the shared dialogs. Those live in the frame
 // library, which is built on the shell, so the frame installs its functions here when it is linked
-// in; a call left empty means the frame is not there and does nothing (the drawing-control dialog
-// falls back to the shell's own minimal form, see drawing_control_standin.h).
+// in; a call left empty means the frame is not there: the caller does nothing or says so.
 #pragma once
 #include "platform/mfc/cstring.h"
 

@@ -1,5 +1,5 @@
 // The set-up commands; the drawing-control dialogs belong to the menu window's library, reached
-// through the frame calls (with the shell's minimal drawing-control dialog until it is there).
+// through the frame calls.
 #include "shell/setup_commands.h"
 
 #include <cmath>
@@ -16,7 +16,6 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
-#include "shell/drawing_control_standin.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "shell/frame_calls.h"
@@ -31,7 +30,8 @@ namespace {
 int ShowDrawingControl(const CString& drawingType) {
     FrameCalls& frame = frameCalls();
     if (frame.showDrawingControlDialog) return frame.showDrawingControlDialog(drawingType);
-    return standin::ShowDrawingControlDialog(drawingType);
+    acutPrintf("\n绘图控制对话框尚不可用。\n");
+    return IDCANCEL;
 }
 
 void Zoom() {

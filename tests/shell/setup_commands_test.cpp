@@ -1,6 +1,7 @@
 // The set-up commands: TK's offered corner and the sheet block it leaves, Init and InitSteel with the
 // drawing-control dialog, and the drafting set-up of interactive rebar drawings.
 #include "draw/drawing_records.h"
+#include "frame/frame_install.h"
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/block_reference.h"
@@ -14,11 +15,17 @@
 
 namespace {
 
+// The drawing-control dialog is the menu window library's: it is installed as the host installs it.
 class SetupCommandsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
         SetDefaultDrawingSetup();
+        frame::install();
+    }
+    void TearDown() override {
+        frame::uninstall();
+        ShellTest::TearDown();
     }
 };
 
@@ -81,6 +88,14 @@ TEST_F(SetupCommandsTest, InitSteelNamesTheDrawingAndDrawsItsFrame) {
     AcDbObjectId ref;
     EXPECT_EQ(1, FindSheetReference("Breadth", &ref));
     EXPECT_EQ(5.0, g_RebarDrawDefaults.CoverThickness);
+}
+
+TEST_F(SetupCommandsTest, InitWithoutTheDrawingControlDialogSaysSo) {
+    frame::uninstall();
+    SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
+    Init();
+    EXPECT_TRUE(Printed("绘图控制对话框尚不可用。"));
+    EXPECT_EQ("", Registry("Current Drawing", "DrawingName"));
 }
 
 TEST_F(SetupCommandsTest, ACancelledDrawingControlChangesNothing) {
