@@ -108,8 +108,11 @@ TEST_F(ApplicationTest, CommandsWithoutActionAndCommandsNotBuiltChangeNothing) {
         size_t entities = ModelSpace().size();
         EXPECT_EQ(ed::CommandResult::Done, ed::runCommand(c.command));
         std::string printed = Transcript().substr(before);
-        if (*c.line) EXPECT_NE(std::string::npos, printed.find(c.line)) << printed;
-        else EXPECT_EQ(std::string::npos, printed.find("尚不可用")) << printed;
+        if (*c.line) {
+            EXPECT_NE(std::string::npos, printed.find(c.line)) << printed;
+        } else {
+            EXPECT_EQ(std::string::npos, printed.find("尚不可用")) << printed;
+        }
         EXPECT_EQ(entities, ModelSpace().size());
     }
 }

@@ -42,10 +42,16 @@ TEST_F(DrawingSetupTest, StylesFollowTheDrawingsFonts) {
         LoadDrawingState();
         StyleSeen chinese = SeeStyle("中文_3号"), western = SeeStyle("西文_3号");
         // (A TrueType style is told by its typeface; its shape-font fields are not looked at.)
-        if (c.chineseFont) EXPECT_EQ(c.chineseFont, chinese.fontFile);
-        if (c.chineseBig) EXPECT_EQ(c.chineseBig, chinese.bigFont);
+        if (c.chineseFont) {
+            EXPECT_EQ(c.chineseFont, chinese.fontFile);
+        }
+        if (c.chineseBig) {
+            EXPECT_EQ(c.chineseBig, chinese.bigFont);
+        }
         EXPECT_EQ(c.chineseFace, chinese.typeface);
-        if (c.westernFont) EXPECT_EQ(c.westernFont, western.fontFile);
+        if (c.westernFont) {
+            EXPECT_EQ(c.westernFont, western.fontFile);
+        }
         EXPECT_EQ(c.westernFace, western.typeface);
         EXPECT_DOUBLE_EQ(6 * 10 * c.sizeFactor, chinese.size) << "paper height times the symbol scale";
         EXPECT_DOUBLE_EQ(chinese.size, western.size);

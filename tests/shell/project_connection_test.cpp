@@ -42,7 +42,9 @@ TEST_F(ProjectConnectionTest, AFailedOpenOffersToLookForTheFile) {
         EXPECT_EQ(c.result, OpenProjectDatabase(missing.c_str(), &g_ProjectDatabase));
         ASSERT_FALSE(MessageBoxes().empty());
         EXPECT_NE(std::string::npos, MessageBoxes().front().find("是否要查找数据库文件"));
-        if (*c.message) EXPECT_EQ(c.message, MessageBoxes().back());
+        if (*c.message) {
+            EXPECT_EQ(c.message, MessageBoxes().back());
+        }
         RecentFileList recent(6);
         recent.LoadRecentFiles();
         if (c.result) {
