@@ -118,7 +118,9 @@ BOOL CControlBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 namespace {
 std::set<CToolBar*>& toolBars() {
-    static std::set<CToolBar*> s;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::set<CToolBar*>& s = *new std::set<CToolBar*>;
     return s;
 }
 

@@ -17,7 +17,9 @@ namespace {
 template <class T, class H>
 T* temporaryFor(H h) {
     if (!h) return nullptr;
-    static std::map<H, T*> wrappers;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<H, T*>& wrappers = *new std::map<H, T*>;
     T*& w = wrappers[h];
     if (!w) w = new T;
     w->m_hObject = h;
@@ -71,7 +73,9 @@ CDC::~CDC() {
 
 CDC* CDC::FromHandle(HDC dc) {
     if (!dc) return nullptr;
-    static std::map<HDC, CDC*> wrappers;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<HDC, CDC*>& wrappers = *new std::map<HDC, CDC*>;
     CDC*& w = wrappers[dc];
     if (!w) w = new CDC;
     w->m_hDC = dc;
@@ -202,7 +206,9 @@ BOOL CImageList::DeleteImageList() {
 
 CImageList* CImageList::FromHandle(HIMAGELIST h) {
     if (!h) return nullptr;
-    static std::map<HIMAGELIST, CImageList*> wrappers;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<HIMAGELIST, CImageList*>& wrappers = *new std::map<HIMAGELIST, CImageList*>;
     CImageList*& w = wrappers[h];
     if (!w) w = new CImageList;
     w->m_hImageList = h;

@@ -10,7 +10,9 @@ CMenu::~CMenu() { DestroyMenu(); }
 
 CMenu* CMenu::FromHandle(HMENU menu) {
     if (!menu) return nullptr;
-    static std::map<HMENU, CMenu*> wrappers;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<HMENU, CMenu*>& wrappers = *new std::map<HMENU, CMenu*>;
     CMenu*& w = wrappers[menu];
     if (!w) w = new CMenu;
     w->m_hMenu = menu;

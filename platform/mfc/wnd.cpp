@@ -75,7 +75,9 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
 
 namespace {
 std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
-    static std::map<HWND, std::unique_ptr<CWnd>> t;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<HWND, std::unique_ptr<CWnd>>& t = *new std::map<HWND, std::unique_ptr<CWnd>>;
     return t;
 }
 }  // namespace

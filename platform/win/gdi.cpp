@@ -16,17 +16,23 @@ namespace win {
 namespace {
 
 std::set<HGDIOBJ>& liveObjects() {
-    static std::set<HGDIOBJ> s;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::set<HGDIOBJ>& s = *new std::set<HGDIOBJ>;
     return s;
 }
 
 std::set<HDC>& liveDcs() {
-    static std::set<HDC> s;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::set<HDC>& s = *new std::set<HDC>;
     return s;
 }
 
 HGDIOBJ stockObject(int index) {
-    static std::map<int, HGDIOBJ> stock;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<int, HGDIOBJ>& stock = *new std::map<int, HGDIOBJ>;
     auto it = stock.find(index);
     if (it != stock.end()) return it->second;
     GdiObject o(GdiKind::Brush);
@@ -153,7 +159,9 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
 }
 
 HBRUSH GetSysColorBrush(int index) {
-    static std::map<int, HBRUSH> brushes;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<int, HBRUSH>& brushes = *new std::map<int, HBRUSH>;
     auto& b = brushes[index];
     if (!b) {
         b = CreateSolidBrush(GetSysColor(index));

@@ -8,7 +8,9 @@
 
 namespace {
 std::set<HIMAGELIST>& lists() {
-    static std::set<HIMAGELIST> s;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::set<HIMAGELIST>& s = *new std::set<HIMAGELIST>;
     return s;
 }
 bool live(HIMAGELIST l) { return l && lists().count(l); }

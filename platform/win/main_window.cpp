@@ -30,7 +30,9 @@ struct HostMainWindow : HWND__ {
 };
 
 std::map<HDROP, std::unique_ptr<HDROP__>>& drops() {
-    static std::map<HDROP, std::unique_ptr<HDROP__>> d;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<HDROP, std::unique_ptr<HDROP__>>& d = *new std::map<HDROP, std::unique_ptr<HDROP__>>;
     return d;
 }
 

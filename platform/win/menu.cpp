@@ -10,7 +10,9 @@
 namespace {
 
 std::set<HMENU>& liveMenus() {
-    static std::set<HMENU> s;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::set<HMENU>& s = *new std::set<HMENU>;
     return s;
 }
 

@@ -18,7 +18,9 @@ struct HKEY__ {
 namespace {
 
 std::map<HKEY, std::unique_ptr<HKEY__>>& openKeys() {
-    static std::map<HKEY, std::unique_ptr<HKEY__>> keys;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static std::map<HKEY, std::unique_ptr<HKEY__>>& keys = *new std::map<HKEY, std::unique_ptr<HKEY__>>;
     return keys;
 }
 

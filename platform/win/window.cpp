@@ -24,7 +24,9 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Never destroyed: windows and handles held by the application's own globals are released
+    // at exit, after every function-local static would be gone.
+    static State& s = *new State;
     return s;
 }
 
