@@ -6,23 +6,6 @@
 #include "platform/ge/short_pi.h"
 #include "route/plane_geometry.h"
 
-int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, AcGePoint3d* centre) {
-    double mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
-    double c = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    if (c > 2 * radius) {
-        AfxMessageBox(" 半径太小!");
-        centre->z = -1;
-        return 0;
-    }
-    double d = std::sqrt(radius * radius - c * c / 4);
-    double a = 0;
-    AngleOfPoints(p1, p2, &a);
-    a += side >= 0 ? ge::kHalfPiShort : -ge::kHalfPiShort;
-    centre->x = mx + d * std::cos(a);
-    centre->y = my + d * std::sin(a);
-    return 1;
-}
-
 AcGePoint3d* MidPoint(AcGePoint3d* out, AcGePoint3d p1, AcGePoint3d p2) {
     out->set((p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2);
     return out;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ge/matrix.h"
+#include "platform/mfc/app.h"
 
 namespace {
 
@@ -323,5 +324,22 @@ int OffsetSegmentSigned(AcGePoint3d a, AcGePoint3d b, int side, double d, AcGePo
     if (!offsetEnd(a, b, a, side, d, &pa) || !offsetEnd(a, b, b, side, d, &pb)) return 0;
     *outA = pa;
     *outB = pb;
+    return 1;
+}
+
+int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, AcGePoint3d* centre) {
+    double mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
+    double c = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    if (c > 2 * radius) {
+        AfxMessageBox(" 半径太小!");
+        centre->z = -1;
+        return 0;
+    }
+    double d = std::sqrt(radius * radius - c * c / 4);
+    double a = 0;
+    AngleOfPoints(p1, p2, &a);
+    a += side >= 0 ? kHalfPi : -kHalfPi;
+    centre->x = mx + d * std::cos(a);
+    centre->y = my + d * std::sin(a);
     return 1;
 }

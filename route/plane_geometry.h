@@ -8,14 +8,19 @@
 // Angles are radians, counter-clockwise from the drawing's +x axis.
 #pragma once
 #include "platform/ge/point.h"
+#include "platform/ge/short_pi.h"
 
 // The shortened quarter, half and full turns. Stored drawings and the survey conversions were
 // produced with these exact values, so they are kept: results depend on them at the 1e-13 level.
-inline constexpr double kHalfPi = 1.570796326795;
-inline constexpr double kPi = 3.14159265359;
-inline constexpr double kTwoPi = 6.28318530718;
+inline constexpr double kHalfPi = ge::kHalfPiShort;
+inline constexpr double kPi = ge::kPiShort;
+inline constexpr double kTwoPi = ge::kTwoPiShort;
 
 // Points, vectors, angles.
+// 1 with the centre of the arc of that radius through p1 and p2, left of p1 -> p2 for side >= 0,
+// right for side < 0 (centre.z kept). 0 when the chord is longer than the diameter: the message is
+// shown and centre.z becomes -1.
+int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, AcGePoint3d* centre);
 int PolarPoint(AcGePoint3d origin, double angle, double distance, AcGePoint3d* out);
 double Distance2d(AcGePoint3d a, AcGePoint3d b);
 // Direction from a to b in [0, 2π).

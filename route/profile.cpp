@@ -5,6 +5,7 @@
 // this is how the profiles were designed, so the construction is kept as it is rather than replaced
 // by the exact tangent circle or the usual parabola.
 #include "route/profile.h"
+#include "platform/mfc/app.h"
 
 #include <cmath>
 #include <vector>
@@ -21,37 +22,13 @@ namespace {
 // resolution of a stake and the search can make no more progress.
 constexpr int kMaxHalvings = 100;
 
-// The application's message box (OK only), written to the transcript on a line of its own until
-// the application object and its boxes join the platform.
-void ShowMessage(const CString& text) {
-    if (!input::atLineStart()) input::transcript("\n");
-    input::transcript(text.str());
-    input::transcript("\n");
-}
+// The application's message box (OK only).
+void ShowMessage(const CString& text) { AfxMessageBox(text); }
 
 void ShowBadData(const char* table) {
     CString text;
     text.Format("%s中有空白或非数字的数据！", table);
     ShowMessage(text);
-}
-
-// The centre of the arc of the given radius through p1 and p2, to the left of p1 -> p2 for
-// side >= 0 and to the right otherwise.
-int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, AcGePoint3d* centre) {
-    AcGePoint3d m((p1.x + p2.x) * 0.5, (p1.y + p2.y) * 0.5, 0);
-    double c = Distance2d(p1, p2);
-    if (c > 2 * radius) {
-        ShowMessage(" 半径太小!");
-        centre->z = -1;
-        return 0;
-    }
-    double d = std::sqrt(radius * radius - c * c / 4);
-    double a = 0.0;
-    AngleOfPoints(p1, p2, &a);
-    a += side >= 0 ? kHalfPi : -kHalfPi;
-    centre->x = m.x + d * std::cos(a);
-    centre->y = m.y + d * std::sin(a);
-    return 1;
 }
 
 struct TurnPoints {
