@@ -8,6 +8,7 @@
 #include "draw/drawing_records.h"
 #include "platform/mfc/app.h"
 #include "draw/model_space.h"
+#include "draw/rebar_spec_table.h"
 #include "draw/xrecord_items.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
@@ -416,3 +417,5 @@ int ReadRebarPlacementSetting(AcDbObject* rebar, const char* number, int n, int*
     std::copy(q.begin(), q.end(), Q);
     return 1;
 }
+
+int LookupRebarSpecIndex(int diameter, int grade) { return FindRebarRow(diameter, grade); }

@@ -62,6 +62,10 @@ struct DotRangeRecord {
 // The dictionary key of a bar number.
 std::string RebarNumberKey(const char* number);
 
+// The row of the bar specification table with this diameter and grade (0 plain, 1 ribbed);
+// 0 when none matches, the same as the first row.
+int LookupRebarSpecIndex(int diameter, int grade);
+
 // "STEEL_BASIS_MESSAGE". A number whose key already holds the record of another number is refused
 // with a message (the one record would overwrite the other).
 void WriteRebarBasisRecord(int ordinal, const char* key, RebarBasisRecord record);

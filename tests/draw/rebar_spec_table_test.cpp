@@ -1,6 +1,7 @@
 // The rebar specification table: its lookups and the unit weights other drawings weigh bars with.
 #include <gtest/gtest.h>
 #include "draw/rebar_spec_table.h"
+#include "draw/rebar_store.h"
 
 namespace {
 
@@ -65,3 +66,16 @@ TEST(RebarSpecTable, AllowancesAreKeptAsTheTableGivesThem) {
 }
 
 }  // namespace
+
+TEST(RebarSpecTable, TheStoreLooksUpTheRowOfADiameterAndGrade) {
+    struct Case { int diameter, grade; bool found; } cases[] = {{12, 0, true}, {25, 1, true}, {11, 1, false}, {12, 3, false}};
+    for (const Case& c : cases) {
+        int i = LookupRebarSpecIndex(c.diameter, c.grade);
+        if (c.found) {
+            EXPECT_EQ(RebarSpecTable[i].diameter, c.diameter);
+            EXPECT_EQ(RebarSpecTable[i].grade, c.grade);
+        } else {
+            EXPECT_EQ(i, 0) << c.diameter << "/" << c.grade;
+        }
+    }
+}
