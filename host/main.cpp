@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include "host/demo_app.h"
+#include "host/test_commands.h"
+#include "frame/frame_install.h"
+#include "shell/application.h"
 #include "host/drawing.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/doc_manager.h"
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"travenna: runs the bridge drawing application on a drawing, answered from a script"};
     std::string project, drawing, script, svg, home, save;
     std::vector<std::string> makeProject;
-    bool saveGiven = false;
+    bool saveGiven = false, testCommands = false;
     cli.add_option("--project", project, "the project database (.kvt)");
     cli.add_option("--drawing", drawing, "the drawing (DXF): opened, or created when missing");
     cli.add_option("--script", script, "the answers, one a line (else the terminal, with prompts)");
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     cli.add_option("--make-project", makeProject, "build the project file KVT from SQL, then stop")
         ->expected(2)
         ->type_name("SQL KVT");
+    cli.add_flag("--test-commands", testCommands, "also register the host's test commands DEMODRAW and DEMOEDIT");
     cli.set_version_flag("--version", std::string("travenna ") + TRAVENNA_VERSION);
     CLI11_PARSE(cli, argc, argv);
     saveGiven = saveOpt->count() > 0;
@@ -71,12 +74,15 @@ int main(int argc, char** argv) {
     }
 
     // Start: the application is loaded before the drawing, then told of the drawing.
-    host::installApplication();
+    shell::registerApplication();
+    frame::install();
     rx::sendAppMessage(AcRx::kInitAppMsg);
+    if (testCommands) host::registerTestCommands();
     std::string error;
     if (!host::openDrawing(drawing, error)) {
         std::cerr << "travenna: " << error << "\n";
         rx::sendAppMessage(AcRx::kUnloadAppMsg);
+        frame::uninstall();
         return 2;
     }
     rx::sendAppMessage(AcRx::kLoadDwgMsg);
@@ -87,7 +93,9 @@ int main(int argc, char** argv) {
     // End, in the host's order; the drawing is written after the application let go of it.
     rx::sendAppMessage(AcRx::kUnloadDwgMsg);
     rx::sendAppMessage(AcRx::kPreQuitMsg);
+    if (testCommands) host::removeTestCommands();
     rx::sendAppMessage(AcRx::kUnloadAppMsg);
+    frame::uninstall();
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
     if (!savePath.empty() && !host::saveDrawing(savePath, error)) {
         std::cerr << "travenna: " << error << "\n";

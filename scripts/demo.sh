@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Builds the system and runs the main job on the bundled demo project; drawings land in out/.
+# Builds the system and runs the main job on the bundled demo project; everything lands in out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 mkdir -p out
-export TRAVENNA_HOME="$PWD/out/home"
-build/host/travenna --script examples/demo.scr --save out/demo.dxf --svg out/demo.svg
-echo "demo: wrote out/demo.dxf and out/demo.svg"
+rm -rf out/home
+travenna="$PWD/build/host/travenna"
+# The demo project file, built from its readable SQL.
+"$travenna" --make-project examples/demo-project.sql examples/demo.kvt
+# A drawing set up by Init: the sheet frame and title block.
+"$travenna" --home out/home --project examples/demo.kvt --script examples/demo.scr \
+  --save out/demo.dxf --svg out/demo.svg
+# Stake and coordinate queries on the demo route; their result files are written beside the drawing.
+(cd out && "$travenna" --home home --project ../examples/demo.kvt --script ../examples/route_queries.scr \
+  --save route-queries.dxf --svg route-queries.svg)
+echo "demo: wrote out/demo.dxf, out/demo.svg, out/route-queries.dxf and the query result files in out/"

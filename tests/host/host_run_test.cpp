@@ -26,7 +26,7 @@ fs::path testDir() {
 Outcome travenna(const std::string& args) {
     fs::path dir = testDir();
     fs::create_directories(dir);
-    std::string cmd = std::string(TRAVENNA_EXE) + " " + args + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
+    std::string cmd = std::string(TRAVENNA_EXE) + " --test-commands " + args + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
     int raw = std::system(cmd.c_str());
     Outcome r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

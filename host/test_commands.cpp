@@ -1,8 +1,8 @@
-// The built-in test application: DEMODRAW asks for a base point and draws a small titled frame
+// The host's test commands (--test-commands): DEMODRAW asks for a base point and draws a small titled frame
 // with the database's entity classes, so a one-command script makes a drawing; DEMOEDIT works on
 // what is drawn through the editor's selection and entity-list calls (texts found by a filter get a
 // new height, a picked entity moves to another layer, a user's selection turns red).
-#include "host/demo_app.h"
+#include "host/test_commands.h"
 #include <cstdlib>
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
@@ -154,25 +154,12 @@ void demoEdit() {
     acutPrintf("\n%d objects turned red.", n);
 }
 
-AcRx::AppRetCode entryPoint(AcRx::AppMsgCode msg, void* pkt) {
-    switch (msg) {
-    case AcRx::kInitAppMsg:
-        acrxDynamicLinker->unlockApplication(pkt);
-        acrxDynamicLinker->registerAppMDIAware(pkt);
-        acedRegCmds->addCommand("TRAVENNA_DEMO", "DEMODRAW", "DEMODRAW", ACRX_CMD_MODAL, demoDraw);
-        acedRegCmds->addCommand("TRAVENNA_DEMO", "DEMOEDIT", "DEMOEDIT", ACRX_CMD_MODAL, demoEdit);
-        break;
-    case AcRx::kUnloadAppMsg:
-        acedRegCmds->removeGroup("TRAVENNA_DEMO");
-        break;
-    default:
-        break;
-    }
-    return AcRx::kRetOK;
-}
-
 }  // namespace
 
 namespace host {
-void installApplication() { rx::setApplication("TravennaDemo.arx", entryPoint); }
+void registerTestCommands() {
+    acedRegCmds->addCommand("TRAVENNA_TEST", "DEMODRAW", "DEMODRAW", ACRX_CMD_MODAL, demoDraw);
+    acedRegCmds->addCommand("TRAVENNA_TEST", "DEMOEDIT", "DEMOEDIT", ACRX_CMD_MODAL, demoEdit);
+}
+void removeTestCommands() { acedRegCmds->removeGroup("TRAVENNA_TEST"); }
 }  // namespace host
