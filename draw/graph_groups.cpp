@@ -309,3 +309,27 @@ int PlaceInRow(GraphGroup& g, int row, AcDbObjectId id, int graphId) {
     g.parts.push_back(p);
     return static_cast<int>(g.parts.size()) - 1;
 }
+
+double SumWidth(const GraphGroupArray& l) {
+    double s = 0;
+    for (const GraphGroup& g : l) s += g.width;
+    return s;
+}
+
+double MaxHeight(const GraphGroupArray& l) {
+    double m = 0;
+    for (const GraphGroup& g : l) m = std::max(m, g.height);
+    return m;
+}
+
+int SumColumns(const GraphGroupArray& l) {
+    int s = 0;
+    for (const GraphGroup& g : l) s += g.columns;
+    return s;
+}
+
+int MaxRows(const GraphGroupArray& l) {
+    int m = 0;
+    for (const GraphGroup& g : l) m = std::max(m, g.rows);
+    return m;
+}

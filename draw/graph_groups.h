@@ -31,6 +31,12 @@ struct GraphGroup {
 
 using GraphGroupArray = std::vector<GraphGroup>;
 
+// Totals over a row of groups: widths and columns summed, heights and rows at their largest.
+double SumWidth(const GraphGroupArray& l);
+double MaxHeight(const GraphGroupArray& l);
+int SumColumns(const GraphGroupArray& l);
+int MaxRows(const GraphGroupArray& l);
+
 // A reference waiting to join the group of the view it names.
 struct PendingAlignment {
     AcDbObjectId id;

@@ -16,21 +16,6 @@ constexpr double kSheetGap = 45;
 
 using ListSet = std::vector<GraphGroupArray*>;
 
-double SumWidth(const GraphGroupArray& l) {
-    double s = 0;
-    for (const GraphGroup& g : l) s += g.width;
-    return s;
-}
-double MaxHeight(const GraphGroupArray& l) {
-    double m = 0;
-    for (const GraphGroup& g : l) m = std::max(m, g.height);
-    return m;
-}
-int MaxRows(const GraphGroupArray& l) {
-    int m = 0;
-    for (const GraphGroup& g : l) m = std::max(m, g.rows);
-    return m;
-}
 
 // Places the lists one after the other on the profile; minus the level of the last placement.
 double PlaceLists(const ListSet& lists, PlacementProfile profile) {

@@ -38,26 +38,6 @@ Lists SplitByKind(const GraphGroupArray& groups) {
     return l;
 }
 
-double SumWidth(const GraphGroupArray& l) {
-    double s = 0;
-    for (const GraphGroup& g : l) s += g.width;
-    return s;
-}
-double MaxHeight(const GraphGroupArray& l) {
-    double m = 0;
-    for (const GraphGroup& g : l) m = std::max(m, g.height);
-    return m;
-}
-int SumColumns(const GraphGroupArray& l) {
-    int s = 0;
-    for (const GraphGroup& g : l) s += g.columns;
-    return s;
-}
-int MaxRows(const GraphGroupArray& l) {
-    int m = 0;
-    for (const GraphGroup& g : l) m = std::max(m, g.rows);
-    return m;
-}
 
 // The scale for `size` model units over `net` sheet units. A net size that the view spacing has
 // used up (too many rows or columns of main views) falls back to the gross size, so that the scale

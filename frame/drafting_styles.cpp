@@ -97,3 +97,16 @@ void ApplyDimensionUnit(const CString& item, DrawingParameters* dp) {
     ReplaceDimensionStyle(style, style);
     SetCurrentDimStyle(style);
 }
+
+void SelectCurrentStyles(CComboBox styles[5], CString lastSelected[5], CComboBox& dimStyle,
+                         const DrawingParameters& dp) {
+    for (int i = 0; i < 5; ++i) {
+        CString style = GetLayerTextStyle(kAnnotationLayers[i].layer);
+        if (style.IsEmpty()) style = dp.*kAnnotationLayers[i].style;
+        SelectExact(styles[i], style);
+        lastSelected[i] = SelectedText(styles[i]);
+    }
+    char* current = GetCurrentDimStyleName();
+    if (!current || !SelectExact(dimStyle, current)) SelectExact(dimStyle, "STANDARD");
+    free(current);
+}

@@ -28,6 +28,12 @@ bool SelectExact(CComboBox& box, const CString& text);
 // The text of the selected item; "" when nothing is selected.
 CString SelectedText(const CComboBox& box);
 
+// Selects in each annotation layer's box the style its texts use (the role's style when the layer
+// has no text), remembering the selection, and the current dimension style ("STANDARD" when it is
+// not listed).
+void SelectCurrentStyles(CComboBox styles[5], CString lastSelected[5], CComboBox& dimStyle,
+                         const DrawingParameters& dp);
+
 // Remakes the seven Chinese text styles at the symbol scale, and the dimension styles of 中文_0号
 // to 中文_4号.
 void RemakeChineseStyles(double symbolScale);

@@ -124,15 +124,7 @@ BOOL CDrawingControlDialog::OnInitDialog() {
     ModuleResourceScope resources;
     CDialog::OnInitDialog();
     DrawingParameters& dp = g_DrawingParameters;
-    for (int i = 0; i < 5; ++i) {
-        CString style = GetLayerTextStyle(kAnnotationLayers[i].layer);
-        if (style.IsEmpty()) style = dp.*kAnnotationLayers[i].style;
-        SelectExact(m_styles[i], style);
-        m_lastSelected[i] = SelectedText(m_styles[i]);
-    }
-    char* dimStyle = GetCurrentDimStyleName();
-    if (!dimStyle || !SelectExact(m_dimStyle, dimStyle)) SelectExact(m_dimStyle, "STANDARD");
-    free(dimStyle);
+    SelectCurrentStyles(m_styles, m_lastSelected, m_dimStyle, dp);
     SelectExact(m_sheets, "A3");
     SelectExact(m_drawUnit, DrawingUnitItem(dp.DrawingUnitMm));
     SelectExact(m_dimUnit, DimensionUnitItem(GetDimLinearFactor()));
