@@ -8,6 +8,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/queued_expr.h"
 #include "platform/ed/sysvar.h"
+#include "platform/input/window_action.h"
 #include "platform/rx/app.h"
 #include "platform/rx/command_stack.h"
 #include "platform/rx/editor_reactor.h"
@@ -184,6 +185,15 @@ int runCommandLine() {
         if (a.kind != Answer::Line) continue;  // Enter, or Ctrl+C with nothing to cancel
         if (a.text.front() == '(') {
             evaluateExpression(a.text);
+        } else if (auto kind = input::windowActionKind(a.text)) {
+            // A person choosing from the menu bar or pressing a tool-bar button: the command line
+            // the item sends is typed ahead and read at the next prompt.
+            std::optional<input::WindowAction> action = input::parseWindowAction(a.text);
+            std::string why = action ? input::performWindowAction(*action) : "no command id";
+            if (!why.empty())
+                reject(a, std::string(*kind == input::WindowAction::MenuItem ? "a visible menu item"
+                                                                            : "a visible tool-bar button") +
+                              " (" + why + ")");
         } else if (a.text.front() == '@') {
             reject(a, "a command name");
         } else {

@@ -5,6 +5,7 @@
 #include <memory>
 #include "platform/input/stream.h"
 #include "platform/win/window.h"
+#include "platform/win/window_actions.h"
 
 struct HDROP__ {
     std::vector<std::string> files;
@@ -47,6 +48,8 @@ HWND hostMainWindow() {
     // to it are checked the same way.
     main = createWindowOf(std::make_unique<HostMainWindow>(), "AfxMainHost", "AutoCAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 0, 1280, 1024, nullptr, 0,
                         nullptr);
+    // From now on the script's menu and tool-bar lines reach the windows.
+    installWindowActions();
     return main;
 }
 

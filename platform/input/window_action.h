@@ -1,0 +1,31 @@
+// A person's actions on the program's windows, given as script lines at the command prompt:
+// "@menu ID" chooses the item with command id ID from the menu bar of a visible window (the docked
+// menu bar), "@toolbar ID" presses the button with that id on a visible tool bar. The command loop
+// reads such lines; the window model, which lies above it, carries them out through the performer
+// it installs here. (A popup menu's "@menu" answer is taken by the popup while it is shown.)
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace input {
+
+struct WindowAction {
+    enum Kind { MenuItem, ToolbarButton } kind = MenuItem;
+    unsigned id = 0;
+};
+
+// The kind of action the line's first word names ("@menu", "@toolbar", in any letter case);
+// nothing for any other line.
+std::optional<WindowAction::Kind> windowActionKind(std::string_view line);
+// The action the line names; nothing when it is not one word of the two and a whole number from
+// 1 to 65535 (a command id), with nothing after it.
+std::optional<WindowAction> parseWindowAction(std::string_view line);
+
+// Carries an action out and returns "" when the command was sent, else why not (also when no
+// window model is there to take it).
+using WindowActionPerformer = std::string (*)(const WindowAction& action);
+void setWindowActionPerformer(WindowActionPerformer performer);
+std::string performWindowAction(const WindowAction& action);
+
+}  // namespace input
