@@ -8,7 +8,7 @@
 #include "draw/drawing_records.h"
 #include "platform/mfc/app.h"
 #include "draw/model_space.h"
-#include "draw/rebar_spec_table.h"
+#include "draw/rebar_data_table.h"
 #include "draw/xrecord_items.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"

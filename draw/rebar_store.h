@@ -62,7 +62,7 @@ struct DotRangeRecord {
 // The dictionary key of a bar number.
 std::string RebarNumberKey(const char* number);
 
-// The row of the bar specification table with this diameter and grade (0 plain, 1 ribbed);
+// The row of the bar data table with this diameter and grade (0 plain, 1 ribbed);
 // 0 when none matches, the same as the first row.
 int LookupRebarSpecIndex(int diameter, int grade);
 

@@ -1,6 +1,6 @@
-// The rebar specification table: its lookups and the unit weights other drawings weigh bars with.
+// The bar data table: its lookups and the unit weights other drawings weigh bars with.
 #include <gtest/gtest.h>
-#include "draw/rebar_spec_table.h"
+#include "draw/rebar_data_table.h"
 #include "draw/rebar_store.h"
 
 namespace {

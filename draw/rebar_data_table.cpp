@@ -1,7 +1,7 @@
-// The rebar specification table and its lookups. The values are the table's data as drawings have
-// always used them, among them the 135° hook of the plain 20 mm bar (8.4) and the zero hook
+// The bar data table (diameters, weights, hooks, bends) and its lookups. The values are the table's
+// data as drawings have always used them, among them the 135° hook of the plain 20 mm bar (8.4) and the zero hook
 // allowances of ribbed bars other than the 90° hook from 10 mm up.
-#include "draw/rebar_spec_table.h"
+#include "draw/rebar_data_table.h"
 
 const RebarSpecRow RebarSpecTable[kRebarSpecCount] = {
     {6, 0, 6, 6, 0.222, 2.1, 2.9, 3.8, 0, 0.5},
