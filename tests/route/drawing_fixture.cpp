@@ -23,13 +23,7 @@ void RouteDrawingTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "route-drawing-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    db_ = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-    ed::setDocument(db_.get(), "test.dxf");
-    transcriptUtf8_.clear();
-    input::setTranscriptSink([this](std::string_view utf8) { transcriptUtf8_ += utf8; });
-    input::Stream::instance().setText("");
-    win::messageBoxLog().clear();
+    drawtest::Drawing::SetUp();
 
     for (const char* layer : {"注释", "标注", "表格", "标题"}) CreateLayer(layer, "Continuous", 7);
     CreateTrueTypeTextStyle("注释文字", "宋体", kNoteHeight, 0.8, 0.0);
@@ -47,10 +41,7 @@ void RouteDrawingTest::TearDown() {
     g_ProjectDatabase = nullptr;
     g_HalfBridgeDatabase = nullptr;
     project_.reset();
-    ed::setDocument(nullptr, "");
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    input::setTranscriptSink(nullptr);
-    input::Stream::instance().close();
+    drawtest::Drawing::TearDown();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
 }
@@ -61,22 +52,6 @@ void RouteDrawingTest::OpenProject(const std::string& rowsCp936) {
 }
 
 void RouteDrawingTest::Answers(const std::string& cp936) { input::Stream::instance().setText(text::toUtf8(cp936)); }
-
-std::string RouteDrawingTest::Transcript() const { return text::fromUtf8(transcriptUtf8_); }
-
-std::vector<std::string> RouteDrawingTest::MessageBoxes() const {
-    std::vector<std::string> texts;
-    for (const auto& box : win::messageBoxLog()) texts.push_back(box.text);
-    return texts;
-}
-
-std::vector<AcDbObjectId> RouteDrawingTest::ModelSpace() const {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForRead);
-    std::vector<AcDbObjectId> ids = ms ? ms->entityIds() : std::vector<AcDbObjectId>{};
-    if (ms) ms->close();
-    return ids;
-}
 
 std::vector<std::string> RouteDrawingTest::Texts() const {
     std::vector<std::string> texts;

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "platform/db/database.h"
+#include "tests/draw/draw_fixture.h"
 #include "tests/route/project_fixture.h"
 
-class RouteDrawingTest : public ::testing::Test {
+// The drawing, transcript, message boxes and model space come from the drawing services' fixture.
+class RouteDrawingTest : public drawtest::Drawing {
 public:
     static constexpr double kNoteHeight = 3.0;
     static constexpr double kTableHeight = 3.5;
@@ -27,20 +29,15 @@ protected:
     CDaoDatabase* project() { return project_->db(); }
     // Answers as a script holds them, one a line (code page 936 here).
     void Answers(const std::string& cp936);
-    std::string Transcript() const;
     bool Printed(const std::string& cp936) const { return Transcript().find(cp936) != std::string::npos; }
-    std::vector<std::string> MessageBoxes() const;
-    std::vector<AcDbObjectId> ModelSpace() const;
-    AcDbDatabase& drawing() { return *db_; }
+    AcDbDatabase& drawing() { return db(); }
     // The strings of the single-line texts in model space, in drawing order.
     std::vector<std::string> Texts() const;
     // A file in the test's own temporary folder.
     std::string TempPath(const std::string& name) const { return dir_ + "/" + name; }
 
 private:
-    std::unique_ptr<AcDbDatabase> db_;
     std::unique_ptr<ProjectFixture> project_;
-    std::string transcriptUtf8_;
     std::string dir_;
 };
 
