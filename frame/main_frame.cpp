@@ -13,7 +13,7 @@
 #include "shell/project_connection.h"
 #include "shell/project_database.h"
 #include "shell/registry_settings.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 
 CMainFrame* g_MainFrame = nullptr;
 
@@ -131,7 +131,7 @@ void CMainFrame::OnLowerRange() {
 
 void CMainFrame::OnCommandLine(UINT id) { SendCommandLineOf(id); }
 
-void CMainFrame::OnUpdateRiver(CCmdUI* state) { state->Enable(standin::GroupExists("CENTERLINE_H") != 0); }
+void CMainFrame::OnUpdateRiver(CCmdUI* state) { state->Enable(GroupExists("CENTERLINE_H") != 0); }
 
 void CMainFrame::OnUpdateSettingSteelBar(CCmdUI*) {
     CToolBar* bar = g_SettingSteelBarToolbar.m_pToolBar;

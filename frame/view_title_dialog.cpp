@@ -2,7 +2,7 @@
 #include "frame/view_title_dialog.h"
 
 #include "shell/host_utilities.h"
-#include "shell/state_table_standin.h"
+#include "route/state_tables.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void CViewTitleDialog::FillNumbers() {
     for (int i = m_numbers.GetCount() - 1; i >= 0; --i) {
         CString number;
         m_numbers.GetLBText(i, number);
-        if (standin::GroupExists(ViewTitleGroupName(ViewTitleText(number)))) m_numbers.DeleteString(static_cast<UINT>(i));
+        if (GroupExists(ViewTitleGroupName(ViewTitleText(number)))) m_numbers.DeleteString(static_cast<UINT>(i));
     }
     if (m_numbers.GetCount() > 0) {
         m_numbers.SetCurSel(0);

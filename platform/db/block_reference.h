@@ -2,7 +2,7 @@
 // its extents are those of the block's entities carried by its transform.
 #pragma once
 #include "platform/db/entity.h"
-#include "platform/db/scale3d.h"
+#include "platform/ge/scale3d.h"
 
 class AcDbBlockReference : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbBlockReference)
