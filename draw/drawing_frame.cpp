@@ -1,6 +1,7 @@
 // The sheet frame of the current drawing: its size by paper, its paper and length from the
 // project's layout table, placed about a centre at the drawing's overall scale.
 #include "draw/drawing_frame.h"
+#include "shell/registry_settings.h"
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -12,18 +13,6 @@
 #include "shell/project_database.h"
 
 namespace {
-
-// A value of the registry key of the current drawing; "" when it is not there.
-std::string CurrentDrawingValue(const char* value) {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Corvane\\Current Drawing", 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return {};
-    char buf[512] = {0};
-    DWORD type = 0, size = sizeof buf - 1;
-    LONG r = RegQueryValueEx(key, value, nullptr, &type, reinterpret_cast<LPBYTE>(buf), &size);
-    RegCloseKey(key);
-    return r == ERROR_SUCCESS && type == REG_SZ ? std::string(buf) : std::string();
-}
 
 double VariantToDouble(const COleVariant& v) {
     switch (v.vt) {
@@ -49,8 +38,8 @@ int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, doubl
 
 void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
     double s = g_DrawingParameters.TotalScale;
-    std::string name = CurrentDrawingValue("DrawingName");
-    std::string type = CurrentDrawingValue("DrawingType");
+    std::string name = ReadRegistryString("Current Drawing", "DrawingName").str();
+    std::string type = ReadRegistryString("Current Drawing", "DrawingType").str();
     CString paper = "A3";
     double length = 42;
     if (g_ProjectDatabase && g_ProjectDatabase->IsOpen()) {
