@@ -7,6 +7,7 @@
 #include <vector>
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
+#include "tests/common/opened_object.h"
 
 namespace drawtest {
 
@@ -33,23 +34,7 @@ private:
     std::string transcriptUtf8_;
 };
 
-// An object opened for read for the scope of a check.
-template <typename T>
-class Opened {
-public:
-    explicit Opened(AcDbObjectId id) { acdbOpenObject(p_, id, AcDb::kForRead, true); }
-    ~Opened() {
-        if (p_) p_->close();
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-
-private:
-    T* p_ = nullptr;
-};
+using ::Opened;
 
 // The DXF output directory kept for the independent checks.
 std::string OutPath(const std::string& file);

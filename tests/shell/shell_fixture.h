@@ -9,6 +9,7 @@
 #include <vector>
 #include "platform/dao/dao.h"
 #include "platform/db/database.h"
+#include "tests/common/opened_object.h"
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -46,20 +47,3 @@ private:
 // The rows of a small project: the general row and the bridge layout drawing's layout row.
 extern const char* const kSmallProjectRows;
 
-// An object opened for read for the scope of a check.
-template <typename T>
-class Opened {
-public:
-    explicit Opened(AcDbObjectId id) { acdbOpenObject(p_, id, AcDb::kForRead, true); }
-    ~Opened() {
-        if (p_) p_->close();
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
-
-private:
-    T* p_ = nullptr;
-};
