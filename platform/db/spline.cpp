@@ -1,6 +1,7 @@
 // AcDbSpline: global cubic interpolation of fit points (chord-length parameters, averaged knots,
 // a banded solve), de Boor evaluation, and the SPLINE form with knots, control and fit points.
 #include "platform/db/spline.h"
+#include <optional>
 #include <algorithm>
 #include <cmath>
 
@@ -225,33 +226,13 @@ bool AcDbSpline::toGeCurve(ge::Curve& c) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbSpline::getClosestPointTo(const AcGePoint3d& p, AcGePoint3d& closest, bool) const {
-    double u = 0;
-    Acad::ErrorStatus es = getParamAtPoint(p, u);
-    if (es == Acad::eOk) return getPointAtParam(u, closest);
+// The parameter of the point of the spline nearest to p: the nearest sample, then narrowing the
+// span around it by thirds. Empty for a spline with no samples.
+std::optional<double> AcDbSpline::nearestParam(const AcGePoint3d& p) const {
     std::vector<AcGePoint3d> pts;
     std::vector<double> params;
     samples(pts, params);
-    if (pts.empty()) return Acad::eDegenerateGeometry;
-    // Nearest sample, then a few bisection steps on the parameter.
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < pts.size(); ++i)
-        if (pts[i].distanceTo(p) < pts[best].distanceTo(p)) best = i;
-    double lo = params[best > 0 ? best - 1 : 0], hi = params[std::min(best + 1, params.size() - 1)];
-    for (int it = 0; it < 60; ++it) {
-        double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (deBoor(degree_, knots_, cps_, m1).distanceTo(p) < deBoor(degree_, knots_, cps_, m2).distanceTo(p)) hi = m2;
-        else lo = m1;
-    }
-    closest = deBoor(degree_, knots_, cps_, (lo + hi) / 2);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbSpline::getParamAtPoint(const AcGePoint3d& p, double& param) const {
-    std::vector<AcGePoint3d> pts;
-    std::vector<double> params;
-    samples(pts, params);
-    if (pts.empty()) return Acad::eDegenerateGeometry;
+    if (pts.empty()) return std::nullopt;
     std::size_t best = 0;
     for (std::size_t i = 1; i < pts.size(); ++i)
         if (pts[i].distanceTo(p) < pts[best].distanceTo(p)) best = i;
@@ -261,9 +242,21 @@ Acad::ErrorStatus AcDbSpline::getParamAtPoint(const AcGePoint3d& p, double& para
         if (deBoor(degree_, knots_, cps_, m1).distanceTo(p) < deBoor(degree_, knots_, cps_, m2).distanceTo(p)) hi = m2;
         else lo = m1;
     }
-    double u = (lo + hi) / 2;
-    if (deBoor(degree_, knots_, cps_, u).distanceTo(p) > 1e-6) return Acad::eInvalidInput;
-    param = u;
+    return (lo + hi) / 2;
+}
+
+Acad::ErrorStatus AcDbSpline::getClosestPointTo(const AcGePoint3d& p, AcGePoint3d& closest, bool) const {
+    std::optional<double> u = nearestParam(p);
+    if (!u) return Acad::eDegenerateGeometry;
+    closest = deBoor(degree_, knots_, cps_, *u);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSpline::getParamAtPoint(const AcGePoint3d& p, double& param) const {
+    std::optional<double> u = nearestParam(p);
+    if (!u) return Acad::eDegenerateGeometry;
+    if (deBoor(degree_, knots_, cps_, *u).distanceTo(p) > 1e-6) return Acad::eInvalidInput;
+    param = *u;
     return Acad::eOk;
 }
 

@@ -3,6 +3,7 @@
 // order is asked for, as the host's fitted splines are; the fit points are kept beside the control
 // points and knots computed from them, and both are written so that every reader can draw it.
 #pragma once
+#include <optional>
 #include <vector>
 #include "platform/db/curve.h"
 
@@ -51,6 +52,7 @@ private:
     void fit();
     // Samples along the curve with their parameters.
     void samples(std::vector<AcGePoint3d>& pts, std::vector<double>& params) const;
+    std::optional<double> nearestParam(const AcGePoint3d& p) const;
     short degree_ = 3;
     short flags_ = 8;  // planar
     std::vector<double> knots_;
