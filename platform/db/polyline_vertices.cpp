@@ -90,6 +90,20 @@ std::vector<AcDbEntity*> VertexList::vertices() const {
     return out;
 }
 
+void VertexList::transformBy(const AcGeMatrix3d& m) {
+    for (AcDbEntity* v : vertices()) {
+        if (v->isWriteEnabled()) {
+            v->transformBy(m);
+            continue;
+        }
+        // A vertex in a database is closed: transformBy would refuse it and leave it behind.
+        AcDbObject* o = nullptr;
+        if (acdbOpenAcDbObject(o, v->objectId(), AcDb::kForWrite) != Acad::eOk) continue;
+        static_cast<AcDbEntity*>(o)->transformBy(m);
+        o->close();
+    }
+}
+
 std::vector<AcDbObjectId> VertexList::ids() const {
     std::vector<AcDbObjectId> out;
     for (const AcDbObjectId& id : ids_)
@@ -192,7 +206,7 @@ bool AcDb2dPolyline::toGeCurve(ge::Curve& c) const {
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& m) {
-    for (AcDbEntity* v : vertices_.vertices()) v->transformBy(m);
+    vertices_.transformBy(m);
     AcGePoint3d z(0, 0, elevation_);
     z.transformBy(m);
     elevation_ = z.z;
@@ -263,7 +277,7 @@ bool AcDb3dPolyline::toGeCurve(ge::Curve& c) const {
 }
 
 Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& m) {
-    for (AcDbEntity* v : vertices_.vertices()) v->transformBy(m);
+    vertices_.transformBy(m);
     return Acad::eOk;
 }
 

@@ -85,6 +85,8 @@ public:
     std::vector<AcDbObjectId> ids() const;
     void addedToDatabase(AcDbObject* owner, AcDbDatabase* db);
     void erase(bool erasing);
+    // Moves every vertex with the polyline (vertices in a database are opened for write for it).
+    void transformBy(const AcGeMatrix3d& m);
     void writeFollowers(const AcDbEntity& owner, TagSink& s) const;
     bool takeFollower(AcDbObject* owner, AcDbObject* f, AcRxClass* vertexClass);
 private:
