@@ -1,10 +1,9 @@
 // Dimensions: measurement, text, the geometry of their "*D" blocks and their DXF form.
 #include "platform/db/dimension.h"
 #include <cmath>
-#include "platform/db/block_reference.h"
+#include "platform/db/arrowhead.h"
 #include "platform/db/database.h"
 #include "platform/db/line.h"
-#include "platform/db/solid.h"
 #include "platform/db/text.h"
 
 using namespace db;
@@ -27,11 +26,7 @@ AcDbDimension::AcDbDimension(const AcDbDimension& o)
       textRotation_(o.textRotation_), normal_(o.normal_) {}
 
 DimVars AcDbDimension::vars() const {
-    if (auto* st = AcDbDimStyleTableRecord::cast(style_.isNull() ? nullptr : style_.stub()->object.get())) return st->vars();
-    AcDbDatabase* db = isDatabaseResident() ? database() : acdbHostApplicationServices()->workingDatabase();
-    DimVars v;
-    if (db) db->getDimstyleData(v);
-    return v;
+    return dimVarsOf(style_, isDatabaseResident() ? database() : acdbHostApplicationServices()->workingDatabase());
 }
 
 std::string AcDbDimension::formattedText() const { return db::dimensionText(text_, measurementValue(), vars()); }
@@ -73,24 +68,10 @@ std::vector<std::unique_ptr<AcDbEntity>> AcDbDimension::buildGeometry() const {
     for (const auto& [a, b] : L.extLines) style(new AcDbLine(a, b), v.dimclre);
     style(new AcDbLine(L.d1, L.d2), v.dimclrd);
     // Arrows: tip at each end of the dimension line, pointing away from the other end.
-    double asz = v.dimasz * scale;
-    AcDbObjectId arrowBlock;
-    if (!v.dimblk.isNull() && v.dimblk.stub()->object && !v.dimblk.isErased()) arrowBlock = v.dimblk;
-    else if (!v.dimblkName.empty() && db) arrowBlock = db->recordId(db->blockTableId(), v.dimblkName.c_str());
-    for (int i = 0; i < 2 && asz > 0; ++i) {
+    for (int i = 0; i < 2; ++i) {
         AcGePoint3d tip = i == 0 ? L.d1 : L.d2;
-        AcGeVector3d w = flat(tip - (i == 0 ? L.d2 : L.d1));
-        if (w.isZeroLength()) continue;
-        w.normalize();
-        if (!arrowBlock.isNull()) {
-            auto* ref = new AcDbBlockReference(tip, arrowBlock);
-            ref->setScaleFactors(AcGeScale3d(asz));
-            ref->setRotation(std::atan2(w.y, w.x));
-            style(ref, v.dimclrd);
-        } else {
-            AcGeVector3d q(-w.y, w.x, 0);
-            style(new AcDbSolid(tip, tip - w * asz + q * (asz / 6), tip - w * asz - q * (asz / 6)), v.dimclrd);
-        }
+        AcGeVector3d w = tip - (i == 0 ? L.d2 : L.d1);
+        if (AcDbEntity* a = newArrowHead(db, v.dimblk, v.dimblkName, tip, w, v.dimasz * scale)) style(a, v.dimclrd);
     }
     std::string text = formattedText();
     if (text.find_first_not_of(' ') != std::string::npos) {
@@ -286,18 +267,7 @@ const DxfClass& AcDbDimension::dimensionDxf() {
                                 static_cast<D&>(o).block_ = db->recordId(db->blockTableId(), t.s.c_str());
                                 return true;
                             }),
-                     custom(3, [](const AcDbObject& o, TagSink& s, int code, unsigned) {
-                                const char* n = recordNameOf(static_cast<const D&>(o).style_);
-                                s.text(code, *n ? n : "Standard");
-                            },
-                            [](AcDbObject& o, const Tag& t, DxfIn& in, unsigned) {
-                                AcDbDatabase* db = in.database();
-                                AcDbObjectId id = db->recordId(db->dimStyleTableId(), t.s.c_str());
-                                if (id.isNull() && in.fromFile) id = db->recordId(db->dimStyleTableId(), "Standard");
-                                if (id.isNull()) return false;
-                                static_cast<D&>(o).style_ = id;
-                                return true;
-                            }),
+                     dimStyleField<&D::style_>(3),
                      field<&D::defPoint_>(10), field<&D::textPos_>(11),
                      custom(70, [](const AcDbObject& o, TagSink& s, int code, unsigned) {
                                 auto& d = static_cast<const D&>(o);
@@ -307,8 +277,7 @@ const DxfClass& AcDbDimension::dimensionDxf() {
                                 static_cast<D&>(o).userTextPos_ = (t.i & 128) != 0;
                                 return true;
                             }),
-                     custom(71, [](const AcDbObject&, TagSink& s, int code, unsigned) { s.int16(code, 5); },
-                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
+                     constant(71, 5),
                      custom(42, [](const AcDbObject& o, TagSink& s, int code, unsigned) {
                                 s.real(code, static_cast<const D&>(o).measurementValue());
                             },

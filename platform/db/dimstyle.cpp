@@ -52,6 +52,27 @@ std::string dimensionText(const std::string& override, double measurement, const
     return override.substr(0, at) + formatMeasurement(measurement, v) + override.substr(at + 2);
 }
 
+DimVars dimVarsOf(AcDbObjectId style, const AcDbDatabase* db) {
+    if (auto* st = AcDbDimStyleTableRecord::cast(style.isNull() ? nullptr : style.stub()->object.get())) return st->vars();
+    DimVars v;
+    if (db) db->getDimstyleData(v);
+    return v;
+}
+
+void writeDimStyleName(AcDbObjectId style, TagSink& s, int code) {
+    auto* rec = AcDbDimStyleTableRecord::cast(style.isNull() ? nullptr : style.stub()->object.get());
+    s.text(code, rec && *rec->name() ? rec->name() : "Standard");
+}
+
+bool readDimStyleName(const Tag& t, DxfIn& in, AcDbObjectId& style) {
+    AcDbDatabase* db = in.database();
+    AcDbObjectId id = db->recordId(db->dimStyleTableId(), t.s.c_str());
+    if (id.isNull() && in.fromFile) id = db->recordId(db->dimStyleTableId(), "Standard");
+    if (id.isNull()) return false;
+    style = id;
+    return true;
+}
+
 }  // namespace db
 
 Acad::ErrorStatus AcDbDimStyleTableRecord::setDimunit(int unit) {

@@ -58,6 +58,22 @@ std::string formatMeasurement(double measurement, const DimVars& v);
 // measurement; a single blank hides the text), else the measurement.
 std::string dimensionText(const std::string& override, double measurement, const DimVars& v);
 
+// The DIM variables an entity of that dimension style draws with: the style's, else (no style) the
+// database's current ones.
+DimVars dimVarsOf(AcDbObjectId style, const AcDbDatabase* db);
+
+// Group 3 of dimensions and leaders: their dimension style by name. Written "Standard" when the style
+// is not set; read from a file an unknown name falls back to "Standard", in a data list it is refused.
+void writeDimStyleName(AcDbObjectId style, TagSink& s, int code);
+bool readDimStyleName(const Tag& t, DxfIn& in, AcDbObjectId& style);
+template <auto M>
+DxfField dimStyleField(int code) {
+    using C = typename MemberOf<decltype(M)>::Class;
+    return DxfField{code, kAlways,
+        [](const AcDbObject& o, TagSink& s, int c, unsigned) { writeDimStyleName(static_cast<const C&>(o).*M, s, c); },
+        [](AcDbObject& o, const Tag& t, DxfIn& in, unsigned) { return readDimStyleName(t, in, static_cast<C&>(o).*M); }};
+}
+
 }  // namespace db
 
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {

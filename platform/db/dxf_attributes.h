@@ -97,6 +97,14 @@ inline DxfField custom(int code, void (*out)(const AcDbObject&, TagSink&, int, u
     return DxfField{code, flags, out, in};
 }
 
+// A 16-bit integer always written with the same value and taken as it comes when read (a kind or a
+// flag the class does not keep).
+inline DxfField constant(int code, int value) {
+    return DxfField{code, static_cast<unsigned>(value),
+                    [](const AcDbObject&, TagSink& s, int c, unsigned v) { s.int16(c, static_cast<int>(v)); },
+                    [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }};
+}
+
 // Writes an object: 0 name, 5 handle, reactors, extension dictionary, 330 owner, the sections of
 // its table, then its extended data.
 void writeObject(const AcDbObject& o, TagSink& s);

@@ -8,6 +8,7 @@
 #include "platform/db/dimstyle.h"
 #include "platform/db/group.h"
 #include "platform/db/hatch.h"
+#include "platform/db/leader.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
@@ -41,6 +42,7 @@ AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
     if (n == "GROUP") return new AcDbGroup;
     if (n == "HATCH") return new AcDbHatch;
     if (n == "SPLINE") return new AcDbSpline;
+    if (n == "LEADER") return new AcDbLeader;
     if (n == "SEQEND") return new AcDbSequenceEnd;
     if (n == "POLYLINE" || n == "VERTEX") {
         long flags = 0;

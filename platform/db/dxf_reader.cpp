@@ -336,6 +336,10 @@ private:
                 (paper ? db_.paperSpaceId() : db_.modelSpaceId()).stub()->object.get());
         }
         AcDbObjectId id = placeObject(o, tags, line);
+        if (static_cast<AcDbEntity*>(o)->checkGeometry() != Acad::eOk) {
+            db_.eraseInternal(id);  // too degenerate to draw or to write back (a leader of one vertex)
+            return;
+        }
         o->setOwnerId(target->objectId());
         target->attachEntity(id);
         lastOwner_ = o;

@@ -113,6 +113,7 @@ Acad::ErrorStatus entModList(const resbuf* list) {
     DxfIn in(o->database());
     readObject(*copy, tags, in, false);
     if (in.status() != Acad::eOk) return in.status();
+    if (auto* e = AcDbEntity::cast(copy.get()); e && e->checkGeometry() != Acad::eOk) return e->checkGeometry();
     std::vector<XdataApp> apps = o->xdataApps();
     if (xdata) {
         Acad::ErrorStatus es = mergeXdata(apps, xdata, o->database());

@@ -49,6 +49,10 @@ public:
         AcGeIntArray a, b;
         return getGripPoints(points, a, b);
     }
+    // eOk when the entity can be kept in a drawing; otherwise why not (eDegenerateGeometry: a leader
+    // of fewer than two vertices). Such an entity is not appended, not read from a file and no data
+    // list makes one.
+    virtual Acad::ErrorStatus checkGeometry() const { return Acad::eOk; }
     // Moves the entity (and its world-space extended data) by the matrix.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& m);
     Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,

@@ -24,14 +24,6 @@ Acad::ErrorStatus AcDb2dVertex::subTransformBy(const AcGeMatrix3d& m) {
     return Acad::eOk;
 }
 
-namespace {
-DxfField constant(int code, int value) {
-    return DxfField{code, static_cast<unsigned>(value),
-                    [](const AcDbObject&, TagSink& s, int c, unsigned v) { s.int16(c, static_cast<int>(v)); },
-                    [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }};
-}
-}  // namespace
-
 const DxfClass& AcDb2dVertex::dxfClass() const {
     using V = AcDb2dVertex;
     static const DxfClass c = DxfClass::derive(entityDxf(), "VERTEX",

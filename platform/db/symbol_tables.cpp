@@ -161,6 +161,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (ent->isDatabaseResident()) return Acad::eAlreadyInDb;
     if (!isDatabaseResident()) return Acad::eNotInDatabase;
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (Acad::ErrorStatus es = ent->checkGeometry(); es != Acad::eOk) return es;
     ent->setOwnerId(objectId());
     Acad::ErrorStatus es = database()->addAcDbObject(id, ent);
     if (es != Acad::eOk) return es;

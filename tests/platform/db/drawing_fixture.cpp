@@ -7,6 +7,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/group.h"
 #include "platform/db/hatch.h"
+#include "platform/db/leader.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
@@ -156,6 +157,12 @@ void buildEverything(AcDbDatabase& db) {
         AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(50, 10, 3), AcGePoint3d(90, -10, 6)}));
     append(db, new AcDbSpline(AcGePoint3dArray{AcGePoint3d(0, 100, 0), AcGePoint3d(40, 130, 0), AcGePoint3d(90, 110, 0),
                                                AcGePoint3d(140, 140, 0), AcGePoint3d(200, 120, 0)}, 26, 0.0));
+    auto* leader = new AcDbLeader;
+    leader->setToStraightLeader();
+    leader->enableArrowHead();
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 150, 0), AcGePoint3d(30, 170, 0), AcGePoint3d(60, 170, 0)})
+        leader->appendVertex(p);
+    append(db, leader);
     AcDbObjectId box = addBlock(db, "Box", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
     auto* ref = new AcDbBlockReference(AcGePoint3d(300, 0, 0), box);
     ref->setScaleFactors(AcGeScale3d(2));
