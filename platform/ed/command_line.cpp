@@ -289,6 +289,7 @@ struct Builtins {
         addHostCommand("ZOOM", zoomCommand);
         addHostCommand("BLOCKICON", blockIconCommand);
         addHostCommand("INSERT", insertCommand);
+        addHostCommand("ROTATE", rotateCommand);
     }
 } builtins;
 

@@ -26,6 +26,9 @@ void addHostCommand(const char* name, HostCommand fn);
 // The host's INSERT: block name, insertion point, X and Y scale, rotation (degrees); the block
 // reference goes to model space on the current layer.
 int insertCommand();
+// The host's ROTATE: a selection (Enter ends it), the base point, the angle in degrees counter-
+// clockwise or a point giving it; the entities turn about the Z axis through the base point.
+int rotateCommand();
 
 // Runs the command a typed name reaches: an application's command first, then the host's own.
 // An unknown name prints the host's line "Unknown command \"NAME\".  Press F1 for help.".

@@ -91,7 +91,9 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// Under CMDECHO 0 a command driven by the program selects quietly.
 void foundLine(int n) {
+    if (!ed::echoOn()) return;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d found\n", n);
     input::transcript(input::atLineStart() ? buf : std::string("\n") + buf);
