@@ -1,7 +1,9 @@
 // Model space as SVG. Each entity is drawn in world coordinates with y negated (SVG's y runs down);
 // block references are expanded by copying their block's entities through the block transform,
 // dimensions are drawn from their "*D" blocks, and hatch patterns are cut to their loops here, so
-// the picture shows what the drawing holds without any CAD reader.
+// the picture shows what the drawing holds without any CAD reader. A curve without a drawing of its
+// own here (a spline, the older 2D and 3D polylines, a leader) is drawn as the curve kernel sees it;
+// a leader adds its arrowhead.
 #include "host/svg.h"
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dimension.h"
 #include "platform/db/hatch.h"
+#include "platform/db/leader.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
@@ -170,6 +173,10 @@ public:
                  << dashAttr(st) << "/>\n";
         } else if (auto* pl = AcDbPolyline::cast(e)) {
             polyline(pl, st);
+        } else if (auto* curve = AcDbCurve::cast(e)) {
+            kernelCurve(curve, st);
+            if (auto* leader = AcDbLeader::cast(e))
+                if (auto head = leader->arrowHead()) entity(head.get(), aci, depth + 1);
         } else if (auto* text = AcDbText::cast(e)) {
             textEntity(text, st);
         } else if (auto* mtext = AcDbMText::cast(e)) {
@@ -340,6 +347,23 @@ private:
             }
         }
         if (!thin.empty()) stroke(thin, st);
+    }
+
+    void kernelCurve(const AcDbCurve* curve, const Style& st) {
+        ge::Curve c;
+        if (!curve->toGeCurve(c)) return;
+        if (c.kind == ge::Curve::Kind::Circle) {
+            arcPath(c.center.x, c.center.y, c.radius, 0, 2 * kPi, st);
+            return;
+        }
+        std::string d;
+        for (int i = 0; i < c.numPieces(); ++i) {
+            ge::Piece pc = c.piece(i);
+            if (d.empty()) d = "M" + pt(pc.start.x, pc.start.y);
+            std::vector<AcGePoint2d> pts = piecePoints(pc.start, pc.end, pc.bulge);
+            for (size_t k = 1; k < pts.size(); ++k) d += " L" + pt(pts[k].x, pts[k].y);
+        }
+        if (!d.empty()) stroke(d, st);
     }
 
     void textAt(double x, double y, double rotation, double height, double widthFactor, const char* anchor,
