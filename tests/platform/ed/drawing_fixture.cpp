@@ -86,3 +86,17 @@ AcDbEntity* DrawingTest::open(AcDbObjectId id) {
     EXPECT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
     return e;
 }
+
+AcDbObjectId DrawingTest::addBlock(const char* name, AcDbEntity* content) {
+    AcDbBlockTable* t = nullptr;
+    EXPECT_EQ(db->getBlockTable(t, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbBlockTableRecord;
+    rec->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(t->add(id, rec), Acad::eOk);
+    t->close();
+    EXPECT_EQ(rec->appendAcDbEntity(content), Acad::eOk);
+    content->close();
+    rec->close();
+    return id;
+}

@@ -24,6 +24,8 @@ protected:
     // The object with that id opened for read as an entity (closed by the caller).
     AcDbEntity* open(AcDbObjectId id);
     static std::string hex(AcDbObjectId id) { return id.handle().ascii(); }
+    // A block of that name holding the entity (made with new; the block takes it).
+    AcDbObjectId addBlock(const char* name, AcDbEntity* content);
 
 public:
     // Public so that tables of cases can name them as members.

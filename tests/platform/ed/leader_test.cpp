@@ -24,14 +24,7 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         // DOT: a circle of half a unit just behind its insertion point, as arrow blocks are drawn.
-        AcDbBlockTable* t = nullptr;
-        ASSERT_EQ(db->getBlockTable(t, AcDb::kForWrite), Acad::eOk);
-        auto* rec = new AcDbBlockTableRecord;
-        rec->setName("DOT");
-        ASSERT_EQ(t->add(rec), Acad::eOk);
-        rec->appendAcDbEntity(new AcDbCircle(AcGePoint3d(-0.5, 0, 0), AcGeVector3d::kZAxis, 0.5));
-        rec->close();
-        t->close();
+        addBlock("DOT", new AcDbCircle(AcGePoint3d(-0.5, 0, 0), AcGeVector3d::kZAxis, 0.5));
         // LDR: leaders end in DOT, 3 × 2 units long. BLK: dimensions end in DOT, leaders do not.
         addStyle("LDR", [](AcDbDimStyleTableRecord* s) {
             s->setDimldrblk("DOT");

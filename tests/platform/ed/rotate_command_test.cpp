@@ -42,14 +42,7 @@ class Rotate : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        AcDbBlockTable* t = nullptr;
-        ASSERT_EQ(db->getBlockTable(t, AcDb::kForWrite), Acad::eOk);
-        auto* rec = new AcDbBlockTableRecord;
-        rec->setName("ARR");
-        ASSERT_EQ(t->add(block, rec), Acad::eOk);
-        rec->appendAcDbEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0)));
-        rec->close();
-        t->close();
+        block = addBlock("ARR", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0)));
         ASSERT_EQ(db->registerApp("APP"), Acad::eOk);
     }
 

@@ -80,14 +80,7 @@ class InsertCommand : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        AcDbBlockTable* t = nullptr;
-        ASSERT_EQ(db->getBlockTable(t, AcDb::kForWrite), Acad::eOk);
-        auto* rec = new AcDbBlockTableRecord;
-        rec->setName("CAD_ARROW");
-        ASSERT_EQ(t->add(block, rec), Acad::eOk);
-        rec->appendAcDbEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-        rec->close();
-        t->close();
+        block = addBlock("CAD_ARROW", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
         resbuf v{};
         v.restype = RTSTR;
         v.resval.rstring = const_cast<char*>("T1");
