@@ -63,8 +63,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         in.openScript(std::move(file), script);
+    } else if (auto terminal = input::standardTerminal()) {
+        in.openTerminal(std::move(terminal));
     } else {
-        in.openTerminal(std::cin);
+        // Lines piped in are a script like any other.
+        in.openScript(std::make_unique<std::istream>(std::cin.rdbuf()), "stdin");
     }
 
     std::string savePath = saveGiven ? (save.empty() ? drawing : save) : std::string();

@@ -32,6 +32,28 @@ std::function<void(std::string_view)>& sink() {
     return s;
 }
 
+// The transcript's state. At a line editor the unfinished last line is held back: it is the prompt
+// the editor shows (and redraws while the person edits), written with the next line end otherwise.
+bool lineStart = true;
+bool holdPrompt = false;
+std::string held;        // code page 936, not yet written
+std::string unfinished;  // code page 936: the text after the transcript's last line end
+
+void write(std::string_view cp936) {
+    if (cp936.empty()) return;
+    std::string u = text::toUtf8(cp936);
+    if (sink()) sink()(u);
+    else {
+        std::fwrite(u.data(), 1, u.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+void flushHeld() {
+    write(held);
+    held.clear();
+}
+
 }  // namespace
 
 Stream& Stream::instance() {
@@ -46,10 +68,10 @@ void Stream::openScript(std::unique_ptr<std::istream> in, std::string name) {
     name_ = std::move(name);
 }
 
-void Stream::openTerminal(std::istream& in) {
+void Stream::openTerminal(std::unique_ptr<Terminal> terminal) {
     close();
-    in_ = &in;
-    terminal_ = &in;
+    terminal_ = std::move(terminal);
+    holdPrompt = terminal_ && terminal_->showsTranscript();
     name_ = "terminal";
 }
 
@@ -60,7 +82,10 @@ void Stream::setText(std::string_view utf8Lines, std::string name) {
 void Stream::close() {
     owned_.reset();
     in_ = nullptr;
-    terminal_ = nullptr;
+    terminal_.reset();
+    terminalEnded_ = false;
+    flushHeld();
+    holdPrompt = false;
     lineNo_ = 0;
     pending_.reset();
     ahead_.clear();
@@ -124,6 +149,20 @@ bool Stream::fill() {
         ahead_.pop_front();
         return true;
     }
+    if (terminal_) {
+        // The prompt stays the same when a line held only a comment.
+        std::string prompt = unfinished;
+        for (bool again = false;; again = true) {
+            if (again && !terminal_->showsTranscript()) transcript(prompt);
+            auto raw = readTerminal(prompt, "", Finish());
+            if (!raw) return false;
+            ++lineNo_;
+            std::string t = trim(stripComment(*raw));
+            if (t.empty() && trim(*raw).size() > 0) continue;
+            pending_ = Line{t, lineNo_, name_};
+            return true;
+        }
+    }
     if (!in_) return false;
     std::string raw;
     while (std::getline(*in_, raw)) {
@@ -135,6 +174,33 @@ bool Stream::fill() {
         return true;
     }
     return false;
+}
+
+std::optional<std::string> Stream::readTerminal(const std::string& prompt, const std::string& history, const Finish& finish) {
+    if (!terminal_ || terminalEnded_) return std::nullopt;
+    bool shown = terminal_->showsTranscript();
+    // The editor shows the prompt itself; otherwise it is on the transcript already.
+    if (shown) held.clear();
+    std::optional<std::string> r = terminal_->read(text::toUtf8(prompt), history, finish);
+    if (!r) terminalEnded_ = true;
+    std::string answer = r ? text::fromUtf8(*r) : std::string();
+    if (shown) {
+        lineStart = true;
+        unfinished.clear();
+    } else if (r) {
+        transcript((answer == "\x03" ? std::string("^C") : answer) + "\n");
+    }
+    if (!r) return std::nullopt;
+    return answer;
+}
+
+std::optional<Line> Stream::askTerminal(const std::string& history, const std::function<std::string(const std::string&)>& finish) {
+    if (!terminal_) return std::nullopt;
+    // The window's answer is given in code page 936; the terminal speaks UTF-8.
+    Finish f = [&finish](const std::string& typed) { return text::toUtf8(finish(text::fromUtf8(typed))); };
+    auto answer = readTerminal(unfinished, history, f);
+    if (!answer) return std::nullopt;
+    return Line{*answer, ++lineNo_, name_};
 }
 
 std::optional<Line> Stream::peek() {
@@ -159,19 +225,22 @@ void Stream::reportMismatch(const Line& line, std::string_view expected) {
               << "; the request is cancelled\n";
 }
 
-namespace {
-bool lineStart = true;
-}
-
 void transcript(std::string_view cp936) {
     if (cp936.empty()) return;
     lineStart = cp936.back() == '\n';
-    std::string u = text::toUtf8(cp936);
-    if (sink()) sink()(u);
-    else {
-        std::fwrite(u.data(), 1, u.size(), stdout);
-        std::fflush(stdout);
+    // A line end is never the second byte of a two-byte character.
+    size_t end = cp936.rfind('\n');
+    if (end == std::string_view::npos) unfinished += cp936;
+    else unfinished = cp936.substr(end + 1);
+    if (!holdPrompt) {
+        write(cp936);
+        return;
     }
+    held += cp936;
+    size_t k = held.rfind('\n');
+    if (k == std::string::npos) return;
+    write(std::string_view(held).substr(0, k + 1));
+    held.erase(0, k + 1);
 }
 
 bool atLineStart() { return lineStart; }

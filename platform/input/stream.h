@@ -3,6 +3,8 @@
 // Lines are held in code page 936; the script file and the terminal are UTF-8 and converted on reading.
 // Command lines handed to the host's main window are typed ahead: they are read before the next
 // line of the script. The transcript (prompts, answers, printed lines) goes to stdout as UTF-8.
+// At a terminal the transcript's unfinished last line is the prompt the person answers, and each
+// answer is written to the transcript as the script line that gives it.
 #pragma once
 #include <deque>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "platform/input/terminal.h"
 
 namespace input {
 
@@ -24,9 +27,9 @@ class Stream {
 public:
     static Stream& instance();
 
-    // Read answers from a script (UTF-8 text); from a terminal, prompts are shown before each read.
+    // Read answers from a script (UTF-8 text), or from a person at a terminal.
     void openScript(std::unique_ptr<std::istream> in, std::string name);
-    void openTerminal(std::istream& in);
+    void openTerminal(std::unique_ptr<Terminal> terminal);
     // Answers given as text (tests): lines separated by '\n', UTF-8.
     void setText(std::string_view utf8Lines, std::string name = "script");
     void close();
@@ -50,11 +53,20 @@ public:
 
     bool interactive() const { return terminal_ != nullptr; }
 
+    // At a terminal: the person's answer to a window (a dialog, message box, file dialog, popup
+    // menu), read from the terminal itself; lines typed ahead stay for the command line. The
+    // prompt is the transcript's unfinished line; `finish` turns the typed text (code page 936;
+    // Ctrl+C is "\x03") into the rest of the script line that gives the same answer, which the
+    // transcript then shows after the prompt. Nothing at the end of the input.
+    std::optional<Line> askTerminal(const std::string& history, const std::function<std::string(const std::string&)>& finish);
+
 private:
     bool fill();
+    std::optional<std::string> readTerminal(const std::string& prompt, const std::string& history, const Finish& finish);
     std::unique_ptr<std::istream> owned_;
     std::istream* in_ = nullptr;
-    std::istream* terminal_ = nullptr;
+    std::unique_ptr<Terminal> terminal_;
+    bool terminalEnded_ = false;
     std::string name_;
     int lineNo_ = 0;
     std::deque<Line> ahead_;   // typed-ahead lines

@@ -1,0 +1,129 @@
+// The input stream at a terminal: the transcript's unfinished line is the prompt, each answer goes to
+// the transcript, windows read the person while typed-ahead lines wait for the command line; and the
+// line editor on a real pseudo-terminal: history, Ctrl+C, Ctrl+D and answers shown as script lines.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "platform/input/stream.h"
+#include "platform/text/encoding.h"
+#include "tests/common/fake_terminal.h"
+#include "tests/common/pty_session.h"
+
+namespace {
+
+class TerminalStream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        input::setTranscriptSink([this](std::string_view utf8) { transcript_ += utf8; });
+    }
+    void TearDown() override {
+        input::Stream::instance().close();
+        input::setTranscriptSink(nullptr);
+    }
+    std::string transcript_;
+};
+
+TEST_F(TerminalStream, PromptsAreTheTranscriptsUnfinishedLineAndAnswersFollowThem) {
+    FakeTerminal& term = typeAtTerminal({"LINE  ; first", "; only a comment", "\xe6\xa1\xa5", "", "\x03"});
+    input::Stream& s = input::Stream::instance();
+    EXPECT_TRUE(s.interactive());
+    input::transcript("Done.\nCommand: ");
+    auto a = s.next();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text, "LINE");
+    EXPECT_EQ(a->source, "terminal");
+    // A line of only a comment is no answer: the same prompt is shown again.
+    input::transcript("Text: ");
+    auto b = s.next();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->text, "桥") << "the terminal's UTF-8 is code page 936 inside";
+    EXPECT_EQ(b->number, 3);
+    EXPECT_EQ(s.next()->text, "") << "an empty line is Enter";
+    EXPECT_EQ(s.next()->text, "\x03") << "Ctrl+C is an answer of its own";
+    EXPECT_FALSE(s.next()) << "Ctrl+D ends the input";
+    EXPECT_FALSE(s.next());
+    EXPECT_EQ(term.reads.size(), 6u) << "after the end the terminal is not read again";
+    ASSERT_GE(term.reads.size(), 3u);
+    EXPECT_EQ(term.reads[0].prompt, "Command: ");
+    EXPECT_EQ(term.reads[0].history, "");
+    EXPECT_EQ(term.reads[1].prompt, "Text: ");
+    EXPECT_EQ(term.reads[2].prompt, "Text: ");
+    EXPECT_EQ(transcript_, "Done.\nCommand: LINE  ; first\nText: ; only a comment\nText: \xe6\xa1\xa5\n\n^C\n");
+}
+
+TEST_F(TerminalStream, WindowsReadThePersonWhileTypedAheadLinesWaitForTheCommandLine) {
+    FakeTerminal& term = typeAtTerminal({"y", "LINE"});
+    input::Stream& s = input::Stream::instance();
+    s.typeAhead("\x03");
+    input::transcript("@msgbox ");
+    auto answer = s.askTerminal("@msgbox", [](const std::string& typed) { return typed == "y" ? "YES" : typed; });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->text, "YES");
+    EXPECT_EQ(term.reads.at(0).history, "@msgbox");
+    EXPECT_EQ(transcript_, "@msgbox YES\n") << "the transcript shows the script line of the answer";
+    EXPECT_EQ(s.next()->text, "\x03") << "the typed-ahead line is still there for the command line";
+    EXPECT_EQ(s.next()->text, "LINE");
+}
+
+// The child side of the line-editor sessions: reads lines as the host does and reports each.
+int lineEditorChild() {
+    auto editor = input::makeLineEditor();
+    if (!editor) return 3;
+    input::Stream& s = input::Stream::instance();
+    s.openTerminal(std::move(editor));
+    auto report = [](const std::optional<input::Line>& l) {
+        input::transcript(l ? "<got " + (l->text == "\x03" ? std::string("^C") : l->text) + ">\n" : std::string("<end>\n"));
+    };
+    for (int i = 0; i < 3; ++i) {
+        input::transcript("Command: ");
+        report(s.next());
+    }
+    auto yes = [](const std::string& typed) {
+        return typed == "y" ? std::string("YES") : typed == "\x03" ? std::string("CANCEL") : typed;
+    };
+    for (int i = 0; i < 3; ++i) {
+        input::transcript("@msgbox ");
+        report(s.askTerminal("@msgbox", yes));
+    }
+    input::transcript("Command: ");
+    report(s.next());
+    input::transcript("Command: ");
+    report(s.next());
+    s.close();
+    return 0;
+}
+
+TEST(LineEditor, EditsLinesWithHistoryAtARealTerminal) {
+    PtySession pty(lineEditorChild);
+    ASSERT_TRUE(pty.started());
+    ASSERT_TRUE(pty.waitFor("Command: ")) << pty.output;
+    pty.type("first \xe6\xa1\xa5\r");  // Chinese typed as UTF-8
+    ASSERT_TRUE(pty.waitFor("<got first \xe6\xa1\xa5>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("Command: "));
+    pty.type("\x1b[A\r");  // the up arrow brings the earlier line back
+    ASSERT_TRUE(pty.waitFor("<got first \xe6\xa1\xa5>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("Command: "));
+    pty.type("second\x01X\r");  // Ctrl+A goes to the start of the line
+    ASSERT_TRUE(pty.waitFor("<got Xsecond>")) << pty.output;
+    // A window's question: the answer is shown in place of the key typed, and has its own history.
+    ASSERT_TRUE(pty.waitFor("@msgbox "));
+    pty.type("y\r");
+    ASSERT_TRUE(pty.waitFor("y")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("YES")) << "the key is redrawn as the button's name: " << pty.output;
+    ASSERT_TRUE(pty.waitFor("<got YES>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("@msgbox "));
+    pty.type("\x10\r");  // Ctrl+P: the earlier answer of this kind of question, not a command line
+    ASSERT_TRUE(pty.waitFor("<got YES>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("@msgbox "));
+    pty.type("abc\x03");  // Ctrl+C: Escape, not the end of the program
+    ASSERT_TRUE(pty.waitFor("<got CANCEL>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("Command: "));
+    pty.type("\x03");
+    ASSERT_TRUE(pty.waitFor("<got ^C>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("Command: "));
+    pty.type("\x04");  // Ctrl+D on an empty line: the end of the input
+    ASSERT_TRUE(pty.waitFor("<end>")) << pty.output;
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
+}
+
+}  // namespace
