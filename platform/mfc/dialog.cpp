@@ -6,6 +6,7 @@
 #include <vector>
 #include "platform/input/stream.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/dialog_form.h"
 #include "platform/text/encoding.h"
 #include "platform/win/resources.h"
 
@@ -97,10 +98,18 @@ INT_PTR CDialog::DoModal() {
     if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
     auto& in = input::Stream::instance();
     bool pressedDefault = false, pressedCancel = false;
+    // At a terminal the dialog shows its form and waits for the person until the input ends.
+    bool atTerminal = in.interactive(), formShown = false;
     std::shared_ptr<bool> alive = m_alive;
     while (*alive && !m_ended && ::IsWindow(m_hWnd)) {
         win::dispatchPosted();
         if (!*alive || m_ended || !::IsWindow(m_hWnd)) break;
+        if (atTerminal) {
+            if (!formShown) mfc::showForm(m_hWnd);
+            formShown = true;
+            if (mfc::askDialogAtTerminal(m_hWnd)) continue;
+            atTerminal = false;  // the input ended: as at the end of a script
+        }
         auto line = in.peek();
         if (line && isDialogLine(line->text)) {
             in.next();

@@ -1,11 +1,14 @@
 // File dialogs answered from the input stream.
 #include "platform/mfc/file_dialog.h"
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include "platform/input/stream.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/private_profile.h"
 #include "platform/win/message_box.h"
 #include "platform/win/shell.h"
+#include "platform/text/encoding.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
@@ -59,6 +62,24 @@ std::string filterText(const OPENFILENAME& ofn) {
     return out;
 }
 
+// What a path typed at a terminal stands for: the path without "@file"; Enter and Ctrl+C cancel.
+std::string finishPath(const std::string& typed) {
+    std::string t = trimmed(typed);
+    if (t == "\x03") return {};
+    if (t.size() >= 5 && (t.size() == 5 || t[5] == ' ')) {
+        std::string head = t.substr(0, 5);
+        for (auto& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (head == "@file") t = trimmed(t.substr(5));
+    }
+    return t;
+}
+
+std::string currentFolder() {
+    std::error_code ec;
+    std::string f = std::filesystem::current_path(ec).string();
+    return text::fromUtf8(f);
+}
+
 }  // namespace
 
 INT_PTR CFileDialog::DoModal() {
@@ -66,14 +87,36 @@ INT_PTR CFileDialog::DoModal() {
     input::transcript("[" + title + "] " + filterText(m_ofn) + "\n");
     auto& in = input::Stream::instance();
     static const std::string tag = "@file";
+    // At a terminal the dialog says where a name without a folder goes and waits for the person.
+    bool atTerminal = in.interactive();
+    if (atTerminal)
+        input::transcript("  folder: " + currentFolder() + (*m_ofn.lpstrFile ? "   name: " + std::string(m_ofn.lpstrFile) : "") +
+                          "   Enter cancels.\n");
     while (true) {
-        auto line = in.peek();
-        if (!line || line->text.rfind(tag, 0) != 0 || (line->text.size() > tag.size() && line->text[tag.size()] != ' ')) {
+        std::optional<input::Line> line;
+        std::string path;
+        if (atTerminal) {
+            input::transcript("@file ");
+            line = in.askTerminal("@file", finishPath);
+            if (line) path = line->text;
+            else atTerminal = false;  // the input ended: as at the end of a script
+        }
+        if (!line) {
+            line = in.peek();
+            if (!line || line->text.rfind(tag, 0) != 0 || (line->text.size() > tag.size() && line->text[tag.size()] != ' ')) {
+                input::transcript("[" + title + "] -> CANCEL\n");
+                return IDCANCEL;
+            }
+            in.next();
+            path = trimmed(line->text.substr(tag.size()));
+            if (path.empty()) {
+                in.reportMismatch(*line, "a file name");
+                return IDCANCEL;
+            }
+        } else if (path.empty()) {
             input::transcript("[" + title + "] -> CANCEL\n");
             return IDCANCEL;
         }
-        in.next();
-        std::string path = trimmed(line->text.substr(tag.size()));
         if (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = path.substr(1, path.size() - 2);
         if (path.empty()) {
             in.reportMismatch(*line, "a file name");

@@ -1,8 +1,9 @@
 // CFileDialog, answered from the input stream: "@file <path>" (the path as UTF-8 in the script,
 // code page 936 inside) chooses a file; with no such line next the dialog is cancelled. The default
 // extension is added to a name without one; an open dialog that wants an existing file, or a save
-// dialog that asks before overwriting, checks the real file. Every dialog is written to the
-// transcript with its title and filter.
+// dialog that asks before overwriting, checks the real file. At a terminal the dialog shows the
+// folder a bare name goes to and reads a path from the person (Enter cancels). Every dialog is
+// written to the transcript with its title and filter.
 #pragma once
 #include <string>
 #include "platform/mfc/dialog.h"

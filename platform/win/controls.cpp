@@ -1241,6 +1241,26 @@ int findItem(HWND c, std::string_view t) {
     return -1;
 }
 
+std::string readableText(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (text::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < s.size()) {
+            out += c;
+            out += s[++i];
+        } else if (c == '&') {
+            if (i + 1 < s.size() && s[i + 1] == '&') out += s[++i];
+        } else if (c == '\n' || c == '\t') {
+            out += ' ';
+        } else if (c != '\r') {
+            out += c;
+        }
+    }
+    size_t b = out.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return out.substr(b, out.find_last_not_of(' ') - b + 1);
+}
+
 std::string userPressToolbarButton(HWND bar, int commandId) {
     auto* tb = as<Toolbar>(bar);
     if (!tb) return "not a tool bar";

@@ -458,6 +458,9 @@ std::string userSelect(HWND control, const std::vector<int>& indices);
 // The item index of a list box, combo box or list view whose text is exactly `text`, else the
 // first that begins with it (without regard to case); -1 when none.
 int findItem(HWND control, std::string_view text);
+// A control's or menu item's text as a person reads it: mnemonic marks go ("&&" is a plain "&"),
+// tabs and line ends become blanks, blanks at the ends go.
+std::string readableText(std::string_view cp936);
 // Presses a tool-bar button: WM_COMMAND to the bar's notification window when the button is enabled.
 std::string userPressToolbarButton(HWND toolbar, int commandId);
 // A radio button's group: the siblings from the group's first control up to the next WS_GROUP.

@@ -1,9 +1,11 @@
 // Menus and their resources.
 #include "platform/win/menu.h"
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <set>
 #include "platform/input/stream.h"
+#include "platform/win/controls.h"
 #include "platform/win/resources.h"
 #include "platform/win/window.h"
 
@@ -245,22 +247,93 @@ HMENU LoadMenu(HINSTANCE, LPCTSTR name) {
     return t ? build(t->items, false) : nullptr;
 }
 
+namespace {
+
+void listItems(HMENU menu, const std::string& indent, std::string& out) {
+    for (const auto& it : menu->items) {
+        if (it.flags & MF_SEPARATOR) {
+            out += indent + "      --------\n";
+        } else if ((it.flags & MF_POPUP) && live(it.sub)) {
+            out += indent + "      " + win::readableText(it.text) + " >\n";
+            listItems(it.sub, indent + "    ", out);
+        } else {
+            std::string id = std::to_string(it.id);
+            if (id.size() < 6) id.append(6 - id.size(), ' ');
+            out += indent + id + win::readableText(it.text) + ((it.flags & MF_CHECKED) ? "  (ticked)" : "") +
+                   ((it.flags & (MF_GRAYED | MF_DISABLED)) ? "  (greyed)" : "") + "\n";
+        }
+    }
+}
+
+// What a line typed at a popup stands for: the id without "@menu"; Enter and Ctrl+C choose nothing.
+std::string finishChoice(const std::string& typed) {
+    size_t b = typed.find_first_not_of(" \t"), e = typed.find_last_not_of(" \t");
+    std::string t = b == std::string::npos ? std::string() : typed.substr(b, e - b + 1);
+    if (t == "\x03") return {};
+    std::string head = t.substr(0, 5);
+    for (auto& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (head == "@menu" && (t.size() == 5 || t[5] == ' ')) {
+        t = t.substr(5);
+        t.erase(0, t.find_first_not_of(" \t") == std::string::npos ? t.size() : t.find_first_not_of(" \t"));
+    }
+    return t;
+}
+
+// The enabled item a word names by its command id; else why it cannot be chosen.
+std::string chooseItem(HMENU menu, const std::string& word, UINT& id, HMENU& holder, int& pos) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(word.c_str(), &end, 10);
+    if (word.empty() || *end || v == 0 || v > 0xFFFF) return "\"" + word + "\" is no command id of the menu";
+    id = static_cast<UINT>(v);
+    if (!win::findMenuItem(menu, id, &holder, &pos)) return "the menu has no item " + word;
+    if (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED)) return "item " + word + " is greyed";
+    return "";
+}
+
+}  // namespace
+
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND wnd, const RECT*) {
     if (!live(menu) || !win::isLive(wnd)) return FALSE;
     SendMessage(wnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     auto& in = input::Stream::instance();
-    auto line = in.peek();
-    static const std::string tag = "@menu";
-    if (!line || line->text.rfind(tag, 0) != 0) {
-        input::transcript("[menu] (nothing chosen)\n");
-        return 0;
-    }
-    in.next();
-    UINT id = static_cast<UINT>(std::strtoul(line->text.c_str() + tag.size(), nullptr, 10));
+    UINT id = 0;
     HMENU holder = nullptr;
     int pos = 0;
-    if (!win::findMenuItem(menu, id, &holder, &pos) || (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED))) {
-        in.reportMismatch(*line, "an enabled item of the popup menu");
+    bool chosen = false, answered = false;
+    if (in.interactive()) {
+        // At a terminal the popup lists its items and waits for the person.
+        std::string items = "[menu]\n";
+        listItems(menu, "  ", items);
+        input::transcript(items + "  Enter: nothing.\n");
+        while (true) {
+            input::transcript("@menu ");
+            auto line = in.askTerminal("@menu", finishChoice);
+            if (!line) break;  // the input ended: as at the end of a script
+            answered = true;
+            if (line->text.empty()) break;
+            std::string why = chooseItem(menu, line->text, id, holder, pos);
+            if (why.empty()) {
+                chosen = true;
+                break;
+            }
+            input::transcript("  ! " + why + "; type the id of an item, or Enter for nothing.\n");
+        }
+    }
+    if (!answered) {
+        auto line = in.peek();
+        static const std::string tag = "@menu";
+        if (line && line->text.rfind(tag, 0) == 0) {
+            in.next();
+            id = static_cast<UINT>(std::strtoul(line->text.c_str() + tag.size(), nullptr, 10));
+            chosen = win::findMenuItem(menu, id, &holder, &pos) && !(holder->items[pos].flags & (MF_GRAYED | MF_DISABLED));
+            if (!chosen) {
+                in.reportMismatch(*line, "an enabled item of the popup menu");
+                return 0;
+            }
+        }
+    }
+    if (!chosen) {
+        input::transcript("[menu] (nothing chosen)\n");
         return 0;
     }
     input::transcript("[menu] " + holder->items[pos].text + "\n");

@@ -2,7 +2,8 @@
 // resources come from resources/menus (see resources.h). A person choosing an item goes through
 // WM_INITMENU and WM_INITMENUPOPUP first, as on Windows, so handlers can grey or tick items, and a
 // greyed item cannot be chosen. A popup menu shown with TrackPopupMenu is answered from the input
-// stream with "@menu <id>"; with no answer nothing is chosen.
+// stream with "@menu <id>"; with no answer nothing is chosen. At a terminal it lists its items with
+// their ids and waits for the person (Enter chooses nothing).
 #pragma once
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // Message boxes answered from the input stream.
 #include "platform/win/message_box.h"
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include "platform/input/stream.h"
 #include "platform/win/window.h"
 
@@ -56,11 +58,74 @@ std::string trimmed(std::string s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
+// The button as a person reads it: "Yes", with its key "[Y]es".
+std::string buttonName(int id) {
+    std::string n = answerName(id);
+    for (size_t i = 1; i < n.size() && n != "OK"; ++i) n[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(n[i])));
+    return n;
+}
+
+// What a line typed at the box stands for: a button's name, given by its key, its name or any
+// beginning of it, with or without "@msgbox"; Enter is the default button, Ctrl+C is Escape (Cancel,
+// or OK on a box with only OK). Anything else stays as typed, and the box says so.
+std::string finishAnswer(const std::string& typed, UINT type) {
+    auto buttons = messageBoxButtons(type);
+    std::string t = trimmed(typed);
+    if (t == "\x03") {
+        if (std::find(buttons.begin(), buttons.end(), IDCANCEL) != buttons.end()) return "CANCEL";
+        return buttons.size() == 1 ? answerName(buttons.front()) : t;
+    }
+    std::string u = t;
+    for (auto& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (u.rfind("@MSGBOX", 0) == 0 && (u.size() == 7 || u[7] == ' ')) {
+        t = trimmed(t.substr(7));
+        u = trimmed(u.substr(7));
+    }
+    if (u.empty()) return answerName(defaultButton(type));
+    for (int id : buttons) {
+        std::string name = answerName(id);
+        if (name.compare(0, u.size(), u) == 0) return name;
+    }
+    return t;
+}
+
+// At a terminal the box shows its buttons with their keys and waits for the person; nothing when
+// the input has ended.
+std::optional<int> askAtTerminal(const MessageBoxRecord& rec) {
+    auto& in = input::Stream::instance();
+    auto buttons = messageBoxButtons(rec.type);
+    std::string keys, letters;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        std::string n = buttonName(buttons[i]);
+        keys += "  [" + n.substr(0, 1) + "]" + n.substr(1);
+        letters += (i == 0 ? "" : i + 1 == buttons.size() ? " or " : ", ") + n.substr(0, 1);
+    }
+    input::transcript("[" + rec.caption + "] " + rec.text + "\n" + keys + "   Enter: " + buttonName(rec.answer) + "\n");
+    while (true) {
+        input::transcript("@msgbox ");
+        auto line = in.askTerminal("@msgbox", [&rec](const std::string& typed) { return finishAnswer(typed, rec.type); });
+        if (!line) return std::nullopt;
+        int id = answerId(line->text);
+        if (id && std::find(buttons.begin(), buttons.end(), id) != buttons.end()) return id;
+        std::string shown = line->text == "\x03" ? "Ctrl+C" : "\"" + line->text + "\"";
+        input::transcript("  ! " + shown + " is no button of this box: type " + letters + " (Enter: " + buttonName(rec.answer) + ").\n");
+    }
+}
+
 }  // namespace
 
 int showMessageBox(std::string_view caption, std::string_view text, UINT type) {
     MessageBoxRecord rec{std::string(caption), std::string(text), type, defaultButton(type), false};
     auto& in = input::Stream::instance();
+    if (in.interactive()) {
+        if (auto id = askAtTerminal(rec)) {
+            rec.answer = *id;
+            rec.answered = true;
+            messageBoxLog().push_back(rec);
+            return rec.answer;
+        }
+        // The input ended: the box goes as at the end of a script.
+    }
     static const std::string tag = "@msgbox";
     if (auto line = in.peek(); line && line->text.rfind(tag, 0) == 0 &&
                                (line->text.size() == tag.size() || line->text[tag.size()] == ' ')) {

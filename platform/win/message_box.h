@@ -1,7 +1,8 @@
 // Message boxes, answered from the input stream: a line "@msgbox YES" (OK, CANCEL, YES, NO, ABORT,
 // RETRY, IGNORE; any letter case) answers the box; with no such line next (or at the end) the box
-// takes its default button. Every box is written to the transcript with its caption, text and
-// answer, and kept in a log that tests read.
+// takes its default button. At a terminal the box shows its buttons with their keys ("[Y]es [N]o")
+// and waits for the person; Enter takes the default button. Every box is written to the transcript
+// with its caption, text and answer, and kept in a log that tests read.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,71 +1,10 @@
 // Modal dialogs driven by @dialog answers: the member values a person's answers give, MFC's
 // complaint about a bad number, Cancel, the default button, and answers the dialog cannot take.
+#include "every_control_dialog.h"
 #include "window_model_fixture.h"
 #include <vector>
 
 namespace {
-
-class EveryControlDialog : public CDialog {
-public:
-    EveryControlDialog() : CDialog(9001) {}
-    double width = 1.5;
-    int count = 3;
-    CString name = "old";
-    int check = 0;
-    int side = 0;
-    CString style;
-    CString typed;
-    int listIndex = -1;
-    std::vector<int> rows;
-    int spin = 2;
-    CString notes;
-    int clicks = 0;
-    int styleChanges = 0;
-    CListCtrl list;
-    CSpinButtonCtrl spinner;
-
-protected:
-    void DoDataExchange(CDataExchange* dx) override {
-        DDX_Text(dx, 1001, width);
-        DDX_Text(dx, 1002, count);
-        DDX_Text(dx, 1003, name);
-        DDX_Check(dx, 1004, check);
-        DDX_Radio(dx, 1005, side);
-        DDX_CBString(dx, 1007, style);
-        DDX_CBString(dx, 1008, typed);
-        DDX_LBIndex(dx, 1009, listIndex);
-        DDX_Control(dx, 1010, list);
-        DDX_Control(dx, 1011, spinner);
-        DDX_Text(dx, 1012, spin);
-        DDX_Text(dx, 1013, notes);
-    }
-    BOOL OnInitDialog() override {
-        CDialog::OnInitDialog();
-        list.InsertColumn(0, "图名", LVCFMT_LEFT, 100);
-        list.InsertColumn(1, "图形文件名", LVCFMT_LEFT, 60);
-        for (const char* row : {"桥型布置图", "上构一般构造图", "下构一般构造图"}) {
-            int i = list.InsertItem(list.GetItemCount(), row);
-            list.SetItemText(i, 1, "Draw1");
-        }
-        spinner.SetBuddy(GetDlgItem(1012));
-        spinner.SetRange(2, 32767);
-        return TRUE;
-    }
-    void OnOK() override {
-        if (!UpdateData(TRUE)) return;
-        rows.clear();
-        for (POSITION p = list.GetFirstSelectedItemPosition(); p;) rows.push_back(list.GetNextSelectedItem(p));
-        EndDialog(IDOK);
-    }
-    afx_msg void OnBrowse() { ++clicks; }
-    afx_msg void OnStyleChange() { ++styleChanges; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(EveryControlDialog, CDialog)
-    ON_BN_CLICKED(1016, OnBrowse)
-    ON_CBN_SELCHANGE(1007, OnStyleChange)
-END_MESSAGE_MAP()
 
 using DialogTest = WindowModelTest;
 
