@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "tests/common/pty_session.h"
 
 namespace {
 
@@ -95,6 +96,96 @@ TEST(Host, ADrawingSavedAndOpenedAgainKeepsItsEntities) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("2 texts updated."), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Moved to layer"), std::string::npos) << r.out;
+}
+
+std::string slurpBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A person at the terminal: the drawing-control dialog of Init answered word by word (a bad scale
+// refused by the dialog's own check, Enter for OK), a point, the drafting settings of SetPara
+// applied with Enter and closed with Ctrl+C, and a command taken again from the history. The same
+// answers as a script give the same drawing, byte for byte.
+TEST(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
+    fs::path dir = testDir();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string exe = TRAVENNA_EXE;
+    fs::path project = dir / "demo.kvt", home = dir / "home", dxf = dir / "d.dxf";
+    // Each run starts from the same project and settings: Init keeps its answers in both.
+    auto fresh = [&] {
+        fs::remove_all(home);
+        fs::remove(project);
+        fs::remove(dxf);
+        std::string make = exe + " --make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + project.string() + " > /dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0);
+    };
+    const std::vector<std::string> args = {exe, "--home", home.string(), "--project", project.string(), "--drawing", dxf.string(), "--save"};
+
+    fresh();
+    {
+        PtySession pty(args);
+        ASSERT_TRUE(pty.started());
+        // The new drawing's own Init comes first and waits too; a script cannot answer it (the
+        // Ctrl+C the program typed ahead is read before the script), so the person closes it.
+        ASSERT_TRUE(pty.waitFor("[dialog 1035 ")) << pty.output;
+        ASSERT_TRUE(pty.waitFor("@dialog ")) << pty.output;
+        pty.type("CANCEL\r");
+        ASSERT_TRUE(pty.waitFor("Command: *Cancel*")) << pty.output;
+        ASSERT_TRUE(pty.waitFor("Command: ")) << pty.output;
+        pty.type("Init\r");
+        ASSERT_TRUE(pty.waitFor("[dialog 1035 ")) << pty.output;
+        ASSERT_TRUE(pty.waitFor("  1188    \xe5\xbd\x93\xe5\x89\x8d\xe5\x9b\xbe\xe5\x90\x8d")) << "the form: " << pty.output;
+        struct Step {
+            const char* keys;
+            const char* then;  // what shows next
+        };
+        const Step steps[] = {
+            {"1188=\xe9\x92\xa2\xe7\xad\x8b\xe6\x9e\x84\xe9\x80\xa0\xe5\x9b\xbe 105:select=A3\r", "@dialog "},  // 钢筋构造图
+            {"?1112\r", "@dialog "},
+            {"1103=abc\r", "@dialog "},
+            {"\r", "Please enter a number."},
+            {"\r", "@dialog "},  // the message box's OK
+            {"1103=100\r", "@dialog "},
+            {"\r", "[dialog 1035] -> OK"},
+            {"0,0\r", "0.9x"},
+            {"", "Command: "},
+            {"SetPara\r", "[dialog 1090 "},
+            {"", "@dialog "},
+            {"1219=200\r", "@dialog "},
+            {"\r", "@dialog "},  // 应用, the default button
+            {"\x03", "[dialog 1090] -> CANCEL"},
+            {"", "Command: "},
+            {"REGEN\r", "Regenerating model."},
+            {"", "Command: "},
+            {"\x1b[A\r", "Regenerating model."},  // the earlier line from the history
+            {"", "Command: "},
+        };
+        for (const Step& s : steps) {
+            pty.type(s.keys);
+            ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+        }
+        pty.type("\x04");  // Ctrl+D: the end of the session
+        EXPECT_EQ(pty.finish(), 0) << pty.output;
+    }
+    std::string atTerminal = slurpBytes(dxf);
+    ASSERT_FALSE(atTerminal.empty());
+
+    fresh();
+    std::string answers = script("session.scr",
+                                 "Init\n"
+                                 "@dialog 1188=\xe9\x92\xa2\xe7\xad\x8b\xe6\x9e\x84\xe9\x80\xa0\xe5\x9b\xbe 105:select=A3\n"
+                                 "@dialog 1103=abc\n@dialog OK\n@msgbox OK\n@dialog 1103=100\n@dialog OK\n0,0\n"
+                                 "SetPara\n@dialog 1219=200\n@dialog 1238:click\n@dialog CANCEL\n"
+                                 "REGEN\nREGEN\n");
+    std::string cmd;
+    for (const auto& a : args) cmd += a + " ";
+    cmd += "--script " + answers + " > " + (dir / "out").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << slurpBytes(dir / "out");
+    EXPECT_TRUE(slurpBytes(dxf) == atTerminal) << "the scripted drawing differs from the terminal's";
 }
 
 TEST(Host, HelpAndVersion) {
