@@ -51,7 +51,8 @@ public:
     void reportMismatch(const Line& line, std::string_view expected);
     int mismatches() const { return mismatches_; }
 
-    bool interactive() const { return terminal_ != nullptr; }
+    // True while a person at a terminal answers (until the input there ends).
+    bool interactive() const { return terminal_ != nullptr && !terminalEnded_; }
 
     // At a terminal: the person's answer to a window (a dialog, message box, file dialog, popup
     // menu), read from the terminal itself; lines typed ahead stay for the command line. The

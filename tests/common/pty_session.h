@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <time.h>
 #include <cstdlib>
@@ -59,7 +60,11 @@ public:
             if (left <= 0 || !readSome(static_cast<int>(left))) return false;
         }
     }
+    // Types the keys once the program reads them a key at a time (its line editor is reading):
+    // keys typed earlier would meet the terminal's own line mode, which echoes them itself and
+    // turns Ctrl+C into a signal.
     void type(const std::string& keys) {
+        for (int i = 0; i < 2000 && lineMode(); ++i) readSome(5);
         size_t done = 0;
         while (done < keys.size()) {
             ssize_t n = write(master_, keys.data() + done, keys.size() - done);
@@ -73,12 +78,13 @@ public:
         while (nowMs() < until && readSome(200)) {
         }
         int status = 0;
-        for (int i = 0; i < seconds * 10; ++i) {
+        while (nowMs() < until) {
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 reaped_ = true;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             }
-            readSome(100);
+            // Once the program has closed its side, reading ends at once: wait a little instead.
+            if (!readSome(20)) usleep(20000);
         }
         return -1;
     }
@@ -86,6 +92,11 @@ public:
     std::string output;  // everything the program wrote to the terminal
 
 private:
+    // The terminal's settings, read through the controlling side (Linux shares them).
+    bool lineMode() const {
+        termios t{};
+        return tcgetattr(master_, &t) == 0 && (t.c_lflag & ICANON);
+    }
     static long nowMs() {
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);

@@ -41,6 +41,7 @@ TEST_F(TerminalStream, PromptsAreTheTranscriptsUnfinishedLineAndAnswersFollowThe
     EXPECT_EQ(s.next()->text, "") << "an empty line is Enter";
     EXPECT_EQ(s.next()->text, "\x03") << "Ctrl+C is an answer of its own";
     EXPECT_FALSE(s.next()) << "Ctrl+D ends the input";
+    EXPECT_FALSE(s.interactive()) << "no one is there to answer windows";
     EXPECT_FALSE(s.next());
     EXPECT_EQ(term.reads.size(), 6u) << "after the end the terminal is not read again";
     ASSERT_GE(term.reads.size(), 3u);
