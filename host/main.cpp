@@ -109,5 +109,6 @@ int main(int argc, char** argv) {
         status = 2;
     }
     host::closeDrawing();
+    in.close();  // the transcript's last words, should they lack a line end
     return status;
 }

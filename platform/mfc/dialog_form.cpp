@@ -104,7 +104,7 @@ bool describe(HWND c, HWND dialog, Entry& e) {
         int n = static_cast<int>(cb->list.items.size());
         if (cb->hasEdit()) {
             e.kind = "combo box";
-            e.value = quoted(cb->text) + " (" + std::to_string(n) + " items)";
+            e.value = quoted(cb->text) + " (" + std::to_string(n) + (n == 1 ? " item)" : " items)");
         } else {
             e.kind = "drop-down list";
             int i = cb->list.current;
