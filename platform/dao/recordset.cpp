@@ -15,12 +15,6 @@ namespace {
 
 CString gbk(const char* utf8) { return CString(text::fromUtf8(utf8 ? utf8 : "").c_str()); }
 
-bool isAscii(const unsigned char* s, int n) {
-    for (int i = 0; i < n; ++i)
-        if (s[i] >= 0x80) return false;
-    return true;
-}
-
 struct Statement {
     sqlite3_stmt* st = nullptr;
     ~Statement() { sqlite3_finalize(st); }
@@ -123,47 +117,13 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         if (!decl) col.type = {dbDouble, 8, VT_R8};  // an expression: typed below from its first value
     }
 
-    // Texts are gathered, NUL after each, and converted to code page 936 in one pass after the walk.
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         if (withRowid) m_rowids.push_back(sqlite3_column_int64(st.st, 0));
-        for (int c = 0; c < ncols; ++c) {
-            Slot& slot = m_cells.emplace_back();
-            switch (sqlite3_column_type(st.st, c + first)) {
-            case SQLITE_INTEGER:
-                slot.kind = dao::Cell::Integer;
-                slot.i = sqlite3_column_int64(st.st, c + first);
-                break;
-            case SQLITE_FLOAT:
-                slot.kind = dao::Cell::Real;
-                slot.d = sqlite3_column_double(st.st, c + first);
-                break;
-            case SQLITE_NULL: break;
-            default: {
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st.st, c + first));
-                int n = sqlite3_column_bytes(st.st, c + first);
-                slot.kind = dao::Cell::Text;
-                // A NUL inside a text would split it in two; program text never holds one.
-                std::size_t at = m_pool.size();
-                m_pool.append(s, n);
-                std::replace(m_pool.begin() + at, m_pool.end(), '\0', ' ');
-                m_pool += '\0';
-            }
-            }
-        }
+        for (int c = 0; c < ncols; ++c) readCell(st.st, c + first, m_cells.emplace_back());
         ++m_rows;
     }
     if (rc != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
-    m_pool = text::fromUtf8(m_pool);
-    std::size_t at = 0;
-    for (Slot& slot : m_cells) {
-        if (slot.kind != dao::Cell::Text) continue;
-        std::size_t end = m_pool.find('\0', at);
-        if (end == std::string::npos) end = m_pool.size();
-        slot.offset = at;
-        slot.length = static_cast<std::uint32_t>(end - at);
-        at = end + 1;
-    }
     for (int c = 0; c < ncols; ++c) {
         if (!m_columns[c].originUtf8.empty() || m_rows == 0) continue;
         dao::CellView v = cell(0, c);
@@ -180,13 +140,40 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
     m_visited = m_rows > 0 ? 1 : 0;
 }
 
+// Each text is converted on its own into the pool, so a bad byte in one field is marked there and
+// never reaches the next field.
+void CDaoRecordset::readCell(sqlite3_stmt* st, int column, Slot& slot) {
+    slot = Slot{};
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+        slot.kind = dao::Cell::Integer;
+        slot.i = sqlite3_column_int64(st, column);
+        break;
+    case SQLITE_FLOAT:
+        slot.kind = dao::Cell::Real;
+        slot.d = sqlite3_column_double(st, column);
+        break;
+    case SQLITE_NULL: break;
+    default: {
+        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const int n = sqlite3_column_bytes(st, column);
+        slot.kind = dao::Cell::Text;
+        slot.offset = m_pool.size();
+        text::appendFromUtf8(std::string_view(s ? s : "", s ? static_cast<std::size_t>(n) : 0), m_pool);
+        // A NUL inside a text would cut it short for the readers of bstrVal; program text never holds one.
+        std::replace(m_pool.begin() + static_cast<std::ptrdiff_t>(slot.offset), m_pool.end(), '\0', ' ');
+        slot.length = static_cast<std::uint32_t>(m_pool.size() - slot.offset);
+    }
+    }
+}
+
 dao::CellView CDaoRecordset::cell(long row, int col) const {
     const Slot& slot = m_cells[static_cast<std::size_t>(row) * m_columns.size() + col];
     dao::CellView v;
     v.kind = slot.kind;
     if (slot.kind == dao::Cell::Integer) v.i = slot.i;
     if (slot.kind == dao::Cell::Real) v.d = slot.d;
-    if (slot.kind == dao::Cell::Text) v.s = std::string_view(m_pool).substr(slot.offset, slot.length);
+    if (slot.kind == dao::Cell::Text) v.s = std::string_view(m_pool.data() + slot.offset, slot.length);
     return v;
 }
 
@@ -403,28 +390,8 @@ void CDaoRecordset::reloadRow(long row, std::int64_t rowid) {
     prepare(db, sql, {}, st);
     sqlite3_bind_int64(st.st, 1, rowid);
     if (sqlite3_step(st.st) != SQLITE_ROW) return;
-    for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        Slot& v = m_cells[static_cast<std::size_t>(row) * m_columns.size() + c];
-        v = Slot{};
-        switch (sqlite3_column_type(st.st, static_cast<int>(c))) {
-        case SQLITE_INTEGER:
-            v.kind = dao::Cell::Integer;
-            v.i = sqlite3_column_int64(st.st, static_cast<int>(c));
-            break;
-        case SQLITE_FLOAT:
-            v.kind = dao::Cell::Real;
-            v.d = sqlite3_column_double(st.st, static_cast<int>(c));
-            break;
-        case SQLITE_NULL: break;
-        default:
-            v.kind = dao::Cell::Text;
-            std::string s = text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.st, static_cast<int>(c))));
-            v.offset = m_pool.size();
-            v.length = static_cast<std::uint32_t>(s.size());
-            m_pool += s;
-            m_pool += '\0';
-        }
-    }
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        readCell(st.st, static_cast<int>(c), m_cells[static_cast<std::size_t>(row) * m_columns.size() + c]);
 }
 
 void CDaoRecordset::Delete() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDaoTableDef;
+struct sqlite3_stmt;
 
 enum { AFX_DAO_USE_DEFAULT_TYPE = -1, dbOpenTable = 1, dbOpenDynaset = 2, dbOpenSnapshot = 4 };
 enum { dbAppendOnly = 8, dbReadOnly = 4 };
@@ -78,7 +79,7 @@ private:
     int fieldIndex(LPCTSTR name) const;
     void requireOpen() const;
     void requireCurrent() const;
-    // A stored value in 16 bytes; texts live in m_pool, each followed by a NUL.
+    // A stored value in 16 bytes; texts live in m_pool, each converted on its own.
     struct Slot {
         dao::Cell::Kind kind = dao::Cell::Null;
         std::uint32_t length = 0;
@@ -88,6 +89,7 @@ private:
             std::uint64_t offset;
         };
     };
+    void readCell(sqlite3_stmt* st, int column, Slot& slot);
     dao::CellView cell(long row, int col) const;
     dao::Cell cellCopy(long row, int col) const;
     void reloadRow(long row, std::int64_t rowid);

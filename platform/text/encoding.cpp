@@ -1,43 +1,104 @@
-// iconv does the work; the wrappers keep going past bad bytes instead of stopping at them.
+// iconv does the mapping; the wrappers step over bad input themselves, one bad piece at a time, so
+// that a bad byte never swallows the text around it. Each thread keeps its two conversion
+// descriptors open: opening one costs more than converting a project field.
 #include "platform/text/encoding.h"
 #include <iconv.h>
 #include <cerrno>
-#include <mutex>
+#include <cstring>
 
 namespace text {
 namespace {
 
-std::string convert(std::string_view in, const char* to, const char* from, std::string_view replacement, std::size_t badStep) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-    std::string out;
-    out.reserve(in.size() * 3 / 2 + 4);
+class Descriptor {
+public:
+    Descriptor(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Descriptor() {
+        if (ok()) iconv_close(m_cd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
+
+private:
+    iconv_t m_cd;
+};
+
+iconv_t gbkToUtf8() {
+    thread_local Descriptor d("UTF-8", "GBK");
+    return d.get();
+}
+
+iconv_t utf8ToGbk() {
+    thread_local Descriptor d("GBK", "UTF-8");
+    return d.get();
+}
+
+// The bytes of one piece of UTF-8 at s: a whole character when it is well formed, else the longest
+// start of one that could still have been well formed (at least one byte). A byte that can begin a
+// character is never counted into the bad piece before it.
+std::size_t utf8Piece(const unsigned char* s, std::size_t n) {
+    const unsigned char c = s[0];
+    std::size_t follow;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        follow = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        follow = 2;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        follow = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 1;
+    }
+    for (std::size_t i = 1; i <= follow; ++i) {
+        if (i >= n) return i;
+        const unsigned char b = s[i];
+        if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) return i;
+    }
+    return follow + 1;
+}
+
+enum class From { Gbk, Utf8 };
+
+// Converts in and appends it to out. Where iconv stops at bad input, the mark goes out in its place:
+// one byte of GBK, or one piece of UTF-8 (a whole character GBK cannot hold is one piece too).
+void convert(std::string_view in, std::string& out, From from) {
+    const iconv_t cd = from == From::Gbk ? gbkToUtf8() : utf8ToGbk();
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        out.append(in);
+        return;
+    }
+    const std::string_view mark = from == From::Gbk ? std::string_view("\xEF\xBF\xBD") : std::string_view("?");
+    // UTF-8 to GBK never grows; GBK to UTF-8 grows by half for characters, threefold for marks.
+    std::size_t used = out.size();
+    out.resize(used + (from == From::Gbk ? in.size() * 3 / 2 + 8 : in.size()));
     char* src = const_cast<char*>(in.data());
     std::size_t left = in.size();
-    char buf[4096];
+    // Neither encoding has shift states and every stop below resets the descriptor, so each
+    // conversion starts from the initial state without a reset of its own.
     while (left > 0) {
-        char* dst = buf;
-        std::size_t room = sizeof buf;
-        std::size_t r = iconv(cd, &src, &left, &dst, &room);
-        out.append(buf, static_cast<std::size_t>(dst - buf));
-        if (r == static_cast<std::size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // EILSEQ or EINVAL: an unconvertible or truncated sequence; mark it and step over it.
-            out.append(replacement);
-            std::size_t step = std::min(left, badStep);
-            if (errno == EILSEQ && from[0] == 'U') {
-                // Skip one whole UTF-8 character.
-                unsigned char c = static_cast<unsigned char>(*src);
-                step = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-                step = std::min(step, left);
-            }
-            src += step;
-            left -= step;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
+        char* dst = out.data() + used;
+        std::size_t room = out.size() - used;
+        const std::size_t r = iconv(cd, &src, &left, &dst, &room);
+        used = static_cast<std::size_t>(dst - out.data());
+        if (r != static_cast<std::size_t>(-1)) break;
+        const int error = errno;
+        if (error == E2BIG || room < mark.size()) out.resize(out.size() + left * 3 + 8);
+        if (error == E2BIG) continue;
+        // EILSEQ or EINVAL: input iconv cannot take (bad, cut short, or no GBK for it).
+        std::memcpy(out.data() + used, mark.data(), mark.size());
+        used += mark.size();
+        const std::size_t step = from == From::Gbk ? 1 : utf8Piece(reinterpret_cast<const unsigned char*>(src), left);
+        src += step;
+        left -= step;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
-    return out;
+    out.resize(used);
 }
 
 bool isAscii(std::string_view s) {
@@ -49,13 +110,25 @@ bool isAscii(std::string_view s) {
 }  // namespace
 
 std::string toUtf8(std::string_view gbk) {
-    if (isAscii(gbk)) return std::string(gbk);
-    return convert(gbk, "UTF-8", "GBK", "\xEF\xBF\xBD", 1);
+    std::string out;
+    if (isAscii(gbk))
+        out.assign(gbk);
+    else
+        convert(gbk, out, From::Gbk);
+    return out;
 }
 
 std::string fromUtf8(std::string_view utf8) {
-    if (isAscii(utf8)) return std::string(utf8);
-    return convert(utf8, "GBK", "UTF-8", "?", 1);
+    std::string out;
+    appendFromUtf8(utf8, out);
+    return out;
+}
+
+void appendFromUtf8(std::string_view utf8, std::string& out) {
+    if (isAscii(utf8))
+        out.append(utf8);
+    else
+        convert(utf8, out, From::Utf8);
 }
 
 }  // namespace text

@@ -1,16 +1,22 @@
 // Conversion between the program's inner text (code page 936, GBK) and UTF-8 at the outside edges:
 // the terminal and input stream, the project file, settings files, file names and test messages.
 // Nothing else in the program converts text.
+//
+// A bad byte is marked where it stood and never takes its neighbours with it: each byte that is not
+// valid GBK becomes U+FFFD; each ill-formed piece of UTF-8 (a byte that starts no character, or the
+// bytes that start one and stop short) becomes one '?', and the byte after it is read afresh.
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace text {
 
-// Code page 936 bytes to UTF-8. Bytes that are not valid GBK come out as U+FFFD, never dropped silently.
+// Code page 936 bytes to UTF-8.
 std::string toUtf8(std::string_view gbk);
 // UTF-8 to code page 936. Characters GBK cannot hold come out as '?'.
 std::string fromUtf8(std::string_view utf8);
+// fromUtf8 appended to out, for callers that gather many short texts in one buffer.
+void appendFromUtf8(std::string_view utf8, std::string& out);
 // True when the byte starts a two-byte character in code page 936.
 inline bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -337,7 +340,9 @@ TEST_F(DaoTest, OutsideTextThroughQuoteNeverChangesTheQuery) {
         ASSERT_EQ(error, 0) << text::toUtf8(group);
         rs.MoveLast();
         EXPECT_EQ(rs.GetRecordCount(), rows) << text::toUtf8(group);
-        if (rows) EXPECT_STREQ(rs.GetFieldValue("GroupName").bstrVal, group);
+        if (rows) {
+            EXPECT_STREQ(rs.GetFieldValue("GroupName").bstrVal, group);
+        }
     }
     // A table name from outside stays one name: a bracket cannot end it early.
     CDaoRecordset rs(&db);
@@ -346,6 +351,105 @@ TEST_F(DaoTest, OutsideTextThroughQuoteNeverChangesTheQuery) {
     all.Open(dbOpenDynaset, "Select * From [地形资料表]");
     all.MoveLast();
     EXPECT_EQ(all.GetRecordCount(), 3) << "nothing was deleted";
+}
+
+// ---- project text that is not valid UTF-8 ----
+
+// Rows of [一般信息表] (the real schema) in which some texts hold bytes that are not UTF-8: each
+// field reads as its own text with its bad bytes marked, and every other field of the row and of
+// the rows after it stays in its column.
+TEST_F(DaoTest, BadBytesInATextStayInTheirOwnField) {
+    const struct {
+        const char* what;
+        const char8_t* sql;  // an SQLite expression giving the stored text
+        const char* read;  // what the program reads, code page 936
+    } cases[] = {
+        {"ends in 0xFF", u8"CAST(X'47333138FF' AS TEXT)", "G318?"},
+        {"one byte 0xFF", u8"CAST(X'FF' AS TEXT)", "?"},
+        {"a lead byte of four", u8"CAST(X'41F0' AS TEXT)", "A?"},
+        {"a Chinese character cut short", u8"CAST(X'E6A1A5E6A1' AS TEXT)", "桥?"},
+        {"a NUL and a bad byte inside", u8"CAST(X'4100FF42' AS TEXT)", "A ?B"},
+        {"good text", u8"'G318线'", "G318线"},
+    };
+    auto utf8 = [](const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string row = std::string(reinterpret_cast<const char*>(u8"INSERT INTO [一般信息表] VALUES ('清水河大桥', ")) + utf8(c.sql) +
+                          ", " + utf8(c.sql) + reinterpret_cast<const char*>(u8", 'K', '整体式', '全桥', NULL, NULL, '清水镇', ") + utf8(c.sql) +
+                          ", 12.0, 6.0, 6.0, 0.0, 6.0, 6.0, 0.0);\n";
+        const std::string sqlFile = (dir / "general.sql").string();
+        const std::string kvt = (dir / "general.kvt").string();
+        std::ofstream(sqlFile, std::ios::binary) << row << row << row;
+        std::string error;
+        ASSERT_TRUE(dao::makeProject(sqlFile, kvt, error)) << error;
+        CDaoDatabase general;
+        general.Open(kvt.c_str());
+        CDaoRecordset rs(&general);
+        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
+        int rows = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
+            EXPECT_STREQ(rs.GetFieldValue("BridgeName").bstrVal, "清水河大桥");
+            EXPECT_STREQ(rs.GetFieldValue("ProjectName").bstrVal, c.read);
+            EXPECT_STREQ(rs.GetFieldValue("DeptName").bstrVal, c.read);
+            EXPECT_STREQ(rs.GetFieldValue("LineMark").bstrVal, "K");
+            EXPECT_STREQ(rs.GetFieldValue("TransectType").bstrVal, "整体式");
+            EXPECT_STREQ(rs.GetFieldValue("LeftOrRight").bstrVal, "全桥");
+            EXPECT_EQ(rs.GetFieldValue("高程计算方法").vt, VT_NULL);
+            EXPECT_STREQ(rs.GetFieldValue("BackwardSite").bstrVal, "清水镇");
+            EXPECT_STREQ(rs.GetFieldValue("ForwardSite").bstrVal, c.read);
+            EXPECT_EQ(rs.GetFieldValue("BridgeWidth").dblVal, 12.0);
+        }
+        EXPECT_EQ(rows, 3);
+    }
+}
+
+// Texts of arbitrary bytes, several to a row: each field reads as exactly its own bytes converted
+// alone, also after an edit has read its row back; nothing but CDaoException ever leaves the layer.
+TEST_F(DaoTest, EveryTextIsConvertedOnItsOwn) {
+    std::uint32_t seed = 20240305;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    auto hex = [](const std::string& bytes) {
+        static const char* digits = "0123456789ABCDEF";
+        std::string h;
+        for (unsigned char b : bytes) h += {digits[b >> 4], digits[b & 15]};
+        return h;
+    };
+    const int kRows = 200, kTexts = 3;
+    std::vector<std::array<std::string, kTexts>> stored(kRows);
+    std::string sql = "CREATE TABLE t ([A] TEXT(50), [B] TEXT(50), [N] DOUBLE, [C] TEXT(50));\n";
+    for (int r = 0; r < kRows; ++r) {
+        for (auto& text : stored[r]) {
+            // Mostly high bytes, where the bad pieces of UTF-8 lie; NULs sometimes.
+            text.resize(next() >> 29);
+            for (char& b : text) b = static_cast<char>(next() % 4 ? 0x80 | (next() >> 25) : next() >> 26);
+        }
+        sql += "INSERT INTO t VALUES (CAST(X'" + hex(stored[r][0]) + "' AS TEXT), CAST(X'" + hex(stored[r][1]) + "' AS TEXT), " +
+               std::to_string(r) + ", CAST(X'" + hex(stored[r][2]) + "' AS TEXT));\n";
+    }
+    const std::string kvt = (dir / "bytes.kvt").string();
+    std::string error;
+    ASSERT_TRUE(dao::makeProjectFromText(sql, "", kvt, error)) << error;
+    auto expected = [](std::string bytes) {
+        std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+        return text::fromUtf8(bytes);
+    };
+    CDaoDatabase bytes;
+    bytes.Open(kvt.c_str());
+    CDaoRecordset rs(&bytes);
+    rs.Open(dbOpenDynaset, "Select * From t");
+    for (int r = 0; r < kRows; ++r, rs.MoveNext()) {
+        ASSERT_FALSE(rs.IsEOF());
+        if (r % 50 == 7) {  // edited rows are read back from the file
+            rs.Edit();
+            rs.SetFieldValue("N", COleVariant(-1.0));
+            rs.Update();
+        }
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_EQ(std::string(rs.GetFieldValue("A").bstrVal), expected(stored[r][0]));
+        EXPECT_EQ(std::string(rs.GetFieldValue("B").bstrVal), expected(stored[r][1]));
+        EXPECT_EQ(rs.GetFieldValue("N").dblVal, r % 50 == 7 ? -1.0 : r);
+        EXPECT_EQ(std::string(rs.GetFieldValue("C").bstrVal), expected(stored[r][2]));
+    }
 }
 
 }  // namespace
