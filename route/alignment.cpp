@@ -6,8 +6,6 @@
 // stored end point.
 #include "route/alignment.h"
 
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -25,46 +23,16 @@ constexpr double kUnitsPerMetre = 100.0;
 
 // ---- reading, and the rows kept while a command runs ----
 
-// What tells one state of a project file from another: the connection and file, and the counters
-// SQLite moves on every change (rows written on this connection, a schema change, another
-// connection's commit).
-struct ProjectStamp {
-    CDaoDatabase* db = nullptr;
-    sqlite3* handle = nullptr;
-    std::string name;
-    sqlite3_int64 changes = 0;
-    sqlite3_int64 schemaVersion = 0;
-    sqlite3_int64 dataVersion = 0;
-    bool operator==(const ProjectStamp&) const = default;
-};
-
-sqlite3_int64 PragmaValue(sqlite3* handle, const char* pragma) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_int64 value = -1;
-    if (sqlite3_prepare_v2(handle, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        value = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return value;
-}
-
-std::optional<ProjectStamp> StampOf(CDaoDatabase* db) {
-    if (!db->IsOpen()) return std::nullopt;
-    ProjectStamp stamp;
-    stamp.db = db;
-    stamp.handle = db->handle();
-    stamp.name = db->GetName().str();
-    stamp.changes = sqlite3_total_changes64(stamp.handle);
-    stamp.schemaVersion = PragmaValue(stamp.handle, "PRAGMA schema_version");
-    stamp.dataVersion = PragmaValue(stamp.handle, "PRAGMA data_version");
-    return stamp;
-}
-
 struct KeptRows {
-    ProjectStamp stamp;
+    CDaoDatabase* db = nullptr;
+    dao::ChangeStamp stamp;
     std::vector<RouteElement> rows;
 };
 
 int g_openScopes = 0;
+// Set when a scope opens: the next query asks the file whether another connection has committed.
+// In between, the database object itself tells whether the program has written.
+bool g_askFile = false;
 std::optional<KeptRows> g_keptRows;
 
 int ReadRow(const CDaoRecordset& rs, RouteElement* e) {
@@ -166,24 +134,33 @@ double TransitionRadius(const RouteElement& e, double l, bool* defined) {
 
 int ReadRouteElements(CDaoDatabase* db, std::vector<RouteElement>* elements) {
     if (!db) return 0;
-    if (g_openScopes == 0) return ReadTable(db, elements);
-    std::optional<ProjectStamp> stamp;
+    if (g_openScopes == 0 || !db->IsOpen()) return ReadTable(db, elements);
+    const bool kept = g_keptRows && g_keptRows->db == db && !db->writtenSince(g_keptRows->stamp);
+    if (kept && !g_askFile) {
+        *elements = g_keptRows->rows;
+        return 1;
+    }
+    std::optional<dao::ChangeStamp> stamp;
     try {
-        stamp = StampOf(db);
+        stamp = db->changeStamp();
     } catch (CDaoException* e) {
         e->Delete();
     }
-    if (stamp && g_keptRows && g_keptRows->stamp == *stamp) {
+    g_askFile = false;
+    if (kept && stamp == g_keptRows->stamp) {
         *elements = g_keptRows->rows;
         return 1;
     }
     g_keptRows.reset();
     if (!ReadTable(db, elements)) return 0;
-    if (stamp) g_keptRows = KeptRows{*stamp, *elements};
+    if (stamp) g_keptRows = KeptRows{db, *stamp, *elements};
     return 1;
 }
 
-AlignmentCacheScope::AlignmentCacheScope() { ++g_openScopes; }
+AlignmentCacheScope::AlignmentCacheScope() {
+    ++g_openScopes;
+    g_askFile = true;
+}
 
 AlignmentCacheScope::~AlignmentCacheScope() {
     if (--g_openScopes == 0) g_keptRows.reset();

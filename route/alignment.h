@@ -77,8 +77,9 @@ int CurveRadiusAtStake(CDaoDatabase* db, double stake, double* radius);
 
 // Commands that sample the route densely (layout drawings every metre) open one of these for their
 // whole run: while any is open, the rows of [平曲线资料表] are read once and kept, and read again
-// whenever the project file has changed since (a row written, a table made or dropped, another
-// connection's commit, a database opened on another file). The last scope to close drops them.
+// after the program has written through that database object (a row written, a table made or
+// dropped) or opened it again. Another connection's commits are seen when a scope opens, not in the
+// middle of one. The last scope to close drops them.
 class AlignmentCacheScope {
 public:
     AlignmentCacheScope();

@@ -3,6 +3,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/text/encoding.h"
 #include <sqlite3.h>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -23,6 +24,10 @@ std::string identifier(const CString& nameGbk) {
 }  // namespace dao
 
 namespace {
+// Connections opened so far in the program: numbers the next one, so that a stamp of a closed or
+// reopened database object never matches again.
+std::atomic<std::uint64_t> g_connections{0};
+
 // Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new database.
 bool hasSqliteHeader(const std::string& pathUtf8, bool& exists) {
     std::ifstream in(pathUtf8, std::ios::binary);
@@ -60,11 +65,25 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     }
     m_db = db;
     m_name = name;
+    m_connection = ++g_connections;
+    m_writes = 0;
 }
 
 void CDaoDatabase::Close() {
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_connection = 0;
+}
+
+dao::ChangeStamp CDaoDatabase::changeStamp() const {
+    sqlite3_stmt* st = nullptr;
+    std::int64_t version = 0;
+    bool read = sqlite3_prepare_v2(handle(), "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW;
+    if (read) version = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    if (!read) dao::throwError(dao::kEngineError, dao::lastError(m_db));
+    return {m_connection, m_writes, version};
 }
 
 sqlite3* CDaoDatabase::handle() const {
@@ -72,9 +91,11 @@ sqlite3* CDaoDatabase::handle() const {
     return m_db;
 }
 
-void CDaoDatabase::execUtf8(const std::string& sql) const {
+void CDaoDatabase::execUtf8(const std::string& sql) {
+    sqlite3* db = handle();
+    noteWrite();
     char* err = nullptr;
-    if (sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         CString why(text::fromUtf8(err ? err : "unknown error").c_str());
         sqlite3_free(err);
         dao::throwError(dao::kEngineError, why);

@@ -2,9 +2,21 @@
 // one, so a missing, empty or foreign file fails here with a CDaoException, not at the first query.
 #pragma once
 #include "platform/mfc/cstring.h"
+#include <cstdint>
 #include <string>
 
 struct sqlite3;
+
+namespace dao {
+// What tells one state of a project from another, for code that keeps what it read (see
+// CDaoDatabase::changeStamp). Equal stamps of one database object mean nothing was written between.
+struct ChangeStamp {
+    std::uint64_t connection = 0;  // new at every Open of any database object in the program
+    std::uint64_t writes = 0;      // writes through this object since its Open
+    std::int64_t fileVersion = 0;  // moves when another connection commits to the file
+    bool operator==(const ChangeStamp&) const = default;
+};
+}  // namespace dao
 
 struct CDaoTableDefInfo {
     CString m_strName;
@@ -36,14 +48,29 @@ public:
     short GetTableDefCount();
     void GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD options = AFX_DAO_PRIMARY_INFO);
 
+    // The project's state now, other connections' commits included: one query to the file, so
+    // readers that keep rows take it once (when their command starts), not per read. Throws
+    // CDaoException when the database is not open.
+    dao::ChangeStamp changeStamp() const;
+    // True when this object has written, or has been closed or opened again, since the stamp was
+    // taken. Asks nothing of the file: another connection's commit shows only in a new changeStamp().
+    bool writtenSince(const dao::ChangeStamp& stamp) const {
+        return stamp.connection != m_connection || stamp.writes != m_writes;
+    }
+
     // The SQLite connection, for the layer's own classes.
     sqlite3* handle() const;
-    // Runs one statement of SQLite SQL (UTF-8); throws CDaoException on failure.
-    void execUtf8(const std::string& sql) const;
+    // Runs one statement of SQLite SQL (UTF-8), counted as a write; throws CDaoException on failure.
+    void execUtf8(const std::string& sql);
+    // Every write of the layer's classes (records edited, added or deleted, tables made or dropped,
+    // statements run) counts itself here before it reaches the file, so a failed write counts too.
+    void noteWrite() { ++m_writes; }
 
 private:
     sqlite3* m_db = nullptr;
     CString m_name;
+    std::uint64_t m_connection = 0;  // 0 while closed
+    std::uint64_t m_writes = 0;
 };
 
 // Ends use of the database engine. Connections close with their objects, so nothing is left to do.

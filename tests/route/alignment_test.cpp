@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -379,17 +380,25 @@ TEST_F(AlignmentTest, KeptRowsGiveTheSameAnswers) {
     }
 }
 
-// Moves the first element's start one metre along survey X through the given connection.
-void MoveFirstStart(CDaoDatabase* db) {
+// Moves the first element's start to the given metres along survey X through the given connection.
+void MoveFirstStart(CDaoDatabase* db, double metres) {
     CDaoRecordset rs(db);
     rs.Open(dbOpenDynaset, "Select * From [平曲线资料表]");
     rs.MoveFirst();
     rs.Edit();
-    rs.SetFieldValue("StartPointX", COleVariant(kStart.x + 1.0));
+    rs.SetFieldValue("StartPointX", COleVariant(kStart.x + metres));
     rs.Update();
     rs.Close();
 }
 
+void MoveFirstStartFromOutside(const ProjectFixture& p, double metres) {
+    CDaoDatabase other;
+    other.Open(p.path().c_str());
+    MoveFirstStart(&other, metres);
+}
+
+// The program's own writes are seen by the next query in the same scope; another connection's
+// commit by the first query after a scope opens.
 TEST_F(AlignmentTest, KeptRowsFollowAChangedProject) {
     AlignmentCacheScope scope;
     AcGePoint3d before = kUnsetPoint;
@@ -399,26 +408,24 @@ TEST_F(AlignmentTest, KeptRowsFollowAChangedProject) {
     struct Step {
         const char* what;
         void (*change)(ProjectFixture&);
-        double shift;  // metres along survey X since the first answer
+        double shift;    // metres along survey X since the first answer
+        bool nextScope;  // seen once another scope opens
     } steps[] = {
-        {"a row written on this connection", [](ProjectFixture& p) { MoveFirstStart(p.db()); }, 1.0},
-        {"a row written by another connection",
+        {"a row written on this connection", [](ProjectFixture& p) { MoveFirstStart(p.db(), 1.0); }, 1.0, false},
+        {"a row written by another connection", [](ProjectFixture& p) { MoveFirstStartFromOutside(p, 3.0); }, 3.0, true},
+        {"the project opened again after another connection wrote",
          [](ProjectFixture& p) {
-             CDaoDatabase other;
-             other.Open(p.path().c_str());
-             CDaoRecordset rs(&other);
-             rs.Open(dbOpenDynaset, "Select * From [平曲线资料表]");
-             rs.MoveFirst();
-             rs.Edit();
-             rs.SetFieldValue("StartPointX", COleVariant(kStart.x + 3.0));
-             rs.Update();
-             rs.Close();
+             MoveFirstStartFromOutside(p, 5.0);
+             p.db()->Close();
+             p.db()->Open(p.path().c_str());
          },
-         3.0},
+         5.0, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(project);
+        std::optional<AlignmentCacheScope> opened;
+        if (step.nextScope) opened.emplace();
         AcGePoint3d after = kUnsetPoint;
         ASSERT_EQ(1, StakeToPoint(project.db(), 1050.0, &after));
         EXPECT_NEAR(before.x + step.shift * dx, after.x, kPointTol);

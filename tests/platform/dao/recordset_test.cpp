@@ -452,4 +452,98 @@ TEST_F(DaoTest, EveryTextIsConvertedOnItsOwn) {
     }
 }
 
+// ---- the change stamp ----
+
+// Every write through the layer moves the stamp at once, without asking the file; reads never do.
+TEST_F(DaoTest, EveryWriteThroughTheLayerMovesTheStamp) {
+    auto editFirst = [&](const char* sql, const std::function<void(CDaoRecordset&)>& change) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, sql);
+        change(rs);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> op;
+        bool writes;
+    } steps[] = {
+        {"a walk of every field",
+         [&] {
+             CDaoRecordset rs(&db);
+             rs.Open(dbOpenDynaset, "Select * From [类型表]");
+             for (; !rs.IsEOF(); rs.MoveNext())
+                 for (int i = 0; i < rs.GetFieldCount(); ++i) rs.GetFieldValue(i);
+         },
+         false},
+        {"table definitions read",
+         [&] {
+             CDaoTableDef td(&db);
+             td.Open("地形资料表");
+             td.GetRecordCount();
+             db.GetTableDefCount();
+             db.hasTable("空表");
+         },
+         false},
+        {"an edit without a change", [&] { editFirst("Select * From [地形资料表]", [](CDaoRecordset& rs) { rs.Edit(), rs.Update(); }); }, false},
+        {"a record edited",
+         [&] {
+             editFirst("Select * From [地形资料表]", [](CDaoRecordset& rs) {
+                 rs.Edit();
+                 rs.SetFieldValue("Elevation", COleVariant(20.0));
+                 rs.Update();
+             });
+         },
+         true},
+        {"a record added",
+         [&] {
+             editFirst("Select * From [地形资料表]", [](CDaoRecordset& rs) {
+                 rs.AddNew();
+                 rs.SetFieldValue("Stake", COleVariant(130.0));
+                 rs.Update();
+             });
+         },
+         true},
+        {"a record deleted", [&] { editFirst("Select * From [地形资料表]", [](CDaoRecordset& rs) { rs.Delete(); }); }, true},
+        {"a table made",
+         [&] {
+             CDaoTableDef td(&db);
+             td.Create("新表");
+             td.CreateField("Name", dbText, 20);
+             td.Append();
+         },
+         true},
+        {"a table dropped", [&] { db.DeleteTableDef("新表"); }, true},
+        {"a statement run", [&] { db.execUtf8("UPDATE " + dao::identifier("地形资料表") + " SET Elevation = 1"); }, true},
+        {"a statement refused", [&] { errorOf([&] { db.execUtf8("UPDATE nowhere SET x = 1"); }); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const dao::ChangeStamp before = db.changeStamp();
+        step.op();
+        EXPECT_EQ(db.writtenSince(before), step.writes);
+        EXPECT_EQ(db.changeStamp() != before, step.writes);
+    }
+}
+
+// Another connection's commit is not seen by writtenSince (which asks nothing of the file), only by
+// a new stamp; closing or opening the object again makes every earlier stamp stale.
+TEST_F(DaoTest, OtherConnectionsAndReopeningShowInTheStamp) {
+    const dao::ChangeStamp before = db.changeStamp();
+    {
+        CDaoDatabase other;
+        other.Open(path.c_str());
+        other.execUtf8("UPDATE " + dao::identifier("地形资料表") + " SET Elevation = 1");
+    }
+    EXPECT_FALSE(db.writtenSince(before));
+    const dao::ChangeStamp after = db.changeStamp();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(db.changeStamp(), after) << "reading the stamp changes nothing";
+
+    db.Close();
+    EXPECT_TRUE(db.writtenSince(after));
+    EXPECT_EQ(errorOf([&] { db.changeStamp(); }), dao::kInvalidOperation);
+    db.Open(path.c_str());
+    EXPECT_TRUE(db.writtenSince(after));
+    EXPECT_NE(db.changeStamp(), after);
+}
+
 }  // namespace
