@@ -179,6 +179,17 @@ COleVariant toVariant(const CellView& cell, const FieldType& type) {
         if (cell.kind == Cell::Integer) return COleVariant(CString(std::to_string(cell.i)));
         return COleVariant(formatReal(cell.d));
     }
+    // Whole numbers that a double holds exactly skip the trip through double and back.
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (cell.kind == Cell::Integer && cell.i >= -kExact && cell.i <= kExact) {
+        switch (type.vt) {
+        case VT_I2: return COleVariant(static_cast<short>(cell.i));
+        case VT_I4: return COleVariant(static_cast<long>(cell.i));
+        case VT_UI1: return COleVariant(static_cast<BYTE>(cell.i));
+        case VT_BOOL: return COleVariant(static_cast<short>(cell.i != 0), VT_BOOL);
+        default: break;
+        }
+    }
     double x = 0;
     if (cell.kind == Cell::Integer)
         x = static_cast<double>(cell.i);

@@ -15,6 +15,27 @@ namespace {
 
 CString gbk(const char* utf8) { return CString(text::fromUtf8(utf8 ? utf8 : "").c_str()); }
 
+// A field name as it is looked up: the program compares names without case, and case lives only
+// in single-byte characters (the second byte of a Chinese character is never folded).
+std::string nameKey(std::string_view name) {
+    std::string key(name);
+    for (std::size_t i = 0; i < key.size(); i += mbcs::charLength(key, i))
+        if (key[i] >= 'A' && key[i] <= 'Z') key[i] = static_cast<char>(key[i] - 'A' + 'a');
+    return key;
+}
+
+bool sameName(const std::string& key, std::string_view wanted) {
+    if (key.size() != wanted.size()) return false;
+    for (std::size_t i = 0; i < wanted.size();) {
+        const int length = mbcs::charLength(wanted, i);
+        char c = wanted[i];
+        if (length == 1 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != key[i] || (length == 2 && wanted[i + 1] != key[i + 1])) return false;
+        i += length;
+    }
+    return true;
+}
+
 struct Statement {
     sqlite3_stmt* st = nullptr;
     ~Statement() { sqlite3_finalize(st); }
@@ -58,14 +79,24 @@ void write(CDaoDatabase& database, sqlite3_stmt* st) {
 
 CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pDatabase(database) {}
 
-CDaoRecordset::~CDaoRecordset() = default;
+thread_local CDaoRecordset::Storage CDaoRecordset::t_spare;
 
+CDaoRecordset::~CDaoRecordset() { Close(); }
+
+// The largest storage seen is kept for the next recordset, up to a bound, and emptied (its capacity
+// stays); a recordset that is open at the same time as another simply starts with none.
 void CDaoRecordset::Close() {
+    constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+    auto giveBack = [](auto& mine, auto& spare) {
+        if (mine.capacity() > spare.capacity() && mine.capacity() * sizeof(mine[0]) <= kKeptBytes) std::swap(mine, spare);
+        spare.clear();
+        std::remove_reference_t<decltype(mine)>().swap(mine);
+    };
+    giveBack(m_cells, t_spare.cells);
+    giveBack(m_pool, t_spare.pool);
+    giveBack(m_rowids, t_spare.rowids);
     m_open = false;
     m_columns.clear();
-    m_cells.clear();
-    m_pool.clear();
-    m_rowids.clear();
     m_rows = m_pos = m_visited = 0;
     m_bof = m_eof = true;
     m_currentDeleted = false;
@@ -86,6 +117,9 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
     // A bare name opens the whole table.
     if (accessSql.Left(6).CompareNoCase("SELECT") != 0) accessSql = "Select * From " + dao::quoteName(accessSql);
     dao::TranslatedSql t = dao::translateSql(accessSql);
+    std::swap(m_cells, t_spare.cells);
+    std::swap(m_pool, t_spare.pool);
+    std::swap(m_rowids, t_spare.rowids);
     sqlite3* db = m_pDatabase->handle();
 
     // Rows of a single table carry their rowid, so that they can be edited and deleted.
@@ -117,7 +151,12 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         col.originUtf8 = origin ? origin : "";
         col.sourceTable = gbk(sqlite3_column_table_name(st.st, c + first));
         if (!decl) col.type = {dbDouble, 8, VT_R8};  // an expression: typed below from its first value
+        col.key = nameKey(col.name.str());
     }
+    m_namesDistinct = true;
+    for (int a = 0; a < ncols; ++a)
+        for (int b = a + 1; b < ncols; ++b) m_namesDistinct = m_namesDistinct && m_columns[a].key != m_columns[b].key;
+    m_lastField = 0;
 
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
@@ -145,20 +184,23 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
 // Each text is converted on its own into the pool, so a bad byte in one field is marked there and
 // never reaches the next field.
 void CDaoRecordset::readCell(sqlite3_stmt* st, int column, Slot& slot) {
+    // The column's value object is read in place: a connection serves one thread, so the value
+    // calls need none of the locking that each column call takes.
+    sqlite3_value* value = sqlite3_column_value(st, column);
     slot = Slot{};
-    switch (sqlite3_column_type(st, column)) {
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         slot.kind = dao::Cell::Integer;
-        slot.i = sqlite3_column_int64(st, column);
+        slot.i = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT:
         slot.kind = dao::Cell::Real;
-        slot.d = sqlite3_column_double(st, column);
+        slot.d = sqlite3_value_double(value);
         break;
     case SQLITE_NULL: break;
     default: {
-        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-        const int n = sqlite3_column_bytes(st, column);
+        const char* s = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int n = sqlite3_value_bytes(value);
         slot.kind = dao::Cell::Text;
         slot.offset = m_pool.size();
         text::appendFromUtf8(std::string_view(s ? s : "", s ? static_cast<std::size_t>(n) : 0), m_pool);
@@ -269,9 +311,19 @@ short CDaoRecordset::GetFieldCount() const {
 
 int CDaoRecordset::fieldIndex(LPCTSTR name) const {
     requireOpen();
-    for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].name.CompareNoCase(name) == 0) return static_cast<int>(i);
-    dao::throwError(dao::kItemNotFound, "Item not found in this collection: '" + CString(name) + "'.");
+    const std::string_view wanted(name ? name : "");
+    // Readers ask for the fields of each row in the same order, so the search starts after the
+    // field found last; with two names alike but for case, the first in column order wins.
+    const std::size_t n = m_columns.size();
+    const std::size_t start = m_namesDistinct ? m_lastField + 1 : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = start + k < n ? start + k : start + k - n;
+        if (m_columns[i].name.str() == wanted || sameName(m_columns[i].key, wanted)) {
+            m_lastField = i;
+            return static_cast<int>(i);
+        }
+    }
+    dao::throwError(dao::kItemNotFound, "Item not found in this collection: '" + CString(wanted) + "'.");
 }
 
 void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info, DWORD) const {
@@ -294,6 +346,10 @@ void CDaoRecordset::GetFieldInfo(LPCTSTR name, CDaoFieldInfo& info, DWORD option
 COleVariant CDaoRecordset::GetFieldValue(LPCTSTR name) const { return GetFieldValue(fieldIndex(name)); }
 
 COleVariant CDaoRecordset::GetFieldValue(int index) const {
+    // The walk of a loaded result in one test; every other case is sorted out below.
+    if (m_open && !m_bof && !m_eof && !m_currentDeleted && m_mode == EditMode::None && index >= 0 &&
+        static_cast<std::size_t>(index) < m_columns.size())
+        return dao::toVariant(cell(m_pos, index), m_columns[index].type);
     requireOpen();
     if (index < 0 || index >= static_cast<int>(m_columns.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
     if (m_mode != EditMode::None) return dao::toVariant(m_buffer[index], m_columns[index].type);

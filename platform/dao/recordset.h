@@ -70,6 +70,7 @@ public:
 private:
     struct Column {
         CString name;
+        std::string key;  // the name as it is looked up, see fieldIndex
         dao::FieldType type;
         std::string originUtf8;  // column of the table it comes from; "" for an expression
         CString sourceTable;
@@ -89,6 +90,15 @@ private:
             std::uint64_t offset;
         };
     };
+    // What a recordset loads into. Loading a large result into fresh memory costs more in page
+    // faults than reading it, so a closed recordset leaves its storage to the next one opened on
+    // the same thread.
+    struct Storage {
+        std::vector<Slot> cells;
+        std::string pool;
+        std::vector<std::int64_t> rowids;
+    };
+    static thread_local Storage t_spare;
     void readCell(sqlite3_stmt* st, int column, Slot& slot);
     dao::CellView cell(long row, int col) const;
     dao::Cell cellCopy(long row, int col) const;
@@ -99,6 +109,8 @@ private:
     CString m_sql;
     std::string m_table;  // UTF-8 name of the one table the rows come from, "" when not editable
     std::vector<Column> m_columns;
+    bool m_namesDistinct = true;  // no two columns named alike but for case
+    mutable std::size_t m_lastField = 0;
     std::vector<Slot> m_cells;
     std::string m_pool;
     std::vector<std::int64_t> m_rowids;

@@ -192,7 +192,8 @@ COleVariant::COleVariant(const COleDateTime& value) : vt(VT_DATE) { date = value
 COleVariant COleVariant::text(std::string_view bytes) {
     COleVariant v;
     v.vt = VT_BSTR;
-    v.setText(std::string(bytes));
+    v.m_text.assign(bytes);
+    v.bstrVal = v.m_text.c_str();
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -158,6 +159,68 @@ TEST_F(DaoTest, FieldInfoByIndexAndName) {
     EXPECT_EQ(errorOf([&] { rs.GetFieldInfo("高程计算方法", info); }), dao::kItemNotFound);
     EXPECT_EQ(errorOf([&] { rs.GetFieldValue("高程计算方法"); }), dao::kItemNotFound);
     EXPECT_EQ(errorOf([&] { rs.GetFieldInfo(10, info); }), dao::kItemNotFound);
+}
+
+// Names are found without regard to case in any order a reader asks for them; case lives only in
+// single-byte characters, and among names alike but for case the first column wins.
+TEST_F(DaoTest, FieldNamesAreFoundWithoutCaseInAnyOrder) {
+    CDaoRecordset rs(&db);
+    // 丄 and 乤 share their first byte; their second bytes are 'A' and 'a'.
+    rs.Open(dbOpenDynaset, "SELECT Stake AS a, Elevation AS A, Stake * 2 AS 丄, Elevation AS [Mixed名] FROM 地形资料表");
+    const struct {
+        const char* name;
+        double value;  // of the first row, 0 when not found
+    } lookups[] = {
+        {"a", 100.0}, {"A", 100.0}, {"丄", 200.0}, {"mixed名", 10.5}, {"MIXED名", 10.5}, {"Mixed名", 10.5}, {"a", 100.0},
+        {"丄", 200.0}, {"乤", 0}, {"mixed", 0}, {"", 0},
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& l : lookups) {
+            SCOPED_TRACE(text::toUtf8(l.name));
+            if (l.value != 0) {
+                EXPECT_EQ(rs.GetFieldValue(l.name).dblVal, l.value);
+            } else {
+                EXPECT_EQ(errorOf([&] { rs.GetFieldValue(l.name); }), dao::kItemNotFound);
+            }
+        }
+    EXPECT_EQ(errorOf([&] { rs.GetFieldValue(static_cast<LPCTSTR>(nullptr)); }), dao::kItemNotFound);
+
+    CDaoRecordset types(&db);
+    types.Open(dbOpenDynaset, "Select * From [类型表]");
+    const std::pair<const char*, short> asked[] = {{"y", dbByte}, {"T", dbText},    {"dt", dbDate},   {"D", dbDouble},
+                                                   {"d", dbDouble}, {"m", dbMemo}, {"C", dbCurrency}, {"b", dbBoolean}};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& [name, type] : asked) {
+            CDaoFieldInfo info;
+            types.GetFieldInfo(name, info);
+            EXPECT_EQ(info.m_nType, type) << name;
+        }
+}
+
+// A closed recordset leaves its memory to the next one: recordsets open side by side, opened again
+// or closed in any order still each show their own rows.
+TEST_F(DaoTest, RecordsetsSideBySideKeepTheirOwnRows) {
+    auto stakes = [](CDaoRecordset& rs) {
+        std::vector<double> v;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) v.push_back(rs.GetFieldValue(0).dblVal);
+        return v;
+    };
+    const std::vector<double> all = {100.0, 110.0, 120.0}, two = {110.0, 120.0};
+    auto a = std::make_unique<CDaoRecordset>(&db);
+    a->Open(dbOpenDynaset, "Select Stake From [地形资料表]");
+    CDaoRecordset b(&db);
+    b.Open(dbOpenDynaset, "Select Stake From [地形资料表] Where Stake > 105");
+    EXPECT_EQ(stakes(*a), all);
+    EXPECT_EQ(stakes(b), two);
+    a.reset();
+    CDaoRecordset c(&db);
+    c.Open(dbOpenDynaset, "Select [BasePointX] From [桥型布置图绘图状态表]");
+    EXPECT_EQ(stakes(c), (std::vector<double>{1.0, 3.0, 5.0}));
+    EXPECT_EQ(stakes(b), two);
+    b.Open(dbOpenDynaset, "Select Stake From [地形资料表]");
+    EXPECT_EQ(stakes(b), all);
+    c.Close();
+    EXPECT_EQ(stakes(b), all);
 }
 
 TEST_F(DaoTest, EveryDeclaredTypeGivesItsVariantType) {
