@@ -210,7 +210,9 @@ TEST_F(DialogTest, BridgeSide) {
         CBridgeSideDialog dialog;
         Answers(c.answer);
         EXPECT_EQ(dialog.DoModal(), c.result);
-        if (c.result == IDOK) EXPECT_EQ(dialog.m_side, c.side);
+        if (c.result == IDOK) {
+            EXPECT_EQ(dialog.m_side, c.side);
+        }
     }
 }
 

@@ -65,7 +65,9 @@ TEST_F(DynaSizingTest, AnchorsFollowTheSizeChange) {
     for (AnchoredItem* item = layout.m_items; item; item = item->next) {
         CRect now = Placed(item->control);
         int id = item->control->GetDlgCtrlID();
-        if (id == 1098) EXPECT_EQ(now.Width(), item->initial.Width() + dx);
+        if (id == 1098) {
+            EXPECT_EQ(now.Width(), item->initial.Width() + dx);
+        }
         if (id == IDOK) {
             EXPECT_EQ(now.left, item->initial.left + 50 * dx / 100);
             EXPECT_EQ(now.top, item->initial.top + 50 * dy / 100);

@@ -17,7 +17,9 @@ AcDbObjectId add(AcDbDatabase& db, AcDbEntity* e, const char* layer = nullptr) {
     EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
     AcDbObjectId id;
     EXPECT_EQ(ms->appendAcDbEntity(id, e), Acad::eOk);
-    if (layer) EXPECT_EQ(e->setLayer(layer), Acad::eOk);
+    if (layer) {
+        EXPECT_EQ(e->setLayer(layer), Acad::eOk);
+    }
     e->close();
     ms->close();
     return id;

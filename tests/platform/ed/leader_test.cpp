@@ -108,8 +108,9 @@ TEST_F(Leaders, BuiltMovedPickedListedAndFiled) {
         {"moved by transformBy, arrowhead with it", {{500, 100, 0}, {510, 100, 0}}, "Standard", "0", true,
          AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, AcGePoint3d(500, 100, 0)),
          Acad::eOk, {{500, 100, 0}, {500, 110, 0}}, {500 - h, 100, 0}, {500 + h, 110, 0}, {500, 105, 0}},
-        {"one vertex is refused", {{600, 100, 0}}, "Standard", "0", true, AcGeMatrix3d(), Acad::eDegenerateGeometry},
-        {"no vertex is refused", {}, "Standard", "0", true, AcGeMatrix3d(), Acad::eDegenerateGeometry},
+        {"one vertex is refused", {{600, 100, 0}}, "Standard", "0", true, AcGeMatrix3d(), Acad::eDegenerateGeometry,
+         {}, {}, {}, {}},
+        {"no vertex is refused", {}, "Standard", "0", true, AcGeMatrix3d(), Acad::eDegenerateGeometry, {}, {}, {}, {}},
     };
     std::vector<std::pair<const LeaderCase*, AcDbObjectId>> kept;
     for (const LeaderCase& c : cases) {

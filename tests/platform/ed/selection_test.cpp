@@ -154,7 +154,9 @@ TEST_F(Selection, TheUsersSelectionFromTheInput) {
         ads_name ss;
         int st = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
         EXPECT_EQ(st, c.status) << c.name;
-        if (st == RTNORM) EXPECT_EQ(members(ss).size(), static_cast<size_t>(c.count)) << c.name;
+        if (st == RTNORM) {
+            EXPECT_EQ(members(ss).size(), static_cast<size_t>(c.count)) << c.name;
+        }
         EXPECT_EQ(input::Stream::instance().mismatches() - before, c.mismatches) << c.name;
         input::Stream::instance().close();
     }
