@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/text_style_table.h"

@@ -3,7 +3,7 @@
 #include "drafting/point_in_polygon.h"
 
 #include <cmath>
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 int ClassifyPointInPolygon(const AcGePoint3d* vertices, int count, AcGePoint3d point) {
     if (!vertices || count < 1) return 0;

@@ -12,8 +12,8 @@
 #include "platform/ed/sysvar.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 #include "route/state_tables.h"
 
 namespace {

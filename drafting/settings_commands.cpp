@@ -2,7 +2,7 @@
 #include "drafting/settings_commands.h"
 
 #include "shell/font_setting_dialog.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 #include "shell/line_width_dialog.h"
 #include "shell/text_height_dialog.h"
 

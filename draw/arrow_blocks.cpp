@@ -1,7 +1,7 @@
 // The arrow blocks of the dimension styles and the inserted arrow symbol.
 #include "draw/arrow_blocks.h"
 #include <cstdlib>
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/system_variables.h"

@@ -1,16 +1,16 @@
 // The sheet frame of the current drawing: its size by paper, its paper and length from the
 // project's layout table, placed about a centre at the drawing's overall scale.
 #include "draw/drawing_frame.h"
-#include "shell/registry_settings.h"
+#include "shell/project/registry_settings.h"
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "platform/mfc/app.h"
 #include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
 #include "platform/win/registry.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

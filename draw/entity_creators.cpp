@@ -14,7 +14,7 @@
 #include "platform/db/text.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/cstring.h"
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/mfc/app.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/ge/short_pi.h"
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 AcGePoint3d* MidPoint(AcGePoint3d* out, AcGePoint3d p1, AcGePoint3d p2) {
     out->set((p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2);

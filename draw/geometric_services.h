@@ -2,7 +2,7 @@
 // points, text positions in a table grid, and the vertices of a 3D polyline.
 #pragma once
 #include "platform/ge/point.h"
-#include "route/plane_geometry.h"  // ArcCentreFromChord
+#include "draw/plane_geometry.h"  // ArcCentreFromChord
 
 class AcDb3dPolyline;
 

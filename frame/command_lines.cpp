@@ -10,7 +10,7 @@
 #include "platform/ed/print.h"
 #include "platform/text/encoding.h"
 #include "platform/win/resources.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"
-#include "shell/host_utilities.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 
 BEGIN_MESSAGE_MAP(CDrawingControlDialog, CDialog)
     ON_CONTROL_RANGE(CBN_DROPDOWN, 1112, 1124, OnStyleDropDown)

@@ -1,8 +1,8 @@
 // The drawing-target dialog: the stored drawing type preselects its family.
 #include "frame/drawing_target_dialog.h"
 
-#include "shell/host_utilities.h"
-#include "shell/registry_settings.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/registry_settings.h"
 
 void CDrawingTargetDialog::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 1094, m_list); }
 

@@ -3,7 +3,7 @@
 #include "frame/dyna_sizing_dialog.h"
 
 #include <algorithm>
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 
 namespace {
 constexpr int kCheckWriting = -32640;

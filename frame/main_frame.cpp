@@ -9,10 +9,10 @@
 #include "frame/range_dialogs.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 #include "shell/project_connection.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 #include "route/state_tables.h"
 
 CMainFrame* g_MainFrame = nullptr;

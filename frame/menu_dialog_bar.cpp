@@ -6,7 +6,7 @@
 #include "platform/ed/acad_frame.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
-#include "shell/registry_settings.h"
+#include "shell/project/registry_settings.h"
 
 DialogBarHolder g_DialogBarHolder;
 

@@ -2,9 +2,9 @@
 // 2 its type.
 #include "frame/range_dialogs.h"
 
-#include "shell/host_utilities.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 
 BEGIN_MESSAGE_MAP(CRangeDialog, CDialog)
     ON_BN_CLICKED(1095, OnShowAll)

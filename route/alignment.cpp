@@ -12,10 +12,10 @@
 #include <string>
 
 #include "route/number_field.h"
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 #include "route/route_element.h"
-#include "shell/drawing_coordinate_systems.h"
-#include "shell/project_database.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "route/number_field.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 
 double g_LastCrossfall = 0.02;
 

@@ -22,7 +22,7 @@
 #include "route/profile.h"
 #include "route/stake_text.h"
 #include "shell/project_connection.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

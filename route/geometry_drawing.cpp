@@ -15,7 +15,7 @@
 #include "platform/db/polyline.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/osnap.h"
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 int GetRealInput(const char* prompt, double* value) {
     return acedGetReal(prompt, value) == RTNORM ? 1 : 0;

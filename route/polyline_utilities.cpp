@@ -15,7 +15,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ge/circ_arc2d.h"
 #include "platform/win/message_box.h"
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 namespace {
 

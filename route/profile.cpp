@@ -13,8 +13,8 @@
 #include "platform/input/stream.h"
 #include "platform/win/message_box.h"
 #include "route/number_field.h"
-#include "route/plane_geometry.h"
-#include "shell/project_database.h"
+#include "draw/plane_geometry.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/point_input.h"
@@ -24,11 +24,11 @@
 #include "route/crossfall.h"
 #include "route/geometry_drawing.h"
 #include "route/number_field.h"
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 #include "route/profile.h"
 #include "route/stake_text.h"
-#include "shell/drawing_coordinate_systems.h"
-#include "shell/project_database.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

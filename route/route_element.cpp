@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 namespace {
 

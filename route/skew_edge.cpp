@@ -9,8 +9,8 @@
 
 #include "route/alignment.h"
 #include "route/number_field.h"
-#include "route/plane_geometry.h"
-#include "shell/project_database.h"
+#include "draw/plane_geometry.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/db/dictionary.h"
 #include "platform/win/message_box.h"
 #include "route/number_field.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "shell/frame_calls.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 #include "shell/project_connection.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 
 void InitApplication() {
     WriteRegistryString("Current Drawing", "DrawingType", "交互式钢筋图");

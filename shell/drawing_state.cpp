@@ -6,14 +6,10 @@
 #include "draw/drawing_records.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 #include "shell/project_connection.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
-
-TitleBlock g_TitleBlock;
-RebarDrawDefaults g_RebarDrawDefaults;
-double g_ChineseTextWidthFactor = 1.0;
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 
 namespace {
 

@@ -1,15 +1,10 @@
-// The per-drawing state: the title block, the rebar drawing defaults and the Chinese text width
-// factor beside the drawing parameters and coordinate frames, the drawing's row of the project's
-// layout table [图形布置信息表], and the steps that fill the records when a drawing is loaded.
+// The per-drawing state at load: the drawing's row of the project's layout table [图形布置信息表],
+// and the steps that fill the records of the current drawing (parameters, title block, rebar
+// defaults, coordinate frames) when a drawing is loaded.
 #pragma once
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "platform/dao/dao.h"
-#include "shell/drawing_coordinate_systems.h"
-
-extern TitleBlock g_TitleBlock;
-extern RebarDrawDefaults g_RebarDrawDefaults;
-// 0.75 when the SteelBar Chinese font is "FSDB", else 1.0; read by the rebar labels.
-extern double g_ChineseTextWidthFactor;
+#include "shell/project/drawing_coordinate_systems.h"
 
 // The drawing name from the registry; the parameters from the drawing's record, else the layout
 // row, else the defaults (then "init " is handed to the host); the drawing's projects reopened.

@@ -1,9 +1,9 @@
 // The line-width settings: shown as paper millimetres, stored as drawing units.
 #include "shell/line_width_dialog.h"
 
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/drawing_records.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 
 CLineWidthDialog::CLineWidthDialog(CWnd* parent) : CDialog(1056, parent) {}
 

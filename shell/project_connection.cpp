@@ -5,11 +5,11 @@
 #include "drafting/project_utilities.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/frame_calls.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 #include "shell/open_project_dialog.h"
-#include "shell/project_database.h"
-#include "shell/recent_file_list.h"
-#include "shell/registry_settings.h"
+#include "shell/project/project_database.h"
+#include "shell/project/recent_file_list.h"
+#include "shell/project/registry_settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "drafting/project_utilities.h"
 #include "platform/ed/print.h"
 #include "shell/frame_calls.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "shell/frame_calls.h"
-#include "shell/host_utilities.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 #include "shell/sheet_frame.h"
 #include "route/state_tables.h"
 

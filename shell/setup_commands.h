@@ -3,7 +3,7 @@
 // drafting settings), TK (the sheet frame at a picked point) and Reset (stretch the sheet); and
 // the drafting set-up of interactive rebar drawings.
 #pragma once
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 
 void Init();
 void InitSteel();

@@ -4,7 +4,7 @@
 #include "shell/sheet_frame.h"
 
 #include <cstdlib>
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -16,8 +16,8 @@
 #include "platform/ed/command_line.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_state.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 #include "route/state_tables.h"
 
 namespace {

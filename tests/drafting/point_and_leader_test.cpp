@@ -1,5 +1,5 @@
 // Where a point lies against a polygon, and the leader note's shoulder and texts.
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"

@@ -9,7 +9,7 @@
 #include "platform/ed/sysvar.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 #include "route/state_tables.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "draw/drawing_frame.h"
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/make_project.h"
 #include "platform/win/message_box.h"
 #include "platform/win/registry.h"
 #include "platform/text/encoding.h"
 #include "platform/win/settings_home.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 
 namespace {
 

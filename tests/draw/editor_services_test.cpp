@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include "draw/arrow_blocks.h"
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/entity_marker.h"
 #include "draw/geometric_services.h"

@@ -13,8 +13,8 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "platform/win/settings_home.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 
 namespace {
 void ReleaseDatabase(CDaoDatabase*& db) {

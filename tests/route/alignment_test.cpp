@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "route/plane_geometry.h"
-#include "shell/drawing_coordinate_systems.h"
+#include "draw/plane_geometry.h"
+#include "shell/project/drawing_coordinate_systems.h"
 #include "tests/route/project_fixture.h"
 
 namespace {

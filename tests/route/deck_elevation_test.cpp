@@ -17,7 +17,7 @@
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
 #include "route/crossfall.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 #include "tests/route/drawing_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/input/stream.h"
 #include "shell/command_table.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 #include "tests/route/drawing_fixture.h"
 
 namespace {

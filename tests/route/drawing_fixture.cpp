@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/text_styles.h"
@@ -16,8 +16,8 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "route/crossfall.h"
-#include "shell/drawing_coordinate_systems.h"
-#include "shell/project_database.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/project_database.h"
 
 void RouteDrawingTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "route-drawing-XXXXXX").string();

@@ -16,7 +16,7 @@
 #include "platform/db/polyline.h"
 #include "route/crossfall.h"
 #include "route/stake_text.h"
-#include "shell/drawing_coordinate_systems.h"
+#include "shell/project/drawing_coordinate_systems.h"
 #include "tests/route/drawing_fixture.h"
 
 namespace {

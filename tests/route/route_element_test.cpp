@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 namespace {
 

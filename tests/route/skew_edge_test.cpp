@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "route/plane_geometry.h"
-#include "shell/drawing_coordinate_systems.h"
+#include "draw/plane_geometry.h"
+#include "shell/project/drawing_coordinate_systems.h"
 #include "tests/route/project_fixture.h"
 
 namespace {

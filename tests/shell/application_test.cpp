@@ -8,8 +8,8 @@
 #include "platform/win/message_box.h"
 #include "shell/application.h"
 #include "shell/command_table.h"
-#include "shell/host_utilities.h"
-#include "shell/project_database.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/db/circle.h"
 #include "shell/frame_calls.h"
 #include "shell/project_connection.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 #include "shell/project_info_commands.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "platform/db/block_reference.h"
 #include "platform/win/registry.h"
 #include "shell/drawing_state.h"
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 #include "shell/setup_commands.h"
 #include "route/state_tables.h"
 #include "tests/shell/shell_fixture.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "draw/drawing_parameters.h"
+#include "shell/project/drawing_parameters.h"
 #include "draw/text_style_table.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/dictionary.h"
@@ -16,9 +16,9 @@
 #include "platform/win/message_box.h"
 #include "platform/win/settings_home.h"
 #include "shell/drawing_state.h"
-#include "shell/host_utilities.h"
-#include "shell/project_database.h"
-#include "shell/registry_settings.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
 
 const char* const kSmallProjectRows =
     "INSERT INTO [一般信息表] (BridgeName, ProjectName, DeptName, TransectType, LeftOrRight) VALUES "

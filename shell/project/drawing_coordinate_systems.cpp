@@ -1,4 +1,4 @@
 // The one record of the current drawing's coordinate frames.
-#include "shell/drawing_coordinate_systems.h"
+#include "shell/project/drawing_coordinate_systems.h"
 
 DrawingCoordinateSystems g_DrawingCoordinateSystems;

@@ -1,6 +1,6 @@
 // Plane geometry: polar points, frame conversions, line and circle intersections, feet, on-segment
 // and on-arc tests, projection onto a circular element, segment offsets.
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // File names and extensions of module paths, the loaded-module test, loading a companion module
 // into the suite's list, and unloading the system itself.
 #include "platform/rx/loaded_apps.h"
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

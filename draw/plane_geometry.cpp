@@ -3,7 +3,7 @@
 // Line, circle and arc intersections are computed here directly rather than through temporary
 // drawing entities; they give the points the curve kernel would: the line infinite, the circle
 // whole, the arc between its angles, the points in order along the line.
-#include "route/plane_geometry.h"
+#include "draw/plane_geometry.h"
 
 #include <cmath>
 #include <vector>

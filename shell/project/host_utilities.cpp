@@ -1,5 +1,5 @@
 // Command lines to the host, the module list and the resource handle.
-#include "shell/host_utilities.h"
+#include "shell/project/host_utilities.h"
 
 #include "platform/db/resbuf.h"
 #include "platform/ed/doc_manager.h"
@@ -9,7 +9,7 @@
 #include "platform/win/main_window.h"
 #include "platform/win/window.h"
 #include "shell/frame_calls.h"
-#include "shell/registry_settings.h"
+#include "shell/project/registry_settings.h"
 
 int g_CommandSentFlag = 0;
 

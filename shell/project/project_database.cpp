@@ -1,5 +1,5 @@
 // The project connection globals and the text of a field value.
-#include "shell/project_database.h"
+#include "shell/project/project_database.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-// The per-drawing records the drawing services read and store: the drafting settings of the current
-// drawing, the title-block fields and the rebar drawing defaults. Only the fields are defined here;
-// filling them at drawing load belongs to the application shell, which owns the instances.
+// The per-drawing records: the drafting settings of the current drawing, the title-block fields and
+// the rebar drawing defaults, with their one instance each. The drawing services below the shell
+// read them and keep them in the drawing; the shell fills them when a drawing is loaded.
 #pragma once
 #include "platform/mfc/cstring.h"
 
@@ -56,3 +56,7 @@ struct RebarDrawDefaults {
 
 // The current drawing's settings: all zero until the first drawing is loaded.
 extern DrawingParameters g_DrawingParameters;
+extern TitleBlock g_TitleBlock;
+extern RebarDrawDefaults g_RebarDrawDefaults;
+// 0.75 when the SteelBar Chinese font is "FSDB", else 1.0; read by the rebar labels.
+extern double g_ChineseTextWidthFactor;
