@@ -52,9 +52,3 @@ LRESULT CAboutDialog::OnNcHitTest(CPoint point) {
     LRESULT hit = CDialog::OnNcHitTest(point);
     return hit == HTCLIENT ? HTCAPTION : hit;
 }
-
-void AppAbout() {
-    ModuleResourceScope resources;
-    CAboutDialog about(nullptr);
-    about.DoModal();
-}

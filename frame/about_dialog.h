@@ -22,7 +22,4 @@ protected:
 // (W - k dx, H - 2 k dy) in RGB(0, 128 k / n, 64 k / n), where dx and dy are 1 for the larger side.
 void PaintAboutBackdrop(CDC& dc, int width, int height);
 
-// The AppAbout command.
-void AppAbout();
-
 inline constexpr const char* kSupportMail = "mailto:support@travenna.cn";

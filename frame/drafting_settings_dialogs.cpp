@@ -12,7 +12,7 @@
 #include "shell/project/host_utilities.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
-#include "shell/setup_commands.h"
+#include "shell/rebar_drawing_setup.h"
 
 // ---- the rebar drawing's settings ----
 

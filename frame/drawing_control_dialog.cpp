@@ -7,7 +7,7 @@
 #include "draw/dimension_styles.h"
 #include "draw/drawing_records.h"
 #include "draw/system_variables.h"
-#include "drafting/project_utilities.h"
+#include "drafting/half_bridge_project.h"
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"

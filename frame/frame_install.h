@@ -1,7 +1,7 @@
-// Puts the menu window's library into the program: binds the commands it implements (the tool-bar
-// toggles and the docked menu bar), hands the shell the calls it makes into the menu window and
-// the shared dialogs, and builds the tool-bar manager. The host calls install() when it loads the
-// application (before kInitAppMsg), and uninstall() when it unloads it.
+// Puts the menu window's library into the program: builds the tool-bar manager when the module is
+// loaded, and at unload destroys the menu window, the docked menu bar and the manager. The host
+// calls install() when it loads the application (before kInitAppMsg), and uninstall() when it
+// unloads it. The library's commands are rows of frame/commands.cpp.
 #pragma once
 
 namespace frame {

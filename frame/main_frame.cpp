@@ -83,6 +83,22 @@ void RebuildMainFrame() {
     g_MainFrame = CreateMainFrame(CWnd::FromHandle(adsw_acadMainWnd()));
 }
 
+void RefreshMainFrame() {
+    if (g_MainFrame) RebuildMainFrame();
+}
+
+void UnloadSelf() {
+    DestroyMainFrame();
+    CString list = ReadRegistryString("Loaded ARX Application", "AppName");
+    int at = list.IsEmpty() ? -1 : list.Find(kApplicationModule);
+    if (at >= 0) {
+        int len = static_cast<int>(std::char_traits<char>::length(kApplicationModule));
+        list.Delete(at, len + 1);  // the name and the comma after it
+        WriteRegistryString("Loaded ARX Application", "AppName", list);
+    }
+    SendCommandToAcad("(arxunload \"Travenna.arx\")");
+}
+
 void CMainFrame::SelectDrawingTarget() {
     ModuleResourceScope resources;
     CDrawingTargetDialog target(nullptr);

@@ -43,5 +43,9 @@ CMainFrame* CreateMainFrame(CWnd* parent);
 void DestroyMainFrame();
 // Replaces the menu window by a new one under the host's main window (after a project opened).
 void RebuildMainFrame();
+// After a project opened: a menu window that exists is made anew, its menu following the project.
+void RefreshMainFrame();
+// Closes the menu window, takes "Travenna.arx" out of "AppName" and asks the host to unload the system.
+void UnloadSelf();
 // The six tool-bar values under "ToolBar" set to "NotActive".
 void MarkToolBarsInactive();

@@ -2,7 +2,7 @@
 #include "frame/toolbar_manager.h"
 
 #include <vector>
-#include "drafting/app_loader_title.h"
+#include "frame/app_loader_title.h"
 #include "frame/draw_tool_bar.h"
 #include "frame/drafting_tool_wnd.h"
 #include "platform/db/database.h"

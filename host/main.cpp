@@ -8,7 +8,7 @@
 #include <memory>
 #include "host/test_commands.h"
 #include "frame/frame_install.h"
-#include "shell/application.h"
+#include "shell/app/application.h"
 #include "host/drawing.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/doc_manager.h"

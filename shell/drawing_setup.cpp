@@ -8,7 +8,7 @@
 #include "draw/layers.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "drafting/project_utilities.h"
+#include "drafting/drawing_save.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_state.h"
 #include "shell/project/project_database.h"

@@ -126,7 +126,7 @@ RebarDrawDefaults DefaultRebarDrawDefaults() {
     return d;
 }
 
-void OnDrawingLoaded() {
+bool OnDrawingLoaded() {
     CString name = ReadRegistryString("Current Drawing", "DrawingName");
     if (!LoadDrawingParameterRecord(&g_DrawingParameters)) {
         if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
@@ -134,13 +134,20 @@ void OnDrawingLoaded() {
     }
     CString projectPath, otherPath;
     LoadProjectPaths(&projectPath, &otherPath);
-    if (!otherPath.IsEmpty() && OpenProjectDatabase(otherPath, &g_HalfBridgeDatabase))
+    bool opened = false;
+    if (!otherPath.IsEmpty() && OpenProjectDatabase(otherPath, &g_HalfBridgeDatabase)) {
         otherPath = g_HalfBridgeDatabase->GetName();
+        opened = true;
+    }
     if (!projectPath.IsEmpty()) {
-        if (OpenProjectDatabase(projectPath, &g_ProjectDatabase)) projectPath = g_ProjectDatabase->GetName();
+        if (OpenProjectDatabase(projectPath, &g_ProjectDatabase)) {
+            projectPath = g_ProjectDatabase->GetName();
+            opened = true;
+        }
         WriteRegistryString("Current Database File", "File", projectPath);
     }
     SaveProjectPaths(projectPath, otherPath);
+    return opened;
 }
 
 int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out) {

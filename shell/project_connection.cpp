@@ -1,12 +1,9 @@
 // The project connection: every DAO failure of an open is caught and told; the slot is null after.
 #include "shell/project_connection.h"
 
-#include "draw/drawing_records.h"
-#include "drafting/project_utilities.h"
+#include "drafting/dao_error_report.h"
+#include "drafting/half_bridge_project.h"
 #include "platform/mfc/afxwin.h"
-#include "shell/frame_calls.h"
-#include "shell/project/host_utilities.h"
-#include "shell/open_project_dialog.h"
 #include "shell/project/project_database.h"
 #include "shell/project/recent_file_list.h"
 #include "shell/project/registry_settings.h"
@@ -27,12 +24,12 @@ CDaoException* OpenInto(const CString& path, CDaoDatabase** slot) {
     }
 }
 
+}  // namespace
+
 void AddToRecentList(const CString& path) {
     RecentFileList recent(6);
     recent.AddRecentFile(path);
 }
-
-}  // namespace
 
 bool BrowseProjectFile(const char* title, CString& path) {
     CFileDialog dialog(TRUE, ".kvt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
@@ -60,8 +57,6 @@ int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
         path = chosen;
     }
     AddToRecentList(path);
-    FrameCalls& frame = frameCalls();
-    if (frame.menuWindowExists && frame.menuWindowExists() && frame.rebuildMenuWindow) frame.rebuildMenuWindow();
     return 1;
 }
 
@@ -74,27 +69,6 @@ int OpenDatabaseQuiet(CString path, CDaoDatabase** slot) {
     ReportDaoException(e);
     e->Delete();
     return 0;
-}
-
-void LoadDBAuto() {
-    CString path = ReadRegistryString("Current Database File", "File");
-    if (path.IsEmpty()) {
-        if (!BrowseProjectFile("打开项目文件", path)) return;
-        WriteRegistryString("Current Database File", "File", path);
-    }
-    OpenProjectDatabase(path, &g_ProjectDatabase);
-}
-
-void LoadDB() {
-    ModuleResourceScope resources;
-    COpenProjectDialog dialog;
-    if (dialog.DoModal() != IDOK) return;
-    CString path = dialog.m_Chosen;
-    if (path == kUnlistedProjectEntry && !BrowseProjectFile("打开项目文件", path)) return;
-    if (!OpenDatabaseQuiet(path, &g_ProjectDatabase)) return;
-    WriteRegistryString("Current Database File", "File", path);
-    SaveProjectPaths(path, "");
-    AddToRecentList(path);
 }
 
 void OpenHalfBridgeDatabase() {

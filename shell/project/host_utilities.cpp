@@ -8,15 +8,9 @@
 #include "platform/rx/loaded_apps.h"
 #include "platform/win/main_window.h"
 #include "platform/win/window.h"
-#include "shell/frame_calls.h"
 #include "shell/project/registry_settings.h"
 
 int g_CommandSentFlag = 0;
-
-FrameCalls& frameCalls() {
-    static FrameCalls calls;
-    return calls;
-}
 
 void PushModuleResources() { acDocManager->pushResourceHandle(AfxModuleInstance()); }
 
@@ -64,19 +58,6 @@ void LoadCompanionArx(const char* path) {
         WriteRegistryString("Loaded ARX Application", "AppName", list);
     }
     SetCmdEcho(1);
-}
-
-void UnloadSelf() {
-    FrameCalls& frame = frameCalls();
-    if (frame.menuWindowExists && frame.menuWindowExists() && frame.destroyMenuWindow) frame.destroyMenuWindow();
-    CString list = ReadRegistryString("Loaded ARX Application", "AppName");
-    int at = list.IsEmpty() ? -1 : list.Find(kApplicationModule);
-    if (at >= 0) {
-        int len = static_cast<int>(std::char_traits<char>::length(kApplicationModule));
-        list.Delete(at, len + 1);  // the name and the comma after it
-        WriteRegistryString("Loaded ARX Application", "AppName", list);
-    }
-    SendCommandToAcad("(arxunload \"Travenna.arx\")");
 }
 
 void ListLoadedArx(CStringList& out) {

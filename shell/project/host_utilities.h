@@ -1,7 +1,7 @@
 // Small services through which the system talks to the running host: the resource handle around
 // the module's dialogs, command lines handed to the host's main window as typed input, companion
-// modules and the suite's list of loaded modules, unloading the system itself, and whether another
-// program of the suite is running.
+// modules and the suite's list of loaded modules, and whether another program of the suite is
+// running. (Unloading the system itself closes the menu window first: UnloadSelf is the frame's.)
 #pragma once
 #include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
@@ -29,8 +29,6 @@ int SendDdeCommand(const char* text);
 
 // Loads the module unless one of that file name is loaded, and lists it in "AppName".
 void LoadCompanionArx(const char* path);
-// Closes the menu window, takes "Travenna.arx" out of "AppName" and asks the host to unload the system.
-void UnloadSelf();
 void ListLoadedArx(CStringList& out);
 int IsArxLoaded(const char* path);
 // The part after the last '\' or '/' (the whole text when there is none).

@@ -7,7 +7,6 @@
 #include "drafting/point_in_polygon.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
-#include "shell/drawing_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -40,7 +39,9 @@ class LeaderNoteTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        SetDefaultDrawingSetup();
+        // The A3 sheet's note style at the scale 1:100, as a drawing set up by default has them.
+        g_DrawingParameters.NoteTextStyle = "中文_6号";
+        g_DrawingParameters.SymbolScale = 10;
         CreateShxTextStyle("中文_6号", "FSDB_E", "FSDB", 25, 0.7, 0);  // h = 25
         CreateLayer("注释", "CONTINUOUS", 1);
         CreateLayer("其它", "CONTINUOUS", 2);

@@ -1,7 +1,7 @@
 // The loader settings, the reactor's rules, the application list and the host's title.
 #include "frame_fixture.h"
 
-#include "drafting/app_loader_title.h"
+#include "frame/app_loader_title.h"
 #include "frame/toolbar_manager.h"
 #include "platform/ed/queued_expr.h"
 #include "platform/rx/loaded_apps.h"

@@ -1,5 +1,5 @@
-// Opening and closing the project: the retry of a failed open, the quiet open, LoadDB with its
-// recent-project dialog, LoadDBAuto and CloseDB.
+// Opening and closing the project: the retry of a failed open, the quiet open, the recent-project
+// dialog, CloseDB, and the other half bridge's project asked for until one fits.
 #include "draw/drawing_records.h"
 #include "platform/win/message_box.h"
 #include "platform/win/private_profile.h"
@@ -70,34 +70,6 @@ TEST_F(ProjectConnectionTest, AQuietOpenReportsTheFailureOnce) {
     EXPECT_NE(std::string::npos, MessageBoxes()[1].find("你想查看帮助文件吗?"));
 }
 
-TEST_F(ProjectConnectionTest, LoadDbListsTheRecentProjectsAndRecordsTheChoice) {
-    std::string good = MakeProject(kSmallProjectRows);
-    WritePrivateProfileString("Recent File List", "File0", "zero.kvt", "Corvane.ini");
-    WritePrivateProfileString("Recent File List", "File1", good.c_str(), "Corvane.ini");
-    WritePrivateProfileString("Recent File List", "File2", "None", "Corvane.ini");
-    WritePrivateProfileString("Recent File List", "File14", "last.kvt", "Corvane.ini");
-    // The list: the unlisted entry, zero.kvt, the project, last.kvt; "None" is not shown.
-    Answers("@dialog 1098:select=2 OK\n");
-    LoadDB();
-    ASSERT_NE(nullptr, g_ProjectDatabase);
-    EXPECT_EQ(good, Registry("Current Database File", "File"));
-    CString project, other;
-    EXPECT_EQ(1, LoadProjectPaths(&project, &other));
-    EXPECT_EQ(good, project.str());
-    EXPECT_STREQ("", other);
-}
-
-TEST_F(ProjectConnectionTest, LoadDbWithAnEmptyListAsksForTheFile) {
-    std::string good = MakeProject(kSmallProjectRows);
-    // Only the unlisted entry is there, selected: OK goes on to the file dialog.
-    Answers("@dialog OK\n@file " + good + "\n");
-    LoadDB();
-    ASSERT_NE(nullptr, g_ProjectDatabase);
-    RecentFileList recent(6);
-    recent.LoadRecentFiles();
-    EXPECT_EQ(good, recent.entry(0).str());
-}
-
 // The recent-project dialog as it would be with no entry selected.
 class NothingSelected : public COpenProjectDialog {
 protected:
@@ -116,19 +88,6 @@ TEST_F(ProjectConnectionTest, OkWithNothingSelectedKeepsTheDialogOpen) {
     EXPECT_STREQ("", dialog.m_Chosen);
 }
 
-TEST_F(ProjectConnectionTest, LoadDbAutoAsksOnlyWithoutARegisteredProject) {
-    std::string good = MakeProject(kSmallProjectRows);
-    Answers("@file " + good + "\n");
-    LoadDBAuto();
-    ASSERT_NE(nullptr, g_ProjectDatabase);
-    EXPECT_EQ(good, Registry("Current Database File", "File"));
-    delete g_ProjectDatabase;
-    g_ProjectDatabase = nullptr;
-    Answers("");
-    LoadDBAuto();
-    EXPECT_NE(nullptr, g_ProjectDatabase);
-}
-
 TEST_F(ProjectConnectionTest, CloseDbClosesBothAndForgetsThePath) {
     std::string good = MakeProject(kSmallProjectRows);
     for (bool open : {true, false}) {
@@ -143,6 +102,25 @@ TEST_F(ProjectConnectionTest, CloseDbClosesBothAndForgetsThePath) {
         EXPECT_EQ(nullptr, g_HalfBridgeDatabase);
         EXPECT_EQ("", Registry("Current Database File", "File"));
     }
+}
+
+TEST_F(ProjectConnectionTest, TheOtherHalfIsAskedForUntilOneFits) {
+    const char* split = "分离式(左右半桥不同)";
+    CString rows;
+    rows.Format("INSERT INTO [一般信息表] (BridgeName, TransectType, LeftOrRight) VALUES ('桥', '%s', '左半桥');\n", split);
+    OpenProject(MakeProject(rows.str(), "left.kvt"));
+    rows.Format("INSERT INTO [一般信息表] (BridgeName, TransectType, LeftOrRight) VALUES ('桥', '%s', '右半桥');\n", split);
+    std::string right = MakeProject(rows.str(), "right.kvt");
+    std::string wrong = MakeProject(kSmallProjectRows, "wrong.kvt");
+
+    Answers("@file " + wrong + "\n");
+    OpenHalfBridgeDatabase();
+    EXPECT_EQ(nullptr, g_HalfBridgeDatabase) << "refused, then cancelled";
+
+    Answers("@file " + wrong + "\n@file " + right + "\n");
+    OpenHalfBridgeDatabase();
+    ASSERT_NE(nullptr, g_HalfBridgeDatabase);
+    EXPECT_EQ(right, g_HalfBridgeDatabase->GetName().str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "draw/text_style_table.h"
 #include "platform/dao/make_project.h"
@@ -15,7 +16,6 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "platform/win/settings_home.h"
-#include "shell/drawing_state.h"
 #include "shell/project/host_utilities.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"

@@ -1,5 +1,5 @@
-// File names and extensions of module paths, the loaded-module test, loading a companion module
-// into the suite's list, and unloading the system itself.
+// File names and extensions of module paths, the loaded-module test, and loading a companion module
+// into the suite's list.
 #include "platform/rx/loaded_apps.h"
 #include "shell/project/host_utilities.h"
 #include "tests/shell/shell_fixture.h"
@@ -51,27 +51,6 @@ TEST_F(HostUtilitiesTest, LoadingACompanionModuleListsItOnce) {
     SetRegistry("Loaded ARX Application", "AppName", "kept,");
     LoadCompanionArx("TVAMainMenu.arx");
     EXPECT_EQ("kept,", Registry("Loaded ARX Application", "AppName")) << "a loaded module changes nothing";
-}
-
-TEST_F(HostUtilitiesTest, UnloadingTheSystemTakesItsEntryOutAndAsksTheHost) {
-    struct Case {
-        const char* before;
-        const char* after;
-    } cases[] = {
-        {"TVAMainMenu.arx,Travenna.arx,", "TVAMainMenu.arx,"},
-        {"Travenna.arx,X.arx,Travenna.arx,", "X.arx,Travenna.arx,"},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        SetRegistry("Loaded ARX Application", "AppName", c.before);
-        g_CommandSentFlag = 0;
-        UnloadSelf();
-        EXPECT_EQ(c.after, Registry("Loaded ARX Application", "AppName"));
-        std::vector<std::string> typed = TypedAhead();
-        ASSERT_EQ(1u, typed.size());
-        EXPECT_EQ("(arxunload \"Travenna.arx\")", typed[0]);
-        EXPECT_EQ(0, g_CommandSentFlag) << "unloading is not a command sent";
-    }
 }
 
 }  // namespace

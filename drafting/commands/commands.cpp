@@ -1,0 +1,22 @@
+#include "drafting/commands/commands.h"
+
+#include "drafting/commands/menu_commands.h"
+#include "drafting/commands/settings_commands.h"
+
+namespace {
+
+const CommandRow kRows[] = {
+    {"SetLW", SetLW},
+    {"SetTH", SetTH},
+    {"SetTS", SetTS},
+    {"AppAbout", AppAbout},
+    {"WalkWay", DoNothing},
+    {"SubSlab", DoNothing},
+    {"DecimalDigits", DoNothing},
+    {"CBSLD1", DoNothing},
+    {"CBSLD2", DoNothing},
+};
+
+}  // namespace
+
+std::span<const CommandRow> DraftingCommands() { return kRows; }

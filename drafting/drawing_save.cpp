@@ -1,0 +1,109 @@
+// The save question at the end of a session and saving the current drawing.
+#include "drafting/drawing_save.h"
+
+#include <cctype>
+#include <cstdlib>
+#include "draw/document_lock.h"
+#include "platform/db/database.h"
+#include "platform/ed/doc_manager.h"
+#include "platform/ed/sysvar.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/text/encoding.h"
+#include "route/state_tables.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
+
+namespace {
+
+bool ReadTextSysvar(const char* name, CString& out) {
+    resbuf rb;
+    rb.rbnext = nullptr;
+    if (acedGetVar(name, &rb) != RTNORM || rb.restype != RTSTR || !rb.resval.rstring) return false;
+    out = rb.resval.rstring;
+    free(rb.resval.rstring);
+    return true;
+}
+
+}  // namespace
+
+void GetCurrentDrawingPath(CString& path) {
+    CString prefix, name;
+    if (!ReadTextSysvar("DWGPREFIX", prefix) || !ReadTextSysvar("DWGNAME", name)) {
+        path.Empty();
+        return;
+    }
+    path = prefix + name;
+}
+
+bool IsUnnamedDrawingPath(const CString& path) {
+    CString name = path;
+    int cut = name.ReverseFind('\\') > name.ReverseFind('/') ? name.ReverseFind('\\') : name.ReverseFind('/');
+    if (cut >= 0) name = name.Mid(cut + 1);
+    name.MakeUpper();
+    // The file name itself, not any name that merely ends in it ("MYDRAWING.DWG" is a real name).
+    if (name.Left(7) != "DRAWING" || name.Right(4) != ".DWG") return false;
+    for (int i = 7; i < name.GetLength() - 4; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name.GetAt(i)))) return false;
+    return true;
+}
+
+int SaveDrawingAs(const char* path) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return Acad::eNoDatabase;
+    return db->saveAs(text::toUtf8(path));
+}
+
+void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
+    if (!db || !db->IsOpen()) {
+        AfxMessageBox("当前项目数据库已关闭。", MB_OK);
+        return;
+    }
+    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString sql = "Select * From [图形布置信息表] WHERE (((图形布置信息表.DrawingName)=" + dao::quote(name) + "))";
+    try {
+        CDaoRecordset rs(db);
+        rs.Open(dbOpenDynaset, sql);
+        if (!rs.IsEOF()) {
+            WriteRegistryString("Current Drawing", "FileName", path);
+            rs.Edit();
+            rs.SetFieldValue("FileName", path);
+            rs.Update();
+        }
+        rs.Close();
+    } catch (CDaoException* e) {
+        e->Delete();
+    }
+}
+
+void PromptSaveDrawing() {
+    CString path;
+    GetCurrentDrawingPath(path);
+    if (path.IsEmpty()) return;
+    HWND main = adsw_acadMainWnd();
+    SetForegroundWindow(main);
+    CString question;
+    question.Format("是否保存当前图形文件为 %s ?", static_cast<LPCTSTR>(path));
+    if (MessageBox(main, question, "退出Travenna", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    // The drawing is saved under the path as it is: an upper-cased copy would be another file here.
+    if (IsUnnamedDrawingPath(path)) {
+        CFileDialog dialog(FALSE, ".dwg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           "AutoCAD R14 Drawing (*.dwg)|*.dwg||");
+        dialog.m_ofn.lpstrTitle = "保存图形文件";
+        if (dialog.DoModal() != IDOK) return;
+        path = dialog.GetPathName();
+    }
+    SaveDrawingAs(path);
+    StoreDrawingFileName(g_ProjectDatabase, path);
+    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    if (!name.IsEmpty()) {
+        CString table = name + "绘图状态表";
+        PurgeMissingGroupRows(g_ProjectDatabase, table);
+    }
+}
+
+void SaveCurrentDrawing() {
+    DocumentLock lock(kLockFailedAlert);
+    if (!lock.locked()) return;
+    AcDbDatabase* db = lock.database();
+    if (db) db->save();
+}

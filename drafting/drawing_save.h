@@ -1,0 +1,19 @@
+// Saving the current drawing: the save question at the end of a session (which also records the
+// drawing's path in its layout row and purges stale drawing-state rows), saving under a path, and
+// saving the document to its own file.
+#pragma once
+#include "platform/dao/dao.h"
+
+// Asks whether to save the current drawing (and asks for a name when it has none), saves it,
+// records its path in the layout row and the registry, and purges stale drawing-state rows.
+void PromptSaveDrawing();
+// DWGPREFIX + DWGNAME; "" when either cannot be read.
+void GetCurrentDrawingPath(CString& path);
+// The save status of the working database saved under the path (code page 936).
+int SaveDrawingAs(const char* path);
+void StoreDrawingFileName(CDaoDatabase* db, const char* path);
+// Saves the current document to its own file under a write lock.
+void SaveCurrentDrawing();
+
+// True for the name the host gives a drawing never saved ("Drawing.dwg", "Drawing1.dwg", ...).
+bool IsUnnamedDrawingPath(const CString& path);

@@ -1,0 +1,190 @@
+// Rebar covers on a polyline, line crossings with a polyline, the edit pick, notes text and the
+// corner request.
+#include "route/commands/polyline_utilities.h"
+
+#include <cstdlib>
+
+#include "draw/document_lock.h"
+#include "draw/entity_creators.h"
+#include "draw/model_space.h"
+#include "draw/named_groups.h"
+#include "platform/db/database.h"
+#include "platform/db/mtext.h"
+#include "platform/db/polyline.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/ed/editor_input.h"
+#include "platform/ge/circ_arc2d.h"
+#include "platform/win/message_box.h"
+#include "draw/plane_geometry.h"
+
+namespace {
+
+// The crossing of ab and cd, or `fallback` when they are parallel: a vertex never takes the
+// failure value of the intersection.
+AcGePoint3d CrossingOr(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
+    AcGePoint3d x;
+    return IntersectLines(a, b, c, d, &x) ? x : fallback;
+}
+
+// The direction from the foot of p on ab towards p, turned over for a negative cover, which is then
+// made positive.
+double CoverDirection(AcGePoint3d a, AcGePoint3d b, AcGePoint3d p, double* cover, AcGePoint3d* foot) {
+    PerpendicularFoot(a, b, p, foot);
+    double d = 0.0;
+    AngleOfPoints(*foot, p, &d);
+    if (*cover < 0) {
+        d += kPi;
+        *cover = -*cover;
+    }
+    return d;
+}
+
+// The end vertex `end` of the edge end-other moved onto the reference ref0-ref1 shifted by cover.
+AcGePoint3d EndOnReference(const AcGePoint3d ref[2], double* cover, AcGePoint3d end, AcGePoint3d other) {
+    AcGePoint3d foot;
+    const double d = CoverDirection(ref[0], ref[1], end, cover, &foot);
+    AcGePoint3d r0, r1;
+    PolarPoint(ref[0], d, *cover, &r0);
+    PolarPoint(ref[1], d, *cover, &r1);
+    return CrossingOr(r0, r1, end, other, end);
+}
+
+}  // namespace
+
+void RebuildPolylineWithEdgeCovers(AcDbPolyline* polyline, int count, const AcGePoint3d startRef[2],
+                                   const AcGePoint3d endRef[2], double* startCover, double* endCover, double* covers,
+                                   AcGePoint3d* vertices, const AcGePoint3d* outline) {
+    DocumentLock lock(nullptr);
+    if (polyline) polyline->upgradeOpen();
+
+    for (int i = 0; i + 1 < count; ++i) {
+        AcGePoint3d f1, f2;
+        const double d = CoverDirection(outline[i], outline[i + 1], vertices[i], &covers[i], &f1);
+        PerpendicularFoot(outline[i], outline[i + 1], vertices[i + 1], &f2);
+        AcGePoint3d p1, p2;
+        PolarPoint(f1, d, covers[i], &p1);
+        PolarPoint(f2, d, covers[i], &p2);
+        vertices[i] = i == 0 ? p1 : CrossingOr(vertices[i - 1], vertices[i], p1, p2, p1);
+        vertices[i + 1] = p2;
+    }
+
+    if (count >= 2 && outline[0] == outline[count - 1]) {
+        const AcGePoint3d x =
+            CrossingOr(vertices[0], vertices[1], vertices[count - 1], vertices[count - 2], vertices[0]);
+        vertices[0] = vertices[count - 1] = x;
+    } else if (count >= 2) {
+        vertices[0] = EndOnReference(startRef, startCover, vertices[0], vertices[1]);
+        vertices[count - 1] = EndOnReference(endRef, endCover, vertices[count - 1], vertices[count - 2]);
+    }
+
+    if (polyline) {
+        polyline->reset(false, 0);
+        for (int i = 0; i < count; ++i)
+            polyline->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(vertices[i].x, vertices[i].y), 0.0, -1.0,
+                                  -1.0);
+    }
+}
+
+int IntersectLineWithPolyline(AcGePoint3d a, AcGePoint3d b, AcDbObjectId id, AcGePoint3dArray& crossings) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk || !entity) return 0;
+    AcDbPolyline* polyline = AcDbPolyline::cast(entity);
+    if (!polyline) {
+        entity->close();
+        return 0;
+    }
+    const int n = static_cast<int>(polyline->numVerts());
+    std::vector<AcGePoint3d> p(static_cast<std::size_t>(n));
+    std::vector<double> bulges(static_cast<std::size_t>(n), 0.0);
+    std::vector<AcGeCircArc2d> arcs(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        polyline->getPointAt(static_cast<unsigned>(i), p[i]);
+        polyline->getBulgeAt(static_cast<unsigned>(i), bulges[i]);
+        if (bulges[i] != 0 && i + 1 < n) polyline->getArcSegAt(static_cast<unsigned>(i), arcs[i]);
+    }
+    const bool closed = polyline->isClosed();
+    polyline->close();
+
+    const int before = crossings.length();
+    auto straight = [&](AcGePoint3d s, AcGePoint3d e) {
+        AcGePoint3d x;
+        if (IntersectLines(a, b, s, e, &x) && IsPointOnSegment(s, e, x)) crossings.append(x);
+    };
+    if (closed && n >= 2) straight(p[n - 1], p[0]);
+    for (int i = 0; i + 1 < n; ++i) {
+        if (bulges[i] == 0) {
+            straight(p[i], p[i + 1]);
+            continue;
+        }
+        const AcGePoint3d c(arcs[i].center().x, arcs[i].center().y, 0);
+        const double r = arcs[i].radius();
+        double start = 0.0, end = 0.0;
+        AngleOfPoints(c, p[i], &start);
+        AngleOfPoints(c, p[i + 1], &end);
+        if (arcs[i].isClockWise()) std::swap(start, end);
+        AcGePoint3d x1, x2;
+        if (!IntersectLineArcTemp(c, r, start, end, a, b, &x1, &x2)) continue;
+        if (IsPointOnArc(c, r, start, end, x1)) crossings.append(x1);
+        if (IsPointOnArc(c, r, start, end, x2)) crossings.append(x2);
+    }
+    const bool found = crossings.length() > before;
+
+    for (int i = 0; i < crossings.length(); ++i)
+        for (int j = crossings.length() - 1; j > i; --j)
+            if (crossings.at(i) == crossings.at(j)) crossings.removeAt(j);
+    return found ? 1 : 0;
+}
+
+int PickEntityToEdit(char** groupName) {
+    for (;;) {
+        ads_name entity = {0, 0};
+        ads_point point = {0, 0, 0};
+        const int status = acedEntSel("\n请选择待编辑的实体：\n", entity, point);
+        if (status == RTNORM) {
+            *groupName = nullptr;
+            GetEntityGroupName(groupName, entity);
+            return 1;
+        }
+        if (status == RTERROR) MessageBox(nullptr, "没有选中实体。再试试！", nullptr, MB_OK | MB_ICONEXCLAMATION);
+        if (status == RTCAN) {
+            *groupName = nullptr;
+            return 0;
+        }
+    }
+}
+
+void DrawNotesMText(AcGePoint3d location, const char* contents, const char* textStyle, double width,
+                    const char* group, double height) {
+    AcDbDatabase* db = WorkingDatabase();
+    if (!db) return;
+    AcDbObjectId styleId = db->textstyle();
+    AcDbTextStyleTable* styles = nullptr;
+    if (db->getTextStyleTable(styles, AcDb::kForRead) == Acad::eOk) {
+        AcDbObjectId found;
+        if (textStyle && styles->getAt(textStyle, found) == Acad::eOk) styleId = found;
+        styles->close();
+    }
+    double size = height;
+    AcDbTextStyleTableRecord* style = nullptr;
+    if (acdbOpenObject(style, styleId, AcDb::kForRead) == Acad::eOk && style) {
+        if (height == -1.0) size = style->textSize();
+        style->close();
+    }
+    auto* text = new AcDbMText();
+    text->setLocation(location);
+    text->setWidth(width);
+    text->setTextStyle(styleId);
+    if (size > 0) text->setTextHeight(size);
+    text->setContents(contents);
+    AcDbObjectId id;
+    AppendToModelSpace(id, text);
+    if (group) {
+        EraseNamedGroup(group);
+        AddToNamedGroup(id, group);
+    }
+}
+
+int GetCornerInput(AcGePoint3d base, ads_point corner, const char* prompt) {
+    const ads_point from = {base.x, base.y, base.z};
+    return acedGetCorner(from, prompt, corner) == RTNORM ? 1 : 0;
+}

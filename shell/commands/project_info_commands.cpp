@@ -1,0 +1,26 @@
+// The dialogs these commands open are the menu window's: its drawing-target choice and the shared
+// range dialogs.
+#include "shell/commands/project_info_commands.h"
+
+#include "drafting/put_on_layer.h"
+#include "frame/main_frame.h"
+#include "frame/range_dialogs.h"
+#include "shell/project/host_utilities.h"
+
+void DrawObj() {
+    if (g_MainFrame) g_MainFrame->SelectDrawingTarget();
+}
+
+void PANum() {
+    ModuleResourceScope resources;
+    CLowerRangeDialog dialog(nullptr);
+    dialog.DoModal();
+}
+
+void SpanNum() {
+    ModuleResourceScope resources;
+    CUpperRangeDialog dialog(nullptr);
+    dialog.DoModal();
+}
+
+void Test() { PutEntitiesOnLayer("图框", 1); }

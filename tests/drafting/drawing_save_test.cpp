@@ -1,0 +1,84 @@
+// The save question and saving the drawing, with the layout row and drawing-state rows it updates.
+#include <filesystem>
+#include "drafting/drawing_save.h"
+#include "platform/ed/doc_manager.h"
+#include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
+#include "shell/project/project_database.h"
+#include "route/state_tables.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using DrawingSaveTest = ShellTest;
+
+bool Exists(const std::string& cp936Path) { return std::filesystem::exists(text::toUtf8(cp936Path)); }
+
+TEST_F(DrawingSaveTest, UnnamedDrawingNames) {
+    struct Case {
+        const char* path;
+        bool unnamed;
+    } cases[] = {
+        {"Drawing1.dwg", true}, {"C:\\dwg\\DRAWING.DWG", true}, {"/tmp/drawing12.dwg", true},
+        {"C:\\dwg\\MYDRAWING.DWG", false}, {"Drawing1a.dwg", false}, {"plan.dwg", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.unnamed, IsUnnamedDrawingPath(c.path)) << c.path;
+}
+
+TEST_F(DrawingSaveTest, TheSaveQuestion) {
+    OpenProject(MakeProject(kSmallProjectRows));
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    std::string named = TempPath("立面.dwg");
+    std::string chosen = TempPath("chosen.dwg");
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string answers;
+        std::string saved;  // "" when nothing is saved
+    } cases[] = {
+        {"a named drawing, No", named, "@msgbox NO\n", ""},
+        {"a named drawing, Yes", named, "@msgbox YES\n", named},
+        {"an unnamed drawing asks for a name", "", "@msgbox YES\n@file " + chosen + "\n", chosen},
+        {"an unnamed drawing, the name not given", "", "@msgbox YES\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(text::toUtf8(named));
+        std::filesystem::remove(text::toUtf8(chosen));
+        SetRegistry("Current Drawing", "FileName", "");
+        ed::setDocument(&db(), c.document);
+        Answers(c.answers);
+        PromptSaveDrawing();
+        ASSERT_FALSE(MessageBoxes().empty());
+        EXPECT_NE(std::string::npos, MessageBoxes().back().find("是否保存当前图形文件为"));
+        EXPECT_EQ(!c.saved.empty(), Exists(c.saved.empty() ? named : c.saved));
+        EXPECT_EQ(c.saved, Registry("Current Drawing", "FileName"));
+        if (!c.saved.empty()) {
+            CDaoRecordset rs(g_ProjectDatabase);
+            rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+            EXPECT_EQ(c.saved, VariantToText(rs.GetFieldValue("FileName")).str());
+        }
+    }
+}
+
+TEST_F(DrawingSaveTest, SavingPurgesTheRowsOfGroupsThatAreGone) {
+    OpenProject(MakeProject(kSmallProjectRows));
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
+    ed::setDocument(&db(), TempPath("a.dwg"));
+    Answers("@msgbox YES\n");
+    PromptSaveDrawing();
+    AcGePoint3d p;
+    EXPECT_EQ(0, LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "GROUNDLINE_V", &p));
+}
+
+TEST_F(DrawingSaveTest, AFileNameNeedsTheDrawingsRow) {
+    OpenProject(MakeProject(kSmallProjectRows));
+    SetRegistry("Current Drawing", "DrawingName", "别的图");
+    StoreDrawingFileName(g_ProjectDatabase, "x.dwg");
+    EXPECT_EQ("", Registry("Current Drawing", "FileName"));
+    StoreDrawingFileName(nullptr, "x.dwg");
+    EXPECT_EQ("当前项目数据库已关闭。", MessageBoxes().back());
+}
+
+}  // namespace

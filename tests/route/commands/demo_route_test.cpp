@@ -1,0 +1,62 @@
+// The route queries of the demo script on the demo project, run through the command line as the
+// host runs them: their answers, and their result files kept beside the test drawings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/dao/make_project.h"
+#include "platform/ed/command_line.h"
+#include "platform/input/stream.h"
+#include "platform/rx/command_stack.h"
+#include "route/commands/commands.h"
+#include "shell/project/project_database.h"
+#include "tests/route/drawing_fixture.h"
+
+namespace {
+
+class DemoRoute : public RouteDrawingTest {};
+
+TEST_F(DemoRoute, StakeElevAndCoordAnswerTheDemoScript) {
+    const std::string out = std::string(TRAVENNA_TEST_OUT) + "/route-demo";
+    std::filesystem::create_directories(out);
+    const std::string kvt = out + "/demo.kvt";
+    std::string error;
+    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error))
+        << error;
+    auto demo = std::make_unique<CDaoDatabase>();
+    demo->Open(kvt.c_str());
+    g_ProjectDatabase = demo.get();
+
+    for (const CommandRow& row : RouteCommands())
+        acedRegCmds->addCommand("ROUTETEST", row.name, row.name, ACRX_CMD_MODAL, row.handler);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(out);
+    input::Stream::instance().openScript(
+        std::make_unique<std::ifstream>(std::string(TRAVENNA_SOURCE_DIR) + "/examples/route_queries.scr"),
+        "route_queries.scr");
+    ed::runCommandLine();
+    std::filesystem::current_path(before);
+    acedRegCmds->removeGroup("ROUTETEST");
+
+    EXPECT_EQ(input::Stream::instance().mismatches(), 0) << Transcript();
+    EXPECT_TRUE(Printed("目标点中心桩号:K12+400.000")) << Transcript();
+    EXPECT_TRUE(Printed("目标点至设计线垂直距离(m):10.000"));
+    EXPECT_TRUE(Printed("目标点至中心线垂直距离(m):5.000"));
+    const std::string stakes = FileBytes(out + "/route-stake-elev.txt");
+    const std::string coords = FileBytes(out + "/route-coord.txt");
+    EXPECT_EQ(stakes.rfind("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n", 0), 0u) << stakes;
+    EXPECT_EQ(coords.rfind("目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)\r\n", 0), 0u) << coords;
+    // 10 m left of the 45° straight at K12+400, whose centre point is (3456282.843, 512282.843).
+    EXPECT_NE(coords.find("    12400.000\t       10.000\t 3456289.914\t  512275.772\r\n"), std::string::npos)
+        << coords;
+    // Crest curve of 8000 m: 105.844 at K12+400, on a one-way section rising 2 % to the left.
+    EXPECT_NE(stakes.find("    12400.000\t       10.000\t    -2.000%\t    106.044\r\n"), std::string::npos)
+        << stakes;
+    EXPECT_EQ(drawing().saveAs(out + "/route-demo.dxf"), Acad::eOk);
+    g_ProjectDatabase = nullptr;
+}
+
+}  // namespace
