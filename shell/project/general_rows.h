@@ -1,0 +1,51 @@
+// The project's general rows that every part of the application reads: the bridge's general
+// information ([一般信息表], one row) and the drawing list ([图形布置信息表], one row per drawing).
+#pragma once
+#include "shell/project/project_rows.h"
+
+struct GeneralInfoRow {
+    static constexpr const char* kTable = "一般信息表";
+    static std::span<const rows::Column<GeneralInfoRow>> Columns();
+    CString BridgeName;
+    CString ProjectName;
+    CString DeptName;
+    CString LineMark;      // the route's stake prefix
+    CString TransectType;  // "整体式", "分离式(左右半桥相同)", "分离式(左右半桥不同)"
+    CString LeftOrRight;   // which half this project is, for a bridge of two halves
+    CString ElevationMethod;   // 高程计算方法
+    CString SuperelevationMethod;  // 超高过渡方法
+    CString BackwardSite;
+    CString ForwardSite;
+    double BridgeWidth = 0;
+    double LeftBridgeWidth = 0;
+    double RightBridgeWidth = 0;
+    double DividerWidth = 0;
+    double Dist1 = 0;
+    double Dist2 = 0;
+    double Dist3 = 0;
+};
+
+struct DrawingLayoutRow {
+    static constexpr const char* kTable = "图形布置信息表";
+    static std::span<const rows::Column<DrawingLayoutRow>> Columns();
+    CString DrawingName;
+    CString DrawingFile;
+    CString DrawingType;
+    CString DrawingRange;
+    double TotalScale = 0;
+    double LocalScale = 0;
+    CString IconType;
+    CString CornerIcon;
+    double BreadthLength = 0;
+    double LBPX = 0;
+    double LBPY = 0;
+    double GCSX = 0;
+    double GCSY = 0;
+    double GCSA = 0;
+    double SECSX = 0;
+    double SECSY = 0;
+    CString FileName;
+};
+
+// The row of the drawing named `name`: WHERE (((图形布置信息表.DrawingName)="name")).
+RowQuery DrawingLayoutRowNamed(const CString& name);

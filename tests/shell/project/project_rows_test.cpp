@@ -1,0 +1,228 @@
+// The declared row readers: one rule from field to member per column kind, the reader's scale, the
+// Required refusal, the failures of the project file and the quoting of outside texts.
+#include "shell/project/project_rows.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include "platform/dao/make_project.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+struct SampleRow {
+    static constexpr const char* kTable = "样例表";
+    static std::span<const rows::Column<SampleRow>> Columns();
+    CString Name;
+    double Length = -1;
+    int Count = -1;
+    short Small = -1;
+    bool Flag = false;
+};
+
+std::span<const rows::Column<SampleRow>> SampleRow::Columns() {
+    static const rows::Column<SampleRow> columns[] = {
+        {"Name", &SampleRow::Name},
+        {"Length", &SampleRow::Length, rows::kScaled},
+        {"Count", &SampleRow::Count},
+        {"Small", &SampleRow::Small},
+        {"Flag", &SampleRow::Flag},
+    };
+    return columns;
+}
+
+struct RequiredRow {
+    static constexpr const char* kTable = "样例表";
+    static std::span<const rows::Column<RequiredRow>> Columns();
+    double Length = 0;
+};
+
+std::span<const rows::Column<RequiredRow>> RequiredRow::Columns() {
+    static const rows::Column<RequiredRow> columns[] = {{"Length", &RequiredRow::Length, rows::kRequired}};
+    return columns;
+}
+
+struct MissingColumnRow {
+    static constexpr const char* kTable = "样例表";
+    static std::span<const rows::Column<MissingColumnRow>> Columns();
+    double Nothing = 0;
+};
+
+std::span<const rows::Column<MissingColumnRow>> MissingColumnRow::Columns() {
+    static const rows::Column<MissingColumnRow> columns[] = {{"NoSuchColumn", &MissingColumnRow::Nothing}};
+    return columns;
+}
+
+struct AbsentTableRow {
+    static constexpr const char* kTable = "不存在的表";
+    static std::span<const rows::Column<AbsentTableRow>> Columns();
+    double Nothing = 0;
+};
+
+std::span<const rows::Column<AbsentTableRow>> AbsentTableRow::Columns() {
+    static const rows::Column<AbsentTableRow> columns[] = {{"Nothing", &AbsentTableRow::Nothing}};
+    return columns;
+}
+
+struct IdRow {
+    static constexpr const char* kTable = "样例表";
+    static std::span<const rows::Column<IdRow>> Columns() {
+        static const rows::Column<IdRow> columns[] = {{"Id", &IdRow::Id}};
+        return columns;
+    }
+    int Id = 0;
+};
+
+// Rows: id 1 plain numbers, 2 nulls, 3 texts in numeric columns, 4 out of range, 5 a name with
+// quotes and brackets.
+const char* kSchema =
+    "CREATE TABLE [样例表] (Id LONG, Name TEXT(50), Length DOUBLE, Count DOUBLE, Small DOUBLE, Flag BIT);";
+const char* kRows =
+    "INSERT INTO [样例表] VALUES (1, '一号', 12.5, 7, 3, 1);"
+    "INSERT INTO [样例表] VALUES (2, NULL, NULL, NULL, NULL, NULL);"
+    "INSERT INTO [样例表] VALUES (3, '三', '12.75m', '7.9', 'x', 'abc');"
+    "INSERT INTO [样例表] VALUES (4, '四', 1e300, 1e20, -1e20, 0);"
+    "INSERT INTO [样例表] VALUES (5, 'a\"b]'' OR 1=1', 2, 2, 2, 0);";
+
+class ProjectRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("travenna-rows-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::create_directories(dir_);
+        std::string error;
+        std::string path = (dir_ / "rows.kvt").string();
+        ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(kSchema), text::toUtf8(kRows), path, error)) << error;
+        db_.Open(path.c_str());
+    }
+    void TearDown() override {
+        db_.Close();
+        std::filesystem::remove_all(dir_);
+    }
+    SampleRow ReadId(int id, double scale = 1.0) {
+        SampleRow row;
+        RowRead read = ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Id", id), scale);
+        EXPECT_TRUE(read) << read.message;
+        return row;
+    }
+    std::filesystem::path dir_;
+    CDaoDatabase db_;
+};
+
+TEST_F(ProjectRowsTest, EachColumnKindFollowsTheOneRule) {
+    struct Case {
+        int id;
+        const char* name;
+        double length;
+        int count;
+        short small;
+        bool flag;
+    };
+    const Case cases[] = {
+        {1, "一号", 12.5, 7, 3, true},
+        {2, "NULL", 0, 0, 0, false},                             // null: "NULL" and zeros
+        {3, "三", 12.75, 7, 0, false},                           // texts read as atof/atoi read them
+        {4, "四", 1e300, 2147483647, -32768, false},             // clamped, never undefined
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SampleRow row = ReadId(c.id);
+        EXPECT_STREQ(row.Name, c.name);
+        EXPECT_DOUBLE_EQ(row.Length, c.length);
+        EXPECT_EQ(row.Count, c.count);
+        EXPECT_EQ(row.Small, c.small);
+        EXPECT_EQ(row.Flag, c.flag);
+    }
+}
+
+TEST_F(ProjectRowsTest, OnlyScaledColumnsTakeTheScale) {
+    SampleRow row = ReadId(1, 2.0);
+    EXPECT_DOUBLE_EQ(row.Length, 25.0);
+    EXPECT_EQ(row.Count, 7);
+}
+
+TEST_F(ProjectRowsTest, ARequiredNumberRefusesNullAndText) {
+    for (int id : {2, 3}) {
+        SCOPED_TRACE(id);
+        RequiredRow row;
+        RowRead read = ReadFirstRow(&db_, row, RowQuery::Where(RequiredRow::kTable, "Id", id));
+        EXPECT_EQ(read.status, RowStatus::BadValue);
+        EXPECT_STREQ(read.message, "样例表中的Length不是数值。");
+    }
+    RequiredRow row;
+    EXPECT_TRUE(ReadFirstRow(&db_, row, RowQuery::Where(RequiredRow::kTable, "Id", 1)));
+    EXPECT_DOUBLE_EQ(row.Length, 12.5);
+}
+
+TEST_F(ProjectRowsTest, FailuresAreReportedNotThrown) {
+    AbsentTableRow absent;
+    RowRead read = ReadFirstRow(&db_, absent);
+    EXPECT_EQ(read.status, RowStatus::Failed);
+    EXPECT_EQ(CString(read.message).Find("数据库中没有不存在的表"), 0);
+
+    MissingColumnRow missing;
+    EXPECT_EQ(ReadFirstRow(&db_, missing).status, RowStatus::Failed);
+
+    SampleRow row;
+    EXPECT_EQ(ReadFirstRow(nullptr, row).status, RowStatus::Failed);
+    EXPECT_EQ(ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Id", 99)).status, RowStatus::NoRow);
+}
+
+TEST_F(ProjectRowsTest, OutsideTextsAreQuotedAndRowsComeInOrder) {
+    SampleRow row;
+    RowRead read = ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Name", "a\"b]' OR 1=1"));
+    ASSERT_TRUE(read) << read.message;
+    EXPECT_EQ(row.Count, 2);
+
+    std::vector<int> ids;
+    RowQuery query = RowQuery::OrderBy(IdRow::kTable, "Id");
+    std::vector<IdRow> all;
+    ASSERT_TRUE(ReadAllRows(&db_, all, query));
+    for (const IdRow& r : all) ids.push_back(r.Id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // A callable that returns false stops the walk.
+    int seen = 0;
+    RowRead some = ForEachRow<IdRow>(&db_, [&](const IdRow&) { return ++seen < 2; }, query);
+    EXPECT_TRUE(some);
+    EXPECT_EQ(seen, 2);
+}
+
+}  // namespace
+
+#include "shell/project/general_rows.h"
+
+namespace {
+
+TEST(GeneralRowsTest, TheDemoProjectReadsThroughItsDeclaredColumns) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("travenna-general-rows-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "demo.kvt").string();
+    std::string error;
+    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", path, error)) << error;
+    {
+        CDaoDatabase db;
+        db.Open(path.c_str());
+        GeneralInfoRow general;
+        RowRead read = ReadFirstRow(&db, general);
+        ASSERT_TRUE(read) << read.message;
+        EXPECT_STREQ(general.LineMark, "K");
+        EXPECT_STREQ(general.TransectType, "整体式");
+
+        std::vector<DrawingLayoutRow> drawings;
+        ASSERT_TRUE(ReadAllRows(&db, drawings));
+        ASSERT_FALSE(drawings.empty());
+        DrawingLayoutRow named;
+        ASSERT_TRUE(ReadFirstRow(&db, named, DrawingLayoutRowNamed(drawings.front().DrawingName)));
+        EXPECT_STREQ(named.DrawingType, drawings.front().DrawingType);
+        // A name from outside that holds quotes finds nothing and changes nothing.
+        EXPECT_EQ(ReadFirstRow(&db, named, DrawingLayoutRowNamed("x\" OR \"1\"=\"1")).status, RowStatus::NoRow);
+        db.Close();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
