@@ -1,5 +1,6 @@
 // Layers, linetypes and colours of the working database and of the locked current document.
 #include "draw/layers.h"
+#include <cstdlib>
 #include <cstring>
 #include "draw/document_lock.h"
 #include "draw/model_space.h"
@@ -108,6 +109,17 @@ int GetCurrentLayer(char** outName) {
     AcDbDatabase* db = WorkingDatabase();
     *outName = db ? LayerNameOf(db->clayer()) : nullptr;
     return *outName ? 1 : 0;
+}
+
+CurrentLayerScope::CurrentLayerScope(const char* layer) {
+    GetCurrentLayer(&saved_);
+    SetCurrentLayer(layer);
+}
+
+CurrentLayerScope::~CurrentLayerScope() {
+    if (!saved_) return;
+    SetCurrentLayer(saved_);
+    std::free(saved_);
 }
 
 int GetEntityLayerName(AcDbEntity* entity, char** outName) {

@@ -17,6 +17,18 @@ bool SetLayerState(const char* name, bool off, bool frozen, bool locked);
 // Makes the layer current; a missing layer is reported and the current layer stays.
 void SetCurrentLayer(const char* name);
 int GetCurrentLayer(char** outName);
+// A drawer's layer for a scope: makes the layer current and, on every way out, the layer that was
+// current before it current again.
+class CurrentLayerScope {
+public:
+    explicit CurrentLayerScope(const char* layer);
+    ~CurrentLayerScope();
+    CurrentLayerScope(const CurrentLayerScope&) = delete;
+    CurrentLayerScope& operator=(const CurrentLayerScope&) = delete;
+
+private:
+    char* saved_ = nullptr;
+};
 int GetEntityLayerName(AcDbEntity* entity, char** outName);
 // The layer's colour index into outIndex; a missing layer is reported and outIndex stays.
 void GetLayerColorIndex(const char* name, short* outIndex);

@@ -9,6 +9,9 @@ inline constexpr double kHalfPiShort = 1.570796326795;
 inline constexpr double kPiShort = 3.14159265359;
 inline constexpr double kTwoPiShort = 6.28318530718;
 inline constexpr double kQuarterPiShort = 0.7853981633975;
+// Three quarters and three halves of the shortened π, as the symbols' readable-angle rules take them.
+inline constexpr double kThreeQuarterPiShort = kPiShort * 3 / 4;
+inline constexpr double kThreeHalfPiShort = kPiShort * 3 / 2;
 inline constexpr double kDegToRad = 0.017453292519944444;
 inline constexpr double kRadToDeg = 57.29577951307855;
 

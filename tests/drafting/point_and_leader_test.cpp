@@ -1,13 +1,9 @@
 // Where a point lies against a polygon, and the leader note's shoulder and texts.
-#include "shell/project/drawing_parameters.h"
-#include "draw/layers.h"
+#include <cmath>
 #include "draw/named_groups.h"
-#include "draw/text_styles.h"
 #include "drafting/leader_note.h"
 #include "drafting/point_in_polygon.h"
-#include "platform/db/polyline.h"
-#include "platform/db/text.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/drafting/symbol_fixture.h"
 
 namespace {
 
@@ -35,35 +31,8 @@ TEST(ClassifyPointInPolygonTest, OutlineInsideAndOutside) {
     EXPECT_EQ(2, ClassifyPointInPolygon(reversed, 4, AcGePoint3d(5, 5, 0)));
 }
 
-class LeaderNoteTest : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        // The A3 sheet's note style at the scale 1:100, as a drawing set up by default has them.
-        g_DrawingParameters.NoteTextStyle = "中文_6号";
-        g_DrawingParameters.SymbolScale = 10;
-        CreateShxTextStyle("中文_6号", "FSDB_E", "FSDB", 25, 0.7, 0);  // h = 25
-        CreateLayer("注释", "CONTINUOUS", 1);
-        CreateLayer("其它", "CONTINUOUS", 2);
-        SetCurrentLayer("其它");
-    }
-    // The polyline's vertices and the texts' centres of the group.
-    void Read(std::vector<AcGePoint3d>& vertices, std::vector<AcGePoint3d>& texts) {
-        for (AcDbObjectId id : GroupEntityIds("note")) {
-            Opened<AcDbEntity> e(id);
-            if (auto* pl = dynamic_cast<AcDbPolyline*>(e.get())) {
-                for (unsigned i = 0; i < pl->numVerts(); ++i) {
-                    AcGePoint3d p;
-                    pl->getPointAt(i, p);
-                    vertices.push_back(p);
-                }
-                EXPECT_EQ("注释", std::string(pl->layer()));
-            } else if (auto* t = dynamic_cast<AcDbText*>(e.get())) {
-                texts.push_back(t->alignmentPoint());
-            }
-        }
-    }
-};
+// On the symbols' drawing: h = 25.
+class LeaderNoteTest : public SymbolTest {};
 
 TEST_F(LeaderNoteTest, TheShoulderSpansTheLongerText) {
     struct Case {
@@ -83,20 +52,19 @@ TEST_F(LeaderNoteTest, TheShoulderSpansTheLongerText) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("note");
         DrawLeaderNote(c.point, c.elbow, c.upper, c.lower, "note");
-        std::vector<AcGePoint3d> vertices, texts;
-        Read(vertices, texts);
+        Drawn note = Group("note");
+        ASSERT_EQ(1u, note.polylines.size());
+        const std::vector<AcGePoint3d>& vertices = note.polylines[0].vertices;
         ASSERT_EQ(3u, vertices.size());
+        EXPECT_EQ("注释", note.polylines[0].layer);
         EXPECT_NEAR(c.shoulderEndX, vertices[2].x, 1e-9);
         EXPECT_EQ(c.elbow.y, vertices[2].y);
-        ASSERT_EQ(c.texts, texts.size());
-        for (const AcGePoint3d& t : texts) {
-            EXPECT_NEAR((c.elbow.x + c.shoulderEndX) / 2, t.x, 1e-9);
-            EXPECT_NEAR(25, std::fabs(t.y - c.elbow.y), 1e-9);
+        ASSERT_EQ(c.texts, note.texts.size());
+        for (const DrawnText& t : note.texts) {
+            EXPECT_NEAR((c.elbow.x + c.shoulderEndX) / 2, t.at.x, 1e-9);
+            EXPECT_NEAR(h, std::fabs(t.at.y - c.elbow.y), 1e-9);
         }
-        char* current = nullptr;
-        GetCurrentLayer(&current);
-        EXPECT_STREQ("其它", current) << "the previous layer is current again";
-        free(current);
+        EXPECT_EQ("其它", CurrentLayer()) << "the previous layer is current again";
     }
 }
 

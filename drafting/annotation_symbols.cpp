@@ -1,0 +1,147 @@
+// The readable-angle rules compare against the shortened π and its fractions (platform/ge/short_pi.h):
+// with them a vertical arrow or cut keeps or loses its quarter turn exactly as the drawings expect,
+// and a cut at exactly 45° or 135° falls on the side it has always fallen on.
+#include "drafting/annotation_symbols.h"
+
+#include <cmath>
+#include <cstring>
+#include "drafting/annotation_text.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/model_space.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "platform/db/leader.h"
+#include "platform/ge/short_pi.h"
+#include "shell/project/drawing_parameters.h"
+
+namespace {
+
+constexpr const char* kAnnotationLayer = "注释";
+
+// The direction P1 -> P2: its angle a, the unit vector u along it, the unit normal n to its left,
+// and the middle M of the two points (z = 0).
+struct Direction {
+    double a;
+    AcGeVector3d u, n;
+    AcGePoint3d M;
+};
+
+Direction DirectionOf(AcGePoint3d P1, AcGePoint3d P2) {
+    double dx = P2.x - P1.x, dy = P2.y - P1.y;
+    double a = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
+    double c = std::cos(a), s = std::sin(a);
+    return {a, AcGeVector3d(c, s, 0), AcGeVector3d(-s, c, 0), AcGePoint3d((P1.x + P2.x) / 2, (P1.y + P2.y) / 2, 0)};
+}
+
+AcGePoint3d Flat(AcGePoint3d p) { return AcGePoint3d(p.x, p.y, 0); }
+
+size_t Bytes(const char* text) { return text ? std::strlen(text) : 0; }
+
+// An arrow's text turns by half a turn when it would read downwards or from the right.
+double ReadableArrowAngle(double a) {
+    double r = a;
+    if (ge::kHalfPiShort <= r && r <= ge::kThreeHalfPiShort) r -= ge::kPiShort;
+    if (-ge::kThreeHalfPiShort <= r && r <= -ge::kHalfPiShort) r += ge::kPiShort;
+    return r;
+}
+
+// A section label stands across the cut for steep cuts and along it for flat ones, never upside down.
+double SectionLabelAngle(double a) {
+    if (a < 0) return a + ge::kHalfPiShort;
+    if (a < ge::kQuarterPiShort) return a;
+    if (a < ge::kThreeQuarterPiShort) return a - ge::kHalfPiShort;
+    return a - ge::kPiShort;
+}
+
+}  // namespace
+
+AcDbObjectId DrawNumberCircle(AcGePoint3d centre, const char* text, const char* group, const char* layer) {
+    CurrentLayerScope scope(layer);
+    double h = AnnotationTextHeight();
+    AddRebarDot(centre, h, group, -1);
+    return AddText(centre, text ? text : "", AnnotationTextStyle(), group, -1, -1, -1, -1);
+}
+
+AcDbObjectId DrawLengthLabel(AcGePoint3d P1, AcGePoint3d P2, CString text, const char* group, int trim) {
+    if (text.IsEmpty()) text.Format("%.1lf", Distance2d(P1, P2));
+    Direction d = DirectionOf(P1, P2);
+    CurrentLayerScope scope(kAnnotationLayer);
+    double h = AnnotationTextHeight();
+    AcGePoint3d T = d.M + h * d.n;
+    // trim != 0 asks for the drawing under the label to be cleared first; that clearing needs the
+    // trimming engine, which the drafting tools do not have yet, so the label is written as it is.
+    (void)trim;
+    return AddText(T, text, AnnotationTextStyle(), group, h, d.a, -1, -1);
+}
+
+void AddLeader(AcGePoint3d A, AcGePoint3d B, const char* group) {
+    // A leader without length has no direction for its arrowhead.
+    if (A.x == B.x && A.y == B.y) return;
+    auto* leader = new AcDbLeader;
+    leader->setToStraightLeader();
+    leader->enableArrowHead();
+    leader->appendVertex(A);
+    leader->appendVertex(B);
+    AcDbObjectId id;
+    AppendToModelSpace(id, leader);
+    if (group) AddToNamedGroup(id, group);
+}
+
+void DrawArrowText(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char* group) {
+    CurrentLayerScope scope(kAnnotationLayer);
+    AddLeader(P2, P1, group);
+    if (Bytes(text) == 0) return;
+    Direction d = DirectionOf(P1, P2);
+    double h = AnnotationTextHeight();
+    double r = ReadableArrowAngle(d.a);
+    AcGePoint3d T = d.M + h * AcGeVector3d(-std::sin(r), std::cos(r), 0);
+    AddText(T, text, AnnotationTextStyle(), group, h, r, -1, -1);
+}
+
+void DrawElevationMark(AcGePoint3d P, const char* text, const char* group) {
+    CurrentLayerScope scope(kAnnotationLayer);
+    double L = static_cast<double>(Bytes(text));
+    double h = AnnotationTextHeight();
+    double S = g_DrawingParameters.SymbolScale;
+    const AcGePoint3d triangle[3] = {{P.x + S, P.y + 2 * S, 0}, Flat(P), {P.x - S, P.y + 2 * S, 0}};
+    AddClosedPolyline(triangle, 3, group, -1);
+    const AcGePoint3d level[2] = {{P.x - S, P.y, 0}, {P.x + S + 0.5 * L * h, P.y, 0}};
+    AddPolylineRange(level, 2, group, -1, 1);
+    if (L > 0) AddText(AcGePoint3d(P.x + S + 0.25 * L * h, P.y + h, 0), text, AnnotationTextStyle(), group, -1, -1, -1, -1);
+}
+
+void DrawBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
+    CurrentLayerScope scope(kAnnotationLayer);
+    double S = g_DrawingParameters.SymbolScale;
+    Direction d = DirectionOf(P1, P2);
+    AcGePoint3d Q1 = d.M - S * d.u, Q2 = d.M + S * d.u;
+    const AcGePoint3d pts[6] = {P1, Q1, Q1 + 2 * S * d.n, Q2 - 2 * S * d.n, Q2, P2};
+    AddPolylineRange(pts, 6, group, -1, 1);
+}
+
+void DrawDoubleBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
+    CurrentLayerScope scope(kAnnotationLayer);
+    double R = P1.distanceTo(P2) / 2;
+    if (!(R > 0)) return;
+    AcGePoint3d M((P1.x + P2.x) / 2, (P1.y + P2.y) / 2, 0);
+    // Each chord is R long, so each arc spans 60°; the two between M and P2 close into a lens.
+    AddArcByChord(P1, M, R, 1, group, -1);
+    AddArcByChord(M, P2, R, 1, group, -1);
+    AddArcByChord(P2, M, R, 1, group, -1);
+}
+
+void DrawSectionMark(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char* group) {
+    CurrentLayerScope scope(kAnnotationLayer);
+    Direction d = DirectionOf(P1, P2);
+    double h = AnnotationTextHeight();
+    double t = g_DrawingParameters.ThinLineWidth;
+    AcGePoint3d E1 = Flat(P1) + 2 * h * d.u, E2 = Flat(P2) - 2 * h * d.u;
+    AddLinePolyline(P1, E1, group, t);
+    AddLinePolyline(E2, P2, group, t);
+    AcGePoint3d T1((P1.x + E1.x) / 2, (P1.y + E1.y) / 2, 0), T2((E2.x + P2.x) / 2, (E2.y + P2.y) / 2, 0);
+    double r = SectionLabelAngle(d.a);
+    const char* label = text ? text : "";
+    AddText(T1 + h * d.n, label, AnnotationTextStyle(), group, h, r, -1, -1);
+    AddText(T2 + h * d.n, label, AnnotationTextStyle(), group, h, r, -1, -1);
+}

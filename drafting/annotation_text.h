@@ -1,0 +1,9 @@
+// The annotation (注释) text of the drafting symbols: its style is the drawing's notes style, and its
+// height h sizes every symbol, so a symbol keeps its size on paper at any drawing scale.
+#pragma once
+
+// The notes style's name (the current drawing's parameters).
+const char* AnnotationTextStyle();
+// h: the notes style's height. A drawing without that style (or with a style of no fixed height)
+// takes the table height of "中文_6号" at the drawing's symbol scale, so a symbol still has a size.
+double AnnotationTextHeight();
