@@ -41,8 +41,12 @@ int acedGetString(int cronly, const char* prompt, char* result, int bufLen);
 int acedGetKword(const char* prompt, char* result);
 // An entity picked with "@pick x,y", "@pick #handle [x,y]" or a bare point: RTNORM with its name
 // and the pick point; RTERROR for Enter or a pick on nothing; RTKWORD for a keyword declared by
-// acedInitGet; RTCAN for cancel or a line that fits none of these.
+// acedInitGet; RTCAN for cancel or a line that fits none of these. The system variable ERRNO tells
+// the two RTERROR answers apart (kErrnoPickMissed, kErrnoPickNull); any other answer sets it to 0.
 int acedEntSel(const char* prompt, ads_name ent, ads_point pickPoint);
+// ERRNO after acedEntSel returned RTERROR: the pick found nothing, or Enter was given.
+constexpr int kErrnoPickMissed = 7;
+constexpr int kErrnoPickNull = 52;
 // The keyword (global name) or other input of the last request that returned RTKWORD.
 int acedGetInput(char* str);
 

@@ -8,6 +8,7 @@
 #include "drawing_fixture.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/selection.h"
+#include "platform/ed/sysvar.h"
 #include "platform/input/stream.h"
 #include "platform/input/type_ahead.h"
 
@@ -245,6 +246,31 @@ TEST_F(Selection, EntSelPicks) {
             EXPECT_EQ(acdbGetObjectId(id, ent), Acad::eOk) << c.name;
             EXPECT_EQ(id, this->*c.expected) << c.name;
         }
+        input::Stream::instance().close();
+    }
+}
+
+// ERRNO tells a pick on nothing (asked again by some commands) from Enter (which ends them).
+TEST_F(Selection, EntSelErrnoTellsAMissFromEnter) {
+    struct {
+        const char* name;
+        const char* lines;
+        int status, errnoValue;
+    } cases[] = {
+        {"nothing there", "@pick 100,100\n", RTERROR, kErrnoPickMissed},
+        {"a handle of nothing", "@pick #FFFFF\n", RTERROR, kErrnoPickMissed},
+        {"Enter", "\n", RTERROR, kErrnoPickNull},
+        {"a hit clears it", "@pick 5,0.5\n", RTNORM, 0},
+        {"cancel clears it", "@cancel\n", RTCAN, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ed::setSysvar("ERRNO", ed::intValue(99, RTSHORT));
+        answers(c.lines);
+        ads_name ent;
+        ads_point p;
+        EXPECT_EQ(acedEntSel(nullptr, ent, p), c.status);
+        EXPECT_EQ(ed::sysvarInt("ERRNO", -1), c.errnoValue);
         input::Stream::instance().close();
     }
 }
