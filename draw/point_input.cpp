@@ -40,6 +40,8 @@ int GetPointFromBaseOrOrigin(AcGePoint3d base, AcGePoint3d* point, const char* p
     return AskPoint(b, point, prompt);
 }
 
+int GetRealInput(const char* prompt, double* value) { return acedGetReal(prompt, value) == RTNORM ? 1 : 0; }
+
 int PromptString(int allowSpaces, const char* prompt, char* result) {
     return acedGetString(allowSpaces, prompt, result) == RTCAN ? 0 : 1;
 }

@@ -12,6 +12,8 @@ class AcDbObject;
 int GetPointOrOrigin(AcGePoint3d* point, const char* prompt, bool useOrigin);
 // The same with a rubber band from base.
 int GetPointFromBaseOrOrigin(AcGePoint3d base, AcGePoint3d* point, const char* prompt, bool useOrigin);
+// 1 when a number was given.
+int GetRealInput(const char* prompt, double* value);
 // 1 unless cancelled (an empty answer also gives 1). result holds at least 133 bytes.
 int PromptString(int allowSpaces, const char* prompt, char* result);
 // The picked object opened in the mode (the caller closes it), or null.

@@ -2,6 +2,7 @@
 
 #include "drafting/commands/menu_commands.h"
 #include "drafting/commands/settings_commands.h"
+#include "drafting/commands/slope_commands.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ const CommandRow kRows[] = {
     {"SetLW", SetLW},
     {"SetTH", SetTH},
     {"SetTS", SetTS},
+    {"Slope", Slope},
+    {"PPM", PPM},
+    {"PLM", PLM},
     {"AppAbout", AppAbout},
     {"WalkWay", DoNothing},
     {"SubSlab", DoNothing},

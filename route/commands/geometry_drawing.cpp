@@ -17,10 +17,6 @@
 #include "platform/ed/osnap.h"
 #include "draw/plane_geometry.h"
 
-int GetRealInput(const char* prompt, double* value) {
-    return acedGetReal(prompt, value) == RTNORM ? 1 : 0;
-}
-
 int GetStringInput(const char* prompt, CString& text) {
     char buffer[132] = {};
     if (acedGetString(1, prompt, buffer, sizeof buffer) != RTNORM) return 0;

@@ -9,8 +9,6 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
-// 1 when a number was given.
-int GetRealInput(const char* prompt, double* value);
 // A text with spaces allowed (at most 132 bytes); 1 with the text, 0 when cancelled.
 int GetStringInput(const char* prompt, CString& text);
 // A picked point brought onto the geometry by the object snap modes ("END,INT", ...): 1 with out->x
