@@ -1,5 +1,6 @@
 #include "drafting/commands/commands.h"
 
+#include "drafting/commands/help_finder.h"
 #include "drafting/commands/menu_commands.h"
 #include "drafting/commands/settings_commands.h"
 #include "drafting/commands/slope_commands.h"
@@ -13,6 +14,7 @@ const CommandRow kRows[] = {
     {"Slope", Slope},
     {"PPM", PPM},
     {"PLM", PLM},
+    {"HelpFinder", HelpFinder},
     {"AppAbout", AppAbout},
     {"WalkWay", DoNothing},
     {"SubSlab", DoNothing},
