@@ -14,4 +14,8 @@ travenna="$PWD/build/host/travenna"
 # Stake and coordinate queries on the demo route; their result files are written beside the drawing.
 (cd out && "$travenna" --home home --project ../examples/demo.kvt --script ../examples/route_queries.scr \
   --save route-queries.dxf --svg route-queries.svg)
-echo "demo: wrote out/demo.dxf, out/demo.svg, out/route-queries.dxf and the query result files in out/"
+# The slope tools by hand on a drawing of their own: a cone slope in plan and elevation, slope lines.
+"$travenna" --home out/home --script examples/drafting_symbols.scr \
+  --save out/drafting-symbols.dxf --svg out/drafting-symbols.svg
+echo "demo: wrote out/demo.dxf, out/demo.svg, out/route-queries.dxf, the query result files and" \
+  "out/drafting-symbols.dxf in out/"
