@@ -10,8 +10,9 @@ std::span<const rows::Column<GeneralInfoRow>> GeneralInfoRow::Columns() {
         {"LineMark", &R::LineMark},
         {"TransectType", &R::TransectType},
         {"LeftOrRight", &R::LeftOrRight},
-        {"高程计算方法", &R::ElevationMethod},
-        {"超高过渡方法", &R::SuperelevationMethod},
+        // Added after the first projects were made: older project files lack them.
+        {"高程计算方法", &R::ElevationMethod, rows::kMayBeAbsent},
+        {"超高过渡方法", &R::SuperelevationMethod, rows::kMayBeAbsent},
         {"BackwardSite", &R::BackwardSite},
         {"ForwardSite", &R::ForwardSite},
         {"BridgeWidth", &R::BridgeWidth},
@@ -45,6 +46,32 @@ std::span<const rows::Column<DrawingLayoutRow>> DrawingLayoutRow::Columns() {
         {"SECSX", &R::SECSX},
         {"SECSY", &R::SECSY},
         {"FileName", &R::FileName},
+    };
+    return columns;
+}
+
+// In the schema's order: readers of this table also take its fields by position.
+std::span<const rows::Column<SubstructureRow>> SubstructureRow::Columns() {
+    using R = SubstructureRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutNum", &R::PierAbutNum},
+        {"PierAbutStake", &R::PierAbutStake},
+        {"BentCapType", &R::BentCapType},
+        {"BodyType", &R::BodyType},
+        {"ConnectType", &R::ConnectType},
+        {"FoundationType", &R::FoundationType},
+        {"BelowGroundDepth", &R::BelowGroundDepth},
+        {"DeckToCapTop", &R::DeckToCapTop},
+        {"PierAbutAngle", &R::PierAbutAngle},
+        {"PierAbutGradient", &R::PierAbutGradient},
+        {"BriCntrToCapX", &R::BriCntrToCapX},
+        {"StakeOffset", &R::StakeOffset},
+        {"CapOffsetX", &R::CapOffsetX},
+        {"CapOffsetY", &R::CapOffsetY},
+        {"BodyOffsetX", &R::BodyOffsetX},
+        {"BodyOffsetY", &R::BodyOffsetY},
+        {"ConnectOffsetX", &R::ConnectOffsetX},
+        {"ConnectOffsetY", &R::ConnectOffsetY},
     };
     return columns;
 }

@@ -1,5 +1,7 @@
 // The project's general rows that every part of the application reads: the bridge's general
-// information ([一般信息表], one row) and the drawing list ([图形布置信息表], one row per drawing).
+// information ([一般信息表], one row), the drawing list ([图形布置信息表], one row per drawing) and
+// the piers and abutments ([下构布置信息表], one row per pier or abutment, which the drawing list's
+// names, the layout and the substructure drawings refer to).
 #pragma once
 #include "shell/project/project_rows.h"
 
@@ -45,6 +47,29 @@ struct DrawingLayoutRow {
     double SECSX = 0;
     double SECSY = 0;
     CString FileName;
+};
+
+struct SubstructureRow {
+    static constexpr const char* kTable = "下构布置信息表";
+    static std::span<const rows::Column<SubstructureRow>> Columns();
+    short PierAbutNum = 0;  // 0 the start abutment
+    double PierAbutStake = 0;
+    CString BentCapType;
+    CString BodyType;
+    CString ConnectType;
+    CString FoundationType;
+    double BelowGroundDepth = 0;
+    double DeckToCapTop = 0;
+    double PierAbutAngle = 0;
+    double PierAbutGradient = 0;
+    double BriCntrToCapX = 0;
+    double StakeOffset = 0;
+    double CapOffsetX = 0;
+    double CapOffsetY = 0;
+    double BodyOffsetX = 0;
+    double BodyOffsetY = 0;
+    double ConnectOffsetX = 0;
+    double ConnectOffsetY = 0;
 };
 
 // The row of the drawing named `name`: WHERE (((图形布置信息表.DrawingName)="name")).

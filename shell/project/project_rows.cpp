@@ -41,19 +41,50 @@ long long ClampToInteger(double number) {
     return static_cast<long long>(number);  // towards zero, as atoi reads "12.7"
 }
 
-RowRead Walk(CDaoDatabase* db, const char* table, const RowQuery& query, bool firstOnly,
-             const std::function<bool(const CDaoRecordset&, RowRead&)>& take) {
+int FieldIndex(const CDaoRecordset& rs, const char* name) {
+    try {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(name, info);
+        return info.m_nOrdinalPosition;
+    } catch (CDaoException* e) {
+        e->Delete();
+        return -1;
+    }
+}
+
+CString FailureMessage(const char* table, CDaoException* e) {
+    CString message;
+    message.Format("数据库中没有%s", table);
+    if (e && e->m_pErrorInfo && !e->m_pErrorInfo->m_strDescription.IsEmpty())
+        message += "（" + e->m_pErrorInfo->m_strDescription + "）";
+    return message;
+}
+
+CString RefusedMessage(const char* table, CDaoException* e) {
+    CString message;
+    message.Format("%s未能写入", table);
+    if (e && e->m_pErrorInfo && !e->m_pErrorInfo->m_strDescription.IsEmpty())
+        message += "（" + e->m_pErrorInfo->m_strDescription + "）";
+    return message + "。";
+}
+
+RowRead Walk(CDaoDatabase* db, const char* rowTable, const RowQuery& query, bool firstOnly,
+             const std::function<bool(CDaoRecordset&, RowRead&)>& take, WalkKind kind) {
     RowRead read;
-    if (!db) {
+    const char* table = query.TableOr(rowTable);
+    if (!db || !db->IsOpen()) {
         read.status = RowStatus::Failed;
         read.message = "没有打开的项目数据库。";
         return read;
     }
     CDaoRecordset rs(db);
+    bool opened = false;
     try {
         rs.Open(dbOpenDynaset, query.Sql(table));
+        opened = true;
         if (firstOnly && rs.IsEOF()) {
             read.status = RowStatus::NoRow;
+            read.message.Format(query.where.IsEmpty() ? "%s中没有数据。" : "%s中没有所求的记录。", table);
         } else {
             while (!rs.IsEOF()) {
                 if (!take(rs, read)) break;
@@ -64,9 +95,7 @@ RowRead Walk(CDaoDatabase* db, const char* table, const RowQuery& query, bool fi
         }
     } catch (CDaoException* e) {
         read.status = RowStatus::Failed;
-        read.message.Format("数据库中没有%s", table);
-        if (e->m_pErrorInfo && !e->m_pErrorInfo->m_strDescription.IsEmpty())
-            read.message += "（" + e->m_pErrorInfo->m_strDescription + "）";
+        read.message = opened && kind == WalkKind::Write ? RefusedMessage(table, e) : FailureMessage(table, e);
         e->Delete();
     }
     if (rs.IsOpen()) rs.Close();
@@ -74,6 +103,39 @@ RowRead Walk(CDaoDatabase* db, const char* table, const RowQuery& query, bool fi
 }
 
 }  // namespace rows
+
+RowRead ReadTableCells(CDaoDatabase* db, const char* table, TableCells* cells) {
+    RowRead read;
+    if (!db || !db->IsOpen()) {
+        read.status = RowStatus::Failed;
+        read.message = "没有打开的项目数据库。";
+        return read;
+    }
+    TableCells found;
+    CDaoRecordset rs(db);
+    try {
+        rs.Open(dbOpenDynaset, RowQuery::All().Sql(table));
+        for (int i = 0; i < rs.GetFieldCount(); ++i) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(i, info, AFX_DAO_SECONDARY_INFO);
+            found.fields.push_back(info);
+        }
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            std::vector<COleVariant> row;
+            row.reserve(found.fields.size());
+            for (int i = 0; i < static_cast<int>(found.fields.size()); ++i) row.push_back(rs.GetFieldValue(i));
+            found.rows.push_back(std::move(row));
+        }
+        read.rows = static_cast<long>(found.rows.size());
+        *cells = std::move(found);
+    } catch (CDaoException* e) {
+        read.status = RowStatus::Failed;
+        read.message = rows::FailureMessage(table, e);
+        e->Delete();
+    }
+    if (rs.IsOpen()) rs.Close();
+    return read;
+}
 
 namespace {
 
@@ -95,6 +157,22 @@ RowQuery& RowQuery::ThenOrderBy(const char* table, const char* field) {
     orderBy += orderBy.IsEmpty() ? "Order By " : ", ";
     orderBy += QualifiedField(table, field);
     return *this;
+}
+
+RowQuery& RowQuery::InTable(const CString& name) {
+    table = name;
+    return *this;
+}
+
+RowQuery& RowQuery::Requiring(std::initializer_list<const char*> columns) {
+    for (const char* column : columns) required.emplace_back(column);
+    return *this;
+}
+
+bool RowQuery::Requires(const char* column) const {
+    for (const CString& name : required)
+        if (name == column) return true;
+    return false;
 }
 
 RowQuery RowQuery::Where(const char* table, const char* field, int value) {

@@ -26,11 +26,20 @@
 //     reads it (the number at its start, else 0); a null field gives 0;
 //   - an integer member (int, short) the same, truncated towards zero as atoi would read the text;
 //     short members are the 16-bit counts of the tables;
-//   - a bool member is non-zero.
+//   - a bool member is non-zero;
+//   - a std::optional<double> member holds the field's number, or nothing for a null or a text: for a
+//     column where one row's missing number must not fail the read of the others.
 // A column marked Required refuses a null or text value where a number belongs: the read fails with
-// RowStatus::BadValue and the message names the table and the column.
+// RowStatus::BadValue and the message names the table and the column. A read may require more
+// columns than the declaration does (RowQuery::Requiring): a caller that computes with Dist3 needs
+// it where a caller that prints the bridge's name does not.
+//
+// The schema (resources/project/schema.sql) is the contract: a declared column the table lacks fails
+// the read (RowStatus::Failed, naming the table and the column), except a column marked MayBeAbsent,
+// which projects of older tools lack: its member then keeps its value.
 #pragma once
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <span>
 #include <vector>
@@ -43,6 +52,7 @@ enum ColumnFlags : unsigned {
     kPlain = 0,
     kScaled = 1,    // multiplied by the reader's scale (member dimensions in drawing units)
     kRequired = 2,  // a null or a text where a number belongs is a data error, not 0
+    kMayBeAbsent = 4,  // older projects lack the column: the member keeps its value
 };
 
 template <class Row>
@@ -74,10 +84,18 @@ bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, 
     T& target = row.*reinterpret_cast<T Row::*>(column.member);
     if constexpr (std::is_same_v<T, CString>) {
         target = VariantToText(value);
+    } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+        bool isNumber = true;
+        double number = NumberOfField(value, &isNumber);
+        if (!isNumber && (column.flags & kRequired)) return false;
+        if (isNumber)
+            target = (column.flags & kScaled) ? number * scale : number;
+        else
+            target.reset();
     } else {
         static_assert(std::is_same_v<T, double> || std::is_same_v<T, int> || std::is_same_v<T, short> ||
                           std::is_same_v<T, bool>,
-                      "a column member is a CString, double, int, short or bool");
+                      "a column member is a CString, double, int, short, bool or std::optional<double>");
         bool isNumber = true;
         double number = NumberOfField(value, &isNumber);
         if (!isNumber && (column.flags & kRequired)) return false;
@@ -110,7 +128,7 @@ enum class RowStatus {
 struct RowRead {
     RowStatus status = RowStatus::Read;
     long rows = 0;      // rows handed to the caller
-    CString message;    // for Failed and BadValue: what went wrong, naming the table and column
+    CString message;    // what went wrong, naming the table (and the column); for NoRow too
     explicit operator bool() const { return status == RowStatus::Read; }
 };
 
@@ -119,6 +137,8 @@ struct RowRead {
 struct RowQuery {
     CString where;    // "WHERE (...)" or ""
     CString orderBy;  // "Order By ..." or ""
+    CString table;    // the table read, when not the row type's own: "" reads Row::kTable
+    std::vector<CString> required;  // columns this read needs as numbers, beside the declared ones
 
     static RowQuery All() { return {}; }
     static RowQuery OrderBy(const char* table, const char* field);
@@ -130,26 +150,87 @@ struct RowQuery {
         return Where(table, field, CString(text));
     }
     RowQuery& ThenOrderBy(const char* table, const char* field);
+    // Rows of a table named at run time (a drawing's state table) in the row type's layout.
+    RowQuery& InTable(const CString& name);
+    // A null or a text in the column fails this read with BadValue, as a Required column does.
+    RowQuery& Requiring(std::initializer_list<const char*> columns);
+    bool Requires(const char* column) const;
     CString Sql(const char* table) const;
+    // The table this query reads, given the row type's.
+    const char* TableOr(const char* rowTable) const { return table.IsEmpty() ? rowTable : static_cast<LPCTSTR>(table); }
 };
 
 namespace rows {
 
 // One walk of a query: calls `take` with the open recordset at each row until it returns false.
-// Catches the project file's failures and reports them in the result.
+// Catches the project file's failures and reports them in the result. In a writers' walk `take` may
+// edit or delete the row it is at, and a failure after the table was opened is a refused write.
+enum class WalkKind { Read, Write };
 RowRead Walk(CDaoDatabase* db, const char* table, const RowQuery& query, bool firstOnly,
-             const std::function<bool(const CDaoRecordset&, RowRead&)>& take);
+             const std::function<bool(CDaoRecordset&, RowRead&)>& take, WalkKind kind = WalkKind::Read);
+
+// The messages of a read the project file refused and of a refused write, naming the table and
+// giving the engine's words.
+CString FailureMessage(const char* table, CDaoException* e);
+CString RefusedMessage(const char* table, CDaoException* e);
+
+// Where a declared column stands in the recordset, and whether this read needs it as a number.
+struct Place {
+    int index = -1;  // -1: the table lacks the column (MayBeAbsent)
+    bool required = false;
+};
+
+// The field position of a column by name; -1 when the recordset lacks it.
+int FieldIndex(const CDaoRecordset& rs, const char* name);
+
+// Finds the declared columns in the open recordset once per walk; false (Failed, naming the table and
+// the column) when one the table must have is not there.
+template <class Row>
+bool PlaceColumns(const CDaoRecordset& rs, const char* table, const RowQuery& query, std::vector<Place>& places,
+                  RowRead& read) {
+    places.clear();
+    for (const Column<Row>& column : Row::Columns()) {
+        Place place{FieldIndex(rs, column.name), (column.flags & kRequired) || query.Requires(column.name)};
+        if (place.index < 0 && !(column.flags & kMayBeAbsent)) {
+            read.status = RowStatus::Failed;
+            read.message.Format("%s中没有%s字段。", table, column.name);
+            return false;
+        }
+        places.push_back(place);
+    }
+    return true;
+}
 
 template <class Row>
-bool FillRow(const CDaoRecordset& rs, Row& row, double scale, RowRead& read) {
+bool FillRow(const CDaoRecordset& rs, Row& row, double scale, const char* table, const std::vector<Place>& places,
+             RowRead& read) {
+    std::size_t i = 0;
     for (const Column<Row>& column : Row::Columns()) {
-        if (!column.assign(column, row, rs.GetFieldValue(column.name), scale)) {
+        const Place& place = places[i++];
+        if (place.index < 0) continue;
+        Column<Row> use = column;
+        if (place.required) use.flags |= kRequired;
+        if (!column.assign(use, row, rs.GetFieldValue(place.index), scale)) {
             read.status = RowStatus::BadValue;
-            read.message.Format("%s中的%s不是数值。", Row::kTable, column.name);
+            read.message.Format("%s中的%s不是数值。", table, column.name);
             return false;
         }
     }
     return true;
+}
+
+// The walk of a declared row type: each row of the query converted, handed to take(row, rs).
+template <class Row, class Take>
+RowRead WalkRows(CDaoDatabase* db, const RowQuery& query, double scale, bool firstOnly, Take&& take,
+                 WalkKind kind = WalkKind::Read) {
+    const char* table = query.TableOr(Row::kTable);
+    std::vector<Place> places;
+    bool placed = false;
+    return Walk(db, Row::kTable, query, firstOnly, [&](CDaoRecordset& rs, RowRead& r) {
+        if (!placed && !PlaceColumns<Row>(rs, table, query, places, r)) return false;
+        placed = true;
+        return static_cast<bool>(take(rs, places, table, r));
+    }, kind);
 }
 
 }  // namespace rows
@@ -157,29 +238,32 @@ bool FillRow(const CDaoRecordset& rs, Row& row, double scale, RowRead& read) {
 // Reads the first row of the query into row. NoRow leaves row as it was.
 template <class Row>
 RowRead ReadFirstRow(CDaoDatabase* db, Row& row, const RowQuery& query = {}, double scale = 1.0) {
-    RowRead read = rows::Walk(db, Row::kTable, query, true, [&](const CDaoRecordset& rs, RowRead& r) {
-        Row fresh = row;
-        if (!rows::FillRow(rs, fresh, scale, r)) return false;
-        row = fresh;
-        return true;
-    });
-    return read;
+    return rows::WalkRows<Row>(db, query, scale, true,
+                               [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
+                                   RowRead& r) {
+                                   Row fresh = row;
+                                   if (!rows::FillRow(rs, fresh, scale, table, places, r)) return false;
+                                   row = fresh;
+                                   return true;
+                               });
 }
 
 // Calls each(row) for every row of the query in order while it returns true (a void callable reads
 // every row).
 template <class Row, class Each>
 RowRead ForEachRow(CDaoDatabase* db, Each&& each, const RowQuery& query = {}, double scale = 1.0) {
-    return rows::Walk(db, Row::kTable, query, false, [&](const CDaoRecordset& rs, RowRead& r) {
-        Row row{};
-        if (!rows::FillRow(rs, row, scale, r)) return false;
-        if constexpr (std::is_void_v<std::invoke_result_t<Each&, const Row&>>) {
-            each(row);
-            return true;
-        } else {
-            return static_cast<bool>(each(row));
-        }
-    });
+    return rows::WalkRows<Row>(db, query, scale, false,
+                               [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
+                                   RowRead& r) {
+                                   Row row{};
+                                   if (!rows::FillRow(rs, row, scale, table, places, r)) return false;
+                                   if constexpr (std::is_void_v<std::invoke_result_t<Each&, const Row&>>) {
+                                       each(row);
+                                       return true;
+                                   } else {
+                                       return static_cast<bool>(each(row));
+                                   }
+                               });
 }
 
 // Every row of the query, in order; on a failure the rows read before it and the failure.
@@ -188,3 +272,27 @@ RowRead ReadAllRows(CDaoDatabase* db, std::vector<Row>& out, const RowQuery& que
     out.clear();
     return ForEachRow<Row>(db, [&](const Row& row) { out.push_back(row); }, query, scale);
 }
+
+// The writers' walk: each(row, rs) at every row of the query while it returns true, with the
+// recordset standing on that row, so that the writer edits (Edit, SetFieldValue, Update) or deletes
+// the row it has found. A refused write ends the walk as Failed, with the engine's message.
+template <class Row, class Each>
+RowRead EditEachRow(CDaoDatabase* db, Each&& each, const RowQuery& query = {}) {
+    return rows::WalkRows<Row>(db, query, 1.0, false,
+                               [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
+                                   RowRead& r) {
+                                   Row row{};
+                                   if (!rows::FillRow(rs, row, 1.0, table, places, r)) return false;
+                                   return static_cast<bool>(each(row, rs));
+                               },
+                               rows::WalkKind::Write);
+}
+
+// Every column of every row of a table whose columns are not declared: a table copied or shown
+// whole, or read by position with as many columns as the project gives it.
+struct TableCells {
+    std::vector<CDaoFieldInfo> fields;  // with the secondary information (sizes)
+    std::vector<std::vector<COleVariant>> rows;
+};
+// On a failure `cells` is left as it was.
+RowRead ReadTableCells(CDaoDatabase* db, const char* table, TableCells* cells);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include "platform/dao/make_project.h"
@@ -156,6 +157,59 @@ TEST_F(ProjectRowsTest, ARequiredNumberRefusesNullAndText) {
     EXPECT_DOUBLE_EQ(row.Length, 12.5);
 }
 
+struct OptionalRow {
+    static constexpr const char* kTable = "样例表";
+    static std::span<const rows::Column<OptionalRow>> Columns() {
+        static const rows::Column<OptionalRow> columns[] = {
+            {"Length", &OptionalRow::Length, rows::kScaled},
+            {"Later", &OptionalRow::Later, rows::kMayBeAbsent},
+        };
+        return columns;
+    }
+    std::optional<double> Length = -1.0;
+    CString Later = "kept";
+};
+
+// What a read asks beyond the declaration: numbers it needs, a table named at run time, columns
+// older projects lack, and a number that may be missing from one row without spoiling the rest.
+TEST_F(ProjectRowsTest, AReadNeedsWhatItComputesWith) {
+    struct Case {
+        int id;
+        RowStatus status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, RowStatus::Read, ""},
+        {2, RowStatus::BadValue, "样例表中的Small不是数值。"},
+        {3, RowStatus::BadValue, "样例表中的Small不是数值。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SampleRow row;
+        RowQuery query = RowQuery::Where(SampleRow::kTable, "Id", c.id);
+        RowRead read = ReadFirstRow(&db_, row, query.Requiring({"Small"}));
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_STREQ(read.message, c.message);
+        // The same column is a plain number to a read that does not need it.
+        EXPECT_TRUE(ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Id", c.id)));
+    }
+
+    std::vector<OptionalRow> all;
+    ASSERT_TRUE(ReadAllRows(&db_, all, RowQuery::OrderBy(OptionalRow::kTable, "Id"), 2.0));
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[0].Length, std::optional<double>(25.0));
+    EXPECT_FALSE(all[1].Length);  // null
+    EXPECT_FALSE(all[2].Length);  // a text is not a number
+    EXPECT_STREQ(all[0].Later, "kept");
+
+    db_.execUtf8(text::toUtf8("CREATE TABLE [样例表2] AS SELECT * FROM [样例表]"));
+    IdRow other;
+    RowQuery elsewhere = RowQuery::Where("样例表2", "Id", 4);
+    ASSERT_TRUE(ReadFirstRow(&db_, other, elsewhere.InTable("样例表2")));
+    EXPECT_EQ(other.Id, 4);
+    EXPECT_EQ(ReadFirstRow(&db_, other, RowQuery::All().InTable("无此表")).message.Find("数据库中没有无此表"), 0);
+}
+
 TEST_F(ProjectRowsTest, FailuresAreReportedNotThrown) {
     AbsentTableRow absent;
     RowRead read = ReadFirstRow(&db_, absent);
@@ -163,11 +217,17 @@ TEST_F(ProjectRowsTest, FailuresAreReportedNotThrown) {
     EXPECT_EQ(CString(read.message).Find("数据库中没有不存在的表"), 0);
 
     MissingColumnRow missing;
-    EXPECT_EQ(ReadFirstRow(&db_, missing).status, RowStatus::Failed);
+    read = ReadFirstRow(&db_, missing);
+    EXPECT_EQ(read.status, RowStatus::Failed);
+    EXPECT_STREQ(read.message, "样例表中没有NoSuchColumn字段。");
 
     SampleRow row;
     EXPECT_EQ(ReadFirstRow(nullptr, row).status, RowStatus::Failed);
-    EXPECT_EQ(ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Id", 99)).status, RowStatus::NoRow);
+    read = ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Id", 99));
+    EXPECT_EQ(read.status, RowStatus::NoRow);
+    EXPECT_STREQ(read.message, "样例表中没有所求的记录。");
+    db_.execUtf8(text::toUtf8("DELETE FROM [样例表]"));
+    EXPECT_STREQ(ReadFirstRow(&db_, row).message, "样例表中没有数据。");
 }
 
 TEST_F(ProjectRowsTest, OutsideTextsAreQuotedAndRowsComeInOrder) {

@@ -1,0 +1,70 @@
+// Rows kept while a command samples the project densely. The layout drawings and the route queries
+// ask the alignment, the profile, the ground line and the general row at every metre; inside a
+// KeptRowsScope a read through ReadAllRowsKept or ReadFirstRowKept goes to the project once and is
+// then answered from what it gave, with the same result.
+//
+// The project's change stamp (CDaoDatabase::changeStamp) decides: the file is asked when a scope
+// opens (another connection's commits are seen then, not in the middle of a scope), and kept rows are
+// read again after the program has written through that database object or opened it again. A read
+// that failed is not kept: its caller says why every time, as without the scope. The last scope to
+// close drops everything.
+#pragma once
+#include <memory>
+#include <typeinfo>
+#include "shell/project/project_rows.h"
+
+class KeptRowsScope {
+public:
+    KeptRowsScope();
+    ~KeptRowsScope();
+    KeptRowsScope(const KeptRowsScope&) = delete;
+    KeptRowsScope& operator=(const KeptRowsScope&) = delete;
+};
+
+namespace rows {
+
+// What one read gave, and under which project state.
+struct KeptRead {
+    RowRead read;
+    std::shared_ptr<const void> rows;  // std::vector<Row>
+};
+
+// The kept result of the read, or null (read it, then Keep it) when there is none to trust or no
+// scope is open.
+const KeptRead* FindKept(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query,
+                         double scale);
+// Keeps a successful read (nothing when no scope is open or the project state cannot be told).
+void Keep(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query, double scale,
+          KeptRead kept);
+
+}  // namespace rows
+
+// ReadAllRows, answered from the kept rows inside a KeptRowsScope.
+template <class Row>
+RowRead ReadAllRowsKept(CDaoDatabase* db, std::vector<Row>& out, const RowQuery& query = {}, double scale = 1.0) {
+    if (const rows::KeptRead* kept = rows::FindKept(db, typeid(Row), false, query, scale)) {
+        out = *static_cast<const std::vector<Row>*>(kept->rows.get());
+        return kept->read;
+    }
+    RowRead read = ReadAllRows(db, out, query, scale);
+    if (read) rows::Keep(db, typeid(Row), false, query, scale, {read, std::make_shared<const std::vector<Row>>(out)});
+    return read;
+}
+
+// ReadFirstRow, answered from the kept row inside a KeptRowsScope; a query without rows (NoRow) is
+// kept too.
+template <class Row>
+RowRead ReadFirstRowKept(CDaoDatabase* db, Row& row, const RowQuery& query = {}, double scale = 1.0) {
+    if (const rows::KeptRead* kept = rows::FindKept(db, typeid(Row), true, query, scale)) {
+        const auto& one = *static_cast<const std::vector<Row>*>(kept->rows.get());
+        if (!one.empty()) row = one.front();
+        return kept->read;
+    }
+    RowRead read = ReadFirstRow(db, row, query, scale);
+    if (read || read.status == RowStatus::NoRow) {
+        auto one = std::make_shared<std::vector<Row>>();
+        if (read) one->push_back(row);
+        rows::Keep(db, typeid(Row), true, query, scale, {read, std::move(one)});
+    }
+    return read;
+}

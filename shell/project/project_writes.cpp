@@ -1,0 +1,69 @@
+// The writers' side of the project rows: one place that catches what the project file refuses.
+#include "shell/project/project_writes.h"
+
+#include "platform/dao/quote.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+RowRead Refused(const char* table, CDaoException* e) {
+    RowRead read;
+    read.status = RowStatus::Failed;
+    read.message = rows::RefusedMessage(table, e);
+    e->Delete();
+    return read;
+}
+
+RowRead NoProject() {
+    RowRead read;
+    read.status = RowStatus::Failed;
+    read.message = "没有打开的项目数据库。";
+    return read;
+}
+
+// Runs one statement of the savepoint; false when the project refused it.
+bool Statement(CDaoDatabase* db, const CString& sql) {
+    return static_cast<bool>(ChangeTables(db, [&](CDaoDatabase& d) { d.execUtf8(text::toUtf8(static_cast<LPCTSTR>(sql))); }));
+}
+
+}  // namespace
+
+RowRead WriteRows(CDaoDatabase* db, const char* table, const RowQuery& query,
+                  const std::function<void(CDaoRecordset&)>& write) {
+    if (!db || !db->IsOpen()) return NoProject();
+    RowRead read;
+    CDaoRecordset rs(db);
+    try {
+        rs.Open(dbOpenDynaset, query.Sql(table));
+        write(rs);
+    } catch (CDaoException* e) {
+        read = Refused(table, e);
+    }
+    if (rs.IsOpen()) rs.Close();
+    return read;
+}
+
+RowRead ChangeTables(CDaoDatabase* db, const std::function<void(CDaoDatabase&)>& steps) {
+    if (!db || !db->IsOpen()) return NoProject();
+    try {
+        steps(*db);
+    } catch (CDaoException* e) {
+        return Refused("项目数据库", e);
+    }
+    return {};
+}
+
+ProjectSavepoint::ProjectSavepoint(CDaoDatabase* db, const char* name) : db_(db), name_(name) {
+    begun_ = Statement(db_, "SAVEPOINT " + name_);
+}
+
+ProjectSavepoint::~ProjectSavepoint() {
+    if (!begun_) return;
+    Statement(db_, "ROLLBACK TO " + name_);
+    Statement(db_, "RELEASE " + name_);
+}
+
+void ProjectSavepoint::Release() {
+    if (begun_) Statement(db_, "RELEASE " + name_);
+    begun_ = false;
+}

@@ -1,0 +1,34 @@
+// Writes to the project in the form the Parts write them: recordset edits (Edit or AddNew,
+// SetFieldValue, Update, Delete) and table definitions, inside a savepoint where a rebuilt table must
+// come out whole or not at all. The project file's refusals are caught here and come back as a
+// RowRead (Failed, with the engine's words), so that no writer repeats the catch. Writers that first
+// find their row by its declared columns use EditEachRow (project_rows.h).
+#pragma once
+#include <functional>
+#include "shell/project/project_rows.h"
+
+// Opens the query's rows of the table to write and hands the recordset, at its first row (or at the
+// end of an empty result), to `write`, which walks, edits, adds and deletes as the writer needs.
+RowRead WriteRows(CDaoDatabase* db, const char* table, const RowQuery& query,
+                  const std::function<void(CDaoRecordset&)>& write);
+
+// Steps on the project's tables themselves: a table made (CDaoTableDef) or dropped, a statement run.
+RowRead ChangeTables(CDaoDatabase* db, const std::function<void(CDaoDatabase&)>& steps);
+
+// A savepoint of the project: what is written while it stands is kept by Release and undone when
+// the scope ends without it.
+class ProjectSavepoint {
+public:
+    ProjectSavepoint(CDaoDatabase* db, const char* name);
+    ~ProjectSavepoint();
+    ProjectSavepoint(const ProjectSavepoint&) = delete;
+    ProjectSavepoint& operator=(const ProjectSavepoint&) = delete;
+    // False when the project refused to begin it (nothing may be written then).
+    bool begun() const { return begun_; }
+    void Release();
+
+private:
+    CDaoDatabase* db_;
+    CString name_;
+    bool begun_ = false;
+};
