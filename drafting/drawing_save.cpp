@@ -10,6 +10,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 
@@ -59,20 +60,14 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
         return;
     }
     CString name = ReadRegistryString("Current Drawing", "DrawingName");
-    CString sql = "Select * From [图形布置信息表] WHERE (((图形布置信息表.DrawingName)=" + dao::quote(name) + "))";
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, sql);
-        if (!rs.IsEOF()) {
-            WriteRegistryString("Current Drawing", "FileName", path);
-            rs.Edit();
-            rs.SetFieldValue("FileName", path);
-            rs.Update();
-        }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-    }
+    // A project that refuses the write keeps its old file name; the drawing itself is saved.
+    EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
+        WriteRegistryString("Current Drawing", "FileName", path);
+        rs.Edit();
+        rs.SetFieldValue("FileName", path);
+        rs.Update();
+        return false;
+    }, DrawingLayoutRowNamed(name));
 }
 
 void PromptSaveDrawing() {

@@ -3,29 +3,14 @@
 #include "draw/drawing_frame.h"
 #include "shell/project/registry_settings.h"
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include "shell/project/drawing_parameters.h"
 #include "platform/mfc/app.h"
 #include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
 #include "platform/win/registry.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
-
-namespace {
-
-double VariantToDouble(const COleVariant& v) {
-    switch (v.vt) {
-    case VT_I2: return v.iVal;
-    case VT_I4: return v.lVal;
-    case VT_R4: return v.fltVal;
-    case VT_R8: return v.dblVal;
-    case VT_BSTR: return v.bstrVal ? std::atof(v.bstrVal) : 0.0;
-    default: return 0.0;
-    }
-}
-
-}  // namespace
 
 int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, double length, double* outCorner) {
     const PaperSizeRow* row = FindPaperSize(paper);
@@ -43,21 +28,13 @@ void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
     CString paper = "A3";
     double length = 42;
     if (g_ProjectDatabase && g_ProjectDatabase->IsOpen()) {
-        try {
-            CDaoRecordset rs(g_ProjectDatabase);
-            rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                CString rowName = VariantToText(rs.GetFieldValue("DrawingName"));
-                CString rowType = VariantToText(rs.GetFieldValue("DrawingType"));
-                if (rowName.str() == name && rowType.Find(type.c_str()) >= 0) {
-                    paper = VariantToText(rs.GetFieldValue("DrawingRange"));
-                    length = VariantToDouble(rs.GetFieldValue("BreadthLength"));
-                    break;
-                }
-            }
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
+        RowRead read = ForEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row) {
+            if (row.DrawingName.str() != name || row.DrawingType.Find(type.c_str()) < 0) return true;
+            paper = row.DrawingRange;
+            length = row.BreadthLength;
+            return false;
+        });
+        if (!read) {
             AfxMessageBox("数据库中不存在图形布置信息表！");
             return;
         }

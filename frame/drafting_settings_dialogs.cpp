@@ -10,6 +10,7 @@
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"
 #include "shell/project/host_utilities.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 #include "shell/rebar_drawing_setup.h"
@@ -180,28 +181,24 @@ void CGeneralDrawingControlDialog::OnOK() {
     CString name = ReadRegistryString("Current Drawing", "DrawingName");
     bool recorded = false;
     if (g_ProjectDatabase) {
-        try {
-            // The name is free text: the rows are compared here rather than spliced into the query.
-            CDaoRecordset rs(g_ProjectDatabase);
-            rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-            for (; !rs.IsEOF(); rs.MoveNext())
-                if (VariantToText(rs.GetFieldValue("DrawingName")) == name) break;
-            if (!rs.IsEOF()) {
-                CString total, local;
-                total.Format("%lf", m_totalScale);
-                local.Format("%lf", m_localScale);
-                rs.Edit();
-                rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
-                rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
-                rs.Update();
-                recorded = true;
-            } else {
-                AfxMessageBox("没有\"" + name + "\"绘图信息！", MB_OK);
-            }
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
+        // The name is free text: the rows are compared here rather than spliced into the query.
+        CString total, local;
+        total.Format("%lf", m_totalScale);
+        local.Format("%lf", m_localScale);
+        RowRead written = EditEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row, CDaoRecordset& rs) {
+            if (row.DrawingName != name) return true;
+            rs.Edit();
+            rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
+            rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
+            rs.Update();
+            recorded = true;
+            return false;
+        });
+        if (!written) {
+            recorded = false;
             AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+        } else if (!recorded) {
+            AfxMessageBox("没有\"" + name + "\"绘图信息！", MB_OK);
         }
     } else {
         AfxMessageBox("打开图形布置信息表失败！", MB_OK);

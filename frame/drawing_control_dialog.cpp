@@ -12,7 +12,9 @@
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"
 #include "shell/project/host_utilities.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
+#include "shell/project/project_writes.h"
 #include "shell/project/registry_settings.h"
 
 BEGIN_MESSAGE_MAP(CDrawingControlDialog, CDialog)
@@ -34,19 +36,11 @@ namespace {
 
 constexpr const char* kSplitBridge = "分离式(左右半桥不同)";
 
-// A field of the first row of [一般信息表]; "" when the table or the row cannot be read.
-CString GeneralInfo(CDaoDatabase* db, const char* field) {
-    if (!db) return "";
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-        CString value = rs.IsEOF() ? CString() : VariantToText(rs.GetFieldValue(field));
-        rs.Close();
-        return value;
-    } catch (CDaoException* e) {
-        e->Delete();
-        return "";
-    }
+// The first row of [一般信息表]; empty texts when the table or the row cannot be read.
+GeneralInfoRow GeneralInfo(CDaoDatabase* db) {
+    GeneralInfoRow general;
+    if (db) ReadFirstRow(db, general);
+    return general;
 }
 
 bool IsSheetName(const CString& s) { return s == "A0" || s == "A1" || s == "A2" || s == "A3" || s == "A4"; }
@@ -142,40 +136,30 @@ BOOL CDrawingControlDialog::OnInitDialog() {
     }
     CString current = ReadRegistryString("Current Drawing", "DrawingName");
     if (m_drawingType == "桥型布置图") {
-        m_ownSide = GeneralInfo(g_ProjectDatabase, "LeftOrRight");
+        m_ownSide = GeneralInfo(g_ProjectDatabase).LeftOrRight;
         SelectOwnSide();
-        m_half.EnableWindow(GeneralInfo(g_ProjectDatabase, "TransectType") != "整体式");
+        m_half.EnableWindow(GeneralInfo(g_ProjectDatabase).TransectType != "整体式");
     } else {
         m_half.EnableWindow(FALSE);
     }
-    try {
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-        if (!rs.IsEOF()) {
-            m_names.ResetContent();
-            // From the last row to the first, so that the first matching row in table order
-            // leaves its values.
-            rs.MoveLast();
-            for (; !rs.IsBOF(); rs.MovePrev()) {
-                CString name = VariantToText(rs.GetFieldValue(0));
-                CString type = VariantToText(rs.GetFieldValue(2));
-                if (name == current && type.Find(m_drawingType) >= 0) {
-                    m_totalScale = std::atof(VariantToText(rs.GetFieldValue(4)));
-                    m_localScale = std::atof(VariantToText(rs.GetFieldValue(5)));
-                    CString sheet = VariantToText(rs.GetFieldValue(3));
-                    if (IsSheetName(sheet)) SelectExact(m_sheets, sheet);
-                }
-                if (Lists(type, m_drawingType) && m_names.FindStringExact(-1, name) < 0) m_names.AddString(name);
-            }
-        }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
+    std::vector<DrawingLayoutRow> rows;
+    if (!ReadAllRows(g_ProjectDatabase, rows)) {
         AfxMessageBox("数据库中没有图形布置信息", MB_OK);
         m_names.SetWindowText(current);
         m_sheetSize = SelectedText(m_sheets);
         UpdateData(FALSE);
         return FALSE;
+    }
+    if (!rows.empty()) m_names.ResetContent();
+    // From the last row to the first, so that the first matching row in table order leaves its values.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->DrawingName == current && row->DrawingType.Find(m_drawingType) >= 0) {
+            m_totalScale = row->TotalScale;
+            m_localScale = row->LocalScale;
+            if (IsSheetName(row->DrawingRange)) SelectExact(m_sheets, row->DrawingRange);
+        }
+        if (Lists(row->DrawingType, m_drawingType) && m_names.FindStringExact(-1, row->DrawingName) < 0)
+            m_names.AddString(row->DrawingName);
     }
     m_names.SelectString(-1, current);
     m_sheetSize = SelectedText(m_sheets);
@@ -219,27 +203,18 @@ void CDrawingControlDialog::OnSheetSelect() { m_sheetSize = SelectedText(m_sheet
 void CDrawingControlDialog::OnNameSelect() {
     CString chosen = SelectedText(m_names);
     if (!g_ProjectDatabase) return;
-    try {
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (VariantToText(rs.GetFieldValue(0)) != chosen || VariantToText(rs.GetFieldValue(2)).Find(m_drawingType) < 0)
-                continue;
-            m_totalScale = std::atof(VariantToText(rs.GetFieldValue("TotalScale")));
-            m_localScale = std::atof(VariantToText(rs.GetFieldValue("LocalScale")));
-            CString sheet = VariantToText(rs.GetFieldValue(3));
-            if (IsSheetName(sheet)) {
-                SelectExact(m_sheets, sheet);
-                m_sheetSize = sheet;
-            }
-            ShowScales();
-            break;
+    RowRead read = ForEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row) {
+        if (row.DrawingName != chosen || row.DrawingType.Find(m_drawingType) < 0) return true;
+        m_totalScale = row.TotalScale;
+        m_localScale = row.LocalScale;
+        if (IsSheetName(row.DrawingRange)) {
+            SelectExact(m_sheets, row.DrawingRange);
+            m_sheetSize = row.DrawingRange;
         }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
-    }
+        ShowScales();
+        return false;
+    });
+    if (!read) AfxMessageBox("打开图形布置信息表失败！", MB_OK);
 }
 
 void CDrawingControlDialog::OnTotalScaleChange() {
@@ -264,7 +239,7 @@ void CDrawingControlDialog::OnHalfSelect() {
     CString chosen = SelectedText(m_half);
     m_halfChoice = chosen;
     if (!g_ProjectDatabase) return;
-    if (GeneralInfo(g_ProjectDatabase, "TransectType") != kSplitBridge || chosen == m_ownSide || g_HalfBridgeDatabase) return;
+    if (GeneralInfo(g_ProjectDatabase).TransectType != kSplitBridge || chosen == m_ownSide || g_HalfBridgeDatabase) return;
     const char* title = m_ownSide == "左半桥" ? "打开右半桥项目文件" : m_ownSide == "右半桥" ? "打开左半桥项目文件" : nullptr;
     if (!title) return;
     CFileDialog dialog(TRUE, ".kvt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "桥梁CAD项目文件 (*.kvt)|*.kvt||", this);
@@ -277,7 +252,7 @@ void CDrawingControlDialog::OnHalfSelect() {
     }
     CDaoDatabase* other = OpenProject(path);
     if (!other) return SelectOwnSide();
-    CString otherSide = GeneralInfo(other, "LeftOrRight");
+    CString otherSide = GeneralInfo(other).LeftOrRight;
     const char* wanted = m_ownSide == "左半桥" ? "右半桥" : "左半桥";
     if (otherSide != wanted) {
         AfxMessageBox(m_ownSide == "左半桥" ? "所选项目文件不包含 右半桥 设计信息!" : "所选项目文件不包含 左半桥 设计信息!", MB_OK);
@@ -307,30 +282,22 @@ int CDrawingControlDialog::CheckSamePierTypes(CString drawingName) {
         if (comma < 0) break;
         start = comma + 1;
     }
-    static const char* kFields[] = {"BentCapType", "BodyType", "ConnectType", "FoundationType"};
     CString reference[4];
     for (size_t n = 0; n < numbers.size(); ++n) {
-        CString sql;
-        sql.Format("Select * From [下构布置信息表] Where PierAbutNum=%d", numbers[n]);
-        CString values[4];
-        try {
-            CDaoRecordset rs(g_ProjectDatabase);
-            rs.Open(dbOpenDynaset, sql);
-            if (rs.IsEOF()) {
-                // A pier the table does not hold cannot be compared: the name is refused.
-                rs.Close();
-                CString text;
-                text.Format("下构布置信息表中没有 %d 号墩台。", numbers[n]);
-                AfxMessageBox(text, MB_OK);
-                return 0;
-            }
-            for (int f = 0; f < 4; ++f) values[f] = VariantToText(rs.GetFieldValue(kFields[f]));
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
+        SubstructureRow pier;
+        RowRead read = ReadFirstRow(g_ProjectDatabase, pier, RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", numbers[n]));
+        if (read.status == RowStatus::NoRow) {
+            // A pier the table does not hold cannot be compared: the name is refused.
+            CString text;
+            text.Format("下构布置信息表中没有 %d 号墩台。", numbers[n]);
+            AfxMessageBox(text, MB_OK);
+            return 0;
+        }
+        if (!read) {
             AfxMessageBox("不能打开下构布置信息表。", MB_OK);
             return 0;
         }
+        const CString values[4] = {pier.BentCapType, pier.BodyType, pier.ConnectType, pier.FoundationType};
         for (int f = 0; f < 4; ++f) {
             if (n == 0) reference[f] = values[f];
             else if (values[f] != reference[f]) return 0;
@@ -340,45 +307,41 @@ int CDrawingControlDialog::CheckSamePierTypes(CString drawingName) {
 }
 
 bool CDrawingControlDialog::WriteLayoutRow(const CString& name) {
-    try {
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-        long rows = 0;
-        bool found = false;
-        for (; !rs.IsEOF(); rs.MoveNext(), ++rows)
-            if (VariantToText(rs.GetFieldValue(0)) == name && VariantToText(rs.GetFieldValue(2)).Find(m_drawingType) >= 0) {
-                found = true;
-                break;
-            }
-        CString total, local;
-        total.Format("%lf", m_totalScale);
-        local.Format("%lf", m_localScale);
-        if (found) {
-            rs.Edit();
-            rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
-            rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
-            rs.SetFieldValue("DrawingRange", static_cast<LPCTSTR>(m_sheetSize));
-        } else {
-            CString id;
-            id.Format("Draw%ld", rows + 1);
-            rs.AddNew();
-            rs.SetFieldValue(0, static_cast<LPCTSTR>(name));
-            rs.SetFieldValue(1, static_cast<LPCTSTR>(id));
-            rs.SetFieldValue(2, static_cast<LPCTSTR>(m_drawingType));
-            rs.SetFieldValue(3, static_cast<LPCTSTR>(m_sheetSize));
-            rs.SetFieldValue(4, static_cast<LPCTSTR>(total));
-            rs.SetFieldValue(5, static_cast<LPCTSTR>(local));
-            rs.SetFieldValue(6, "图标1");
-            rs.SetFieldValue(7, "不绘制");
-            for (int i = 8; i < rs.GetFieldCount(); ++i) rs.SetFieldValue(i, "0");
+    CString total, local;
+    total.Format("%lf", m_totalScale);
+    local.Format("%lf", m_localScale);
+    long rows = 0;
+    bool found = false;
+    RowRead written = EditEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row, CDaoRecordset& rs) {
+        if (row.DrawingName != name || row.DrawingType.Find(m_drawingType) < 0) {
+            ++rows;
+            return true;
         }
+        found = true;
+        rs.Edit();
+        rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
+        rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
+        rs.SetFieldValue("DrawingRange", static_cast<LPCTSTR>(m_sheetSize));
         rs.Update();
-        rs.Close();
-        return true;
-    } catch (CDaoException* e) {
-        e->Delete();
         return false;
-    }
+    });
+    if (!written) return false;
+    if (found) return true;
+    CString id;
+    id.Format("Draw%ld", rows + 1);
+    return static_cast<bool>(WriteRows(g_ProjectDatabase, DrawingLayoutRow::kTable, RowQuery::All(), [&](CDaoRecordset& rs) {
+        rs.AddNew();
+        rs.SetFieldValue(0, static_cast<LPCTSTR>(name));
+        rs.SetFieldValue(1, static_cast<LPCTSTR>(id));
+        rs.SetFieldValue(2, static_cast<LPCTSTR>(m_drawingType));
+        rs.SetFieldValue(3, static_cast<LPCTSTR>(m_sheetSize));
+        rs.SetFieldValue(4, static_cast<LPCTSTR>(total));
+        rs.SetFieldValue(5, static_cast<LPCTSTR>(local));
+        rs.SetFieldValue(6, "图标1");
+        rs.SetFieldValue(7, "不绘制");
+        for (int i = 8; i < rs.GetFieldCount(); ++i) rs.SetFieldValue(i, "0");
+        rs.Update();
+    }));
 }
 
 void CDrawingControlDialog::OnOK() {

@@ -1,8 +1,10 @@
-// The range dialogs read the layout table by column position: 0 the drawing name, 1 its file,
-// 2 its type.
+// The range dialogs list the drawings of the layout table: the drawing name, its file and its type
+// (columns 0 to 2).
 #include "frame/range_dialogs.h"
 
+#include <vector>
 #include "shell/project/host_utilities.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 
@@ -16,28 +18,18 @@ void CRangeDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 bool CRangeDialog::FillRows(bool allTypes, bool filtered) {
-    if (!g_ProjectDatabase) return false;
-    try {
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-        m_list.DeleteAllItems();
-        int row = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CString name = VariantToText(rs.GetFieldValue(0));
-            CString file = VariantToText(rs.GetFieldValue(1));
-            CString type = VariantToText(rs.GetFieldValue(2));
-            if (!allTypes && type != m_type) continue;
-            if (filtered && !m_nameFilter.IsEmpty() && name.Find(m_nameFilter) < 0) continue;
-            m_list.SetCellText(row, 0, name, -1);
-            m_list.SetCellText(row, 1, file, -1);
-            ++row;
-        }
-        rs.Close();
-        return true;
-    } catch (CDaoException* e) {
-        e->Delete();
-        return false;
+    std::vector<DrawingLayoutRow> rows;
+    if (!g_ProjectDatabase || !ReadAllRows(g_ProjectDatabase, rows)) return false;
+    m_list.DeleteAllItems();
+    int row = 0;
+    for (const DrawingLayoutRow& drawing : rows) {
+        if (!allTypes && drawing.DrawingType != m_type) continue;
+        if (filtered && !m_nameFilter.IsEmpty() && drawing.DrawingName.Find(m_nameFilter) < 0) continue;
+        m_list.SetCellText(row, 0, drawing.DrawingName, -1);
+        m_list.SetCellText(row, 1, drawing.DrawingFile, -1);
+        ++row;
     }
+    return true;
 }
 
 void CRangeDialog::SelectCurrentDrawing() {

@@ -8,10 +8,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 
-#include "route/number_field.h"
 #include "draw/plane_geometry.h"
 #include "route/route_element.h"
 #include "shell/project/drawing_coordinate_systems.h"
@@ -20,62 +18,6 @@
 namespace {
 
 constexpr double kUnitsPerMetre = 100.0;
-
-// ---- reading, and the rows kept while a command runs ----
-
-struct KeptRows {
-    CDaoDatabase* db = nullptr;
-    dao::ChangeStamp stamp;
-    std::vector<RouteElement> rows;
-};
-
-int g_openScopes = 0;
-// Set when a scope opens: the next query asks the file whether another connection has committed.
-// In between, the database object itself tells whether the program has written.
-bool g_askFile = false;
-std::optional<KeptRows> g_keptRows;
-
-int ReadRow(const CDaoRecordset& rs, RouteElement* e) {
-    int ok = NumberField(rs, "StartPointStake", &e->StartPointStake) &&
-             NumberField(rs, "StartPointRadii", &e->StartPointRadii) &&
-             NumberField(rs, "StartPointAngle", &e->StartPointAngle) && NumberField(rs, "A_Value", &e->A_Value) &&
-             NumberField(rs, "CurveLength", &e->CurveLength) && NumberField(rs, "EndPointRadii", &e->EndPointRadii) &&
-             NumberField(rs, "EndPointAngle", &e->EndPointAngle) &&
-             NumberField(rs, "StartPointX", &e->StartPointX) && NumberField(rs, "StartPointY", &e->StartPointY) &&
-             NumberField(rs, "EndPointX", &e->EndPointX) && NumberField(rs, "EndPointY", &e->EndPointY);
-    e->CurveDirect = VariantToText(rs.GetFieldValue("CurveDirect"));
-    e->CurveType = VariantToText(rs.GetFieldValue("CurveType"));
-    return ok;
-}
-
-int ReadTable(CDaoDatabase* db, std::vector<RouteElement>* elements) {
-    CDaoRecordset rs(db);
-    try {
-        rs.Open(dbOpenDynaset, "Select * From [平曲线资料表]");
-    } catch (CDaoException* e) {
-        e->Delete();
-        return 0;
-    }
-    std::vector<RouteElement> rows;
-    int ok = 1;
-    try {
-        rs.MoveLast();
-        long n = rs.GetRecordCount();
-        rs.MoveFirst();
-        rows.resize(static_cast<std::size_t>(n));
-        for (long i = 0; i < n && ok; ++i) {
-            ok = ReadRow(rs, &rows[static_cast<std::size_t>(i)]);
-            rs.MoveNext();
-        }
-    } catch (CDaoException* e) {
-        // A column the table lacks.
-        e->Delete();
-        ok = 0;
-    }
-    rs.Close();
-    if (ok) *elements = std::move(rows);
-    return ok;
-}
 
 // ---- the rows placed in the plan ----
 
@@ -132,38 +74,15 @@ double TransitionRadius(const RouteElement& e, double l, bool* defined) {
 
 }  // namespace
 
+RowRead ReadRouteRows(CDaoDatabase* db, std::vector<RouteElement>* elements) {
+    std::vector<RouteElement> rows;
+    RowRead read = ReadAllRowsKept(db, rows);
+    if (read) *elements = std::move(rows);
+    return read;
+}
+
 int ReadRouteElements(CDaoDatabase* db, std::vector<RouteElement>* elements) {
-    if (!db) return 0;
-    if (g_openScopes == 0 || !db->IsOpen()) return ReadTable(db, elements);
-    const bool kept = g_keptRows && g_keptRows->db == db && !db->writtenSince(g_keptRows->stamp);
-    if (kept && !g_askFile) {
-        *elements = g_keptRows->rows;
-        return 1;
-    }
-    std::optional<dao::ChangeStamp> stamp;
-    try {
-        stamp = db->changeStamp();
-    } catch (CDaoException* e) {
-        e->Delete();
-    }
-    g_askFile = false;
-    if (kept && stamp == g_keptRows->stamp) {
-        *elements = g_keptRows->rows;
-        return 1;
-    }
-    g_keptRows.reset();
-    if (!ReadTable(db, elements)) return 0;
-    if (stamp) g_keptRows = KeptRows{db, *stamp, *elements};
-    return 1;
-}
-
-AlignmentCacheScope::AlignmentCacheScope() {
-    ++g_openScopes;
-    g_askFile = true;
-}
-
-AlignmentCacheScope::~AlignmentCacheScope() {
-    if (--g_openScopes == 0) g_keptRows.reset();
+    return ReadRouteRows(db, elements) ? 1 : 0;
 }
 
 ElementPlacement PlaceElement(const RouteElement& e, double unitsPerMetre) {
@@ -220,12 +139,22 @@ int ElementDirectionAtDistance(const RouteElement& e, const ElementPlacement& at
     return 0;
 }
 
-int LoadPlacedAlignment(CDaoDatabase* db, PlacedAlignment* alignment) {
-    if (!ReadRouteElements(db, &alignment->rows)) return 0;
+RowRead LoadAlignment(CDaoDatabase* db, PlacedAlignment* alignment) {
+    RowRead read = ReadRouteRows(db, &alignment->rows);
+    if (!read) return read;
     alignment->placements.clear();
     for (const RouteElement& e : alignment->rows)
         alignment->placements.push_back(PlaceElement(e, kUnitsPerMetre));
-    return 1;
+    if (alignment->rows.empty()) {
+        read.status = RowStatus::NoRow;
+        read.message.Format("%s中没有数据。", RouteElement::kTable);
+    }
+    return read;
+}
+
+int LoadPlacedAlignment(CDaoDatabase* db, PlacedAlignment* alignment) {
+    RowRead read = LoadAlignment(db, alignment);
+    return read || read.status == RowStatus::NoRow ? 1 : 0;
 }
 
 // Evaluates into the caller's point, so that what the element operations leave unwritten (z on a

@@ -12,27 +12,13 @@
 
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
-
-// One row of [平曲线资料表]. Radii of 0 are infinite; angles are survey azimuths, measured from the
-// survey X axis towards the survey Y axis, which lies 90° clockwise from X in the plan.
-struct RouteElement {
-    double StartPointStake = 0.0;
-    double StartPointRadii = 0.0;
-    double StartPointAngle = 0.0;
-    double A_Value = 0.0;
-    double CurveLength = 0.0;
-    double EndPointRadii = 0.0;
-    double EndPointAngle = 0.0;
-    double StartPointX = 0.0;
-    double StartPointY = 0.0;
-    double EndPointX = 0.0;
-    double EndPointY = 0.0;
-    CString CurveDirect;  // "左偏" or "右偏"
-    CString CurveType;    // "直线", "圆曲线" or "缓和曲线"
-};
+#include "route/route_rows.h"
+#include "shell/project/kept_rows.h"
 
 // All rows in table order. 0 when the table cannot be opened or a numeric field is NULL or missing.
 int ReadRouteElements(CDaoDatabase* db, std::vector<RouteElement>* elements);
+// The same with the reader's verdict: its message names the table and the column.
+RowRead ReadRouteRows(CDaoDatabase* db, std::vector<RouteElement>* elements);
 
 // Where an element lies in the plan: its ends and the drawing directions there. unitsPerMetre is
 // 100 for drawing units, 1 for plan metres.
@@ -58,6 +44,9 @@ struct PlacedAlignment {
     std::vector<ElementPlacement> placements;
 };
 int LoadPlacedAlignment(CDaoDatabase* db, PlacedAlignment* alignment);
+// The same for commands that say why they cannot work: Failed or BadValue with the reader's message,
+// NoRow ("平曲线资料表中没有数据。") for a table without rows.
+RowRead LoadAlignment(CDaoDatabase* db, PlacedAlignment* alignment);
 // The point and direction at a stake, with the tie rules of StakeToPoint and StakeToAzimuth; false
 // with nothing written when the stake lies on no element.
 bool PointAtStake(const PlacedAlignment& alignment, double stake, AcGePoint3d* point);
@@ -76,14 +65,17 @@ int CurveTypeAtStake(CDaoDatabase* db, double stake, char** curveType);
 int CurveRadiusAtStake(CDaoDatabase* db, double stake, double* radius);
 
 // Commands that sample the route densely (layout drawings every metre) open one of these for their
-// whole run: while any is open, the rows of [平曲线资料表] are read once and kept, and read again
-// after the program has written through that database object (a row written, a table made or
-// dropped) or opened it again. Another connection's commits are seen when a scope opens, not in the
-// middle of one. The last scope to close drops them.
+// whole run: while any is open, the rows of [平曲线资料表], and the profile's, the ground line's and
+// the general row the route reads, are read once and kept (KeptRowsScope), and read again after the
+// program has written through that database object (a row written, a table made or dropped) or
+// opened it again. Another connection's commits are seen when a scope opens, not in the middle of
+// one. The last scope to close drops them.
 class AlignmentCacheScope {
 public:
-    AlignmentCacheScope();
-    ~AlignmentCacheScope();
+    AlignmentCacheScope() = default;
     AlignmentCacheScope(const AlignmentCacheScope&) = delete;
     AlignmentCacheScope& operator=(const AlignmentCacheScope&) = delete;
+
+private:
+    KeptRowsScope kept_;
 };

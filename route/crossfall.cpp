@@ -7,22 +7,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "route/number_field.h"
-#include "shell/project/project_database.h"
+#include "route/route_rows.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/kept_rows.h"
 
 double g_LastCrossfall = 0.02;
 
 namespace {
-
-struct Section {
-    double start, end, left, right;
-};
-
-// The four leading fields of the current row; false when one is not a number.
-bool ReadSection(const CDaoRecordset& rs, Section* s) {
-    return NumberFieldAt(rs, 0, &s->start) && NumberFieldAt(rs, 1, &s->end) && NumberFieldAt(rs, 2, &s->left) &&
-           NumberFieldAt(rs, 3, &s->right);
-}
 
 // A text other than the three methods is taken as the first, the plain proportion by length.
 int MethodOfText(const CString& text) {
@@ -33,56 +24,46 @@ int MethodOfText(const CString& text) {
 
 }  // namespace
 
-int CrossfallAtStake(CDaoDatabase* db, double stake, double* left, double* right) {
-    if (!db) return 0;
-    bool hasPrev = false, hasNext = false;
-    Section prev{}, next{};
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, "Select * From [桥面横坡资料表]");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            Section s{};
-            if (!ReadSection(rs, &s)) {
-                rs.Close();
-                return 0;
-            }
-            if (s.start <= stake && stake <= s.end) {
-                rs.Close();
-                *left = s.left;
-                *right = s.right;
-                return 1;
-            }
-            if (s.end < stake) {
-                prev = s;
-                hasPrev = true;
-            } else if (stake < s.start) {
-                next = s;
-                hasNext = true;
-                break;
-            }
+CrossfallFound FindCrossfall(CDaoDatabase* db, double stake, double* left, double* right) {
+    if (!db) return CrossfallFound::Failed;
+    bool hasPrev = false, hasNext = false, holds = false;
+    CrossfallSectionRow prev{}, next{}, at{};
+    // The sections are read up to the one that holds the stake or the first one after it.
+    RowRead read = ForEachRow<CrossfallSectionRow>(db, [&](const CrossfallSectionRow& s) {
+        if (s.StartStake <= stake && stake <= s.EndStake) {
+            at = s;
+            holds = true;
+            return false;
         }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        return 0;
+        if (s.EndStake < stake) {
+            prev = s;
+            hasPrev = true;
+        } else if (stake < s.StartStake) {
+            next = s;
+            hasNext = true;
+            return false;
+        }
+        return true;
+    });
+    if (!read) return CrossfallFound::Failed;
+    if (holds) {
+        *left = at.LeftSlope;
+        *right = at.RightSlope;
+        return CrossfallFound::Found;
     }
     // A section ending or starting at stake 0 counts as none: the table's readers always took 0 for
     // "not found".
-    if (!hasPrev || !hasNext || prev.end == 0 || next.start == 0) return 0;
+    if (!hasPrev || !hasNext || prev.EndStake == 0 || next.StartStake == 0) return CrossfallFound::Outside;
 
-    CString methodText;
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-        methodText = VariantToText(rs.GetFieldValue("超高过渡方法"));
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        return 0;
-    }
-    CrossfallTransition(MethodOfText(methodText), stake, left, right, prev.end, prev.left, prev.right, next.start,
-                        next.left, next.right);
-    return 1;
+    GeneralInfoRow general;
+    if (!ReadFirstRowKept(db, general)) return CrossfallFound::Failed;
+    CrossfallTransition(MethodOfText(general.SuperelevationMethod), stake, left, right, prev.EndStake, prev.LeftSlope,
+                        prev.RightSlope, next.StartStake, next.LeftSlope, next.RightSlope);
+    return CrossfallFound::Found;
+}
+
+int CrossfallAtStake(CDaoDatabase* db, double stake, double* left, double* right) {
+    return FindCrossfall(db, stake, left, right) == CrossfallFound::Found ? 1 : 0;
 }
 
 void CrossfallTransition(int method, double stake, double* left, double* right, double prevEnd, double prevLeft,

@@ -12,6 +12,11 @@ extern double g_LastCrossfall;
 
 enum CrossfallMethod { kByLength = 0, kCubicParabola = 1, kHigherParabola = 2 };
 
+// Whether the crossfall at a stake was found, lies outside the sections (before the first, after the
+// last), or could not be read (a table missing, a value that is not a number).
+enum class CrossfallFound { Found, Outside, Failed };
+CrossfallFound FindCrossfall(CDaoDatabase* db, double stake, double* left, double* right);
+
 // 1 with both crossfalls at the stake; 0 with neither written when the table cannot be read, holds
 // a value that is not a number, or the stake lies before the first or after the last section.
 int CrossfallAtStake(CDaoDatabase* db, double stake, double* left, double* right);

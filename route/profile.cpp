@@ -7,12 +7,15 @@
 #include "route/profile.h"
 #include "platform/mfc/app.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "platform/input/stream.h"
 #include "platform/win/message_box.h"
-#include "route/number_field.h"
+#include "route/route_rows.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/kept_rows.h"
 #include "draw/plane_geometry.h"
 #include "shell/project/project_database.h"
 
@@ -37,36 +40,22 @@ struct TurnPoints {
 
 // The rows of [竖曲线资料表], with the table's messages on failure.
 int ReadTurnPoints(CDaoDatabase* db, TurnPoints* tp) {
-    if (!db) return 0;
-    CDaoRecordset rs(db);
-    try {
-        rs.Open(dbOpenDynaset, "Select * From [竖曲线资料表]");
-    } catch (CDaoException* e) {
-        e->Delete();
-        ShowMessage("数据库中不存在竖曲线资料表！");
+    std::vector<TurnPointRow> rows;
+    RowRead read = ReadAllRowsKept(db, rows);
+    if (read.status == RowStatus::Failed) {
+        if (db) ShowMessage("数据库中不存在竖曲线资料表！");
         return 0;
     }
-    int ok = 1;
-    try {
-        rs.MoveLast();
-        long n = rs.GetRecordCount();
-        rs.MoveFirst();
-        for (long j = 0; j < n && ok; ++j) {
-            double k = 0, h = 0, r = 0;
-            ok = NumberField(rs, "TurnPointStake", &k) && NumberField(rs, "TurnPointElev", &h) &&
-                 NumberField(rs, "TurnPointRadii", &r);
-            tp->stake.push_back(k);
-            tp->elevation.push_back(h);
-            tp->radius.push_back(r);
-            rs.MoveNext();
-        }
-    } catch (CDaoException* e) {
-        e->Delete();
-        ok = 0;
+    if (!read) {
+        ShowBadData(TurnPointRow::kTable);
+        return 0;
     }
-    rs.Close();
-    if (!ok) ShowBadData("竖曲线资料表");
-    return ok;
+    for (const TurnPointRow& row : rows) {
+        tp->stake.push_back(row.TurnPointStake);
+        tp->elevation.push_back(row.TurnPointElev);
+        tp->radius.push_back(row.TurnPointRadii);
+    }
+    return 1;
 }
 
 // Elevation on the vertical curve around inner turn point i; 0 when the circle cannot be built.
@@ -91,50 +80,25 @@ int OnVerticalCurve(const TurnPoints& tp, int i, double g1, double g2, double t,
     return 1;
 }
 
-struct SubgradeRow {
-    // CenterStake, Dist1, Dist2, Dist5, Dist6, Elev1, Elev2, Elev5, Elev6
-    double v[9] = {};
-};
-const char* const kSubgradeFields[9] = {"CenterStake", "Dist1", "Dist2", "Dist5", "Dist6",
-                                        "Elev1",       "Elev2", "Elev5", "Elev6"};
+// The cross-section values between which a stake is interpolated, in the order of the table.
+std::array<double, 9> Values(const SubgradeRow& r) {
+    return {r.CenterStake, r.Dist1, r.Dist2, r.Dist5, r.Dist6, r.Elev1, r.Elev2, r.Elev5, r.Elev6};
+}
 
 }  // namespace
 
 int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation) {
     if (!db) return 0;
-    CString method;
-    {
-        CDaoRecordset rs(db);
-        try {
-            rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-            CDaoFieldInfo info;
-            try {
-                rs.GetFieldInfo("高程计算方法", info);
-            } catch (CDaoException* e) {
-                e->Delete();
-                return VerticalCurveElevation(db, stake, elevation);
-            }
-            method = VariantToText(rs.GetFieldValue("高程计算方法"));
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
-            method.Empty();
-        }
-    }
-    if (method == "按路基设计表计算") {
-        long rows = 0;
-        try {
-            CDaoTableDef table(db);
-            table.Open("路基设计表");
-            rows = table.GetRecordCount();
-            table.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
-            return VerticalCurveElevation(db, stake, elevation);
-        }
+    // Projects of older tools have no 高程计算方法: the vertical curves, as with any other method.
+    GeneralInfoRow general;
+    ReadFirstRowKept(db, general);
+    if (general.ElevationMethod == "按路基设计表计算") {
         // An empty subgrade table has nothing to give: the vertical curves stand in, as they do when
         // the table is missing.
-        if (rows >= 1) return SubgradeTableElevation(db, stake, elevation) == 1 ? 1 : 0;
+        SubgradeRow first;
+        const RowStatus rows = ReadFirstRow(db, first).status;
+        if (rows == RowStatus::Read || rows == RowStatus::BadValue)
+            return SubgradeTableElevation(db, stake, elevation) == 1 ? 1 : 0;
     }
     return VerticalCurveElevation(db, stake, elevation);
 }
@@ -196,83 +160,52 @@ int VerticalCurveElevation(CDaoDatabase* db, double s, double* elevation) {
 
 int SubgradeTableElevation(CDaoDatabase* db, double s, double* elevation) {
     if (!db) return 0;
-    CString transectType, leftOrRight;
-    double dist3 = 0.0;
-    {
-        CDaoRecordset rs(db);
-        try {
-            rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-            transectType = VariantToText(rs.GetFieldValue("TransectType"));
-            leftOrRight = VariantToText(rs.GetFieldValue("LeftOrRight"));
-            if (!NumberField(rs, "Dist3", &dist3)) return 0;
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
-            return 0;
-        }
-    }
+    GeneralInfoRow general;
+    if (!ReadFirstRowKept(db, general, RowQuery::All().Requiring({"Dist3"}))) return 0;
+    const double dist3 = general.Dist3;
 
-    SubgradeRow prev, cur;
-    bool anyRow = false;
-    {
-        CDaoRecordset rs(db);
-        try {
-            rs.Open(dbOpenDynaset, "Select * From [路基设计表]");
-        } catch (CDaoException* e) {
-            e->Delete();
-            return 0;
+    // The rows are read up to the first one past the stake.
+    std::array<double, 9> prev{}, cur{};
+    bool anyRow = false, beforeFirst = false, past = false;
+    RowRead read = ForEachRow<SubgradeRow>(db, [&](const SubgradeRow& row) {
+        prev = cur;
+        cur = Values(row);
+        if (!anyRow && cur[0] > s) {
+            beforeFirst = true;
+            return false;
         }
-        try {
-            rs.MoveFirst();
-            while (!rs.IsEOF()) {
-                prev = cur;
-                if (!NumberField(rs, "CenterStake", &cur.v[0])) return 0;
-                const double k = cur.v[0];
-                if (!anyRow && k > s) {
-                    CString text = "路基设计表数据不足。请适当放大数据导入范围\n";
-                    text += "或向路线CAD系统提供准确的桥梁起终点桩号，\n重新导入竖曲线数据。";
-                    text += "\n\n在确认桥面超高旋转轴(设计高位置)位于中央分\n隔带边缘条件下，";
-                    text += "可以从项目数据库中删除路基\n设计表，然后重新执行此命令。";
-                    ShowMessage(text);
-                    return 0;
-                }
-                for (int f = 1; f < 9; ++f)
-                    if (!NumberField(rs, kSubgradeFields[f], &cur.v[f])) return 0;
-                anyRow = true;
-                if (k > s) break;
-                rs.MoveNext();
-                if (rs.IsEOF()) {
-                    if (k < s) {
-                        ShowMessage("所求高程点桩号不在路基设计表范围内。");
-                        return 0;
-                    }
-                    break;
-                }
-            }
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
-            return 0;
-        }
+        anyRow = true;
+        past = cur[0] > s;
+        return !past;
+    });
+    if (!read) return 0;
+    if (beforeFirst) {
+        CString text = "路基设计表数据不足。请适当放大数据导入范围\n";
+        text += "或向路线CAD系统提供准确的桥梁起终点桩号，\n重新导入竖曲线数据。";
+        text += "\n\n在确认桥面超高旋转轴(设计高位置)位于中央分\n隔带边缘条件下，";
+        text += "可以从项目数据库中删除路基\n设计表，然后重新执行此命令。";
+        ShowMessage(text);
+        return 0;
     }
-    // No row: no stake of the table's range, rather than an elevation made of zeros.
-    if (!anyRow) {
+    // No row, or none at or past the stake: no stake of the table's range, rather than an
+    // elevation made of zeros or of the last row.
+    if (!anyRow || (!past && cur[0] < s)) {
         ShowMessage("所求高程点桩号不在路基设计表范围内。");
         return 0;
     }
 
-    SubgradeRow at = cur;
+    std::array<double, 9> at = cur;
     // Two rows of one stake (or a first row at stake 0 against the zero row before it) leave
     // nothing to interpolate between: the current row holds.
-    if (cur.v[0] != prev.v[0]) {
-        double f = (s - prev.v[0]) / (cur.v[0] - prev.v[0]);
-        for (int i = 0; i < 9; ++i) at.v[i] = (cur.v[i] - prev.v[i]) * f + prev.v[i];
+    if (cur[0] != prev[0]) {
+        double f = (s - prev[0]) / (cur[0] - prev[0]);
+        for (int i = 0; i < 9; ++i) at[i] = (cur[i] - prev[i]) * f + prev[i];
     }
-    const double dist1 = at.v[1], dist2 = at.v[2], dist5 = at.v[3], dist6 = at.v[4];
-    const double elev1 = at.v[5], elev2 = at.v[6], elev5 = at.v[7], elev6 = at.v[8];
+    const double dist1 = at[1], dist2 = at[2], dist5 = at[3], dist6 = at[4];
+    const double elev1 = at[5], elev2 = at[6], elev5 = at[7], elev6 = at[8];
     // The design point lies at Dist3 on the line through the two subgrade points of its side.
     double e;
-    if (transectType == "整体式" || leftOrRight == "左半桥") {
+    if (general.TransectType == "整体式" || general.LeftOrRight == "左半桥") {
         if (dist6 == 0) return 0;
         e = ((dist6 + dist5 - dist3) / dist6) * (elev5 - elev6) + elev6;
     } else {
@@ -286,35 +219,20 @@ int SubgradeTableElevation(CDaoDatabase* db, double s, double* elevation) {
 
 int GroundElevationAtStake(CDaoDatabase* db, double s, double* elevation) {
     if (!db) return 0;
+    std::vector<GroundPointRow> ground;
+    RowRead read = ReadAllRowsKept(db, ground);
+    if (read.status == RowStatus::Failed) {
+        MessageBox(nullptr, "数据库中不存在地形资料表！", nullptr, MB_OK);
+        return 0;
+    }
+    if (!read) {
+        ShowBadData(GroundPointRow::kTable);
+        return 0;
+    }
     std::vector<double> stake, elev;
-    {
-        CDaoRecordset rs(db);
-        try {
-            rs.Open(dbOpenDynaset, "Select * From [地形资料表]");
-        } catch (CDaoException* e) {
-            e->Delete();
-            MessageBox(nullptr, "数据库中不存在地形资料表！", nullptr, MB_OK);
-            return 0;
-        }
-        int ok = 1;
-        try {
-            rs.MoveFirst();
-            while (!rs.IsEOF() && ok) {
-                double k = 0, h = 0;
-                ok = NumberField(rs, "Stake", &k) && NumberField(rs, "Elevation", &h);
-                stake.push_back(k);
-                elev.push_back(h);
-                rs.MoveNext();
-            }
-        } catch (CDaoException* e) {
-            e->Delete();
-            ok = 0;
-        }
-        rs.Close();
-        if (!ok) {
-            ShowBadData("地形资料表");
-            return 0;
-        }
+    for (const GroundPointRow& point : ground) {
+        stake.push_back(point.Stake);
+        elev.push_back(point.Elevation);
     }
     const std::size_t n = stake.size();
     if (n == 0 || s > stake[n - 1] || s < stake[0]) return 0;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "route/alignment.h"
-#include "route/number_field.h"
 #include "draw/plane_geometry.h"
-#include "shell/project/project_database.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/kept_rows.h"
 
 namespace {
 
@@ -23,28 +23,20 @@ struct HalfWidths {
 };
 
 int ReadHalfWidths(CDaoDatabase* db, HalfWidths* halves) {
-    CDaoRecordset rs(db);
-    try {
-        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-        double left = 0, right = 0, bridge = 0, divider = 0;
-        if (!NumberField(rs, "LeftBridgeWidth", &left) || !NumberField(rs, "RightBridgeWidth", &right) ||
-            !NumberField(rs, "BridgeWidth", &bridge) || !NumberField(rs, "DividerWidth", &divider))
-            return 0;
-        CString transectType = VariantToText(rs.GetFieldValue("TransectType"));
-        rs.Close();
-        // A bridge of two halves measures each half from the middle of the divider.
-        if (transectType == "整体式") {
-            halves->left = left;
-            halves->right = right;
-        } else {
-            halves->left = left + divider * 0.5;
-            halves->right = right + divider * 0.5;
-        }
-        return 1;
-    } catch (CDaoException* e) {
-        e->Delete();
+    GeneralInfoRow general;
+    // BridgeWidth is not used, but a project without it as a number has no trustworthy widths.
+    if (!ReadFirstRowKept(db, general,
+                          RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "BridgeWidth", "DividerWidth"})))
         return 0;
+    // A bridge of two halves measures each half from the middle of the divider.
+    if (general.TransectType == "整体式") {
+        halves->left = general.LeftBridgeWidth;
+        halves->right = general.RightBridgeWidth;
+    } else {
+        halves->left = general.LeftBridgeWidth + general.DividerWidth * 0.5;
+        halves->right = general.RightBridgeWidth + general.DividerWidth * 0.5;
     }
+    return 1;
 }
 
 }  // namespace

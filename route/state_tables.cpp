@@ -9,23 +9,14 @@
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/win/message_box.h"
-#include "route/number_field.h"
-#include "shell/project/project_database.h"
+#include "route/route_rows.h"
+#include "shell/project/project_writes.h"
 
 namespace {
 
-CString WholeTable(const char* table) { return "Select * From " + dao::quoteName(table); }
+bool IsGroup(const GroupBasePointRow& row, const char* group) { return std::strcmp(row.GroupName, group) == 0; }
 
-bool IsGroupRow(const CDaoRecordset& rs, const char* group) {
-    return std::strcmp(VariantToText(rs.GetFieldValue("GroupName")), group) == 0;
-}
-
-// Leaves the recordset on the group's row; false (at the end) when there is none.
-bool SeekGroup(CDaoRecordset& rs, const char* group) {
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (IsGroupRow(rs, group)) return true;
-    return false;
-}
+RowQuery StateTable(const char* table) { return RowQuery::All().InTable(table); }
 
 void CreateStateTable(CDaoDatabase* db, const char* table) {
     CDaoTableDef def(db);
@@ -39,16 +30,41 @@ void CreateStateTable(CDaoDatabase* db, const char* table) {
 // x and y of the group's row; false without the table, the row or numbers in it.
 bool FindBasePoint(CDaoDatabase* db, const char* table, const char* group, double* x, double* y) {
     if (!db || !group || !table) return false;
-    CDaoRecordset rs(db);
-    try {
-        rs.Open(dbOpenDynaset, WholeTable(table));
-        bool found = SeekGroup(rs, group) && NumberField(rs, "BasePointX", x) && NumberField(rs, "BasePointY", y);
-        rs.Close();
-        return found;
-    } catch (CDaoException* e) {
-        e->Delete();
+    bool found = false;
+    ForEachRow<GroupBasePointRow>(db, [&](const GroupBasePointRow& row) {
+        if (!IsGroup(row, group)) return true;
+        found = row.BasePointX && row.BasePointY;
+        if (found) {
+            *x = *row.BasePointX;
+            *y = *row.BasePointY;
+        }
         return false;
-    }
+    }, StateTable(table));
+    return found;
+}
+
+// Writes the point into the group's row, or a new row when the table has none; false when the
+// project refuses.
+bool WriteBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, const char* table) {
+    bool edited = false;
+    RowRead read = EditEachRow<GroupBasePointRow>(db, [&](const GroupBasePointRow& row, CDaoRecordset& rs) {
+        if (!IsGroup(row, group)) return true;
+        rs.Edit();
+        rs.SetFieldValue("BasePointX", COleVariant(basePoint.x));
+        rs.SetFieldValue("BasePointY", COleVariant(basePoint.y));
+        rs.Update();
+        edited = true;
+        return false;
+    }, StateTable(table));
+    if (!read) return false;
+    if (edited) return true;
+    return static_cast<bool>(WriteRows(db, table, RowQuery::All(), [&](CDaoRecordset& rs) {
+        rs.AddNew();
+        rs.SetFieldValue("GroupName", group);
+        rs.SetFieldValue("BasePointX", COleVariant(basePoint.x));
+        rs.SetFieldValue("BasePointY", COleVariant(basePoint.y));
+        rs.Update();
+    }));
 }
 
 }  // namespace
@@ -61,34 +77,11 @@ CString StateTableName(const char* drawingName) {
 
 int SaveGroupBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, const char* table) {
     if (!db || !group || !table) return 0;
-    CDaoRecordset rs(db);
-    try {
-        try {
-            rs.Open(dbOpenDynaset, WholeTable(table));
-        } catch (CDaoException* e) {
-            // The first base point of this drawing: its table is made now.
-            e->Delete();
-            CreateStateTable(db, table);
-            rs.Open(dbOpenDynaset, WholeTable(table));
-        }
-        if (SeekGroup(rs, group)) {
-            rs.Edit();
-        } else {
-            rs.AddNew();
-            rs.SetFieldValue("GroupName", group);
-        }
-        rs.SetFieldValue("BasePointX", COleVariant(basePoint.x));
-        rs.SetFieldValue("BasePointY", COleVariant(basePoint.y));
-        rs.Update();
-        rs.Close();
-        return 1;
-    } catch (CDaoException* e) {
-        // A table of another layout or a write refused: the caller is told, not left believing
-        // the point was kept.
-        e->Delete();
-        if (rs.IsOpen()) rs.Close();
-        return 0;
-    }
+    if (WriteBasePoint(db, group, basePoint, table)) return 1;
+    // The first base point of this drawing: its table is made now. A table that is there and
+    // refused the write (one of another layout) is reported, not taken as kept.
+    if (!ChangeTables(db, [&](CDaoDatabase& d) { CreateStateTable(&d, table); })) return 0;
+    return WriteBasePoint(db, group, basePoint, table) ? 1 : 0;
 }
 
 int ReadGroupBasePoint(CDaoDatabase* db, const char* group, const char* table, AcGePoint3d* point) {
@@ -108,38 +101,24 @@ int LoadGroupBasePoint(CDaoDatabase* db, const char* table, const char* group, A
 
 int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table) {
     if (!db || !group || !table) return 0;
-    CDaoRecordset rs(db);
-    try {
-        rs.Open(dbOpenDynaset, WholeTable(table));
-    } catch (CDaoException* e) {
-        e->Delete();
+    bool found = false;
+    RowRead read = ForEachRow<GroupBasePointRow>(db, [&](const GroupBasePointRow& row) {
+        found = IsGroup(row, group);
+        return !found;
+    }, StateTable(table));
+    if (read.status == RowStatus::Failed) {
         MessageBox(nullptr, "数据库中不存在所要求的表！", nullptr, MB_OK);
         return 0;
-    }
-    bool found = false;
-    try {
-        found = SeekGroup(rs, group);
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
     }
     return found ? 1 : 0;
 }
 
 void PurgeMissingGroupRows(CDaoDatabase* db, const char* table) {
     if (!db || !table) return;
-    CDaoRecordset rs(db);
-    try {
-        rs.Open(dbOpenDynaset, WholeTable(table));
-        if (!rs.IsEOF()) {
-            rs.MoveLast();
-            for (; !rs.IsBOF(); rs.MovePrev())
-                if (!GroupExists(VariantToText(rs.GetFieldValue("GroupName")))) rs.Delete();
-        }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-    }
+    EditEachRow<GroupBasePointRow>(db, [](const GroupBasePointRow& row, CDaoRecordset& rs) {
+        if (!GroupExists(row.GroupName)) rs.Delete();
+        return true;
+    }, StateTable(table));
 }
 
 int GroupExists(const char* group) {

@@ -3,11 +3,13 @@
 #include "shell/drawing_state.h"
 
 #include <cstdlib>
+#include <vector>
 #include "draw/drawing_records.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/project/host_utilities.h"
 #include "shell/project_connection.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 
@@ -26,21 +28,6 @@ const SheetStyles kSheetStyles[] = {
     {"A3", {"中文_3号", "中文_4号", "中文_6号", "中文_5号", "中文_5号", "中文_6号"}},
     {"A4", {"中文_4号", "中文_5号", "中文_6号", "中文_6号", "中文_6号", "中文_6号"}},
 };
-
-double DoubleOf(const COleVariant& v) {
-    switch (v.vt) {
-    case VT_R8: return v.dblVal;
-    case VT_R4: return v.fltVal;
-    case VT_I4: return v.lVal;
-    case VT_I2: return v.iVal;
-    case VT_BSTR: return std::atof(VariantToText(v));
-    default: return 0;
-    }
-}
-
-CString LayoutRowQuery(const char* drawingName) {
-    return "Select * From [图形布置信息表] Where (((图形布置信息表.DrawingName)=" + dao::quote(drawingName) + "))";
-}
 
 void SetScaledSettings(DrawingParameters* dp) {
     dp->DrawingUnitMm = 10;
@@ -73,29 +60,19 @@ bool SheetTextStyles(const CString& sheet, DrawingParameters* dp) {
 
 int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameters* out) {
     if (!db || !drawingName) return 0;
+    std::vector<DrawingLayoutRow> rows;
+    if (!ReadAllRows(db, rows, DrawingLayoutRowNamed(drawingName))) return 0;
+    const CString family = rows.empty() ? CString() : ReadRegistryString("Current Drawing", "DrawingType");
     CString sheet;
     double total = 0, local = 0;
     bool found = false;
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, LayoutRowQuery(drawingName));
-        if (!rs.IsEOF()) {
-            CString family = ReadRegistryString("Current Drawing", "DrawingType");
-            rs.MoveLast();
-            for (; !rs.IsBOF(); rs.MovePrev()) {
-                if (VariantToText(rs.GetFieldValue(0)) != drawingName) continue;
-                if (VariantToText(rs.GetFieldValue(2)).Find(family) < 0) continue;
-                sheet = VariantToText(rs.GetFieldValue(3));
-                total = DoubleOf(rs.GetFieldValue(4));
-                local = DoubleOf(rs.GetFieldValue(5));
-                found = true;
-                break;
-            }
-        }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        return 0;
+    // The last row of the name and family, in table order.
+    for (auto row = rows.rbegin(); row != rows.rend() && !found; ++row) {
+        if (row->DrawingName != drawingName || row->DrawingType.Find(family) < 0) continue;
+        sheet = row->DrawingRange;
+        total = row->TotalScale;
+        local = row->LocalScale;
+        found = true;
     }
     if (!found) return 0;
     out->TotalScale = total;
@@ -152,22 +129,17 @@ bool OnDrawingLoaded() {
 
 int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out) {
     if (!db) return 0;
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (VariantToText(rs.GetFieldValue("DrawingName")) != drawingName) continue;
-            out->SECSX = DoubleOf(rs.GetFieldValue("SECSX"));
-            out->SECSY = DoubleOf(rs.GetFieldValue("SECSY"));
-            out->GCSX = DoubleOf(rs.GetFieldValue("GCSX"));
-            out->GCSY = DoubleOf(rs.GetFieldValue("GCSY"));
-            out->GCSA = DoubleOf(rs.GetFieldValue("GCSA"));
-        }
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        return 0;
-    }
+    DrawingCoordinateSystems found = *out;
+    RowRead read = ForEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& row) {
+        if (row.DrawingName != drawingName) return;
+        found.SECSX = row.SECSX;
+        found.SECSY = row.SECSY;
+        found.GCSX = row.GCSX;
+        found.GCSY = row.GCSY;
+        found.GCSA = row.GCSA;
+    });
+    if (!read) return 0;
+    *out = found;
     return 1;
 }
 
@@ -177,26 +149,24 @@ namespace {
 template <typename Fn>
 int EditLayoutRow(CDaoDatabase* db, Fn setFields) {
     if (!db) return 0;
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset,
-                "Select * From [图形布置信息表] WHERE (((图形布置信息表.DrawingName)=\"桥型布置图\"))");
-        if (rs.IsEOF()) {
-            // No row to edit: said so, rather than an edit of no record.
-            rs.Close();
-            AfxMessageBox("没有桥型布置图绘图信息！", MB_OK);
-            return 0;
-        }
+    bool edited = false;
+    RowRead read = EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
         rs.Edit();
         setFields(rs);
         rs.Update();
-        rs.Close();
-        return 1;
-    } catch (CDaoException* e) {
-        e->Delete();
+        edited = true;
+        return false;
+    }, DrawingLayoutRowNamed("桥型布置图"));
+    if (!read) {
         AfxMessageBox("数据库中不存在图形布置信息表！", MB_OK);
         return 0;
     }
+    if (!edited) {
+        // No row to edit: said so, rather than an edit of no record.
+        AfxMessageBox("没有桥型布置图绘图信息！", MB_OK);
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -224,16 +194,9 @@ void ReloadRouteRecords() {
 void FillTitleBlock() {
     ModuleResourceScope resources;
     if (!ReadTitleBlockRecord(&g_TitleBlock)) {
-        if (g_ProjectDatabase) {
-            try {
-                CDaoRecordset rs(g_ProjectDatabase);
-                rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-                rs.Close();
-            } catch (CDaoException* e) {
-                e->Delete();
-                return;
-            }
-        }
+        // The project is only checked here: a project without its general table stops the filling.
+        GeneralInfoRow general;
+        if (g_ProjectDatabase && ReadFirstRow(g_ProjectDatabase, general).status == RowStatus::Failed) return;
         g_TitleBlock.SheetSize = "A3";
     }
     if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) {

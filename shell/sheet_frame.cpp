@@ -16,6 +16,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_state.h"
+#include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 #include "route/state_tables.h"
@@ -91,29 +92,39 @@ struct LayoutRow {
     AcGePoint3d lowerLeft;
 };
 
-double DoubleOf(const COleVariant& v) {
-    if (v.vt == VT_R8) return v.dblVal;
-    if (v.vt == VT_R4) return v.fltVal;
-    if (v.vt == VT_I4) return v.lVal;
-    if (v.vt == VT_I2) return v.iVal;
-    return v.vt == VT_BSTR ? std::atof(VariantToText(v)) : 0.0;
+bool IsLayoutRowOf(const DrawingLayoutRow& r, const char* drawingName, const CString& family) {
+    return r.DrawingName == drawingName && r.DrawingType.Find(family) >= 0;
 }
 
-// Moves the recordset to the first row of the drawing whose type contains the registry's type.
-bool FindLayoutRow(CDaoRecordset& rs, const char* drawingName, LayoutRow& row) {
-    CString family = ReadRegistryString("Current Drawing", "DrawingType");
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (VariantToText(rs.GetFieldValue("DrawingName")) != drawingName) continue;
-        if (VariantToText(rs.GetFieldValue("DrawingType")).Find(family) < 0) continue;
-        row.sheet = VariantToText(rs.GetFieldValue("DrawingRange"));
-        row.breadthLength = DoubleOf(rs.GetFieldValue("BreadthLength"));
-        row.iconType = VariantToText(rs.GetFieldValue("IconType"));
-        row.cornerIcon = VariantToText(rs.GetFieldValue("CornerIcon"));
-        row.totalScale = DoubleOf(rs.GetFieldValue("TotalScale"));
-        row.lowerLeft = AcGePoint3d(DoubleOf(rs.GetFieldValue("LBPX")), DoubleOf(rs.GetFieldValue("LBPY")), 0);
-        return true;
-    }
-    return false;
+// The first row of the drawing whose type contains the registry's type; `found` tells whether there
+// is one.
+RowRead FindLayoutRow(CDaoDatabase* db, const char* drawingName, LayoutRow& row, bool& found) {
+    const CString family = ReadRegistryString("Current Drawing", "DrawingType");
+    found = false;
+    return ForEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r) {
+        if (!IsLayoutRowOf(r, drawingName, family)) return true;
+        row.sheet = r.DrawingRange;
+        row.breadthLength = r.BreadthLength;
+        row.iconType = r.IconType;
+        row.cornerIcon = r.CornerIcon;
+        row.totalScale = r.TotalScale;
+        row.lowerLeft = AcGePoint3d(r.LBPX, r.LBPY, 0);
+        found = true;
+        return false;
+    });
+}
+
+// Sets fields of that same row (the first of the drawing and type).
+template <typename Fn>
+RowRead EditLayoutRow(CDaoDatabase* db, const char* drawingName, Fn setFields) {
+    const CString family = ReadRegistryString("Current Drawing", "DrawingType");
+    return EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r, CDaoRecordset& rs) {
+        if (!IsLayoutRowOf(r, drawingName, family)) return true;
+        rs.Edit();
+        setFields(rs);
+        rs.Update();
+        return false;
+    });
 }
 
 }  // namespace
@@ -219,17 +230,11 @@ int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double lengt
     }
     CString unit = "设计单位", project = "项目名称", bridge = "桥梁名称", drawing = "图名";
     if (g_ProjectDatabase) {
-        try {
-            CDaoRecordset rs(g_ProjectDatabase);
-            rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-            unit = VariantToText(rs.GetFieldValue("DeptName"));
-            project = VariantToText(rs.GetFieldValue("ProjectName"));
-            bridge = VariantToText(rs.GetFieldValue("BridgeName"));
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
-            return 0;
-        }
+        GeneralInfoRow general;
+        if (!ReadFirstRow(g_ProjectDatabase, general)) return 0;
+        unit = general.DeptName;
+        project = general.ProjectName;
+        bridge = general.BridgeName;
         drawing = ReadRegistryString("Current Drawing", "DrawingName");
     }
     if (iconType == "图标1") DrawTitleBlock1(LR, unit, project, bridge, drawing, s);
@@ -243,18 +248,13 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
     LayoutRow row;
     double T = g_DrawingParameters.TotalScale;
     if (db) {
-        try {
-            CDaoRecordset rs(db);
-            rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-            if (FindLayoutRow(rs, drawingName, row)) {
-                rs.Edit();
-                rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
-                rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
-                rs.Update();
-            }
-            rs.Close();
-        } catch (CDaoException* e) {
-            e->Delete();
+        bool found = false;
+        RowRead read = FindLayoutRow(db, drawingName, row, found);
+        if (read && found) read = EditLayoutRow(db, drawingName, [&](CDaoRecordset& rs) {
+            rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
+            rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
+        });
+        if (!read) {
             AfxMessageBox("数据库中不存在图形布置信息表！", MB_OK);
             return 0;
         }
@@ -280,16 +280,14 @@ int ResetSheetFrame(const char* drawingName) {
     if (ReadRegistryString("Current Drawing", "DrawingType") == "交互式钢筋图") return 0;
     FrameLayer layer;
     LayoutRow row;
-    try {
-        if (!g_ProjectDatabase) throw static_cast<CDaoException*>(nullptr);
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
-        if (!FindLayoutRow(rs, drawingName, row) || row.totalScale <= 0) {
-            // Without the drawing's row there is no scale to measure the new length with.
-            rs.Close();
-            AfxMessageBox("图形布置信息表中没有当前图形的绘图信息！", MB_OK);
-            return 0;
-        }
+    bool found = false;
+    RowRead read = FindLayoutRow(g_ProjectDatabase, drawingName, row, found);
+    if (read && (!found || row.totalScale <= 0)) {
+        // Without the drawing's row there is no scale to measure the new length with.
+        AfxMessageBox("图形布置信息表中没有当前图形的绘图信息！", MB_OK);
+        return 0;
+    }
+    if (read) {
         const PaperSizeRow* paper = PaperOf(row.sheet);
         CmdEchoOff();
         AcGePoint3d picked;
@@ -302,12 +300,10 @@ int ResetSheetFrame(const char* drawingName) {
         double length = newLength > paper->longSide ? newLength : paper->longSide;
         DrawFrameAndTitle(paper->name, row.lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
                           row.iconType, row.cornerIcon, row.totalScale);
-        rs.Edit();
-        rs.SetFieldValue("BreadthLength", COleVariant(newLength));
-        rs.Update();
-        rs.Close();
-    } catch (CDaoException* e) {
-        if (e) e->Delete();
+        read = EditLayoutRow(g_ProjectDatabase, drawingName,
+                             [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); });
+    }
+    if (!read) {
         CmdEchoOn();
         MessageBox(nullptr, "数据库中不存在图形布置信息表！", nullptr, MB_OK);
         return 0;

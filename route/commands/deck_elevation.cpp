@@ -18,11 +18,13 @@
 #include "platform/ed/print.h"
 #include "route/crossfall.h"
 #include "route/commands/geometry_drawing.h"
-#include "route/number_field.h"
 #include "route/profile.h"
 #include "route/stake_text.h"
 #include "shell/project_connection.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/kept_rows.h"
 #include "shell/project/project_database.h"
+#include "shell/project/project_writes.h"
 
 namespace {
 
@@ -30,71 +32,39 @@ const char* const kPointTable = "桥面高程计算点信息表";
 const char* const kElevationTable = "桥面高程信息表";
 const char* const kSplitDifferent = "分离式(左右半桥不同)";
 
-struct GeneralRow {
-    double dist3 = 0.0;
-    CString transectType;
-    CString leftOrRight;
-};
-
-bool ReadGeneralRow(CDaoDatabase* db, GeneralRow* row) {
-    if (!db) return false;
-    try {
-        CDaoRecordset rs(db);
-        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-        bool ok = NumberField(rs, "Dist3", &row->dist3) != 0;
-        row->transectType = VariantToText(rs.GetFieldValue("TransectType"));
-        row->leftOrRight = VariantToText(rs.GetFieldValue("LeftOrRight"));
-        rs.Close();
-        return ok;
-    } catch (CDaoException* e) {
-        e->Delete();
-        return false;
-    }
-}
-
 // The project that holds the offset's half: the other half's for the side the project is not,
 // asked for when not open yet (null when the user declines).
-CDaoDatabase* HalfHolding(const GeneralRow& row, double offset) {
-    const bool otherHalf = offset > 0 ? row.leftOrRight == "左半桥" : row.leftOrRight == "右半桥";
+CDaoDatabase* HalfHolding(const GeneralInfoRow& row, double offset) {
+    const bool otherHalf = offset > 0 ? row.LeftOrRight == "左半桥" : row.LeftOrRight == "右半桥";
     if (!otherHalf) return g_ProjectDatabase;
     if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
     return g_HalfBridgeDatabase;
 }
 
-// Runs one statement of the savepoint; false when the project refused it.
-bool Savepoint(const char* statement) {
-    try {
-        g_ProjectDatabase->execUtf8(statement);
-        return true;
-    } catch (CDaoException* e) {
-        e->Delete();
-        return false;
-    }
+// A cell of the calculation points as a number; false when it holds none.
+bool NumberOfCell(const COleVariant& cell, double* value) {
+    bool isNumber = false;
+    const double number = rows::NumberOfField(cell, &isNumber);
+    if (isNumber) *value = number;
+    return isNumber;
 }
 
-// Fills the elevation table from the calculation points. Stakes whose row is not complete are
-// collected for the report. Throws CDaoException on a refused write.
-void FillElevationTable(CDaoRecordset& points, std::vector<double>* incomplete) {
-    const int n = points.GetFieldCount();
-    try {
-        g_ProjectDatabase->DeleteTableDef(kElevationTable);
-    } catch (CDaoException* e) {
-        e->Delete();  // no table yet
-    }
-    CDaoTableDef def(g_ProjectDatabase);
+// Makes the elevation table anew with the fields of the calculation points.
+void MakeElevationTable(CDaoDatabase& db, const TableCells& points) {
+    if (db.hasTable(kElevationTable)) db.DeleteTableDef(kElevationTable);
+    CDaoTableDef def(&db);
     def.Create(kElevationTable, 0, nullptr, nullptr);
-    for (int i = 0; i < n; ++i) {
-        CDaoFieldInfo info;
-        points.GetFieldInfo(i, info, AFX_DAO_PRIMARY_INFO);
-        def.CreateField(info.m_strName, info.m_nType, 16, 0);
-    }
+    for (const CDaoFieldInfo& info : points.fields) def.CreateField(info.m_strName, info.m_nType, 16, 0);
     def.Append();
-    CDaoRecordset out(g_ProjectDatabase);
-    out.Open(dbOpenDynaset, "Select * From " + dao::quoteName(kElevationTable));
+}
 
-    for (points.MoveFirst(); !points.IsEOF(); points.MoveNext()) {
+// Writes one row of elevations per calculation point. Stakes whose row is not complete are
+// collected for the report.
+void FillElevationTable(CDaoRecordset& out, const TableCells& points, std::vector<double>* incomplete) {
+    const int n = static_cast<int>(points.fields.size());
+    for (const std::vector<COleVariant>& point : points.rows) {
         double stake = 0.0;
-        if (!NumberFieldAt(points, 0, &stake)) {
+        if (!NumberOfCell(point[0], &stake)) {
             incomplete->push_back(NAN);
             continue;
         }
@@ -106,7 +76,7 @@ void FillElevationTable(CDaoRecordset& points, std::vector<double>* incomplete) 
         for (int i = 1; i < n; ++i) {
             double offset = 0.0;
             bool complete = false;
-            double elevation = NumberFieldAt(points, i, &offset) ? DeckElevationAtOffset(stake, offset, &complete) : 0;
+            double elevation = NumberOfCell(point[i], &offset) ? DeckElevationAtOffset(stake, offset, &complete) : 0;
             if (complete) {
                 text.Format("%.3lf", elevation);
                 out.SetFieldValue(i, COleVariant(static_cast<LPCTSTR>(text)));
@@ -118,7 +88,6 @@ void FillElevationTable(CDaoRecordset& points, std::vector<double>* incomplete) 
         out.Update();
         if (!rowComplete) incomplete->push_back(stake);
     }
-    out.Close();
 }
 
 void ReportIncomplete(const std::vector<double>& stakes) {
@@ -135,37 +104,25 @@ CString CellText(const COleVariant& value) { return value.vt == VT_NULL ? CStrin
 
 // The control-elevation tables of `rows` lines each, the last one filled up with empty lines.
 void DrawControlTables() {
-    CDaoRecordset rs(g_ProjectDatabase);
-    rs.Open(dbOpenDynaset, "Select * From " + dao::quoteName(kElevationTable));
-    if (rs.IsEOF()) {
-        rs.Close();
-        return;
-    }
-    rs.MoveLast();
-    const int count = static_cast<int>(rs.GetRecordCount());
-    const int cols = rs.GetFieldCount();
+    TableCells elevations;
+    if (!ReadTableCells(g_ProjectDatabase, kElevationTable, &elevations) || elevations.rows.empty()) return;
+    const int count = static_cast<int>(elevations.rows.size());
+    const int cols = static_cast<int>(elevations.fields.size());
     CString prompt;
     prompt.Format("控制高程表最大行数<%d>:", count);
     int rows = count;
     const int status = acedGetInt(prompt, &rows);
-    if (status == RTCAN) {
-        rs.Close();
-        return;
-    }
+    if (status == RTCAN) return;
     if (status != RTNORM) rows = count;
-    rs.MoveFirst();
     const int tables = rows < 1 ? 0 : (count + rows - 1) / rows;
+    int next = 0;
     for (int t = 1; t <= tables; ++t) {
         CStringArray cells;
-        for (int c = 0; c < cols; ++c) {
-            CDaoFieldInfo info;
-            rs.GetFieldInfo(c, info, AFX_DAO_PRIMARY_INFO);
-            cells.Add(info.m_strName);
-        }
+        for (const CDaoFieldInfo& field : elevations.fields) cells.Add(field.m_strName);
         for (int r = 0; r < rows; ++r) {
-            const bool record = !rs.IsEOF();
-            for (int c = 0; c < cols; ++c) cells.Add(record ? CellText(rs.GetFieldValue(c)) : CString());
-            if (record) rs.MoveNext();
+            const bool record = next < count;
+            for (int c = 0; c < cols; ++c) cells.Add(record ? CellText(elevations.rows[next][c]) : CString());
+            if (record) ++next;
         }
         AcGePoint3d corner(0, 0, 0);
         if (!GetPointOrOrigin(&corner, "\n请定位控制高程表矩形区域左上角点:", false)) break;
@@ -173,16 +130,15 @@ void DrawControlTables() {
         group.Format("Table%d", t);
         DrawTable(corner, rows + 1, cols, &cells, "桥面控制高程表", group);
     }
-    rs.Close();
 }
 
 }  // namespace
 
 double DeckElevationAtOffset(double stake, double offset, bool* complete) {
     if (complete) *complete = false;
-    GeneralRow row;
-    if (!ReadGeneralRow(g_ProjectDatabase, &row)) return 0.0;
-    CDaoDatabase* db = row.transectType == kSplitDifferent ? HalfHolding(row, offset) : g_ProjectDatabase;
+    GeneralInfoRow row;
+    if (!ReadFirstRowKept(g_ProjectDatabase, row, RowQuery::All().Requiring({"Dist3"}))) return 0.0;
+    CDaoDatabase* db = row.TransectType == kSplitDifferent ? HalfHolding(row, offset) : g_ProjectDatabase;
     if (!db) return 0.0;
     double left = 0.0, right = 0.0;
     const bool crossfall = CrossfallAtStake(db, stake, &left, &right) == 1;
@@ -190,7 +146,7 @@ double DeckElevationAtOffset(double stake, double offset, bool* complete) {
     double e = 0.0;
     const bool design = DesignElevationAtStake(db, stake, &e) == 1;
     if (complete) *complete = crossfall && design;
-    return e - (std::fabs(offset) - row.dist3) * g_LastCrossfall;
+    return e - (std::fabs(offset) - row.Dist3) * g_LastCrossfall;
 }
 
 void DeckElev() {
@@ -200,39 +156,29 @@ void DeckElev() {
     }
     if (companion::DeckElev(g_ProjectDatabase) != 1) return;
 
+    TableCells points;
+    if (!ReadTableCells(g_ProjectDatabase, kPointTable, &points)) return;
     std::vector<double> incomplete;
-    try {
-        CDaoRecordset points(g_ProjectDatabase);
-        points.Open(dbOpenDynaset, "Select * From " + dao::quoteName(kPointTable));
-        if (!Savepoint("SAVEPOINT deck_elevations")) return;
-        try {
-            FillElevationTable(points, &incomplete);
-        } catch (CDaoException* e) {
-            e->Delete();
-            Savepoint("ROLLBACK TO deck_elevations");
-            Savepoint("RELEASE deck_elevations");
+    {
+        ProjectSavepoint savepoint(g_ProjectDatabase, "deck_elevations");
+        RowRead written;
+        written.status = RowStatus::Failed;
+        if (savepoint.begun())
+            written = ChangeTables(g_ProjectDatabase, [&](CDaoDatabase& db) { MakeElevationTable(db, points); });
+        if (written)
+            written = WriteRows(g_ProjectDatabase, kElevationTable, RowQuery::All(),
+                                [&](CDaoRecordset& out) { FillElevationTable(out, points, &incomplete); });
+        if (!written) {
             acutPrintf("\n桥面高程信息表未能写入，项目中保留原表。");
             return;
         }
-        Savepoint("RELEASE deck_elevations");
-        points.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        return;
+        savepoint.Release();
     }
     ReportIncomplete(incomplete);
 
-    GeneralRow row;
-    try {
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-        row.transectType = VariantToText(rs.GetFieldValue("TransectType"));
-        rs.Close();
-    } catch (CDaoException* e) {
-        e->Delete();
-        return;
-    }
-    if (row.transectType != kSplitDifferent && g_HalfBridgeDatabase) {
+    GeneralInfoRow general;
+    if (!ReadFirstRow(g_ProjectDatabase, general)) return;
+    if (general.TransectType != kSplitDifferent && g_HalfBridgeDatabase) {
         CopyDaoTable(g_ProjectDatabase, g_HalfBridgeDatabase, kPointTable, 1);
         CopyDaoTable(g_ProjectDatabase, g_HalfBridgeDatabase, kElevationTable, 1);
     }
@@ -241,9 +187,5 @@ void DeckElev() {
     if (!GetStringInput("\n是否生成控制高程表?(Yes/No)", answer)) answer = "N";
     answer.MakeUpper();
     if (answer == "N" || answer == "NO") return;
-    try {
-        DrawControlTables();
-    } catch (CDaoException* e) {
-        e->Delete();
-    }
+    DrawControlTables();
 }

@@ -23,11 +23,12 @@
 #include "route/alignment.h"
 #include "route/crossfall.h"
 #include "route/commands/geometry_drawing.h"
-#include "route/number_field.h"
 #include "draw/plane_geometry.h"
 #include "route/profile.h"
 #include "route/stake_text.h"
 #include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/kept_rows.h"
 #include "shell/project/project_database.h"
 
 namespace {
@@ -61,18 +62,15 @@ bool HaveProject() {
 // LineMark and, when asked, Dist3 of the project's first [一般信息表] row. A project that cannot be
 // read ends the command quietly; a Dist3 that is not a number is told.
 bool ReadGeneralInfo(CString* lineMark, double* dist3) {
-    try {
-        CDaoRecordset rs(g_ProjectDatabase);
-        rs.Open(dbOpenDynaset, "Select * From [一般信息表]");
-        *lineMark = VariantToText(rs.GetFieldValue("LineMark"));
-        const bool ok = !dist3 || NumberField(rs, "Dist3", dist3);
-        rs.Close();
-        if (!ok) acutPrintf("\n一般信息表中的Dist3不是数值。");
-        return ok;
-    } catch (CDaoException* e) {
-        e->Delete();
-        return false;
-    }
+    GeneralInfoRow general;
+    RowQuery query;
+    if (dist3) query.Requiring({"Dist3"});
+    RowRead read = ReadFirstRowKept(g_ProjectDatabase, general, query);
+    if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+    if (!read) return false;
+    *lineMark = general.LineMark;
+    if (dist3) *dist3 = general.Dist3;
+    return true;
 }
 
 double NoteHeight() {

@@ -14,9 +14,13 @@
 
 namespace {
 
+// The layout table as the schema has it; the rows fill the four columns the frame depends on.
 const char* kLayoutTable =
-    "CREATE TABLE [图形布置信息表] ([DrawingName] TEXT(255), [DrawingType] TEXT(50), [DrawingRange] TEXT(50), "
-    "[BreadthLength] DOUBLE);\n";
+    "CREATE TABLE [图形布置信息表] ([DrawingName] TEXT(255), [DrawingFile] TEXT(255), [DrawingType] TEXT(50), "
+    "[DrawingRange] TEXT(50), [TotalScale] DOUBLE, [LocalScale] DOUBLE, [IconType] TEXT(50), [CornerIcon] TEXT(50), "
+    "[BreadthLength] DOUBLE, [LBPX] DOUBLE, [LBPY] DOUBLE, [GCSX] DOUBLE, [GCSY] DOUBLE, [GCSA] DOUBLE, "
+    "[SECSX] DOUBLE, [SECSY] DOUBLE, [FileName] TEXT(255));\n";
+#define LAYOUT_ROW "INSERT INTO [图形布置信息表] (DrawingName, DrawingType, DrawingRange, BreadthLength) VALUES "
 
 class DrawingFrame : public ::testing::Test {
 protected:
@@ -81,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FrameFromLayoutRow,
     ::testing::Values(
         FrameRowCase{"A1Row",
-                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '桥梁一般构造图', 'A1', 100);", -125 - 5000, -50 - 2970},
+                     LAYOUT_ROW "('桥型布置图', '桥梁一般构造图', 'A1', 100);", -125 - 5000, -50 - 2970},
         FrameRowCase{"FirstMatchWins",
-                     "INSERT INTO [图形布置信息表] VALUES ('其他', '一般构造', 'A0', 200);"
-                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'A2', 30);"
-                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'A1', 100);",
+                     LAYOUT_ROW "('其他', '一般构造', 'A0', 200);"
+                     LAYOUT_ROW "('桥型布置图', '一般构造', 'A2', 30);"
+                     LAYOUT_ROW "('桥型布置图', '一般构造', 'A1', 100);",
                      -125 - 2970, -50 - 2100},
         FrameRowCase{"TypeMustBeContained",
-                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '钢筋', 'A1', 100);", -100 - 2100, -50 - 1485},
+                     LAYOUT_ROW "('桥型布置图', '钢筋', 'A1', 100);", -100 - 2100, -50 - 1485},
         FrameRowCase{"UnknownPaperFallsBackToA3",
-                     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'B5', 10);", -100 - 2100, -50 - 1485}),
+                     LAYOUT_ROW "('桥型布置图', '一般构造', 'B5', 10);", -100 - 2100, -50 - 1485}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingFrame, UnknownPaperIsReported) {
-    OpenProject(kLayoutTable, "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'B5', 10);");
+    OpenProject(kLayoutTable, LAYOUT_ROW "('桥型布置图', '一般构造', 'B5', 10);");
     double corner[2];
     GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
     ASSERT_EQ(win::messageBoxLog().size(), 1u);
@@ -109,13 +113,28 @@ TEST_F(DrawingFrame, WithoutAProjectTheFrameIsA3) {
 }
 
 TEST_F(DrawingFrame, WithoutTheLayoutTableTheCornerStays) {
-    OpenProject("CREATE TABLE [其他表] ([A] TEXT(10));\n", "");
-    double corner[2] = {7, 8};
-    GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
-    EXPECT_EQ(corner[0], 7);
-    EXPECT_EQ(corner[1], 8);
-    ASSERT_EQ(win::messageBoxLog().size(), 1u);
-    EXPECT_EQ(win::messageBoxLog()[0].text, "数据库中不存在图形布置信息表！");
+    const struct {
+        const char* what;
+        const char* schema;
+    } cases[] = {
+        {"no layout table", "CREATE TABLE [其他表] ([A] TEXT(10));\n"},
+        // The schema is the contract: a table without the columns of its rows is not read in part.
+        {"a layout table lacking columns",
+         "CREATE TABLE [图形布置信息表] ([DrawingName] TEXT(255), [DrawingType] TEXT(50), [DrawingRange] TEXT(50), "
+         "[BreadthLength] DOUBLE);\nINSERT INTO [图形布置信息表] VALUES ('桥型布置图', '一般构造', 'A1', 100);\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OpenProject(c.schema, "");
+        double corner[2] = {7, 8};
+        GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+        EXPECT_EQ(corner[0], 7);
+        EXPECT_EQ(corner[1], 8);
+        ASSERT_EQ(win::messageBoxLog().size(), 1u);
+        EXPECT_EQ(win::messageBoxLog()[0].text, "数据库中不存在图形布置信息表！");
+    }
 }
 
 }  // namespace
