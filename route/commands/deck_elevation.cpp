@@ -1,9 +1,11 @@
 // Deck elevations across the deck, and the command that tabulates them.
 //
 // The command rebuilds [桥面高程信息表] inside a savepoint of the project: a failure on the way
-// leaves the table the project had before, never a dropped or half-filled one. An elevation that
-// would stand on a borrowed crossfall or a missing design elevation is left empty (NULL) and its
-// stake reported, so that no guessed value reaches the drawings.
+// leaves the table the project had before, never a dropped or half-filled one. A stake outside the
+// crossfall sections takes the last crossfall found (2 % until one has been found), as StakeElev
+// does; an elevation that would stand on a crossfall table that cannot be read or on a missing
+// design elevation is left empty (NULL) and its stake reported, so that no guessed value reaches
+// the drawings.
 #include "route/commands/deck_elevation.h"
 
 #include <cmath>
@@ -141,11 +143,13 @@ double DeckElevationAtOffset(double stake, double offset, bool* complete) {
     CDaoDatabase* db = row.TransectType == kSplitDifferent ? HalfHolding(row, offset) : g_ProjectDatabase;
     if (!db) return 0.0;
     double left = 0.0, right = 0.0;
-    const bool crossfall = CrossfallAtStake(db, stake, &left, &right) == 1;
-    if (crossfall) g_LastCrossfall = offset > 0 ? -right * 0.01 : left * 0.01;
+    // Outside the sections the last crossfall found stands, as it does for StakeElev; only a table
+    // that cannot be read leaves the elevation unknown.
+    const CrossfallFound crossfall = FindCrossfall(db, stake, &left, &right);
+    if (crossfall == CrossfallFound::Found) g_LastCrossfall = offset > 0 ? -right * 0.01 : left * 0.01;
     double e = 0.0;
     const bool design = DesignElevationAtStake(db, stake, &e) == 1;
-    if (complete) *complete = crossfall && design;
+    if (complete) *complete = crossfall != CrossfallFound::Failed && design;
     return e - (std::fabs(offset) - row.Dist3) * g_LastCrossfall;
 }
 

@@ -6,9 +6,9 @@
 // The design elevation at the stake less (|offset| - Dist3) times the crossfall of the offset's
 // side (offset > 0 right of the route, metres). For a bridge of two different halves the half that
 // holds the offset gives crossfall and profile; the other half's project is asked for when it is
-// not open. Where no crossfall is found at the stake the last one found stands in (g_LastCrossfall).
-// 0 when [一般信息表] cannot be read. *complete (when given) tells whether this stake had its own
-// crossfall and design elevation.
+// not open. A stake outside the crossfall sections takes the last crossfall found (g_LastCrossfall).
+// 0 when [一般信息表] cannot be read. *complete (when given) is false where the crossfall table could
+// not be read or the stake has no design elevation: the elevation is then not to be written.
 double DeckElevationAtOffset(double stake, double offset, bool* complete = nullptr);
 
 // The command.

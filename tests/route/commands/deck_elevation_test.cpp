@@ -102,13 +102,43 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{"SplitAlike", "分离式(左右半桥相同)", "左半桥", 6, 101.5 - 5.5 * 0.02, 0.02}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeckElevation, OutsideTheSectionsTheLastCrossfallStandsButTheAnswerIsIncomplete) {
-    OpenProject(WholeBridge());
-    g_LastCrossfall = 0.05;
-    bool complete = true;
-    EXPECT_NEAR(DeckElevationAtOffset(1250, -6, &complete), 103.5 - 5.5 * 0.05, 1e-9);
-    EXPECT_FALSE(complete);
-    EXPECT_DOUBLE_EQ(g_LastCrossfall, 0.05);
+// Where the stake stands against the crossfall sections: outside them the last crossfall found
+// stands and the elevation is written; only a crossfall table that cannot be read or a stake without
+// a design elevation leaves it unknown. Left of the design line, 5.5 m from it.
+TEST_F(DeckElevation, OutsideTheSectionsTheLastCrossfallStands) {
+    // A crown to 1100, a transition to one-way 3 % from 1150 (2 % on the left at 1120).
+    const std::string sections = "(1000.0, 1100.0, 2.0, -2.0), (1150.0, 1200.0, 3.0, 3.0)";
+    const struct {
+        const char* what;
+        std::string rows;
+        double stake;
+        bool complete;
+        double elevation;  // checked when complete
+        double lastCrossfall;
+    } cases[] = {
+        {"before the first section", Rows("整体式", "全桥", sections.c_str(), kProfile), 950, true,
+         100.5 - 5.5 * 0.05, 0.05},
+        {"between sections", Rows("整体式", "全桥", sections.c_str(), kProfile), 1120, true, 102.2 - 5.5 * 0.02, 0.02},
+        {"after the last section", Rows("整体式", "全桥", sections.c_str(), kProfile), 1250, true,
+         103.5 - 5.5 * 0.05, 0.05},
+        {"no crossfall table", Rows("整体式", "全桥", sections.c_str(), kProfile) + "DROP TABLE [桥面横坡资料表];", 1050,
+         false, 0, 0.05},
+        {"a crossfall that is not a number", Rows("整体式", "全桥", "(1000.0, 1100.0, NULL, -2.0)", kProfile), 1050,
+         false, 0, 0.05},
+        {"no design elevation", Rows("整体式", "全桥", sections.c_str(), kProfile), 1400, false, 0, 0.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProject(c.rows);
+        g_LastCrossfall = 0.05;
+        bool complete = !c.complete;
+        const double e = DeckElevationAtOffset(c.stake, -6, &complete);
+        EXPECT_EQ(complete, c.complete);
+        if (c.complete) {
+            EXPECT_NEAR(e, c.elevation, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(g_LastCrossfall, c.lastCrossfall);
+    }
 }
 
 TEST_F(DeckElevation, WithoutTheGeneralTableTheAnswerIsZero) {
@@ -132,11 +162,12 @@ TEST_F(DeckElevation, TheCommandFillsTheTableAndLeavesEmptyWhatItCannotKnow) {
     EXPECT_NEAR(rows[0][3], e, 5e-4);
     EXPECT_TRUE(std::isnan(rows[0][4]));
     EXPECT_NEAR(rows[0][5], 101.5 - 2.5 * 0.02, 5e-4);
-    // No crossfall section holds stake 1250: nothing borrowed is written.
+    // No crossfall section holds stake 1250: the last one found (2 %, on the right at 1050) stands.
     EXPECT_DOUBLE_EQ(rows[1][0], 1250.0);
-    for (int i = 1; i < 6; ++i) EXPECT_TRUE(std::isnan(rows[1][i])) << i;
+    const double offsets[] = {-6.0, 0.0, 6.0, 3.0, 3.0};
+    for (int i = 1; i < 6; ++i) EXPECT_NEAR(rows[1][i], 103.5 - (std::fabs(offsets[i - 1]) - 0.5) * 0.02, 5e-4) << i;
     EXPECT_TRUE(Printed("桩号 1050.000 处缺少横坡或设计高程"));
-    EXPECT_TRUE(Printed("桩号 1250.000 处缺少横坡或设计高程"));
+    EXPECT_FALSE(Printed("桩号 1250.000")) << Transcript();
     EXPECT_TRUE(ModelSpace().empty());
 }
 
