@@ -161,7 +161,11 @@ void DeckElev() {
     if (companion::DeckElev(g_ProjectDatabase) != 1) return;
 
     TableCells points;
-    if (!ReadTableCells(g_ProjectDatabase, kPointTable, &points)) return;
+    RowRead read = ReadTableCells(g_ProjectDatabase, kPointTable, &points);
+    if (!read) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+        return;
+    }
     std::vector<double> incomplete;
     {
         ProjectSavepoint savepoint(g_ProjectDatabase, "deck_elevations");
@@ -181,7 +185,11 @@ void DeckElev() {
     ReportIncomplete(incomplete);
 
     GeneralInfoRow general;
-    if (!ReadFirstRow(g_ProjectDatabase, general)) return;
+    read = ReadFirstRow(g_ProjectDatabase, general);
+    if (!read) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+        return;
+    }
     if (general.TransectType != kSplitDifferent && g_HalfBridgeDatabase) {
         CopyDaoTable(g_ProjectDatabase, g_HalfBridgeDatabase, kPointTable, 1);
         CopyDaoTable(g_ProjectDatabase, g_HalfBridgeDatabase, kElevationTable, 1);

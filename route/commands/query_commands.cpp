@@ -59,18 +59,31 @@ bool HaveProject() {
     return false;
 }
 
-// LineMark and, when asked, Dist3 of the project's first [一般信息表] row. A project that cannot be
-// read ends the command quietly; a Dist3 that is not a number is told.
+// Says on the command line why a command cannot do its work: the reader's message names the table
+// and the field.
+void SayWhy(const RowRead& read) { acutPrintf("\n%s", static_cast<LPCTSTR>(read.message)); }
+
+// LineMark and, when asked, Dist3 of the project's first [一般信息表] row; false, said, when the
+// project cannot give them.
 bool ReadGeneralInfo(CString* lineMark, double* dist3) {
     GeneralInfoRow general;
     RowQuery query;
     if (dist3) query.Requiring({"Dist3"});
     RowRead read = ReadFirstRowKept(g_ProjectDatabase, general, query);
-    if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
-    if (!read) return false;
+    if (!read) {
+        SayWhy(read);
+        return false;
+    }
     *lineMark = general.LineMark;
     if (dist3) *dist3 = general.Dist3;
     return true;
+}
+
+// The alignment placed in the plan; false, said, when the project has none to give.
+bool LoadRoute(PlacedAlignment* alignment) {
+    RowRead read = LoadAlignment(g_ProjectDatabase, alignment);
+    if (!read) SayWhy(read);
+    return static_cast<bool>(read);
 }
 
 double NoteHeight() {
@@ -148,7 +161,8 @@ void StakeElev() {
     AlignmentCacheScope cache;
     CString lineMark;
     double dist3 = 0.0;
-    if (!ReadGeneralInfo(&lineMark, &dist3)) return;
+    PlacedAlignment route;
+    if (!ReadGeneralInfo(&lineMark, &dist3) || !LoadRoute(&route)) return;
     ResultFile results;
     if (!results.Ask("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)")) return;
     const double h = NoteHeight();
@@ -201,12 +215,12 @@ void Stake2Pt() {
     KeepCurrentLayer keep;
     AlignmentCacheScope cache;
     CString lineMark;
-    if (!ReadGeneralInfo(&lineMark, nullptr)) return;
+    PlacedAlignment alignment;
+    if (!ReadGeneralInfo(&lineMark, nullptr) || !LoadRoute(&alignment)) return;
     double stake = 0.0;
     if (!GetRealInput("\n目标桩号:", &stake)) return;
-    PlacedAlignment alignment;
     AcGePoint3d p(0, 0, 0);
-    if (!LoadPlacedAlignment(g_ProjectDatabase, &alignment) || !PointAtStake(alignment, stake, &p)) {
+    if (!PointAtStake(alignment, stake, &p)) {
         acutPrintf("%s", kOffRoute);
         return;
     }
@@ -223,6 +237,9 @@ void Coord() {
     if (!results.Ask("目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)")) return;
     CString lineMark;
     if (!ReadGeneralInfo(&lineMark, nullptr)) return;
+    // Without a route the coordinates are still given; where a stake would be, the reason it is not.
+    PlacedAlignment route;
+    const RowRead routeRead = LoadAlignment(g_ProjectDatabase, &route);
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double h = NoteHeight();
 
@@ -238,6 +255,8 @@ void Coord() {
         if (onRoute) {
             acutPrintf("\n目标点至中心线垂直距离(m):%.3f", distance);
             acutPrintf("\n目标点中心桩号:%s", static_cast<LPCTSTR>(FormatStakeText(lineMark, stake)));
+        } else if (!routeRead) {
+            SayWhy(routeRead);
         } else {
             acutPrintf("%s", kNoFoot);
         }
@@ -274,7 +293,8 @@ void Perp() {
     SetCurrentLayer("注释");
     AlignmentCacheScope cache;
     CString lineMark;
-    if (!ReadGeneralInfo(&lineMark, nullptr)) return;
+    PlacedAlignment alignment;
+    if (!ReadGeneralInfo(&lineMark, nullptr) || !LoadRoute(&alignment)) return;
     int mode = 1;
     const int status = acedGetInt("\n过点(桩号)做中心线的垂线<1>？(1-已知桩号；2-已知点)", &mode);
     if (status == RTCAN) return;
@@ -282,8 +302,6 @@ void Perp() {
     if (status != RTNORM || mode != 2) mode = 1;
 
     const double h = NoteHeight();
-    PlacedAlignment alignment;
-    if (!LoadPlacedAlignment(g_ProjectDatabase, &alignment)) return;
     AcGePoint3d P(0, 0, 0), F(0, 0, 0);
     double stake = 0.0;
     // P 10h left of the centre line at the foot.

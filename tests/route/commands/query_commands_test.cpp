@@ -164,13 +164,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, StakeElevEnds,
                                            EndCase{"FileDialogCancelled", "Y\n5000,1000\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QueryCommands, StakeElevWithoutTheGeneralTableEndsQuietly) {
+TEST_F(QueryCommands, StakeElevWithoutTheGeneralTableSaysWhyAndDrawsNothing) {
     OpenProject("INSERT INTO [平曲线资料表] VALUES (1000.0, '直线', '左偏', 0, 0, 0, 200.0, 0, 0, 0, 0, 200.0, 0);\n"
                 "DROP TABLE [一般信息表];\n");
     Answers("N\n5000,1000\n\n");
     StakeElev();
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(Printed("数据库中没有一般信息表")) << Transcript();
+}
+
+// A project that cannot give what a query needs: the command says on the command line which table
+// and which field, and draws nothing it cannot stand behind.
+TEST_F(QueryCommands, AnIncompleteProjectIsToldNotPassedOverInSilence) {
+    const std::string general = "INSERT INTO [一般信息表] VALUES ('桥', '路', '院', 'K', '整体式', '全桥', '按竖曲线计算', "
+                                "'按长度分配', '', '', 12.0, 6.0, 6.0, 0.0, 6.0, 6.0, 0.5);\n";
+    const struct {
+        const char* project;
+        std::string rows;
+        const char* message;
+    } projects[] = {
+        {"the schema and no rows", "", "一般信息表中没有数据。"},
+        {"an alignment without rows", general, "平曲线资料表中没有数据。"},
+        {"NULL numbers in the alignment",
+         general + "INSERT INTO [平曲线资料表] VALUES (1000.0, '直线', '左偏', NULL, NULL, NULL, NULL, NULL, NULL, "
+                   "NULL, NULL, NULL, NULL);\n",
+         "平曲线资料表中的StartPointRadii不是数值。"},
+    };
+    const struct {
+        const char* name;
+        void (*command)();
+        const char* answers;
+    } commands[] = {
+        {"StakeElev", StakeElev, "N\n5000,1000\n\n"},
+        {"Stake2Pt", Stake2Pt, "1050\n"},
+        {"Coord", Coord, "N\n5000,1000\n\n"},
+        {"Perp", Perp, "1\n1050\n"},
+    };
+    for (const auto& p : projects) {
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(p.project) + ", " + c.name);
+            OpenProject(p.rows);
+            const std::size_t before = Transcript().size();
+            Answers(c.answers);
+            c.command();
+            const std::string said = Transcript().substr(before);
+            EXPECT_NE(said.find(p.message), std::string::npos) << said;
+            EXPECT_EQ(said.find("桩号不在路线范围内。"), std::string::npos);
+            EXPECT_EQ(said.find("目标点不在路线中心线的范围内。"), std::string::npos);
+            // Coord still gives the coordinates of a point where the route is what is missing.
+            const bool coordinates = std::string(c.name) == "Coord" && !p.rows.empty();
+            EXPECT_EQ(ModelSpace().empty(), !coordinates);
+            for (AcDbObjectId id : ModelSpace()) {
+                AcDbEntity* entity = nullptr;
+                if (acdbOpenObject(entity, id, AcDb::kForWrite) == Acad::eOk) {
+                    entity->erase();
+                    entity->close();
+                }
+            }
+        }
+    }
 }
 
 // ---- Coord and Coord2Pt ----
