@@ -1,11 +1,11 @@
-// The drawing-level records in the named-object dictionary: how they are stored and every layout.
+// The drawing-level records in the named-object dictionary: how they are stored, and every layout
+// declared once as its {code, member} items.
 #include "draw/drawing_records.h"
-#include <array>
 #include <string>
 #include <vector>
 #include "platform/mfc/app.h"
 #include "draw/model_space.h"
-#include "draw/xrecord_items.h"
+#include "draw/record_layout.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/xrecord.h"
@@ -14,42 +14,13 @@ namespace {
 
 constexpr const char* kInfo = "XRECORD_INFO";
 
-// Reads the record of the kind and key with `read` (which takes the items into temporaries and
-// answers whether the whole layout was there); 1 only then.
-template <typename Fn>
-int ReadRecord(const char* kind, const char* key, Fn read) {
-    resbuf* chain = ReadDictionaryXrecord(kind, key);
-    if (!chain) return 0;
-    ItemReader in(chain);
-    bool ok = read(in) && in.ok();
-    acutRelRb(chain);
-    return ok ? 1 : 0;
-}
-
 std::string TableExtentKey(const char* name) { return std::string(name ? name : "") + "_Ext"; }
 
-bool ReadTexts(ItemReader& in, std::vector<std::string>& texts, int count) {
-    texts.resize(count);
-    for (std::string& t : texts)
-        if (!in.text(t)) return false;
-    return true;
-}
-
-// The list under the key: its texts, or nothing when there is no (whole) list.
-bool ReadList(const char* key, std::vector<std::string>& texts) {
-    return ReadRecord(kInfo, key, [&](ItemReader& in) {
-        int n = 0;
-        return in.int16(n) && n >= 0 && ReadTexts(in, texts, n);
-    });
-}
-
-void WriteList(const char* key, const std::vector<CString>& texts) {
-    if (texts.size() > 32767) return;  // the count is a 16-bit item
-    ItemChain chain;
-    chain.int16(static_cast<int>(texts.size()));
-    for (const CString& t : texts) chain.text(t);
-    WriteDictionaryXrecord(chain.head(), key, kInfo);
-}
+// "XRECORD_INFO" lists: a count, then the texts.
+struct TextList {
+    std::vector<CString> texts;
+};
+const records::Item<TextList> kTextList[] = {{1, &TextList::texts}};
 
 }  // namespace
 
@@ -156,42 +127,22 @@ int CountDictionaryEntries(const char* subDictionary) {
 
 namespace {
 
-// The nine texts of the record, in their order.
-std::array<CString*, 9> TextFields(DrawingParameters& dp) {
-    return {&dp.SolidLinetype, &dp.DashedLinetype, &dp.CenterLinetype, &dp.DimTextStyle, &dp.FrameTextStyle,
-            &dp.TitleTextStyle, &dp.NoteTextStyle, &dp.TableTextStyle, &dp.RemarkTextStyle};
-}
-
-bool WriteParameters(const DrawingParameters& dp) {
-    DrawingParameters copy = dp;
-    ItemChain chain;
-    chain.real(dp.TotalScale).real(dp.LocalScale).real(dp.DrawingUnitMm).real(dp.DimensionUnitMm).real(dp.SymbolScale);
-    for (CString* text : TextFields(copy)) chain.text(*text);
-    chain.real(dp.ExtraThickLineWidth).real(dp.MediumThickLineWidth).real(dp.ThickLineWidth).real(dp.ThinLineWidth);
-    return WriteDictionaryXrecord(chain.head(), "DP", "DRAWING_PARAMETER");
-}
-
-int ReadParameters(DrawingParameters* dp) {
-    DrawingParameters r = *dp;
-    int ok = ReadRecord("DRAWING_PARAMETER", "DP", [&](ItemReader& in) {
-        for (double* x : {&r.TotalScale, &r.LocalScale, &r.DrawingUnitMm, &r.DimensionUnitMm, &r.SymbolScale})
-            in.real(*x);
-        for (CString* text : TextFields(r)) {
-            std::string t;
-            if (in.text(t)) *text = t.c_str();
-        }
-        for (double* x : {&r.ExtraThickLineWidth, &r.MediumThickLineWidth, &r.ThickLineWidth, &r.ThinLineWidth})
-            in.real(*x);
-        return true;
-    });
-    if (ok) *dp = r;
-    return ok;
-}
+using DP = DrawingParameters;
+const records::Item<DP> kParameters[] = {
+    {40, &DP::TotalScale},          {40, &DP::LocalScale},           {40, &DP::DrawingUnitMm},
+    {40, &DP::DimensionUnitMm},     {40, &DP::SymbolScale},          {1, &DP::SolidLinetype},
+    {1, &DP::DashedLinetype},       {1, &DP::CenterLinetype},        {1, &DP::DimTextStyle},
+    {1, &DP::FrameTextStyle},       {1, &DP::TitleTextStyle},        {1, &DP::NoteTextStyle},
+    {1, &DP::TableTextStyle},       {1, &DP::RemarkTextStyle},       {40, &DP::ExtraThickLineWidth},
+    {40, &DP::MediumThickLineWidth}, {40, &DP::ThickLineWidth},      {40, &DP::ThinLineWidth},
+};
 
 }  // namespace
 
-int SaveDrawingParameterRecord(const DrawingParameters& dp) { return WriteParameters(dp) ? 1 : 0; }
-void WriteDrawingParameterRecord(const DrawingParameters& dp) { WriteParameters(dp); }
+int SaveDrawingParameterRecord(const DrawingParameters& dp) {
+    return records::Write("DRAWING_PARAMETER", "DP", dp, kParameters) ? 1 : 0;
+}
+void WriteDrawingParameterRecord(const DrawingParameters& dp) { SaveDrawingParameterRecord(dp); }
 
 int LoadDrawingParameterRecord(DrawingParameters* dp) {
     bool hasKind = false;
@@ -201,30 +152,37 @@ int LoadDrawingParameterRecord(DrawingParameters* dp) {
         if (hasKind) AfxMessageBox("Current Database hasn't the Drawing Parameter Message!");
         return 0;
     }
-    return ReadParameters(dp);
+    return ReadDrawingParameterRecord(dp);
 }
 
-int ReadDrawingParameterRecord(DrawingParameters* dp) { return ReadParameters(dp); }
+int ReadDrawingParameterRecord(DrawingParameters* dp) {
+    return records::Read("DRAWING_PARAMETER", "DP", dp, kParameters);
+}
 
 // ---- "TEXT_HEIGHT" / "TH" ----
 
+namespace {
+
+struct TextHeights {
+    double h[7] = {};
+    double widthFactor = 0;
+};
+const records::Item<TextHeights> kTextHeights[] = {{40, &TextHeights::h}, {40, &TextHeights::widthFactor}};
+
+}  // namespace
+
 void SaveTextHeightRecord(double h0, double h1, double h2, double h3, double h4, double h5, double h6,
                           double widthFactor) {
-    ItemChain chain;
-    chain.real(h0).real(h1).real(h2).real(h3).real(h4).real(h5).real(h6).real(widthFactor);
-    WriteDictionaryXrecord(chain.head(), "TH", "TEXT_HEIGHT");
+    records::Write("TEXT_HEIGHT", "TH", TextHeights{{h0, h1, h2, h3, h4, h5, h6}, widthFactor}, kTextHeights);
 }
 
 int LoadTextHeightRecord(double* h0, double* h1, double* h2, double* h3, double* h4, double* h5, double* h6,
                          double* widthFactor) {
-    double v[8];
-    int ok = ReadRecord("TEXT_HEIGHT", "TH", [&](ItemReader& in) {
-        for (double& x : v) in.real(x);
-        return true;
-    });
-    if (!ok) return 0;
-    double* out[8] = {h0, h1, h2, h3, h4, h5, h6, widthFactor};
-    for (int i = 0; i < 8; ++i) *out[i] = v[i];
+    TextHeights t;
+    if (!records::Read("TEXT_HEIGHT", "TH", &t, kTextHeights)) return 0;
+    double* out[7] = {h0, h1, h2, h3, h4, h5, h6};
+    for (int i = 0; i < 7; ++i) *out[i] = t.h[i];
+    *widthFactor = t.widthFactor;
     return 1;
 }
 
@@ -235,174 +193,175 @@ int ReadTextHeightRecord(double* h0, double* h1, double* h2, double* h3, double*
 
 // ---- "SECS" and "GCS" ----
 
+namespace {
+
+using CS = DrawingCoordinateSystems;
+const records::Item<CS> kElevationOrigin[] = {{40, &CS::SECSX}, {40, &CS::SECSY}};
+const records::Item<CS> kPlanOrigin[] = {{40, &CS::GCSX}, {40, &CS::GCSY}, {40, &CS::GCSA}};
+
+}  // namespace
+
 void SaveElevationOrigin(const DrawingCoordinateSystems& cs) {
-    ItemChain chain;
-    chain.real(cs.SECSX).real(cs.SECSY);
-    WriteDictionaryXrecord(chain.head(), "SECS", "SECS");
+    records::Write("SECS", "SECS", cs, kElevationOrigin);
 }
 
 int LoadElevationOrigin(DrawingCoordinateSystems* cs) {
-    double x = 0, y = 0;
-    if (!ReadRecord("SECS", "SECS", [&](ItemReader& in) { return in.real(x) && in.real(y); })) return 0;
-    cs->SECSX = x;
-    cs->SECSY = y;
-    return 1;
+    return records::Read("SECS", "SECS", cs, kElevationOrigin);
 }
 
-void SavePlanOrigin(const DrawingCoordinateSystems& cs) {
-    ItemChain chain;
-    chain.real(cs.GCSX).real(cs.GCSY).real(cs.GCSA);
-    WriteDictionaryXrecord(chain.head(), "GCS", "GCS");
-}
+void SavePlanOrigin(const DrawingCoordinateSystems& cs) { records::Write("GCS", "GCS", cs, kPlanOrigin); }
 
-int LoadPlanOrigin(DrawingCoordinateSystems* cs) {
-    double x = 0, y = 0, a = 0;
-    if (!ReadRecord("GCS", "GCS", [&](ItemReader& in) { return in.real(x) && in.real(y) && in.real(a); })) return 0;
-    cs->GCSX = x;
-    cs->GCSY = y;
-    cs->GCSA = a;
-    return 1;
-}
+int LoadPlanOrigin(DrawingCoordinateSystems* cs) { return records::Read("GCS", "GCS", cs, kPlanOrigin); }
 
 // ---- "DRAWING_FRAME_MESSAGE" / "DFM" ----
 
+namespace {
+
+using TB = TitleBlock;
+const records::Item<TB> kTitleBlock[] = {
+    {1, &TB::DeptName},   {1, &TB::ProjectName}, {1, &TB::BridgeName}, {1, &TB::DrawingName},
+    {1, &TB::SheetSize},  {40, &TB::Real1},      {70, &TB::Int1},      {70, &TB::Int2},
+    // Older drawings end here.
+    {40, &TB::Real2, records::kOptionalFromHere}, {40, &TB::Real3}, {70, &TB::Int3}, {1, &TB::TemplateFileName},
+};
+
+}  // namespace
+
 int ReadTitleBlockRecord(TitleBlock* tb) {
-    TitleBlock r = *tb;
-    int ok = ReadRecord("DRAWING_FRAME_MESSAGE", "DFM", [&](ItemReader& in) {
-        std::string t[5];
-        for (std::string& s : t) in.text(s);
-        if (!(in.real(r.Real1) && in.int16(r.Int1) && in.int16(r.Int2))) return false;
-        r.DeptName = t[0].c_str();
-        r.ProjectName = t[1].c_str();
-        r.BridgeName = t[2].c_str();
-        r.DrawingName = t[3].c_str();
-        r.SheetSize = t[4].c_str();
-        // The items after these are optional: read until the first that is not there.
-        ItemReader rest = in;
-        std::string file;
-        if (rest.real(r.Real2) && rest.real(r.Real3) && rest.int16(r.Int3) && rest.text(file))
-            r.TemplateFileName = file.c_str();
-        return true;
-    });
-    if (ok) *tb = r;
-    return ok;
+    return records::Read("DRAWING_FRAME_MESSAGE", "DFM", tb, kTitleBlock);
 }
 
 // ---- "STEEL_DRAW_ATTRIBUTE" / "SDA" ----
 
+namespace {
+
+using SDA = RebarDrawDefaults;
+const records::Item<SDA> kRebarDefaults[] = {
+    {40, &SDA::CoverThickness}, {70, &SDA::RebarColor}, {40, &SDA::RebarLineWidth},
+    {70, &SDA::DetailTextColor}, {1, &SDA::DetailTextStyle},
+};
+
+}  // namespace
+
 void WriteRebarDrawDefaults(const RebarDrawDefaults& d) {
-    ItemChain chain;
-    chain.real(d.CoverThickness).int16(d.RebarColor).real(d.RebarLineWidth).int16(d.DetailTextColor).text(d.DetailTextStyle);
-    WriteDictionaryXrecord(chain.head(), "SDA", "STEEL_DRAW_ATTRIBUTE");
+    records::Write("STEEL_DRAW_ATTRIBUTE", "SDA", d, kRebarDefaults);
 }
 
 int ReadRebarDrawDefaults(RebarDrawDefaults* d) {
-    RebarDrawDefaults r = *d;
-    std::string style;
-    int ok = ReadRecord("STEEL_DRAW_ATTRIBUTE", "SDA", [&](ItemReader& in) {
-        return in.real(r.CoverThickness) && in.int16(r.RebarColor) && in.real(r.RebarLineWidth) &&
-               in.int16(r.DetailTextColor) && in.text(style);
-    });
-    if (!ok) return 0;
-    r.DetailTextStyle = style.c_str();
-    *d = r;
-    return 1;
+    return records::Read("STEEL_DRAW_ATTRIBUTE", "SDA", d, kRebarDefaults);
 }
 
 // ---- "STEEL_TABLE_COORDINATE" / "COORDINATE" ----
 
+namespace {
+
+struct TableCorner {
+    AcGePoint3d first, opposite;
+    int barCount = 0;
+};
+const records::Item<TableCorner> kTableCorner[] = {
+    {10, &TableCorner::first}, {10, &TableCorner::opposite}, {70, &TableCorner::barCount}};
+
+}  // namespace
+
 void WriteRebarTableCorner(AcGePoint3d first, AcGePoint3d opposite, int barCount) {
-    ItemChain chain;
-    chain.point(first).point(opposite).int16(barCount);
-    WriteDictionaryXrecord(chain.head(), "COORDINATE", "STEEL_TABLE_COORDINATE");
+    records::Write("STEEL_TABLE_COORDINATE", "COORDINATE", TableCorner{first, opposite, barCount}, kTableCorner);
 }
 
 int ReadRebarTableCorner(AcGePoint3d* first, AcGePoint3d* opposite, int* barCount) {
-    AcGePoint3d a, b;
-    int n = 0;
-    if (!ReadRecord("STEEL_TABLE_COORDINATE", "COORDINATE",
-                    [&](ItemReader& in) { return in.point(a) && in.point(b) && in.int16(n); }))
-        return 0;
-    *first = a;
-    *opposite = b;
-    *barCount = n;
+    TableCorner c;
+    if (!records::Read("STEEL_TABLE_COORDINATE", "COORDINATE", &c, kTableCorner)) return 0;
+    *first = c.first;
+    *opposite = c.opposite;
+    *barCount = c.barCount;
     return 1;
 }
 
 // ---- "XRECORD_INFO" / "RULER_INFO" ----
 
+namespace {
+
+struct Ruler {
+    int style = 0;
+    double value = 0, maxElevation = 0, minElevation = 0, step = 0;
+};
+const records::Item<Ruler> kRuler[] = {
+    {70, &Ruler::style}, {40, &Ruler::value}, {40, &Ruler::maxElevation}, {40, &Ruler::minElevation}, {40, &Ruler::step}};
+
+}  // namespace
+
 void WriteRulerInfo(int style, double value, double maxElevation, double minElevation, double step) {
-    ItemChain chain;
-    chain.int16(style).real(value).real(maxElevation).real(minElevation).real(step);
-    WriteDictionaryXrecord(chain.head(), "RULER_INFO", kInfo);
+    records::Write(kInfo, "RULER_INFO", Ruler{style, value, maxElevation, minElevation, step}, kRuler);
 }
 
 int ReadRulerInfo(int* style, double* value, double* maxElevation, double* minElevation, double* step) {
-    int s = 0;
-    double v[4];
-    if (!ReadRecord(kInfo, "RULER_INFO", [&](ItemReader& in) {
-            return in.int16(s) && in.real(v[0]) && in.real(v[1]) && in.real(v[2]) && in.real(v[3]);
-        }))
-        return 0;
-    *style = s;
-    *value = v[0];
-    *maxElevation = v[1];
-    *minElevation = v[2];
-    *step = v[3];
+    Ruler r;
+    if (!records::Read(kInfo, "RULER_INFO", &r, kRuler)) return 0;
+    *style = r.style;
+    *value = r.value;
+    *maxElevation = r.maxElevation;
+    *minElevation = r.minElevation;
+    *step = r.step;
     return 1;
 }
 
 // ---- table extents ----
 
+namespace {
+
+struct TableExtent {
+    AcGePoint3d first, second;
+    int rows = 0, columns = 0;
+    CString title;
+};
+const records::Item<TableExtent> kTableExtent[] = {{10, &TableExtent::first}, {10, &TableExtent::second},
+                                                   {70, &TableExtent::rows},  {70, &TableExtent::columns},
+                                                   {1, &TableExtent::title}};
+
+}  // namespace
+
 void WriteTableExtent(AcGePoint3d first, AcGePoint3d second, int rows, int columns, CString title, const char* name) {
-    ItemChain chain;
-    chain.point(first).point(second).int16(rows).int16(columns).text(title);
-    WriteDictionaryXrecord(chain.head(), TableExtentKey(name).c_str(), kInfo);
+    records::Write(kInfo, TableExtentKey(name), TableExtent{first, second, rows, columns, title}, kTableExtent);
 }
 
 int ReadTableExtent(const char* name, AcGePoint3d* first, AcGePoint3d* second, int* rows, int* columns,
                     CString* title) {
-    AcGePoint3d a, b;
-    int r = 0, c = 0;
-    std::string t;
-    if (!ReadRecord(kInfo, TableExtentKey(name).c_str(), [&](ItemReader& in) {
-            return in.point(a) && in.point(b) && in.int16(r) && in.int16(c) && in.text(t);
-        }))
-        return 0;
-    *first = a;
-    *second = b;
-    *rows = r;
-    *columns = c;
-    *title = t.c_str();
+    TableExtent t;
+    if (!records::Read(kInfo, TableExtentKey(name), &t, kTableExtent)) return 0;
+    *first = t.first;
+    *second = t.second;
+    *rows = t.rows;
+    *columns = t.columns;
+    *title = t.title;
     return 1;
 }
 
 // ---- text lists ----
 
 void WriteStringList(CString key, const CStringArray& texts) {
-    std::vector<CString> list;
-    for (int i = 0; i < texts.GetSize(); ++i) list.push_back(texts.GetAt(i));
-    WriteList(key, list);
+    TextList list;
+    for (int i = 0; i < texts.GetSize(); ++i) list.texts.push_back(texts.GetAt(i));
+    records::Write(kInfo, static_cast<LPCTSTR>(key), list, kTextList);
 }
 
 int ReadStringList(CString key, CStringArray* texts) {
-    std::vector<std::string> list;
-    if (!ReadList(key, list)) return 0;
-    for (const std::string& t : list) texts->Add(t.c_str());
+    TextList list;
+    if (!records::Read(kInfo, static_cast<LPCTSTR>(key), &list, kTextList)) return 0;
+    for (const CString& t : list.texts) texts->Add(t);
     return 1;
 }
 
 void SaveProjectPaths(CString projectPath, CString otherHalfPath) {
-    std::vector<CString> list;
-    if (!projectPath.IsEmpty()) list.push_back(projectPath);
-    if (!otherHalfPath.IsEmpty()) list.push_back(otherHalfPath);
-    WriteList("DBNAME", list);
+    TextList list;
+    if (!projectPath.IsEmpty()) list.texts.push_back(projectPath);
+    if (!otherHalfPath.IsEmpty()) list.texts.push_back(otherHalfPath);
+    records::Write(kInfo, "DBNAME", list, kTextList);
 }
 
 int LoadProjectPaths(CString* projectPath, CString* otherHalfPath) {
-    std::vector<std::string> list;
-    if (!ReadList("DBNAME", list)) return 0;
-    *projectPath = list.size() > 0 ? list[0].c_str() : "";
-    *otherHalfPath = list.size() > 1 ? list[1].c_str() : "";
+    TextList list;
+    if (!records::Read(kInfo, "DBNAME", &list, kTextList)) return 0;
+    *projectPath = list.texts.size() > 0 ? list.texts[0] : CString();
+    *otherHalfPath = list.texts.size() > 1 ? list.texts[1] : CString();
     return 1;
 }

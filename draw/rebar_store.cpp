@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 #include "draw/document_lock.h"
 #include "draw/drawing_records.h"
 #include "platform/mfc/app.h"
 #include "draw/model_space.h"
 #include "draw/rebar_data_table.h"
-#include "draw/xrecord_items.h"
+#include "draw/record_layout.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/xrecord.h"
@@ -31,24 +32,84 @@ std::string RangeKey(int rangeNumber) {
     return buf;
 }
 
-// Reads the chain with `read`, which answers whether the whole layout was there.
-template <typename Fn>
-int ReadChain(resbuf* chain, Fn read) {
-    if (!chain) return 0;
-    ItemReader in(chain);
-    bool ok = read(in) && in.ok();
-    acutRelRb(chain);
-    return ok ? 1 : 0;
-}
+// The layouts of the records, each declared once.
 
-template <typename Fn>
-int ReadRecord(const char* kind, const std::string& key, Fn read) {
-    if (key.empty()) return 0;
-    return ReadChain(ReadDictionaryXrecord(kind, key.c_str()), read);
-}
+// A basis record: the ordinal, the number (which older records lack: the ordinal in decimal is then
+// the number), then these.
+using Basis = RebarBasisRecord;
+const records::Item<Basis> kBasisItems[] = {
+    {70, &Basis::diameter}, {70, &Basis::kind},    {70, &Basis::grade},   {70, &Basis::detailStyle},
+    {40, &Basis::length1},  {40, &Basis::length2}, {40, &Basis::length3}, {90, &Basis::count},
+    {70, &Basis::startHook}, {70, &Basis::endHook}, {70, &Basis::lengthReduction},
+};
+
+// The detail shape: its points, after their count.
+struct DetailShape {
+    std::vector<AcGePoint3d> points;
+};
+const records::Item<DetailShape> kDetailShape[] = {{10, &DetailShape::points}};
+
+// The entities a detail was traced from: the number, then three handles.
+struct DetailReference {
+    CString number, a, b, c;
+};
+const records::Item<DetailReference> kDetailReference[] = {
+    {1, &DetailReference::number}, {1, &DetailReference::a}, {1, &DetailReference::b}, {1, &DetailReference::c}};
+
+struct LabelPosition {
+    AcGePoint3d p1, p2, p3;
+};
+const records::Item<LabelPosition> kLabelPosition[] = {
+    {10, &LabelPosition::p1}, {10, &LabelPosition::p2}, {10, &LabelPosition::p3}};
+
+struct RangeCounter {
+    long value = 0;
+};
+const records::Item<RangeCounter> kRangeCounter[] = {{90, &RangeCounter::value}};
+
+// The two points an arrangement was placed between, and the one point a dot arrangement starts at.
+struct RangeEnds {
+    AcGePoint3d first, second;
+};
+const records::Item<RangeEnds> kRangeEnds[] = {{10, &RangeEnds::first}, {10, &RangeEnds::second}};
+struct RangeStart {
+    AcGePoint3d start;
+};
+const records::Item<RangeStart> kRangeStart[] = {{10, &RangeStart::start}};
+
+using Linear = LinearRangeRecord;
+const records::Item<Linear> kLinearRange[] = {
+    {70, &Linear::value},   {70, &Linear::rangeNumber}, {1, &Linear::referenceHandle},
+    {40, &Linear::angleDegrees}, {40, &Linear::spacing}, {70, &Linear::count},
+    {70, &Linear::option1}, {70, &Linear::option2},     {70, &Linear::option3},
+};
+
+using Unequal = UnequalRangeRecord;
+const records::Item<Unequal> kUnequalRange[] = {
+    {70, &Unequal::value}, {70, &Unequal::rangeNumber}, {40, &Unequal::real1}, {40, &Unequal::real2},
+    {70, &Unequal::int1},  {40, &Unequal::reals},       {70, &Unequal::options},
+};
+
+using Dots = DotRangeRecord;
+const records::Item<Dots> kDotRange[] = {
+    {70, &Dots::barNumber}, {70, &Dots::rangeNumber}, {40, &Dots::angleDegrees}, {40, &Dots::real2},
+    {70, &Dots::int1},      {70, &Dots::int2},        {70, &Dots::int3},
+};
+
+// A placed bar's setting: this head, then for each vertex its cover (but the last's), P and Q.
+struct PlacementHead {
+    int n = 0, flag = 0;
+    AcGePoint3d a0, a1, b0, b1;
+    double startDistance = 0, endDistance = 0;
+};
+const records::Item<PlacementHead> kPlacementHead[] = {
+    {70, &PlacementHead::n},  {70, &PlacementHead::flag}, {10, &PlacementHead::a0},
+    {10, &PlacementHead::a1}, {10, &PlacementHead::b0},   {10, &PlacementHead::b1},
+    {40, &PlacementHead::startDistance}, {40, &PlacementHead::endDistance},
+};
 
 // A basis record's items: the ordinal, then the number (or, in older records, straight the four
-// integers, the number then being the ordinal in decimal), the lengths, the count and the hooks.
+// integers, the number then being the ordinal in decimal), then the layout.
 bool ParseBasis(const resbuf* chain, int& ordinal, RebarBasisRecord& r, std::string& number) {
     ItemReader in(chain);
     if (!in.int16(ordinal)) return false;
@@ -57,9 +118,8 @@ bool ParseBasis(const resbuf* chain, int& ordinal, RebarBasisRecord& r, std::str
     } else {
         number = std::to_string(ordinal);
     }
-    return in.int16(r.diameter) && in.int16(r.kind) && in.int16(r.grade) && in.int16(r.detailStyle) &&
-           in.real(r.length1) && in.real(r.length2) && in.real(r.length3) && in.int32(r.count) &&
-           in.int16(r.startHook) && in.int16(r.endHook) && in.int16(r.lengthReduction);
+    std::vector<std::string> none;
+    return records::Get(in, r, kBasisItems, none);
 }
 
 bool ParseBasisInto(const resbuf* chain, int* ordinal, RebarBasisRecord* record) {
@@ -110,9 +170,8 @@ void WriteRebarBasisRecord(int ordinal, const char* key, RebarBasisRecord record
         return;
     }
     ItemChain chain;
-    chain.int16(ordinal).text(record.number).int16(record.diameter).int16(record.kind).int16(record.grade);
-    chain.int16(record.detailStyle).real(record.length1).real(record.length2).real(record.length3);
-    chain.int32(record.count).int16(record.startHook).int16(record.endHook).int16(record.lengthReduction);
+    chain.int16(ordinal).text(record.number);
+    records::Put(chain, record, kBasisItems);
     WriteDictionaryXrecord(chain.head(), k.c_str(), kBasis);
 }
 
@@ -170,62 +229,51 @@ void WriteRebarDetailShape(const char* number, int count, const AcGePoint3d* poi
     if (!lock.locked() || !EnsureSubDictionary(kDetail)) return;
     std::string k = RebarNumberKey(number);
     if (k.empty() || count < 0 || (count > 0 && !points)) return;
-    ItemChain chain;
-    chain.int16(count);
-    for (int i = 0; i < count; ++i) chain.point(points[i]);
-    WriteDictionaryXrecord(chain.head(), k.c_str(), kDetail);
+    records::Write(kDetail, k, DetailShape{std::vector<AcGePoint3d>(points, points + count)}, kDetailShape);
 }
 
 namespace {
 
-// The detail shape's chain; the message when the drawing has none for a non-empty number.
-resbuf* DetailShapeChain(const char* number) {
+// The detail shape; the message when the drawing has none for a non-empty number.
+bool ReadDetailShape(const char* number, DetailShape* shape) {
     std::string k = RebarNumberKey(number);
-    if (k.empty()) return nullptr;
+    if (k.empty()) return false;
     resbuf* chain = ReadDictionaryXrecord(kDetail, k.c_str());
     if (!chain) AfxMessageBox("当前的数据库没有钢筋大样数据!");
-    return chain;
+    const bool ok = records::ReadChain(chain, *shape, kDetailShape);
+    acutRelRb(chain);
+    return ok;
 }
 
 }  // namespace
 
 int ReadRebarDetailShapeCount(const char* number, int* count) {
-    int n = 0;
-    if (!ReadChain(DetailShapeChain(number), [&](ItemReader& in) { return in.int16(n); })) return 0;
-    *count = n;
+    DetailShape shape;
+    if (!ReadDetailShape(number, &shape)) return 0;
+    *count = static_cast<int>(shape.points.size());
     return 1;
 }
 
 int ReadRebarDetailShapePoints(const char* number, int count, AcGePoint3d* points) {
-    std::vector<AcGePoint3d> pts(count > 0 ? count : 0);
-    if (!ReadChain(DetailShapeChain(number), [&](ItemReader& in) {
-            int n = 0;
-            if (!in.int16(n) || n < count) return false;
-            for (AcGePoint3d& p : pts)
-                if (!in.point(p)) return false;
-            return true;
-        }))
-        return 0;
-    std::copy(pts.begin(), pts.end(), points);
+    DetailShape shape;
+    if (!ReadDetailShape(number, &shape) || static_cast<int>(shape.points.size()) < count) return 0;
+    std::copy(shape.points.begin(), shape.points.begin() + (count > 0 ? count : 0), points);
     return 1;
 }
 
 void WriteRebarDetailReference(const char* number, const char* handleA, const char* handleB, const char* handleC) {
     if (!number || !*number) return;
     const char* a = handleA ? handleA : "";
-    ItemChain chain;
-    chain.text(number).text(a).text(handleB ? handleB : a).text(handleC ? handleC : a);
-    WriteDictionaryXrecord(chain.head(), number, kDetail);
+    records::Write(kDetail, number, DetailReference{number, a, handleB ? handleB : a, handleC ? handleC : a},
+                   kDetailReference);
 }
 
 int ReadRebarDetailReference(const char* number, char** handleA, char** handleB, char** handleC) {
-    std::string skip, a, b, c;
-    if (!ReadRecord(kDetail, number ? number : "",
-                    [&](ItemReader& in) { return in.text(skip) && in.text(a) && in.text(b) && in.text(c); }))
-        return 0;
-    *handleA = CopyText(a);
-    *handleB = CopyText(b);
-    *handleC = CopyText(c);
+    DetailReference r;
+    if (!records::Read(kDetail, number ? number : "", &r, kDetailReference)) return 0;
+    *handleA = CopyText(r.a.str());
+    *handleB = CopyText(r.b.str());
+    *handleC = CopyText(r.c.str());
     return 1;
 }
 
@@ -236,78 +284,49 @@ void RemoveRebarDetailRecord(const char* number) {
 
 void WriteDetailTextPosition(const char* number, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) {
     if (!number || !*number) return;
-    ItemChain chain;
-    chain.point(p1).point(p2).point(p3);
-    WriteDictionaryXrecord(chain.head(), number, kLabel);
+    records::Write(kLabel, number, LabelPosition{p1, p2, p3}, kLabelPosition);
 }
 
 int ReadDetailTextPosition(const char* number, AcGePoint3d* p1, AcGePoint3d* p2, AcGePoint3d* p3) {
-    AcGePoint3d a, b, c;
-    if (!ReadRecord(kLabel, number ? number : "", [&](ItemReader& in) { return in.point(a) && in.point(b) && in.point(c); }))
-        return 0;
-    *p1 = a;
-    *p2 = b;
-    *p3 = c;
+    LabelPosition label;
+    if (!records::Read(kLabel, number ? number : "", &label, kLabelPosition)) return 0;
+    *p1 = label.p1;
+    *p2 = label.p2;
+    *p3 = label.p3;
     return 1;
 }
 
 void WriteLinearRangeCounter(long value) {
-    ItemChain chain;
-    chain.int32(value);
-    WriteDictionaryXrecord(chain.head(), "LINEAR", "STEEL_RANGE_NUMBER");
+    records::Write("STEEL_RANGE_NUMBER", "LINEAR", RangeCounter{value}, kRangeCounter);
 }
 
 void WriteLinearRangeRecord(LinearRangeRecord r, AcGePoint3d first, AcGePoint3d second) {
-    ItemChain chain;
-    chain.int16(r.value).int16(r.rangeNumber).text(r.referenceHandle).real(r.angleDegrees).real(r.spacing);
-    chain.int16(r.count).int16(r.option1).int16(r.option2).int16(r.option3).point(first).point(second);
-    WriteDictionaryXrecord(chain.head(), RangeKey(r.rangeNumber).c_str(), kLinear);
+    records::WriteParts(kLinear, RangeKey(r.rangeNumber), r, kLinearRange, RangeEnds{first, second}, kRangeEnds);
 }
 
 int ReadLinearRangeRecord(int rangeNumber, LinearRangeRecord* record, AcGePoint3d* first, AcGePoint3d* second) {
     LinearRangeRecord r;
-    std::string handle;
-    AcGePoint3d a, b;
-    if (!ReadRecord(kLinear, RangeKey(rangeNumber), [&](ItemReader& in) {
-            return in.int16(r.value) && in.int16(r.rangeNumber) && in.text(handle) && in.real(r.angleDegrees) &&
-                   in.real(r.spacing) && in.int16(r.count) && in.int16(r.option1) && in.int16(r.option2) &&
-                   in.int16(r.option3) && in.point(a) && in.point(b);
-        }))
-        return 0;
-    r.referenceHandle = CopyText(handle);
+    RangeEnds ends;
+    if (!records::ReadParts(kLinear, RangeKey(rangeNumber), &r, kLinearRange, &ends, kRangeEnds)) return 0;
     *record = r;
-    *first = a;
-    *second = b;
+    *first = ends.first;
+    *second = ends.second;
     return 1;
 }
 
 void WriteUnequalRangeRecord(UnequalRangeRecord r) {
-    ItemChain chain;
-    chain.int16(r.value).int16(r.rangeNumber).real(r.real1).real(r.real2).int16(r.int1);
-    for (double x : r.reals) chain.real(x);
-    for (int x : r.options) chain.int16(x);
-    WriteDictionaryXrecord(chain.head(), RangeKey(r.rangeNumber).c_str(), kUnequal);
+    records::Write(kUnequal, RangeKey(r.rangeNumber), r, kUnequalRange);
 }
 
 int ReadUnequalRangeRecord(int rangeNumber, UnequalRangeRecord* record) {
     UnequalRangeRecord r;
-    if (!ReadRecord(kUnequal, RangeKey(rangeNumber), [&](ItemReader& in) {
-            bool ok = in.int16(r.value) && in.int16(r.rangeNumber) && in.real(r.real1) && in.real(r.real2) &&
-                      in.int16(r.int1);
-            for (double& x : r.reals) ok = ok && in.real(x);
-            for (int& x : r.options) ok = ok && in.int16(x);
-            return ok;
-        }))
-        return 0;
+    if (!records::Read(kUnequal, RangeKey(rangeNumber), &r, kUnequalRange)) return 0;
     *record = r;
     return 1;
 }
 
 void WriteDotRangeRecord(DotRangeRecord r, AcGePoint3d start) {
-    ItemChain chain;
-    chain.int16(r.barNumber).int16(r.rangeNumber).real(r.angleDegrees).real(r.real2);
-    chain.int16(r.int1).int16(r.int2).int16(r.int3).point(start);
-    WriteDictionaryXrecord(chain.head(), RangeKey(r.rangeNumber).c_str(), kDots);
+    records::WriteParts(kDots, RangeKey(r.rangeNumber), r, kDotRange, RangeStart{start}, kRangeStart);
 }
 
 int CountDotRangeRecords(int* count) {
@@ -317,14 +336,10 @@ int CountDotRangeRecords(int* count) {
 
 int ReadDotRangeRecord(int rangeNumber, DotRangeRecord* record, AcGePoint3d* start) {
     DotRangeRecord r;
-    AcGePoint3d s;
-    if (!ReadRecord(kDots, RangeKey(rangeNumber), [&](ItemReader& in) {
-            return in.int16(r.barNumber) && in.int16(r.rangeNumber) && in.real(r.angleDegrees) && in.real(r.real2) &&
-                   in.int16(r.int1) && in.int16(r.int2) && in.int16(r.int3) && in.point(s);
-        }))
-        return 0;
+    RangeStart at;
+    if (!records::ReadParts(kDots, RangeKey(rangeNumber), &r, kDotRange, &at, kRangeStart)) return 0;
     *record = r;
-    *start = s;
+    *start = at.start;
     return 1;
 }
 
@@ -367,8 +382,8 @@ void WriteRebarPlacementSetting(AcDbObject* rebar, const char* number, int n, in
                                 const double* covers, const AcGePoint3d* P, const AcGePoint3d* Q) {
     if (!rebar || n < 1 || !refA || !refB || !P || !Q || (n > 1 && !covers)) return;
     ItemChain chain;
-    chain.int16(n).int16(flag).point(refA[0]).point(refA[1]).point(refB[0]).point(refB[1]);
-    chain.real(startDistance).real(endDistance);
+    records::Put(chain, PlacementHead{n, flag, refA[0], refA[1], refB[0], refB[1], startDistance, endDistance},
+                 kPlacementHead);
     for (int i = 0; i < n; ++i) {
         if (i < n - 1) chain.real(covers[i]);
         chain.point(P[i]).point(AcGePoint3d(Q[i].x, Q[i].y, 0));
@@ -377,9 +392,13 @@ void WriteRebarPlacementSetting(AcDbObject* rebar, const char* number, int n, in
 }
 
 int ReadRebarPlacementCount(AcDbObject* rebar, const char* number, int* n) {
-    int count = 0;
-    if (!ReadChain(ReadEntityXrecord(rebar, kPlacement), [&](ItemReader& in) { return in.int16(count); })) return 0;
-    *n = count;
+    PlacementHead head;
+    resbuf* chain = ReadEntityXrecord(rebar, kPlacement);
+    // The count alone: the first item of the head.
+    const bool ok = records::ReadChain(chain, head, std::span(kPlacementHead).first(1));
+    acutRelRb(chain);
+    if (!ok) return 0;
+    *n = head.n;
     return 1;
 }
 
@@ -387,31 +406,29 @@ int ReadRebarPlacementSetting(AcDbObject* rebar, const char* number, int n, int*
                               AcGePoint3d* refB, double* startDistance, double* endDistance, double* covers,
                               AcGePoint3d* P, AcGePoint3d* Q) {
     if (n < 1) return 0;
-    int f = 0;
-    AcGePoint3d a[2], b[2];
-    double s = 0, e = 0;
+    resbuf* chain = ReadEntityXrecord(rebar, kPlacement);
+    if (!chain) return 0;
+    PlacementHead head;
     std::vector<double> c(n - 1);
     std::vector<AcGePoint3d> p(n), q(n);
-    if (!ReadChain(ReadEntityXrecord(rebar, kPlacement), [&](ItemReader& in) {
-            int stored = 0;
-            // A setting of another vertex count would be read out of step.
-            if (!in.int16(stored) || stored != n) return false;
-            bool ok = in.int16(f) && in.point(a[0]) && in.point(a[1]) && in.point(b[0]) && in.point(b[1]) &&
-                      in.real(s) && in.real(e);
-            for (int i = 0; ok && i < n; ++i) {
-                if (i < n - 1) ok = in.real(c[i]);
-                ok = ok && in.point(p[i]) && in.point(q[i]);
-            }
-            return ok;
-        }))
-        return 0;
-    *flag = f;
-    refA[0] = a[0];
-    refA[1] = a[1];
-    refB[0] = b[0];
-    refB[1] = b[1];
-    *startDistance = s;
-    *endDistance = e;
+    ItemReader in(chain);
+    std::vector<std::string> none;
+    // A setting of another vertex count would be read out of step.
+    bool ok = records::Get(in, head, kPlacementHead, none) && head.n == n;
+    for (int i = 0; ok && i < n; ++i) {
+        if (i < n - 1) ok = in.real(c[i]);
+        ok = ok && in.point(p[i]) && in.point(q[i]);
+    }
+    ok = ok && in.ok();
+    acutRelRb(chain);
+    if (!ok) return 0;
+    *flag = head.flag;
+    refA[0] = head.a0;
+    refA[1] = head.a1;
+    refB[0] = head.b0;
+    refB[1] = head.b1;
+    *startDistance = head.startDistance;
+    *endDistance = head.endDistance;
     std::copy(c.begin(), c.end(), covers);
     std::copy(p.begin(), p.end(), P);
     std::copy(q.begin(), q.end(), Q);
