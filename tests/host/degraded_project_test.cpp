@@ -1,0 +1,243 @@
+// Every command the program has built, tried on projects that cannot give what it needs: an empty
+// SQLite file, a project with the schema and no rows, the demo project with NULL in every numeric
+// column, and a project path that does not exist. Each command runs through the travenna program,
+// answered with Enter throughout and with cancels throughout (a dialog's Cancel, Escape at the command
+// line). No run may crash or outlast its time bound; and where a command does less on the broken
+// project than on the demo project with the same answers, it must have said something it does not
+// say on the demo project: a command that could not do its work tells why, it does not just stop.
+//
+// The commands come from the registration table: a command joins this test by being built.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "platform/dao/dao.h"
+#include "platform/dao/make_project.h"
+#include "shell/app/command_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far beyond any command's run (a tenth of a second); only a hang reaches it.
+constexpr int kSecondsPerRun = 60;
+
+std::vector<std::string> BuiltCommands() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : CommandTable())
+        if (entry.handler != CommandNotAvailable) names.push_back(entry.globalName);
+    return names;
+}
+
+fs::path SuiteDir() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("travenna-degraded-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// Sets every numeric column of every table to NULL.
+void NullEveryNumber(const std::string& path) {
+    CDaoDatabase db;
+    db.Open(path.c_str());
+    std::vector<CString> tables;
+    for (int i = 0; i < db.GetTableDefCount(); ++i) {
+        CDaoTableDefInfo info;
+        db.GetTableDefInfo(i, info);
+        tables.push_back(info.m_strName);
+    }
+    for (const CString& table : tables) {
+        CDaoTableDef def(&db);
+        def.Open(table);
+        for (int f = 0; f < def.GetFieldCount(); ++f) {
+            CDaoFieldInfo field;
+            def.GetFieldInfo(f, field);
+            if (field.m_nType == dbText || field.m_nType == dbMemo || field.m_nType == dbDate ||
+                field.m_nType == dbLongBinary)
+                continue;
+            db.execUtf8("UPDATE " + dao::identifier(table) + " SET " + dao::identifier(field.m_strName) + " = NULL");
+        }
+        def.Close();
+    }
+    db.Close();
+}
+
+struct Project {
+    const char* name;
+    std::string path;
+};
+
+// The demo project first, then the broken ones; made once for the whole run.
+const std::vector<Project>& Projects() {
+    static const std::vector<Project> projects = [] {
+        const fs::path dir = SuiteDir();
+        std::string error;
+        const std::string demo = (dir / "demo.kvt").string(), schema = (dir / "schema.kvt").string(),
+                          empty = (dir / "empty.kvt").string(), nulls = (dir / "nulls.kvt").string();
+        const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
+        EXPECT_TRUE(dao::makeProject(demoSql, demo, error)) << error;
+        EXPECT_TRUE(dao::makeProject(demoSql, nulls, error)) << error;
+        NullEveryNumber(nulls);
+        EXPECT_TRUE(dao::makeProjectFromText("", "", empty, error)) << error;
+        std::ifstream schemaText(dao::schemaPath());
+        std::stringstream sql;
+        sql << schemaText.rdbuf();
+        EXPECT_TRUE(dao::makeProjectFromText(sql.str(), "", schema, error)) << error;
+        return std::vector<Project>{{"the demo project", demo},
+                                    {"an empty SQLite file", empty},
+                                    {"the schema and no rows", schema},
+                                    {"NULL in every numeric column", nulls},
+                                    {"a missing project path", (dir / "missing" / "none.kvt").string()}};
+    }();
+    return projects;
+}
+
+struct Answers {
+    const char* name;
+    const char* line;  // given again and again after the command's name
+};
+const Answers kAnswers[] = {{"Enter", ""}, {"cancels", "@dialog CANCEL"}};
+
+struct Outcome {
+    bool crashed = false;
+    bool hung = false;
+    int signal = 0;
+    std::string out;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs travenna in a folder of its own with a fresh settings home.
+Outcome Travenna(const std::string& command, const Project& project, const Answers& answers) {
+    const fs::path dir = SuiteDir() / command / (std::string(answers.name) + "-" + fs::path(project.path).stem().string() +
+                                                 (fs::exists(project.path) ? "" : "-missing"));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "run.scr");
+        script << command << "\n";
+        for (int i = 0; i < 40; ++i) script << answers.line << "\n";
+    }
+    const std::string home = (dir / "home").string(), scr = (dir / "run.scr").string();
+    const std::string out = (dir / "out").string(), err = (dir / "err").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(o, 1);
+        dup2(e, 2);
+        int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        execl(TRAVENNA_EXE, TRAVENNA_EXE, "--home", home.c_str(), "--project", project.path.c_str(), "--script",
+              scr.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Outcome run;
+    // <chrono> does not compile with the code page 936 execution character set; time() does.
+    const std::time_t deadline = std::time(nullptr) + kSecondsPerRun;
+    int status = 0;
+    for (;;) {
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        if (std::time(nullptr) > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            run.hung = true;
+            break;
+        }
+        usleep(5000);
+    }
+    if (!run.hung && WIFSIGNALED(status)) {
+        run.crashed = true;
+        run.signal = WTERMSIG(status);
+    }
+    run.out = Slurp(out);
+    return run;
+}
+
+// The lines the command showed: from its name at the command prompt to the next prompt, or, when
+// the answers ran out inside it, to the blank line the host writes when its command line ends (what
+// follows is the program's own ending).
+std::vector<std::string> CommandLines(const std::string& out, const std::string& command) {
+    std::vector<std::string> all;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        all.push_back(line);
+    }
+    std::size_t begin = 0;
+    while (begin < all.size() && all[begin] != "Command: " + command) ++begin;
+    std::size_t end = all.size();
+    for (std::size_t i = begin + 1; i < all.size(); ++i) {
+        if (all[i].rfind("Command:", 0) == 0) {
+            end = i;
+            break;
+        }
+        if (all[i].empty()) end = i;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t i = begin + 1; i < end && i < all.size(); ++i)
+        if (!all[i].empty()) lines.push_back(all[i]);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "  " + line + "\n";
+    return text;
+}
+
+class DegradedProject : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DegradedProject, NoCrashNoHangAndAWordWhereTheCommandCannotWork) {
+    const std::string& command = GetParam();
+    const std::vector<Project>& projects = Projects();
+    for (const Answers& answers : kAnswers) {
+        const Outcome demo = Travenna(command, projects[0], answers);
+        ASSERT_FALSE(demo.crashed || demo.hung) << command << " on the demo project, " << answers.name;
+        const std::vector<std::string> demoLines = CommandLines(demo.out, command);
+        const std::set<std::string> said(demoLines.begin(), demoLines.end());
+        for (std::size_t p = 1; p < projects.size(); ++p) {
+            SCOPED_TRACE(std::string(projects[p].name) + ", answered with " + answers.name);
+            const Outcome run = Travenna(command, projects[p], answers);
+            EXPECT_FALSE(run.crashed) << "signal " << run.signal;
+            EXPECT_FALSE(run.hung) << "no end within " << kSecondsPerRun << " s";
+            const std::vector<std::string> lines = CommandLines(run.out, command);
+            if (lines == demoLines) continue;
+            bool told = false;
+            for (const std::string& line : lines) told = told || !said.count(line);
+            EXPECT_TRUE(told) << "the command did less than on the demo project and said nothing new:\n"
+                              << Joined(lines) << "on the demo project:\n"
+                              << Joined(demoLines);
+        }
+    }
+}
+
+// The projects and runs of this process go with it.
+class RemoveSuiteDir : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(SuiteDir(), ignored);
+    }
+};
+const auto* const kRemoveSuiteDir = ::testing::AddGlobalTestEnvironment(new RemoveSuiteDir);
+
+INSTANTIATE_TEST_SUITE_P(Built, DegradedProject, ::testing::ValuesIn(BuiltCommands()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
