@@ -52,21 +52,21 @@ int FieldIndex(const CDaoRecordset& rs, const char* name) {
     }
 }
 
-CString FailureMessage(const char* table, CDaoException* e) {
-    CString message;
-    message.Format("数据库中没有%s", table);
-    if (e && e->m_pErrorInfo && !e->m_pErrorInfo->m_strDescription.IsEmpty())
-        message += "（" + e->m_pErrorInfo->m_strDescription + "）";
-    return message;
+namespace {
+
+// The engine's words on a failure, in brackets; "" when it gave none.
+CString EngineWords(CDaoException* e) {
+    if (!e || !e->m_pErrorInfo || e->m_pErrorInfo->m_strDescription.IsEmpty()) return "";
+    return "（" + e->m_pErrorInfo->m_strDescription + "）";
 }
 
-CString RefusedMessage(const char* table, CDaoException* e) {
-    CString message;
-    message.Format("%s未能写入", table);
-    if (e && e->m_pErrorInfo && !e->m_pErrorInfo->m_strDescription.IsEmpty())
-        message += "（" + e->m_pErrorInfo->m_strDescription + "）";
-    return message + "。";
+}  // namespace
+
+CString FailureMessage(const char* table, CDaoException* e) {
+    return "数据库中没有" + CString(table) + EngineWords(e);
 }
+
+CString RefusedMessage(const char* table, CDaoException* e) { return CString(table) + "未能写入" + EngineWords(e) + "。"; }
 
 RowRead Walk(CDaoDatabase* db, const char* rowTable, const RowQuery& query, bool firstOnly,
              const std::function<bool(CDaoRecordset&, RowRead&)>& take, WalkKind kind) {
