@@ -32,6 +32,15 @@ double NumberOfField(const COleVariant& value, bool* isNumber) {
     return result;
 }
 
+double NumberOfFieldText(const COleVariant& value, bool* isNumber) {
+    bool number = true;
+    double result = NumberOfField(value, &number);
+    if (isNumber) *isNumber = number;
+    if (!number) return result;  // texts and nulls already read as their text reads
+    double text = std::atof(static_cast<LPCTSTR>(VariantToText(value)));
+    return std::isfinite(text) ? text : result;
+}
+
 long long ClampToInteger(double number) {
     if (std::isnan(number)) return 0;
     const double low = static_cast<double>(std::numeric_limits<int>::min());

@@ -28,7 +28,10 @@
 //     short members are the 16-bit counts of the tables;
 //   - a bool member is non-zero;
 //   - a std::optional<double> member holds the field's number, or nothing for a null or a text: for a
-//     column where one row's missing number must not fail the read of the others.
+//     column where one row's missing number must not fail the read of the others;
+//   - a number member of a column marked AsText takes the number its VariantToText text reads, as
+//     the readers that take every field through that text do: a double keeps at most three
+//     decimals, the rest cut off (12.3456 reads 12.345).
 // A column marked Required refuses a null or text value where a number belongs: the read fails with
 // RowStatus::BadValue and the message names the table and the column. A read may require more
 // columns than the declaration does (RowQuery::Requiring): a caller that computes with Dist3 needs
@@ -53,6 +56,7 @@ enum ColumnFlags : unsigned {
     kScaled = 1,    // multiplied by the reader's scale (member dimensions in drawing units)
     kRequired = 2,  // a null or a text where a number belongs is a data error, not 0
     kMayBeAbsent = 4,  // older projects lack the column: the member keeps its value
+    kAsText = 8,       // the number read from the field's VariantToText text (three decimals, cut)
 };
 
 template <class Row>
@@ -60,6 +64,8 @@ struct Column;
 
 // A field value as a number by the rule above; *isNumber tells whether the field held one.
 double NumberOfField(const COleVariant& value, bool* isNumber = nullptr);
+// The same through the field's VariantToText text: the number that text reads as atof reads it.
+double NumberOfFieldText(const COleVariant& value, bool* isNumber = nullptr);
 // A number as the nearest integer towards zero that an int holds (NaN gives 0).
 long long ClampToInteger(double number);
 
@@ -97,7 +103,8 @@ bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, 
                           std::is_same_v<T, bool>,
                       "a column member is a CString, double, int, short, bool or std::optional<double>");
         bool isNumber = true;
-        double number = NumberOfField(value, &isNumber);
+        double number =
+            (column.flags & kAsText) ? NumberOfFieldText(value, &isNumber) : NumberOfField(value, &isNumber);
         if (!isNumber && (column.flags & kRequired)) return false;
         if (column.flags & kScaled) number *= scale;
         if constexpr (std::is_same_v<T, double>) {

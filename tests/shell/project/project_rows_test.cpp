@@ -44,6 +44,22 @@ std::span<const rows::Column<RequiredRow>> RequiredRow::Columns() {
     return columns;
 }
 
+// Length and Count read as their texts read, as the by-position readers take every field.
+struct TextReadRow {
+    static constexpr const char* kTable = "小数表";
+    static std::span<const rows::Column<TextReadRow>> Columns();
+    double Length = -1;
+    int Count = -1;
+};
+
+std::span<const rows::Column<TextReadRow>> TextReadRow::Columns() {
+    static const rows::Column<TextReadRow> columns[] = {
+        {"Length", &TextReadRow::Length, rows::kAsText | rows::kScaled},
+        {"Count", &TextReadRow::Count, rows::kAsText},
+    };
+    return columns;
+}
+
 struct MissingColumnRow {
     static constexpr const char* kTable = "样例表";
     static std::span<const rows::Column<MissingColumnRow>> Columns();
@@ -76,15 +92,17 @@ struct IdRow {
 };
 
 // Rows: id 1 plain numbers, 2 nulls, 3 texts in numeric columns, 4 out of range, 5 a name with
-// quotes and brackets.
+// quotes and brackets; in [小数表] also 6, more decimals than a field's text keeps.
 const char* kSchema =
-    "CREATE TABLE [样例表] (Id LONG, Name TEXT(50), Length DOUBLE, Count DOUBLE, Small DOUBLE, Flag BIT);";
+    "CREATE TABLE [样例表] (Id LONG, Name TEXT(50), Length DOUBLE, Count DOUBLE, Small DOUBLE, Flag BIT);"
+    "CREATE TABLE [小数表] (Id LONG, Length DOUBLE, Count DOUBLE);";
 const char* kRows =
     "INSERT INTO [样例表] VALUES (1, '一号', 12.5, 7, 3, 1);"
     "INSERT INTO [样例表] VALUES (2, NULL, NULL, NULL, NULL, NULL);"
     "INSERT INTO [样例表] VALUES (3, '三', '12.75m', '7.9', 'x', 'abc');"
     "INSERT INTO [样例表] VALUES (4, '四', 1e300, 1e20, -1e20, 0);"
-    "INSERT INTO [样例表] VALUES (5, 'a\"b]'' OR 1=1', 2, 2, 2, 0);";
+    "INSERT INTO [样例表] VALUES (5, 'a\"b]'' OR 1=1', 2, 2, 2, 0);"
+    "INSERT INTO [小数表] VALUES (1, 12.5, 7), (2, NULL, NULL), (3, '12.75m', '7.9'), (6, -12.3456789, 7.9999);";
 
 class ProjectRowsTest : public ::testing::Test {
 protected:
@@ -142,6 +160,29 @@ TEST_F(ProjectRowsTest, OnlyScaledColumnsTakeTheScale) {
     SampleRow row = ReadId(1, 2.0);
     EXPECT_DOUBLE_EQ(row.Length, 25.0);
     EXPECT_EQ(row.Count, 7);
+}
+
+TEST_F(ProjectRowsTest, AsTextColumnsKeepTheThreeDecimalsOfTheFieldText) {
+    struct Case {
+        int id;
+        double scale;
+        double length;
+        int count;
+    };
+    const Case cases[] = {
+        {1, 1.0, 12.5, 7},
+        {2, 1.0, 0, 0},             // "NULL" reads 0
+        {3, 1.0, 12.75, 7},         // a text reads as before
+        {6, 1.0, -12.345, 7},       // cut, not rounded, then converted
+        {6, 2.0, -24.69, 7},        // the scale applies to the cut number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " x" << c.scale);
+        TextReadRow row;
+        ASSERT_TRUE(ReadFirstRow(&db_, row, RowQuery::Where(TextReadRow::kTable, "Id", c.id), c.scale));
+        EXPECT_DOUBLE_EQ(row.Length, c.length);
+        EXPECT_EQ(row.Count, c.count);
+    }
 }
 
 TEST_F(ProjectRowsTest, ARequiredNumberRefusesNullAndText) {
