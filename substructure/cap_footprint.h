@@ -1,0 +1,15 @@
+// The plan outline of the cap above as it sits on a pile cap, pile hat or thin-wall body, in the
+// cap's own frame (origin on the pier axis, x along the cap): the lower part draws its edges
+// hidden where they run under it.
+#pragma once
+#include <array>
+#include "platform/ge/point.h"
+#include "substructure/component_drawer.h"
+
+// Eight points; trailing points beyond the last corner repeat it. Without a cap above (kind 0 or
+// an unknown kind) all eight lie at the origin, so nothing is hidden.
+using CapFootprint = std::array<AcGePoint3d, 8>;
+
+// 1 with the footprint of the cap; 0 after "耳墙类型错误！" when an abutment cap's ear-wall type is
+// none of "左右有耳墙", "左有耳墙", "右有耳墙".
+int BuildCapFootprint(const CapInterface& cap, CapFootprint* out);

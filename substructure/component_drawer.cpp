@@ -1,0 +1,49 @@
+// What every component drawer shares: its construction from the pier's placement, the default
+// style, and what it hands to the part below.
+#include "substructure/component_drawer.h"
+
+#include "platform/win/message_box.h"
+
+DrawingParameters DefaultComponentStyle() {
+    DrawingParameters style;
+    style.TotalScale = 1.0;
+    style.LocalScale = 1.0;
+    style.DrawingUnitMm = 10;
+    style.DimensionUnitMm = 10;
+    style.SolidLinetype = "Continuous";
+    style.DashedLinetype = "Acad_iso02w100";
+    style.CenterLinetype = "Acad_iso10w100";
+    style.DimTextStyle = "CAD_DIM";
+    style.FrameTextStyle = "中文_3号";
+    style.TitleTextStyle = "中文_4号";
+    style.NoteTextStyle = "中文_6号";
+    style.TableTextStyle = "中文_5号";
+    style.RemarkTextStyle = "中文_5号";
+    style.ExtraThickLineWidth = 0.07;
+    style.MediumThickLineWidth = 0.05;
+    style.ThickLineWidth = 0.035;
+    style.ThinLineWidth = 0.025;
+    return style;
+}
+
+CSubstructureComponentDrawer::CSubstructureComponentDrawer(int pierNumber, const PierPlacement& placement)
+    : PierNumber(pierNumber), Placement(placement), Style(DefaultComponentStyle()) {}
+
+void CSubstructureComponentDrawer::GetBottomPoints(AcGePoint3d* plan, AcGePoint3d* elevation,
+                                                   AcGePoint3d* side) const {
+    if (plan) *plan = BottomPlanPoint;
+    if (elevation) *elevation = BottomElevationPoint;
+    if (side) *side = BottomSidePoint;
+}
+
+void CSubstructureComponentDrawer::GetBottomElevation(double* elevation, int* lastMarkIndex) const {
+    if (elevation) *elevation = BottomElevation;
+    if (lastMarkIndex) *lastMarkIndex = LastMarkIndex;
+}
+
+void CPierBodyDrawer::GetBottomElevation(double* elevation, int* lastMarkIndex) const {
+    if (elevation) *elevation = BottomElevation == 0 ? TopElevation : BottomElevation;
+    if (lastMarkIndex) *lastMarkIndex = LastMarkIndex;
+}
+
+void ShowDataError(const char* text) { MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP); }

@@ -1,0 +1,174 @@
+// The component drawers of a pier or abutment. A pier is drawn as up to four components stacked from
+// top to bottom — cap, body, connection (pile cap, pile hat or tie beam) and foundation — each by
+// a drawer of its own branch, chosen by the type names of the pier's row of [下构布置信息表]. Every
+// drawer holds a copy of the pier's placement, the drawing style, three flags and the base points
+// of its three views; what a part hands to the part below (its bottom points, bottom elevation and
+// last elevation-mark number) and its control-point elevations are kept here too, so the pier
+// views can walk the parts alike.
+//
+// Calling order: construction with the pier number and placement; ReadData once (the cap first,
+// then each lower part with the cap's CapInterface); GetLowerInterface; then per view the style,
+// the view's base point, the flags, for the general elevation SetTopElevation, the view itself,
+// and GetBottomElevation / GetBottomPoints to place the next part.
+#pragma once
+#include <array>
+#include <span>
+#include <vector>
+#include "platform/dao/dao.h"
+#include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+#include "shell/project/drawing_parameters.h"
+
+// The placement of one pier or abutment, read by the assembly from the pier's row of
+// [下构布置信息表] and from [一般信息表], and copied into every part.
+struct PierPlacement {
+    int PierNumber = 0;
+    double PierAbutStake = 0;      // m, less StakeOffset
+    CString BentCapType;
+    CString BodyType;
+    CString ConnectType;
+    CString FoundationType;
+    double BelowGroundDepth = 0;   // cm, added to PierHeight
+    double DeckToCapTop = 0;       // cm, cap top below the deck design elevation
+    double SkewAngle = 0;          // radians; never 0 once read
+    double Gradient = 0;           // %, crossfall along the pier axis
+    double BriCntrToCapX = 0;      // cm, bridge centre line to cap centre
+    double StakeOffset = 0;        // cm
+    double CapOffsetX = 0, CapOffsetY = 0;          // cm, plan offsets of the parts
+    double BodyOffsetX = 0, BodyOffsetY = 0;
+    double ConnectOffsetX = 0, ConnectOffsetY = 0;
+    double PierHeight = 0;         // cm, cap top to the foot below ground
+    double CapTopElevation = 0;    // m, at the cap centre, crossfall applied
+    double DesignCapTopElevation = 0;  // m, design elevation at the design point less DeckToCapTop
+    double GroundElevation = 0;    // m, at PierAbutStake
+    double CapCentreDistance = 0;  // m, design point to cap centre along the pier axis
+
+    // The deck's design elevation at the pier (m).
+    double DeckDesignElevation() const { return DesignCapTopElevation + DeckToCapTop * 0.01; }
+};
+
+// What a cap hands to the parts below; every lower part's ReadData receives it by value. CapKind:
+// 1 "1类墩帽", 2 "2类墩帽", 3 "3类墩帽", 4 "1类台帽", 5 "2类台帽"; 0 for a pier without a cap.
+struct CapInterface {
+    int CapKind = 0;
+    std::array<double, 22> CapValues{};  // the cap's values in its table's order (cm), then skew and gradient
+    // The one value of a cap that is a text, owned here so the record outlives the cap: the cap
+    // shape of kind 2 (in place of CapValues[0]) or the ear-wall type of kind 4 ([8]).
+    CString CapText;
+};
+
+// What the other parts return from GetLowerInterface; the assembly keeps them and reads them no more.
+struct BodyInterface {
+    std::array<double, 16> BodyValues{};
+};
+struct ConnectInterface {
+    std::array<double, 8> ConnectValues{};
+};
+struct FoundationInterface {
+    // 1 "单排桩基础", 2 "多排桩基础", 3 "台阶形扩大基础", 4 "梯形扩大基础", 5 "U台扩大基础(台阶形)",
+    // 6 "U台扩大基础(趾板式)".
+    int FoundationKind = 0;
+    std::array<double, 16> FoundationValues{};
+};
+
+// The style a part or an assembly draws with until the command hands it the drawing's own.
+DrawingParameters DefaultComponentStyle();
+
+class CSubstructureComponentDrawer {
+public:
+    CSubstructureComponentDrawer(int pierNumber, const PierPlacement& placement);
+    virtual ~CSubstructureComponentDrawer() = default;
+    CSubstructureComponentDrawer(const CSubstructureComponentDrawer&) = delete;
+    CSubstructureComponentDrawer& operator=(const CSubstructureComponentDrawer&) = delete;
+
+    virtual int CheckData(int) { return 1; }
+    // The plan at PlanBasePoint; the rotation (radians) turns it in layout mode.
+    virtual void DrawPlan(double scale, double rotation, const char* group) = 0;
+    // The elevation at ElevationBasePoint, scaled about it by scale (the bridge cross-sections).
+    virtual void DrawElevation(double scale, double rotation, const char* group) = 0;
+    // The side view at SideBasePoint. topElevation (m) is the part's top in the layout elevation,
+    // 0 elsewhere; caps and bodies do not use it.
+    virtual void DrawSide(double scale, double rotation, double topElevation, const char* group) = 0;
+    // From TopElevation and FirstMarkIndex: BottomElevation, ControlElevations, LastMarkIndex.
+    virtual void ComputeLowerInterface() = 0;
+
+    void SetPierNumber(int pier) { PierNumber = pier; }
+    void SetDrawingStyle(const DrawingParameters& style) { Style = style; }
+    void SetDrawDimensions(int on) { DrawDimensions = on; }
+    void SetLayoutMode(int on) { LayoutMode = on; }
+    void SetDrawElevationTexts(int on) { DrawElevationTexts = on; }
+    void SetPlanBasePoint(AcGePoint3d p) { PlanBasePoint = p; }
+    AcGePoint3d GetPlanBasePoint() const { return PlanBasePoint; }
+    void SetElevationBasePoint(AcGePoint3d p) { ElevationBasePoint = p; }
+    AcGePoint3d GetElevationBasePoint() const { return ElevationBasePoint; }
+    void SetSideBasePoint(AcGePoint3d p) { SideBasePoint = p; }
+    AcGePoint3d GetSideBasePoint() const { return SideBasePoint; }
+    // The plan point the part hangs from (bodies, connections and foundations).
+    void SetTopPoint(AcGePoint3d p) { TopPoint = p; }
+    void SetTopElevation(double elevation, int firstMarkIndex) {
+        TopElevation = elevation;
+        FirstMarkIndex = firstMarkIndex;
+    }
+    // Where the part below hangs (caps, bodies and connections).
+    void GetBottomPoints(AcGePoint3d* plan, AcGePoint3d* elevation, AcGePoint3d* side) const;
+    virtual void GetBottomElevation(double* elevation, int* lastMarkIndex) const;
+    // The part's own list, empty before the first ComputeLowerInterface.
+    std::span<const double> GetControlElevations() const { return ControlElevations; }
+
+    int PierNumber;
+    PierPlacement Placement;
+    DrawingParameters Style;
+    int DrawDimensions = 1;
+    int LayoutMode = 1;          // 1: drawn for the bridge layout drawing; 0: for the pier drawing
+    int DrawElevationTexts = 1;  // 0: marks read "H%d" instead of the elevation
+    AcGePoint3d PlanBasePoint, ElevationBasePoint, SideBasePoint;
+    AcGePoint3d TopPoint;
+    AcGePoint3d BottomPlanPoint, BottomElevationPoint, BottomSidePoint;
+    double TopElevation = 0;     // m
+    double BottomElevation = 0;  // m
+    int FirstMarkIndex = 0;
+    int LastMarkIndex = 0;
+    std::vector<double> ControlElevations;  // m
+};
+
+// Caps: read first, with nothing from above; they number their marks from 1.
+class CBentCapDrawer : public CSubstructureComponentDrawer {
+public:
+    using CSubstructureComponentDrawer::CSubstructureComponentDrawer;
+    virtual int ReadData(CDaoDatabase* db) = 0;
+    virtual void SetUpperInterface(const CapInterface& record) = 0;
+    virtual CapInterface* GetLowerInterface(CapInterface* out, int* pierOut) = 0;
+};
+
+class CPierBodyDrawer : public CSubstructureComponentDrawer {
+public:
+    using CSubstructureComponentDrawer::CSubstructureComponentDrawer;
+    virtual int ReadData(CDaoDatabase* db, CapInterface cap) = 0;
+    virtual void SetUpperInterface(const BodyInterface& record) = 0;
+    virtual BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) = 0;
+    // A bottom elevation of exactly 0 was never computed: the top is handed on instead.
+    void GetBottomElevation(double* elevation, int* lastMarkIndex) const override;
+};
+
+class CConnectDrawer : public CSubstructureComponentDrawer {
+public:
+    using CSubstructureComponentDrawer::CSubstructureComponentDrawer;
+    virtual int ReadData(CDaoDatabase* db, CapInterface cap) = 0;
+    virtual void SetUpperInterface(const ConnectInterface& record) = 0;
+    virtual ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) = 0;
+};
+
+class CFoundationDrawer : public CSubstructureComponentDrawer {
+public:
+    using CSubstructureComponentDrawer::CSubstructureComponentDrawer;
+    virtual int ReadData(CDaoDatabase* db, CapInterface cap) = 0;
+    virtual void SetUpperInterface(const FoundationInterface& record) = 0;
+    virtual FoundationInterface* GetLowerInterface(FoundationInterface* out, int* pierOut) = 0;
+
+    // Set by the pier plan when the pier has no connection: the foundation then titles the plan.
+    int NoConnectionAbove = 0;
+};
+
+// A data error as the members report it in one of their two forms: this box captioned "数据错误"
+// with the stop icon (the other form is the application's own box, AfxMessageBox).
+void ShowDataError(const char* text);

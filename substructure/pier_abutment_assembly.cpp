@@ -1,0 +1,236 @@
+// The assembly's reading: the placement of the pier, its parts by type name, and their data.
+//
+// A pier whose placement cannot be read is not loaded, so no view erases its groups to draw
+// nothing; elevations the route cannot give and an unknown half-bridge text are data errors too,
+// never values made up from nothing.
+#include "substructure/pier_abutment_assembly.h"
+
+#include <cmath>
+#include <limits>
+#include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
+#include "route/profile.h"
+#include "shell/project/general_rows.h"
+#include "substructure/circular_column_body.h"
+#include "substructure/pier_cap1.h"
+#include "substructure/pile_cap1.h"
+#include "substructure/placement_rows.h"
+#include "substructure/single_row_pile.h"
+#include "substructure/tie_beam.h"
+
+namespace {
+
+template <class Branch>
+struct MemberKind {
+    const char* name;
+    std::unique_ptr<Branch> (*make)(int pier, const PierPlacement& placement);  // null: not drawn yet
+};
+
+template <class Branch, class Member>
+std::unique_ptr<Branch> Make(int pier, const PierPlacement& placement) {
+    return std::make_unique<Member>(pier, placement);
+}
+
+const MemberKind<CBentCapDrawer> kCapKinds[] = {
+    {"1类墩帽", Make<CBentCapDrawer, CPierCap1Drawer>},
+    {"2类墩帽", nullptr},
+    {"3类墩帽", nullptr},
+    {"1类台帽", nullptr},
+    {"2类台帽", nullptr},
+};
+
+const MemberKind<CPierBodyDrawer> kBodyKinds[] = {
+    {"圆形截面柱式墩身", Make<CPierBodyDrawer, CCircularColumnBodyDrawer>},
+    {"矩形截面柱式墩身", nullptr},
+    {"尖端形截面实体式墩身", nullptr},
+    {"圆端形截面实体式墩身", nullptr},
+    {"矩形截面实体式墩身", nullptr},
+    {"多边形截面薄壁墩身", nullptr},
+    {"肋板式台身", nullptr},
+    {"U型桥台台身", nullptr},
+};
+
+const MemberKind<CConnectDrawer> kConnectKinds[] = {
+    {"1类承台", Make<CConnectDrawer, CPileCap1Drawer>},
+    {"2类承台", nullptr},
+    {"桩帽", nullptr},
+    {"系梁", Make<CConnectDrawer, CTieBeamDrawer>},
+};
+
+const MemberKind<CFoundationDrawer> kFoundationKinds[] = {
+    {"单排桩基础", Make<CFoundationDrawer, CSingleRowPileDrawer>},
+    {"多排桩基础", nullptr},
+    {"台阶形扩大基础", nullptr},
+    {"梯形扩大基础", nullptr},
+    {"U台扩大基础(台阶形)", nullptr},
+    {"U台扩大基础(趾板式)", nullptr},
+};
+
+template <class Branch, size_t N>
+std::unique_ptr<Branch> Create(const MemberKind<Branch> (&kinds)[N], const CString& type, int pier,
+                               const PierPlacement& placement) {
+    for (const MemberKind<Branch>& kind : kinds)
+        if (type == kind.name) return kind.make ? kind.make(pier, placement) : nullptr;
+    return nullptr;
+}
+
+constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+std::unique_ptr<CBentCapDrawer> CreateCapDrawer(const CString& type, int pier, const PierPlacement& placement) {
+    return Create(kCapKinds, type, pier, placement);
+}
+
+std::unique_ptr<CPierBodyDrawer> CreateBodyDrawer(const CString& type, int pier, const PierPlacement& placement) {
+    return Create(kBodyKinds, type, pier, placement);
+}
+
+std::unique_ptr<CConnectDrawer> CreateConnectDrawer(const CString& type, int pier, const PierPlacement& placement) {
+    return Create(kConnectKinds, type, pier, placement);
+}
+
+std::unique_ptr<CFoundationDrawer> CreateFoundationDrawer(const CString& type, int pier,
+                                                          const PierPlacement& placement) {
+    return Create(kFoundationKinds, type, pier, placement);
+}
+
+PierAbutmentAssembly::PierAbutmentAssembly() : Style(DefaultComponentStyle()) { Style.SymbolScale = 0.1; }
+
+PierAbutmentAssembly::PierAbutmentAssembly(int pierNumber, CDaoDatabase* db) : PierAbutmentAssembly() {
+    Placement.PierNumber = pierNumber;
+    Database = db;
+    Build();
+}
+
+int PierAbutmentAssembly::LoadAssembly(int pierNumber, CDaoDatabase* db) {
+    Placement.PierNumber = pierNumber;
+    Database = db;
+    return Build();
+}
+
+int PierAbutmentAssembly::Build() {
+    Cap.reset();
+    Body.reset();
+    Connection.reset();
+    Foundation.reset();
+    Interfaces = InterfaceBlock{};
+    Loaded = false;
+    int result = 0;
+    if (ReadPierPlacement()) {
+        CreateParts();
+        result = LoadAssemblyParts();
+        if (result) SetAssemblyLoaded();
+    }
+    PlanBasePoint = ElevationBasePoint = SideBasePoint = AcGePoint3d();
+    return result;
+}
+
+void PierAbutmentAssembly::CreateParts() {
+    const int pier = Placement.PierNumber;
+    Cap = CreateCapDrawer(Placement.BentCapType, pier, Placement);
+    Body = CreateBodyDrawer(Placement.BodyType, pier, Placement);
+    Connection = CreateConnectDrawer(Placement.ConnectType, pier, Placement);
+    Foundation = CreateFoundationDrawer(Placement.FoundationType, pier, Placement);
+}
+
+int PierAbutmentAssembly::ReadPierPlacement() {
+    const int pier = Placement.PierNumber;
+    Placement = PierPlacement{};
+    Placement.PierNumber = pier;
+    PierLayoutRow row;
+    RowRead read = ReadFirstRow(Database, row, PierLayoutRowOf(pier));
+    if (read.status == RowStatus::NoRow) {
+        ShowDataError("没有输入下构布置数据！");
+        return 0;
+    }
+    if (!read) {
+        ShowDataError("没有下构布置信息表！");
+        return 0;
+    }
+    PierPlacement& p = Placement;
+    p.PierAbutStake = row.PierAbutStake;
+    p.BentCapType = row.BentCapType;
+    p.BodyType = row.BodyType;
+    p.ConnectType = row.ConnectType;
+    p.FoundationType = row.FoundationType;
+    p.BelowGroundDepth = row.BelowGroundDepth;
+    p.DeckToCapTop = row.DeckToCapTop;
+    p.SkewAngle = row.PierAbutAngle * ge::kDegToRad;
+    p.Gradient = row.PierAbutGradient;
+    p.BriCntrToCapX = row.BriCntrToCapX;
+    p.StakeOffset = row.StakeOffset;
+    p.CapOffsetX = row.CapOffsetX;
+    p.CapOffsetY = row.CapOffsetY;
+    p.BodyOffsetX = row.BodyOffsetX;
+    p.BodyOffsetY = row.BodyOffsetY;
+    p.ConnectOffsetX = row.ConnectOffsetX;
+    p.ConnectOffsetY = row.ConnectOffsetY;
+    p.PierAbutStake -= p.StakeOffset * 0.01;
+
+    GeneralInfoRow general;
+    if (!ReadFirstRow(Database, general)) {
+        ShowDataError("数据库中没有一般信息");
+        return 0;
+    }
+    // The general row is read as the substructure reads every number: through its text.
+    const double dist1 = rows::NumberOfFieldText(COleVariant(general.Dist1));
+    const double dist2 = rows::NumberOfFieldText(COleVariant(general.Dist2));
+    const double dist3 = rows::NumberOfFieldText(COleVariant(general.Dist3));
+    const CString side = general.LeftOrRight;
+    const bool left = side == "左半桥", right = side == "右半桥", whole = side == "全桥";
+    if (!left && !right && !whole) {
+        ShowDataError("一般信息表中的LeftOrRight应为全桥、左半桥或右半桥！");
+        return 0;
+    }
+    // From the design-elevation point to the bridge centre line.
+    const double d = left ? dist1 - dist3 : right ? dist2 - dist3 : dist3;
+    if (p.SkewAngle == 0) {
+        AfxMessageBox("斜交角度不能为零!");
+        return 0;
+    }
+    // The design-elevation point on the pier axis.
+    const double designStake = right ? p.PierAbutStake + dist3 / std::tan(p.SkewAngle)
+                                     : p.PierAbutStake - dist3 / std::tan(p.SkewAngle);
+    double E = kNotComputed, G = kNotComputed;
+    CString message;
+    if (!DesignElevationAtStake(Database, designStake, &E) || !std::isfinite(E)) {
+        message.Format("无法计算%d号墩台处的设计高程！", pier);
+        ShowDataError(message);
+        return 0;
+    }
+    if (!GroundElevationAtStake(Database, p.PierAbutStake, &G) || !std::isfinite(G)) {
+        message.Format("无法计算%d号墩台处的地面高程！", pier);
+        ShowDataError(message);
+        return 0;
+    }
+    p.CapCentreDistance = (p.BriCntrToCapX * 0.01 + d) / std::sin(p.SkewAngle);
+    const double fall = p.Gradient * p.CapCentreDistance * 0.01;
+    p.CapTopElevation = (right ? E + fall : E - fall) - p.DeckToCapTop * 0.01;
+    p.GroundElevation = G;
+    p.DesignCapTopElevation = E - p.DeckToCapTop * 0.01;
+    p.PierHeight = (p.CapTopElevation - G) * 100 + p.BelowGroundDepth;
+    return 1;
+}
+
+int PierAbutmentAssembly::LoadAssemblyParts() {
+    int pier = 0;
+    if (Cap) {
+        if (!Cap->ReadData(Database)) return 0;
+        Cap->GetLowerInterface(&Interfaces.Cap, &pier);
+    }
+    // Every lower part receives the cap's record, not the record of the part above it.
+    if (Body) {
+        if (!Body->ReadData(Database, Interfaces.Cap)) return 0;
+        Body->GetLowerInterface(&Interfaces.Body, &pier);
+    }
+    if (Connection) {
+        if (!Connection->ReadData(Database, Interfaces.Cap)) return 0;
+        Connection->GetLowerInterface(&Interfaces.Connect, &pier);
+    }
+    if (Foundation) {
+        if (!Foundation->ReadData(Database, Interfaces.Cap)) return 0;
+        Foundation->GetLowerInterface(&Interfaces.Foundation, &pier);
+    }
+    return 1;
+}

@@ -1,0 +1,311 @@
+// The dimension table. Its queries are built from the project's table and field names, so every
+// name goes in quoted; the rows of the chosen piers are compared as the texts their fields read.
+#include "substructure/pier_size_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include "draw/geometric_services.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/table.h"
+#include "draw/view_title.h"
+#include "platform/dao/quote.h"
+#include "shell/project/project_database.h"
+#include "substructure/component_drawer.h"
+#include "substructure/placement_rows.h"
+
+namespace {
+
+const char* const kIncomplete = "您所选择的墩台数据不完整!";
+
+struct TypeTable {
+    const char* type;
+    const char* table;
+};
+
+const TypeTable kTypeTables[] = {
+    {"1类墩帽", "①类帽梁信息表"},
+    {"2类墩帽", "②类帽梁信息表"},
+    {"3类墩帽", "③类帽梁信息表"},
+    {"1类台帽", "桩柱式、肋板式桥台帽梁信息表"},
+    {"2类台帽", "重力式U型桥台帽梁信息表"},
+    {"圆形截面柱式墩身", "圆形截面柱式墩身信息表"},
+    {"矩形截面柱式墩身", "矩形截面柱式墩身信息表"},
+    {"尖端形截面实体式墩身", "尖端形截面实体式墩身信息表"},
+    {"圆端形截面实体式墩身", "圆端形截面实体式墩身信息表"},
+    {"矩形截面实体式墩身", "矩形截面实体式墩身信息表"},
+    {"多边形截面薄壁墩身", "多边形截面薄壁墩身信息表"},
+    {"肋板式台身", "肋板式台身信息表"},
+    {"U型桥台台身", "U台台身信息表"},
+    {"1类承台", "①类承台信息表"},
+    {"2类承台", "②类承台信息表"},
+    {"桩帽", "桩帽信息表"},
+    {"系梁", "系梁信息表"},
+    {"单排桩基础", "单排桩基础信息表"},
+    {"多排桩基础", "多排桩基础信息表"},
+    {"梅花形桩基础", "梅花形桩基础信息表"},
+    {"台阶形扩大基础", "台阶状扩大基础信息表"},
+    {"梯形扩大基础", "梯形扩大基础信息表"},
+    {"沉井基础", "沉井基础信息表"},
+    {"U台扩大基础(台阶形)", "重力式U台台阶状基础信息表"},
+    {"U台扩大基础(趾板式)", "重力式U台趾板式基础信息表"},
+};
+
+CString Qualified(const CString& table, const CString& field) {
+    return dao::quoteName(table) + "." + dao::quoteName(field);
+}
+
+// "(((T.PierAbutmentNum)=a)) OR (((T.PierAbutmentNum)=b)) ": one term per chosen pier.
+CString PierTerms(const CString& table, const std::vector<int>& piers) {
+    CString terms;
+    for (size_t i = 0; i < piers.size(); ++i) {
+        CString term;
+        term.Format("(((%s)=%d)) ", static_cast<LPCTSTR>(Qualified(table, "PierAbutmentNum")), piers[i]);
+        if (i + 1 < piers.size()) term += "OR ";
+        terms += term;
+    }
+    return terms;
+}
+
+bool AllEqual(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
+}
+
+// The rows of a query as the texts their fields read; false when the project refused the query.
+bool ReadTexts(CDaoDatabase* db, const CString& sql, std::vector<CString>* names,
+               std::vector<std::vector<CString>>* rows) {
+    CDaoRecordset rs(db);
+    bool read = true;
+    try {
+        rs.Open(dbOpenDynaset, sql);
+        const int fields = rs.GetFieldCount();
+        for (int i = 0; names && i < fields; ++i) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(i, info);
+            names->push_back(info.m_strName);
+        }
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            std::vector<CString> row;
+            for (int i = 0; i < fields; ++i) row.push_back(VariantToText(rs.GetFieldValue(i)));
+            rows->push_back(row);
+        }
+    } catch (CDaoException* e) {
+        e->Delete();
+        read = false;
+    }
+    if (rs.IsOpen()) rs.Close();
+    return read;
+}
+
+bool IsViewToken(const std::string& token) {
+    static const char* const suffixes[] = {"V", "H", "S", "L", "R", "Z"};
+    for (const char* s : suffixes)
+        if (token == s) return true;
+    return !token.empty() && std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+const char* DimensionTableOfType(const CString& type) {
+    for (const TypeTable& t : kTypeTables)
+        if (type == t.type) return t.table;
+    return "";
+}
+
+PierSizeTable::PierSizeTable(CDaoDatabase* db, std::vector<int> piers)
+    : Database(db), FirstPier(piers.empty() ? 0 : piers.front()), Piers(std::move(piers)) {
+    Valid = !Piers.empty() && ReadPierComponentTables();
+}
+
+int PierSizeTable::ReadPierComponentTables() {
+    PierLayoutRow first;
+    RowRead read = ReadFirstRow(Database, first, PierLayoutRowOf(FirstPier));
+    if (read.status == RowStatus::NoRow) {
+        ShowDataError("没有输入下构布置数据！");
+        return 0;
+    }
+    if (!read) {
+        ShowDataError("没有下构布置信息表！");
+        return 0;
+    }
+    TypeNames[kCap] = first.BentCapType;
+    TypeNames[kBody] = first.BodyType;
+    TypeNames[kConnection] = first.ConnectType;
+    TypeNames[kFoundation] = first.FoundationType;
+
+    // The chosen piers' crossfalls and skews, in PierAbutNum order.
+    const std::set<int> chosen(Piers.begin(), Piers.end());
+    Gradients.clear();
+    Angles.clear();
+    read = ForEachRow<PierLayoutRow>(
+        Database,
+        [&](const PierLayoutRow& row) {
+            if (!chosen.count(row.PierAbutNum)) return;
+            Gradients.push_back(row.PierAbutGradient);
+            Angles.push_back(row.PierAbutAngle);
+        },
+        RowQuery::OrderBy(PierLayoutRow::kTable, "PierAbutNum"));
+    if (!read) {
+        ShowDataError("没有下构布置信息表！");
+        return 0;
+    }
+    if (Gradients.empty()) {
+        ShowDataError("没有输入下构布置数据！");
+        return 0;
+    }
+
+    for (int c = kCap; c <= kFoundation; ++c) {
+        const char* table = DimensionTableOfType(TypeNames[c]);
+        // A body of no known kind keeps no table, and its search is refused below.
+        if (*table)
+            TableNames[c] = table;
+        else
+            TableNames[c] = (c == kBody && TypeNames[c] != "无") ? "" : "无";
+        Columns[c].clear();
+    }
+    int total = 0;
+    for (int c = kCap; c <= kFoundation; ++c) {
+        if (TypeNames[c] == "无") continue;
+        if (!FindVaryingColumns(static_cast<Component>(c))) return 0;
+        total += static_cast<int>(Columns[c].size());
+    }
+    return total > 1 ? 1 : 0;
+}
+
+int PierSizeTable::FindVaryingColumns(Component component) {
+    const CString& table = TableNames[component];
+    if (table == "无") return 1;
+    if (table.IsEmpty()) return 0;
+    CString sql = "SELECT * FROM " + dao::quoteName(table) + " WHERE " + PierTerms(table, Piers) + "ORDER BY " +
+                  Qualified(table, "PierAbutmentNum") + ";";
+    std::vector<CString> names;
+    std::vector<std::vector<CString>> rows;
+    if (!ReadTexts(Database, sql, &names, &rows)) return 0;
+    for (size_t field = 0; field < names.size(); ++field)
+        for (size_t r = 1; r < rows.size(); ++r)
+            if (rows[r][field] != rows[r - 1][field]) {
+                Columns[component].push_back(names[field]);
+                break;
+            }
+    return 1;
+}
+
+bool PierSizeTable::GradientsDiffer() const { return !AllEqual(Gradients); }
+bool PierSizeTable::AnglesDiffer() const { return !AllEqual(Angles); }
+
+CString PierSizeTable::SizeQuery() const {
+    std::vector<int> tables;
+    for (int c = kCap; c <= kFoundation; ++c)
+        if (TableNames[c] != "无") tables.push_back(c);
+    if (tables.empty()) return "";
+    CString select;
+    for (int c = kCap; c <= kFoundation; ++c)
+        for (const CString& field : Columns[c]) {
+            if (!select.IsEmpty()) select += ", ";
+            select += Qualified(TableNames[c], field);
+        }
+    CString from;
+    for (size_t i = 2; i < tables.size(); ++i) from += "(";
+    from += dao::quoteName(TableNames[tables[0]]);
+    for (size_t i = 1; i < tables.size(); ++i) {
+        const CString& table = TableNames[tables[i]];
+        from += " INNER JOIN " + dao::quoteName(table) + " ON " + Qualified(TableNames[tables[i - 1]], "PierAbutmentNum") +
+                " = " + Qualified(table, "PierAbutmentNum");
+        if (i + 1 < tables.size()) from += ")";
+    }
+    // The pier filter and the order name the first table that exists, whichever member it is.
+    const CString& key = TableNames[tables[0]];
+    return "SELECT " + select + " FROM " + from + " WHERE " + PierTerms(key, Piers) + "ORDER BY " +
+           Qualified(key, "PierAbutmentNum") + ";";
+}
+
+CStringArray* PierSizeTable::Titles(CStringArray* out) const {
+    int n = 0;
+    for (const auto& list : Columns) n += static_cast<int>(list.size());
+    const bool gradients = GradientsDiffer(), angles = AnglesDiffer();
+    n += (gradients ? 1 : 0) + (angles ? 1 : 0);
+    out->RemoveAll();
+    out->Add("墩台编号");
+    for (int k = 1; k < n; ++k) {
+        CString title;
+        title.Format("L%d(cm)", k);
+        out->Add(title);
+    }
+    // Taken as they stand, both percent signs included.
+    if (angles) out->SetAt(n - 1, "α(°)");
+    if (gradients) out->SetAt(angles ? n - 2 : n - 1, "i(%%)");
+    return out;
+}
+
+void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
+    const CString sql = SizeQuery();
+    std::vector<std::vector<CString>> rows;
+    if (sql.IsEmpty() || !ReadTexts(Database, sql, nullptr, &rows) || rows.empty() || rows.size() > Gradients.size()) {
+        ShowDataError(kIncomplete);
+        return;
+    }
+    CStringArray cells;
+    Titles(&cells);
+    const int n = static_cast<int>(cells.GetSize());
+    const int tableRows = static_cast<int>(Piers.size()) + 1;
+    const bool gradients = GradientsDiffer(), angles = AnglesDiffer();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        CString cell;
+        for (size_t j = 0; j < rows[r].size(); ++j) {
+            if (j == 0)
+                cell.Format("%d", std::atoi(rows[r][j]));
+            else
+                cell.Format("%.1lf", std::atof(rows[r][j]));
+            cells.Add(cell);
+        }
+        if (gradients) {
+            cell.Format("%.3lf", Gradients[r]);
+            cells.Add(cell);
+        }
+        if (angles) {
+            cell.Format("%.1lf", Angles[r]);
+            cells.Add(cell);
+        }
+    }
+    if (cells.GetSize() != tableRows * n) {
+        ShowDataError(kIncomplete);
+        return;
+    }
+    AcGePoint3d corner, far;
+    GetPointOrOrigin(&corner, "\n请定位墩台尺寸参数表矩形区域左上角点:", true);
+    TableTextPosition(tableRows, n, 4, TextStyleHeightOrDefault(dp.NoteTextStyle), corner, &far);
+    EraseNamedGroup("PA_SizeTable");
+    DrawTable(AcGePoint3d(std::min(corner.x, far.x), std::max(corner.y, far.y), 0), tableRows, n, &cells, "尺寸参数表",
+              "PA_SizeTable");
+    LabelVaryingDimensions();
+}
+
+void PierSizeTable::LabelVaryingDimensions() const {
+    std::vector<CString> fields;
+    for (const auto& list : Columns) fields.insert(fields.end(), list.begin(), list.end());
+    LabelDimensionsOfFields(fields);
+}
+
+void LabelDimensionsOfFields(const std::vector<CString>& fields) {
+    const std::vector<std::string> groups = GroupNames();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        CString upper = fields[i];
+        upper.MakeUpper();
+        CString label;
+        label.Format("L%d", static_cast<int>(i));
+        for (const std::string& group : groups) {
+            size_t start = 0;
+            for (;;) {
+                const size_t end = group.find('_', start);
+                const std::string token = group.substr(start, end == std::string::npos ? end : end - start);
+                if (!IsViewToken(token) && token == static_cast<LPCTSTR>(upper)) {
+                    SetGroupDimensionText(group.c_str(), label);
+                    break;
+                }
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// The dimension table ("尺寸参数表", group "PA_SizeTable") of a general drawing that stands for
+// several piers of the same types: one row per chosen pier, one column per member dimension that
+// differs between them (each member table's key PierAbutmentNum among them), then the crossfall and
+// the skew when they differ. The dimensions of the drawing that show such a value are relabelled
+// with the column's label "L%d".
+#pragma once
+#include <vector>
+#include "platform/dao/dao.h"
+#include "platform/mfc/collections.h"
+#include "shell/project/drawing_parameters.h"
+
+// The dimension table of a component type name (the 25 names the project knows), or "" for none.
+const char* DimensionTableOfType(const CString& type);
+
+class PierSizeTable {
+public:
+    enum Component { kCap, kBody, kConnection, kFoundation };
+
+    // Reads the first pier's types and the varying columns of the chosen piers; Valid tells
+    // whether a table can be drawn.
+    PierSizeTable(CDaoDatabase* db, std::vector<int> piers);
+
+    int ReadPierComponentTables();
+    // The columns of the component's table whose texts are not the same for all chosen piers.
+    int FindVaryingColumns(Component component);
+    // Builds and draws the table at the origin, then relabels the drawing's dimensions; refuses
+    // with "您所选择的墩台数据不完整!" when the piers' rows do not make a whole table.
+    void DrawPierSizeTable(const DrawingParameters& dp);
+    void LabelVaryingDimensions() const;
+
+    // The query of the table's values: the varying columns of the existing tables joined on the
+    // key, for the chosen piers in PierAbutNum order; "" when no table exists.
+    CString SizeQuery() const;
+    // The titles of the table's columns.
+    CStringArray* Titles(CStringArray* out) const;
+    bool GradientsDiffer() const;
+    bool AnglesDiffer() const;
+
+    CDaoDatabase* Database;
+    int FirstPier = 0;
+    std::vector<int> Piers;
+    std::vector<double> Gradients;  // % as stored, in PierAbutNum order
+    std::vector<double> Angles;     // degrees as stored
+    CString TypeNames[4];
+    CString TableNames[4];          // "无" for a component without a table
+    std::vector<CString> Columns[4];
+    bool Valid = false;
+};
+
+// Every group whose name holds a varying column's field name as a whole "_"-separated token (never
+// a view suffix V, H, S, L, R, Z or a number) shows "L%d" with the column's number in its
+// dimensions. fields: the varying columns in table order, cap first.
+void LabelDimensionsOfFields(const std::vector<CString>& fields);

@@ -1,0 +1,30 @@
+// The connection "系梁": the beams that tie neighbouring piles of a single-row pile foundation, one
+// in each span between two piles, from [系梁信息表] and the piles' row of [单排桩基础信息表]. It
+// takes no height out of the pier: its bottom elevation is its top and it adds no control point.
+#pragma once
+#include "substructure/component_drawer.h"
+
+class CTieBeamDrawer : public CConnectDrawer {
+public:
+    CTieBeamDrawer(int pierNumber, const PierPlacement& placement);
+
+    int ReadData(CDaoDatabase* db, CapInterface cap) override;
+    void DrawPlan(double scale, double rotation, const char* group) override;
+    void DrawElevation(double scale, double rotation, const char* group) override;
+    void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
+    void ComputeLowerInterface() override;
+    void SetUpperInterface(const ConnectInterface& record) override;
+    ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) override;
+
+    // The x of span j's centre from the base point.
+    double SpanOffset(int j) const { return -(SpanCount - 1) * PileSpacing / 2 + j * PileSpacing; }
+
+    int SpanCount = 0;        // m, piles - 1
+    double ClearLength = 0;   // L, between the piles, cm
+    double BeamWidth = 0;     // b, cm
+    double BeamHeight = 0;    // Hb, cm
+    int PileCount = 0;        // n
+    double PileDiameter = 0;  // Dp, cm
+    double PileLength = 0;    // read with the piles, not used
+    double PileSpacing = 0;   // s, cm
+};

@@ -1,0 +1,81 @@
+// The shared steps of the member views.
+#include "substructure/view_support.h"
+
+#include <cstdlib>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/view_title.h"
+#include "route/commands/geometry_drawing.h"
+#include "shell/project/registry_settings.h"
+
+SavedLayer::SavedLayer() { GetCurrentLayer(&name_); }
+
+SavedLayer::~SavedLayer() {
+    if (!name_) return;
+    SetCurrentLayer(name_);
+    std::free(name_);
+}
+
+double NoteTextHeight(const DrawingParameters& style) { return TextStyleHeightOrDefault(style.NoteTextStyle); }
+
+bool ViewTitlesShown() { return ReadRegistryString("Current Drawing", "DrawingType") != "桥型布置图"; }
+
+void DrawPartViewTitle(AcGePoint3d at, const char* title, const char* group) {
+    if (ViewTitlesShown()) DrawViewTitle(at, title, group);
+}
+
+CString DimensionText(double length, const DrawingParameters& style) {
+    CString text;
+    text.Format("%.1lf", length * style.DrawingUnitMm / style.DimensionUnitMm);
+    return text;
+}
+
+CString MarkText(int drawElevationTexts, double elevation, int markNumber) {
+    CString text;
+    if (drawElevationTexts)
+        text.Format("%.3lf", elevation);
+    else
+        text.Format("H%d", markNumber);
+    return text;
+}
+
+void DrawMarkedPoint(AcGePoint3d apex, const CString& text, AcGePoint3d textAt, const DrawingParameters& style,
+                     const char* group) {
+    DrawElevationTriangle(apex, group, style.SymbolScale, 1.0);
+    AddText(textAt, text, style.NoteTextStyle, group, -1, -1, -1, -1);
+}
+
+ViewDimensions::ViewDimensions(const DrawingParameters& style, const char* group) : style_(style), group_(group) {}
+
+void ViewDimensions::Horizontal(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text) {
+    DimensionBuilder builder;
+    builder.SetAll(a, b, linePoint, text, style_.DimTextStyle, group_);
+    builder.CreateHorizontal(1.0);
+}
+
+void ViewDimensions::Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text) {
+    DimensionBuilder builder;
+    builder.SetAll(a, b, linePoint, text, style_.DimTextStyle, group_);
+    builder.CreateVertical(1.0);
+}
+
+void ViewDimensions::Skewed(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double oblique,
+                            const CString& text) {
+    DimensionBuilder builder;
+    builder.SetAllWithAngles(a, b, linePoint, 0.0, oblique, 0.0, text, style_.DimTextStyle, group_);
+    builder.CreateRotated();
+}
+
+void ViewDimensions::Diametric(AcGePoint3d centre, double diameter, double angle, const CString& text) {
+    DimensionBuilder builder;
+    builder.SetDimStyle(style_.DimTextStyle);
+    builder.SetText(text);
+    builder.SetGroupName(group_);
+    builder.CreateDiametric(centre, diameter, angle, 1.0);
+}
+
+AcGePoint3d RotatedAbout(AcGePoint3d p, double angle, AcGePoint3d centre) {
+    return p.rotateBy(angle, AcGeVector3d::kZAxis, centre);
+}
+
+AcGePoint3d ScaledAbout(AcGePoint3d p, double scale, AcGePoint3d centre) { return p.scaleBy(scale, centre); }

@@ -1,0 +1,148 @@
+// The pier's placement and the assembly's loading: cap-top elevation, pier height and the design
+// point for each half-bridge text; the refusals with their texts and captions, after which the pier
+// is not loaded (and so never drawn); the parts each type name gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include "platform/win/message_box.h"
+#include "shell/project/project_database.h"
+#include "substructure/pier_abutment_assembly.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+// A flat profile at 10.000 and flat ground at 5.000 from stake 0 to 1000.
+std::string Rows(const std::string& side, double dist1, double dist2, double dist3, const std::string& pierValues) {
+    char general[200];
+    std::snprintf(general, sizeof general,
+                  "INSERT INTO [一般信息表] (LeftOrRight, 高程计算方法, Dist1, Dist2, Dist3) VALUES "
+                  "('%s', '按竖曲线计算', %g, %g, %g);\n",
+                  side.c_str(), dist1, dist2, dist3);
+    return std::string(general) +
+           "INSERT INTO [竖曲线资料表] VALUES (0, 10.0, 0), (1000, 10.0, 0);\n"
+           "INSERT INTO [地形资料表] VALUES (0, 5.0), (1000, 5.0);\n" +
+           (pierValues.empty() ? "" : "INSERT INTO [下构布置信息表] VALUES (" + pierValues + ");\n");
+}
+
+// Pier 1 at stake 500: no members, BelowGroundDepth 200, DeckToCapTop 150, the skew, gradient 2,
+// BriCntrToCapX 300, the stake offset.
+std::string Pier(double skew, double stakeOffset = 0, const std::string& types = "'无', '无', '无', '无'") {
+    char values[200];
+    std::snprintf(values, sizeof values, "1, 500, %s, 200, 150, %g, 2, 300, %g, 0, 0, 0, 0, 0, 0", types.c_str(),
+                  skew, stakeOffset);
+    return values;
+}
+
+using Placement = SubstructureTest;
+
+TEST_F(Placement, CapTopAndPierHeightFollowTheHalfBridge) {
+    struct Case {
+        const char* side;
+        double dist1, dist2, dist3, skew, stakeOffset;
+        double stake, capTop, pierHeight, centreDistance;
+    };
+    const Case cases[] = {
+        // E 10, G 5: the cap centre 3 m from the design point; the crossfall lowers it 0.06 m on the
+        // left and the whole bridge, raises it on the right.
+        {"全桥", 0, 0, 0, 90, 0, 500, 8.44, 544, 3},
+        {"右半桥", 0, 0, 0, 90, 0, 500, 8.56, 556, 3},
+        {"左半桥", 0, 0, 0, 90, 0, 500, 8.44, 544, 3},
+        // d = Dist1 - Dist3 = 4 on the left half, Dist2 - Dist3 = 1 on the right.
+        {"左半桥", 6, 3, 2, 90, 0, 500, 8.36, 536, 7},
+        {"右半桥", 6, 3, 2, 90, 0, 500, 8.58, 558, 4},
+        // Skewed 30°: along the pier axis the distance doubles.
+        {"全桥", 0, 0, 2, 30, 0, 500, 8.3, 530, 10},
+        // The stake offset (cm) moves the pier back along the route.
+        {"全桥", 0, 0, 0, 90, 150, 498.5, 8.44, 544, 3},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " skew " << c.skew << " dist3 " << c.dist3);
+        OpenProject(MakeProject(Rows(c.side, c.dist1, c.dist2, c.dist3, Pier(c.skew, c.stakeOffset)),
+                                "p" + std::to_string(file++) + ".kvt"));
+        PierAbutmentAssembly pier(1, g_ProjectDatabase);
+        ASSERT_TRUE(pier.IsAssemblyLoaded()) << testing::PrintToString(MessageBoxes());
+        const PierPlacement& p = pier.Placement;
+        EXPECT_NEAR(p.PierAbutStake, c.stake, 1e-9);
+        EXPECT_NEAR(p.CapTopElevation, c.capTop, 1e-9);
+        EXPECT_NEAR(p.PierHeight, c.pierHeight, 1e-7);
+        EXPECT_NEAR(p.CapCentreDistance, c.centreDistance, 1e-9);
+        EXPECT_NEAR(p.DesignCapTopElevation, 8.5, 1e-9);
+        EXPECT_NEAR(p.DeckDesignElevation(), 10.0, 1e-9);
+        EXPECT_NEAR(p.GroundElevation, 5.0, 1e-9);
+        EXPECT_NEAR(p.SkewAngle, c.skew * 0.017453292519944444, 1e-15);
+        EXPECT_TRUE(MessageBoxes().empty());
+    }
+}
+
+TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
+    struct Case {
+        const char* what;
+        std::string rows;
+        const char* message;
+        const char* caption;  // "" for the application's own box
+    };
+    const Case cases[] = {
+        {"no row for the pier", Rows("全桥", 0, 0, 0, ""), "没有输入下构布置数据！", "数据错误"},
+        {"no table", Rows("全桥", 0, 0, 0, "") + "DROP TABLE [下构布置信息表];", "没有下构布置信息表！", "数据错误"},
+        {"no general row", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [一般信息表];", "数据库中没有一般信息",
+         "数据错误"},
+        {"zero skew", Rows("全桥", 0, 0, 0, Pier(0)), "斜交角度不能为零!", ""},
+        {"unknown half bridge", Rows("半幅", 0, 0, 0, Pier(90)),
+         "一般信息表中的LeftOrRight应为全桥、左半桥或右半桥！", "数据错误"},
+        {"no profile", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [竖曲线资料表];",
+         "无法计算1号墩台处的设计高程！", "数据错误"},
+        {"stake beyond the ground line", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [地形资料表] WHERE Stake > 0;",
+         "无法计算1号墩台处的地面高程！", "数据错误"},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProject(MakeProject(c.rows, "r" + std::to_string(file++) + ".kvt"));
+        win::messageBoxLog().clear();
+        PierAbutmentAssembly pier(1, g_ProjectDatabase);
+        EXPECT_FALSE(pier.IsAssemblyLoaded());
+        EXPECT_FALSE(pier.Cap || pier.Body || pier.Connection || pier.Foundation);
+        const auto& boxes = win::messageBoxLog();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, c.message);
+        if (*c.caption) {
+            EXPECT_EQ(boxes.back().caption, c.caption);
+            EXPECT_EQ(boxes.back().type & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
+        }
+        // One box of the assembly's own (the profile may explain itself first).
+        int own = 0;
+        for (const auto& box : boxes) own += box.text == c.message;
+        EXPECT_EQ(own, 1);
+    }
+}
+
+TEST_F(Placement, TypeNamesOfNoDrawerGiveNoPart) {
+    OpenRows(Rows("全桥", 0, 0, 0, Pier(90, 0, "'无', '', '沉井基础', '梅花形桩基础'")));
+    PierAbutmentAssembly pier(1, g_ProjectDatabase);
+    EXPECT_TRUE(pier.IsAssemblyLoaded());
+    EXPECT_FALSE(pier.Cap || pier.Body || pier.Connection || pier.Foundation);
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(Placement, AnEmptyAssemblyLoadsOnePierAfterAnother) {
+    OpenRows(Rows("全桥", 0, 0, 0, Pier(90)) + "INSERT INTO [下构布置信息表] VALUES (2, 600, '无', '无', '无', "
+                                              "'无', 100, 150, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
+    PierAbutmentAssembly pier;
+    EXPECT_FALSE(pier.IsAssemblyLoaded());
+    EXPECT_EQ(pier.DrawElevationTexts, 1);
+    EXPECT_EQ(pier.Style.DimTextStyle, "CAD_DIM");
+    EXPECT_DOUBLE_EQ(pier.Style.SymbolScale, 0.1);
+    pier.DrawElevationTexts = 0;
+    EXPECT_EQ(pier.LoadAssembly(1, g_ProjectDatabase), 1);
+    EXPECT_NEAR(pier.Placement.PierHeight, 544, 1e-7);
+    EXPECT_EQ(pier.LoadAssembly(2, g_ProjectDatabase), 1);
+    EXPECT_EQ(pier.Placement.PierNumber, 2);
+    EXPECT_NEAR(pier.Placement.PierHeight, 450, 1e-7);  // 8.5 over 5.0 ground, 100 below
+    EXPECT_EQ(pier.DrawElevationTexts, 0) << "the caller's choice stays";
+    EXPECT_EQ(pier.LoadAssembly(3, g_ProjectDatabase), 0);
+    EXPECT_FALSE(pier.IsAssemblyLoaded());
+}
+
+}  // namespace

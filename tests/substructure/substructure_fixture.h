@@ -1,0 +1,37 @@
+// What the substructure tests start from: the shell tests' set-up (settings home, a fresh drawing,
+// captured transcript and message boxes), a pier general drawing set up as the program sets one up
+// (layers, text styles, dimension styles at 1:100), a project built from the schema and a few
+// rows, and a reading of what was drawn.
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/ge/point.h"
+#include "tests/shell/shell_fixture.h"
+
+// One entity as the tests look at it.
+struct Seen {
+    std::string kind;    // "polyline", "text", "circle", "dimension", ...
+    std::string layer;   // code page 936
+    std::string linetype;
+    std::string text;    // a text's string or a dimension's text
+    std::vector<AcGePoint3d> points;  // polyline vertices; text alignment point; dimension's two origins
+    std::vector<double> bulges;
+    bool closed = false;
+    double width = 0;    // polyline constant width
+    double oblique = 0;  // rotated dimensions
+};
+
+class SubstructureTest : public ShellTest {
+protected:
+    void SetUp() override;
+    // A project of the schema and these rows, opened as the project.
+    void OpenRows(const std::string& rowsCp936);
+    // The demo project followed by more SQL (rows, updates), opened as the project.
+    void OpenDemo(const std::string& moreRowsCp936 = "");
+    // Sets the drawing up as the named drawing of the family (registry DrawingName, DrawingType).
+    void SetUpDrawing(const char* name, const char* family);
+    // What model space holds, or one group, in drawing order.
+    std::vector<Seen> Drawn(const char* group = nullptr) const;
+    static std::vector<Seen> OfKind(const std::vector<Seen>& seen, const std::string& kind);
+    static std::vector<std::string> Texts(const std::vector<Seen>& seen);
+};
