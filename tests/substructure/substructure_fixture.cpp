@@ -63,6 +63,11 @@ Seen Look(AcDbObjectId id) {
 
 }  // namespace
 
+void ExpectPoint(AcGePoint3d p, double x, double y) {
+    EXPECT_NEAR(p.x, x, 1e-6);
+    EXPECT_NEAR(p.y, y, 1e-6);
+}
+
 void SubstructureTest::SetUp() {
     ShellTest::SetUp();
     SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");

@@ -3,6 +3,7 @@
 // (layers, text styles, dimension styles at 1:100), a project built from the schema and a few
 // rows, and a reading of what was drawn.
 #pragma once
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
@@ -20,6 +21,9 @@ struct Seen {
     double width = 0;    // polyline constant width
     double oblique = 0;  // rotated dimensions
 };
+
+// x and y of a point within 1e-6.
+void ExpectPoint(AcGePoint3d p, double x, double y);
 
 class SubstructureTest : public ShellTest {
 protected:
