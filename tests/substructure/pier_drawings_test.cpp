@@ -1,0 +1,136 @@
+// The demo's piers as drawings, kept for the independent checks (dxfcheck) and for looking at (SVG):
+// what the pier general drawing '桥墩一般构造图(1,2,3,4号)' draws — pier 1's elevation, plan and
+// side view, the elevations given as "H%d" marks, and the dimension and control-elevation tables of
+// piers 1 to 4 — arranged onto a sheet as the sheet commands arrange it; and the six piers and
+// abutments of the demo in the layout drawing's elevation, plan and a cross-section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_arrangement.h"
+#include "draw/sheet_blocks.h"
+#include "host/svg.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+#include "substructure/pier_elevation_table.h"
+#include "substructure/pier_size_table.h"
+#include "substructure/pier_views.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+const std::string kOut = std::string(TRAVENNA_TEST_OUT) + "/substructure";
+
+class PierDrawings : public SubstructureTest {
+protected:
+    void Save(const std::string& name) {
+        std::filesystem::create_directories(kOut);
+        EXPECT_EQ(db().saveAs(kOut + "/" + name + ".dxf"), Acad::eOk);
+        std::ofstream(kOut + "/" + name + ".svg") << host::modelSpaceSvg(db());
+    }
+    // The sheet commands' arrangement: each view's group made a block with one reference, tagged by
+    // its kind, the plan under the elevation and the side view beside it.
+    void ArrangeOnSheet(const std::map<std::string, int>& kinds) {
+        ASSERT_EQ(ConvertGroupsToBlocks(), 0);
+        ASSERT_EQ(InsertGroupBlocks(), 0);
+        std::map<std::string, AcDbObjectId> refs;
+        std::map<std::string, int> graphIds;
+        int ordinal = 0;
+        AcDbObjectIdArray ids;
+        for (const auto& [name, kind] : kinds) {
+            AcDbObjectId id;
+            ASSERT_EQ(FindSheetReference(name.c_str(), &id), 1) << name;
+            AcDbObject* obj = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+            graphIds[name] = TagWithNextGraphId(obj, kind, ++ordinal);
+            obj->close();
+            refs[name] = id;
+            ids.append(id);
+        }
+        for (auto [name, code] : {std::pair{"PA_1_H", AlignPointX}, {"PA_1_S", AlignPointY}}) {
+            AcDbObject* obj = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(obj, refs[name], AcDb::kForWrite), Acad::eOk);
+            SetAlignData(obj, graphIds["PA_1_V"], code);
+            obj->close();
+        }
+        EXPECT_GT(ArrangeGeneralSheet(ids), 0);
+    }
+};
+
+TEST_F(PierDrawings, TheGeneralDrawingOfPiersOneToFour) {
+    OpenDemo();
+    SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");
+    const DrawingParameters dp = g_DrawingParameters;
+    AcGePoint3d base(1, 1, 1);
+    DrawPierElevationView(g_ProjectDatabase, 1, dp, 0, &base);
+    ExpectPoint(base, 0, 0);
+    DrawPierPlanView(g_ProjectDatabase, 1, dp, AcGePoint3d(0, 0, 0));
+    DrawPierSideView(g_ProjectDatabase, 1, dp, AcGePoint3d(0, 0, 0));
+    const std::vector<int> piers = {1, 2, 3, 4};
+    PierSizeTable sizes(g_ProjectDatabase, piers);
+    ASSERT_TRUE(sizes.Valid);
+    sizes.DrawPierSizeTable(dp);
+    DrawPierElevationTable(g_ProjectDatabase, piers, dp);
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+
+    // The marks of the elevation are the columns of the control-elevation table.
+    const std::vector<std::string> marks = Texts(Drawn("PA_1_V"));
+    const std::vector<std::string> table = Texts(Drawn("PA_Elevation_Table"));
+    for (int k = 1; k <= 6; ++k) {
+        const std::string mark = "H" + std::to_string(k);
+        if (k <= 4) {
+            EXPECT_NE(std::find(marks.begin(), marks.end(), mark), marks.end()) << mark;
+        }
+        EXPECT_NE(std::find(table.begin(), table.end(), mark + "(m)"), table.end()) << mark;
+    }
+    EXPECT_EQ(std::find(table.begin(), table.end(), "H7(m)"), table.end());
+    // The column heights differ from pier to pier, so the body's H is a column of the size table.
+    EXPECT_NE(std::find(sizes.Columns[PierSizeTable::kBody].begin(), sizes.Columns[PierSizeTable::kBody].end(), "H"),
+              sizes.Columns[PierSizeTable::kBody].end());
+
+    ArrangeOnSheet({{"PA_1_V", KindElevation}, {"PA_1_H", KindPlan}, {"PA_1_S", KindSection},
+                    {"PA_SizeTable", KindTable}, {"PA_Elevation_Table", KindTable}});
+    Save("pier-general-1234");
+}
+
+TEST_F(PierDrawings, TheDemoPiersInTheLayoutDrawing) {
+    OpenDemo();
+    SetUpDrawing("桥型布置图", "桥型布置图");
+    const DrawingParameters dp = g_DrawingParameters;
+    // The plan turned so the route's first straight (azimuth 45°) runs along +x, K12+400 (survey
+    // 3456282.843, 512282.843) drawn at 12400 m, 20 m up: under the elevation, stake over stake.
+    DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    cs.GCSA = 0.785398163;
+    const double X0 = 3456282.8427, Y0 = 512282.8427, c = std::cos(cs.GCSA), s = std::sin(cs.GCSA);
+    cs.GCSX = 12400 - (X0 * c + Y0 * s);
+    cs.GCSY = 20 - (X0 * s - Y0 * c);
+    const int count = 6;
+    for (int pier = 0; pier < count; ++pier) {
+        DrawPierInLayoutElevation(g_ProjectDatabase, pier, g_DrawingCoordinateSystems.SECSX,
+                                  g_DrawingCoordinateSystems.SECSY, dp, 0);
+        DrawPierInLayoutPlan(g_ProjectDatabase, pier, count, dp, 0, 0);
+        // A cross-section of each pier under the plan.
+        PierAbutmentAssembly assembly(pier, g_ProjectDatabase);
+        ASSERT_TRUE(assembly.IsAssemblyLoaded());
+        assembly.SetAssemblyDrawingState(dp);
+        assembly.SetAssemblyElevationBasePoint(AcGePoint3d(1240000 + pier * 2400, -3000, 0));
+        DrawPierInCrossSection(assembly, 1, 0, 1.0, 0);
+    }
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (int pier = 1; pier <= 4; ++pier) {
+        SCOPED_TRACE(pier);
+        EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_V").c_str()));
+        EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str()));
+        EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_1_0_S").c_str()));
+        EXPECT_EQ(Texts(Drawn(("PA_" + std::to_string(pier) + "_V_Number").c_str())),
+                  std::vector<std::string>{std::to_string(pier)});
+    }
+    Save("pier-layout-demo");
+}
+
+}  // namespace
