@@ -68,11 +68,12 @@ INSERT INTO [①类帽梁信息表] VALUES (4, 1150.0, 180.0, 150.0, 100.0, 50.0
 INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (0, 1200.0, 150.0, 90.0, 50.0, 40.0, 30.0, 100.0, 50.0, '左右有耳墙', 300.0, 200.0, 50.0, 40.0, 30.0, 20.0, 25.0, 25.0, 0.0, 0.0, 0.0);
 INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (5, 1200.0, 150.0, 90.0, 50.0, 40.0, 30.0, 100.0, 50.0, '左右有耳墙', 300.0, 200.0, 50.0, 40.0, 30.0, 20.0, 25.0, 25.0, 0.0, 0.0, 0.0);
 
--- bodies: two 120 cm columns per pier; rib plates at the abutments
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120.0, 620.0, 600.0);
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (2, 2, 120.0, 880.0, 600.0);
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (3, 2, 120.0, 1150.0, 600.0);
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (4, 2, 120.0, 980.0, 600.0);
+-- bodies: two 120 cm columns per pier, as high as the placement leaves them under the cap (the
+-- drawings write that height back); rib plates at the abutments
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120.0, 979.377, 600.0);
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (2, 2, 120.0, 1204.378, 600.0);
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (3, 2, 120.0, 1350.003, 600.0);
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (4, 2, 120.0, 1059.378, 600.0);
 INSERT INTO [肋板式台身信息表] VALUES (0, 2, 100.0, 450.0, 80.0, 600.0, 90.0, 4.0);
 INSERT INTO [肋板式台身信息表] VALUES (5, 2, 100.0, 450.0, 80.0, 600.0, 90.0, 4.0);
 

@@ -62,6 +62,16 @@ protected:
     }
 };
 
+TEST_F(PierDrawings, TheDemoKeepsTheColumnHeightsItsPiersAreDrawnWith) {
+    OpenDemo();
+    const dao::ChangeStamp before = g_ProjectDatabase->changeStamp();
+    for (int pier = 0; pier < 6; ++pier) {
+        PierAbutmentAssembly assembly(pier, g_ProjectDatabase);
+        EXPECT_TRUE(assembly.IsAssemblyLoaded()) << pier;
+    }
+    EXPECT_FALSE(g_ProjectDatabase->writtenSince(before)) << "a stored height is stale";
+}
+
 TEST_F(PierDrawings, TheGeneralDrawingOfPiersOneToFour) {
     OpenDemo();
     SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");
