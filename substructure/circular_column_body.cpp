@@ -10,6 +10,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
+#include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
 #include "substructure/body_height_write_back.h"
 #include "substructure/member_rows.h"
@@ -91,7 +92,7 @@ void CCircularColumnBodyDrawer::DrawPlan(double, double rotation, const char* gr
         centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
     }
 
-    SavedLayer saved;
+    CurrentLayerScope layer("虚线");
     if (CapWidth >= D || LayoutMode) {
         // Hidden under the cap.
         SetCurrentLayer("虚线");
@@ -124,7 +125,7 @@ void CCircularColumnBodyDrawer::DrawElevation(double scale, double, const char* 
     for (int i = 0; i < ColumnCount; ++i)
         tops.emplace_back(E.x + ColumnOffset(i), E.y + ColumnOffset(i) * g / 100, E.z);
 
-    SavedLayer saved;
+    CurrentLayerScope layer("桥梁");
     ComputeLowerInterface();
     const double h = NoteTextHeight(Style);
     auto scaled = [&](AcGePoint3d p) { return s != 1 ? ScaledAbout(p, s, E) : p; };
@@ -146,6 +147,8 @@ void CCircularColumnBodyDrawer::DrawElevation(double scale, double, const char* 
         SetCurrentLayer("桥梁");
         for (int k = 0; k < 3; ++k) AddLinePolyline(top[k], top[k + 1], group, w);
         for (int k = 0; k < 3; ++k) AddLinePolyline(foot[k], foot[k + 1], group, w);
+        DrawDoubleBreakLine(top[3], top[0], group);
+        DrawDoubleBreakLine(foot[3], foot[0], group);
     }
     for (AcGePoint3d& T : tops) T = scaled(T);
     SetCurrentLayer("点划线");
@@ -177,8 +180,7 @@ void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const cha
     const double s = scale, D = Diameter, w = Style.ThickLineWidth;
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
-    SavedLayer saved;
-    SetCurrentLayer("桥梁");
+    CurrentLayerScope layer("桥梁");
     if (LayoutMode) {
         // The whole shaft at the design point, unbroken and unscaled.
         const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +
@@ -197,6 +199,8 @@ void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const cha
         AddLinePolyline(C[2], C[3], group, w);
         AddLinePolyline(C[4], C[5], group, w);
         AddLinePolyline(C[6], C[7], group, w);
+        DrawDoubleBreakLine(C[1], C[2], group);
+        DrawDoubleBreakLine(C[7], C[4], group);
         SetCurrentLayer("点划线");
         AddLinePolyline(Q, BottomSidePoint, group, -1);
     }

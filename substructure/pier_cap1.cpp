@@ -10,6 +10,7 @@
 #include <cstring>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "drafting/annotation_symbols.h"
 #include "shell/project/drawing_parameters.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
@@ -112,9 +113,8 @@ void CPierCap1Drawer::DrawPlan(double, double rotation, const char* group) {
         BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
     }
 
-    SavedLayer saved;
     const char* outlineLayer = LayoutMode ? "虚线" : "桥梁";
-    SetCurrentLayer(outlineLayer);
+    CurrentLayerScope layer(outlineLayer);
     AddClosedPolyline(p, 4, group, w);
     if (cH > 0) {
         SetCurrentLayer("虚线");
@@ -197,11 +197,22 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     AcGePoint3d pt[14];
     for (int i = 0; i < 14; ++i) pt[i] = AcGePoint3d(E.x + s * x[i], E.y + s * y[i], 0);
 
-    SavedLayer saved;
-    SetCurrentLayer("桥梁");
+    CurrentLayerScope layer("桥梁");
     AddClosedPolyline(pt, 14, group, w);
     // The upper edge of the chamfers along the long faces.
     if (cW != 0) AddLinePolyline(AcGePoint3d(pt[4].x, pt[5].y, 0), AcGePoint3d(pt[9].x, pt[8].y, 0), group, w);
+
+    if (!LayoutMode) {
+        // The crossfall: an arrow 3S above the top and parallel to it, pointing down the slope.
+        CString slope;
+        slope.Format("%.3lf%%", G);
+        const AcGePoint3d right(E.x + 5 * S, E.y + 3 * S + 0.05 * G * S, 0);
+        const AcGePoint3d left(E.x - 5 * S, E.y + 3 * S - 0.05 * G * S, 0);
+        if (G >= 0)
+            DrawArrowText(right, left, slope, group);
+        else
+            DrawArrowText(left, right, slope, group);
+    }
 
     if (!LayoutMode) {
         ComputeLowerInterface();
@@ -257,8 +268,7 @@ void CPierCap1Drawer::DrawSide(double, double, double, const char* group) {
         AcGePoint3d(Q.x - B / 2, Q.y + hB, Q.z),       AcGePoint3d(Q.x - B / 2, Q.y - H + cH, Q.z),
         AcGePoint3d(Q.x - B / 2 + cW, Q.y - H, Q.z),   AcGePoint3d(Q.x + B / 2 - cW, Q.y - H, Q.z),
         AcGePoint3d(Q.x + B / 2, Q.y - H + cH, Q.z),   AcGePoint3d(Q.x + B / 2, Q.y + hB, Q.z)};
-    SavedLayer saved;
-    SetCurrentLayer("桥梁");
+    CurrentLayerScope layer("桥梁");
     AddClosedPolyline(pt, 6, group, w);
     if (hB > 0) {
         // The cap top behind the block.

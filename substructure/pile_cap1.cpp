@@ -67,7 +67,7 @@ void CPileCap1Drawer::DrawPlan(double, double rotation, const char* group) {
     AcGePoint3d K[4] = {AcGePoint3d(P.x + (u + t) / 2, P.y + B / 2, P.z), AcGePoint3d(P.x + (t - u) / 2, P.y + B / 2, P.z),
                         AcGePoint3d(P.x - (u + t) / 2, P.y - B / 2, P.z), AcGePoint3d(P.x + (u - t) / 2, P.y - B / 2, P.z)};
 
-    SavedLayer saved;
+    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
         for (AcGePoint3d& k : K) k = RotatedAbout(k, rotation, P);
@@ -98,8 +98,7 @@ void CPileCap1Drawer::DrawElevation(double scale, double, const char* group) {
     if (c != 1)
         for (AcGePoint3d& q : Q) q = ScaledAbout(q, c, E);
 
-    SavedLayer saved;
-    SetCurrentLayer("桥梁");
+    CurrentLayerScope layer("桥梁");
     AddClosedPolyline(Q, 4, group, w);
     SetCurrentLayer("点划线");
     AddLinePolyline(AcGePoint3d(E.x, E.y - H - 2 * S, 0), AcGePoint3d(E.x, E.y + 2 * S, 0), group, -1);
@@ -122,13 +121,11 @@ void CPileCap1Drawer::DrawSide(double, double, double topElevation, const char* 
     const double b = Width / std::sin(Skew);
     const AcGePoint3d R[4] = {AcGePoint3d(D.x + b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y, D.z),
                               AcGePoint3d(D.x - b / 2, D.y - H, D.z), AcGePoint3d(D.x + b / 2, D.y - H, D.z)};
-    SavedLayer saved;
-    SetCurrentLayer(LayoutMode ? "虚线" : "桥梁");
+    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
     AddClosedPolyline(R, 4, group, w);
     if (LayoutMode) {
         // The bottom-elevation mark beside the cap's lower right corner.
-        SavedLayer beforeMark;
-        SetCurrentLayer("标注");
+        CurrentLayerScope mark("标注");
         CString text;
         text.Format("%.3lf", topElevation - H * 0.01);
         const double h = NoteTextHeight(Style), n = text.GetLength();

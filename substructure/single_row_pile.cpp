@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
+#include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
 #include "route/commands/geometry_drawing.h"
 #include "substructure/member_rows.h"
@@ -90,9 +91,8 @@ void CSingleRowPileDrawer::DrawPlan(double, double angle, const char* group) {
     if (NoConnectionAbove)
         DrawPartViewTitle(AcGePoint3d(P.x, P.y + D / 2 + 6 * LabelHeight(g_DrawingParameters.NoteTextStyle), P.z),
                           "平面", group);
-    SavedLayer saved;
     // Hidden under the cap.
-    SetCurrentLayer("虚线");
+    CurrentLayerScope layer("虚线");
     for (int i = 0; i < PileCount; ++i) {
         AcGePoint3d c(P.x + PileOffset(i), P.y, P.z);
         if (LayoutMode) c = RotatedAbout(c, angle, P);
@@ -111,7 +111,7 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
                         group);
     };
 
-    SavedLayer saved;
+    CurrentLayerScope layer("桥梁");
     if (IsColumnCase()) {
         // The piles serve as the cap's columns: their tops follow the crossfall; no dimensions.
         std::vector<AcGePoint3d> tops;
@@ -128,6 +128,8 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
                 scaled(AcGePoint3d(xR, E.y - 5.3 * D, 0)), scaled(AcGePoint3d(xR, E.y - 2.3 * D, 0))};
             SetCurrentLayer("桥梁");
             for (int j : {0, 1, 2, 4, 5, 6}) AddLinePolyline(p[j], p[j + 1], group, w);
+            DrawDoubleBreakLine(p[3], p[0], group);
+            DrawDoubleBreakLine(p[7], p[4], group);
             if (!LayoutMode)
                 label(p[6], MarkText(DrawElevationTexts, ControlElevations[n + i], FirstMarkIndex + n + i));
         }
@@ -167,11 +169,22 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
         AddLinePolyline(R[6], R[7], group, w);
         AddLinePolyline(R[7], R[8], group, w);
         AddLinePolyline(R[8], R[9], group, w);
+        DrawDoubleBreakLine(R[3], R[4], group);
+        DrawDoubleBreakLine(R[9], R[6], group);
         SetCurrentLayer("点划线");
         AddLinePolyline(scaled(AcGePoint3d(x, E.y, 0)), scaled(AcGePoint3d(x, E.y - 5.5 * D - T, 0)), group, -1);
         lastFoot = R[8];
     }
-    if (!LayoutMode) ComputeLowerInterface();
+    if (!LayoutMode) {
+        ComputeLowerInterface();
+        // The top at the first pile; the tip beside the last pile's foot, or, labelled, beside the
+        // first pile's.
+        const AcGePoint3d t0(E.x + PileOffset(0), E.y, E.z);
+        DrawElevationMark(t0, MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex), group);
+        const AcGePoint3d tip = DrawElevationTexts ? AcGePoint3d(lastFoot.x + h, lastFoot.y, lastFoot.z)
+                                                   : AcGePoint3d(t0.x + D / 2 + h, E.y - 5.3 * D - T, E.z);
+        DrawElevationMark(tip, MarkText(DrawElevationTexts, ControlElevations[1], FirstMarkIndex + 1), group);
+    }
     if (DrawDimensions) {
         ViewDimensions dims(Style, group);
         CString A;
@@ -189,7 +202,6 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
         dims.Vertical(AcGePoint3d(t0.x - k * D / 2, t0.y, 0), AcGePoint3d(t0.x - k * D / 2, t0.y - k * (5.3 * D + T), 0),
                       AcGePoint3d(t0.x - k * D / 2 - 2 * h, t0.y, 0), length);
     }
-    (void)lastFoot;
 }
 
 void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const char* group) {
@@ -198,12 +210,16 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
     const double s = Style.SymbolScale, w = Style.ThickLineWidth, h = LabelHeight(Style.NoteTextStyle);
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
-    SavedLayer saved;
+    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         // The pile unbroken at its true length, hidden in the ground.
-        SetCurrentLayer("虚线");
         const AcGePoint3d pile[4] = {at(-D / 2, 0), at(-D / 2, -L), at(D / 2, -L), at(D / 2, 0)};
         AddClosedPolyline(pile, 4, group, w);
+        CString top, tip;
+        top.Format("%.3lf", topElevation);
+        tip.Format("%.3lf", topElevation - L * 0.01);
+        DrawElevationMark(at(D / 2 + h, 0), top, group);
+        DrawElevationMark(at(D / 2 + h, -L), tip, group);
         // The pier's number in a circle under the pile, in a group of its own.
         CString number;
         number.Format("PA_%d_V_Number", PierNumber);
@@ -220,12 +236,14 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
         AddText(centre, text, Style.NoteTextStyle, number, -1, -1, -1, -1);
         return;
     }
+    SetCurrentLayer("桥梁");
     const AcGePoint3d W[8] = {at(-D / 2, 0),           at(-D / 2, -2 * D - T),   at(-D / 2, -2.3 * D - T),
                               at(-D / 2, -5.3 * D - T), at(D / 2, -5.3 * D - T), at(D / 2, -2.3 * D - T),
                               at(D / 2, -2 * D - T),   at(D / 2, 0)};
-    SetCurrentLayer("桥梁");
     for (auto [a, b] : {std::pair{0, 1}, {2, 3}, {3, 4}, {4, 5}, {6, 7}, {7, 0}})
         AddLinePolyline(W[a], W[b], group, w);
+    DrawDoubleBreakLine(W[1], W[6], group);
+    DrawDoubleBreakLine(W[5], W[2], group);
     SetCurrentLayer("点划线");
     AddLinePolyline(Q, at(0, -5.5 * D - T), group, -1);
     // Always dimensioned, whatever the flag says.

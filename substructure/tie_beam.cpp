@@ -68,8 +68,7 @@ void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {
     DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
     BottomPlanPoint = P;
 
-    SavedLayer saved;
-    SetCurrentLayer("虚线");
+    CurrentLayerScope layer("虚线");
     for (int j = 0; j < SpanCount; ++j) {
         const double x = P.x + SpanOffset(j);
         AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, P.y + b / 2, P.z), AcGePoint3d(x - L / 2, P.y + b / 2, P.z),
@@ -94,8 +93,7 @@ void CTieBeamDrawer::DrawElevation(double scale, double, const char* group) {
     ComputeLowerInterface();
     BottomElevationPoint = E;
 
-    SavedLayer saved;
-    SetCurrentLayer("桥梁");
+    CurrentLayerScope layer("桥梁");
     for (int j = 0; j < SpanCount; ++j) {
         const double x = E.x + SpanOffset(j);
         AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, E.y, E.z), AcGePoint3d(x - L / 2, E.y, E.z),
@@ -116,8 +114,7 @@ void CTieBeamDrawer::DrawSide(double, double, double, const char* group) {
     const double b = BeamWidth, Hb = BeamHeight, S = Style.SymbolScale, w = Style.ThickLineWidth;
     BottomSidePoint = D;
 
-    SavedLayer saved;
-    SetCurrentLayer("虚线");
+    CurrentLayerScope layer("虚线");
     // The beam's section without its top edge.
     const AcGePoint3d section[4] = {AcGePoint3d(D.x - b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y - Hb, D.z),
                                     AcGePoint3d(D.x + b / 2, D.y - Hb, D.z), AcGePoint3d(D.x + b / 2, D.y, D.z)};

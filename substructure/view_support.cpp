@@ -1,20 +1,10 @@
 // The shared steps of the member views.
 #include "substructure/view_support.h"
 
-#include <cstdlib>
 #include "draw/entity_creators.h"
-#include "draw/layers.h"
 #include "draw/view_title.h"
 #include "route/commands/geometry_drawing.h"
 #include "shell/project/registry_settings.h"
-
-SavedLayer::SavedLayer() { GetCurrentLayer(&name_); }
-
-SavedLayer::~SavedLayer() {
-    if (!name_) return;
-    SetCurrentLayer(name_);
-    std::free(name_);
-}
 
 double NoteTextHeight(const DrawingParameters& style) { return TextStyleHeightOrDefault(style.NoteTextStyle); }
 

@@ -1,24 +1,11 @@
-// The small steps every view of a substructure member takes: keeping the current layer, the note
-// text height, whether view titles are drawn, dimension and elevation-mark texts, and turning or
-// scaling points about a base point.
+// The small steps every view of a substructure member takes: the note text height, whether view
+// titles are drawn, dimension and elevation-mark texts, and turning or scaling points about a base
+// point.
 #pragma once
 #include "draw/dimension_builder.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "shell/project/drawing_parameters.h"
-
-// Keeps the current layer from construction and makes it current again when the view ends, on
-// every way out.
-class SavedLayer {
-public:
-    SavedLayer();
-    ~SavedLayer();
-    SavedLayer(const SavedLayer&) = delete;
-    SavedLayer& operator=(const SavedLayer&) = delete;
-
-private:
-    char* name_ = nullptr;
-};
 
 // The height of the note text style; a drawing without the style gives the height a text of it
 // would get, so labels keep their size and place.

@@ -177,6 +177,12 @@ TEST_F(CircularColumns, TheElevationIsBrokenButDimensionedWithTheRealSizes) {
     ExpectPoint(lines[1].points[1], -310, -5 - 1.2);
     ExpectPoint(lines[4].points[1], -190, -636);
     ExpectPoint(body.BottomElevationPoint, 0, -636);
+    // Each column broken between its two pieces: three arcs at the top piece's foot, three at the
+    // bottom piece's head.
+    int arcs = 0;
+    for (const Seen& s : OfKind(drawn, "polyline"))
+        if (s.layer == "注释" && s.points.size() == 2 && s.bulges[0] > 0) ++arcs;
+    EXPECT_EQ(arcs, 2 * 2 * 3);
 
     // In a cross-section (layout form, scale 2) the outline grows about the base point, not the text.
     body.SetLayoutMode(1);

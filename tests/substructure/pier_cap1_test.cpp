@@ -137,6 +137,13 @@ TEST_F(PierCap1, ElevationWithoutBlocksIsASlopedBeamMarkedAtItsEnds) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "H2"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "立面"), 1);
     ExpectPoint(cap->BottomElevationPoint, 0, -150);
+    // The crossfall arrow 3S above the top, parallel to it, its head at the lower, left end.
+    const double S = g_DrawingParameters.SymbolScale;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "2.000%"), 1);
+    const std::vector<Seen> arrows = OfKind(drawn, "leader");
+    ASSERT_EQ(arrows.size(), 1u);
+    ExpectPoint(arrows[0].points[0], -5 * S, 3 * S - 0.1 * S);
+    ExpectPoint(arrows[0].points[1], 5 * S, 3 * S + 0.1 * S);
 }
 
 TEST_F(PierCap1, TheLayoutFormLeavesOutTheGeneralDrawingsNotes) {

@@ -93,9 +93,7 @@ TEST_F(PierDrawings, TheGeneralDrawingOfPiersOneToFour) {
     const std::vector<std::string> table = Texts(Drawn("PA_Elevation_Table"));
     for (int k = 1; k <= 6; ++k) {
         const std::string mark = "H" + std::to_string(k);
-        if (k <= 4) {
-            EXPECT_NE(std::find(marks.begin(), marks.end(), mark), marks.end()) << mark;
-        }
+        EXPECT_NE(std::find(marks.begin(), marks.end(), mark), marks.end()) << mark;
         EXPECT_NE(std::find(table.begin(), table.end(), mark + "(m)"), table.end()) << mark;
     }
     EXPECT_EQ(std::find(table.begin(), table.end(), "H7(m)"), table.end());

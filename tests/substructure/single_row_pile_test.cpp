@@ -123,6 +123,13 @@ TEST_F(SingleRowPiles, UnderATieBeamTheInnerSidesStopAtItsUnderside) {
     std::vector<std::string> dims;
     for (const Seen& d : OfKind(Drawn("V"), "dimension")) dims.push_back(d.text);
     EXPECT_EQ(dims, (std::vector<std::string>{"150", "150", "2000"}));
+    // The top and the tip, the tip beside the last pile's foot.
+    EXPECT_EQ(Texts(Drawn("V")), (std::vector<std::string>{"10.000", "-10.000"}));
+    // Each pile broken twice: three arcs a break.
+    int arcs = 0;
+    for (const Seen& s : OfKind(Drawn("V"), "polyline"))
+        if (s.layer == "注释" && s.points.size() == 2 && s.bulges[0] > 0) ++arcs;
+    EXPECT_EQ(arcs, 2 * 2 * 3);
 }
 
 TEST_F(SingleRowPiles, ALonePileIsDrawnAsTheFirst) {
@@ -144,10 +151,13 @@ TEST_F(SingleRowPiles, TheLayoutSideShowsTheWholePileAndThePiersNumber) {
     part->SetLayoutMode(1);
     part->SetSideBasePoint(AcGePoint3d(1000, 500, 0));
     part->DrawSide(1.0, 0, 5.0, "PA_3_V");
-    const std::vector<Seen> pile = OfKind(Drawn("PA_3_V"), "polyline");
+    std::vector<Seen> pile;
+    for (const Seen& s : OfKind(Drawn("PA_3_V"), "polyline"))
+        if (s.layer == "虚线") pile.push_back(s);
     ASSERT_EQ(pile.size(), 1u);
-    EXPECT_EQ(pile[0].layer, "虚线");
     ExpectPoint(pile[0].points[1], 925, 500 - 2000);
+    // The top and the tip marked beside it.
+    EXPECT_EQ(Texts(Drawn("PA_3_V")), (std::vector<std::string>{"5.000", "-15.000"}));
     const std::vector<Seen> label = Drawn("PA_3_V_Number");
     ASSERT_EQ(label.size(), 3u);
     // The line runs from 5·s below the tip up 100·(20.000 - 5.000) + 10·s.

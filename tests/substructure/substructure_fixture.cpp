@@ -7,6 +7,7 @@
 #include "platform/dao/make_project.h"
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
+#include "platform/db/leader.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
@@ -54,6 +55,9 @@ Seen Look(AcDbObjectId id) {
         seen.kind = "diameter";
         seen.text = diametric->dimensionText();
         seen.points = {diametric->chordPoint(), diametric->farChordPoint()};
+    } else if (auto* leader = AcDbLeader::cast(entity)) {
+        seen.kind = "leader";
+        for (int i = 0; i < leader->numVertices(); ++i) seen.points.push_back(leader->vertexAt(i));
     } else {
         seen.kind = entity->isA()->name();
     }

@@ -11,11 +11,12 @@
 
 // One entity as the tests look at it.
 struct Seen {
-    std::string kind;    // "polyline", "text", "circle", "dimension", ...
+    std::string kind;    // "polyline", "text", "circle", "dimension", "diameter", "leader", ...
     std::string layer;   // code page 936
     std::string linetype;
     std::string text;    // a text's string or a dimension's text
-    std::vector<AcGePoint3d> points;  // polyline vertices; text alignment point; dimension's two origins
+    // polyline and leader vertices; text alignment point; dimension's two origins and line point
+    std::vector<AcGePoint3d> points;
     std::vector<double> bulges;
     bool closed = false;
     double width = 0;    // polyline constant width
