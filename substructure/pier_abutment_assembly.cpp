@@ -139,15 +139,7 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     Placement = PierPlacement{};
     Placement.PierNumber = pier;
     PierLayoutRow row;
-    RowRead read = ReadFirstRow(Database, row, PierLayoutRowOf(pier));
-    if (read.status == RowStatus::NoRow) {
-        ShowDataError("没有输入下构布置数据！");
-        return 0;
-    }
-    if (!read) {
-        ShowDataError("没有下构布置信息表！");
-        return 0;
-    }
+    if (!ReadPierLayoutRow(Database, pier, &row)) return 0;
     PierPlacement& p = Placement;
     p.PierAbutStake = row.PierAbutStake;
     p.BentCapType = row.BentCapType;

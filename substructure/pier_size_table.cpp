@@ -120,15 +120,7 @@ PierSizeTable::PierSizeTable(CDaoDatabase* db, std::vector<int> piers)
 
 int PierSizeTable::ReadPierComponentTables() {
     PierLayoutRow first;
-    RowRead read = ReadFirstRow(Database, first, PierLayoutRowOf(FirstPier));
-    if (read.status == RowStatus::NoRow) {
-        ShowDataError("没有输入下构布置数据！");
-        return 0;
-    }
-    if (!read) {
-        ShowDataError("没有下构布置信息表！");
-        return 0;
-    }
+    if (!ReadPierLayoutRow(Database, FirstPier, &first)) return 0;
     TypeNames[kCap] = first.BentCapType;
     TypeNames[kBody] = first.BodyType;
     TypeNames[kConnection] = first.ConnectType;
@@ -138,7 +130,7 @@ int PierSizeTable::ReadPierComponentTables() {
     const std::set<int> chosen(Piers.begin(), Piers.end());
     Gradients.clear();
     Angles.clear();
-    read = ForEachRow<PierLayoutRow>(
+    const RowRead read = ForEachRow<PierLayoutRow>(
         Database,
         [&](const PierLayoutRow& row) {
             if (!chosen.count(row.PierAbutNum)) return;

@@ -1,6 +1,8 @@
 // The columns of [下构布置信息表] in the order of the project schema.
 #include "substructure/placement_rows.h"
 
+#include "substructure/component_drawer.h"
+
 std::span<const rows::Column<PierLayoutRow>> PierLayoutRow::Columns() {
     using R = PierLayoutRow;
     constexpr unsigned n = rows::kAsText;
@@ -28,3 +30,10 @@ std::span<const rows::Column<PierLayoutRow>> PierLayoutRow::Columns() {
 }
 
 RowQuery PierLayoutRowOf(int pier) { return RowQuery::Where(PierLayoutRow::kTable, "PierAbutNum", pier); }
+
+int ReadPierLayoutRow(CDaoDatabase* db, int pier, PierLayoutRow* row) {
+    const RowRead read = ReadFirstRow(db, *row, PierLayoutRowOf(pier));
+    if (read) return 1;
+    ShowDataError(read.status == RowStatus::NoRow ? "没有输入下构布置数据！" : "没有下构布置信息表！");
+    return 0;
+}

@@ -29,3 +29,6 @@ struct PierLayoutRow {
 
 // WHERE (((下构布置信息表.PierAbutNum)=pier)).
 RowQuery PierLayoutRowOf(int pier);
+// The pier's row; 0 after the data error "没有下构布置信息表！" (the table cannot be read) or
+// "没有输入下构布置数据！" (the pier has no row).
+int ReadPierLayoutRow(CDaoDatabase* db, int pier, PierLayoutRow* row);

@@ -14,15 +14,6 @@
 
 namespace {
 
-PierPlacement Pier(double pierHeight, double gradient) {
-    PierPlacement p;
-    p.PierNumber = 1;
-    p.SkewAngle = 1.5707963267948966;
-    p.PierHeight = pierHeight;
-    p.Gradient = gradient;
-    return p;
-}
-
 // A type-1 cap of width Wc and depth Dc above.
 CapInterface Cap(double width, double depth) {
     CapInterface cap;
@@ -57,14 +48,12 @@ TEST_F(CircularColumns, TheHeightUnderTheCapIsWrittenBackOnlyWhenItChanged) {
         // The table keeps three decimals: the next run reads 845.123 and must not write again.
         {"more decimals than the table keeps", 845.123, 1000.12345, 845.12345, false, 845.123},
     };
-    int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenProject(MakeProject("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120, " + std::to_string(c.stored) +
-                                    ", 500);",
-                                "h" + std::to_string(file++) + ".kvt"));
+        OpenRows("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120, " + std::to_string(c.stored) +
+                                    ", 500);");
         const dao::ChangeStamp before = g_ProjectDatabase->changeStamp();
-        CCircularColumnBodyDrawer body(1, Pier(c.pierHeight, 2));
+        CCircularColumnBodyDrawer body(1, SquarePier(2, c.pierHeight));
         EXPECT_EQ(body.ReadData(g_ProjectDatabase, Cap(100, 150)), 1);
         EXPECT_NEAR(body.Height, c.height, 1e-9);
         EXPECT_EQ(g_ProjectDatabase->writtenSince(before), c.written);
@@ -86,14 +75,12 @@ TEST_F(CircularColumns, InvalidDataIsRefusedBeforeAnythingIsWritten) {
         {"no height left under the cap", "(1, 2, 120, 400, 500)", 150, "墩柱数据错误！"},
         {"no row", "(2, 2, 120, 400, 500)", 1000, "没有墩台身数据！"},
     };
-    int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenProject(MakeProject(std::string("INSERT INTO [圆形截面柱式墩身信息表] VALUES ") + c.row + ";",
-                                "v" + std::to_string(file++) + ".kvt"));
+        OpenRows(std::string("INSERT INTO [圆形截面柱式墩身信息表] VALUES ") + c.row + ";");
         win::messageBoxLog().clear();
         const dao::ChangeStamp before = g_ProjectDatabase->changeStamp();
-        CCircularColumnBodyDrawer body(1, Pier(c.pierHeight, 2));
+        CCircularColumnBodyDrawer body(1, SquarePier(2, c.pierHeight));
         EXPECT_EQ(body.ReadData(g_ProjectDatabase, Cap(100, 150)), 0);
         EXPECT_FALSE(g_ProjectDatabase->writtenSince(before));
         EXPECT_EQ(MessageBoxes(), std::vector<std::string>{c.message});
@@ -111,7 +98,7 @@ TEST_F(CircularColumns, ARefusedWriteIsReported) {
 }
 
 TEST_F(CircularColumns, ControlPointsAreTheColumnTops) {
-    CCircularColumnBodyDrawer body(1, Pier(1000, 2));
+    CCircularColumnBodyDrawer body(1, SquarePier(2, 1000));
     body.ColumnCount = 3;
     body.Spacing = 500;
     body.Height = 840;
@@ -127,7 +114,7 @@ TEST_F(CircularColumns, ControlPointsAreTheColumnTops) {
 
 TEST_F(CircularColumns, ColumnsWiderThanTheCapShowOutsideItsEdges) {
     OpenRows("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 1, 200, 845, 0);");
-    CCircularColumnBodyDrawer body(1, Pier(1000, 0));
+    CCircularColumnBodyDrawer body(1, SquarePier(0, 1000));
     ASSERT_EQ(body.ReadData(g_ProjectDatabase, Cap(100, 150)), 1);
     body.SetDrawingStyle(g_DrawingParameters);
     body.SetLayoutMode(0);
@@ -156,7 +143,7 @@ TEST_F(CircularColumns, ColumnsWiderThanTheCapShowOutsideItsEdges) {
 
 TEST_F(CircularColumns, TheElevationIsBrokenButDimensionedWithTheRealSizes) {
     OpenRows("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120, 0, 500);");
-    CCircularColumnBodyDrawer body(1, Pier(1000, 2));
+    CCircularColumnBodyDrawer body(1, SquarePier(2, 1000));
     ASSERT_EQ(body.ReadData(g_ProjectDatabase, Cap(180, 150)), 1);
     body.SetDrawingStyle(g_DrawingParameters);
     body.SetLayoutMode(0);
@@ -196,7 +183,7 @@ TEST_F(CircularColumns, TheElevationIsBrokenButDimensionedWithTheRealSizes) {
 
 TEST_F(CircularColumns, TheLayoutSideViewShowsTheWholeShaft) {
     OpenRows("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 1, 120, 0, 0);");
-    PierPlacement p = Pier(1000, 0);
+    PierPlacement p = SquarePier(0, 1000);
     p.DesignCapTopElevation = 20;
     p.GroundElevation = 12;
     p.BelowGroundDepth = 200;

@@ -11,18 +11,10 @@
 
 namespace {
 
-PierPlacement Square(double gradient) {
-    PierPlacement p;
-    p.PierNumber = 1;
-    p.SkewAngle = 1.5707963267948966;
-    p.Gradient = gradient;
-    return p;
-}
-
 class PierCap1 : public SubstructureTest {
 protected:
     // A cap read from one row of [①类帽梁信息表] ("L, B, H, cL, cH, cW, t, hB, eL, eR").
-    std::unique_ptr<CPierCap1Drawer> Read(const std::string& values, PierPlacement placement = Square(2)) {
+    std::unique_ptr<CPierCap1Drawer> Read(const std::string& values, PierPlacement placement = SquarePier(2)) {
         OpenRows("INSERT INTO [①类帽梁信息表] VALUES (1, " + values + ");");
         auto cap = std::make_unique<CPierCap1Drawer>(1, placement);
         EXPECT_EQ(cap->ReadData(g_ProjectDatabase), 1);
@@ -47,7 +39,7 @@ TEST_F(PierCap1, ControlPointsStandAtTheInnerFacesOfTheBlocks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CPierCap1Drawer cap(1, Square(c.G));
+        CPierCap1Drawer cap(1, SquarePier(c.G));
         cap.CapLength = 1000;
         cap.CapHeight = 150;
         cap.BlockThickness = 30;
@@ -64,7 +56,7 @@ TEST_F(PierCap1, ControlPointsStandAtTheInnerFacesOfTheBlocks) {
         EXPECT_EQ(cap.LastMarkIndex, 2);
     }
     // The soffit under the body's axis, oX from the cap centre, follows the crossfall.
-    PierPlacement offset = Square(2);
+    PierPlacement offset = SquarePier(2);
     offset.CapOffsetX = 100;
     CPierCap1Drawer cap(1, offset);
     cap.CapHeight = 150;
@@ -83,7 +75,7 @@ TEST_F(PierCap1, ReadsItsRowAndHandsItDown) {
     EXPECT_EQ(record.CapKind, 1);
     const double values[] = {1150, 180, 150, 100, 50, 25, 30, 20, 25, 25, 1.5707963267948966, 2};
     for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(record.CapValues[i], values[i]) << i;
-    CPierCap1Drawer copy(1, Square(0));
+    CPierCap1Drawer copy(1, SquarePier(0));
     copy.SetUpperInterface(record);
     EXPECT_DOUBLE_EQ(copy.RightBlockSetback, 25);
     EXPECT_DOUBLE_EQ(copy.CapGradient, 2);
@@ -96,13 +88,13 @@ TEST_F(PierCap1, ReadsItsRowAndHandsItDown) {
 
 TEST_F(PierCap1, RefusesAMissingRowAndASquareSkewOfZero) {
     OpenRows("INSERT INTO [①类帽梁信息表] VALUES (1, 1000, 180, 150, 0, 0, 0, 30, 20, 20, 20);");
-    PierPlacement noSkew = Square(2);
+    PierPlacement noSkew = SquarePier(2);
     noSkew.SkewAngle = 0;
     struct Case {
         int pier;
         PierPlacement placement;
         const char* message;
-    } cases[] = {{7, Square(2), "没有7号墩台帽梁数据！"}, {1, noSkew, "帽梁与路线前进方向夹角不能等于零！"}};
+    } cases[] = {{7, SquarePier(2), "没有7号墩台帽梁数据！"}, {1, noSkew, "帽梁与路线前进方向夹角不能等于零！"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         win::messageBoxLog().clear();

@@ -12,13 +12,6 @@
 
 namespace {
 
-PierPlacement Pier() {
-    PierPlacement p;
-    p.PierNumber = 1;
-    p.SkewAngle = 1.5707963267948966;
-    return p;
-}
-
 CapInterface CapOf(int kind, std::initializer_list<double> values, const char* text = "") {
     CapInterface cap;
     cap.CapKind = kind;
@@ -34,7 +27,7 @@ class PileCap1 : public SubstructureTest {
 protected:
     std::unique_ptr<CPileCap1Drawer> Read(const std::string& values, CapInterface cap = CapInterface{}) {
         OpenRows("INSERT INTO [①类承台信息表] VALUES (1, " + values + ");");
-        auto part = std::make_unique<CPileCap1Drawer>(1, Pier());
+        auto part = std::make_unique<CPileCap1Drawer>(1, SquarePier());
         EXPECT_EQ(part->ReadData(g_ProjectDatabase, cap), 1);
         part->SetDrawingStyle(g_DrawingParameters);
         part->SetLayoutMode(0);
@@ -109,20 +102,18 @@ TEST_F(PileCap1, RefusesWhatCannotBeAPileCap) {
         {"1200, 250, 0, 90", "承台数据错误！"},
         {"1200, 250, 150, 0", "承台数据错误！"},
     };
-    int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values);
-        OpenProject(MakeProject(std::string("INSERT INTO [①类承台信息表] VALUES (1, ") + c.values + ");",
-                                "c" + std::to_string(file++) + ".kvt"));
+        OpenRows(std::string("INSERT INTO [①类承台信息表] VALUES (1, ") + c.values + ");");
         win::messageBoxLog().clear();
-        CPileCap1Drawer part(1, Pier());
+        CPileCap1Drawer part(1, SquarePier());
         EXPECT_EQ(part.ReadData(g_ProjectDatabase, CapInterface{}), 0);
         ASSERT_EQ(win::messageBoxLog().size(), 1u);
         EXPECT_EQ(win::messageBoxLog()[0].text, c.message);
         EXPECT_EQ(win::messageBoxLog()[0].caption, "数据错误");
     }
     win::messageBoxLog().clear();
-    CPileCap1Drawer other(2, Pier());
+    CPileCap1Drawer other(2, SquarePier());
     EXPECT_EQ(other.ReadData(g_ProjectDatabase, CapInterface{}), 0);
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"没有2号墩台承台数据！"});
     // A negative skew and a zero width pass.

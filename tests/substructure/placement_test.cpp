@@ -56,11 +56,9 @@ TEST_F(Placement, CapTopAndPierHeightFollowTheHalfBridge) {
         // The stake offset (cm) moves the pier back along the route.
         {"全桥", 0, 0, 0, 90, 150, 498.5, 8.44, 544, 3},
     };
-    int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << " skew " << c.skew << " dist3 " << c.dist3);
-        OpenProject(MakeProject(Rows(c.side, c.dist1, c.dist2, c.dist3, Pier(c.skew, c.stakeOffset)),
-                                "p" + std::to_string(file++) + ".kvt"));
+        OpenRows(Rows(c.side, c.dist1, c.dist2, c.dist3, Pier(c.skew, c.stakeOffset)));
         PierAbutmentAssembly pier(1, g_ProjectDatabase);
         ASSERT_TRUE(pier.IsAssemblyLoaded()) << testing::PrintToString(MessageBoxes());
         const PierPlacement& p = pier.Placement;
@@ -96,10 +94,9 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
         {"stake beyond the ground line", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [地形资料表] WHERE Stake > 0;",
          "无法计算1号墩台处的地面高程！", "数据错误"},
     };
-    int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenProject(MakeProject(c.rows, "r" + std::to_string(file++) + ".kvt"));
+        OpenRows(c.rows);
         win::messageBoxLog().clear();
         PierAbutmentAssembly pier(1, g_ProjectDatabase);
         EXPECT_FALSE(pier.IsAssemblyLoaded());

@@ -14,21 +14,17 @@
 namespace {
 
 PierPlacement Pier(const char* body, const char* connect, double gradient = 0) {
-    PierPlacement p;
-    p.PierNumber = 1;
-    p.SkewAngle = 1.5707963267948966;
+    PierPlacement p = SquarePier(gradient);
     p.BodyType = body;
     p.ConnectType = connect;
-    p.Gradient = gradient;
     return p;
 }
 
 class SingleRowPiles : public SubstructureTest {
 protected:
     std::unique_ptr<CSingleRowPileDrawer> Read(const std::string& piles, PierPlacement placement) {
-        OpenProject(MakeProject("INSERT INTO [单排桩基础信息表] VALUES (1, " + piles +
-                                    ");\nINSERT INTO [系梁信息表] VALUES (1, 100, 120);",
-                                "p" + std::to_string(file_++) + ".kvt"));
+        OpenRows("INSERT INTO [单排桩基础信息表] VALUES (1, " + piles +
+                                    ");\nINSERT INTO [系梁信息表] VALUES (1, 100, 120);");
         auto part = std::make_unique<CSingleRowPileDrawer>(1, placement);
         EXPECT_EQ(part->ReadData(g_ProjectDatabase, CapInterface{}), 1);
         part->SetDrawingStyle(g_DrawingParameters);
@@ -42,7 +38,6 @@ protected:
             if (s.layer == "桥梁") lines.push_back(s);
         return lines;
     }
-    int file_ = 0;
 };
 
 TEST_F(SingleRowPiles, ARowNeedsAPileOfSomeThickness) {
@@ -57,8 +52,7 @@ TEST_F(SingleRowPiles, ARowNeedsAPileOfSomeThickness) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piles);
-        OpenProject(MakeProject(std::string("INSERT INTO [单排桩基础信息表] VALUES (1, ") + c.piles + ");",
-                                "r" + std::to_string(file_++) + ".kvt"));
+        OpenRows(std::string("INSERT INTO [单排桩基础信息表] VALUES (1, ") + c.piles + ");");
         win::messageBoxLog().clear();
         CSingleRowPileDrawer part(1, Pier("无", c.connect));
         EXPECT_EQ(part.ReadData(g_ProjectDatabase, CapInterface{}), 0);

@@ -83,7 +83,18 @@ void SubstructureTest::SetUpDrawing(const char* name, const char* family) {
     LoadDrawingState();
 }
 
-void SubstructureTest::OpenRows(const std::string& rowsCp936) { OpenProject(MakeProject(rowsCp936)); }
+void SubstructureTest::OpenRows(const std::string& rowsCp936) {
+    OpenProject(MakeProject(rowsCp936, "rows" + std::to_string(++projects_) + ".kvt"));
+}
+
+PierPlacement SquarePier(double gradient, double pierHeight) {
+    PierPlacement p;
+    p.PierNumber = 1;
+    p.SkewAngle = 1.5707963267948966;
+    p.Gradient = gradient;
+    p.PierHeight = pierHeight;
+    return p;
+}
 
 void SubstructureTest::OpenDemo(const std::string& moreRowsCp936) {
     const std::string demo = FileText(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
+#include "substructure/component_drawer.h"
 #include "tests/shell/shell_fixture.h"
 
 // One entity as the tests look at it.
@@ -29,7 +30,7 @@ void ExpectPoint(AcGePoint3d p, double x, double y);
 class SubstructureTest : public ShellTest {
 protected:
     void SetUp() override;
-    // A project of the schema and these rows, opened as the project.
+    // A project of the schema and these rows, opened as the project (a new file each call).
     void OpenRows(const std::string& rowsCp936);
     // The demo project followed by more SQL (rows, updates), opened as the project.
     void OpenDemo(const std::string& moreRowsCp936 = "");
@@ -39,4 +40,10 @@ protected:
     std::vector<Seen> Drawn(const char* group = nullptr) const;
     static std::vector<Seen> OfKind(const std::vector<Seen>& seen, const std::string& kind);
     static std::vector<std::string> Texts(const std::vector<Seen>& seen);
+
+private:
+    int projects_ = 0;
 };
+
+// The placement of pier 1 square to the route, everything else zero but what the test sets.
+PierPlacement SquarePier(double gradient = 0, double pierHeight = 0);

@@ -11,27 +11,18 @@
 
 namespace {
 
-PierPlacement Pier() {
-    PierPlacement p;
-    p.PierNumber = 1;
-    p.SkewAngle = 1.5707963267948966;
-    return p;
-}
-
 class TieBeam : public SubstructureTest {
 protected:
     // A beam b × Hb over n piles of diameter Dp at spacing s.
     std::unique_ptr<CTieBeamDrawer> Read(const std::string& beam, const std::string& piles) {
-        OpenProject(MakeProject("INSERT INTO [系梁信息表] VALUES (1, " + beam +
-                                    ");\nINSERT INTO [单排桩基础信息表] VALUES (1, " + piles + ");",
-                                "t" + std::to_string(file_++) + ".kvt"));
-        auto part = std::make_unique<CTieBeamDrawer>(1, Pier());
+        OpenRows("INSERT INTO [系梁信息表] VALUES (1, " + beam +
+                                    ");\nINSERT INTO [单排桩基础信息表] VALUES (1, " + piles + ");");
+        auto part = std::make_unique<CTieBeamDrawer>(1, SquarePier());
         EXPECT_EQ(part->ReadData(g_ProjectDatabase, CapInterface{}), 1);
         part->SetDrawingStyle(g_DrawingParameters);
         part->SetLayoutMode(0);
         return part;
     }
-    int file_ = 0;
 };
 
 TEST_F(TieBeam, TheBeamEndsWhereItsFacesMeetThePiles) {
@@ -62,9 +53,9 @@ TEST_F(TieBeam, TheBeamEndsWhereItsFacesMeetThePiles) {
 
 TEST_F(TieBeam, WithoutItsRowsTheBeamIsRefused) {
     OpenRows("INSERT INTO [系梁信息表] VALUES (1, 90, 120);\nINSERT INTO [单排桩基础信息表] VALUES (2, 2, 150, 2000, 500);");
-    CTieBeamDrawer first(1, Pier());
+    CTieBeamDrawer first(1, SquarePier());
     EXPECT_EQ(first.ReadData(g_ProjectDatabase, CapInterface{}), 0);
-    CTieBeamDrawer second(2, Pier());
+    CTieBeamDrawer second(2, SquarePier());
     EXPECT_EQ(second.ReadData(g_ProjectDatabase, CapInterface{}), 0);
     EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"没有基础数据！", "没有系梁数据！"}));
 }
