@@ -138,8 +138,8 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     const int pier = Placement.PierNumber;
     Placement = PierPlacement{};
     Placement.PierNumber = pier;
-    PierLayoutRow row;
-    if (!ReadPierLayoutRow(Database, pier, &row)) return 0;
+    SubstructureRow row;
+    if (!ReadSubstructureRow(Database, pier, &row)) return 0;
     PierPlacement& p = Placement;
     p.PierAbutStake = row.PierAbutStake;
     p.BentCapType = row.BentCapType;
@@ -166,9 +166,9 @@ int PierAbutmentAssembly::ReadPierPlacement() {
         return 0;
     }
     // The general row is read as the substructure reads every number: through its text.
-    const double dist1 = rows::NumberOfFieldText(COleVariant(general.Dist1));
-    const double dist2 = rows::NumberOfFieldText(COleVariant(general.Dist2));
-    const double dist3 = rows::NumberOfFieldText(COleVariant(general.Dist3));
+    const double dist1 = AsReadThroughText(general.Dist1);
+    const double dist2 = AsReadThroughText(general.Dist2);
+    const double dist3 = AsReadThroughText(general.Dist3);
     const CString side = general.LeftOrRight;
     const bool left = side == "左半桥", right = side == "右半桥", whole = side == "全桥";
     if (!left && !right && !whole) {

@@ -119,8 +119,8 @@ PierSizeTable::PierSizeTable(CDaoDatabase* db, std::vector<int> piers)
 }
 
 int PierSizeTable::ReadPierComponentTables() {
-    PierLayoutRow first;
-    if (!ReadPierLayoutRow(Database, FirstPier, &first)) return 0;
+    SubstructureRow first;
+    if (!ReadSubstructureRow(Database, FirstPier, &first)) return 0;
     TypeNames[kCap] = first.BentCapType;
     TypeNames[kBody] = first.BodyType;
     TypeNames[kConnection] = first.ConnectType;
@@ -130,14 +130,14 @@ int PierSizeTable::ReadPierComponentTables() {
     const std::set<int> chosen(Piers.begin(), Piers.end());
     Gradients.clear();
     Angles.clear();
-    const RowRead read = ForEachRow<PierLayoutRow>(
+    const RowRead read = ForEachRow<SubstructureRow>(
         Database,
-        [&](const PierLayoutRow& row) {
+        [&](const SubstructureRow& row) {
             if (!chosen.count(row.PierAbutNum)) return;
-            Gradients.push_back(row.PierAbutGradient);
-            Angles.push_back(row.PierAbutAngle);
+            Gradients.push_back(AsReadThroughText(row.PierAbutGradient));
+            Angles.push_back(AsReadThroughText(row.PierAbutAngle));
         },
-        RowQuery::OrderBy(PierLayoutRow::kTable, "PierAbutNum"));
+        RowQuery::OrderBy(SubstructureRow::kTable, "PierAbutNum"));
     if (!read) {
         ShowDataError("没有下构布置信息表！");
         return 0;

@@ -93,8 +93,6 @@ void DrawParts(PierAbutmentAssembly& pier, const CString& group, const GroupView
     }
 }
 
-// The general row's distances as the substructure reads numbers: through their text.
-double AsRead(double value) { return rows::NumberOfFieldText(COleVariant(value)); }
 
 }  // namespace
 
@@ -154,9 +152,9 @@ std::vector<double> CollectControlElevations(PierAbutmentAssembly& pier) {
 void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, double originY, DrawingParameters dp,
                                int side) {
     GeneralInfoRow general;
-    PierLayoutRow row;
-    if (!ReadFirstRow(db, general) || !ReadFirstRow(db, row, PierLayoutRowOf(pier))) return;
-    const double w = row.BriCntrToCapX * 0.01;
+    SubstructureRow row;
+    if (!ReadFirstRow(db, general) || !ReadFirstRow(db, row, SubstructureRowOf(pier))) return;
+    const double w = AsReadThroughText(row.BriCntrToCapX) * 0.01;
     PierAbutmentAssembly assembly;
     assembly.LoadAssembly(pier, db);
     assembly.SetAssemblyDrawingState(dp);
@@ -167,7 +165,8 @@ void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, doubl
     CrossfallAtStake(db, s, &left, &right);
     double E = std::numeric_limits<double>::quiet_NaN();
     if (!DesignElevationAtStake(db, s, &E) || !std::isfinite(E)) return;
-    const double dist1 = AsRead(general.Dist1), dist2 = AsRead(general.Dist2), dist3 = AsRead(general.Dist3);
+    const double dist1 = AsReadThroughText(general.Dist1), dist2 = AsReadThroughText(general.Dist2),
+                 dist3 = AsReadThroughText(general.Dist3);
     double H;
     if (general.LeftOrRight == "左半桥")
         H = E - (dist1 - dist3 + w) * left * 0.01;

@@ -74,6 +74,16 @@ TEST_F(Placement, CapTopAndPierHeightFollowTheHalfBridge) {
     }
 }
 
+TEST_F(Placement, NumbersAreTakenAsTheirFieldsTextsRead) {
+    // Three decimals are kept, the rest cut: stake 500.1239 is 500.123, a depth of 200.0009 is 200.
+    OpenRows(Rows("全桥", 0, 0, 0.0019, "1, 500.1239, '无', '无', '无', '无', 200.0009, 150, 90, 2, 300, 0, 0, 0, 0, "
+                                      "0, 0, 0"));
+    PierAbutmentAssembly pier(1, g_ProjectDatabase);
+    ASSERT_TRUE(pier.IsAssemblyLoaded());
+    EXPECT_DOUBLE_EQ(pier.Placement.PierAbutStake, 500.123);
+    EXPECT_NEAR(pier.Placement.PierHeight, 544 - 2 * 0.001, 1e-9) << "Dist3 0.0019 read as 0.001";
+}
+
 TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
     struct Case {
         const char* what;
