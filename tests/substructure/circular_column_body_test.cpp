@@ -10,6 +10,7 @@
 #include "substructure/body_height_write_back.h"
 #include "substructure/circular_column_body.h"
 #include "substructure/member_rows.h"
+#include "substructure/tie_beam.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {
@@ -110,6 +111,17 @@ TEST_F(CircularColumns, ControlPointsAreTheColumnTops) {
     ASSERT_EQ(body.GetControlElevations().size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(body.GetControlElevations()[i], expected[i], 1e-12);
     EXPECT_EQ(body.LastMarkIndex, 5);
+
+    // A bottom never computed (exactly 0) hands the top on; a connection hands its 0 on.
+    CCircularColumnBodyDrawer fresh(1, SquarePier());
+    fresh.SetTopElevation(20, 1);
+    double bottom = -1;
+    fresh.GetBottomElevation(&bottom, nullptr);
+    EXPECT_EQ(bottom, 20);
+    CTieBeamDrawer beam(1, SquarePier());
+    beam.SetTopElevation(20, 1);
+    beam.GetBottomElevation(&bottom, nullptr);
+    EXPECT_EQ(bottom, 0);
 }
 
 TEST_F(CircularColumns, ColumnsWiderThanTheCapShowOutsideItsEdges) {
