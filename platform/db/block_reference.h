@@ -29,6 +29,7 @@ public:
         return Acad::eOk;
     }
     const db::DxfClass& dxfClass() const override;
+    std::string dxfInMissing() const override { return block_.isNull() ? "the block name (group 2)" : ""; }
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:

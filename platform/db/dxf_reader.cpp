@@ -3,6 +3,7 @@
 // objects not read yet get empty slots that the objects fill when they arrive.
 #include "platform/db/dxf_reader.h"
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -63,7 +64,8 @@ TagList tokenize(const std::string& text) {
         auto readReal = [&](std::string_view v, double& out) {
             v = trim(v);
             auto rr = std::from_chars(v.data(), v.data() + v.size(), out);
-            if (rr.ec != std::errc() || rr.ptr != v.data() + v.size() || v.empty())
+            // "nan" and "inf" parse, but no drawing can hold them (nor could it be saved).
+            if (rr.ec != std::errc() || rr.ptr != v.data() + v.size() || v.empty() || !std::isfinite(out))
                 throw ParseError{lineNo + 1, "bad number \"" + std::string(v) + "\""};
         };
         switch (kind) {
@@ -73,13 +75,22 @@ TagList tokenize(const std::string& text) {
             std::string_view v = trim(value);
             auto rr = std::from_chars(v.data(), v.data() + v.size(), t.i);
             if (rr.ec != std::errc() || rr.ptr != v.data() + v.size() || v.empty()) {
-                // Some writers put a real where an integer belongs ("1.0"): take it when whole.
+                // Some writers put a real where an integer belongs ("1.0"): take it when whole and
+                // within the group's range (a huge or non-finite real has no integer to become).
                 double d = 0;
                 readReal(v, d);
-                if (d != static_cast<double>(static_cast<long>(d)))
+                if (!(d >= -2147483648.0 && d <= 4294967295.0) || d != std::trunc(d))
                     throw ParseError{lineNo + 1, "bad number \"" + std::string(v) + "\""};
                 t.i = static_cast<long>(d);
             }
+            // A 16-bit group holds -32768 to 65535 (signed or unsigned as the writer saw it), a
+            // 32-bit group -2^31 to 2^32 - 1: anything wider would be cut to another value. The
+            // 64-bit groups (160-169: sizes of data this layer skips) are only checked above.
+            const bool wide = code >= 160 && code <= 169;
+            const long low = kind == ValueKind::Int16 ? -32768L : -2147483648L;
+            const long high = kind == ValueKind::Int16 ? 65535L : 4294967295L;
+            if (!wide && (t.i < low || t.i > high))
+                throw ParseError{lineNo + 1, "number out of range \"" + std::string(v) + "\""};
             break;
         }
         case ValueKind::Point:
@@ -232,6 +243,8 @@ private:
         }
         readObject(*o, tags, in_, true);
         if (in_.status() != Acad::eOk) throw ParseError{line, in_.message()};
+        std::string missing = o->dxfInMissing();
+        if (!missing.empty()) throw ParseError{line, o->dxfClass().dxfName + std::string(" without ") + missing};
         return id;
     }
 
@@ -304,6 +317,13 @@ private:
         db_.refreshDefaultIds();
     }
 
+    // The followers of the last owner are over; it completes itself once every handle of the file
+    // is known, so that what it makes takes no handle a later object holds.
+    void endFollowers() {
+        if (lastOwner_) followed_.push_back(lastOwner_);
+        lastOwner_ = nullptr;
+    }
+
     // One entity (and, for a polyline, the vertices and SEQEND that follow it) into a block.
     void entity(AcDbBlockTableRecord* block, bool useSpaceFlag) {
         int line = t_[i_].line;
@@ -318,11 +338,11 @@ private:
             } else {
                 delete f;
             }
-            if (kind == "SEQEND") lastOwner_ = nullptr;
+            if (kind == "SEQEND") endFollowers();
             return;
         }
+        endFollowers();
         AcDbObject* o = createDxfObject(kind, tags);
-        lastOwner_ = nullptr;
         if (!o || !AcDbEntity::cast(o)) {
             delete o;
             return;  // an entity kind this layer does not keep
@@ -397,7 +417,7 @@ private:
                 if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected an entity"};
                 entity(rec, false);
             }
-            lastOwner_ = nullptr;
+            endFollowers();
             (void)owner;
         }
     }
@@ -425,6 +445,7 @@ private:
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
+                endFollowers();
                 ++i_;
                 return;
             }
@@ -456,6 +477,7 @@ private:
     }
 
     void finish() {
+        for (AcDbObject* o : followed_) o->dxfInFollowersEnd(&db_);
         if (db_.blockTableId().isNull()) setTables();
         // Dictionary entries and group members that name objects the file never held are dropped,
         // so no reference points nowhere.
@@ -485,6 +507,7 @@ private:
     std::map<std::string, AcDbObjectId> tableIds_;
     std::map<std::string, std::string> names_;
     AcDbObject* lastOwner_ = nullptr;
+    std::vector<AcDbObject*> followed_;
     AcDbHandle handseed_;
 };
 

@@ -219,13 +219,16 @@ void writeBlock(AcDbDatabase& db, TextSink& s, AcDbBlockTableRecord& b) {
 }
 
 // Objects of the OBJECTS section: the named-object dictionary first, then everything reachable from
-// it and from extension dictionaries, in handle order.
+// it and from extension dictionaries, in handle order. A dictionary may name an entity, a table or
+// a table record (a file from another program did): those are written in their own sections only,
+// or a second copy would come back under another handle.
 std::vector<AcDbObjectId> objectsToWrite(AcDbDatabase& db) {
     std::set<AcDbObjectId> seen;
     std::vector<AcDbObjectId> todo;
     auto push = [&](AcDbObjectId id) {
         AcDbObject* o = objectOf(id);
         if (!o || o->isErased() || seen.count(id)) return;
+        if (AcDbEntity::cast(o) || AcDbSymbolTable::cast(o) || AcDbSymbolTableRecord::cast(o)) return;
         seen.insert(id);
         todo.push_back(id);
     };

@@ -84,6 +84,12 @@ public:
     virtual void dxfOutFollowers(db::TagSink&) const {}
     // The reader hands over an object that followed this one (a vertex, SEQEND); false: not taken.
     virtual bool dxfInFollower(AcDbObject*) { return false; }
+    // The reader says no more followers come (the next object began, or the block or section
+    // ended): a polyline whose SEQEND never came gets the handle of one, as a new polyline does.
+    virtual void dxfInFollowersEnd(AcDbDatabase*) {}
+    // Once read from a file: what the object cannot be without and the file did not give ("" when
+    // whole). Such an object would be written back into a file no reader takes.
+    virtual std::string dxfInMissing() const { return ""; }
     // Called once the object has its id and handle in a database.
     virtual void subAddedToDatabase(AcDbDatabase* db) {}
     // Called when the object is erased or brought back (groups drop the reactors they set).

@@ -117,6 +117,10 @@ void VertexList::addedToDatabase(AcDbObject* owner, AcDbDatabase* db) {
         ids_.push_back(id);
     }
     pending_.clear();
+    followersEnd(db);
+}
+
+void VertexList::followersEnd(AcDbDatabase* db) {
     if (seqend_.isNull()) db->getAcDbObjectId(seqend_, true, db->nextHandle());
 }
 

@@ -89,6 +89,7 @@ public:
     void transformBy(const AcGeMatrix3d& m);
     void writeFollowers(const AcDbEntity& owner, TagSink& s) const;
     bool takeFollower(AcDbObject* owner, AcDbObject* f, AcRxClass* vertexClass);
+    void followersEnd(AcDbDatabase* db);
 private:
     std::vector<std::unique_ptr<AcDbEntity>> pending_;
     std::vector<AcDbObjectId> ids_;
@@ -122,6 +123,7 @@ public:
     const db::DxfClass& dxfClass() const override;
     void dxfOutFollowers(db::TagSink& s) const override { vertices_.writeFollowers(*this, s); }
     bool dxfInFollower(AcDbObject* f) override { return vertices_.takeFollower(this, f, AcDb2dVertex::desc()); }
+    void dxfInFollowersEnd(AcDbDatabase* db) override { vertices_.followersEnd(db); }
     void subAddedToDatabase(AcDbDatabase* db) override;
     void subErase(bool erasing) override { vertices_.erase(erasing); }
 protected:
@@ -156,6 +158,7 @@ public:
     const db::DxfClass& dxfClass() const override;
     void dxfOutFollowers(db::TagSink& s) const override { vertices_.writeFollowers(*this, s); }
     bool dxfInFollower(AcDbObject* f) override { return vertices_.takeFollower(this, f, AcDb3dPolylineVertex::desc()); }
+    void dxfInFollowersEnd(AcDbDatabase* db) override { vertices_.followersEnd(db); }
     void subAddedToDatabase(AcDbDatabase* db) override;
     void subErase(bool erasing) override { vertices_.erase(erasing); }
 protected:

@@ -59,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
     BadCase{"BadGroupCode", smallFile("  0\nLINE\n  x8\n0\n"), "bad group code"},
     BadCase{"BadNumber", smallFile("  0\nLINE\n  8\n0\n 10\n1.2.3\n 20\n0\n"), "bad number"},
     BadCase{"BadInteger", smallFile("  0\nLINE\n  8\n0\n 62\nred\n"), "bad number"},
+    // An integer group given a real that no integer can hold: refused, never cast.
+    BadCase{"HugeRealInInteger", smallFile("  0\nLINE\n  8\n0\n 62\n1e110\n"), "line 20: bad number"},
+    BadCase{"NanInInteger", smallFile("  0\nLINE\n  8\n0\n 62\nnan\n"), "line 20: bad number"},
+    BadCase{"InfinityInInteger", smallFile("  0\nLINE\n  8\n0\n 62\n-inf\n"), "line 20: bad number"},
+    BadCase{"NanCoordinate", smallFile("  0\nLINE\n  8\n0\n 10\nnan\n 20\n0\n"), "line 20: bad number"},
+    BadCase{"TwentyDigitInteger", smallFile("  0\nLINE\n  8\n0\n 62\n12345678901234567890\n"), "line 20: bad number"},
+    BadCase{"ShortGroupOutOfRange", smallFile("  0\nLINE\n  8\n0\n 62\n70000\n"), "line 20: number out of range"},
+    BadCase{"WholeRealInInteger", smallFile("  0\nLINE\n  5\n2A\n  8\n0\n 62\n1.0\n 10\n1.5\n 20\n2.5\n 30\n0.0\n"
+                                            " 11\n4.0\n 21\n5.0\n 31\n0.0\n"), ""},
+    // Saved again it would carry an empty block name, which no reader takes.
+    BadCase{"InsertWithoutBlockName", smallFile("  0\nINSERT\n  5\n2B\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n"),
+            "line 15: INSERT without the block name (group 2)"},
     BadCase{"MissingEof", smallFile(kLine, ""), "without EOF"},
     BadCase{"EmptyFile", "", "without EOF"}),
     [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });

@@ -1,6 +1,7 @@
 // Objects of the database: opening rules, dictionaries, groups as persistent reactors, extended
 // data that moves with its entity, linetype loading, and saves that fail without harm.
 #include <gtest/gtest.h>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,7 +84,10 @@ TEST(Dictionary, KeysIgnoreCaseAndReplacingErasesTheOldObject) {
     std::string key;
     ASSERT_EQ(nod->nameAt(secondId, key), Acad::eOk);
     EXPECT_EQ(key, "CenterLine_H");  // the key keeps the spelling it was first put in with
-    EXPECT_EQ(nod->setAt("", new AcDbXrecord, found), Acad::eInvalidKey);
+    // A refused key leaves the object with its caller, who frees it.
+    auto refused = std::make_unique<AcDbXrecord>();
+    EXPECT_EQ(nod->setAt("", refused.get(), found), Acad::eInvalidKey);
+    if (refused->isDatabaseResident()) refused.release();
     nod->close();
 }
 
