@@ -116,10 +116,18 @@ public:
     UINT GetItemID(int index) const;
     int CommandToIndex(UINT id) const;
     int GetCount() const;
-    CToolBarCtrl& GetToolBarCtrl() const { return *reinterpret_cast<CToolBarCtrl*>(const_cast<CToolBar*>(this)); }
+    // The bar's own window, driven as a tool-bar control: a second object on the same window that
+    // never owns it (the bar stays the window's object and destroys it).
+    CToolBarCtrl& GetToolBarCtrl() const {
+        m_toolBarCtrl.m_hWnd = m_hWnd;
+        return m_toolBarCtrl;
+    }
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     // The idle pass over every tool bar that exists.
     static void idleUpdateAll();
+
+private:
+    mutable CToolBarCtrl m_toolBarCtrl;
 };
 
 class CDialogBar : public CControlBar {

@@ -60,10 +60,11 @@ TEST_F(ResourcesTest, SortedTemplateListsComeUpInOrder) {
     answers("@dialog 1116:select=0 OK\n");
     CDialog d(1013);
     ASSERT_TRUE(d.Create(1013u));
-    CComboBox* styles = static_cast<CComboBox*>(d.GetDlgItem(1112));
-    ASSERT_EQ(styles->GetCount(), 2);
+    CComboBox styles;
+    ASSERT_TRUE(styles.SubclassDlgItem(1112, &d));
+    ASSERT_EQ(styles.GetCount(), 2);
     CString first;
-    styles->GetLBText(0, first);
+    styles.GetLBText(0, first);
     EXPECT_EQ(first, "Ⅰ,Ⅱ,Ⅲ,...") << "Ⅰ (A2 F1) sorts before Ａ (A3 C1)";
     d.DestroyWindow();
 }
