@@ -1,0 +1,2 @@
+CREATE TABLE [x]]y] (a TEXT(5), b LONG, c BIT, d DATETIME, e MEMO);
+INSERT INTO [x]]y] VALUES ('abc', 70000, -1, '2024-01-01', x'FF00');

@@ -1,0 +1,1 @@
+Select * From [一般信息表]

@@ -1,0 +1,1 @@
+Select * From [下构布置信息表] Where PierAbutNum=3

@@ -1,0 +1,1 @@
+Select * From [图形布置信息表] WHERE (((图形布置信息表.DrawingName)="桥型布置图"))

@@ -1,0 +1,1 @@
+Select * From [平曲线资料表] Order By [ID]

@@ -1,0 +1,1 @@
+Select * From [桥面高程计算点信息表] Where (Stake Between 12400 And 12530) And Name Like "K*" Order By Stake Desc

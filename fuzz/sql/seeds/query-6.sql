@@ -1,0 +1,1 @@
+Select Distinct [图名] & "-" & 'x''y' From [图形布置信息表] Inner Join [一般信息表] On [图形布置信息表].ID = [一般信息表].ID Where Not IsNull([图名]) And True;

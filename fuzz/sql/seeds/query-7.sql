@@ -1,0 +1,1 @@
+SELECT COUNT(*) AS N, Max(Stake) FROM [竖曲线资料表] GROUP BY Stake HAVING N >= 1.5e2
