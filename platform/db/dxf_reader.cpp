@@ -119,7 +119,9 @@ TagList tokenize(const std::string& text) {
             break;
         default: t.s.assign(value.data(), value.size()); break;
         }
-        if (code == 0 || code == 2 || code == 9 || code == 100) t.s = std::string(trim(t.s));
+        // Names (group 2, and the layer, style and other names that refer to them) keep their blanks:
+        // trimmed in one place and not the other, a name " " would come back as two different names.
+        if (code == 0 || code == 9 || code == 100) t.s = std::string(trim(t.s));
         tags.push_back(std::move(t));
     }
     return tags;
@@ -141,7 +143,7 @@ public:
             if (tag.s != "SECTION") throw ParseError{tag.line, "expected SECTION, found \"" + tag.s + "\""};
             ++i_;
             if (i_ >= t_.size() || t_[i_].code != 2) throw ParseError{tag.line, "a SECTION without its name"};
-            std::string name = t_[i_].s;
+            std::string name(trim(t_[i_].s));
             ++i_;
             if (name == "HEADER") header();
             else if (name == "TABLES") tables();
@@ -261,7 +263,7 @@ private:
             std::string name;
             AcDbHandle h;
             for (const Tag& tg : head) {
-                if (tg.code == 2 && name.empty()) name = tg.s;
+                if (tg.code == 2 && name.empty()) name = trim(tg.s);
                 if (tg.code == 5 && h.isNull()) h = AcDbHandle(tg.s.c_str());
             }
             AcDbSymbolTable* table = makeTable(name);
