@@ -13,7 +13,8 @@ AcDbEntity* newArrowHead(AcDbDatabase* db, AcDbObjectId block, const std::string
     if (!(size > 0) || w.isZeroLength()) return nullptr;
     w.normalize();
     AcDbObjectId arrowBlock;
-    if (!block.isNull() && block.stub()->object && !block.isErased()) arrowBlock = block;
+    // A block only when the style names one (a file may name any other object there).
+    if (AcDbBlockTableRecord::cast(isLive(block) ? block.stub()->object.get() : nullptr)) arrowBlock = block;
     else if (!blockName.empty() && db) arrowBlock = db->recordId(db->blockTableId(), blockName.c_str());
     if (!arrowBlock.isNull()) {
         auto* ref = new AcDbBlockReference(tip, arrowBlock);

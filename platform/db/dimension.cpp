@@ -1,6 +1,8 @@
 // Dimensions: measurement, text, the geometry of their "*D" blocks and their DXF form.
 #include "platform/db/dimension.h"
 #include <cmath>
+#include <cstring>
+#include <set>
 #include "platform/db/arrowhead.h"
 #include "platform/db/database.h"
 #include "platform/db/line.h"
@@ -26,7 +28,13 @@ AcDbDimension::AcDbDimension(const AcDbDimension& o)
       textRotation_(o.textRotation_), normal_(o.normal_) {}
 
 DimVars AcDbDimension::vars() const {
-    return dimVarsOf(style_, isDatabaseResident() ? database() : acdbHostApplicationServices()->workingDatabase());
+    AcDbDatabase* db = isDatabaseResident() ? database() : acdbHostApplicationServices()->workingDatabase();
+    // One in a drawing without a style (read from a file that names none) draws as Standard, the
+    // style its file then names.
+    AcDbObjectId style = style_;
+    if (isDatabaseResident() && !AcDbDimStyleTableRecord::cast(isLive(style) ? style.stub()->object.get() : nullptr))
+        style = db->recordId(db->dimStyleTableId(), "Standard");
+    return dimVarsOf(style, db);
 }
 
 std::string AcDbDimension::formattedText() const { return db::dimensionText(text_, measurementValue(), vars()); }
@@ -89,7 +97,8 @@ std::vector<std::unique_ptr<AcDbEntity>> AcDbDimension::buildGeometry() const {
         t->setHeight(v.dimtxt * scale > 0 ? v.dimtxt * scale : 2.5);
         t->setRotation(rot);
         AcDbObjectId ts = v.dimtxsty;
-        if ((ts.isNull() || !ts.stub()->object) && db) ts = db->recordId(db->textStyleTableId(), "Standard");
+        if (!AcDbTextStyleTableRecord::cast(isLive(ts) ? ts.stub()->object.get() : nullptr) && db)
+            ts = db->recordId(db->textStyleTableId(), "Standard");
         t->setTextStyle(ts);
         style(t, v.dimclrt);
     }
@@ -105,9 +114,12 @@ Acad::ErrorStatus AcDbDimension::getGeomExtents(AcDbExtents& ext) const {
     return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 
-void AcDbDimension::updateBlock() {
+void AcDbDimension::updateBlock(std::set<AcDbObjectId>& blocksTaken) {
     AcDbDatabase* db = database();
     if (!db) return;
+    // A file may name a layout, a named block or another dimension's block here.
+    auto* named = AcDbBlockTableRecord::cast(isLive(block_) ? block_.stub()->object.get() : nullptr);
+    if (named && (std::strncmp(named->name(), "*D", 2) != 0 || blocksTaken.count(block_))) block_ = AcDbObjectId();
     if (!userTextPos_) {
         // Keep the written text position where the text is drawn.
         DimVars v = vars();
@@ -147,13 +159,16 @@ void AcDbDimension::updateBlock() {
         }
     }
     for (; i < old.size(); ++i) db->eraseInternal(old[i]);
+    blocksTaken.insert(block_);
 }
 
 namespace db {
 void updateDimensionBlocks(AcDbDatabase& db) {
-    for (AcDbObjectId id : db.objectIdsUnordered()) {
+    // In handle order, so that which of two dimensions naming one block keeps it never changes.
+    std::set<AcDbObjectId> taken;
+    for (AcDbObjectId id : db.allObjectIds()) {
         auto* d = AcDbDimension::cast(id.stub()->object.get());
-        if (d && !d->isErased() && !d->ownerId().isNull()) d->updateBlock();
+        if (d && !d->isErased() && !d->ownerId().isNull()) d->updateBlock(taken);
     }
 }
 }  // namespace db

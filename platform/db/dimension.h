@@ -5,6 +5,7 @@
 // filled arrow) and text, rebuilt before every save so that other readers draw it as it is now.
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "platform/db/dimstyle.h"
@@ -41,8 +42,10 @@ public:
 
     // The entities of the dimension's block, in block coordinates (= world).
     std::vector<std::unique_ptr<AcDbEntity>> buildGeometry() const;
-    // Rebuilds the "*D" block, keeping the handles of the entities it had.
-    void updateBlock();
+    // Rebuilds the "*D" block, keeping the handles of the entities it had. blocksTaken holds the
+    // blocks dimensions drew into so far: a block that is no anonymous dimension block, or one
+    // already taken, is left to its owners and the dimension gets a block of its own.
+    void updateBlock(std::set<AcDbObjectId>& blocksTaken);
 
     Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
     void subAddedToDatabase(AcDbDatabase* db) override;

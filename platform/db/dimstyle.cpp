@@ -160,7 +160,7 @@ const DxfClass& AcDbDimStyleTableRecord::dxfClass() const {
         f.push_back(custom(341,
             [](const AcDbObject& o, TagSink& s, int code, unsigned) {
                 AcDbObjectId id = static_cast<const AcDbDimStyleTableRecord&>(o).dimldrblk();
-                if (!id.isNull()) s.ref(code, id);
+                if (isLive(id)) s.ref(code, id);
             },
             [](AcDbObject& o, const Tag& t, DxfIn& in, unsigned) {
                 static_cast<AcDbDimStyleTableRecord&>(o).setDimldrblk(in.resolve(t));
@@ -169,7 +169,7 @@ const DxfClass& AcDbDimStyleTableRecord::dxfClass() const {
         f.push_back(custom(342,
             [](const AcDbObject& o, TagSink& s, int code, unsigned) {
                 AcDbObjectId id = static_cast<const AcDbDimStyleTableRecord&>(o).dimblk();
-                if (!id.isNull()) s.ref(code, id);
+                if (isLive(id)) s.ref(code, id);
             },
             [](AcDbObject& o, const Tag& t, DxfIn& in, unsigned) {
                 static_cast<AcDbDimStyleTableRecord&>(o).setDimblk(in.resolve(t));

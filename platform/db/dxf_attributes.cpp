@@ -46,15 +46,15 @@ void writeObject(const AcDbObject& o, TagSink& s) {
     s.handle(cls.handleCode, o.handle());
     const AcDbObjectIdArray& reactors = o.persistentReactors();
     bool anyReactor = false;
-    for (const AcDbObjectId& r : reactors) anyReactor |= !r.isNull() && !r.isErased();
+    for (const AcDbObjectId& r : reactors) anyReactor |= isLive(r);
     if (anyReactor) {
         s.text(102, "{ACAD_REACTORS");
         for (const AcDbObjectId& r : reactors)
-            if (!r.isNull() && !r.isErased()) s.ref(330, r);
+            if (isLive(r)) s.ref(330, r);
         s.text(102, "}");
     }
     AcDbObjectId xd = o.extensionDictionary();
-    if (!xd.isNull() && !xd.isErased()) {
+    if (isLive(xd)) {
         s.text(102, "{ACAD_XDICTIONARY");
         s.ref(360, xd);
         s.text(102, "}");

@@ -65,7 +65,10 @@ inline void putValue(TagSink& s, int code, const AcGeVector3d& v, unsigned f) {
     if ((f & kOmitZAxis) && v.x == 0 && v.y == 0 && v.z == 1) return;
     s.point(code, AcGePoint3d(v.x, v.y, v.z));
 }
-inline void putValue(TagSink& s, int code, const AcDbObjectId& v, unsigned f) { if (!((f & kOmitZero) && v.isNull())) s.ref(code, v); }
+// A reference to an object that is there: a handle the file never filled, or an erased object, is
+// written as no reference, since it reads back as none.
+inline bool isLive(const AcDbObjectId& id) { return !id.isNull() && id.stub()->object && !id.isErased(); }
+inline void putValue(TagSink& s, int code, const AcDbObjectId& v, unsigned f) { if (!((f & kOmitZero) && !isLive(v))) s.ref(code, v); }
 
 inline bool getValue(const Tag& t, double& v, unsigned f, DxfIn&) { v = (f & kAngle) ? degreesToRadians(t.v[0]) : t.v[0]; return true; }
 inline bool getValue(const Tag& t, short& v, unsigned, DxfIn&) { v = static_cast<short>(t.i); return true; }

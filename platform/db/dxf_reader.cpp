@@ -28,10 +28,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool isXCode(int c) {
-    return (c >= 10 && c <= 18) || (c >= 110 && c <= 112) || c == 210 || (c >= 1010 && c <= 1013);
-}
-
 // Splits the text into tags. Throws ParseError on a truncated file, a bad code or a bad number.
 TagList tokenize(const std::string& text) {
     std::vector<std::string_view> lines;
@@ -95,7 +91,7 @@ TagList tokenize(const std::string& text) {
         }
         case ValueKind::Point:
             readReal(value, t.v[0]);
-            if (isXCode(code)) {
+            {
                 // y and z follow as code+10 and code+20 (z may be missing in 2D points).
                 if (i + 3 < lines.size()) {
                     std::string_view ycs = trim(lines[i + 2]);

@@ -218,31 +218,18 @@ void writeBlock(AcDbDatabase& db, TextSink& s, AcDbBlockTableRecord& b) {
     s.text(100, "AcDbBlockEnd");
 }
 
-// Objects of the OBJECTS section: the named-object dictionary first, then everything reachable from
-// it and from extension dictionaries, in handle order. A dictionary may name an entity, a table or
-// a table record (a file from another program did): those are written in their own sections only,
-// or a second copy would come back under another handle.
+// Objects of the OBJECTS section: the named-object dictionary first, then every other object that
+// is neither an entity nor a table or table record (those have sections of their own), in handle
+// order. Every one is written, reachable from a dictionary or not: an object another one refers to
+// then always comes back, and one a file from another program left hanging is kept as it was.
 std::vector<AcDbObjectId> objectsToWrite(AcDbDatabase& db) {
-    std::set<AcDbObjectId> seen;
-    std::vector<AcDbObjectId> todo;
-    auto push = [&](AcDbObjectId id) {
-        AcDbObject* o = objectOf(id);
-        if (!o || o->isErased() || seen.count(id)) return;
-        if (AcDbEntity::cast(o) || AcDbSymbolTable::cast(o) || AcDbSymbolTableRecord::cast(o)) return;
-        seen.insert(id);
-        todo.push_back(id);
-    };
+    std::vector<AcDbObjectId> out;
     for (AcDbObjectId id : db.objectIdsUnordered()) {
         AcDbObject* o = objectOf(id);
-        if (o && !o->isErased() && !o->extensionDictionary().isNull()) push(o->extensionDictionary());
+        if (!o || o->isErased()) continue;
+        if (AcDbEntity::cast(o) || AcDbSymbolTable::cast(o) || AcDbSymbolTableRecord::cast(o)) continue;
+        out.push_back(id);
     }
-    push(db.namedObjectsDictionaryId());
-    for (std::size_t i = 0; i < todo.size(); ++i) {
-        auto* d = AcDbDictionary::cast(objectOf(todo[i]));
-        if (d)
-            for (const auto& e : d->entries()) push(e.second);
-    }
-    std::vector<AcDbObjectId> out(seen.begin(), seen.end());
     std::sort(out.begin(), out.end());
     auto nod = std::find(out.begin(), out.end(), db.namedObjectsDictionaryId());
     if (nod != out.end()) std::rotate(out.begin(), nod, nod + 1);

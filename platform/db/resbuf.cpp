@@ -23,17 +23,20 @@ ValueKind dxfValueKind(int code) {
     if (code == -4) return ValueKind::Text;
     if (code < 0) return ValueKind::None;
     if (code <= 9) return ValueKind::Text;
-    if (code <= 39) return ValueKind::Point;
+    // A point is one value at its x code (its y and z follow as code+10 and code+20); a y or z code
+    // on its own, like elevation 38 and thickness 39, is one real, so it is written back as one.
+    if (code <= 18) return ValueKind::Point;
     if (code <= 59) return ValueKind::Real;
     if (code <= 79) return ValueKind::Int16;
     if (code >= 90 && code <= 99) return ValueKind::Int32;
     if (code == 100 || code == 101 || code == 102 || code == 105) return ValueKind::Text;
-    if (code >= 110 && code <= 119) return ValueKind::Point;
-    if (code >= 120 && code <= 139) return ValueKind::Point;
+    if (code >= 110 && code <= 112) return ValueKind::Point;
+    if (code >= 113 && code <= 139) return ValueKind::Real;
     if (code >= 140 && code <= 149) return ValueKind::Real;
     if (code >= 160 && code <= 169) return ValueKind::Int32;  // 64-bit in the file, kept in 32 bits here
     if (code >= 170 && code <= 179) return ValueKind::Int16;
-    if (code >= 210 && code <= 239) return ValueKind::Point;
+    if (code == 210) return ValueKind::Point;
+    if (code >= 211 && code <= 239) return ValueKind::Real;
     if (code >= 270 && code <= 289) return ValueKind::Int16;
     if (code >= 290 && code <= 299) return ValueKind::Int16;
     if (code >= 300 && code <= 309) return ValueKind::Text;
@@ -55,6 +58,7 @@ ValueKind dxfValueKind(int code) {
     if (code == 1004) return ValueKind::Binary;
     if (code == 1005) return ValueKind::Text;
     if (code >= 1010 && code <= 1013) return ValueKind::Point;
+    if (code >= 1020 && code <= 1033) return ValueKind::Real;
     if (code >= 1040 && code <= 1042) return ValueKind::Real;
     if (code == 1070) return ValueKind::Int16;
     if (code == 1071) return ValueKind::Int32;

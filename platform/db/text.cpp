@@ -10,8 +10,8 @@ ACDB_DEFINE_MEMBERS(AcDbText, AcDbEntity, "TEXT")
 
 namespace db {
 const char* recordNameOf(AcDbObjectId id) {
-    if (id.isNull() || !id.stub()->object) return "";
-    return static_cast<AcDbSymbolTableRecord*>(id.stub()->object.get())->name();
+    auto* r = AcDbSymbolTableRecord::cast(id.isNull() ? nullptr : id.stub()->object.get());
+    return r ? r->name() : "";
 }
 
 AcDbObjectId styleByName(DxfIn& in, const std::string& name, bool& ok) {
