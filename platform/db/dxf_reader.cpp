@@ -289,6 +289,10 @@ private:
                     continue;  // a record of a table this layer does not keep
                 }
                 AcDbObjectId id = placeObject(rec, tags, recLine);
+                // A name is one record: a second one of that name could never be told from the first.
+                auto* named = AcDbSymbolTableRecord::cast(rec);
+                if (named && *named->name() && table->has(named->name()))
+                    throw ParseError{recLine, "a second " + kind + " named \"" + std::string(named->name()) + "\""};
                 rec->setOwnerId(tableId);
                 table->attachRecord(id);
             }
@@ -476,6 +480,14 @@ private:
 
     void finish() {
         for (AcDbObject* o : followed_) o->dxfInFollowersEnd(&db_);
+        // The BLOCK and ENDBLK of a block keep handles no object holds: a record whose BLOCK never
+        // came, or whose handles an object of the file took, gets handles of its own.
+        for (AcDbObjectId id : db_.allObjectIds()) {
+            auto* b = AcDbBlockTableRecord::cast(id.stub()->object.get());
+            if (!b) continue;
+            for (AcDbObjectId* end : {&b->beginId, &b->endId})
+                if (end->isNull() || end->stub()->object) db_.getAcDbObjectId(*end, true, db_.nextHandle());
+        }
         if (db_.blockTableId().isNull()) setTables();
         // Dictionary entries and group members that name objects the file never held are dropped,
         // so no reference points nowhere.

@@ -318,6 +318,16 @@ Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& m) {
     return Acad::eOk;
 }
 
+// Control points are evaluated through the knots: a file's spline whose knots do not fit its degree
+// and control points (or go backwards) would be read outside them.
+std::string AcDbSpline::dxfInMissing() const {
+    if (cps_.empty()) return "";
+    const std::size_t p = degree_ < 1 ? 0 : static_cast<std::size_t>(degree_);
+    bool fits = p >= 1 && cps_.size() > p && knots_.size() == cps_.size() + p + 1 &&
+                std::is_sorted(knots_.begin(), knots_.end());
+    return fits ? "" : "knots that fit its degree and control points (groups 71, 40, 10)";
+}
+
 const DxfClass& AcDbSpline::dxfClass() const {
     using S = AcDbSpline;
     static const DxfClass c = DxfClass::derive(entityDxf(), "SPLINE",

@@ -46,6 +46,7 @@ public:
     // The kernel sees the spline as a fine polyline through points on it (intersections, offsets).
     bool toGeCurve(ge::Curve& c) const override;
     const db::DxfClass& dxfClass() const override;
+    std::string dxfInMissing() const override;
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:

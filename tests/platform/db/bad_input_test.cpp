@@ -71,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
     // Saved again it would carry an empty block name, which no reader takes.
     BadCase{"InsertWithoutBlockName", smallFile("  0\nINSERT\n  5\n2B\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n"),
             "line 15: INSERT without the block name (group 2)"},
+    // Knots that do not fit the degree and control points would be read outside them.
+    BadCase{"SplineKnotsDoNotFit", smallFile("  0\nSPLINE\n  8\n0\n 71\n3\n 40\n0\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"),
+            "line 15: SPLINE without knots that fit"},
+    // Names are compared without letter case: "a" is the record "A" a second time.
+    BadCase{"SecondRecordOfAName", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n"
+            "  0\nLAYER\n  2\na\n  0\nENDTAB\n  0\nENDSEC\n" + smallFile(kLine), "line 13: a second LAYER named \"a\""},
     BadCase{"MissingEof", smallFile(kLine, ""), "without EOF"},
     BadCase{"EmptyFile", "", "without EOF"}),
     [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
