@@ -1,5 +1,6 @@
 // The input stream and the transcript.
 #include "platform/input/stream.h"
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -167,6 +168,9 @@ bool Stream::fill() {
     std::string raw;
     while (std::getline(*in_, raw)) {
         ++lineNo_;
+        // Answers are C strings inside the program: a NUL byte ends the line's text here, so that
+        // no reader sees a text ("@file " and a NUL) that is longer than what it then uses.
+        raw.erase(std::min(raw.find('\0'), raw.size()));
         std::string t = trim(stripComment(raw));
         // A line that held only a comment is no answer at all; an empty line is Enter.
         if (t.empty() && trim(raw).size() > 0) continue;
