@@ -184,6 +184,26 @@ TEST_F(WindowTest, MenuCommandsPassTheirUpdateHandlersFirst) {
     f.DestroyWindow();
 }
 
+TEST_F(WindowTest, ToolBarDrivesItsButtonsThroughAControlOnItsOwnWindow) {
+    auto* f = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(f->Create(nullptr, "frame"));
+    {
+        CToolBar bar;
+        ASSERT_TRUE(bar.Create(f));
+        const UINT ids[] = {9101, 0, 9102};
+        ASSERT_TRUE(bar.SetButtons(ids, 3));
+        CToolBarCtrl& ctrl = bar.GetToolBarCtrl();
+        EXPECT_NE(static_cast<void*>(&ctrl), static_cast<void*>(&bar)) << "a control object of its own, not the bar cast";
+        EXPECT_EQ(ctrl.m_hWnd, bar.m_hWnd);
+        EXPECT_EQ(ctrl.GetButtonCount(), 3);
+        EXPECT_EQ(bar.GetItemID(1), 0u) << "a separator";
+        ctrl.EnableButton(9102, FALSE);
+        EXPECT_FALSE(ctrl.IsButtonEnabled(9102));
+        EXPECT_EQ(CWnd::FromHandlePermanent(bar.m_hWnd), &bar) << "the bar stays its window's object";
+    }
+    f->DestroyWindow();
+}
+
 TEST_F(WindowTest, FrameDeletesItselfWhenItsWindowGoes) {
     struct Watched : CFrameWnd {
         bool* gone;
