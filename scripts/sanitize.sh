@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the whole tree with the address, undefined-behaviour and float-cast-overflow sanitizers
+# into build-sanitize/, runs every test and the demo there, and fails on any sanitizer report
+# (leaks included), wherever it came from: a test, a program a test starts, or the demo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/need-packages.sh
+root=$PWD
+dir=build-sanitize
+flags="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+
+# Every report is also written to a file of its own, so one from a program whose exit status
+# nobody looks at still fails the run.
+reports="$PWD/$dir/sanitizer-reports"
+rm -rf "$reports" && mkdir -p "$reports"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+export LSAN_OPTIONS="log_path=$reports/lsan"
+
+cmake --build "$dir" -j"${SANITIZE_JOBS:-$(nproc)}"
+rm -rf "$dir/test-out" && mkdir -p "$dir/test-out"
+status=0
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" || status=1
+
+# The demo, as scripts/demo.sh runs it, into the build folder.
+demo="$PWD/$dir/demo-out"
+rm -rf "$demo" && mkdir -p "$demo"
+travenna="$PWD/$dir/host/travenna"
+{
+  "$travenna" --make-project examples/demo-project.sql "$demo/demo.kvt" &&
+    "$travenna" --home "$demo/home" --project "$demo/demo.kvt" --script examples/demo.scr \
+      --save "$demo/demo.dxf" --svg "$demo/demo.svg" &&
+    (cd "$demo" && "$travenna" --home home --project demo.kvt --script "$root/examples/route_queries.scr" \
+      --save route-queries.dxf --svg route-queries.svg)
+} >"$demo/transcript.txt" || { echo "sanitize: the demo failed" >&2; status=1; }
+
+if compgen -G "$reports/*" >/dev/null; then
+  echo "sanitize: sanitizer reports:" >&2
+  for r in "$reports"/*; do
+    echo "---- $r" >&2
+    head -40 "$r" >&2
+  done
+  status=1
+fi
+((status == 0)) && echo "sanitize: no sanitizer report in the tests or the demo"
+exit $status
