@@ -8,7 +8,6 @@
 #include <exception>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,9 +97,6 @@ std::string fuzz::checkInput(std::string_view data) {
         readEverything(path);
     } catch (CDaoException* e) {
         e->Delete();
-    } catch (const std::out_of_range&) {
-        // Text that is not UTF-8 still shifts a row's cells (issue 15, fault 1, mended in the
-        // recordset by its own change): skipped here until then.
     } catch (const std::exception& e) {
         return std::string("an exception other than CDaoException left the DAO layer: ") + e.what();
     } catch (...) {
