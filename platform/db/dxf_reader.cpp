@@ -289,9 +289,11 @@ private:
                     continue;  // a record of a table this layer does not keep
                 }
                 AcDbObjectId id = placeObject(rec, tags, recLine);
-                // A name is one record: a second one of that name could never be told from the first.
+                // A name is one record: one without a name, or a second one of a name, could never be
+                // told from the others.
                 auto* named = AcDbSymbolTableRecord::cast(rec);
-                if (named && *named->name() && table->has(named->name()))
+                if (named && !*named->name()) throw ParseError{recLine, kind + " without a name (group 2)"};
+                if (named && table->has(named->name()))
                     throw ParseError{recLine, "a second " + kind + " named \"" + std::string(named->name()) + "\""};
                 rec->setOwnerId(tableId);
                 table->attachRecord(id);

@@ -117,12 +117,21 @@ public:
         else handle(c, id.handle());
     }
     void handle(int c, AcDbHandle h) override {
+        if ((c == 5 || c == 105) && largest_ < h) largest_ = h;
         char buf[20];
         h.getIntoAsciiBuffer(buf);
         text(c, buf);
     }
     bool bad() const { return bad_; }
+    // The largest handle an object was written with.
+    AcDbHandle largestHandle() const { return largest_; }
+    void append(const char* d, std::size_t n) {
+        ensure(n);
+        std::memcpy(p_, d, n);
+        p_ += n;
+    }
 private:
+    AcDbHandle largest_;
     std::string* out_;  // where finish() puts the text; null: the caller takes data() itself
     std::size_t cap_;
     char* buf_;
@@ -133,7 +142,7 @@ private:
 
 AcDbObject* objectOf(AcDbObjectId id) { return id.isNull() ? nullptr : id.stub()->object.get(); }
 
-void writeHeader(AcDbDatabase& db, TextSink& s) {
+void writeHeader(AcDbDatabase& db, TextSink& s, AcDbHandle handseed) {
     const Header& h = db.header();
     auto var = [&](const char* name) { s.text(9, name); };
     auto recName = [](AcDbObjectId id) -> std::string {
@@ -165,7 +174,7 @@ void writeHeader(AcDbDatabase& db, TextSink& s) {
     var("$PLINEWID"), s.real(40, h.plinewid);
     var("$INSUNITS"), s.int16(70, h.insunits);
     var("$MEASUREMENT"), s.int16(70, h.measurement);
-    var("$HANDSEED"), s.handle(5, db.handseed());
+    var("$HANDSEED"), s.handle(5, handseed);
 }
 
 void writeTable(AcDbDatabase& db, TextSink& s, AcDbObjectId tableId) {
@@ -269,13 +278,30 @@ Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
 }
 
 namespace {
+Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& message);
+
 Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) {
     updateDimensionBlocks(db);
     db.updateExt();
+    // The sections after the header go first: $HANDSEED is then one past the largest handle the
+    // file holds, whatever handles the database gave out and dropped (a file read back the same
+    // writes the same seed).
+    TextSink body(nullptr, db.objectIdsUnordered().size() * 160);
+    Acad::ErrorStatus es = writeSections(db, body, message);
+    if (es != Acad::eOk) return es;
     s.text(0, "SECTION");
     s.text(2, "HEADER");
-    writeHeader(db, s);
+    writeHeader(db, s, AcDbHandle(body.largestHandle().value() + 1));
     s.text(0, "ENDSEC");
+    if (s.bad()) {
+        message = "the header holds a number that is not finite";
+        return Acad::eInvalidInput;
+    }
+    s.append(body.data(), body.size());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& message) {
     s.text(0, "SECTION");
     s.text(2, "CLASSES");
     s.text(0, "ENDSEC");

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
     // Names are compared without letter case: "a" is the record "A" a second time.
     BadCase{"SecondRecordOfAName", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n"
             "  0\nLAYER\n  2\na\n  0\nENDTAB\n  0\nENDSEC\n" + smallFile(kLine), "line 13: a second LAYER named \"a\""},
+    BadCase{"RecordWithoutAName", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n 70\n0\n"
+            "  0\nENDTAB\n  0\nENDSEC\n" + smallFile(kLine), "line 9: LAYER without a name (group 2)"},
     BadCase{"MissingEof", smallFile(kLine, ""), "without EOF"},
     BadCase{"EmptyFile", "", "without EOF"}),
     [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
