@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/need-packages.sh
 root=$PWD
 dir=build-sanitize
+# GCC warns of maybe-uninitialized values inside the standard library once the sanitizers are in;
+# the warning stays, but not as an error.
 flags="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+flags+=" -Wno-error=maybe-uninitialized"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 
 # Every report is also written to a file of its own, so one from a program whose exit status
