@@ -284,7 +284,7 @@ private:
                 std::string kind = t_[i_].s;
                 TagList tags = take();
                 AcDbObject* rec = table ? createDxfObject(kind, tags) : nullptr;
-                if (!rec || !table || !rec->isKindOf(table->recordClass() ? table->recordClass() : AcDbObject::desc())) {
+                if (!rec || !table || !rec->isKindOf(table->recordClass() ? table->recordClass() : AcDbSymbolTableRecord::desc())) {
                     delete rec;
                     continue;  // a record of a table this layer does not keep
                 }

@@ -34,9 +34,9 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, boo
     id = AcDbObjectId();
     if (!name) return Acad::eInvalidInput;
     for (const AcDbObjectId& r : records_) {
-        AcDbObject* o = r.stub()->object.get();
+        auto* o = AcDbSymbolTableRecord::cast(r.stub()->object.get());
         if (!o || (o->isErased() && !getErased)) continue;
-        if (sameName(static_cast<AcDbSymbolTableRecord*>(o)->name(), name)) {
+        if (sameName(o->name(), name)) {
             id = r;
             return Acad::eOk;
         }
