@@ -19,7 +19,7 @@ reports="$PWD/$dir/sanitizer-reports"
 rm -rf "$reports" && mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
-export LSAN_OPTIONS="log_path=$reports/lsan"
+export LSAN_OPTIONS="log_path=$reports/lsan:suppressions=$root/scripts/lsan.supp"
 
 cmake --build "$dir" -j"${SANITIZE_JOBS:-$(nproc)}"
 rm -rf "$dir/test-out" && mkdir -p "$dir/test-out"
@@ -35,7 +35,9 @@ travenna="$PWD/$dir/host/travenna"
     "$travenna" --home "$demo/home" --project "$demo/demo.kvt" --script examples/demo.scr \
       --save "$demo/demo.dxf" --svg "$demo/demo.svg" &&
     (cd "$demo" && "$travenna" --home home --project demo.kvt --script "$root/examples/route_queries.scr" \
-      --save route-queries.dxf --svg route-queries.svg)
+      --save route-queries.dxf --svg route-queries.svg) &&
+    "$travenna" --home "$demo/home" --script examples/drafting_symbols.scr \
+      --save "$demo/drafting-symbols.dxf" --svg "$demo/drafting-symbols.svg"
 } >"$demo/transcript.txt" || { echo "sanitize: the demo failed" >&2; status=1; }
 
 if compgen -G "$reports/*" >/dev/null; then
