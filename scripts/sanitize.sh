@@ -40,9 +40,11 @@ travenna="$PWD/$dir/host/travenna"
       --save "$demo/drafting-symbols.dxf" --svg "$demo/drafting-symbols.svg"
 } >"$demo/transcript.txt" || { echo "sanitize: the demo failed" >&2; status=1; }
 
-if compgen -G "$reports/*" >/dev/null; then
+# A log that only lists the suppressions used is no report.
+found=$(grep -l -a -E "ERROR: |runtime error" "$reports"/* 2>/dev/null || true)
+if [ -n "$found" ]; then
   echo "sanitize: sanitizer reports:" >&2
-  for r in "$reports"/*; do
+  for r in $found; do
     echo "---- $r" >&2
     head -40 "$r" >&2
   done
