@@ -111,6 +111,8 @@ int GetCurrentLayer(char** outName) {
     return *outName ? 1 : 0;
 }
 
+CurrentLayerScope::CurrentLayerScope() { GetCurrentLayer(&saved_); }
+
 CurrentLayerScope::CurrentLayerScope(const char* layer) {
     GetCurrentLayer(&saved_);
     SetCurrentLayer(layer);

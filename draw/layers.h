@@ -18,9 +18,11 @@ bool SetLayerState(const char* name, bool off, bool frozen, bool locked);
 void SetCurrentLayer(const char* name);
 int GetCurrentLayer(char** outName);
 // A drawer's layer for a scope: makes the layer current and, on every way out, the layer that was
-// current before it current again.
+// current before it current again. Without a layer it only keeps the current one, for a drawer
+// that switches between layers as it goes.
 class CurrentLayerScope {
 public:
+    CurrentLayerScope();
     explicit CurrentLayerScope(const char* layer);
     ~CurrentLayerScope();
     CurrentLayerScope(const CurrentLayerScope&) = delete;

@@ -4,6 +4,14 @@
 
 void CmdEchoOff();
 void CmdEchoOn();
+// Command echo off for the scope, and on again on every way out of it.
+class CommandEchoOff {
+public:
+    CommandEchoOff() { CmdEchoOff(); }
+    ~CommandEchoOff() { CmdEchoOn(); }
+    CommandEchoOff(const CommandEchoOff&) = delete;
+    CommandEchoOff& operator=(const CommandEchoOff&) = delete;
+};
 void SetHighlight(int value);
 // 1 when the host accepted the value.
 int SetOsmodeVar(int bits);

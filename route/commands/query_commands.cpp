@@ -36,23 +36,6 @@ namespace {
 const char* const kNoFoot = "\n目标点不在路线中心线的范围内。";
 const char* const kOffRoute = "\n桩号不在路线范围内。";
 
-// The layer current when the command began is current again on every way out.
-class KeepCurrentLayer {
-public:
-    KeepCurrentLayer() { GetCurrentLayer(&name_); }
-    ~KeepCurrentLayer() {
-        if (name_) {
-            SetCurrentLayer(name_);
-            free(name_);
-        }
-    }
-    KeepCurrentLayer(const KeepCurrentLayer&) = delete;
-    KeepCurrentLayer& operator=(const KeepCurrentLayer&) = delete;
-
-private:
-    char* name_ = nullptr;
-};
-
 bool HaveProject() {
     if (g_ProjectDatabase) return true;
     acutPrintf("\n请先打开工程项目。");
@@ -212,7 +195,7 @@ void StakeElev() {
 
 void Stake2Pt() {
     if (!HaveProject()) return;
-    KeepCurrentLayer keep;
+    CurrentLayerScope keep;
     AlignmentCacheScope cache;
     CString lineMark;
     PlacedAlignment alignment;
@@ -274,7 +257,7 @@ void Coord() {
 }
 
 void Coord2Pt() {
-    KeepCurrentLayer keep;
+    CurrentLayerScope keep;
     SetCurrentLayer("注释");
     double x = 0.0, y = 0.0;
     if (!GetRealInput("\n大地坐标 X=", &x) || !GetRealInput("\n大地坐标 Y=", &y)) return;
@@ -289,7 +272,7 @@ void Coord2Pt() {
 
 void Perp() {
     if (!HaveProject()) return;
-    KeepCurrentLayer keep;
+    CurrentLayerScope keep;
     SetCurrentLayer("注释");
     AlignmentCacheScope cache;
     CString lineMark;

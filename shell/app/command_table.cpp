@@ -7,6 +7,7 @@
 #include <string>
 #include "drafting/commands/commands.h"
 #include "frame/commands.h"
+#include "layout/commands.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/cstring.h"
@@ -99,6 +100,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"frame", FrameCommands()},
         {"route", RouteCommands()},
         {"drafting", DraftingCommands()},
+        {"layout", LayoutCommands()},
     };
     return folders;
 }

@@ -1,0 +1,42 @@
+// The element pattern's choice of project and group, and the other half's project opened on demand.
+#include "layout/element_pattern.h"
+
+#include "platform/ed/print.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+#include "shell/project_connection.h"
+
+int g_DrawProjectHalf = 1;
+
+ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
+                                  const CString& leftOrRight, int drawProjectHalf) {
+    if (transectType != "分离式(左右半桥不同)" || halfBridge != "全桥") return {};
+    const bool projectIsLeft = leftOrRight == "左半桥";
+    if (drawProjectHalf == 1) return {ElementDatabase::Project, projectIsLeft ? "_L_V" : "_R_V"};
+    return {ElementDatabase::OtherHalf, projectIsLeft ? "_R_V" : "_L_V"};
+}
+
+bool ReadElementTarget(ElementTarget* target) {
+    GeneralInfoRow info;
+    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return false;
+    *target = ChooseElementTarget(info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight,
+                                  g_DrawProjectHalf);
+    return true;
+}
+
+CDaoDatabase* ElementDatabaseOf(const ElementTarget& target) {
+    if (target.database == ElementDatabase::Project) return g_ProjectDatabase;
+    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+    return g_HalfBridgeDatabase;
+}
+
+void ReportNoOtherHalf() { acutPrintf("\n没有打开另半桥项目文件，未绘制。"); }
+
+CString ElementGroup(const char* base, const ElementTarget& target) { return CString(base) + target.suffix; }
+
+bool LayoutProjectOpen() {
+    if (g_ProjectDatabase) return true;
+    acutPrintf("\n请先打开工程项目。");
+    return false;
+}

@@ -1,0 +1,39 @@
+// The pattern every element of the layout drawing follows: which project an element is drawn from
+// and which group it fills. A bridge of two separate halves that differ keeps each half in a
+// project of its own; when the drawing shows the whole bridge ("全桥"), the elevation draws one half
+// at a time (the half chosen in LM) into groups named for that half ("_L_V", "_R_V"); every other
+// bridge, and every drawing of one half, draws from the open project into the plain groups ("_V").
+#pragma once
+#include "platform/dao/dao.h"
+
+// 1: the per-half elevation elements draw the half the open project holds; 0: the other half, from
+// g_HalfBridgeDatabase. Set only by LM; 1 when the program starts.
+extern int g_DrawProjectHalf;
+
+enum class ElementDatabase { Project, OtherHalf };
+
+struct ElementTarget {
+    ElementDatabase database = ElementDatabase::Project;
+    const char* suffix = "_V";  // of the elevation groups: "_V", "_L_V" or "_R_V"
+};
+
+// The choice for a per-half elevation element, from [一般信息表].TransectType and LeftOrRight, the
+// drawing's half-bridge choice and g_DrawProjectHalf.
+ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
+                                  const CString& leftOrRight, int drawProjectHalf);
+
+// The choice for the open project and the current drawing; false (nothing said) when [一般信息表]
+// of the open project cannot be read: the element's command then ends.
+bool ReadElementTarget(ElementTarget* target);
+
+// The project the target names, the other half's opened first when it is not open yet (the user
+// picks its file). Null when the user cancelled that; the caller then draws nothing, having said so
+// with ReportNoOtherHalf.
+CDaoDatabase* ElementDatabaseOf(const ElementTarget& target);
+void ReportNoOtherHalf();
+
+// The element's group: the base name and the target's suffix ("GROUNDLINE" gives "GROUNDLINE_L_V").
+CString ElementGroup(const char* base, const ElementTarget& target);
+
+// The element commands' own check: 1 with a project open, else the command line says so.
+bool LayoutProjectOpen();

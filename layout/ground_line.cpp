@@ -1,0 +1,99 @@
+// The ground line: [地形资料表] as one polyline, placed by the picked base point.
+//
+// The polyline follows the table's rows as they come and is not cut to the layout stretch; the
+// stretch only tells whether the ground data reach far enough for the drawing.
+#include "layout/ground_line.h"
+
+#include <vector>
+
+#include "draw/drawing_records.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "layout/element_pattern.h"
+#include "layout/layout_stretch.h"
+#include "layout/read_report.h"
+#include "layout/site_rows.h"
+#include "platform/companion/site_library.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "route/state_tables.h"
+#include "shell/drawing_state.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+constexpr const char* kStateTable = "桥型布置图绘图状态表";
+
+// Ground data that end short of the stretch: the user may edit them; on an edit the command runs
+// again once this one has ended. Nothing is drawn or erased.
+void OfferGroundEdit(CDaoDatabase* db) {
+    if (AfxMessageBox("地面线数据不足! 请检查起终点桩号。\n是否要编辑地面线数据?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    if (companion::SiteLibrary().EditGroundLine(db, -1.0) == 1) SendCommandToAcad("GroundLine ");
+}
+
+// The base point offered: the project's stored ground-line point (always the whole bridge's row),
+// when it is a sensible one.
+AcGePoint3d OfferedBasePoint() {
+    AcGePoint3d stored(0, 0, 0);
+    LoadGroupBasePoint(g_ProjectDatabase, kStateTable, "GROUNDLINE_V", &stored);
+    const double sum = stored.x + stored.y;
+    return sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, 0, 0);
+}
+
+}  // namespace
+
+void GroundLine() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    ElementTarget target;
+    if (!ReadElementTarget(&target)) return;
+    CDaoDatabase* db = ElementDatabaseOf(target);
+    if (!db) {
+        ReportNoOtherHalf();
+        return;
+    }
+    DrawGroundLine(db, ElementGroup("GROUNDLINE", target));
+}
+
+void DrawGroundLine(CDaoDatabase* db, const char* group) {
+    SetCurrentLayer("地形地物");
+    std::vector<GroundPointRow> ground;
+    if (!ReportRead(ReadAllRows(db, ground), "数据库中不存在地形资料表！")) return;
+    std::vector<SubstructureRow> supports;
+    RowRead supportRead = ReadSupports(db, &supports);
+    if (!ReportRead(supportRead, "数据库中不存在下构布置信息表！")) return;
+    if (!supportRead) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return;
+    }
+
+    // An empty ground table reaches nowhere: the same question as ground data that end too soon.
+    const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
+    if (ground.empty() || stretch.start < ground.front().Stake || stretch.end > ground.back().Stake) {
+        OfferGroundEdit(db);
+        return;
+    }
+
+    AcGePoint3d base = OfferedBasePoint();
+    CString prompt;
+    prompt.Format("\n请选取地面线起点<%lf,%lf>:", base.x, base.y);
+    GetPointOrOrigin(&base, prompt, false);
+
+    DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    cs.SECSX = base.x - ground.front().Stake * 100;
+    cs.SECSY = base.y - ground.front().Elevation * 100;
+
+    EraseNamedGroup(group);
+    std::vector<AcGePoint3d> points;
+    for (const GroundPointRow& p : ground) points.emplace_back(p.Stake * 100 + cs.SECSX, p.Elevation * 100 + cs.SECSY, 0);
+    AddPolylineRange(points.data(), static_cast<int>(points.size()), group, 0, 1);
+
+    SaveElevationOriginToProject(db, cs);
+    SaveElevationOrigin(cs);
+    SaveGroupBasePoint(db, group, base, kStateTable);
+}

@@ -1,0 +1,54 @@
+// The three stake-text rules of the layout drawing.
+#include "layout/stake_labels.h"
+
+#include <cmath>
+
+namespace {
+
+// The metres past the kilometre as "%.3f", padded to three integer digits.
+CString PaddedMetres(double stake) {
+    CString metres;
+    metres.Format("%.3f", std::fmod(stake, 1000.0));
+    const int point = metres.Find('.');
+    if (point == 2) return "0" + metres;
+    if (point == 1) return "00" + metres;
+    return metres;
+}
+
+int Kilometre(double stake) { return static_cast<int>(stake * 0.001); }
+
+}  // namespace
+
+CString TrimmedNumberText(CString text) {
+    const int n = text.GetLength();
+    if (n >= 4 && text.Right(3) == "000") return text.Left(n - 4);
+    if (n >= 2 && text.Right(2) == "00") return text.Left(n - 2);
+    if (n >= 1 && text.Right(1) == "0") return text.Left(n - 1);
+    return text;
+}
+
+CString TrimmedNumber(double value) {
+    CString text;
+    text.Format("%.3f", value);
+    return TrimmedNumberText(text);
+}
+
+CString BoreholeStakeLabel(const char* lineMark, double stake) {
+    CString label;
+    label.Format("%s%d+%s", lineMark, Kilometre(stake), static_cast<LPCTSTR>(TrimmedNumberText(PaddedMetres(stake))));
+    return label;
+}
+
+CString BridgeCentreStakeLabel(const char* lineMark, double stake) {
+    CString label;
+    label.Format("%s%d+%.3f", lineMark, Kilometre(stake), std::fmod(stake, 1000.0));
+    return label;
+}
+
+CString FactorTableStakeText(double stake) { return "+" + TrimmedNumberText(PaddedMetres(stake)); }
+
+CString FactorTableKilometreText(const char* lineMark, double stake) {
+    CString text;
+    text.Format("%s%d", lineMark, Kilometre(stake));
+    return text;
+}

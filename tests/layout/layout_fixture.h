@@ -1,0 +1,49 @@
+// What the layout elements' tests start from: the route's drawing fixture (a fresh drawing, the
+// transcript and message boxes captured, a project built from rows of SQL) with the layers the
+// layout draws on, a symbol size w of 10 and a note height th of 3, the elevation origin at
+// (0, 0), the open project's half drawn (g_DrawProjectHalf 1) and the site library's stand-in in
+// place. What a group holds is read back as plain records.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ge/point.h"
+#include "tests/route/drawing_fixture.h"
+
+namespace layouttest {
+
+// One entity of a group as the tests look at it.
+struct Seen {
+    std::string kind;   // "polyline", "text", "circle", "hatch", "dimension" or the class name
+    std::string layer;
+    std::vector<AcGePoint3d> points;  // polyline vertices; a text's alignment point; a circle's centre
+    std::vector<double> bulges;       // of the polyline's pieces
+    bool closed = false;
+    double width = 0;                 // the polyline's constant width
+    std::string text;                 // a text's string
+    double height = 0, rotation = 0, widthFactor = 0;
+    double radius = 0;                // a circle's
+};
+
+// The general row and the bridge layout drawing's row: the rows every layout project has.
+extern const char* const kBaseRows;
+
+}  // namespace layouttest
+
+class LayoutTest : public RouteDrawingTest {
+public:
+    static constexpr double kSymbol = 10.0;  // w, the symbol size
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a project of kBaseRows and the rows given (code page 936).
+    void OpenLayoutProject(const std::string& rowsCp936);
+    std::vector<layouttest::Seen> Group(const char* group) const;
+    std::vector<layouttest::Seen> Group(const char* group, const char* kind) const;
+    // The texts of the group, in drawing order.
+    std::vector<std::string> GroupTexts(const char* group) const;
+    // The base point of the group in the layout state table of the database; (-1, -1) when none.
+    static AcGePoint3d StoredBasePoint(CDaoDatabase* db, const char* group);
+};
