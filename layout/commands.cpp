@@ -1,12 +1,15 @@
 #include "layout/commands.h"
 
+#include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
 
 namespace {
 
 // One row a command; a new element adds its row here.
 const CommandRow kRows[] = {
+    {"Ruler", Ruler},
     {"GroundLine", GroundLine},
+    {"EditRuler", EditRuler},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // GroundPointRow. Stakes and elevations are metres.
 #pragma once
 #include "route/route_rows.h"
+#include "route/route_rows.h"
 #include "shell/project/project_rows.h"
 
 struct BoreholeRow {

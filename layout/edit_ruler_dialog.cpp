@@ -1,0 +1,53 @@
+// The ruler dialog: the picture follows the style chosen; OK checks the range before it closes.
+#include "layout/edit_ruler_dialog.h"
+
+#include "layout/elevation_ruler.h"
+#include "shell/project/host_utilities.h"
+
+namespace {
+
+constexpr int kPictureWidth = 167;
+constexpr int kPictureHeight = 157;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CEditRulerDialog, CDialog)
+    ON_CBN_SELCHANGE(1112, OnStyleChange)
+END_MESSAGE_MAP()
+
+void CEditRulerDialog::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, 1101, m_top);
+    DDX_Text(dx, 1103, m_bottom);
+    DDX_Text(dx, 1106, m_step);
+    DDX_CBIndex(dx, 1112, m_style);
+    DDX_Control(dx, 1149, m_picture);
+}
+
+BOOL CEditRulerDialog::OnInitDialog() {
+    ModuleResourceScope resources;
+    CDialog::OnInitDialog();
+    ShowStylePicture(m_style);
+    return TRUE;
+}
+
+void CEditRulerDialog::ShowStylePicture(int style) {
+    m_picture.m_bitmapId = style == 1 ? 1042 : 1041;
+    m_picture.m_width = kPictureWidth;
+    m_picture.m_height = kPictureHeight;
+    m_picture.PaintImagePanel();
+}
+
+void CEditRulerDialog::OnStyleChange() {
+    auto* styles = static_cast<CComboBox*>(GetDlgItem(1112));
+    if (styles) ShowStylePicture(styles->GetCurSel());
+}
+
+void CEditRulerDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    const char* refusal = RulerRangeRefusal(m_top, m_bottom, m_step);
+    if (refusal) {
+        AfxMessageBox(refusal, MB_OK);
+        return;
+    }
+    EndDialog(IDOK);
+}
