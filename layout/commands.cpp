@@ -1,5 +1,6 @@
 #include "layout/commands.h"
 
+#include "layout/design_profile.h"
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
 
@@ -9,6 +10,7 @@ namespace {
 const CommandRow kRows[] = {
     {"Ruler", Ruler},
     {"GroundLine", GroundLine},
+    {"VertLine", VertLine},
     {"EditRuler", EditRuler},
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "route/route_rows.h"
 #include "route/route_rows.h"
+#include "route/route_rows.h"
 #include "shell/project/project_rows.h"
 
 struct BoreholeRow {
