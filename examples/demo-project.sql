@@ -114,7 +114,8 @@ INSERT INTO [单箱单室箱梁横断面信息表] VALUES ('5_支点', 1200.0, 6
 INSERT INTO [伸缩缝信息表] VALUES (12400.0, 'D80'), (12440.0, 'D80'), (12530.0, 'D80');
 INSERT INTO [防撞护栏信息表] VALUES ('组合式护栏');
 INSERT INTO [桥面铺装信息表] VALUES (10.0, 10.0, 10.0);
-INSERT INTO [桥头搭板信息表] VALUES ('起点', 3, 12392.0, 8.0, 12.0, 12.0, 90.0, 90.0, 35.0, 30.0, 50.0, 50.0, 50.0, 50.0), ('终点', 3, 12530.0, 8.0, 12.0, 12.0, 90.0, 90.0, 35.0, 30.0, 50.0, 50.0, 50.0, 50.0);
+-- approach slabs 8 m long and 12 m wide (lengths, widths and thicknesses in centimetres)
+INSERT INTO [桥头搭板信息表] VALUES ('起点', 3, 12392.0, 800.0, 1200.0, 1200.0, 90.0, 90.0, 35.0, 30.0, 50.0, 50.0, 50.0, 50.0), ('终点', 3, 12530.0, 800.0, 1200.0, 1200.0, 90.0, 90.0, 35.0, 30.0, 50.0, 50.0, 50.0, 50.0);
 INSERT INTO [锥坡信息表] VALUES ('起点', 2.0, 1.0, 1.5), ('终点', 2.0, 1.0, 1.5);
 INSERT INTO [被交道路信息表] VALUES (12510.0, 900.0, 90.0, 5.0);
 
@@ -131,4 +132,5 @@ INSERT INTO [钻孔描述表] VALUES
   ('ZK3', '粉质黏土', 91.80),
   ('ZK3', '强风化砂岩', 82.30),
   ('ZK3', '中风化砂岩', 68.00);
-INSERT INTO [水文资料表] VALUES (96.20, 92.50, 97.80, 40.0, 6.0, 30.0, 8.0, 12465.0);
+-- navigation frame: 40 m clear width and 6 m clear height above HW, upper corners cut 2 m across, 1 m down
+INSERT INTO [水文资料表] VALUES (96.20, 92.50, 97.80, 40.0, 6.0, 2.0, 1.0, 12465.0);

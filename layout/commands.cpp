@@ -3,6 +3,8 @@
 #include "layout/design_profile.h"
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
+#include "layout/navigation_clearance.h"
+#include "layout/water_levels.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ const CommandRow kRows[] = {
     {"Ruler", Ruler},
     {"GroundLine", GroundLine},
     {"VertLine", VertLine},
+    {"WaterLine", WaterLine},
+    {"Navigate", Navigate},
     {"EditRuler", EditRuler},
 };
 

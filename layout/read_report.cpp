@@ -1,10 +1,14 @@
 #include "layout/read_report.h"
 
+#include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 
 bool ReportRead(const RowRead& read, const char* missingTable) {
     if (read.status == RowStatus::Failed) {
-        AfxMessageBox(missingTable, MB_OK);
+        if (missingTable)
+            AfxMessageBox(missingTable, MB_OK);
+        else
+            acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return false;
     }
     if (read.status == RowStatus::BadValue) {

@@ -1,0 +1,81 @@
+// The navigation clearance frame and its dimensions.
+#include "layout/navigation_clearance.h"
+
+#include <vector>
+
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "layout/element_pattern.h"
+#include "layout/layout_sizes.h"
+#include "layout/read_report.h"
+#include "layout/site_rows.h"
+#include "platform/ed/print.h"
+#include "route/alignment.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+constexpr const char* kGroup = "SeaRouteFrame_V";
+
+bool AllZero(const HydrologyRow& v) {
+    return v.HW == 0 && v.BM == 0 && v.HM == 0 && v.b == 0 && v.h == 0 && v.MainRouteStake == 0;
+}
+
+}  // namespace
+
+int DrawNavigationClearance(CDaoDatabase* db) {
+    CurrentLayerScope keepLayer;
+    const double th = NoteHeight(), w = SymbolSize();
+    std::vector<HydrologyRow> rows;
+    if (!ReportRead(ReadAllRows(db, rows), nullptr)) return 0;
+    EraseNamedGroup(kGroup);
+    const HydrologyRow v = rows.empty() ? HydrologyRow{} : rows.back();
+    if (AllZero(v)) {
+        acutPrintf("\n水文资料表中没有通航净空，未绘制通航净空图框。");
+        return 0;
+    }
+
+    SetCurrentLayer("水文");
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    const double x0 = v.MainRouteStake * 100 + cs.SECSX, y0 = v.HW * 100 + cs.SECSY;
+    const double B = v.BM * 100, H = v.HM * 100, cb = (v.BM / 2 - v.b) * 100, ch = (v.HM - v.h) * 100;
+    const AcGePoint3d frame[7] = {{x0, y0, 0},          {x0 + B / 2, y0, 0},      {x0 + B / 2, y0 + ch, 0},
+                                  {x0 + cb, y0 + H, 0}, {x0 - cb, y0 + H, 0},     {x0 - B / 2, y0 + ch, 0},
+                                  {x0 - B / 2, y0, 0}};
+    AddClosedPolyline(frame, 7, kGroup, 0);
+
+    const char* style = g_DrawingParameters.DimTextStyle;
+    {
+        DimensionBuilder width;
+        width.SetAllWithAngles(AcGePoint3d(x0 - B / 2, y0, 0), AcGePoint3d(x0 + B / 2, y0, 0),
+                               AcGePoint3d(x0, y0 - 2 * th, 0), 0, kHalfPi, B, nullptr, style, kGroup);
+        width.CreateHorizontal(1.0);
+    }
+    {
+        DimensionBuilder height;
+        height.SetAllWithAngles(AcGePoint3d(x0 + B / 2, y0, 0), AcGePoint3d(x0 + cb, y0 + H, 0),
+                                AcGePoint3d(x0 + B / 2 + 2 * th, y0 + H / 2, 0), 0, 0, H, nullptr, style, kGroup);
+        height.CreateVertical(1.0);
+    }
+
+    SetCurrentLayer("注释");
+    const double x1 = x0 - v.BM * 25, y1 = y0;
+    const AcGePoint3d triangle[3] = {{x1, y1, 0}, {x1 - w, y1 + 2 * w, 0}, {x1 + w, y1 + 2 * w, 0}};
+    AddClosedPolyline(triangle, 3, kGroup, 0);
+    CString text;
+    text.Format("HW %4.2f", v.HW);
+    AddText(AcGePoint3d(x1 + 3 * th, y1 + th, 0), text, g_DrawingParameters.NoteTextStyle, kGroup, -1, -1, -1, -1);
+    return SaveGroupBasePoint(db, kGroup, AcGePoint3d(x1, y1, 0), "桥型布置图绘图状态表");
+}
+
+void Navigate() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    DrawNavigationClearance(g_ProjectDatabase);
+}

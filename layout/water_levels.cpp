@@ -1,0 +1,77 @@
+// The water-level symbols SW and LW: one drawing, two levels.
+#include "layout/water_levels.h"
+
+#include <vector>
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "layout/element_pattern.h"
+#include "layout/layout_sizes.h"
+#include "layout/read_report.h"
+#include "layout/site_rows.h"
+#include "platform/ed/print.h"
+#include "route/alignment.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+struct Level {
+    double HydrologyRow::*value;
+    const char* group;
+    const char* label;  // with its blank: "%s %4.2f" writes two before a level under 10
+};
+const Level kSW = {&HydrologyRow::SW, "WaterLevel_SW_V", "SW "};
+const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
+
+int DrawWaterLevel(const Level& level, AcGePoint3d anchor) {
+    CurrentLayerScope keepLayer;
+    const double th = NoteHeight(), w = SymbolSize();
+    HydrologyRow row;
+    if (!ReportRead(ReadFirstRow(g_ProjectDatabase, row), nullptr)) return 0;
+    if (row.SW == 0 && row.LW == 0) {
+        acutPrintf("\n水文资料表中没有水位，未绘制%.2s水位。", level.label);
+        return 0;
+    }
+    const double value = row.*level.value;
+
+    EraseNamedGroup(level.group);
+    SetCurrentLayer("水文");
+    const double f = anchor.x, g = value * 100 + g_DrawingCoordinateSystems.SECSY;
+    const AcGePoint3d triangle[3] = {{f, g, 0}, {f - w, g + 2 * w, 0}, {f + w, g + 2 * w, 0}};
+    AddClosedPolyline(triangle, 3, level.group, 0);
+    AddLinePolyline(AcGePoint3d(f - 6 * w, g, 0), AcGePoint3d(f + 24 * w, g, 0), level.group, 0);
+    AddLinePolyline(AcGePoint3d(f - 4 * w, g - w, 0), AcGePoint3d(f + 4 * w, g - w, 0), level.group, 0);
+    AddLinePolyline(AcGePoint3d(f - 2 * w, g - 2 * w, 0), AcGePoint3d(f + 2 * w, g - 2 * w, 0), level.group, 0);
+    SetCurrentLayer("注释");
+    CString text;
+    text.Format("%s %4.2f", level.label, value);
+    AddText(AcGePoint3d(f + 9 * w, g + th, 0), text, g_DrawingParameters.NoteTextStyle, level.group, -1, -1, -1, -1);
+    return SaveGroupBasePoint(g_ProjectDatabase, level.group, anchor, "桥型布置图绘图状态表");
+}
+
+}  // namespace
+
+int DrawWaterLevelSW(AcGePoint3d anchor) { return DrawWaterLevel(kSW, anchor); }
+int DrawWaterLevelLW(AcGePoint3d anchor) { return DrawWaterLevel(kLW, anchor); }
+
+void WaterLine() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    std::vector<GroundPointRow> ground;
+    if (!ReportRead(ReadAllRows(g_ProjectDatabase, ground), nullptr)) return;
+    if (ground.empty()) {
+        acutPrintf("\n地形资料表中没有数据，未绘制水位。");
+        return;
+    }
+    const GroundPointRow* lowest = &ground.front();
+    for (const GroundPointRow& p : ground)
+        if (p.Elevation < lowest->Elevation) lowest = &p;
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    const double y = lowest->Elevation * 100 + cs.SECSY;
+    DrawWaterLevelSW(AcGePoint3d((lowest->Stake - 5) * 100 + cs.SECSX, y, 0));
+    DrawWaterLevelLW(AcGePoint3d((lowest->Stake + 5) * 100 + cs.SECSX, y, 0));
+}

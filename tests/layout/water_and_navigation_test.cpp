@@ -1,0 +1,116 @@
+// The water levels and the navigation clearance frame: their symbols and texts, where they stand,
+// which hydrology row each takes, and what all-zero hydrology does.
+#include <string>
+
+#include "draw/named_groups.h"
+#include "layout/navigation_clearance.h"
+#include "layout/water_levels.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/project_database.h"
+#include "tests/layout/layout_fixture.h"
+
+namespace {
+
+using layouttest::Seen;
+
+constexpr double w = LayoutTest::kSymbol;
+constexpr double th = LayoutTest::kNoteHeight;
+
+// Ground lowest at 1030 (and again at 1050: the first one counts).
+const char* const kGround = "INSERT INTO [地形资料表] VALUES (1000.0, 100.0), (1030.0, 90.0), (1050.0, 90.0), "
+                            "(1080.0, 99.0);\n";
+
+class WaterTest : public LayoutTest {};
+
+TEST_F(WaterTest, BothLevelsAboutTheFirstLowestGroundPoint) {
+    OpenLayoutProject(std::string(kGround) +
+                      "INSERT INTO [水文资料表] VALUES (0.0, 105.3, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);\n");
+    g_DrawingCoordinateSystems.SECSX = 50;
+    g_DrawingCoordinateSystems.SECSY = -20;
+    WaterLine();
+    EXPECT_EQ(std::vector<std::string>{"SW  0.00"}, GroupTexts("WaterLevel_SW_V")) << "a level of 0 is drawn";
+    EXPECT_EQ(std::vector<std::string>{"LW  105.30"}, GroupTexts("WaterLevel_LW_V"));
+    const double f = (1030 - 5) * 100 + 50, g = 0 * 100 - 20;
+    std::vector<Seen> sw = Group("WaterLevel_SW_V");
+    ASSERT_EQ(5u, sw.size());
+    EXPECT_TRUE(sw[0].closed);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{f, g, 0}, {f - w, g + 2 * w, 0}, {f + w, g + 2 * w, 0}}), sw[0].points);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{f - 6 * w, g, 0}, {f + 24 * w, g, 0}}), sw[1].points);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{f - 4 * w, g - w, 0}, {f + 4 * w, g - w, 0}}), sw[2].points);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{f - 2 * w, g - 2 * w, 0}, {f + 2 * w, g - 2 * w, 0}}), sw[3].points);
+    EXPECT_EQ("水文", sw[0].layer);
+    EXPECT_EQ("注释", sw[4].layer);
+    EXPECT_EQ(AcGePoint3d(f + 9 * w, g + th, 0), sw[4].points[0]);
+    // The anchor's y (the lowest ground) is stored, not the level's.
+    EXPECT_EQ(AcGePoint3d(f, 90 * 100 - 20, 0), StoredBasePoint(project(), "WaterLevel_SW_V"));
+    const double fl = (1030 + 5) * 100 + 50;
+    EXPECT_EQ(AcGePoint3d(fl, 10530 - 20, 0), Group("WaterLevel_LW_V")[0].points[0]);
+}
+
+TEST_F(WaterTest, TheLevelsComeFromTheFirstRowTheFrameFromTheLast) {
+    OpenLayoutProject(std::string(kGround) +
+                      "INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0), "
+                      "(1.0, 2.0, 95.0, 20.0, 5.0, 2.0, 1.0, 1060.0);\n");
+    WaterLine();
+    ASSERT_EQ(1, DrawNavigationClearance(project()));
+    EXPECT_EQ(std::vector<std::string>{"SW  96.20"}, GroupTexts("WaterLevel_SW_V"));
+    EXPECT_EQ(std::vector<std::string>{"HW 95.00"}, GroupTexts("SeaRouteFrame_V"));
+}
+
+TEST_F(WaterTest, TheFrameWithItsCutCornersDimensionsAndHWSymbol) {
+    OpenLayoutProject("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0);\n");
+    g_DrawingCoordinateSystems.SECSX = -100000;
+    Navigate();
+    std::vector<Seen> frame = Group("SeaRouteFrame_V");
+    ASSERT_EQ(5u, frame.size()) << "outline, two dimensions, triangle, text";
+    const double x0 = 4000, y0 = 9780, B = 4000, H = 600, cb = 1800, ch = 500;
+    EXPECT_TRUE(frame[0].closed);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{x0, y0, 0},
+                                        {x0 + B / 2, y0, 0},
+                                        {x0 + B / 2, y0 + ch, 0},
+                                        {x0 + cb, y0 + H, 0},
+                                        {x0 - cb, y0 + H, 0},
+                                        {x0 - B / 2, y0 + ch, 0},
+                                        {x0 - B / 2, y0, 0}}),
+              frame[0].points);
+    EXPECT_EQ("dimension", frame[1].kind);
+    EXPECT_EQ("dimension", frame[2].kind);
+    const double x1 = x0 - 40 * 25;
+    EXPECT_EQ((std::vector<AcGePoint3d>{{x1, y0, 0}, {x1 - w, y0 + 2 * w, 0}, {x1 + w, y0 + 2 * w, 0}}),
+              frame[3].points);
+    EXPECT_EQ("注释", frame[3].layer);
+    EXPECT_EQ("HW 97.80", frame[4].text);
+    EXPECT_EQ(AcGePoint3d(x1 + 3 * th, y0 + th, 0), frame[4].points[0]);
+    EXPECT_EQ(AcGePoint3d(x1, y0, 0), StoredBasePoint(project(), "SeaRouteFrame_V"));
+}
+
+TEST_F(WaterTest, NoCutsGiveARectangle) {
+    OpenLayoutProject("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 0.0, 0.0, 1040.0);\n");
+    ASSERT_EQ(1, DrawNavigationClearance(project()));
+    const std::vector<AcGePoint3d> p = Group("SeaRouteFrame_V")[0].points;
+    EXPECT_EQ(p[1].x, p[3].x);
+    EXPECT_EQ(p[2], p[3]) << "the cut corners coincide with the frame's corners";
+    EXPECT_EQ(p[4], p[5]);
+}
+
+TEST_F(WaterTest, AllZeroHydrologyDrawsNothingAndRemovesTheFrame) {
+    OpenLayoutProject(std::string(kGround) +
+                      "INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0);\n");
+    WaterLine();
+    Navigate();
+    ASSERT_FALSE(IsNamedGroupEmpty("SeaRouteFrame_V"));
+    OpenLayoutProject(std::string(kGround) + "INSERT INTO [水文资料表] VALUES (0, 0, 0, 0, 0, 0, 0, 0);\n");
+    EXPECT_EQ(0, DrawWaterLevelSW(AcGePoint3d(0, 0, 0)));
+    EXPECT_EQ(0, DrawNavigationClearance(project()));
+    EXPECT_TRUE(IsNamedGroupEmpty("SeaRouteFrame_V")) << "the old frame is gone";
+    EXPECT_TRUE(Printed("水文资料表中没有水位，未绘制SW水位。")) << Transcript();
+    EXPECT_TRUE(Printed("水文资料表中没有通航净空，未绘制通航净空图框。"));
+    EXPECT_FALSE(IsNamedGroupEmpty("WaterLevel_SW_V")) << "the old level symbols stay";
+    OpenLayoutProject(std::string(kGround) + "DROP TABLE [水文资料表];");
+    EXPECT_EQ(0, DrawNavigationClearance(project()));
+    WaterLine();
+    EXPECT_TRUE(MessageBoxes().empty()) << "a missing hydrology table is told on the command line only";
+    EXPECT_TRUE(Printed("数据库中没有水文资料表"));
+}
+
+}  // namespace
