@@ -4,6 +4,7 @@
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
+#include "layout/site_names.h"
 #include "layout/water_levels.h"
 
 namespace {
@@ -15,6 +16,7 @@ const CommandRow kRows[] = {
     {"VertLine", VertLine},
     {"WaterLine", WaterLine},
     {"Navigate", Navigate},
+    {"SiteName", SiteName},
     {"EditRuler", EditRuler},
 };
 

@@ -76,6 +76,10 @@ std::vector<layouttest::Seen> LayoutTest::Group(const char* group) const {
             s.radius = c->radius();
         } else if (AcDbHatch::cast(e.get())) {
             s.kind = "hatch";
+        } else if (auto* d = AcDbAlignedDimension::cast(e.get())) {
+            s.kind = "dimension";
+            s.points = {d->xLine1Point(), d->xLine2Point(), d->dimLinePoint()};
+            s.measurement = d->measurementValue();
         } else if (AcDbDimension::cast(e.get())) {
             s.kind = "dimension";
         } else {

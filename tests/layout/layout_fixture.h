@@ -16,13 +16,16 @@ namespace layouttest {
 struct Seen {
     std::string kind;   // "polyline", "text", "circle", "hatch", "dimension" or the class name
     std::string layer;
-    std::vector<AcGePoint3d> points;  // polyline vertices; a text's alignment point; a circle's centre
+    // Polyline vertices; a text's alignment point; a circle's centre; a linear dimension's two
+    // extension-line points and its dimension-line point.
+    std::vector<AcGePoint3d> points;
     std::vector<double> bulges;       // of the polyline's pieces
     bool closed = false;
     double width = 0;                 // the polyline's constant width
     std::string text;                 // a text's string
     double height = 0, rotation = 0, widthFactor = 0;
     double radius = 0;                // a circle's
+    double measurement = 0;           // a dimension's
 };
 
 // The general row and the bridge layout drawing's row: the rows every layout project has.

@@ -1,0 +1,12 @@
+// The annotations of the layout elevation drawn by LM: at every pier and abutment a dash-dot axis
+// from above the design line to below the ground with the support's number in a circle at its
+// foot, the span lengths as a row of dimensions above the deck, a leader note with the stake of
+// the bridge centre, and the view title "立面".
+#pragma once
+#include "platform/dao/dao.h"
+
+// The marks of the half the element pattern chooses; their groups are the same for either half.
+void DrawLayoutElevationMarks();
+// The marks of the project's supports and spans. 1 when drawn, 0 when a table is missing or a
+// support has no design or ground elevation (nothing is drawn then).
+int DrawPierMarksAndSpans(CDaoDatabase* db);

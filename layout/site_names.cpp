@@ -1,0 +1,70 @@
+// The site-name arrows. A name is centred by its length in bytes (a Chinese character counts two),
+// half a text height a byte, so it stands clear of the arrow whatever it holds.
+#include "layout/site_names.h"
+
+#include <vector>
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/system_variables.h"
+#include "layout/element_pattern.h"
+#include "layout/layout_sizes.h"
+#include "layout/layout_stretch.h"
+#include "layout/read_report.h"
+#include "route/alignment.h"
+#include "route/profile.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+// The arrow with its tip at the anchor, pointing away from the bridge (side -1 backward, +1
+// forward), and the name beyond the tip. 1 when its base point (the name's) was stored.
+int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, const char* group, double th) {
+    EraseNamedGroup(group);
+    const double k = -side;  // the arrow's body lies towards the bridge
+    const AcGePoint3d arrow[7] = {a,
+                                  {a.x + k * th / 2, a.y + th, 0},
+                                  {a.x + k * th / 2, a.y + th / 2, 0},
+                                  {a.x + k * th, a.y + th / 2, 0},
+                                  {a.x + k * th, a.y - th / 2, 0},
+                                  {a.x + k * th / 2, a.y - th / 2, 0},
+                                  {a.x + k * th / 2, a.y - th, 0}};
+    AddClosedPolyline(arrow, 7, group, 0);
+    const AcGePoint3d at(a.x + side * name.GetLength() * th * 0.5, a.y, 0);
+    if (!name.IsEmpty()) AddText(at, name, g_DrawingParameters.NoteTextStyle, group, -1, -1, -1, -1);
+    return SaveGroupBasePoint(db, group, at, "桥型布置图绘图状态表");
+}
+
+}  // namespace
+
+int DrawSiteNames(CDaoDatabase* db) {
+    CurrentLayerScope keepLayer;
+    SetCurrentLayer("注释");
+    CommandEchoOff echo;
+    std::vector<GeneralInfoRow> info;
+    if (!ReportRead(ReadAllRows(db, info), nullptr)) return 0;
+    const GeneralInfoRow names = info.empty() ? GeneralInfoRow{} : info.back();
+    std::vector<SubstructureRow> supports;
+    if (!ReportRead(ReadSupports(db, &supports), nullptr) || supports.empty()) return 0;
+    const double s1 = supports.front().PierAbutStake, s2 = supports.back().PierAbutStake;
+    double h1 = 0, h2 = 0;
+    if (DesignElevationAtStake(db, s1, &h1) != 1 || DesignElevationAtStake(db, s2, &h2) != 1) return 0;
+
+    const double th = NoteHeight();
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    const AcGePoint3d a((s1 - 20) * 100 + cs.SECSX, (h1 + 2) * 100 + cs.SECSY, 0);
+    const AcGePoint3d b((s2 + 20) * 100 + cs.SECSX, (h2 + 2) * 100 + cs.SECSY, 0);
+    if (!DrawSite(db, a, -1, names.BackwardSite, "BackwardSite_V", th)) return 0;
+    return DrawSite(db, b, 1, names.ForwardSite, "ForwardSite_V", th);
+}
+
+void SiteName() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    DrawSiteNames(g_ProjectDatabase);
+}
