@@ -1,5 +1,7 @@
 #include "layout/commands.h"
 
+#include "layout/boreholes.h"
+#include "layout/cone_slopes_elevation.h"
 #include "layout/design_profile.h"
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
@@ -14,9 +16,11 @@ const CommandRow kRows[] = {
     {"Ruler", Ruler},
     {"GroundLine", GroundLine},
     {"VertLine", VertLine},
+    {"Drill", Drill},
     {"WaterLine", WaterLine},
     {"Navigate", Navigate},
     {"SiteName", SiteName},
+    {"PrickLm", PrickLm},
     {"EditRuler", EditRuler},
 };
 

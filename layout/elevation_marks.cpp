@@ -11,7 +11,7 @@
 #include "draw/view_title.h"
 #include "drafting/leader_note.h"
 #include "layout/element_pattern.h"
-#include "layout/layout_sizes.h"
+#include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "layout/read_report.h"
 #include "layout/span_rows.h"
@@ -86,7 +86,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* db) {
         return 0;
     }
 
-    const double w = SymbolSize(), th = NoteHeight();
+    const double w = g_DrawingParameters.SymbolScale, th = AnnotationTextHeight();
     const char* noteStyle = g_DrawingParameters.NoteTextStyle;
     const int n = static_cast<int>(levels.size());
     for (int i = 0; i < n; ++i) {

@@ -9,7 +9,7 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "layout/element_pattern.h"
-#include "layout/layout_sizes.h"
+#include "drafting/annotation_text.h"
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"
@@ -31,7 +31,7 @@ bool AllZero(const HydrologyRow& v) {
 
 int DrawNavigationClearance(CDaoDatabase* db) {
     CurrentLayerScope keepLayer;
-    const double th = NoteHeight(), w = SymbolSize();
+    const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     std::vector<HydrologyRow> rows;
     if (!ReportRead(ReadAllRows(db, rows), nullptr)) return 0;
     EraseNamedGroup(kGroup);

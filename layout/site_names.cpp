@@ -9,7 +9,7 @@
 #include "draw/named_groups.h"
 #include "draw/system_variables.h"
 #include "layout/element_pattern.h"
-#include "layout/layout_sizes.h"
+#include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "layout/read_report.h"
 #include "route/alignment.h"
@@ -55,7 +55,7 @@ int DrawSiteNames(CDaoDatabase* db) {
     double h1 = 0, h2 = 0;
     if (DesignElevationAtStake(db, s1, &h1) != 1 || DesignElevationAtStake(db, s2, &h2) != 1) return 0;
 
-    const double th = NoteHeight();
+    const double th = AnnotationTextHeight();
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const AcGePoint3d a((s1 - 20) * 100 + cs.SECSX, (h1 + 2) * 100 + cs.SECSY, 0);
     const AcGePoint3d b((s2 + 20) * 100 + cs.SECSX, (h2 + 2) * 100 + cs.SECSY, 0);

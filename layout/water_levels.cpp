@@ -7,7 +7,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/element_pattern.h"
-#include "layout/layout_sizes.h"
+#include "drafting/annotation_text.h"
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"
@@ -29,7 +29,7 @@ const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 
 int DrawWaterLevel(const Level& level, AcGePoint3d anchor) {
     CurrentLayerScope keepLayer;
-    const double th = NoteHeight(), w = SymbolSize();
+    const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     HydrologyRow row;
     if (!ReportRead(ReadFirstRow(g_ProjectDatabase, row), nullptr)) return 0;
     if (row.SW == 0 && row.LW == 0) {

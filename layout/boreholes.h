@@ -1,0 +1,12 @@
+// The geological boreholes (钻孔) in the layout elevation: narrow columns hanging from the ground
+// line down to the lowest stratum, a line and an elevation mark at each stratum's lower boundary,
+// and a leader note with the borehole's number and stake.
+#pragma once
+#include "platform/dao/dao.h"
+
+// The command: every borehole of the open project.
+void Drill();
+// Draws every borehole of [钻孔资料表] into its group "Drill_<number>_V". 1 when all were drawn and
+// "Drill_V" stored; 0 without a table (nothing said) or when a base point could not be stored.
+// A borehole without strata, or where the ground line gives no elevation, is passed over.
+int DrawBoreholes(CDaoDatabase* db);

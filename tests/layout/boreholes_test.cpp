@@ -1,0 +1,110 @@
+// The boreholes: the column from the ground down to the last stratum, a line and an elevation mark
+// at each stratum, the leader with number and stake, the strata a borehole takes, and the
+// boreholes passed over.
+#include <string>
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/entity_creators.h"
+#include "draw/named_groups.h"
+#include "layout/boreholes.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/project_database.h"
+#include "tests/layout/layout_fixture.h"
+
+namespace {
+
+using layouttest::Seen;
+
+constexpr double w = LayoutTest::kSymbol;
+
+// Ground falling 1 m every 10 m from 110 m at 11900; boreholes at K12+045.5 and exactly K12+000.
+const char* const kSite =
+    "INSERT INTO [地形资料表] VALUES (11900.0, 110.0), (12100.0, 90.0);\n"
+    "INSERT INTO [钻孔资料表] VALUES ('ZK1', 12045.5, 2), ('ZK2', 12000.0, 3), ('ZK3', 12050.0, 0);\n"
+    "INSERT INTO [钻孔描述表] VALUES ('ZK2', '中砂', 90.0), ('ZK1', '粉质黏土', 93.25), ('ZK2', '卵石土', 80.0), "
+    "('ZK1', '强风化砂岩', 85.5), ('ZK1', '多余的层', 70.0), ('ZK2', '粘土', 85.0);\n";
+
+class BoreholesTest : public LayoutTest {};
+
+TEST_F(BoreholesTest, ColumnsStrataMarksAndLeaders) {
+    OpenLayoutProject(kSite);
+    g_DrawingCoordinateSystems.SECSX = -1200000;
+    ASSERT_EQ(1, DrawBoreholes(project()));
+    std::vector<Seen> zk1 = Group("Drill_ZK1_V");
+    std::vector<Seen> lines = Group("Drill_ZK1_V", "polyline");
+    ASSERT_GE(lines.size(), 3u);
+    // The column, open at the ground: the left edge's ground 0.1 m before the stake, the right
+    // edge's a metre after it (the ground falls 0.1 m a metre).
+    const double x = 4550;
+    EXPECT_EQ("地质", lines[0].layer);
+    EXPECT_FALSE(lines[0].closed);
+    ASSERT_EQ(4u, lines[0].points.size());
+    EXPECT_NEAR(x - w, lines[0].points[0].x, 1e-6);
+    EXPECT_NEAR((95.45 + 0.01) * 100, lines[0].points[0].y, 1e-6);
+    EXPECT_NEAR(8550, lines[0].points[1].y, 1e-6) << "down to the last stratum of the two taken";
+    EXPECT_NEAR(x + w, lines[0].points[3].x, 1e-6);
+    EXPECT_NEAR((95.45 - 0.1) * 100, lines[0].points[3].y, 1e-6);
+    EXPECT_NEAR(9325, lines[1].points[0].y, 1e-6);
+    EXPECT_NEAR(8550, lines[2].points[0].y, 1e-6);
+    std::vector<std::string> texts = GroupTexts("Drill_ZK1_V");
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "ZK1"));
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "K12+045.5"));
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "93.250 粉质黏土"));
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "85.500 强风化砂岩"));
+    EXPECT_EQ(texts.end(), std::find(texts.begin(), texts.end(), "70.000 多余的层")) << "only StratumNum strata";
+    EXPECT_EQ(AcGePoint3d(x, 9545, 0), StoredBasePoint(project(), "Drill_ZK1_V"));
+    EXPECT_EQ(AcGePoint3d(x, 9545, 0), StoredBasePoint(project(), "Stratum_ZK1_V"));
+    EXPECT_TRUE(IsNamedGroupEmpty("Stratum_ZK1_V")) << "the strata group holds nothing";
+    EXPECT_EQ(AcGePoint3d(0, 0, 0), StoredBasePoint(project(), "Drill_V"));
+}
+
+TEST_F(BoreholesTest, StrataOutOfOrderAndAnExactKilometre) {
+    OpenLayoutProject(kSite);
+    ASSERT_EQ(1, DrawBoreholes(project()));
+    std::vector<std::string> texts = GroupTexts("Drill_ZK2_V");
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "K12+000"));
+    std::vector<Seen> lines = Group("Drill_ZK2_V", "polyline");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(1200000, lines[0].points[0].x + w, 1e-6);
+    EXPECT_NEAR(8500, lines[0].points[1].y, 1e-6) << "the column ends at the last stratum listed (85)";
+    // The leader starts at the lowest (80): its first vertex is a line from there 3 th down.
+    bool leaderFromLowest = false;
+    for (const Seen& s : Group("Drill_ZK2_V", "polyline"))
+        if (s.points.size() == 3 && s.layer == "注释" && std::abs(s.points[0].y - 8000) < 1e-6 &&
+            std::abs(s.points[1].y - (8000 - 3 * kNoteHeight)) < 1e-6)
+            leaderFromLowest = true;
+    EXPECT_TRUE(leaderFromLowest);
+}
+
+TEST_F(BoreholesTest, BoreholesPassedOver) {
+    // A borehole of no strata keeps its old drawing; one off the ground line is told and passed over.
+    OpenLayoutProject(std::string(kSite) + "INSERT INTO [钻孔资料表] VALUES ('ZK9', 13000.0, 1);\n"
+                                           "INSERT INTO [钻孔描述表] VALUES ('ZK9', '中砂', 80.0);\n"
+                                           "INSERT INTO [钻孔资料表] VALUES ('ZK8', 12010.0, 2);\n");
+    AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "Drill_ZK3_V", 0);
+    ASSERT_EQ(1, DrawBoreholes(project()));
+    EXPECT_EQ(1u, Group("Drill_ZK3_V").size()) << "StratumNum 0: not drawn, the old group stays";
+    EXPECT_TRUE(IsNamedGroupEmpty("Drill_ZK9_V"));
+    EXPECT_TRUE(Printed("钻孔ZK9处没有地面高程，未绘制。")) << Transcript();
+    EXPECT_TRUE(Printed("钻孔ZK8没有地层描述，未绘制。"));
+    EXPECT_FALSE(IsNamedGroupEmpty("Drill_ZK2_V")) << "the others are drawn";
+}
+
+TEST_F(BoreholesTest, MissingTablesAreToldOnTheCommandLine) {
+    for (const char* drop : {"DROP TABLE [钻孔资料表];", "DROP TABLE [钻孔描述表];", "DROP TABLE [一般信息表];"}) {
+        SCOPED_TRACE(drop);
+        OpenLayoutProject(std::string(kSite) + drop);
+        EXPECT_EQ(0, DrawBoreholes(project()));
+        EXPECT_TRUE(IsNamedGroupEmpty("Drill_ZK1_V"));
+    }
+    EXPECT_TRUE(MessageBoxes().empty()) << "told on the command line only";
+    EXPECT_TRUE(Printed("数据库中没有钻孔描述表"));
+    OpenLayoutProject("");
+    EXPECT_EQ(1, DrawBoreholes(project())) << "no boreholes: nothing drawn, Drill_V stored";
+    EXPECT_EQ(AcGePoint3d(0, 0, 0), StoredBasePoint(project(), "Drill_V"));
+    EXPECT_TRUE(Printed("钻孔资料表中没有钻孔。"));
+}
+
+}  // namespace
