@@ -1,0 +1,241 @@
+// The design-factor table: five rows of height r = 3.6 h (h the notes text height), a caption
+// column of 12 h at the left, and the columns of the ground points, the span stations, the grade
+// points and the horizontal-curve elements at their stakes. Values are read bottom to top in the
+// notes style at a width factor of 0.7; the elevations are written as the profile services give
+// them, -1.000 where a station lies outside the vertical curves.
+#include "layout/factor_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/system_variables.h"
+#include "drafting/annotation_text.h"
+#include "layout/layout_stretch.h"
+#include "route/route_rows.h"
+#include "layout/read_report.h"
+#include "layout/site_rows.h"
+#include "layout/span_rows.h"
+#include "layout/stake_labels.h"
+#include "platform/ed/print.h"
+#include "route/alignment.h"
+#include "route/profile.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+
+namespace {
+
+constexpr const char* kGroup = "FactorTable";
+
+struct TableData {
+    std::vector<GroundPointRow> ground;
+    std::vector<TurnPointRow> turnPoints;
+    std::vector<RouteElement> elements;
+    std::vector<SpanLengthRow> spans;
+    double bridgeStart = 0;
+    std::vector<SubstructureRow> supports;
+    CString lineMark;
+};
+
+// Every source, before anything is drawn or erased. False when one cannot be read or is empty
+// (an empty one is told on the command line).
+bool ReadTableData(CDaoDatabase* db, TableData* d) {
+    std::vector<SpanDivisionRow> division;
+    GeneralInfoRow info;
+    if (!ReportRead(ReadAllRows(db, d->ground), nullptr) || !ReportRead(ReadAllRows(db, d->turnPoints), nullptr) ||
+        !ReadRouteElements(db, &d->elements) || !ReportRead(ReadAllRows(db, d->spans), nullptr) ||
+        !ReportRead(ReadAllRows(db, division), nullptr) ||
+        !ReportRead(ReadAllRows(db, d->supports, SupportsInOrder()), nullptr) ||
+        ReadFirstRow(db, info).status == RowStatus::Failed)
+        return false;
+    const char* empty = d->ground.empty()       ? "地形资料表"
+                        : d->turnPoints.empty() ? "竖曲线资料表"
+                        : d->spans.empty()      ? "上构布置明细表"
+                        : division.empty()      ? "桥孔划分信息表"
+                        : d->supports.empty()   ? "下构布置信息表"
+                                                : nullptr;
+    if (empty) {
+        acutPrintf("\n%s中没有数据，未绘制设计要素表。", empty);
+        return false;
+    }
+    d->bridgeStart = division.back().StartStake;
+    d->lineMark = info.LineMark;
+    return true;
+}
+
+// What the table draws with: its group, the notes height and the layout of its rows.
+class TableDrawer {
+public:
+    TableDrawer(double h, double y) : h(h), r(3.6 * h), y(y) {}
+    const double h, r, y;
+
+    void Line(double x1, double y1, double x2, double y2, double width = 0) const {
+        const AcGePoint3d pts[2] = {{x1, y1, 0}, {x2, y2, 0}};
+        AddPolylineRange(pts, 2, kGroup, width, 1);
+    }
+    void Value(const CString& text, double x, double yy, bool vertical) const {
+        AddText(AcGePoint3d(x, yy, 0), text, g_DrawingParameters.NoteTextStyle, kGroup, h,
+                vertical ? kHalfPi : 0, 0.7, 0);
+    }
+    void Caption(const char* text, double x, double yy) const {
+        AddText(AcGePoint3d(x, yy, 0), text, g_DrawingParameters.TableTextStyle, kGroup, -1, -1, -1, -1);
+    }
+    // The stake row's tick (over the design row too when asked) and the stake text.
+    void StakeColumn(double x, double stake, bool throughDesignRow) const {
+        Line(x, y + (throughDesignRow ? 3 : 4) * r, x, y + 5 * r);
+        Value(FactorTableStakeText(stake), x - 0.6 * h, y + 4.5 * r, true);
+    }
+};
+
+double X(double stake) { return stake * 100 + g_DrawingCoordinateSystems.SECSX; }
+
+// A "%.3f" value of the design elevation at the stake; -1.000 when there is none.
+CString DesignElevationText(CDaoDatabase* db, double stake) {
+    double e = -1.0;
+    DesignElevationAtStake(db, stake, &e);
+    CString text;
+    text.Format("%.3f", e);
+    return text;
+}
+
+CString TrimmedLabel(const char* prefix, double value) {
+    CString text;
+    text.Format("%s%.3f", prefix, value);
+    return TrimmedNumberText(text);
+}
+
+}  // namespace
+
+int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
+    CurrentLayerScope layer("表格");
+    CommandEchoOff echo;
+    TableData d;
+    if (!ReadTableData(db, &d)) return 0;
+
+    LayoutStretch stretch = LayoutStretchOf(d.supports.front(), d.supports.back());
+    const double start = std::max(stretch.start, d.ground.front().Stake);
+    const double end = std::min(stretch.end, d.ground.back().Stake);
+    auto clamp = [&](double s) { return s < start ? start : s > end ? end : s; };
+
+    const TableDrawer t(AnnotationTextHeight(), basePoint.y);
+    const double h = t.h, r = t.r, y = t.y, H = 12 * h;
+    const double xs = X(start), x0 = xs - H, W = (end - start) * 100 + H;
+
+    EraseNamedGroup(kGroup);
+    const AcGePoint3d frame[4] = {{x0, y, 0}, {x0, y + 5 * r, 0}, {x0 + W, y + 5 * r, 0}, {x0 + W, y, 0}};
+    AddClosedPolyline(frame, 4, kGroup, g_DrawingParameters.MediumThickLineWidth);
+    for (int i = 1; i <= 4; ++i) t.Line(x0, y + i * r, x0 + W, y + i * r);
+    t.Line(xs - H / 3, y, xs - H / 3, y + 5 * r);
+    t.Line(x0, y + r, xs - H / 3, y + 2 * r);
+    t.Caption("平曲线要素", xs - 2.0 / 3 * H, y + 0.5 * r);
+    t.Caption("坡度(%)", xs - 0.8333333333333333 * H, y + 1.75 * r);
+    t.Caption("坡长(m)", xs - 0.5 * H, y + 1.25 * r);
+    t.Caption("地面标高(m)", xs - 2.0 / 3 * H, y + 2.5 * r);
+    t.Caption("设计标高(m)", xs - 2.0 / 3 * H, y + 3.5 * r);
+    t.Caption("里程桩号(m)", xs - 2.0 / 3 * H, y + 4.5 * r);
+
+    // Ground columns: every row, those outside the range standing at its ends.
+    for (size_t i = 0; i < d.ground.size(); ++i) {
+        double stake = d.ground[i].Stake, elevation = d.ground[i].Elevation;
+        if (stake < start || stake > end) {
+            stake = clamp(stake);
+            elevation = -1.0;
+            GroundElevationAtStake(db, stake, &elevation);
+        }
+        const double x = X(stake);
+        t.Line(x, y + 4 * r, x, y + 5 * r);
+        if (i == 0) t.Value(FactorTableKilometreText(d.lineMark, stake), x - 2 * h, y + 4.5 * r, true);
+        t.Value(FactorTableStakeText(stake), x - 0.6 * h, y + 4.5 * r, true);
+        t.Line(x, y + 2 * r, x, y + 3 * r);
+        CString text;
+        text.Format("%.2f", elevation);
+        t.Value(text, x - 0.6 * h, y + 2.5 * r, true);
+    }
+
+    // Span stations, where they fall.
+    double station = d.bridgeStart;
+    for (int k = -1; k < static_cast<int>(d.spans.size()); ++k) {
+        if (k >= 0) station += d.spans[k].SpanLength;
+        const double x = X(station);
+        t.StakeColumn(x, station, true);
+        t.Value(DesignElevationText(db, station), x - 0.6 * h, y + 3.5 * r, true);
+    }
+
+    // Grades between the turn points, the points brought into the range.
+    const std::vector<TurnPointRow>& tp = d.turnPoints;
+    const int m = static_cast<int>(tp.size());
+    std::vector<double> c(m);
+    for (int i = 0; i < m; ++i) c[i] = clamp(tp[i].TurnPointStake);
+    for (int i = 0; i + 1 < m; ++i) {
+        if (c[i] == c[i + 1]) continue;
+        const double length = tp[i + 1].TurnPointStake - tp[i].TurnPointStake;
+        const double g = (tp[i + 1].TurnPointElev - tp[i].TurnPointElev) / length;
+        const double x = X(c[i]);
+        t.Line(x, y + r, x, y + 2 * r);
+        t.StakeColumn(x, c[i], true);
+        t.Value(DesignElevationText(db, c[i]), x - 0.6 * h, y + 3.5 * r, true);
+        const double xa = i == 0 ? X(start) : x, xb = X(c[i + 1]);
+        const double thin = g_DrawingParameters.ThinLineWidth;
+        if (g > 0)
+            t.Line(xa, y + r, xb, y + 2 * r, thin);
+        else if (g < 0)
+            t.Line(xa, y + 2 * r, xb, y + r, thin);
+        else
+            t.Line(xa, y + 1.5 * r, xb, y + 1.5 * r, thin);
+        t.Value(TrimmedNumber(std::fabs(g * 100)) + "%", xa + (xb - xa) / 3, y + 1.5 * r, false);
+        t.Value(TrimmedNumber(length), xa + 2 * (xb - xa) / 3, y + 1.5 * r, false);
+    }
+    if (m > 0) t.Line(X(c[m - 1]), y + r, X(c[m - 1]), y + 2 * r);
+
+    // The vertical curves of the inner turn points within the range.
+    for (int k = 1; k + 1 < m; ++k) {
+        const double R = tp[k].TurnPointRadii, s = tp[k].TurnPointStake;
+        if (R == 0 || s < start || s > end) continue;
+        const double g1 = (tp[k].TurnPointElev - tp[k - 1].TurnPointElev) / (s - tp[k - 1].TurnPointStake);
+        const double g2 = (tp[k + 1].TurnPointElev - tp[k].TurnPointElev) / (tp[k + 1].TurnPointStake - s);
+        const double T = R * std::atan(std::fabs(g2 - g1)) * 0.5, E = T * T / (2 * R);
+        CString text;
+        text.Format("%sm,%sm,%sm,%sm", static_cast<LPCTSTR>(TrimmedLabel("H=", tp[k].TurnPointElev)),
+                    static_cast<LPCTSTR>(TrimmedLabel("R=", R)), static_cast<LPCTSTR>(TrimmedLabel("T=", T)),
+                    static_cast<LPCTSTR>(TrimmedLabel("E=", E)));
+        t.Value(text, X(s), y + 1.5 * r, false);
+    }
+
+    // The horizontal-curve elements; an element cut at a range end keeps its whole L, R and A.
+    for (const RouteElement& e : d.elements) {
+        const double sa = clamp(e.StartPointStake), sb = clamp(e.StartPointStake + e.CurveLength);
+        if (sa == sb) continue;
+        const double xe = X(sa), xf = X(sb), w = xf - xe, a = 0.2 * w;
+        const double thin = g_DrawingParameters.ThinLineWidth;
+        t.Line(xe, y, xe, y + r);
+        t.Line(xf, y, xf, y + r);
+        const AcGePoint3d mid(xe + w / 2, y + 0.5 * r, 0);
+        if (e.CurveType == "直线") {
+            t.Line(xe + a, y + 0.2 * r, xf - a, y + 0.2 * r, thin);
+            t.Value(TrimmedLabel("L=", e.CurveLength) + "(m)", mid.x, mid.y, false);
+            continue;
+        }
+        const double low = y + 0.2 * r, high = y + 0.8 * r;
+        if (e.CurveDirect == "左偏" || e.CurveDirect == "右偏") {
+            const bool left = e.CurveDirect == "左偏";
+            const AcGePoint3d bracket[4] = {{xe + a, left ? high : low, 0},
+                                            {xe + a, left ? low : high, 0},
+                                            {xf - a, left ? low : high, 0},
+                                            {xf - a, left ? high : low, 0}};
+            AddPolylineRange(bracket, 4, kGroup, thin, 1);
+        }
+        const CString radiusAndLength = TrimmedLabel("R=", e.StartPointRadii) + "(m)," + TrimmedLabel("L=", e.CurveLength) + "(m)";
+        if (e.CurveType == "圆曲线")
+            t.Value(radiusAndLength, mid.x, mid.y, false);
+        else if (e.CurveType == "缓和曲线")
+            t.Value(TrimmedLabel("A=", e.A_Value) + "(m)," + radiusAndLength, mid.x, mid.y, false);
+    }
+
+    return SaveGroupBasePoint(db, kGroup, basePoint, "桥型布置图绘图状态表");
+}
