@@ -10,6 +10,7 @@
 #include "route/route_rows.h"
 #include "route/route_rows.h"
 #include "route/route_rows.h"
+#include "route/route_rows.h"
 #include "shell/project/project_rows.h"
 
 struct BoreholeRow {

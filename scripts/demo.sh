@@ -4,18 +4,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 mkdir -p out
-rm -rf out/home
+rm -rf out/home out/home-layout
 travenna="$PWD/build/host/travenna"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
 # A drawing set up by Init: the sheet frame and title block.
 "$travenna" --home out/home --project examples/demo.kvt --script examples/demo.scr \
   --save out/demo.dxf --svg out/demo.svg
+# The elements of the bridge layout elevation, each by its command.
+"$travenna" --home out/home-layout --project examples/demo.kvt --script examples/layout_elements.scr \
+  --save out/layout-elements.dxf --svg out/layout-elements.svg
 # Stake and coordinate queries on the demo route; their result files are written beside the drawing.
 (cd out && "$travenna" --home home --project ../examples/demo.kvt --script ../examples/route_queries.scr \
   --save route-queries.dxf --svg route-queries.svg)
 # The slope tools by hand on a drawing of their own: a cone slope in plan and elevation, slope lines.
 "$travenna" --home out/home --script examples/drafting_symbols.scr \
   --save out/drafting-symbols.dxf --svg out/drafting-symbols.svg
-echo "demo: wrote out/demo.dxf, out/demo.svg, out/route-queries.dxf, the query result files and" \
-  "out/drafting-symbols.dxf in out/"
+echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/route-queries.dxf, the query" \
+  "result files and out/drafting-symbols.dxf in out/"

@@ -1,0 +1,99 @@
+// Every element of the layout elevation, the design-factor table and the approach slabs drawn on
+// the demo project, as the bridge layout drawing set up by Init has them. The drawing and its SVG
+// are left in the tests' drawing folder, where the independent DXF reader checks the drawing.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "draw/named_groups.h"
+#include "host/svg.h"
+#include "layout/approach_slabs.h"
+#include "layout/boreholes.h"
+#include "layout/cone_slopes_elevation.h"
+#include "layout/design_profile.h"
+#include "layout/elevation_marks.h"
+#include "layout/elevation_ruler.h"
+#include "layout/factor_table.h"
+#include "layout/ground_line.h"
+#include "layout/navigation_clearance.h"
+#include "layout/site_names.h"
+#include "layout/water_levels.h"
+#include "platform/dao/make_project.h"
+#include "platform/win/settings_home.h"
+#include "route/alignment.h"
+#include "shell/drawing_setup.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
+#include "tests/layout/layout_fixture.h"
+
+namespace {
+
+class EveryElementTest : public LayoutTest {
+protected:
+    void TearDown() override {
+        g_ProjectDatabase = nullptr;
+        demo_.reset();
+        win::setSettingsHome("");
+        LayoutTest::TearDown();
+    }
+    std::unique_ptr<CDaoDatabase> demo_;
+};
+
+TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
+    const std::string out = drawtest::OutPath("layout-every-element");
+    std::filesystem::create_directories(out);
+    std::string error;
+    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", out + "/demo.kvt",
+                                 error))
+        << error;
+    demo_ = std::make_unique<CDaoDatabase>();
+    demo_->Open((out + "/demo.kvt").c_str());
+    g_ProjectDatabase = demo_.get();
+    // The drawing set up as Init sets up the project's 桥型布置图: its scale, styles and layers.
+    win::setSettingsHome(TempPath("home"));
+    WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
+    WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
+    LoadDrawingState();
+    ASSERT_EQ(200.0, g_DrawingParameters.TotalScale);
+
+    Answers("0,0\n");
+    GroundLine();
+    VertLine();
+    Ruler();
+    Drill();
+    WaterLine();
+    Navigate();
+    SiteName();
+    PrickLm();
+    DrawLayoutElevationMarks();
+    EXPECT_EQ(1, DrawApproachSlabElevation(g_ProjectDatabase));
+    EXPECT_EQ(1, DrawFactorTable(g_ProjectDatabase, AcGePoint3d(0, -5500, 0)));
+    // The plan frame puts the route's straight along +x under the table, K12+400 at (2000, -9000).
+    g_DrawingCoordinateSystems.GCSA = 0.785398163;
+    AcGePoint3d at(0, 0, 0);
+    {
+        AlignmentCacheScope cache;
+        ASSERT_EQ(1, StakeToPoint(g_ProjectDatabase, 12400, &at));
+    }
+    g_DrawingCoordinateSystems.GCSX = (2000 - at.x) / 100;
+    g_DrawingCoordinateSystems.GCSY = (-9000 - at.y) / 100;
+    EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
+
+    for (const char* group :
+         {"GROUNDLINE_V", "CenterLine_V", "Scale_V", "Drill_ZK1_V", "Drill_ZK2_V", "Drill_ZK3_V", "WaterLevel_SW_V",
+          "WaterLevel_LW_V", "SeaRouteFrame_V", "BackwardSite_V", "ForwardSite_V", "PRICK_V", "PA_0_V_Number",
+          "PA_5_V_Number", "SpanLength_4_V", "CenterStake_V", "Title_V", "Gangplank_V", "FactorTable", "Gangplank_H"})
+        EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+    EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front();
+    EXPECT_FALSE(Printed("未绘制")) << Transcript();
+    EXPECT_FALSE(Printed("锥坡不能完全与地面线相交"));
+
+    const std::string dxf = drawtest::OutPath("layout_every_element.dxf");
+    ASSERT_EQ(Acad::eOk, drawing().saveAs(dxf)) << drawing().lastError();
+    std::ofstream(drawtest::OutPath("layout_every_element.svg")) << host::modelSpaceSvg(drawing());
+}
+
+}  // namespace
