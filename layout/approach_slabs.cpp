@@ -121,7 +121,11 @@ int DrawApproachSlabPlan(CDaoDatabase* db) {
             return 0;
         }
     PlacedAlignment route;
-    if (!LoadPlacedAlignment(db, &route)) return 0;
+    const RowRead alignment = LoadAlignment(db, &route);
+    if (!alignment) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(alignment.message));
+        return 0;
+    }
     // Each slab's two edges, n + 1 points across the road each.
     std::vector<AcGePoint3d> edges[2][2];
     for (int i = 0; i < 2; ++i) {

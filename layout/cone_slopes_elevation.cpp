@@ -119,11 +119,7 @@ void PrickLm() {
     AlignmentCacheScope cache;
     if (!LayoutProjectOpen()) return;
     ElementTarget target;
-    if (!ReadElementTarget(&target)) return;
-    CDaoDatabase* db = ElementDatabaseOf(target);
-    if (!db) {
-        ReportNoOtherHalf();
-        return;
-    }
+    CDaoDatabase* db = ChoosePerHalfProject(&target);
+    if (!db) return;
     DrawLayoutConeSlopeElevation(db, ElementGroup("PRICK", target));
 }

@@ -17,21 +17,16 @@ ElementTarget ChooseElementTarget(const CString& transectType, const CString& ha
     return {ElementDatabase::OtherHalf, projectIsLeft ? "_R_V" : "_L_V"};
 }
 
-bool ReadElementTarget(ElementTarget* target) {
+CDaoDatabase* ChoosePerHalfProject(ElementTarget* target) {
     GeneralInfoRow info;
-    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return false;
+    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return nullptr;
     *target = ChooseElementTarget(info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight,
                                   g_DrawProjectHalf);
-    return true;
-}
-
-CDaoDatabase* ElementDatabaseOf(const ElementTarget& target) {
-    if (target.database == ElementDatabase::Project) return g_ProjectDatabase;
+    if (target->database == ElementDatabase::Project) return g_ProjectDatabase;
     if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+    if (!g_HalfBridgeDatabase) acutPrintf("\n没有打开另半桥项目文件，未绘制。");
     return g_HalfBridgeDatabase;
 }
-
-void ReportNoOtherHalf() { acutPrintf("\n没有打开另半桥项目文件，未绘制。"); }
 
 CString ElementGroup(const char* base, const ElementTarget& target) { return CString(base) + target.suffix; }
 

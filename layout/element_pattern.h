@@ -22,15 +22,11 @@ struct ElementTarget {
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf);
 
-// The choice for the open project and the current drawing; false (nothing said) when [一般信息表]
-// of the open project cannot be read: the element's command then ends.
-bool ReadElementTarget(ElementTarget* target);
-
-// The project the target names, the other half's opened first when it is not open yet (the user
-// picks its file). Null when the user cancelled that; the caller then draws nothing, having said so
-// with ReportNoOtherHalf.
-CDaoDatabase* ElementDatabaseOf(const ElementTarget& target);
-void ReportNoOtherHalf();
+// The project a per-half element of the current drawing is drawn from, with its target: the other
+// half's is opened first when it is not open yet (the user picks its file). Null when [一般信息表] of
+// the open project cannot be read (nothing said: the element's command ends), or when the user
+// cancelled the other half's file (said on the command line): nothing is then read or drawn.
+CDaoDatabase* ChoosePerHalfProject(ElementTarget* target);
 
 // The element's group: the base name and the target's suffix ("GROUNDLINE" gives "GROUNDLINE_L_V").
 CString ElementGroup(const char* base, const ElementTarget& target);

@@ -42,12 +42,8 @@ struct SupportLevels {
 
 void DrawLayoutElevationMarks() {
     ElementTarget target;
-    if (!ReadElementTarget(&target)) return;
-    CDaoDatabase* db = ElementDatabaseOf(target);
-    if (!db) {
-        ReportNoOtherHalf();
-        return;
-    }
+    CDaoDatabase* db = ChoosePerHalfProject(&target);
+    if (!db) return;
     DrawPierMarksAndSpans(db);
 }
 

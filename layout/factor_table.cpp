@@ -49,7 +49,7 @@ bool ReadTableData(CDaoDatabase* db, TableData* d) {
     std::vector<SpanDivisionRow> division;
     GeneralInfoRow info;
     if (!ReportRead(ReadAllRows(db, d->ground), nullptr) || !ReportRead(ReadAllRows(db, d->turnPoints), nullptr) ||
-        !ReadRouteElements(db, &d->elements) || !ReportRead(ReadAllRows(db, d->spans), nullptr) ||
+        !ReportRead(ReadRouteRows(db, &d->elements), nullptr) || !ReportRead(ReadAllRows(db, d->spans), nullptr) ||
         !ReportRead(ReadAllRows(db, division), nullptr) ||
         !ReportRead(ReadAllRows(db, d->supports, SupportsInOrder()), nullptr) ||
         ReadFirstRow(db, info).status == RowStatus::Failed)

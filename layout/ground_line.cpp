@@ -51,12 +51,8 @@ void GroundLine() {
     AlignmentCacheScope cache;
     if (!LayoutProjectOpen()) return;
     ElementTarget target;
-    if (!ReadElementTarget(&target)) return;
-    CDaoDatabase* db = ElementDatabaseOf(target);
-    if (!db) {
-        ReportNoOtherHalf();
-        return;
-    }
+    CDaoDatabase* db = ChoosePerHalfProject(&target);
+    if (!db) return;
     DrawGroundLine(db, ElementGroup("GROUNDLINE", target));
 }
 

@@ -13,6 +13,9 @@ LayoutStretch LayoutStretchOf(const SubstructureRow& first, const SubstructureRo
 
 RowRead ReadSupports(CDaoDatabase* db, std::vector<SubstructureRow>* supports) {
     RowRead read = ReadAllRows(db, *supports, SupportsInOrder());
-    if (read && supports->empty()) read.status = RowStatus::NoRow;
+    if (read && supports->empty()) {
+        read.status = RowStatus::NoRow;
+        read.message.Format("%s中没有数据。", SubstructureRow::kTable);
+    }
     return read;
 }

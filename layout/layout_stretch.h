@@ -14,5 +14,5 @@ struct LayoutStretch {
 LayoutStretch LayoutStretchOf(const SubstructureRow& first, const SubstructureRow& last);
 
 // The supports in order; Read with at least one row, else the read's failure (an empty table reads
-// as NoRow).
+// as NoRow, "下构布置信息表中没有数据。").
 RowRead ReadSupports(CDaoDatabase* db, std::vector<SubstructureRow>* supports);

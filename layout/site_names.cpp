@@ -12,6 +12,7 @@
 #include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "layout/read_report.h"
+#include "platform/ed/print.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
@@ -50,7 +51,12 @@ int DrawSiteNames(CDaoDatabase* db) {
     if (!ReportRead(ReadAllRows(db, info), nullptr)) return 0;
     const GeneralInfoRow names = info.empty() ? GeneralInfoRow{} : info.back();
     std::vector<SubstructureRow> supports;
-    if (!ReportRead(ReadSupports(db, &supports), nullptr) || supports.empty()) return 0;
+    const RowRead read = ReadSupports(db, &supports);
+    if (!ReportRead(read, nullptr)) return 0;
+    if (!read) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+        return 0;
+    }
     const double s1 = supports.front().PierAbutStake, s2 = supports.back().PierAbutStake;
     double h1 = 0, h2 = 0;
     if (DesignElevationAtStake(db, s1, &h1) != 1 || DesignElevationAtStake(db, s2, &h2) != 1) return 0;

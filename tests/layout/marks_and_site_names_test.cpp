@@ -145,7 +145,7 @@ TEST_F(SiteNamesTest, ArrowsTwentyMetresBeyondTheAbutmentsNamesCentredByByteLeng
     EXPECT_EQ(AcGePoint3d(b.x + 5 * th * 0.5, b.y, 0), ahead[1].points[0]) << "Ya'an: five bytes";
 }
 
-TEST_F(SiteNamesTest, MissingTablesDrawNothingQuietly) {
+TEST_F(SiteNamesTest, MissingTablesDrawNothingAndAreToldOnTheCommandLine) {
     for (const char* drop : {"DROP TABLE [下构布置信息表];", "DELETE FROM [下构布置信息表];"}) {
         SCOPED_TRACE(drop);
         OpenLayoutProject(std::string(kBridge) + drop);
@@ -153,6 +153,8 @@ TEST_F(SiteNamesTest, MissingTablesDrawNothingQuietly) {
         EXPECT_TRUE(IsNamedGroupEmpty("BackwardSite_V"));
     }
     EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(Printed("数据库中没有下构布置信息表")) << Transcript();
+    EXPECT_TRUE(Printed("下构布置信息表中没有数据。"));
 }
 
 }  // namespace
