@@ -17,6 +17,7 @@
 #include "route/route_rows.h"
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
+#include "platform/ed/selection.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/profile.h"
@@ -130,7 +131,10 @@ int DrawElevationRuler(double stake, int style, double top, double bottom, doubl
             AddStep(AcGePoint3d(p.x, y0, 0), AcGePoint3d(p.x + w, y1, 0), i % 2 == 1);
         }
     }
-    if (!SelectNewEntitiesInclusive(g_NewEntitySet) || !AddSelectionToGroup(kGroup)) return 0;
+    SelectNewEntitiesInclusive(g_NewEntitySet);
+    const int grouped = AddSelectionToGroup(kGroup);
+    acedSSFree(g_NewEntitySet);
+    if (!grouped) return 0;
 
     cs.SECSY = p.y - bottom * 100;
     SaveRulerPlace(cs, p);

@@ -34,6 +34,8 @@ travenna="$PWD/$dir/host/travenna"
   "$travenna" --make-project examples/demo-project.sql "$demo/demo.kvt" &&
     "$travenna" --home "$demo/home" --project "$demo/demo.kvt" --script examples/demo.scr \
       --save "$demo/demo.dxf" --svg "$demo/demo.svg" &&
+    "$travenna" --home "$demo/home-layout" --project "$demo/demo.kvt" --script examples/layout_elements.scr \
+      --save "$demo/layout-elements.dxf" --svg "$demo/layout-elements.svg" &&
     (cd "$demo" && "$travenna" --home home --project demo.kvt --script "$root/examples/route_queries.scr" \
       --save route-queries.dxf --svg route-queries.svg) &&
     "$travenna" --home "$demo/home" --script examples/drafting_symbols.scr \
