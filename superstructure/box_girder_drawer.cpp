@@ -1,0 +1,270 @@
+// The box-girder branch: the section readers, the group names and the three view dispatchers.
+//
+// The section tables, by the span's section type ([...立面、平面信息表].TransectType); each reads the
+// fields of its row type below, lengths times the reader's scale and slopes (per cent) times 0.01:
+//   "单箱单室" [单箱单室箱梁横断面信息表]
+//   "单箱多室" [单箱多室箱梁横断面信息表] (BoxNumber, outer and centre webs)
+//   "多箱单室" [多箱单室箱梁横断面信息表] (BoxNumber, gaps, joints, a fourth cantilever height)
+#include "superstructure/box_girder_drawer.h"
+
+#include "draw/named_groups.h"
+#include "platform/mfc/app.h"
+#include "route/state_tables.h"
+#include "shell/project/project_database.h"
+#include "superstructure/box_girder_kinds.h"
+#include "superstructure/record_rows.h"
+
+namespace {
+
+using rows::kScaled;
+using S = BoxSectionDims;
+
+struct SingleCellSectionRow : BoxSectionDims {
+    static constexpr const char* kTable = "单箱单室箱梁横断面信息表";
+    static std::span<const rows::Column<SingleCellSectionRow>> Columns();
+    static constexpr double S::*kSlopes[] = {&S::TopLeftSlope, &S::TopRightSlope, &S::BottomSlope};
+};
+
+struct MultiCellSectionRow : BoxSectionDims {
+    static constexpr const char* kTable = "单箱多室箱梁横断面信息表";
+    static std::span<const rows::Column<MultiCellSectionRow>> Columns();
+    static constexpr double S::*kSlopes[] = {&S::TopLeftSlope, &S::TopRightSlope, &S::BottomSlope};
+};
+
+struct MultiBoxSectionRow : BoxSectionDims {
+    static constexpr const char* kTable = "多箱单室箱梁横断面信息表";
+    static std::span<const rows::Column<MultiBoxSectionRow>> Columns();
+    static constexpr double S::*kSlopes[] = {&S::TopLeftSlope, &S::TopRightSlope, &S::BottomLeftSlope,
+                                             &S::BottomRightSlope};
+};
+
+std::span<const rows::Column<SingleCellSectionRow>> SingleCellSectionRow::Columns() {
+    using R = SingleCellSectionRow;
+    static const rows::Column<R> columns[] = {
+        RecordColumn<R>("TopWidth", &S::TopWidth, kScaled),
+        RecordColumn<R>("BottomWidth", &S::BottomWidth, kScaled),
+        RecordColumn<R>("SuspendWidth1", &S::SuspendWidth1, kScaled),
+        RecordColumn<R>("SuspendWidth2", &S::SuspendWidth2, kScaled),
+        RecordColumn<R>("TopDeckPly", &S::TopDeckPly, kScaled),
+        RecordColumn<R>("BottomDeckPly", &S::BottomDeckPly, kScaled),
+        RecordColumn<R>("WebPly", &S::WebPly, kScaled),
+        RecordColumn<R>("SuspendHeight1", &S::SuspendHeight1, kScaled),
+        RecordColumn<R>("SuspendHeight2", &S::SuspendHeight2, kScaled),
+        RecordColumn<R>("SuspendHeight3", &S::SuspendHeight3, kScaled),
+        RecordColumn<R>("TopLeftSlope", &S::TopLeftSlope),
+        RecordColumn<R>("TopRightSlope", &S::TopRightSlope),
+        RecordColumn<R>("BottomSlope", &S::BottomSlope),
+        RecordColumn<R>("CavityTopWidth", &S::CavityTopWidth, kScaled),
+        RecordColumn<R>("CavityTopHeight", &S::CavityTopHeight, kScaled),
+        RecordColumn<R>("CavityBotWidth", &S::CavityBotWidth, kScaled),
+        RecordColumn<R>("CavityBotHeight", &S::CavityBotHeight, kScaled),
+    };
+    return columns;
+}
+
+std::span<const rows::Column<MultiCellSectionRow>> MultiCellSectionRow::Columns() {
+    using R = MultiCellSectionRow;
+    static const rows::Column<R> columns[] = {
+        RecordColumn<R>("BoxNumber", &S::BoxNumber),
+        RecordColumn<R>("TopWidth", &S::TopWidth, kScaled),
+        RecordColumn<R>("BottomWidth", &S::BottomWidth, kScaled),
+        RecordColumn<R>("SuspendWidth1", &S::SuspendWidth1, kScaled),
+        RecordColumn<R>("SuspendWidth2", &S::SuspendWidth2, kScaled),
+        RecordColumn<R>("TopDeckPly", &S::TopDeckPly, kScaled),
+        RecordColumn<R>("BottomDeckPly", &S::BottomDeckPly, kScaled),
+        RecordColumn<R>("OutWebPly", &S::WebPly, kScaled),
+        RecordColumn<R>("CenterWebPly", &S::CenterWebPly, kScaled),
+        RecordColumn<R>("SuspendHeight1", &S::SuspendHeight1, kScaled),
+        RecordColumn<R>("SuspendHeight2", &S::SuspendHeight2, kScaled),
+        RecordColumn<R>("SuspendHeight3", &S::SuspendHeight3, kScaled),
+        RecordColumn<R>("TopLeftSlope", &S::TopLeftSlope),
+        RecordColumn<R>("TopRightSlope", &S::TopRightSlope),
+        RecordColumn<R>("BottomSlope", &S::BottomSlope),
+        RecordColumn<R>("CavityTopWidth", &S::CavityTopWidth, kScaled),
+        RecordColumn<R>("CavityTopHeight", &S::CavityTopHeight, kScaled),
+        RecordColumn<R>("CavityBotWidth", &S::CavityBotWidth, kScaled),
+        RecordColumn<R>("CavityBotHeight", &S::CavityBotHeight, kScaled),
+    };
+    return columns;
+}
+
+std::span<const rows::Column<MultiBoxSectionRow>> MultiBoxSectionRow::Columns() {
+    using R = MultiBoxSectionRow;
+    static const rows::Column<R> columns[] = {
+        RecordColumn<R>("BoxNumber", &S::BoxNumber),
+        RecordColumn<R>("TopWidth", &S::TopWidth, kScaled),
+        RecordColumn<R>("BottomWidth", &S::BottomWidth, kScaled),
+        RecordColumn<R>("BottomSpace", &S::BottomSpace, kScaled),
+        RecordColumn<R>("SuspendWidth1", &S::SuspendWidth1, kScaled),
+        RecordColumn<R>("SuspendWidth2", &S::SuspendWidth2, kScaled),
+        RecordColumn<R>("ConnectWidth1", &S::ConnectWidth1, kScaled),
+        RecordColumn<R>("ConnectWidth2", &S::ConnectWidth2, kScaled),
+        RecordColumn<R>("TopDeckPly", &S::TopDeckPly, kScaled),
+        RecordColumn<R>("BottomDeckPly", &S::BottomDeckPly, kScaled),
+        RecordColumn<R>("WebPly", &S::WebPly, kScaled),
+        RecordColumn<R>("SuspendHeight1", &S::SuspendHeight1, kScaled),
+        RecordColumn<R>("SuspendHeight2", &S::SuspendHeight2, kScaled),
+        RecordColumn<R>("SuspendHeight3", &S::SuspendHeight3, kScaled),
+        RecordColumn<R>("SuspendHeight4", &S::SuspendHeight4, kScaled),
+        RecordColumn<R>("TopLeftSlope", &S::TopLeftSlope),
+        RecordColumn<R>("TopRightSlope", &S::TopRightSlope),
+        RecordColumn<R>("BottomLeftSlope", &S::BottomLeftSlope),
+        RecordColumn<R>("BottomRightSlope", &S::BottomRightSlope),
+        RecordColumn<R>("CavityTopWidth", &S::CavityTopWidth, kScaled),
+        RecordColumn<R>("CavityTopHeight", &S::CavityTopHeight, kScaled),
+        RecordColumn<R>("CavityBotWidth", &S::CavityBotWidth, kScaled),
+        RecordColumn<R>("CavityBotHeight", &S::CavityBotHeight, kScaled),
+    };
+    return columns;
+}
+
+// The section at the position text ("3_跨中") into the record; its slopes become fractions.
+template <class Row>
+RowRead ReadSection(CDaoDatabase* db, const CString& position, double scale, BoxSectionDims& section) {
+    RowRead read = ReadIntoRecord<Row>(db, section, RowQuery::Where(Row::kTable, "Position", position), scale);
+    if (read)
+        for (double S::*slope : Row::kSlopes) section.*slope *= 0.01;
+    return read;
+}
+
+struct SectionTable {
+    const char* transectType;
+    const char* missingMessage;
+    RowRead (*read)(CDaoDatabase* db, const CString& position, double scale, BoxSectionDims& section);
+};
+
+const SectionTable kSectionTables[] = {
+    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>},
+    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>},
+    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>},
+};
+
+const SectionTable* FindSectionTable(const CString& transectType) {
+    for (const SectionTable& table : kSectionTables)
+        if (transectType == table.transectType) return &table;
+    return nullptr;
+}
+
+// A fillet of 0 would give the section views a zero-length edge to turn at.
+void KeepFilletsOpen(BoxSectionDims& section) {
+    for (double S::*fillet : {&S::CavityTopWidth, &S::CavityTopHeight, &S::CavityBotWidth, &S::CavityBotHeight})
+        if (section.*fillet == 0.0) section.*fillet = 0.001;
+}
+
+const char* SideSuffix(int side) { return side < 0 ? "_L" : side > 0 ? "_R" : ""; }
+
+constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
+
+// The kind of the span's structure type, made for the span; null for a type that is not a box.
+std::unique_ptr<CBoxGirderDrawer> CreateKind(const BoxKind* kind, int span) {
+    return kind ? kind->create(span) : nullptr;
+}
+
+}  // namespace
+
+CString BoxElevationGroupName(const char* prefix, int span, int side) {
+    CString name;
+    name.Format("%s_%d_V%s", prefix, span, SideSuffix(side));
+    return name;
+}
+
+CString BoxSectionGroupName(const char* prefix, int span, int position, int cutNumber, int side) {
+    const int code = span - cutNumber == 1 ? -1 : position;
+    CString name;
+    name.Format("%s_%d_%d_S_%s_%d", prefix, span, code, side < 0 ? "L" : side > 0 ? "R" : "Z", cutNumber);
+    return name;
+}
+
+CString BoxPlanGroupName(int span) {
+    CString name;
+    name.Format("SUBox_%d_H", span);
+    return name;
+}
+
+void CBoxGirderDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
+    SectionBasePoint = p;
+    DeckCrownPoint = p;
+}
+
+int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
+    const BoxKind* kind = FindBoxKind(StructureType);
+    if (!kind || !kind->readTransectType(db, SpanNumber, &TransectType)) {
+        AfxMessageBox("数据库中没有" + StructureType + "立面、平面信息表", MB_OK);
+        return 0;
+    }
+    return 1;
+}
+
+int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
+    if (LoadSpanRecord(db, SpanNumber) != 1 || LoadTransectType(db) != 1) return 0;
+    const SectionTable* table = FindSectionTable(TransectType);
+    if (!table) {
+        AfxMessageBox("无法识别的箱梁横断面类型：" + TransectType, MB_OK);
+        return 0;
+    }
+    CString midSpan, support;
+    midSpan.Format("%d_跨中", SpanNumber);
+    support.Format("%d_支点", SpanNumber);
+    if (!table->read(db, midSpan, scale, MidSpanSection) || !table->read(db, support, scale, SupportSection)) {
+        AfxMessageBox(table->missingMessage, MB_OK);
+        return 0;
+    }
+    LeftCrossfall = MidSpanSection.TopLeftSlope;
+    RightCrossfall = MidSpanSection.TopRightSlope;
+    KeepFilletsOpen(MidSpanSection);
+    KeepFilletsOpen(SupportSection);
+    return 1;
+}
+
+void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
+    if (LoadSpanRecord(db, SpanNumber) != 1) return;
+    const BoxKind* type = FindBoxKind(StructureType);
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber);
+    const CString group = type ? BoxElevationGroupName(type->groupPrefix, SpanNumber, side) : CString();
+    if (IsLayoutDrawing()) {
+        LoadSpanGeometry(db, SpanNumber);
+        if (!SpanGeometryLoaded || !kind) return;
+        if (kind->LoadGirderData(db, 1.0) != 1) return;
+        EraseNamedGroup(group);
+        kind->DrawLayoutElevation(MidSpanStake, SpanLength, group);
+        // A girder the profile could not place is not drawn; it leaves no base point behind.
+        if (!IsNamedGroupEmpty(group)) SaveGroupBasePoint(db, group, kind->ElevationBasePoint, kLayoutStateTable);
+    } else if (IsGeneralDrawing() && kind) {
+        if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
+            kind->DrawGeneralElevation(group, outBasePoint);
+    }
+}
+
+void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
+    if (!IsGeneralDrawing()) return;
+    if (LoadSpanRecord(db, SpanNumber) != 1) return;
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber);
+    if (!kind) return;
+    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
+        kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint);
+}
+
+void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
+                                           int cutNumber, AcGePoint3d basePoint) {
+    // The span record comes from the database being drawn, so the other half bridge's sections get
+    // their own structure type; the base point is kept with the layout drawing's, in the project.
+    if (LoadSpanRecord(db, SpanNumber) != 1) return;
+    const BoxKind* type = FindBoxKind(StructureType);
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber);
+    if (!kind) return;
+    const CString group = BoxSectionGroupName(type->groupPrefix, SpanNumber, position, cutNumber, side);
+    kind->SetGirderSectionBasePoint(SectionBasePoint);
+    if (IsLayoutDrawing()) {
+        if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
+        EraseNamedGroup(group);
+        kind->DrawLayoutCrossSection(group, position);
+        SaveGroupBasePoint(g_ProjectDatabase, group, SectionBasePoint, kLayoutStateTable);
+        DeckCentrePoint = kind->DeckCrownPoint;
+        LeftCrossfall = kind->LeftCrossfall;
+        RightCrossfall = kind->RightCrossfall;
+    } else if (IsGeneralDrawing()) {
+        if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
+        kind->SectionMagnification = scale;
+        kind->DrawGeneralCrossSection(group, position, basePoint);
+    }
+}

@@ -1,0 +1,106 @@
+// The box-girder branch of the superstructure drawer. A client creates a plain CBoxGirderDrawer; its
+// three views read the span's structure type, create a second drawer of the matching box kind
+// (superstructure/box_girder_kinds.h), let it read its data and draw, record the view's base point
+// where the layout drawing needs it, and delete it.
+//
+// The kinds share this class's readers of the section records (LoadBoxSectionDims) and of the
+// section type (LoadTransectType). Their layout elevations are drawn here in superstructure/; their
+// general plan and their two cross-sections are the box-girder views of boxgirder/.
+#pragma once
+#include "superstructure/superstructure_drawer.h"
+
+// One box cross-section: dimensions in drawing centimetres (times the reader's scale), slopes as
+// fractions. Which fields a section type reads is listed with its row type
+// (superstructure/box_section_rows.h); the others stay 0.
+struct BoxSectionDims {
+    int BoxNumber = 0;  // cells of a multi-cell box, boxes of a multi-box section
+    double TopWidth = 0;
+    double BottomWidth = 0;
+    double BottomSpace = 0;  // multi-box: the gap between the bottoms of neighbouring boxes
+    double SuspendWidth1 = 0;  // cantilever: outer and inner part, from the deck edge inwards
+    double SuspendWidth2 = 0;
+    double ConnectWidth1 = 0;  // multi-box: the thinning flange next to a joint, and the joint
+    double ConnectWidth2 = 0;
+    double TopDeckPly = 0;
+    double BottomDeckPly = 0;
+    double WebPly = 0;  // the outer webs (column OutWebPly) of a multi-cell box
+    double CenterWebPly = 0;
+    double SuspendHeight1 = 0;  // cantilever thickness at the edge, at SuspendWidth1 and at the root
+    double SuspendHeight2 = 0;
+    double SuspendHeight3 = 0;
+    double SuspendHeight4 = 0;  // multi-box: flange thickness at a joint
+    double TopLeftSlope = 0;
+    double TopRightSlope = 0;
+    double BottomSlope = 0;
+    double BottomLeftSlope = 0;
+    double BottomRightSlope = 0;
+    // Fillets inside a cell, top and bottom: never 0 once read (0 becomes 0.001).
+    double CavityTopWidth = 0;
+    double CavityTopHeight = 0;
+    double CavityBotWidth = 0;
+    double CavityBotHeight = 0;
+};
+
+// Group names of the box views. side: < 0 "_L", 0 none (sections "_Z"), > 0 "_R".
+// The elevation: prefix_span_V, prefix_span_V_L, prefix_span_V_R.
+CString BoxElevationGroupName(const char* prefix, int span, int side);
+// A section: prefix_span_code_S_Z_cut (L, R by side). The code is the position, or -1 when the cut
+// lies at the pier where the span begins (span - cut = 1).
+CString BoxSectionGroupName(const char* prefix, int span, int position, int cutNumber, int side);
+// The plan of every kind: SUBox_span_H.
+CString BoxPlanGroupName(int span);
+
+class CBoxGirderDrawer : public CSuperstructureDrawer {
+public:
+    CBoxGirderDrawer() = default;
+
+    // The views: the dispatchers below.
+    void DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) override {
+        DrawBoxElevation(db, side, outBasePoint);
+    }
+    void DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) override { DrawBoxPlan(db, basePoint); }
+    void DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode, int cutNumber,
+                          AcGePoint3d basePoint) override {
+        DrawBoxCrossSection(db, position, scale, side, crossfallMode, cutNumber, basePoint);
+    }
+    // Stores the point as the section base point and as DeckCrownPoint.
+    void SetGirderSectionBasePoint(AcGePoint3d p) override;
+
+    // The box branch's own eight operations. Here they draw nothing and LoadGirderData returns 1;
+    // each kind gives its own.
+protected:
+    virtual void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {}
+    // No box view draws a general elevation.
+    virtual void DrawGeneralElevation(const char* group, AcGePoint3d* outBasePoint) {}
+    // The box girder has no plan in the layout drawing (the plan outline is the layout's own).
+    virtual void DrawLayoutPlan(const char* group) {}
+    virtual void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {}
+    virtual void DrawLayoutCrossSection(const char* group, int position) {}
+    virtual void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {}
+    virtual int LoadGirderData(CDaoDatabase* db, double scale) { return 1; }
+    // TransectType of the span's row in its type's elevation-and-plan table
+    // ([简支等截面箱梁立面、平面信息表], ...): 0 and the message when the type is not a box type or the
+    // span has no row.
+    virtual int LoadTransectType(CDaoDatabase* db);
+
+    // The span record, the section type and both section records (at Position "n_跨中" and "n_支点"),
+    // lengths times the scale and slopes times 0.01; then the mid-span slopes become the crossfalls
+    // and fillets of 0 become 0.001. 0 and the reader's message when a read fails or the section type
+    // is none of the three.
+    int LoadBoxSectionDims(CDaoDatabase* db, double scale);
+
+public:
+    CString TransectType;  // "单箱单室", "单箱多室" or "多箱单室"
+    BoxSectionDims MidSpanSection;
+    BoxSectionDims SupportSection;
+    // The deck's top centre a kind's section view drew, handed back to the client's drawer.
+    AcGePoint3d DeckCrownPoint;
+    // The magnification of the general cross-section, set just before it is drawn.
+    double SectionMagnification = 0;
+
+private:
+    void DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
+    void DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint);
+    void DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
+                             int cutNumber, AcGePoint3d basePoint);
+};

@@ -1,0 +1,160 @@
+// The four box-girder kinds. A kind is created only inside the box views, for one span; it carries
+// the girder's longitudinal data from its type's elevation-and-plan table, the stakes of the girder
+// ends and its own view base points. The kinds differ in data more than in steps:
+//
+//   kind                           StructureType       table ([...立面、平面信息表])   girder ends
+//   CSimpleUniformBoxDrawer        "简支等截面箱梁桥"   简支等截面箱梁立面、平面信息表   simply supported
+//   CSimpleVariableBoxDrawer       "简支变截面箱梁桥"   简支变截面箱梁立面、平面信息表   simply supported
+//   CContinuousUniformBoxDrawer    "连续等截面箱梁桥"   连续等截面箱梁立面、平面信息表   by Position
+//   CContinuousVariableBoxDrawer   "连续变截面箱梁桥"   连续变截面箱梁立面、平面信息表   by Position
+//
+// Who draws what: DrawLayoutElevation is drawn here (superstructure/box_layout_elevations.cpp);
+// DrawGeneralPlan is the box-girder plan view and DrawLayoutCrossSection and DrawGeneralCrossSection
+// are the box-girder cross-section views (boxgirder/); until those land they draw nothing.
+// DrawGeneralElevation and DrawLayoutPlan draw nothing in every kind.
+#pragma once
+#include <memory>
+
+#include "shell/project/project_rows.h"
+#include "superstructure/box_girder_drawer.h"
+
+// The girder members of a kind, read by its views. Lengths are drawing centimetres times the
+// reader's scale, pitches degrees as stored (90 a square end), stakes metres. Each kind reads the
+// members of its own table (its row type lists them); the others stay 0.
+struct BoxGirderSpanData {
+    CString Position;  // continuous kinds: "左边跨", "中跨" or "右边跨"
+    double BoxLength = 0;
+    double BoxHeight = 0;        // constant depth
+    double BoxEndHeight = 0;     // simply supported variable depth: at the ends and at mid-span
+    double BoxCenterHeight = 0;  // (also the continuous variable depth at mid-span)
+    double BoxEndHeightL = 0;    // continuous variable depth: at the left and the right end
+    double BoxEndHeightR = 0;
+    double EndLineLength = 0;  // variable depth: the straight end and middle parts of the bottom
+    double EndLineLengthL = 0;
+    double EndLineLengthR = 0;
+    double CenterLineLength = 0;
+    double DistToBearing = 0;
+    double DiaphragmWidth = 0;
+    double DiaphragmWidthL = 0;
+    double DiaphragmWidthR = 0;
+    double DiaphragmPlyL = 0;
+    double DiaphragmPlyR = 0;
+    double WebChangeSect = 0;
+    double WebChangeSect1 = 0;  // continuous: at the start and at the end
+    double WebChangeSect2 = 0;
+    // The haunches between the end diaphragm and the cells (along the girder).
+    double CavityTopWidth = 0;
+    double CavityTopHeight = 0;
+    double CavityBotWidth = 0;
+    double CavityBotHeight = 0;
+    double CavityTopWidth1 = 0;  // continuous variable depth: at the start and at the end
+    double CavityTopHeight1 = 0;
+    double CavityBotWidth1 = 0;
+    double CavityBotHeight1 = 0;
+    double CavityTopWidth2 = 0;
+    double CavityTopHeight2 = 0;
+    double CavityBotWidth2 = 0;
+    double CavityBotHeight2 = 0;
+    double StartPitch = 0;
+    double EndPitch = 0;
+    // Derived from the span and pier rows.
+    double GirderStartStake = 0;  // the girder's two ends
+    double GirderEndStake = 0;
+    double SpanStartStake = 0;  // simply supported kinds: the span's two support axes
+    double SpanEndStake = 0;
+};
+
+// Where a girder ends within its span: stake = S + (span share x L + box share x B) x 0.01, with S
+// the stake of the pier the span begins at, L the span length and B the box length in centimetres;
+// a free end (at an abutment or a span's own end) gets its end line drawn.
+struct GirderEndRule {
+    const char* position;  // null: the rule of any other position
+    double startSpanShare, startBoxShare;
+    double endSpanShare, endBoxShare;
+    bool freeStart, freeEnd;
+};
+// The simply supported rule.
+const GirderEndRule& SimplySupportedGirderEnds();
+// The continuous rule by Position: "左边跨", "中跨", any other text (the right end span).
+const GirderEndRule& ContinuousGirderEnds(const CString& position);
+// The stakes of the girder's two ends by the rule: spanStart is S, spanCm is L.
+void GirderEndStakes(const GirderEndRule& rule, double spanStart, double spanCm, double boxLength, double* start,
+                     double* end);
+
+// What the four kinds share: the span number, the three base-point setters, the girder data and the
+// reader's steps.
+class CBoxKindDrawer : public CBoxGirderDrawer, public BoxGirderSpanData {
+public:
+    explicit CBoxKindDrawer(int span) { SpanNumber = span; }
+    // A kind stores the section base point only; its section views set DeckCrownPoint.
+    void SetGirderSectionBasePoint(AcGePoint3d p) override { SectionBasePoint = p; }
+
+protected:
+    // Reads the kind's row through Row, then the span length and the start pier's stake, and
+    // derives the stakes by the kind's girder-end rule. 1; 0 and the message of the failed read.
+    template <class Row>
+    int LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition);
+
+private:
+    // The girder ends by the rule; the support axes too when supportAxes.
+    int LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes);
+};
+
+class CSimpleUniformBoxDrawer : public CBoxKindDrawer {
+public:
+    explicit CSimpleUniformBoxDrawer(int span) : CBoxKindDrawer(span) {}
+
+protected:
+    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
+    void DrawLayoutCrossSection(const char* group, int position) override;
+    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
+    int LoadGirderData(CDaoDatabase* db, double scale) override;
+};
+
+class CSimpleVariableBoxDrawer : public CBoxKindDrawer {
+public:
+    explicit CSimpleVariableBoxDrawer(int span) : CBoxKindDrawer(span) {}
+
+protected:
+    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
+    void DrawLayoutCrossSection(const char* group, int position) override;
+    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
+    int LoadGirderData(CDaoDatabase* db, double scale) override;
+};
+
+class CContinuousUniformBoxDrawer : public CBoxKindDrawer {
+public:
+    explicit CContinuousUniformBoxDrawer(int span) : CBoxKindDrawer(span) {}
+
+protected:
+    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
+    void DrawLayoutCrossSection(const char* group, int position) override;
+    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
+    int LoadGirderData(CDaoDatabase* db, double scale) override;
+};
+
+class CContinuousVariableBoxDrawer : public CBoxKindDrawer {
+public:
+    explicit CContinuousVariableBoxDrawer(int span) : CBoxKindDrawer(span) {}
+
+protected:
+    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
+    void DrawLayoutCrossSection(const char* group, int position) override;
+    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
+    int LoadGirderData(CDaoDatabase* db, double scale) override;
+};
+
+// The box types by their exact StructureType text: the group-name prefix of their elevation and
+// section groups, how to make the kind, and how to read a span's TransectType from their table.
+struct BoxKind {
+    const char* structureType;
+    const char* groupPrefix;  // "SUBox", "SSBox", "CUBox", "CSBox"
+    std::unique_ptr<CBoxGirderDrawer> (*create)(int span);
+    RowRead (*readTransectType)(CDaoDatabase* db, int span, CString* transectType);
+};
+// The kind of the text; null for a text that is none of the four.
+const BoxKind* FindBoxKind(const CString& structureType);

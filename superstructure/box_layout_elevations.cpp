@@ -1,0 +1,165 @@
+// The box girders in the layout elevation, one outline per kind. A stake s at its design elevation
+// e (metres) is the drawing point D(s) = (SECSX + 100 s, SECSY + 100 e); girder depths are
+// centimetres, taken straight off drawing y. Every segment goes on layer "桥梁" with the outline
+// width, into the span's elevation group.
+//
+// A girder whose deck points the profile cannot give is not drawn at all: every point is found
+// before the first segment is drawn.
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "route/profile.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+#include "superstructure/box_girder_kinds.h"
+
+namespace {
+
+// D(s); false when the design elevation at the stake cannot be computed.
+bool DeckPoint(double stake, AcGePoint3d* point) {
+    double elevation = 0;
+    if (DesignElevationAtStake(g_ProjectDatabase, stake, &elevation) != 1) return false;
+    AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
+    *point = AcGePoint3d();
+    OffsetPointByMetres(origin, stake, elevation, point);
+    return true;
+}
+
+AcGePoint3d Below(AcGePoint3d p, double depth) { return AcGePoint3d(p.x, p.y - depth, p.z); }
+
+// The direction angle from p to q.
+double Direction(AcGePoint3d p, AcGePoint3d q) { return std::atan2(q.y - p.y, q.x - p.x); }
+
+double OutlineWidth() { return g_DrawingParameters.ThickLineWidth; }
+
+void Segment(AcGePoint3d a, AcGePoint3d b, const char* group) { AddLinePolyline(a, b, group, OutlineWidth()); }
+
+// The transition arc from a to b, turning clockwise, that meets the line of direction `tangent` at
+// one of its ends: radius |ab| / 2 / sin(the angle between the chord direction and the tangent).
+// The sine is taken by its size, so a chord pointing across the -x axis gives the same arc as one
+// just beside it; collinear points give the straight segment.
+void TransitionArc(AcGePoint3d a, AcGePoint3d b, double chordDirection, double tangent, const char* group) {
+    const double radius = a.distanceTo(b) * 0.5 / std::fabs(std::sin(chordDirection - tangent));
+    if (!AddArcByChord(a, b, radius, -1, group, OutlineWidth())) Segment(a, b, group);
+}
+
+// The girder ends of a continuous span from its middle stake and its length in metres.
+void GirderEndsAroundMidSpan(const GirderEndRule& rule, double midSpanStake, double spanLength, double boxLength,
+                             double* start, double* end) {
+    GirderEndStakes(rule, midSpanStake - 0.5 * spanLength, spanLength * 100, boxLength, start, end);
+}
+
+// The current layer for a scope, restored on every way out.
+class CurrentLayerScope {
+public:
+    explicit CurrentLayerScope(const char* layer) {
+        GetCurrentLayer(&saved_);
+        SetCurrentLayer(layer);
+    }
+    ~CurrentLayerScope() {
+        if (!saved_) return;
+        SetCurrentLayer(saved_);
+        std::free(saved_);
+    }
+    CurrentLayerScope(const CurrentLayerScope&) = delete;
+    CurrentLayerScope& operator=(const CurrentLayerScope&) = delete;
+
+private:
+    char* saved_ = nullptr;
+};
+
+}  // namespace
+
+void CSimpleUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+    // The girder is centred on mid-span.
+    AcGePoint3d start, end, middle;
+    if (!DeckPoint(midSpanStake - BoxLength * 0.005, &start) || !DeckPoint(midSpanStake + BoxLength * 0.005, &end) ||
+        !DeckPoint(midSpanStake, &middle))
+        return;
+    CurrentLayerScope layer("桥梁");
+    const AcGePoint3d outline[] = {start, Below(start, BoxHeight), Below(end, BoxHeight), end};
+    AddClosedPolyline(outline, 4, group, OutlineWidth());
+    ElevationBasePoint = middle;
+}
+
+void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+    const double s1 = midSpanStake - BoxLength * 0.005;
+    const double s2 = midSpanStake + BoxLength * 0.005;
+    const double t1 = s1 + EndLineLength * 0.01;  // the straight end parts of the bottom end here
+    const double t2 = s2 - EndLineLength * 0.01;
+    const double u1 = midSpanStake + CenterLineLength * 0.005;  // the straight middle part
+    const double u2 = midSpanStake - CenterLineLength * 0.005;
+    AcGePoint3d top1, top2, end1, end2, middle1, middle2, middle;
+    if (!DeckPoint(s1, &top1) || !DeckPoint(s2, &top2) || !DeckPoint(t1, &end1) || !DeckPoint(t2, &end2) ||
+        !DeckPoint(u2, &middle1) || !DeckPoint(u1, &middle2) || !DeckPoint(midSpanStake, &middle))
+        return;
+    CurrentLayerScope layer("桥梁");
+    // The top runs straight between the girder ends, not along the profile.
+    Segment(top1, top2, group);
+    const AcGePoint3d r0 = Below(top1, BoxEndHeight), r1 = Below(top2, BoxEndHeight);
+    Segment(top1, r0, group);
+    Segment(top2, r1, group);
+    const AcGePoint3d a = Below(end1, BoxEndHeight), z = Below(end2, BoxEndHeight);
+    Segment(r0, a, group);
+    Segment(r1, z, group);
+    const AcGePoint3d k = Below(middle1, BoxCenterHeight), i = Below(middle2, BoxCenterHeight);
+    Segment(k, i, group);
+    const double bottom = Direction(k, i);
+    TransitionArc(a, k, Direction(a, k), bottom, group);
+    TransitionArc(i, z, Direction(i, z), bottom, group);
+    ElevationBasePoint = middle;
+}
+
+void CContinuousUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+    const GirderEndRule& rule = ContinuousGirderEnds(Position);
+    double start = 0, end = 0;
+    GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);
+    AcGePoint3d topStart, topEnd, middle;
+    if (!DeckPoint(start, &topStart) || !DeckPoint(end, &topEnd) || !DeckPoint(midSpanStake, &middle)) return;
+    CurrentLayerScope layer("桥梁");
+    const AcGePoint3d bottomStart = Below(topStart, BoxHeight), bottomEnd = Below(topEnd, BoxHeight);
+    Segment(bottomEnd, bottomStart, group);
+    Segment(topStart, topEnd, group);
+    // Over a pier the girder runs on into the next span: only a free end is closed.
+    if (rule.freeStart) Segment(bottomStart, topStart, group);
+    if (rule.freeEnd) Segment(bottomEnd, topEnd, group);
+    ElevationBasePoint = middle;
+}
+
+void CContinuousVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+    const GirderEndRule& rule = ContinuousGirderEnds(Position);
+    double start = 0, end = 0;
+    GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);
+    const bool middleSpan = Position == "中跨";
+    const double u1 = midSpanStake + CenterLineLength * 0.005;
+    const double u2 = midSpanStake - CenterLineLength * 0.005;
+    AcGePoint3d ts, te, middle, middle1, middle2;
+    if (!DeckPoint(start, &ts) || !DeckPoint(end, &te) || !DeckPoint(midSpanStake, &middle)) return;
+    if (middleSpan && (!DeckPoint(u2, &middle1) || !DeckPoint(u1, &middle2))) return;
+    if (te.x == ts.x) return;  // a girder of no length has no slope to follow
+    CurrentLayerScope layer("桥梁");
+    Segment(ts, te, group);
+    // The straight end parts of the bottom run parallel to the top.
+    const double slope = (te.y - ts.y) / (te.x - ts.x);
+    const AcGePoint3d h = Below(ts, BoxEndHeightL), k = Below(te, BoxEndHeightR);
+    const AcGePoint3d g(ts.x + EndLineLengthL, h.y + slope * EndLineLengthL, 0);
+    const AcGePoint3d j(te.x - EndLineLengthR, k.y - slope * EndLineLengthR, 0);
+    Segment(h, g, group);
+    Segment(j, k, group);
+    if (rule.freeStart) Segment(h, ts, group);
+    if (rule.freeEnd) Segment(te, k, group);
+    if (middleSpan) {
+        const AcGePoint3d w = Below(middle1, BoxCenterHeight), u = Below(middle2, BoxCenterHeight);
+        Segment(u, w, group);
+        const double top = Direction(te, ts);
+        TransitionArc(g, w, Direction(w, g), top, group);
+        TransitionArc(u, j, Direction(j, u), top, group);
+    } else {
+        TransitionArc(g, j, Direction(j, g), Direction(h, g), group);
+    }
+    ElevationBasePoint = middle;
+}

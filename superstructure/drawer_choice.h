@@ -1,0 +1,14 @@
+// Which superstructure drawer draws a span, by its [上构布置明细表].StructureType. The system has two
+// rules, and each caller keeps to its own:
+//   - the layout drawing, by the exact text: "装配式简支空心板桥" hollow slabs, "装配式简支T梁桥"
+//     T-beams, anything else a box girder (the box branch finds its kind itself);
+//   - the general-drawing commands, by a word in the text: "空心板", else "T梁", else "箱梁";
+//     none of them, no drawer.
+// The hollow-slab and T-beam drawers are not built yet: their spans get no drawer and draw nothing.
+#pragma once
+#include <memory>
+
+#include "superstructure/superstructure_drawer.h"
+
+std::unique_ptr<CSuperstructureDrawer> CreateLayoutSuperstructureDrawer(const CString& structureType);
+std::unique_ptr<CSuperstructureDrawer> CreateGeneralSuperstructureDrawer(const CString& structureType);

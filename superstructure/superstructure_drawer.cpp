@@ -1,0 +1,47 @@
+// The superstructure drawer's span readers and setters, shared by every branch.
+#include "superstructure/superstructure_drawer.h"
+
+#include <utility>
+
+#include "platform/mfc/app.h"
+#include "superstructure/span_rows.h"
+
+int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
+    SpanRow row;
+    if (!ReadFirstRow(db, row, SpanRowOf(span))) {
+        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
+        return 0;
+    }
+    StructureType = row.StructureType;
+    return 1;
+}
+
+void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
+    SpanGeometryLoaded = false;
+    PierStakeRow pier;
+    if (!ReadFirstRow(db, pier, PierRowOf(span))) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return;
+    }
+    SpanRow row;
+    if (!ReadFirstRow(db, row, SpanRowOf(span))) {
+        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
+        return;
+    }
+    SpanLength = row.SpanLength;
+    MidSpanStake = pier.PierAbutStake - 0.5 * row.SpanLength;
+    SpanGeometryLoaded = true;
+}
+
+void CSuperstructureDrawer::SetDrawingKind(CString kind) { DrawingKind = std::move(kind); }
+
+void CSuperstructureDrawer::SetSpanNumber(int span) { SpanNumber = span; }
+
+void CSuperstructureDrawer::SetGirderElevationBasePoint(AcGePoint3d p) { ElevationBasePoint = p; }
+
+void CSuperstructureDrawer::SetGirderPlanBasePoint(AcGePoint3d p) { PlanBasePoint = p; }
+
+void CSuperstructureDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
+    SectionBasePoint = p;
+    DeckCentrePoint = p;
+}

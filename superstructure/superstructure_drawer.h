@@ -1,0 +1,75 @@
+// The drawer of one span's superstructure (its girders) in one drawing kind: the object through
+// which the layout drawing and the member drawings reach a span's girders. A client always uses it
+// the same way:
+//   1. create the branch for the span's structure type (superstructure/drawer_choice.h);
+//   2. SetDrawingKind("一般构造图" or "桥型图");
+//   3. SetSpanNumber;
+//   4. for a section only, SetGirderSectionBasePoint;
+//   5. one view (DrawElevation, DrawPlan or DrawCrossSection; the member sheets call the three in
+//      turn on one object);
+//   6. after a layout cross-section, read DeckCentrePoint, LeftCrossfall and RightCrossfall;
+//   7. delete it.
+// The views read the span's rows themselves; clients never call the readers. The database is
+// handed to every call: the drawer owns none and keeps no drawing object open.
+#pragma once
+#include "platform/dao/dao.h"
+#include "platform/ge/point.h"
+
+// The two drawing kinds; any other text makes every view draw nothing.
+inline constexpr const char* kGeneralDrawing = "一般构造图";
+inline constexpr const char* kLayoutDrawing = "桥型图";
+
+class CSuperstructureDrawer {
+public:
+    CSuperstructureDrawer() = default;
+    virtual ~CSuperstructureDrawer() = default;
+    CSuperstructureDrawer(const CSuperstructureDrawer&) = delete;
+    CSuperstructureDrawer& operator=(const CSuperstructureDrawer&) = delete;
+
+    // The ten operations, in the order every branch keeps; the readers come first.
+protected:
+    // [上构布置明细表].StructureType of the span; 0 (and the message) when the span has no row.
+    virtual int LoadSpanRecord(CDaoDatabase* db, int span);
+    // MidSpanStake and SpanLength of the span from its row and the stake of the pier that closes it
+    // (span n lies between pier n-1 and pier n). On a failure nothing is stored and
+    // SpanGeometryLoaded stays false, so the views stop instead of drawing at stake 0.
+    virtual void LoadSpanGeometry(CDaoDatabase* db, int span);
+
+public:
+    // side: < 0 the left half bridge, 0 the whole bridge, > 0 the right half bridge.
+    // outBasePoint: a branch may write the base point of the elevation it placed there.
+    virtual void DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) = 0;
+    virtual void DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) = 0;
+    // position: 0 mid-span, 1 support; scale: how much larger than the elevation the section is
+    // drawn; crossfallMode: 0 two-way, else one-way; cutNumber: the pier the section is cut at
+    // (0 from the general-drawing commands).
+    virtual void DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
+                                  int cutNumber, AcGePoint3d basePoint) = 0;
+    virtual void SetDrawingKind(CString kind);
+    virtual void SetSpanNumber(int span);
+    virtual void SetGirderElevationBasePoint(AcGePoint3d p);
+    virtual void SetGirderPlanBasePoint(AcGePoint3d p);
+    // Stores the point as the section base point and as the deck centre point.
+    virtual void SetGirderSectionBasePoint(AcGePoint3d p);
+
+    CString DrawingKind;    // kGeneralDrawing, kLayoutDrawing or anything else
+    CString StructureType;  // the span's [上构布置明细表].StructureType, "简支等截面箱梁桥", ...
+    int SpanNumber = 0;     // 1 = the first span
+    double MidSpanStake = 0;  // metres
+    double SpanLength = 0;    // metres
+    // Base points of the three views, drawing units.
+    AcGePoint3d ElevationBasePoint;
+    AcGePoint3d PlanBasePoint;
+    AcGePoint3d SectionBasePoint;
+    // The top centre of the deck a layout cross-section drew, for the cross-section callers.
+    AcGePoint3d DeckCentrePoint;
+    // The deck's crossfalls as fractions (0.02 for 2 %), set by a layout cross-section.
+    double LeftCrossfall = 0;
+    double RightCrossfall = 0;
+
+protected:
+    bool IsLayoutDrawing() const { return DrawingKind == kLayoutDrawing; }
+    bool IsGeneralDrawing() const { return DrawingKind == kGeneralDrawing; }
+    // Whether the last LoadSpanGeometry stored the span's geometry.
+    bool SpanGeometryLoaded = false;
+};

@@ -1,0 +1,162 @@
+// The superstructure drawer: the span geometry it reads, what a drawing kind other than the two
+// draws, the section setter, and the two rules that choose a span's drawer.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "superstructure/box_girder_kinds.h"
+#include "superstructure/drawer_choice.h"
+#include "tests/superstructure/superstructure_fixture.h"
+
+namespace {
+
+// The readers are the views' own; the tests reach them through this.
+struct SpanProbe : CBoxGirderDrawer {
+    using CSuperstructureDrawer::LoadSpanGeometry;
+    using CSuperstructureDrawer::LoadSpanRecord;
+    bool Loaded() const { return SpanGeometryLoaded; }
+};
+
+// The base as it is, with views that draw nothing.
+struct BaseDrawer : CSuperstructureDrawer {
+    void DrawElevation(CDaoDatabase*, int, AcGePoint3d*) override {}
+    void DrawPlan(CDaoDatabase*, AcGePoint3d) override {}
+    void DrawCrossSection(CDaoDatabase*, int, double, int, int, int, AcGePoint3d) override {}
+};
+
+constexpr const char* kSpanOne =
+    "INSERT INTO [上构布置明细表] VALUES (1, '简支等截面箱梁桥', 30.0);\n"
+    "INSERT INTO [下构布置信息表] ([PierAbutNum], [PierAbutStake]) VALUES (0, 90.0), (1, 120.0);\n";
+
+using DrawerTest = SuperstructureTest;
+
+TEST_F(DrawerTest, SpanOneTakesTheStakeOfPierOne) {
+    OpenProject(kSpanOne);
+    SpanProbe drawer;
+    drawer.LoadSpanGeometry(project(), 1);
+    EXPECT_TRUE(drawer.Loaded());
+    EXPECT_DOUBLE_EQ(drawer.MidSpanStake, 105.0);
+    EXPECT_DOUBLE_EQ(drawer.SpanLength, 30.0);
+    EXPECT_EQ(drawer.LoadSpanRecord(project(), 1), 1);
+    EXPECT_EQ(drawer.StructureType, "简支等截面箱梁桥");
+}
+
+// A failed read stores nothing and says which table failed; the geometry stays at its zeros, and
+// the views stop on it.
+TEST_F(DrawerTest, FailedSpanReadsStoreNothing) {
+    struct Case {
+        const char* name;
+        const char* rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no pier row", "INSERT INTO [上构布置明细表] VALUES (1, '简支等截面箱梁桥', 30.0);\n", "数据库中没有下构布置信息"},
+        {"no span row", "INSERT INTO [下构布置信息表] ([PierAbutNum], [PierAbutStake]) VALUES (1, 120.0);\n",
+         "数据库中没有上构布置信息"},
+        {"no span table", "DROP TABLE [上构布置明细表];\n"
+                          "INSERT INTO [下构布置信息表] ([PierAbutNum], [PierAbutStake]) VALUES (1, 120.0);\n",
+         "数据库中没有上构布置信息"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenProject(c.rows);
+        const size_t before = MessageBoxes().size();
+        SpanProbe drawer;
+        drawer.LoadSpanGeometry(project(), 1);
+        EXPECT_FALSE(drawer.Loaded());
+        EXPECT_EQ(drawer.MidSpanStake, 0.0);
+        EXPECT_EQ(drawer.SpanLength, 0.0);
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_EQ(MessageBoxes().back(), c.message);
+    }
+}
+
+TEST_F(DrawerTest, ASpanWithoutARowHasNoStructureType) {
+    OpenProject(kSpanOne);
+    SpanProbe drawer;
+    drawer.StructureType = "连续等截面箱梁桥";
+    EXPECT_EQ(drawer.LoadSpanRecord(project(), 7), 0);
+    EXPECT_EQ(drawer.StructureType, "连续等截面箱梁桥");
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0], "数据库中没有上构布置信息");
+}
+
+TEST_F(DrawerTest, ADrawingKindOtherThanTheTwoDrawsNothing) {
+    OpenProject(std::string(kSpanOne) +
+                "INSERT INTO [简支等截面箱梁立面、平面信息表] ([InWhichSpan], [TransectType], [BoxHeight], [BoxLength]) "
+                "VALUES (1, '单箱单室', 160.0, 2996.0);\n"
+                "INSERT INTO [竖曲线资料表] VALUES (0, 50.0, 0), (1000, 50.0, 0);\n");
+    for (const char* kind : {"", "桥型布置图", "一般构造"}) {
+        SCOPED_TRACE(kind);
+        CBoxGirderDrawer drawer;
+        drawer.SetDrawingKind(kind);
+        drawer.SetSpanNumber(1);
+        AcGePoint3d out;
+        drawer.DrawElevation(project(), 0, &out);
+        drawer.DrawPlan(project(), AcGePoint3d());
+        drawer.DrawCrossSection(project(), 0, 2.0, 0, 0, 0, AcGePoint3d());
+        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_TRUE(Groups().empty());
+        EXPECT_TRUE(LayoutStateRows(project()).empty());
+    }
+    // The same span in the layout drawing is drawn.
+    CBoxGirderDrawer drawer;
+    drawer.SetDrawingKind("桥型图");
+    drawer.SetSpanNumber(1);
+    AcGePoint3d out;
+    drawer.DrawElevation(project(), 0, &out);
+    EXPECT_EQ(GroupPolylines("SUBox_1_V").size(), 1u);
+}
+
+// The base keeps the section point as the deck centre too; the box keeps it as its crown point and
+// leaves the deck centre to its section view; a kind keeps the point alone.
+TEST_F(DrawerTest, TheSectionSetterSetsThePointsOfItsLevel) {
+    const AcGePoint3d p(12.5, -3.0, 0);
+    BaseDrawer base;
+    base.SetGirderSectionBasePoint(p);
+    EXPECT_EQ(base.SectionBasePoint, p);
+    EXPECT_EQ(base.DeckCentrePoint, p);
+
+    CBoxGirderDrawer box;
+    box.SetGirderSectionBasePoint(p);
+    EXPECT_EQ(box.SectionBasePoint, p);
+    EXPECT_EQ(box.DeckCrownPoint, p);
+    EXPECT_EQ(box.DeckCentrePoint, AcGePoint3d());
+
+    CSimpleUniformBoxDrawer kind(3);
+    kind.SetGirderSectionBasePoint(p);
+    EXPECT_EQ(kind.SectionBasePoint, p);
+    EXPECT_EQ(kind.DeckCrownPoint, AcGePoint3d());
+    EXPECT_EQ(kind.SpanNumber, 3);
+}
+
+TEST(DrawerChoice, EachCallerKeepsToItsOwnRule) {
+    struct Case {
+        const char* structureType;
+        bool layoutBox;   // the layout drawing's exact-text rule gives the box drawer
+        bool generalBox;  // the general drawings' word rule gives the box drawer
+    };
+    // Hollow slabs and T-beams have no drawer yet: neither rule gives one for them.
+    const Case cases[] = {
+        {"简支等截面箱梁桥", true, true},
+        {"连续变截面箱梁桥", true, true},
+        {"装配式简支T梁桥", false, false},
+        {"装配式简支空心板桥", false, false},
+        {"简支T梁桥", true, false},         // not the layout's exact text: a box there
+        {"预应力空心板桥", true, false},     // likewise
+        {"T梁箱梁组合", true, false},        // "T梁" comes before "箱梁"
+        {"拱桥", true, false},              // the box branch then draws nothing
+        {"", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.structureType);
+        std::unique_ptr<CSuperstructureDrawer> layout = CreateLayoutSuperstructureDrawer(c.structureType);
+        std::unique_ptr<CSuperstructureDrawer> general = CreateGeneralSuperstructureDrawer(c.structureType);
+        EXPECT_EQ(dynamic_cast<CBoxGirderDrawer*>(layout.get()) != nullptr, c.layoutBox);
+        EXPECT_EQ(layout != nullptr, c.layoutBox);
+        EXPECT_EQ(dynamic_cast<CBoxGirderDrawer*>(general.get()) != nullptr, c.generalBox);
+        EXPECT_EQ(general != nullptr, c.generalBox);
+    }
+}
+
+}  // namespace
