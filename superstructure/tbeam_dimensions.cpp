@@ -1,0 +1,105 @@
+// Reading a T-beam type's dimensions: the middle and the edge table as row types of the record.
+#include "superstructure/tbeam_dimensions.h"
+
+#include <vector>
+
+#include "platform/mfc/app.h"
+#include "superstructure/record_rows.h"
+
+namespace {
+
+using rows::kScaled;
+using T = TBeamDimensions;
+
+struct MiddleBeamRow : TBeamDimensions {
+    static constexpr const char* kTable = "中梁尺寸信息表";
+    static std::span<const rows::Column<MiddleBeamRow>> Columns();
+};
+
+struct EdgeBeamRow : TBeamDimensions {
+    static constexpr const char* kTable = "边梁尺寸信息表";
+    static std::span<const rows::Column<EdgeBeamRow>> Columns();
+};
+
+// The columns of both tables in the tables' order, around the flange widths that differ.
+template <class R>
+std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> topWidths,
+                                         std::initializer_list<rows::Column<R>> flangeWidths) {
+    const std::initializer_list<rows::Column<R>> parts[] = {
+        {
+            RecordColumn<R>("TBeamLength", &T::TBeamLength, kScaled),
+            RecordColumn<R>("DistToBearing", &T::DistToBearing, kScaled),
+            RecordColumn<R>("TBeamPitch", &T::TBeamPitch, kScaled),
+            RecordColumn<R>("DistToChangeSect", &T::DistToChangeSect, kScaled),
+            RecordColumn<R>("ChangeSectLength", &T::ChangeSectLength, kScaled),
+            RecordColumn<R>("DiaphragmNum", &T::DiaphragmNum),
+            RecordColumn<R>("DistToDiaphragm", &T::DistToDiaphragm, kScaled),
+            RecordColumn<R>("DiaphragmTopPly", &T::DiaphragmTopPly, kScaled),
+            RecordColumn<R>("DiaphragmBotPly", &T::DiaphragmBotPly, kScaled),
+        },
+        topWidths,
+        {
+            RecordColumn<R>("TBeamHeight", &T::TBeamHeight, kScaled),
+            RecordColumn<R>("EndFlangePly", &T::EndFlangePly, kScaled),
+            RecordColumn<R>("CenterFlangePly", &T::CenterFlangePly, kScaled),
+            RecordColumn<R>("RootFlangePly", &T::RootFlangePly, kScaled),
+        },
+        flangeWidths,
+        {
+            RecordColumn<R>("DiaphragmWidth", &T::DiaphragmWidth, kScaled),
+            RecordColumn<R>("DiaphragmHeight", &T::DiaphragmHeight, kScaled),
+            RecordColumn<R>("DiaphragmDim_P", &T::DiaphragmDim_P, kScaled),
+            RecordColumn<R>("DiaphragmDim_Q", &T::DiaphragmDim_Q, kScaled),
+            RecordColumn<R>("DiaphragmDim_R", &T::DiaphragmDim_R, kScaled),
+            RecordColumn<R>("DiaphragmDim_S", &T::DiaphragmDim_S, kScaled),
+            RecordColumn<R>("DiaphragmDim_T", &T::DiaphragmDim_T, kScaled),
+            RecordColumn<R>("DiaphragmDim_U", &T::DiaphragmDim_U, kScaled),
+            RecordColumn<R>("DiaphragmDim_V", &T::DiaphragmDim_V, kScaled),
+            RecordColumn<R>("DiaphragmDim_W", &T::DiaphragmDim_W, kScaled),
+            RecordColumn<R>("BotFlangeHeight1", &T::BotFlangeHeight1, kScaled),
+            RecordColumn<R>("ToeHeight1", &T::ToeHeight1, kScaled),
+            RecordColumn<R>("BottomWidth1", &T::BottomWidth1, kScaled),
+            RecordColumn<R>("WebWidth1", &T::WebWidth1, kScaled),
+            RecordColumn<R>("BotFlangeHeight2", &T::BotFlangeHeight2, kScaled),
+            RecordColumn<R>("ToeHeight2", &T::ToeHeight2, kScaled),
+            RecordColumn<R>("BottomWidth2", &T::BottomWidth2, kScaled),
+            RecordColumn<R>("WebWidth2", &T::WebWidth2, kScaled),
+        },
+    };
+    std::vector<rows::Column<R>> columns;
+    for (const auto& part : parts) columns.insert(columns.end(), part.begin(), part.end());
+    return columns;
+}
+
+std::span<const rows::Column<MiddleBeamRow>> MiddleBeamRow::Columns() {
+    using R = MiddleBeamRow;
+    static const std::vector<rows::Column<R>> columns =
+        BeamColumns<R>({RecordColumn<R>("TopWidth", &T::TopWidth, kScaled)},
+                       {RecordColumn<R>("FlangeWidth", &T::FlangeWidth, kScaled)});
+    return columns;
+}
+
+std::span<const rows::Column<EdgeBeamRow>> EdgeBeamRow::Columns() {
+    using R = EdgeBeamRow;
+    static const std::vector<rows::Column<R>> columns = BeamColumns<R>(
+        {RecordColumn<R>("TopWidth1", &T::TopWidth, kScaled), RecordColumn<R>("TopWidth2", &T::TopWidth2, kScaled)},
+        {RecordColumn<R>("FlangeWidth1", &T::FlangeWidth, kScaled),
+         RecordColumn<R>("FlangeWidth2", &T::FlangeWidth2, kScaled)});
+    return columns;
+}
+
+// The type's row; the type text reaches the query only as a quoted literal.
+template <class Row>
+int ReadBeam(CDaoDatabase* db, TBeamDimensions& beam, double scale) {
+    if (!ReadIntoRecord<Row>(db, beam, RowQuery::Where(Row::kTable, "TBeamType", beam.TBeamType), scale)) {
+        AfxMessageBox("数据库中没有T梁尺寸信息", MB_OK);
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int TBeamDimensions::ReadTBeamMiddleDims(CDaoDatabase* db, double scale) { return ReadBeam<MiddleBeamRow>(db, *this, scale); }
+
+int TBeamDimensions::ReadTBeamEdgeDims(CDaoDatabase* db, double scale) { return ReadBeam<EdgeBeamRow>(db, *this, scale); }
