@@ -6,7 +6,6 @@
 // A girder whose deck points the profile cannot give is not drawn at all: every point is found
 // before the first segment is drawn.
 #include <cmath>
-#include <cstdlib>
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -52,25 +51,6 @@ void GirderEndsAroundMidSpan(const GirderEndRule& rule, double midSpanStake, dou
                              double* start, double* end) {
     GirderEndStakes(rule, midSpanStake - 0.5 * spanLength, spanLength * 100, boxLength, start, end);
 }
-
-// The current layer for a scope, restored on every way out.
-class CurrentLayerScope {
-public:
-    explicit CurrentLayerScope(const char* layer) {
-        GetCurrentLayer(&saved_);
-        SetCurrentLayer(layer);
-    }
-    ~CurrentLayerScope() {
-        if (!saved_) return;
-        SetCurrentLayer(saved_);
-        std::free(saved_);
-    }
-    CurrentLayerScope(const CurrentLayerScope&) = delete;
-    CurrentLayerScope& operator=(const CurrentLayerScope&) = delete;
-
-private:
-    char* saved_ = nullptr;
-};
 
 }  // namespace
 
