@@ -9,6 +9,7 @@
 
 #include "draw/named_groups.h"
 #include "platform/mfc/app.h"
+#include "superstructure/read_failure.h"
 #include "route/state_tables.h"
 #include "shell/project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
@@ -18,6 +19,16 @@ namespace {
 
 using rows::kScaled;
 using S = BoxSectionDims;
+
+// A span's section type, read from its box type's girder table.
+struct TransectTypeRow {
+    static constexpr const char* kTable = "简支等截面箱梁立面、平面信息表";
+    static std::span<const rows::Column<TransectTypeRow>> Columns() {
+        static const rows::Column<TransectTypeRow> columns[] = {{"TransectType", &TransectTypeRow::TransectType}};
+        return columns;
+    }
+    CString TransectType;
+};
 
 struct SingleCellSectionRow : BoxSectionDims {
     static constexpr const char* kTable = "单箱单室箱梁横断面信息表";
@@ -187,11 +198,16 @@ void CBoxGirderDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
 }
 
 int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
+    const CString missing = "数据库中没有" + StructureType + "立面、平面信息表";
     const BoxKind* kind = FindBoxKind(StructureType);
-    if (!kind || !kind->readTransectType(db, SpanNumber, &TransectType)) {
-        AfxMessageBox("数据库中没有" + StructureType + "立面、平面信息表", MB_OK);
+    if (!kind) {
+        AfxMessageBox(missing, MB_OK);
         return 0;
     }
+    TransectTypeRow row;
+    const RowQuery query = RowQuery::Where(kind->girderTable, "InWhichSpan", SpanNumber).InTable(kind->girderTable);
+    if (!RowWasRead(ReadFirstRow(db, row, query), missing)) return 0;
+    TransectType = row.TransectType;
     return 1;
 }
 

@@ -3,12 +3,13 @@
 // kinds by structure type.
 #include "superstructure/box_girder_kinds.h"
 
-#include "platform/mfc/app.h"
+#include "superstructure/read_failure.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
 
 namespace {
 
+using rows::kRequired;
 using rows::kScaled;
 
 // A girder table's row: the kind's members and the row's TransectType, which the kind keeps as its
@@ -42,7 +43,7 @@ using D = BoxGirderSpanData;
 std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns() {
     using R = SimpleUniformBoxRow;
     static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
         RecordColumn<R>("BoxHeight", &D::BoxHeight, kScaled),
         RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
         RecordColumn<R>("DiaphragmWidth", &D::DiaphragmWidth, kScaled),
@@ -61,7 +62,7 @@ std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns(
 std::span<const rows::Column<SimpleVariableBoxRow>> SimpleVariableBoxRow::Columns() {
     using R = SimpleVariableBoxRow;
     static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
         RecordColumn<R>("BoxEndHeight", &D::BoxEndHeight, kScaled),
         RecordColumn<R>("BoxCenterHeight", &D::BoxCenterHeight, kScaled),
         RecordColumn<R>("EndLineLength", &D::EndLineLength, kScaled),
@@ -84,7 +85,7 @@ std::span<const rows::Column<ContinuousUniformBoxRow>> ContinuousUniformBoxRow::
     using R = ContinuousUniformBoxRow;
     static const rows::Column<R> columns[] = {
         RecordColumn<R>("Position", &D::Position),
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
         RecordColumn<R>("BoxHeight", &D::BoxHeight, kScaled),
         RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
         RecordColumn<R>("DiaphragmWidthL", &D::DiaphragmWidthL, kScaled),
@@ -106,7 +107,7 @@ std::span<const rows::Column<ContinuousVariableBoxRow>> ContinuousVariableBoxRow
     using R = ContinuousVariableBoxRow;
     static const rows::Column<R> columns[] = {
         RecordColumn<R>("Position", &D::Position),
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
         RecordColumn<R>("BoxEndHeightL", &D::BoxEndHeightL, kScaled),
         RecordColumn<R>("BoxEndHeightR", &D::BoxEndHeightR, kScaled),
         RecordColumn<R>("BoxCenterHeight", &D::BoxCenterHeight, kScaled),
@@ -155,21 +156,11 @@ std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
     return std::make_unique<Kind>(span);
 }
 
-template <class Row>
-RowRead ReadTransectTypeOf(CDaoDatabase* db, int span, CString* transectType) {
-    Row row;
-    RowRead read = ReadFirstRow(db, row, GirderRowOf<Row>(span));
-    if (read) *transectType = row.TransectType;
-    return read;
-}
-
 const BoxKind kBoxKinds[] = {
-    {"简支等截面箱梁桥", "SUBox", MakeKind<CSimpleUniformBoxDrawer>, ReadTransectTypeOf<SimpleUniformBoxRow>},
-    {"简支变截面箱梁桥", "SSBox", MakeKind<CSimpleVariableBoxDrawer>, ReadTransectTypeOf<SimpleVariableBoxRow>},
-    {"连续等截面箱梁桥", "CUBox", MakeKind<CContinuousUniformBoxDrawer>,
-     ReadTransectTypeOf<ContinuousUniformBoxRow>},
-    {"连续变截面箱梁桥", "CSBox", MakeKind<CContinuousVariableBoxDrawer>,
-     ReadTransectTypeOf<ContinuousVariableBoxRow>},
+    {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>},
+    {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>},
+    {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>},
+    {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>},
 };
 
 }  // namespace
@@ -198,10 +189,7 @@ template <class Row>
 int CBoxKindDrawer::LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition) {
     Row row;
     static_cast<BoxGirderSpanData&>(row) = *this;
-    if (!ReadFirstRow(db, row, GirderRowOf<Row>(SpanNumber), scale)) {
-        AfxMessageBox(missingMessage, MB_OK);
-        return 0;
-    }
+    if (!RowWasRead(ReadFirstRow(db, row, GirderRowOf<Row>(SpanNumber), scale), missingMessage)) return 0;
     static_cast<BoxGirderSpanData&>(*this) = row;
     TransectType = row.TransectType;
     return LoadStakes(db, endsByPosition ? ContinuousGirderEnds(Position) : SimplySupportedGirderEnds(),
@@ -210,16 +198,11 @@ int CBoxKindDrawer::LoadGirderRow(CDaoDatabase* db, double scale, const char* mi
 
 int CBoxKindDrawer::LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes) {
     SpanRow span;
-    if (!ReadFirstRow(db, span, SpanRowOf(SpanNumber))) {
-        AfxMessageBox("数据库中没有上构布置明细表", MB_OK);
+    if (!RowWasRead(ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})), "数据库中没有上构布置明细表"))
         return 0;
-    }
     // The pier or abutment where the span begins.
     PierStakeRow pier;
-    if (!ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1))) {
-        AfxMessageBox("数据库中没有下构布置信息表", MB_OK);
-        return 0;
-    }
+    if (!RowWasRead(ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)), "数据库中没有下构布置信息表")) return 0;
     const double start = pier.PierAbutStake;
     const double spanCm = span.SpanLength * 100;
     GirderEndStakes(rule, start, spanCm, BoxLength, &GirderStartStake, &GirderEndStake);

@@ -149,12 +149,13 @@ protected:
 };
 
 // The box types by their exact StructureType text: the group-name prefix of their elevation and
-// section groups, how to make the kind, and how to read a span's TransectType from their table.
+// section groups, their girder table (the elevation-and-plan table: the type text without its
+// final 桥) and how to make the kind.
 struct BoxKind {
     const char* structureType;
     const char* groupPrefix;  // "SUBox", "SSBox", "CUBox", "CSBox"
+    const char* girderTable;
     std::unique_ptr<CBoxGirderDrawer> (*create)(int span);
-    RowRead (*readTransectType)(CDaoDatabase* db, int span, CString* transectType);
 };
 // The kind of the text; null for a text that is none of the four.
 const BoxKind* FindBoxKind(const CString& structureType);

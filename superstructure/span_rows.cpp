@@ -15,7 +15,7 @@ std::span<const rows::Column<PierStakeRow>> PierStakeRow::Columns() {
     using R = PierStakeRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutNum", &R::PierAbutNum},
-        {"PierAbutStake", &R::PierAbutStake},
+        {"PierAbutStake", &R::PierAbutStake, rows::kRequired},
     };
     return columns;
 }

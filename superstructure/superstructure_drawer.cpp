@@ -3,15 +3,12 @@
 
 #include <utility>
 
-#include "platform/mfc/app.h"
+#include "superstructure/read_failure.h"
 #include "superstructure/span_rows.h"
 
 int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
     SpanRow row;
-    if (!ReadFirstRow(db, row, SpanRowOf(span))) {
-        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
-        return 0;
-    }
+    if (!RowWasRead(ReadFirstRow(db, row, SpanRowOf(span)), "数据库中没有上构布置信息")) return 0;
     StructureType = row.StructureType;
     return 1;
 }
@@ -19,15 +16,10 @@ int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
 void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
     SpanGeometryLoaded = false;
     PierStakeRow pier;
-    if (!ReadFirstRow(db, pier, PierRowOf(span))) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
-        return;
-    }
+    if (!RowWasRead(ReadFirstRow(db, pier, PierRowOf(span)), "数据库中没有下构布置信息")) return;
     SpanRow row;
-    if (!ReadFirstRow(db, row, SpanRowOf(span))) {
-        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
+    if (!RowWasRead(ReadFirstRow(db, row, SpanRowOf(span).Requiring({"SpanLength"})), "数据库中没有上构布置信息"))
         return;
-    }
     SpanLength = row.SpanLength;
     MidSpanStake = pier.PierAbutStake - 0.5 * row.SpanLength;
     SpanGeometryLoaded = true;

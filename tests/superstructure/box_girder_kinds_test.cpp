@@ -183,4 +183,33 @@ TEST_F(BoxKindTest, EachReadSaysWhatIsMissingAndTheStakesStay) {
     }
 }
 
+// A number the girder is placed by cannot be missing: the read says which.
+TEST_F(BoxKindTest, AMissingPlacingNumberIsNamed) {
+    struct Case {
+        const char* name;
+        std::string rows;
+        const char* message;
+    };
+    const std::string girder = GirderRows(2, "中跨", 2996.0);
+    const Case cases[] = {
+        {"box length", std::string(kSpans) + girder + "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxLength] = NULL;\n",
+         "连续等截面箱梁立面、平面信息表中的BoxLength不是数值。"},
+        {"span length", std::string(kSpans) + girder + "UPDATE [上构布置明细表] SET [SpanLength] = NULL;\n",
+         "上构布置明细表中的SpanLength不是数值。"},
+        {"pier stake", std::string(kSpans) + girder + "UPDATE [下构布置信息表] SET [PierAbutStake] = NULL;\n",
+         "下构布置信息表中的PierAbutStake不是数值。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenProject(c.rows);
+        const size_t before = MessageBoxes().size();
+        int result = 1;
+        auto kind = LoadKind<CContinuousUniformBoxDrawer>(project(), 2, 1.0, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(kind->GirderEndStake, 0.0);
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_EQ(MessageBoxes().back(), c.message);
+    }
+}
+
 }  // namespace
