@@ -7,39 +7,8 @@
 // section type (LoadTransectType). Their layout elevations are drawn here in superstructure/; their
 // general plan and their two cross-sections are the box-girder views of boxgirder/.
 #pragma once
+#include "boxgirder/box_section_dims.h"
 #include "superstructure/superstructure_drawer.h"
-
-// One box cross-section: dimensions in drawing centimetres (times the reader's scale), slopes as
-// fractions. Which fields a section type reads is listed with its row type
-// (superstructure/box_section_rows.h); the others stay 0.
-struct BoxSectionDims {
-    int BoxNumber = 0;  // cells of a multi-cell box, boxes of a multi-box section
-    double TopWidth = 0;
-    double BottomWidth = 0;
-    double BottomSpace = 0;  // multi-box: the gap between the bottoms of neighbouring boxes
-    double SuspendWidth1 = 0;  // cantilever: outer and inner part, from the deck edge inwards
-    double SuspendWidth2 = 0;
-    double ConnectWidth1 = 0;  // multi-box: the thinning flange next to a joint, and the joint
-    double ConnectWidth2 = 0;
-    double TopDeckPly = 0;
-    double BottomDeckPly = 0;
-    double WebPly = 0;  // the outer webs (column OutWebPly) of a multi-cell box
-    double CenterWebPly = 0;
-    double SuspendHeight1 = 0;  // cantilever thickness at the edge, at SuspendWidth1 and at the root
-    double SuspendHeight2 = 0;
-    double SuspendHeight3 = 0;
-    double SuspendHeight4 = 0;  // multi-box: flange thickness at a joint
-    double TopLeftSlope = 0;
-    double TopRightSlope = 0;
-    double BottomSlope = 0;
-    double BottomLeftSlope = 0;
-    double BottomRightSlope = 0;
-    // Fillets inside a cell, top and bottom: never 0 once read (0 becomes 0.001).
-    double CavityTopWidth = 0;
-    double CavityTopHeight = 0;
-    double CavityBotWidth = 0;
-    double CavityBotHeight = 0;
-};
 
 // Group names of the box views. side: < 0 "_L", 0 none (sections "_Z"), > 0 "_R".
 // The elevation: prefix_span_V, prefix_span_V_L, prefix_span_V_R.
