@@ -229,17 +229,9 @@ int CContinuousVariableBoxDrawer::LoadGirderData(CDaoDatabase* db, double scale)
     return LoadGirderRow<ContinuousVariableBoxRow>(db, scale, "数据库中没有连续变截面箱梁立面、平面信息", true);
 }
 
-// The general plan of each kind is the box-girder plan view's (boxgirder/); the two cross-sections
-// are the box-girder cross-section views' (boxgirder/). Until they land these draw nothing.
+// The general plan of each kind is the box-girder plan view's (boxgirder/); until it lands it draws
+// nothing.
 void CSimpleUniformBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CSimpleUniformBoxDrawer::DrawLayoutCrossSection(const char*, int) {}
-void CSimpleUniformBoxDrawer::DrawGeneralCrossSection(const char*, int, AcGePoint3d) {}
 void CSimpleVariableBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CSimpleVariableBoxDrawer::DrawLayoutCrossSection(const char*, int) {}
-void CSimpleVariableBoxDrawer::DrawGeneralCrossSection(const char*, int, AcGePoint3d) {}
 void CContinuousUniformBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CContinuousUniformBoxDrawer::DrawLayoutCrossSection(const char*, int) {}
-void CContinuousUniformBoxDrawer::DrawGeneralCrossSection(const char*, int, AcGePoint3d) {}
 void CContinuousVariableBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CContinuousVariableBoxDrawer::DrawLayoutCrossSection(const char*, int) {}
-void CContinuousVariableBoxDrawer::DrawGeneralCrossSection(const char*, int, AcGePoint3d) {}

@@ -9,13 +9,22 @@
 //   CContinuousVariableBoxDrawer   "连续变截面箱梁桥"   连续变截面箱梁立面、平面信息表   by Position
 //
 // Who draws what: DrawLayoutElevation is drawn here (superstructure/box_layout_elevations.cpp);
-// DrawGeneralPlan is the box-girder plan view and DrawLayoutCrossSection and DrawGeneralCrossSection
-// are the box-girder cross-section views (boxgirder/); until those land they draw nothing.
+// DrawLayoutCrossSection and DrawGeneralCrossSection are the box-girder cross-sections of boxgirder/,
+// called in superstructure/box_cross_sections.cpp with the kind's girder height and section rules:
+//
+//   kind       girder height H (mid-span / support)            layout section   general section
+//   SUBox      BoxHeight                                        Simple           Simple
+//   SSBox      BoxCenterHeight / BoxEndHeight                   Simple           Simple
+//   CUBox      BoxHeight                                        Simple           Continuous
+//   CSBox      by Position (boxgirder/section_height.h)         Continuous       Continuous
+//
+// DrawGeneralPlan is the box-girder plan view (boxgirder/); until it lands it draws nothing.
 // DrawGeneralElevation and DrawLayoutPlan draw nothing in every kind.
 #pragma once
 #include <memory>
 
 #include "boxgirder/box_girder_span_data.h"
+#include "boxgirder/section_frame.h"
 #include "shell/project/project_rows.h"
 #include "superstructure/box_girder_drawer.h"
 
@@ -50,7 +59,15 @@ protected:
     template <class Row>
     int LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition);
 
+    // The cross-section at the position (0 mid-span, else the support) with the girder height, in
+    // the layout form at SectionBasePoint or in the general form at the origin; DeckCrownPoint (and
+    // for the general form SectionBasePoint) take what the section hands back.
+    void DrawLayoutSection(const char* group, int position, double height, SectionRules rules);
+    void DrawGeneralSection(const char* group, int position, AcGePoint3d basePoint, double height,
+                            SectionRules rules);
+
 private:
+    BoxSectionView SectionView(int position, double height, SectionRules rules) const;
     // The girder ends by the rule; the support axes too when supportAxes.
     int LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes);
 };
