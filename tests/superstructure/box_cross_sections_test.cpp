@@ -1,15 +1,25 @@
 // The four box kinds' cross-sections reached through the drawer: the girder height by kind,
 // Position and section, the record by section, where each form stands and who empties its group,
-// each kind's section rules and an unknown section type.
+// each kind's section rules, an unknown section type, and the demo's continuous spans.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "draw/arrow_blocks.h"
+#include "draw/dimension_styles.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/text_style_table.h"
+#include "draw/text_styles.h"
+#include "host/svg.h"
+#include "platform/dao/make_project.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
@@ -177,6 +187,108 @@ TEST_F(BoxCrossSections, AnUnknownSectionTypeIsSaidAndNothingDrawn) {
         EXPECT_STREQ(layer, "结构");
         std::free(layer);
     }
+}
+
+// The demo's continuous spans: the layout section (the simply supported drawers' section) and the
+// general section (the continuous drawers') of each span and position give the same outline, cell
+// and centre line, point for point. Span 3's general sections and the layout sections of spans 3 to
+// 5 are written for the independent checks and a look.
+class DemoBoxSections : public BoxCrossSections {
+protected:
+    void SetUp() override {
+        BoxCrossSections::SetUp();
+        out_ = std::string(TRAVENNA_TEST_OUT) + "/boxgirder";
+        std::filesystem::create_directories(out_);
+        // A project of its own: the tests run side by side.
+        const std::string kvt =
+            out_ + "/demo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvt";
+        std::string error;
+        ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error))
+            << error;
+        demo_ = std::make_unique<CDaoDatabase>();
+        demo_->Open(kvt.c_str());
+        g_ProjectDatabase = demo_.get();
+        // An A3 drawing at 1:100: text and dimension styles at their paper heights times 10.
+        CreateArrowBlock();
+        for (const TextStyleRow& row : TextStyleTable) {
+            CreateTrueTypeTextStyle(row.name, "宋体", row.height * 10, row.widthFactor, 0);
+            CreateDimStyle(row.name, row.name);
+        }
+        for (const char* layer : {"桥梁", "点划线", "标注", "注释"}) CreateLayer(layer, "Continuous", 7);
+        SetLayerLinetypeAndColor("桥梁", "Continuous", 4);
+        SetLayerLinetypeAndColor("点划线", "Continuous", 1);
+        SetLayerLinetypeAndColor("标注", "Continuous", 3);
+        g_DrawingParameters.NoteTextStyle = "中文_6号";
+        g_DrawingParameters.DimTextStyle = "中文_6号";
+        g_DrawingParameters.ThickLineWidth = 3.5;
+    }
+    void TearDown() override {
+        g_ProjectDatabase = nullptr;
+        demo_.reset();
+        BoxCrossSections::TearDown();
+    }
+    std::vector<DrawnPolyline> Section(const char* drawingKind, int span, int position, AcGePoint3d base) {
+        CBoxGirderDrawer drawer;
+        drawer.SetDrawingKind(drawingKind);
+        drawer.SetSpanNumber(span);
+        drawer.SetGirderSectionBasePoint(base);
+        drawer.DrawCrossSection(demo_.get(), position, 2.0, 0, 0, 0, AcGePoint3d());
+        CString group;
+        group.Format("CUBox_%d_%d_S_Z_0", span, position);
+        std::vector<DrawnPolyline> bridge;
+        for (const DrawnPolyline& p : GroupPolylines(group))
+            if (p.layer == "桥梁" || p.layer == "点划线") bridge.push_back(p);
+        return bridge;
+    }
+    void Write(const std::string& name) {
+        EXPECT_EQ(drawing().saveAs(out_ + "/" + name + ".dxf"), Acad::eOk);
+        std::ofstream(out_ + "/" + name + ".svg") << host::modelSpaceSvg(drawing());
+    }
+    std::string out_;
+    std::unique_ptr<CDaoDatabase> demo_;
+};
+
+TEST_F(DemoBoxSections, LayoutAndGeneralSectionsOfTheContinuousSpansAgree) {
+    for (int span = 3; span <= 5; ++span) {
+        for (int position = 0; position <= 1; ++position) {
+            SCOPED_TRACE(std::to_string(span) + "/" + std::to_string(position));
+            const auto layout = Section("桥型图", span, position, AcGePoint3d());
+            const auto general = Section("一般构造图", span, position, AcGePoint3d());
+            ASSERT_EQ(layout.size(), 3u);
+            ASSERT_EQ(general.size(), layout.size());
+            for (size_t i = 0; i < layout.size(); ++i) {
+                ASSERT_EQ(general[i].points.size(), layout[i].points.size());
+                EXPECT_EQ(general[i].closed, layout[i].closed);
+                for (size_t j = 0; j < layout[i].points.size(); ++j) {
+                    EXPECT_EQ(general[i].points[j].x, layout[i].points[j].x) << i << "/" << j;
+                    EXPECT_EQ(general[i].points[j].y, layout[i].points[j].y) << i << "/" << j;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(DemoBoxSections, SpanThreesGeneralSections) {
+    for (int position = 0; position <= 1; ++position) {
+        SCOPED_TRACE(position);
+        EraseGroupsMatching("CUBox");
+        Section("一般构造图", 3, position, AcGePoint3d());
+        CString group;
+        group.Format("CUBox_3_%d_S_Z_0", position);
+        EXPECT_GT(GroupEntityIds(group).size(), 20u);
+        Write(position == 0 ? "demo-span3-midspan-section" : "demo-span3-support-section");
+    }
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(DemoBoxSections, TheContinuousSpansInTheLayoutCrossSections) {
+    for (int span = 3; span <= 5; ++span) {
+        const auto drawn = Section("桥型图", span, span == 4 ? 0 : 1, AcGePoint3d(3000.0 * (span - 3), 0, 0));
+        EXPECT_EQ(drawn.size(), 3u);
+    }
+    EXPECT_TRUE(MessageBoxes().empty());
+    Write("demo-layout-sections");
 }
 
 }  // namespace
