@@ -124,6 +124,8 @@ TEST_F(SingleBoxSections, Inventories) {
     threeCells.CenterWebPly = 30;
     BoxSectionDims noCells = threeCells;
     noCells.BoxNumber = 0;
+    BoxSectionDims negativeCells = threeCells;
+    negativeCells.BoxNumber = -2;
     const std::string outline = "O" + Codes('H', 8) + Codes('V', 7);
     struct Case {
         const char* name;
@@ -143,6 +145,7 @@ TEST_F(SingleBoxSections, Inventories) {
         {"three cells", "单箱多室", threeCells, true, outline + "OLTLT" "OLTLT" "OLTLT" "C"},
         {"no cells, layout", "单箱多室", noCells, false, "OC"},
         {"no cells", "单箱多室", noCells, true, outline + "C"},
+        {"a negative count", "单箱多室", negativeCells, true, outline + "C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
