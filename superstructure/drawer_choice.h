@@ -4,7 +4,7 @@
 //     T-beams, anything else a box girder (the box branch finds its kind itself);
 //   - the general-drawing commands, by a word in the text: "空心板", else "T梁", else "箱梁";
 //     none of them, no drawer.
-// The hollow-slab and T-beam drawers are not built yet: their spans get no drawer and draw nothing.
+// The hollow-slab drawer is not built yet: slab spans get no drawer and draw nothing.
 #pragma once
 #include <memory>
 

@@ -24,6 +24,35 @@ struct TBeamDimensions {
     // TopWidth2 and FlangeWidth2 (the inner side) to their own members.
     int ReadTBeamEdgeDims(CDaoDatabase* db, double scale);
 
+    // The views drawn from the record, each into the named group, keeping the current layer.
+    // Half elevations of the general drawing at ElevationBasePoint (the caller erased the group).
+    void DrawMiddleBeamElevation(const char* group);
+    void DrawEdgeBeamElevation(const char* group);
+    // The span's beam body in the layout elevation: the top on the design line from one beam end to
+    // the other, the bottom TBeamHeight below; ElevationBasePoint becomes the deck point at
+    // mid-span. 0, nothing drawn and the base point untouched, when the profile cannot give an
+    // elevation at a beam end or at mid-span.
+    int DrawTBeamLayoutBody(double midSpanStake, const char* group);
+    // The thin half elevations the tendon drawings draw over; they erase the group first.
+    void DrawMiddleBeamElevationOutline(const char* group);
+    void DrawEdgeBeamElevationOutline(const char* group);
+    // Half plans at PlanBasePoint; spacing is the centre spacing of the span's beams. The middle
+    // plan settles OrthogonalDiaphragms (asking at most once), the edge plan uses the value the
+    // caller copied in.
+    void DrawMiddleBeamPlan(const char* group, double spacing);
+    void DrawEdgeBeamPlan(const char* group, double spacing);
+    // Sections at SectionBasePoint (the lower left corner of the bottom flange) with DimensionScale.
+    // position 0 is the mid-span section, any other value the support section; crossfall is the
+    // deck's as a fraction (0 for the general sections).
+    void DrawMiddleBeamSection(const char* group, double crossfall, int position);
+    void DrawEdgeBeamSection(const char* group, double crossfall, int position);
+    // One beam of a layout deck cross-section; side -1 the left edge beam, +1 the right one.
+    void DrawMiddleBeamDeckSection(const char* group, double crossfall, int position);
+    void DrawEdgeBeamDeckSection(int side, const char* group, double crossfall, int position);
+    // The plain outlines the tendon drawings use; they erase the group first.
+    void DrawMiddleBeamSectionOutline(const char* group, int position);
+    void DrawEdgeBeamSectionOutline(const char* group, int position);
+
     CString TBeamType;
     double TBeamLength = 0;
     double DistToBearing = 0;     // beam end to the bearing centre line

@@ -6,6 +6,7 @@
 
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/drawer_choice.h"
+#include "superstructure/tbeam_drawer.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
 namespace {
@@ -131,31 +132,38 @@ TEST_F(DrawerTest, TheSectionSetterSetsThePointsOfItsLevel) {
 }
 
 TEST(DrawerChoice, EachCallerKeepsToItsOwnRule) {
+    enum Drawer { None, Box, TBeam };
     struct Case {
         const char* structureType;
-        bool layoutBox;   // the layout drawing's exact-text rule gives the box drawer
-        bool generalBox;  // the general drawings' word rule gives the box drawer
+        Drawer layout;   // by the layout drawing's exact texts
+        Drawer general;  // by the general drawings' words
     };
-    // Hollow slabs and T-beams have no drawer yet: neither rule gives one for them.
+    // Hollow slabs have no drawer yet: neither rule gives one for them.
     const Case cases[] = {
-        {"简支等截面箱梁桥", true, true},
-        {"连续变截面箱梁桥", true, true},
-        {"装配式简支T梁桥", false, false},
-        {"装配式简支空心板桥", false, false},
-        {"简支T梁桥", true, false},         // not the layout's exact text: a box there
-        {"预应力空心板桥", true, false},     // likewise
-        {"T梁箱梁组合", true, false},        // "T梁" comes before "箱梁"
-        {"拱桥", true, false},              // the box branch then draws nothing
-        {"", true, false},
+        {"简支等截面箱梁桥", Box, Box},
+        {"连续变截面箱梁桥", Box, Box},
+        {"装配式简支T梁桥", TBeam, TBeam},
+        {"装配式简支空心板桥", None, None},
+        {"简支T梁桥", Box, TBeam},        // not the layout's exact text: a box there
+        {"预应力空心板桥", Box, None},     // likewise
+        {"T梁箱梁组合", Box, TBeam},       // "T梁" comes before "箱梁"
+        {"空心板T梁", Box, None},          // and "空心板" before "T梁"
+        {"拱桥", Box, None},              // the box branch then draws nothing
+        {"", Box, None},
+    };
+    auto kind = [](const CSuperstructureDrawer* drawer) {
+        if (dynamic_cast<const CBoxGirderDrawer*>(drawer)) return Box;
+        if (dynamic_cast<const CTBeamDrawer*>(drawer)) return TBeam;
+        return None;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.structureType);
         std::unique_ptr<CSuperstructureDrawer> layout = CreateLayoutSuperstructureDrawer(c.structureType);
         std::unique_ptr<CSuperstructureDrawer> general = CreateGeneralSuperstructureDrawer(c.structureType);
-        EXPECT_EQ(dynamic_cast<CBoxGirderDrawer*>(layout.get()) != nullptr, c.layoutBox);
-        EXPECT_EQ(layout != nullptr, c.layoutBox);
-        EXPECT_EQ(dynamic_cast<CBoxGirderDrawer*>(general.get()) != nullptr, c.generalBox);
-        EXPECT_EQ(general != nullptr, c.generalBox);
+        EXPECT_EQ(kind(layout.get()), c.layout);
+        EXPECT_EQ(layout != nullptr, c.layout != None);
+        EXPECT_EQ(kind(general.get()), c.general);
+        EXPECT_EQ(general != nullptr, c.general != None);
     }
 }
 

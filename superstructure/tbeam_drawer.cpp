@@ -1,0 +1,267 @@
+// The T-beam drawer's views: which records it reads, which groups it fills and where it puts them.
+// General views are built at the origin and placed by the sheet arrangement; the point requests
+// keep their prompts but do not ask.
+#include "superstructure/tbeam_drawer.h"
+
+#include <cmath>
+
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/system_variables.h"
+#include "platform/mfc/app.h"
+#include "route/state_tables.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+#include "superstructure/tbeam_dimensions.h"
+#include "superstructure/tbeam_rows.h"
+
+namespace {
+
+constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
+
+// Ortho on for the second base point of a view pair, the drawing's own mode back on every way out.
+class OrthoOnScope {
+public:
+    OrthoOnScope() : saved_(GetOrthoMode()) { SetOrthoMode(true); }
+    ~OrthoOnScope() { SetOrthoMode(saved_); }
+    OrthoOnScope(const OrthoOnScope&) = delete;
+    OrthoOnScope& operator=(const OrthoOnScope&) = delete;
+
+private:
+    bool saved_;
+};
+
+CString Named(const char* format, int a) {
+    CString name;
+    name.Format(format, a);
+    return name;
+}
+
+CString Named(const char* format, int a, int b) {
+    CString name;
+    name.Format(format, a, b);
+    return name;
+}
+
+const char* SideSuffix(int side) { return side < 0 ? "_L" : side > 0 ? "_R" : ""; }
+
+// The first base point of a general view: the origin, or from the handed-in point.
+void TakeBasePoint(AcGePoint3d handedIn, AcGePoint3d* point, const char* prompt) {
+    if (handedIn == AcGePoint3d(0, 0, 0)) {
+        GetPointOrOrigin(point, prompt, true);
+    } else {
+        GetPointFromBaseOrOrigin(handedIn, point, prompt, true);
+    }
+}
+
+}  // namespace
+
+DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
+    DeckBeamLayout out;
+    const int N = in.beams;
+    const double d = in.spacing, s = in.slope;
+    const double left = in.x - (N - 1) * d / 2;  // the left edge beam's axis
+    out.leftEdge = {left - in.edgeBottom / 2, in.y, s};
+    // Where the crown lies: t - 0.5 beam spacings right of the left edge beam's axis.
+    const double t = (in.leftDeckWidth - (in.edgeTopWidth - d / 2)) / d;
+    const int k = static_cast<int>(t);
+    const int m = static_cast<int>(t + 0.6);
+    double lastY = in.y;
+    for (int i = 1; i <= N - 2; ++i) {
+        DeckBeamPlace beam;
+        beam.x = left + i * d + in.edgeBottom / 2 - in.middleBottom;
+        if (!in.crown) {
+            beam.y = in.y + i * d * s;
+            beam.crossfall = s;
+        } else if (t - k < 0.001) {
+            // The crown lies midway between beams k - 1 and k, which stand at one height.
+            if (i < t) {
+                beam.y = in.y + i * d * s;
+                beam.crossfall = s;
+            } else {
+                beam.y = in.y + (k - 1) * d * s - (i - k) * d * s;
+                beam.crossfall = -s;
+            }
+        } else if (i < m) {
+            beam.y = in.y + i * d * s;
+            beam.crossfall = i == m - 1 ? 0 : s;  // beam m - 1 carries the crown
+        } else {
+            beam.y = in.y + (m - 1) * d * s - (i - k) * d * s;
+            beam.crossfall = -s;
+        }
+        out.middle.push_back(beam);
+        lastY = beam.y;
+        if (N % 2 == 0 && i == N / 2 - 1) {
+            out.hasCentre = true;
+            out.centre = AcGePoint3d((in.middleBottom + d) / 2 + beam.x, beam.y + in.middleHeight + d * s / 2, 0);
+        } else if (N % 2 == 1 && i == (N + 1) / 2 - 1) {
+            out.hasCentre = true;
+            out.centre = AcGePoint3d(in.middleBottom / 2 + beam.x, beam.y + in.middleHeight, 0);
+        }
+    }
+    // Without a middle beam the right edge beam is one spacing from the left edge beam.
+    out.rightEdge.x = in.x + (N - 1) * d / 2 - in.edgeBottom / 2;
+    out.rightEdge.y = in.crown ? lastY - d * s : lastY + d * s;
+    out.rightEdge.crossfall = in.crown ? -s : s;
+    return out;
+}
+
+int CTBeamDrawer::LoadTBeamLayout(CDaoDatabase* db, double scale) {
+    TBeamLayoutRow row;
+    if (!ReadFirstRow(db, row, TBeamLayoutRowOf(SpanNumber), scale)) {
+        AfxMessageBox("数据库中没有T梁布置信息", MB_OK);
+        return 0;
+    }
+    SpanNumber = row.TBeamInWhichSpan;
+    TBeamsEverySpan = row.TBeamsEverySpan;
+    TransverseDist = row.TransverseDist;
+    TransverseSlope = row.TransverseSlope * 0.01;
+    InsideTBeamType = row.InsideTBeamType;
+    OutsideTBeamType = row.OutsideTBeamType;
+    LeftCrossfall = TransverseSlope;
+    RightCrossfall = TransverseSlope;
+    GeneralInfoRow general;
+    if (!ReadFirstRow(db, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        return 0;
+    }
+    TransectType = general.TransectType;
+    return 1;
+}
+
+void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
+    if (LoadTBeamLayout(db, 1.0) != 1) return;
+    if (IsLayoutDrawing()) {
+        LoadSpanGeometry(db, SpanNumber);
+        if (!SpanGeometryLoaded) return;
+        TBeamDimensions edge(OutsideTBeamType);
+        if (edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
+        const CString group = Named("TBeam_%d_V", SpanNumber) + SideSuffix(side);
+        EraseNamedGroup(group);
+        // A body the profile cannot place is not drawn and leaves no base point behind.
+        if (edge.DrawTBeamLayoutBody(MidSpanStake, group) == 1)
+            SaveGroupBasePoint(g_ProjectDatabase, group, edge.ElevationBasePoint, kLayoutStateTable);
+    } else if (IsGeneralDrawing()) {
+        TBeamDimensions middle(InsideTBeamType);
+        if (middle.ReadTBeamMiddleDims(db, 1.0) != 1) return;
+        TBeamDimensions edge(OutsideTBeamType);
+        if (edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
+        GetPointOrOrigin(&middle.ElevationBasePoint, "\n请定位中梁立面图左下角点:", true);
+        if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
+        const CString inside = Named("TBeam_%d_V_Inside", SpanNumber);
+        EraseNamedGroup(inside);
+        middle.DrawMiddleBeamElevation(inside);
+        OrthoOnScope ortho;
+        GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint, "\n请定位边梁立面图左下角点:",
+                                 true);
+        const CString outside = Named("TBeam_%d_V_Outside", SpanNumber);
+        EraseNamedGroup(outside);
+        edge.DrawEdgeBeamElevation(outside);
+    }
+}
+
+void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
+    if (LoadTBeamLayout(db, 1.0) != 1) return;
+    // The layout plan has no T-beam content.
+    if (!IsGeneralDrawing()) return;
+    TBeamDimensions middle(InsideTBeamType);
+    TBeamDimensions edge(OutsideTBeamType);
+    if (middle.ReadTBeamMiddleDims(db, 1.0) != 1 || edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
+    TakeBasePoint(basePoint, &middle.PlanBasePoint, "\n请定位中梁平面图左端中心点:");
+    const CString inside = Named("TBeam_%d_H_Inside", SpanNumber);
+    EraseNamedGroup(inside);
+    middle.DrawMiddleBeamPlan(inside, TransverseDist);
+    OrthoOnScope ortho;
+    GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, "\n请定位边梁平面图左端中心点:", true);
+    const CString outside = Named("TBeam_%d_H_Outside", SpanNumber);
+    EraseNamedGroup(outside);
+    // The middle beam's plan asked how the diaphragms run; the edge beam's follows it.
+    edge.OrthogonalDiaphragms = middle.OrthogonalDiaphragms;
+    edge.DrawEdgeBeamPlan(outside, TransverseDist);
+}
+
+void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
+                                    int cutNumber, AcGePoint3d basePoint) {
+    if (LoadTBeamLayout(db, scale) != 1) return;
+    if (IsGeneralDrawing()) {
+        // One beam's general section at the drawer's base point, its dimensions telling the beam's
+        // own centimetres; false when its type has no row.
+        using Reader = int (TBeamDimensions::*)(CDaoDatabase*, double);
+        using Drawer = void (TBeamDimensions::*)(const char*, double, int);
+        auto section = [&](const CString& type, Reader read, Drawer draw, const char* groupFormat) {
+            TBeamDimensions beam(type);
+            beam.SectionBasePoint = AcGePoint3d(SectionBasePoint.x, SectionBasePoint.y, 0);
+            beam.DimensionScale = scale;
+            if ((beam.*read)(db, scale) != 1) return false;
+            const CString group = Named(groupFormat, SpanNumber, position);
+            EraseNamedGroup(group);
+            (beam.*draw)(group, 0.0, position);
+            return true;
+        };
+        TakeBasePoint(basePoint, &SectionBasePoint, "\n请定位边梁横断面图左下角点:");
+        if (!section(OutsideTBeamType, &TBeamDimensions::ReadTBeamEdgeDims, &TBeamDimensions::DrawEdgeBeamSection,
+                     "TBeam_%d_S_Outside_%d"))
+            return;
+        {
+            OrthoOnScope ortho;
+            if (GetPointFromBaseOrOrigin(SectionBasePoint, &SectionBasePoint, "\n请定位中梁横断面图左下角点:", true) != 1)
+                return;
+        }
+        section(InsideTBeamType, &TBeamDimensions::ReadTBeamMiddleDims, &TBeamDimensions::DrawMiddleBeamSection,
+                "TBeam_%d_S_Inside_%d");
+        return;
+    }
+    if (!IsLayoutDrawing()) return;
+
+    const int N = TBeamsEverySpan;
+    if (N < 2) {
+        CString message;
+        message.Format("T梁布置信息表中第%d跨的T梁少于两片，无法绘制横断面。", SpanNumber);
+        AfxMessageBox(message, MB_OK);
+        return;
+    }
+    // A cut at the pier where the span begins sees the span's end section.
+    if (SpanNumber - cutNumber == 1) position = -1;
+    CString group;
+    group.Format("TBeam_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
+    EraseNamedGroup(group);
+    auto bottom = [position](const TBeamDimensions& b) { return position == 0 ? b.BottomWidth1 : b.BottomWidth2; };
+
+    TBeamDimensions left(OutsideTBeamType);
+    if (left.ReadTBeamEdgeDims(db, scale) != 1) return;
+    DeckBeamInput in;
+    in.beams = N;
+    in.spacing = TransverseDist;
+    in.slope = TransverseSlope;
+    in.x = SectionBasePoint.x;
+    in.y = SectionBasePoint.y;
+    in.edgeBottom = bottom(left);
+    in.edgeTopWidth = left.TopWidth;
+    in.crown = TransectType == "整体式" && crossfallMode == 0;
+    const DeckBeamPlace leftPlace = LayOutDeckBeams(in).leftEdge;
+    left.SectionBasePoint = AcGePoint3d(leftPlace.x, leftPlace.y, 0);
+    left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position);
+
+    TBeamDimensions middle(InsideTBeamType);
+    if (middle.ReadTBeamMiddleDims(db, scale) != 1) return;
+    GeneralInfoRow general;
+    if (!ReadFirstRow(db, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息", MB_OK);
+        return;
+    }
+    in.middleBottom = bottom(middle);
+    in.middleHeight = middle.TBeamHeight;
+    in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
+    const DeckBeamLayout deck = LayOutDeckBeams(in);
+    for (const DeckBeamPlace& beam : deck.middle) {
+        middle.SectionBasePoint = AcGePoint3d(beam.x, beam.y, 0);
+        middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position);
+    }
+    if (deck.hasCentre) DeckCentrePoint = deck.centre;
+
+    TBeamDimensions right(OutsideTBeamType);
+    if (right.ReadTBeamEdgeDims(db, scale) != 1) return;
+    right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
+    right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position);
+    SaveGroupBasePoint(g_ProjectDatabase, group, SectionBasePoint, kLayoutStateTable);
+}

@@ -1,0 +1,291 @@
+// The T-beam drawer: where the beams of a layout deck section stand (the crown rules), its group
+// names by side and cut, the span of two beams and the refused span of one, the layout body and the
+// general views it lays out, and what a missing beam type stops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/named_groups.h"
+#include "draw/system_variables.h"
+#include "platform/ge/point.h"
+#include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
+#include "shell/project/project_database.h"
+#include "superstructure/tbeam_drawer.h"
+#include "tests/superstructure/tbeam_fixture.h"
+
+namespace {
+
+// Five demo beams: the edge beams' outer flanges reach 120 beyond their axes, 240 apart.
+DeckBeamInput Deck(int beams, double leftDeckWidth, bool crown) {
+    DeckBeamInput in;
+    in.beams = beams;
+    in.spacing = 240;
+    in.slope = 0.02;
+    in.edgeBottom = 50;
+    in.middleBottom = 50;
+    in.edgeTopWidth = 120;
+    in.middleHeight = 150;
+    in.leftDeckWidth = leftDeckWidth;
+    in.crown = crown;
+    return in;
+}
+
+// The crown lies t - 0.5 spacings right of the left edge beam's axis, t = (W - (120 - 120)) / 240;
+// one spacing rises or falls 240 x 0.02 = 4.8.
+TEST(DeckBeams, TheBeamsRiseToTheCrownAndFallBeyondIt) {
+    struct Beam {
+        double y, crossfall;
+    };
+    struct Case {
+        const char* what;
+        int beams;
+        double width;
+        bool crown;
+        std::vector<Beam> middle;
+        Beam right;
+    };
+    const Case cases[] = {
+        // t = 2.5, k = 2, m = 3: beam 2 carries the crown, flat.
+        {"t between beams", 5, 600, true, {{4.8, 0.02}, {9.6, 0}, {4.8, -0.02}}, {0, -0.02}},
+        // t = 2: the crown lies midway between beams 1 and 2, which stand at one height.
+        {"t integral", 4, 480, true, {{4.8, 0.02}, {4.8, -0.02}}, {0, -0.02}},
+        // t = 2.0004: within 0.001 of k, and beam 2 still rises.
+        {"t just above k", 4, 480.1, true, {{4.8, 0.02}, {9.6, 0.02}}, {4.8, -0.02}},
+        // t = 1.9995: k = 1, m = 2: beam 1 carries the crown.
+        {"t just below an integer", 4, 479.88, true, {{4.8, 0}, {0, -0.02}}, {-4.8, -0.02}},
+        {"one-way crossfall", 5, 600, false, {{4.8, 0.02}, {9.6, 0.02}, {14.4, 0.02}}, {19.2, 0.02}},
+        // No middle beam: the right edge beam stands one spacing from the left one.
+        {"two beams with a crown", 2, 240, true, {}, {-4.8, -0.02}},
+        {"two beams one way", 2, 240, false, {}, {4.8, 0.02}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DeckBeamLayout deck = LayOutDeckBeams(Deck(c.beams, c.width, c.crown));
+        EXPECT_EQ(deck.leftEdge.y, 0);
+        EXPECT_EQ(deck.leftEdge.crossfall, 0.02);
+        ASSERT_EQ(deck.middle.size(), c.middle.size());
+        for (size_t i = 0; i < c.middle.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(deck.middle[i].y, c.middle[i].y, 1e-9);
+            EXPECT_EQ(deck.middle[i].crossfall, c.middle[i].crossfall);
+        }
+        EXPECT_NEAR(deck.rightEdge.y, c.right.y, 1e-9);
+        EXPECT_EQ(deck.rightEdge.crossfall, c.right.crossfall);
+    }
+}
+
+// The beams stand one spacing apart, centred on the base point; the deck centre lies on the middle
+// beam of an odd count and midway between the two middle beams of an even one.
+TEST(DeckBeams, TheDeckIsCentredOnTheBasePoint) {
+    DeckBeamInput in = Deck(5, 600, true);
+    in.x = 1000;
+    in.y = 500;
+    DeckBeamLayout deck = LayOutDeckBeams(in);
+    EXPECT_EQ(deck.leftEdge.x, 1000 - 480 - 25);
+    ASSERT_EQ(deck.middle.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(deck.middle[i].x + 25, 1000 - 480 + (i + 1) * 240, 1e-9);
+    EXPECT_EQ(deck.rightEdge.x, 1000 + 480 - 25);
+    ASSERT_TRUE(deck.hasCentre);
+    ExpectPoint(deck.centre, 1000, 500 + 9.6 + 150);
+
+    deck = LayOutDeckBeams(Deck(4, 480, true));
+    ASSERT_TRUE(deck.hasCentre);
+    ExpectPoint(deck.centre, 0, 4.8 + 150 + 2.4);
+    EXPECT_FALSE(LayOutDeckBeams(Deck(2, 240, true)).hasCentre);
+}
+
+class TBeamDrawerTest : public TBeamTest {
+protected:
+    void SetUp() override {
+        TBeamTest::SetUp();
+        OpenProject(kTBeamProject);
+    }
+    // A layout cross-section of span 1 (or the span given) at the base point.
+    std::unique_ptr<CTBeamDrawer> LayoutSection(int span, int position, int side, int cut, int crossfallMode = 0) {
+        auto drawer = std::make_unique<CTBeamDrawer>();
+        drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetSpanNumber(span);
+        drawer->SetGirderSectionBasePoint(AcGePoint3d(1000, 500, 0));
+        drawer->DrawCrossSection(project(), position, 1.0, side, crossfallMode, cut, AcGePoint3d());
+        return drawer;
+    }
+    // SQLite SQL, code page 936.
+    void Execute(const char* sql) { project()->execUtf8(text::toUtf8(sql)); }
+};
+
+TEST_F(TBeamDrawerTest, TheLayoutSectionLaysEveryBeamOfTheSpan) {
+    std::unique_ptr<CTBeamDrawer> drawer = LayoutSection(1, 0, 0, 3);
+    const std::vector<DrawnPolyline> lines = GroupPolylines("TBeam_1_0_S_3_Z");
+    int outlines = 0, stubs = 0;
+    for (const DrawnPolyline& p : lines) {
+        if (p.closed && p.points.size() == 14) ++outlines;
+        if (!p.closed && p.points.size() == 10) ++stubs;
+    }
+    EXPECT_EQ(outlines, 5);
+    EXPECT_EQ(stubs, 8) << "five diaphragms: one stands at mid-span, met by every beam on its inner sides";
+    ExpectPoint(drawer->DeckCentrePoint, 1000, 500 + 9.6 + 150);
+    EXPECT_EQ(drawer->LeftCrossfall, 0.02);
+    EXPECT_EQ(drawer->RightCrossfall, 0.02);
+    const auto rows = LayoutStateRows(project());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].group, "TBeam_1_0_S_3_Z");
+    EXPECT_EQ(rows[0].x, 1000);
+}
+
+TEST_F(TBeamDrawerTest, GroupNamesTellTheSideAndTheCut) {
+    struct Case {
+        int span, position, side, cut;
+        const char* group;
+        double bottomWidth;  // of the left edge beam
+    };
+    const Case cases[] = {
+        {1, 0, -1, 3, "TBeam_1_0_S_3_L", 50},
+        {1, 0, 0, 3, "TBeam_1_0_S_3_Z", 50},
+        {1, 1, 1, 3, "TBeam_1_1_S_3_R", 60},
+        // The cut at the pier where span 2 begins sees its end section.
+        {2, 0, 0, 1, "TBeam_2_-1_S_1_Z", 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        LayoutSection(c.span, c.position, c.side, c.cut);
+        const std::vector<DrawnPolyline> lines = GroupPolylines(c.group);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NEAR(lines[0].points[1].x - lines[0].points[0].x, c.bottomWidth, 1e-9);
+    }
+    for (int side : {-1, 0, 1}) {
+        CTBeamDrawer drawer;
+        drawer.SetDrawingKind(kLayoutDrawing);
+        drawer.SetSpanNumber(1);
+        AcGePoint3d placed;
+        drawer.DrawElevation(project(), side, &placed);
+    }
+    for (const char* group : {"TBeam_1_V_L", "TBeam_1_V", "TBeam_1_V_R"}) EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+}
+
+TEST_F(TBeamDrawerTest, TwoBeamsHaveNoMiddleBeamAndOneBeamIsRefused) {
+    Execute("UPDATE [T梁布置信息表] SET TBeamsEverySpan = 2 WHERE TBeamInWhichSpan = 1");
+    std::unique_ptr<CTBeamDrawer> drawer = LayoutSection(1, 0, 0, 3);
+    const std::vector<DrawnPolyline> outlines = GroupPolylines("TBeam_1_0_S_3_Z");
+    std::vector<double> bottoms;
+    for (const DrawnPolyline& p : outlines)
+        if (p.closed) bottoms.push_back(p.points[0].y);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_EQ(bottoms[0], 500);
+    EXPECT_NEAR(bottoms[1], 500 - 4.8, 1e-9);
+    ExpectPoint(drawer->DeckCentrePoint, 1000, 500);
+
+    Execute("UPDATE [T梁布置信息表] SET TBeamsEverySpan = 1 WHERE TBeamInWhichSpan = 2");
+    LayoutSection(2, 0, 0, 3);
+    EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_0_S_3_Z"));
+    EXPECT_TRUE(Printed("T梁布置信息表中第2跨的T梁少于两片，无法绘制横断面。"));
+}
+
+TEST_F(TBeamDrawerTest, TheLayoutBodyLiesOnTheDesignLine) {
+    CTBeamDrawer drawer;
+    drawer.SetDrawingKind(kLayoutDrawing);
+    drawer.SetSpanNumber(1);
+    AcGePoint3d placed;
+    drawer.DrawElevation(project(), 0, &placed);
+    const std::vector<DrawnPolyline> body = GroupPolylines("TBeam_1_V");
+    ASSERT_EQ(body.size(), 1u);
+    EXPECT_TRUE(body[0].closed);
+    ASSERT_EQ(body[0].points.size(), 4u);
+    // Mid-span at K0+110, the beam 19.96 long, the deck level at 50 m.
+    ExpectPoint(body[0].points[0], 10002, 5000, 1e-6);
+    ExpectPoint(body[0].points[1], 10002, 4850, 1e-6);
+    ExpectPoint(body[0].points[2], 11998, 4850, 1e-6);
+    ExpectPoint(body[0].points[3], 11998, 5000, 1e-6);
+    EXPECT_EQ(body[0].layer, "桥梁");
+    const auto rows = LayoutStateRows(project());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].group, "TBeam_1_V");
+    EXPECT_NEAR(rows[0].x, 11000, 1e-6);
+    EXPECT_NEAR(rows[0].y, 5000, 1e-6);
+}
+
+TEST_F(TBeamDrawerTest, ABodyTheProfileCannotPlaceIsNotDrawn) {
+    // The profile ends at K0+115: the beam's far end has no design elevation.
+    Execute("DELETE FROM [竖曲线资料表]");
+    Execute("INSERT INTO [竖曲线资料表] VALUES (0, 50.0, 0), (115, 50.0, 0)");
+    CTBeamDrawer drawer;
+    drawer.SetDrawingKind(kLayoutDrawing);
+    drawer.SetSpanNumber(1);
+    AcGePoint3d placed;
+    drawer.DrawElevation(project(), 0, &placed);
+    EXPECT_TRUE(IsNamedGroupEmpty("TBeam_1_V"));
+    EXPECT_TRUE(LayoutStateRows(project()).empty());
+}
+
+TEST_F(TBeamDrawerTest, TheGeneralViewsAreBuiltAtTheOriginInPairs) {
+    SetOrthoMode(false);
+    CTBeamDrawer drawer;
+    drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetSpanNumber(1);
+    AcGePoint3d placed(7, 7, 0);
+    drawer.DrawElevation(project(), 0, &placed);
+    drawer.DrawPlan(project(), AcGePoint3d());
+    drawer.DrawCrossSection(project(), 1, 2.0, 0, 0, 0, AcGePoint3d());
+    ExpectPoint(placed, 0, 0);
+    for (const char* group : {"TBeam_1_V_Inside", "TBeam_1_V_Outside", "TBeam_1_H_Inside", "TBeam_1_H_Outside",
+                              "TBeam_1_S_Outside_1", "TBeam_1_S_Inside_1"})
+        EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+    EXPECT_FALSE(GetOrthoMode()) << "the drawing's ortho mode is given back";
+    // The section is twice the elevation's size, its dimensions tell the beam's own centimetres.
+    const std::vector<DrawnDimension> dims = GroupDimensions("TBeam_1_S_Inside_1");
+    ASSERT_FALSE(dims.empty());
+    EXPECT_NEAR(dims[0].second.x - dims[0].first.x, 120, 1e-9) << "the bottom width 60 at twice the size";
+    EXPECT_EQ(dims[0].text, "60");
+    // No layout content in the general drawing, and no T-beam plan in the layout drawing.
+    EXPECT_TRUE(IsNamedGroupEmpty("TBeam_1_V"));
+    CTBeamDrawer layout;
+    layout.SetDrawingKind(kLayoutDrawing);
+    layout.SetSpanNumber(2);
+    layout.DrawPlan(project(), AcGePoint3d());
+    EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_H_Inside"));
+}
+
+TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
+    Execute("DELETE FROM [边梁尺寸信息表]");
+    CTBeamDrawer drawer;
+    drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetSpanNumber(1);
+    AcGePoint3d placed;
+    drawer.DrawElevation(project(), 0, &placed);
+    drawer.DrawCrossSection(project(), 0, 1.0, 0, 0, 0, AcGePoint3d());
+    EXPECT_TRUE(Groups().empty());
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>(2, "数据库中没有T梁尺寸信息"));
+}
+
+TEST_F(TBeamDrawerTest, AMissingLayoutRowIsTold) {
+    CTBeamDrawer drawer;
+    drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetSpanNumber(4);
+    drawer.DrawPlan(project(), AcGePoint3d());
+    EXPECT_TRUE(Groups().empty());
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"数据库中没有T梁布置信息"});
+}
+
+// The middle beam's plan settles how skew diaphragms run; the edge beam's plan follows without
+// asking again.
+TEST_F(TBeamDrawerTest, ThePlanAsksOnceAndTheEdgeBeamFollows) {
+    Execute("UPDATE [中梁尺寸信息表] SET TBeamPitch = 70");
+    Execute("UPDATE [边梁尺寸信息表] SET TBeamPitch = 70");
+    Answers("@msgbox YES\n");
+    CTBeamDrawer drawer;
+    drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetSpanNumber(1);
+    drawer.DrawPlan(project(), AcGePoint3d());
+    int asked = 0;
+    for (const auto& box : win::messageBoxLog())
+        if (box.caption == "确定横隔板设置方式") ++asked;
+    EXPECT_EQ(asked, 1);
+    // Orthogonal diaphragms: the edge beam's chain runs horizontally above it.
+    int horizontal = 0;
+    for (const DrawnDimension& d : GroupDimensions("TBeam_1_H_Outside"))
+        if (d.oblique == 0 && d.first.y > 0 && d.line.y > d.first.y) ++horizontal;
+    EXPECT_EQ(horizontal, 2);
+}
+
+}  // namespace
