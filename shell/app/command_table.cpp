@@ -13,6 +13,7 @@
 #include "platform/mfc/cstring.h"
 #include "route/commands/commands.h"
 #include "shell/commands/commands.h"
+#include "superstructure/commands.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"frame", FrameCommands()},
         {"route", RouteCommands()},
         {"drafting", DraftingCommands()},
+        {"superstructure", SuperstructureCommands()},
         {"layout", LayoutCommands()},
     };
     return folders;

@@ -1,0 +1,221 @@
+// The main-girder commands. The four ZL commands share one body: find the span from the drawing's
+// name, the span's structure type, the drawer by a word of the type, and call one view on the open
+// project. EditGD works from a picked girder group of the layout drawing: its name says the span,
+// the girder kind, the half bridge and the view to redraw.
+#include "superstructure/main_girder_commands.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "draw/named_groups.h"
+#include "frame/range_dialogs.h"
+#include "platform/companion/girder_library.h"
+#include "platform/ed/editor_input.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/app.h"
+#include "route/commands/polyline_utilities.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
+#include "shell/project_connection.h"
+#include "superstructure/box_girder_drawer.h"
+#include "superstructure/drawer_choice.h"
+#include "superstructure/span_rows.h"
+#include "superstructure/tbeam_drawer.h"
+
+namespace {
+
+constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
+
+enum class GirderView { Elevation, Plan, MidSpanSection, SupportSection };
+
+// The magnification of the general sections: TotalScale / LocalScale when it enlarges, else asked
+// for (a magnification of 0 or less makes no section and is asked again). The answer sets
+// LocalScale. False when the question was cancelled before a usable value.
+bool SectionMagnification(double* magnification) {
+    DrawingParameters& dp = g_DrawingParameters;
+    double m = dp.TotalScale / dp.LocalScale;
+    if (std::isfinite(m) && m > 1) {
+        *magnification = m;
+        return true;
+    }
+    if (!std::isfinite(m)) m = 1;
+    for (;;) {
+        CString prompt;
+        prompt.Format("\n横断面图相对于立面图的放大倍数:<%lf>", m);
+        double answer = 0;
+        const int status = acedGetReal(prompt, &answer);
+        if (status == RTNORM) m = answer;
+        if (m > 0) break;
+        if (status != RTNORM && status != RTNONE) return false;
+        acutPrintf("\n放大倍数必须大于0。");
+    }
+    dp.LocalScale = dp.TotalScale / m;
+    *magnification = m;
+    return true;
+}
+
+void DrawGirderView(GirderView view) {
+    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    if (name.IsEmpty()) {
+        ModuleResourceScope resources;
+        CUpperRangeDialog range(nullptr);
+        if (range.DoModal() == IDOK) name = range.m_chosenName;
+    }
+    if (name.IsEmpty()) return;
+    int span = SpanFromDrawingName(name);
+    if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
+    CString type;
+    if (ReadSpanStructureKind(span, &type) != 1) return;
+    double m = 0;
+    const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
+    if (section && !SectionMagnification(&m)) return;
+    std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
+    if (!drawer) return;
+    drawer->SetDrawingKind(kGeneralDrawing);
+    drawer->SetSpanNumber(span);
+    CDaoDatabase* db = g_ProjectDatabase;
+    const AcGePoint3d origin(0, 0, 0);
+    switch (view) {
+    case GirderView::Elevation: {
+        AcGePoint3d placed(0, 0, 0);
+        drawer->DrawElevation(db, 0, &placed);
+        break;
+    }
+    case GirderView::Plan: drawer->DrawPlan(db, origin); break;
+    case GirderView::MidSpanSection: drawer->DrawCrossSection(db, 0, m, 0, 0, 0, origin); break;
+    case GirderView::SupportSection: drawer->DrawCrossSection(db, 1, m, 0, 0, 0, origin); break;
+    }
+}
+
+std::unique_ptr<CSuperstructureDrawer> DrawerOfKind(GirderKind kind) {
+    switch (kind) {
+    case GirderKind::TBeam: return std::make_unique<CTBeamDrawer>();
+    case GirderKind::Box: return std::make_unique<CBoxGirderDrawer>();
+    default: return nullptr;  // the hollow-slab drawer is not built yet
+    }
+}
+
+// Draws again the layout view the picked group held, from the edited project.
+void RedrawGirderGroup(CDaoDatabase* db, const CString& group, const GirderGroup& girder) {
+    const double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
+    std::unique_ptr<CSuperstructureDrawer> drawer = DrawerOfKind(girder.kind);
+    if (!drawer) return;
+    EraseNamedGroup(group);
+    AcGePoint3d base(0, 0, 0);
+    ReadGroupBasePoint(db, group, "桥型布置图绘图状态表", &base);
+    drawer->SetGirderSectionBasePoint(base);
+    drawer->SetDrawingKind(kLayoutDrawing);
+    drawer->SetSpanNumber(girder.span);
+    const AcGePoint3d origin(0, 0, 0);
+    switch (girder.view) {
+    case 'V': {
+        AcGePoint3d placed(0, 0, 0);
+        drawer->DrawElevation(db, girder.side, &placed);
+        break;
+    }
+    case 'H': drawer->DrawPlan(db, origin); break;
+    case 'S':
+    case '0': drawer->DrawCrossSection(db, 0, m, girder.side, 0, 0, origin); break;
+    case '1': drawer->DrawCrossSection(db, 1, m, girder.side, 0, 0, origin); break;
+    default: break;
+    }
+}
+
+int EditGirder(GirderKind kind, CDaoDatabase* db, int span) {
+    companion::GirderLibraryApi& library = companion::GirderLibrary();
+    switch (kind) {
+    case GirderKind::Slab: return library.EditSlab(db, span);
+    case GirderKind::TBeam: return library.EditTBeam(db, span);
+    case GirderKind::Box: return library.EditBox(db, span);
+    default: return 0;
+    }
+}
+
+bool EndsWith(const CString& text, const char* end) { return text.Right(2) == end; }
+
+}  // namespace
+
+int ReadSpanStructureKind(int span, CString* structureType) {
+    SpanRow row;
+    if (!ReadFirstRow(g_ProjectDatabase, row, SpanRowOf(span))) {
+        AfxMessageBox("\n无指定跨主梁记录。", MB_OK);
+        return 0;
+    }
+    *structureType = row.StructureType;
+    return 1;
+}
+
+int SpanFromDrawingName(const CString& drawingName) {
+    const int open = drawingName.Find('(');
+    CString rest = open >= 0 ? drawingName.Mid(open + 1) : drawingName;
+    int end = rest.Find(',');
+    if (end < 0) end = rest.Find(')');
+    if (end >= 0) rest = rest.Left(end);
+    return std::atoi(rest);
+}
+
+GirderGroup ReadGirderGroup(const CString& groupName, const CString& transectType, const CString& leftOrRight) {
+    GirderGroup g;
+    CString name = groupName;
+    name.MakeUpper();
+    const int first = name.Find('_');
+    if (first >= 0) {
+        CString rest = name.Mid(first + 1);
+        const int second = rest.Find('_');
+        g.span = std::atoi(second >= 0 ? rest.Left(second) : rest);
+    }
+    if (name.Find("SLAB") >= 0) {
+        g.kind = GirderKind::Slab;
+    } else if (name.Find("TBEAM") >= 0) {
+        g.kind = GirderKind::TBeam;
+    } else if (name.Find("BOX") >= 0) {
+        g.kind = GirderKind::Box;
+    }
+    const bool differentHalves = transectType == kSplitDifferent;
+    if (differentHalves)
+        g.otherHalf = (EndsWith(name, "_L") && leftOrRight == "右半桥") || (EndsWith(name, "_R") && leftOrRight == "左半桥");
+    if (transectType != "整体式") g.side = EndsWith(name, "_L") ? -1 : EndsWith(name, "_R") ? 1 : 0;
+    const int fromEnd = differentHalves ? 2 : 0;
+    if (name.GetLength() > fromEnd) g.view = name[name.GetLength() - 1 - fromEnd];
+    return g;
+}
+
+void ZLLM() { DrawGirderView(GirderView::Elevation); }
+void ZLPM() { DrawGirderView(GirderView::Plan); }
+void ZLHDM1() { DrawGirderView(GirderView::MidSpanSection); }
+void ZLHDM2() { DrawGirderView(GirderView::SupportSection); }
+
+void EditGD() {
+    GeneralInfoRow general;
+    // Without the bridge's general row no half can be chosen: say so rather than end unseen.
+    if (!ReadFirstRow(g_ProjectDatabase, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        return;
+    }
+    for (;;) {
+        char* picked = nullptr;
+        if (!PickEntityToEdit(&picked)) return;
+        const CString group = picked ? picked : "";
+        std::free(picked);
+        const GirderGroup girder = ReadGirderGroup(group, general.TransectType, general.LeftOrRight);
+        if (girder.kind == GirderKind::None) {
+            AfxMessageBox("所选实体不是主梁模型。", MB_OK);
+            continue;
+        }
+        CDaoDatabase* db = g_ProjectDatabase;
+        if (girder.otherHalf) {
+            if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+            // Without the other half's project there is nothing to edit.
+            if (!g_HalfBridgeDatabase) return;
+            db = g_HalfBridgeDatabase;
+        }
+        if (EditGirder(girder.kind, db, girder.span) == 0) return;
+        RedrawGirderGroup(db, group, girder);
+        return;
+    }
+}
