@@ -290,6 +290,7 @@ struct Builtins {
         addHostCommand("BLOCKICON", blockIconCommand);
         addHostCommand("INSERT", insertCommand);
         addHostCommand("ROTATE", rotateCommand);
+        addHostCommand("MOVE", moveCommand);
     }
 } builtins;
 

@@ -29,6 +29,9 @@ int insertCommand();
 // The host's ROTATE: a selection (Enter ends it), the base point, the angle in degrees counter-
 // clockwise or a point giving it; the entities turn about the Z axis through the base point.
 int rotateCommand();
+// The host's MOVE: a selection, the base point and the second point (Enter: the base point taken as
+// the displacement from the origin); the entities move by the difference.
+int moveCommand();
 
 // Runs the command a typed name reaches: an application's command first, then the host's own.
 // An unknown name prints the host's line "Unknown command \"NAME\".  Press F1 for help.".

@@ -1,11 +1,15 @@
 // Selection sets: the table of open sets and the ways acedSSGet fills one.
 #include "platform/ed/selection.h"
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+#include "platform/db/database.h"
+#include "platform/db/dictionary.h"
 #include "platform/db/ent_list.h"
+#include "platform/db/group.h"
 #include "platform/db/entity.h"
 #include "platform/ed/answer.h"
 #include "platform/ed/entity_shape.h"
@@ -111,6 +115,34 @@ std::optional<std::vector<AcGePoint2d>> windowLine(std::string_view rest) {
     return windowOf(pa, pb);
 }
 
+bool isGroupOption(std::string_view t) {
+    auto upper = [](std::string_view w) {
+        std::string u(w);
+        for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return u;
+    };
+    const std::string u = upper(t);
+    return u == "G" || u == "GROUP";
+}
+
+// The members of the named group (compared without regard to case); -1 when there is none.
+int byGroup(Set& s, const std::string& name, const resbuf* filter) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbDictionary* groups = nullptr;
+    if (!db || db->getGroupDictionary(groups, AcDb::kForRead) != Acad::eOk) return -1;
+    AcDbObjectId groupId;
+    const bool found = groups->getAt(name.c_str(), groupId) == Acad::eOk;
+    groups->close();
+    AcDbGroup* group = nullptr;
+    if (!found || acdbOpenObject(group, groupId, AcDb::kForRead) != Acad::eOk) return -1;
+    const AcDbObjectIdArray ids = group->objectIds();
+    group->close();
+    int added = 0;
+    for (const AcDbObjectId& id : ids)
+        if (passes(id, filter) && add(s, id, 0)) ++added;
+    return added;
+}
+
 // The user's selection: one answer a line until Enter.
 int interactive(Set& s, const resbuf* filter) {
     while (true) {
@@ -143,6 +175,18 @@ int interactive(Set& s, const resbuf* filter) {
         }
         case ed::Answer::Line: {
             std::string_view t = trim(a.text);
+            if (isGroupOption(t)) {
+                ed::Answer name = ed::nextAnswer("\nEnter group name: ");
+                if (name.kind != ed::Answer::Line) return RTCAN;
+                const std::string group(trim(name.text));
+                const int added = byGroup(s, group, filter);
+                if (added < 0) {
+                    if (ed::echoOn()) input::transcript("\nGroup \"" + group + "\" has not been defined.\n");
+                    break;
+                }
+                foundLine(added);
+                break;
+            }
             bool window = t.substr(0, 7) == "@window", crossing = t.substr(0, 9) == "@crossing";
             if (window || crossing) {
                 auto polygon = windowLine(t.substr(window ? 7 : 9));
@@ -162,7 +206,7 @@ int interactive(Set& s, const resbuf* filter) {
                 foundLine(0);
                 break;
             case ed::PickLine::Malformed:
-                ed::reject(a, "objects to select (@pick, @window, @crossing, or Enter to end)");
+                ed::reject(a, "objects to select (@pick, @window, @crossing, Group, or Enter to end)");
                 return RTCAN;
             }
             break;

@@ -1,5 +1,6 @@
-// The host's ROTATE command: the selected entities turned about the Z axis through a base point by
-// an angle in degrees (or towards a point). Entities on locked layers are left as they are.
+// The host's commands that change selected entities in place: ROTATE turns them about the Z axis
+// through a base point by an angle in degrees (or towards a point), MOVE carries them from a base
+// point to a second point. Entities on locked layers are left as they are.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,6 +53,16 @@ int selectUnlocked(std::vector<AcDbObjectId>& ids) {
     return RTNORM;
 }
 
+// Each selected entity transformed by the matrix.
+void transformAll(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& m) {
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
+        e->transformBy(m);
+        e->close();
+    }
+}
+
 }  // namespace
 
 int rotateCommand() {
@@ -68,13 +79,25 @@ int rotateCommand() {
         if (st != RTKWORD) return RTCAN;  // Enter or a cancel: nothing is turned
         say("A reference angle is not offered here; give the rotation angle.\n");
     }
-    AcGeMatrix3d m = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(base[0], base[1], base[2]));
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
-        e->transformBy(m);
-        e->close();
+    transformAll(ids, AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(base[0], base[1], base[2])));
+    return RTNORM;
+}
+
+int moveCommand() {
+    std::vector<AcDbObjectId> ids;
+    if (selectUnlocked(ids) == RTCAN) return RTCAN;
+    if (ids.empty()) return RTNORM;
+    ads_point base;
+    if (acedGetPoint(nullptr, "\nSpecify base point: ", base) != RTNORM) return RTCAN;
+    ads_point second;
+    AcGeVector3d by(base[0], base[1], base[2]);  // Enter: the base point is the displacement
+    const int st = acedGetPoint(base, "\nSpecify second point or <use first point as displacement>: ", second);
+    if (st == RTNORM) {
+        by = AcGeVector3d(second[0] - base[0], second[1] - base[1], second[2] - base[2]);
+    } else if (st != RTNONE) {
+        return RTCAN;
     }
+    transformAll(ids, AcGeMatrix3d::translation(by));
     return RTNORM;
 }
 
