@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 mkdir -p out
-rm -rf out/home out/home-layout
+rm -rf out/home out/home-layout out/home-girders
 travenna="$PWD/build/host/travenna"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
@@ -20,5 +20,9 @@ travenna="$PWD/build/host/travenna"
 # The slope tools by hand on a drawing of their own: a cone slope in plan and elevation, slope lines.
 "$travenna" --home out/home --script examples/drafting_symbols.scr \
   --save out/drafting-symbols.dxf --svg out/drafting-symbols.svg
+# The general views of span 1's T-beams: half elevations, half plans and sections of a middle and an
+# edge beam, laid out by their groups.
+"$travenna" --home out/home-girders --project examples/demo.kvt --script examples/girder_views.scr \
+  --save out/girder-views.dxf --svg out/girder-views.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/route-queries.dxf, the query" \
-  "result files and out/drafting-symbols.dxf in out/"
+  "result files, out/drafting-symbols.dxf and out/girder-views.dxf in out/"

@@ -233,16 +233,8 @@ TEST_F(LayoutElevationTest, AGirderOffTheProfileIsNotDrawnAtAll) {
 // independent checks and a look; the pier axes are drawn beside them as the reference a reader
 // checks the girders against.
 TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
-    const std::string out = std::string(TRAVENNA_TEST_OUT) + "/superstructure";
-    std::filesystem::create_directories(out);
-    const std::string kvt = out + "/demo.kvt";
-    std::string error;
-    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error)) << error;
-    auto demo = std::make_unique<CDaoDatabase>();
-    demo->Open(kvt.c_str());
-    g_ProjectDatabase = demo.get();
-    g_DrawingCoordinateSystems.SECSX = -1240000;  // stake 12400 at x = 0
-    g_DrawingCoordinateSystems.SECSY = -9000;     // elevation 90 m at y = 0
+    std::unique_ptr<CDaoDatabase> demo = OpenDemoProject("demo.kvt");
+    ASSERT_TRUE(demo);
     CreateLayer("点划线", "Continuous", 1);
 
     for (int span = 3; span <= 5; ++span) {
@@ -273,7 +265,7 @@ TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
     for (const DrawnPolyline& line : right) EXPECT_LE(std::max(line.points[0].x, line.points[1].x), 13000 - 4 + 1e-6);
     const auto rows = LayoutStateRows(demo.get());
     EXPECT_EQ(rows.size(), 3u);
-    EXPECT_EQ(drawing().saveAs(out + "/demo-box-girders.dxf"), Acad::eOk);
+    EXPECT_EQ(drawing().saveAs(DemoOutput() + "/demo-box-girders.dxf"), Acad::eOk);
     g_ProjectDatabase = nullptr;
 }
 

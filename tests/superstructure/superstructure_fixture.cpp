@@ -2,10 +2,12 @@
 #include "tests/superstructure/superstructure_fixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "platform/dao/make_project.h"
 #include "platform/db/polyline.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
@@ -57,6 +59,27 @@ std::vector<SuperstructureTest::StateRow> SuperstructureTest::LayoutStateRows(CD
         e->Delete();
     }
     return rows;
+}
+
+std::string SuperstructureTest::DemoOutput() {
+    const std::string out = std::string(TRAVENNA_TEST_OUT) + "/superstructure";
+    std::filesystem::create_directories(out);
+    return out;
+}
+
+std::unique_ptr<CDaoDatabase> SuperstructureTest::OpenDemoProject(const std::string& file) {
+    const std::string kvt = DemoOutput() + "/" + file;
+    std::string error;
+    if (!dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    auto demo = std::make_unique<CDaoDatabase>();
+    demo->Open(kvt.c_str());
+    g_ProjectDatabase = demo.get();
+    g_DrawingCoordinateSystems.SECSX = -1240000;
+    g_DrawingCoordinateSystems.SECSY = -9000;
+    return demo;
 }
 
 double ArcRadius(AcGePoint3d a, AcGePoint3d b, double bulge) {

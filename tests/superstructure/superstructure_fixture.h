@@ -2,6 +2,7 @@
 // layout drawing's girder layer "桥梁", an outline width, the elevation origin at (0, 0), and a way
 // to look at the polylines a girder view put into its group.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ protected:
         double x = 0, y = 0;
     };
     static std::vector<StateRow> LayoutStateRows(CDaoDatabase* db);
+    // The demo project built as the file in the test output's folder "superstructure", opened as the
+    // open project, with the elevation origin putting stake 12400 at x = 0 and 90 m at y = 0. Null
+    // (and a failure recorded) when the project cannot be built.
+    std::unique_ptr<CDaoDatabase> OpenDemoProject(const std::string& file);
+    // The test output's folder "superstructure", where the demo drawings are written.
+    static std::string DemoOutput();
 };
 
 // The radius of a bulged segment from a to b (infinite for a straight one).

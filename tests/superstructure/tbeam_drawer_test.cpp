@@ -3,6 +3,8 @@
 // general views it lays out, and what a missing beam type stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "shell/project/project_database.h"
+#include "superstructure/drawer_choice.h"
+#include "superstructure/span_rows.h"
 #include "superstructure/tbeam_drawer.h"
 #include "tests/superstructure/tbeam_fixture.h"
 
@@ -286,6 +290,53 @@ TEST_F(TBeamDrawerTest, ThePlanAsksOnceAndTheEdgeBeamFollows) {
     for (const DrawnDimension& d : GroupDimensions("TBeam_1_H_Outside"))
         if (d.oblique == 0 && d.first.y > 0 && d.line.y > d.first.y) ++horizontal;
     EXPECT_EQ(horizontal, 2);
+}
+
+// The demo's T-beam spans as the layout drawing reaches them, by the layout's exact structure text:
+// the beam bodies of spans 1 and 2 in the elevation between their pier axes, and the deck section
+// of span 1 at mid-span across the whole 12 m deck; written for the independent checks and a look.
+class DemoTBeamTest : public TBeamTest {};
+
+TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
+    std::unique_ptr<CDaoDatabase> demo = OpenDemoProject("demo-tbeams.kvt");
+    ASSERT_TRUE(demo);
+
+    for (int span = 1; span <= 2; ++span) {
+        SpanRow row;
+        ASSERT_TRUE(ReadFirstRow(demo.get(), row, SpanRowOf(span)));
+        std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(row.StructureType);
+        ASSERT_NE(dynamic_cast<CTBeamDrawer*>(drawer.get()), nullptr);
+        drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetSpanNumber(span);
+        AcGePoint3d unused;
+        drawer->DrawElevation(demo.get(), 0, &unused);
+    }
+    // The beams end 2 cm inside the axes of the abutment (K12+400), pier 1 (K12+420) and pier 2.
+    const auto first = GroupPolylines("TBeam_1_V"), second = GroupPolylines("TBeam_2_V");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(first[0].points[0].x, 2, 1e-6);
+    EXPECT_NEAR(first[0].points[3].x, 1998, 1e-6);
+    EXPECT_NEAR(second[0].points[0].x, 2002, 1e-6);
+    EXPECT_NEAR(second[0].points[3].x, 3998, 1e-6);
+
+    CTBeamDrawer section;
+    section.SetDrawingKind(kLayoutDrawing);
+    section.SetSpanNumber(1);
+    section.SetGirderSectionBasePoint(AcGePoint3d(1000, -2500, 0));
+    section.DrawCrossSection(demo.get(), 0, 1.0, 0, 0, 3, AcGePoint3d());
+    double left = 1e9, right = -1e9;
+    for (const DrawnPolyline& p : GroupPolylines("TBeam_1_0_S_3_Z"))
+        for (const AcGePoint3d& q : p.points) {
+            left = std::min(left, q.x);
+            right = std::max(right, q.x);
+        }
+    EXPECT_NEAR(left, 1000 - 600, 1e-9) << "the left edge beam's outer flange at the deck edge";
+    EXPECT_NEAR(right, 1000 + 600, 1e-9);
+    ExpectPoint(section.DeckCentrePoint, 1000, -2500 + 2 * 4.8 + 150);
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_EQ(drawing().saveAs(DemoOutput() + "/demo-tbeams.dxf"), Acad::eOk);
+    g_ProjectDatabase = nullptr;
 }
 
 }  // namespace
