@@ -102,7 +102,9 @@ std::unique_ptr<CSuperstructureDrawer> DrawerOfKind(GirderKind kind) {
 
 // Draws again the layout view the picked group held, from the edited project.
 void RedrawGirderGroup(CDaoDatabase* db, const CString& group, const GirderGroup& girder) {
-    const double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
+    double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
+    // Scales that give no magnification draw the section at the elevation's size.
+    if (!std::isfinite(m) || m <= 0) m = 1;
     std::unique_ptr<CSuperstructureDrawer> drawer = DrawerOfKind(girder.kind);
     if (!drawer) return;
     EraseNamedGroup(group);

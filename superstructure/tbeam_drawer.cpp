@@ -64,8 +64,9 @@ DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
     out.leftEdge = {left - in.edgeBottom / 2, in.y, s};
     // Where the crown lies: t - 0.5 beam spacings right of the left edge beam's axis.
     const double t = (in.leftDeckWidth - (in.edgeTopWidth - d / 2)) / d;
-    const int k = static_cast<int>(t);
-    const int m = static_cast<int>(t + 0.6);
+    // The integer parts, kept as doubles so that no deck width can overflow them.
+    const double k = std::trunc(t);
+    const double m = std::trunc(t + 0.6);
     double lastY = in.y;
     for (int i = 1; i <= N - 2; ++i) {
         DeckBeamPlace beam;
@@ -214,9 +215,13 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (!IsLayoutDrawing()) return;
 
     const int N = TBeamsEverySpan;
-    if (N < 2) {
+    if (N < 2 || !(TransverseDist > 0)) {
         CString message;
-        message.Format("T梁布置信息表中第%d跨的T梁少于两片，无法绘制横断面。", SpanNumber);
+        if (N < 2) {
+            message.Format("T梁布置信息表中第%d跨的T梁少于两片，无法绘制横断面。", SpanNumber);
+        } else {
+            message.Format("T梁布置信息表中第%d跨的梁距须大于0，无法绘制横断面。", SpanNumber);
+        }
         AfxMessageBox(message, MB_OK);
         return;
     }

@@ -49,7 +49,7 @@ public:
         h_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
         // The support section always meets the end diaphragms; the mid-span one only a diaphragm
         // standing at mid-span.
-        stubs_ = b_.DiaphragmNum != 0 &&
+        stubs_ = b_.DiaphragmNum > 0 &&
                  (!midSpan || DiaphragmsInHalf(b_.TBeamLength, b_.DistToDiaphragm, b_.DiaphragmNum).atMidSpan);
         const double xs[] = {X0_,
                              X0_ + bw_,

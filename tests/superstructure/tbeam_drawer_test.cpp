@@ -168,7 +168,7 @@ TEST_F(TBeamDrawerTest, GroupNamesTellTheSideAndTheCut) {
     for (const char* group : {"TBeam_1_V_L", "TBeam_1_V", "TBeam_1_V_R"}) EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
 }
 
-TEST_F(TBeamDrawerTest, TwoBeamsHaveNoMiddleBeamAndOneBeamIsRefused) {
+TEST_F(TBeamDrawerTest, TwoBeamsHaveNoMiddleBeamAndOneBeamOrNoSpacingIsRefused) {
     Execute("UPDATE [T梁布置信息表] SET TBeamsEverySpan = 2 WHERE TBeamInWhichSpan = 1");
     std::unique_ptr<CTBeamDrawer> drawer = LayoutSection(1, 0, 0, 3);
     const std::vector<DrawnPolyline> outlines = GroupPolylines("TBeam_1_0_S_3_Z");
@@ -184,6 +184,11 @@ TEST_F(TBeamDrawerTest, TwoBeamsHaveNoMiddleBeamAndOneBeamIsRefused) {
     LayoutSection(2, 0, 0, 3);
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_0_S_3_Z"));
     EXPECT_TRUE(Printed("T梁布置信息表中第2跨的T梁少于两片，无法绘制横断面。"));
+
+    Execute("UPDATE [T梁布置信息表] SET TBeamsEverySpan = 5, TransverseDist = 0 WHERE TBeamInWhichSpan = 2");
+    LayoutSection(2, 0, 0, 3);
+    EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_0_S_3_Z"));
+    EXPECT_TRUE(Printed("T梁布置信息表中第2跨的梁距须大于0，无法绘制横断面。"));
 }
 
 TEST_F(TBeamDrawerTest, TheLayoutBodyLiesOnTheDesignLine) {
