@@ -7,6 +7,7 @@
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
 #include "layout/site_names.h"
+#include "layout/superstructure_elevation.h"
 #include "layout/water_levels.h"
 
 namespace {
@@ -21,6 +22,7 @@ const CommandRow kRows[] = {
     {"Navigate", Navigate},
     {"SiteName", SiteName},
     {"PrickLm", PrickLm},
+    {"SGLM", SGLM},
     {"EditRuler", EditRuler},
 };
 

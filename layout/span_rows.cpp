@@ -19,3 +19,8 @@ std::span<const rows::Column<SpanLengthRow>> SpanLengthRow::Columns() {
     static const rows::Column<R> columns[] = {{"SpanLength", &R::SpanLength, kRequired}};
     return columns;
 }
+
+std::span<const rows::Column<SpanStructureRow>> SpanStructureRow::Columns() {
+    static const rows::Column<SpanStructureRow> columns[] = {{"StructureType", &SpanStructureRow::StructureType}};
+    return columns;
+}

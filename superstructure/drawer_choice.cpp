@@ -2,12 +2,17 @@
 #include "superstructure/drawer_choice.h"
 
 #include "superstructure/box_girder_drawer.h"
+#include "superstructure/box_girder_kinds.h"
 #include "superstructure/tbeam_drawer.h"
 
 std::unique_ptr<CSuperstructureDrawer> CreateLayoutSuperstructureDrawer(const CString& structureType) {
     if (structureType == "装配式简支空心板桥") return nullptr;
     if (structureType == "装配式简支T梁桥") return std::make_unique<CTBeamDrawer>();
     return std::make_unique<CBoxGirderDrawer>();
+}
+
+bool HasLayoutSuperstructureDrawer(const CString& structureType) {
+    return structureType == "装配式简支T梁桥" || FindBoxKind(structureType) != nullptr;
 }
 
 std::unique_ptr<CSuperstructureDrawer> CreateGeneralSuperstructureDrawer(const CString& structureType) {

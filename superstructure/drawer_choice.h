@@ -11,4 +11,7 @@
 #include "superstructure/superstructure_drawer.h"
 
 std::unique_ptr<CSuperstructureDrawer> CreateLayoutSuperstructureDrawer(const CString& structureType);
+// Whether the layout drawing can draw a span of the type: T-beams and the four box kinds. A text the
+// box branch does not know would get a box drawer that draws nothing, and slabs get no drawer yet.
+bool HasLayoutSuperstructureDrawer(const CString& structureType);
 std::unique_ptr<CSuperstructureDrawer> CreateGeneralSuperstructureDrawer(const CString& structureType);

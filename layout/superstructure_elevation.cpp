@@ -1,0 +1,98 @@
+// SGLM: the girders of every span in the layout elevation, through the superstructure drawers.
+#include "layout/superstructure_elevation.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "layout/read_report.h"
+#include "layout/span_rows.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+#include "shell/project_connection.h"
+#include "superstructure/drawer_choice.h"
+
+namespace {
+
+constexpr const char* kNoSpans = "数据库中没有上构布置信息";
+
+// The ground line (or the ruler) fixes the origin; before either, every girder would land at the
+// survey's own stake and elevation, metres away from the elevation drawn so far.
+bool ElevationOriginSet() {
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    return std::fabs(cs.SECSX) > 1e-6 || std::fabs(cs.SECSY) > 1e-6;
+}
+
+// -1 for the left half, +1 for the right half, 0 for a text that names neither.
+int HalfSide(const CString& half) {
+    if (half == "左半桥") return -1;
+    if (half == "右半桥") return 1;
+    return 0;
+}
+
+}  // namespace
+
+SuperstructureTarget ChooseSuperstructureTarget(const CString& transectType, const CString& halfBridge,
+                                                const CString& leftOrRight, int drawProjectHalf) {
+    if (transectType != "分离式(左右半桥不同)") return {};
+    const int projectSide = HalfSide(leftOrRight);
+    int side = 0;
+    if (halfBridge == "全桥")
+        side = drawProjectHalf == 1 ? projectSide : -projectSide;
+    else
+        side = HalfSide(halfBridge);
+    if (projectSide == 0 || side == 0) return {false};
+    return {true, side == projectSide ? ElementDatabase::Project : ElementDatabase::OtherHalf, side};
+}
+
+void SGLM() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    if (!ElevationOriginSet()) {
+        acutPrintf("\n立面图原点未定，请先绘制地面线，未绘制上部结构。");
+        return;
+    }
+    GeneralInfoRow info;
+    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return;
+    const SuperstructureTarget target = ChooseSuperstructureTarget(info.TransectType, g_DrawingParameters.HalfBridge,
+                                                                   info.LeftOrRight, g_DrawProjectHalf);
+    if (!target.draw) {
+        acutPrintf("\n无法确定要绘制的半桥(半桥设置“%s”，本项目为“%s”)，未绘制上部结构。",
+                   static_cast<const char*>(g_DrawingParameters.HalfBridge), static_cast<const char*>(info.LeftOrRight));
+        return;
+    }
+    CDaoDatabase* database = g_ProjectDatabase;
+    if (target.database == ElementDatabase::OtherHalf) {
+        if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+        database = g_HalfBridgeDatabase;
+    }
+    DrawLayoutElevationSpans(database, target.side);
+}
+
+void DrawLayoutElevationSpans(CDaoDatabase* database, int side) {
+    if (!database) {
+        AfxMessageBox(kNoSpans, MB_OK);
+        return;
+    }
+    // Every type is read before the first span is drawn, so a table that fails draws nothing.
+    std::vector<SpanStructureRow> spans;
+    if (!ReportRead(ReadAllRows(database, spans), kNoSpans)) return;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const int span = static_cast<int>(i) + 1;
+        const CString& type = spans[i].StructureType;
+        if (!HasLayoutSuperstructureDrawer(type)) {
+            acutPrintf("\n第%d跨的结构类型“%s”无法绘制，未绘制该跨上部结构。", span, static_cast<const char*>(type));
+            continue;
+        }
+        std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(type);
+        drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetSpanNumber(span);
+        AcGePoint3d unused(0, 0, 0);
+        drawer->DrawElevation(database, side, &unused);
+    }
+}

@@ -1,0 +1,263 @@
+// SGLM: which project and side the girders are drawn from, the demo's five spans in the layout
+// elevation against their supports and the design line, the span number taken from the row's
+// position, and what the command says (and leaves undrawn) when it cannot draw.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "layout/ground_line.h"
+#include "layout/span_rows.h"
+#include "layout/superstructure_elevation.h"
+#include "platform/text/encoding.h"
+#include "route/alignment.h"
+#include "route/profile.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+#include "tests/layout/layout_fixture.h"
+#include "tests/route/project_fixture.h"
+
+namespace {
+
+using layouttest::Seen;
+
+// The demo's span groups, in span order: two T-beam spans, then the three continuous box spans.
+const char* const kDemoGroups[] = {"TBeam_1_V", "TBeam_2_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"};
+
+// The demo project's rows, code page 936, for a project built from them and more rows.
+std::string DemoRows() {
+    std::ifstream in(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", std::ios::binary);
+    std::stringstream utf8;
+    utf8 << in.rdbuf();
+    return text::fromUtf8(utf8.str());
+}
+
+class SuperstructureElevationTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        CreateLayer("桥梁", "Continuous", 2);
+        g_DrawingParameters.ThickLineWidth = 0.7;
+    }
+
+    // The demo project with the rows given after its own, and the elevation origin that puts
+    // K12+400 at x = 0 and 90 m at y = 0.
+    void OpenDemo(const std::string& moreRows = "") {
+        OpenProject(DemoRows() + moreRows);
+        g_DrawingCoordinateSystems.SECSX = -1240000;
+        g_DrawingCoordinateSystems.SECSY = -9000;
+    }
+
+    std::vector<std::string> DrawnGroups() const {
+        std::vector<std::string> drawn;
+        for (const char* group : kDemoGroups)
+            if (!IsNamedGroupEmpty(group)) drawn.push_back(group);
+        return drawn;
+    }
+};
+
+TEST(SuperstructureTargetTest, DatabaseAndSideByHalf) {
+    const ElementDatabase P = ElementDatabase::Project, O = ElementDatabase::OtherHalf;
+    const char* const split = "分离式(左右半桥不同)";
+    struct Case {
+        const char *transect, *half;
+        int drawProjectHalf;
+        const char* leftOrRight;
+        bool draw;
+        ElementDatabase database;
+        int side;
+    } cases[] = {
+        // Two different halves: each choice of the drawing, each half of the project.
+        {split, "全桥", 1, "左半桥", true, P, -1},
+        {split, "全桥", 1, "右半桥", true, P, 1},
+        {split, "全桥", 0, "左半桥", true, O, 1},
+        {split, "全桥", 0, "右半桥", true, O, -1},
+        {split, "左半桥", 1, "左半桥", true, P, -1},
+        {split, "左半桥", 0, "左半桥", true, P, -1},
+        {split, "左半桥", 1, "右半桥", true, O, -1},
+        {split, "右半桥", 0, "左半桥", true, O, 1},
+        {split, "右半桥", 1, "右半桥", true, P, 1},
+        // A half that cannot be told draws nothing.
+        {split, "半桥", 1, "左半桥", false, P, 0},
+        {split, "全桥", 1, "全桥", false, P, 0},
+        {split, "左半桥", 1, "", false, P, 0},
+        // Every other bridge is drawn whole from the open project, whatever the drawing shows.
+        {"整体式", "左半桥", 0, "右半桥", true, P, 0},
+        {"分离式(左右半桥相同)", "左半桥", 1, "左半桥", true, P, 0},
+        {"分离式(左右半桥相同)", "全桥", 0, "右半桥", true, P, 0},
+        {"", "全桥", 1, "", true, P, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.transect) + " " + c.half + " " + std::to_string(c.drawProjectHalf) + " " +
+                     c.leftOrRight);
+        const SuperstructureTarget t = ChooseSuperstructureTarget(c.transect, c.half, c.leftOrRight, c.drawProjectHalf);
+        EXPECT_EQ(c.draw, t.draw);
+        if (!c.draw) continue;
+        EXPECT_EQ(c.database, t.database);
+        EXPECT_EQ(c.side, t.side);
+    }
+}
+
+// The ground line fixes the origin; every span's girder then lies between the axes of its two
+// supports, no vertex above the design line and both top ends on it, and each span stores the
+// deck point at its middle as the group's base point.
+TEST_F(SuperstructureElevationTest, TheDemosGirdersLieOnTheDesignLineBetweenTheirSupports) {
+    OpenDemo();
+    g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+    Answers("0,0\n");
+    GroundLine();
+    const DrawingCoordinateSystems cs = g_DrawingCoordinateSystems;
+    ASSERT_NE(0.0, cs.SECSX);
+    SGLM();
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_FALSE(Printed("未绘制")) << Transcript();
+
+    std::vector<SubstructureRow> supports;
+    ASSERT_TRUE(ReadAllRows(project(), supports, SupportsInOrder()));
+    ASSERT_EQ(6u, supports.size());
+    AlignmentCacheScope cache;
+    auto deckY = [&](double x) {
+        double e = 0;
+        EXPECT_EQ(1, DesignElevationAtStake(project(), (x - cs.SECSX) / 100, &e));
+        return e * 100 + cs.SECSY;
+    };
+    for (int span = 1; span <= 5; ++span) {
+        const char* group = kDemoGroups[span - 1];
+        SCOPED_TRACE(group);
+        const std::vector<Seen> lines = Group(group, "polyline");
+        ASSERT_FALSE(lines.empty());
+        const double start = supports[span - 1].PierAbutStake * 100 + cs.SECSX;
+        const double end = supports[span].PierAbutStake * 100 + cs.SECSX;
+        double left = 1e300, right = -1e300;
+        int onDeck = 0;
+        for (const Seen& line : lines) {
+            EXPECT_EQ("桥梁", line.layer);
+            for (const AcGePoint3d& p : line.points) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                const double deck = deckY(p.x);
+                EXPECT_LE(p.y, deck + 1e-6);
+                if (std::fabs(p.y - deck) < 1e-6) ++onDeck;
+            }
+        }
+        EXPECT_GE(onDeck, 2);
+        // A girder ends at most 4 cm inside its supports' axes (the box girders meet over the piers).
+        EXPECT_GE(left, start - 1e-6);
+        EXPECT_LE(right, end + 1e-6);
+        EXPECT_LE(left - start, 4 + 1e-6);
+        EXPECT_LE(end - right, 4 + 1e-6);
+        const AcGePoint3d base = StoredBasePoint(project(), group);
+        EXPECT_NEAR(0.5 * (start + end), base.x, 1e-6);
+        EXPECT_NEAR(deckY(base.x), base.y, 1e-6);
+    }
+}
+
+// The i-th row is span i whatever its SpanNumber: here the first row holds a box type and the
+// second and third T-beam types, so span 1 is a box (which span 1's own T-beam type does not let
+// draw), span 2 a T-beam, and span 3 a T-beam the T-beam table has no row for.
+TEST_F(SuperstructureElevationTest, TheSpanNumberIsTheRowsPosition) {
+    OpenDemo(
+        "DELETE FROM [上构布置明细表];\n"
+        "INSERT INTO [上构布置明细表] VALUES (3, '连续等截面箱梁桥', 30.0), (1, '装配式简支T梁桥', 20.0), "
+        "(2, '装配式简支T梁桥', 20.0), (4, '连续等截面箱梁桥', 30.0), (5, '连续等截面箱梁桥', 30.0);\n");
+    SGLM();
+    EXPECT_EQ((std::vector<std::string>{"TBeam_2_V", "CUBox_4_V", "CUBox_5_V"}), DrawnGroups());
+    EXPECT_EQ(std::vector<std::string>{"数据库中没有T梁布置信息"}, MessageBoxes());
+}
+
+// The other half's project, asked for by the drawing's left half: its girders go into the "_L"
+// groups and its base points into its own state table.
+TEST_F(SuperstructureElevationTest, TheLeftHalfIsDrawnFromTheOtherHalfsProject) {
+    const std::string split = "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '右半桥';\n";
+    OpenDemo(split);
+    ProjectFixture other(DemoRows() + "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
+                                      "LeftOrRight = '左半桥';\n");
+    g_HalfBridgeDatabase = other.db();
+    g_DrawingParameters.HalfBridge = "左半桥";
+    SGLM();
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(DrawnGroups().empty());
+    for (const char* group : {"TBeam_1_V_L", "CUBox_3_V_L", "CUBox_5_V_L"}) {
+        SCOPED_TRACE(group);
+        EXPECT_FALSE(IsNamedGroupEmpty(group));
+        EXPECT_TRUE(IsNamedGroupEmpty((std::string(group).substr(0, std::string(group).size() - 2)).c_str()));
+    }
+    EXPECT_NE(AcGePoint3d(-1, -1, 0), StoredBasePoint(other.db(), "CUBox_3_V_L"));
+    g_HalfBridgeDatabase = nullptr;
+    g_DrawingParameters.HalfBridge = "全桥";
+}
+
+// What the command says when it cannot draw, and what it then leaves undrawn.
+struct Refusal {
+    const char* what;
+    const char* rows;            // after the demo's own
+    bool noProject = false;
+    bool noOrigin = false;
+    bool otherHalf = false;      // the project is one half of two; LM chose the other, not opened
+    const char* printed;         // on the command line; null: nothing
+    const char* box;             // a message box; null: none
+    std::vector<std::string> drawn;
+};
+
+class SuperstructureRefusalTest : public SuperstructureElevationTest,
+                                  public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SuperstructureRefusalTest, SaysWhyAndDrawsOnlyWhatItCan) {
+    const Refusal& r = GetParam();
+    SCOPED_TRACE(r.what);
+    OpenDemo(r.rows);
+    if (r.noProject) g_ProjectDatabase = nullptr;
+    if (r.noOrigin) g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+    if (r.otherHalf) g_DrawProjectHalf = 0;
+    SGLM();  // with no answer waiting, the other half's file dialog is cancelled
+    if (r.printed) {
+        EXPECT_TRUE(Printed(r.printed)) << Transcript();
+    }
+    EXPECT_EQ(r.box ? std::vector<std::string>{r.box} : std::vector<std::string>{}, MessageBoxes());
+    EXPECT_EQ(r.drawn, DrawnGroups());
+    if (r.drawn.empty()) {
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+}
+
+const std::vector<std::string> kNone;
+const std::vector<std::string> kAll(std::begin(kDemoGroups), std::end(kDemoGroups));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SuperstructureRefusalTest,
+    ::testing::Values(
+        Refusal{"no project", "", true, false, false, "请先打开工程项目。", nullptr, kNone},
+        Refusal{"no elevation origin", "", false, true, false, "立面图原点未定，请先绘制地面线，未绘制上部结构。",
+                nullptr, kNone},
+        Refusal{"no span table", "DROP TABLE [上构布置明细表];\n", false, false, false, nullptr,
+                "数据库中没有上构布置信息", kNone},
+        Refusal{"no spans: silent", "DELETE FROM [上构布置明细表];\n", false, false, false, nullptr, nullptr, kNone},
+        Refusal{"the other half not opened",
+                "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';\n", false, false,
+                true, nullptr, "数据库中没有上构布置信息", kNone},
+        Refusal{"a half that cannot be told",
+                "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '中间';\n", false, false,
+                false, "无法确定要绘制的半桥(半桥设置“全桥”，本项目为“中间”)，未绘制上部结构。", nullptr, kNone},
+        Refusal{"a hollow-slab span, which has no drawer yet",
+                "UPDATE [上构布置明细表] SET StructureType = '装配式简支空心板桥' WHERE SpanNumber = 2;\n", false,
+                false, false, "第2跨的结构类型“装配式简支空心板桥”无法绘制，未绘制该跨上部结构。", nullptr,
+                {"TBeam_1_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}},
+        Refusal{"a type no drawer knows",
+                "UPDATE [上构布置明细表] SET StructureType = NULL WHERE SpanNumber = 1;\n", false, false, false,
+                "第1跨的结构类型“NULL”无法绘制，未绘制该跨上部结构。", nullptr,
+                {"TBeam_2_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}},
+        Refusal{"a box span without its girder length",
+                "UPDATE [连续等截面箱梁立面、平面信息表] SET BoxLength = NULL WHERE InWhichSpan = 4;\n", false, false,
+                false, nullptr, "连续等截面箱梁立面、平面信息表中的BoxLength不是数值。",
+                {"TBeam_1_V", "TBeam_2_V", "CUBox_3_V", "CUBox_5_V"}},
+        Refusal{"a span's support without its stake",
+                "UPDATE [下构布置信息表] SET PierAbutStake = NULL WHERE PierAbutNum = 1;\n", false, false, false,
+                nullptr, "下构布置信息表中的PierAbutStake不是数值。", {"TBeam_2_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
