@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -203,6 +204,9 @@ struct Refusal {
     const char* box;             // a message box; null: none
     std::vector<std::string> drawn;
 };
+
+// The case by its words, in place of its bytes, when a case fails.
+void PrintTo(const Refusal& r, std::ostream* os) { *os << text::toUtf8(r.what); }
 
 class SuperstructureRefusalTest : public SuperstructureElevationTest,
                                   public ::testing::WithParamInterface<Refusal> {};
