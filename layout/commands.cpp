@@ -2,10 +2,12 @@
 
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
+#include "layout/crossing_road.h"
 #include "layout/design_profile.h"
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
+#include "layout/river.h"
 #include "layout/site_names.h"
 #include "layout/superstructure_elevation.h"
 #include "layout/water_levels.h"
@@ -24,6 +26,8 @@ const CommandRow kRows[] = {
     {"PrickLm", PrickLm},
     {"SGLM", SGLM},
     {"EditRuler", EditRuler},
+    {"River", River},
+    {"CrossWay", CrossWay},
 };
 
 }  // namespace

@@ -24,3 +24,11 @@ std::span<const rows::Column<HydrologyRow>> HydrologyRow::Columns() {
         {"b", &R::b},   {"h", &R::h},   {"MainRouteStake", &R::MainRouteStake}};
     return columns;
 }
+
+std::span<const rows::Column<CrossingRoadRow>> CrossingRoadRow::Columns() {
+    using R = CrossingRoadRow;
+    static const rows::Column<R> columns[] = {{"StartStake", &R::StartStake, kRequired},
+                                              {"CrosswayWidth", &R::CrosswayWidth, kRequired},
+                                              {"Pitch", &R::Pitch, kRequired}};
+    return columns;
+}

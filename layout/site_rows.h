@@ -1,15 +1,7 @@
 // The site data of the project as rows: the boreholes ([钻孔资料表]) and their strata ([钻孔描述表]),
-// and the hydrology ([水文资料表]); the ground profile along the route ([地形资料表]) is the route's
-// GroundPointRow. Stakes and elevations are metres.
+// the hydrology ([水文资料表]) and the road the bridge crosses ([被交道路信息表]); the ground profile
+// along the route ([地形资料表]) is the route's GroundPointRow. Stakes and elevations are metres.
 #pragma once
-#include "route/route_rows.h"
-#include "route/route_rows.h"
-#include "route/route_rows.h"
-#include "route/route_rows.h"
-#include "route/route_rows.h"
-#include "route/route_rows.h"
-#include "route/route_rows.h"
-#include "route/route_rows.h"
 #include "route/route_rows.h"
 #include "shell/project/project_rows.h"
 
@@ -40,4 +32,12 @@ struct HydrologyRow {
     double b = 0;
     double h = 0;
     double MainRouteStake = 0;
+};
+
+struct CrossingRoadRow {
+    static constexpr const char* kTable = "被交道路信息表";
+    static std::span<const rows::Column<CrossingRoadRow>> Columns();
+    double StartStake = 0;     // of the road's centre on the route, m
+    double CrosswayWidth = 0;  // cm
+    double Pitch = 0;          // degrees from the route's forward direction to the road, anticlockwise
 };

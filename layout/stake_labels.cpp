@@ -45,6 +45,13 @@ CString BridgeCentreStakeLabel(const char* lineMark, double stake) {
     return label;
 }
 
+CString CrossingRoadStakeLabel(double stake) {
+    const long long centimetres = std::llround(stake * 100);
+    CString label;
+    label.Format("K%lld+%.2f", centimetres / 100000, static_cast<double>(centimetres % 100000) * 0.01);
+    return label;
+}
+
 CString FactorTableStakeText(double stake) { return "+" + TrimmedNumberText(PaddedMetres(stake)); }
 
 CString FactorTableKilometreText(const char* lineMark, double stake) {

@@ -9,6 +9,9 @@
 CString BoreholeStakeLabel(const char* lineMark, double stake);
 // The bridge centre's stake: the metres as they come, three decimals: "K12+45.500", "K12+5.250".
 CString BridgeCentreStakeLabel(const char* lineMark, double stake);
+// A crossing road's stake: "K", the kilometre, "+" and the metres with two decimals, the stake
+// rounded to the centimetre first, so 999.996 reads K1+0.00 and 12345.678 reads K12+345.68.
+CString CrossingRoadStakeLabel(double stake);
 // A stake in the design-factor table: "+" and the metres as a borehole's ("+345.6", "+005",
 // "+000.25"); the kilometre is written apart (FactorTableKilometreText: "K12").
 CString FactorTableStakeText(double stake);

@@ -23,6 +23,17 @@ TEST(StakeLabelsTest, TheBridgeCentreKeepsThreeDecimalsAndNoPadding) {
     EXPECT_EQ(CString("AK3+465.000"), BridgeCentreStakeLabel("AK", 3465));
 }
 
+TEST(StakeLabelsTest, CrossingRoadsRoundToTheCentimetreBeforeTheKilometreSplit) {
+    struct Case {
+        double stake;
+        const char* text;
+    } cases[] = {
+        {12345.678, "K12+345.68"}, {999.996, "K1+0.00"}, {1000.0, "K1+0.00"}, {999.994, "K0+999.99"},
+        {12510.0, "K12+510.00"},   {0.004, "K0+0.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CString(c.text), CrossingRoadStakeLabel(c.stake)) << c.stake;
+}
+
 TEST(StakeLabelsTest, FactorTableStakesAndKilometres) {
     struct Case {
         double stake;

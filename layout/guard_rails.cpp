@@ -1,0 +1,95 @@
+// The guard rails. Every drawer reads the three tables and checks them before it erases anything;
+// the base point of both views is the elevation x of the first abutment.
+#include "layout/guard_rails.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "layout/design_profile.h"
+#include "layout/element_pattern.h"
+#include "layout/read_report.h"
+#include "platform/ed/print.h"
+#include "route/alignment.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+constexpr const char* kStateTable = "桥型布置图绘图状态表";
+constexpr double kDegree = 0.017453292519944444;
+
+struct GuardRailRow {
+    static constexpr const char* kTable = "防撞护栏信息表";
+    static std::span<const rows::Column<GuardRailRow>> Columns() {
+        static const rows::Column<GuardRailRow> columns[] = {{"FenceType", &GuardRailRow::FenceType}};
+        return columns;
+    }
+    CString FenceType;  // read; the drawing does not depend on it
+};
+
+// What the rails are drawn from: the first and the last abutment (smallest and largest PierAbutNum)
+// and the deck widths of the last general row.
+struct GuardRailData {
+    double s1 = 0, beta1 = 0;  // stake (m) and skew (radians) of the first abutment
+    double s2 = 0, beta2 = 0;
+    double wL = 0, wR = 0, dW = 0;
+};
+
+// False when a table cannot be read or holds nothing to draw from (said on the command line).
+bool ReadGuardRails(CDaoDatabase* db, GuardRailData* d) {
+    GuardRailRow fence;
+    RowRead read = ReadFirstRow(db, fence);
+    if (!ReportRead(read, nullptr)) return false;
+    if (!read) {
+        acutPrintf("\n防撞护栏信息表中没有数据，未绘制护栏。");
+        return false;
+    }
+    std::vector<SubstructureRow> supports;
+    if (!ReportRead(ReadAllRows(db, supports, RowQuery::All().Requiring({"PierAbutNum", "PierAbutStake", "PierAbutAngle"})),
+                    nullptr))
+        return false;
+    std::vector<GeneralInfoRow> general;
+    if (!ReportRead(ReadAllRows(db, general,
+                                RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})),
+                    nullptr))
+        return false;
+    if (supports.empty() || general.empty()) {
+        acutPrintf("\n%s中没有数据，未绘制护栏。", supports.empty() ? "下构布置信息表" : "一般信息表");
+        return false;
+    }
+    auto byNumber = [](const SubstructureRow& a, const SubstructureRow& b) { return a.PierAbutNum < b.PierAbutNum; };
+    const SubstructureRow& first = *std::min_element(supports.begin(), supports.end(), byNumber);
+    const SubstructureRow& last = *std::max_element(supports.begin(), supports.end(), byNumber);
+    d->s1 = first.PierAbutStake;
+    d->beta1 = first.PierAbutAngle * kDegree;
+    d->s2 = last.PierAbutStake;
+    d->beta2 = last.PierAbutAngle * kDegree;
+    d->wL = general.back().LeftBridgeWidth;
+    d->wR = general.back().RightBridgeWidth;
+    d->dW = general.back().DividerWidth;
+    return true;
+}
+
+AcGePoint3d BasePoint(const GuardRailData& d) {
+    return AcGePoint3d(d.s1 * 100 + g_DrawingCoordinateSystems.SECSX, 0, 0);
+}
+
+// The line over the profile; its failures are the profile's own (said by it).
+int DrawElevationLine(CDaoDatabase* db, const GuardRailData& d) {
+    DrawVerticalProfile(db, "Fence_V", d.s1, d.s2, 1.0, 0.95);
+    return SaveGroupBasePoint(db, "Fence_V", BasePoint(d), kStateTable);
+}
+
+}  // namespace
+
+int DrawGuardRailElevation(CDaoDatabase* db) {
+    SetCurrentLayer("桥梁");
+    GuardRailData d;
+    if (!ReadGuardRails(db, &d)) return 0;
+    EraseNamedGroup("Fence_V");
+    return DrawElevationLine(db, d);
+}
