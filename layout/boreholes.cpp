@@ -47,9 +47,10 @@ bool GroundAtColumn(CDaoDatabase* db, double stake, double w, ColumnGround* g) {
            GroundElevationAtStake(db, stake + 1.0, &g->right) == 1 && GroundElevationAtStake(db, stake, &g->axis) == 1;
 }
 
-// One borehole; false when a base point could not be stored (the drawer then stops).
+// One borehole; false when a base point could not be stored (the drawer then stops). A single
+// borehole redrawn after an edit stores none.
 bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<const StratumRow*>& strata,
-                  const ColumnGround& ground, const CString& lineMark) {
+                  const ColumnGround& ground, const CString& lineMark, bool storeBasePoints = true) {
     const CString holeGroup = "Drill_" + hole.DrillNumber + "_V";
     const CString strataGroup = "Stratum_" + hole.DrillNumber + "_V";
     EraseNamedGroup(holeGroup);
@@ -71,7 +72,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         AddLinePolyline(AcGePoint3d(x - w, y, 0), AcGePoint3d(x + w, y, 0), holeGroup, 0);
     }
     const AcGePoint3d base(x, ground.axis * 100 + cs.SECSY, 0);
-    if (!SaveGroupBasePoint(db, holeGroup, base, kStateTable)) return false;
+    if (storeBasePoints && !SaveGroupBasePoint(db, holeGroup, base, kStateTable)) return false;
 
     SetCurrentLayer("注释");
     const AcGePoint3d foot(x, lowest * 100 + cs.SECSY, 0);
@@ -82,6 +83,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         text.Format("%.3f %s", s->StratumElev, static_cast<LPCTSTR>(s->StratumName));
         DrawElevationMark(AcGePoint3d(x + th + w, s->StratumElev * 100 + cs.SECSY, 0), text, holeGroup);
     }
+    if (!storeBasePoints) return true;
     return SaveGroupBasePoint(db, strataGroup, base, kStateTable) && SaveGroupBasePoint(db, "Drill_V", base, kStateTable);
 }
 
@@ -112,6 +114,33 @@ int DrawBoreholes(CDaoDatabase* db) {
         if (!DrawBorehole(db, hole, taken, ground, info.LineMark)) return 0;
     }
     return SaveGroupBasePoint(db, "Drill_V", AcGePoint3d(0, 0, 0), kStateTable);
+}
+
+int RedrawBorehole(CDaoDatabase* db, const CString& number) {
+    CurrentLayerScope keepLayer;
+    std::vector<BoreholeRow> holes;
+    std::vector<StratumRow> strata;
+    GeneralInfoRow info;
+    if (!ReportRead(ReadAllRows(db, holes), nullptr) || !ReportRead(ReadAllRows(db, strata), nullptr) ||
+        ReadFirstRow(db, info).status == RowStatus::Failed)
+        return 0;
+    EraseNamedGroup("Drill_" + number + "_V");
+    EraseNamedGroup("Stratum_" + number + "_V");
+    const BoreholeRow* hole = nullptr;
+    for (const BoreholeRow& h : holes)
+        if (h.DrillNumber == number) hole = &h;
+    if (!hole) {
+        acutPrintf("\n钻孔资料表中没有钻孔%s，未绘制。", static_cast<LPCTSTR>(number));
+        return 0;
+    }
+    if (hole->StratumNum < 1) return 0;
+    const std::vector<const StratumRow*> taken = StrataOf(*hole, strata);
+    ColumnGround ground;
+    if (taken.empty() || !GroundAtColumn(db, hole->DrillStake, g_DrawingParameters.SymbolScale, &ground)) {
+        acutPrintf("\n钻孔%s没有地层描述或地面高程，未绘制。", static_cast<LPCTSTR>(number));
+        return 0;
+    }
+    return DrawBorehole(db, *hole, taken, ground, info.LineMark, false) ? 1 : 0;
 }
 
 void Drill() {

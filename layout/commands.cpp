@@ -4,9 +4,11 @@
 #include "layout/cone_slopes_elevation.h"
 #include "layout/crossing_road.h"
 #include "layout/design_profile.h"
+#include "layout/edit_commands.h"
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
+#include "layout/origin_moves.h"
 #include "layout/river.h"
 #include "layout/site_names.h"
 #include "layout/superstructure_elevation.h"
@@ -28,6 +30,17 @@ const CommandRow kRows[] = {
     {"EditRuler", EditRuler},
     {"River", River},
     {"CrossWay", CrossWay},
+    {"EditGround", EditGround},
+    {"EditGroud", EditGround},
+    {"EditVert", EditVert},
+    {"EditDrill", EditDrill},
+    {"EditWater", EditWater},
+    {"EditWaterElev", EditWater},
+    {"EditNavi", EditNavi},
+    {"EditOut", EditOut},
+    {"EditEdgeLine", EditOut},
+    {"MoveLM", MoveLM},
+    {"MovePM", MovePM},
 };
 
 }  // namespace

@@ -1,0 +1,100 @@
+// The layout's edit commands. Every one needs the open project; the site library's own failures
+// are its own to tell.
+#include "layout/edit_commands.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "draw/named_groups.h"
+#include "drafting/osnap_mode.h"
+#include "layout/boreholes.h"
+#include "layout/design_profile.h"
+#include "layout/element_pattern.h"
+#include "layout/elevation_ruler.h"
+#include "layout/ground_line.h"
+#include "layout/navigation_clearance.h"
+#include "layout/water_levels.h"
+#include "platform/companion/site_library.h"
+#include "route/alignment.h"
+#include "route/commands/geometry_drawing.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+constexpr const char* kStateTable = "桥型布置图绘图状态表";
+
+// The boreholes are drawn one group each ("Drill_ZK1_V"); any of them means the drawing has them.
+bool DrawingHasBoreholes() {
+    for (const std::string& name : GroupNames())
+        if (name.compare(0, 6, "Drill_") == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void EditGround() {
+    if (!LayoutProjectOpen()) return;
+    AcGePoint3d picked;
+    const int old = SetOsnapMode(1);
+    const int got = GetSnappedPoint("\n请选取地面线实体:", "End", &picked);
+    SetOsnapMode(old);
+    if (!got) return;
+    const double stake = (picked.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
+    if (companion::SiteLibrary().EditGroundLine(g_ProjectDatabase, stake) == 1) {
+        GroundLine();
+        if (DrawingHasBoreholes()) Drill();
+    }
+    if (GroupExists("Scale_V")) Ruler();
+    if (GroupExists("CenterLine_V")) VertLine();
+    if (GroupExists("WaterLevel_SW_V")) WaterLine();
+}
+
+void EditVert() {
+    if (!LayoutProjectOpen()) return;
+    companion::SiteLibrary().EditDesignLine(g_ProjectDatabase, 100.0);
+    EraseNamedGroup("CenterLine_V");
+    SendCommandToAcad("VertLine ");
+}
+
+void EditDrill() {
+    if (!LayoutProjectOpen()) return;
+    AcGePoint3d at;
+    ads_name entity;
+    if (!PickEntity("请选择一个钻孔:", &at, entity)) return;
+    char* group = nullptr;
+    GetEntityGroupName(&group, entity);
+    if (!group) return;
+    const std::string name = group;
+    free(group);
+    companion::SiteLibrary().EditDrill(g_ProjectDatabase, name.c_str());
+    const size_t first = name.find('_'), last = name.rfind('_');
+    if (first == std::string::npos || first == last) return;
+    AlignmentCacheScope cache;
+    RedrawBorehole(g_ProjectDatabase, name.substr(first + 1, last - first - 1).c_str());
+}
+
+void EditWater() {
+    if (!LayoutProjectOpen()) return;
+    double a = 0, b = 0;
+    companion::SiteLibrary().EditWater(g_ProjectDatabase, a, b);
+    AlignmentCacheScope cache;
+    AcGePoint3d p;
+    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_SW_V", kStateTable, &p))
+        DrawWaterLevelSW(AcGePoint3d(p.x + a * 100, p.y, 0));
+    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_LW_V", kStateTable, &p))
+        DrawWaterLevelLW(AcGePoint3d(p.x + b * 100, p.y, 0));
+}
+
+void EditNavi() {
+    if (!LayoutProjectOpen()) return;
+    companion::SiteLibrary().EditNavigat(g_ProjectDatabase);
+    Navigate();
+}
+
+void EditOut() {
+    if (!LayoutProjectOpen()) return;
+    companion::SiteLibrary().EditEdge(g_ProjectDatabase);
+}
