@@ -1,6 +1,7 @@
-// Every element of the layout elevation, the design-factor table and the approach slabs drawn on
-// the demo project, as the bridge layout drawing set up by Init has them. The drawing and its SVG
-// are left in the tests' drawing folder, where the independent DXF reader checks the drawing.
+// Every element of the layout elevation, the design-factor table, the approach slabs, the crossing
+// road, the guard rail's elevation and the river drawn on the demo project, as the bridge layout
+// drawing set up by Init has them. The drawing and its SVG are left in the tests' drawing folder,
+// where the independent DXF reader checks the drawing.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,12 +12,15 @@
 #include "layout/approach_slabs.h"
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
+#include "layout/crossing_road.h"
 #include "layout/design_profile.h"
 #include "layout/elevation_marks.h"
 #include "layout/elevation_ruler.h"
 #include "layout/factor_table.h"
 #include "layout/ground_line.h"
+#include "layout/guard_rails.h"
 #include "layout/navigation_clearance.h"
+#include "layout/river.h"
 #include "layout/site_names.h"
 #include "layout/water_levels.h"
 #include "platform/dao/make_project.h"
@@ -81,11 +85,18 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     g_DrawingCoordinateSystems.GCSX = (2000 - at.x) / 100;
     g_DrawingCoordinateSystems.GCSY = (-9000 - at.y) / 100;
     EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
+    // The crossing road, the guard rail over the profile, and the river between the banks of the
+    // channel (tops K12+420 and K12+500, toes K12+450 and K12+480 on the ground line) flowing at 75°.
+    EXPECT_EQ(1, DrawCrossingRoad(g_ProjectDatabase));
+    EXPECT_EQ(1, DrawGuardRailElevation(g_ProjectDatabase));
+    Answers("4000,-370\n7000,-700\n12000,-510\n10000,-720\n75\n");
+    EXPECT_EQ(1, DrawRiverPlan(g_ProjectDatabase));
 
     for (const char* group :
          {"GROUNDLINE_V", "CenterLine_V", "Scale_V", "Drill_ZK1_V", "Drill_ZK2_V", "Drill_ZK3_V", "WaterLevel_SW_V",
           "WaterLevel_LW_V", "SeaRouteFrame_V", "BackwardSite_V", "ForwardSite_V", "PRICK_V", "PA_0_V_Number",
-          "PA_5_V_Number", "SpanLength_4_V", "CenterStake_V", "Title_V", "Gangplank_V", "FactorTable", "Gangplank_H"})
+          "PA_5_V_Number", "SpanLength_4_V", "CenterStake_V", "Title_V", "Gangplank_V", "FactorTable", "Gangplank_H",
+          "Crossway_H", "Crossway_V", "Fence_V", "River_H"})
         EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
     EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front();
     EXPECT_FALSE(Printed("未绘制")) << Transcript();

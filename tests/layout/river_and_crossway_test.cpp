@@ -186,6 +186,9 @@ TEST_F(RiverTest, TheArrowAndItsLabelTurnWithTheFlow) {
         if (s.closed) ExpectNear(AcGePoint3d(2500 + 8 * w * std::cos(a), 8 * w * std::sin(a), 0), s.points[3]);
     const Seen label = Group("River_H", "text").at(0);
     EXPECT_NEAR(a, label.rotation, 1e-9) << "the label turned with the arrow, from upright by -60°";
+    const double t = a - M_PI / 2;  // the turn
+    ExpectNear(AcGePoint3d(2500 - 3 * w * std::cos(t) - 3 * w * std::sin(t), -3 * w * std::sin(t) + 3 * w * std::cos(t), 0),
+               label.points[0]);
     const Seen bank = Group("River_H").at(0);
     ExpectNear(AcGePoint3d(1000 + 110 * std::cos(a), 110 * std::sin(a), 0), bank.points[0]);
 }
