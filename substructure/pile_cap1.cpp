@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include "draw/elevation_triangle.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
-#include "route/commands/geometry_drawing.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 

@@ -10,7 +10,6 @@
 #include "draw/text_styles.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
-#include "route/commands/geometry_drawing.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 

@@ -1,9 +1,9 @@
 // The shared steps of the member views.
 #include "substructure/view_support.h"
 
+#include "draw/elevation_triangle.h"
 #include "draw/entity_creators.h"
 #include "draw/view_title.h"
-#include "route/commands/geometry_drawing.h"
 #include "shell/project/registry_settings.h"
 
 double NoteTextHeight(const DrawingParameters& style) { return TextStyleHeightOrDefault(style.NoteTextStyle); }

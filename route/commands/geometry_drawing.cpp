@@ -3,14 +3,12 @@
 
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "draw/entity_creators.h"
 #include "draw/geometric_services.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
-#include "drafting/point_in_polygon.h"
 #include "platform/db/database.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/editor_input.h"
@@ -52,48 +50,6 @@ void DrawWidePolarLine(AcDbObjectId* out, AcGePoint3d P, double angle, double le
     AppendToModelSpace(id, line);
     if (group) AddToNamedGroup(id, group);
     *out = id;
-}
-
-void DrawElevationTriangle(AcGePoint3d P, const char* group, double s, double direction) {
-    SetCurrentLayer("标注");
-    const double h = std::sqrt(3.0) * s;
-    const double sigma = direction >= 0 ? 1.0 : -1.0;
-    const AcGePoint3d vertices[3] = {P, AcGePoint3d(P.x - s, P.y + sigma * h, P.z),
-                                     AcGePoint3d(P.x + s, P.y + sigma * h, P.z)};
-    AddClosedPolyline(vertices, 3, group, -1.0);
-}
-
-void DrawLineSplitByOutline(const AcGePoint3d* outline, int count, AcGePoint3d P1, AcGePoint3d P2, const char* group,
-                            double width, const char* outsideLinetype, const char* insideLinetype) {
-    // Crossings in edge order; a line through a vertex meets it on both of its edges.
-    std::vector<AcGePoint3d> crossings;
-    for (int i = 0; i < count; ++i) {
-        const AcGePoint3d a = outline[i], b = outline[(i + 1) % count];
-        AcGePoint3d x;
-        if (IntersectLines(P1, P2, a, b, &x) && IsPointOnSegment(P1, P2, x) && IsPointOnSegment(a, b, x))
-            crossings.push_back(x);
-    }
-    auto linetypeAt = [&](AcGePoint3d p) {
-        return ClassifyPointInPolygon(outline, count, p) != 0 ? insideLinetype : outsideLinetype;
-    };
-    auto piece = [&](const char* linetype, AcGePoint3d from, AcGePoint3d to) {
-        SetCurrentLinetype(linetype);
-        AddLinePolyline(from, to, group, width);
-    };
-    if (crossings.empty()) {
-        piece(linetypeAt(P1), P1, P2);
-    } else if (crossings.size() == 1) {
-        piece(linetypeAt(P1), P1, crossings[0]);
-        piece(linetypeAt(P2), P2, crossings[0]);
-    } else if (crossings.size() == 2) {
-        const AcGePoint3d X0 = crossings[0], X1 = crossings[1];
-        piece(outsideLinetype, P1, Distance2d(P1, X1) > Distance2d(P1, X0) ? X0 : X1);
-        piece(outsideLinetype, P2, Distance2d(P2, X1) > Distance2d(P2, X0) ? X0 : X1);
-        piece(insideLinetype, X0, X1);
-    } else {
-        piece(outsideLinetype, P1, P2);
-    }
-    SetCurrentLinetype("ByLayer");
 }
 
 int DrawSlopeHatchTicks(AcGePoint3d P1, AcGePoint3d P2, int side, double R, double sideSign, double tickAngle,

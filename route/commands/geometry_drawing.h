@@ -1,8 +1,7 @@
-// Small drawing and prompting operations beside the plane geometry, shared by many drawers: a line
-// drawn in one linetype inside a closed outline and another outside, slope-hatch ticks along an edge
-// or an arc, a wide two-vertex polyline from a point, the elevation mark triangle, and thin wrappers
-// around the editor's input requests. Entities go to model space of the working drawing on the
-// current layer; a width of exactly -1 is the drawing's default polyline width (PLINEWID).
+// Small drawing and prompting operations beside the plane geometry, shared by many drawers:
+// slope-hatch ticks along an edge or an arc, a wide two-vertex polyline from a point, and thin
+// wrappers around the editor's input requests. Entities go to model space of the working drawing on
+// the current layer; a width of exactly -1 is the drawing's default polyline width (PLINEWID).
 #pragma once
 #include "platform/db/object_id.h"
 #include "platform/db/resbuf.h"
@@ -20,14 +19,6 @@ int PickEntity(const char* prompt, AcGePoint3d* pickPoint, ads_name entity);
 // A two-vertex polyline from P, length long in the direction angle, of the given width.
 void DrawWidePolarLine(AcDbObjectId* out, AcGePoint3d P, double angle, double length, const char* group,
                        double width);
-// The level mark: a triangle of half-base s with its apex on P, pointing down onto P for
-// direction >= 0 and up for direction < 0, on layer 标注 (left current).
-void DrawElevationTriangle(AcGePoint3d P, const char* group, double s, double direction);
-// The line P1-P2 in pieces: the linetype insideLinetype where it runs inside the closed outline
-// (count vertices, the last joined to the first), outsideLinetype outside it. Leaves "ByLayer" the
-// current linetype.
-void DrawLineSplitByOutline(const AcGePoint3d* outline, int count, AcGePoint3d P1, AcGePoint3d P2, const char* group,
-                            double width, const char* outsideLinetype, const char* insideLinetype);
 // Ticks every `spacing` along the straight P1-P2 (R = 0) or along the arc of radius R from P1 to P2
 // (centre on the left of P1->P2 for side >= 0). The 1st, 3rd, ... ticks are lengthB long, the others
 // lengthA. On a straight they leave at tickAngle from the edge (sideSign >= 0) or mirrored; on an

@@ -1,35 +1,10 @@
-// Where a point lies against a polygon, and the leader note's shoulder and texts.
+// The leader note's shoulder and texts.
 #include <cmath>
 #include "draw/named_groups.h"
 #include "drafting/leader_note.h"
-#include "drafting/point_in_polygon.h"
 #include "tests/drafting/symbol_fixture.h"
 
 namespace {
-
-TEST(ClassifyPointInPolygonTest, OutlineInsideAndOutside) {
-    const AcGePoint3d square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-    // An L: the notch is the upper right quarter.
-    const AcGePoint3d ell[] = {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {5, 5, 0}, {5, 10, 0}, {0, 10, 0}};
-    struct Case {
-        const char* what;
-        const AcGePoint3d* polygon;
-        int count;
-        AcGePoint3d point;
-        int where;
-    } cases[] = {
-        {"a vertex", square, 4, {10, 10, 0}, 1},
-        {"on the closing edge", square, 4, {0, 4, 0}, 1},
-        {"on an edge", square, 4, {5, 0, 0}, 1},
-        {"the centre", square, 4, {5, 5, 0}, 2},
-        {"outside", square, 4, {15, 5, 0}, 0},
-        {"clockwise order, inside", ell, 6, {2, 2, 0}, 2},
-        {"in the notch of an L", ell, 6, {8, 8, 0}, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.where, ClassifyPointInPolygon(c.polygon, c.count, c.point)) << c.what;
-    const AcGePoint3d reversed[] = {{0, 10, 0}, {10, 10, 0}, {10, 0, 0}, {0, 0, 0}};
-    EXPECT_EQ(2, ClassifyPointInPolygon(reversed, 4, AcGePoint3d(5, 5, 0)));
-}
 
 // On the symbols' drawing: h = 25.
 class LeaderNoteTest : public SymbolTest {};

@@ -1,6 +1,5 @@
-// The geometry drawing and input utilities: a line split by an outline into its inside and outside
-// pieces, slope ticks on straights and arcs, the wide polar line's width, the elevation triangle
-// and the snapped point.
+// The geometry drawing and input utilities: slope ticks on straights and arcs, the wide polar line's
+// width and the snapped point.
 #include "route/commands/geometry_drawing.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 
 #include "draw/entity_creators.h"
 #include "platform/db/polyline.h"
-#include "platform/db/symbol_tables.h"
 #include "tests/route/drawing_fixture.h"
 
 namespace {
@@ -42,62 +40,6 @@ protected:
         return pieces;
     }
 };
-
-// ---- a line split by an outline ----
-
-const char* const kOutside = "ACAD_ISO10W100";
-const char* const kInside = "CONTINUOUS";
-const AcGePoint3d kSquare[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-
-struct SplitCase {
-    const char* name;
-    AcGePoint3d p1, p2;
-    std::vector<Piece> pieces;
-};
-
-class SplitByOutline : public GeometryDrawing, public ::testing::WithParamInterface<SplitCase> {};
-
-TEST_P(SplitByOutline, PiecesAndTheirLinetypes) {
-    const SplitCase& c = GetParam();
-    DrawLineSplitByOutline(kSquare, 4, c.p1, c.p2, nullptr, 0, kOutside, kInside);
-    const std::vector<Piece> pieces = Pieces();
-    ASSERT_EQ(pieces.size(), c.pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        EXPECT_EQ(pieces[i].linetype, c.pieces[i].linetype) << i;
-        EXPECT_EQ(pieces[i].from, c.pieces[i].from) << i;
-        EXPECT_EQ(pieces[i].to, c.pieces[i].to) << i;
-    }
-    AcDbLinetypeTableRecord* current = nullptr;
-    ASSERT_EQ(acdbOpenObject(current, drawing().celtype(), AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(Upper(current->name()), "BYLAYER");
-    current->close();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitByOutline,
-    ::testing::Values(
-        SplitCase{"Inside", {2, 2, 0}, {8, 8, 0}, {{kInside, {2, 2, 0}, {8, 8, 0}}}},
-        SplitCase{"OutsideMissing", {-5, -5, 0}, {-1, 20, 0}, {{kOutside, {-5, -5, 0}, {-1, 20, 0}}}},
-        SplitCase{"InsideToOutside",
-                  {5, 5, 0},
-                  {15, 5, 0},
-                  {{kInside, {5, 5, 0}, {10, 5, 0}}, {kOutside, {15, 5, 0}, {10, 5, 0}}}},
-        // Crossings come in edge order: the right edge, then the left.
-        SplitCase{"ThroughTheOutline",
-                  {-5, 5, 0},
-                  {15, 5, 0},
-                  {{kOutside, {-5, 5, 0}, {0, 5, 0}},
-                   {kOutside, {15, 5, 0}, {10, 5, 0}},
-                   {kInside, {10, 5, 0}, {0, 5, 0}}}},
-        // A corner met from outside is found on both of its edges.
-        SplitCase{"TouchingACorner",
-                  {5, 15, 0},
-                  {15, 5, 0},
-                  {{kOutside, {5, 15, 0}, {10, 10, 0}},
-                   {kOutside, {15, 5, 0}, {10, 10, 0}},
-                   {kInside, {10, 10, 0}, {10, 10, 0}}}},
-        SplitCase{"AlongTheDiagonal", {-5, -5, 0}, {15, 15, 0}, {{kOutside, {-5, -5, 0}, {15, 15, 0}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- slope ticks ----
 
@@ -171,35 +113,6 @@ TEST_P(WidePolarLine, WidthAndEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, WidePolarLine,
                          ::testing::Values(WidthCase{"DrawingDefault", -1.0, 0.7}, WidthCase{"Given", 0.3, 0.3},
                                            WidthCase{"OtherNegativeKept", -2.0, -2.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct TriangleCase {
-    const char* name;
-    double direction;
-    double baseY;
-};
-
-class ElevationTriangle : public GeometryDrawing, public ::testing::WithParamInterface<TriangleCase> {};
-
-TEST_P(ElevationTriangle, ApexOnThePoint) {
-    DrawElevationTriangle(AcGePoint3d(10, 20, 0), nullptr, 2.0, GetParam().direction);
-    const auto ids = ModelSpace();
-    ASSERT_EQ(ids.size(), 1u);
-    AcDbPolyline* pl = nullptr;
-    ASSERT_EQ(acdbOpenObject(pl, ids[0], AcDb::kForRead), Acad::eOk);
-    AcGePoint3d v[3];
-    for (unsigned i = 0; i < 3; ++i) pl->getPointAt(i, v[i]);
-    EXPECT_TRUE(pl->isClosed());
-    EXPECT_EQ(pl->layer(), "标注");
-    pl->close();
-    EXPECT_EQ(v[0], AcGePoint3d(10, 20, 0));
-    EXPECT_LT(v[1].distanceTo(AcGePoint3d(8, GetParam().baseY, 0)), 1e-12);
-    EXPECT_LT(v[2].distanceTo(AcGePoint3d(12, GetParam().baseY, 0)), 1e-12);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ElevationTriangle,
-                         ::testing::Values(TriangleCase{"ZeroPointsDown", 0, 20 + 2 * std::sqrt(3.0)},
-                                           TriangleCase{"NegativePointsUp", -1, 20 - 2 * std::sqrt(3.0)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- input ----

@@ -1,6 +1,6 @@
 // The outline test first, then the winding of the edges about the point: the turning adds up to a
 // full turn inside and to nothing outside.
-#include "drafting/point_in_polygon.h"
+#include "draw/point_in_polygon.h"
 
 #include <cmath>
 #include "draw/plane_geometry.h"
