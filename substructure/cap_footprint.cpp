@@ -50,3 +50,15 @@ int BuildCapFootprint(const CapInterface& cap, CapFootprint* out) {
     f[7] = AcGePoint3d(Lc / 2 + k * Bc / 2, Bc / 2, 0);
     return 1;
 }
+
+double CapFootprintWidth(const CapInterface& cap) {
+    const auto& r = cap.CapValues;
+    switch (cap.CapKind) {
+    case 1:
+    case 4:
+    case 5: return r[1];
+    case 2: return r[3];
+    case 3: return r[1] + r[2];
+    default: return 0;
+    }
+}

@@ -1,9 +1,9 @@
 // The body "圆形截面柱式墩身": a row of equal circular columns under the cap, spaced evenly along it
 // (across the bridge), from [圆形截面柱式墩身信息表]. The head of the column and solid bodies.
 #pragma once
-#include "substructure/component_drawer.h"
+#include "substructure/column_body.h"
 
-class CCircularColumnBodyDrawer : public CPierBodyDrawer {
+class CCircularColumnBodyDrawer : public CColumnBodyDrawer {
 public:
     CCircularColumnBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -13,21 +13,8 @@ public:
     void DrawPlan(double scale, double rotation, const char* group) override;
     void DrawElevation(double scale, double rotation, const char* group) override;
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
-    void ComputeLowerInterface() override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
 
-    // The x of column i from the base point: the columns lie symmetrically about it.
-    double ColumnOffset(int i) const { return -(ColumnCount - 1) * Spacing / 2 + i * Spacing; }
-
-    int ColumnCount = 0;    // n
-    double Diameter = 0;    // D, cm
-    double Height = 0;      // H, the first column from the cap's underside to its foot, cm
-    double Spacing = 0;     // S, centre to centre, cm
-    // From the cap above: its width along the bridge (compared with D in plan) and its depth.
-    double CapWidth = 0;    // Wc
-    double CapDepth = 0;    // Dc
+    double Diameter = 0;  // D, cm
 };
-
-// The cap's width along the bridge (Wc) and its depth (Dc) by the cap's kind; both 0 without a cap.
-void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth);

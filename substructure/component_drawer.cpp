@@ -41,6 +41,12 @@ void CSubstructureComponentDrawer::GetBottomElevation(double* elevation, int* la
     if (lastMarkIndex) *lastMarkIndex = LastMarkIndex;
 }
 
+void CSubstructureComponentDrawer::TakeTopAsControlPoint(double depth) {
+    BottomElevation = TopElevation - depth * 0.01;
+    ControlElevations = {TopElevation};
+    LastMarkIndex = FirstMarkIndex;
+}
+
 void CPierBodyDrawer::GetBottomElevation(double* elevation, int* lastMarkIndex) const {
     if (elevation) *elevation = BottomElevation == 0 ? TopElevation : BottomElevation;
     if (lastMarkIndex) *lastMarkIndex = LastMarkIndex;

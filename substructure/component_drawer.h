@@ -63,6 +63,7 @@ struct BodyInterface {
 };
 struct ConnectInterface {
     std::array<double, 8> ConnectValues{};
+    CString ConnectText;  // the pile hat's section type, owned as the cap's text is
 };
 struct FoundationInterface {
     // 1 "单排桩基础", 2 "多排桩基础", 3 "台阶形扩大基础", 4 "梯形扩大基础", 5 "U台扩大基础(台阶形)",
@@ -114,6 +115,8 @@ public:
     virtual void GetBottomElevation(double* elevation, int* lastMarkIndex) const;
     // The part's own list, empty before the first ComputeLowerInterface.
     std::span<const double> GetControlElevations() const { return ControlElevations; }
+    // A part whose one control point is its top: the bottom depth (cm) below it.
+    void TakeTopAsControlPoint(double depth);
 
     int PierNumber;
     PierPlacement Placement;

@@ -10,8 +10,8 @@
 #include <cstring>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
-#include "drafting/annotation_symbols.h"
 #include "shell/project/drawing_parameters.h"
+#include "substructure/cap_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 
@@ -20,11 +20,9 @@ CPierCap1Drawer::CPierCap1Drawer(int pierNumber, const PierPlacement& placement)
 
 int CPierCap1Drawer::ReadData(CDaoDatabase* db) {
     CapGradient = Placement.Gradient;
-    CString missing;
-    missing.Format("没有%d号墩台帽梁数据！", PierNumber);
     PierCap1Row row;
     if (!ReadFirstRow(db, row, MemberRowOf(PierCap1Row::kTable, PierNumber))) {
-        ShowDataError(missing);
+        ShowMissingCapRow(PierNumber);
         return 0;
     }
     CapLength = row.L;
@@ -38,10 +36,7 @@ int CPierCap1Drawer::ReadData(CDaoDatabase* db) {
     LeftBlockSetback = row.eL;
     RightBlockSetback = row.eR;
     CapSkewAngle = Placement.SkewAngle;
-    if (CapSkewAngle == 0) {
-        ShowDataError("帽梁与路线前进方向夹角不能等于零！");
-        return 0;
-    }
+    if (!CheckCapSkew(CapSkewAngle)) return 0;
     // Without blocks the table's block sizes mean nothing.
     if (LeftBlockSetback < 0 && RightBlockSetback < 0) {
         BlockThickness = 0;
@@ -203,26 +198,11 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     if (cW != 0) AddLinePolyline(AcGePoint3d(pt[4].x, pt[5].y, 0), AcGePoint3d(pt[9].x, pt[8].y, 0), group, w);
 
     if (!LayoutMode) {
-        // The crossfall: an arrow 3S above the top and parallel to it, pointing down the slope.
         CString slope;
         slope.Format("%.3lf%%", G);
-        const AcGePoint3d right(E.x + 5 * S, E.y + 3 * S + 0.05 * G * S, 0);
-        const AcGePoint3d left(E.x - 5 * S, E.y + 3 * S - 0.05 * G * S, 0);
-        if (G >= 0)
-            DrawArrowText(right, left, slope, group);
-        else
-            DrawArrowText(left, right, slope, group);
-    }
-
-    if (!LayoutMode) {
+        DrawCrossfallArrow(E, G, S, slope, group);
         ComputeLowerInterface();
-        const double hT = NoteTextHeight(Style);
-        CString left = DrawElevationTexts ? MarkText(1, ControlElevations[0], 0) : CString("H1");
-        CString right = DrawElevationTexts ? MarkText(1, ControlElevations[1], 0) : CString("H2");
-        DrawMarkedPoint(pt[0], left, AcGePoint3d(pt[0].x + left.GetLength() * hT / 2, pt[0].y + 2 * S, 0), Style,
-                        group);
-        DrawMarkedPoint(pt[13], right, AcGePoint3d(pt[13].x - right.GetLength() * hT / 2, pt[13].y + 2 * S, 0),
-                        Style, group);
+        DrawCapEndMarks(*this, pt[0], pt[13], group);
     }
 
     if (!DrawDimensions) return;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include "draw/elevation_triangle.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
+#include "substructure/connection_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 
@@ -34,11 +34,7 @@ int CPileCap1Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     return BuildCapFootprint(cap, &Footprint);
 }
 
-void CPileCap1Drawer::ComputeLowerInterface() {
-    BottomElevation = TopElevation - Thickness * 0.01;
-    ControlElevations = {TopElevation};
-    LastMarkIndex = FirstMarkIndex + static_cast<int>(ControlElevations.size()) - 1;
-}
+void CPileCap1Drawer::ComputeLowerInterface() { TakeTopAsControlPoint(Thickness); }
 
 void CPileCap1Drawer::SetUpperInterface(const ConnectInterface& record) {
     Length = record.ConnectValues[0];
@@ -101,13 +97,10 @@ void CPileCap1Drawer::DrawElevation(double scale, double, const char* group) {
 
     CurrentLayerScope layer("桥梁");
     AddClosedPolyline(Q, 4, group, w);
-    SetCurrentLayer("点划线");
-    AddLinePolyline(AcGePoint3d(E.x, E.y - H - 2 * S, 0), AcGePoint3d(E.x, E.y + 2 * S, 0), group, -1);
+    DrawConnectionAxis(E, H, S, group);
     if (!LayoutMode) {
         ComputeLowerInterface();
-        CString text = MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex);
-        const double h = NoteTextHeight(Style);
-        DrawMarkedPoint(E, text, AcGePoint3d(E.x + text.GetLength() * h / 2, E.y + 2 * S, E.z), Style, group);
+        DrawConnectionTopMark(*this, E, group);
     }
     if (DrawDimensions) {
         ViewDimensions dims(Style, group);
@@ -124,20 +117,8 @@ void CPileCap1Drawer::DrawSide(double, double, double topElevation, const char* 
                               AcGePoint3d(D.x - b / 2, D.y - H, D.z), AcGePoint3d(D.x + b / 2, D.y - H, D.z)};
     CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
     AddClosedPolyline(R, 4, group, w);
-    if (LayoutMode) {
-        // The bottom-elevation mark beside the cap's lower right corner.
-        CurrentLayerScope mark("标注");
-        CString text;
-        text.Format("%.3lf", topElevation - H * 0.01);
-        const double h = NoteTextHeight(Style), n = text.GetLength();
-        const AcGePoint3d A1(R[3].x + S, R[3].y, R[3].z);
-        const AcGePoint3d A2(A1.x + S, A1.y, A1.z);
-        const AcGePoint3d A3(A2.x + 0.7 * n * h + S, A2.y, A2.z);
-        AddText(AcGePoint3d(A3.x - 0.35 * n * h, A3.y + (h + S) / 2, A3.z), text, Style.NoteTextStyle, group, -1, -1,
-                -1, -1);
-        AddLinePolyline(A1, A3, group, -1);
-        DrawElevationTriangle(A2, group, S, 1.0);
-    }
+    // The bottom-elevation mark beside the cap's lower right corner.
+    if (LayoutMode) DrawBottomElevationMark(Style, R[3], topElevation - H * 0.01, group);
     if (DrawDimensions) {
         ViewDimensions dims(Style, group);
         const AcGePoint3d first(R[2].x, R[2].y + H / 2, R[2].z);

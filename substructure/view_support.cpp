@@ -51,8 +51,13 @@ void ViewDimensions::Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoin
 
 void ViewDimensions::Skewed(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double oblique,
                             const CString& text) {
+    Rotated(a, b, linePoint, 0.0, oblique, text);
+}
+
+void ViewDimensions::Rotated(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double rotation, double oblique,
+                             const CString& text) {
     DimensionBuilder builder;
-    builder.SetAllWithAngles(a, b, linePoint, 0.0, oblique, 0.0, text, style_.DimTextStyle, group_);
+    builder.SetAllWithAngles(a, b, linePoint, rotation, oblique, 0.0, text, style_.DimTextStyle, group_);
     builder.CreateRotated();
 }
 

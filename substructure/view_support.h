@@ -34,6 +34,9 @@ public:
     void Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text);
     // Measured along x with the extension lines at the oblique angle (skewed ends).
     void Skewed(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double oblique, const CString& text);
+    // Measured along the rotation's direction, the extension lines at the oblique angle.
+    void Rotated(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double rotation, double oblique,
+                 const CString& text);
     void Diametric(AcGePoint3d centre, double diameter, double angle, const CString& text);
 
 private:
