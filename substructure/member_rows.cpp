@@ -57,3 +57,119 @@ std::span<const rows::Column<SingleRowPileRow>> SingleRowPileRow::Columns() {
     };
     return columns;
 }
+
+std::span<const rows::Column<PierCap2Row>> PierCap2Row::Columns() {
+    using R = PierCap2Row;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"CapShape", &R::CapShape}, {"R", &R::R, kNumber}, {"M", &R::M, kNumber}, {"B", &R::B, kNumber},
+        {"H", &R::H, kNumber}, {"t", &R::t, kNumber}, {"hB", &R::hB, kNumber}, {"eL", &R::eL, kNumber},
+        {"eR", &R::eR, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<PierCap3Row>> PierCap3Row::Columns() {
+    using R = PierCap3Row;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"c1", &R::c1, kNumber}, {"c2", &R::c2, kNumber}, {"c3", &R::c3, kNumber}, {"c4", &R::c4, kNumber},
+        {"c5", &R::c5, kNumber}, {"c6", &R::c6, kNumber}, {"c7", &R::c7, kNumber}, {"c8", &R::c8, kNumber},
+        {"c9", &R::c9, kNumber}, {"c10", &R::c10, kNumber}, {"c11", &R::c11, kNumber},
+        {"c12", &R::c12, kNumber}, {"c13", &R::c13, kNumber}, {"c14", &R::c14, kNumber},
+        {"c15", &R::c15, kNumber}, {"c16", &R::c16, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<AbutmentCapRow>> AbutmentCapRow::Columns() {
+    using R = AbutmentCapRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"a1", &R::a1, kNumber}, {"a2", &R::a2, kNumber}, {"a3", &R::a3, kNumber}, {"a4", &R::a4, kNumber},
+        {"a5", &R::a5, kNumber}, {"a6", &R::a6, kNumber}, {"a7", &R::a7, kNumber}, {"a8", &R::a8, kNumber},
+        {"EarWallType", &R::EarWallType}, {"a10", &R::a10, kNumber}, {"a11", &R::a11, kNumber},
+        {"a12", &R::a12, kNumber}, {"a13", &R::a13, kNumber}, {"a14", &R::a14, kNumber},
+        {"a15", &R::a15, kNumber}, {"a16", &R::a16, kNumber}, {"a17", &R::a17, kNumber},
+        {"a18", &R::a18, kNumber}, {"a19", &R::a19, kNumber}, {"a20", &R::a20, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<RectColumnBodyRow>> RectColumnBodyRow::Columns() {
+    using R = RectColumnBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"n", &R::n, kNumber}, {"A", &R::A, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber},
+        {"S", &R::S, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<PointedSolidBodyRow>> PointedSolidBodyRow::Columns() {
+    using R = PointedSolidBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"t", &R::t, kNumber}, {"L", &R::L, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber},
+        {"m", &R::m, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<RoundEndSolidBodyRow>> RoundEndSolidBodyRow::Columns() {
+    using R = RoundEndSolidBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"L", &R::L, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber}, {"m", &R::m, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<RectSolidBodyRow>> RectSolidBodyRow::Columns() {
+    using R = RectSolidBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"L", &R::L, kNumber}, {"W", &R::W, kNumber}, {"H", &R::H, kNumber}, {"n", &R::n, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<PolygonThinWallBodyRow>> PolygonThinWallBodyRow::Columns() {
+    using R = PolygonThinWallBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"L", &R::L, kNumber}, {"t", &R::t, kNumber}, {"E1", &R::E1, kNumber}, {"E2", &R::E2, kNumber},
+        {"T1", &R::T1, kNumber}, {"T2", &R::T2, kNumber}, {"M", &R::M, kNumber}, {"K", &R::K, kNumber},
+        {"H", &R::H, kNumber}, {"J", &R::J, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<RibAbutmentBodyRow>> RibAbutmentBodyRow::Columns() {
+    using R = RibAbutmentBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"n", &R::n, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber}, {"w", &R::w, kNumber},
+        {"S", &R::S, kNumber}, {"Theta", &R::Theta, kNumber}, {"m", &R::m, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<PileCap2Row>> PileCap2Row::Columns() {
+    using R = PileCap2Row;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"n", &R::n, kNumber}, {"a", &R::a, kNumber}, {"g", &R::g, kNumber}, {"e", &R::e, kNumber},
+        {"t", &R::t, kNumber}, {"s", &R::s, kNumber}, {"H", &R::H, kNumber}, {"Theta", &R::Theta, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<PileHatRow>> PileHatRow::Columns() {
+    using R = PileHatRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"SectionType", &R::SectionType}, {"a", &R::a, kNumber}, {"b", &R::b, kNumber}, {"H", &R::H, kNumber},
+    };
+    return columns;
+}

@@ -11,10 +11,21 @@
 #include "platform/mfc/app.h"
 #include "route/profile.h"
 #include "shell/project/general_rows.h"
+#include "substructure/abutment_cap.h"
 #include "substructure/circular_column_body.h"
 #include "substructure/pier_cap1.h"
+#include "substructure/pier_cap2.h"
+#include "substructure/pier_cap3.h"
 #include "substructure/pile_cap1.h"
+#include "substructure/pile_cap2.h"
+#include "substructure/pile_hat.h"
 #include "substructure/placement_rows.h"
+#include "substructure/pointed_solid_body.h"
+#include "substructure/polygon_thin_wall_body.h"
+#include "substructure/rect_column_body.h"
+#include "substructure/rect_solid_body.h"
+#include "substructure/rib_abutment_body.h"
+#include "substructure/round_end_solid_body.h"
 #include "substructure/single_row_pile.h"
 #include "substructure/tie_beam.h"
 
@@ -33,27 +44,27 @@ std::unique_ptr<Branch> Make(int pier, const PierPlacement& placement) {
 
 const MemberKind<CBentCapDrawer> kCapKinds[] = {
     {"1类墩帽", Make<CBentCapDrawer, CPierCap1Drawer>},
-    {"2类墩帽", nullptr},
-    {"3类墩帽", nullptr},
-    {"1类台帽", nullptr},
+    {"2类墩帽", Make<CBentCapDrawer, CPierCap2Drawer>},
+    {"3类墩帽", Make<CBentCapDrawer, CPierCap3Drawer>},
+    {"1类台帽", Make<CBentCapDrawer, CAbutmentCapDrawer>},
     {"2类台帽", nullptr},
 };
 
 const MemberKind<CPierBodyDrawer> kBodyKinds[] = {
     {"圆形截面柱式墩身", Make<CPierBodyDrawer, CCircularColumnBodyDrawer>},
-    {"矩形截面柱式墩身", nullptr},
-    {"尖端形截面实体式墩身", nullptr},
-    {"圆端形截面实体式墩身", nullptr},
-    {"矩形截面实体式墩身", nullptr},
-    {"多边形截面薄壁墩身", nullptr},
-    {"肋板式台身", nullptr},
+    {"矩形截面柱式墩身", Make<CPierBodyDrawer, CRectColumnBodyDrawer>},
+    {"尖端形截面实体式墩身", Make<CPierBodyDrawer, CPointedSolidBodyDrawer>},
+    {"圆端形截面实体式墩身", Make<CPierBodyDrawer, CRoundEndSolidBodyDrawer>},
+    {"矩形截面实体式墩身", Make<CPierBodyDrawer, CRectSolidBodyDrawer>},
+    {"多边形截面薄壁墩身", Make<CPierBodyDrawer, CPolygonThinWallBodyDrawer>},
+    {"肋板式台身", Make<CPierBodyDrawer, CRibAbutmentBodyDrawer>},
     {"U型桥台台身", nullptr},
 };
 
 const MemberKind<CConnectDrawer> kConnectKinds[] = {
     {"1类承台", Make<CConnectDrawer, CPileCap1Drawer>},
-    {"2类承台", nullptr},
-    {"桩帽", nullptr},
+    {"2类承台", Make<CConnectDrawer, CPileCap2Drawer>},
+    {"桩帽", Make<CConnectDrawer, CPileHatDrawer>},
     {"系梁", Make<CConnectDrawer, CTieBeamDrawer>},
 };
 

@@ -1,0 +1,48 @@
+// What the bodies of one shaft share — the pointed, round-ended and rectangular solid bodies and
+// the polygonal thin wall: the shaft's height is the pier height less the cap's depth, written back
+// to the body's table; one control point, the shaft's top at the pier axis, marked in the general
+// elevation; and the cap values the rectangular family takes from the cap above.
+#pragma once
+#include "platform/ge/point.h"
+#include "substructure/component_drawer.h"
+
+// The cap above as the rectangular solid body, the thin wall and the rib abutment body take it: its
+// extent X along the cap, its width Y, its depth Dc (cm) and its crossfall g (%). Without a cap
+// (kind 0) X, Y and Dc are 0 and g is the body's own copy of the placement's gradient.
+struct CapAbove {
+    double X = 0, Y = 0, Dc = 0, g = 0;
+};
+CapAbove CapAboveOf(const CapInterface& cap, double bodyGradient);
+
+// The shaft's whole height at the design point, as the side views draw it: the design cap top over
+// the ground, less the cap's depth, down to BelowGroundDepth (cm).
+double ShaftSideHeight(const PierPlacement& placement, double capDepth);
+
+// "没有%d号墩台身数据！", captioned "数据错误".
+void ShowMissingBodyRow(int pier);
+
+class CShaftBodyDrawer : public CPierBodyDrawer {
+public:
+    using CPierBodyDrawer::CPierBodyDrawer;
+
+    // One control point, the shaft's top; the bottom Height below it.
+    void ComputeLowerInterface() override;
+
+    double Height = 0;    // H, from the cap's underside to the shaft's foot at the pier axis, cm
+    double CapDepth = 0;  // Dc, of the cap above
+
+protected:
+    // What a shaft's row must hold beside its height; a body that checks nothing passes none.
+    struct ShaftChecks {
+        double slope;        // the side slope: not negative
+        bool sizesPositive;  // every size of the section above 0
+    };
+    // The height the placement leaves under the cap (PierHeight - Dc), checked after the row's own
+    // values, in the order slope, sizes, height, each refused with its message ("%d号墩台身…",
+    // captioned "数据错误"); a height that makes a shaft is written back and gives 1. A refused body
+    // leaves its table as it was.
+    int TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn, double stored,
+                           const ShaftChecks* checks);
+    // The elevation mark of the shaft's top at E (ComputeLowerInterface first).
+    void DrawTopMark(AcGePoint3d E, const char* group);
+};
