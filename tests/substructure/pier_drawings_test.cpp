@@ -5,6 +5,8 @@
 // abutments of the demo in the layout drawing's elevation, plan and a cross-section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,9 @@ protected:
     }
     // The sheet commands' arrangement: each view's group made a block with one reference, tagged by
     // its kind, the plan under the elevation and the side view beside it.
-    void ArrangeOnSheet(const std::map<std::string, int>& kinds) {
+    void ArrangeOnSheet(int pier, const std::map<std::string, int>& kinds) {
+        const std::string V = "PA_" + std::to_string(pier) + "_V", H = "PA_" + std::to_string(pier) + "_H",
+                          S = "PA_" + std::to_string(pier) + "_S";
         ASSERT_EQ(ConvertGroupsToBlocks(), 0);
         ASSERT_EQ(InsertGroupBlocks(), 0);
         std::map<std::string, AcDbObjectId> refs;
@@ -52,10 +56,10 @@ protected:
             refs[name] = id;
             ids.append(id);
         }
-        for (auto [name, code] : {std::pair{"PA_1_H", AlignPointX}, {"PA_1_S", AlignPointY}}) {
+        for (auto [name, code] : {std::pair{H, AlignPointX}, {S, AlignPointY}}) {
             AcDbObject* obj = nullptr;
             ASSERT_EQ(acdbOpenAcDbObject(obj, refs[name], AcDb::kForWrite), Acad::eOk);
-            SetAlignData(obj, graphIds["PA_1_V"], code);
+            SetAlignData(obj, graphIds[V], code);
             obj->close();
         }
         EXPECT_GT(ArrangeGeneralSheet(ids), 0);
@@ -101,9 +105,83 @@ TEST_F(PierDrawings, TheGeneralDrawingOfPiersOneToFour) {
     EXPECT_NE(std::find(sizes.Columns[PierSizeTable::kBody].begin(), sizes.Columns[PierSizeTable::kBody].end(), "H"),
               sizes.Columns[PierSizeTable::kBody].end());
 
-    ArrangeOnSheet({{"PA_1_V", KindElevation}, {"PA_1_H", KindPlan}, {"PA_1_S", KindSection},
+    ArrangeOnSheet(1, {{"PA_1_V", KindElevation}, {"PA_1_H", KindPlan}, {"PA_1_S", KindSection},
                     {"PA_SizeTable", KindTable}, {"PA_Elevation_Table", KindTable}});
     Save("pier-general-1234");
+}
+
+// What '桥台一般构造图(0号)' draws: an abutment's elevation, plan and side view, and the two tables
+// of the demo's abutments.
+void DrawAbutmentGeneralViews(int abutment, int drawElevationTexts) {
+    const DrawingParameters dp = g_DrawingParameters;
+    AcGePoint3d base(1, 1, 1);
+    DrawPierElevationView(g_ProjectDatabase, abutment, dp, drawElevationTexts, &base);
+    ExpectPoint(base, 0, 0);
+    DrawPierPlanView(g_ProjectDatabase, abutment, dp, AcGePoint3d(0, 0, 0));
+    DrawPierSideView(g_ProjectDatabase, abutment, dp, AcGePoint3d(0, 0, 0));
+    PierSizeTable sizes(g_ProjectDatabase, {0, 5});
+    ASSERT_TRUE(sizes.Valid);
+    sizes.DrawPierSizeTable(dp);
+    DrawPierElevationTable(g_ProjectDatabase, {0, 5}, dp);
+}
+
+// The x of every vertex of the side view's outline of the cap and its walls (the one closed
+// polyline of seven vertices).
+std::vector<double> CapSideXs(const std::vector<Seen>& seen) {
+    std::vector<double> xs;
+    for (const Seen& s : seen)
+        if (s.kind == "polyline" && s.closed && s.points.size() == 7)
+            for (const AcGePoint3d& p : s.points) xs.push_back(std::round(p.x * 1000) / 1000);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+TEST_F(PierDrawings, TheGeneralDrawingOfAbutmentZero) {
+    OpenDemo();
+    const dao::ChangeStamp before = g_ProjectDatabase->changeStamp();
+    SetUpDrawing("桥台一般构造图(0号)", "一般构造图");
+    DrawAbutmentGeneralViews(0, 1);
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    // The rib body takes its height from its table: nothing is written back.
+    EXPECT_FALSE(g_ProjectDatabase->writtenSince(before));
+    for (const char* group : {"PA_0_V", "PA_0_H", "PA_0_S"}) EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+    // Marked with the elevations themselves.
+    const std::vector<std::string> marks = Texts(Drawn("PA_0_V"));
+    EXPECT_EQ(std::count_if(marks.begin(), marks.end(),
+                            [](const std::string& t) { return t.size() > 1 && t[0] == 'H' && std::isdigit(t[1]); }),
+              0);
+    ArrangeOnSheet(0, {{"PA_0_V", KindElevation}, {"PA_0_H", KindPlan}, {"PA_0_S", KindSection},
+                       {"PA_SizeTable", KindTable}, {"PA_Elevation_Table", KindTable}});
+    Save("abutment-general-0");
+}
+
+TEST_F(PierDrawings, TheGeneralDrawingOfAbutmentFive) {
+    OpenDemo();
+    SetUpDrawing("桥台一般构造图(5号)", "一般构造图");
+    // Abutment 5 faces the other way: its cap and walls are abutment 0's mirrored about the origin in
+    // the side view (the two differ only in heights).
+    DrawPierSideView(g_ProjectDatabase, 0, g_DrawingParameters, AcGePoint3d(0, 0, 0));
+    const std::vector<double> side0 = CapSideXs(Drawn("PA_0_S"));
+    ASSERT_EQ(side0.size(), 7u);
+    EraseNamedGroup("PA_0_S");
+    DrawAbutmentGeneralViews(5, 0);
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    std::vector<double> side5 = CapSideXs(Drawn("PA_5_S"));
+    for (double& x : side5) x = x == 0 ? 0 : -x;
+    std::sort(side5.begin(), side5.end());
+    EXPECT_EQ(side5, side0);
+    // Its marks read "H%d"; the control-elevation table gives their values.
+    const std::vector<std::string> table = Texts(Drawn("PA_Elevation_Table"));
+    int labels = 0;
+    for (const std::string& label : Texts(Drawn("PA_5_V")))
+        if (label.size() > 1 && label[0] == 'H' && std::isdigit(static_cast<unsigned char>(label[1]))) {
+            ++labels;
+            EXPECT_NE(std::find(table.begin(), table.end(), label + "(m)"), table.end()) << label;
+        }
+    EXPECT_GT(labels, 0);
+    ArrangeOnSheet(5, {{"PA_5_V", KindElevation}, {"PA_5_H", KindPlan}, {"PA_5_S", KindSection},
+                       {"PA_SizeTable", KindTable}, {"PA_Elevation_Table", KindTable}});
+    Save("abutment-general-5");
 }
 
 TEST_F(PierDrawings, TheDemoPiersInTheLayoutDrawing) {
@@ -130,7 +208,7 @@ TEST_F(PierDrawings, TheDemoPiersInTheLayoutDrawing) {
         DrawPierInCrossSection(assembly, 1, 0, 1.0, 0);
     }
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    for (int pier = 1; pier <= 4; ++pier) {
+    for (int pier = 0; pier < count; ++pier) {
         SCOPED_TRACE(pier);
         EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_V").c_str()));
         EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str()));
