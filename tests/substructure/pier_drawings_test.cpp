@@ -10,12 +10,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include "draw/graph_tags.h"
 #include "draw/named_groups.h"
 #include "draw/sheet_arrangement.h"
 #include "draw/sheet_blocks.h"
 #include "host/svg.h"
+#include "platform/win/message_box.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/project_database.h"
@@ -182,6 +184,63 @@ TEST_F(PierDrawings, TheGeneralDrawingOfAbutmentFive) {
     ArrangeOnSheet(5, {{"PA_5_V", KindElevation}, {"PA_5_H", KindPlan}, {"PA_5_S", KindSection},
                        {"PA_SizeTable", KindTable}, {"PA_Elevation_Table", KindTable}});
     Save("abutment-general-5");
+}
+
+// One pier of each member kind beside the demo's: pier 1 of the demo rebuilt with the cap, body and
+// connection named, its three general views written as one drawing each.
+TEST_F(PierDrawings, EachMemberKindInThePiersGeneralViews) {
+    struct Case {
+        const char* name;
+        const char* cap;
+        const char* body;
+        const char* connect;
+        std::string rows;
+    };
+    const Case cases[] = {
+        {"member-round-ended", "2类墩帽", "圆端形截面实体式墩身", "2类承台",
+         "INSERT INTO [②类帽梁信息表] VALUES (1, '圆端形帽梁', 50, 400, 160, 120, 30, 20, 20, 20);"
+         "INSERT INTO [圆端形截面实体式墩身信息表] VALUES (1, 400, 140, 0, 40);"
+         "INSERT INTO [②类承台信息表] VALUES (1, 2, 300, 300, 20, 40, 120, 150, 90);"},
+        {"member-pointed", "2类墩帽", "尖端形截面实体式墩身", "桩帽",
+         "INSERT INTO [②类帽梁信息表] VALUES (1, '尖端形帽梁', 80, 400, 160, 120, 30, 20, 20, 20);"
+         "INSERT INTO [尖端形截面实体式墩身信息表] VALUES (1, 60, 400, 140, 0, 40);"
+         "INSERT INTO [桩帽信息表] VALUES (1, '圆形截面', 180, 0, 100);"},
+        {"member-rect-solid", "3类墩帽", "矩形截面实体式墩身", "1类承台",
+         "INSERT INTO [③类帽梁信息表] VALUES (1, 1100, 120, 80, 150, 100, 20, 10, 15, 30, 20, 20, 20, 30, 20, 20, "
+         "20);"
+         "INSERT INTO [矩形截面实体式墩身信息表] VALUES (1, 500, 160, 0, 40);"
+         "INSERT INTO [①类承台信息表] VALUES (1, 1000, 400, 150, 90);"},
+        {"member-thin-wall", "1类墩帽", "多边形截面薄壁墩身", "桩帽",
+         "INSERT INTO [多边形截面薄壁墩身信息表] VALUES (1, 600, 50, 60, 60, 40, 40, 100, 80, 0, 30);"
+         "INSERT INTO [桩帽信息表] VALUES (1, '矩形截面', 200, 180, 100);"},
+        {"member-rect-columns", "1类墩帽", "矩形截面柱式墩身", "系梁",
+         "INSERT INTO [矩形截面柱式墩身信息表] VALUES (1, 2, 140, 120, 0, 600);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenDemo(std::string("UPDATE [下构布置信息表] SET BentCapType='") + c.cap + "', BodyType='" + c.body +
+                 "', ConnectType='" + c.connect + "' WHERE PierAbutNum=1;" + c.rows);
+        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");
+        win::messageBoxLog().clear();
+        const DrawingParameters dp = g_DrawingParameters;
+        // Each view is built at the origin: one drawing each.
+        const std::pair<const char*, std::function<void()>> views[] = {
+            {"PA_1_V",
+             [&] {
+                 AcGePoint3d base(0, 0, 0);
+                 DrawPierElevationView(g_ProjectDatabase, 1, dp, 1, &base);
+             }},
+            {"PA_1_H", [&] { DrawPierPlanView(g_ProjectDatabase, 1, dp, AcGePoint3d(0, 0, 0)); }},
+            {"PA_1_S", [&] { DrawPierSideView(g_ProjectDatabase, 1, dp, AcGePoint3d(0, 0, 0)); }},
+        };
+        for (const auto& [group, draw] : views) {
+            draw();
+            EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+            Save(std::string(c.name) + "-" + std::string(group).substr(5));
+            EraseNamedGroup(group);
+        }
+        EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    }
 }
 
 TEST_F(PierDrawings, TheDemoPiersInTheLayoutDrawing) {
