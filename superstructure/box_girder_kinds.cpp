@@ -229,9 +229,3 @@ int CContinuousVariableBoxDrawer::LoadGirderData(CDaoDatabase* db, double scale)
     return LoadGirderRow<ContinuousVariableBoxRow>(db, scale, "数据库中没有连续变截面箱梁立面、平面信息", true);
 }
 
-// The general plan of each kind is the box-girder plan view's (boxgirder/); until it lands it draws
-// nothing.
-void CSimpleUniformBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CSimpleVariableBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CContinuousUniformBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}
-void CContinuousVariableBoxDrawer::DrawGeneralPlan(const char*, AcGePoint3d) {}

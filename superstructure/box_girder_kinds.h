@@ -18,12 +18,15 @@
 //   CUBox      BoxHeight                                        Simple           Continuous
 //   CSBox      by Position (boxgirder/section_height.h)         Continuous       Continuous
 //
-// DrawGeneralPlan is the box-girder plan view (boxgirder/); until it lands it draws nothing.
+// DrawGeneralPlan is the box-girder plan of boxgirder/ (superstructure/box_plans.cpp): along the
+// route for the constant-depth kinds, straight and dimensioned for the variable-depth ones; the
+// continuous kinds draw its ends by Position.
 // DrawGeneralElevation and DrawLayoutPlan draw nothing in every kind.
 #pragma once
 #include <memory>
 
 #include "boxgirder/box_girder_span_data.h"
+#include "boxgirder/plan_view.h"
 #include "boxgirder/section_frame.h"
 #include "shell/project/project_rows.h"
 #include "superstructure/box_girder_drawer.h"
@@ -66,8 +69,14 @@ protected:
     void DrawGeneralSection(const char* group, int position, AcGePoint3d basePoint, double height,
                             SectionRules rules);
 
+    // The general plan of the kind's form with the kind's members; PlanBasePoint takes what it
+    // hands back.
+    void DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous);
+    void DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous);
+
 private:
     BoxSectionView SectionView(int position, double height, SectionRules rules) const;
+    BoxPlanView PlanView(bool continuous) const;
     // The girder ends by the rule; the support axes too when supportAxes.
     int LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes);
 };

@@ -1,0 +1,45 @@
+// The four kinds' general plans: the plan of boxgirder/ with the kind's girder and section records,
+// along the route of the open project for the constant-depth kinds.
+#include "shell/project/project_database.h"
+#include "superstructure/box_girder_kinds.h"
+
+BoxPlanView CBoxKindDrawer::PlanView(bool continuous) const {
+    BoxPlanView view;
+    view.TransectType = TransectType;
+    view.MidSpanSection = MidSpanSection;
+    view.SupportSection = SupportSection;
+    view.Girder = *this;
+    view.Continuous = continuous;
+    view.SpanNumber = SpanNumber;
+    view.Project = g_ProjectDatabase;
+    view.PlanBasePoint = PlanBasePoint;
+    return view;
+}
+
+void CBoxKindDrawer::DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous) {
+    BoxPlanView view = PlanView(continuous);
+    DrawUniformBoxPlan(view, group, basePoint);
+    PlanBasePoint = view.PlanBasePoint;
+}
+
+void CBoxKindDrawer::DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous) {
+    BoxPlanView view = PlanView(continuous);
+    DrawVariableBoxPlan(view, group, basePoint);
+    PlanBasePoint = view.PlanBasePoint;
+}
+
+void CSimpleUniformBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
+    DrawUniformPlan(group, basePoint, false);
+}
+
+void CSimpleVariableBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
+    DrawVariablePlan(group, basePoint, false);
+}
+
+void CContinuousUniformBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
+    DrawUniformPlan(group, basePoint, true);
+}
+
+void CContinuousVariableBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
+    DrawVariablePlan(group, basePoint, true);
+}
