@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "boxgirder/plan_route_spline.h"
 #include "boxgirder/uniform_plan.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -14,6 +13,8 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
+#include "route/route_offset_spline.h"
+#include "shell/project/project_database.h"
 #include "shell/project/drawing_parameters.h"
 
 namespace {
@@ -114,7 +115,7 @@ PlanOffsetLine UniformPlan::BuildOffsetLine(double s0, double s1, double offset,
 
 PlanOffsetLine UniformPlan::BuildLine(double s0, double s1, double offset, double a0, double a1) const {
     PlanOffsetLine line;
-    line.curve = PlanRouteOffsetSpline(view_.Project, s0, s1, offset * 0.01, a0, offset * 0.01, a1);
+    line.curve.reset(BuildRouteOffsetSpline(s0, s1, offset * 0.01, a0, offset * 0.01, a1));
     if (!line.curve) {
         // Diaphragms and web changes that reach over the girder's length leave no room for a line
         // between them: the plan goes on without it and says so once.
@@ -149,15 +150,15 @@ PlanOffsetLine UniformPlan::AddPlanOffsetLine(double s0, double s1, double offse
 
 AcGePoint3d UniformPlan::RoutePoint(double stake) const {
     AcGePoint3d a(0, 0, 0);
-    StakeToPoint(view_.Project, stake, &a);
+    StakeToPoint(g_ProjectDatabase, stake, &a);
     return a.transformBy(transform_);
 }
 
 AcGePoint3d UniformPlan::PlanSkewPoint(double stake, PlanSide side, double offset, double phi) const {
     AcGePoint3d a(0, 0, 0);
     double theta = 0;
-    StakeToPoint(view_.Project, stake, &a);
-    StakeToAzimuth(view_.Project, stake, &theta);
+    StakeToPoint(g_ProjectDatabase, stake, &a);
+    StakeToAzimuth(g_ProjectDatabase, stake, &theta);
     const double direction = side == PlanSide::Left ? theta + ge::kPiShort - phi : theta - phi;
     AcGePoint3d point = a;
     PolarPoint(a, direction, offset / std::sin(phi), &point);
@@ -252,12 +253,12 @@ void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePo
     AlignmentCacheScope cache;
     const BoxGirderSpanData& g = view.Girder;
     AcGePoint3d a0(0, 0, 0);
-    StakeToPoint(view.Project, g.GirderStartStake, &a0);
+    StakeToPoint(g_ProjectDatabase, g.GirderStartStake, &a0);
     double angle = 0;
     if (mode != 0) {
         double start = 0, end = 0;
-        StakeToAzimuth(view.Project, g.GirderStartStake, &start);
-        StakeToAzimuth(view.Project, g.GirderEndStake, &end);
+        StakeToAzimuth(g_ProjectDatabase, g.GirderStartStake, &start);
+        StakeToAzimuth(g_ProjectDatabase, g.GirderEndStake, &end);
         angle = PlanRotationAngle(mode, start, end);
     }
     UniformPlan p(view, group, PlanTransform(a0, view.PlanBasePoint, angle));

@@ -1,6 +1,4 @@
-// The four kinds' general plans: the plan of boxgirder/ with the kind's girder and section records,
-// along the route of the open project for the constant-depth kinds.
-#include "shell/project/project_database.h"
+// The four kinds' general plans: the plan of boxgirder/ with the kind's girder and section records.
 #include "superstructure/box_girder_kinds.h"
 
 BoxPlanView CBoxKindDrawer::PlanView(bool continuous) const {
@@ -11,7 +9,6 @@ BoxPlanView CBoxKindDrawer::PlanView(bool continuous) const {
     view.Girder = *this;
     view.Continuous = continuous;
     view.SpanNumber = SpanNumber;
-    view.Project = g_ProjectDatabase;
     view.PlanBasePoint = PlanBasePoint;
     return view;
 }

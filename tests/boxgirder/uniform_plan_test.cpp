@@ -120,7 +120,7 @@ BoxPlanView MultiBox(int n) {
 // A polyline along the girder (more than two points, all at one offset on a straight route).
 bool IsAlong(const PlanEntity& e) { return e.points.size() > 2 && std::abs(e.points.front().y - e.points.back().y) < 1e-6; }
 
-class UniformPlan : public PlanTest {
+class UniformPlans : public PlanTest {
 protected:
     void SetUp() override {
         PlanTest::SetUp();
@@ -128,7 +128,6 @@ protected:
     }
     // The plan with the answer to the rotation question (Enter when empty).
     void Draw(BoxPlanView& v, const std::string& answer = "", AcGePoint3d base = AcGePoint3d()) {
-        v.Project = project();
         Answers(answer + "\n");
         DrawUniformBoxPlan(v, kGroup, base);
     }
@@ -141,7 +140,7 @@ protected:
     }
 };
 
-TEST_F(UniformPlan, RotationAndOriginPutTheGirderStartAtTheOrigin) {
+TEST_F(UniformPlans, RotationAndOriginPutTheGirderStartAtTheOrigin) {
     OpenProject(kSlantRoute);
     double start = 0;
     StakeToAzimuth(project(), 100.02, &start);
@@ -166,12 +165,11 @@ TEST_F(UniformPlan, RotationAndOriginPutTheGirderStartAtTheOrigin) {
     }
 }
 
-TEST_F(UniformPlan, CancelLeavesGroupAndLayer) {
+TEST_F(UniformPlans, CancelLeavesGroupAndLayer) {
     BoxPlanView v = SingleCell();
     Draw(v);
     const std::string before = Inventory();
     SetCurrentLayer("0");
-    v.Project = project();
     Answers("@cancel\n");
     DrawUniformBoxPlan(v, kGroup, AcGePoint3d());
     EXPECT_EQ(Inventory(), before);
@@ -181,7 +179,7 @@ TEST_F(UniformPlan, CancelLeavesGroupAndLayer) {
     EXPECT_EQ(CurrentLayer(), "0");
 }
 
-TEST_F(UniformPlan, ChordHorizontalOnACircle) {
+TEST_F(UniformPlans, ChordHorizontalOnACircle) {
     OpenProject(kCircleRoute);
     BoxPlanView v = AsContinuous(SingleCell(), "中跨");
     v.TransectType = "";
@@ -206,7 +204,7 @@ TEST(PlanRotation, HalfwayDirectionIsTakenOnTheCircle) {
     EXPECT_NEAR(PlanRotationAngle(2, 0.3, 0.5), 0.4, 1e-15);
 }
 
-TEST_F(UniformPlan, SingleCellSimplySupported) {
+TEST_F(UniformPlans, SingleCellSimplySupported) {
     BoxPlanView v = SingleCell();
     Draw(v);
     EXPECT_EQ(Inventory(), "d" "bb" "bb" "dd" "bbb" "bbb" "bbbb" "xxx" "xxx" "xxxx" "xx");
@@ -241,7 +239,7 @@ TEST_F(UniformPlan, SingleCellSimplySupported) {
 
 // The girder-end lines (outline at a free end, the pier axis over a pier) and the bearing lines (free
 // ends only) of the single-box types by Position.
-TEST_F(UniformPlan, SingleBoxEndsFollowPosition) {
+TEST_F(UniformPlans, SingleBoxEndsFollowPosition) {
     struct Case {
         const char* position;
         std::string ends;
@@ -270,7 +268,7 @@ TEST_F(UniformPlan, SingleBoxEndsFollowPosition) {
     EXPECT_DOUBLE_EQ(Entities()[4].width, kPlineWidth);
 }
 
-TEST_F(UniformPlan, MultiCellWorkedExamples) {
+TEST_F(UniformPlans, MultiCellWorkedExamples) {
     struct Case {
         int n;
         std::vector<double> right, left;  // offsets along the girder, drawing order
@@ -299,7 +297,7 @@ TEST_F(UniformPlan, MultiCellWorkedExamples) {
     }
 }
 
-TEST_F(UniformPlan, MultiCellOutlinesStartOnTheRouteForTheMiddleCell) {
+TEST_F(UniformPlans, MultiCellOutlinesStartOnTheRouteForTheMiddleCell) {
     BoxPlanView v = MultiCell(1);
     Draw(v);
     const std::vector<PlanEntity> all = Entities();
@@ -312,7 +310,7 @@ TEST_F(UniformPlan, MultiCellOutlinesStartOnTheRouteForTheMiddleCell) {
     EXPECT_NEAR_POINT(start.points[3], 450, -450, kCut);
 }
 
-TEST_F(UniformPlan, MultiCellSupportWithoutCellsDrawsNoCells) {
+TEST_F(UniformPlans, MultiCellSupportWithoutCellsDrawsNoCells) {
     BoxPlanView v = MultiCell(2);
     v.SupportSection.BoxNumber = 0;
     Draw(v);
@@ -320,7 +318,7 @@ TEST_F(UniformPlan, MultiCellSupportWithoutCellsDrawsNoCells) {
     EXPECT_TRUE(Printed("第3跨箱梁平面图: 支点断面的箱室数不大于0,箱室未绘制。"));
 }
 
-TEST_F(UniformPlan, MultiBoxWorkedExamples) {
+TEST_F(UniformPlans, MultiBoxWorkedExamples) {
     struct Case {
         int n;
         std::vector<double> right, left;
@@ -344,7 +342,7 @@ TEST_F(UniformPlan, MultiBoxWorkedExamples) {
     }
 }
 
-TEST_F(UniformPlan, MultiBoxInventoryAndEnds) {
+TEST_F(UniformPlans, MultiBoxInventoryAndEnds) {
     const std::string middle(14, 'b'), whole(16, 'b');
     auto hidden = [](std::string s) {
         std::replace(s.begin(), s.end(), 'b', 'x');
@@ -393,7 +391,7 @@ TEST_F(UniformPlan, MultiBoxInventoryAndEnds) {
 
 // On a circle with skew ends: every girder-end point lies on the skew line through its stake, and
 // each offset line ends on it.
-TEST_F(UniformPlan, SkewEndsOnACircle) {
+TEST_F(UniformPlans, SkewEndsOnACircle) {
     OpenProject(kCircleRoute);
     BoxPlanView v = SingleCell();
     v.Girder.StartPitch = 60;
@@ -416,7 +414,7 @@ TEST_F(UniformPlan, SkewEndsOnACircle) {
     EXPECT_NEAR(std::atan2(g0.y - g1.y, g0.x - g1.x), a, 0.01);
 }
 
-TEST_F(UniformPlan, PitchesOutsideTheHalfTurnKeepTheOldPlan) {
+TEST_F(UniformPlans, PitchesOutsideTheHalfTurnKeepTheOldPlan) {
     BoxPlanView good = SingleCell();
     Draw(good);
     const std::string before = Inventory();
@@ -432,7 +430,7 @@ TEST_F(UniformPlan, PitchesOutsideTheHalfTurnKeepTheOldPlan) {
 
 // Diaphragms and web changes that reach over the girder leave no room for the web and haunch lines:
 // those are left out with one line on the command line, everything else is drawn.
-TEST_F(UniformPlan, LinesWithoutRoomAreLeftOut) {
+TEST_F(UniformPlans, LinesWithoutRoomAreLeftOut) {
     for (const char* type : {"单箱单室", "单箱多室", "多箱单室"}) {
         SCOPED_TRACE(type);
         BoxPlanView v = std::string(type) == "单箱单室" ? SingleCell() : std::string(type) == "单箱多室" ? MultiCell(2)
@@ -454,7 +452,7 @@ TEST_F(UniformPlan, LinesWithoutRoomAreLeftOut) {
 
 // Without a web change the thickening lies along the diaphragm face, parallel to the haunch's skew
 // line: the haunch corner is the thickening's end there.
-TEST_F(UniformPlan, NoWebChangeGivesTheDiaphragmCorner) {
+TEST_F(UniformPlans, NoWebChangeGivesTheDiaphragmCorner) {
     BoxPlanView v = SingleCell();
     v.Girder.WebChangeSect = 0;
     Draw(v);

@@ -94,12 +94,12 @@ BoxPlanView MultiBox(int n) {
     return v;
 }
 
-class VariablePlan : public PlanTest {
+class VariablePlans : public PlanTest {
 protected:
     void Draw(BoxPlanView& v, AcGePoint3d base = AcGePoint3d()) { DrawVariableBoxPlan(v, kGroup, base); }
 };
 
-TEST_F(VariablePlan, SingleCellSimplySupportedInventoryAndPoints) {
+TEST_F(VariablePlans, SingleCellSimplySupportedInventoryAndPoints) {
     BoxPlanView v = SingleCell();
     v.PlanBasePoint = AcGePoint3d(7, 7, 0);
     SetCurrentLayer("0");
@@ -154,7 +154,7 @@ TEST_F(VariablePlan, SingleCellSimplySupportedInventoryAndPoints) {
 // The outline edges and the support lines of the single-box types by kind and Position: a girder
 // end of the bridge has its end line, a bearing line and a bearing dimension; an end over a pier
 // neither, its support line on the end line.
-TEST_F(VariablePlan, SingleBoxEndsFollowPosition) {
+TEST_F(VariablePlans, SingleBoxEndsFollowPosition) {
     struct Case {
         const char* type;
         const char* position;  // null: simply supported
@@ -178,7 +178,7 @@ TEST_F(VariablePlan, SingleBoxEndsFollowPosition) {
     }
 }
 
-TEST_F(VariablePlan, ContinuousEndsAreDrawnOnTheirOwnMembers) {
+TEST_F(VariablePlans, ContinuousEndsAreDrawnOnTheirOwnMembers) {
     BoxPlanView v = AsContinuous(SingleCell(), "中跨");
     v.Girder.DiaphragmPlyL = 100;
     v.Girder.DiaphragmPlyR = 200;
@@ -192,7 +192,7 @@ TEST_F(VariablePlan, ContinuousEndsAreDrawnOnTheirOwnMembers) {
     EXPECT_NEAR_POINT(web.points[5], 2800, 0, kTol);
 }
 
-TEST_F(VariablePlan, SkewEndsKeepEveryCrossLineParallelToItsEnd) {
+TEST_F(VariablePlans, SkewEndsKeepEveryCrossLineParallelToItsEnd) {
     BoxPlanView v = SingleCell();
     v.Girder.StartPitch = 60;
     v.Girder.EndPitch = 120;
@@ -215,7 +215,7 @@ TEST_F(VariablePlan, SkewEndsKeepEveryCrossLineParallelToItsEnd) {
     EXPECT_NEAR_POINT(all[11].points[4], 3000 - 150 + 230 / t120, -230, kTol);
 }
 
-TEST_F(VariablePlan, DegenerateSectionsAndHaunches) {
+TEST_F(VariablePlans, DegenerateSectionsAndHaunches) {
     // No bottom width: P1 on the axis, so the lower half-width dimension is not made.
     BoxPlanView flat = SingleCell();
     flat.MidSpanSection.BottomWidth = 0;
@@ -237,7 +237,7 @@ TEST_F(VariablePlan, DegenerateSectionsAndHaunches) {
 
 // Without a web change the thickening lies on the diaphragm face and never meets the chamfer's
 // station line: the chamfer shrinks to the thickening's end on the diaphragm face.
-TEST_F(VariablePlan, NoWebChangeGivesTheDiaphragmCorner) {
+TEST_F(VariablePlans, NoWebChangeGivesTheDiaphragmCorner) {
     for (const char* type : {"单箱单室", "单箱多室", "多箱单室"}) {
         SCOPED_TRACE(type);
         BoxPlanView v = std::string(type) == "单箱单室" ? SingleCell() : std::string(type) == "单箱多室" ? MultiCell(2)
@@ -258,7 +258,7 @@ TEST_F(VariablePlan, NoWebChangeGivesTheDiaphragmCorner) {
     EXPECT_NEAR_POINT(all[12].points[1], 150, -200, kTol);
 }
 
-TEST_F(VariablePlan, DrawnTwiceLeavesOnePlanAndUnknownTypesDrawNothing) {
+TEST_F(VariablePlans, DrawnTwiceLeavesOnePlanAndUnknownTypesDrawNothing) {
     BoxPlanView v = SingleCell();
     Draw(v);
     const std::size_t once = Entities().size();
@@ -271,7 +271,7 @@ TEST_F(VariablePlan, DrawnTwiceLeavesOnePlanAndUnknownTypesDrawNothing) {
     EXPECT_EQ(CurrentLayer(), "0");
 }
 
-TEST_F(VariablePlan, DimensionLinesAreSpacedByTheNotesHeight) {
+TEST_F(VariablePlans, DimensionLinesAreSpacedByTheNotesHeight) {
     // A notes style of height 0 puts every dimension line through its points.
     CreateTrueTypeTextStyle("零高文字", "宋体", 0, 0.8, 0.0);
     g_DrawingParameters.NoteTextStyle = "零高文字";
@@ -284,7 +284,7 @@ TEST_F(VariablePlan, DimensionLinesAreSpacedByTheNotesHeight) {
     EXPECT_GT(-300 - Entities()[1].points[2].y, 0);
 }
 
-TEST_F(VariablePlan, PitchesOutsideTheHalfTurnKeepTheOldPlan) {
+TEST_F(VariablePlans, PitchesOutsideTheHalfTurnKeepTheOldPlan) {
     BoxPlanView good = SingleCell();
     Draw(good);
     const std::string before = Inventory();
@@ -300,7 +300,7 @@ TEST_F(VariablePlan, PitchesOutsideTheHalfTurnKeepTheOldPlan) {
     EXPECT_TRUE(Printed("第3跨箱梁的斜交角0度不在0到180度之间,平面图未绘制。"));
 }
 
-TEST_F(VariablePlan, MultiCellPassesByCount) {
+TEST_F(VariablePlans, MultiCellPassesByCount) {
     struct Case {
         int n;
         std::string cells;
@@ -321,7 +321,7 @@ TEST_F(VariablePlan, MultiCellPassesByCount) {
     }
 }
 
-TEST_F(VariablePlan, MultiCellFaces) {
+TEST_F(VariablePlans, MultiCellFaces) {
     // Two cells: pitch (1000 - 100 - 40) / 2 + 40 = 470; the near face 20 from the axis, the far one
     // 450; at the support (webs 70 and 60) 30 and 430.
     BoxPlanView v = MultiCell(2);
@@ -347,7 +347,7 @@ TEST_F(VariablePlan, MultiCellFaces) {
     EXPECT_NEAR_POINT(outer.points[6], 2550, -450, 1e-6);
 }
 
-TEST_F(VariablePlan, MultiCellSupportWithoutCellsDrawsNoCells) {
+TEST_F(VariablePlans, MultiCellSupportWithoutCellsDrawsNoCells) {
     BoxPlanView v = MultiCell(2);
     v.SupportSection.BoxNumber = 0;
     Draw(v);
@@ -355,7 +355,7 @@ TEST_F(VariablePlan, MultiCellSupportWithoutCellsDrawsNoCells) {
     EXPECT_TRUE(Printed("第3跨箱梁平面图: 支点断面的箱室数不大于0,箱室未绘制。"));
 }
 
-TEST_F(VariablePlan, MultiBoxByCount) {
+TEST_F(VariablePlans, MultiBoxByCount) {
     struct Case {
         int n;
         std::string inventory;
@@ -380,7 +380,7 @@ TEST_F(VariablePlan, MultiBoxByCount) {
     }
 }
 
-TEST_F(VariablePlan, MultiBoxSupportLinesReachTheOutermostBox) {
+TEST_F(VariablePlans, MultiBoxSupportLinesReachTheOutermostBox) {
     struct Case {
         int n;
         double yLow;
@@ -398,7 +398,7 @@ TEST_F(VariablePlan, MultiBoxSupportLinesReachTheOutermostBox) {
     }
 }
 
-TEST_F(VariablePlan, MultiBoxEvenLinesAndDimensions) {
+TEST_F(VariablePlans, MultiBoxEvenLinesAndDimensions) {
     BoxPlanView v = MultiBox(2);
     Draw(v);
     const std::vector<PlanEntity> all = Entities();
@@ -422,7 +422,7 @@ TEST_F(VariablePlan, MultiBoxEvenLinesAndDimensions) {
     EXPECT_NEAR_POINT(closed[1].points[5], 2850, -330, kTol); // W6
 }
 
-TEST_F(VariablePlan, MultiBoxDimensionsStandLeftOfTheLeftmostCorner) {
+TEST_F(VariablePlans, MultiBoxDimensionsStandLeftOfTheLeftmostCorner) {
     for (double pitch : {60.0, 120.0}) {
         SCOPED_TRACE(pitch);
         BoxPlanView v = MultiBox(2);
@@ -436,7 +436,7 @@ TEST_F(VariablePlan, MultiBoxDimensionsStandLeftOfTheLeftmostCorner) {
     }
 }
 
-TEST_F(VariablePlan, MultiBoxContinuousEnds) {
+TEST_F(VariablePlans, MultiBoxContinuousEnds) {
     struct Case {
         const char* position;
         std::string start;
