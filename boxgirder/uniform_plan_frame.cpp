@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "boxgirder/uniform_plan.h"
@@ -32,21 +31,6 @@ const SectionType kSectionTypes[] = {
     {"多箱单室", DrawUniformMultiBoxPlan},
 };
 
-// The layer current at entry, current again on every way out.
-class KeptLayer {
-public:
-    KeptLayer() { GetCurrentLayer(&saved_); }
-    ~KeptLayer() {
-        if (!saved_) return;
-        SetCurrentLayer(saved_);
-        std::free(saved_);
-    }
-    KeptLayer(const KeptLayer&) = delete;
-    KeptLayer& operator=(const KeptLayer&) = delete;
-
-private:
-    char* saved_ = nullptr;
-};
 
 // Into (-pi, pi].
 double Wrapped(double angle) {
@@ -248,7 +232,7 @@ void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePo
     if (!PlanPitchesUsable(view)) return;
     const int mode = AskRotationMode();
     if (mode < 0) return;
-    KeptLayer kept;
+    CurrentLayerScope kept;  // the layer current at entry, current again on every way out
     // Every offset line samples the whole alignment and every skew point asks the route.
     AlignmentCacheScope cache;
     const BoxGirderSpanData& g = view.Girder;

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "boxgirder/variable_plan.h"
@@ -31,21 +30,6 @@ const SectionType kSectionTypes[] = {
     {"多箱单室", DrawVariableMultiBoxPlan},
 };
 
-// The layer current at entry, current again on every way out.
-class KeptLayer {
-public:
-    KeptLayer() { GetCurrentLayer(&saved_); }
-    ~KeptLayer() {
-        if (!saved_) return;
-        SetCurrentLayer(saved_);
-        std::free(saved_);
-    }
-    KeptLayer(const KeptLayer&) = delete;
-    KeptLayer& operator=(const KeptLayer&) = delete;
-
-private:
-    char* saved_ = nullptr;
-};
 
 // The notes style's own height, 0 included; a drawing without the style spaces its dimension lines
 // by the height a text would get.
@@ -212,7 +196,7 @@ void DrawSingleBoxPlanOutline(const VariablePlan& p, bool otherIsRightSide, AcGe
 }
 
 void DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
-    KeptLayer kept;
+    CurrentLayerScope kept;  // the layer current at entry, current again on every way out
     DimensionBuilder dims;
     const double h = NoteHeight();
     // Neither asks with the origin flag: the plan is built at the origin, the sheet places it.
