@@ -6,10 +6,13 @@
 #include "layout/design_profile.h"
 #include "layout/edit_commands.h"
 #include "layout/elevation_ruler.h"
+#include "layout/expansion_joints.h"
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
 #include "layout/origin_moves.h"
 #include "layout/river.h"
+#include "layout/plan_design_line.h"
+#include "layout/plan_outline.h"
 #include "layout/site_names.h"
 #include "layout/superstructure_elevation.h"
 #include "layout/water_levels.h"
@@ -41,6 +44,10 @@ const CommandRow kRows[] = {
     {"EditEdgeLine", EditOut},
     {"MoveLM", MoveLM},
     {"MovePM", MovePM},
+    // The plan: design line, deck outline and joints.
+    {"CentLine", CentLine},
+    {"OutLine", OutLine},
+    {"Joint", Joint},
 };
 
 }  // namespace

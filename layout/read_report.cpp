@@ -17,3 +17,10 @@ bool ReportRead(const RowRead& read, const char* missingTable) {
     }
     return true;
 }
+
+bool ReportReadWithRows(const RowRead& read, const char* table) {
+    if (!ReportRead(read, nullptr)) return false;
+    if (read.status != RowStatus::NoRow && read.rows > 0) return true;
+    acutPrintf("\n%s中没有数据。", table);
+    return false;
+}

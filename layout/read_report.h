@@ -9,3 +9,7 @@
 // a text a missing table is told in the reader's words on the command line ("数据库中没有水文资料表"),
 // a bad value still in a box.
 bool ReportRead(const RowRead& read, const char* missingTable);
+
+// As ReportRead, and a read that found no row is told on the command line ("伸缩缝信息表中没有数据。"
+// for the table named): true only for a read with rows.
+bool ReportReadWithRows(const RowRead& read, const char* table);

@@ -10,6 +10,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/hatch.h"
 #include "platform/db/polyline.h"
+#include "platform/db/spline.h"
 #include "platform/db/text.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_parameters.h"
@@ -82,6 +83,13 @@ std::vector<layouttest::Seen> LayoutTest::Group(const char* group) const {
             s.measurement = d->measurementValue();
         } else if (AcDbDimension::cast(e.get())) {
             s.kind = "dimension";
+        } else if (auto* sp = AcDbSpline::cast(e.get())) {
+            s.kind = "spline";
+            for (int i = 0; i < sp->numFitPoints(); ++i) {
+                AcGePoint3d p;
+                sp->getFitPointAt(i, p);
+                s.points.push_back(p);
+            }
         } else {
             s.kind = e->isA()->name();
         }

@@ -14,10 +14,10 @@ namespace layouttest {
 
 // One entity of a group as the tests look at it.
 struct Seen {
-    std::string kind;   // "polyline", "text", "circle", "hatch", "dimension" or the class name
+    std::string kind;   // "polyline", "text", "circle", "hatch", "dimension", "spline" or the class name
     std::string layer;
     // Polyline vertices; a text's alignment point; a circle's centre; a linear dimension's two
-    // extension-line points and its dimension-line point.
+    // extension-line points and its dimension-line point; a spline's fit points.
     std::vector<AcGePoint3d> points;
     std::vector<double> bulges;       // of the polyline's pieces
     bool closed = false;

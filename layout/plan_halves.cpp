@@ -1,0 +1,34 @@
+// Which halves a plan element draws, and the run on each half's project.
+#include "layout/plan_halves.h"
+
+#include "layout/read_report.h"
+#include "platform/ed/print.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+#include "shell/project_connection.h"
+
+PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight, const CString& halfBridge) {
+    PlanHalves halves;
+    if (transectType == "整体式") {
+        halves.whole = true;
+        return halves;
+    }
+    const bool alike = transectType == "分离式(左右半桥相同)";
+    halves.left = halfBridge != "右半桥" && (alike || leftOrRight == "左半桥");
+    halves.right = halfBridge != "左半桥" && (alike || leftOrRight == "右半桥");
+    return halves;
+}
+
+void DrawOnEveryHalf(int (*drawer)(CDaoDatabase*)) {
+    GeneralInfoRow info;
+    if (!ReportRead(ReadFirstRow(g_ProjectDatabase, info), nullptr)) return;
+    drawer(g_ProjectDatabase);
+    if (info.TransectType != "分离式(左右半桥不同)" || g_DrawingParameters.HalfBridge != "全桥") return;
+    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+    if (!g_HalfBridgeDatabase) {
+        acutPrintf("\n没有打开另半桥项目文件，另半桥未绘制。");
+        return;
+    }
+    drawer(g_HalfBridgeDatabase);
+}
