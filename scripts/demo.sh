@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 mkdir -p out
-rm -rf out/home out/home-layout out/home-girders
+rm -rf out/home out/home-layout out/home-plan out/home-girders
 travenna="$PWD/build/host/travenna"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
@@ -14,6 +14,9 @@ travenna="$PWD/build/host/travenna"
 # The elements of the bridge layout elevation, each by its command.
 "$travenna" --home out/home-layout --project examples/demo.kvt --script examples/layout_elements.scr \
   --save out/layout-elements.dxf --svg out/layout-elements.svg
+# The plan of the layout drawing under its ground line: design line, deck edges and joints.
+"$travenna" --home out/home-plan --project examples/demo.kvt --script examples/layout_plan.scr \
+  --save out/layout-plan.dxf --svg out/layout-plan.svg
 # Stake and coordinate queries on the demo route; their result files are written beside the drawing.
 (cd out && "$travenna" --home home --project ../examples/demo.kvt --script ../examples/route_queries.scr \
   --save route-queries.dxf --svg route-queries.svg)
@@ -24,5 +27,5 @@ travenna="$PWD/build/host/travenna"
 # edge beam, laid out by their groups.
 "$travenna" --home out/home-girders --project examples/demo.kvt --script examples/girder_views.scr \
   --save out/girder-views.dxf --svg out/girder-views.svg
-echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/route-queries.dxf, the query" \
+echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
   "result files, out/drafting-symbols.dxf and out/girder-views.dxf in out/"

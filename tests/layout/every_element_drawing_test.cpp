@@ -1,7 +1,7 @@
 // Every element of the layout elevation, the design-factor table, the approach slabs, the crossing
 // road, the guard rail's elevation and the river drawn on the demo project, as the bridge layout
-// drawing set up by Init has them. The drawing and its SVG are left in the tests' drawing folder,
-// where the independent DXF reader checks the drawing.
+// drawing set up by Init has them; and the plan's elements. The drawing and its SVG are left in the
+// tests' drawing folder, where the independent DXF reader checks the drawing.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,10 +16,14 @@
 #include "layout/design_profile.h"
 #include "layout/elevation_marks.h"
 #include "layout/elevation_ruler.h"
+#include "layout/expansion_joints.h"
 #include "layout/factor_table.h"
 #include "layout/ground_line.h"
 #include "layout/guard_rails.h"
 #include "layout/navigation_clearance.h"
+#include "layout/plan_design_line.h"
+#include "layout/plan_outline.h"
+#include "layout/plan_pier_axes.h"
 #include "layout/river.h"
 #include "layout/site_names.h"
 #include "layout/water_levels.h"
@@ -105,6 +109,50 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     const std::string dxf = drawtest::OutPath("layout_every_element.dxf");
     ASSERT_EQ(Acad::eOk, drawing().saveAs(dxf)) << drawing().lastError();
     std::ofstream(drawtest::OutPath("layout_every_element.svg")) << host::modelSpaceSvg(drawing());
+}
+
+// The plan under the elevation's ground line: the design line from the elevation's start 60 m below
+// it, leaving towards +x, the deck edges and joints, the pier axes with the bridge centre and the
+// approach slabs, each where the plan frame puts it.
+TEST_F(EveryElementTest, TheDemoProjectsPlan) {
+    const std::string out = drawtest::OutPath("layout-plan");
+    std::filesystem::create_directories(out);
+    std::string error;
+    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", out + "/demo.kvt",
+                                 error))
+        << error;
+    demo_ = std::make_unique<CDaoDatabase>();
+    demo_->Open((out + "/demo.kvt").c_str());
+    g_ProjectDatabase = demo_.get();
+    win::setSettingsHome(TempPath("home"));
+    WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
+    WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
+    LoadDrawingState();
+
+    Answers("0,0\n0,-6000\n0\n");
+    GroundLine();
+    CentLine();
+    OutLine();
+    Joint();
+    DrawLayoutPlanPierNumbers();
+    EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
+
+    // K12+380, where the plan starts, lies under the elevation's first ground point.
+    AcGePoint3d start(0, 0, 0);
+    {
+        AlignmentCacheScope cache;
+        ASSERT_EQ(1, StakeToPoint(g_ProjectDatabase, 12380, &start));
+    }
+    EXPECT_TRUE(start.isEqualTo(AcGePoint3d(0, -6000, 0), AcGeTol(1e-6, 1e-6)));
+    for (const char* group : {"CenterLine_H", "OutLine_H", "Joint_H", "Abut_0_H_Number", "Pier_1_H_Number",
+                              "Abut_5_H_Number", "CenterStake_H", "Title_H", "Gangplank_H"})
+        EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+    EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front();
+    EXPECT_FALSE(Printed("未绘制")) << Transcript();
+
+    const std::string dxf = drawtest::OutPath("layout_plan.dxf");
+    ASSERT_EQ(Acad::eOk, drawing().saveAs(dxf)) << drawing().lastError();
+    std::ofstream(drawtest::OutPath("layout_plan.svg")) << host::modelSpaceSvg(drawing());
 }
 
 }  // namespace
