@@ -96,8 +96,13 @@ void Joint() {
 
 int DrawExpansionJoints(CDaoDatabase* db) {
     CurrentLayerScope kept;
+    // The span division is only required to be there: its numbers are not used here.
     BridgeCentreRow span;
-    if (!ReportRead(ReadFirstRow(db, span), nullptr)) return 0;
+    const RowRead spanRead = ReadFirstRow(db, span);
+    if (spanRead.status == RowStatus::Failed) {
+        ReportRead(spanRead, nullptr);
+        return 0;
+    }
     std::vector<PlacedJoint> joints;
     if (!PlaceJoints(db, &joints)) return 0;
     GeneralInfoRow info;

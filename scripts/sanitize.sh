@@ -36,6 +36,8 @@ travenna="$PWD/$dir/host/travenna"
       --save "$demo/demo.dxf" --svg "$demo/demo.svg" &&
     "$travenna" --home "$demo/home-layout" --project "$demo/demo.kvt" --script examples/layout_elements.scr \
       --save "$demo/layout-elements.dxf" --svg "$demo/layout-elements.svg" &&
+    "$travenna" --home "$demo/home-plan" --project "$demo/demo.kvt" --script examples/layout_plan.scr \
+      --save "$demo/layout-plan.dxf" --svg "$demo/layout-plan.svg" &&
     (cd "$demo" && "$travenna" --home home --project demo.kvt --script "$root/examples/route_queries.scr" \
       --save route-queries.dxf --svg route-queries.svg) &&
     "$travenna" --home "$demo/home" --script examples/drafting_symbols.scr \

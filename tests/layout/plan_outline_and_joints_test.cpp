@@ -253,6 +253,15 @@ TEST_F(PlanDeckTest, AJointAtNoSupportIsADataErrorAndTheOldJointsStay) {
     }
 }
 
+TEST_F(PlanDeckTest, TheSpanDivisionNeedOnlyBeThere) {
+    Open(General("整体式", "全桥", 6, 6, 0),
+         Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100, 'D80');\n"
+                            "INSERT INTO [桥孔划分信息表] VALUES (NULL, NULL, NULL, NULL, NULL);\n");
+    EXPECT_EQ(1, DrawExpansionJoints(project()));
+    EXPECT_EQ(1u, Group("Joint_H", "polyline").size());
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
 TEST_F(PlanDeckTest, MissingTablesDrawNothing) {
     struct Case {
         const char* drop;
