@@ -1,6 +1,8 @@
 #include "superstructure/commands.h"
 
 #include "superstructure/main_girder_commands.h"
+#include "superstructure/member_sheets.h"
+#include "superstructure/pier_commands.h"
 
 namespace {
 
@@ -10,6 +12,17 @@ const CommandRow kRows[] = {
     {"ZLPM", ZLPM},
     {"ZLHDM1", ZLHDM1},
     {"ZLHDM2", ZLHDM2},
+    {"EditPA", EditPA},
+    {"DTLM", DTLM},
+    {"DTPM", DTPM},
+    {"DTCM", DTCM},
+    {"ElevTbl", ElevTbl},
+    {"DimTbl", DimTbl},
+    {"BoxDraw", BoxDraw},
+    {"TBeamDraw", TBeamDraw},
+    {"SlabDraw", SlabDraw},
+    {"QDDRAW", QDDRAW},
+    {"QTDRAW", QTDRAW},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The commands of the superstructure drawings (the main-girder commands and the girder edit), as
+// The commands of the superstructure drawings (the main-girder commands and the girder edit), the
+// pier and abutment commands (views, tables, the pier edit) and the member general-drawing sheets, as
 // rows for the registration table.
 #pragma once
 #include <span>

@@ -1,0 +1,3 @@
+#include "substructure/layout_pier_count.h"
+
+int g_LayoutPierCount = -1;

@@ -1,0 +1,6 @@
+// The layout drawing's pier count: the number of rows of [下构布置信息表], -1 until known. The
+// layout plan's substructure sets it on first use and the pier edit command after an edit; both the
+// layout and the superstructure's pier commands read and write it, so it lives below both.
+#pragma once
+
+extern int g_LayoutPierCount;

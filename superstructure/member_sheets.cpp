@@ -1,0 +1,268 @@
+// The member general-drawing sheets. The girder sheets draw a span's views through its drawer, one
+// after the other on one drawer, so the plan and the sections take the base point the elevation
+// handed back; the pier sheets draw the pier's three views and, for a drawing of several piers, its
+// two tables. Every view lands at the origin in its own group; the sheet step turns the groups into
+// tagged references and arranges them inside the drawing's frame.
+#include "superstructure/member_sheets.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "draw/drawing_frame.h"
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_arrangement.h"
+#include "draw/sheet_blocks.h"
+#include "draw/system_variables.h"
+#include "frame/range_dialogs.h"
+#include "platform/db/object.h"
+#include "platform/ed/command_line.h"
+#include "platform/ed/editor_input.h"
+#include "platform/mfc/app.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
+#include "shell/sheet_frame.h"
+#include "substructure/pier_views.h"
+#include "superstructure/drawer_choice.h"
+#include "superstructure/main_girder_commands.h"
+#include "superstructure/pier_commands.h"
+
+namespace {
+
+// The texts of one girder sheet command.
+struct GirderTexts {
+    const char* typeWord;     // the word the span's structure type must hold, and the dialog's filter
+    const char* wrongType;    // shown when it does not
+    bool sheet;               // BoxDraw draws no sheet
+    MemberSheet member;       // the sheet's rules, when there is a sheet
+};
+
+constexpr GirderTexts kBox = {"箱梁", "没有正确选择箱梁！", false, MemberSheet::TBeam};
+constexpr GirderTexts kTBeam = {"T梁", "没有正确选择T梁！", true, MemberSheet::TBeam};
+constexpr GirderTexts kSlab = {"空心板", "没有正确选择空心板！", true, MemberSheet::Slab};
+
+bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+
+// The first group whose name holds every word; "" when none does.
+std::string FirstGroupWith(const std::vector<std::string>& names, std::initializer_list<const char*> words,
+                           const char* without = nullptr) {
+    for (const std::string& name : names) {
+        bool all = true;
+        for (const char* w : words) all = all && Has(name, w);
+        if (all && !(without && Has(name, without))) return name;
+    }
+    return "";
+}
+
+// The sheet commands start from an empty model space; false (told) when it could not be emptied.
+// The groups of an earlier sheet go with their entities, and their blocks with them: the sheet step
+// puts every group's block on the sheet, and a view of the member drawn before would come back.
+bool EmptyModelSpace() {
+    if (!EraseModelSpace()) {
+        AfxMessageBox("删除模型空间的实体不成功", MB_OK);
+        return false;
+    }
+    for (const std::string& group : GroupNames())
+        if (IsNamedGroupEmpty(group.c_str())) EraseNamedGroup(group.c_str());
+    return true;
+}
+
+void DrawGirderSheet(const GirderTexts& texts) {
+    if (texts.sheet && !EmptyModelSpace()) return;
+    CString name;
+    {
+        ModuleResourceScope resources;
+        CUpperRangeDialog range(nullptr);
+        range.m_nameFilter = texts.typeWord;
+        if (range.DoModal() == IDOK) {
+            name = range.m_chosenName;
+        } else if (texts.sheet) {
+            return;
+        }
+    }
+    int span = SpanFromDrawingName(name);
+    if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
+    CString type;
+    if (ReadSpanStructureKind(span, &type) != 1) return;
+    SetOrthoMode(true);
+    if (type.Find(texts.typeWord) < 0) {
+        AfxMessageBox(texts.wrongType, MB_OK);
+    } else if (std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type)) {
+        CDaoDatabase* db = g_ProjectDatabase;
+        drawer->SetDrawingKind(kGeneralDrawing);
+        drawer->SetSpanNumber(span);
+        AcGePoint3d p(0, 0, 0);
+        drawer->DrawElevation(db, 0, &p);
+        drawer->DrawPlan(db, p);
+        double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
+        // Scales that give no magnification draw the sections at the elevation's size.
+        if (!std::isfinite(m) || m <= 0) m = 1;
+        drawer->DrawCrossSection(db, 0, m, 0, 0, 0, p);
+        drawer->DrawCrossSection(db, 1, m, 0, 0, 0, p);
+    }
+    if (texts.sheet) MakeMemberSheet(texts.member);
+}
+
+void DrawPierSheet(MemberSheet member, const char* filter) {
+    if (!EmptyModelSpace()) return;
+    CString name;
+    {
+        ModuleResourceScope resources;
+        CLowerRangeDialog range(nullptr);
+        range.m_nameFilter = filter;
+        if (range.DoModal() != IDOK) return;
+        name = range.m_chosenName;
+    }
+    int single = 0;
+    const int pier = FirstPierOfDrawingName(name, &single);
+    if (!LookUpPierRecord(pier)) return;
+    SetOrthoMode(true);
+    AcGePoint3d p(0, 0, 0);
+    DrawPierElevationView(g_ProjectDatabase, pier, g_DrawingParameters, single, &p);
+    DrawPierPlanView(g_ProjectDatabase, pier, g_DrawingParameters, p);
+    DrawPierSideView(g_ProjectDatabase, pier, g_DrawingParameters, p);
+    if (!single) {
+        // The tables of the piers the chosen drawing lists.
+        DrawPierSizeTableOf(name);
+        DrawPierElevationTableOf(name);
+    }
+    MakeMemberSheet(member);
+}
+
+// The ordinal of the next view of the kind on the member's sheets; counted while the system is
+// loaded, never reset between runs.
+int NextOrdinal(MemberSheet member, int kind) {
+    static std::map<std::pair<MemberSheet, int>, int> ordinals;
+    return ++ordinals[{member, kind}];
+}
+
+// The reference of a view group and its graph id. False with *found false when the view has no
+// reference; false with *found true when it carries no graph data.
+bool ReferenceGraphId(const std::string& group, AcDbObjectId* id, int* graphId, bool* found) {
+    *found = FindSheetReference(group.c_str(), id) == 1;
+    if (!*found) return false;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, *id, AcDb::kForRead) != Acad::eOk) return false;
+    int kind = 0, ordinal = 0;
+    const bool tagged = GetGraphData(object, &kind, graphId, &ordinal);
+    object->close();
+    return tagged;
+}
+
+// The reference view's graph id; 0 when the sheet must end: the view is missing (silently) or
+// untagged (told).
+int ReferenceView(const std::string& group) {
+    AcDbObjectId id;
+    int graphId = 0;
+    bool found = false;
+    if (group.empty()) return 0;
+    if (ReferenceGraphId(group, &id, &graphId, &found)) return graphId;
+    if (found) AfxMessageBox("请首先为选中的实体附加图形属性信息", MB_OK);
+    return 0;
+}
+
+void AlignView(const std::string& group, int referenceGraphId, int code) {
+    AcDbObjectId id;
+    if (group.empty() || !FindSheetReference(group.c_str(), &id)) return;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) return;
+    SetAlignData(object, referenceGraphId, code);
+    object->close();
+}
+
+// The plans under their elevations and the sections beside them; false when a reference view
+// ends the sheet.
+bool AlignGirderViews(const std::vector<std::string>& names, const char* word) {
+    const int middle = ReferenceView(FirstGroupWith(names, {word, "_V_", "Inside"}));
+    if (!middle) return false;
+    AlignView(FirstGroupWith(names, {word, "_H_", "Inside"}), middle, AlignPointX);
+    const std::string edgeElevation = FirstGroupWith(names, {word, "_V_", "Outside"});
+    AlignView(edgeElevation, middle, AlignPointX);
+    // The middle member's sections: the slabs' are "..._Intside", the T-beams' "..._S_Inside_n".
+    for (const std::string& name : names)
+        if (Has(name, "_S_") && (Has(name, "Intside") || Has(name, "Inside"))) AlignView(name, middle, AlignPointY);
+    const int edge = ReferenceView(edgeElevation);
+    if (!edge) return false;
+    AlignView(FirstGroupWith(names, {word, "_H_", "Outside"}), edge, AlignPointX);
+    for (const std::string& name : names)
+        if (Has(name, "_S_") && Has(name, "Outside")) AlignView(name, edge, AlignPointY);
+    return true;
+}
+
+bool AlignPierViews(const std::vector<std::string>& names) {
+    const int elevation = ReferenceView(FirstGroupWith(names, {"_V", "PA"}));
+    if (!elevation) return false;
+    AlignView(FirstGroupWith(names, {"_H", "PA"}), elevation, AlignPointX);
+    AlignView(FirstGroupWith(names, {"_S", "PA"}, "Table"), elevation, AlignPointY);
+    return true;
+}
+
+// The frame of the current drawing about the arranged views, made one block with its reference in
+// the group "Breadth".
+void FrameTheSheet() {
+    AcDbExtents extents;
+    GetSheetReferencesExtents(&extents);
+    const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
+    double corner[2] = {centre.x, centre.y};
+    GetDrawingFrame(centre, corner);
+    const AcGePoint3d framePoint(corner[0], corner[1], 0);
+    DrawSheetFrame(g_ProjectDatabase, framePoint, ReadRegistryString("Current Drawing", "DrawingName"));
+    if (ConvertGroupToBlock("Breadth", framePoint) != 1) return;
+    AddToNamedGroup(InsertSheetBlock("Breadth", framePoint), "Breadth");
+}
+
+}  // namespace
+
+int MemberSheetGraphKind(MemberSheet sheet, const char* groupName) {
+    if (sheet == MemberSheet::TBeam || sheet == MemberSheet::Slab) return GeneralGraphKind(groupName);
+    const std::string name = groupName ? groupName : "";
+    if (Has(name, "PA")) {
+        if (Has(name, "_V")) return KindElevation;
+        if (Has(name, "_H")) return KindPlan;
+        if (Has(name, "_S") && !Has(name, "Table")) return KindSection;
+    }
+    if (Has(name, "Table")) return KindTable;
+    return KindOther;
+}
+
+void MakeMemberSheet(MemberSheet sheet) {
+    EraseNamedGroup("Breadth");
+    ConvertGroupsToBlocks();
+    InsertGroupBlocks();
+    CStringArray groups;
+    ListGroupNames(&groups);
+    std::vector<std::string> names;
+    for (int i = 0; i < groups.GetSize(); ++i) {
+        const std::string name = static_cast<LPCTSTR>(groups[i]);
+        names.push_back(name);
+        AcDbObjectId id;
+        if (!FindSheetReference(name.c_str(), &id)) continue;
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) continue;
+        const int kind = MemberSheetGraphKind(sheet, name.c_str());
+        TagWithNextGraphId(object, kind, NextOrdinal(sheet, kind));
+        object->close();
+    }
+    const bool aligned = sheet == MemberSheet::TBeam ? AlignGirderViews(names, "TBeam")
+                         : sheet == MemberSheet::Slab ? AlignGirderViews(names, "Slab")
+                                                      : AlignPierViews(names);
+    if (!aligned) return;
+    AcDbObjectIdArray references;
+    CollectSheetReferenceIds(&references);
+    ArrangeGeneralSheet(references);
+    FrameTheSheet();
+    acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
+    acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
+}
+
+void BoxDraw() { DrawGirderSheet(kBox); }
+void TBeamDraw() { DrawGirderSheet(kTBeam); }
+void SlabDraw() { DrawGirderSheet(kSlab); }
+void QDDRAW() { DrawPierSheet(MemberSheet::Pier, "桥墩"); }
+void QTDRAW() { DrawPierSheet(MemberSheet::Abutment, "桥台"); }

@@ -1,0 +1,236 @@
+// The pier and abutment commands. The view and table commands find their piers in the current
+// drawing's name (chosen in the range dialog when none is current) and hand the drawing to the
+// substructure; EditPA works from a picked pier group of the layout drawing, whose name says the
+// pier, the half bridge and the view.
+#include "superstructure/pier_commands.h"
+
+#include <cstdlib>
+
+#include "frame/range_dialogs.h"
+#include "platform/companion/pier_library.h"
+#include "platform/mfc/app.h"
+#include "route/commands/polyline_utilities.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
+#include "shell/project_connection.h"
+#include "draw/named_groups.h"
+#include "substructure/component_drawer.h"
+#include "substructure/layout_pier_count.h"
+#include "substructure/pier_elevation_table.h"
+#include "substructure/pier_size_table.h"
+#include "substructure/pier_views.h"
+#include "substructure/placement_rows.h"
+
+namespace {
+
+constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
+
+// The bracketed list of a drawing's name: after the first "(" (the whole name without one), before
+// the ")" that closes it.
+CString BracketedList(const CString& name) {
+    const int open = name.Find('(');
+    CString list = open >= 0 ? name.Mid(open + 1) : name;
+    const int close = list.Find(')');
+    if (close >= 0) list = list.Left(close);
+    return list;
+}
+
+// The current drawing, or the one chosen in the substructure range dialog when none is current;
+// empty when none is chosen.
+CString CurrentSubstructureDrawing() {
+    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    if (name.IsEmpty()) {
+        ModuleResourceScope resources;
+        CLowerRangeDialog range(nullptr);
+        if (range.DoModal() == IDOK) name = range.m_chosenName;
+    }
+    return name;
+}
+
+enum class PierView { Elevation, Plan, Side };
+
+void DrawPierView(PierView view) {
+    const CString name = CurrentSubstructureDrawing();
+    if (name.IsEmpty()) return;
+    int single = 0;
+    const int pier = FirstPierOfDrawingName(name, &single);
+    if (!LookUpPierRecord(pier)) return;
+    const AcGePoint3d origin(0, 0, 0);
+    switch (view) {
+    case PierView::Elevation: {
+        AcGePoint3d base(0, 0, 0);
+        DrawPierElevationView(g_ProjectDatabase, pier, g_DrawingParameters, single, &base);
+        break;
+    }
+    case PierView::Plan: DrawPierPlanView(g_ProjectDatabase, pier, g_DrawingParameters, origin); break;
+    case PierView::Side: DrawPierSideView(g_ProjectDatabase, pier, g_DrawingParameters, origin); break;
+    }
+}
+
+bool EndsWith(const CString& text, const char* end) { return text.Right(2) == end; }
+
+CString Replaced(CString text, char from, char to) {
+    text.Replace(CString(from), CString(to));
+    return text;
+}
+
+// The layout table's row count and the pier's offset across the route (its column 10, cm) from
+// the database the pier was edited in; false (told) when the table or the pier's row is missing.
+bool ReadPierLayoutOffset(CDaoDatabase* db, int pier, int* rowCount, double* offset) {
+    std::vector<SubstructureRow> rows;
+    const RowRead read = ReadAllRows(db, rows);
+    // The last row of the pier counts, as a walk back from the end finds it.
+    const SubstructureRow* found = nullptr;
+    for (const SubstructureRow& row : rows)
+        if (row.PierAbutNum == pier) found = &row;
+    if (!read || !found) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return false;
+    }
+    *rowCount = static_cast<int>(rows.size());
+    *offset = found->BriCntrToCapX;
+    return true;
+}
+
+}  // namespace
+
+bool LookUpPierRecord(int pier) {
+    SubstructureRow row;
+    const RowRead read = ReadFirstRow(g_ProjectDatabase, row, SubstructureRowOf(pier));
+    if (read || read.status == RowStatus::NoRow) return true;
+    AfxMessageBox("\n当前项目无指定墩台记录。", MB_OK);
+    return false;
+}
+
+int FirstPierOfDrawingName(const CString& drawingName, int* singlePier) {
+    CString list = BracketedList(drawingName);
+    const int comma = list.Find(',');
+    *singlePier = comma < 0 ? 1 : 0;
+    if (comma >= 0) list = list.Left(comma);
+    return std::atoi(list);
+}
+
+std::vector<int> PiersOfDrawingName(const CString& drawingName) {
+    const CString list = BracketedList(drawingName);
+    std::vector<int> piers;
+    int start = 0;
+    for (;;) {
+        const int comma = list.Find(',', start);
+        piers.push_back(std::atoi(list.Mid(start, comma < 0 ? list.GetLength() - start : comma - start)));
+        if (comma < 0) return piers;
+        start = comma + 1;
+    }
+}
+
+PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, const CString& leftOrRight) {
+    PierGroup g;
+    CString name = groupName;
+    name.MakeUpper();
+    const int first = name.Find('_');
+    if (first >= 0) {
+        const int second = name.Find('_', first + 1);
+        g.pier = std::atoi(second >= 0 ? name.Mid(first + 1, second - first - 1) : name.Mid(first + 1));
+        const char letter = second >= 0 && second + 1 < name.GetLength() ? name[second + 1] : 0;
+        if (letter == 'H') {
+            g.kind = 1;
+            g.companion = Replaced(name, 'H', 'V');
+        } else if (letter == 'V') {
+            g.kind = 2;
+            g.companion = Replaced(name, 'V', 'H');
+        } else if (letter == 'S') {
+            g.kind = 3;
+        }
+    }
+    const bool differentHalves = transectType == kSplitDifferent;
+    const bool halfNamed = EndsWith(name, "_L") || EndsWith(name, "_R");
+    g.isPier = name.Left(3) == "PA_" && (!differentHalves || halfNamed);
+    if (differentHalves)
+        g.otherHalf = (EndsWith(name, "_L") && leftOrRight == "右半桥") || (EndsWith(name, "_R") && leftOrRight == "左半桥");
+    if (transectType == "整体式") {
+        g.numberGroup = name + "_NUMBER";
+    } else {
+        g.numberGroup = name.Left(name.GetLength() - 2) + "_NUMBER";
+        g.side = EndsWith(name, "_L") ? -1 : EndsWith(name, "_R") ? 1 : 0;
+    }
+    return g;
+}
+
+void DrawPierSizeTableOf(const CString& drawingName) {
+    PierSizeTable table(g_ProjectDatabase, PiersOfDrawingName(drawingName));
+    if (table.Valid) {
+        table.DrawPierSizeTable(g_DrawingParameters);
+    } else {
+        ShowDataError("您所选择的墩台数据不完整!");
+    }
+}
+
+void DrawPierElevationTableOf(const CString& drawingName) {
+    DrawPierElevationTable(g_ProjectDatabase, PiersOfDrawingName(drawingName), g_DrawingParameters);
+}
+
+void DTLM() { DrawPierView(PierView::Elevation); }
+void DTPM() { DrawPierView(PierView::Plan); }
+void DTCM() { DrawPierView(PierView::Side); }
+
+void ElevTbl() {
+    const CString name = CurrentSubstructureDrawing();
+    if (!name.IsEmpty()) DrawPierElevationTableOf(name);
+}
+
+void DimTbl() {
+    const CString name = CurrentSubstructureDrawing();
+    if (!name.IsEmpty()) DrawPierSizeTableOf(name);
+}
+
+void EditPA() {
+    ModuleResourceScope resources;
+    GeneralInfoRow general;
+    // Without the bridge's general row neither the half nor the offsets are known: say so.
+    if (!ReadFirstRow(g_ProjectDatabase, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        return;
+    }
+    const double offL = (general.DividerWidth + general.LeftBridgeWidth) / 2;
+    const double offR = (general.DividerWidth + general.RightBridgeWidth) / 2;
+    PierGroup pier;
+    for (;;) {
+        char* picked = nullptr;
+        if (!PickEntityToEdit(&picked)) return;
+        const CString group = picked ? picked : "";
+        std::free(picked);
+        pier = ReadPierGroup(group, general.TransectType, general.LeftOrRight);
+        if (pier.isPier) break;
+        AfxMessageBox("所选实体不是墩台模型。", MB_OK);
+    }
+    CDaoDatabase* db = g_ProjectDatabase;
+    if (pier.otherHalf) {
+        if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+        // Without the other half's project the pier library has nothing to edit.
+        if (!g_HalfBridgeDatabase) return;
+        db = g_HalfBridgeDatabase;
+    }
+    if (companion::PierLibrary().EditPier(db, pier.pier) == 0) return;
+    int rowCount = 0;
+    double crossOffset = 0;
+    if (!ReadPierLayoutOffset(db, pier.pier, &rowCount, &crossOffset)) return;
+    g_LayoutPierCount = rowCount;
+    EraseNamedGroup(pier.numberGroup);
+    const double offset = (pier.side < 0 ? offL : pier.side > 0 ? offR : 0) + crossOffset * 0.01;
+    auto plan = [&] { DrawPierInLayoutPlan(db, pier.pier, rowCount, g_DrawingParameters, pier.side, offset); };
+    auto elevation = [&] {
+        DrawPierInLayoutElevation(db, pier.pier, g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY,
+                                  g_DrawingParameters, pier.side);
+    };
+    if (pier.kind == 1) {
+        plan();
+        if (GroupExists(pier.companion)) elevation();
+    } else if (pier.kind == 2) {
+        elevation();
+        if (GroupExists(pier.companion)) plan();
+    }
+}

@@ -1,0 +1,56 @@
+// The pier and abutment commands of the general drawing: DTLM, DTPM and DTCM draw the elevation,
+// plan and side view of the first pier the current drawing names; ElevTbl and DimTbl the control-
+// elevation and dimension tables of all the piers it names. EditPA edits a pier picked in the
+// layout drawing through the pier library and draws it again in the layout plan and elevation.
+#pragma once
+#include <vector>
+
+#include "platform/mfc/cstring.h"
+
+// The piers a substructure general drawing names in its brackets, "桥墩一般构造图(3号)" or
+// "(3,4,5号)". The first pier: the number after the first "(" (the whole name when there is
+// none), cut before the first "," or else before the ")"; *singlePier is 1 when the name holds no ","
+// (the elevation then shows its elevations as texts), else 0. The number is read up to its first
+// non-digit, so the character that ends the list ("号") is never read as part of it.
+int FirstPierOfDrawingName(const CString& drawingName, int* singlePier);
+// Every pier of the list, in its order: one entry for each ","-separated piece (0 when a piece
+// holds no number).
+std::vector<int> PiersOfDrawingName(const CString& drawingName);
+
+// Looks the pier's row up in the open project's [下构布置信息表]; false (and "当前项目无指定墩台记录。")
+// only when the table cannot be read: a pier without a row is left to the views, which say so.
+bool LookUpPierRecord(int pier);
+
+// What the name of a pier group picked in the layout drawing tells (the name read upper-cased):
+//   isPier       it begins "PA_" and, for a bridge of two different halves, ends "_L" or "_R"
+//   pier         the number between the first and the second "_" (PA_3_V_R: 3)
+//   kind         by the letter after the second "_": 1 plan "H", 2 elevation "V", 3 side "S", else -1
+//   companion    the other layout view of the pier: every "H" of the name made "V" (plan), every
+//                "V" made "H" (elevation)
+//   otherHalf    for two different halves: the group's half is not the half the project holds
+//   side         0 for a one-piece deck ("整体式"); else -1 for "_L", +1 for "_R" at the end
+//   numberGroup  the pier's number marks: the name + "_NUMBER" for a one-piece deck, else the name
+//                less its last two characters + "_NUMBER"
+struct PierGroup {
+    bool isPier = false;
+    int pier = 0;
+    int kind = -1;
+    CString companion;
+    bool otherHalf = false;
+    int side = 0;
+    CString numberGroup;
+};
+PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, const CString& leftOrRight);
+
+// The two tables of the piers the named drawing lists, each with a copy of the drawing parameters:
+// the dimension table ("您所选择的墩台数据不完整!" / "数据错误" when the piers' data do not make
+// one) and the control-elevation table.
+void DrawPierSizeTableOf(const CString& drawingName);
+void DrawPierElevationTableOf(const CString& drawingName);
+
+void DTLM();
+void DTPM();
+void DTCM();
+void ElevTbl();
+void DimTbl();
+void EditPA();

@@ -1,0 +1,279 @@
+// The member general-drawing sheets: the kind each view's group takes; the slab sheet's tags and
+// alignments from views of a span from 10 on; the T-beam sheet of the demo's span 1 with its middle
+// sections beside the middle elevation and its ordinals running on over runs; a wrong member and a
+// cancelled choice; BoxDraw asking for the span; the pier sheet of one pier against several.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "draw/entity_creators.h"
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "platform/db/database.h"
+#include "platform/db/entity.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "platform/text/encoding.h"
+#include "superstructure/member_sheets.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+TEST(MemberSheets, EachViewTakesTheKindOfItsName) {
+    const MemberSheet T = MemberSheet::TBeam, S = MemberSheet::Slab, P = MemberSheet::Pier,
+                      A = MemberSheet::Abutment;
+    struct Case {
+        MemberSheet sheet;
+        const char* group;
+        int kind;
+    };
+    const Case cases[] = {
+        {T, "TBeam_1_V_Inside", KindElevation},
+        {T, "TBeam_1_H_Outside", KindPlan},
+        {T, "TBeam_1_S_Inside_0", KindSection},
+        {T, "TBeam_1_S_Outside_1", KindSection},
+        {T, "Note_1", KindOther},
+        {S, "Slab_1_V_Inside", KindElevation},
+        // From span 10 on the views are still told by "_V_", "_H_" and "_S_".
+        {S, "Slab_12_V_Inside", KindElevation},
+        {S, "Slab_12_H_Outside", KindPlan},
+        {S, "Slab_12_S_0_Intside", KindSection},
+        {S, "Slab_12_S_1_Outside", KindSection},
+        {S, "Slab_12_Note", KindOther},
+        {P, "PA_1_V", KindElevation},
+        {P, "PA_1_H", KindPlan},
+        {P, "PA_1_S", KindSection},
+        {P, "PA_SizeTable", KindTable},
+        {P, "PA_Elevation_Table", KindTable},
+        {P, "PA_1_V_Number", KindElevation},
+        {P, "Note_1", KindOther},
+        {A, "PA_0_V", KindElevation},
+        {A, "PA_0_S", KindSection},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        EXPECT_EQ(MemberSheetGraphKind(c.sheet, c.group), c.kind);
+    }
+}
+
+struct Tag {
+    int kind = 0, graphId = 0, ordinal = 0;
+    int alignedTo = 0, code = 0;  // 0, 0 when the view is not aligned
+    bool operator==(const Tag&) const = default;
+};
+
+class MemberSheetTest : public SubstructureTest {
+protected:
+    void SetUp() override {
+        SubstructureTest::SetUp();
+        OpenDemo(
+            // A T-beam drawing of the box span, and drawings the range dialogs can choose.
+            "INSERT INTO [图形布置信息表] (DrawingName, DrawingFile, DrawingType, DrawingRange, TotalScale, "
+            "LocalScale, BreadthLength) VALUES ('T梁一般构造图(3)', 'Draw9', '上构一般构造图', 'A3', 50, 25, 42);\n");
+    }
+    // The tags of the view's reference; a default Tag when it has none.
+    static Tag TagOf(const std::string& group) {
+        Tag tag;
+        AcDbObjectId id;
+        if (!FindSheetReference(group.c_str(), &id)) return tag;
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
+        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
+        GetAlignData(object, &tag.alignedTo, &tag.code);
+        object->close();
+        return tag;
+    }
+    static AcGePoint3d AlignPointOf(const std::string& group) {
+        AcDbObjectId id;
+        AcGePoint3d p(1e9, 1e9, 0);
+        if (!FindSheetReference(group.c_str(), &id)) return p;
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return p;
+        GetAlignPoint(e, &p);
+        e->close();
+        return p;
+    }
+    // The frame drawn as one block reference in the group "Breadth".
+    static bool Framed() {
+        AcDbObjectId id;
+        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
+    }
+};
+
+TEST_F(MemberSheetTest, TheSlabSheetTagsAndAlignsTheViewsOfSpanTwelve) {
+    SetUpDrawing("T梁一般构造图(1)", "上构一般构造图");
+    // A slab span's views as its drawer leaves them, each at the origin.
+    const std::map<std::string, std::vector<double>> views = {
+        {"Slab_12_V_Inside", {0, 0, 800, 60}},        {"Slab_12_V_Outside", {0, 0, 800, 70}},
+        {"Slab_12_H_Inside", {0, -50, 800, 50}},      {"Slab_12_H_Outside", {0, -60, 800, 60}},
+        {"Slab_12_S_0_Outside", {0, 0, 125, 70}},     {"Slab_12_S_0_Intside", {0, 0, 99, 60}},
+        {"Slab_12_S_1_Outside", {0, 0, 125, 70}},     {"Slab_12_S_1_Intside", {0, 0, 99, 60}},
+    };
+    for (const auto& [group, box] : views) {
+        const AcGePoint3d pts[4] = {{box[0], box[1], 0}, {box[2], box[1], 0}, {box[2], box[3], 0}, {box[0], box[3], 0}};
+        AddClosedPolyline(pts, 4, group.c_str(), 0);
+    }
+    MakeMemberSheet(MemberSheet::Slab);
+    const int middle = TagOf("Slab_12_V_Inside").graphId, edge = TagOf("Slab_12_V_Outside").graphId;
+    ASSERT_NE(middle, 0);
+    ASSERT_NE(edge, 0);
+    struct Case {
+        const char* group;
+        int kind;
+        int alignedTo;
+        int code;
+    };
+    const Case cases[] = {
+        {"Slab_12_V_Inside", KindElevation, 0, 0},         {"Slab_12_H_Inside", KindPlan, middle, AlignPointX},
+        {"Slab_12_V_Outside", KindElevation, middle, AlignPointX}, {"Slab_12_H_Outside", KindPlan, edge, AlignPointX},
+        {"Slab_12_S_0_Intside", KindSection, middle, AlignPointY}, {"Slab_12_S_1_Intside", KindSection, middle, AlignPointY},
+        {"Slab_12_S_0_Outside", KindSection, edge, AlignPointY},   {"Slab_12_S_1_Outside", KindSection, edge, AlignPointY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        const Tag tag = TagOf(c.group);
+        EXPECT_EQ(tag.kind, c.kind);
+        EXPECT_EQ(tag.alignedTo, c.alignedTo);
+        EXPECT_EQ(tag.code, c.code);
+    }
+    // Arranged: the plans keep their elevations' stations, the sections their levels.
+    EXPECT_NEAR(AlignPointOf("Slab_12_H_Inside").x, AlignPointOf("Slab_12_V_Inside").x, 1e-6);
+    EXPECT_NEAR(AlignPointOf("Slab_12_H_Outside").x, AlignPointOf("Slab_12_V_Outside").x, 1e-6);
+    EXPECT_NEAR(AlignPointOf("Slab_12_S_0_Intside").y, AlignPointOf("Slab_12_V_Inside").y, 1e-6);
+    EXPECT_NEAR(AlignPointOf("Slab_12_S_1_Outside").y, AlignPointOf("Slab_12_V_Outside").y, 1e-6);
+    EXPECT_TRUE(Framed());
+}
+
+TEST_F(MemberSheetTest, TheTBeamSheetOfSpanOneAndItsOrdinalsOverRuns) {
+    SetUpDrawing("T梁一般构造图(1)", "上构一般构造图");
+    Answers("@dialog OK\n");
+    TBeamDraw();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    const char* const groups[] = {"TBeam_1_V_Inside",    "TBeam_1_V_Outside",  "TBeam_1_H_Inside",
+                                  "TBeam_1_H_Outside",   "TBeam_1_S_Inside_0", "TBeam_1_S_Inside_1",
+                                  "TBeam_1_S_Outside_0", "TBeam_1_S_Outside_1"};
+    std::map<std::string, Tag> first;
+    for (const char* g : groups) {
+        first[g] = TagOf(g);
+        EXPECT_NE(first[g].graphId, 0) << g;
+    }
+    const int middle = first["TBeam_1_V_Inside"].graphId;
+    // The middle beam's sections stand beside its elevation, as the edge beam's beside the edge's.
+    for (const char* g : {"TBeam_1_S_Inside_0", "TBeam_1_S_Inside_1"}) {
+        EXPECT_EQ(first[g].alignedTo, middle) << g;
+        EXPECT_EQ(first[g].code, AlignPointY) << g;
+    }
+    EXPECT_EQ(first["TBeam_1_S_Outside_1"].alignedTo, first["TBeam_1_V_Outside"].graphId);
+    EXPECT_TRUE(Framed());
+
+    // A second run goes on counting: two elevations, two plans and four sections more.
+    Answers("@dialog OK\n");
+    TBeamDraw();
+    for (const char* g : groups) {
+        SCOPED_TRACE(g);
+        const Tag again = TagOf(g);
+        const int perKind = first[g].kind == KindSection ? 4 : 2;
+        EXPECT_EQ(again.kind, first[g].kind);
+        EXPECT_EQ(again.ordinal, first[g].ordinal + perKind);
+        EXPECT_GT(again.graphId, first[g].graphId);
+    }
+    EXPECT_TRUE(Framed());
+}
+
+TEST_F(MemberSheetTest, AWrongMemberOrACancelledChoiceDrawsNoSheet) {
+    SetUpDrawing("T梁一般构造图(3)", "上构一般构造图");
+    Answers("@dialog 1098:select=\"T梁一般构造图(3)\" OK\n");
+    TBeamDraw();
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"没有正确选择T梁！"});
+    EXPECT_FALSE(Framed());
+    EXPECT_TRUE(ModelSpace().empty());
+    for (void (*command)() : {TBeamDraw, SlabDraw, QDDRAW, QTDRAW}) {
+        Answers("@dialog CANCEL\n");
+        command();
+    }
+    EXPECT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
+TEST_F(MemberSheetTest, ACancelledBoxDrawAsksForTheSpanAndDrawsWithoutASheet) {
+    SetUpDrawing("箱梁一般构造图(3)", "上构一般构造图");
+    AddLinePolyline(AcGePoint3d(0, -90000, 0), AcGePoint3d(10, -90000, 0), "Kept", 0);
+    Answers("@dialog CANCEL\n3\n\n");
+    BoxDraw();
+    EXPECT_TRUE(Printed("请指定主梁所在跨号:"));
+    EXPECT_FALSE(IsNamedGroupEmpty("SUBox_3_H"));
+    EXPECT_TRUE(HasGroupContaining("_3_0_S_"));
+    EXPECT_TRUE(HasGroupContaining("_3_1_S_"));
+    EXPECT_FALSE(IsNamedGroupEmpty("Kept")) << "BoxDraw empties nothing";
+    EXPECT_FALSE(Framed());
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+}
+
+// The texts of a view as its sheet block holds them.
+std::vector<std::string> BlockTexts(AcDbDatabase& db, const char* block) {
+    std::vector<std::string> texts;
+    AcDbBlockTable* table = nullptr;
+    if (db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) return texts;
+    AcDbBlockTableRecord* record = nullptr;
+    const Acad::ErrorStatus es = table->getAt(block, record, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return texts;
+    const std::vector<AcDbObjectId> ids = record->entityIds();
+    record->close();
+    for (AcDbObjectId id : ids) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (auto* text = AcDbText::cast(e)) texts.push_back(text->textString());
+        e->close();
+    }
+    return texts;
+}
+
+bool HasMarks(const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.size() > 1 && t[0] == 'H' && std::isdigit(static_cast<unsigned char>(t[1]));
+    });
+}
+
+TEST_F(MemberSheetTest, OnePierAgainstSeveral) {
+    struct Case {
+        void (*command)();
+        const char* drawing;
+        const char* elevation;
+        const char* plan;
+        const char* side;
+        bool tables;
+    };
+    const Case cases[] = {
+        {QDDRAW, "桥墩一般构造图(1,2,3,4号)", "PA_1_V", "PA_1_H", "PA_1_S", true},
+        {QTDRAW, "桥台一般构造图(0号)", "PA_0_V", "PA_0_H", "PA_0_S", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.drawing));
+        SetUpDrawing(c.drawing, "下构一般构造图");
+        Answers("@dialog OK\n");
+        c.command();
+        EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+        EXPECT_FALSE(BlockTexts(db(), c.elevation).empty());
+        EXPECT_EQ(HasMarks(BlockTexts(db(), c.elevation)), c.tables) << "marks for the table, or the elevations";
+        for (const char* table : {"PA_SizeTable", "PA_Elevation_Table"}) {
+            EXPECT_EQ(TagOf(table).kind, c.tables ? KindTable : 0) << table;
+        }
+        const Tag elevation = TagOf(c.elevation);
+        EXPECT_EQ(elevation.kind, KindElevation);
+        EXPECT_EQ(TagOf(c.plan), (Tag{KindPlan, TagOf(c.plan).graphId, TagOf(c.plan).ordinal, elevation.graphId, AlignPointX}));
+        EXPECT_EQ(TagOf(c.side), (Tag{KindSection, TagOf(c.side).graphId, TagOf(c.side).ordinal, elevation.graphId, AlignPointY}));
+        EXPECT_NEAR(AlignPointOf(c.plan).x, AlignPointOf(c.elevation).x, 1e-6);
+        EXPECT_NEAR(AlignPointOf(c.side).y, AlignPointOf(c.elevation).y, 1e-6);
+        EXPECT_TRUE(Framed());
+        // Nothing of the sheet before stays on the next one.
+        EXPECT_EQ(TagOf("PA_1_V").kind == 0, c.elevation != std::string("PA_1_V"));
+    }
+}
+
+}  // namespace
