@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 mkdir -p out
-rm -rf out/home out/home-layout out/home-plan out/home-girders
+rm -rf out/home out/home-layout out/home-plan out/home-girders out/home-sheets
 travenna="$PWD/build/host/travenna"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
@@ -27,5 +27,12 @@ travenna="$PWD/build/host/travenna"
 # edge beam, laid out by their groups.
 "$travenna" --home out/home-girders --project examples/demo.kvt --script examples/girder_views.scr \
   --save out/girder-views.dxf --svg out/girder-views.svg
+# The member general drawings, one drawing each: the T-beams, piers 1 to 4 and abutment 0 on their
+# framed sheets, and the box girder's plan and sections (BoxDraw draws no sheet).
+for sheet in tbeam piers abutment box; do
+  rm -rf out/home-sheets
+  "$travenna" --home out/home-sheets --project examples/demo.kvt --script "examples/member_sheet_$sheet.scr" \
+    --save "out/member-sheet-$sheet.dxf" --svg "out/member-sheet-$sheet.svg"
+done
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf and out/girder-views.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/girder-views.dxf and out/member-sheet-*.dxf in out/"
