@@ -16,20 +16,19 @@ CapFootprint Rectangle(double X, double Y) {
     return f;
 }
 
-}  // namespace
-
-int BuildCapFootprint(const CapInterface& cap, CapFootprint* out) {
+// half: the rectangles' half-length as a part of the cap's length (1 for the pile caps and pile
+// hats, which take the whole length, 1/2 for the footings).
+int BuildOutline(const CapInterface& cap, double half, CapFootprint* out) {
     const auto& r = cap.CapValues;
     switch (cap.CapKind) {
-    case 1: *out = Rectangle(r[0], r[1]); return 1;
-    case 2: *out = Rectangle(r[1] + 2 * r[2], r[3]); return 1;
-    case 3: *out = Rectangle(r[0], r[1] + r[2]); return 1;
-    case 5: *out = Rectangle(r[0], r[1]); return 1;
+    case 1: *out = Rectangle(half * r[0], r[1]); return 1;
+    case 2: *out = Rectangle(half * (r[1] + 2 * r[2]), r[3]); return 1;
+    case 3: *out = Rectangle(half * r[0], r[1] + r[2]); return 1;
+    case 5: *out = Rectangle(half * r[0], r[1]); return 1;
     case 4: break;
     default: *out = CapFootprint{}; return 1;
     }
     const double Lc = r[0], Bc = r[1], G = r[15], W = r[16], F = r[18], alpha = r[20];
-    const double k = std::cos(alpha) / std::sin(alpha);
     double e = 0;  // the corbel's offset from the left end
     if (cap.CapText == "左右有耳墙" || cap.CapText == "左有耳墙") {
         e = F;
@@ -39,6 +38,12 @@ int BuildCapFootprint(const CapInterface& cap, CapFootprint* out) {
         AfxMessageBox("耳墙类型错误！");
         return 0;
     }
+    // The ends run at the cap's angle: an angle of 0 has no outline.
+    if (alpha == 0) {
+        AfxMessageBox("帽梁与路线前进方向夹角不能等于零！");
+        return 0;
+    }
+    const double k = std::cos(alpha) / std::sin(alpha);
     CapFootprint& f = *out;
     f[0] = AcGePoint3d(Lc / 2 - k * Bc / 2, -Bc / 2, 0);
     f[1] = f[0] - AcGeVector3d(Lc, 0, 0);
@@ -50,6 +55,12 @@ int BuildCapFootprint(const CapInterface& cap, CapFootprint* out) {
     f[7] = AcGePoint3d(Lc / 2 + k * Bc / 2, Bc / 2, 0);
     return 1;
 }
+
+}  // namespace
+
+int BuildCapFootprint(const CapInterface& cap, CapFootprint* out) { return BuildOutline(cap, 1, out); }
+
+int BuildFootingCapOutline(const CapInterface& cap, CapFootprint* out) { return BuildOutline(cap, 0.5, out); }
 
 double CapFootprintWidth(const CapInterface& cap) {
     const auto& r = cap.CapValues;

@@ -60,6 +60,7 @@ struct CapInterface {
 // What the other parts return from GetLowerInterface; the assembly keeps them and reads them no more.
 struct BodyInterface {
     std::array<double, 16> BodyValues{};
+    CString BodyText;  // the U-abutment body's side-wall arrangement, owned as the cap's text is
 };
 struct ConnectInterface {
     std::array<double, 8> ConnectValues{};

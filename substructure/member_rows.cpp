@@ -173,3 +173,78 @@ std::span<const rows::Column<PileHatRow>> PileHatRow::Columns() {
     };
     return columns;
 }
+
+std::span<const rows::Column<GravityUAbutmentCapRow>> GravityUAbutmentCapRow::Columns() {
+    using R = GravityUAbutmentCapRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"c1", &R::c1, kNumber}, {"c2", &R::c2, kNumber}, {"c3", &R::c3, kNumber}, {"c4", &R::c4, kNumber},
+        {"c5", &R::c5, kNumber}, {"c6", &R::c6, kNumber}, {"c7", &R::c7, kNumber}, {"c8", &R::c8, kNumber},
+        {"c9", &R::c9, kNumber}, {"c10", &R::c10, kNumber}, {"c11", &R::c11, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<UAbutmentBodyRow>> UAbutmentBodyRow::Columns() {
+    using R = UAbutmentBodyRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"b1", &R::b1, kNumber}, {"b2", &R::b2, kNumber}, {"b3", &R::b3, kNumber}, {"b4", &R::b4, kNumber},
+        {"b5", &R::b5, kNumber}, {"b6", &R::b6, kNumber}, {"b7", &R::b7, kNumber}, {"b8", &R::b8, kNumber},
+        {"b9", &R::b9, kNumber}, {"b10", &R::b10, kNumber}, {"b11", &R::b11, kNumber},
+        {"b12", &R::b12, kNumber}, {"b13", &R::b13},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<UAbutmentSteppedFootingRow>> UAbutmentSteppedFootingRow::Columns() {
+    using R = UAbutmentSteppedFootingRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"n", &R::n, kNumber}, {"f2", &R::f2, kNumber}, {"f3", &R::f3, kNumber}, {"f4", &R::f4, kNumber},
+        {"f5", &R::f5, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<UAbutmentToeSlabFootingRow>> UAbutmentToeSlabFootingRow::Columns() {
+    using R = UAbutmentToeSlabFootingRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"f1", &R::f1, kNumber}, {"f2", &R::f2, kNumber}, {"f3", &R::f3, kNumber}, {"f4", &R::f4, kNumber},
+        {"f5", &R::f5, kNumber}, {"f6", &R::f6, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<MultiRowPileRow>> MultiRowPileRow::Columns() {
+    using R = MultiRowPileRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"n", &R::n, kNumber}, {"m", &R::m, kNumber}, {"D", &R::D, kNumber}, {"L", &R::L, kNumber},
+        {"S", &R::S, kNumber}, {"R", &R::R, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<SteppedFootingRow>> SteppedFootingRow::Columns() {
+    using R = SteppedFootingRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"m", &R::m, kNumber}, {"N", &R::N, kNumber}, {"a", &R::a, kNumber}, {"b", &R::b, kNumber},
+        {"t", &R::t, kNumber}, {"dx", &R::dx, kNumber}, {"dy", &R::dy, kNumber}, {"p", &R::p, kNumber},
+        {"Theta", &R::Theta, kNumber},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<TrapezoidFootingRow>> TrapezoidFootingRow::Columns() {
+    using R = TrapezoidFootingRow;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
+        {"m", &R::m, kNumber}, {"a", &R::a, kNumber}, {"b", &R::b, kNumber}, {"a1", &R::a1, kNumber},
+        {"b1", &R::b1, kNumber}, {"H", &R::H, kNumber}, {"h1", &R::h1, kNumber}, {"p", &R::p, kNumber},
+        {"Theta", &R::Theta, kNumber},
+    };
+    return columns;
+}

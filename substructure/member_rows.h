@@ -186,3 +186,78 @@ struct SingleRowPileRow {
     double PileLength = 0;
     double PileSpacing = 0;
 };
+
+// [重力式U型桥台帽梁信息表]: the gravity U-abutment's cap with its back wall, ledge and stopper
+// blocks (cm), c1 to c11.
+struct GravityUAbutmentCapRow {
+    static constexpr const char* kTable = "重力式U型桥台帽梁信息表";
+    static std::span<const rows::Column<GravityUAbutmentCapRow>> Columns();
+    int PierAbutmentNum = 0;
+    double c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0, c7 = 0, c8 = 0, c9 = 0, c10 = 0, c11 = 0;
+};
+
+// [U台台身信息表]: the U-abutment's front and side walls (cm, batters, the top slope in %), b1 to
+// b12, and b13 the side-wall arrangement ("左右有侧墙", "左有侧墙", "右有侧墙").
+struct UAbutmentBodyRow {
+    static constexpr const char* kTable = "U台台身信息表";
+    static std::span<const rows::Column<UAbutmentBodyRow>> Columns();
+    int PierAbutmentNum = 0;
+    double b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0, b7 = 0, b8 = 0, b9 = 0, b10 = 0, b11 = 0, b12 = 0;
+    CString b13;
+};
+
+// [重力式U台台阶状基础信息表]: the U-abutment's stepped footing: the step count n, then f2 to f5 (cm).
+struct UAbutmentSteppedFootingRow {
+    static constexpr const char* kTable = "重力式U台台阶状基础信息表";
+    static std::span<const rows::Column<UAbutmentSteppedFootingRow>> Columns();
+    int PierAbutmentNum = 0;
+    int n = 0;
+    double f2 = 0, f3 = 0, f4 = 0, f5 = 0;
+};
+
+// [重力式U台趾板式基础信息表]: the U-abutment's toe slab, f1 to f6 (cm).
+struct UAbutmentToeSlabFootingRow {
+    static constexpr const char* kTable = "重力式U台趾板式基础信息表";
+    static std::span<const rows::Column<UAbutmentToeSlabFootingRow>> Columns();
+    int PierAbutmentNum = 0;
+    double f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0, f6 = 0;
+};
+
+// [多排桩基础信息表]: piles in rows under a pile cap (cm).
+struct MultiRowPileRow {
+    static constexpr const char* kTable = "多排桩基础信息表";
+    static std::span<const rows::Column<MultiRowPileRow>> Columns();
+    int PierAbutmentNum = 0;
+    int n = 0;          // piles per row
+    int m = 0;          // rows
+    double D = 0, L = 0;
+    double S = 0;       // pile spacing in a row
+    double R = 0;       // row spacing
+};
+
+// [台阶状扩大基础信息表]: stepped spread footings side by side (cm, the skew in degrees).
+struct SteppedFootingRow {
+    static constexpr const char* kTable = "台阶状扩大基础信息表";
+    static std::span<const rows::Column<SteppedFootingRow>> Columns();
+    int PierAbutmentNum = 0;
+    int m = 0;            // footings
+    int N = 0;            // steps
+    double a = 0, b = 0;  // bottom step's length and width
+    double t = 0;         // step height
+    double dx = 0, dy = 0;
+    double p = 0;         // footing spacing
+    double Theta = 0;
+};
+
+// [梯形扩大基础信息表]: trapezoid spread footings side by side (cm, the skew in degrees).
+struct TrapezoidFootingRow {
+    static constexpr const char* kTable = "梯形扩大基础信息表";
+    static std::span<const rows::Column<TrapezoidFootingRow>> Columns();
+    int PierAbutmentNum = 0;
+    int m = 0;             // footings
+    double a = 0, b = 0;   // top and bottom length
+    double a1 = 0, b1 = 0; // top and bottom width
+    double H = 0, h1 = 0;  // height, base slab height
+    double p = 0;          // footing spacing
+    double Theta = 0;
+};

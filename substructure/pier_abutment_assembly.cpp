@@ -13,6 +13,8 @@
 #include "shell/project/general_rows.h"
 #include "substructure/abutment_cap.h"
 #include "substructure/circular_column_body.h"
+#include "substructure/gravity_u_abutment.h"
+#include "substructure/multi_row_pile.h"
 #include "substructure/pier_cap1.h"
 #include "substructure/pier_cap2.h"
 #include "substructure/pier_cap3.h"
@@ -27,14 +29,18 @@
 #include "substructure/rib_abutment_body.h"
 #include "substructure/round_end_solid_body.h"
 #include "substructure/single_row_pile.h"
+#include "substructure/stepped_footing.h"
 #include "substructure/tie_beam.h"
+#include "substructure/trapezoid_footing.h"
+#include "substructure/u_abutment_body.h"
+#include "substructure/u_abutment_footings.h"
 
 namespace {
 
 template <class Branch>
 struct MemberKind {
     const char* name;
-    std::unique_ptr<Branch> (*make)(int pier, const PierPlacement& placement);  // null: not drawn yet
+    std::unique_ptr<Branch> (*make)(int pier, const PierPlacement& placement);
 };
 
 template <class Branch, class Member>
@@ -47,7 +53,7 @@ const MemberKind<CBentCapDrawer> kCapKinds[] = {
     {"2类墩帽", Make<CBentCapDrawer, CPierCap2Drawer>},
     {"3类墩帽", Make<CBentCapDrawer, CPierCap3Drawer>},
     {"1类台帽", Make<CBentCapDrawer, CAbutmentCapDrawer>},
-    {"2类台帽", nullptr},
+    {"2类台帽", Make<CBentCapDrawer, CGravityUAbutmentDrawer>},
 };
 
 const MemberKind<CPierBodyDrawer> kBodyKinds[] = {
@@ -58,7 +64,7 @@ const MemberKind<CPierBodyDrawer> kBodyKinds[] = {
     {"矩形截面实体式墩身", Make<CPierBodyDrawer, CRectSolidBodyDrawer>},
     {"多边形截面薄壁墩身", Make<CPierBodyDrawer, CPolygonThinWallBodyDrawer>},
     {"肋板式台身", Make<CPierBodyDrawer, CRibAbutmentBodyDrawer>},
-    {"U型桥台台身", nullptr},
+    {"U型桥台台身", Make<CPierBodyDrawer, CUAbutmentBodyDrawer>},
 };
 
 const MemberKind<CConnectDrawer> kConnectKinds[] = {
@@ -70,18 +76,18 @@ const MemberKind<CConnectDrawer> kConnectKinds[] = {
 
 const MemberKind<CFoundationDrawer> kFoundationKinds[] = {
     {"单排桩基础", Make<CFoundationDrawer, CSingleRowPileDrawer>},
-    {"多排桩基础", nullptr},
-    {"台阶形扩大基础", nullptr},
-    {"梯形扩大基础", nullptr},
-    {"U台扩大基础(台阶形)", nullptr},
-    {"U台扩大基础(趾板式)", nullptr},
+    {"多排桩基础", Make<CFoundationDrawer, CMultiRowPileDrawer>},
+    {"台阶形扩大基础", Make<CFoundationDrawer, CSteppedFootingDrawer>},
+    {"梯形扩大基础", Make<CFoundationDrawer, CTrapezoidFootingDrawer>},
+    {"U台扩大基础(台阶形)", Make<CFoundationDrawer, CUAbutmentSteppedFootingDrawer>},
+    {"U台扩大基础(趾板式)", Make<CFoundationDrawer, CUAbutmentToeSlabFootingDrawer>},
 };
 
 template <class Branch, size_t N>
 std::unique_ptr<Branch> Create(const MemberKind<Branch> (&kinds)[N], const CString& type, int pier,
                                const PierPlacement& placement) {
     for (const MemberKind<Branch>& kind : kinds)
-        if (type == kind.name) return kind.make ? kind.make(pier, placement) : nullptr;
+        if (type == kind.name) return kind.make(pier, placement);
     return nullptr;
 }
 

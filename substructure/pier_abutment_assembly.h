@@ -64,7 +64,7 @@ private:
 };
 
 // Which class draws each type name, per branch, in the order the names are compared; a name in no
-// table gives no part in that position. Names whose member is not drawn yet give no part either.
+// table gives no part in that position.
 std::unique_ptr<CBentCapDrawer> CreateCapDrawer(const CString& type, int pier, const PierPlacement& placement);
 std::unique_ptr<CPierBodyDrawer> CreateBodyDrawer(const CString& type, int pier, const PierPlacement& placement);
 std::unique_ptr<CConnectDrawer> CreateConnectDrawer(const CString& type, int pier, const PierPlacement& placement);

@@ -6,10 +6,10 @@
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
-#include "draw/named_groups.h"
 #include "draw/text_styles.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
+#include "substructure/footing_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 
@@ -206,7 +206,7 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
 void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const char* group) {
     const AcGePoint3d Q = SideBasePoint;
     const double D = PileDiameter, L = PileLength, T = TieBeamHeight;
-    const double s = Style.SymbolScale, w = Style.ThickLineWidth, h = LabelHeight(Style.NoteTextStyle);
+    const double w = Style.ThickLineWidth, h = LabelHeight(Style.NoteTextStyle);
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
     CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
@@ -220,33 +220,15 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
         DrawElevationMark(at(D / 2 + h, 0), top, group);
         DrawElevationMark(at(D / 2 + h, -L), tip, group);
         // The pier's number in a circle under the pile, in a group of its own.
-        CString number;
-        number.Format("PA_%d_V_Number", PierNumber);
-        EraseNamedGroup(number);
-        SetCurrentLayer("点划线");
-        const double deck = Placement.DeckDesignElevation();
-        AddLinePolyline(at(0, 100 * (deck - topElevation) - L + 5 * s), AcGePoint3d(Q.x, Q.y - L - 5 * s, 0), number,
-                        -1);
-        SetCurrentLayer("注释");
-        const AcGePoint3d centre(Q.x, Q.y - L - 5 * s - h, 0);
-        AddRebarDot(centre, h, number, -1);
-        CString text;
-        text.Format("%d", PierNumber);
-        AddText(centre, text, Style.NoteTextStyle, number, -1, -1, -1, -1);
+        DrawPierNumberLabel(*this, Q, L, topElevation);
         return;
     }
     SetCurrentLayer("桥梁");
-    const AcGePoint3d W[8] = {at(-D / 2, 0),           at(-D / 2, -2 * D - T),   at(-D / 2, -2.3 * D - T),
-                              at(-D / 2, -5.3 * D - T), at(D / 2, -5.3 * D - T), at(D / 2, -2.3 * D - T),
-                              at(D / 2, -2 * D - T),   at(D / 2, 0)};
-    for (auto [a, b] : {std::pair{0, 1}, {2, 3}, {3, 4}, {4, 5}, {6, 7}, {7, 0}})
-        AddLinePolyline(W[a], W[b], group, w);
-    DrawDoubleBreakLine(W[1], W[6], group);
-    DrawDoubleBreakLine(W[5], W[2], group);
+    DrawBrokenPile(Q, D, T, 1, Q, w, group);
     SetCurrentLayer("点划线");
     AddLinePolyline(Q, at(0, -5.5 * D - T), group, -1);
     // Always dimensioned, whatever the flag says.
     ViewDimensions dims(Style, group);
     dims.Horizontal(at(-D / 2, -D - T), at(D / 2, -D - T), at(-D / 2, -D - T + h), DimensionText(D, Style));
-    dims.Vertical(W[0], W[3], at(-D / 2 - 2 * h, 0), DimensionText(L, Style));
+    dims.Vertical(at(-D / 2, 0), at(-D / 2, -5.3 * D - T), at(-D / 2 - 2 * h, 0), DimensionText(L, Style));
 }

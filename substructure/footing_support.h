@@ -1,0 +1,31 @@
+// What the foundation members share beyond the family's records: footings set side by side along
+// the pier's axis, the plan title a foundation writes when no connection stands on it, the skew
+// check, the elevation marks of a footing's top and bottom, and the layout elevation's marks beside
+// a foundation with the pier's number in a circle under it.
+#pragma once
+#include "platform/ge/point.h"
+#include "substructure/component_drawer.h"
+
+// The x of footing i of count from the base point, spacing apart: centred on it.
+double SideBySideOffset(int count, double spacing, int i);
+// 1 for a footing skew the plan can be drawn with; 0 after "扩大基础斜角不能为零！" for exactly 0
+// (the plan divides by its tangent).
+int CheckFootingSkew(double skew);
+// "平面" above the plan, halfWidth over the base point, when the foundation is the plan's top part.
+void DrawFoundationPlanTitle(const CFoundationDrawer& part, double halfWidth, const char* group);
+// The general elevation's marks at a footing's top (apex) and bottom, depth below: the first two
+// control elevations or "H%d" from the first mark number, each text to the right of its mark.
+void DrawFootingElevationMarks(const CFoundationDrawer& part, AcGePoint3d apex, double depth, const char* group);
+// The layout elevation: the top and bottom elevations (depth below the top, m from topElevation) on
+// short rules to the right of x = Q.x + halfWidth, then the pier's number label.
+void DrawFootingSideMarks(const CFoundationDrawer& part, AcGePoint3d Q, double halfWidth, double depth,
+                          double topElevation, const char* group);
+// The pier's number in a circle 5·S + h under the foundation's foot (depth below Q), in the group
+// "PA_%d_V_Number" (erased first), with the centre line from the deck's design elevation down to it
+// unless withLine is false.
+void DrawPierNumberLabel(const CFoundationDrawer& part, AcGePoint3d Q, double depth, double topElevation,
+                         bool withLine = true);
+// A pile longer than drawn, broken: its sides from the top down 2·D (+ T under a tie beam), a gap of
+// 0.3·D, a stub of 3·D with the tip, the two break lines between; scaled by k about `about`.
+void DrawBrokenPile(AcGePoint3d top, double D, double T, double k, AcGePoint3d about, double width,
+                    const char* group);
