@@ -243,6 +243,103 @@ TEST_F(PierDrawings, EachMemberKindInThePiersGeneralViews) {
     }
 }
 
+// The last members on the demo's supports: gravity U-abutments at both ends (both side walls on a
+// stepped footing at 0, the right wall alone on a toe slab at 5), pier 1 on two rows of piles under
+// a type-1 pile cap, piers 2 and 3 on two stepped and two trapezoid footings, and support 4 an
+// abutment with its right ear wall on a stepped footing.
+const char* const kLastMembers = R"sql(
+UPDATE [下构布置信息表] SET BentCapType='2类台帽', BodyType='U型桥台台身', ConnectType='无', FoundationType='U台扩大基础(台阶形)' WHERE PierAbutNum=0;
+UPDATE [下构布置信息表] SET BentCapType='2类台帽', BodyType='U型桥台台身', ConnectType='无', FoundationType='U台扩大基础(趾板式)' WHERE PierAbutNum=5;
+UPDATE [下构布置信息表] SET ConnectType='1类承台', FoundationType='多排桩基础' WHERE PierAbutNum=1;
+UPDATE [下构布置信息表] SET ConnectType='无', FoundationType='台阶形扩大基础' WHERE PierAbutNum=2;
+UPDATE [下构布置信息表] SET ConnectType='无', FoundationType='梯形扩大基础' WHERE PierAbutNum=3;
+UPDATE [下构布置信息表] SET BentCapType='1类台帽', BodyType='肋板式台身', ConnectType='无', FoundationType='台阶形扩大基础' WHERE PierAbutNum=4;
+INSERT INTO [重力式U型桥台帽梁信息表] VALUES (0, 1300, 200, 150, 60, 160, 30, 20, 20, 20, 40, 40);
+INSERT INTO [重力式U型桥台帽梁信息表] VALUES (5, 1300, 200, 150, 60, 190, 30, 20, 20, 20, 40, 40);
+INSERT INTO [U台台身信息表] VALUES (0, 1200, 150, 500, 10, 5, 600, 120, 150, 770, 40, 5, 0, '左右有侧墙');
+INSERT INTO [U台台身信息表] VALUES (5, 1200, 150, 500, 10, 5, 600, 120, 150, 800, 40, 5, 0, '右有侧墙');
+INSERT INTO [重力式U台台阶状基础信息表] VALUES (0, 2, 100, 50, 50, 100);
+INSERT INTO [重力式U台趾板式基础信息表] VALUES (5, 150, 50, 100, 150, 50, 50);
+INSERT INTO [①类承台信息表] VALUES (1, 1400, 800, 200, 90);
+INSERT INTO [多排桩基础信息表] VALUES (1, 3, 2, 150, 2600, 450, 450);
+INSERT INTO [台阶状扩大基础信息表] VALUES (2, 2, 2, 300, 400, 100, 50, 50, 600, 90);
+INSERT INTO [梯形扩大基础信息表] VALUES (3, 2, 200, 300, 200, 400, 200, 80, 600, 90);
+INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (4, 1200.0, 170.0, 120.0, 100.0, 250.0, 50.0, 220.0, 60.0, '右有耳墙', 30.0, 40.0, 25.0, 25.0, 50.0, 190.0, 1100.0, 40.0, 30.0, 50.0, 35.0);
+INSERT INTO [肋板式台身信息表] VALUES (4, 2, 100.0, 500, 80.0, 600.0, 90.0, 4.0);
+INSERT INTO [台阶状扩大基础信息表] VALUES (4, 1, 3, 1400, 600, 100, 50, 50, 0, 90);
+)sql";
+
+TEST_F(PierDrawings, TheLastMembersInTheirGeneralViews) {
+    OpenDemo(kLastMembers);
+    const char* const names[] = {"last-u-stepped", "last-multi-row", "last-stepped", "last-trapezoid",
+                                 "last-ear-wall-stepped", "last-u-toe-slab"};
+    for (int pier = 0; pier < 6; ++pier) {
+        SCOPED_TRACE(pier);
+        SetUpDrawing(pier == 0 || pier == 5 ? "桥台一般构造图(0号)" : "桥墩一般构造图(1,2,3,4号)", "一般构造图");
+        win::messageBoxLog().clear();
+        const DrawingParameters dp = g_DrawingParameters;
+        const std::string V = "PA_" + std::to_string(pier) + "_V", H = "PA_" + std::to_string(pier) + "_H",
+                          S = "PA_" + std::to_string(pier) + "_S";
+        const std::pair<std::string, std::function<void()>> views[] = {
+            {V,
+             [&] {
+                 AcGePoint3d base(0, 0, 0);
+                 DrawPierElevationView(g_ProjectDatabase, pier, dp, 0, &base);
+             }},
+            {H, [&] { DrawPierPlanView(g_ProjectDatabase, pier, dp, AcGePoint3d(0, 0, 0)); }},
+            {S, [&] { DrawPierSideView(g_ProjectDatabase, pier, dp, AcGePoint3d(0, 0, 0)); }},
+        };
+        for (const auto& [group, draw] : views) {
+            draw();
+            EXPECT_FALSE(IsNamedGroupEmpty(group.c_str())) << group;
+            Save(std::string(names[pier]) + "-" + group.substr(group.size() - 1));
+            EraseNamedGroup(group.c_str());
+        }
+        EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    }
+}
+
+TEST_F(PierDrawings, TheUAbutmentsControlElevationTableListsNoFoundationRows) {
+    OpenDemo(kLastMembers);
+    SetUpDrawing("桥台一般构造图(0号)", "一般构造图");
+    DrawPierElevationTable(g_ProjectDatabase, {0, 5}, g_DrawingParameters);
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    // The cap's five control points, nothing of the footing parts.
+    const std::vector<std::string> table = Texts(Drawn("PA_Elevation_Table"));
+    EXPECT_NE(std::find(table.begin(), table.end(), "H5(m)"), table.end());
+    EXPECT_EQ(std::find(table.begin(), table.end(), "H6(m)"), table.end());
+    Save("last-u-tables");
+}
+
+TEST_F(PierDrawings, TheLastMembersInTheLayoutDrawing) {
+    OpenDemo(kLastMembers);
+    SetUpDrawing("桥型布置图", "桥型布置图");
+    const DrawingParameters dp = g_DrawingParameters;
+    DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    cs.GCSA = 0.785398163;
+    const double X0 = 3456282.8427, Y0 = 512282.8427, c = std::cos(cs.GCSA), s = std::sin(cs.GCSA);
+    cs.GCSX = 12400 - (X0 * c + Y0 * s);
+    cs.GCSY = 20 - (X0 * s - Y0 * c);
+    for (int pier = 0; pier < 6; ++pier) {
+        DrawPierInLayoutElevation(g_ProjectDatabase, pier, cs.SECSX, cs.SECSY, dp, 0);
+        DrawPierInLayoutPlan(g_ProjectDatabase, pier, 6, dp, 0, 0);
+        PierAbutmentAssembly assembly(pier, g_ProjectDatabase);
+        ASSERT_TRUE(assembly.IsAssemblyLoaded());
+        assembly.SetAssemblyDrawingState(dp);
+        assembly.SetAssemblyElevationBasePoint(AcGePoint3d(1240000 + pier * 2400, -3000, 0));
+        DrawPierInCrossSection(assembly, 1, 0, 1.0, 0);
+    }
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (int pier = 0; pier < 6; ++pier) {
+        SCOPED_TRACE(pier);
+        for (const char* view : {"_V", "_H", "_1_0_S"})
+            EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + view).c_str())) << view;
+        EXPECT_EQ(Texts(Drawn(("PA_" + std::to_string(pier) + "_V_Number").c_str())),
+                  std::vector<std::string>{std::to_string(pier)});
+    }
+    Save("last-layout");
+}
+
 TEST_F(PierDrawings, TheDemoPiersInTheLayoutDrawing) {
     OpenDemo();
     SetUpDrawing("桥型布置图", "桥型布置图");
