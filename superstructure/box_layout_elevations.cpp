@@ -9,24 +9,11 @@
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
-#include "draw/plane_geometry.h"
-#include "route/profile.h"
-#include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
+#include "superstructure/layout_girder_body.h"
 
 namespace {
-
-// D(s); false when the design elevation at the stake cannot be computed.
-bool DeckPoint(double stake, AcGePoint3d* point) {
-    double elevation = 0;
-    if (DesignElevationAtStake(g_ProjectDatabase, stake, &elevation) != 1) return false;
-    AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
-    *point = AcGePoint3d();
-    OffsetPointByMetres(origin, stake, elevation, point);
-    return true;
-}
 
 AcGePoint3d Below(AcGePoint3d p, double depth) { return AcGePoint3d(p.x, p.y - depth, p.z); }
 
@@ -56,14 +43,7 @@ void GirderEndsAroundMidSpan(const GirderEndRule& rule, double midSpanStake, dou
 
 void CSimpleUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
     // The girder is centred on mid-span.
-    AcGePoint3d start, end, middle;
-    if (!DeckPoint(midSpanStake - BoxLength * 0.005, &start) || !DeckPoint(midSpanStake + BoxLength * 0.005, &end) ||
-        !DeckPoint(midSpanStake, &middle))
-        return;
-    CurrentLayerScope layer("桥梁");
-    const AcGePoint3d outline[] = {start, Below(start, BoxHeight), Below(end, BoxHeight), end};
-    AddClosedPolyline(outline, 4, group, OutlineWidth());
-    ElevationBasePoint = middle;
+    DrawHungGirderBody(midSpanStake, BoxLength, BoxHeight, group, &ElevationBasePoint);
 }
 
 void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
@@ -74,8 +54,9 @@ void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double s
     const double u1 = midSpanStake + CenterLineLength * 0.005;  // the straight middle part
     const double u2 = midSpanStake - CenterLineLength * 0.005;
     AcGePoint3d top1, top2, end1, end2, middle1, middle2, middle;
-    if (!DeckPoint(s1, &top1) || !DeckPoint(s2, &top2) || !DeckPoint(t1, &end1) || !DeckPoint(t2, &end2) ||
-        !DeckPoint(u2, &middle1) || !DeckPoint(u1, &middle2) || !DeckPoint(midSpanStake, &middle))
+    if (!DesignDeckPoint(s1, &top1) || !DesignDeckPoint(s2, &top2) || !DesignDeckPoint(t1, &end1) ||
+        !DesignDeckPoint(t2, &end2) || !DesignDeckPoint(u2, &middle1) || !DesignDeckPoint(u1, &middle2) ||
+        !DesignDeckPoint(midSpanStake, &middle))
         return;
     CurrentLayerScope layer("桥梁");
     // The top runs straight between the girder ends, not along the profile.
@@ -99,7 +80,9 @@ void CContinuousUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, doubl
     double start = 0, end = 0;
     GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);
     AcGePoint3d topStart, topEnd, middle;
-    if (!DeckPoint(start, &topStart) || !DeckPoint(end, &topEnd) || !DeckPoint(midSpanStake, &middle)) return;
+    if (!DesignDeckPoint(start, &topStart) || !DesignDeckPoint(end, &topEnd) ||
+        !DesignDeckPoint(midSpanStake, &middle))
+        return;
     CurrentLayerScope layer("桥梁");
     const AcGePoint3d bottomStart = Below(topStart, BoxHeight), bottomEnd = Below(topEnd, BoxHeight);
     Segment(bottomEnd, bottomStart, group);
@@ -118,8 +101,8 @@ void CContinuousVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, doub
     const double u1 = midSpanStake + CenterLineLength * 0.005;
     const double u2 = midSpanStake - CenterLineLength * 0.005;
     AcGePoint3d ts, te, middle, middle1, middle2;
-    if (!DeckPoint(start, &ts) || !DeckPoint(end, &te) || !DeckPoint(midSpanStake, &middle)) return;
-    if (middleSpan && (!DeckPoint(u2, &middle1) || !DeckPoint(u1, &middle2))) return;
+    if (!DesignDeckPoint(start, &ts) || !DesignDeckPoint(end, &te) || !DesignDeckPoint(midSpanStake, &middle)) return;
+    if (middleSpan && (!DesignDeckPoint(u2, &middle1) || !DesignDeckPoint(u1, &middle2))) return;
     if (te.x == ts.x) return;  // a girder of no length has no slope to follow
     CurrentLayerScope layer("桥梁");
     Segment(ts, te, group);

@@ -4,14 +4,13 @@
 //     T-beams, anything else a box girder (the box branch finds its kind itself);
 //   - the general-drawing commands, by a word in the text: "空心板", else "T梁", else "箱梁";
 //     none of them, no drawer.
-// The hollow-slab drawer is not built yet: slab spans get no drawer and draw nothing.
 #pragma once
 #include <memory>
 
 #include "superstructure/superstructure_drawer.h"
 
 std::unique_ptr<CSuperstructureDrawer> CreateLayoutSuperstructureDrawer(const CString& structureType);
-// Whether the layout drawing can draw a span of the type: T-beams and the four box kinds. A text the
-// box branch does not know would get a box drawer that draws nothing, and slabs get no drawer yet.
+// Whether the layout drawing can draw a span of the type: hollow slabs, T-beams and the four box
+// kinds. A text the box branch does not know would get a box drawer that draws nothing.
 bool HasLayoutSuperstructureDrawer(const CString& structureType);
 std::unique_ptr<CSuperstructureDrawer> CreateGeneralSuperstructureDrawer(const CString& structureType);

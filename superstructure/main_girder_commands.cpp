@@ -24,6 +24,7 @@
 #include "shell/project_connection.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/drawer_choice.h"
+#include "superstructure/slab_drawer.h"
 #include "superstructure/span_rows.h"
 #include "superstructure/tbeam_drawer.h"
 
@@ -94,9 +95,10 @@ void DrawGirderView(GirderView view) {
 
 std::unique_ptr<CSuperstructureDrawer> DrawerOfKind(GirderKind kind) {
     switch (kind) {
+    case GirderKind::Slab: return std::make_unique<CHollowSlabDrawer>();
     case GirderKind::TBeam: return std::make_unique<CTBeamDrawer>();
     case GirderKind::Box: return std::make_unique<CBoxGirderDrawer>();
-    default: return nullptr;  // the hollow-slab drawer is not built yet
+    default: return nullptr;
     }
 }
 

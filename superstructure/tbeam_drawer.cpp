@@ -7,52 +7,17 @@
 
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
-#include "draw/system_variables.h"
 #include "platform/mfc/app.h"
 #include "route/state_tables.h"
 #include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "superstructure/tbeam_dimensions.h"
 #include "superstructure/tbeam_rows.h"
+#include "superstructure/view_placement.h"
 
 namespace {
 
 constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
-
-// Ortho on for the second base point of a view pair, the drawing's own mode back on every way out.
-class OrthoOnScope {
-public:
-    OrthoOnScope() : saved_(GetOrthoMode()) { SetOrthoMode(true); }
-    ~OrthoOnScope() { SetOrthoMode(saved_); }
-    OrthoOnScope(const OrthoOnScope&) = delete;
-    OrthoOnScope& operator=(const OrthoOnScope&) = delete;
-
-private:
-    bool saved_;
-};
-
-CString Named(const char* format, int a) {
-    CString name;
-    name.Format(format, a);
-    return name;
-}
-
-CString Named(const char* format, int a, int b) {
-    CString name;
-    name.Format(format, a, b);
-    return name;
-}
-
-const char* SideSuffix(int side) { return side < 0 ? "_L" : side > 0 ? "_R" : ""; }
-
-// The first base point of a general view: the origin, or from the handed-in point.
-void TakeBasePoint(AcGePoint3d handedIn, AcGePoint3d* point, const char* prompt) {
-    if (handedIn == AcGePoint3d(0, 0, 0)) {
-        GetPointOrOrigin(point, prompt, true);
-    } else {
-        GetPointFromBaseOrOrigin(handedIn, point, prompt, true);
-    }
-}
 
 }  // namespace
 
@@ -137,7 +102,7 @@ void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBas
         if (!SpanGeometryLoaded) return;
         TBeamDimensions edge(OutsideTBeamType);
         if (edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
-        const CString group = Named("TBeam_%d_V", SpanNumber) + SideSuffix(side);
+        const CString group = GroupName("TBeam_%d_V", SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
         if (edge.DrawTBeamLayoutBody(MidSpanStake, group) == 1)
@@ -149,13 +114,13 @@ void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBas
         if (edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
         GetPointOrOrigin(&middle.ElevationBasePoint, "\n请定位中梁立面图左下角点:", true);
         if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
-        const CString inside = Named("TBeam_%d_V_Inside", SpanNumber);
+        const CString inside = GroupName("TBeam_%d_V_Inside", SpanNumber);
         EraseNamedGroup(inside);
         middle.DrawMiddleBeamElevation(inside);
         OrthoOnScope ortho;
         GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint, "\n请定位边梁立面图左下角点:",
                                  true);
-        const CString outside = Named("TBeam_%d_V_Outside", SpanNumber);
+        const CString outside = GroupName("TBeam_%d_V_Outside", SpanNumber);
         EraseNamedGroup(outside);
         edge.DrawEdgeBeamElevation(outside);
     }
@@ -168,13 +133,13 @@ void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     TBeamDimensions middle(InsideTBeamType);
     TBeamDimensions edge(OutsideTBeamType);
     if (middle.ReadTBeamMiddleDims(db, 1.0) != 1 || edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
-    TakeBasePoint(basePoint, &middle.PlanBasePoint, "\n请定位中梁平面图左端中心点:");
-    const CString inside = Named("TBeam_%d_H_Inside", SpanNumber);
+    TakeViewBasePoint(basePoint, &middle.PlanBasePoint, "\n请定位中梁平面图左端中心点:");
+    const CString inside = GroupName("TBeam_%d_H_Inside", SpanNumber);
     EraseNamedGroup(inside);
     middle.DrawMiddleBeamPlan(inside, TransverseDist);
     OrthoOnScope ortho;
     GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, "\n请定位边梁平面图左端中心点:", true);
-    const CString outside = Named("TBeam_%d_H_Outside", SpanNumber);
+    const CString outside = GroupName("TBeam_%d_H_Outside", SpanNumber);
     EraseNamedGroup(outside);
     // The middle beam's plan asked how the diaphragms run; the edge beam's follows it.
     edge.OrthogonalDiaphragms = middle.OrthogonalDiaphragms;
@@ -194,12 +159,12 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
             beam.SectionBasePoint = AcGePoint3d(SectionBasePoint.x, SectionBasePoint.y, 0);
             beam.DimensionScale = scale;
             if ((beam.*read)(db, scale) != 1) return false;
-            const CString group = Named(groupFormat, SpanNumber, position);
+            const CString group = GroupName(groupFormat, SpanNumber, position);
             EraseNamedGroup(group);
             (beam.*draw)(group, 0.0, position);
             return true;
         };
-        TakeBasePoint(basePoint, &SectionBasePoint, "\n请定位边梁横断面图左下角点:");
+        TakeViewBasePoint(basePoint, &SectionBasePoint, "\n请定位边梁横断面图左下角点:");
         if (!section(OutsideTBeamType, &TBeamDimensions::ReadTBeamEdgeDims, &TBeamDimensions::DrawEdgeBeamSection,
                      "TBeam_%d_S_Outside_%d"))
             return;

@@ -17,13 +17,10 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
-#include "draw/plane_geometry.h"
 #include "draw/view_title.h"
 #include "drafting/leader_note.h"
-#include "route/profile.h"
-#include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "superstructure/layout_girder_body.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"
 
@@ -303,17 +300,6 @@ private:
     HalfBeamDiaphragms diaphragms_;
 };
 
-// The deck point D(s) = (SECSX + 100 s, SECSY + 100 e) of a stake at its design elevation; false when
-// the profile cannot give the elevation.
-bool DeckPoint(double stake, AcGePoint3d* point) {
-    double elevation = 0;
-    if (DesignElevationAtStake(g_ProjectDatabase, stake, &elevation) != 1) return false;
-    *point = AcGePoint3d();
-    OffsetPointByMetres(AcGePoint3d(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0), stake,
-                        elevation, point);
-    return true;
-}
-
 }  // namespace
 
 void TBeamDimensions::DrawMiddleBeamElevation(const char* group) { HalfElevation(*this, group, kGeneral).Draw(Beam::Middle); }
@@ -329,15 +315,5 @@ void TBeamDimensions::DrawEdgeBeamElevationOutline(const char* group) {
 }
 
 int TBeamDimensions::DrawTBeamLayoutBody(double midSpanStake, const char* group) {
-    // L is centimetres: half of it over 100 is the half length in metres.
-    AcGePoint3d start, end, middle;
-    if (!DeckPoint(midSpanStake - TBeamLength * 0.005, &start) || !DeckPoint(midSpanStake + TBeamLength * 0.005, &end) ||
-        !DeckPoint(midSpanStake, &middle))
-        return 0;
-    CurrentLayerScope layer("桥梁");
-    const AcGePoint3d body[] = {start, AcGePoint3d(start.x, start.y - TBeamHeight, 0),
-                                AcGePoint3d(end.x, end.y - TBeamHeight, 0), end};
-    AddClosedPolyline(body, 4, group, g_DrawingParameters.ThickLineWidth);
-    ElevationBasePoint = middle;
-    return 1;
+    return DrawHungGirderBody(midSpanStake, TBeamLength, TBeamHeight, group, &ElevationBasePoint);
 }

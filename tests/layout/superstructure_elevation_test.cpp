@@ -205,6 +205,27 @@ struct Refusal {
     std::vector<std::string> drawn;
 };
 
+// A hollow-slab span hangs from the design line like the others, with the edge slab's depth.
+TEST_F(SuperstructureElevationTest, AHollowSlabSpanHangsFromTheDesignLine) {
+    OpenDemo("UPDATE [上构布置明细表] SET StructureType = '装配式简支空心板桥' WHERE SpanNumber = 2;\n"
+             "INSERT INTO [空心板布置信息表] VALUES (2, 12, 100.0, 2.0, '中板20', '边板20');\n"
+             "INSERT INTO [边板尺寸信息表] ([SlabType], [SlabLength], [Height]) VALUES ('边板20', 1996.0, 95.0);\n");
+    SGLM();
+    EXPECT_EQ(DrawnGroups(), (std::vector<std::string>{"TBeam_1_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}));
+    const std::vector<Seen> slab = Group("Slab_2_V");
+    ASSERT_EQ(slab.size(), 1u);
+    ASSERT_EQ(slab[0].points.size(), 4u);
+    // Mid-span at K12+430; the slab's ends 9.98 m either side, its underside 95 below the top.
+    for (int end : {0, 3}) {
+        const double stake = 12430 + (end == 0 ? -9.98 : 9.98);
+        double elevation = 0;
+        ASSERT_EQ(DesignElevationAtStake(project(), stake, &elevation), 1);
+        EXPECT_NEAR(slab[0].points[end].x, (stake - 12400) * 100, 1e-6);
+        EXPECT_NEAR(slab[0].points[end].y, (elevation - 90) * 100, 1e-6);
+        EXPECT_NEAR(slab[0].points[end == 0 ? 1 : 2].y, (elevation - 90) * 100 - 95, 1e-6);
+    }
+}
+
 // The case by its words, in place of its bytes, when a case fails.
 void PrintTo(const Refusal& r, std::ostream* os) { *os << text::toUtf8(r.what); }
 
@@ -247,10 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"a half that cannot be told",
                 "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '中间';\n", false, false,
                 false, "无法确定要绘制的半桥(半桥设置“全桥”，本项目为“中间”)，未绘制上部结构。", nullptr, kNone},
-        Refusal{"a hollow-slab span, which has no drawer yet",
+        Refusal{"a hollow-slab span without its slab layout",
                 "UPDATE [上构布置明细表] SET StructureType = '装配式简支空心板桥' WHERE SpanNumber = 2;\n", false,
-                false, false, "第2跨的结构类型“装配式简支空心板桥”无法绘制，未绘制该跨上部结构。", nullptr,
-                {"TBeam_1_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}},
+                false, false, nullptr, "数据库中没有空心板布置信息", {"TBeam_1_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}},
         Refusal{"a type no drawer knows",
                 "UPDATE [上构布置明细表] SET StructureType = NULL WHERE SpanNumber = 1;\n", false, false, false,
                 "第1跨的结构类型“NULL”无法绘制，未绘制该跨上部结构。", nullptr,

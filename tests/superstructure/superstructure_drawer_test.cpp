@@ -6,6 +6,7 @@
 
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/drawer_choice.h"
+#include "superstructure/slab_drawer.h"
 #include "superstructure/tbeam_drawer.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
@@ -132,28 +133,28 @@ TEST_F(DrawerTest, TheSectionSetterSetsThePointsOfItsLevel) {
 }
 
 TEST(DrawerChoice, EachCallerKeepsToItsOwnRule) {
-    enum Drawer { None, Box, TBeam };
+    enum Drawer { None, Box, TBeam, Slab };
     struct Case {
         const char* structureType;
         Drawer layout;   // by the layout drawing's exact texts
         Drawer general;  // by the general drawings' words
     };
-    // Hollow slabs have no drawer yet: neither rule gives one for them.
     const Case cases[] = {
         {"简支等截面箱梁桥", Box, Box},
         {"连续变截面箱梁桥", Box, Box},
         {"装配式简支T梁桥", TBeam, TBeam},
-        {"装配式简支空心板桥", None, None},
+        {"装配式简支空心板桥", Slab, Slab},
         {"简支T梁桥", Box, TBeam},        // not the layout's exact text: a box there
-        {"预应力空心板桥", Box, None},     // likewise
+        {"预应力空心板桥", Box, Slab},     // likewise
         {"T梁箱梁组合", Box, TBeam},       // "T梁" comes before "箱梁"
-        {"空心板T梁", Box, None},          // and "空心板" before "T梁"
+        {"空心板T梁", Box, Slab},          // and "空心板" before "T梁"
         {"拱桥", Box, None},              // the box branch then draws nothing
         {"", Box, None},
     };
     auto kind = [](const CSuperstructureDrawer* drawer) {
         if (dynamic_cast<const CBoxGirderDrawer*>(drawer)) return Box;
         if (dynamic_cast<const CTBeamDrawer*>(drawer)) return TBeam;
+        if (dynamic_cast<const CHollowSlabDrawer*>(drawer)) return Slab;
         return None;
     };
     for (const Case& c : cases) {

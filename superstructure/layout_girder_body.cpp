@@ -1,0 +1,32 @@
+#include "superstructure/layout_girder_body.h"
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "route/profile.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+
+bool DesignDeckPoint(double stake, AcGePoint3d* point) {
+    double elevation = 0;
+    if (DesignElevationAtStake(g_ProjectDatabase, stake, &elevation) != 1) return false;
+    const AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
+    *point = AcGePoint3d();
+    OffsetPointByMetres(origin, stake, elevation, point);
+    return true;
+}
+
+int DrawHungGirderBody(double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint) {
+    // The length is centimetres: half of it over 100 is the half length in metres.
+    AcGePoint3d start, end, middle;
+    if (!DesignDeckPoint(midSpanStake - length * 0.005, &start) || !DesignDeckPoint(midSpanStake + length * 0.005, &end) ||
+        !DesignDeckPoint(midSpanStake, &middle))
+        return 0;
+    CurrentLayerScope layer("桥梁");
+    const AcGePoint3d body[] = {start, AcGePoint3d(start.x, start.y - depth, 0), AcGePoint3d(end.x, end.y - depth, 0),
+                                end};
+    AddClosedPolyline(body, 4, group, g_DrawingParameters.ThickLineWidth);
+    *midSpanPoint = middle;
+    return 1;
+}

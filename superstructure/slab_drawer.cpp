@@ -1,0 +1,215 @@
+// The hollow-slab drawer's views: which records it reads, which groups it fills and where it puts
+// them. General views are built at the origin and placed by the sheet arrangement.
+#include "superstructure/slab_drawer.h"
+
+#include <cmath>
+
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "platform/mfc/app.h"
+#include "route/state_tables.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+#include "superstructure/slab_dimensions.h"
+#include "superstructure/slab_rows.h"
+#include "superstructure/view_placement.h"
+
+namespace {
+
+constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
+
+}  // namespace
+
+DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
+    DeckSlabLayout out;
+    const int n = in.slabs;
+    const double d = in.pitch, s = in.slope, Y = in.y;
+    const double X0 = in.x - n * d / 2;
+    out.leftEdge = AcGePoint3d(X0, Y, 0);
+    // The crown, in pitches from the left; the integer parts are kept as doubles so that no deck
+    // width can overflow them.
+    const double k = (in.leftDeckWidth - in.edgeCantilever) / d;
+    const double m = std::trunc(k);
+    const double p = std::trunc(k + 0.6);
+    double lastY = Y;
+    for (int i = 1; i <= n - 2; ++i) {
+        const double x = X0 + in.edgeBottom - in.middleBottom + i * d;
+        double y = 0;
+        if (!in.crown) {
+            y = Y + i * s * d;
+        } else if (k - m < 0.001) {
+            // The crown on slab m: slabs m - 1 and m lie at one height.
+            y = i < k ? Y + i * s * d : Y + (m - 1) * s * d - (i - m) * s * d;
+        } else {
+            y = i < p ? Y + i * s * d : Y + (p - 1) * s * d - (i - m) * s * d;
+        }
+        out.middle.push_back(AcGePoint3d(x, y, 0));
+        lastY = y;
+        if (n % 2 == 0 && i == n / 2 - 1) {
+            out.hasCentre = true;
+            out.centre = AcGePoint3d(x + (in.middleBottom + d) / 2, y + in.middleHeight + s * d / 2, 0);
+        } else if (n % 2 == 1 && i == (n + 1) / 2 - 1) {
+            out.hasCentre = true;
+            out.centre = AcGePoint3d(x + in.middleBottom / 2, y + in.middleHeight, 0);
+        }
+    }
+    // Without a middle slab the right edge slab takes its step from the left one.
+    out.rightEdge = AcGePoint3d(X0 + in.edgeBottom - in.middleBottom + (n - 1) * d, in.crown ? lastY - s * d : lastY + s * d,
+                                0);
+    return out;
+}
+
+int CHollowSlabDrawer::LoadSlabLayout(CDaoDatabase* db, double scale) {
+    SlabLayoutRow row;
+    if (!ReadFirstRow(db, row, SlabLayoutRowOf(SpanNumber), scale)) {
+        AfxMessageBox("数据库中没有空心板布置信息", MB_OK);
+        return 0;
+    }
+    SpanNumber = row.SlabInWhichSpan;
+    SlabsEverySpan = row.SlabsEverySpan;
+    TransverseDist = row.TransverseDist;
+    TransverseSlope = row.TransverseSlope * 0.01;
+    InsideSlabType = row.InsideSlabType;
+    OutsideSlabType = row.OutsideSlabType;
+    LeftCrossfall = TransverseSlope;
+    RightCrossfall = TransverseSlope;
+    GeneralInfoRow general;
+    if (!ReadFirstRow(db, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        return 0;
+    }
+    TransectType = general.TransectType;
+    return 1;
+}
+
+void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
+    if (LoadSlabLayout(db, 1.0) != 1) return;
+    if (IsLayoutDrawing()) {
+        LoadSpanGeometry(db, SpanNumber);
+        if (!SpanGeometryLoaded) return;
+        SlabDimensions edge(OutsideSlabType);
+        if (edge.ReadEdgeSlabDims(db, 1.0) != 1) return;
+        const CString group = GroupName("Slab_%d_V", SpanNumber) + LayoutSideSuffix(side);
+        EraseNamedGroup(group);
+        // A body the profile cannot place is not drawn and leaves no base point behind.
+        if (edge.DrawSlabLayoutBody(MidSpanStake, group) == 1)
+            SaveGroupBasePoint(g_ProjectDatabase, group, edge.ElevationBasePoint, kLayoutStateTable);
+    } else if (IsGeneralDrawing()) {
+        SlabDimensions middle(InsideSlabType);
+        if (middle.ReadMiddleSlabDims(db, 1.0) != 1) return;
+        SlabDimensions edge(OutsideSlabType);
+        if (edge.ReadEdgeSlabDims(db, 1.0) != 1) return;
+        GetPointOrOrigin(&middle.ElevationBasePoint, "\n请定位中板立面图左下角点:", true);
+        if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
+        const CString inside = GroupName("Slab_%d_V_Inside", SpanNumber);
+        EraseNamedGroup(inside);
+        middle.DrawMiddleSlabElevation(inside);
+        OrthoOnScope ortho;
+        GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint, "\n请定位边板立面图左下角点:",
+                                 true);
+        const CString outside = GroupName("Slab_%d_V_Outside", SpanNumber);
+        EraseNamedGroup(outside);
+        edge.DrawEdgeSlabElevation(outside);
+    }
+}
+
+void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
+    if (LoadSlabLayout(db, 1.0) != 1) return;
+    // The layout plan has no slab content.
+    if (!IsGeneralDrawing()) return;
+    SlabDimensions middle(InsideSlabType);
+    SlabDimensions edge(OutsideSlabType);
+    if (middle.ReadMiddleSlabDims(db, 1.0) != 1 || edge.ReadEdgeSlabDims(db, 1.0) != 1) return;
+    TakeViewBasePoint(basePoint, &middle.PlanBasePoint, "\n请定位中板平面图左端中心点:");
+    const CString inside = GroupName("Slab_%d_H_Inside", SpanNumber);
+    EraseNamedGroup(inside);
+    middle.DrawMiddleSlabPlan(inside);
+    OrthoOnScope ortho;
+    GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, "\n请定位边板平面图左端中心点:", true);
+    const CString outside = GroupName("Slab_%d_H_Outside", SpanNumber);
+    EraseNamedGroup(outside);
+    edge.DrawEdgeSlabPlan(outside);
+}
+
+void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
+                                         int cutNumber, AcGePoint3d basePoint) {
+    if (LoadSlabLayout(db, scale) != 1) return;
+    if (IsGeneralDrawing()) {
+        TakeViewBasePoint(basePoint, &SectionBasePoint, "\n请定位边板横断面图左下角点:");
+        SlabDimensions edge;
+        edge.SetSlabType(OutsideSlabType);
+        edge.SectionBasePoint = SectionBasePoint;
+        edge.DimensionScale = scale;
+        if (edge.ReadEdgeSlabDims(db, scale) != 1) return;
+        const CString outside = GroupName("Slab_%d_S_%d_Outside", SpanNumber, position);
+        EraseNamedGroup(outside);
+        edge.DrawEdgeSlabSection(-1, outside);
+        OrthoOnScope ortho;
+        if (GetPointFromBaseOrOrigin(SectionBasePoint, &SectionBasePoint, "\n请定位中板横断面图左下角点:", true) != 1)
+            return;
+        SlabDimensions middle(InsideSlabType);
+        middle.SectionBasePoint = SectionBasePoint;
+        middle.DimensionScale = scale;
+        if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
+        // The middle sections' group is spelt so; the sheet of the slab drawing looks for it.
+        const CString inside = GroupName("Slab_%d_S_%d_Intside", SpanNumber, position);
+        EraseNamedGroup(inside);
+        middle.DrawMiddleSlabSection(inside);
+        return;
+    }
+    if (!IsLayoutDrawing()) return;
+
+    const int n = SlabsEverySpan;
+    if (n < 2 || !(TransverseDist > 0)) {
+        CString message;
+        if (n < 2) {
+            message.Format("空心板布置信息表中第%d跨的空心板少于两块，无法绘制横断面。", SpanNumber);
+        } else {
+            message.Format("空心板布置信息表中第%d跨的板距须大于0，无法绘制横断面。", SpanNumber);
+        }
+        AfxMessageBox(message, MB_OK);
+        return;
+    }
+    // A cut at the pier where the span begins sees the span's end.
+    if (SpanNumber - cutNumber == 1) position = -1;
+    CString group;
+    group.Format("Slab_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
+    EraseNamedGroup(group);
+
+    DeckSlabInput in;
+    in.slabs = n;
+    in.pitch = TransverseDist;
+    in.slope = TransverseSlope;
+    in.x = SectionBasePoint.x;
+    in.y = SectionBasePoint.y;
+    in.crown = TransectType == "整体式" && crossfallMode == 0;
+    SlabDimensions left(OutsideSlabType);
+    left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
+    if (left.ReadEdgeSlabDims(db, scale) != 1) return;
+    left.DrawEdgeSlabDeckSection(-1, group);
+
+    SlabDimensions middle(InsideSlabType);
+    if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
+    GeneralInfoRow general;
+    if (!ReadFirstRow(db, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息", MB_OK);
+        return;
+    }
+    in.edgeBottom = left.BottomWidth;
+    in.middleBottom = middle.BottomWidth;
+    in.edgeCantilever = left.SuspendWidth;
+    in.middleHeight = middle.Height;
+    in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
+    const DeckSlabLayout deck = LayOutDeckSlabs(in);
+    for (const AcGePoint3d& slab : deck.middle) {
+        middle.SectionBasePoint = slab;
+        middle.DrawMiddleSlabDeckSection(group);
+    }
+    if (deck.hasCentre) DeckCentrePoint = deck.centre;
+
+    SlabDimensions right(OutsideSlabType);
+    right.SectionBasePoint = deck.rightEdge;
+    if (right.ReadEdgeSlabDims(db, scale) != 1) return;
+    right.DrawEdgeSlabDeckSection(+1, group);
+    SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
+}
