@@ -34,5 +34,14 @@ for sheet in tbeam piers abutment box; do
   "$travenna" --home out/home-sheets --project examples/demo.kvt --script "examples/member_sheet_$sheet.scr" \
     --save "out/member-sheet-$sheet.dxf" --svg "out/member-sheet-$sheet.svg"
 done
+# The slab project on the same route: the general views of its hollow slabs (square span 1, skewed
+# span 3) laid out by their groups, and the general drawing of span 3's slabs on its sheet.
+"$travenna" --make-project examples/slab-project.sql examples/slab.kvt
+rm -rf out/home-slabs
+"$travenna" --home out/home-slabs --project examples/slab.kvt --script examples/slab_views.scr \
+  --save out/slab-views.dxf --svg out/slab-views.svg
+rm -rf out/home-sheets
+"$travenna" --home out/home-sheets --project examples/slab.kvt --script examples/member_sheet_slab.scr \
+  --save out/member-sheet-slab.dxf --svg out/member-sheet-slab.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/girder-views.dxf and out/member-sheet-*.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/girder-views.dxf, out/member-sheet-*.dxf and out/slab-views.dxf in out/"
