@@ -281,6 +281,36 @@ TEST_F(EditGirderTest, APickThatIsNoGirderIsToldAndAskedAgain) {
     EXPECT_EQ(GroupPolylines("GROUNDLINE_V").size(), 1u);
 }
 
+// Span 4, a 16 m span of hollow slabs after pier 3: the general views and the edit reach the slab
+// drawer.
+TEST_F(EditGirderTest, HollowSlabSpansReachTheSlabDrawer) {
+    Execute("INSERT INTO [上构布置明细表] VALUES (4, '装配式简支空心板桥', 16.0);\n"
+            "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (4, 186.0);\n"
+            "INSERT INTO [空心板布置信息表] VALUES (4, 6, 100.0, 2.0, '中板16', '边板16');\n"
+            "INSERT INTO [中板尺寸信息表] ([SlabType], [SlabLength], [SlabPitch], [Height], [BottomWidth]) "
+            "VALUES ('中板16', 1596.0, 90.0, 80.0, 99.0);\n"
+            "INSERT INTO [边板尺寸信息表] ([SlabType], [SlabLength], [SlabPitch], [Height], [BottomWidth]) "
+            "VALUES ('边板16', 1596.0, 90.0, 70.0, 99.0);\n");
+    WriteRegistryString("Current Drawing", "DrawingName", "空心板一般构造图(4)");
+    ZLLM();
+    ZLPM();
+    ZLHDM1();
+    ZLHDM2();
+    for (const char* group : {"Slab_4_V_Inside", "Slab_4_V_Outside", "Slab_4_H_Inside", "Slab_4_H_Outside",
+                              "Slab_4_S_0_Outside", "Slab_4_S_0_Intside", "Slab_4_S_1_Outside", "Slab_4_S_1_Intside"})
+        EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
+
+    Placeholder("Slab_4_V", 0);
+    Answers("@pick 0,-4995\n");
+    EditGD();
+    EXPECT_EQ(library.calls, std::vector<std::string>{"slab 4"});
+    // The slab body hangs from the level profile at 50 m, the edge slab's 70 deep.
+    const std::vector<DrawnPolyline> body = GroupPolylines("Slab_4_V");
+    ASSERT_EQ(body.size(), 1u);
+    ExpectPoint(body[0].points[0], 17002, 5000, 1e-6);
+    ExpectPoint(body[0].points[1], 17002, 4930, 1e-6);
+}
+
 TEST_F(EditGirderTest, WithoutTheOtherHalfsProjectNothingIsEdited) {
     SetTransect("分离式(左右半桥不同)", "左半桥");
     Placeholder("SSBox_2_V_R", 0);
