@@ -2,8 +2,10 @@
 // each object is made by its DXF name and filled through its attribute table. References to
 // objects not read yet get empty slots that the objects fill when they arrive.
 #include "platform/db/dxf_reader.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -123,11 +125,25 @@ TagList tokenize(const std::string& text) {
     return tags;
 }
 
+// The largest handle the file names, as an object's own or in a reference.
+std::uint64_t largestHandle(const TagList& tags) {
+    std::uint64_t largest = 0;
+    for (const Tag& t : tags)
+        if (t.code == 5 || t.code == 105 || dxfValueKind(t.code) == ValueKind::Name)
+            largest = std::max(largest, AcDbHandle(t.s.c_str()).value());
+    return largest;
+}
+
 class Reader {
 public:
     Reader(const TagList& tags, AcDbDatabase& db) : t_(tags), db_(db), in_(&db) { in_.fromFile = true; }
 
     void run() {
+        // What the reader makes (a layer an entity names, a handle an object lacks, the BLOCK of a
+        // record) takes handles past every one the file names, never one a later object holds or
+        // a reference points to.
+        if (std::uint64_t largest = largestHandle(t_); largest < UINT64_MAX)
+            db_.raiseHandseed(AcDbHandle(largest + 1));
         bool sawEof = false;
         while (i_ < t_.size()) {
             const Tag& tag = t_[i_];

@@ -1,9 +1,14 @@
 // A drawing with every kind the layer writes goes out as DXF, comes back, and goes out again byte
 // for byte; the written file is kept for the independent checks.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include "drawing_fixture.h"
+#include "platform/db/dxf_attributes.h"
+#include "platform/db/dxf_reader.h"
 #include "platform/db/dxf_tags.h"
 #include "platform/db/ent_list.h"
 #include "platform/db/line.h"
@@ -72,5 +77,60 @@ TEST(DxfRoundTrip, NumbersReadBackExactly) {
     back.writeDxf(again);
     EXPECT_EQ(text, again);
 }
+
+// Files from other writers, or damaged ones, that the reader takes: what it read keeps the handles
+// the file gave, and is saved into a file that reads back equal.
+struct ReadCase {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> kept;  // handle, DXF name of the object there
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+std::string entitiesOnly(const std::string& entities, const std::string& objects = "") {
+    return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n" +
+           (objects.empty() ? "" : "  0\nSECTION\n  2\nOBJECTS\n" + objects + "  0\nENDSEC\n") + "  0\nEOF\n";
+}
+
+// A polyline without a handle, then lines holding every small handle: the tables the reader makes
+// for a file without them, the polyline and its SEQEND must take none of the lines' handles.
+ReadCase madeObjectsBeforeHandles() {
+    ReadCase c{"MadeObjectsTakeNoHandleTheFileGives", "", {}};
+    std::string entities = "  0\nPOLYLINE\n  8\n0\n 66\n1\n 10\n0\n 20\n0\n 30\n0\n";
+    for (int h = 1; h <= 0x60; ++h) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%X", h);
+        entities += "  0\nLINE\n  5\n" + std::string(hex) + "\n  8\n0\n 10\n" + std::to_string(h) +
+                    "\n 20\n0\n 30\n0\n 11\n0\n 21\n1\n 31\n0\n";
+        c.kept.emplace_back(hex, "LINE");
+    }
+    c.text = entitiesOnly(entities);
+    return c;
+}
+
+class DxfReadBack : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(DxfReadBack, KeepsHandlesAndReadsBackEqual) {
+    AcDbDatabase first(false);
+    std::string message;
+    ASSERT_EQ(db::readDxf(GetParam().text, first, message), Acad::eOk) << message;
+    for (const auto& [handle, kind] : GetParam().kept) {
+        SCOPED_TRACE(handle);
+        AcDbObjectId id;
+        ASSERT_EQ(first.getAcDbObjectId(id, false, AcDbHandle(handle.c_str())), Acad::eOk);
+        ASSERT_NE(id.stub()->object, nullptr);
+        EXPECT_STREQ(id.stub()->object->dxfClass().dxfName, kind.c_str());
+    }
+    std::string written, again;
+    ASSERT_EQ(first.writeDxf(written), Acad::eOk);
+    AcDbDatabase second(false);
+    ASSERT_EQ(db::readDxf(written, second, message), Acad::eOk) << message;
+    ASSERT_EQ(second.writeDxf(again), Acad::eOk);
+    EXPECT_EQ(written, again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxfReadBack, ::testing::Values(
+    madeObjectsBeforeHandles()),
+    [](const ::testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
