@@ -485,7 +485,9 @@ private:
             std::string kind = t_[i_].s;
             TagList tags = take();
             AcDbObject* o = createDxfObject(kind, tags);
-            if (!o || AcDbEntity::cast(o)) {
+            // Entities belong to blocks, tables and their records to the TABLES section: here they
+            // would be objects no section writes, and a reference to one would come back as none.
+            if (!o || AcDbEntity::cast(o) || AcDbSymbolTable::cast(o) || AcDbSymbolTableRecord::cast(o)) {
                 delete o;
                 first = false;
                 continue;

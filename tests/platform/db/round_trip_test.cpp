@@ -130,7 +130,14 @@ TEST_P(DxfReadBack, KeepsHandlesAndReadsBackEqual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DxfReadBack, ::testing::Values(
-    madeObjectsBeforeHandles()),
+    madeObjectsBeforeHandles(),
+    // A table record among the objects belongs to no table and is written nowhere: a dictionary
+    // entry naming it would point nowhere once saved.
+    ReadCase{"TableRecordAmongObjectsIsSkipped",
+             entitiesOnly("", "  0\nDICTIONARY\n  5\nC0\n  3\nStyle\n350\nD0\n  3\nData\n350\nE0\n"
+                              "  0\nSTYLE\n  5\nD0\n  2\nLoose\n 70\n0\n"
+                              "  0\nXRECORD\n  5\nE0\n330\nC0\n280\n1\n 40\n1.8\n"),
+             {{"C0", "DICTIONARY"}, {"E0", "XRECORD"}}}),
     [](const ::testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
