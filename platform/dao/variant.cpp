@@ -38,10 +38,13 @@ struct Parts {
     int year, month, day, hour, minute, second;
 };
 
+// Only dates in COleDateTime's range are split (the callers check): their day numbers and seconds
+// are small whole numbers.
 Parts split(DATE dt) {
-    // The fraction is the time of day even before day zero: -1.25 is 29 December 1899, 06:00.
-    double days = std::floor(dt);
-    long seconds = std::lround((dt - days) * 86400.0);
+    // The fraction is the time of day even before day zero: -1.25 is 29 December 1899, 06:00
+    // (day -1, a quarter into it), not a quarter before day -1 ends.
+    double days = std::trunc(dt);
+    long seconds = std::lround(std::fabs(dt - days) * 86400.0);
     long dayNumber = static_cast<long>(days);
     if (seconds >= 86400) {
         seconds -= 86400;
@@ -84,8 +87,8 @@ CString COleCurrency::Format(DWORD, LCID) const {
 }
 
 COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, int second) {
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59) {
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59) {
         m_status = invalid;
         return;
     }
@@ -97,18 +100,19 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
         return;
     }
     double time = (hour * 3600 + minute * 60 + second) / 86400.0;
-    m_dt = static_cast<double>(days) + time;
+    m_dt = days < 0 ? static_cast<double>(days) - time : static_cast<double>(days) + time;
 }
 
-int COleDateTime::GetYear() const { return split(m_dt).year; }
-int COleDateTime::GetMonth() const { return split(m_dt).month; }
-int COleDateTime::GetDay() const { return split(m_dt).day; }
-int COleDateTime::GetHour() const { return split(m_dt).hour; }
-int COleDateTime::GetMinute() const { return split(m_dt).minute; }
-int COleDateTime::GetSecond() const { return split(m_dt).second; }
+int COleDateTime::GetYear() const { return inRange(m_dt) ? split(m_dt).year : -1; }
+int COleDateTime::GetMonth() const { return inRange(m_dt) ? split(m_dt).month : -1; }
+int COleDateTime::GetDay() const { return inRange(m_dt) ? split(m_dt).day : -1; }
+int COleDateTime::GetHour() const { return inRange(m_dt) ? split(m_dt).hour : -1; }
+int COleDateTime::GetMinute() const { return inRange(m_dt) ? split(m_dt).minute : -1; }
+int COleDateTime::GetSecond() const { return inRange(m_dt) ? split(m_dt).second : -1; }
 
 CString COleDateTime::Format(LPCTSTR pattern) const {
-    if (m_status != valid) return CString();
+    // m_dt is open to anyone: a value set there outside the range has no calendar date either.
+    if (m_status != valid || !inRange(m_dt)) return CString();
     Parts p = split(m_dt);
     std::tm t{};
     t.tm_year = p.year - 1900;
@@ -126,9 +130,14 @@ CString COleDateTime::Format(LPCTSTR pattern) const {
 }
 
 bool COleDateTime::ParseDateTime(LPCTSTR text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    int n = std::sscanf(text, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
+    if (!text) return false;
+    // Widths keep every part a small number (a longer run of digits is no date, never an overflow);
+    // the whole text must be the date, blanks after it aside.
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
+    int n = std::sscanf(text, "%5d-%2d-%2d%n %2d:%2d%n:%2d%n", &y, &mo, &d, &used, &h, &mi, &used, &s, &used);
     if (n != 3 && n != 5 && n != 6) return false;
+    for (const char* rest = text + used; *rest; ++rest)
+        if (*rest != ' ' && *rest != '\t') return false;
     COleDateTime parsed(y, mo, d, h, mi, s);
     if (parsed.m_status != valid) return false;
     *this = parsed;

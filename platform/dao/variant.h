@@ -53,8 +53,12 @@ class COleDateTime {
 public:
     enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
     COleDateTime() = default;
-    explicit COleDateTime(DATE value) : m_dt(value) {}
+    // A value outside 1 January 100 to 31 December 9999 (or NaN) makes an invalid date.
+    explicit COleDateTime(DATE value) : m_dt(value), m_status(inRange(value) ? valid : invalid) {}
+    // Years 100 to 9999; anything else, or a day the month has not, makes an invalid date.
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
+    static bool inRange(DATE value) { return value >= kFirstDate && value < kPastLastDate; }
+    // The parts of a date outside the range are -1, its text is empty.
     int GetYear() const;
     int GetMonth() const;
     int GetDay() const;
@@ -69,6 +73,10 @@ public:
 
     DATE m_dt = 0.0;
     DateTimeStatus m_status = valid;
+
+private:
+    static constexpr DATE kFirstDate = -657434.0;     // 0100-01-01
+    static constexpr DATE kPastLastDate = 2958466.0;  // 10000-01-01
 };
 
 class COleVariant {

@@ -1,6 +1,7 @@
 // The value types behind field values: variant copies, currency and date formatting.
 #include "platform/dao/variant.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -30,7 +31,86 @@ TEST(VariantTest, DateFormatsWithStrftimePatterns) {
     };
     for (const auto& c : cases) EXPECT_STREQ(c.date.Format(c.pattern), c.text) << c.text;
     EXPECT_DOUBLE_EQ(COleDateTime(1900, 1, 1, 0, 0, 0).m_dt, 2.0);
+    EXPECT_DOUBLE_EQ(COleDateTime(1899, 12, 29, 6, 0, 0).m_dt, -1.25);  // day -1, a quarter into it
     EXPECT_EQ(COleDateTime(2023, 2, 29, 0, 0, 0).m_status, COleDateTime::invalid);
+}
+
+// A date value outside 1 January 100 to 31 December 9999, NaN among them, has no calendar date:
+// the date is invalid, its parts are -1 and its text is empty.
+TEST(VariantTest, DatesOutsideTheRangeHaveNoCalendarDate) {
+    struct Case {
+        DATE value;
+        bool valid;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-657434.0, true, "100-01-01 00:00:00"},
+        {2958465.99998, true, "9999-12-31 23:59:58"},
+        {-1.25, true, "1899-12-29 06:00:00"},
+        {-0.5, true, "1899-12-30 12:00:00"},
+        {-1.9999999, true, "1899-12-30 00:00:00"},
+        {-657434.5, false, ""},
+        {2958466.0, false, ""},
+        {1e300, false, ""},
+        {-1e300, false, ""},
+        {std::numeric_limits<double>::quiet_NaN(), false, ""},
+        {std::numeric_limits<double>::infinity(), false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        COleDateTime date(c.value);
+        EXPECT_EQ(date.m_status == COleDateTime::valid, c.valid);
+        EXPECT_STREQ(date.Format("%Y-%m-%d %H:%M:%S"), c.text);
+        // Set behind the status's back, the value still gives no parts.
+        COleDateTime set;
+        set.m_dt = c.value;
+        EXPECT_STREQ(set.Format("%Y-%m-%d %H:%M:%S"), c.text);
+        if (!c.valid) {
+            for (int part : {set.GetYear(), set.GetMonth(), set.GetDay(), set.GetHour(), set.GetMinute(), set.GetSecond()})
+                EXPECT_EQ(part, -1);
+        }
+    }
+    EXPECT_EQ(COleDateTime(99, 12, 31, 0, 0, 0).m_status, COleDateTime::invalid);
+    EXPECT_EQ(COleDateTime(10000, 1, 1, 0, 0, 0).m_status, COleDateTime::invalid);
+    EXPECT_EQ(COleDateTime(9999, 12, 31, 23, 59, 59).GetYear(), 9999);
+}
+
+// The whole text must be a date: "YYYY-MM-DD", then " HH:MM" or " HH:MM:SS", blanks after it aside.
+TEST(VariantTest, ParsingTakesWholeDatesInTheRangeOnly) {
+    struct Case {
+        const char* text;
+        const char* parsed;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"2024-03-05", "2024-03-05 00:00:00"},
+        {"2024-3-5 6:07", "2024-03-05 06:07:00"},
+        {"2024-03-05 06:07:08  ", "2024-03-05 06:07:08"},
+        {"0100-01-01", "100-01-01 00:00:00"},
+        {"2024-02-30", nullptr},
+        {"2024-13-01", nullptr},
+        {"0099-12-31", nullptr},
+        {"10000-01-01", nullptr},
+        {"99999999999-01-01", nullptr},
+        {"2024-03-99999999999", nullptr},
+        {"2024-03-05 99999999999:00", nullptr},
+        {"-5-01-01", nullptr},
+        {"2024-03-05 06", nullptr},
+        {"2024-03-05 24:00", nullptr},
+        {"2024-03-05xyz", nullptr},
+        {"2024-03-05 06:07:08.5", nullptr},
+        {"2024-03-05 06:07:08 and more", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        COleDateTime date(2000, 1, 1, 0, 0, 0);
+        const DATE before = date.m_dt;
+        EXPECT_EQ(date.ParseDateTime(c.text), c.parsed != nullptr);
+        if (c.parsed)
+            EXPECT_STREQ(date.Format("%Y-%m-%d %H:%M:%S"), c.parsed);
+        else
+            EXPECT_EQ(date.m_dt, before) << "a refused text leaves the date as it was";
+    }
 }
 
 TEST(VariantTest, ConstructionSetsTypeAndCopiesOwnText) {
