@@ -61,6 +61,21 @@ int charCount(std::string_view s) {
     return n;
 }
 
+// Whether a variant of the type holds the number: integers after rounding half away from zero,
+// as they are read, singles within float's range, currency and dates within theirs.
+bool holds(VARTYPE vt, double x) {
+    switch (vt) {
+    case VT_I2: return x > -32768.5 && x < 32767.5;
+    case VT_I4: return x > -2147483648.5 && x < 2147483647.5;
+    case VT_UI1: return x > -0.5 && x < 255.5;
+    case VT_BOOL: return !std::isnan(x);
+    case VT_R4: return std::fabs(x) <= std::numeric_limits<float>::max();
+    case VT_CY: return COleCurrency::holds(x);
+    case VT_DATE: return COleDateTime::inRange(x);
+    default: return true;
+    }
+}
+
 // The number a variant holds, or false for text that is no number.
 bool variantNumber(const COleVariant& v, double& out) {
     switch (v.vt) {
@@ -95,9 +110,12 @@ CString variantText(const COleVariant& v) {
     case VT_R8: return formatReal(v.dblVal);
     case VT_BOOL: return CString(v.boolVal ? "True" : "False");
     case VT_CY: return COleCurrency(v.cyVal).Format();
-    case VT_DATE: return COleDateTime(v.date).Format("%Y-%m-%d %H:%M:%S");
-    default: dao::throwError(kConversionError, "Data type conversion error.");
+    case VT_DATE:
+        if (!COleDateTime::inRange(v.date)) break;  // no calendar date to write
+        return COleDateTime(v.date).Format("%Y-%m-%d %H:%M:%S");
+    default: break;
     }
+    dao::throwError(kConversionError, "Data type conversion error.");
 }
 
 }  // namespace
@@ -181,7 +199,7 @@ COleVariant toVariant(const CellView& cell, const FieldType& type) {
     }
     // Whole numbers that a double holds exactly skip the trip through double and back.
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    if (cell.kind == Cell::Integer && cell.i >= -kExact && cell.i <= kExact) {
+    if (cell.kind == Cell::Integer && cell.i >= -kExact && cell.i <= kExact && holds(type.vt, static_cast<double>(cell.i))) {
         switch (type.vt) {
         case VT_I2: return COleVariant(static_cast<short>(cell.i));
         case VT_I4: return COleVariant(static_cast<long>(cell.i));
@@ -203,6 +221,8 @@ COleVariant toVariant(const CellView& cell, const FieldType& type) {
         // Text that the file holds in a numeric column (written by another tool) is shown as it is.
         return COleVariant::text(cell.s);
     }
+    // A number the field's type cannot hold (another tool wrote it) is shown as it is, never cut.
+    if (!holds(type.vt, x)) return COleVariant(x);
     switch (type.vt) {
     case VT_I2: return COleVariant(static_cast<short>(std::llround(x)));
     case VT_I4: return COleVariant(static_cast<long>(std::llround(x)));
@@ -231,8 +251,9 @@ Cell fromVariant(const COleVariant& value, const FieldType& type, const CString&
         double x;
         if (value.vt == VT_BSTR) {
             if (!dt.ParseDateTime(value.bstrVal)) throwError(kConversionError, "Data type conversion error.");
-        } else if (variantNumber(value, x)) {
+        } else if (variantNumber(value, x) && !std::isnan(x)) {
             dt = COleDateTime(x);
+            if (dt.m_status != COleDateTime::valid) throwError(kOverflow, "Numeric field overflow.");
         } else {
             throwError(kConversionError, "Data type conversion error.");
         }
@@ -241,10 +262,13 @@ Cell fromVariant(const COleVariant& value, const FieldType& type, const CString&
         return c;
     }
     double x = 0;
-    if (!isNumericType(type.daoType) || !variantNumber(value, x)) throwError(kConversionError, "Data type conversion error.");
+    if (!isNumericType(type.daoType) || !variantNumber(value, x) || std::isnan(x))
+        throwError(kConversionError, "Data type conversion error.");
+    // Beyond the field's range (an infinity too) the number overflows; a Boolean takes any number.
+    auto overflow = [] { throwError(kOverflow, "Numeric field overflow."); };
     auto whole = [&](double lo, double hi) {
         double r = std::nearbyint(x);  // the engine rounds halves to even
-        if (r < lo || r > hi) throwError(kOverflow, "Numeric field overflow.");
+        if (!(r >= lo && r <= hi)) overflow();
         c.kind = Cell::Integer;
         c.i = static_cast<std::int64_t>(r);
     };
@@ -257,14 +281,17 @@ Cell fromVariant(const COleVariant& value, const FieldType& type, const CString&
     case dbInteger: whole(-32768, 32767); break;
     case dbLong: whole(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()); break;
     case dbSingle:
+        if (!holds(VT_R4, x)) overflow();
         c.kind = Cell::Real;
         c.d = static_cast<float>(x);
         break;
     case dbCurrency:
+        if (!holds(VT_CY, x)) overflow();
         c.kind = Cell::Real;
         c.d = std::round(x * 10000.0) / 10000.0;
         break;
     default:
+        if (!std::isfinite(x)) overflow();
         c.kind = Cell::Real;
         c.d = x;
         break;

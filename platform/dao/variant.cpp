@@ -2,6 +2,7 @@
 // count so that the whole range the project can hold round-trips exactly to the second.
 #include "platform/dao/variant.h"
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -64,9 +65,19 @@ COleCurrency::COleCurrency(long units, long fractionalUnits) {
     m_cur.int64 = static_cast<std::int64_t>(units) * 10000 + fractionalUnits;
 }
 
+bool COleCurrency::holds(double value) {
+    // Doubles next to 2^63 are 1024 apart: anything below it rounds to an amount that fits.
+    return std::fabs(value * 10000.0) < 9223372036854775808.0;
+}
+
 COleCurrency COleCurrency::fromDouble(double value) {
     CY cy;
-    cy.int64 = std::llround(value * 10000.0);
+    if (std::isnan(value))
+        cy.int64 = 0;
+    else if (!holds(value))
+        cy.int64 = value < 0 ? INT64_MIN : INT64_MAX;
+    else
+        cy.int64 = std::llround(value * 10000.0);
     return COleCurrency(cy);
 }
 

@@ -39,7 +39,11 @@ public:
     explicit COleCurrency(CY value) : m_cur(value) {}
 
     COleCurrency(long units, long fractionalUnits);  // fractionalUnits in ten-thousandths
+    // The amount in ten-thousandths, rounded; one the currency cannot hold is cut to its nearest end
+    // (check with holds() first), and NaN is 0.
     static COleCurrency fromDouble(double value);
+    // Whether an amount fits the currency: below 922337203685477.5808 either way.
+    static bool holds(double value);
     double toDouble() const { return static_cast<double>(m_cur.int64) / 10000.0; }
     // Plain decimal text with '.', no grouping or symbol, trailing zeros of the fraction dropped.
     CString Format(DWORD flags = 0, LCID locale = LOCALE_USER_DEFAULT) const;

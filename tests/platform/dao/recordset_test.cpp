@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -296,6 +298,105 @@ TEST_F(DaoTest, TextIntoNumericFieldsConvertsAsTheEngineDoes) {
     rs.SetFieldValue("T", COleVariant(1.5));
     rs.Update();
     EXPECT_STREQ(rs.GetFieldValue("T").bstrVal, "1.5");
+}
+
+// A number no field of the type can hold is refused, never cut to another value: NaN is no number
+// (a conversion error, for dates too); an infinity or a number beyond the field's range overflows
+// (dates: 1 January 100 to 31 December 9999); a Boolean takes any number but NaN.
+TEST_F(DaoTest, NumbersBeyondAFieldAreRefusedNeverCut) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* field;
+        COleVariant value;
+        long error;     // 0 when accepted
+        double stored;  // read back as a number when accepted
+    };
+    const Case cases[] = {
+        {"L", COleVariant(nan), dao::kConversionError, 0},
+        {"I", COleVariant(nan), dao::kConversionError, 0},
+        {"Y", COleVariant(static_cast<float>(nan)), dao::kConversionError, 0},
+        {"B", COleVariant(nan), dao::kConversionError, 0},
+        {"D", COleVariant(nan), dao::kConversionError, 0},
+        {"S", COleVariant(nan), dao::kConversionError, 0},
+        {"C", COleVariant(nan), dao::kConversionError, 0},
+        {"DT", COleVariant(nan), dao::kConversionError, 0},
+        {"L", COleVariant(1e300), dao::kOverflow, 0},
+        {"L", COleVariant(inf), dao::kOverflow, 0},
+        {"L", COleVariant(-inf), dao::kOverflow, 0},
+        {"L", COleVariant(2147483648.0), dao::kOverflow, 0},
+        {"L", COleVariant(2147483647.4), 0, 2147483647.0},
+        {"I", COleVariant(1e19), dao::kOverflow, 0},
+        {"Y", COleVariant(-inf), dao::kOverflow, 0},
+        {"S", COleVariant(1e300), dao::kOverflow, 0},
+        {"S", COleVariant(-inf), dao::kOverflow, 0},
+        {"D", COleVariant(inf), dao::kOverflow, 0},
+        {"C", COleVariant(1e300), dao::kOverflow, 0},
+        {"C", COleVariant(922337203685477.0), 0, 922337203685477.0},
+        {"DT", COleVariant(1e300), dao::kOverflow, 0},
+        {"DT", COleVariant(-657435.0), dao::kOverflow, 0},  // 31 December 99
+        {"B", COleVariant(inf), 0, -1.0},
+        // A date variant with no calendar date has no text either.
+        {"T", [] { COleVariant v(COleDateTime(2024, 1, 1, 0, 0, 0)); v.date = 1e300; return v; }(), dao::kConversionError, 0},
+    };
+    for (const auto& c : cases) {
+        ::testing::Message trace;
+        trace << c.field << " " << (c.value.vt == VT_R4 ? c.value.fltVal : c.value.dblVal);
+        SCOPED_TRACE(trace);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, "Select * From [类型表]");
+        rs.Edit();
+        long error = errorOf([&] { rs.SetFieldValue(c.field, c.value); });
+        EXPECT_EQ(error, c.error);
+        if (error) continue;
+        rs.Update();
+        CDaoRecordset check(&db);
+        check.Open(dbOpenDynaset, "Select * From [类型表]");
+        COleVariant v = check.GetFieldValue(c.field);
+        double got = v.vt == VT_BOOL ? (v.boolVal ? -1.0 : 0.0) : v.vt == VT_I4 ? v.lVal : v.vt == VT_CY ? COleCurrency(v.cyVal).toDouble() : v.dblVal;
+        EXPECT_DOUBLE_EQ(got, c.stored);
+    }
+}
+
+// What another tool wrote into a field beyond its type's range is shown as it is, as a Double, never
+// cut to another value; a text that is no date stays its text.
+TEST_F(DaoTest, NumbersAFieldCannotHoldReadAsTheyAre) {
+    struct Case {
+        const char* field;
+        const char* sqlValue;
+        VARTYPE vt;
+        double number;  // for a number
+    };
+    const Case cases[] = {
+        {"I", "70000", VT_R8, 70000},
+        {"I", "-32769", VT_R8, -32769},
+        {"I", "32767.4", VT_I2, 32767},
+        {"Y", "256", VT_R8, 256},
+        {"Y", "-1", VT_R8, -1},
+        {"L", "1e12", VT_R8, 1e12},
+        {"L", "9223372036854775807", VT_R8, 9223372036854775807.0},
+        {"S", "1e300", VT_R8, 1e300},
+        {"C", "1e300", VT_R8, 1e300},
+        {"DT", "1e7", VT_R8, 1e7},
+        {"DT", "'99999-01-01'", VT_BSTR, 0},
+        {"DT", "'2024-02-30'", VT_BSTR, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.sqlValue);
+        // Straight to the file, as another tool writes it (the statement is UTF-8).
+        db.execUtf8(reinterpret_cast<const char*>(u8"UPDATE [类型表] SET [") + std::string(c.field) + "] = " + c.sqlValue);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, "Select * From [类型表]");
+        COleVariant v = rs.GetFieldValue(c.field);
+        ASSERT_EQ(v.vt, c.vt);
+        if (c.vt == VT_R8) {
+            EXPECT_DOUBLE_EQ(v.dblVal, c.number);
+        } else if (c.vt == VT_I2) {
+            EXPECT_EQ(v.iVal, c.number);
+        } else {
+            EXPECT_EQ(std::string("'") + v.bstrVal + "'", c.sqlValue);
+        }
+    }
 }
 
 TEST_F(DaoTest, EditAddAndDeleteReachTheFile) {

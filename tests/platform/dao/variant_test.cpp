@@ -1,6 +1,7 @@
 // The value types behind field values: variant copies, currency and date formatting.
 #include "platform/dao/variant.h"
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -110,6 +111,30 @@ TEST(VariantTest, ParsingTakesWholeDatesInTheRangeOnly) {
             EXPECT_STREQ(date.Format("%Y-%m-%d %H:%M:%S"), c.parsed);
         else
             EXPECT_EQ(date.m_dt, before) << "a refused text leaves the date as it was";
+    }
+}
+
+// An amount the currency cannot hold is cut to its nearest end, NaN to 0; holds() tells first.
+TEST(VariantTest, CurrencyFromAnyDouble) {
+    struct Case {
+        double value;
+        bool holds;
+        std::int64_t units;
+    };
+    const Case cases[] = {
+        {12.34, true, 123400},
+        {-0.00005, true, -1},  // half a unit rounds away from zero
+        {922337203685477.0, true, 9223372036854769664},
+        {922337203685477.6, false, INT64_MAX},
+        {1e300, false, INT64_MAX},
+        {-1e300, false, INT64_MIN},
+        {std::numeric_limits<double>::infinity(), false, INT64_MAX},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(COleCurrency::holds(c.value), c.holds);
+        EXPECT_EQ(COleCurrency::fromDouble(c.value).m_cur.int64, c.units);
     }
 }
 
