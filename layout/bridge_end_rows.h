@@ -1,5 +1,6 @@
-// The ends of the bridge as rows: the cone slopes ([锥坡信息表], first row the start, second the end),
-// the approach slabs ([桥头搭板信息表], likewise) and the deck pavement over them ([桥面铺装信息表]).
+// The ends and the deck of the bridge as rows: the cone slopes ([锥坡信息表], first row the start,
+// second the end), the approach slabs ([桥头搭板信息表], likewise), the deck pavement
+// ([桥面铺装信息表]) and the crash barriers on its edges ([防撞护栏信息表]).
 #pragma once
 #include "shell/project/project_rows.h"
 
@@ -35,5 +36,13 @@ struct ApproachSlabRecord {
 struct PavementRow {
     static constexpr const char* kTable = "桥面铺装信息表";
     static std::span<const rows::Column<PavementRow>> Columns();
-    double CenterThickness = 0;  // cm
+    double CenterThickness = 0;  // cm, at the crown
+    double LeftThickness = 0;    // cm, at the left edge
+    double RightThickness = 0;   // cm, at the right edge
+};
+
+struct GuardRailRow {
+    static constexpr const char* kTable = "防撞护栏信息表";
+    static std::span<const rows::Column<GuardRailRow>> Columns();
+    CString FenceType;  // "组合式护栏" or "实体式护栏"
 };

@@ -2,6 +2,7 @@
 
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
+#include "layout/cross_section.h"
 #include "layout/crossing_road.h"
 #include "layout/design_profile.h"
 #include "layout/edit_commands.h"
@@ -14,6 +15,7 @@
 #include "layout/plan_design_line.h"
 #include "layout/plan_outline.h"
 #include "layout/site_names.h"
+#include "layout/substructure_layout.h"
 #include "layout/superstructure_elevation.h"
 #include "layout/water_levels.h"
 
@@ -30,6 +32,9 @@ const CommandRow kRows[] = {
     {"SiteName", SiteName},
     {"PrickLm", PrickLm},
     {"SGLM", SGLM},
+    {"XGLM", XGLM},
+    {"XGPM", XGPM},
+    {"HDM", HDM},
     {"EditRuler", EditRuler},
     {"River", River},
     {"CrossWay", CrossWay},

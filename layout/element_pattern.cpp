@@ -1,6 +1,7 @@
 // The element pattern's choice of project and group, and the other half's project opened on demand.
 #include "layout/element_pattern.h"
 
+#include "layout/half_bridge_calls.h"
 #include "platform/ed/print.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/general_rows.h"
@@ -22,10 +23,7 @@ CDaoDatabase* ChoosePerHalfProject(ElementTarget* target) {
     if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return nullptr;
     *target = ChooseElementTarget(info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight,
                                   g_DrawProjectHalf);
-    if (target->database == ElementDatabase::Project) return g_ProjectDatabase;
-    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
-    if (!g_HalfBridgeDatabase) acutPrintf("\n没有打开另半桥项目文件，未绘制。");
-    return g_HalfBridgeDatabase;
+    return HalfCallDatabase(HalfCall{target->database});
 }
 
 CString ElementGroup(const char* base, const ElementTarget& target) { return CString(base) + target.suffix; }

@@ -7,6 +7,7 @@
 
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "layout/bridge_end_rows.h"
 #include "layout/design_profile.h"
 #include "layout/element_pattern.h"
 #include "layout/read_report.h"
@@ -21,15 +22,6 @@ namespace {
 
 constexpr const char* kStateTable = "桥型布置图绘图状态表";
 constexpr double kDegree = 0.017453292519944444;
-
-struct GuardRailRow {
-    static constexpr const char* kTable = "防撞护栏信息表";
-    static std::span<const rows::Column<GuardRailRow>> Columns() {
-        static const rows::Column<GuardRailRow> columns[] = {{"FenceType", &GuardRailRow::FenceType}};
-        return columns;
-    }
-    CString FenceType;  // read; the drawing does not depend on it
-};
 
 // What the rails are drawn from: the first and the last abutment (smallest and largest PierAbutNum)
 // and the deck widths of the last general row.

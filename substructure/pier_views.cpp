@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include "draw/named_groups.h"
+#include "platform/ed/print.h"
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
 #include "route/alignment.h"
@@ -181,26 +182,39 @@ void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, doubl
     DrawLayoutElevationGroup(assembly, side);
 }
 
-void DrawPierInLayoutPlan(CDaoDatabase* db, int pier, int pierCount, DrawingParameters dp, int side,
-                          double lateralOffset) {
-    PierAbutmentAssembly assembly;
-    assembly.LoadAssembly(pier, db);
-    assembly.SetAssemblyDrawingState(dp);
-    if (!assembly.IsAssemblyLoaded()) return;
+int DrawLoadedPierInLayoutPlan(PierAbutmentAssembly& assembly, int pierCount, int side, double lateralOffset) {
+    const int pier = assembly.Placement.PierNumber;
     const double s = assembly.Placement.PierAbutStake, skew = assembly.Placement.SkewAngle;
+    // A support along the route (0 or 180 degrees) meets no offset across it.
+    if (std::fabs(std::sin(skew)) < 1e-9) {
+        acutPrintf("\n%d号墩台的斜交角度为0或180度，未在平面图中绘制。", pier);
+        return 0;
+    }
     // A stake off the route has no place in the plan.
     PlacedAlignment route;
     double az = 0;
     AcGePoint3d P0;
-    if (!LoadPlacedAlignment(db, &route) || !DirectionAtStake(route, s, &az) || !PointAtStake(route, s, &P0)) return;
+    if (!LoadPlacedAlignment(assembly.Database, &route) || !DirectionAtStake(route, s, &az) ||
+        !PointAtStake(route, s, &P0))
+        return 0;
     const double d = lateralOffset * 100 / std::fabs(std::sin(skew));
     const double direction = side > 0 ? az - skew : az + kPi - skew;
     AcGePoint3d base;
     PolarPoint(P0, direction, d, &base);
     assembly.SetAssemblyPlanBasePoint(base);
     // The last abutment is turned half a turn further, so its back faces the bridge's end.
-    const double rotation = (pier == pierCount - 1 ? kTwoPi : kPi) - skew + az;
+    const double rotation = (pier + 1 == pierCount ? kTwoPi : kPi) - skew + az;
     DrawLayoutPlanGroup(assembly, rotation, side);
+    return 1;
+}
+
+void DrawPierInLayoutPlan(CDaoDatabase* db, int pier, int pierCount, DrawingParameters dp, int side,
+                          double lateralOffset) {
+    PierAbutmentAssembly assembly;
+    assembly.LoadAssembly(pier, db);
+    assembly.SetAssemblyDrawingState(dp);
+    if (!assembly.IsAssemblyLoaded()) return;
+    DrawLoadedPierInLayoutPlan(assembly, pierCount, side, lateralOffset);
 }
 
 void DrawPierElevationView(CDaoDatabase* db, int pier, DrawingParameters dp, int drawElevationTexts,

@@ -34,6 +34,11 @@ void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, doubl
 // square to the route from its centre line.
 void DrawPierInLayoutPlan(CDaoDatabase* db, int pier, int pierCount, DrawingParameters dp, int side,
                           double lateralOffset);
+// The same for an assembly already loaded (one assembly serving every pier in turn): placed by the
+// route point and direction at its stake, lateralOffset / |sin skew| along its axis into the half
+// drawn, and turned with the route and the skew. 1 when drawn; 0 for a stake off the route or a
+// support along the route (0 or 180 degrees, said on the command line).
+int DrawLoadedPierInLayoutPlan(PierAbutmentAssembly& assembly, int pierCount, int side, double lateralOffset);
 // The three views of the pier general drawing, at the origin. drawElevationTexts 0 labels the
 // control points "H%d" (the control-elevation table gives the values); basePointOut receives the
 // elevation's base point when the pier was drawn.

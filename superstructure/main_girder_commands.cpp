@@ -25,6 +25,7 @@
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/slab_drawer.h"
+#include "superstructure/section_magnification.h"
 #include "superstructure/span_rows.h"
 #include "superstructure/tbeam_drawer.h"
 
@@ -33,32 +34,6 @@ namespace {
 constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
 
 enum class GirderView { Elevation, Plan, MidSpanSection, SupportSection };
-
-// The magnification of the general sections: TotalScale / LocalScale when it enlarges, else asked
-// for (a magnification of 0 or less makes no section and is asked again). The answer sets
-// LocalScale. False when the question was cancelled before a usable value.
-bool SectionMagnification(double* magnification) {
-    DrawingParameters& dp = g_DrawingParameters;
-    double m = dp.TotalScale / dp.LocalScale;
-    if (std::isfinite(m) && m > 1) {
-        *magnification = m;
-        return true;
-    }
-    if (!std::isfinite(m)) m = 1;
-    for (;;) {
-        CString prompt;
-        prompt.Format("\n横断面图相对于立面图的放大倍数:<%lf>", m);
-        double answer = 0;
-        const int status = acedGetReal(prompt, &answer);
-        if (status == RTNORM) m = answer;
-        if (m > 0) break;
-        if (status != RTNORM && status != RTNONE) return false;
-        acutPrintf("\n放大倍数必须大于0。");
-    }
-    dp.LocalScale = dp.TotalScale / m;
-    *magnification = m;
-    return true;
-}
 
 void DrawGirderView(GirderView view) {
     CString name = ReadRegistryString("Current Drawing", "DrawingName");
@@ -74,7 +49,7 @@ void DrawGirderView(GirderView view) {
     if (ReadSpanStructureKind(span, &type) != 1) return;
     double m = 0;
     const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
-    if (section && !SectionMagnification(&m)) return;
+    if (section && SectionMagnification(&m, false) == MagnificationAnswer::Cancelled) return;
     std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
     if (!drawer) return;
     drawer->SetDrawingKind(kGeneralDrawing);

@@ -1,6 +1,9 @@
 // The layout elements' test fixture.
 #include "tests/layout/layout_fixture.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
@@ -12,6 +15,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/spline.h"
 #include "platform/db/text.h"
+#include "platform/text/encoding.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_parameters.h"
 #include "tests/common/opened_object.h"
@@ -23,6 +27,13 @@ const char* const kBaseRows =
     "'按长度分配', '甲镇', '乙市', 12.0, 6.0, 6.0, 0.0, 6.0, 6.0, 0.0);\n"
     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', 'Draw1', '桥型布置图', 'A3', 100.0, 100.0, '图标1', "
     "'不绘制', 42.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '');\n";
+
+std::string DemoRows() {
+    std::ifstream in(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", std::ios::binary);
+    std::stringstream utf8;
+    utf8 << in.rdbuf();
+    return text::fromUtf8(utf8.str());
+}
 
 }  // namespace layouttest
 
@@ -81,6 +92,7 @@ std::vector<layouttest::Seen> LayoutTest::Group(const char* group) const {
             s.kind = "dimension";
             s.points = {d->xLine1Point(), d->xLine2Point(), d->dimLinePoint()};
             s.measurement = d->measurementValue();
+            s.text = d->dimensionText();
         } else if (AcDbDimension::cast(e.get())) {
             s.kind = "dimension";
         } else if (auto* sp = AcDbSpline::cast(e.get())) {

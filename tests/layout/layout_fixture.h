@@ -22,7 +22,7 @@ struct Seen {
     std::vector<double> bulges;       // of the polyline's pieces
     bool closed = false;
     double width = 0;                 // the polyline's constant width
-    std::string text;                 // a text's string
+    std::string text;                 // a text's string, a dimension's given text
     double height = 0, rotation = 0, widthFactor = 0;
     double radius = 0;                // a circle's
     double measurement = 0;           // a dimension's
@@ -30,6 +30,10 @@ struct Seen {
 
 // The general row and the bridge layout drawing's row: the rows every layout project has.
 extern const char* const kBaseRows;
+
+// The demo project's rows (examples/demo-project.sql), code page 936, for a project built from them
+// and more rows.
+std::string DemoRows();
 
 }  // namespace layouttest
 

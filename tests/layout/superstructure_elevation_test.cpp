@@ -30,13 +30,7 @@ using layouttest::Seen;
 // The demo's span groups, in span order: two T-beam spans, then the three continuous box spans.
 const char* const kDemoGroups[] = {"TBeam_1_V", "TBeam_2_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"};
 
-// The demo project's rows, code page 936, for a project built from them and more rows.
-std::string DemoRows() {
-    std::ifstream in(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", std::ios::binary);
-    std::stringstream utf8;
-    utf8 << in.rdbuf();
-    return text::fromUtf8(utf8.str());
-}
+using layouttest::DemoRows;
 
 class SuperstructureElevationTest : public LayoutTest {
 protected:

@@ -1,0 +1,215 @@
+// HDM and the steps of a bridge cross-section that the automatic layout run shares.
+#include "layout/cross_section.h"
+
+#include <cmath>
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "superstructure/view_placement.h"
+#include "draw/text_styles.h"
+#include "frame/view_title_dialog.h"
+#include "layout/section_attribute_dialog.h"
+#include "layout/section_parts.h"
+#include "layout/span_rows.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+#include "superstructure/section_magnification.h"
+
+namespace {
+
+constexpr const char* kStateTable = "桥型布置图绘图状态表";
+constexpr double kDegree = 0.017453292519944444;
+
+constexpr ElementDatabase P = ElementDatabase::Project, O = ElementDatabase::OtherHalf;
+constexpr HalfOffset B = HalfOffset::None, L = HalfOffset::Left, Rp = HalfOffset::Right;
+
+constexpr HalfCallRow kHalves[] = {
+    {kWholeDeck, nullptr, -1, nullptr, {{P, 0, B}}, 1},
+    {kSplitAlike, "全桥", -1, nullptr, {{P, -1, L}, {P, 1, Rp}}, 2},
+    {kSplitAlike, "左半桥", -1, nullptr, {{P, -1, B}}, 1},
+    {kSplitAlike, "右半桥", -1, nullptr, {{P, 1, B}}, 1},
+    {kSplitDifferent, "全桥", -1, "左半桥", {{P, -1, L}, {O, 1, Rp}}, 2},
+    {kSplitDifferent, "全桥", -1, nullptr, {{O, -1, L}, {P, 1, Rp}}, 2},
+    {kSplitDifferent, "左半桥", -1, "左半桥", {{P, -1, B}}, 1},
+    {kSplitDifferent, "左半桥", -1, "右半桥", {{O, -1, B}}, 1},
+    {kSplitDifferent, "右半桥", -1, "左半桥", {{O, 1, B}}, 1},
+    {kSplitDifferent, "右半桥", -1, "右半桥", {{P, 1, B}}, 1},
+};
+
+// Ask for the second point of the cut until it lies straight above or below the first; false on
+// a cancel. Ortho is on while asking.
+bool AskSecondPoint(AcGePoint3d p1, AcGePoint3d* p2) {
+    OrthoOnScope ortho;
+    for (;;) {
+        if (GetPointFromBaseOrOrigin(p1, p2, "\n请定位剖切点位置第二点:", false) != 1) return false;
+        if (p2->x == p1.x) return true;
+        AfxMessageBox("无效的第二点。", MB_OK);
+    }
+}
+
+// The section's base point offered: the one stored for the group, unless it is unusable.
+AcGePoint3d OfferedBasePoint(const CString& group) {
+    AcGePoint3d stored(0, 0, 0);
+    LoadGroupBasePoint(g_ProjectDatabase, kStateTable, group, &stored);
+    const double sum = stored.x + stored.y;
+    if (sum > 1e-20 && sum < 1e20) return stored;
+    return AcGePoint3d(-10000, 0, 0);
+}
+
+}  // namespace
+
+std::span<const HalfCallRow> SectionHalfTable() { return kHalves; }
+
+bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut) {
+    std::vector<SubstructureRow> supports;
+    const RowRead read = ReadAllRows(db, supports, SupportsInOrder());
+    if (!read || supports.empty()) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return false;
+    }
+    if (stake > supports.back().PierAbutStake || stake < supports.front().PierAbutStake) {
+        AfxMessageBox("剖切点超出桥梁范围。", MB_OK);
+        return false;
+    }
+    for (const SubstructureRow& row : supports)
+        if (row.PierAbutStake >= stake) {
+            cut->pier = row.PierAbutNum;
+            cut->skew = row.PierAbutAngle * kDegree;
+            return true;
+        }
+    return false;  // not reached: the last support's stake is not below the cut's
+}
+
+bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, std::vector<HalfCall>* calls) {
+    *calls = MatchHalfCalls(kHalves, info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight, -1);
+    for (const HalfCall& call : *calls)
+        if (call.offset != HalfOffset::None && std::fabs(std::sin(cut.skew)) < 1e-9) {
+            AfxMessageBox("剖切点处墩台的斜交角度为0或180度，无法确定左右半桥横断面的位置。", MB_OK);
+            return false;
+        }
+    return true;
+}
+
+CString SectionGroupName(int span, int R) {
+    CString name;
+    name.Format("_%d_%d_", span, R);
+    return name;
+}
+
+void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span) {
+    const int R = SectionDirectionCode(direction);
+    CString group;
+    group.Format("Title_%d_Cross_%d_V", span, R);
+    EraseNamedGroup(group);
+    SetCurrentLayer("标题");
+    const DrawingParameters& dp = g_DrawingParameters;
+    const double s = dp.SymbolScale;
+    // The upper mark's stroke runs down from p1, the lower one's up from p2; a sectional view's
+    // marks turn to the side looked at, a mid-span view's are plain strokes.
+    for (int end = 0; end < 2; ++end) {
+        const AcGePoint3d p = end == 0 ? p1 : p2;
+        const double along = end == 0 ? -3 * s : 3 * s;
+        const double tick = R == 0 ? 0 : 2 * R * s;
+        const AcGePoint3d pts[3] = {AcGePoint3d(p.x + tick, p.y, 0), p, AcGePoint3d(p.x, p.y + along, 0)};
+        AddPolylineRange(pts, 3, group, dp.ThickLineWidth, 1);
+        const AcGePoint3d at = R == 0 ? AcGePoint3d(p.x + 2 * s, p.y + along / 2, 0) : AcGePoint3d(p.x + 4 * R * s, p.y, 0);
+        AddText(at, number, dp.NoteTextStyle, group, -1, -1, -1, -1);
+    }
+}
+
+bool SaveSectionScale() {
+    CString scale;
+    scale.Format("%lf", g_DrawingParameters.LocalScale);
+    bool edited = false;
+    const RowRead read = EditEachRow<DrawingLayoutRow>(
+        g_ProjectDatabase,
+        [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
+            rs.Edit();
+            rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(scale));
+            rs.Update();
+            edited = true;
+            return false;
+        },
+        DrawingLayoutRowNamed("桥型布置图"));
+    if (read.status == RowStatus::Failed) {
+        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+        return false;
+    }
+    if (!edited) {
+        AfxMessageBox("没有桥型布置图绘图信息！", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CString& group) {
+    const DrawingParameters& dp = g_DrawingParameters;
+    CurrentLayerScope layer("标题");
+    double h = 0;
+    GetTextStyleHeight(dp.TitleTextStyle, &h);
+    const double s = dp.SymbolScale;
+    const double y = B.y + 4 * h * m;
+    AddText(AcGePoint3d(B.x, y, 0), title, dp.TitleTextStyle, group, -1, -1, -1, -1);
+    AddLinePolyline(AcGePoint3d(B.x - 5 * s, y - h, 0), AcGePoint3d(B.x + 5 * s, y - h, 0), group,
+                    dp.MediumThickLineWidth);
+    AddLinePolyline(AcGePoint3d(B.x - 5 * s, y - h - s, 0), AcGePoint3d(B.x + 5 * s, y - h - s, 0), group, -1);
+    SaveGroupBasePoint(g_ProjectDatabase, group, B, kStateTable);
+}
+
+void DrawSectionHalves(const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
+                       AcGePoint3d B, double stake, int span, int pier, const CString& content,
+                       const CString& direction, double m, SectionPartsDrawer draw) {
+    const double across = std::fabs(std::sin(cut.skew));
+    for (const HalfCall& call : calls) {
+        AcGePoint3d base = B;
+        if (call.offset == HalfOffset::Left) base.x = B.x - 100 * info.Dist1 * m / across;
+        if (call.offset == HalfOffset::Right) base.x = B.x + 100 * info.Dist2 * m / across;
+        if (CDaoDatabase* db = HalfCallDatabase(call)) draw(db, call.side, stake, span, pier, content, direction, m, base);
+    }
+}
+
+void HDM() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    GeneralInfoRow info;
+    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return;
+    AcGePoint3d p1, p2;
+    if (GetPointOrOrigin(&p1, "\n请定位剖切点位置第一点:", false) != 1) return;
+    p2 = p1;
+    if (!AskSecondPoint(p1, &p2)) return;
+    const double stake = (p1.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
+    CutSupport cut;
+    if (!FindCutSupport(g_ProjectDatabase, stake, &cut)) return;
+    std::vector<HalfCall> calls;
+    if (!SectionHalfCalls(info, cut, &calls)) return;
+
+    ModuleResourceScope resources;
+    CViewTitleDialog title;
+    if (title.DoModal() != IDOK) return;
+    CSectionAttributeDialog attributes(cut.pier, cut.pier);
+    if (attributes.DoModal() != IDOK) return;
+    const int span = attributes.m_span, pier = attributes.m_pier;
+    const CString content = attributes.m_content, direction = attributes.m_direction;
+
+    DrawCutMarks(p1, p2, title.m_number, direction, span);
+    double m = 1;
+    const MagnificationAnswer answer = SectionMagnification(&m, true);
+    if (answer == MagnificationAnswer::Cancelled) return;
+    if (answer == MagnificationAnswer::Asked && !SaveSectionScale()) return;
+
+    const CString group = SectionGroupName(span, SectionDirectionCode(direction));
+    EraseNamedGroup(group);
+    AcGePoint3d B = OfferedBasePoint(group);
+    CString prompt;
+    prompt.Format("\n请定位横断面图基点<%lf,%lf>:", B.x, B.y);
+    GetPointOrOrigin(&B, prompt, false);
+    DrawSectionTitle(B, title.m_titleText, m, group);
+    DrawSectionHalves(calls, info, cut, B, stake, span, pier, content, direction, m, DrawSectionParts);
+}

@@ -1,0 +1,51 @@
+// The bridge cross-section (横断面图) of the layout drawing: HDM marks a cut on the layout elevation
+// by two points on a vertical line, finds the span and the support at the cut, lets the user choose
+// the title and, in "定义横断面属性", the direction and the content, and draws the section (for the
+// whole bridge or each half) magnified against the elevation, with the cut marks on the elevation
+// and the title above the section. The steps the automatic layout run shares with it are here too.
+#pragma once
+#include <span>
+#include <vector>
+
+#include "layout/half_bridge_calls.h"
+#include "platform/ge/point.h"
+#include "shell/project/general_rows.h"
+
+void HDM();
+
+// The decision table of the halves (data): a one-piece deck is drawn whole at the base point; a bridge
+// of two halves drawn whole gets both halves, each offset to its centre line; one half is drawn at
+// the base point. The project's LeftOrRight tells which project holds which half.
+std::span<const HalfCallRow> SectionHalfTable();
+
+// The support at the cut: the first, in PierAbutNum order, whose stake is not below the cut's.
+struct CutSupport {
+    int pier = 0;      // its PierAbutNum
+    double skew = 0;   // its PierAbutAngle, radians
+};
+// False, after a message box, when [下构布置信息表] cannot be read ("数据库中没有下构布置信息") or the
+// stake lies outside the first and the last support ("剖切点超出桥梁范围。").
+bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut);
+
+// The calls for the bridge's halves; false, after a message box, when they must be offset along a
+// support that runs with the route (a skew of 0 or 180 degrees) and so have no place.
+bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, std::vector<HalfCall>* calls);
+
+// The cut marks on the elevation at the upper point p1 and the lower point p2, with the title number,
+// into "Title_%d_Cross_%d_V" of (span, direction code), on layer 标题 (left current).
+void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span);
+// Writes the drawing's cross-section scale (LocalScale) into the layout drawing's row of
+// [图形布置信息表]; false after "打开图形布置信息表失败！" or "没有桥型布置图绘图信息！".
+bool SaveSectionScale();
+// The section's title at (B.x, B.y + 4·h·m) with its two underlines, into the section's group
+// "_%d_%d_" (erased first by the caller), and its base point stored in the project.
+void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CString& group);
+// The section's own group: "_%d_%d_" of (span, direction code).
+CString SectionGroupName(int span, int R);
+
+using SectionPartsDrawer = void (*)(CDaoDatabase*, int, double, int, int, const CString&, const CString&, double,
+                                    AcGePoint3d);
+// Draws each half's section by the calls, the halves offset 100·Dist·m / |sin θ| from B.
+void DrawSectionHalves(const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
+                       AcGePoint3d B, double stake, int span, int pier, const CString& content,
+                       const CString& direction, double m, SectionPartsDrawer draw);

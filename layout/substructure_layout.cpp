@@ -1,0 +1,132 @@
+// XGLM and XGPM: the supports of the project (or of each half) in the layout elevation and plan.
+#include "layout/substructure_layout.h"
+
+#include <vector>
+
+#include "layout/read_report.h"
+#include "layout/span_rows.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/general_rows.h"
+#include "shell/project/project_database.h"
+#include "substructure/layout_pier_count.h"
+#include "substructure/pier_abutment_assembly.h"
+#include "substructure/pier_views.h"
+
+namespace {
+
+constexpr ElementDatabase P = ElementDatabase::Project, O = ElementDatabase::OtherHalf;
+constexpr HalfOffset N = HalfOffset::None, Lo = HalfOffset::Left, Ro = HalfOffset::Right;
+
+// The elevation draws a bridge of two halves alike once, whole; two different halves one half at a
+// time, the half LM chose when the drawing shows the whole bridge.
+constexpr HalfCallRow kElevation[] = {
+    {kWholeDeck, nullptr, -1, nullptr, {{P, 0, N}}, 1},
+    {kSplitAlike, "全桥", -1, nullptr, {{P, 0, N}}, 1},
+    {kSplitAlike, "左半桥", -1, nullptr, {{P, -1, N}}, 1},
+    {kSplitAlike, "右半桥", -1, nullptr, {{P, 1, N}}, 1},
+    {kSplitDifferent, "全桥", 1, "左半桥", {{P, -1, N}}, 1},
+    {kSplitDifferent, "全桥", 1, "右半桥", {{P, 1, N}}, 1},
+    {kSplitDifferent, "全桥", 0, "左半桥", {{O, 1, N}}, 1},
+    {kSplitDifferent, "全桥", 0, "右半桥", {{O, -1, N}}, 1},
+    {kSplitDifferent, "左半桥", -1, "左半桥", {{P, -1, N}}, 1},
+    {kSplitDifferent, "左半桥", -1, "右半桥", {{O, -1, N}}, 1},
+    {kSplitDifferent, "右半桥", -1, "左半桥", {{O, 1, N}}, 1},
+    {kSplitDifferent, "右半桥", -1, "右半桥", {{P, 1, N}}, 1},
+};
+
+// The plan shows both halves of a whole bridge of two halves, each beside the route by its centre
+// offset; LM's choice of half plays no part.
+constexpr HalfCallRow kPlan[] = {
+    {kWholeDeck, nullptr, -1, nullptr, {{P, 0, N}}, 1},
+    {kSplitAlike, "全桥", -1, nullptr, {{P, -1, Lo}, {P, 1, Ro}}, 2},
+    {kSplitAlike, "左半桥", -1, nullptr, {{P, -1, Lo}}, 1},
+    {kSplitAlike, "右半桥", -1, nullptr, {{P, 1, Ro}}, 1},
+    {kSplitDifferent, "全桥", -1, "左半桥", {{P, -1, Lo}, {O, 1, Ro}}, 2},
+    {kSplitDifferent, "全桥", -1, "右半桥", {{P, 1, Ro}, {O, -1, Lo}}, 2},
+    {kSplitDifferent, "左半桥", -1, "左半桥", {{P, -1, Lo}}, 1},
+    {kSplitDifferent, "左半桥", -1, "右半桥", {{O, -1, Lo}}, 1},
+    {kSplitDifferent, "右半桥", -1, "左半桥", {{O, 1, Ro}}, 1},
+    {kSplitDifferent, "右半桥", -1, "右半桥", {{P, 1, Ro}}, 1},
+};
+
+bool ReadGeneral(GeneralInfoRow* info) {
+    if (!LayoutProjectOpen()) return false;
+    return ReadFirstRow(g_ProjectDatabase, *info).status != RowStatus::Failed;
+}
+
+// The calls of the table; none (a section type or half the table does not know) is said.
+std::vector<HalfCall> CallsOf(std::span<const HalfCallRow> table, const GeneralInfoRow& info, int drawProjectHalf) {
+    std::vector<HalfCall> calls =
+        MatchHalfCalls(table, info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight, drawProjectHalf);
+    if (calls.empty())
+        acutPrintf("\n无法确定要绘制的半桥(断面类型“%s”，半桥设置“%s”，本项目为“%s”)，未绘制下部结构。",
+                   static_cast<const char*>(info.TransectType), static_cast<const char*>(g_DrawingParameters.HalfBridge),
+                   static_cast<const char*>(info.LeftOrRight));
+    return calls;
+}
+
+// The supports in PierAbutNum order; an empty table is said. A failed read is left to the caller.
+RowRead ReadSupportRows(CDaoDatabase* database, std::vector<SubstructureRow>* supports) {
+    const RowRead read = ReadAllRows(database, *supports, SupportsInOrder());
+    if (read && supports->empty()) acutPrintf("\n下构布置信息表中没有数据，未绘制下部结构。");
+    return read;
+}
+
+}  // namespace
+
+std::span<const HalfCallRow> ElevationPierTable() { return kElevation; }
+std::span<const HalfCallRow> PlanPierTable() { return kPlan; }
+
+void XGLM() {
+    AlignmentCacheScope cache;
+    GeneralInfoRow info;
+    if (!ReadGeneral(&info)) return;
+    for (const HalfCall& call : CallsOf(kElevation, info, g_DrawProjectHalf))
+        if (CDaoDatabase* db = HalfCallDatabase(call)) DrawLayoutElevationPiers(db, call.side);
+}
+
+void XGPM() {
+    AlignmentCacheScope cache;
+    GeneralInfoRow info;
+    if (!ReadGeneral(&info)) return;
+    const double left = (info.DividerWidth + info.LeftBridgeWidth) * 0.5;
+    const double right = (info.DividerWidth + info.RightBridgeWidth) * 0.5;
+    for (const HalfCall& call : CallsOf(kPlan, info, -1)) {
+        CDaoDatabase* db = HalfCallDatabase(call);
+        if (!db) continue;
+        const double offset = call.offset == HalfOffset::Left ? left : call.offset == HalfOffset::Right ? right : 0;
+        DrawLayoutPlanPiers(db, call.side, offset);
+    }
+}
+
+void DrawLayoutElevationPiers(CDaoDatabase* database, int side) {
+    std::vector<SubstructureRow> supports;
+    const RowRead read = ReadSupportRows(database, &supports);
+    if (read.status == RowStatus::Failed || !ReportRead(read, nullptr)) return;
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    for (int i = 0; i < static_cast<int>(supports.size()); ++i)
+        DrawPierInLayoutElevation(database, i, cs.SECSX, cs.SECSY, g_DrawingParameters, side);
+}
+
+void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset) {
+    std::vector<SubstructureRow> supports;
+    const RowRead read = ReadSupportRows(database, &supports);
+    if (read.status == RowStatus::Failed) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return;
+    }
+    if (!ReportRead(read, nullptr)) return;
+    const int n = static_cast<int>(supports.size());
+    g_LayoutPierCount = n;
+    PierAbutmentAssembly assembly;
+    for (int i = 0; i < n; ++i) {
+        assembly.LoadAssembly(i, database);
+        assembly.SetAssemblyDrawingState(g_DrawingParameters);
+        if (!assembly.IsAssemblyLoaded()) continue;
+        DrawLoadedPierInLayoutPlan(assembly, g_LayoutPierCount, side, halfOffset + assembly.Placement.BriCntrToCapX * 0.01);
+    }
+}
