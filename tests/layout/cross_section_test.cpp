@@ -268,3 +268,25 @@ TEST_F(CrossSectionTest, StoredBasePointAndACutOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two different halves drawn whole: the open project's left half at its offset, and the right half,
+// whose project the user did not choose, left out with a word rather than read through no project.
+TEST_F(CrossSectionTest, TheOtherHalfsProjectNotChosen) {
+    project()->execUtf8(text::toUtf8("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
+                                     "LeftOrRight = '左半桥', Dist1 = 6.5, Dist2 = 6.5;"));
+    g_DrawingParameters.LocalScale = 50;
+    const double x = 12440 * 100;
+    Answers(std::to_string(x) + ",0\n" + std::to_string(x) + ",-100\n@dialog OK\n@dialog OK\n0,0\n");
+    HDM();
+    EXPECT_TRUE(Printed("没有打开另半桥项目文件"));
+    EXPECT_FALSE(IsNamedGroupEmpty("Fence_2_1_L"));
+    EXPECT_TRUE(IsNamedGroupEmpty("Fence_2_1_R"));
+    // The left half's deck lies about its own centre, 100·6.5·2 left of the base point.
+    const std::vector<Seen> dims = Group("Fence_2_1_L", "dimension");
+    ASSERT_EQ(1u, dims.size());
+    EXPECT_NEAR(-1300, (dims[0].points[0].x + dims[0].points[1].x) / 2, 1e-6);
+}
+
+}  // namespace
