@@ -2,6 +2,7 @@
 
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
+#include "layout/cone_slopes_plan.h"
 #include "layout/cross_section.h"
 #include "layout/crossing_road.h"
 #include "layout/design_profile.h"
@@ -9,6 +10,7 @@
 #include "layout/elevation_ruler.h"
 #include "layout/expansion_joints.h"
 #include "layout/ground_line.h"
+#include "layout/guard_rails.h"
 #include "layout/navigation_clearance.h"
 #include "layout/origin_moves.h"
 #include "layout/river.h"
@@ -45,6 +47,8 @@ const CommandRow kRows[] = {
     {"EditWater", EditWater},
     {"EditWaterElev", EditWater},
     {"EditNavi", EditNavi},
+    {"EditPlan", EditPlan},
+    {"EditCenterLine", EditPlan},
     {"EditOut", EditOut},
     {"EditEdgeLine", EditOut},
     {"MoveLM", MoveLM},
@@ -53,6 +57,8 @@ const CommandRow kRows[] = {
     {"CentLine", CentLine},
     {"OutLine", OutLine},
     {"Joint", Joint},
+    {"Fence", Fence},
+    {"PrickPm", PrickPm},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "layout/elevation_ruler.h"
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
+#include "layout/plan_design_line.h"
+#include "layout/plan_outline.h"
 #include "layout/water_levels.h"
 #include "platform/companion/site_library.h"
 #include "route/alignment.h"
@@ -33,6 +35,12 @@ bool DrawingHasBoreholes() {
     return false;
 }
 
+// The outline stores no base point (the plan frame places it), so whether the drawing shows one is
+// told by its groups: the whole deck's or either half's.
+bool DrawingHasOutline() {
+    return GroupExists("OutLine_H") || GroupExists("OutLine_H_L") || GroupExists("OutLine_H_R");
+}
+
 }  // namespace
 
 void EditGround() {
@@ -50,6 +58,8 @@ void EditGround() {
     if (GroupExists("Scale_V")) Ruler();
     if (GroupExists("CenterLine_V")) VertLine();
     if (GroupExists("WaterLevel_SW_V")) WaterLine();
+    if (GroupExists("CenterLine_H")) CentLine();
+    if (DrawingHasOutline()) OutLine();
 }
 
 void EditVert() {
@@ -92,6 +102,13 @@ void EditNavi() {
     if (!LayoutProjectOpen()) return;
     companion::SiteLibrary().EditNavigat(g_ProjectDatabase);
     Navigate();
+}
+
+void EditPlan() {
+    if (!LayoutProjectOpen()) return;
+    companion::SiteLibrary().EditCentLine(g_ProjectDatabase);
+    CentLine();
+    if (FindGroupInStateTable(g_ProjectDatabase, "OutLine_H", kStateTable) == 1 || DrawingHasOutline()) OutLine();
 }
 
 void EditOut() {

@@ -7,11 +7,13 @@
 
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "layout/alignment_offset_curve.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/design_profile.h"
 #include "layout/element_pattern.h"
 #include "layout/read_report.h"
 #include "platform/ed/print.h"
+#include "platform/ge/short_pi.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_coordinate_systems.h"
@@ -76,6 +78,33 @@ int DrawElevationLine(CDaoDatabase* db, const GuardRailData& d) {
     return SaveGroupBasePoint(db, "Fence_V", BasePoint(d), kStateTable);
 }
 
+// The four rails, each 0.5 m inside a deck edge or outside the divider's half, left ones turned
+// pi - beta at the ends, right ones -beta. Every rail is tried; 1 when all four were drawn.
+int DrawPlanRails(CDaoDatabase* db, const GuardRailData& d) {
+    const double half = d.dW * 0.5;
+    struct Rail {
+        bool left;
+        double offset;  // m
+    } const rails[] = {
+        {true, half + d.wL - 0.5},
+        {false, half + d.wR - 0.5},
+        {true, half + 0.5},
+        {false, half + 0.5},
+    };
+    int drawn = 1;
+    for (const Rail& r : rails) {
+        const double a1 = r.left ? ge::kPiShort - d.beta1 : -d.beta1;
+        const double a2 = r.left ? ge::kPiShort - d.beta2 : -d.beta2;
+        if (!DrawAlignmentOffsetCurve(db, "Fence_H", d.s1, d.s2, r.offset, a1, r.offset, a2)) drawn = 0;
+    }
+    return drawn;
+}
+
+int DrawPlanPart(CDaoDatabase* db, const GuardRailData& d) {
+    const int drawn = DrawPlanRails(db, d);
+    return SaveGroupBasePoint(db, "Fence_H", BasePoint(d), kStateTable) && drawn;
+}
+
 }  // namespace
 
 int DrawGuardRailElevation(CDaoDatabase* db) {
@@ -84,4 +113,28 @@ int DrawGuardRailElevation(CDaoDatabase* db) {
     if (!ReadGuardRails(db, &d)) return 0;
     EraseNamedGroup("Fence_V");
     return DrawElevationLine(db, d);
+}
+
+int DrawGuardRailPlan(CDaoDatabase* db) {
+    SetCurrentLayer("桥梁");
+    GuardRailData d;
+    if (!ReadGuardRails(db, &d)) return 0;
+    EraseNamedGroup("Fence_H");
+    return DrawPlanPart(db, d);
+}
+
+int DrawGuardRails(CDaoDatabase* db) {
+    SetCurrentLayer("桥梁");
+    GuardRailData d;
+    if (!ReadGuardRails(db, &d)) return 0;
+    EraseNamedGroup("Fence_H");
+    EraseNamedGroup("Fence_V");
+    if (!DrawElevationLine(db, d)) return 0;
+    return DrawPlanPart(db, d);
+}
+
+void Fence() {
+    AlignmentCacheScope cache;
+    if (!LayoutProjectOpen()) return;
+    DrawGuardRails(g_ProjectDatabase);
 }

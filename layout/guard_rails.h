@@ -7,3 +7,11 @@
 
 // The elevation line alone into "Fence_V" (for LM); 1 when drawn and its base point stored.
 int DrawGuardRailElevation(CDaoDatabase* db);
+// The plan rails alone into "Fence_H" (for PM); 1 when drawn and their base point stored.
+int DrawGuardRailPlan(CDaoDatabase* db);
+// Both views (the command Fence): the elevation line into "Fence_V", then the plan rails into
+// "Fence_H"; 1 when both were drawn and both base points stored. The plan is not drawn when the
+// elevation's base point cannot be stored.
+int DrawGuardRails(CDaoDatabase* db);
+// The command: both views from the open project.
+void Fence();

@@ -1,5 +1,6 @@
 // The layout's edit commands: what each hands the site library, what it draws again afterwards (and
 // what it leaves alone), and the origin moves.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "layout/ground_line.h"
 #include "layout/navigation_clearance.h"
 #include "layout/origin_moves.h"
+#include "layout/plan_design_line.h"
+#include "layout/plan_outline.h"
 #include "layout/water_levels.h"
 #include "platform/companion/site_library.h"
 #include "platform/input/stream.h"
@@ -27,13 +30,16 @@ using layouttest::Seen;
 // Abutments at 1000 and 1060 (the stretch 980 to 1080), the ground from 980 (its first point at the
 // origin when "0,0" is picked), a profile over it, both water levels, and two boreholes.
 const char* const kSite =
-    "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake, BodyType) VALUES (0, 1000.0, '肋板式台身'), "
-    "(1, 1030.0, '桥墩'), (2, 1060.0, '肋板式台身');\n"
+    "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake, BodyType, PierAbutAngle) VALUES "
+    "(0, 1000.0, '肋板式台身', 90), (1, 1030.0, '桥墩', 90), (2, 1060.0, '肋板式台身', 90);\n"
     "INSERT INTO [地形资料表] VALUES (980.0, 100.0), (1030.0, 95.0), (1080.0, 102.0);\n"
     "INSERT INTO [竖曲线资料表] VALUES (900.0, 110.0, 0.0), (1200.0, 113.0, 0.0);\n"
     "INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 20.0, 4.0, 2.0, 1.0, 1030.0);\n"
     "INSERT INTO [钻孔资料表] VALUES ('ZK1', 1010.0, 1), ('ZK2', 1050.0, 1);\n"
     "INSERT INTO [钻孔描述表] VALUES ('ZK1', '卵石土', 90.0), ('ZK2', '卵石土', 90.0);\n";
+
+// A straight route from 900 to 1200 for the plan.
+const char* const kRoute = "INSERT INTO [平曲线资料表] VALUES (900, '直线', '左偏', 0, 0, 0, 300, 0, 0, 0, 0, 300, 0);\n";
 
 // A library that records what it was asked and answers as set.
 struct Recorder : companion::SiteLibraryApi {
@@ -111,6 +117,51 @@ TEST_F(EditCommandsTest, AnUnchangedGroundStillRedrawsTheOthers) {
     Answers("0,0\n\n");
     EditGround();
     EXPECT_NE(hole, Ids("Drill_ZK1_V"));
+}
+
+TEST_F(EditCommandsTest, EditGroundRedrawsThePlansDesignLineAndOutline) {
+    OpenLayoutProject(std::string(kSite) + kRoute);
+    DrawGroundAndRuler();
+    Answers("0,-6000\n0\n");
+    CentLine();
+    OutLine();
+    const std::vector<AcDbObjectId> line = Ids("CenterLine_H"), outline = Ids("OutLine_H");
+    ASSERT_FALSE(line.empty());
+    ASSERT_FALSE(outline.empty());
+    library.groundResult = 0;
+    Answers("0,0\n\n\n");  // the pick; the design line's start and rotation kept by Enter
+    EditGround();
+    EXPECT_NE(line, Ids("CenterLine_H"));
+    EXPECT_NE(outline, Ids("OutLine_H"));
+    EXPECT_FALSE(Ids("CenterLine_H").empty());
+    EXPECT_FALSE(Ids("OutLine_H").empty());
+}
+
+// The plan's rotation edited in the route's row (the stand-in's "field=value" lines): the design
+// line and the outline are drawn again in the new frame, which the design line's rotation answer
+// fixes; a cancel at that answer keeps the old line.
+TEST_F(EditCommandsTest, EditPlanRedrawsTheDesignLineAndTheOutline) {
+    companion::SetSiteLibrary(nullptr);
+    OpenLayoutProject(std::string(kSite) + kRoute);
+    DrawGroundAndRuler();
+    Answers("0,-6000\n0\n");
+    CentLine();
+    OutLine();
+    const std::vector<AcDbObjectId> line = Ids("CenterLine_H"), outline = Ids("OutLine_H");
+    Answers("1\nCurveLength=250\n\n0,-6000\n90\n");
+    EditPlan();
+    std::vector<Seen> drawn = Group("CenterLine_H", "spline");
+    ASSERT_EQ(1u, drawn.size());
+    EXPECT_NEAR(drawn[0].points.front().x, drawn[0].points.back().x, 1e-6) << "turned to run straight up";
+    EXPECT_GT(drawn[0].points.back().y, drawn[0].points.front().y);
+    EXPECT_NE(outline, Ids("OutLine_H"));
+    for (const Seen& edge : Group("OutLine_H", "spline"))
+        EXPECT_NEAR(std::abs(edge.points.front().x - drawn[0].points.front().x), 600, 1e-6);
+
+    const std::vector<AcDbObjectId> turned = Ids("CenterLine_H");
+    Answers("1\n\n0,-6000\n@cancel\n");
+    EditPlan();
+    EXPECT_EQ(turned, Ids("CenterLine_H")) << "a cancel keeps the line";
 }
 
 TEST_F(EditCommandsTest, APickOffTheGroundLineEditsNothing) {
@@ -193,7 +244,7 @@ TEST_F(EditCommandsTest, EditNaviRedrawsTheFrameEditOutNothing) {
 
 TEST_F(EditCommandsTest, TheEditCommandsWantAProject) {
     g_ProjectDatabase = nullptr;
-    for (void (*command)() : {EditGround, EditVert, EditDrill, EditWater, EditNavi, EditOut}) command();
+    for (void (*command)() : {EditGround, EditVert, EditDrill, EditWater, EditNavi, EditPlan, EditOut}) command();
     EXPECT_TRUE(library.calls.empty());
     EXPECT_TRUE(Printed("请先打开工程项目。"));
 }

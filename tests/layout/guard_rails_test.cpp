@@ -1,5 +1,6 @@
 // The guard rails: the elevation line over the design profile between the first and the last
 // abutment by number, and the tables that stop them.
+#include <cmath>
 #include <string>
 
 #include "draw/entity_creators.h"
@@ -13,6 +14,8 @@
 namespace {
 
 using layouttest::Seen;
+
+constexpr double kDegree = 0.017453292519944444;
 
 // A straight route from K12+000 along the plan's +x; the profile rising 2 % from 100 m at 12000;
 // supports numbered 0 to 5 out of order, the first abutment (0) at 12010 skewed 60°, the last (5)
@@ -65,15 +68,75 @@ TEST_F(GuardRailsTest, TablesThatStopTheRailsLeaveTheOldOnes) {
         {"UPDATE [下构布置信息表] SET PierAbutAngle = NULL;", "PierAbutAngle"},
         {"UPDATE [一般信息表] SET DividerWidth = NULL;", "DividerWidth"},
     };
+    int (*const drawers[])(CDaoDatabase*) = {DrawGuardRailElevation, DrawGuardRailPlan, DrawGuardRails};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sql);
-        OpenLayoutProject(kRails + c.sql);
-        EraseNamedGroup("Fence_V");
-        AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "Fence_V", 0);
-        EXPECT_EQ(0, DrawGuardRailElevation(project()));
-        EXPECT_EQ(1u, Group("Fence_V").size());
-        EXPECT_TRUE(Printed(c.said) || !MessageBoxes().empty()) << Transcript();
+        for (auto drawer : drawers) {
+            SCOPED_TRACE(c.sql);
+            OpenLayoutProject(kRails + c.sql);
+            for (const char* group : {"Fence_V", "Fence_H"}) {
+                EraseNamedGroup(group);
+                AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), group, 0);
+            }
+            EXPECT_EQ(0, drawer(project()));
+            EXPECT_EQ(1u, Group("Fence_V").size());
+            EXPECT_EQ(1u, Group("Fence_H").size());
+            EXPECT_TRUE(Printed(c.said) || !MessageBoxes().empty()) << Transcript();
+        }
     }
+}
+
+// The route runs from K12+000 at the plan's origin along +x, its left +y: a rail at offset d lies
+// at y = +-100 d, and the end lines stand at x = (stake - 12000) x 100.
+TEST_F(GuardRailsTest, ThePlanRailsLieHalfAMetreInsideTheEdgesAndOutsideTheDivider) {
+    const double cot60 = 1 / std::tan(60 * kDegree);
+    struct Case {
+        const char* name;
+        const char* general;
+        double outer, inner;  // m from the route
+    } cases[] = {
+        {"one piece, 6 m each side, no divider", "", 5.5, 0.5},
+        {"two halves of 10 m, divider 2 m",
+         "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)', LeftBridgeWidth = 10, RightBridgeWidth = 10, "
+         "DividerWidth = 2;",
+         10.5, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenLayoutProject(kRails + c.general);
+        ASSERT_EQ(1, DrawGuardRailPlan(project()));
+        std::vector<Seen> rails = Group("Fence_H", "spline");
+        ASSERT_EQ(4u, rails.size());
+        // Left outer, right outer, left inner, right inner; the first abutment (number 0) at 12010
+        // skewed 60°, the last (number 5) at 12090 square.
+        const double offsets[4] = {c.outer, -c.outer, c.inner, -c.inner};
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const double y = offsets[k] * 100;
+            EXPECT_EQ("路线", rails[k].layer);
+            for (const AcGePoint3d& p : rails[k].points) EXPECT_NEAR(y, p.y, 1e-6);
+            EXPECT_NEAR(1000 - y * cot60, rails[k].points.front().x, 1e-6);
+            EXPECT_NEAR(9000, rails[k].points.back().x, 1e-6);
+        }
+        EXPECT_EQ(AcGePoint3d(1201000 + g_DrawingCoordinateSystems.SECSX, 0, 0), StoredBasePoint(project(), "Fence_H"));
+        EXPECT_TRUE(IsNamedGroupEmpty("Fence_V")) << "the plan alone";
+    }
+}
+
+TEST_F(GuardRailsTest, FenceReplacesBothViewsAndEachViewsDrawerOnlyItsOwn) {
+    OpenLayoutProject(kRails);
+    g_DrawingCoordinateSystems.SECSX = -1200000;
+    Fence();
+    ASSERT_EQ(4u, Group("Fence_H").size());
+    ASSERT_EQ(1u, Group("Fence_V").size());
+    EXPECT_EQ(AcGePoint3d(1000, 0, 0), StoredBasePoint(project(), "Fence_V"));
+    EXPECT_EQ(AcGePoint3d(1000, 0, 0), StoredBasePoint(project(), "Fence_H"));
+    Fence();
+    EXPECT_EQ(4u, Group("Fence_H").size());
+    EXPECT_EQ(1u, Group("Fence_V").size());
+    AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "Fence_V", 0);
+    ASSERT_EQ(1, DrawGuardRailPlan(project()));
+    EXPECT_EQ(4u, Group("Fence_H").size());
+    EXPECT_EQ(2u, Group("Fence_V").size()) << "the plan drawer leaves the elevation alone";
 }
 
 }  // namespace
