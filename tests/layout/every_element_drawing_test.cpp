@@ -12,6 +12,7 @@
 #include "layout/approach_slabs.h"
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
+#include "layout/cone_slopes_plan.h"
 #include "layout/crossing_road.h"
 #include "layout/design_profile.h"
 #include "layout/elevation_marks.h"
@@ -113,7 +114,8 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
 
 // The plan under the elevation's ground line: the design line from the elevation's start 60 m below
 // it, leaving towards +x, the deck edges and joints, the pier axes with the bridge centre and the
-// approach slabs, each where the plan frame puts it.
+// approach slabs, the guard rails, the cone slopes and the crossing road, each where the plan frame
+// puts it.
 TEST_F(EveryElementTest, TheDemoProjectsPlan) {
     const std::string out = drawtest::OutPath("layout-plan");
     std::filesystem::create_directories(out);
@@ -134,6 +136,9 @@ TEST_F(EveryElementTest, TheDemoProjectsPlan) {
     CentLine();
     OutLine();
     Joint();
+    Fence();
+    PrickPm();
+    CrossWay();
     DrawLayoutPlanPierNumbers();
     EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
 
@@ -145,7 +150,8 @@ TEST_F(EveryElementTest, TheDemoProjectsPlan) {
     }
     EXPECT_TRUE(start.isEqualTo(AcGePoint3d(0, -6000, 0), AcGeTol(1e-6, 1e-6)));
     for (const char* group : {"CenterLine_H", "OutLine_H", "Joint_H", "Abut_0_H_Number", "Pier_1_H_Number",
-                              "Abut_5_H_Number", "CenterStake_H", "Title_H", "Gangplank_H"})
+                              "Abut_5_H_Number", "CenterStake_H", "Title_H", "Gangplank_H", "Fence_H", "Fence_V",
+                              "Prick_H_QD_L", "Prick_H_QD_R", "Prick_H_ZD_L", "Prick_H_ZD_R", "Crossway_H"})
         EXPECT_FALSE(IsNamedGroupEmpty(group)) << group;
     EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front();
     EXPECT_FALSE(Printed("未绘制")) << Transcript();
