@@ -38,8 +38,9 @@ void CEditRulerDialog::ShowStylePicture(int style) {
 }
 
 void CEditRulerDialog::OnStyleChange() {
-    auto* styles = static_cast<CComboBox*>(GetDlgItem(1112));
-    if (styles) ShowStylePicture(styles->GetCurSel());
+    // The item is a plain window here (no CComboBox member is bound to it): ask it as a combo box is
+    // asked, never through a cast to a class it is not.
+    if (CWnd* styles = GetDlgItem(1112)) ShowStylePicture(static_cast<int>(styles->SendMessage(CB_GETCURSEL)));
 }
 
 void CEditRulerDialog::OnOK() {
