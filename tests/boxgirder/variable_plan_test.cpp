@@ -342,7 +342,7 @@ TEST_F(VariablePlans, MultiCellFaces) {
     Draw(three);
     const std::vector<PlanEntity> all = Entities();
     EXPECT_NEAR_POINT(all[12].points[1], 2550, -136.666666667, 1e-6);
-    const PlanEntity& outer = OfCode(all, 'B')[1];
+    const PlanEntity outer = OfCode(all, 'B')[1];
     EXPECT_NEAR_POINT(outer.points[1], 450, -176.666666667, 1e-6);
     EXPECT_NEAR_POINT(outer.points[6], 2550, -450, 1e-6);
 }

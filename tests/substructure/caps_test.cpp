@@ -195,7 +195,7 @@ TEST_F(Caps, TheStartAbutmentIsSeenFromTheOtherSideInEveryPlanWithoutChangingIts
     for (const char* group : {"P1", "P2"}) {
         SCOPED_TRACE(group);
         cap->DrawPlan(1.0, 0, group);
-        const std::vector<AcGePoint3d>& outline = OnLayer(Drawn(group), "桥梁").at(0).points;
+        const std::vector<AcGePoint3d> outline = OnLayer(Drawn(group), "桥梁").at(0).points;
         ExpectPoint(outline[2], -600, 85);
         ExpectPoint(outline[7], 600, 135);
     }
@@ -206,7 +206,7 @@ TEST_F(Caps, TheStartAbutmentIsSeenFromTheOtherSideInEveryPlanWithoutChangingIts
     // An elevation after the plans shows the wall as stored, at the left end: the outline's third
     // vertex stands on the wall's step, not on the cap's bottom.
     cap->DrawElevation(1.0, 0, "V");
-    const std::vector<AcGePoint3d>& elevation = OnLayer(Drawn("V"), "桥梁").at(0).points;
+    const std::vector<AcGePoint3d> elevation = OnLayer(Drawn("V"), "桥梁").at(0).points;
     EXPECT_NEAR(elevation[2].y, -120 + 220 + 60, 1e-9);
     EXPECT_NEAR(elevation[7].y, -120, 1e-9);
 }
