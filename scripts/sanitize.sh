@@ -13,18 +13,21 @@ flags="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize
 flags+=" -Wno-error=maybe-uninitialized"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 
-# Every report is also written to a file of its own, so one from a program whose exit status
-# nobody looks at still fails the run.
+# Every report of the address sanitizer is also written to a file of its own, so one from a program
+# whose exit status nobody looks at still fails the run.
 reports="$PWD/$dir/sanitizer-reports"
 rm -rf "$reports" && mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:log_path=$reports/asan"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+# With the address sanitizer in, the undefined-behaviour sanitizer writes its reports to stderr
+# whatever log_path says: a report aborts the program instead, which every test that runs a program
+# sees as a crash (an exit status of 1 could pass for the program's own refusal).
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="log_path=$reports/lsan:suppressions=$root/scripts/lsan.supp"
 
 cmake --build "$dir" -j"${SANITIZE_JOBS:-$(nproc)}"
 rm -rf "$dir/test-out" && mkdir -p "$dir/test-out"
 status=0
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" || status=1
+ctest --test-dir "$dir" --output-on-failure -j"${SANITIZE_JOBS:-$(nproc)}" || status=1
 
 # The demo, as scripts/demo.sh runs it, into the build folder.
 demo="$PWD/$dir/demo-out"
