@@ -11,6 +11,7 @@
 #include "layout/expansion_joints.h"
 #include "layout/ground_line.h"
 #include "layout/guard_rails.h"
+#include "layout/layout_views.h"
 #include "layout/navigation_clearance.h"
 #include "layout/origin_moves.h"
 #include "layout/river.h"
@@ -37,6 +38,10 @@ const CommandRow kRows[] = {
     {"XGLM", XGLM},
     {"XGPM", XGPM},
     {"HDM", HDM},
+    {"LM", LM},
+    {"PM", PM},
+    {"FactTbl", FactTbl},
+    {"PrjStake", PrjStake},
     {"EditRuler", EditRuler},
     {"River", River},
     {"CrossWay", CrossWay},

@@ -99,7 +99,7 @@ TEST_F(ApplicationTest, CommandsWithoutActionAndCommandsNotBuiltChangeNothing) {
         const char* line;  // "" when the command prints nothing
     } cases[] = {
         {"WalkWay", ""}, {"SubSlab", ""}, {"DecimalDigits", ""}, {"CBSLD1", ""}, {"CBSLD2", ""},
-        {"LM", "命令 LM 尚不可用。"},
+        {"YYLHT", "命令 YYLHT 尚不可用。"},
         {"autoDrawBridgeLayout", "命令 _autoDrawBridgeLayout 尚不可用。"},
     };
     for (const Case& c : cases) {

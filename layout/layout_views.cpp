@@ -1,0 +1,158 @@
+// LM, PM, FactTbl, PrjStake and the sheet clean-up before them.
+#include "layout/layout_views.h"
+
+#include <vector>
+
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/sheet_blocks.h"
+#include "frame/bridge_side_dialog.h"
+#include "layout/approach_slabs.h"
+#include "layout/boreholes.h"
+#include "layout/cone_slopes_elevation.h"
+#include "layout/design_profile.h"
+#include "layout/element_pattern.h"
+#include "layout/elevation_marks.h"
+#include "layout/elevation_ruler.h"
+#include "layout/expansion_joints.h"
+#include "layout/factor_table.h"
+#include "layout/ground_line.h"
+#include "layout/guard_rails.h"
+#include "layout/half_bridge_calls.h"
+#include "layout/navigation_clearance.h"
+#include "layout/plan_design_line.h"
+#include "layout/plan_outline.h"
+#include "layout/plan_pier_axes.h"
+#include "layout/site_names.h"
+#include "layout/span_rows.h"
+#include "layout/substructure_layout.h"
+#include "layout/superstructure_elevation.h"
+#include "layout/water_levels.h"
+#include "platform/ed/command_line.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "route/state_tables.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+void ZoomToDrawing() {
+    acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
+    acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
+}
+
+void EraseSheetBlock(const char* name) {
+    EraseSheetReference(name);
+    EraseBlockDefinition(name);
+}
+
+}  // namespace
+
+bool ReadLastSupportNumber(CDaoDatabase* db, int* n) {
+    std::vector<SubstructureRow> supports;
+    const RowRead read = ReadAllRows(db, supports, SupportsInOrder());
+    if (!read || supports.empty()) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return false;
+    }
+    *n = supports.back().PierAbutNum;
+    if (*n == -1) {
+        AfxMessageBox("获得跨号不对", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+void EraseArrangedViews() {
+    EraseNamedGroup("Breadth");
+    for (const char* name : {"Element", "Plan", "Parameter"}) EraseSheetBlock(name);
+}
+
+void EraseSectionBlocks(int i) {
+    for (const char* pattern : {"_%d_-1_", "_%d_0_", "_%d_1_"}) {
+        CString name;
+        name.Format(pattern, i);
+        EraseSheetBlock(name);
+    }
+}
+
+bool ClearLayoutSheet() {
+    EraseArrangedViews();
+    int n = 0;
+    if (!ReadLastSupportNumber(g_ProjectDatabase, &n)) return false;
+    for (int i = 1; i <= n; ++i) EraseSectionBlocks(i);
+    return true;
+}
+
+int DrawProjectHalfForSide(int side, const CString& leftOrRight) {
+    return (side == 0 && leftOrRight == "左半桥") || (side == 1 && leftOrRight == "右半桥") ? 1 : 0;
+}
+
+void LM() {
+    if (!LayoutProjectOpen()) return;
+    AlignmentCacheScope cache;
+    if (!ClearLayoutSheet()) return;
+    GeneralInfoRow info;
+    if (!ReadFirstRow(g_ProjectDatabase, info)) return;
+    if (info.TransectType == kSplitDifferent && g_DrawingParameters.HalfBridge == "全桥") {
+        ModuleResourceScope resources;
+        CBridgeSideDialog side;
+        if (side.DoModal() != IDOK) return;
+        g_DrawProjectHalf = DrawProjectHalfForSide(side.m_side, info.LeftOrRight);
+    }
+    GroundLine();
+    VertLine();
+    Ruler();
+    Drill();
+    WaterLine();
+    Navigate();
+    SiteName();
+    PrickLm();
+    DrawLayoutElevationMarks();
+    DrawApproachSlabElevation(g_ProjectDatabase);
+    DrawGuardRailElevation(g_ProjectDatabase);
+    SGLM();
+    XGLM();
+    ZoomToDrawing();
+}
+
+void PM() {
+    if (!LayoutProjectOpen()) return;
+    AlignmentCacheScope cache;
+    if (!ClearLayoutSheet()) return;
+    if (!DrawPlanDesignLine()) return;
+    OutLine();
+    Joint();
+    DrawLayoutPlanPierNumbers();
+    DrawApproachSlabPlan(g_ProjectDatabase);
+    XGPM();
+    ZoomToDrawing();
+}
+
+void FactTbl() {
+    if (!LayoutProjectOpen()) return;
+    AlignmentCacheScope cache;
+    if (!ClearLayoutSheet()) return;
+    AcGePoint3d stored(0, 0, 0);
+    LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "FactorTable", &stored);
+    const double sum = stored.x + stored.y;
+    AcGePoint3d base = sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, -9000, 0);
+    CString prompt;
+    prompt.Format("\n定位设计要素表左下角基点<%lf,%lf>:", base.x, base.y);
+    GetPointOrOrigin(&base, prompt, false);
+    DrawFactorTable(g_ProjectDatabase, base);
+    ZoomToDrawing();
+}
+
+void PrjStake() {
+    if (!LayoutProjectOpen()) return;
+    AlignmentCacheScope cache;
+    AcGePoint3d p(0, 0, 0);
+    if (GetPointOrOrigin(&p, "\n在平面设计线附近点取任一点:", false) != 1) return;
+    double stake = 0;
+    AcGePoint3d foot;
+    if (PointToStake(g_ProjectDatabase, p, &stake, &foot) == 1) acutPrintf("\n投影桩号: %f", stake);
+}
