@@ -1,5 +1,6 @@
 #include "layout/commands.h"
 
+#include "layout/auto_layout.h"
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
 #include "layout/cone_slopes_plan.h"
@@ -17,6 +18,7 @@
 #include "layout/river.h"
 #include "layout/plan_design_line.h"
 #include "layout/plan_outline.h"
+#include "layout/sheet_arrangement.h"
 #include "layout/site_names.h"
 #include "layout/substructure_layout.h"
 #include "layout/superstructure_elevation.h"
@@ -42,6 +44,8 @@ const CommandRow kRows[] = {
     {"PM", PM},
     {"FactTbl", FactTbl},
     {"PrjStake", PrjStake},
+    {"_autoDrawBridgeLayout", autoDrawBridgeLayout},
+    {"_BridgeLayoutArrange", BridgeLayoutArrange},
     {"EditRuler", EditRuler},
     {"River", River},
     {"CrossWay", CrossWay},

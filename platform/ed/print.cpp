@@ -1,5 +1,6 @@
 // Printing to the command line and the progress meter.
 #include "platform/ed/print.h"
+#include "platform/ed/progress_log.h"
 #include <unistd.h>
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +17,8 @@ struct Meter {
     std::string label;
     int minPos = 0, maxPos = 0;
 } meter;
+// Every position the meter was set to since the program started (tests read it; there is no screen).
+std::vector<int> positions;
 
 void showMeter(int pos) {
     if (!isatty(STDERR_FILENO)) return;
@@ -68,6 +71,7 @@ int acedSetStatusBarProgressMeter(const char* label, int minPos, int maxPos) {
 
 int acedSetStatusBarProgressMeterPos(int pos) {
     if (!meter.shown) return -1;
+    positions.push_back(pos);
     showMeter(pos);
     return 0;
 }
@@ -79,3 +83,8 @@ void acedRestoreStatusBar() {
     }
     meter = Meter{};
 }
+
+namespace ed {
+const std::vector<int>& meterLog() { return positions; }
+bool meterShown() { return meter.shown; }
+}  // namespace ed

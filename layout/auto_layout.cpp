@@ -1,0 +1,184 @@
+// _autoDrawBridgeLayout and its question-free cross-sections.
+#include "layout/auto_layout.h"
+
+#include "draw/named_groups.h"
+#include "draw/system_variables.h"
+#include "layout/cross_section.h"
+#include "layout/layout_views.h"
+#include "layout/section_parts.h"
+#include "layout/sheet_arrangement.h"
+#include "layout/span_rows.h"
+#include "layout/layout_state_rows.h"
+#include "platform/ed/command_line.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/project_database.h"
+
+namespace {
+
+const char* const kNumbers[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ", "Ⅹ", "Ⅺ", "Ⅻ"};
+
+PierTypeNames TypesOf(const SubstructureRow& row) {
+    return {row.BentCapType, row.BodyType, row.ConnectType, row.FoundationType};
+}
+
+// The elevation design line's stored base point: the height the cuts are drawn about.
+bool ReadDesignLineHeight(double* y) {
+    std::vector<LayoutStateRow> rows;
+    if (!ReadLayoutStateRows(g_ProjectDatabase, &rows)) return false;
+    const LayoutStateRow* row = FindLayoutStateRow(rows, "CenterLine_V");
+    if (!row) {
+        AfxMessageBox("桥型布置图绘图状态表中没有立面设计线(CenterLine_V)的基点，无法定位横断面。", MB_OK);
+        return false;
+    }
+    *y = row->BasePointY;
+    return true;
+}
+
+// A command of the run on the command line with its one point; the run goes on whatever it did.
+// The elements inside switch the echo on again when they end: off again before each command.
+void RunWithPoint(const char* command, double x, double y) {
+    CmdEchoOff();
+    ads_point p = {x, y, 0};
+    acedCommand(RTSTR, command, RTPOINT, p, RTNONE);
+}
+
+}  // namespace
+
+bool AutoSection::operator==(const AutoSection& o) const {
+    return span == o.span && CString(direction) == o.direction;
+}
+
+std::vector<AutoSection> ChooseAutoSections(const std::vector<CString>& spanTypes,
+                                            const std::vector<PierTypeNames>& piers) {
+    std::vector<AutoSection> sections;
+    const int N = static_cast<int>(piers.size()) - 1;
+    if (N < 1 || static_cast<int>(spanTypes.size()) < N) return sections;
+    auto span = [&](int a) -> const CString& { return spanTypes[a - 1]; };
+    for (int a = 1; a <= N; ++a) {
+        if (a == 1) {
+            sections.push_back({1, "向左"});
+            continue;
+        }
+        if (a == N) {
+            sections.push_back({N, "向右"});
+            continue;
+        }
+        bool skip = span(a) == span(N) && piers[a - 1] == piers[N - 1];
+        if (a == 2) skip = skip || (span(2) == span(1) && piers[1] == piers[0]);
+        for (int j = 2; a >= 3 && j <= a - 1 && !skip; ++j)
+            skip = span(j) == span(a) && piers[j - 1] == piers[a - 1];
+        if (!skip) sections.push_back({a, "向右"});
+    }
+    return sections;
+}
+
+CString AutoSectionNumber(int k) {
+    if (k >= 0 && k < static_cast<int>(std::size(kNumbers))) return kNumbers[k];
+    CString digits;
+    digits.Format("%d", k + 1);
+    return digits;
+}
+
+CString AutoSectionTitle(int k) {
+    const CString n = AutoSectionNumber(k);
+    return n + "—" + n;
+}
+
+void DrawAutoCrossSection(AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
+                          const CString& direction, const CString& content, AcGePoint3d base) {
+    GeneralInfoRow info;
+    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return;
+    const double stake = (upper.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
+    CutSupport cut;
+    if (!FindCutSupport(g_ProjectDatabase, stake, &cut)) return;
+    std::vector<HalfCall> calls;
+    if (!SectionHalfCalls(info, cut, &calls)) return;
+    const int span = cut.pier;
+    const int pier = direction == "向左" ? cut.pier - 1 : cut.pier;
+
+    DrawCutMarks(upper, lower, number, direction, span);
+    DrawingParameters& dp = g_DrawingParameters;
+    double m = dp.LocalScale > 0 ? dp.TotalScale / dp.LocalScale : 1;
+    if (m <= 1) {
+        dp.LocalScale = dp.TotalScale;
+        m = 1;
+        if (!SaveSectionScale()) return;
+    }
+    const CString group = SectionGroupName(span, SectionDirectionCode(direction));
+    EraseNamedGroup(group);
+    DrawSectionTitle(base, title, m, group);
+    DrawSectionHalves(calls, info, cut, base, stake, span, pier, content, direction, m, DrawAutoSectionParts);
+}
+
+void autoDrawBridgeLayout() {
+    if (!LayoutProjectOpen()) return;
+    AlignmentCacheScope cache;
+    acedSetStatusBarProgressMeter("绘图中…", 1, 10);
+    acedSetStatusBarProgressMeterPos(0);
+    struct Restore {
+        ~Restore() { acedRestoreStatusBar(); }
+    } restore;
+
+    EraseArrangedViews();
+    int n = 0;
+    if (!ReadLastSupportNumber(g_ProjectDatabase, &n)) return;
+    acedSetStatusBarProgressMeterPos(1);
+    for (int i = 1; i <= n; ++i) {
+        EraseSectionBlocks(i);
+        acedSetStatusBarProgressMeterPos(2);
+    }
+
+    CommandEchoOff echo;  // on again however the run ends
+    RunWithPoint("LM", 0, 0);
+    acedSetStatusBarProgressMeterPos(4);
+    {
+        CmdEchoOff();
+        ads_point p = {0, -6000, 0};
+        acedCommand(RTSTR, "PM", RTPOINT, p, RTREAL, 0.0, RTNONE);
+    }
+    acedSetStatusBarProgressMeterPos(6);
+    RunWithPoint("FactTbl", 0, -3000);
+    acedSetStatusBarProgressMeterPos(7);
+
+    std::vector<SubstructureRow> supports;
+    const RowRead read = ReadAllRows(g_ProjectDatabase, supports, SupportsInOrder());
+    if (!read || supports.size() < 2) {
+        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        return;
+    }
+    std::vector<SpanStructureRow> spanRows;
+    if (!ReadAllRows(g_ProjectDatabase, spanRows, RowQuery::OrderBy(SpanStructureRow::kTable, "SpanNumber"))) {
+        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
+        return;
+    }
+    if (spanRows.size() + 1 < supports.size()) {
+        AfxMessageBox("上构布置信息的跨数少于下构布置的跨数，无法选择横断面。", MB_OK);
+        return;
+    }
+    double Y = 0;
+    if (!ReadDesignLineHeight(&Y)) return;
+
+    std::vector<PierTypeNames> piers;
+    for (const SubstructureRow& row : supports) piers.push_back(TypesOf(row));
+    std::vector<CString> spanTypes;
+    for (const SpanStructureRow& row : spanRows) spanTypes.push_back(row.StructureType);
+    int k = 0;
+    for (const AutoSection& section : ChooseAutoSections(spanTypes, piers)) {
+        const double middle = (supports[section.span - 1].PierAbutStake + supports[section.span].PierAbutStake) / 2;
+        const double x = g_DrawingCoordinateSystems.SECSX + 100 * middle;
+        DrawAutoCrossSection(AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, Y - 2500, 0), AutoSectionNumber(k),
+                             AutoSectionTitle(k), section.direction, "上下部构造均绘", AcGePoint3d(0, 10000, 0));
+        ++k;
+    }
+
+    acedSetStatusBarProgressMeterPos(8);
+    CmdEchoOff();
+    BridgeLayoutArrange();
+    acedSetStatusBarProgressMeterPos(9);
+    CmdEchoOn();
+    acedSetStatusBarProgressMeterPos(10);
+}

@@ -1,0 +1,200 @@
+// _BridgeLayoutArrange.
+#include "layout/sheet_arrangement.h"
+
+#include <string>
+#include <vector>
+
+#include "draw/drawing_arrange.h"
+#include "draw/drawing_frame.h"
+#include "draw/graph_tags.h"
+#include "draw/layout_arrangement.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "layout/element_pattern.h"
+#include "layout/layout_state_rows.h"
+#include "layout/layout_views.h"
+#include "platform/db/block_reference.h"
+#include "platform/ed/command_line.h"
+#include "platform/ge/matrix.h"
+#include "platform/mfc/app.h"
+#include "route/state_tables.h"
+#include "shell/project/project_database.h"
+#include "shell/project/registry_settings.h"
+#include "shell/sheet_frame.h"
+
+namespace {
+
+constexpr const char* kStateTable = "桥型布置图绘图状态表";
+
+int g_sectionOrdinal = 0;
+
+// Tags the block's reference with the next graph id; its graph id, 0 when there is no reference or
+// the tag could not be written.
+int Tag(const char* block, int kind, int ordinal) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return 0;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    const int graphId = TagWithNextGraphId(object, kind, ordinal);
+    object->close();
+    return graphId;
+}
+
+enum class Tagged { Yes, Untagged, Missing };
+
+// The graph id the block's reference carries.
+Tagged GraphIdOf(const char* block, int* graphId) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return Tagged::Missing;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return Tagged::Missing;
+    int kind = 0, ordinal = 0;
+    const bool tagged = GetGraphData(object, &kind, graphId, &ordinal);
+    object->close();
+    return tagged ? Tagged::Yes : Tagged::Untagged;
+}
+
+void Align(const char* block, int graphId, int code) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) return;
+    SetAlignData(object, graphId, code);
+    object->close();
+}
+
+// The position of the block's reference; false when it has none.
+bool ReferencePosition(const char* block, AcGePoint3d* position) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return false;
+    AcDbBlockReference* reference = nullptr;
+    if (acdbOpenObject(reference, id, AcDb::kForRead) != Acad::eOk) return false;
+    *position = reference->position();
+    reference->close();
+    return true;
+}
+
+// Moves the block's reference by v and stores its new place under the row name.
+void MoveBackAndStore(const std::string& block, const char* row, AcGeVector3d v) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block.c_str(), &id)) return;
+    AcDbBlockReference* reference = nullptr;
+    if (acdbOpenObject(reference, id, AcDb::kForWrite) != Acad::eOk) return;
+    reference->transformBy(AcGeMatrix3d::translation(v));
+    const AcGePoint3d position = reference->position();
+    reference->close();
+    SaveGroupBasePoint(g_ProjectDatabase, row, position, kStateTable);
+}
+
+const char* StateRowOf(const std::string& block) {
+    if (block == "Element") return "GROUNDLINE_V";
+    if (block == "Plan") return "CenterLine_H";
+    if (block == "Parameter") return "FactorTable";
+    return block.c_str();
+}
+
+void FrameTheSheet(const AcDbObjectIdArray& ids) {
+    AcDbExtents extents;
+    GetEntitiesExtents(&extents, ids);
+    const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) * 0.5;
+    double corner[2] = {0, 0};
+    GetDrawingFrame(centre, corner);
+    const AcGePoint3d F(corner[0], corner[1], 0);
+    DrawSheetFrame(g_ProjectDatabase, F, ReadRegistryString("Current Drawing", "DrawingName"));
+    ConvertGroupToBlock("Breadth", F);
+    AddToNamedGroup(InsertSheetBlock("Breadth", F), "Breadth");
+}
+
+}  // namespace
+
+void ResetSectionOrdinalForTests() { g_sectionOrdinal = 0; }
+
+void BridgeLayoutArrange() {
+    if (!LayoutProjectOpen()) return;
+    if (IsNamedGroupEmpty("CenterStake_V") || IsNamedGroupEmpty("CenterStake_H")) {
+        AfxMessageBox("绘图尚未完成", MB_OK);
+        return;
+    }
+    if (HasEmptyGroup() &&
+        AfxMessageBox("桥型图中图形元素不完整\n是否继续生成最后图形?", MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+    int n = 0;
+    if (!ReadLastSupportNumber(g_ProjectDatabase, &n)) return;
+
+    // The sections first, so that their groups go into their own blocks even when their names
+    // hold "_V" or "_H" too.
+    std::vector<std::string> arranged;
+    for (int a = 1; a <= n; ++a)
+        for (const char* pattern : {"_%d_-1_", "_%d_0_", "_%d_1_"}) {
+            CString name;
+            name.Format(pattern, a);
+            if (!HasGroupContaining(name)) continue;
+            AcGePoint3d B(0, 0, 0);
+            ReadGroupBasePoint(g_ProjectDatabase, name, kStateTable, &B);
+            if (CollectGroupsIntoBlock(name, name, B) != 1) continue;
+            InsertSheetBlock(name, B);
+            arranged.push_back(static_cast<LPCTSTR>(name));
+        }
+    const size_t sections = arranged.size();
+
+    std::vector<LayoutStateRow> rows;
+    if (!ReadLayoutStateRows(g_ProjectDatabase, &rows)) return;
+    AcGePoint3d G(0, 0, 0);
+    double yPlan = 0, yFactors = 0;
+    if (const LayoutStateRow* row = FindLayoutStateRow(rows, "GROUNDLINE_V")) G.set(row->BasePointX, row->BasePointY, 0);
+    if (const LayoutStateRow* row = FindLayoutStateRow(rows, "CenterLine_H")) yPlan = row->BasePointY;
+    if (const LayoutStateRow* row = FindLayoutStateRow(rows, "FactorTable")) yFactors = row->BasePointY;
+    const struct {
+        const char* part;
+        const char* block;
+        AcGePoint3d base;
+    } mains[] = {{"_V", "Element", G}, {"_H", "Plan", AcGePoint3d(G.x, yPlan, 0)},
+                 {"FactorTable", "Parameter", AcGePoint3d(0, yFactors, 0)}};
+    for (const auto& main : mains)
+        if (CollectGroupsIntoBlock(main.part, main.block, main.base) == 1) {
+            InsertSheetBlock(main.block, main.base);
+            arranged.push_back(main.block);
+        }
+
+    AcGePoint3d before;
+    if (!ReferencePosition("Plan", &before)) {
+        AfxMessageBox("平面排图前基点位置未记录", MB_OK);
+        return;
+    }
+    Tag("Element", 1, 1);
+    Tag("Plan", 2, 1);
+    Tag("Parameter", 3, 1);
+    for (size_t i = 0; i < sections; ++i) Tag(arranged[i].c_str(), 4, ++g_sectionOrdinal);
+
+    int elevationId = 0, planId = 0;
+    const Tagged elevation = GraphIdOf("Element", &elevationId);
+    if (elevation == Tagged::Untagged) {
+        AfxMessageBox("请首先为选中的实体附加图形属性信息", MB_OK);
+        return;
+    }
+    if (elevation == Tagged::Yes) Align("Plan", elevationId, 10);
+    const Tagged plan = GraphIdOf("Plan", &planId);
+    if (plan == Tagged::Untagged) {
+        AfxMessageBox("请首先为选中的实体附加图形属性信息", MB_OK);
+        return;
+    }
+    if (plan == Tagged::Yes) Align("Parameter", planId, 7);
+
+    AcDbObjectIdArray ids;
+    for (const std::string& block : arranged) {
+        AcDbObjectId id;
+        if (FindSheetReference(block.c_str(), &id)) ids.append(id);
+    }
+    ArrangeLayoutSheet(ids);
+
+    AcGePoint3d after;
+    if (!ReferencePosition("Plan", &after)) {
+        AfxMessageBox("平面排图后基点位置未记录", MB_OK);
+        return;
+    }
+    const AcGeVector3d v = before - after;
+    for (const std::string& block : arranged) MoveBackAndStore(block, StateRowOf(block), v);
+    FrameTheSheet(ids);
+    acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
+    acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
+}

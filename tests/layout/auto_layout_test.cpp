@@ -1,0 +1,103 @@
+// The automatic layout run: which spans get a section, their labels, and the run's progress.
+#include <string>
+#include <vector>
+
+#include "layout/auto_layout.h"
+#include "tests/layout/layout_fixture.h"
+
+namespace {
+
+TEST(ChooseAutoSectionsTest, TheFirstTheLastAndEverySpanUnlikeThem) {
+    const PierTypeNames pier{"盖梁", "柱式墩身", "桩接", "桩基础"};
+    const PierTypeNames abutment{"台帽", "肋板式台身", "承台", "桩基础"};
+    const PierTypeNames wall{"盖梁", "薄壁墩身", "承台", "桩基础"};
+    struct Case {
+        const char* name;
+        std::vector<CString> spans;
+        std::vector<PierTypeNames> piers;
+        std::vector<AutoSection> sections;
+    } cases[] = {
+        {"one span", {"T梁"}, {abutment, abutment}, {{1, "向左"}}},
+        {"two spans", {"T梁", "T梁"}, {abutment, pier, abutment}, {{1, "向左"}, {2, "向右"}}},
+        {"five spans on identical piers",
+         {"T梁", "T梁", "T梁", "T梁", "T梁"},
+         {abutment, pier, pier, pier, pier, abutment},
+         {{1, "向左"}, {5, "向右"}}},
+        {"a new span 3",
+         {"T梁", "T梁", "箱梁", "T梁", "T梁"},
+         {abutment, pier, pier, pier, pier, abutment},
+         {{1, "向左"}, {3, "向右"}, {5, "向右"}}},
+        {"span 2 like span 1 but unlike the last",
+         {"T梁", "T梁", "箱梁"},
+         {abutment, abutment, wall, abutment},
+         {{1, "向左"}, {3, "向右"}}},
+        {"a pier of its own",
+         {"T梁", "T梁", "T梁", "T梁"},
+         {abutment, pier, wall, pier, abutment},
+         {{1, "向左"}, {3, "向右"}, {4, "向右"}}},
+        {"fewer span types than spans", {"T梁"}, {abutment, pier, abutment}, {}},
+        {"no span", {}, {abutment}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseAutoSections(c.spans, c.piers), c.sections);
+    }
+}
+
+TEST(AutoSectionLabelsTest, RomanToTwelveThenDigits) {
+    const char* const numbers[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ", "Ⅹ", "Ⅺ", "Ⅻ", "13", "14"};
+    for (int k = 0; k < static_cast<int>(std::size(numbers)); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_STREQ(static_cast<LPCTSTR>(AutoSectionNumber(k)), numbers[k]);
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(AutoSectionTitle(k))), std::string(numbers[k]) + "—" + numbers[k]);
+    }
+}
+
+}  // namespace
+
+#include "draw/layers.h"
+#include "layout/layout_views.h"
+#include "layout/sheet_arrangement.h"
+#include "platform/ed/editor_input.h"
+#include "platform/ed/progress_log.h"
+#include "platform/rx/command_stack.h"
+#include "shell/project/drawing_parameters.h"
+#include "shell/project/registry_settings.h"
+
+namespace {
+
+// The run on the demo bridge, with LM, PM and FactTbl reachable on the command line.
+class AutoLayoutRunTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        for (const char* layer : {"桥梁", "结构", "标题", "排图", "图框"}) CreateLayer(layer, "Continuous", 2);
+        g_DrawingParameters.ThickLineWidth = 0.7;
+        g_DrawingParameters.LocalScale = 100;
+        WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
+        acedRegCmds->addCommand("RunTest", "LM", "LM", ACRX_CMD_MODAL, LM);
+        acedRegCmds->addCommand("RunTest", "PM", "PM", ACRX_CMD_MODAL, PM);
+        acedRegCmds->addCommand("RunTest", "FactTbl", "FactTbl", ACRX_CMD_MODAL, FactTbl);
+        ResetSectionOrdinalForTests();
+        OpenProject(layouttest::DemoRows());
+    }
+    void TearDown() override {
+        acedRegCmds->removeGroup("RunTest");
+        LayoutTest::TearDown();
+    }
+};
+
+TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToTen) {
+    Answers("left for the script\n");
+    const size_t before = ed::meterLog().size();
+    autoDrawBridgeLayout();
+    const std::vector<int> positions(ed::meterLog().begin() + before, ed::meterLog().end());
+    const std::vector<int> expected = {0, 1, 2, 2, 2, 2, 2, 4, 6, 7, 8, 9, 10};  // the last support is 5
+    EXPECT_EQ(positions, expected);
+    EXPECT_FALSE(ed::meterShown());
+    char rest[200] = "";
+    ASSERT_EQ(acedGetString(1, "", rest), RTNORM);
+    EXPECT_STREQ(rest, "left for the script");
+}
+
+}  // namespace
