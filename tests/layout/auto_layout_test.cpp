@@ -101,3 +101,71 @@ TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToT
 }
 
 }  // namespace
+
+#include "draw/graph_tags.h"
+#include "draw/sheet_blocks.h"
+#include "platform/db/block_reference.h"
+#include "route/state_tables.h"
+
+namespace {
+
+// The reference of a sheet block: its position and sheet tag.
+struct SheetReference {
+    bool found = false;
+    AcGePoint3d position;
+    int kind = 0, graphId = 0, ordinal = 0;
+};
+
+SheetReference ReferenceOf(const char* block) {
+    SheetReference r;
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return r;
+    AcDbBlockReference* reference = nullptr;
+    if (acdbOpenObject(reference, id, AcDb::kForRead) != Acad::eOk) return r;
+    r.found = true;
+    r.position = reference->position();
+    GetGraphData(reference, &r.kind, &r.graphId, &r.ordinal);
+    reference->close();
+    return r;
+}
+
+TEST_F(AutoLayoutRunTest, TheDemoSheetKeepsThePlanInPlaceAndTheSectionOrdinalsGoOnAcrossRuns) {
+    autoDrawBridgeLayout();
+    const char* const sections[] = {"_1_-1_", "_2_1_", "_5_1_"};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 1) autoDrawBridgeLayout();
+        const SheetReference plan = ReferenceOf("Plan");
+        ASSERT_TRUE(plan.found);
+        EXPECT_NEAR(plan.position.y, -6000, 1e-6);  // where PM drew the design line
+        AcGePoint3d stored(0, 0, 0);
+        ASSERT_EQ(ReadGroupBasePoint(project(), "CenterLine_H", "桥型布置图绘图状态表", &stored), 1);
+        EXPECT_NEAR(stored.x, plan.position.x, 1e-6);
+        EXPECT_NEAR(stored.y, plan.position.y, 1e-6);
+        const struct {
+            const char* block;
+            int kind;
+        } mains[] = {{"Element", 1}, {"Plan", 2}, {"Parameter", 3}};
+        for (const auto& m : mains) {
+            SCOPED_TRACE(m.block);
+            const SheetReference r = ReferenceOf(m.block);
+            ASSERT_TRUE(r.found);
+            EXPECT_EQ(r.kind, m.kind);
+            EXPECT_EQ(r.ordinal, 1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(sections[i]);
+            const SheetReference r = ReferenceOf(sections[i]);
+            ASSERT_TRUE(r.found);
+            EXPECT_EQ(r.kind, 4);
+            EXPECT_EQ(r.ordinal, 3 * run + i + 1);
+            AcGePoint3d section(0, 0, 0);
+            ASSERT_EQ(ReadGroupBasePoint(project(), sections[i], "桥型布置图绘图状态表", &section), 1);
+            EXPECT_NEAR(section.x, r.position.x, 1e-6);
+        }
+        EXPECT_FALSE(ReferenceOf("_3_1_").found);
+        EXPECT_TRUE(ReferenceOf("Breadth").found);
+    }
+}
+
+}  // namespace
