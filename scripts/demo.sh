@@ -4,13 +4,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 mkdir -p out
-rm -rf out/home out/home-layout out/home-plan out/home-girders out/home-sheets
+rm -rf out/home out/home-auto out/home-layout out/home-plan out/home-girders out/home-sheets
 travenna="$PWD/build/host/travenna"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
 # A drawing set up by Init: the sheet frame and title block.
 "$travenna" --home out/home --project examples/demo.kvt --script examples/demo.scr \
   --save out/demo.dxf --svg out/demo.svg
+# The whole bridge layout drawing by the automatic run: elevation, plan, factor table and sections on
+# a framed sheet.
+"$travenna" --home out/home-auto --project examples/demo.kvt --script examples/layout.scr \
+  --save out/layout.dxf --svg out/layout.svg
 # The elements of the bridge layout elevation, each by its command.
 "$travenna" --home out/home-layout --project examples/demo.kvt --script examples/layout_elements.scr \
   --save out/layout-elements.dxf --svg out/layout-elements.svg
@@ -43,5 +47,5 @@ rm -rf out/home-slabs
 rm -rf out/home-sheets
 "$travenna" --home out/home-sheets --project examples/slab.kvt --script examples/member_sheet_slab.scr \
   --save out/member-sheet-slab.dxf --svg out/member-sheet-slab.svg
-echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
+echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
   "result files, out/drafting-symbols.dxf, out/girder-views.dxf, out/member-sheet-*.dxf and out/slab-views.dxf in out/"
