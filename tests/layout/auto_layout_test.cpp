@@ -169,3 +169,81 @@ TEST_F(AutoLayoutRunTest, TheDemoSheetKeepsThePlanInPlaceAndTheSectionOrdinalsGo
 }
 
 }  // namespace
+
+#include "draw/entity_creators.h"
+
+namespace {
+
+class SheetArrangementTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        for (const char* layer : {"排图", "图框", "标题"}) CreateLayer(layer, "Continuous", 2);
+        ResetSectionOrdinalForTests();
+    }
+    void Line(const char* group, double x, double y) {
+        AddLinePolyline(AcGePoint3d(x, y, 0), AcGePoint3d(x + 1000, y, 0), group, 0);
+    }
+    // Arranges a drawing of the views' groups and a section group "_1_0_" without a stored base
+    // point, the last support numbered as given.
+    void ArrangeWithLastSupport(int last, bool sectionBlock);
+};
+
+TEST_F(SheetArrangementTest, NothingIsArrangedBeforeTheBridgeCentreIsMarkedInBothViews) {
+    OpenLayoutProject("INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 100.0), (1, 130.0);\n");
+    Line("CenterStake_V", 0, 0);
+    BridgeLayoutArrange();
+    ASSERT_FALSE(MessageBoxes().empty());
+    EXPECT_EQ(MessageBoxes().back(), "绘图尚未完成");
+    EXPECT_FALSE(ReferenceOf("Element").found);
+}
+
+TEST_F(SheetArrangementTest, ASectionWithoutARowStartsAtTheOriginAndIsStoredWhereItWasArranged) {
+    ArrangeWithLastSupport(1, true);
+}
+
+TEST_F(SheetArrangementTest, ALastSupportNumberedZeroMakesNoSectionBlockButTheViewsAreArranged) {
+    ArrangeWithLastSupport(0, false);
+}
+
+}  // namespace
+
+void SheetArrangementTest::ArrangeWithLastSupport(int last, bool sectionBlock) {
+    struct {
+        int last;
+        bool sectionBlock;
+    } c{last, sectionBlock};
+    {
+        OpenLayoutProject(
+            "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 100.0), (" + std::to_string(c.last) +
+            ", 130.0);\n"
+            "INSERT INTO [桥型布置图绘图状态表] VALUES ('GROUNDLINE_V', 100.0, 50.0), ('FactorTable', 0.0, -3000.0);\n");
+        Line("CenterStake_V", 0, 0);
+        Line("GROUNDLINE_V", 0, 0);
+        Line("CenterStake_H", 0, -6000);
+        Line("CenterLine_H", 0, -6000);
+        Line("FactorTable", 0, -3000);
+        Line("_1_0_", 0, 10000);
+        BridgeLayoutArrange();
+        const SheetReference plan = ReferenceOf("Plan");
+        ASSERT_TRUE(plan.found);
+        // No "CenterLine_H" row: the plan's block stands at (G.x, 0) and is moved back there.
+        EXPECT_NEAR(plan.position.x, 100, 1e-6);
+        EXPECT_NEAR(plan.position.y, 0, 1e-6);
+        const SheetReference section = ReferenceOf("_1_0_");
+        EXPECT_EQ(section.found, c.sectionBlock);
+        AcGePoint3d stored(-1, -1, 0);
+        EXPECT_EQ(ReadGroupBasePoint(project(), "_1_0_", "桥型布置图绘图状态表", &stored), c.sectionBlock ? 1 : 0);
+        if (c.sectionBlock) {
+            EXPECT_EQ(section.ordinal, 1);
+            EXPECT_NEAR(stored.x, section.position.x, 1e-6);
+            EXPECT_NEAR(stored.y, section.position.y, 1e-6);
+        }
+        EXPECT_TRUE(ReferenceOf("Element").found);
+        EXPECT_TRUE(ReferenceOf("Parameter").found);
+    }
+}
+
+namespace {
+
+}  // namespace
