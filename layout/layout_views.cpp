@@ -10,6 +10,7 @@
 #include "layout/approach_slabs.h"
 #include "layout/boreholes.h"
 #include "layout/cone_slopes_elevation.h"
+#include "layout/cone_slopes_plan.h"
 #include "layout/design_profile.h"
 #include "layout/element_pattern.h"
 #include "layout/elevation_marks.h"
@@ -125,7 +126,9 @@ void PM() {
     if (!ClearLayoutSheet()) return;
     if (!DrawPlanDesignLine()) return;
     OutLine();
+    DrawGuardRailPlan(g_ProjectDatabase);
     Joint();
+    PrickPm();
     DrawLayoutPlanPierNumbers();
     DrawApproachSlabPlan(g_ProjectDatabase);
     XGPM();
