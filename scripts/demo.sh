@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the system and runs the main job on the bundled demo project; everything lands in out/.
+# Builds the host program (and the libraries it links, not the tests) and runs the main job on the
+# bundled demo project; everything lands in out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh travenna
 mkdir -p out
 rm -rf out/home out/home-auto out/home-layout out/home-plan out/home-girders out/home-sheets
 travenna="$PWD/build/host/travenna"
