@@ -6,9 +6,6 @@
 #include "platform/ed/entity_data.h"
 #include "platform/ed/selection.h"
 
-ads_name g_EntityMarker = {0, 0};
-ads_name g_NewEntitySet = {0, 0};
-
 namespace {
 
 bool IsZero(const ads_name n) { return n[0] == 0 && n[1] == 0; }

@@ -4,9 +4,10 @@
 #include "platform/db/resbuf.h"
 
 // The last entity before an interactive drawing step (zeroed when the drawing was empty).
-extern ads_name g_EntityMarker;
-// The entities created after the marker, as last collected.
-extern ads_name g_NewEntitySet;
+extern ads_name& g_EntityMarker;
+// The entities created after the marker, as last collected. Both are members of the drawing
+// services' state object (draw_state.h).
+extern ads_name& g_NewEntitySet;
 
 // 1 and the drawing's last entity, else 0 and a zeroed name.
 int MarkLastEntity(ads_name marker);

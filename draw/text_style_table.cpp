@@ -1,7 +1,7 @@
 // The text styles of the drawings, Chinese series first, then the Western series of the same sizes.
 #include "draw/text_style_table.h"
 
-TextStyleRow TextStyleTable[kTextStyleCount] = {
+const TextStyleRow kTextStyleTableAtStart[kTextStyleCount] = {
     {"中文_0号", "FSDB_E", "FSDB", 18, 0.7},
     {"中文_1号", "FSDB_E", "FSDB", 12, 0.7},
     {"中文_2号", "FSDB_E", "FSDB", 10.5, 0.7},

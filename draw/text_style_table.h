@@ -12,4 +12,7 @@ struct TextStyleRow {
 };
 
 inline constexpr int kTextStyleCount = 14;
-extern TextStyleRow TextStyleTable[kTextStyleCount];
+// The rows as the program starts with them.
+extern const TextStyleRow kTextStyleTableAtStart[kTextStyleCount];
+// The rows as the settings left them (a member of the drawing services' state object, draw_state.h).
+extern TextStyleRow (&TextStyleTable)[kTextStyleCount];

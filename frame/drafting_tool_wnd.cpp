@@ -5,10 +5,6 @@
 #include "platform/db/database.h"
 #include "platform/ed/acad_frame.h"
 
-CAcadToolBarCtrl g_SettingSteelBarToolbar;
-CAcadToolBarCtrl g_RangeSteelBarToolbar;
-CAcadToolBarCtrl g_LabelSteelBarToolbar;
-
 CDraftingToolWnd::~CDraftingToolWnd() {
     if (::IsWindow(m_hWnd)) DestroyWindow();
 }
@@ -30,10 +26,16 @@ BOOL CDraftingToolWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CWnd::OnCommand(wParam, lParam);
 }
 
+void CAcadToolBarCtrl::Clear() {
+    delete m_pHandlerWnd;
+    m_pHandlerWnd = nullptr;
+    delete m_pToolBar;
+    m_pToolBar = nullptr;
+}
+
 CAcadToolBarCtrl::~CAcadToolBarCtrl() {
     bool deleted = m_pHandlerWnd || m_pToolBar;
-    delete m_pHandlerWnd;
-    delete m_pToolBar;
+    Clear();
     if (deleted && acdbHostApplicationServices()->workingDatabase())
         if (CFrameWnd* frame = acedGetAcadFrame()) frame->RecalcLayout(TRUE);
 }

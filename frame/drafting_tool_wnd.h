@@ -16,11 +16,14 @@ class CAcadToolBarCtrl : public CWnd {
 public:
     CAcadToolBarCtrl() = default;
     ~CAcadToolBarCtrl() override;
+    // Deletes the bar and its handler window and empties both slots.
+    void Clear();
     CWnd* m_pHandlerWnd = nullptr;
     CRebarToolBar* m_pToolBar = nullptr;
 };
 
-// The holders of the three rebar bars (SettingSteelBar, RangeSteelBar, LabelSteelBar).
-extern CAcadToolBarCtrl g_SettingSteelBarToolbar;
-extern CAcadToolBarCtrl g_RangeSteelBarToolbar;
-extern CAcadToolBarCtrl g_LabelSteelBarToolbar;
+// The holders of the three rebar bars (SettingSteelBar, RangeSteelBar, LabelSteelBar), members of
+// the library's state object (frame_state.h).
+extern CAcadToolBarCtrl& g_SettingSteelBarToolbar;
+extern CAcadToolBarCtrl& g_RangeSteelBarToolbar;
+extern CAcadToolBarCtrl& g_LabelSteelBarToolbar;

@@ -15,7 +15,6 @@
 #include "shell/project/registry_settings.h"
 #include "route/state_tables.h"
 
-CMainFrame* g_MainFrame = nullptr;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 

@@ -35,7 +35,7 @@ private:
     UINT m_menuResource = 0;
 };
 
-extern CMainFrame* g_MainFrame;
+extern CMainFrame*& g_MainFrame;  // a member of the library's state object (frame_state.h)
 
 // Makes the menu window under the parent; null (with an alert) when its window cannot be made.
 CMainFrame* CreateMainFrame(CWnd* parent);

@@ -8,7 +8,6 @@
 #include "platform/win/main_window.h"
 #include "shell/project/registry_settings.h"
 
-DialogBarHolder g_DialogBarHolder;
 
 BEGIN_MESSAGE_MAP(CMenuDialogBar, CDialogBar)
     AFX_ENTRY_(WM_INITMENU, 0, 0, 0, self->OnInitBarMenu(CMenu::FromHandle(reinterpret_cast<HMENU>(_c.wParam))); return TRUE;)

@@ -30,7 +30,7 @@ struct DialogBarHolder {
     CDialogBarHandlerWnd* handler = nullptr;
     CMenuDialogBar* bar = nullptr;
 };
-extern DialogBarHolder g_DialogBarHolder;
+extern DialogBarHolder& g_DialogBarHolder;  // a member of the library's state object (frame_state.h)
 
 void SetDlgBar();
 void CloseDlgBar();

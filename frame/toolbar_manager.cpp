@@ -15,7 +15,6 @@
 #include "platform/win/main_window.h"
 #include "shell/project/host_utilities.h"
 
-CToolbarManager* g_ToolbarManager = nullptr;
 
 namespace {
 

@@ -69,7 +69,7 @@ public:
 };
 
 // The module's manager; made when the module is installed in the host, null before.
-extern CToolbarManager* g_ToolbarManager;
+extern CToolbarManager*& g_ToolbarManager;  // a member of the library's state object (frame_state.h)
 
 // Stores the loader settings flags back under the key (the title toggle uses it).
 void StoreAppLoaderSettings(const CAppLoaderSettings& settings);

@@ -8,8 +8,6 @@
 #include "shell/project/project_database.h"
 #include "shell/project_connection.h"
 
-int g_DrawProjectHalf = 1;
-
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf) {
     if (transectType != "分离式(左右半桥不同)" || halfBridge != "全桥") return {};

@@ -7,8 +7,9 @@
 #include "platform/dao/dao.h"
 
 // 1: the per-half elevation elements draw the half the open project holds; 0: the other half, from
-// g_HalfBridgeDatabase. Set only by LM; 1 when the program starts.
-extern int g_DrawProjectHalf;
+// g_HalfBridgeDatabase. Set only by LM; 1 when the program starts (a member of the layout's state
+// object).
+extern int& g_DrawProjectHalf;
 
 enum class ElementDatabase { Project, OtherHalf };
 

@@ -11,8 +11,6 @@
 #include "shell/project/general_rows.h"
 #include "shell/project/kept_rows.h"
 
-double g_LastCrossfall = 0.02;
-
 namespace {
 
 // A text other than the three methods is taken as the first, the plain proportion by length.

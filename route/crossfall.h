@@ -7,8 +7,9 @@
 
 // The signed crossfall fraction found last (+left/100 for a point left of the design line,
 // -right/100 for one on the right): the deck falls away from the design line when positive. It
-// keeps its value when no crossfall is found; 0.02 when the program starts.
-extern double g_LastCrossfall;
+// keeps its value when no crossfall is found; 0.02 when the program starts (a member of the route's
+// state object, route_state.h).
+extern double& g_LastCrossfall;
 
 enum CrossfallMethod { kByLength = 0, kCubicParabola = 1, kHigherParabola = 2 };
 

@@ -1,5 +1,5 @@
 // The per-drawing records: the drafting settings of the current drawing, the title-block fields and
-// the rebar drawing defaults, with their one instance each. The drawing services below the shell
+// the rebar drawing defaults, with their one instance each (in the base's state object). The drawing services below the shell
 // read them and keep them in the drawing; the shell fills them when a drawing is loaded.
 #pragma once
 #include "platform/mfc/cstring.h"
@@ -54,9 +54,10 @@ struct RebarDrawDefaults {
     CString DetailTextStyle;
 };
 
-// The current drawing's settings: all zero until the first drawing is loaded.
-extern DrawingParameters g_DrawingParameters;
-extern TitleBlock g_TitleBlock;
-extern RebarDrawDefaults g_RebarDrawDefaults;
+// The current drawing's settings: all zero until the first drawing is loaded (members of the base's
+// state object, shell_project_state.h).
+extern DrawingParameters& g_DrawingParameters;
+extern TitleBlock& g_TitleBlock;
+extern RebarDrawDefaults& g_RebarDrawDefaults;
 // 0.75 when the SteelBar Chinese font is "FSDB", else 1.0; read by the rebar labels.
-extern double g_ChineseTextWidthFactor;
+extern double& g_ChineseTextWidthFactor;

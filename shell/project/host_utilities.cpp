@@ -10,8 +10,6 @@
 #include "platform/win/window.h"
 #include "shell/project/registry_settings.h"
 
-int g_CommandSentFlag = 0;
-
 void PushModuleResources() { acDocManager->pushResourceHandle(AfxModuleInstance()); }
 
 void RestoreResourceHandle() { acDocManager->popResourceHandle(); }

@@ -8,7 +8,7 @@
 
 // Set when a command line without Ctrl+C was handed to the host; the closing messages then ask
 // whether to save the drawing, and clear it.
-extern int g_CommandSentFlag;
+extern int& g_CommandSentFlag;
 
 // The module's resources become the host's current ones (the opening half of RestoreResourceHandle).
 void PushModuleResources();

@@ -1,10 +1,7 @@
-// The project connection globals and the text of a field value.
+// The text of a field value.
 #include "shell/project/project_database.h"
 
 #include <cmath>
-
-CDaoDatabase* g_ProjectDatabase = nullptr;
-CDaoDatabase* g_HalfBridgeDatabase = nullptr;
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <sstream>
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
-#include "draw/text_style_table.h"
+#include "draw/draw_state.h"
+#include "shell/project/shell_project_state.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/dictionary.h"
 #include "platform/ed/doc_manager.h"
@@ -27,24 +28,6 @@ const char* const kSmallProjectRows =
     "IconType, CornerIcon, BreadthLength, LBPX, LBPY, GCSX, GCSY, GCSA, SECSX, SECSY) VALUES "
     "('桥型布置图', 'Draw1', '桥型布置图', 'A3', 200.0, 100.0, '图标1', '不绘制', 42.0, 0, 0, 0, 0, 0, 0, 0);\n";
 
-namespace {
-
-// The text-style table as the program starts with it (tests change it).
-TextStyleRow g_startTable[kTextStyleCount];
-bool g_startTableKept = [] {
-    for (int i = 0; i < kTextStyleCount; ++i) g_startTable[i] = TextStyleTable[i];
-    return true;
-}();
-
-void CloseProjects() {
-    for (CDaoDatabase** slot : {&g_ProjectDatabase, &g_HalfBridgeDatabase}) {
-        delete *slot;
-        *slot = nullptr;
-    }
-}
-
-}  // namespace
-
 void ShellTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "shell-test-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -58,17 +41,12 @@ void ShellTest::SetUp() {
     input::Stream::instance().setText("");
     win::messageBoxLog().clear();
     rx::clearLoadedApplications();
-    CloseProjects();
-    g_CommandSentFlag = 0;
-    g_DrawingParameters = DrawingParameters();
-    g_TitleBlock = TitleBlock();
-    g_RebarDrawDefaults = RebarDrawDefaults();
-    g_DrawingCoordinateSystems = DrawingCoordinateSystems();
-    for (int i = 0; i < kTextStyleCount; ++i) TextStyleTable[i] = g_startTable[i];
+    ResetShellProjectState();
+    ResetDrawState();
 }
 
 void ShellTest::TearDown() {
-    CloseProjects();
+    ResetShellProjectState();
     ed::setDocument(nullptr, "");
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     input::setTranscriptSink(nullptr);

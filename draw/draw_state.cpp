@@ -1,0 +1,18 @@
+// The one state object of the drawing services and the names the code knows its members by.
+#include "draw/draw_state.h"
+
+#include <algorithm>
+#include <iterator>
+#include "draw/entity_marker.h"
+
+namespace {
+DrawState state;
+}  // namespace
+
+DrawState::DrawState() { std::copy(std::begin(kTextStyleTableAtStart), std::end(kTextStyleTableAtStart), textStyleTable); }
+
+TextStyleRow (&TextStyleTable)[kTextStyleCount] = state.textStyleTable;
+ads_name& g_EntityMarker = state.entityMarker;
+ads_name& g_NewEntitySet = state.newEntitySet;
+
+void ResetDrawState() { state = DrawState(); }

@@ -1,0 +1,18 @@
+// The layers reset from the top: the menu window goes while the projects it shows are still open.
+#include "shell/app/application_state.h"
+
+#include "draw/draw_state.h"
+#include "frame/frame_state.h"
+#include "layout/layout_state.h"
+#include "route/route_state.h"
+#include "shell/project/shell_project_state.h"
+#include "substructure/substructure_state.h"
+
+void ResetApplicationState() {
+    ResetLayoutState();
+    ResetSubstructureState();
+    ResetFrameState();
+    ResetRouteState();
+    ResetDrawState();
+    ResetShellProjectState();
+}

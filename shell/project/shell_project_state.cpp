@@ -1,0 +1,25 @@
+// The one state object of the application's base and the names the code knows its members by.
+#include "shell/project/shell_project_state.h"
+
+#include "platform/dao/dao.h"
+#include "shell/project/host_utilities.h"
+#include "shell/project/project_database.h"
+
+namespace {
+ShellProjectState state;
+}  // namespace
+
+CDaoDatabase*& g_ProjectDatabase = state.projectDatabase;
+CDaoDatabase*& g_HalfBridgeDatabase = state.halfBridgeDatabase;
+int& g_CommandSentFlag = state.commandSentFlag;
+DrawingParameters& g_DrawingParameters = state.drawingParameters;
+TitleBlock& g_TitleBlock = state.titleBlock;
+RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;
+double& g_ChineseTextWidthFactor = state.chineseTextWidthFactor;
+DrawingCoordinateSystems& g_DrawingCoordinateSystems = state.drawingCoordinateSystems;
+
+void ResetShellProjectState() {
+    delete state.halfBridgeDatabase;
+    delete state.projectDatabase;
+    state = ShellProjectState();
+}

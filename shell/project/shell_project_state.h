@@ -1,0 +1,23 @@
+// What the application's base keeps for the rest of the run: the open projects, whether a command
+// line went to the host since the drawing was last offered for saving, and the current drawing's
+// records. One object owns them; the g_ names the code reads and writes (g_ProjectDatabase,
+// g_DrawingParameters, ...) are its members, declared in the headers of their kind.
+#pragma once
+#include "shell/project/drawing_coordinate_systems.h"
+#include "shell/project/drawing_parameters.h"
+
+class CDaoDatabase;
+
+struct ShellProjectState {
+    CDaoDatabase* projectDatabase = nullptr;     // g_ProjectDatabase (owned)
+    CDaoDatabase* halfBridgeDatabase = nullptr;  // g_HalfBridgeDatabase (owned)
+    int commandSentFlag = 0;                     // g_CommandSentFlag
+    DrawingParameters drawingParameters;         // g_DrawingParameters
+    TitleBlock titleBlock;                       // g_TitleBlock
+    RebarDrawDefaults rebarDrawDefaults;         // g_RebarDrawDefaults
+    double chineseTextWidthFactor = 1.0;         // g_ChineseTextWidthFactor
+    DrawingCoordinateSystems drawingCoordinateSystems;  // g_DrawingCoordinateSystems
+};
+
+// Closes and frees the open projects and gives everything the value it has when the program starts.
+void ResetShellProjectState();

@@ -1,0 +1,12 @@
+// The one state object of the substructure and the names the code knows its members by.
+#include "substructure/substructure_state.h"
+
+#include "substructure/layout_pier_count.h"
+
+namespace {
+SubstructureState state;
+}  // namespace
+
+int& g_LayoutPierCount = state.layoutPierCount;
+
+void ResetSubstructureState() { state = SubstructureState(); }
