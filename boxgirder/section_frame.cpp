@@ -1,7 +1,5 @@
 #include "boxgirder/section_frame.h"
 
-#include <cstdlib>
-
 #include "boxgirder/multi_box_section.h"
 #include "boxgirder/multi_cell_section.h"
 #include "boxgirder/section_drawing.h"
@@ -32,28 +30,12 @@ const SectionType* FindSectionType(const CString& transectType) {
     return nullptr;
 }
 
-// The layer current at entry, current again on every way out.
-class KeptLayer {
-public:
-    KeptLayer() { GetCurrentLayer(&saved_); }
-    ~KeptLayer() {
-        if (!saved_) return;
-        SetCurrentLayer(saved_);
-        std::free(saved_);
-    }
-    KeptLayer(const KeptLayer&) = delete;
-    KeptLayer& operator=(const KeptLayer&) = delete;
-
-private:
-    char* saved_ = nullptr;
-};
-
 constexpr const char* kBasePointPrompt = "\n请定位箱梁横断面图底缘中心点:";
 
 }  // namespace
 
 void DrawLayoutBoxSection(BoxSectionView& view, const char* group) {
-    KeptLayer kept;
+    ScopedCurrentLayer kept;
     const SectionType* type = FindSectionType(view.TransectType);
     if (!type) return;
     SectionDrawing d(view, group, nullptr, 0);
@@ -61,7 +43,7 @@ void DrawLayoutBoxSection(BoxSectionView& view, const char* group) {
 }
 
 void DrawGeneralBoxSection(BoxSectionView& view, const char* group, AcGePoint3d basePoint) {
-    KeptLayer kept;
+    ScopedCurrentLayer kept;
     DimensionBuilder dims;
     dims.SetOblique(0);
     // A drawing without the notes style still spaces its dimension lines by a text height.

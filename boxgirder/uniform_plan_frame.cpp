@@ -232,7 +232,7 @@ void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePo
     if (!PlanPitchesUsable(view)) return;
     const int mode = AskRotationMode();
     if (mode < 0) return;
-    CurrentLayerScope kept;  // the layer current at entry, current again on every way out
+    ScopedCurrentLayer kept;  // the layer current at entry, current again on every way out
     // Every offset line samples the whole alignment and every skew point asks the route.
     AlignmentCacheScope cache;
     const BoxGirderSpanData& g = view.Girder;

@@ -196,7 +196,7 @@ void DrawSingleBoxPlanOutline(const VariablePlan& p, bool otherIsRightSide, AcGe
 }
 
 void DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
-    CurrentLayerScope kept;  // the layer current at entry, current again on every way out
+    ScopedCurrentLayer kept;  // the layer current at entry, current again on every way out
     DimensionBuilder dims;
     const double h = NoteHeight();
     // Neither asks with the origin flag: the plan is built at the origin, the sheet places it.

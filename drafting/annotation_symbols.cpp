@@ -57,7 +57,7 @@ double SectionLabelAngle(double a) {
 }  // namespace
 
 AcDbObjectId DrawNumberCircle(AcGePoint3d centre, const char* text, const char* group, const char* layer) {
-    CurrentLayerScope scope(layer);
+    ScopedCurrentLayer scope(layer);
     double h = AnnotationTextHeight();
     AddRebarDot(centre, h, group, -1);
     return AddText(centre, text ? text : "", AnnotationTextStyle(), group, -1, -1, -1, -1);
@@ -66,7 +66,7 @@ AcDbObjectId DrawNumberCircle(AcGePoint3d centre, const char* text, const char* 
 AcDbObjectId DrawLengthLabel(AcGePoint3d P1, AcGePoint3d P2, CString text, const char* group, int trim) {
     if (text.IsEmpty()) text.Format("%.1lf", Distance2d(P1, P2));
     Direction d = DirectionOf(P1, P2);
-    CurrentLayerScope scope(kAnnotationLayer);
+    ScopedCurrentLayer scope(kAnnotationLayer);
     double h = AnnotationTextHeight();
     AcGePoint3d T = d.M + h * d.n;
     // trim != 0 asks for the drawing under the label to be cleared first; that clearing needs the
@@ -89,7 +89,7 @@ void AddLeader(AcGePoint3d A, AcGePoint3d B, const char* group) {
 }
 
 void DrawArrowText(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char* group) {
-    CurrentLayerScope scope(kAnnotationLayer);
+    ScopedCurrentLayer scope(kAnnotationLayer);
     AddLeader(P2, P1, group);
     if (Bytes(text) == 0) return;
     Direction d = DirectionOf(P1, P2);
@@ -100,7 +100,7 @@ void DrawArrowText(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char*
 }
 
 void DrawElevationMark(AcGePoint3d P, const char* text, const char* group) {
-    CurrentLayerScope scope(kAnnotationLayer);
+    ScopedCurrentLayer scope(kAnnotationLayer);
     double L = static_cast<double>(Bytes(text));
     double h = AnnotationTextHeight();
     double S = g_DrawingParameters.SymbolScale;
@@ -112,7 +112,7 @@ void DrawElevationMark(AcGePoint3d P, const char* text, const char* group) {
 }
 
 void DrawBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
-    CurrentLayerScope scope(kAnnotationLayer);
+    ScopedCurrentLayer scope(kAnnotationLayer);
     double S = g_DrawingParameters.SymbolScale;
     Direction d = DirectionOf(P1, P2);
     AcGePoint3d Q1 = d.M - S * d.u, Q2 = d.M + S * d.u;
@@ -121,7 +121,7 @@ void DrawBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
 }
 
 void DrawDoubleBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
-    CurrentLayerScope scope(kAnnotationLayer);
+    ScopedCurrentLayer scope(kAnnotationLayer);
     double R = P1.distanceTo(P2) / 2;
     if (!(R > 0)) return;
     AcGePoint3d M((P1.x + P2.x) / 2, (P1.y + P2.y) / 2, 0);
@@ -132,7 +132,7 @@ void DrawDoubleBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
 }
 
 void DrawSectionMark(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char* group) {
-    CurrentLayerScope scope(kAnnotationLayer);
+    ScopedCurrentLayer scope(kAnnotationLayer);
     Direction d = DirectionOf(P1, P2);
     double h = AnnotationTextHeight();
     double t = g_DrawingParameters.ThinLineWidth;

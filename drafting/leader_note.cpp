@@ -8,7 +8,7 @@
 
 void DrawLeaderNote(AcGePoint3d point, AcGePoint3d elbow, const char* upperText, const char* lowerText,
                     const char* group) {
-    CurrentLayerScope layer("注释");
+    ScopedCurrentLayer layer("注释");
     size_t upperLength = upperText ? std::strlen(upperText) : 0;
     size_t lowerLength = lowerText ? std::strlen(lowerText) : 0;
     double n = static_cast<double>(upperLength > lowerLength ? upperLength : lowerLength);

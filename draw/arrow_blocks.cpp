@@ -4,7 +4,7 @@
 #include "shell/project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
-#include "draw/system_variables.h"
+#include "shell/project/command_echo.h"
 #include "platform/db/database.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/db/solid.h"
@@ -60,15 +60,10 @@ void CreateLeaderBlock() {
 }
 
 void InsertArrowSymbol(AcGePoint3d at, double rotationDegrees) {
-    char* saved = nullptr;
-    GetCurrentLayer(&saved);
-    SetCurrentLayer("标注");
-    CmdEchoOff();
+    ScopedCurrentLayer layer("标注");
+    ScopedCmdEcho quiet;
     double s = 2 * g_DrawingParameters.SymbolScale;
     ads_point p = {at.x, at.y, at.z};
     acedCommand(RTSTR, "INSERT", RTSTR, "CAD_ARROW", RTPOINT, p, RTREAL, s, RTREAL, s, RTREAL, rotationDegrees,
                 RTNONE);
-    CmdEchoOn();
-    if (saved) SetCurrentLayer(saved);
-    std::free(saved);
 }

@@ -34,15 +34,11 @@ std::string MeasuredText(double length, double scale, const char* stored) {
 
 // Draws the dimension on layer 标注 and puts it in the group; the current layer comes back after.
 void AppendDimension(AcDbDimension* dim, const DimensionBuilder& b) {
-    char* saved = nullptr;
-    GetCurrentLayer(&saved);
-    SetCurrentLayer("标注");
+    ScopedCurrentLayer layer("标注");
     dim->setDimensionStyle(b.styleId);
     AcDbObjectId id;
     AppendToModelSpace(id, dim);
     if (b.groupName) AddToNamedGroup(id, b.groupName);
-    if (saved) SetCurrentLayer(saved);
-    std::free(saved);
 }
 
 // The Western counterpart of a style, as the name kept in the text-style table (the builder keeps

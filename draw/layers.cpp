@@ -111,19 +111,6 @@ int GetCurrentLayer(char** outName) {
     return *outName ? 1 : 0;
 }
 
-CurrentLayerScope::CurrentLayerScope() { GetCurrentLayer(&saved_); }
-
-CurrentLayerScope::CurrentLayerScope(const char* layer) {
-    GetCurrentLayer(&saved_);
-    SetCurrentLayer(layer);
-}
-
-CurrentLayerScope::~CurrentLayerScope() {
-    if (!saved_) return;
-    SetCurrentLayer(saved_);
-    std::free(saved_);
-}
-
 int GetEntityLayerName(AcDbEntity* entity, char** outName) {
     *outName = entity ? LayerNameOf(entity->layerId()) : nullptr;
     return *outName ? 1 : 0;

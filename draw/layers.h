@@ -1,8 +1,9 @@
 // Layers, linetypes and the current colour: creating and updating the drawing's layers, switching
-// the current layer (a drawer saves it with GetCurrentLayer, switches with SetCurrentLayer and hands
-// the saved name back at its end), and reading layer and entity colours.
+// the current layer (a drawer keeps the current layer with a ScopedCurrentLayer and switches with
+// SetCurrentLayer), and reading layer and entity colours.
 // Names given out as char* are new copies the caller frees with free().
 #pragma once
+#include <cstdlib>
 #include "platform/db/resbuf.h"
 
 class AcDbEntity;
@@ -17,20 +18,24 @@ bool SetLayerState(const char* name, bool off, bool frozen, bool locked);
 // Makes the layer current; a missing layer is reported and the current layer stays.
 void SetCurrentLayer(const char* name);
 int GetCurrentLayer(char** outName);
-// A drawer's layer for a scope: makes the layer current and, on every way out, the layer that was
-// current before it current again. Without a layer it only keeps the current one, for a drawer
-// that switches between layers as it goes.
-class CurrentLayerScope {
+
+// The layer current when it is made is current again at the end of the scope, on every way out.
+// Made with a layer name, it makes that layer current for the scope.
+class ScopedCurrentLayer {
 public:
-    CurrentLayerScope();
-    explicit CurrentLayerScope(const char* layer);
-    ~CurrentLayerScope();
-    CurrentLayerScope(const CurrentLayerScope&) = delete;
-    CurrentLayerScope& operator=(const CurrentLayerScope&) = delete;
+    ScopedCurrentLayer() { GetCurrentLayer(&saved_); }
+    explicit ScopedCurrentLayer(const char* layer) : ScopedCurrentLayer() { SetCurrentLayer(layer); }
+    ~ScopedCurrentLayer() {
+        if (saved_) SetCurrentLayer(saved_);
+        std::free(saved_);
+    }
+    ScopedCurrentLayer(const ScopedCurrentLayer&) = delete;
+    ScopedCurrentLayer& operator=(const ScopedCurrentLayer&) = delete;
 
 private:
     char* saved_ = nullptr;
 };
+
 int GetEntityLayerName(AcDbEntity* entity, char** outName);
 // The layer's colour index into outIndex; a missing layer is reported and outIndex stays.
 void GetLayerColorIndex(const char* name, short* outIndex);

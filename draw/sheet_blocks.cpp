@@ -35,23 +35,6 @@ std::string BlockNameOf(AcDbObjectId blockId) {
     return name;
 }
 
-// Saves the current layer and switches to another; the saved layer comes back at the end of scope.
-class CurrentLayerSwitch {
-public:
-    explicit CurrentLayerSwitch(const char* layer) {
-        GetCurrentLayer(&saved_);
-        SetCurrentLayer(layer);
-    }
-    ~CurrentLayerSwitch() {
-        if (saved_) SetCurrentLayer(saved_);
-        std::free(saved_);
-    }
-    CurrentLayerSwitch(const CurrentLayerSwitch&) = delete;
-    CurrentLayerSwitch& operator=(const CurrentLayerSwitch&) = delete;
-private:
-    char* saved_ = nullptr;
-};
-
 // Model-space entity ids of the working database (erased ones skipped); false with the host's
 // messages when model space cannot be had.
 bool ModelSpaceIds(std::vector<AcDbObjectId>& ids) {
@@ -195,7 +178,7 @@ AcDbObjectId InsertSheetBlock(const char* blockName, AcGePoint3d position) {
         acedAlert("获块表失败...");
         return AcDbObjectId::kNull;
     }
-    CurrentLayerSwitch onSheetLayer(kSheetLayer);
+    ScopedCurrentLayer onSheetLayer(kSheetLayer);
     AcDbObjectId blockId;
     Acad::ErrorStatus es = table->getAt(blockName, blockId);
     table->close();
@@ -276,7 +259,7 @@ int CollectGroupsIntoBlock(const char* part, const char* blockName, AcGePoint3d 
 }
 
 int InsertGroupBlocks() {
-    CurrentLayerSwitch onSheetLayer(kSheetLayer);
+    ScopedCurrentLayer onSheetLayer(kSheetLayer);
     AcDbDatabase* db = WorkingDatabase();
     AcDbDictionary* dict = nullptr;
     Acad::ErrorStatus es = db ? db->getGroupDictionary(dict, AcDb::kForRead) : Acad::eNoDatabase;

@@ -1,4 +1,4 @@
-// System variables through the editor (CMDECHO, HIGHLIGHT, OSMODE) and the working database's
+// System variables through the editor (HIGHLIGHT, OSMODE) and the working database's
 // header (ORTHOMODE, LTSCALE).
 #include "draw/system_variables.h"
 #include "draw/model_space.h"
@@ -16,8 +16,6 @@ int SetShortVar(const char* name, int value) {
 
 }  // namespace
 
-void CmdEchoOff() { SetShortVar("CMDECHO", 0); }
-void CmdEchoOn() { SetShortVar("CMDECHO", 1); }
 void SetHighlight(int value) { SetShortVar("HIGHLIGHT", value); }
 int SetOsmodeVar(int bits) { return SetShortVar("OSMODE", bits) == RTNORM ? 1 : 0; }
 

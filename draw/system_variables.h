@@ -1,17 +1,7 @@
-// The system variables the commands switch: command echo, highlighting, object snap, ortho mode and
-// the linetype scale.
+// The system variables the commands switch: highlighting, object snap, ortho mode and the linetype
+// scale (command echo: shell/project/command_echo.h).
 #pragma once
 
-void CmdEchoOff();
-void CmdEchoOn();
-// Command echo off for the scope, and on again on every way out of it.
-class CommandEchoOff {
-public:
-    CommandEchoOff() { CmdEchoOff(); }
-    ~CommandEchoOff() { CmdEchoOn(); }
-    CommandEchoOff(const CommandEchoOff&) = delete;
-    CommandEchoOff& operator=(const CommandEchoOff&) = delete;
-};
 void SetHighlight(int value);
 // 1 when the host accepted the value.
 int SetOsmodeVar(int bits);

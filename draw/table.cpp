@@ -39,8 +39,7 @@ void DrawTableFrame(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, const CS
                     const CString& caption, const char* group, const std::function<void()>& grid,
                     const std::function<AcGePoint3d(int, int)>& centre) {
     const DrawingParameters& dp = g_DrawingParameters;
-    char* saved = nullptr;
-    GetCurrentLayer(&saved);
+    ScopedCurrentLayer kept;
     if (!caption.IsEmpty()) {
         SetCurrentLayer("标题");
         const double th = TextStyleHeightOrDefault(dp.TitleTextStyle);
@@ -60,8 +59,6 @@ void DrawTableFrame(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, const CS
         WriteStringList(group, cells);
         WriteTableExtent(c1, c2, rows, cols, caption, group);
     }
-    if (saved) SetCurrentLayer(saved);
-    std::free(saved);
 }
 
 // Running sums of the weights from 0: sums[k] is the sum of the first k weights.

@@ -25,9 +25,7 @@ double TextStyleHeightOrDefault(const char* style) {
 
 void DrawViewTitle(AcGePoint3d position, CString title, const char* group) {
     const DrawingParameters& dp = g_DrawingParameters;
-    char* saved = nullptr;
-    GetCurrentLayer(&saved);
-    SetCurrentLayer("标题");
+    ScopedCurrentLayer layer("标题");
 
     AddText(position, title, dp.TitleTextStyle, group, -1, -1, -1, -1);
     // A missing title style would leave the underlines without a length; they then follow the
@@ -38,7 +36,4 @@ void DrawViewTitle(AcGePoint3d position, CString title, const char* group) {
     AddLinePolyline(AcGePoint3d(x - half, y - h, 0), AcGePoint3d(x + half, y - h, 0), group, dp.ThinLineWidth);
     AddLinePolyline(AcGePoint3d(x - half, y - h - 0.5 * s, 0), AcGePoint3d(x + half, y - h - 0.5 * s, 0), group,
                     -1);
-
-    if (saved) SetCurrentLayer(saved);
-    std::free(saved);
 }

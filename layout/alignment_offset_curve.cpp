@@ -13,7 +13,7 @@
 int DrawAlignmentOffsetCurve(CDaoDatabase* db, const char* group, double s0, double s1, double off0, double ang0,
                              double off1, double ang1) {
     if (s0 >= s1) return 0;
-    CurrentLayerScope layer("路线");
+    ScopedCurrentLayer layer("路线");
     PlacedAlignment alignment;
     const RowRead read = LoadAlignment(db, &alignment);
     if (!read) {

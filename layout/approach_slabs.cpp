@@ -11,7 +11,6 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
-#include "draw/system_variables.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/read_report.h"
 #include "platform/ed/command_line.h"
@@ -20,6 +19,7 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/general_rows.h"
 
@@ -67,10 +67,12 @@ bool RotateLastEntity(AcGePoint3d base, double angle) {
     MarkLastEntity(g_EntityMarker);
     ads_name set;
     if (!SelectNewEntitiesInclusive(set)) return false;
-    CmdEchoOff();
-    ads_point at = {base.x, base.y, 0};
-    acedCommand(RTSTR, "ROTATE", RTPICKS, set, RTSTR, "", RTPOINT, at, RTREAL, angle * ge::kRadToDeg, RTNONE);
-    CmdEchoOn();
+    {
+        ScopedCmdEcho quiet;
+        ads_point at = {base.x, base.y, 0};
+        acedCommand(RTSTR, "ROTATE", RTPICKS, set, RTSTR, "", RTPOINT, at, RTREAL, angle * ge::kRadToDeg,
+                    RTNONE);
+    }
     acedSSFree(set);
     return true;
 }
@@ -93,7 +95,7 @@ int DrawApproachSlabElevation(CDaoDatabase* db) {
 
     EraseNamedGroup("Gangplank_V");
     {
-        CurrentLayerScope layer("虚线");
+        ScopedCurrentLayer layer("虚线");
         for (int i = 0; i < 2; ++i) {
             const ApproachSlabRecord& s = d.slabs[i];
             const double x0 = sections[i].top.x, y0 = sections[i].top.y, xe = x0 + s.Length;
@@ -154,7 +156,7 @@ int DrawApproachSlabPlan(CDaoDatabase* db) {
     if (!TopStart(db, d.slabs[1], d.pavement, &base)) return 0;
 
     EraseNamedGroup("Gangplank_H");
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     for (int i = 0; i < 2; ++i) {
         const std::vector<AcGePoint3d>& a = edges[i][0];
         const std::vector<AcGePoint3d>& b = edges[i][1];

@@ -2,7 +2,6 @@
 #include "layout/auto_layout.h"
 
 #include "draw/named_groups.h"
-#include "draw/system_variables.h"
 #include "layout/cross_section.h"
 #include "layout/layout_views.h"
 #include "layout/section_parts.h"
@@ -13,6 +12,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/project_database.h"
@@ -132,7 +132,7 @@ void autoDrawBridgeLayout() {
         acedSetStatusBarProgressMeterPos(2);
     }
 
-    CommandEchoOff echo;  // on again however the run ends
+    ScopedCmdEcho echo;  // on again however the run ends
     RunWithPoint("LM", 0, 0);
     acedSetStatusBarProgressMeterPos(4);
     {

@@ -90,7 +90,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
 }  // namespace
 
 int DrawBoreholes(CDaoDatabase* db) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     std::vector<BoreholeRow> holes;
     std::vector<StratumRow> strata;
     GeneralInfoRow info;
@@ -117,7 +117,7 @@ int DrawBoreholes(CDaoDatabase* db) {
 }
 
 int RedrawBorehole(CDaoDatabase* db, const CString& number) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     std::vector<BoreholeRow> holes;
     std::vector<StratumRow> strata;
     GeneralInfoRow info;

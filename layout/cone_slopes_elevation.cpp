@@ -60,7 +60,7 @@ const char* GroundLineGroupFor(const CString& group) {
 }  // namespace
 
 int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group) {
-    CurrentLayerScope layer("地形地物");
+    ScopedCurrentLayer layer("地形地物");
     std::vector<ConeSlopeRow> cones;
     RowRead read = ReadAllRows(db, cones);
     if (read.status == RowStatus::Failed) {

@@ -137,7 +137,7 @@ void DrawSide(const Side& side, const EndGeometry& g) {
 }
 
 int DrawEnd(CDaoDatabase* db, bool atEnd) {
-    CurrentLayerScope layer("地形地物");
+    ScopedCurrentLayer layer("地形地物");
     std::vector<ConeSlopeRow> cones;
     RowRead read = ReadAllRows(db, cones);
     if (read.status == RowStatus::Failed) {

@@ -151,7 +151,7 @@ bool SaveSectionScale() {
 
 void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CString& group) {
     const DrawingParameters& dp = g_DrawingParameters;
-    CurrentLayerScope layer("标题");
+    ScopedCurrentLayer layer("标题");
     double h = 0;
     GetTextStyleHeight(dp.TitleTextStyle, &h);
     const double s = dp.SymbolScale;

@@ -138,7 +138,7 @@ ProfilePlan PlanVerticalProfile(const std::vector<TurnPointRow>& tp, AcGePoint3d
 
 int DrawVerticalProfile(CDaoDatabase* db, const char* group, double start, double end, double direction,
                         double offset) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     if (start > end) return 0;
     Profile profile;
     if (!PrepareProfile(db, start, end, direction, offset, &profile)) return 0;
@@ -147,7 +147,7 @@ int DrawVerticalProfile(CDaoDatabase* db, const char* group, double start, doubl
 }
 
 int DrawElevationDesignLine(CDaoDatabase* db) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     std::vector<SubstructureRow> supports;
     RowRead read = ReadSupports(db, &supports);
     if (!ReportRead(read, "数据库中无下构布置信息！")) return 0;

@@ -46,10 +46,10 @@ bool DrawingHasOutline() {
 void EditGround() {
     if (!LayoutProjectOpen()) return;
     AcGePoint3d picked;
-    const int old = SetOsnapMode(1);
-    const int got = GetSnappedPoint("\n请选取地面线实体:", "End", &picked);
-    SetOsnapMode(old);
-    if (!got) return;
+    {
+        ScopedOsnapMode snap(1);
+        if (!GetSnappedPoint("\n请选取地面线实体:", "End", &picked)) return;
+    }
     const double stake = (picked.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
     if (companion::SiteLibrary().EditGroundLine(g_ProjectDatabase, stake) == 1) {
         GroundLine();

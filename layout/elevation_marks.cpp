@@ -48,7 +48,7 @@ void DrawLayoutElevationMarks() {
 }
 
 int DrawPierMarksAndSpans(CDaoDatabase* db) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     GeneralInfoRow info;
     if (!ReadFirstRow(g_ProjectDatabase, info)) return 0;
     std::vector<SubstructureRow> supports;

@@ -10,7 +10,6 @@
 #include "draw/entity_marker.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
-#include "draw/system_variables.h"
 #include "draw/text_styles.h"
 #include "layout/edit_ruler_dialog.h"
 #include "layout/element_pattern.h"
@@ -23,6 +22,7 @@
 #include "route/profile.h"
 #include "route/state_tables.h"
 #include "shell/drawing_state.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/host_utilities.h"
@@ -101,7 +101,7 @@ const char* RulerRangeRefusal(double top, double bottom, double step) {
 
 int DrawElevationRuler(double stake, int style, double top, double bottom, double step) {
     if (RulerRangeRefusal(top, bottom, step)) return 0;
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     // Without a design elevation at its stake, the ruler of a drawing without an origin stands on
     // its own bottom.
     double h = bottom;
@@ -112,7 +112,7 @@ int DrawElevationRuler(double stake, int style, double top, double bottom, doubl
 
     double th = 0;
     GetTextStyleHeight(g_DrawingParameters.TableTextStyle, &th);
-    CommandEchoOff echo;
+    ScopedCmdEcho echo;
     SetCurrentLayer("表格");
     const int n = static_cast<int>((top - bottom) / step);
     const char* noteStyle = g_DrawingParameters.NoteTextStyle;

@@ -95,7 +95,7 @@ void Joint() {
 }
 
 int DrawExpansionJoints(CDaoDatabase* db) {
-    CurrentLayerScope kept;
+    ScopedCurrentLayer kept;
     // The span division is only required to be there: its numbers are not used here.
     BridgeCentreRow span;
     const RowRead spanRead = ReadFirstRow(db, span);

@@ -13,7 +13,6 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
-#include "draw/system_variables.h"
 #include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "route/route_rows.h"
@@ -25,6 +24,7 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/general_rows.h"
@@ -113,8 +113,8 @@ CString TrimmedLabel(const char* prefix, double value) {
 }  // namespace
 
 int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
-    CurrentLayerScope layer("表格");
-    CommandEchoOff echo;
+    ScopedCurrentLayer layer("表格");
+    ScopedCmdEcho echo;
     TableData d;
     if (!ReadTableData(db, &d)) return 0;
 

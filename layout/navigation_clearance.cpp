@@ -30,7 +30,7 @@ bool AllZero(const HydrologyRow& v) {
 }  // namespace
 
 int DrawNavigationClearance(CDaoDatabase* db) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     std::vector<HydrologyRow> rows;
     if (!ReportRead(ReadAllRows(db, rows), nullptr)) return 0;

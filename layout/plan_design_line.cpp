@@ -129,7 +129,7 @@ void CentLine() {
 }
 
 int DrawPlanDesignLine() {
-    CurrentLayerScope layer("点划线");
+    ScopedCurrentLayer layer("点划线");
     std::vector<RouteElement> rows;
     if (!ReadOrSay(ReadRouteRows(g_ProjectDatabase, &rows))) return 0;
     if (rows.empty()) {

@@ -32,7 +32,7 @@ void OutLine() {
 }
 
 int DrawPlanOutline(CDaoDatabase* db) {
-    CurrentLayerScope kept;
+    ScopedCurrentLayer kept;
     std::vector<SubstructureRow> supports;
     RowQuery supportQuery = SupportsInOrder();
     supportQuery.Requiring({"PierAbutAngle"});

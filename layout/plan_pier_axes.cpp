@@ -52,7 +52,7 @@ void DrawLayoutPlanPierNumbers() {
 }
 
 int DrawPlanPierNumbers(CDaoDatabase* db) {
-    CurrentLayerScope kept;
+    ScopedCurrentLayer kept;
     std::vector<SubstructureRow> supports;
     RowQuery supportQuery = SupportsInOrder();
     supportQuery.Requiring({"PierAbutAngle"});

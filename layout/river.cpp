@@ -12,7 +12,6 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
-#include "draw/system_variables.h"
 #include "drafting/annotation_text.h"
 #include "drafting/osnap_mode.h"
 #include "layout/element_pattern.h"
@@ -25,6 +24,7 @@
 #include "route/alignment.h"
 #include "route/commands/geometry_drawing.h"
 #include "route/state_tables.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/general_rows.h"
@@ -37,18 +37,6 @@ constexpr double kDegree = 0.017453292519944444;
 
 const char* const kBankPrompts[4] = {"\n在地面线上点取左岸坡顶点:", "\n在地面线上点取左岸坡底点:",
                                      "\n在地面线上点取右岸坡顶点:", "\n在地面线上点取右岸坡底点:"};
-
-// Object snap to end points while the banks are picked, the user's mode again on every way out.
-class EndPointSnap {
-public:
-    EndPointSnap() : old_(SetOsnapMode(1)) {}
-    ~EndPointSnap() { SetOsnapMode(old_); }
-    EndPointSnap(const EndPointSnap&) = delete;
-    EndPointSnap& operator=(const EndPointSnap&) = delete;
-
-private:
-    int old_;
-};
 
 // A point snapped to an end point; a pick that finds none asks again. False on a cancel.
 bool PickBank(const char* prompt, AcGePoint3d* out) {
@@ -110,7 +98,7 @@ AcGePoint3d DrawFlowArrow(const RoutePoint& M, double flow) {
 
 int DrawRiverPlan(CDaoDatabase* db) {
     SetCurrentLayer("地形地物");
-    CommandEchoOff echo;
+    ScopedCmdEcho echo;
     GeneralInfoRow info;
     const RowRead read = ReadFirstRow(db, info, RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth"}));
     if (!ReportRead(read, nullptr)) return 0;
@@ -120,7 +108,7 @@ int DrawRiverPlan(CDaoDatabase* db) {
     }
     AcGePoint3d banks[4];
     {
-        EndPointSnap snap;
+        ScopedOsnapMode snap(1);  // end points while the banks are picked
         for (int i = 0; i < 4; ++i)
             if (!PickBank(kBankPrompts[i], &banks[i])) return 0;
     }

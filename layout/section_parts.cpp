@@ -106,7 +106,7 @@ void WidthDimension(AcGePoint3d a, AcGePoint3d b, double lineY, double widthCm, 
 
 void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
                const CString& direction, double m, AcGePoint3d base, CrossfallChoice choice) {
-    CurrentLayerScope layer("注释");
+    ScopedCurrentLayer layer("注释");
     const bool superstructure = content != kSubstructureOnly;
     const bool substructure = content != kSuperstructureOnly;
 
@@ -221,7 +221,7 @@ void DrawSectionGuardRails(CDaoDatabase* db, int side, AcGePoint3d P, double lef
     EraseNamedGroup(group);
     double h = 0;
     GetTextStyleHeight(g_DrawingParameters.NoteTextStyle, &h);
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
     if (!ReadFirstRow(db, info)) {
         AfxMessageBox("数据库中没有一般信息", MB_OK);
@@ -252,7 +252,7 @@ void DrawSectionPavement(CDaoDatabase* db, int side, AcGePoint3d P, double leftF
                          int /*pier*/, int R, int span) {
     const CString group = PartGroup("Pavement", span, R, side);
     EraseNamedGroup(group);
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
     if (!ReadFirstRow(db, info)) {
         AfxMessageBox("数据库中没有一般信息", MB_OK);

@@ -7,7 +7,6 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
-#include "draw/system_variables.h"
 #include "layout/element_pattern.h"
 #include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
@@ -16,6 +15,7 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/general_rows.h"
@@ -44,9 +44,9 @@ int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, con
 }  // namespace
 
 int DrawSiteNames(CDaoDatabase* db) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     SetCurrentLayer("注释");
-    CommandEchoOff echo;
+    ScopedCmdEcho echo;
     std::vector<GeneralInfoRow> info;
     if (!ReportRead(ReadAllRows(db, info), nullptr)) return 0;
     const GeneralInfoRow names = info.empty() ? GeneralInfoRow{} : info.back();

@@ -28,7 +28,7 @@ const Level kSW = {&HydrologyRow::SW, "WaterLevel_SW_V", "SW "};
 const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 
 int DrawWaterLevel(const Level& level, AcGePoint3d anchor) {
-    CurrentLayerScope keepLayer;
+    ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     HydrologyRow row;
     if (!ReportRead(ReadFirstRow(g_ProjectDatabase, row), nullptr)) return 0;

@@ -11,11 +11,11 @@
 #include "draw/paper_size_table.h"
 #include "draw/point_input.h"
 #include "draw/sheet_blocks.h"
-#include "draw/system_variables.h"
 #include "draw/text_styles.h"
 #include "platform/ed/command_line.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_state.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
@@ -27,26 +27,6 @@ const char* const kGroup = "Breadth";
 const char* const kLayer = "图框";
 const char* const kStateTable = "桥型布置图绘图状态表";
 constexpr double kHalfPi = 1.570796326795;
-
-// Saves the current layer, makes 图框 current, and gives the saved layer back at the end.
-class FrameLayer {
-public:
-    FrameLayer() {
-        GetCurrentLayer(&saved_);
-        SetCurrentLayer(kLayer);
-    }
-    ~FrameLayer() {
-        if (saved_) {
-            SetCurrentLayer(saved_);
-            free(saved_);
-        }
-    }
-    FrameLayer(const FrameLayer&) = delete;
-    FrameLayer& operator=(const FrameLayer&) = delete;
-
-private:
-    char* saved_ = nullptr;
-};
 
 // A point relative to the anchor, in title-block units.
 struct Anchor {
@@ -76,6 +56,12 @@ CString BridgeAndDrawing(const char* bridgeName, const char* drawingName) {
 void ZoomAll() { acedCommand(RTSTR, "ZOOM", RTSTR, "ALL", RTNONE); }
 
 // The paper of a sheet name; an unknown name is said and drawn as A3.
+// Reset's answer when the layout table cannot be read: a plain box without owner or caption.
+int NoLayoutTable() {
+    MessageBox(nullptr, "数据库中不存在图形布置信息表！", nullptr, MB_OK);
+    return 0;
+}
+
 const PaperSizeRow* PaperOf(const CString& sheet) {
     if (const PaperSizeRow* row = FindPaperSize(sheet)) return row;
     AfxMessageBox("图幅尺寸范围为A0~A4!", MB_OK);
@@ -215,7 +201,7 @@ void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char*
 
 int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double length, double shortSide,
                       double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale) {
-    FrameLayer layer;
+    ScopedCurrentLayer layer(kLayer);
     double x = lowerLeft.x, y = lowerLeft.y;
     double L = length * scale, H = shortSide * scale, B = bindingMargin * scale, M = margin * scale;
     AcGePoint3d outer[4] = {{x, y, 0}, {x, y + H, 0}, {x + L, y + H, 0}, {x + L, y, 0}};
@@ -244,7 +230,7 @@ int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double lengt
 }
 
 int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName) {
-    FrameLayer layer;
+    ScopedCurrentLayer layer(kLayer);
     LayoutRow row;
     double T = g_DrawingParameters.TotalScale;
     if (db) {
@@ -262,56 +248,45 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
         row.sheet = g_TitleBlock.SheetSize;
     }
     const PaperSizeRow* paper = PaperOf(row.sheet);
-    CmdEchoOff();
+    ScopedCmdEcho quiet;
     EraseNamedGroup(kGroup);
     double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
     DrawFrameAndTitle(paper->name, lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
                       row.iconType, row.cornerIcon, T);
-    if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kStateTable) != 1) {
-        CmdEchoOn();
-        return 0;
-    }
+    if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kStateTable) != 1) return 0;
     ZoomAll();
-    CmdEchoOn();
     return 1;
 }
 
 int ResetSheetFrame(const char* drawingName) {
     if (ReadRegistryString("Current Drawing", "DrawingType") == "交互式钢筋图") return 0;
-    FrameLayer layer;
+    ScopedCurrentLayer layer(kLayer);
     LayoutRow row;
     bool found = false;
-    RowRead read = FindLayoutRow(g_ProjectDatabase, drawingName, row, found);
-    if (read && (!found || row.totalScale <= 0)) {
+    if (!FindLayoutRow(g_ProjectDatabase, drawingName, row, found)) return NoLayoutTable();
+    if (!found || row.totalScale <= 0) {
         // Without the drawing's row there is no scale to measure the new length with.
         AfxMessageBox("图形布置信息表中没有当前图形的绘图信息！", MB_OK);
         return 0;
     }
-    if (read) {
+    {
+        // Command echo stays off from the pick to the zoom, on every way out.
         const PaperSizeRow* paper = PaperOf(row.sheet);
-        CmdEchoOff();
+        ScopedCmdEcho quiet;
         AcGePoint3d picked;
-        if (!GetPointOrOrigin(&picked, "\n请点取图幅右边点:", false)) {
-            CmdEchoOn();
-            return 0;
-        }
+        if (!GetPointOrOrigin(&picked, "\n请点取图幅右边点:", false)) return 0;
         double newLength = (picked.x - row.lowerLeft.x) / row.totalScale;
         EraseNamedGroup(kGroup);
         double length = newLength > paper->longSide ? newLength : paper->longSide;
         DrawFrameAndTitle(paper->name, row.lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
                           row.iconType, row.cornerIcon, row.totalScale);
-        read = EditLayoutRow(g_ProjectDatabase, drawingName,
-                             [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); });
+        if (!EditLayoutRow(g_ProjectDatabase, drawingName,
+                           [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); }))
+            return NoLayoutTable();
+        SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kStateTable);
+        if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kStateTable);
+        ZoomAll();
     }
-    if (!read) {
-        CmdEchoOn();
-        MessageBox(nullptr, "数据库中不存在图形布置信息表！", nullptr, MB_OK);
-        return 0;
-    }
-    SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kStateTable);
-    if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kStateTable);
-    ZoomAll();
-    CmdEchoOn();
     ConvertGroupToBlock(kGroup, row.lowerLeft);
     AddToNamedGroup(InsertSheetBlock(kGroup, row.lowerLeft), kGroup);
     return 1;

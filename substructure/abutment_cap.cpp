@@ -164,7 +164,7 @@ void CAbutmentCapDrawer::DrawPlan(double, double rotation, const char* group) {
     }
 
     const char* visible = LayoutMode ? "虚线" : "桥梁";
-    CurrentLayerScope layer(visible);
+    ScopedCurrentLayer layer(visible);
     AddClosedPolyline(outline, 8, group, w);
     for (const Line& l : inner) AddLinePolyline(l.from, l.to, group, w);
     AddLinePolyline(N0, N1, group, w);
@@ -245,7 +245,7 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
         VR[1] = VR[0] = drawn(xR, top(xR) - a[3]);
     }
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     // Cap, ear walls and back wall in one silhouette.
     const AcGePoint3d outline[8] = {drawn(xR, top(xR) - a[3]), drawn(xL, top(xL) - a[3]), VL[0], VL[1], VL[2],
                                     VR[2], VR[1], VR[0]};
@@ -320,7 +320,7 @@ void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {
     const double back = a[14] - W / 2;              // the back wall's front face
     const double earFront = back - a[4] * sA;       // the ear wall's front edge
     const double step = -a[3] + a[7] + a[8];        // the ear wall's top
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d outline[7] = {at(W / 2, 0),           at(W / 2, -a[3]),    at(-W / 2 - a[5] * sA, -a[3]),
                                     at(earFront, -a[3] + a[8]), at(earFront, step), at(back, step),
                                     at(back, 0)};

@@ -41,7 +41,7 @@ void DrawCapEndMarks(const CBentCapDrawer& cap, AcGePoint3d left, AcGePoint3d ri
 
 void DrawCapCentreLine(AcGePoint3d E, double depth, const DrawingParameters& style, const char* group) {
     const double S = style.SymbolScale, h = NoteTextHeight(style);
-    CurrentLayerScope layer("点划线");
+    ScopedCurrentLayer layer("点划线");
     AddLinePolyline(AcGePoint3d(E.x, E.y + 3 * S, 0), AcGePoint3d(E.x, E.y - depth - 3 * S - 10 * h, 0), group, -1);
     const char* const label[] = {"帽", "梁", "中", "心", "线"};
     for (int i = 0; i < 5; ++i)

@@ -56,7 +56,7 @@ void CCircularColumnBodyDrawer::DrawPlan(double, double rotation, const char* gr
         centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
     }
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     if (CapWidth >= D || LayoutMode) {
         // Hidden under the cap.
         SetCurrentLayer("虚线");
@@ -90,7 +90,7 @@ void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const cha
     const double s = scale, D = Diameter, w = Style.ThickLineWidth;
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     if (LayoutMode) {
         // The whole shaft at the design point, unbroken and unscaled.
         const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +

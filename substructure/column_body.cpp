@@ -53,7 +53,7 @@ void CColumnBodyDrawer::DrawColumnsElevation(double scale, const char* group, co
     for (int i = 0; i < ColumnCount; ++i)
         tops.emplace_back(E.x + ColumnOffset(i), E.y + ColumnOffset(i) * g / 100, E.z);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     ComputeLowerInterface();
     const double h = NoteTextHeight(Style);
     auto scaled = [&](AcGePoint3d p) { return s != 1 ? ScaledAbout(p, s, E) : p; };

@@ -7,7 +7,7 @@
 #include "substructure/view_support.h"
 
 void DrawConnectionAxis(AcGePoint3d E, double thickness, double S, const char* group) {
-    CurrentLayerScope layer("点划线");
+    ScopedCurrentLayer layer("点划线");
     AddLinePolyline(AcGePoint3d(E.x, E.y - thickness - 2 * S, 0), AcGePoint3d(E.x, E.y + 2 * S, 0), group, -1);
 }
 
@@ -20,7 +20,7 @@ void DrawConnectionTopMark(const CSubstructureComponentDrawer& part, AcGePoint3d
 
 void DrawBottomElevationMark(const DrawingParameters& style, AcGePoint3d corner, double elevation,
                              const char* group) {
-    CurrentLayerScope mark("标注");
+    ScopedCurrentLayer mark("标注");
     CString text;
     text.Format("%.3lf", elevation);
     const double h = NoteTextHeight(style), n = text.GetLength(), S = style.SymbolScale;

@@ -50,7 +50,7 @@ void DrawPierNumberLabel(const CFoundationDrawer& part, AcGePoint3d Q, double de
     CString number;
     number.Format("PA_%d_V_Number", part.PierNumber);
     EraseNamedGroup(number);
-    CurrentLayerScope layer("点划线");
+    ScopedCurrentLayer layer("点划线");
     const double deck = part.Placement.DeckDesignElevation();
     if (withLine)
         AddLinePolyline(AcGePoint3d(Q.x, Q.y + 100 * (deck - topElevation) - depth + 5 * S, Q.z),

@@ -169,7 +169,7 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
         DrawLineSplitByOutline(placed.data(), count, T(a), T(b_), group, w, Style.SolidLinetype, Style.DashedLinetype);
     };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const std::vector<AcGePoint3d> cap(Q + 1, Q + 13);
     polyline(cap, true);
     // The copings edge by edge, hidden where the back wall stands in front of them.

@@ -218,7 +218,7 @@ void CGravityUAbutmentDrawer::DrawPlan(double, double rotation, const char* grou
     if (c[9] >= 0) block(capR - (c[9] + c[6]) / s);
 
     const double w = Style.ThickLineWidth;
-    CurrentLayerScope layer;
+    ScopedCurrentLayer layer;
     for (const Piece& piece : pieces) {
         SetCurrentLayer(LayoutMode || piece.layer == Layer::Hidden ? "虚线" : "桥梁");
         std::vector<AcGePoint3d> placed;

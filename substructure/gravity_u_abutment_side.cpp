@@ -50,7 +50,7 @@ void CGravityUAbutmentDrawer::DrawSide(double, double, double, const char* group
     };
 
     DrawPartViewTitle(AcGePoint3d(E.x, E.y + c3 + c5 + 4 * NoteTextHeight(g_DrawingParameters), E.z), "侧面", group);
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (kind == 5) {
         const double f2 = f[2], f3 = f[3], f5 = f[5];
         polyline({At(xf, Yb), At(xf - f5 / s, Yb), At(xf - f5 / s, Yb - f2), At(xr, Yb - f2)}, false, group);

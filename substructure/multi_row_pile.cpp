@@ -105,7 +105,7 @@ AcGePoint3d CMultiRowPileDrawer::PileCentre(int row, int pile) const {
 
 void CMultiRowPileDrawer::DrawPlan(double, double rotation, const char* group) {
     DrawFoundationPlanTitle(*this, (RowCount * RowSpacing + PileDiameter) / 2, group);
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     for (int j = 0; j < RowCount; ++j)
         for (int i = 0; i < PilesPerRow; ++i) {
             AcGePoint3d c = PileCentre(j, i);
@@ -120,7 +120,7 @@ void CMultiRowPileDrawer::DrawElevation(double scale, double, const char* group)
     const int n = PilesPerRow;
     auto top = [&](int i) { return AcGePoint3d(E.x + SideBySideOffset(n, PileSpacing, i), E.y, E.z); };
     auto scaled = [&](AcGePoint3d p) { return k != 1 ? ScaledAbout(p, k, E) : p; };
-    CurrentLayerScope layer;
+    ScopedCurrentLayer layer;
     for (int i = 0; i < n; ++i) {
         SetCurrentLayer("桥梁");
         DrawBrokenPile(top(i), D, 0, k, E, w, group);
@@ -154,7 +154,7 @@ void CMultiRowPileDrawer::DrawSide(double, double, double topElevation, const ch
     const double S = Style.SymbolScale;
     const int m = RowCount;
     auto x = [&](int j) { return Q.x + SideBySideOffset(m, RowSpacing, j); };
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         // The piles whole at their true length, tops open under the pile cap.
         for (int j = 0; j < m; ++j) {

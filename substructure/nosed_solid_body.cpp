@@ -28,7 +28,7 @@ void CNosedSolidBodyDrawer::DrawNosedSide(const char* group, const NoseForm& for
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
     BottomSidePoint = at(-Placement.BodyOffsetY, -Hs);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d outline[4] = {at(B / 2, 0), at(-B / 2, 0), at(-B / 2 - e, -Hs), at(B / 2 + e, -Hs)};
     AddClosedPolyline(outline, 4, group, w);
     if (form.ridge) AddLinePolyline(Q, at(0, -Hs), group, w);

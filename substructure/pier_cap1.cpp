@@ -109,7 +109,7 @@ void CPierCap1Drawer::DrawPlan(double, double rotation, const char* group) {
     }
 
     const char* outlineLayer = LayoutMode ? "虚线" : "桥梁";
-    CurrentLayerScope layer(outlineLayer);
+    ScopedCurrentLayer layer(outlineLayer);
     AddClosedPolyline(p, 4, group, w);
     if (cH > 0) {
         SetCurrentLayer("虚线");
@@ -192,7 +192,7 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     AcGePoint3d pt[14];
     for (int i = 0; i < 14; ++i) pt[i] = AcGePoint3d(E.x + s * x[i], E.y + s * y[i], 0);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddClosedPolyline(pt, 14, group, w);
     // The upper edge of the chamfers along the long faces.
     if (cW != 0) AddLinePolyline(AcGePoint3d(pt[4].x, pt[5].y, 0), AcGePoint3d(pt[9].x, pt[8].y, 0), group, w);
@@ -248,7 +248,7 @@ void CPierCap1Drawer::DrawSide(double, double, double, const char* group) {
         AcGePoint3d(Q.x - B / 2, Q.y + hB, Q.z),       AcGePoint3d(Q.x - B / 2, Q.y - H + cH, Q.z),
         AcGePoint3d(Q.x - B / 2 + cW, Q.y - H, Q.z),   AcGePoint3d(Q.x + B / 2 - cW, Q.y - H, Q.z),
         AcGePoint3d(Q.x + B / 2, Q.y - H + cH, Q.z),   AcGePoint3d(Q.x + B / 2, Q.y + hB, Q.z)};
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddClosedPolyline(pt, 6, group, w);
     if (hB > 0) {
         // The cap top behind the block.

@@ -95,7 +95,7 @@ void CPierCap2Drawer::DrawPlan(double, double rotation, const char* group) {
         turn(BottomPlanPoint);
     }
 
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (CapShape == "尖端形帽梁") {
         AddClosedPolyline(q, 6, group, w);
     } else {
@@ -168,7 +168,7 @@ void CPierCap2Drawer::DrawElevation(double scale, double, const char* group) {
     AcGePoint3d pt[12];
     for (int i = 0; i < 12; ++i) pt[i] = drawn(e[i]);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddClosedPolyline(pt, 12, group, w);
     // Where the ends meet the straight middle part.
     AddLinePolyline(drawn(AcGePoint3d(e[4].x + R, e[4].y, 0)), drawn(AcGePoint3d(e[4].x + R, e[5].y, 0)), group, w);
@@ -216,7 +216,7 @@ void CPierCap2Drawer::DrawSide(double, double, double, const char* group) {
     BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - H, Q.z);
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d outline[4] = {at(-B / 2, hB), at(-B / 2, -H), at(B / 2, -H), at(B / 2, hB)};
     AddClosedPolyline(outline, 4, group, w);
     if (hB > 0) {

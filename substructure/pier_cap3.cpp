@@ -114,7 +114,7 @@ void CPierCap3Drawer::DrawPlan(double, double rotation, const char* group) {
     }
 
     const char* visible = LayoutMode ? "虚线" : "桥梁";
-    CurrentLayerScope layer(visible);
+    ScopedCurrentLayer layer(visible);
     AddClosedPolyline(Q, 4, group, w);
     if (c[1] != 0 && c[2] != 0) AddLinePolyline(step[0], step[1], group, w);
     if (c[6] > 0) {
@@ -198,7 +198,7 @@ void CPierCap3Drawer::DrawElevation(double scale, double, const char* group) {
     ledge[10] = drawn(xL, top(xL) + ledgeBase);
     ledge[11] = drawn(xL, top(xL));
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddClosedPolyline(main, 14, group, w);
     AddPolylineRange(ledge, 12, group, w, 1);
     // The upper edge of the chamfers along the long faces.
@@ -247,7 +247,7 @@ void CPierCap3Drawer::DrawSide(double, double, double, const char* group) {
     BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - c[3], Q.z);
     auto at = [&](double x, double y) { return AcGePoint3d(Q.x + x, Q.y + y, Q.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d outline[8] = {at(-W / 2, 0),           at(-W / 2, -c[3] + c[6]),  at(-W / 2 + c[7], -c[3]),
                                     at(W / 2 - c[7], -c[3]), at(W / 2, -c[3] + c[6]),   at(W / 2, -c[3] + c[4]),
                                     at(-W / 2 + c[1], -c[3] + c[4]), at(-W / 2 + c[1], 0)};

@@ -64,7 +64,7 @@ void CPileCap1Drawer::DrawPlan(double, double rotation, const char* group) {
     AcGePoint3d K[4] = {AcGePoint3d(P.x + (u + t) / 2, P.y + B / 2, P.z), AcGePoint3d(P.x + (t - u) / 2, P.y + B / 2, P.z),
                         AcGePoint3d(P.x - (u + t) / 2, P.y - B / 2, P.z), AcGePoint3d(P.x + (u - t) / 2, P.y - B / 2, P.z)};
 
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
         for (AcGePoint3d& k : K) k = RotatedAbout(k, rotation, P);
@@ -95,7 +95,7 @@ void CPileCap1Drawer::DrawElevation(double scale, double, const char* group) {
     if (c != 1)
         for (AcGePoint3d& q : Q) q = ScaledAbout(q, c, E);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddClosedPolyline(Q, 4, group, w);
     DrawConnectionAxis(E, H, S, group);
     if (!LayoutMode) {
@@ -115,7 +115,7 @@ void CPileCap1Drawer::DrawSide(double, double, double topElevation, const char* 
     const double b = Width / std::sin(Skew);
     const AcGePoint3d R[4] = {AcGePoint3d(D.x + b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y, D.z),
                               AcGePoint3d(D.x - b / 2, D.y - H, D.z), AcGePoint3d(D.x + b / 2, D.y - H, D.z)};
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     AddClosedPolyline(R, 4, group, w);
     // The bottom-elevation mark beside the cap's lower right corner.
     if (LayoutMode) DrawBottomElevationMark(Style, R[3], topElevation - H * 0.01, group);

@@ -107,7 +107,7 @@ void CPileCap2Drawer::DrawPlan(double, double rotation, const char* group) {
     if (WallSpacing != 0)
         for (int i = 0; i + 1 < BlockCount; ++i) holes.push_back(PlanHole(P, i));
 
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         // The piles hang from the turned point, as from every other connection's.
         BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
@@ -153,7 +153,7 @@ void CPileCap2Drawer::DrawElevation(double scale, double, const char* group) {
                         AcGePoint3d(E.x - La / 2, E.y - H, E.z), AcGePoint3d(E.x - La / 2, E.y, E.z)};
     auto scaled = [&](AcGePoint3d p) { return c != 1 ? ScaledAbout(p, c, E) : p; };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     // The block faces at each gap.
     for (int i = 0; i + 1 < BlockCount; ++i) {
         const double x1 = E.x - La / 2 + i * (a + g) + a;
@@ -180,7 +180,7 @@ void CPileCap2Drawer::DrawSide(double, double, double topElevation, const char* 
     BottomSidePoint = at(Placement.ConnectOffsetY, -H);
     const AcGePoint3d R[4] = {at(Wb / 2, 0), at(Wb / 2, -H), at(-Wb / 2, -H), at(-Wb / 2, 0)};
 
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     AddClosedPolyline(R, 4, group, w);
     // The walls' faces seen through the block.
     SetCurrentLayer("虚线");

@@ -80,7 +80,7 @@ void CPileHatDrawer::DrawPlan(double, double rotation, const char* group) {
         centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
     }
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     if (Circular()) {
         if (CapWidth < a && !LayoutMode) {
             // Beyond the cap's edges at ±Y/2 the hat shows; under the cap it is hidden.
@@ -131,7 +131,7 @@ void CPileHatDrawer::DrawElevation(double scale, double, const char* group) {
     auto scaled = [&](AcGePoint3d p) { return c != 1 ? ScaledAbout(p, c, E) : p; };
     AcGePoint3d last[4];
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     for (int i = 0; i < PileCount; ++i) {
         const double x = E.x + HatOffset(i);
         AcGePoint3d K[4] = {AcGePoint3d(x + a / 2, E.y, E.z), AcGePoint3d(x - a / 2, E.y, E.z),
@@ -164,7 +164,7 @@ void CPileHatDrawer::DrawSide(double, double, double, const char* group) {
     auto at = [&](double dx, double dy) { return AcGePoint3d(D.x + dx, D.y + dy, D.z); };
     BottomSidePoint = at(Placement.ConnectOffsetY, -H);
 
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     const AcGePoint3d outline[4] = {at(b / 2, 0), at(-b / 2, 0), at(-b / 2, -H), at(b / 2, -H)};
     AddClosedPolyline(outline, 4, group, w);
     SetCurrentLayer("标注");

@@ -83,7 +83,7 @@ void CPointedSolidBodyDrawer::DrawPlan(double, double rotation, const char* grou
         for (AcGePoint3d& p : foot) p = RotatedAbout(p, rotation, P);
     }
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     // The cap above hides the top.
     AddClosedPolyline(top, 6, group, w);
     if (battered) {
@@ -108,7 +108,7 @@ void CPointedSolidBodyDrawer::DrawElevation(double scale, double, const char* gr
             F[i] = ScaledAbout(F[i], s, E);
         }
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddLinePolyline(T[0], T[3], group, w);
     AddLinePolyline(F[0], F[3], group, w);
     for (int i = 0; i < 4; ++i) AddLinePolyline(T[i], F[i], group, w);

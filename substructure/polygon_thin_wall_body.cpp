@@ -110,7 +110,7 @@ void CPolygonThinWallBodyDrawer::DrawPlan(double, double rotation, const char* g
         edges.push_back({AcGePoint3d(right, y, P.z), AcGePoint3d(left, y, P.z)});
     }
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     if (LayoutMode) {
         for (AcGePoint3d& v : V) v = RotatedAbout(v, rotation, P);
         SetCurrentLayer("虚线");
@@ -141,7 +141,7 @@ void CPolygonThinWallBodyDrawer::DrawElevation(double scale, double, const char*
         AddLinePolyline(p, q, group, w);
     };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d outline[4] = {at(X, a), at(-X, -a), AcGePoint3d(E.x - X, E.y - h, 0),
                                     AcGePoint3d(E.x + X, E.y - h, 0)};
     AddClosedPolyline(outline, 4, group, w);
@@ -197,7 +197,7 @@ void CPolygonThinWallBodyDrawer::DrawSide(double, double, double, const char* gr
     const double yb = D.y - Height - drop;
     auto at = [&](double x, double y) { return AcGePoint3d(x, y, D.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d outline[6] = {at(x0, D.y),     at(x0, yb),     at(x0 + S, yb),
                                     at(x0 + S, D.y), at(x0 + K, D.y), at(x0 + K, D.y - J - drop)};
     AddClosedPolyline(outline, 6, group, w);

@@ -53,7 +53,7 @@ void CRectColumnBodyDrawer::DrawPlan(double, double rotation, const char* group)
     BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX, P.y + Placement.BodyOffsetY, P.z);
     auto at = [&](double x, double dy) { return AcGePoint3d(x, P.y + dy, P.z); };
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     for (int i = 0; i < ColumnCount; ++i) {
         const double cx = P.x + ColumnOffset(i);
         if (Wc >= A || LayoutMode) {
@@ -97,7 +97,7 @@ void CRectColumnBodyDrawer::DrawSide(double, double, double, const char* group) 
     const double A = SideAlongBridge, w = Style.ThickLineWidth, y = Style.SymbolScale;
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     if (LayoutMode) {
         const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +
                           Placement.BelowGroundDepth;

@@ -57,7 +57,7 @@ void CRectSolidBodyDrawer::DrawPlan(double, double rotation, const char* group) 
             foot[i] = RotatedAbout(foot[i], rotation, P);
         }
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     // The cap above hides the top.
     AddClosedPolyline(top, 4, group, w);
     if (battered) {
@@ -74,7 +74,7 @@ void CRectSolidBodyDrawer::DrawElevation(double scale, double, const char* group
     const double a = 0.005 * s * Cap.g * L;         // the top's rise over half the length
     auto at = [&](double dx, double dy) { return AcGePoint3d(E.x + dx, E.y + dy, E.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     if (LayoutMode) {
         const AcGePoint3d outline[4] = {at(s * L / 2 + s * H * inv, -s * H), at(s * L / 2, a), at(-s * L / 2, -a),
                                         at(-s * L / 2 - s * H * inv, -s * H)};
@@ -110,7 +110,7 @@ void CRectSolidBodyDrawer::DrawSide(double, double, double, const char* group) {
     const double Hs = ShaftSideHeight(Placement, CapDepth), c = 0.005 * Cap.g * W;
     auto at = [&](double dx, double dy) { return AcGePoint3d(D.x + dx, D.y + dy, D.z); };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     if (LayoutMode) {
         const AcGePoint3d outline[4] = {at(W / 2 + H * inv, -H), at(W / 2, 0), at(-W / 2, 0),
                                         at(-W / 2 - H * inv, -H)};

@@ -67,7 +67,7 @@ void CRibAbutmentBodyDrawer::DrawPlan(double, double rotation, const char* group
     BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX - Batter(Height) * cot / 2,
                                   P.y + Placement.BodyOffsetY - Batter(Height) / 2, P.z);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     for (int i = 0; i < RibCount; ++i) {
         const double xi = RibOffset(i);
         auto Q = [&](double u, double v) {
@@ -100,7 +100,7 @@ void CRibAbutmentBodyDrawer::DrawElevation(double scale, double, const char* gro
     const double Ss = Style.SymbolScale, W = Style.ThickLineWidth;
     const double yB = E.y - s * H - 0.005 * s * g * w + 0.005 * g * w;  // the feet, one level for all ribs
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     ComputeLowerInterface();
     const double h = NoteTextHeight(Style);
     for (int i = 0; i < RibCount; ++i) {
@@ -152,6 +152,6 @@ void CRibAbutmentBodyDrawer::DrawSide(double scale, double, double, const char* 
         for (AcGePoint3d& p : side) MirrorPoint(D, up, &p);
         MirrorPoint(D, up, &BottomSidePoint);
     }
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     AddPolylineRange(side, 4, group, Style.ThickLineWidth, 1);
 }

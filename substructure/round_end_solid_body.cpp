@@ -83,7 +83,7 @@ void CRoundEndSolidBodyDrawer::DrawPlan(double, double rotation, const char* gro
         AddArcThroughThreePoints(k[4], k[5], k[0], group, w);
     };
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     outline(top);
     if (battered) {
         SetCurrentLayer("桥梁");
@@ -104,7 +104,7 @@ void CRoundEndSolidBodyDrawer::DrawElevation(double scale, double, const char* g
     if (s != 1)
         for (AcGePoint3d& p : k) p = ScaledAbout(p, s, E);
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     AddClosedPolyline(k, 4, group, Style.ThickLineWidth);
     ComputeLowerInterface();
     if (!LayoutMode) DrawTopMark(E, group);

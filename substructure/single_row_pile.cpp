@@ -91,7 +91,7 @@ void CSingleRowPileDrawer::DrawPlan(double, double angle, const char* group) {
         DrawPartViewTitle(AcGePoint3d(P.x, P.y + D / 2 + 6 * LabelHeight(g_DrawingParameters.NoteTextStyle), P.z),
                           "平面", group);
     // Hidden under the cap.
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     for (int i = 0; i < PileCount; ++i) {
         AcGePoint3d c(P.x + PileOffset(i), P.y, P.z);
         if (LayoutMode) c = RotatedAbout(c, angle, P);
@@ -110,7 +110,7 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
                         group);
     };
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     if (IsColumnCase()) {
         // The piles serve as the cap's columns: their tops follow the crossfall; no dimensions.
         std::vector<AcGePoint3d> tops;
@@ -209,7 +209,7 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
     const double w = Style.ThickLineWidth, h = LabelHeight(Style.NoteTextStyle);
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         // The pile unbroken at its true length, hidden in the ground.
         const AcGePoint3d pile[4] = {at(-D / 2, 0), at(-D / 2, -L), at(D / 2, -L), at(D / 2, 0)};

@@ -77,7 +77,7 @@ void CSteppedFootingDrawer::DrawPlan(double, double rotation, const char* group)
     DrawFoundationPlanTitle(*this, b / 2, group);
     CapFootprint above = CapOutline;
     for (AcGePoint3d& p : above) p = AcGePoint3d(p.x + TopPoint.x, p.y + TopPoint.y, p.z + TopPoint.z);
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     for (int i = 0; i < FootingCount; ++i) {
         const AcGePoint3d c(P.x + SideBySideOffset(FootingCount, FootingSpacing, i), P.y, P.z);
         for (int j = 0; j < StepCount; ++j) {
@@ -131,7 +131,7 @@ void CSteppedFootingDrawer::DrawElevation(double scale, double, const char* grou
     const double k = scale, N = StepCount, t = StepHeight, S = Style.SymbolScale, w = Style.ThickLineWidth;
     auto scaled = [&](AcGePoint3d p) { return k != 1 ? ScaledAbout(AcGePoint3d(p.x, p.y, E.z), k, E) : AcGePoint3d(p.x, p.y, E.z); };
     auto centre = [&](int i) { return AcGePoint3d(E.x + SideBySideOffset(FootingCount, FootingSpacing, i), E.y, E.z); };
-    CurrentLayerScope layer;
+    ScopedCurrentLayer layer;
     for (int i = 0; i < FootingCount; ++i) {
         SetCurrentLayer("桥梁");
         DrawSteps(centre(i).x, E.y, StepCount, t, [&](int j) { return HalfLength(j); }, scaled, w, group);
@@ -162,7 +162,7 @@ void CSteppedFootingDrawer::DrawSide(double, double, double topElevation, const 
     const AcGePoint3d Q = SideBasePoint;
     const double N = StepCount, t = StepHeight, b = BaseWidth, dy = StepOffsetY, S = Style.SymbolScale;
     auto same = [&](AcGePoint3d p) { return AcGePoint3d(p.x, p.y, Q.z); };
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     DrawSteps(Q.x, Q.y, StepCount, t, [&](int j) { return HalfWidth(j); }, same, Style.ThickLineWidth, group);
     if (LayoutMode) DrawFootingSideMarks(*this, Q, b / 2, N * t, topElevation, group);
     if (!DrawDimensions) return;

@@ -68,7 +68,7 @@ void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {
     DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
     BottomPlanPoint = P;
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     for (int j = 0; j < SpanCount; ++j) {
         const double x = P.x + SpanOffset(j);
         AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, P.y + b / 2, P.z), AcGePoint3d(x - L / 2, P.y + b / 2, P.z),
@@ -93,7 +93,7 @@ void CTieBeamDrawer::DrawElevation(double scale, double, const char* group) {
     ComputeLowerInterface();
     BottomElevationPoint = E;
 
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     for (int j = 0; j < SpanCount; ++j) {
         const double x = E.x + SpanOffset(j);
         AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, E.y, E.z), AcGePoint3d(x - L / 2, E.y, E.z),
@@ -114,7 +114,7 @@ void CTieBeamDrawer::DrawSide(double, double, double, const char* group) {
     const double b = BeamWidth, Hb = BeamHeight, S = Style.SymbolScale, w = Style.ThickLineWidth;
     BottomSidePoint = D;
 
-    CurrentLayerScope layer("虚线");
+    ScopedCurrentLayer layer("虚线");
     // The beam's section without its top edge.
     const AcGePoint3d section[4] = {AcGePoint3d(D.x - b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y - Hb, D.z),
                                     AcGePoint3d(D.x + b / 2, D.y - Hb, D.z), AcGePoint3d(D.x + b / 2, D.y, D.z)};

@@ -92,7 +92,7 @@ void CTrapezoidFootingDrawer::DrawPlan(double, double rotation, const char* grou
     // Which of the top face's edges show: all four with the hips where it tapers both ways, else
     // the edges along the direction that does not taper.
     const bool taperBoth = a > 0 && b > a && b1 > a1;
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     for (int i = 0; i < FootingCount; ++i) {
         const double cx = P.x + SideBySideOffset(FootingCount, FootingSpacing, i), cy = P.y;
         AcGePoint3d A[4] = {AcGePoint3d(cx + a / 2 + kt, cy + a1 / 2, P.z), AcGePoint3d(cx - a / 2 + kt, cy + a1 / 2, P.z),
@@ -151,7 +151,7 @@ void CTrapezoidFootingDrawer::DrawElevation(double scale, double, const char* gr
         return k != 1 ? ScaledAbout(q, k, E) : q;
     };
     auto centre = [&](int i) { return AcGePoint3d(E.x + SideBySideOffset(FootingCount, FootingSpacing, i), E.y, E.z); };
-    CurrentLayerScope layer;
+    ScopedCurrentLayer layer;
     for (int i = 0; i < FootingCount; ++i) {
         auto T = Outline(centre(i).x, E.y, a, b, H, h1);
         for (AcGePoint3d& p : T) p = scaled(p);
@@ -187,7 +187,7 @@ void CTrapezoidFootingDrawer::DrawSide(double, double, double topElevation, cons
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
     auto T = Outline(Q.x, Q.y, a1, b1, H, h1);
     for (AcGePoint3d& p : T) p.z = Q.z;
-    CurrentLayerScope layer(LayoutMode ? "虚线" : "桥梁");
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     AddClosedPolyline(T.data(), 6, group, w);
     if (h1 > 0 && BottomLength > TopLength) AddLinePolyline(T[2], T[5], group, w);
     if (LayoutMode) DrawFootingSideMarks(*this, Q, b1 / 2, H, topElevation, group);

@@ -58,7 +58,7 @@ void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double s
         !DesignDeckPoint(t2, &end2) || !DesignDeckPoint(u2, &middle1) || !DesignDeckPoint(u1, &middle2) ||
         !DesignDeckPoint(midSpanStake, &middle))
         return;
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     // The top runs straight between the girder ends, not along the profile.
     Segment(top1, top2, group);
     const AcGePoint3d r0 = Below(top1, BoxEndHeight), r1 = Below(top2, BoxEndHeight);
@@ -83,7 +83,7 @@ void CContinuousUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, doubl
     if (!DesignDeckPoint(start, &topStart) || !DesignDeckPoint(end, &topEnd) ||
         !DesignDeckPoint(midSpanStake, &middle))
         return;
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d bottomStart = Below(topStart, BoxHeight), bottomEnd = Below(topEnd, BoxHeight);
     Segment(bottomEnd, bottomStart, group);
     Segment(topStart, topEnd, group);
@@ -104,7 +104,7 @@ void CContinuousVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, doub
     if (!DesignDeckPoint(start, &ts) || !DesignDeckPoint(end, &te) || !DesignDeckPoint(midSpanStake, &middle)) return;
     if (middleSpan && (!DesignDeckPoint(u2, &middle1) || !DesignDeckPoint(u1, &middle2))) return;
     if (te.x == ts.x) return;  // a girder of no length has no slope to follow
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     Segment(ts, te, group);
     // The straight end parts of the bottom run parallel to the top.
     const double slope = (te.y - ts.y) / (te.x - ts.x);

@@ -23,7 +23,7 @@ int DrawHungGirderBody(double midSpanStake, double length, double depth, const c
     if (!DesignDeckPoint(midSpanStake - length * 0.005, &start) || !DesignDeckPoint(midSpanStake + length * 0.005, &end) ||
         !DesignDeckPoint(midSpanStake, &middle))
         return 0;
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d body[] = {start, AcGePoint3d(start.x, start.y - depth, 0), AcGePoint3d(end.x, end.y - depth, 0),
                                 end};
     AddClosedPolyline(body, 4, group, g_DrawingParameters.ThickLineWidth);

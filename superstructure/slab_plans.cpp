@@ -48,7 +48,7 @@ public:
     }
 
     void Draw() {
-        CurrentLayerScope layer("桥梁");
+        ScopedCurrentLayer layer("桥梁");
         const double B = s_.BottomWidth, K = s_.KeyHoleDiameter, D = s_.DistToBearing;
         DrawViewTitle(P(x0_ + L_ / 4, y0_ + s_.TopWidth / 2 + 6 * h_), kind_ == Slab::Middle ? "中板平面" : "边板平面",
                       group_);

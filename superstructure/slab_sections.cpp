@@ -212,7 +212,7 @@ Slab EdgeSide(int side) { return side < 0 ? Slab::EdgeLeft : Slab::EdgeRight; }
 }  // namespace
 
 void SlabDimensions::DrawMiddleSlabSection(const char* group) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     Section section(*this, group, Slab::Middle);
     section.Title("中板横断面");
     section.Shape(true);
@@ -221,7 +221,7 @@ void SlabDimensions::DrawMiddleSlabSection(const char* group) {
 
 // The general drawing shows the edge slab with its cantilever on the left, whatever side is asked.
 void SlabDimensions::DrawEdgeSlabSection(int /*side*/, const char* group) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     Section section(*this, group, Slab::EdgeLeft);
     section.Title("边板横断面");
     section.Shape(true);
@@ -229,11 +229,11 @@ void SlabDimensions::DrawEdgeSlabSection(int /*side*/, const char* group) {
 }
 
 void SlabDimensions::DrawMiddleSlabDeckSection(const char* group) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     Section(*this, group, Slab::Middle).Shape(false);
 }
 
 void SlabDimensions::DrawEdgeSlabDeckSection(int side, const char* group) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     Section(*this, group, EdgeSide(side)).Shape(false);
 }

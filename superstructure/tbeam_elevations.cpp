@@ -65,7 +65,7 @@ public:
 
     void Draw(Beam beam) {
         if (form_.outline) EraseNamedGroup(group_);
-        CurrentLayerScope layer("桥梁");
+        ScopedCurrentLayer layer("桥梁");
         const char* title = beam == Beam::Middle ? form_.middleTitle : form_.edgeTitle;
         if (title) DrawViewTitle(P(x0_ + b_.TBeamLength / 4, y0_ + b_.TBeamHeight + 6 * h_), title, group_);
         const AcGePoint3d outline[] = {P(xc_, y0_), P(x0_, y0_), P(x0_, y0_ + b_.TBeamHeight),

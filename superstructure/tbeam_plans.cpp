@@ -89,7 +89,7 @@ public:
     }
 
     void Draw() {
-        CurrentLayerScope layer("桥梁");
+        ScopedCurrentLayer layer("桥梁");
         DrawViewTitle(P(X0_ + L_ / 4, Y0_ + b_.TopWidth / 2 + 6 * H_), kind_ == Beam::Middle ? "中梁平面" : "边梁平面",
                       group_);
         A_ = P(X0_ + below_ * k_ + L_ / 2, Y0_ - below_);

@@ -130,7 +130,7 @@ public:
     }
 
     void Axis() const {
-        CurrentLayerScope layer("点划线");
+        ScopedCurrentLayer layer("点划线");
         AddLinePolyline(P(xa_, Y0_ - h_), P(xa_, Y0_ + b_.TBeamHeight + h_), group_, 0);
     }
 
@@ -171,7 +171,7 @@ enum class Beam { Middle, Edge };
 
 // The general section of one beam: title, outline, dimensions, axis and stubs.
 void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, double crossfall, int position) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const Flanges flanges = beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b);
     const Section s(b, group, crossfall, position, flanges);
     const double h = s.h();
@@ -224,7 +224,7 @@ void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, 
 
 void DrawSectionOutline(const TBeamDimensions& b, Beam beam, const char* group, int position) {
     EraseNamedGroup(group);
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const Section s(b, group, 0.0, position, beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b));
     s.Outline(-1);
     s.Horizontal(s.Pt(1), s.Pt(2), s.Y0() - 2 * s.h());
@@ -243,7 +243,7 @@ void TBeamDimensions::DrawEdgeBeamSection(const char* group, double crossfall, i
 }
 
 void TBeamDimensions::DrawMiddleBeamDeckSection(const char* group, double crossfall, int position) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     const Flanges flanges = MiddleFlanges(*this);
     const Section s(*this, group, crossfall, position, flanges);
     s.Outline(g_DrawingParameters.ThickLineWidth);
@@ -252,7 +252,7 @@ void TBeamDimensions::DrawMiddleBeamDeckSection(const char* group, double crossf
 }
 
 void TBeamDimensions::DrawEdgeBeamDeckSection(int side, const char* group, double crossfall, int position) {
-    CurrentLayerScope layer("桥梁");
+    ScopedCurrentLayer layer("桥梁");
     // The outer flange faces away from the deck; the stub stands on the inner side.
     const Flanges flanges = side > 0 ? Flanges{TopWidth2, FlangeWidth2, TopWidth, FlangeWidth}
                                      : Flanges{TopWidth, FlangeWidth, TopWidth2, FlangeWidth2};

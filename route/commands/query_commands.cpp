@@ -195,7 +195,7 @@ void StakeElev() {
 
 void Stake2Pt() {
     if (!HaveProject()) return;
-    CurrentLayerScope keep;
+    ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
     AlignmentCacheScope cache;
     CString lineMark;
     PlacedAlignment alignment;
@@ -257,7 +257,7 @@ void Coord() {
 }
 
 void Coord2Pt() {
-    CurrentLayerScope keep;
+    ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
     SetCurrentLayer("注释");
     double x = 0.0, y = 0.0;
     if (!GetRealInput("\n大地坐标 X=", &x) || !GetRealInput("\n大地坐标 Y=", &y)) return;
@@ -272,7 +272,7 @@ void Coord2Pt() {
 
 void Perp() {
     if (!HaveProject()) return;
-    CurrentLayerScope keep;
+    ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
     SetCurrentLayer("注释");
     AlignmentCacheScope cache;
     CString lineMark;

@@ -8,6 +8,7 @@
 #include "platform/rx/loaded_apps.h"
 #include "platform/win/main_window.h"
 #include "platform/win/window.h"
+#include "shell/project/command_echo.h"
 #include "shell/project/registry_settings.h"
 
 void PushModuleResources() { acDocManager->pushResourceHandle(AfxModuleInstance()); }
@@ -30,21 +31,9 @@ int SendDdeCommand(const char* text) {
     return 1;
 }
 
-namespace {
-
-void SetCmdEcho(int value) {
-    resbuf rb;
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(value);
-    rb.rbnext = nullptr;
-    acedSetVar("CMDECHO", &rb);
-}
-
-}  // namespace
-
 void LoadCompanionArx(const char* path) {
     if (IsArxLoaded(path)) return;
-    SetCmdEcho(0);
+    ScopedCmdEcho quiet;
     acedArxLoad(path);
     CString list = ReadRegistryString("Loaded ARX Application", "AppName");
     list.MakeUpper();
@@ -55,7 +44,6 @@ void LoadCompanionArx(const char* path) {
         list += ",";
         WriteRegistryString("Loaded ARX Application", "AppName", list);
     }
-    SetCmdEcho(1);
 }
 
 void ListLoadedArx(CStringList& out) {

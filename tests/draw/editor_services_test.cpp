@@ -12,6 +12,7 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/system_variables.h"
+#include "shell/project/command_echo.h"
 #include "draw_fixture.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/polyline_vertices.h"
@@ -107,6 +108,11 @@ TEST_F(EditorServices, SystemVariables) {
     CmdEchoOff();
     EXPECT_EQ(ed::sysvarInt("CMDECHO", -1), 0);
     CmdEchoOn();
+    EXPECT_EQ(ed::sysvarInt("CMDECHO", -1), 1);
+    {
+        ScopedCmdEcho quiet;
+        EXPECT_EQ(ed::sysvarInt("CMDECHO", -1), 0);
+    }
     EXPECT_EQ(ed::sysvarInt("CMDECHO", -1), 1);
     SetHighlight(0);
     EXPECT_EQ(ed::sysvarInt("HIGHLIGHT", -1), 0);

@@ -96,6 +96,23 @@ TEST_F(Layers, WritersChangeNothingWithoutTheDocumentLock) {
     EXPECT_FALSE(zero->isOff());
 }
 
+TEST_F(Layers, AScopedCurrentLayerHandsTheLayerBackOnEveryWayOut) {
+    CreateLayer("标注", "CONTINUOUS", 1);
+    CreateLayer("结构", "CONTINUOUS", 2);
+    SetCurrentLayer("结构");
+    auto drawOnDimensions = [this](bool leaveEarly) {
+        ScopedCurrentLayer layer("标注");
+        EXPECT_EQ(Current(), "标注");
+        if (leaveEarly) return;
+        SetCurrentLayer("0");
+    };
+    for (bool leaveEarly : {true, false}) {
+        SCOPED_TRACE(leaveEarly ? "left early" : "switched again inside");
+        drawOnDimensions(leaveEarly);
+        EXPECT_EQ(Current(), "结构");
+    }
+}
+
 TEST_F(Layers, StateOfAMissingLayerIsRefused) { EXPECT_FALSE(SetLayerState("没有", true, true, true)); }
 
 TEST_F(Layers, CurrentLayerSwitchesAndAMissingOneIsReported) {
