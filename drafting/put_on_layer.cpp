@@ -1,5 +1,6 @@
 // Moving the selected entities onto one layer.
 #include "drafting/put_on_layer.h"
+#include "draw/opened_object.h"
 
 #include "platform/db/entity.h"
 #include "platform/ed/selection.h"
@@ -14,17 +15,15 @@ int PutEntitiesOnLayer(const char* layer, int all) {
     for (long i = 0; i < count; ++i) {
         ads_name ent;
         AcDbObjectId id;
-        AcDbObject* obj = nullptr;
         if (acedSSName(ss, i, ent) != RTNORM || acdbGetObjectId(id, ent) != Acad::eOk) continue;
-        if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk) continue;
-        if (auto* entity = dynamic_cast<AcDbEntity*>(obj)) {
+        OpenedObject<AcDbObject> obj(id, AcDb::kForWrite);
+        if (auto* entity = dynamic_cast<AcDbEntity*>(obj.get())) {
             entity->setLayer(layer);
             if (CString(layer) == "图框") {
                 entity->setColorIndex(256);
                 entity->setLinetype("ByLayer");
             }
         }
-        obj->close();
     }
     acedSSFree(ss);
     return static_cast<int>(count);

@@ -3,6 +3,7 @@
 #include "draw/graph_groups.h"
 #include <algorithm>
 #include "draw/graph_tags.h"
+#include "draw/opened_object.h"
 #include "draw/view_alignment.h"
 #include "platform/db/entity.h"
 
@@ -10,31 +11,22 @@ namespace {
 
 // The reference's extents; false when it cannot be opened or has none.
 bool Extents(AcDbObjectId id, AcDbExtents* ext) {
-    AcDbEntity* entity = nullptr;
-    if (id.isNull() || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
-    bool ok = entity->geometricExtents(*ext) == Acad::eOk && !ext->isEmpty();
-    entity->close();
-    return ok;
+    if (id.isNull()) return false;
+    OpenedObject<AcDbEntity> entity(id, AcDb::kForRead);
+    return entity && entity->geometricExtents(*ext) == Acad::eOk && !ext->isEmpty();
 }
 
 void Move(AcDbObjectId id, double dx, double dy) {
     if (id.isNull() || (dx == 0 && dy == 0)) return;
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return;
-    entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0)));
-    entity->close();
+    if (OpenedObject<AcDbEntity> entity(id, AcDb::kForWrite); entity)
+        entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0)));
 }
 
 // Lines the mover up with the anchor; both open only for the call.
 void Align(AcDbObjectId anchorId, AcDbObjectId moverId, int code) {
-    AcDbEntity* anchor = nullptr;
-    AcDbEntity* mover = nullptr;
-    if (acdbOpenObject(anchor, anchorId, AcDb::kForRead) != Acad::eOk) return;
-    if (acdbOpenObject(mover, moverId, AcDb::kForWrite) == Acad::eOk) {
-        AlignToGraphGroup(anchor, mover, code);
-        mover->close();
-    }
-    anchor->close();
+    OpenedObject<AcDbEntity> anchor(anchorId, AcDb::kForRead);
+    if (!anchor) return;
+    if (OpenedObject<AcDbEntity> mover(moverId, AcDb::kForWrite); mover) AlignToGraphGroup(anchor.get(), mover.get(), code);
 }
 
 bool Before(int kind, int ordinal, int otherKind, int otherOrdinal) {
@@ -105,17 +97,18 @@ void BuildGraphGroups(const AcDbObjectIdArray& references, GraphGroupArray& grou
         // A reference listed twice is arranged once.
         if (seen.contains(id)) continue;
         seen.append(id);
-        AcDbEntity* entity = nullptr;
-        if (id.isNull() || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (id.isNull()) continue;
+        OpenedObject<AcDbEntity> entity(id, AcDb::kForRead);
+        if (!entity) continue;
         PendingAlignment tag;
         tag.id = id;
-        if (!GetGraphData(entity, &tag.kind, &tag.graphId, &tag.ordinal)) {
+        if (!GetGraphData(entity.get(), &tag.kind, &tag.graphId, &tag.ordinal)) {
             tag.kind = KindOther;
             tag.graphId = -1;
             tag.ordinal = 1000;
         }
-        const bool aligned = GetAlignData(entity, &tag.alignedTo, &tag.code);
-        entity->close();
+        const bool aligned = GetAlignData(entity.get(), &tag.alignedTo, &tag.code);
+        entity.close();
         GraphGroup g;
         if (aligned) InsertOrdered(pending, tag);
         else if (OneCellGroup(id, tag.kind, tag.graphId, tag.ordinal, gx, gy, &g)) InsertOrdered(groups, g);

@@ -2,6 +2,7 @@
 #include "draw/named_groups.h"
 #include <cstring>
 #include "draw/model_space.h"
+#include "draw/opened_object.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/dimension.h"
@@ -32,12 +33,8 @@ AcDbGroup* OpenGroup(const char* group, AcDb::OpenMode mode) {
 // Opens every entity of the group for write in turn.
 template <typename Fn>
 void ForEachEntityForWrite(const char* group, Fn fn) {
-    for (const AcDbObjectId& id : GroupEntityIds(group)) {
-        AcDbEntity* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
-        fn(ent);
-        ent->close();
-    }
+    for (const AcDbObjectId& id : GroupEntityIds(group))
+        if (OpenedObject<AcDbEntity> ent(id, AcDb::kForWrite); ent) fn(ent.get());
 }
 
 }  // namespace
@@ -88,12 +85,8 @@ void EraseNamedGroup(const char* group) {
     AcDbGroup* g = OpenGroup(group, AcDb::kForWrite);
     if (!g) return;
     AcDbObjectIdArray members = g->objectIds();
-    for (const AcDbObjectId& id : members) {
-        AcDbEntity* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
-        ent->erase();
-        ent->close();
-    }
+    for (const AcDbObjectId& id : members)
+        if (OpenedObject<AcDbEntity> ent(id, AcDb::kForWrite); ent) ent->erase();
     AcDbDictionary* dict = nullptr;
     if (db->getGroupDictionary(dict, AcDb::kForWrite) == Acad::eOk) {
         dict->remove(g->objectId());

@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/sheet_tags.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/database.h"
@@ -28,11 +29,8 @@ constexpr const char* kRebarLayer = "钢筋";
 bool IsExactlyBlockReference(const AcDbObject* obj) { return obj && obj->isA() == AcDbBlockReference::desc(); }
 
 std::string BlockNameOf(AcDbObjectId blockId) {
-    AcDbBlockTableRecord* rec = nullptr;
-    if (acdbOpenObject(rec, blockId, AcDb::kForRead) != Acad::eOk) return {};
-    std::string name = rec->name();
-    rec->close();
-    return name;
+    OpenedObject<AcDbBlockTableRecord> rec(blockId, AcDb::kForRead);
+    return rec ? rec->name() : std::string();
 }
 
 // Model-space entity ids of the working database (erased ones skipped); false with the host's
@@ -57,10 +55,7 @@ bool ModelSpaceIds(std::vector<AcDbObjectId>& ids) {
 }
 
 void EraseEntity(AcDbObjectId id) {
-    AcDbEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return;
-    ent->erase();
-    ent->close();
+    if (OpenedObject<AcDbEntity> ent(id, AcDb::kForWrite); ent) ent->erase();
 }
 
 enum class LayerRule {
@@ -74,29 +69,17 @@ int CopyGroupIntoBlock(const std::string& group, const char* blockName, LayerRul
     AcDbObjectIdArray ids = GroupEntityIds(group.c_str());
     if (copied) *copied = !ids.empty();
     for (const AcDbObjectId& id : ids) {
-        AcDbEntity* ent = nullptr;
-        Acad::ErrorStatus es = acdbOpenObject(ent, id, AcDb::kForRead);
-        if (es != Acad::eOk) {
-            acutPrintf("\n%s.", acadErrorStatusText(es));
-            return es;
+        OpenedObject<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent) {
+            acutPrintf("\n%s.", acadErrorStatusText(ent.status()));
+            return ent.status();
         }
         std::string layer = ent->layer();
-        if (rule == LayerRule::SheetBlock && layer == kHiddenLayer) {
-            ent->close();
-            continue;
-        }
-        if (!AddEntityToBlock(blockName, ent, false)) {
-            ent->close();
-            return 0;
-        }
-        es = ent->upgradeOpen();
-        if (es != Acad::eOk) {
-            ent->close();
-            return es;
-        }
+        if (rule == LayerRule::SheetBlock && layer == kHiddenLayer) continue;
+        if (!AddEntityToBlock(blockName, ent.get(), false)) return 0;
+        if (Acad::ErrorStatus es = ent->upgradeOpen(); es != Acad::eOk) return es;
         if (rule == LayerRule::SheetBlock && layer == kRebarLayer) ent->setLayer(kHiddenLayer);
         else ent->erase();
-        ent->close();
     }
     return 1;
 }
@@ -115,9 +98,9 @@ bool AddEntityToBlock(const char* blockName, AcDbEntity* entity, bool showIcon) 
     AcDbBlockTableRecord* block = nullptr;
     if (table->has(blockName)) {
         if (IsExactlyBlockReference(entity)) {
-            AcDbBlockTableRecord* referenced = nullptr;
-            if (acdbOpenObject(referenced, static_cast<AcDbBlockReference*>(entity)->blockTableRecord(),
-                               AcDb::kForRead) != Acad::eOk) {
+            const AcDbObjectId referencedId = static_cast<AcDbBlockReference*>(entity)->blockTableRecord();
+            OpenedObject<AcDbBlockTableRecord> referenced(referencedId, AcDb::kForRead);
+            if (!referenced) {
                 acedAlert("打开实体失败...");
                 table->close();
                 return false;
@@ -125,7 +108,7 @@ bool AddEntityToBlock(const char* blockName, AcDbEntity* entity, bool showIcon) 
             // Block names are one name whatever the letter case: a reference to the block itself
             // would make the block contain itself.
             bool self = db::sameName(referenced->name(), blockName);
-            referenced->close();
+            referenced.close();
             if (self) {
                 acedAlert("块自我参照，添加被忽略...");
                 table->close();
@@ -273,10 +256,7 @@ int InsertGroupBlocks() {
     for (const std::string& name : names) {
         AcDbObjectId id;
         if (!FindSheetReference(name.c_str(), &id)) continue;
-        AcDbEntity* ref = nullptr;
-        if (acdbOpenObject(ref, id, AcDb::kForWrite) != Acad::eOk) continue;
-        SetAlignPoint(ref, AcGePoint3d(0, 0, 0));
-        ref->close();
+        if (OpenedObject<AcDbEntity> ref(id, AcDb::kForWrite); ref) SetAlignPoint(ref.get(), AcGePoint3d(0, 0, 0));
     }
     return Acad::eOk;
 }
@@ -286,11 +266,11 @@ int FindSheetReference(const char* blockName, AcDbObjectId* outId) {
     std::vector<AcDbObjectId> ids;
     if (!blockName || !ModelSpaceIds(ids)) return 0;
     for (const AcDbObjectId& id : ids) {
-        AcDbEntity* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
-        bool match = IsExactlyBlockReference(ent) &&
-                     BlockNameOf(static_cast<AcDbBlockReference*>(ent)->blockTableRecord()) == blockName;
-        ent->close();
+        OpenedObject<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent) continue;
+        bool match = IsExactlyBlockReference(ent.get()) &&
+                     BlockNameOf(static_cast<AcDbBlockReference*>(ent.get())->blockTableRecord()) == blockName;
+        ent.close();
         if (match) {
             *outId = id;
             return 1;
@@ -323,28 +303,20 @@ void EraseBlockDefinition(const char* blockName) {
 
 bool IsBlockReference(ads_name entity) {
     AcDbObjectId id;
-    AcDbObject* obj = nullptr;
-    if (acdbGetObjectId(id, entity) != Acad::eOk || acdbOpenAcDbObject(obj, id, AcDb::kForRead) != Acad::eOk)
-        return false;
-    bool is = IsExactlyBlockReference(obj);
-    obj->close();
-    return is;
+    if (acdbGetObjectId(id, entity) != Acad::eOk) return false;
+    OpenedObject<AcDbObject> obj(id, AcDb::kForRead);
+    return obj && IsExactlyBlockReference(obj.get());
 }
 
 int GetBlockReferenceInfo(char** outName, AcGePoint3d* outPosition, ads_name entity) {
     *outName = nullptr;
     AcDbObjectId id;
-    AcDbObject* obj = nullptr;
-    if (acdbGetObjectId(id, entity) != Acad::eOk || acdbOpenAcDbObject(obj, id, AcDb::kForRead) != Acad::eOk)
-        return 0;
-    if (!IsExactlyBlockReference(obj)) {
-        obj->close();
-        return 0;
-    }
-    auto* ref = static_cast<AcDbBlockReference*>(obj);
+    if (acdbGetObjectId(id, entity) != Acad::eOk) return 0;
+    OpenedObject<AcDbObject> obj(id, AcDb::kForRead);
+    if (!obj || !IsExactlyBlockReference(obj.get())) return 0;
+    auto* ref = static_cast<AcDbBlockReference*>(obj.get());
     *outName = strdup(BlockNameOf(ref->blockTableRecord()).c_str());
     *outPosition = ref->position();
-    obj->close();
     return 1;
 }
 
@@ -364,11 +336,10 @@ void GetSheetReferencesExtents(AcDbExtents* extents) {
 
 void GetEntitiesExtents(AcDbExtents* extents, AcDbObjectIdArray ids) {
     for (const AcDbObjectId& id : ids) {
-        AcDbEntity* ent = nullptr;
-        if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (id.isNull()) continue;
+        OpenedObject<AcDbEntity> ent(id, AcDb::kForRead);
         AcDbExtents e;
-        if (ent->geometricExtents(e) == Acad::eOk) extents->addExt(e);
-        ent->close();
+        if (ent && ent->geometricExtents(e) == Acad::eOk) extents->addExt(e);
     }
 }
 
@@ -398,9 +369,7 @@ void EraseLayerEntities(const char* layer) {
     std::vector<AcDbObjectId> ids;
     if (!ModelSpaceIds(ids)) return;
     for (const AcDbObjectId& id : ids) {
-        AcDbEntity* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
-        if (ent->layer() == layer) ent->erase();
-        ent->close();
+        OpenedObject<AcDbEntity> ent(id, AcDb::kForWrite);
+        if (ent && ent->layer() == layer) ent->erase();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "draw/graph_tags.h"
+#include "draw/opened_object.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/mfc/app.h"
@@ -22,17 +23,15 @@ void CollectBlockPoints(const AcDbBlockReference* reference, CoordinateList& lis
     const AcGeScale3d f = reference->scaleFactors();
     const double origin = axis == 0 ? p.x : p.y;
     const double scale = axis == 0 ? f.sx : f.sy;
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead) != Acad::eOk) return;
+    OpenedObject<AcDbBlockTableRecord> block(reference->blockTableRecord(), AcDb::kForRead);
+    if (!block) return;
     for (const AcDbObjectId& id : block->entityIds()) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        OpenedObject<AcDbEntity> entity(id, AcDb::kForRead);
+        if (!entity) continue;
         AcGePoint3dArray grips;
         entity->getGripPoints(grips);
         for (const AcGePoint3d& g : grips) InsertSortedCoordinate(origin + scale * (axis == 0 ? g.x : g.y), list);
-        entity->close();
     }
-    block->close();
 }
 
 // The shift along one axis that makes most coordinates coincide; false when no pair can be tried.
