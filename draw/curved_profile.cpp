@@ -3,7 +3,7 @@
 // the segments; the two agree for the small slope changes of tendon profiles.
 #include "draw/curved_profile.h"
 #include <cmath>
-#include "draw/geometric_services.h"
+#include "draw/plane_geometry.h"
 
 namespace {
 

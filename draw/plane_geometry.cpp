@@ -140,6 +140,20 @@ int PolarPoint(AcGePoint3d origin, double angle, double distance, AcGePoint3d* o
     return 1;
 }
 
+AcGePoint3d* MidPoint(AcGePoint3d* out, AcGePoint3d p1, AcGePoint3d p2) {
+    out->set((p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2);
+    return out;
+}
+
+void MirrorPoint(AcGePoint3d a, AcGePoint3d b, AcGePoint3d* point) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double len2 = dx * dx + dy * dy;
+    if (len2 == 0) return;
+    double t = ((point->x - a.x) * dx + (point->y - a.y) * dy) / len2;
+    double fx = a.x + t * dx, fy = a.y + t * dy;
+    point->set(2 * fx - point->x, 2 * fy - point->y, 0);
+}
+
 double Distance2d(AcGePoint3d a, AcGePoint3d b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }

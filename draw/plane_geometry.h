@@ -1,4 +1,4 @@
-// Plane geometry shared by every drawing: polar points, angles, distances, line and circle
+// Plane geometry shared by every drawing: polar, middle and mirrored points, angles, distances, line and circle
 // intersections, feet of perpendiculars, point-on-segment and point-on-arc tests, segment offsets,
 // and the conversion between the drawing plan and a local (along, right) frame.
 //
@@ -22,6 +22,11 @@ inline constexpr double kTwoPi = ge::kTwoPiShort;
 // shown and centre.z becomes -1.
 int ArcCentreFromChord(AcGePoint3d p1, AcGePoint3d p2, double radius, int side, AcGePoint3d* centre);
 int PolarPoint(AcGePoint3d origin, double angle, double distance, AcGePoint3d* out);
+// The middle of p1 and p2 (all three coordinates) into out; returns out.
+AcGePoint3d* MidPoint(AcGePoint3d* out, AcGePoint3d p1, AcGePoint3d p2);
+// The point replaced by its mirror image about the line through a and b; its z becomes 0. A line of
+// two equal points mirrors nothing: the point stays.
+void MirrorPoint(AcGePoint3d a, AcGePoint3d b, AcGePoint3d* point);
 double Distance2d(AcGePoint3d a, AcGePoint3d b);
 // Direction from a to b in [0, 2π).
 int AngleOfPoints(AcGePoint3d a, AcGePoint3d b, double* out);

@@ -140,3 +140,9 @@ void DrawUniformTableInRect(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, 
     auto centre = [&](int r, int c) { return AcGePoint3d(c1.x + (c + 0.5) * ux, c1.y - (r + 0.5) * uy, 0); };
     DrawTableFrame(c1, c2, rows, cols, *cells, caption, group, grid, centre);
 }
+
+void TableTextPosition(int row, int column, int columnUnit, double h, AcGePoint3d origin, AcGePoint3d* out) {
+    out->x = origin.x + column * columnUnit * h * 1.5;
+    out->y = origin.y - row * h * 2.5;
+    out->z = origin.z;
+}

@@ -24,3 +24,7 @@ void DrawWeightedTableInRect(AcGePoint3d corner1, AcGePoint3d corner2, int rows,
 void DrawUniformTableInRect(AcGePoint3d corner1, AcGePoint3d corner2, int rows, int cols, int headerEnd,
                             int blockEnd, int blockRows, int firstMerged, int lastMerged, CStringArray* cells,
                             CString caption, const char* group);
+
+// The position of the text in cell (row, column) of a text grid at origin: columns columnUnit × 1.5
+// text heights apart to the right, rows 2.5 text heights apart downwards (z kept).
+void TableTextPosition(int row, int column, int columnUnit, double h, AcGePoint3d origin, AcGePoint3d* out);

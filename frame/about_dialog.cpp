@@ -2,7 +2,7 @@
 #include "frame/about_dialog.h"
 
 #include <algorithm>
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 
 BEGIN_MESSAGE_MAP(CAboutDialog, CDialog)
     ON_WM_PAINT()

@@ -9,7 +9,7 @@
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"

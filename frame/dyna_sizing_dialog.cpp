@@ -3,7 +3,7 @@
 #include "frame/dyna_sizing_dialog.h"
 
 #include <algorithm>
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 
 namespace {
 constexpr int kCheckWriting = -32640;

@@ -3,7 +3,7 @@
 #include "frame/range_dialogs.h"
 
 #include <vector>
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/general_rows.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"

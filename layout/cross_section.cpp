@@ -18,7 +18,7 @@
 #include "route/state_tables.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/project_database.h"
 #include "superstructure/section_magnification.h"
 

@@ -21,7 +21,7 @@
 #include "route/commands/geometry_drawing.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/host_commands.h"
 #include "shell/project/project_database.h"
 
 namespace {

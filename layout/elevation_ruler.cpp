@@ -25,7 +25,7 @@
 #include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/project_database.h"
 
 namespace {

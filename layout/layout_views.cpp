@@ -35,7 +35,7 @@
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/project_database.h"
 
 namespace {

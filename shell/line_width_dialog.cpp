@@ -3,7 +3,7 @@
 
 #include "shell/project/drawing_parameters.h"
 #include "draw/drawing_records.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 
 CLineWidthDialog::CLineWidthDialog(CWnd* parent) : CDialog(1056, parent) {}
 

@@ -7,7 +7,7 @@
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "drafting/text_style_tools.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/text_style_fonts.h"
 
 namespace {

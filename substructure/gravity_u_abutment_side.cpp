@@ -6,10 +6,10 @@
 // circle under it.
 #include <vector>
 #include "draw/entity_creators.h"
-#include "draw/geometric_services.h"
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
 #include "shell/project/drawing_parameters.h"
 #include "substructure/cap_support.h"
 #include "substructure/connection_support.h"

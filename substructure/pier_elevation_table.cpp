@@ -2,7 +2,6 @@
 #include "substructure/pier_elevation_table.h"
 
 #include <algorithm>
-#include "draw/geometric_services.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/table.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
-#include "draw/geometric_services.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/table.h"

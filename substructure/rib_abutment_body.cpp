@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include "draw/entity_creators.h"
-#include "draw/geometric_services.h"
 #include "draw/layers.h"
+#include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "substructure/member_rows.h"

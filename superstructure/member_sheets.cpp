@@ -24,7 +24,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/mfc/app.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 #include "shell/sheet_frame.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "draw/entity_creators.h"
-#include "draw/geometric_services.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"

@@ -5,7 +5,7 @@
 #include "draw/drawing_records.h"
 #include "frame/main_frame.h"
 #include "shell/open_project_dialog.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 #include "shell/project_connection.h"

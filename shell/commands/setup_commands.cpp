@@ -13,7 +13,7 @@
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/module_resources.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 #include "shell/sheet_frame.h"

@@ -2,7 +2,7 @@
 #include "shell/project/shell_project_state.h"
 
 #include "platform/dao/dao.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/host_commands.h"
 #include "shell/project/project_database.h"
 
 namespace {

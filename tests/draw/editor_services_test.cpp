@@ -1,5 +1,5 @@
-// Point input and picks, system variables, the entity marker, the arrow blocks and the geometric
-// services.
+// Point input and picks, system variables, the entity marker, the arrow blocks, middle and
+// mirrored points, table text positions and the vertices of a 3D polyline.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
@@ -7,10 +7,12 @@
 #include "shell/project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/entity_marker.h"
-#include "draw/geometric_services.h"
+#include "draw/plane_geometry.h"
+#include "draw/polyline_points.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
+#include "draw/table.h"
 #include "draw/system_variables.h"
 #include "shell/project/command_echo.h"
 #include "draw_fixture.h"
@@ -245,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChordCentres,
                                            ChordCentreCase{"TooSmall", 4, 1, 0, {0, 0, -1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GeometricServices, MidMirrorAndTablePositions) {
+TEST(PointsAndTablePositions, MidMirrorAndTablePositions) {
     AcGePoint3d m;
     EXPECT_EQ(MidPoint(&m, AcGePoint3d(0, 2, 4), AcGePoint3d(10, 4, 8)), &m);
     EXPECT_EQ(m, AcGePoint3d(5, 3, 6));

@@ -2,7 +2,7 @@
 // host asked to unload it.
 #include "frame/main_frame.h"
 #include "frame_fixture.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/host_commands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "draw/drawing_records.h"
 #include "platform/text/encoding.h"
 #include "shell/drawing_state.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/host_commands.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 #include "tests/shell/shell_fixture.h"

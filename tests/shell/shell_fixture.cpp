@@ -17,7 +17,6 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "platform/win/settings_home.h"
-#include "shell/project/host_utilities.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
 

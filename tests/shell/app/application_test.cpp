@@ -8,7 +8,7 @@
 #include "platform/win/message_box.h"
 #include "shell/app/application.h"
 #include "shell/app/command_table.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/host_commands.h"
 #include "shell/project/project_database.h"
 #include "tests/shell/shell_fixture.h"
 

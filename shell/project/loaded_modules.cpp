@@ -1,35 +1,10 @@
-// Command lines to the host, the module list and the resource handle.
-#include "shell/project/host_utilities.h"
+// Companion modules, the module lists and the suite's running state.
+#include "shell/project/loaded_modules.h"
 
 #include "platform/db/resbuf.h"
-#include "platform/ed/doc_manager.h"
-#include "platform/ed/sysvar.h"
-#include "platform/mfc/app.h"
 #include "platform/rx/loaded_apps.h"
-#include "platform/win/main_window.h"
-#include "platform/win/window.h"
 #include "shell/project/command_echo.h"
 #include "shell/project/registry_settings.h"
-
-void PushModuleResources() { acDocManager->pushResourceHandle(AfxModuleInstance()); }
-
-void RestoreResourceHandle() { acDocManager->popResourceHandle(); }
-
-void SendCommandToAcad(const char* text) {
-    HWND main = adsw_acadMainWnd();
-    if (!main || !text) return;
-    COPYDATASTRUCT data;
-    data.dwData = 1;
-    data.cbData = static_cast<DWORD>(std::char_traits<char>::length(text) + 1);  // the zero goes too
-    data.lpData = const_cast<char*>(text);
-    SendMessage(main, WM_COPYDATA, reinterpret_cast<WPARAM>(main), reinterpret_cast<LPARAM>(&data));
-}
-
-int SendDdeCommand(const char* text) {
-    SendCommandToAcad(text);
-    if (text && CString(text).Find('\x03') < 0) g_CommandSentFlag = 1;
-    return 1;
-}
 
 void LoadCompanionArx(const char* path) {
     if (IsArxLoaded(path)) return;

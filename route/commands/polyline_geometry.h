@@ -1,10 +1,7 @@
-// Polyline and input utilities of the drawing and editing commands: moving a rebar polyline to new
-// cover distances from the concrete outline it follows, where a line crosses a lightweight polyline,
-// picking a drawn model to edit, a block of notes as one multiline text, and the opposite corner of
-// a rectangle.
+// Polyline geometry of the rebar and editing commands: a rebar polyline moved to new cover distances
+// from the concrete outline it follows, and where a line crosses a lightweight polyline.
 #pragma once
 #include "platform/db/object_id.h"
-#include "platform/db/resbuf.h"
 #include "platform/ge/point.h"
 
 class AcDbPolyline;
@@ -22,12 +19,3 @@ void RebuildPolylineWithEdgeCovers(AcDbPolyline* polyline, int count, const AcGe
 // closing segment of a closed polyline first, each point once. 1 when any was found; 0 (array
 // unchanged) for none or for an object that is not a lightweight polyline.
 int IntersectLineWithPolyline(AcGePoint3d a, AcGePoint3d b, AcDbObjectId polyline, AcGePoint3dArray& crossings);
-// Asks for a drawn model until one is picked (1, with the name of its group, null when in none) or
-// the request is cancelled (0, null name). The name is freed with free().
-int PickEntityToEdit(char** groupName);
-// One multiline text; a style missing from the drawing gives the current style, height -1 the
-// style's size. A group name replaces the group of that name (its old entities are erased).
-void DrawNotesMText(AcGePoint3d location, const char* contents, const char* textStyle, double width,
-                    const char* group, double height);
-// 1 when a corner was given.
-int GetCornerInput(AcGePoint3d base, ads_point corner, const char* prompt);

@@ -1,6 +1,6 @@
-// The polyline utilities: a rebar moved to new covers from its outline, a line's crossings with a
-// polyline, the edit pick, and notes text in a group.
-#include "route/commands/polyline_utilities.h"
+// Polyline geometry: a rebar moved to new covers from its outline, and a line's crossings with a
+// polyline.
+#include "route/commands/polyline_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,12 @@
 
 #include "draw/entity_creators.h"
 #include "draw/model_space.h"
-#include "draw/named_groups.h"
-#include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "tests/route/drawing_fixture.h"
 
 namespace {
 
-class PolylineUtilities : public RouteDrawingTest {
+class PolylineGeometry : public RouteDrawingTest {
 protected:
     std::vector<AcGePoint3d> Vertices(AcDbObjectId id) {
         std::vector<AcGePoint3d> v;
@@ -52,7 +50,7 @@ struct CoverCase {
     std::vector<double> coversAfter;
 };
 
-class Covers : public PolylineUtilities, public ::testing::WithParamInterface<CoverCase> {};
+class Covers : public PolylineGeometry, public ::testing::WithParamInterface<CoverCase> {};
 
 TEST_P(Covers, TheRebarAndThePolylineTakeTheMovedEdges) {
     CoverCase c = GetParam();
@@ -126,7 +124,7 @@ struct CrossingCase {
     std::vector<AcGePoint3d> crossings;
 };
 
-class Crossings : public PolylineUtilities, public ::testing::WithParamInterface<CrossingCase> {};
+class Crossings : public PolylineGeometry, public ::testing::WithParamInterface<CrossingCase> {};
 
 TEST_P(Crossings, InOrderEachOnce) {
     const CrossingCase& c = GetParam();
@@ -166,58 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"Missing", {{0, 0, 0}, {10, 0, 0}}, {}, false, {0, 5, 0}, {10, 5, 0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PolylineUtilities, OnlyALightweightPolylineIsCrossed) {
+TEST_F(PolylineGeometry, OnlyALightweightPolylineIsCrossed) {
     const AcDbObjectId text =
         AddText(AcGePoint3d(0, 0, 0), "注", "注释文字", nullptr, -1, -1, -1, -1);
     AcGePoint3dArray found;
     found.append(AcGePoint3d(1, 2, 3));
     EXPECT_EQ(IntersectLineWithPolyline(AcGePoint3d(-5, 0, 0), AcGePoint3d(5, 0, 0), text, found), 0);
     EXPECT_EQ(found.length(), 1);
-}
-
-// ---- the edit pick and notes ----
-
-struct PickCase {
-    const char* name;
-    const char* answers;
-    int result;
-    const char* group;  // null: none
-    size_t messages;
-};
-
-class PickToEdit : public PolylineUtilities, public ::testing::WithParamInterface<PickCase> {};
-
-TEST_P(PickToEdit, GroupOfThePickedModel) {
-    AddToNamedGroup(AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), nullptr, 0), "Pier_1");
-    Answers(GetParam().answers);
-    char* group = reinterpret_cast<char*>(1);
-    EXPECT_EQ(PickEntityToEdit(&group), GetParam().result);
-    if (GetParam().group)
-        EXPECT_STREQ(group, GetParam().group);
-    else
-        EXPECT_EQ(group, nullptr);
-    free(group);
-    EXPECT_EQ(MessageBoxes().size(), GetParam().messages);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PickToEdit,
-                         ::testing::Values(PickCase{"Picked", "@pick 5,0\n", 1, "Pier_1", 0},
-                                           PickCase{"MissedThenPicked", "\n@pick 5,0\n", 1, "Pier_1", 1},
-                                           PickCase{"Cancelled", "@cancel\n", 0, nullptr, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PolylineUtilities, NotesReplaceTheGroupsOldNotes) {
-    DrawNotesMText(AcGePoint3d(0, 0, 0), "旧说明", "注释文字", 100, "Note_1", -1.0);
-    DrawNotesMText(AcGePoint3d(0, 0, 0), "新说明", "无此样式", 100, "Note_1", -1.0);
-    const AcDbObjectIdArray ids = GroupEntityIds("Note_1");
-    ASSERT_EQ(ids.length(), 1);
-    ASSERT_EQ(ModelSpace().size(), 1u);
-    AcDbMText* text = nullptr;
-    ASSERT_EQ(acdbOpenObject(text, ids.at(0), AcDb::kForRead), Acad::eOk);
-    EXPECT_STREQ(text->contents(), "新说明");
-    // A missing style gives the drawing's current one.
-    EXPECT_EQ(text->textStyle(), drawing().textstyle());
-    text->close();
 }
 
 }  // namespace

@@ -1,21 +1,13 @@
-// Rebar covers on a polyline, line crossings with a polyline, the edit pick, notes text and the
-// corner request.
-#include "route/commands/polyline_utilities.h"
+// Rebar covers on a polyline and line crossings with a polyline.
+#include "route/commands/polyline_geometry.h"
 
-#include <cstdlib>
+#include <vector>
 
 #include "draw/document_lock.h"
-#include "draw/entity_creators.h"
-#include "draw/model_space.h"
-#include "draw/named_groups.h"
-#include "platform/db/database.h"
-#include "platform/db/mtext.h"
-#include "platform/db/polyline.h"
-#include "platform/db/symbol_tables.h"
-#include "platform/ed/editor_input.h"
-#include "platform/ge/circ_arc2d.h"
-#include "platform/win/message_box.h"
+#include "draw/opened_object.h"
 #include "draw/plane_geometry.h"
+#include "platform/db/polyline.h"
+#include "platform/ge/circ_arc2d.h"
 
 namespace {
 
@@ -86,13 +78,9 @@ void RebuildPolylineWithEdgeCovers(AcDbPolyline* polyline, int count, const AcGe
 }
 
 int IntersectLineWithPolyline(AcGePoint3d a, AcGePoint3d b, AcDbObjectId id, AcGePoint3dArray& crossings) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk || !entity) return 0;
-    AcDbPolyline* polyline = AcDbPolyline::cast(entity);
-    if (!polyline) {
-        entity->close();
-        return 0;
-    }
+    OpenedObject<AcDbEntity> entity(id, AcDb::kForRead);
+    AcDbPolyline* polyline = entity ? AcDbPolyline::cast(entity.get()) : nullptr;
+    if (!polyline) return 0;
     const int n = static_cast<int>(polyline->numVerts());
     std::vector<AcGePoint3d> p(static_cast<std::size_t>(n));
     std::vector<double> bulges(static_cast<std::size_t>(n), 0.0);
@@ -103,7 +91,7 @@ int IntersectLineWithPolyline(AcGePoint3d a, AcGePoint3d b, AcDbObjectId id, AcG
         if (bulges[i] != 0 && i + 1 < n) polyline->getArcSegAt(static_cast<unsigned>(i), arcs[i]);
     }
     const bool closed = polyline->isClosed();
-    polyline->close();
+    entity.close();
 
     const int before = crossings.length();
     auto straight = [&](AcGePoint3d s, AcGePoint3d e) {
@@ -133,58 +121,4 @@ int IntersectLineWithPolyline(AcGePoint3d a, AcGePoint3d b, AcDbObjectId id, AcG
         for (int j = crossings.length() - 1; j > i; --j)
             if (crossings.at(i) == crossings.at(j)) crossings.removeAt(j);
     return found ? 1 : 0;
-}
-
-int PickEntityToEdit(char** groupName) {
-    for (;;) {
-        ads_name entity = {0, 0};
-        ads_point point = {0, 0, 0};
-        const int status = acedEntSel("\n请选择待编辑的实体：\n", entity, point);
-        if (status == RTNORM) {
-            *groupName = nullptr;
-            GetEntityGroupName(groupName, entity);
-            return 1;
-        }
-        if (status == RTERROR) MessageBox(nullptr, "没有选中实体。再试试！", nullptr, MB_OK | MB_ICONEXCLAMATION);
-        if (status == RTCAN) {
-            *groupName = nullptr;
-            return 0;
-        }
-    }
-}
-
-void DrawNotesMText(AcGePoint3d location, const char* contents, const char* textStyle, double width,
-                    const char* group, double height) {
-    AcDbDatabase* db = WorkingDatabase();
-    if (!db) return;
-    AcDbObjectId styleId = db->textstyle();
-    AcDbTextStyleTable* styles = nullptr;
-    if (db->getTextStyleTable(styles, AcDb::kForRead) == Acad::eOk) {
-        AcDbObjectId found;
-        if (textStyle && styles->getAt(textStyle, found) == Acad::eOk) styleId = found;
-        styles->close();
-    }
-    double size = height;
-    AcDbTextStyleTableRecord* style = nullptr;
-    if (acdbOpenObject(style, styleId, AcDb::kForRead) == Acad::eOk && style) {
-        if (height == -1.0) size = style->textSize();
-        style->close();
-    }
-    auto* text = new AcDbMText();
-    text->setLocation(location);
-    text->setWidth(width);
-    text->setTextStyle(styleId);
-    if (size > 0) text->setTextHeight(size);
-    text->setContents(contents);
-    AcDbObjectId id;
-    AppendToModelSpace(id, text);
-    if (group) {
-        EraseNamedGroup(group);
-        AddToNamedGroup(id, group);
-    }
-}
-
-int GetCornerInput(AcGePoint3d base, ads_point corner, const char* prompt) {
-    const ads_point from = {base.x, base.y, base.z};
-    return acedGetCorner(from, prompt, corner) == RTNORM ? 1 : 0;
 }

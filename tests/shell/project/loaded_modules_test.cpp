@@ -1,14 +1,14 @@
 // File names and extensions of module paths, the loaded-module test, and loading a companion module
 // into the suite's list.
 #include "platform/rx/loaded_apps.h"
-#include "shell/project/host_utilities.h"
+#include "shell/project/loaded_modules.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
 
-using HostUtilitiesTest = ShellTest;
+using LoadedModulesTest = ShellTest;
 
-TEST_F(HostUtilitiesTest, FileNamesAndExtensions) {
+TEST_F(LoadedModulesTest, FileNamesAndExtensions) {
     struct Case {
         const char* path;
         const char* name;
@@ -27,7 +27,7 @@ TEST_F(HostUtilitiesTest, FileNamesAndExtensions) {
     }
 }
 
-TEST_F(HostUtilitiesTest, LoadedModulesAreFoundByFileNameWhateverTheCase) {
+TEST_F(LoadedModulesTest, LoadedModulesAreFoundByFileNameWhateverTheCase) {
     rx::addLoadedApplication("tvamainmenu.arx");
     rx::addLoadedApplication("Helper.exe");
     struct Case {
@@ -43,7 +43,7 @@ TEST_F(HostUtilitiesTest, LoadedModulesAreFoundByFileNameWhateverTheCase) {
     for (const Case& c : cases) EXPECT_EQ(c.loaded, IsArxLoaded(c.path)) << c.path;
 }
 
-TEST_F(HostUtilitiesTest, LoadingACompanionModuleListsItOnce) {
+TEST_F(LoadedModulesTest, LoadingACompanionModuleListsItOnce) {
     SetRegistry("Loaded ARX Application", "AppName", "Travenna.arx,");
     LoadCompanionArx("TVAMainMenu.arx");
     EXPECT_EQ("TRAVENNA.ARX,TVAMainMenu.arx,", Registry("Loaded ARX Application", "AppName"));
