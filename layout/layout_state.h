@@ -1,9 +1,11 @@
 // What the layout drawing keeps for the rest of the run: the half of a two-project bridge its
-// per-half elevation elements draw. One object owns it; g_DrawProjectHalf is its member.
+// per-half elevation elements draw, and the ordinal of the last cross-section the layout sheet
+// tagged. One object owns them; g_DrawProjectHalf and g_sectionOrdinal are its members.
 #pragma once
 
 struct LayoutState {
     int drawProjectHalf = 1;  // g_DrawProjectHalf
+    int sectionOrdinal = 0;   // g_sectionOrdinal
 };
 
 // Gives everything the value it has when the program starts.

@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
-int g_sectionOrdinal = 0;
-
 // Tags the block's reference with the next graph id; its graph id, 0 when there is no reference or
 // the tag could not be written.
 int Tag(const char* block, int kind, int ordinal) {
@@ -106,8 +104,6 @@ void FrameTheSheet(const AcDbObjectIdArray& ids) {
 }
 
 }  // namespace
-
-void ResetSectionOrdinalForTests() { g_sectionOrdinal = 0; }
 
 void BridgeLayoutArrange() {
     if (!LayoutProjectOpen()) return;

@@ -6,5 +6,6 @@
 
 void BridgeLayoutArrange();
 
-// The section ordinal lives as long as the program; tests that count start it again from 0.
-void ResetSectionOrdinalForTests();
+// The ordinal of the last cross-section tagged on the layout sheet: it lives as long as the program
+// (a member of the layout's state object), so a second run goes on counting.
+extern int& g_sectionOrdinal;

@@ -1,4 +1,4 @@
-// What the plan tests start from: the route tests' drawing and open project with the plan's layers,
+// What the plan tests start from: the route's drawing (tests/common) with the plan's layers,
 // a notes style of height 3 (H), an outline width, and a reading of what a plan put into its group:
 // every entity with its layer, points, width and closure, and a short inventory in drawing order.
 #pragma once
@@ -7,7 +7,7 @@
 
 #include "boxgirder/plan_view.h"
 #include "platform/ge/point.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 // One entity of a plan's group as drawn.
 struct PlanEntity {

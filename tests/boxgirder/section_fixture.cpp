@@ -11,7 +11,7 @@
 #include "shell/project/drawing_parameters.h"
 
 void SectionTest::SetUp() {
-    drawtest::Drawing::SetUp();
+    DrawingTest::SetUp();
     CreateLayer("桥梁", "Continuous", 5);
     CreateLayer("点划线", "Continuous", 1);
     CreateLayer("标注", "Continuous", 3);

@@ -7,7 +7,8 @@
 
 #include "boxgirder/section_frame.h"
 #include "platform/ge/point.h"
-#include "tests/draw/draw_fixture.h"
+#include "tests/common/drawing_test.h"
+#include "tests/common/opened_object.h"
 
 // One entity of a group as drawn.
 struct DrawnEntity {
@@ -22,7 +23,7 @@ struct DrawnEntity {
     AcGePoint3d position;             // texts
 };
 
-class SectionTest : public drawtest::Drawing {
+class SectionTest : public DrawingTest {
 public:
     static constexpr double kT = 5.0;
     static constexpr double kOutlineWidth = 0.7;

@@ -124,7 +124,7 @@ class UniformPlans : public PlanTest {
 protected:
     void SetUp() override {
         PlanTest::SetUp();
-        OpenProject(kStraightRoute);
+        OpenProjectOf(kStraightRoute);
     }
     // The plan with the answer to the rotation question (Enter when empty).
     void Draw(BoxPlanView& v, const std::string& answer = "", AcGePoint3d base = AcGePoint3d()) {
@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(UniformPlans, RotationAndOriginPutTheGirderStartAtTheOrigin) {
-    OpenProject(kSlantRoute);
+    OpenProjectOf(kSlantRoute);
     double start = 0;
     StakeToAzimuth(project(), 100.02, &start);
     struct Case {
@@ -180,7 +180,7 @@ TEST_F(UniformPlans, CancelLeavesGroupAndLayer) {
 }
 
 TEST_F(UniformPlans, ChordHorizontalOnACircle) {
-    OpenProject(kCircleRoute);
+    OpenProjectOf(kCircleRoute);
     BoxPlanView v = AsContinuous(SingleCell(), "中跨");
     v.TransectType = "";
     Draw(v, "2");
@@ -392,7 +392,7 @@ TEST_F(UniformPlans, MultiBoxInventoryAndEnds) {
 // On a circle with skew ends: every girder-end point lies on the skew line through its stake, and
 // each offset line ends on it.
 TEST_F(UniformPlans, SkewEndsOnACircle) {
-    OpenProject(kCircleRoute);
+    OpenProjectOf(kCircleRoute);
     BoxPlanView v = SingleCell();
     v.Girder.StartPitch = 60;
     v.Girder.EndPitch = 110;

@@ -6,11 +6,11 @@
 #include "platform/win/message_box.h"
 #include "shell/project/project_database.h"
 #include "route/state_tables.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using DrawingSaveTest = ShellTest;
+using DrawingSaveTest = AppTest;
 
 bool Exists(const std::string& cp936Path) { return std::filesystem::exists(text::toUtf8(cp936Path)); }
 

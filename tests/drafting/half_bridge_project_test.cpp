@@ -3,11 +3,11 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "shell/project/project_database.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using HalfBridgeProjectTest = ShellTest;
+using HalfBridgeProjectTest = AppTest;
 
 std::string HalfRow(const char* bridge, const char* transect, const char* side) {
     CString row;

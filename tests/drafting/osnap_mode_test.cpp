@@ -1,11 +1,11 @@
 // The object-snap switch.
 #include "drafting/osnap_mode.h"
 #include "platform/ed/sysvar.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using OsnapModeTest = ShellTest;
+using OsnapModeTest = AppTest;
 
 TEST_F(OsnapModeTest, TheSnapSwitchGivesTheOldBitsBack) {
     int old = SetOsnapMode(1);

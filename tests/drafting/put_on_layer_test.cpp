@@ -3,11 +3,11 @@
 #include "draw/model_space.h"
 #include "drafting/put_on_layer.h"
 #include "platform/db/circle.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using PutOnLayerTest = ShellTest;
+using PutOnLayerTest = AppTest;
 
 TEST_F(PutOnLayerTest, EverythingOntoTheFrameLayer) {
     EXPECT_EQ(RTERROR, PutEntitiesOnLayer("图框", 1)) << "an empty drawing selects nothing";

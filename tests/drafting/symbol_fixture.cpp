@@ -48,7 +48,7 @@ bool Finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p
 }  // namespace
 
 void SymbolTest::SetUp() {
-    ShellTest::SetUp();
+    AppTest::SetUp();
     g_DrawingParameters.NoteTextStyle = "中文_6号";
     g_DrawingParameters.SymbolScale = S;
     g_DrawingParameters.ThinLineWidth = 0.25 * S;

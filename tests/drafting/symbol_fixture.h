@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 struct DrawnPolyline {
     std::vector<AcGePoint3d> vertices;
@@ -42,7 +42,7 @@ struct Drawn {
     size_t count() const { return polylines.size() + texts.size() + leaders.size() + circles.size(); }
 };
 
-class SymbolTest : public ShellTest {
+class SymbolTest : public AppTest {
 protected:
     static constexpr double S = 10;
     static constexpr double h = 25;

@@ -9,14 +9,14 @@
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "draw/model_space.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-class TextStyleToolsTest : public ShellTest {
+class TextStyleToolsTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         for (const char* style : {"中文_3号", "中文_5号", "西文_5号"}) CreateShxTextStyle(style, "FSDB_E", "FSDB", 30, 0.7, 0);
         CreateLayer("注释", "CONTINUOUS", 1);
         CreateLayer("表格", "CONTINUOUS", 1);

@@ -17,16 +17,16 @@
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "draw/view_title.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "host/svg.h"
 #include "sheet_views.h"
 
 namespace {
 
-class ArrangedSheetDrawing : public drawtest::Drawing {
+class ArrangedSheetDrawing : public AppTest {
 protected:
     void SetUp() override {
-        Drawing::SetUp();
+        AppTest::SetUp();
         const double symbolScale = 10;
         for (const LayerDefRow& row : LayerDefTable) ASSERT_EQ(CreateLayer(row.name, row.linetype, row.colorIndex), 1);
         for (const TextStyleRow& row : TextStyleTable)
@@ -95,7 +95,7 @@ protected:
     }
 
     static AcGePoint3d AlignPointOf(AcDbObjectId id) {
-        drawtest::Opened<AcDbEntity> e(id);
+        Opened<AcDbEntity> e(id);
         AcGePoint3d p(1e9, 1e9, 0);
         GetAlignPoint(e.get(), &p);
         return p;
@@ -128,9 +128,9 @@ TEST_F(ArrangedSheetDrawing, TaggedViewsAreArrangedOntoOneSheet) {
     // Everything on one sheet of the scaled area, widened by at most half.
     EXPECT_LE(sheet.maxPoint().x, 1.5 * 375 * r);
 
-    const std::string path = drawtest::OutPath("arranged_rebar_sheet.dxf");
+    const std::string path = OutPath("arranged_rebar_sheet.dxf");
     SaveAndReopen(path);
-    std::ofstream(drawtest::OutPath("arranged_rebar_sheet.svg")) << host::modelSpaceSvg(db());
+    std::ofstream(OutPath("arranged_rebar_sheet.svg")) << host::modelSpaceSvg(db());
     // The tags came back with the drawing.
     int n = 0;
     ASSERT_TRUE(ReadGraphIdCounter(&n));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "draw/curved_profile.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct OrdinateCase {
 };
 
 // Message boxes are watched: an evaluation never stops on one.
-class CurvedProfile : public drawtest::Drawing {};
+class CurvedProfile : public AppTest {};
 
 TEST_F(CurvedProfile, OrdinatesAlongTheProfiles) {
     Profiles p;

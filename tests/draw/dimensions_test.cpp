@@ -11,13 +11,12 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/dimension.h"
 #include "platform/ge/short_pi.h"
 
 namespace {
 
-using drawtest::Opened;
 
 struct CutCase {
     const char* given;
@@ -37,10 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrailingZeros,
                                            CutCase{"100", "100"}, CutCase{"7.00", "7"}, CutCase{"1.0000", "1.0000"},
                                            CutCase{".0", ""}, CutCase{"R=2.000", "R=2"}));
 
-class Dimensions : public drawtest::Drawing {
+class Dimensions : public AppTest {
 protected:
     void SetUp() override {
-        Drawing::SetUp();
+        AppTest::SetUp();
         CreateLayer("标注", "CONTINUOUS", 1);
         CreateLayer("结构", "CONTINUOUS", 7);
         for (const char* name : {"中文_3号", "西文_3号", "中文_5号", "西文_5号"}) {

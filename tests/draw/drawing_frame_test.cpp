@@ -4,13 +4,9 @@
 #include <cstring>
 #include "draw/drawing_frame.h"
 #include "shell/project/drawing_parameters.h"
-#include "platform/dao/dao.h"
-#include "platform/dao/make_project.h"
 #include "platform/win/message_box.h"
 #include "platform/win/registry.h"
-#include "platform/text/encoding.h"
-#include "platform/win/settings_home.h"
-#include "shell/project/project_database.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
@@ -22,30 +18,12 @@ const char* kLayoutTable =
     "[SECSX] DOUBLE, [SECSY] DOUBLE, [FileName] TEXT(255));\n";
 #define LAYOUT_ROW "INSERT INTO [图形布置信息表] (DrawingName, DrawingType, DrawingRange, BreadthLength) VALUES "
 
-class DrawingFrame : public ::testing::Test {
+class DrawingFrame : public AppTest {
 protected:
-    // Files named for the running test: ctest runs the tests side by side.
-    static std::string TestFile(const char* suffix) {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        return ::testing::TempDir() + "/draw-frame-" + name + suffix;
-    }
     void SetUp() override {
-        win::setSettingsHome(TestFile("-home"));
-        win::makeFolders(win::settingsHome());
+        AppTest::SetUp();
         SetCurrentDrawing("桥型布置图", "一般构造");
         g_DrawingParameters.TotalScale = 100;
-        win::messageBoxLog().clear();
-    }
-    void TearDown() override {
-        if (g_ProjectDatabase) {
-            g_ProjectDatabase->Close();
-            delete g_ProjectDatabase;
-            g_ProjectDatabase = nullptr;
-        }
-        g_DrawingParameters = DrawingParameters();
-        win::setSettingsHome("");
     }
     static void SetCurrentDrawing(const char* name, const char* type) {
         HKEY key = nullptr;
@@ -58,10 +36,7 @@ protected:
     }
     // Opens a project built from the schema text and rows (code page 936 here, UTF-8 in the file).
     void OpenProject(const std::string& schema, const std::string& rows) {
-        std::string path = TestFile(".kvt"), error;
-        ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(schema), text::toUtf8(rows), path, error)) << error;
-        g_ProjectDatabase = new CDaoDatabase;
-        g_ProjectDatabase->Open(path.c_str());
+        AppTest::OpenProject(MakeProject(rows, "project.kvt", schema));
     }
 };
 

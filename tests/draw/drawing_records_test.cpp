@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "draw/drawing_records.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/dictionary.h"
 
 namespace {
@@ -53,7 +53,7 @@ struct Layout {
     std::function<void()> readBack;  // expectations on what the reader gives
 };
 
-class DrawingRecords : public drawtest::Drawing {
+class DrawingRecords : public AppTest {
 protected:
     std::vector<int> StoredCodes(const char* kind, const char* key) {
         resbuf* chain = ReadDictionaryXrecord(kind, key);
@@ -212,7 +212,7 @@ TEST_F(DrawingRecords, EveryLayoutSurvivesSavingAndReopening) {
     for (const Layout& l : layouts) EXPECT_EQ(StoredCodes(l.kind, l.key), l.codes) << l.key;
     std::string first;
     db().writeDxf(first);
-    SaveAndReopen(drawtest::OutPath("draw_records.dxf"));
+    SaveAndReopen(OutPath("draw_records.dxf"));
     for (const Layout& l : layouts) {
         SCOPED_TRACE(l.key);
         EXPECT_EQ(StoredCodes(l.kind, l.key), l.codes);

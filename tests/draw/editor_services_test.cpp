@@ -15,7 +15,7 @@
 #include "draw/table.h"
 #include "draw/system_variables.h"
 #include "shell/project/command_echo.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/db/solid.h"
@@ -26,9 +26,8 @@
 
 namespace {
 
-using drawtest::Opened;
 
-class EditorServices : public drawtest::Drawing {
+class EditorServices : public AppTest {
 protected:
     // Answers are written here in code page 936, like every literal; the stream takes UTF-8.
     void Answers(const char* cp936) { input::Stream::instance().setText(text::toUtf8(cp936)); }

@@ -6,7 +6,7 @@
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/circle.h"
 #include "platform/db/group.h"
 #include "platform/db/hatch.h"
@@ -17,12 +17,11 @@
 
 namespace {
 
-using drawtest::Opened;
 
-class EntityCreators : public drawtest::Drawing {
+class EntityCreators : public AppTest {
 protected:
     void SetUp() override {
-        Drawing::SetUp();
+        AppTest::SetUp();
         db().setPlinewid(0.75);
     }
     AcDbObjectId Last() {

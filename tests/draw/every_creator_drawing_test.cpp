@@ -18,11 +18,11 @@
 #include "draw/system_variables.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-class EveryCreatorDrawing : public drawtest::Drawing {
+class EveryCreatorDrawing : public AppTest {
 protected:
     void SetUpStyles() {
         const double symbolScale = 10;
@@ -160,7 +160,7 @@ TEST_F(EveryCreatorDrawing, IsSavedAndReopensEqual) {
     AddToNamedGroup(ref, "Box_1_1_V");
     EXPECT_FALSE(Printed("失败"));
 
-    const std::string path = drawtest::OutPath("draw_every_creator.dxf");
+    const std::string path = OutPath("draw_every_creator.dxf");
     SaveAndReopen(path);
     std::ifstream in(path, std::ios::binary);
     std::stringstream saved;

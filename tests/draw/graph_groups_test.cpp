@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "draw/graph_groups.h"
 #include "draw/graph_tags.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "sheet_views.h"
 
 namespace {
@@ -12,7 +12,7 @@ using drawtest::ExtentsOf;
 using drawtest::InsertBoxView;
 using drawtest::Tag;
 
-class GraphGroups : public drawtest::Drawing {
+class GraphGroups : public AppTest {
 protected:
     void SetPoint(AcDbObjectId id) {
         AcDbObject* o = nullptr;
@@ -108,8 +108,8 @@ TEST_F(GraphGroups, AReferenceNamingALaterJoinerWaitsForIt) {
     // C names B, B names A; whatever the pending order, all three end in one group.
     for (int order = 0; order < 2; ++order) {
         SCOPED_TRACE(order);
-        drawtest::Drawing::TearDown();
-        drawtest::Drawing::SetUp();
+        AppTest::TearDown();
+        AppTest::SetUp();
         AcDbObjectId a = InsertBoxView("A", 0, 0, 100, 50);
         AcDbObjectId b = InsertBoxView("B", 0, 0, 60, 40);
         AcDbObjectId c = InsertBoxView("C", 0, 0, 30, 20);

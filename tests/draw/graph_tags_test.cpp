@@ -4,7 +4,7 @@
 #include <functional>
 #include "draw/drawing_arrange.h"
 #include "draw/graph_tags.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/xrecord.h"
@@ -12,9 +12,8 @@
 
 namespace {
 
-using drawtest::Opened;
 
-class GraphTags : public drawtest::Drawing {};
+class GraphTags : public AppTest {};
 
 struct Tags {
     bool hasGraph = false, hasAlign = false, hasPoint = false;
@@ -162,7 +161,7 @@ TEST_F(GraphTags, TagsAndValuesComeBackFromTheSavedDrawing) {
     ASSERT_TRUE(WriteDrawingArea(400, 280));
     ASSERT_TRUE(WriteMaxRatio(1.8));
     const AcDbHandle handle = ref.handle();
-    SaveAndReopen(drawtest::OutPath("sheet_tags_round_trip.dxf"));
+    SaveAndReopen(OutPath("sheet_tags_round_trip.dxf"));
 
     AcDbObjectId again;
     ASSERT_EQ(db().getAcDbObjectId(again, false, handle), Acad::eOk);

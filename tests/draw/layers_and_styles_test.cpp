@@ -8,15 +8,14 @@
 #include "draw/layers.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/ename.h"
 #include "platform/db/names.h"
 
 namespace {
 
-using drawtest::Opened;
 
-class Layers : public drawtest::Drawing {
+class Layers : public AppTest {
 protected:
     AcDbObjectId LayerId(const char* name) { return db().recordId(db().layerTableId(), name); }
     std::string LinetypeOf(const char* layer) {
@@ -179,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WesternStyles,
                                            WesternCase{"中文_6号", "西文_6号"}, WesternCase{"西文_2号", "西文_6号"},
                                            WesternCase{"标注_5号", "西文_6号"}, WesternCase{nullptr, "西文_6号"}));
 
-class TextStyles : public drawtest::Drawing {
+class TextStyles : public AppTest {
 protected:
     Opened<AcDbTextStyleTableRecord>* Open(const char* name) {
         AcDbObjectId id;

@@ -6,7 +6,7 @@
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/dimension.h"
 #include "platform/db/ename.h"
@@ -16,9 +16,8 @@
 
 namespace {
 
-using drawtest::Opened;
 
-class NamedGroups : public drawtest::Drawing {
+class NamedGroups : public AppTest {
 protected:
     AcDbObjectId Line(const char* group, double y = 0) {
         return AddLinePolyline(AcGePoint3d(0, y, 0), AcGePoint3d(10, y, 0), group, 0);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include "draw/entity_creators.h"
 #include "draw/opened_object.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/symbol_tables.h"
 
 namespace {
 
-class ScopedOpener : public drawtest::Drawing {};
+class ScopedOpener : public AppTest {};
 
 TEST_F(ScopedOpener, ClosesOnEveryWayOutAndReportsAFailedOpen) {
     AcDbObjectId id = AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), nullptr, 0);

@@ -13,7 +13,7 @@
 #include "draw/point_in_polygon.h"
 #include "platform/db/polyline.h"
 #include "platform/db/symbol_tables.h"
-#include "tests/draw/draw_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ std::string Upper(std::string s) {
     return s;
 }
 
-class PartViewDrawing : public drawtest::Drawing {
+class PartViewDrawing : public AppTest {
 protected:
     void SetUp() override {
-        drawtest::Drawing::SetUp();
+        AppTest::SetUp();
         CreateLayer("标注", "Continuous", 7);
     }
     std::vector<Piece> Pieces() {

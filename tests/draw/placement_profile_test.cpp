@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "draw/placement_profile.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "sheet_views.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST(PlacementProfile, AGroupWiderThanTheWholeProfileDoesNotFit) {
     EXPECT_FALSE(MergeLastProfileStep(two));
 }
 
-class PlacementOnDrawing : public drawtest::Drawing {};
+class PlacementOnDrawing : public AppTest {};
 
 TEST_F(PlacementOnDrawing, PlacingAGroupMovesItsReferences) {
     AcDbObjectId ref = drawtest::InsertBoxView("A", 200, 300, 260, 340);

@@ -6,7 +6,7 @@
 #include "draw/drawing_records.h"
 #include "draw/entity_creators.h"
 #include "draw/rebar_store.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/polyline.h"
 
@@ -50,7 +50,7 @@ RebarBasisRecord Bar(const char* number, int diameter) {
     return r;
 }
 
-class RebarStore : public drawtest::Drawing {};
+class RebarStore : public AppTest {};
 
 TEST_F(RebarStore, BasisRecordsOfPrimedNumbersKeepTheirOwnRecords) {
     WriteRebarBasisRecord(1, "N1", Bar("N1", 12));
@@ -59,7 +59,7 @@ TEST_F(RebarStore, BasisRecordsOfPrimedNumbersKeepTheirOwnRecords) {
     resbuf* chain = ReadDictionaryXrecord("STEEL_BASIS_MESSAGE", "N1Z");
     EXPECT_EQ(Codes(chain), (std::vector<int>{70, 1, 70, 70, 70, 70, 40, 40, 40, 90, 70, 70, 70}));
     acutRelRb(chain);
-    SaveAndReopen(drawtest::OutPath("draw_rebar_basis.dxf"));
+    SaveAndReopen(OutPath("draw_rebar_basis.dxf"));
     const struct {
         const char* number;
         int ordinal, diameter;
@@ -153,7 +153,7 @@ TEST_F(RebarStore, DetailShapeAndReferenceForms) {
     WriteRebarDetailShape("N2'", 3, shape);
     WriteRebarDetailReference("N4", "1A", nullptr, nullptr);
     WriteDetailTextPosition("N2'", AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0), AcGePoint3d(3, 3, 0));
-    SaveAndReopen(drawtest::OutPath("draw_rebar_details.dxf"));
+    SaveAndReopen(OutPath("draw_rebar_details.dxf"));
     int n = 0;
     ASSERT_EQ(ReadRebarDetailShapeCount("N2'", &n), 1);
     EXPECT_EQ(n, 3);
@@ -201,7 +201,7 @@ TEST_F(RebarStore, ArrangementRecordsByRangeNumber) {
     WriteDotRangeRecord(dot, AcGePoint3d(7, 8, 0));
     dot.rangeNumber = 2;
     WriteDotRangeRecord(dot, AcGePoint3d(9, 9, 0));
-    SaveAndReopen(drawtest::OutPath("draw_rebar_ranges.dxf"));
+    SaveAndReopen(OutPath("draw_rebar_ranges.dxf"));
 
     LinearRangeRecord l;
     AcGePoint3d a, b;
@@ -266,7 +266,7 @@ TEST_F(RebarStore, PlacementSettingLivesOnTheEntity) {
     EXPECT_EQ(Codes(chain), (std::vector<int>{70, 70, 10, 10, 10, 10, 40, 40, 40, 10, 10, 40, 10, 10, 10, 10}));
     acutRelRb(chain);
 
-    SaveAndReopen(drawtest::OutPath("draw_rebar_placement.dxf"));
+    SaveAndReopen(OutPath("draw_rebar_placement.dxf"));
     AcDbObjectId reopened = ModelSpace().at(0);
     ASSERT_EQ(acdbOpenAcDbObject(obj, reopened, AcDb::kForRead), Acad::eOk);
     int n = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "draw/record_layout.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
@@ -71,11 +71,11 @@ resbuf* FirstItems(std::size_t n) {
     return copy;
 }
 
-class RecordLayout : public drawtest::Drawing {};
+class RecordLayout : public AppTest {};
 
 TEST_F(RecordLayout, EveryKindOfItemComesBackAsWritten) {
     ASSERT_TRUE(records::Write("SAMPLE", "S", Written(), kSample));
-    SaveAndReopen(drawtest::OutPath("draw_record_layout.dxf"));
+    SaveAndReopen(OutPath("draw_record_layout.dxf"));
     resbuf* chain = ReadDictionaryXrecord("SAMPLE", "S");
     EXPECT_EQ(Codes(chain), kCodes);
     acutRelRb(chain);

@@ -5,7 +5,7 @@
 #include "draw/graph_tags.h"
 #include "draw/layout_arrangement.h"
 #include "draw/sheet_arrangement.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "sheet_views.h"
 
 namespace {
@@ -14,7 +14,7 @@ using drawtest::ExtentsOf;
 using drawtest::InsertBoxView;
 using drawtest::Tag;
 
-class SheetArrangement : public drawtest::Drawing {
+class SheetArrangement : public AppTest {
 protected:
     // A view w x h built at the origin, tagged, its reference somewhere off the sheet.
     AcDbObjectId View(double w, double h, int kind, int ordinal) {
@@ -83,8 +83,8 @@ TEST_F(SheetArrangement, MainViewsStandAtTheTopAndOthersBelowOrBeside) {
 TEST_F(SheetArrangement, ViewsBeyondOneAndAHalfSheetsGoOnFurtherSheets) {
     for (int general = 0; general < 2; ++general) {
         SCOPED_TRACE(general ? "general" : "rebar");
-        drawtest::Drawing::TearDown();
-        drawtest::Drawing::SetUp();
+        AppTest::TearDown();
+        AppTest::SetUp();
         refs_.clear();
         lastId_ = 0;
         View(100, 50, KindElevation, 1);

@@ -9,19 +9,18 @@
 #include "draw/named_groups.h"
 #include "draw/paper_size_table.h"
 #include "draw/sheet_blocks.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/ename.h"
 #include "platform/db/polyline.h"
 
 namespace {
 
-using drawtest::Opened;
 
-class SheetBlocks : public drawtest::Drawing {
+class SheetBlocks : public AppTest {
 protected:
     void SetUp() override {
-        Drawing::SetUp();
+        AppTest::SetUp();
         for (const LayerDefRow& row : LayerDefTable) CreateLayer(row.name, row.linetype, row.colorIndex);
     }
     AcDbObjectId LineOn(const char* layer, const char* group, double y = 0) {

@@ -10,7 +10,7 @@
 namespace drawtest {
 
 void TitleAndTable::SetUp() {
-    Drawing::SetUp();
+    AppTest::SetUp();
     ASSERT_EQ(CreateLayer("标题", "CONTINUOUS", 2), 1);
     ASSERT_EQ(CreateLayer("表格", "CONTINUOUS", 3), 1);
     ASSERT_EQ(CreateLayer("结构", "CONTINUOUS", 4), 1);

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/ge/point.h"
 
 namespace drawtest {
@@ -19,7 +19,7 @@ struct Drawn {
     double width = 0;
 };
 
-class TitleAndTable : public Drawing {
+class TitleAndTable : public ::AppTest {
 protected:
     void SetUp() override;
     // The model-space entities drawn since `from` (an index into ModelSpace()).

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "draw/graph_tags.h"
 #include "draw/view_alignment.h"
-#include "draw_fixture.h"
+#include "tests/common/app_test.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/line.h"
 #include "platform/db/symbol_tables.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class ViewAlignment : public drawtest::Drawing {
+class ViewAlignment : public AppTest {
 protected:
     // Aligns the mover with the anchor and gives the mover's move.
     AcGeVector3d Align(AcDbObjectId anchor, AcDbObjectId mover, int code) {
@@ -45,8 +45,8 @@ TEST_F(ViewAlignment, EdgeAndCentreCodesMoveAlongOneAxis) {
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.code);
-        drawtest::Drawing::TearDown();
-        drawtest::Drawing::SetUp();
+        AppTest::TearDown();
+        AppTest::SetUp();
         AcDbObjectId anchor = drawtest::InsertBoxView("A", 0, 0, 400, 100);
         AcDbObjectId mover = drawtest::InsertBoxView("B", 10, -300, 60, -250);
         AcGeVector3d v = Align(anchor, mover, c.code);
@@ -59,8 +59,8 @@ TEST_F(ViewAlignment, PointCodesLineUpTheAlignPoints) {
     const ShiftCase cases[] = {{AlignPointX, 50, 0}, {AlignPointY, 0, -800}};
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.code);
-        drawtest::Drawing::TearDown();
-        drawtest::Drawing::SetUp();
+        AppTest::TearDown();
+        AppTest::SetUp();
         AcDbObjectId anchor = drawtest::InsertBoxView("A", 0, 0, 400, 100);
         AcDbObjectId mover = drawtest::InsertBoxView("B", 10, -300, 60, -250);
         SetPoint(anchor, AcGePoint3d(0, 0, 0));

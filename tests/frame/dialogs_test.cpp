@@ -1,6 +1,6 @@
 // The shared dialogs: drawing target and range, list chooser, view title, bridge side, the
 // drawing-control dialog's effects, the About backdrop, the resizable base and the list controls.
-#include "frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include "draw/drawing_records.h"
 #include "draw/entity_creators.h"
@@ -47,7 +47,7 @@ TEST_F(DialogTest, DrawingTargetPreselectsTheStoredFamily) {
 }
 
 TEST_F(DialogTest, TargetWithCancelledRangeStoresTheFamilyAsName) {
-    OpenProject(kLayoutRows);
+    OpenProjectOf(kLayoutRows, true);
     g_MainFrame = CreateMainFrame(nullptr);
     Answers("@dialog 1094=下构一般构造图 OK\n@dialog CANCEL");
     g_MainFrame->SelectDrawingTarget();
@@ -66,7 +66,7 @@ TEST_F(DialogTest, TargetWithCancelledRangeStoresTheFamilyAsName) {
 }
 
 TEST_F(DialogTest, RangeDialogSelectionRules) {
-    OpenProject(kLayoutRows);
+    OpenProjectOf(kLayoutRows, true);
     SetRegistry("Current Drawing", "DrawingName", "桥台一般构造图(0号)");
     {
         CLowerRangeDialog dialog;
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(DialogTest, RangeDialogListsByTypeFilterAndShowAll) {
-    OpenProject(kLayoutRows);
+    OpenProjectOf(kLayoutRows, true);
     ListingRangeDialog dialog;
     dialog.m_nameFilter = "桥墩";
     Answers("@dialog 1095:check\n@dialog 1095:uncheck\n@dialog CANCEL");
@@ -129,7 +129,7 @@ TEST_F(DialogTest, RangeDialogListsByTypeFilterAndShowAll) {
 }
 
 TEST_F(DialogTest, RangeDialogWithoutTheTableSaysSo) {
-    OpenProject("DROP TABLE [图形布置信息表];");
+    OpenProjectOf("DROP TABLE [图形布置信息表];", true);
     CUpperRangeDialog dialog;
     Answers("@dialog OK\n@msgbox OK\n@dialog CANCEL");
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -1,6 +1,6 @@
 // The drawing-control dialog's effects on DrawingParameters, the layout row, the registry and the
 // drawing's records, on OK and on Cancel, with the other half bridge's project chosen in it.
-#include "frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include "shell/project/drawing_parameters.h"
 #include "draw/drawing_records.h"
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(DrawingControlTest, OkWithANewNameAppendsTheLayoutRow) {
-    OpenProject(Rows("整体式", "左半桥"));
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
     ASSERT_EQ(Run("桥型布置图", "@dialog 1188=新图 1103=50 105:select=A1 OK"), IDOK);
     LayoutRow row = Row("新图");
     EXPECT_EQ(row.count, 1);
@@ -90,7 +90,7 @@ TEST_F(DrawingControlTest, OkWithANewNameAppendsTheLayoutRow) {
 }
 
 TEST_F(DrawingControlTest, ChoosingAnotherDrawingShowsItsScalesAndSheet) {
-    OpenProject(Rows("整体式", "左半桥"));
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
     ASSERT_EQ(Run("桥型布置图", "@dialog 1188:select=立面 OK"), IDOK);
     LayoutRow row = Row("立面");
@@ -102,7 +102,7 @@ TEST_F(DrawingControlTest, ChoosingAnotherDrawingShowsItsScalesAndSheet) {
 }
 
 TEST_F(DrawingControlTest, TheCurrentDrawingsRowGivesTheScales) {
-    OpenProject(Rows("整体式", "左半桥"));
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
     ASSERT_EQ(Run("桥型布置图", "@dialog OK"), IDOK);
     EXPECT_EQ(g_DrawingParameters.TotalScale, 100);
@@ -111,7 +111,7 @@ TEST_F(DrawingControlTest, TheCurrentDrawingsRowGivesTheScales) {
 }
 
 TEST_F(DrawingControlTest, CancelWritesNothingButKeepsTheStyleChoice) {
-    OpenProject(Rows("整体式", "左半桥"));
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
     ASSERT_EQ(Run("桥型布置图", "@dialog 1188=别的图 1112=中文_5号 CANCEL"), IDCANCEL);
     EXPECT_EQ(Row("别的图").count, 0);
@@ -136,7 +136,7 @@ TEST_F(DrawingControlTest, WithoutAProjectOnlyTheRecordIsWritten) {
 }
 
 TEST_F(DrawingControlTest, RefusalsKeepTheDialogOpen) {
-    OpenProject(Rows("整体式", "左半桥"));
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
     struct Case {
         const char* type;
         const char* answer;
@@ -159,7 +159,7 @@ TEST_F(DrawingControlTest, RefusalsKeepTheDialogOpen) {
 }
 
 TEST_F(DrawingControlTest, SamePierTypes) {
-    OpenProject(Rows("整体式", "左半桥"));
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
     struct Case {
         const char* name;
         int same;
@@ -173,14 +173,14 @@ TEST_F(DrawingControlTest, SamePierTypes) {
 }
 
 TEST_F(DrawingControlTest, AMissingLayoutTableIsReportedAsAFailure) {
-    OpenProject(Rows("整体式", "左半桥") + "DROP TABLE [图形布置信息表];");
+    OpenProjectOf(Rows("整体式", "左半桥") + "DROP TABLE [图形布置信息表];", true);
     EXPECT_EQ(Run("交互式钢筋图", "@msgbox OK\n@dialog 1188=甲 OK\n@msgbox OK"), IDCANCEL);
     EXPECT_TRUE(Registry("Current Drawing", "DrawingName").empty());
 }
 
 TEST_F(DrawingControlTest, ChoosingTheOtherHalfsProjectForTheWholeBridge) {
-    OpenProject(Rows("分离式(左右半桥不同)", "左半桥"));
-    std::string other = MakeProjectFile("right.kvt", Rows("分离式(左右半桥不同)", "右半桥"));
+    OpenProjectOf(Rows("分离式(左右半桥不同)", "左半桥"), true);
+    std::string other = MakeProject(Rows("分离式(左右半桥不同)", "右半桥"), "right.kvt");
     ASSERT_EQ(Run("桥型布置图", "@dialog 1188=全桥立面 1136=全桥\n@file " + other + "\n@dialog OK"), IDOK);
     ASSERT_NE(g_HalfBridgeDatabase, nullptr);
     EXPECT_EQ(Registry("Current Drawing", "DrawingObject"), "全桥");
@@ -190,16 +190,16 @@ TEST_F(DrawingControlTest, ChoosingTheOtherHalfsProjectForTheWholeBridge) {
 }
 
 TEST_F(DrawingControlTest, AnUnrelatedProjectIsRefused) {
-    OpenProject(Rows("分离式(左右半桥不同)", "左半桥"));
-    std::string other = MakeProjectFile("same.kvt", Rows("分离式(左右半桥不同)", "左半桥"));
+    OpenProjectOf(Rows("分离式(左右半桥不同)", "左半桥"), true);
+    std::string other = MakeProject(Rows("分离式(左右半桥不同)", "左半桥"), "same.kvt");
     Run("桥型布置图", "@dialog 1188=甲 1136=全桥\n@file " + other + "\n@msgbox OK\n@dialog OK");
     EXPECT_EQ(g_HalfBridgeDatabase, nullptr);
     EXPECT_EQ(Registry("Current Drawing", "DrawingObject"), "左半桥");
 }
 
 TEST_F(DrawingControlTest, TheOtherHalfAloneReplacesTheProject) {
-    OpenProject(Rows("分离式(左右半桥不同)", "左半桥"));
-    std::string other = MakeProjectFile("right.kvt", Rows("分离式(左右半桥不同)", "右半桥"));
+    OpenProjectOf(Rows("分离式(左右半桥不同)", "左半桥"), true);
+    std::string other = MakeProject(Rows("分离式(左右半桥不同)", "右半桥"), "right.kvt");
     ASSERT_EQ(Run("桥型布置图", "@dialog 1188=右幅 1136=右半桥\n@file " + other + "\n@dialog OK"), IDOK);
     EXPECT_EQ(g_HalfBridgeDatabase, nullptr);
     EXPECT_NE(std::string(g_ProjectDatabase->GetName()).find("right.kvt"), std::string::npos);

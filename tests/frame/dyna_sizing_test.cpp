@@ -1,6 +1,6 @@
 // The resizable dialog base: growth at first opening, anchors, the minimum size and the saved
 // placement shared by every resizable dialog.
-#include "frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include "frame/dyna_sizing_dialog.h"
 

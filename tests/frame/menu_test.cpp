@@ -1,6 +1,6 @@
 // The menu window, its commands and the docked menu bar: which menu the bar carries, the family
 // and tick rules, and what each item hands to the host.
-#include "frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ TEST_F(MenuTest, BarCarriesTheMenuOfTheRecordedProject) {
     EXPECT_EQ(::GetMenuItemCount(::GetMenu(Bar())), 5);  // 项目 初始化 工具 窗口 帮助
     EXPECT_FALSE(g_MainFrame->IsWindowVisible());
 
-    OpenProject("");
+    OpenProjectOf("", true);
     ChangeDlgBar();
     EXPECT_EQ(::GetMenuItemCount(::GetMenu(Bar())), 10);
 }
@@ -57,7 +57,7 @@ TEST_F(MenuTest, DrawingFamilyRuleByDrawingType) {
         int enabled;
     } cases[] = {{"桥型布置图", 2}, {"上构一般构造图", 3}, {"下构一般构造图", 4}, {"参数化钢筋图", 5},
                  {"交互式钢筋图", 6}, {"一般构造图", -1}, {"", -1}};
-    OpenProject("");
+    OpenProjectOf("", true);
     SetDlgBar();
     for (const Case& c : cases) {
         SetRegistry("Current Drawing", "DrawingType", c.type);
@@ -73,7 +73,7 @@ TEST_F(MenuTest, DrawingFamilyRuleByDrawingType) {
 }
 
 TEST_F(MenuTest, WithoutARecordedProjectTheFamiliesKeepTheirState) {
-    OpenProject("");
+    OpenProjectOf("", true);
     SetDlgBar();
     SetRegistry("Current Database File", "File", "");
     SetRegistry("Current Drawing", "DrawingType", "参数化钢筋图");
@@ -102,7 +102,7 @@ TEST_F(MenuTest, ItemsHandTheirCommandLinesToTheHost) {
         {114, {"DRAWBOXSTEELALL"}}, {1305, {"STEELDEFAULT"}}, {57664, {"AppAbout"}}, {1409, {"PlanTbr"}},
         {1411, {}},              {1414, {}},           {1270, {}},
     };
-    OpenProject("");
+    OpenProjectOf("", true);
     SetDlgBar();
     for (const Case& c : cases) {
         ASSERT_EQ(Choose(c.id), "") << c.id;
@@ -111,7 +111,7 @@ TEST_F(MenuTest, ItemsHandTheirCommandLinesToTheHost) {
 }
 
 TEST_F(MenuTest, GrayedItemsCannotBeChosen) {
-    OpenProject("");
+    OpenProjectOf("", true);
     SetDlgBar();
     EXPECT_NE(Choose(1345), "");  // 工程数量表
     EXPECT_NE(Choose(1385), "");  // 主梁普通钢筋构造图
@@ -119,7 +119,7 @@ TEST_F(MenuTest, GrayedItemsCannotBeChosen) {
 }
 
 TEST_F(MenuTest, ConeSlopePlanPrintsItsProgressFirst) {
-    OpenProject("");
+    OpenProjectOf("", true);
     SetDlgBar();
     Choose(1374);
     EXPECT_NE(Transcript().find("正在绘制锥坡平面,请稍候!"), std::string::npos);
@@ -127,7 +127,7 @@ TEST_F(MenuTest, ConeSlopePlanPrintsItsProgressFirst) {
 }
 
 TEST_F(MenuTest, RiverIsSentOnlyForADrawingWithTheCentreLineGroup) {
-    OpenProject("");
+    OpenProjectOf("", true);
     SetDlgBar();
     Choose(1292);
     EXPECT_TRUE(SentLines().empty());
@@ -135,7 +135,7 @@ TEST_F(MenuTest, RiverIsSentOnlyForADrawingWithTheCentreLineGroup) {
 
 TEST_F(MenuTest, TheBarReachesTheMenuWindowThatReplacedTheOldOne) {
     SetDlgBar();
-    OpenProject("");
+    OpenProjectOf("", true);
     RebuildMainFrame();
     ASSERT_NE(g_MainFrame, nullptr);
     EXPECT_EQ(g_MainFrame->MenuResource(), 1037u);

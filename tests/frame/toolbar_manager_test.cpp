@@ -1,5 +1,5 @@
 // The loader settings, the reactor's rules, the application list and the host's title.
-#include "frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include "frame/app_loader_title.h"
 #include "frame/toolbar_manager.h"
@@ -196,7 +196,7 @@ TEST_F(ToolbarManagerTest, NoWorkingDatabaseNoUpdate) {
     reactor->UpdatePending = 1;
     reactor->lispEnded();
     EXPECT_TRUE(ed::takeQueuedExpressions().empty());
-    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    acdbHostApplicationServices()->setWorkingDatabase(&db());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The drafting tool bars: toggles and their registry flags, what a pressed button sends, and the
 // rebar bars' update entries.
-#include "frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include "frame/drafting_tool_wnd.h"
 #include "frame/draw_tool_bar.h"

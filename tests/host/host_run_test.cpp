@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include "tests/common/pty_session.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -18,37 +19,40 @@ struct Outcome {
     std::string out, err;
 };
 
-// Each test has its own folder: ctest runs the tests side by side.
-fs::path testDir() {
-    return fs::temp_directory_path() / "travenna_host_test" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-}
+// Each test has its own folder (ctest runs the tests side by side), gone when the test ends.
+class Host : public ::testing::Test {
+protected:
+    fs::path testDir() const { return folder_.path(); }
 
-Outcome travenna(const std::string& args) {
-    fs::path dir = testDir();
-    fs::create_directories(dir);
-    std::string cmd = std::string(TRAVENNA_EXE) + " --test-commands " + args + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
-    int raw = std::system(cmd.c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    auto slurp = [](const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    r.out = slurp(dir / "out");
-    r.err = slurp(dir / "err");
-    return r;
-}
+    Outcome travenna(const std::string& args) const {
+        fs::path dir = testDir();
+        fs::create_directories(dir);
+        std::string cmd = std::string(TRAVENNA_EXE) + " --test-commands " + args + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
+        int raw = std::system(cmd.c_str());
+        Outcome r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        auto slurp = [](const fs::path& p) {
+            std::ifstream in(p);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return ss.str();
+        };
+        r.out = slurp(dir / "out");
+        r.err = slurp(dir / "err");
+        return r;
+    }
 
-std::string script(const std::string& name, const std::string& text) {
-    fs::path dir = testDir();
-    fs::create_directories(dir);
-    fs::path p = dir / name;
-    std::ofstream(p) << text;
-    return p.string();
-}
+    std::string script(const std::string& name, const std::string& text) const {
+        fs::path dir = testDir();
+        fs::create_directories(dir);
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+
+private:
+    TestFolder folder_;
+};
 
 struct Case {
     const char* name;
@@ -59,7 +63,7 @@ struct Case {
     const char* out;      // a part of stdout, or ""
 };
 
-TEST(Host, RunsAndEndsCleanly) {
+TEST_F(Host, RunsAndEndsCleanly) {
     const Case cases[] = {
         {"a script run to its end", "DEMODRAW\n0,0\n", "", 0, "", "Drawn the demo frame."},
         {"a line that fits no request", "DEMODRAW\nhello\n", "", 1, ":2: \"hello\" does not answer", ""},
@@ -85,7 +89,7 @@ TEST(Host, RunsAndEndsCleanly) {
     }
 }
 
-TEST(Host, ADrawingSavedAndOpenedAgainKeepsItsEntities) {
+TEST_F(Host, ADrawingSavedAndOpenedAgainKeepsItsEntities) {
     fs::path dir = testDir();
     std::string dxf = (dir / "again.dxf").string();
     fs::remove(dxf);
@@ -109,7 +113,7 @@ std::string slurpBytes(const fs::path& p) {
 // refused by the dialog's own check, Enter for OK), a point, the drafting settings of SetPara
 // applied with Enter and closed with Ctrl+C, and a command taken again from the history. The same
 // answers as a script give the same drawing, byte for byte.
-TEST(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
+TEST_F(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
     fs::path dir = testDir();
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -188,7 +192,7 @@ TEST(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
     EXPECT_TRUE(slurpBytes(dxf) == atTerminal) << "the scripted drawing differs from the terminal's";
 }
 
-TEST(Host, HelpAndVersion) {
+TEST_F(Host, HelpAndVersion) {
     Outcome help = travenna("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--make-project"), std::string::npos);

@@ -78,8 +78,7 @@ protected:
         acedRegCmds->addCommand("RunTest", "LM", "LM", ACRX_CMD_MODAL, LM);
         acedRegCmds->addCommand("RunTest", "PM", "PM", ACRX_CMD_MODAL, PM);
         acedRegCmds->addCommand("RunTest", "FactTbl", "FactTbl", ACRX_CMD_MODAL, FactTbl);
-        ResetSectionOrdinalForTests();
-        OpenProject(layouttest::DemoRows());
+        OpenProjectOf(layouttest::DemoRows());
     }
     void TearDown() override {
         acedRegCmds->removeGroup("RunTest");
@@ -179,7 +178,6 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         for (const char* layer : {"排图", "图框", "标题"}) CreateLayer(layer, "Continuous", 2);
-        ResetSectionOrdinalForTests();
     }
     void Line(const char* group, double x, double y) {
         AddLinePolyline(AcGePoint3d(x, y, 0), AcGePoint3d(x + 1000, y, 0), group, 0);

@@ -62,11 +62,7 @@ protected:
         g_DrawingParameters.ThickLineWidth = 0.7;
         g_DrawingParameters.LocalScale = 100;
         WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
-        OpenProject(layouttest::DemoRows());
-    }
-    void TearDown() override {
-        g_HalfBridgeDatabase = nullptr;
-        LayoutTest::TearDown();
+        OpenProjectOf(layouttest::DemoRows());
     }
 };
 

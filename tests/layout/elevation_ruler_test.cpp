@@ -139,12 +139,10 @@ TEST_F(RulerTest, TheStoredRulerIsDrawnAgainWhileTheGroundStartsAtItsStake) {
 
 TEST_F(RulerTest, BothProjectsOfASplitBridgeGetTheOriginAndBasePoint) {
     OpenLayoutProject(kRulerProject);
-    ProjectFixture other(layouttest::kBaseRows);
-    g_HalfBridgeDatabase = other.db();
+    CDaoDatabase* other = OpenOtherHalfOf(layouttest::kBaseRows);
     Ruler();
-    EXPECT_EQ(StoredBasePoint(project(), "Scale_V"), StoredBasePoint(other.db(), "Scale_V"));
-    EXPECT_NE(AcGePoint3d(-1, -1, 0), StoredBasePoint(other.db(), "Scale_V"));
-    g_HalfBridgeDatabase = nullptr;
+    EXPECT_EQ(StoredBasePoint(project(), "Scale_V"), StoredBasePoint(other, "Scale_V"));
+    EXPECT_NE(AcGePoint3d(-1, -1, 0), StoredBasePoint(other, "Scale_V"));
 }
 
 TEST_F(RulerTest, AMissingTableIsNamedAndTheOldRulerStays) {

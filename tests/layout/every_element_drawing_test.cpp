@@ -2,9 +2,7 @@
 // road, the guard rail's elevation and the river drawn on the demo project, as the bridge layout
 // drawing set up by Init has them; and the plan's elements. The drawing and its SVG are left in the
 // tests' drawing folder, where the independent DXF reader checks the drawing.
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "draw/named_groups.h"
@@ -28,8 +26,6 @@
 #include "layout/river.h"
 #include "layout/site_names.h"
 #include "layout/water_levels.h"
-#include "platform/dao/make_project.h"
-#include "platform/win/settings_home.h"
 #include "route/alignment.h"
 #include "shell/drawing_setup.h"
 #include "shell/project/drawing_coordinate_systems.h"
@@ -40,29 +36,11 @@
 
 namespace {
 
-class EveryElementTest : public LayoutTest {
-protected:
-    void TearDown() override {
-        g_ProjectDatabase = nullptr;
-        demo_.reset();
-        win::setSettingsHome("");
-        LayoutTest::TearDown();
-    }
-    std::unique_ptr<CDaoDatabase> demo_;
-};
+class EveryElementTest : public LayoutTest {};
 
 TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
-    const std::string out = drawtest::OutPath("layout-every-element");
-    std::filesystem::create_directories(out);
-    std::string error;
-    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", out + "/demo.kvt",
-                                 error))
-        << error;
-    demo_ = std::make_unique<CDaoDatabase>();
-    demo_->Open((out + "/demo.kvt").c_str());
-    g_ProjectDatabase = demo_.get();
+    ASSERT_TRUE(OpenDemoProject());
     // The drawing set up as Init sets up the project's 桥型布置图: its scale, styles and layers.
-    win::setSettingsHome(TempPath("home"));
     WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
     WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
     LoadDrawingState();
@@ -107,9 +85,9 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     EXPECT_FALSE(Printed("未绘制")) << Transcript();
     EXPECT_FALSE(Printed("锥坡不能完全与地面线相交"));
 
-    const std::string dxf = drawtest::OutPath("layout_every_element.dxf");
+    const std::string dxf = OutPath("layout_every_element.dxf");
     ASSERT_EQ(Acad::eOk, drawing().saveAs(dxf)) << drawing().lastError();
-    std::ofstream(drawtest::OutPath("layout_every_element.svg")) << host::modelSpaceSvg(drawing());
+    std::ofstream(OutPath("layout_every_element.svg")) << host::modelSpaceSvg(drawing());
 }
 
 // The plan under the elevation's ground line: the design line from the elevation's start 60 m below
@@ -117,16 +95,7 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
 // approach slabs, the guard rails, the cone slopes and the crossing road, each where the plan frame
 // puts it.
 TEST_F(EveryElementTest, TheDemoProjectsPlan) {
-    const std::string out = drawtest::OutPath("layout-plan");
-    std::filesystem::create_directories(out);
-    std::string error;
-    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", out + "/demo.kvt",
-                                 error))
-        << error;
-    demo_ = std::make_unique<CDaoDatabase>();
-    demo_->Open((out + "/demo.kvt").c_str());
-    g_ProjectDatabase = demo_.get();
-    win::setSettingsHome(TempPath("home"));
+    ASSERT_TRUE(OpenDemoProject());
     WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
     WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
     LoadDrawingState();
@@ -156,9 +125,9 @@ TEST_F(EveryElementTest, TheDemoProjectsPlan) {
     EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front();
     EXPECT_FALSE(Printed("未绘制")) << Transcript();
 
-    const std::string dxf = drawtest::OutPath("layout_plan.dxf");
+    const std::string dxf = OutPath("layout_plan.dxf");
     ASSERT_EQ(Acad::eOk, drawing().saveAs(dxf)) << drawing().lastError();
-    std::ofstream(drawtest::OutPath("layout_plan.svg")) << host::modelSpaceSvg(drawing());
+    std::ofstream(OutPath("layout_plan.svg")) << host::modelSpaceSvg(drawing());
 }
 
 }  // namespace

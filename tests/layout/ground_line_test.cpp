@@ -129,9 +129,9 @@ TEST_F(GroundLineTest, TheOtherHalfIsDrawnFromItsProjectAndStoresItsPointThere) 
     OpenLayoutProject(split + Supports("肋板式台身", "肋板式台身") + Ground(980, 1080));
     SaveGroupBasePoint(project(), "GROUNDLINE_V", AcGePoint3d(100, 200, 0), "桥型布置图绘图状态表");
     // The other half: its own ground, starting lower.
-    ProjectFixture other(std::string(layouttest::kBaseRows) + split + Supports("肋板式台身", "肋板式台身") +
-                         "INSERT INTO [地形资料表] VALUES (975.0, 90.0), (1085.0, 91.0);\n");
-    g_HalfBridgeDatabase = other.db();
+    CDaoDatabase* other = OpenOtherHalfOf(std::string(layouttest::kBaseRows) + split +
+                                          Supports("肋板式台身", "肋板式台身") +
+                                          "INSERT INTO [地形资料表] VALUES (975.0, 90.0), (1085.0, 91.0);\n");
     g_DrawProjectHalf = 0;
     Answers("\n");
     GroundLine();
@@ -140,9 +140,8 @@ TEST_F(GroundLineTest, TheOtherHalfIsDrawnFromItsProjectAndStoresItsPointThere) 
     ASSERT_EQ(1u, line.size());
     EXPECT_EQ(2u, line[0].points.size()) << "the other half's rows";
     EXPECT_EQ(AcGePoint3d(100, 200, 0), line[0].points[0]) << "the default comes from the project's own row";
-    EXPECT_EQ(AcGePoint3d(100, 200, 0), StoredBasePoint(other.db(), "GROUNDLINE_R_V"));
+    EXPECT_EQ(AcGePoint3d(100, 200, 0), StoredBasePoint(other, "GROUNDLINE_R_V"));
     EXPECT_EQ(AcGePoint3d(-1, -1, 0), StoredBasePoint(project(), "GROUNDLINE_R_V"));
-    g_HalfBridgeDatabase = nullptr;
 }
 
 TEST_F(GroundLineTest, WithoutTheOtherHalfNothingIsRead) {

@@ -46,17 +46,15 @@ void LayoutTest::SetUp() {
     g_DrawingParameters.MediumThickLineWidth = 0.7;
     g_DrawingParameters.ThinLineWidth = 0.18;
     g_DrawingParameters.HalfBridge = "全桥";
-    g_DrawProjectHalf = 1;
     companion::SetSiteLibrary(nullptr);
 }
 
 void LayoutTest::TearDown() {
-    g_DrawProjectHalf = 1;
     companion::SetSiteLibrary(nullptr);
     RouteDrawingTest::TearDown();
 }
 
-void LayoutTest::OpenLayoutProject(const std::string& rowsCp936) { OpenProject(layouttest::kBaseRows + rowsCp936); }
+void LayoutTest::OpenLayoutProject(const std::string& rowsCp936) { OpenProjectOf(layouttest::kBaseRows + rowsCp936); }
 
 std::vector<layouttest::Seen> LayoutTest::Group(const char* group) const {
     std::vector<layouttest::Seen> seen;

@@ -1,14 +1,14 @@
-// What the layout elements' tests start from: the route's drawing fixture (a fresh drawing, the
-// transcript and message boxes captured, a project built from rows of SQL) with the layers the
-// layout draws on, a symbol size w of 10 and a note height th of 3, the elevation origin at
-// (0, 0), the open project's half drawn (g_DrawProjectHalf 1) and the site library's stand-in in
-// place. What a group holds is read back as plain records.
+// What the layout elements' tests start from: the route's drawing (the application as it starts, a
+// fresh drawing, the transcript and message boxes captured, projects built from rows of SQL) with
+// the layers the layout draws on, a symbol size w of 10 and a note height th of 3, the elevation
+// origin at (0, 0), the open project's half drawn (g_DrawProjectHalf 1, as the program starts) and
+// the site library's stand-in in place. What a group holds is read back as plain records.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/ge/point.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace layouttest {
 

@@ -98,7 +98,7 @@ TEST_F(LayoutViewsTest, FactTblOffersTheStoredCornerOrBelowTheElevation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt);
-        OpenProject(layouttest::DemoRows());
+        OpenProjectOf(layouttest::DemoRows());
         if (c.stored) SaveGroupBasePoint(project(), "FactorTable", c.point, "桥型布置图绘图状态表");
         Answers("\n");
         FactTbl();
@@ -107,7 +107,7 @@ TEST_F(LayoutViewsTest, FactTblOffersTheStoredCornerOrBelowTheElevation) {
 }
 
 TEST_F(LayoutViewsTest, PrjStakeTellsTheStakeOfTheFootOnTheDesignLine) {
-    OpenProject(layouttest::DemoRows());
+    OpenProjectOf(layouttest::DemoRows());
     AcGePoint3d on;
     double azimuth = 0;
     ASSERT_EQ(StakeToPoint(project(), 12410.0, &on), 1);

@@ -105,13 +105,11 @@ TEST_F(MarksTest, MissingTablesAndElevationsDrawNothing) {
 TEST_F(MarksTest, TheMarksOfTheOtherHalfComeFromItsProject) {
     const std::string split = "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';\n";
     OpenLayoutProject(split + kBridge);
-    ProjectFixture other(std::string(layouttest::kBaseRows) + split + kBridge +
-                         "UPDATE [桥孔划分信息表] SET CenterStake = 1015.0;");
-    g_HalfBridgeDatabase = other.db();
+    OpenOtherHalfOf(std::string(layouttest::kBaseRows) + split + kBridge +
+                    "UPDATE [桥孔划分信息表] SET CenterStake = 1015.0;");
     g_DrawProjectHalf = 0;
     DrawLayoutElevationMarks();
     EXPECT_EQ((std::vector<std::string>{"桥中心桩号", "K1+15.000"}), GroupTexts("CenterStake_V"));
-    g_HalfBridgeDatabase = nullptr;
 }
 
 class SiteNamesTest : public LayoutTest {};

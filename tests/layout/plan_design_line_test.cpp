@@ -4,7 +4,6 @@
 #include "layout/plan_design_line.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,11 +45,6 @@ protected:
         LayoutTest::SetUp();
         g_DrawingCoordinateSystems.SECSX = -100000;  // the elevation: stake 1080 at x = 8000
     }
-    void TearDown() override {
-        g_HalfBridgeDatabase = nullptr;
-        half_.reset();
-        LayoutTest::TearDown();
-    }
     std::vector<AcGePoint3d> LinePoints() {
         std::vector<layouttest::Seen> splines = Group("CenterLine_H", "spline");
         return splines.size() == 1 ? splines[0].points : std::vector<AcGePoint3d>{};
@@ -60,7 +54,6 @@ protected:
         ReadFirstRow(db, row, DrawingLayoutRowNamed("桥型布置图"));
         return row;
     }
-    std::unique_ptr<ProjectFixture> half_;
 };
 
 TEST_F(PlanDesignLineTest, TheLineLeavesTheElevationsStartAtTheAngleGiven) {
@@ -214,11 +207,10 @@ TEST_F(PlanDesignLineTest, AStretchOfAFractionOfAMetreEndsShortOfItsEnd) {
 
 TEST_F(PlanDesignLineTest, BothProjectsReceiveTheFrameAndTheBasePoint) {
     OpenLayoutProject(Straight() + Supports(1100, 1300));
-    half_ = std::make_unique<ProjectFixture>(layouttest::kBaseRows);
-    g_HalfBridgeDatabase = half_->db();
+    CDaoDatabase* other = OpenOtherHalfOf(layouttest::kBaseRows);
     Answers("0,-8000\n45\n");
     ASSERT_EQ(1, DrawPlanDesignLine());
-    for (CDaoDatabase* db : {project(), half_->db()}) {
+    for (CDaoDatabase* db : {project(), other}) {
         const DrawingLayoutRow row = LayoutRow(db);
         EXPECT_DOUBLE_EQ(g_DrawingCoordinateSystems.GCSX, row.GCSX);
         EXPECT_DOUBLE_EQ(g_DrawingCoordinateSystems.GCSY, row.GCSY);

@@ -5,7 +5,6 @@
 // stake s lies at x = (s - 1000) x 100.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,12 +52,8 @@ protected:
         LayoutTest::SetUp();
         CreateLayer("桥梁", "Continuous", 1);
     }
-    void TearDown() override {
-        g_HalfBridgeDatabase = nullptr;
-        LayoutTest::TearDown();
-    }
     void Open(const std::string& general, const std::string& rows) {
-        OpenProject(general + "INSERT INTO [图形布置信息表] (DrawingName) VALUES ('桥型布置图');\n" + kRoute + rows);
+        OpenProjectOf(general + "INSERT INTO [图形布置信息表] (DrawingName) VALUES ('桥型布置图');\n" + kRoute + rows);
     }
     std::vector<std::vector<AcGePoint3d>> Curves(const char* group) {
         std::vector<std::vector<AcGePoint3d>> curves;
@@ -289,22 +284,19 @@ TEST_F(PlanDeckTest, MissingTablesDrawNothing) {
 TEST_F(PlanDeckTest, TheOtherHalfIsDrawnFromItsOwnProjectAndACancelDrawsOnlyThisOne) {
     g_DrawingParameters.HalfBridge = "全桥";
     Open(General("分离式(左右半桥不同)", "左半桥", 6, 5, 3), Supports(90, 90));
-    ProjectFixture other(General("分离式(左右半桥不同)", "右半桥", 6, 5, 3) +
-                         "INSERT INTO [图形布置信息表] (DrawingName) VALUES ('桥型布置图');\n" + kRoute +
-                         Supports(90, 90));
     Answers("");  // the file dialog: cancelled
     OutLine();
     EXPECT_EQ(2u, Curves("OutLine_H_L").size());
     EXPECT_TRUE(Curves("OutLine_H_R").empty());
     EXPECT_TRUE(Printed("没有打开另半桥项目文件"));
 
-    g_HalfBridgeDatabase = other.db();
+    OpenOtherHalfOf(General("分离式(左右半桥不同)", "右半桥", 6, 5, 3) +
+                    "INSERT INTO [图形布置信息表] (DrawingName) VALUES ('桥型布置图');\n" + kRoute + Supports(90, 90));
     OutLine();
     EXPECT_EQ(2u, Curves("OutLine_H_L").size());
     auto right = Curves("OutLine_H_R");
     ASSERT_EQ(2u, right.size());
     EXPECT_NEAR(-150, right[0].front().y, 1e-6);
-    g_HalfBridgeDatabase = nullptr;
 }
 
 }  // namespace

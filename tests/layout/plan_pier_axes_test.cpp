@@ -44,7 +44,7 @@ std::string Bridge(double pierAngle, double crossAngle) {
 class PlanPierAxesTest : public LayoutTest {
 protected:
     void Open(const std::string& general, const std::string& bridge, bool designLine = true) {
-        OpenProject(general + kRoute + bridge);
+        OpenProjectOf(general + kRoute + bridge);
         EraseNamedGroup("CenterLine_H");
         if (designLine) AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(100000, 0, 0), "CenterLine_H", 0);
     }

@@ -207,7 +207,7 @@ class DemoSectionTest : public SectionPartsTest {
 protected:
     void SetUp() override {
         SectionPartsTest::SetUp();
-        OpenProject(layouttest::DemoRows());
+        OpenProjectOf(layouttest::DemoRows());
     }
     // The y of the deck edges under the two barriers: the second vertex of each base outline.
     std::pair<double, double> EdgeHeights(const char* group) const {

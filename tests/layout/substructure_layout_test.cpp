@@ -18,7 +18,6 @@
 #include "shell/project/registry_settings.h"
 #include "substructure/layout_pier_count.h"
 #include "tests/layout/layout_fixture.h"
-#include "tests/route/project_fixture.h"
 
 namespace {
 
@@ -96,17 +95,11 @@ protected:
         CreateLayer("桥梁", "Continuous", 2);
         CreateLayer("结构", "Continuous", 2);
         g_DrawingParameters.ThickLineWidth = 0.7;
-        g_LayoutPierCount = -1;
         WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
-    }
-    void TearDown() override {
-        g_LayoutPierCount = -1;
-        g_HalfBridgeDatabase = nullptr;
-        LayoutTest::TearDown();
     }
 
     void OpenDemo(const std::string& moreRows = "") {
-        OpenProject(layouttest::DemoRows() + moreRows);
+        OpenProjectOf(layouttest::DemoRows() + moreRows);
         ASSERT_TRUE(ReadAllRows(project(), supports, SupportsInOrder()));
     }
 
@@ -242,10 +235,9 @@ TEST_F(SubstructureLayoutTest, TheOtherHalfsSupportsComeFromItsProject) {
     XGLM();  // no other half's file chosen
     EXPECT_TRUE(Printed("没有打开另半桥项目文件"));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_1_V_L"));
-    ProjectFixture other(layouttest::DemoRows() +
-                         "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';\n"
-                         "UPDATE [下构布置信息表] SET DeckToCapTop = 250.0 WHERE PierAbutNum = 1;\n");
-    g_HalfBridgeDatabase = other.db();
+    OpenOtherHalfOf(layouttest::DemoRows() +
+                    "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';\n"
+                    "UPDATE [下构布置信息表] SET DeckToCapTop = 250.0 WHERE PierAbutNum = 1;\n");
     XGLM();
     EXPECT_FALSE(IsNamedGroupEmpty("PA_1_V_L"));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_1_V_R"));

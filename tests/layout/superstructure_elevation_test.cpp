@@ -21,7 +21,6 @@
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/project_database.h"
 #include "tests/layout/layout_fixture.h"
-#include "tests/route/project_fixture.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ protected:
     // The demo project with the rows given after its own, and the elevation origin that puts
     // K12+400 at x = 0 and 90 m at y = 0.
     void OpenDemo(const std::string& moreRows = "") {
-        OpenProject(DemoRows() + moreRows);
+        OpenProjectOf(DemoRows() + moreRows);
         g_DrawingCoordinateSystems.SECSX = -1240000;
         g_DrawingCoordinateSystems.SECSY = -9000;
     }
@@ -170,9 +169,9 @@ TEST_F(SuperstructureElevationTest, TheSpanNumberIsTheRowsPosition) {
 TEST_F(SuperstructureElevationTest, TheLeftHalfIsDrawnFromTheOtherHalfsProject) {
     const std::string split = "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '右半桥';\n";
     OpenDemo(split);
-    ProjectFixture other(DemoRows() + "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
-                                      "LeftOrRight = '左半桥';\n");
-    g_HalfBridgeDatabase = other.db();
+    CDaoDatabase* other = OpenOtherHalfOf(DemoRows() +
+                                          "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
+                                          "LeftOrRight = '左半桥';\n");
     g_DrawingParameters.HalfBridge = "左半桥";
     SGLM();
     EXPECT_TRUE(MessageBoxes().empty());
@@ -182,9 +181,7 @@ TEST_F(SuperstructureElevationTest, TheLeftHalfIsDrawnFromTheOtherHalfsProject) 
         EXPECT_FALSE(IsNamedGroupEmpty(group));
         EXPECT_TRUE(IsNamedGroupEmpty((std::string(group).substr(0, std::string(group).size() - 2)).c_str()));
     }
-    EXPECT_NE(AcGePoint3d(-1, -1, 0), StoredBasePoint(other.db(), "CUBox_3_V_L"));
-    g_HalfBridgeDatabase = nullptr;
-    g_DrawingParameters.HalfBridge = "全桥";
+    EXPECT_NE(AcGePoint3d(-1, -1, 0), StoredBasePoint(other, "CUBox_3_V_L"));
 }
 
 // What the command says when it cannot draw, and what it then leaves undrawn.
@@ -230,7 +227,10 @@ TEST_P(SuperstructureRefusalTest, SaysWhyAndDrawsOnlyWhatItCan) {
     const Refusal& r = GetParam();
     SCOPED_TRACE(r.what);
     OpenDemo(r.rows);
-    if (r.noProject) g_ProjectDatabase = nullptr;
+    if (r.noProject) {
+        delete g_ProjectDatabase;
+        g_ProjectDatabase = nullptr;
+    }
     if (r.noOrigin) g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
     if (r.otherHalf) g_DrawProjectHalf = 0;
     SGLM();  // with no answer waiting, the other half's file dialog is cancelled

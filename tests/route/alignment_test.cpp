@@ -17,7 +17,8 @@
 
 #include "draw/plane_geometry.h"
 #include "shell/project/drawing_coordinate_systems.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ constexpr double kPointTol = 0.01;
 class AlignmentTest : public ::testing::Test {
 protected:
     void SetUp() override { SetPlanFrame(); }
-    ProjectFixture project{RouteSql()};
+    TestProject project{RouteSql()};
 };
 
 // Stakes in the middle and at the ends of elements of every type, the end of the chain, and off it.
@@ -270,7 +271,7 @@ protected:
         g_DrawingCoordinateSystems.GCSA = kHalfPi;  // survey X up the plan, Y to the right
     }
     // Along survey X from (0, 0), then a right-angle turn to run along survey Y.
-    ProjectFixture project{
+    TestProject project{
         "INSERT INTO [平曲线资料表] VALUES (0, '直线', '右偏', 0, 0, 0, 100, 0, 0, 0, 0, 100, 0);\n"
         "INSERT INTO [平曲线资料表] VALUES (100, '直线', '右偏', 0, 0, 0, 100, 1.570796326795, 1.570796326795, "
         "100, 0, 100, 100);\n"};
@@ -328,7 +329,7 @@ TEST(AlignmentTableTest, MissingEmptyOrIncompleteTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.sql);
+        TestProject project(c.sql);
         AcGePoint3d point = kUnsetPoint, foot = kUnsetPoint;
         double angle = kUnsetValue, stake = kUnsetValue, radius = kUnsetValue;
         char* type = nullptr;
@@ -352,7 +353,7 @@ TEST(AlignmentTableTest, MissingEmptyOrIncompleteTables) {
 // A circle must turn one way or the other to have points; its radius needs no turn.
 TEST(AlignmentTableTest, ACircleOfNoTurnHasARadiusButNoPoints) {
     g_DrawingCoordinateSystems = {};
-    ProjectFixture project("INSERT INTO [平曲线资料表] VALUES (0, '圆曲线', NULL, 100, 100, 0, 50, 0, 0.5, 0, 0, 48, 12);");
+    TestProject project("INSERT INTO [平曲线资料表] VALUES (0, '圆曲线', NULL, 100, 100, 0, 50, 0, 0.5, 0, 0, 48, 12);");
     AcGePoint3d point = kUnsetPoint, foot = kUnsetPoint;
     double angle = kUnsetValue, stake = kUnsetValue, radius = kUnsetValue;
     EXPECT_EQ(1, StakeToPoint(project.db(), 10.0, &point));
@@ -391,7 +392,7 @@ void MoveFirstStart(CDaoDatabase* db, double metres) {
     rs.Close();
 }
 
-void MoveFirstStartFromOutside(const ProjectFixture& p, double metres) {
+void MoveFirstStartFromOutside(const TestProject& p, double metres) {
     CDaoDatabase other;
     other.Open(p.path().c_str());
     MoveFirstStart(&other, metres);
@@ -407,14 +408,14 @@ TEST_F(AlignmentTest, KeptRowsFollowAChangedProject) {
 
     struct Step {
         const char* what;
-        void (*change)(ProjectFixture&);
+        void (*change)(TestProject&);
         double shift;    // metres along survey X since the first answer
         bool nextScope;  // seen once another scope opens
     } steps[] = {
-        {"a row written on this connection", [](ProjectFixture& p) { MoveFirstStart(p.db(), 1.0); }, 1.0, false},
-        {"a row written by another connection", [](ProjectFixture& p) { MoveFirstStartFromOutside(p, 3.0); }, 3.0, true},
+        {"a row written on this connection", [](TestProject& p) { MoveFirstStart(p.db(), 1.0); }, 1.0, false},
+        {"a row written by another connection", [](TestProject& p) { MoveFirstStartFromOutside(p, 3.0); }, 3.0, true},
         {"the project opened again after another connection wrote",
-         [](ProjectFixture& p) {
+         [](TestProject& p) {
              MoveFirstStartFromOutside(p, 5.0);
              p.db()->Close();
              p.db()->Open(p.path().c_str());

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class AtStake : public ::testing::TestWithParam<AtStakeCase> {};
 
 TEST_P(AtStake, FromTheProject) {
     const AtStakeCase& c = GetParam();
-    ProjectFixture project(Project(c.method, c.sections));
+    TestProject project(Project(c.method, c.sections));
     double left = 99, right = 99;
     EXPECT_EQ(CrossfallAtStake(project.db(), c.stake, &left, &right), c.result);
     EXPECT_NEAR(left, c.left, 1e-12);
@@ -94,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CrossfallAtStakeFailures, MissingTables) {
-    ProjectFixture noSections("DROP TABLE [桥面横坡资料表];\n");
+    TestProject noSections("DROP TABLE [桥面横坡资料表];\n");
     double left = 99, right = 99;
     EXPECT_EQ(CrossfallAtStake(noSections.db(), 50, &left, &right), 0);
-    ProjectFixture noGeneral(std::string("INSERT INTO [桥面横坡资料表] VALUES ") + kTwoSections +
+    TestProject noGeneral(std::string("INSERT INTO [桥面横坡资料表] VALUES ") + kTwoSections +
                              ";\nDROP TABLE [一般信息表];\n");
     EXPECT_EQ(CrossfallAtStake(noGeneral.db(), 125, &left, &right), 0);
     EXPECT_EQ(left, 99);

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "platform/win/message_box.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ double SymmetricCurve(double k, double h, double g, double r, bool crest, double
 
 TEST(VerticalCurveTest, GradesCurvesAndEnds) {
     // A crest at 100 (T = 20) and a sag at 300 (T = 30) joined by a grade of -1 %.
-    ProjectFixture project(
+    TestProject project(
         TurnPointsSql("(0, 100.0, 0), (100, 101.0, 2000), (300, 99.0, 3000), (400, 100.0, 0)"));
     struct Case {
         double stake;
@@ -89,7 +90,7 @@ TEST(VerticalCurveTest, ShortOrEvenProfiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(TurnPointsSql(c.rows));
+        TestProject project(TurnPointsSql(c.rows));
         TranscriptCapture transcript;
         double e = kUnset;
         EXPECT_EQ(c.result, VerticalCurveElevation(project.db(), c.stake, &e));
@@ -113,7 +114,7 @@ TEST(VerticalCurveTest, TablesThatCannotServe) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.sql);
+        TestProject project(c.sql);
         TranscriptCapture transcript;
         double e = kUnset, radius = kUnset;
         EXPECT_EQ(0, VerticalCurveElevation(project.db(), 50.0, &e));
@@ -128,7 +129,7 @@ TEST(VerticalCurveTest, TablesThatCannotServe) {
 }
 
 TEST(VerticalCurveTest, RadiusNearATurnPoint) {
-    ProjectFixture project(TurnPointsSql("(0, 100.0, 9000), (100, 101.0, 2000), (300, 99.0, 3000), (400, 100.0, 7000)"));
+    TestProject project(TurnPointsSql("(0, 100.0, 9000), (100, 101.0, 2000), (300, 99.0, 3000), (400, 100.0, 7000)"));
     struct Case {
         double stake;
         double radius;
@@ -178,7 +179,7 @@ TEST(SubgradeTest, EachSideOfEachCrossSection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.transectType << " " << c.stake);
-        ProjectFixture project(SubgradeProject(c.transectType, c.leftOrRight));
+        TestProject project(SubgradeProject(c.transectType, c.leftOrRight));
         double e = kUnset, design = kUnset;
         ASSERT_EQ(1, SubgradeTableElevation(project.db(), c.stake, &e));
         EXPECT_NEAR(c.elevation, e, kMm);
@@ -194,7 +195,7 @@ TEST(SubgradeTest, StakesOutsideTheTable) {
     } cases[] = {{99.0, kSubgradeStartsLate}, {120.001, kSubgradeTooShort}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stake);
-        ProjectFixture project(SubgradeProject("整体式", "全桥"));
+        TestProject project(SubgradeProject("整体式", "全桥"));
         TranscriptCapture transcript;
         double e = kUnset;
         EXPECT_EQ(0, DesignElevationAtStake(project.db(), c.stake, &e));
@@ -224,7 +225,7 @@ TEST(SubgradeTest, TheMethodChoosesTheTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.sql);
+        TestProject project(c.sql);
         double e = kUnset;
         ASSERT_EQ(1, DesignElevationAtStake(project.db(), 110.0, &e));
         EXPECT_NEAR(c.elevation, e, kMm);
@@ -250,7 +251,7 @@ TEST(SubgradeTest, TablesThatCannotServe) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.sql);
+        TestProject project(c.sql);
         double e = kUnset;
         EXPECT_EQ(0, SubgradeTableElevation(project.db(), 110.0, &e));
         EXPECT_EQ(kUnset, e);
@@ -258,7 +259,7 @@ TEST(SubgradeTest, TablesThatCannotServe) {
 }
 
 TEST(SubgradeTest, AnEmptyTableHasNoElevation) {
-    ProjectFixture project("INSERT INTO [一般信息表] ([TransectType], [Dist3]) VALUES ('整体式', 0);");
+    TestProject project("INSERT INTO [一般信息表] ([TransectType], [Dist3]) VALUES ('整体式', 0);");
     TranscriptCapture transcript;
     double e = kUnset;
     EXPECT_EQ(0, SubgradeTableElevation(project.db(), 110.0, &e));
@@ -269,7 +270,7 @@ TEST(SubgradeTest, AnEmptyTableHasNoElevation) {
 // ---- ground ----
 
 TEST(GroundTest, ElevationsAlongTheGroundLine) {
-    ProjectFixture project("INSERT INTO [地形资料表] VALUES (0, 10.0), (100, 20.0), (200, 15.0), (200, 18.0), (300, 18.0);");
+    TestProject project("INSERT INTO [地形资料表] VALUES (0, 10.0), (100, 20.0), (200, 15.0), (200, 18.0), (300, 18.0);");
     struct Case {
         double stake;
         int result;
@@ -306,7 +307,7 @@ TEST(GroundTest, TablesThatCannotServe) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.sql);
+        TestProject project(c.sql);
         TranscriptCapture transcript;
         double e = kUnset;
         EXPECT_EQ(c.result, GroundElevationAtStake(project.db(), c.stake, &e));
@@ -322,7 +323,7 @@ TEST(GroundTest, TablesThatCannotServe) {
 
 // The missing ground table is told in a system box of its own, not the application's.
 TEST(GroundTest, AMissingTableIsToldInASystemBox) {
-    ProjectFixture project("DROP TABLE [地形资料表];");
+    TestProject project("DROP TABLE [地形资料表];");
     win::messageBoxLog().clear();
     double e = kUnset;
     EXPECT_EQ(0, GroundElevationAtStake(project.db(), 10.0, &e));
@@ -348,7 +349,7 @@ TEST(GroundCrossingTest, HalvesTowardsTheCrossing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(level + "INSERT INTO [地形资料表] VALUES " + c.ground + ";");
+        TestProject project(level + "INSERT INTO [地形资料表] VALUES " + c.ground + ";");
         double stake = kUnset;
         EXPECT_EQ(c.result, FindGroundCrossingStake(project.db(), c.a, c.b, &stake));
         EXPECT_NEAR(c.stake, stake, 1.0);
@@ -356,7 +357,7 @@ TEST(GroundCrossingTest, HalvesTowardsTheCrossing) {
 }
 
 TEST(GroundCrossingTest, AMissingProfileEndsTheSearch) {
-    ProjectFixture project("DROP TABLE [地形资料表];INSERT INTO [竖曲线资料表] VALUES (0, 100.0, 0), (400, 100.0, 0);");
+    TestProject project("DROP TABLE [地形资料表];INSERT INTO [竖曲线资料表] VALUES (0, 100.0, 0), (400, 100.0, 0);");
     TranscriptCapture transcript;
     double stake = kUnset;
     EXPECT_EQ(0, FindGroundCrossingStake(project.db(), 0, 200, &stake));

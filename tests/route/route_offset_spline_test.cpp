@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(RouteOffsetTest, AConstantOffsetOnAStraightEndsOnTheEndLines) {
         {"left, skew 60°", kHalf - 60 * kDegree, kHalf - 60 * kDegree, 500, 2000 - shift, 6000 - shift},
         {"right, skew 60°", -60 * kDegree, -60 * kDegree, -500, 2000 + shift, 6000 + shift},
     };
-    OpenProject(kStraight);
+    OpenProjectOf(kStraight);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<AcGePoint3d> pts = Points({1020, 1060, 5, c.ang0, 5, c.ang1});
@@ -70,7 +70,7 @@ TEST_F(RouteOffsetTest, AConstantOffsetOnAStraightEndsOnTheEndLines) {
 }
 
 TEST_F(RouteOffsetTest, OnAnArcTheCurveKeepsItsDistanceAndEndsOnTheRadialLines) {
-    OpenProject(kLeftArc);
+    OpenProjectOf(kLeftArc);
     const AcGePoint3d centre(0, 20000, 0);
     struct Case {
         const char* name;
@@ -98,7 +98,7 @@ TEST_F(RouteOffsetTest, OnAnArcTheCurveKeepsItsDistanceAndEndsOnTheRadialLines) 
 }
 
 TEST_F(RouteOffsetTest, OffsetsRunFromTheAlignmentsFirstSampleToItsLast) {
-    OpenProject(kStraight);
+    OpenProjectOf(kStraight);
     // 2 m at stake 1000 and 6 m at 1100, whatever the end stakes.
     std::vector<AcGePoint3d> pts = Points({1025, 1075, 2, kQuarter, 6, kQuarter});
     ASSERT_EQ(1, result_);
@@ -109,7 +109,7 @@ TEST_F(RouteOffsetTest, OffsetsRunFromTheAlignmentsFirstSampleToItsLast) {
 }
 
 TEST_F(RouteOffsetTest, AZeroOffsetLiesOnTheRoute) {
-    OpenProject(kStraight);
+    OpenProjectOf(kStraight);
     std::vector<AcGePoint3d> pts = Points({1000, 1100, 0, kQuarter, 0, kQuarter});
     ASSERT_EQ(1, result_);
     ASSERT_EQ(101u, pts.size());
@@ -137,7 +137,7 @@ TEST_F(RouteOffsetTest, NoCurveWhereNoneCanBeMade) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.rows);
+        OpenProjectOf(c.rows);
         EXPECT_TRUE(Points(c.ends).empty());
         EXPECT_EQ(0, result_);
         EXPECT_EQ(nullptr, BuildRouteOffsetSpline(c.ends.s0, c.ends.s1, c.ends.off0, c.ends.ang0, c.ends.off1,
@@ -148,7 +148,7 @@ TEST_F(RouteOffsetTest, NoCurveWhereNoneCanBeMade) {
 
 TEST_F(RouteOffsetTest, StakesInNoElementAreSkipped) {
     // A gap from 1010 to 1020 between two straights on one line.
-    OpenProject(
+    OpenProjectOf(
         "INSERT INTO [平曲线资料表] VALUES (1000, '直线', '左偏', 0, 0, 0, 10, 0, 0, 0, 0, 10, 0);\n"
         "INSERT INTO [平曲线资料表] VALUES (1020, '直线', '左偏', 0, 0, 0, 10, 0, 0, 20, 0, 30, 0);\n");
     std::vector<AcGePoint3d> pts = Points({1002, 1028, 3, kQuarter, 3, kQuarter});
@@ -161,7 +161,7 @@ TEST_F(RouteOffsetTest, StakesInNoElementAreSkipped) {
 }
 
 TEST_F(RouteOffsetTest, TheSplineIsTheCallersAndPassesTheFitPoints) {
-    OpenProject(kLeftArc);
+    OpenProjectOf(kLeftArc);
     std::vector<AcGePoint3d> pts = Points({1010, 1090, 4, -kQuarter, 4, -kQuarter});
     std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(1010, 1090, 4, -kQuarter, 4, -kQuarter));
     ASSERT_NE(nullptr, spline);

@@ -10,7 +10,8 @@
 
 #include "draw/plane_geometry.h"
 #include "shell/project/drawing_coordinate_systems.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(SkewEdgeTest, OnAStraight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.general + StraightSql(c.length));
+        TestProject project(c.general + StraightSql(c.length));
         AcGePoint3d got = kUnset;
         EXPECT_EQ(c.result, DeckEdgePointAtStake(project.db(), c.stake, c.angle, &got));
         EXPECT_NEAR(c.point.x, got.x, 1e-6);
@@ -91,7 +92,7 @@ TEST_F(SkewEdgeTest, TablesThatCannotServe) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(c.sql);
+        TestProject project(c.sql);
         AcGePoint3d got = kUnset;
         EXPECT_EQ(0, DeckEdgePointAtStake(project.db(), 50, kHalfPi, &got));
         EXPECT_EQ(kUnset, got);
@@ -110,7 +111,7 @@ TEST_F(SkewEdgeTest, OnACurveTheNearerCrossing) {
                   "INSERT INTO [平曲线资料表] VALUES (0, '圆曲线', '左偏', %.3f, %.3f, 0, %.3f, 0, %.15f, 0, 0, "
                   "%.10f, %.10f);\n",
                   r, r, length, -endAngle, r * std::sin(endAngle), -r + r * std::cos(endAngle));
-    ProjectFixture project(GeneralSql("整体式", 6, 6, 0) + row);
+    TestProject project(GeneralSql("整体式", 6, 6, 0) + row);
 
     // All in drawing units about the centre.
     const double cx = -r * 100, R = r * 100, Ri = inner * 100;

@@ -10,7 +10,7 @@
 
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class StateTables : public RouteDrawingTest {
 protected:
     void SetUp() override {
         RouteDrawingTest::SetUp();
-        OpenProject("");
+        OpenProjectOf("");
     }
     // The table's rows as (GroupName, x, y), in table order.
     std::vector<std::tuple<std::string, double, double>> Rows(const char* table) {

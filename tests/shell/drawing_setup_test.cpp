@@ -4,12 +4,12 @@
 #include "draw/drawing_records.h"
 #include "shell/drawing_setup.h"
 #include "shell/text_style_fonts.h"
-#include "tests/shell/shell_fixture.h"
-#include "tests/shell/style_fixture.h"
+#include "tests/common/app_test.h"
+#include "tests/common/styles_seen.h"
 
 namespace {
 
-using DrawingSetupTest = ShellTest;
+using DrawingSetupTest = AppTest;
 
 TEST_F(DrawingSetupTest, NothingWithoutACurrentDrawing) {
     LoadDrawingState();

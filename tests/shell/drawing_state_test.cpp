@@ -7,11 +7,11 @@
 #include "shell/project/host_commands.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using DrawingStateTest = ShellTest;
+using DrawingStateTest = AppTest;
 
 std::string LayoutRow(const char* name, const char* type, const char* sheet, double total, double local,
                       double secsx = 0) {

@@ -8,11 +8,11 @@
 #include "shell/project_connection.h"
 #include "shell/project/project_database.h"
 #include "shell/project/recent_file_list.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using ProjectConnectionTest = ShellTest;
+using ProjectConnectionTest = AppTest;
 
 TEST_F(ProjectConnectionTest, AFailedOpenOffersToLookForTheFile) {
     std::string good = MakeProject(kSmallProjectRows);

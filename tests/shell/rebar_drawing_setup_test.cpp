@@ -5,15 +5,15 @@
 #include "platform/win/registry.h"
 #include "shell/drawing_state.h"
 #include "shell/rebar_drawing_setup.h"
-#include "tests/shell/shell_fixture.h"
-#include "tests/shell/style_fixture.h"
+#include "tests/common/app_test.h"
+#include "tests/common/styles_seen.h"
 
 namespace {
 
-class RebarDrawingSetupTest : public ShellTest {
+class RebarDrawingSetupTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         SetDefaultDrawingSetup();
     }
 };

@@ -11,7 +11,7 @@
 #include "shell/project/project_database.h"
 #include "shell/sheet_frame.h"
 #include "route/state_tables.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ Frame ReadFrame() {
     return f;
 }
 
-class SheetFrameTest : public ShellTest {
+class SheetFrameTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         SetDefaultDrawingSetup();  // scale 100, widths 7, 5, 3.5, 2.5
     }
 };
@@ -120,6 +120,7 @@ TEST_F(SheetFrameTest, TheLayoutRowGivesLengthVariantAndCorners) {
         {"the third variant with decorations", 42.0, "图标3", "绘制", 4200, 5, true},
         {"no title block for another variant", 42.0, "", "不绘制", 4200, 2, false},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CString rows;
@@ -129,7 +130,6 @@ TEST_F(SheetFrameTest, TheLayoutRowGivesLengthVariantAndCorners) {
                     "INSERT INTO [图形布置信息表] (DrawingName, DrawingType, DrawingRange, LBPX) VALUES "
                     "('总体图', '下构一般构造图', 'A1', 77);\n",
                     c.icon, c.corner, c.breadth);
-        static int n = 0;
         OpenProject(MakeProject(rows.str(), "p" + std::to_string(++n) + ".kvt"));
         SetRegistry("Current Drawing", "DrawingType", "一般构造图");
         SetRegistry("Current Drawing", "DrawingName", "总体图");

@@ -73,7 +73,7 @@ void ExpectPoint(AcGePoint3d p, double x, double y) {
 }
 
 void SubstructureTest::SetUp() {
-    ShellTest::SetUp();
+    AppTest::SetUp();
     SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");
 }
 

@@ -1,14 +1,14 @@
-// What the substructure tests start from: the shell tests' set-up (settings home, a fresh drawing,
-// captured transcript and message boxes), a pier general drawing set up as the program sets one up
-// (layers, text styles, dimension styles at 1:100), a project built from the schema and a few
-// rows, and a reading of what was drawn.
+// What the substructure tests start from: the application as it starts (tests/common: settings
+// home, a fresh drawing, captured transcript and message boxes), a pier general drawing set up as
+// the program sets one up (layers, text styles, dimension styles at 1:100), a project built from the
+// schema and a few rows, and a reading of what was drawn.
 #pragma once
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
 #include "substructure/component_drawer.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 // One entity as the tests look at it.
 struct Seen {
@@ -27,7 +27,7 @@ struct Seen {
 // x and y of a point within 1e-6.
 void ExpectPoint(AcGePoint3d p, double x, double y);
 
-class SubstructureTest : public ShellTest {
+class SubstructureTest : public AppTest {
 protected:
     void SetUp() override;
     // A project of the schema and these rows, opened as the project (a new file each call).

@@ -17,9 +17,7 @@
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "host/svg.h"
-#include "platform/dao/make_project.h"
 #include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
@@ -101,7 +99,7 @@ TEST_F(BoxCrossSections, TheGirderHeightByKindPositionAndSection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.structureType) + c.position + std::to_string(c.section));
-        OpenProject(SpanTwo(c.structureType, GirderRow(c.structureType, c.position)) + SingleCellRows(2));
+        OpenProjectOf(SpanTwo(c.structureType, GirderRow(c.structureType, c.position)) + SingleCellRows(2));
         // The layout form at the caller's point hands the crown back: H over the flat bottom.
         CBoxGirderDrawer& layout = Draw("桥型图", c.section, 1.0, AcGePoint3d(500, 600, 0));
         EXPECT_EQ(layout.DeckCentrePoint, AcGePoint3d(500, 600 + c.height, 0));
@@ -125,7 +123,7 @@ TEST_F(BoxCrossSections, TheGirderHeightByKindPositionAndSection) {
 // The dispatcher empties a layout section's group before drawing it; the general section empties
 // its own. Drawing a section again replaces it.
 TEST_F(BoxCrossSections, ASectionDrawnAgainReplacesItsGroup) {
-    OpenProject(SpanTwo("简支等截面箱梁桥", GirderRow("简支等截面箱梁桥", "")) + SingleCellRows(2));
+    OpenProjectOf(SpanTwo("简支等截面箱梁桥", GirderRow("简支等截面箱梁桥", "")) + SingleCellRows(2));
     for (const char* kind : {"桥型图", "一般构造图"}) {
         SCOPED_TRACE(kind);
         AddLinePolyline(AcGePoint3d(0, -900, 0), AcGePoint3d(10, -900, 0), "SUBox_2_0_S_Z_0", 0);
@@ -159,7 +157,7 @@ TEST_F(BoxCrossSections, EachKindDrawsByItsFamilysRules) {
         "('2_支点', 1, 620, 300, 120, 80, 60, 20, 20, 25, 18, 25, 30);\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.structureType) + c.drawingKind);
-        OpenProject(SpanTwo(c.structureType, GirderRow(c.structureType, "中跨", "多箱单室")) + oneBox);
+        OpenProjectOf(SpanTwo(c.structureType, GirderRow(c.structureType, "中跨", "多箱单室")) + oneBox);
         const size_t said = Transcript().size();
         Draw(c.drawingKind, 0, 1.0, AcGePoint3d(500, 600, 0));
         size_t outlines = 0;  // the outline, the cell and the centre line; the labels aside
@@ -175,7 +173,7 @@ TEST_F(BoxCrossSections, AnUnknownSectionTypeIsSaidAndNothingDrawn) {
     CreateLayer("结构", "Continuous", 2);
     for (const char* kind : {"桥型图", "一般构造图"}) {
         SCOPED_TRACE(kind);
-        OpenProject(SpanTwo("连续等截面箱梁桥", GirderRow("连续等截面箱梁桥", "中跨", "双箱单室")) + SingleCellRows(2));
+        OpenProjectOf(SpanTwo("连续等截面箱梁桥", GirderRow("连续等截面箱梁桥", "中跨", "双箱单室")) + SingleCellRows(2));
         SetCurrentLayer("结构");
         const size_t before = MessageBoxes().size();
         Draw(kind, 1, 1.0, AcGePoint3d(500, 600, 0));
@@ -199,15 +197,8 @@ protected:
         BoxCrossSections::SetUp();
         out_ = std::string(TRAVENNA_TEST_OUT) + "/boxgirder";
         std::filesystem::create_directories(out_);
-        // A project of its own: the tests run side by side.
-        const std::string kvt =
-            out_ + "/demo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvt";
-        std::string error;
-        ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error))
-            << error;
-        demo_ = std::make_unique<CDaoDatabase>();
-        demo_->Open(kvt.c_str());
-        g_ProjectDatabase = demo_.get();
+        demo_ = OpenDemoProject();
+        ASSERT_TRUE(demo_);
         // An A3 drawing at 1:100: text and dimension styles at their paper heights times 10.
         CreateArrowBlock();
         for (const TextStyleRow& row : TextStyleTable) {
@@ -222,17 +213,12 @@ protected:
         g_DrawingParameters.DimTextStyle = "中文_6号";
         g_DrawingParameters.ThickLineWidth = 3.5;
     }
-    void TearDown() override {
-        g_ProjectDatabase = nullptr;
-        demo_.reset();
-        BoxCrossSections::TearDown();
-    }
     std::vector<DrawnPolyline> Section(const char* drawingKind, int span, int position, AcGePoint3d base) {
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(drawingKind);
         drawer.SetSpanNumber(span);
         drawer.SetGirderSectionBasePoint(base);
-        drawer.DrawCrossSection(demo_.get(), position, 2.0, 0, 0, 0, AcGePoint3d());
+        drawer.DrawCrossSection(demo_, position, 2.0, 0, 0, 0, AcGePoint3d());
         CString group;
         group.Format("CUBox_%d_%d_S_Z_0", span, position);
         std::vector<DrawnPolyline> bridge;
@@ -245,7 +231,7 @@ protected:
         std::ofstream(out_ + "/" + name + ".svg") << host::modelSpaceSvg(drawing());
     }
     std::string out_;
-    std::unique_ptr<CDaoDatabase> demo_;
+    CDaoDatabase* demo_ = nullptr;  // the open project
 };
 
 TEST_F(DemoBoxSections, LayoutAndGeneralSectionsOfTheContinuousSpansAgree) {

@@ -8,7 +8,7 @@
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "superstructure/box_girder_kinds.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/test_project.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
 namespace {
@@ -86,7 +86,7 @@ std::string SingleCellRow(const std::string& position, double topWidth, double t
 using BoxSectionTest = SuperstructureTest;
 
 TEST_F(BoxSectionTest, SlopesBecomeFractionsAndTheMidSpanSlopesTheCrossfalls) {
-    OpenProject(SpanTwo("单箱单室") + SingleCellRow("2_跨中", 1200, 1.5, -2.0, 0.5, "60, 20, 30, 15") +
+    OpenProjectOf(SpanTwo("单箱单室") + SingleCellRow("2_跨中", 1200, 1.5, -2.0, 0.5, "60, 20, 30, 15") +
                 SingleCellRow("2_支点", 1250, 3.0, 4.0, 1.0, "60, 20, 30, 15"));
     SectionProbe kind(2);
     ASSERT_EQ(kind.LoadBoxSectionDims(project(), 2.0), 1);
@@ -102,7 +102,7 @@ TEST_F(BoxSectionTest, SlopesBecomeFractionsAndTheMidSpanSlopesTheCrossfalls) {
 }
 
 TEST_F(BoxSectionTest, ZeroFilletsOpenToAThousandthInBothRecords) {
-    OpenProject(SpanTwo("单箱单室") + SingleCellRow("2_跨中", 1200, 2, 2, 0, "0, -5.0, 0, 12.0") +
+    OpenProjectOf(SpanTwo("单箱单室") + SingleCellRow("2_跨中", 1200, 2, 2, 0, "0, -5.0, 0, 12.0") +
                 SingleCellRow("2_支点", 1200, 2, 2, 0, "-1.0, 0, 8.0, 0"));
     SectionProbe kind(2);
     ASSERT_EQ(kind.LoadBoxSectionDims(project(), 1.0), 1);
@@ -118,7 +118,7 @@ TEST_F(BoxSectionTest, ZeroFilletsOpenToAThousandthInBothRecords) {
 
 // The multi-cell table's outer webs are the web; the multi-box table has its own bottom slopes.
 TEST_F(BoxSectionTest, EachSectionTypeReadsItsOwnColumns) {
-    OpenProject(
+    OpenProjectOf(
         SpanTwo("单箱多室") +
         "INSERT INTO [单箱多室箱梁横断面信息表] ([Position], [BoxNumber], [OutWebPly], [CenterWebPly], [BottomSlope]) "
         "VALUES ('2_跨中', 3, 45.0, 30.0, 1.0), ('2_支点', 3, 60.0, 40.0, 1.0);\n");
@@ -129,7 +129,7 @@ TEST_F(BoxSectionTest, EachSectionTypeReadsItsOwnColumns) {
     EXPECT_DOUBLE_EQ(multiCell.SupportSection.CenterWebPly, 40.0);
     EXPECT_DOUBLE_EQ(multiCell.MidSpanSection.BottomSlope, 0.01);
 
-    OpenProject(SpanTwo("多箱单室") +
+    OpenProjectOf(SpanTwo("多箱单室") +
                 "INSERT INTO [多箱单室箱梁横断面信息表] ([Position], [BoxNumber], [BottomSpace], [SuspendHeight4], "
                 "[BottomSlope], [BottomLeftSlope], [BottomRightSlope]) VALUES "
                 "('2_跨中', 2, 150.0, 18.0, 9.0, -2.0, 2.0), ('2_支点', 2, 150.0, 18.0, 9.0, -2.0, 2.0);\n");
@@ -165,7 +165,7 @@ TEST_F(BoxSectionTest, EachReaderSaysWhatIsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.rows);
+        OpenProjectOf(c.rows);
         const size_t before = MessageBoxes().size();
         SectionProbe kind(2);
         EXPECT_EQ(kind.LoadBoxSectionDims(project(), 1.0), 0);
@@ -175,7 +175,7 @@ TEST_F(BoxSectionTest, EachReaderSaysWhatIsMissing) {
 }
 
 TEST_F(BoxSectionTest, AFailedSupportReadKeepsTheMidSpanRecord) {
-    OpenProject(SpanTwo("单箱单室") + SingleCellRow("2_跨中", 1200, 2, 2, 0, "1, 1, 1, 1"));
+    OpenProjectOf(SpanTwo("单箱单室") + SingleCellRow("2_跨中", 1200, 2, 2, 0, "1, 1, 1, 1"));
     SectionProbe kind(2);
     EXPECT_EQ(kind.LoadBoxSectionDims(project(), 1.0), 0);
     EXPECT_DOUBLE_EQ(kind.MidSpanSection.TopWidth, 1200.0);
@@ -209,7 +209,7 @@ std::string DrawableSpans(const std::string& structureType) {
 using BoxDispatchTest = SuperstructureTest;
 
 TEST_F(BoxDispatchTest, TheLayoutElevationOfALeftHalfGoesToItsLeftGroup) {
-    OpenProject(DrawableSpans("连续变截面箱梁桥"));
+    OpenProjectOf(DrawableSpans("连续变截面箱梁桥"));
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetSpanNumber(2);
@@ -229,7 +229,7 @@ TEST_F(BoxDispatchTest, AGirderTheProfileCannotPlaceIsNotDrawn) {
     // The profile ends at stake 110, inside span 2.
     std::string rows = DrawableSpans("连续等截面箱梁桥");
     rows.replace(rows.find("(1000, 50.0, 0)"), 15, "(110, 50.0, 0)");
-    OpenProject(rows);
+    OpenProjectOf(rows);
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetSpanNumber(2);
@@ -243,7 +243,7 @@ TEST_F(BoxDispatchTest, ASpanWithoutItsPierIsNotDrawn) {
     std::string rows = DrawableSpans("简支等截面箱梁桥");
     rows.replace(rows.find(", (2, 130.0)"), 12, "");
     rows.replace(rows.find("(0, 50.0, 0)"), 12, "(-1000, 50.0, 0)");
-    OpenProject(rows);
+    OpenProjectOf(rows);
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetSpanNumber(2);
@@ -254,7 +254,7 @@ TEST_F(BoxDispatchTest, ASpanWithoutItsPierIsNotDrawn) {
 }
 
 TEST_F(BoxDispatchTest, TheGeneralElevationDrawsNothingAndLeavesItsGroup) {
-    OpenProject(DrawableSpans("连续等截面箱梁桥"));
+    OpenProjectOf(DrawableSpans("连续等截面箱梁桥"));
     AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), "CUBox_2_V", -1);
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("一般构造图");
@@ -268,8 +268,8 @@ TEST_F(BoxDispatchTest, TheGeneralElevationDrawsNothingAndLeavesItsGroup) {
 // The section of the other half's span takes that half's structure type; its base point is kept
 // with the layout drawing, in the open project.
 TEST_F(BoxDispatchTest, ASectionReadsItsSpanFromTheDatabaseItDraws) {
-    OpenProject(DrawableSpans("简支等截面箱梁桥"));
-    ProjectFixture otherHalf(DrawableSpans("连续变截面箱梁桥"));
+    OpenProjectOf(DrawableSpans("简支等截面箱梁桥"));
+    TestProject otherHalf(DrawableSpans("连续变截面箱梁桥"));
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetSpanNumber(2);

@@ -92,7 +92,7 @@ using BoxKindTest = SuperstructureTest;
 TEST_F(BoxKindTest, GirderEndsOfSpanTwoByEachKindsRule) {
     for (const Ends& c : kSpanTwoEnds) {
         SCOPED_TRACE(c.kind);
-        OpenProject(std::string(kSpans) + GirderRows(2, c.position, 2996.0));
+        OpenProjectOf(std::string(kSpans) + GirderRows(2, c.position, 2996.0));
         int result = 0;
         std::unique_ptr<CBoxKindDrawer> kind = c.load(project(), 2, 1.0, &result);
         ASSERT_EQ(result, 1);
@@ -106,7 +106,7 @@ TEST_F(BoxKindTest, GirderEndsOfSpanTwoByEachKindsRule) {
 TEST_F(BoxKindTest, TheScaleDoublesLengthsNotPitches) {
     for (const Ends& c : kSpanTwoEnds) {
         SCOPED_TRACE(c.kind);
-        OpenProject(std::string(kSpans) + GirderRows(2, c.position, 1498.0));
+        OpenProjectOf(std::string(kSpans) + GirderRows(2, c.position, 1498.0));
         int result = 0;
         std::unique_ptr<CBoxKindDrawer> kind = c.load(project(), 2, 2.0, &result);
         ASSERT_EQ(result, 1);
@@ -119,7 +119,7 @@ TEST_F(BoxKindTest, TheScaleDoublesLengthsNotPitches) {
 }
 
 TEST_F(BoxKindTest, EachKindReadsItsOwnColumns) {
-    OpenProject(std::string(kSpans) + GirderRows(2, "中跨", 2996.0));
+    OpenProjectOf(std::string(kSpans) + GirderRows(2, "中跨", 2996.0));
     int result = 0;
     auto uniform = LoadKind<CContinuousUniformBoxDrawer>(project(), 2, 1.0, &result);
     EXPECT_EQ(uniform->Position, "中跨");
@@ -137,7 +137,7 @@ TEST_F(BoxKindTest, EachKindReadsItsOwnColumns) {
 }
 
 TEST_F(BoxKindTest, SpanOneStartsAtTheAbutment) {
-    OpenProject(std::string(kSpans) + GirderRows(1, "左边跨", 2996.0));
+    OpenProjectOf(std::string(kSpans) + GirderRows(1, "左边跨", 2996.0));
     int result = 0;
     auto kind = LoadKind<CSimpleUniformBoxDrawer>(project(), 1, 1.0, &result);
     ASSERT_EQ(result, 1);
@@ -171,7 +171,7 @@ TEST_F(BoxKindTest, EachReadSaysWhatIsMissingAndTheStakesStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.rows);
+        OpenProjectOf(c.rows);
         const size_t before = MessageBoxes().size();
         int result = 1;
         std::unique_ptr<CBoxKindDrawer> kind = c.load(project(), 2, 1.0, &result);
@@ -201,7 +201,7 @@ TEST_F(BoxKindTest, AMissingPlacingNumberIsNamed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.rows);
+        OpenProjectOf(c.rows);
         const size_t before = MessageBoxes().size();
         int result = 1;
         auto kind = LoadKind<CContinuousUniformBoxDrawer>(project(), 2, 1.0, &result);

@@ -7,16 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
-#include "platform/dao/make_project.h"
 #include "route/profile.h"
 #include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
 #include "tests/superstructure/superstructure_fixture.h"
@@ -42,7 +39,7 @@ void ExpectPoint(const AcGePoint3d& p, double x, double y) {
 using LayoutElevationTest = SuperstructureTest;
 
 TEST_F(LayoutElevationTest, ASimplySupportedUniformBoxIsOneClosedOutlineCentredOnMidSpan) {
-    OpenProject(kFlatAt50);
+    OpenProjectOf(kFlatAt50);
     ElevationProbe<CSimpleUniformBoxDrawer> box;
     box.BoxLength = 2996;
     box.BoxHeight = 160;
@@ -77,7 +74,7 @@ TEST_F(LayoutElevationTest, AContinuousUniformBoxClosesOnlyItsFreeEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        OpenProject(kFlatAt50);
+        OpenProjectOf(kFlatAt50);
         EraseNamedGroup("CUBox_2_V");
         ElevationProbe<CContinuousUniformBoxDrawer> box;
         box.Position = c.position;
@@ -120,7 +117,7 @@ TEST_F(LayoutElevationTest, TheTransitionsOfASimplySupportedVariableBoxMeetTheMi
     const Case cases[] = {{"level", kFlatAt50, 5000}, {"rising 1 %", kRising, 4100}, {"falling 1 %", kFalling, 5900}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.profile);
+        OpenProjectOf(c.profile);
         EraseNamedGroup("SSBox_2_V");
         ElevationProbe<CSimpleVariableBoxDrawer> box;
         box.BoxLength = 2996;
@@ -178,7 +175,7 @@ TEST_F(LayoutElevationTest, AContinuousVariableBoxDrawsItsTransitionsOnEitherGra
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.profile);
+        OpenProjectOf(c.profile);
         EraseNamedGroup("CSBox_2_V");
         ElevationProbe<CContinuousVariableBoxDrawer> box;
         box.Position = c.position;
@@ -203,7 +200,7 @@ TEST_F(LayoutElevationTest, AContinuousVariableBoxDrawsItsTransitionsOnEitherGra
 }
 
 TEST_F(LayoutElevationTest, TheCallersLayerIsCurrentAgainAfterwards) {
-    OpenProject(kFlatAt50);
+    OpenProjectOf(kFlatAt50);
     CreateLayer("标注", "Continuous", 3);
     SetCurrentLayer("标注");
     ElevationProbe<CSimpleUniformBoxDrawer> box;
@@ -219,7 +216,7 @@ TEST_F(LayoutElevationTest, TheCallersLayerIsCurrentAgainAfterwards) {
 
 TEST_F(LayoutElevationTest, AGirderOffTheProfileIsNotDrawnAtAll) {
     // The profile ends at stake 110: the girder's start has an elevation, its end none.
-    OpenProject("INSERT INTO [竖曲线资料表] VALUES (0, 50.0, 0), (110, 50.0, 0);\n");
+    OpenProjectOf("INSERT INTO [竖曲线资料表] VALUES (0, 50.0, 0), (110, 50.0, 0);\n");
     ElevationProbe<CSimpleUniformBoxDrawer> box;
     box.BoxLength = 2996;
     box.BoxHeight = 160;
@@ -233,7 +230,7 @@ TEST_F(LayoutElevationTest, AGirderOffTheProfileIsNotDrawnAtAll) {
 // independent checks and a look; the pier axes are drawn beside them as the reference a reader
 // checks the girders against.
 TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
-    std::unique_ptr<CDaoDatabase> demo = OpenDemoProject("demo.kvt");
+    CDaoDatabase* demo = OpenDemoProjectAtOrigin();
     ASSERT_TRUE(demo);
     CreateLayer("点划线", "Continuous", 1);
 
@@ -242,7 +239,7 @@ TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
         drawer.SetDrawingKind("桥型图");
         drawer.SetSpanNumber(span);
         AcGePoint3d unused;
-        drawer.DrawElevation(demo.get(), 0, &unused);
+        drawer.DrawElevation(demo, 0, &unused);
     }
     EXPECT_TRUE(MessageBoxes().empty());
     const auto left = GroupPolylines("CUBox_3_V"), middle = GroupPolylines("CUBox_4_V"),
@@ -255,18 +252,17 @@ TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
     SetCurrentLayer("点划线");
     for (int pier = 2; pier <= 5; ++pier) {
         PierStakeRow row;
-        ASSERT_TRUE(ReadFirstRow(demo.get(), row, PierRowOf(pier)));
+        ASSERT_TRUE(ReadFirstRow(demo, row, PierRowOf(pier)));
         double deck = 0;
-        ASSERT_EQ(DesignElevationAtStake(demo.get(), row.PierAbutStake, &deck), 1);
+        ASSERT_EQ(DesignElevationAtStake(demo, row.PierAbutStake, &deck), 1);
         const double x = row.PierAbutStake * 100 - 1240000, y = deck * 100 - 9000;
         AddLinePolyline(AcGePoint3d(x, y + 100, 0), AcGePoint3d(x, y - 800, 0), "PierAxes", -1);
     }
     for (const DrawnPolyline& line : left) EXPECT_GE(std::min(line.points[0].x, line.points[1].x), 4000 + 4 - 1e-6);
     for (const DrawnPolyline& line : right) EXPECT_LE(std::max(line.points[0].x, line.points[1].x), 13000 - 4 + 1e-6);
-    const auto rows = LayoutStateRows(demo.get());
+    const auto rows = LayoutStateRows(demo);
     EXPECT_EQ(rows.size(), 3u);
     EXPECT_EQ(drawing().saveAs(DemoOutput() + "/demo-box-girders.dxf"), Acad::eOk);
-    g_ProjectDatabase = nullptr;
 }
 
 }  // namespace

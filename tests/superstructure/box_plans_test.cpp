@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "draw/arrow_blocks.h"
@@ -147,7 +146,7 @@ TEST_F(BoxPlans, EachKindDrawsItsPlan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.structureType);
-        OpenProject(SpanTwo(c.structureType, c.girderRow, SingleCellSections()));
+        OpenProjectOf(SpanTwo(c.structureType, c.girderRow, SingleCellSections()));
         EraseGroupsMatching("SUBox");
         DrawPlan(project(), 2, "", "桥型图");
         EXPECT_TRUE(GroupEntityIds("SUBox_2_H").empty());
@@ -161,7 +160,7 @@ TEST_F(BoxPlans, EachKindDrawsItsPlan) {
 // The demo's continuous spans along the route, each built at the origin: span 3 on the clothoid with
 // its chord horizontal, span 4 turned by its start tangent, span 5 on the 600 m circle unturned.
 TEST_F(BoxPlans, DemoSpansFollowTheRoute) {
-    std::unique_ptr<CDaoDatabase> demo = OpenDemoProject("box-plans.kvt");
+    CDaoDatabase* demo = OpenDemoProjectAtOrigin();
     ASSERT_TRUE(demo);
     struct Case {
         int span;
@@ -172,7 +171,7 @@ TEST_F(BoxPlans, DemoSpansFollowTheRoute) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.span);
         EraseGroupsMatching("SUBox");
-        DrawPlan(demo.get(), c.span, c.answer);
+        DrawPlan(demo, c.span, c.answer);
         const std::string group = "SUBox_" + std::to_string(c.span) + "_H";
         const std::vector<DrawnPolyline> lines = GroupPolylines(group.c_str());
         ASSERT_GT(lines.size(), 25u);
@@ -200,7 +199,7 @@ TEST_F(BoxPlans, DemoSpansFollowTheRoute) {
 // Variable-depth plans for a look: a simply supported single box with skew ends, a continuous left
 // side span of two boxes.
 TEST_F(BoxPlans, VariableDepthPlansForALook) {
-    OpenProject(SpanTwo("简支变截面箱梁桥",
+    OpenProjectOf(SpanTwo("简支变截面箱梁桥",
                         "INSERT INTO [简支变截面箱梁立面、平面信息表] ([InWhichSpan], [TransectType], [BoxLength], "
                         "[DistToBearing], [DiaphragmWidth], [WebChangeSect], [CavityTopWidth], [CavityBotWidth], "
                         "[StartPitch], [EndPitch]) VALUES (2, '单箱单室', 2996, 50, 150, 300, 60, 40, 75, 75);\n",
@@ -209,7 +208,7 @@ TEST_F(BoxPlans, VariableDepthPlansForALook) {
     EXPECT_GT(Dimensions("SUBox_2_H"), 6);
     Write("variable-single-cell-plan");
     EraseGroupsMatching("SUBox");
-    OpenProject(SpanTwo("连续变截面箱梁桥",
+    OpenProjectOf(SpanTwo("连续变截面箱梁桥",
                         "INSERT INTO [连续变截面箱梁立面、平面信息表] ([InWhichSpan], [Position], [TransectType], "
                         "[BoxLength], [DistToBearing], [DiaphragmPlyL], [DiaphragmPlyR], [WebChangeSect1], "
                         "[WebChangeSect2], [CavityTopWidth1], [CavityBotWidth1], [CavityTopWidth2], "
@@ -235,7 +234,7 @@ TEST_F(BoxPlans, SkewPlansAlongACurveForALook) {
         std::string sections = std::string(type) == "单箱多室" ? MultiCellSections() : MultiBoxSections();
         if (std::string(type) == "多箱单室") sections.replace(sections.find("', 2, 1050"), 10, "', 3, 1450");
         if (std::string(type) == "多箱单室") sections.replace(sections.find("', 2, 1050"), 10, "', 3, 1450");
-        OpenProject(SpanTwo("简支等截面箱梁桥", row, sections, kTightCircle));
+        OpenProjectOf(SpanTwo("简支等截面箱梁桥", row, sections, kTightCircle));
         EraseGroupsMatching("SUBox");
         DrawPlan(project(), 2, "1");
         EXPECT_GT(GroupEntityIds("SUBox_2_H").size(), 40u);

@@ -12,7 +12,6 @@
 #include "draw/named_groups.h"
 #include "platform/companion/girder_library.h"
 #include "platform/text/encoding.h"
-#include "platform/win/settings_home.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/project_database.h"
 #include "shell/project/registry_settings.h"
@@ -102,8 +101,7 @@ class MainGirderCommandTest : public TBeamTest {
 protected:
     void SetUp() override {
         TBeamTest::SetUp();
-        win::setSettingsHome(TempPath("home"));
-        OpenProject(kProject);
+        OpenProjectOf(kProject);
         g_DrawingParameters.TotalScale = 100;
         g_DrawingParameters.LocalScale = 50;
         WriteRegistryString("Current Drawing", "DrawingName", "T梁一般构造图(1)");

@@ -117,7 +117,7 @@ using MemberDimensionsTest = SuperstructureTest;
 TEST_F(MemberDimensionsTest, EveryTBeamColumnInItsMemberAndScaled) {
     const std::vector<Field<TBeamDimensions>> middle(std::begin(kMiddleBeam), std::end(kMiddleBeam));
     const std::vector<Field<TBeamDimensions>> edge = EdgeBeamFields();
-    OpenProject(RowOf("中梁尺寸信息表", "TBeamType", "T20中梁", middle) +
+    OpenProjectOf(RowOf("中梁尺寸信息表", "TBeamType", "T20中梁", middle) +
                 RowOf("边梁尺寸信息表", "TBeamType", "T20边梁", edge));
 
     TBeamDimensions inner("T20中梁");
@@ -137,7 +137,7 @@ TEST_F(MemberDimensionsTest, EveryTBeamColumnInItsMemberAndScaled) {
 
 TEST_F(MemberDimensionsTest, EverySlabColumnInItsMemberAndScaled) {
     const auto middle = SlabFields(false), edge = SlabFields(true);
-    OpenProject(RowOf("中板尺寸信息表", "SlabType", "中板13", middle) + RowOf("边板尺寸信息表", "SlabType", "边板13", edge));
+    OpenProjectOf(RowOf("中板尺寸信息表", "SlabType", "中板13", middle) + RowOf("边板尺寸信息表", "SlabType", "边板13", edge));
 
     SlabDimensions inner("中板13");
     inner.SuspendWidth = 7;
@@ -156,7 +156,7 @@ TEST_F(MemberDimensionsTest, EverySlabColumnInItsMemberAndScaled) {
 
 // The counts are the tables' 16-bit integers, whatever the scale.
 TEST_F(MemberDimensionsTest, CountsAreSixteenBitAndUnscaled) {
-    OpenProject("INSERT INTO [中梁尺寸信息表] ([TBeamType], [DiaphragmNum]) VALUES ('T', 300);\n"
+    OpenProjectOf("INSERT INTO [中梁尺寸信息表] ([TBeamType], [DiaphragmNum]) VALUES ('T', 300);\n"
                 "INSERT INTO [中板尺寸信息表] ([SlabType], [CavityNum]) VALUES ('S', -3);\n");
     TBeamDimensions beam("T");
     ASSERT_EQ(beam.ReadTBeamMiddleDims(project(), 3.0), 1);
@@ -188,7 +188,7 @@ int SlabLength(CDaoDatabase* db, const char* type, double* length) {
 // A type the table lacks, or a table that is missing: the message, 0, and the record as it was.
 // A type text is a literal, whatever quotes it holds: it finds its own row and no other.
 TEST_F(MemberDimensionsTest, AMissingOrQuotedTypeFindsOnlyItsOwnRow) {
-    OpenProject("INSERT INTO [中梁尺寸信息表] ([TBeamType], [TBeamLength]) VALUES ('T20中梁', 1996.0);\n"
+    OpenProjectOf("INSERT INTO [中梁尺寸信息表] ([TBeamType], [TBeamLength]) VALUES ('T20中梁', 1996.0);\n"
                 "INSERT INTO [边梁尺寸信息表] ([TBeamType], [TBeamLength]) VALUES ('T20\"边梁', 1990.0);\n"
                 "INSERT INTO [中板尺寸信息表] ([SlabType], [SlabLength]) VALUES ('中板13', 1296.0);\n"
                 "DROP TABLE [边板尺寸信息表];\n");

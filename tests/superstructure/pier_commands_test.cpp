@@ -197,7 +197,6 @@ protected:
     void SetUp() override {
         SubstructureTest::SetUp();
         companion::SetPierLibrary(&library);
-        g_LayoutPierCount = -1;
     }
     void TearDown() override {
         companion::SetPierLibrary(nullptr);

@@ -89,7 +89,7 @@ class SlabDrawerTest : public SlabTest {
 protected:
     void SetUp() override {
         SlabTest::SetUp();
-        OpenProject(kSlabProject);
+        OpenProjectOf(kSlabProject);
     }
     std::unique_ptr<CHollowSlabDrawer> LayoutSection(int span, int position, int side, int cut, int crossfallMode = 0) {
         auto drawer = std::make_unique<CHollowSlabDrawer>();

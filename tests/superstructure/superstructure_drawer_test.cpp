@@ -33,7 +33,7 @@ constexpr const char* kSpanOne =
 using DrawerTest = SuperstructureTest;
 
 TEST_F(DrawerTest, SpanOneTakesTheStakeOfPierOne) {
-    OpenProject(kSpanOne);
+    OpenProjectOf(kSpanOne);
     SpanProbe drawer;
     drawer.LoadSpanGeometry(project(), 1);
     EXPECT_TRUE(drawer.Loaded());
@@ -61,7 +61,7 @@ TEST_F(DrawerTest, FailedSpanReadsStoreNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenProject(c.rows);
+        OpenProjectOf(c.rows);
         const size_t before = MessageBoxes().size();
         SpanProbe drawer;
         drawer.LoadSpanGeometry(project(), 1);
@@ -74,7 +74,7 @@ TEST_F(DrawerTest, FailedSpanReadsStoreNothing) {
 }
 
 TEST_F(DrawerTest, ASpanWithoutARowHasNoStructureType) {
-    OpenProject(kSpanOne);
+    OpenProjectOf(kSpanOne);
     SpanProbe drawer;
     drawer.StructureType = "连续等截面箱梁桥";
     EXPECT_EQ(drawer.LoadSpanRecord(project(), 7), 0);
@@ -84,7 +84,7 @@ TEST_F(DrawerTest, ASpanWithoutARowHasNoStructureType) {
 }
 
 TEST_F(DrawerTest, ADrawingKindOtherThanTheTwoDrawsNothing) {
-    OpenProject(std::string(kSpanOne) +
+    OpenProjectOf(std::string(kSpanOne) +
                 "INSERT INTO [简支等截面箱梁立面、平面信息表] ([InWhichSpan], [TransectType], [BoxHeight], [BoxLength]) "
                 "VALUES (1, '单箱单室', 160.0, 2996.0);\n"
                 "INSERT INTO [竖曲线资料表] VALUES (0, 50.0, 0), (1000, 50.0, 0);\n");

@@ -7,7 +7,6 @@
 
 #include "draw/layers.h"
 #include "draw/named_groups.h"
-#include "platform/dao/make_project.h"
 #include "platform/db/polyline.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
@@ -17,7 +16,6 @@ void SuperstructureTest::SetUp() {
     RouteDrawingTest::SetUp();
     CreateLayer("桥梁", "Continuous", 5);
     g_DrawingParameters.ThickLineWidth = kOutlineWidth;
-    g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
 }
 
 std::vector<DrawnPolyline> SuperstructureTest::GroupPolylines(const char* group) const {
@@ -67,16 +65,8 @@ std::string SuperstructureTest::DemoOutput() {
     return out;
 }
 
-std::unique_ptr<CDaoDatabase> SuperstructureTest::OpenDemoProject(const std::string& file) {
-    const std::string kvt = DemoOutput() + "/" + file;
-    std::string error;
-    if (!dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
-    auto demo = std::make_unique<CDaoDatabase>();
-    demo->Open(kvt.c_str());
-    g_ProjectDatabase = demo.get();
+CDaoDatabase* SuperstructureTest::OpenDemoProjectAtOrigin() {
+    CDaoDatabase* demo = OpenDemoProject();
     g_DrawingCoordinateSystems.SECSX = -1240000;
     g_DrawingCoordinateSystems.SECSY = -9000;
     return demo;

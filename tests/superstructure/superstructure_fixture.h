@@ -1,13 +1,13 @@
-// What the superstructure tests start from: the route tests' drawing and open project, with the
-// layout drawing's girder layer "桥梁", an outline width, the elevation origin at (0, 0), and a way
-// to look at the polylines a girder view put into its group.
+// What the superstructure tests start from: the route's drawing (the application as it starts, a
+// fresh drawing, projects built from rows of SQL), with the layout drawing's girder layer "桥梁",
+// an outline width, the elevation origin at (0, 0), and a way to look at the polylines a girder
+// view put into its group.
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ge/point.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 // One polyline as drawn: its vertices, bulges, closure and layer.
 struct DrawnPolyline {
@@ -34,10 +34,10 @@ protected:
         double x = 0, y = 0;
     };
     static std::vector<StateRow> LayoutStateRows(CDaoDatabase* db);
-    // The demo project built as the file in the test output's folder "superstructure", opened as the
-    // open project, with the elevation origin putting stake 12400 at x = 0 and 90 m at y = 0. Null
-    // (and a failure recorded) when the project cannot be built.
-    std::unique_ptr<CDaoDatabase> OpenDemoProject(const std::string& file);
+    // The demo project built in the test's folder and opened as the open project, with the
+    // elevation origin putting stake 12400 at x = 0 and 90 m at y = 0. Null (and a failure
+    // recorded) when the project cannot be built.
+    CDaoDatabase* OpenDemoProjectAtOrigin();
     // The test output's folder "superstructure", where the demo drawings are written.
     static std::string DemoOutput();
 };

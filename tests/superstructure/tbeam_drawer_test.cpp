@@ -13,7 +13,6 @@
 #include "platform/ge/point.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
-#include "shell/project/project_database.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/span_rows.h"
 #include "superstructure/tbeam_drawer.h"
@@ -104,7 +103,7 @@ class TBeamDrawerTest : public TBeamTest {
 protected:
     void SetUp() override {
         TBeamTest::SetUp();
-        OpenProject(kTBeamProject);
+        OpenProjectOf(kTBeamProject);
     }
     // A layout cross-section of span 1 (or the span given) at the base point.
     std::unique_ptr<CTBeamDrawer> LayoutSection(int span, int position, int side, int cut, int crossfallMode = 0) {
@@ -303,18 +302,18 @@ TEST_F(TBeamDrawerTest, ThePlanAsksOnceAndTheEdgeBeamFollows) {
 class DemoTBeamTest : public TBeamTest {};
 
 TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
-    std::unique_ptr<CDaoDatabase> demo = OpenDemoProject("demo-tbeams.kvt");
+    CDaoDatabase* demo = OpenDemoProjectAtOrigin();
     ASSERT_TRUE(demo);
 
     for (int span = 1; span <= 2; ++span) {
         SpanRow row;
-        ASSERT_TRUE(ReadFirstRow(demo.get(), row, SpanRowOf(span)));
+        ASSERT_TRUE(ReadFirstRow(demo, row, SpanRowOf(span)));
         std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(row.StructureType);
         ASSERT_NE(dynamic_cast<CTBeamDrawer*>(drawer.get()), nullptr);
         drawer->SetDrawingKind(kLayoutDrawing);
         drawer->SetSpanNumber(span);
         AcGePoint3d unused;
-        drawer->DrawElevation(demo.get(), 0, &unused);
+        drawer->DrawElevation(demo, 0, &unused);
     }
     // The beams end 2 cm inside the axes of the abutment (K12+400), pier 1 (K12+420) and pier 2.
     const auto first = GroupPolylines("TBeam_1_V"), second = GroupPolylines("TBeam_2_V");
@@ -329,7 +328,7 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
     section.SetDrawingKind(kLayoutDrawing);
     section.SetSpanNumber(1);
     section.SetGirderSectionBasePoint(AcGePoint3d(1000, -2500, 0));
-    section.DrawCrossSection(demo.get(), 0, 1.0, 0, 0, 3, AcGePoint3d());
+    section.DrawCrossSection(demo, 0, 1.0, 0, 0, 3, AcGePoint3d());
     double left = 1e9, right = -1e9;
     for (const DrawnPolyline& p : GroupPolylines("TBeam_1_0_S_3_Z"))
         for (const AcGePoint3d& q : p.points) {
@@ -341,7 +340,6 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
     ExpectPoint(section.DeckCentrePoint, 1000, -2500 + 2 * 4.8 + 150);
     EXPECT_TRUE(MessageBoxes().empty());
     EXPECT_EQ(drawing().saveAs(DemoOutput() + "/demo-tbeams.dxf"), Acad::eOk);
-    g_ProjectDatabase = nullptr;
 }
 
 }  // namespace

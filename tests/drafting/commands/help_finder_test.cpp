@@ -5,14 +5,14 @@
 #include "drafting/commands/help_finder.h"
 #include "platform/win/private_profile.h"
 #include "platform/win/shell.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-class HelpFinderTest : public ShellTest {
+class HelpFinderTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         win::shellLog().clear();
     }
     // The system folder as the program spells it (code page 936).

@@ -10,15 +10,15 @@
 #include "shell/line_width_dialog.h"
 #include "shell/text_height_dialog.h"
 #include "shell/text_style_fonts.h"
-#include "tests/shell/shell_fixture.h"
-#include "tests/shell/style_fixture.h"
+#include "tests/common/app_test.h"
+#include "tests/common/styles_seen.h"
 
 namespace {
 
-class SettingsDialogsTest : public ShellTest {
+class SettingsDialogsTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         SetDefaultDrawingSetup();
     }
 };

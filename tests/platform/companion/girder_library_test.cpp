@@ -8,7 +8,8 @@
 #include "platform/companion/girder_library.h"
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(GirderLibraryTest, EditsOfTheSpansRowAreWrittenOnEnter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(kRows);
+        TestProject project(kRows);
         TranscriptCapture transcript;
         Answers(c.answers);
         EXPECT_EQ(c.result, companion::GirderLibrary().EditTBeam(project.db(), 1));
@@ -80,7 +81,7 @@ TEST_F(GirderLibraryTest, EditsOfTheSpansRowAreWrittenOnEnter) {
 }
 
 TEST_F(GirderLibraryTest, ALineThatDoesNotFitIsToldOnTheCommandLine) {
-    ProjectFixture project(kRows);
+    TestProject project(kRows);
     struct Case {
         const char* line;
         const char* told;
@@ -100,7 +101,7 @@ TEST_F(GirderLibraryTest, ALineThatDoesNotFitIsToldOnTheCommandLine) {
 }
 
 TEST_F(GirderLibraryTest, WithoutTheSpansRowNothingIsAsked) {
-    ProjectFixture project(kRows);
+    TestProject project(kRows);
     TranscriptCapture transcript;
     Answers("TransverseDist=250\n\n");
     EXPECT_EQ(0, companion::GirderLibrary().EditTBeam(project.db(), 7));
@@ -110,7 +111,7 @@ TEST_F(GirderLibraryTest, WithoutTheSpansRowNothingIsAsked) {
 }
 
 TEST_F(GirderLibraryTest, ABoxSpanIsEditedInTheTableOfItsType) {
-    ProjectFixture project(kRows);
+    TestProject project(kRows);
     TranscriptCapture transcript;
     Answers("BoxHeight=180\n\n");
     EXPECT_EQ(1, companion::GirderLibrary().EditBox(project.db(), 3));
@@ -124,7 +125,7 @@ TEST_F(GirderLibraryTest, ABoxSpanIsEditedInTheTableOfItsType) {
 }
 
 TEST_F(GirderLibraryTest, ATestsLibraryTakesThePlaceOfTheStandIn) {
-    ProjectFixture project(kRows);
+    TestProject project(kRows);
     struct Recorder : companion::GirderLibraryApi {
         int EditSlab(CDaoDatabase*, int span) override { return seen = 100 + span, 1; }
         int EditTBeam(CDaoDatabase*, int span) override { return seen = 200 + span, 1; }

@@ -8,7 +8,8 @@
 #include "platform/companion/pier_library.h"
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(PierLibraryTest, ThePiersRowIsEditedAndTheOthersStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture project(kRows);
+        TestProject project(kRows);
         TranscriptCapture transcript;
         Answers(c.answers);
         EXPECT_EQ(companion::PierLibrary().EditPier(project.db(), 1), c.result);
@@ -60,7 +61,7 @@ TEST_F(PierLibraryTest, ThePiersRowIsEditedAndTheOthersStay) {
 }
 
 TEST_F(PierLibraryTest, APierWithoutARowIsToldAndNothingChanges) {
-    ProjectFixture project(kRows);
+    TestProject project(kRows);
     TranscriptCapture transcript;
     Answers("DeckToCapTop=185\n\n");
     EXPECT_EQ(companion::PierLibrary().EditPier(project.db(), 7), 0);
@@ -69,7 +70,7 @@ TEST_F(PierLibraryTest, APierWithoutARowIsToldAndNothingChanges) {
 }
 
 TEST_F(PierLibraryTest, ATestsLibraryTakesThePlaceOfTheStandIn) {
-    ProjectFixture project(kRows);
+    TestProject project(kRows);
     struct Recorder : companion::PierLibraryApi {
         int EditPier(CDaoDatabase*, int pier) override { return seen = pier, 1; }
         int seen = -1;

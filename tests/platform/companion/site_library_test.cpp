@@ -12,7 +12,8 @@
 #include "platform/companion/site_library.h"
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
-#include "tests/route/project_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/test_project.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override { input::Stream::instance().setText(""); }
     void TearDown() override { input::Stream::instance().close(); }
     void Answers(const std::string& utf8) { input::Stream::instance().setText(utf8); }
-    ProjectFixture project{"INSERT INTO [地形资料表] VALUES (100.0, 10.0), (110.0, 11.0), (120.0, 12.0);"};
+    TestProject project{"INSERT INTO [地形资料表] VALUES (100.0, 10.0), (110.0, 11.0), (120.0, 12.0);"};
 };
 
 TEST_F(SiteLibraryTest, EditsAreWrittenInStakeOrder) {
@@ -54,7 +55,7 @@ TEST_F(SiteLibraryTest, EditsAreWrittenInStakeOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture fresh("INSERT INTO [地形资料表] VALUES (100.0, 10.0), (110.0, 11.0), (120.0, 12.0);");
+        TestProject fresh("INSERT INTO [地形资料表] VALUES (100.0, 10.0), (110.0, 11.0), (120.0, 12.0);");
         TranscriptCapture transcript;
         Answers(c.answers);
         EXPECT_EQ(c.result, companion::SiteLibrary().EditGroundLine(fresh.db(), -1.0));
@@ -70,7 +71,7 @@ TEST_F(SiteLibraryTest, AMalformedLineIsToldOnTheCommandLine) {
 }
 
 TEST_F(SiteLibraryTest, WithoutTheTableNothingIsAsked) {
-    ProjectFixture empty("DROP TABLE [地形资料表];");
+    TestProject empty("DROP TABLE [地形资料表];");
     TranscriptCapture transcript;
     Answers("90,9.5\n\n");
     EXPECT_EQ(0, companion::EditGroundLineFromInput(empty.db()));
@@ -144,7 +145,7 @@ TEST_F(SiteLibraryTest, TheOtherSiteEditsWriteTheirRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProjectFixture fresh(rows);
+        TestProject fresh(rows);
         TranscriptCapture transcript;
         Answers(c.answers);
         c.edit(companion::SiteLibrary(), fresh.db());
@@ -153,7 +154,7 @@ TEST_F(SiteLibraryTest, TheOtherSiteEditsWriteTheirRows) {
 }
 
 TEST_F(SiteLibraryTest, EditWaterHandsBackTheSymbolMoves) {
-    ProjectFixture water("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 20.0, 4.0, 2.0, 1.0, 12470.0);");
+    TestProject water("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 20.0, 4.0, 2.0, 1.0, 12470.0);");
     TranscriptCapture transcript;
     Answers("SW=97\n\n2.5;0\n2.5,-1\n");
     double a = 0, b = 0;
@@ -169,7 +170,7 @@ TEST_F(SiteLibraryTest, EditWaterHandsBackTheSymbolMoves) {
 }
 
 TEST_F(SiteLibraryTest, ABoreholeNumberIsOnlyEverALiteral) {
-    ProjectFixture holes("INSERT INTO [钻孔资料表] VALUES ('ZK1', 12420.0, 3);");
+    TestProject holes("INSERT INTO [钻孔资料表] VALUES ('ZK1', 12420.0, 3);");
     TranscriptCapture transcript;
     Answers("DrillStake=1\n\n");
     EXPECT_EQ(0, companion::EditDrillFromInput(holes.db(), "Drill_ZK1') OR ('1'='1_V"));

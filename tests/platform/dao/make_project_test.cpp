@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ TEST(MakeProjectTest, DemoProjectHoldsEveryTable) {
 }
 
 TEST(MakeProjectTest, BadSqlLeavesNoHalfWrittenFile) {
-    fs::path dir = fs::temp_directory_path() / "travenna-make-project";
-    fs::create_directories(dir);
-    std::string kvt = (dir / "p.kvt").string();
+    TestFolder folder;
+    std::string kvt = folder.path("p.kvt");
     std::string error;
     ASSERT_TRUE(dao::makeProjectFromText("CREATE TABLE [T] ([a] DOUBLE);", "INSERT INTO [T] VALUES (1.0);", kvt, error)) << error;
     auto before = fs::file_size(kvt);
@@ -77,9 +77,8 @@ TEST(MakeProjectTest, BadSqlLeavesNoHalfWrittenFile) {
     rs.MoveLast();
     EXPECT_EQ(rs.GetRecordCount(), 1);
     db.Close();
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left behind";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1) << "no temporary file left behind";
     EXPECT_FALSE(dao::makeProject(TRAVENNA_SOURCE_DIR "/examples/no-such.sql", kvt, error));
-    fs::remove_all(dir);
 }
 
 }  // namespace

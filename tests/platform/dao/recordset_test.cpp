@@ -14,6 +14,7 @@
 #include <string>
 #include <memory>
 #include <vector>
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -34,18 +35,12 @@ INSERT INTO [桥型布置图绘图状态表] VALUES ('GROUNDLINE_V', 1.0, 2.0), 
 class DaoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("travenna-dao-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        path = (dir / "p.kvt").string();
+        path = folder.path("p.kvt");
         std::string error;
         ASSERT_TRUE(dao::makeProjectFromText(reinterpret_cast<const char*>(kFixture), "", path, error)) << error;
         db.Open(path.c_str());
     }
-    void TearDown() override {
-        db.Close();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { db.Close(); }
     // Runs op and returns the error code of the CDaoException it throws, 0 when none.
     static long errorOf(const std::function<void()>& op) {
         try {
@@ -57,7 +52,8 @@ protected:
         }
         return 0;
     }
-    fs::path dir;
+    TestFolder folder;
+    fs::path dir = folder.path();
     std::string path;
     CDaoDatabase db;
 };

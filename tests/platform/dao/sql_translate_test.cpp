@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -251,9 +252,8 @@ std::string schemaText() {
 }
 
 TEST(SqlTranslationTest, EveryQueryTranslatesAndRunsAgainstTheSchema) {
-    auto dir = std::filesystem::temp_directory_path() / "travenna-sql-translation";
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "schema.kvt").string();
+    TestFolder folder;
+    std::string path = folder.path("schema.kvt");
     std::string error;
     ASSERT_TRUE(dao::makeProjectFromText(schemaText(), "", path, error)) << error;
     sqlite3* db = nullptr;
@@ -270,7 +270,6 @@ TEST(SqlTranslationTest, EveryQueryTranslatesAndRunsAgainstTheSchema) {
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
-    std::filesystem::remove_all(dir);
 }
 
 struct DialectCase {

@@ -49,7 +49,7 @@ AcDbObjectId addStyle(AcDbDatabase& db, const char* name) {
 
 }  // namespace
 
-void DrawingTest::SetUp() {
+void EditorDrawingTest::SetUp() {
     input::setTranscriptSink([this](std::string_view s) { transcript += s; });
     ed::resetInputEnded();
     ed::takeInitGet();
@@ -73,7 +73,7 @@ void DrawingTest::SetUp() {
     crossB = add(*db, new AcDbLine(AcGePoint3d(35, 0, 0), AcGePoint3d(45, 0, 0)));
 }
 
-void DrawingTest::TearDown() {
+void EditorDrawingTest::TearDown() {
     input::Stream::instance().close();
     input::setTranscriptSink(nullptr);
     ed::setDocument(nullptr, "");
@@ -81,15 +81,15 @@ void DrawingTest::TearDown() {
     db.reset();
 }
 
-void DrawingTest::answers(const std::string& utf8) { input::Stream::instance().setText(utf8, "t.scr"); }
+void EditorDrawingTest::answers(const std::string& utf8) { input::Stream::instance().setText(utf8, "t.scr"); }
 
-AcDbEntity* DrawingTest::open(AcDbObjectId id) {
+AcDbEntity* EditorDrawingTest::open(AcDbObjectId id) {
     AcDbEntity* e = nullptr;
     EXPECT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
     return e;
 }
 
-AcDbObjectId DrawingTest::addBlock(const char* name, AcDbEntity* content) {
+AcDbObjectId EditorDrawingTest::addBlock(const char* name, AcDbEntity* content) {
     AcDbBlockTable* t = nullptr;
     EXPECT_EQ(db->getBlockTable(t, AcDb::kForWrite), Acad::eOk);
     auto* rec = new AcDbBlockTableRecord;

@@ -15,7 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
 
-class DrawingTest : public ::testing::Test {
+class EditorDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using EntityData = DrawingTest;
+using EntityData = EditorDrawingTest;
 
 resbuf* item(resbuf* list, int code) {
     for (; list; list = list->rbnext)
@@ -74,9 +74,9 @@ TEST_F(EntityData, TheFirst330OfAGroupedEntityIsItsGroup) {
     g->close();
     const struct {
         const char* name;
-        AcDbObjectId DrawingTest::*entity;
+        AcDbObjectId EditorDrawingTest::*entity;
         bool grouped;
-    } cases[] = {{"grouped", &DrawingTest::circle, true}, {"not grouped", &DrawingTest::line, false}};
+    } cases[] = {{"grouped", &EditorDrawingTest::circle, true}, {"not grouped", &EditorDrawingTest::line, false}};
     for (const auto& c : cases) {
         ads_name e;
         acdbGetAdsName(e, this->*c.entity);

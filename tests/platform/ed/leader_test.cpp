@@ -14,15 +14,16 @@
 #include "platform/db/leader.h"
 #include "platform/ed/entity_data.h"
 #include "platform/ed/selection.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
 constexpr double kTol = 1e-9;
 
-class Leaders : public DrawingTest {
+class Leaders : public EditorDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        EditorDrawingTest::SetUp();
         // DOT: a circle of half a unit just behind its insertion point, as arrow blocks are drawn.
         addBlock("DOT", new AcDbCircle(AcGePoint3d(-0.5, 0, 0), AcGeVector3d::kZAxis, 0.5));
         // LDR: leaders end in DOT, 3 × 2 units long. BLK: dimensions end in DOT, leaders do not.
@@ -241,7 +242,8 @@ TEST_F(Leaders, ACopyKeepsItAndALeaderOfOneVertexInAFileIsLeftOut) {
     delete leader;
     // A leader from a file that holds one vertex is left out; the rest of the file is read. (Not in
     // the tests' drawing folder: every drawing there must pass the independent reader.)
-    const std::string path = (std::filesystem::temp_directory_path() / "travenna_leader_one_vertex.dxf").string();
+    TestFolder folder;
+    const std::string path = folder.path("leader_one_vertex.dxf");
     FILE* out = std::fopen(path.c_str(), "w");
     ASSERT_NE(out, nullptr);
     std::fputs("0\nSECTION\n2\nENTITIES\n"

@@ -15,10 +15,10 @@
 
 namespace {
 
-class Move : public DrawingTest {
+class Move : public EditorDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        EditorDrawingTest::SetUp();
         // The line (0,0)-(10,0) and the circle at (20,0) are the group "Views_1", unselectable as
         // the drawings make their groups.
         AcDbDictionary* groups = nullptr;

@@ -38,10 +38,10 @@ struct Pose {
     std::vector<double> kept;
 };
 
-class Rotate : public DrawingTest {
+class Rotate : public EditorDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        EditorDrawingTest::SetUp();
         block = addBlock("ARR", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0)));
         ASSERT_EQ(db->registerApp("APP"), Acad::eOk);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-class Selection : public DrawingTest {
+class Selection : public EditorDrawingTest {
 protected:
     // The ids a set holds, in its order; the set is freed.
     std::vector<AcDbObjectId> members(ads_name ss) {
@@ -37,17 +37,17 @@ struct FilterCase {
     const char* name;
     const char* mode;
     std::function<resbuf*()> filter;
-    std::vector<AcDbObjectId DrawingTest::*> expected;  // empty: RTERROR, no set
+    std::vector<AcDbObjectId EditorDrawingTest::*> expected;  // empty: RTERROR, no set
 };
 
 TEST_F(Selection, ModesWithFilters) {
     const FilterCase cases[] = {
-        {"texts", "X", [] { return acutBuildList(RTDXF0, "TEXT", RTNONE); }, {&DrawingTest::textAB, &DrawingTest::textCD}},
-        {"layer", "X", [] { return acutBuildList(8, "T1", RTNONE); }, {&DrawingTest::textAB}},
-        {"layer wildcard", "_X", [] { return acutBuildList(8, "t*", RTNONE); }, {&DrawingTest::textAB, &DrawingTest::textCD}},
-        {"text style", "X", [] { return acutBuildList(7, "S2", RTNONE); }, {&DrawingTest::textCD}},
-        {"every dimension kind", "X", [] { return acutBuildList(RTDXF0, "DIMENSION", RTNONE); }, {&DrawingTest::dim}},
-        {"circles in all", "A", [] { return acutBuildList(RTDXF0, "CIRCLE", RTNONE); }, {&DrawingTest::circle}},
+        {"texts", "X", [] { return acutBuildList(RTDXF0, "TEXT", RTNONE); }, {&EditorDrawingTest::textAB, &EditorDrawingTest::textCD}},
+        {"layer", "X", [] { return acutBuildList(8, "T1", RTNONE); }, {&EditorDrawingTest::textAB}},
+        {"layer wildcard", "_X", [] { return acutBuildList(8, "t*", RTNONE); }, {&EditorDrawingTest::textAB, &EditorDrawingTest::textCD}},
+        {"text style", "X", [] { return acutBuildList(7, "S2", RTNONE); }, {&EditorDrawingTest::textCD}},
+        {"every dimension kind", "X", [] { return acutBuildList(RTDXF0, "DIMENSION", RTNONE); }, {&EditorDrawingTest::dim}},
+        {"circles in all", "A", [] { return acutBuildList(RTDXF0, "CIRCLE", RTNONE); }, {&EditorDrawingTest::circle}},
         {"nothing matches", "X", [] { return acutBuildList(8, "NOSUCH", RTNONE); }, {}},
     };
     for (const FilterCase& c : cases) {
@@ -71,18 +71,18 @@ struct WindowCase {
     const char* name;
     const char* mode;
     double x1, y1, x2, y2;
-    std::vector<AcDbObjectId DrawingTest::*> expected;
+    std::vector<AcDbObjectId EditorDrawingTest::*> expected;
 };
 
 TEST_F(Selection, WindowsAndCrossings) {
     const WindowCase cases[] = {
-        {"window around the line", "W", -1, -1, 11, 1, {&DrawingTest::line}},
+        {"window around the line", "W", -1, -1, 11, 1, {&EditorDrawingTest::line}},
         {"window cutting the line takes nothing", "W", 5, -1, 11, 1, {}},
-        {"crossing cutting the line", "C", 5, -1, 6, 1, {&DrawingTest::line}},
-        {"crossing corners either way", "C", 6, 1, 5, -1, {&DrawingTest::line}},
+        {"crossing cutting the line", "C", 5, -1, 6, 1, {&EditorDrawingTest::line}},
+        {"crossing corners either way", "C", 6, 1, 5, -1, {&EditorDrawingTest::line}},
         {"crossing inside a circle misses it", "C", 19.5, -0.5, 20.5, 0.5, {}},
-        {"crossing through a text's box", "C", 30.5, 0.5, 31, 1, {&DrawingTest::textAB}},
-        {"crossing the lines' crossing", "C", 39, -1, 41, 1, {&DrawingTest::crossA, &DrawingTest::crossB}},
+        {"crossing through a text's box", "C", 30.5, 0.5, 31, 1, {&EditorDrawingTest::textAB}},
+        {"crossing the lines' crossing", "C", 39, -1, 41, 1, {&EditorDrawingTest::crossA, &EditorDrawingTest::crossB}},
     };
     for (const WindowCase& c : cases) {
         ads_point a = {c.x1, c.y1, 0}, b = {c.x2, c.y2, 0};
@@ -210,18 +210,18 @@ struct PickCase {
     const char* lines;
     const char* keywords;  // acedInitGet before the pick, or null
     int status;
-    AcDbObjectId DrawingTest::*expected;
+    AcDbObjectId EditorDrawingTest::*expected;
 };
 
 TEST_F(Selection, EntSelPicks) {
     const PickCase cases[] = {
-        {"hit the line", "@pick 5,0.5\n", nullptr, RTNORM, &DrawingTest::line},
-        {"the nearer of two", "@pick 40.5,0.2\n", nullptr, RTNORM, &DrawingTest::crossB},
-        {"a bare point", "20,-2.5\n", nullptr, RTNORM, &DrawingTest::circle},
-        {"inside a text's box", "@pick 31,1\n", nullptr, RTNORM, &DrawingTest::textAB},
-        {"the dimension", "@pick 5,-8\n", nullptr, RTNORM, &DrawingTest::dim},
-        {"by handle", "@pick #$POLY\n", nullptr, RTNORM, &DrawingTest::poly},
-        {"by handle at a point", "@pick #$POLY 10,12\n", nullptr, RTNORM, &DrawingTest::poly},
+        {"hit the line", "@pick 5,0.5\n", nullptr, RTNORM, &EditorDrawingTest::line},
+        {"the nearer of two", "@pick 40.5,0.2\n", nullptr, RTNORM, &EditorDrawingTest::crossB},
+        {"a bare point", "20,-2.5\n", nullptr, RTNORM, &EditorDrawingTest::circle},
+        {"inside a text's box", "@pick 31,1\n", nullptr, RTNORM, &EditorDrawingTest::textAB},
+        {"the dimension", "@pick 5,-8\n", nullptr, RTNORM, &EditorDrawingTest::dim},
+        {"by handle", "@pick #$POLY\n", nullptr, RTNORM, &EditorDrawingTest::poly},
+        {"by handle at a point", "@pick #$POLY 10,12\n", nullptr, RTNORM, &EditorDrawingTest::poly},
         {"a handle of nothing", "@pick #FFFFF\n", nullptr, RTERROR, nullptr},
         {"nothing there", "@pick 100,100\n", nullptr, RTERROR, nullptr},
         {"Enter", "\n", nullptr, RTERROR, nullptr},

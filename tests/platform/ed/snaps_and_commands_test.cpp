@@ -14,7 +14,7 @@
 
 namespace {
 
-using Snaps = DrawingTest;
+using Snaps = EditorDrawingTest;
 
 struct SnapCase {
     const char* name;
@@ -76,10 +76,10 @@ TEST(PointUtilities, AngleDistancePolar) {
     EXPECT_EQ(a[2], 3);
 }
 
-class InsertCommand : public DrawingTest {
+class InsertCommand : public EditorDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        EditorDrawingTest::SetUp();
         block = addBlock("CAD_ARROW", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
         resbuf v{};
         v.restype = RTSTR;
@@ -158,7 +158,7 @@ public:
     int samples = 0, updates = 0;
 };
 
-using Jigs = DrawingTest;
+using Jigs = EditorDrawingTest;
 
 TEST_F(Jigs, DragTakesItsAnswerFromTheInput) {
     const struct {

@@ -31,8 +31,8 @@ TEST_F(BoxesTest, MessageBoxTakesItsAnswerOrItsDefaultButton) {
         EXPECT_EQ(win::messageBoxLog()[0].answered, c.answered) << c.script;
         EXPECT_EQ(input::Stream::instance().mismatches(), c.mismatches) << c.script;
     }
-    EXPECT_NE(transcript_.find(utf8("退出Travenna")), std::string::npos);
-    EXPECT_NE(transcript_.find(utf8("是否保存?")), std::string::npos);
+    EXPECT_NE(TranscriptUtf8().find(utf8("退出Travenna")), std::string::npos);
+    EXPECT_NE(TranscriptUtf8().find(utf8("是否保存?")), std::string::npos);
 }
 
 TEST_F(BoxesTest, CaptionsFollowTheCaller) {
@@ -82,8 +82,8 @@ TEST_F(BoxesTest, FileDialogTakesAPathOrIsCancelled) {
             EXPECT_EQ(std::string(d.GetPathName()), c.path) << c.script;
         }
     }
-    EXPECT_NE(transcript_.find(utf8("打开项目文件")), std::string::npos);
-    EXPECT_NE(transcript_.find("*.kvt"), std::string::npos);
+    EXPECT_NE(TranscriptUtf8().find(utf8("打开项目文件")), std::string::npos);
+    EXPECT_NE(TranscriptUtf8().find("*.kvt"), std::string::npos);
 }
 
 TEST_F(BoxesTest, FileDialogNamesItsParts) {

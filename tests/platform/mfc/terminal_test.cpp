@@ -17,11 +17,11 @@ protected:
         for (const auto& l : cp936) lines.push_back(utf8(l));
         return typeAtTerminal(lines);
     }
-    bool shown(const std::string& cp936) const { return transcript_.find(utf8(cp936)) != std::string::npos; }
+    bool shown(const std::string& cp936) const { return TranscriptUtf8().find(utf8(cp936)) != std::string::npos; }
     // The transcript from the last time the text was written.
     std::string after(const std::string& cp936) const {
-        size_t at = transcript_.rfind(utf8(cp936));
-        return at == std::string::npos ? std::string() : transcript_.substr(at);
+        size_t at = TranscriptUtf8().rfind(utf8(cp936));
+        return at == std::string::npos ? std::string() : TranscriptUtf8().substr(at);
     }
 };
 
@@ -98,12 +98,12 @@ TEST_F(TerminalTest, RefusedWordsAreExplainedAndTheDialogStaysOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        transcript_.clear();
+        ClearTranscript();
         FakeTerminal& term = typed({c.line, "CANCEL"});
         EveryControlDialog d;
         EXPECT_EQ(d.DoModal(), IDCANCEL);
         EXPECT_TRUE(term.allTyped()) << "the dialog waited for the next line";
-        EXPECT_TRUE(shown(c.why)) << transcript_;
+        EXPECT_TRUE(shown(c.why)) << TranscriptUtf8();
         EXPECT_EQ(input::Stream::instance().mismatches(), 0);
         EXPECT_DOUBLE_EQ(d.width, 1.5);
     }
@@ -124,12 +124,12 @@ TEST_F(TerminalTest, EnterPressesTheDefaultButtonAndCtrlCIsEscape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        transcript_.clear();
+        ClearTranscript();
         FakeTerminal& term = typed(c.lines);
         EveryControlDialog d;
         EXPECT_EQ(d.DoModal(), c.result);
         EXPECT_TRUE(term.allTyped());
-        EXPECT_TRUE(shown(c.script)) << transcript_;
+        EXPECT_TRUE(shown(c.script)) << TranscriptUtf8();
     }
 }
 
@@ -183,17 +183,17 @@ TEST_F(TerminalTest, MessageBoxWaitsForAButtonKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        transcript_.clear();
+        ClearTranscript();
         win::messageBoxLog().clear();
         FakeTerminal& term = typed(c.lines);
         EXPECT_EQ(::MessageBox(nullptr, "是否保存?", "退出Travenna", c.type), c.answer);
         EXPECT_TRUE(term.allTyped()) << "a line that is no button is explained and the box asks again";
         ASSERT_EQ(win::messageBoxLog().size(), 1u);
         EXPECT_TRUE(win::messageBoxLog()[0].answered);
-        EXPECT_TRUE(shown(std::string("[退出Travenna] 是否保存?\n") + c.keys)) << transcript_;
-        EXPECT_TRUE(shown(c.script)) << transcript_;
+        EXPECT_TRUE(shown(std::string("[退出Travenna] 是否保存?\n") + c.keys)) << TranscriptUtf8();
+        EXPECT_TRUE(shown(c.script)) << TranscriptUtf8();
         if (c.explained) {
-            EXPECT_TRUE(shown(c.explained)) << transcript_;
+            EXPECT_TRUE(shown(c.explained)) << TranscriptUtf8();
         }
         EXPECT_EQ(input::Stream::instance().mismatches(), 0);
     }
@@ -222,18 +222,18 @@ TEST_F(TerminalTest, FileDialogReadsAPathAndEnterCancels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        transcript_.clear();
+        ClearTranscript();
         FakeTerminal& term = typed(c.lines);
         CFileDialog d(c.open, c.ext, nullptr, c.flags, "桥梁CAD项目文件 (*.kvt)|*.kvt||");
         d.m_ofn.lpstrTitle = "打开项目文件";
         EXPECT_EQ(d.DoModal(), c.result);
         EXPECT_TRUE(term.allTyped());
-        EXPECT_TRUE(shown("[打开项目文件] 桥梁CAD项目文件 (*.kvt)|*.kvt\n  folder: ")) << transcript_;
+        EXPECT_TRUE(shown("[打开项目文件] 桥梁CAD项目文件 (*.kvt)|*.kvt\n  folder: ")) << TranscriptUtf8();
         if (c.result == IDOK) {
             EXPECT_EQ(std::string(d.GetPathName()), c.path);
             EXPECT_TRUE(shown("[打开项目文件] -> " + c.path + "\n"));
         } else {
-            EXPECT_TRUE(shown("@file \n[打开项目文件] -> CANCEL\n")) << transcript_;
+            EXPECT_TRUE(shown("@file \n[打开项目文件] -> CANCEL\n")) << TranscriptUtf8();
         }
         EXPECT_EQ(input::Stream::instance().mismatches(), 0);
     }
@@ -258,14 +258,14 @@ TEST_F(TerminalTest, PopupMenuListsItsItemsWithTheirIds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
-        transcript_.clear();
+        ClearTranscript();
         FakeTerminal& term = typed(c.lines);
         EXPECT_EQ(::TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner.m_hWnd, nullptr), c.chosen);
         EXPECT_TRUE(term.allTyped());
         EXPECT_TRUE(shown("[menu]\n  9101  打开(O)...\n  9102  关闭(C)\n        --------\n"
                           "  9103  工程数量表  (greyed)\n  9104  总在最前面  (ticked)\n  Enter: nothing.\n"))
-            << transcript_;
-        EXPECT_TRUE(shown(c.said)) << transcript_;
+            << TranscriptUtf8();
+        EXPECT_TRUE(shown(c.said)) << TranscriptUtf8();
     }
     ::DestroyMenu(bar);
     owner.DestroyWindow();

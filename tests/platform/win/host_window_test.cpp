@@ -78,7 +78,7 @@ TEST_F(HostWindowTest, ProgramsAreRecordedNotRun) {
     EXPECT_TRUE(WinHelp(GetDesktopWindow(), "dao.hlp", HELP_CONTEXT, 5003));
     ASSERT_EQ(win::shellLog().size(), 3u);
     EXPECT_NE(win::shellLog()[0].find("mailto:support@example.org"), std::string::npos);
-    EXPECT_NE(transcript_.find("WinHelp dao.hlp"), std::string::npos);
+    EXPECT_NE(TranscriptUtf8().find("WinHelp dao.hlp"), std::string::npos);
     WIN32_FIND_DATA fd;
     EXPECT_EQ(FindFirstFile("C:\\WINDOWS\\hh.exe", &fd), INVALID_HANDLE_VALUE) << "no help viewer in the Windows folder";
 }

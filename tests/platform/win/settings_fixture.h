@@ -1,29 +1,21 @@
-// Each test gets an empty settings home of its own.
+// Each test gets an empty settings home of its own (made, as the test's folder is), no answers and
+// a caught transcript: the test support's first layer.
 #pragma once
-#include <gtest/gtest.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
-#include "platform/win/settings_home.h"
+#include "tests/common/home_test.h"
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public HomeTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/travenna-win-XXXXXX";
-        home_ = mkdtemp(pattern);
-        win::setSettingsHome(home_);
+        HomeTest::SetUp();
         input::Stream::instance().close();
-        input::setTranscriptSink([this](std::string_view utf8) { transcript_ += utf8; });
-    }
-    void TearDown() override {
-        input::setTranscriptSink(nullptr);
-        input::Stream::instance().close();
-        win::setSettingsHome("");
-        std::filesystem::remove_all(home_);
+        home_ = Home();
+        std::filesystem::create_directories(home_);
     }
     std::string read(const std::string& relative) const {
         std::ifstream f(home_ + "/" + relative, std::ios::binary);
@@ -34,5 +26,4 @@ protected:
     // Narrow literals are code page 936; files, scripts and the transcript are UTF-8.
     static std::string utf8(const std::string& cp936) { return text::toUtf8(cp936); }
     std::string home_;
-    std::string transcript_;
 };

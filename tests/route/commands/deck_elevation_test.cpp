@@ -18,7 +18,7 @@
 #include "route/state_tables.h"
 #include "route/crossfall.h"
 #include "shell/project/project_database.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 
@@ -40,10 +40,6 @@ std::string WholeBridge() { return Rows("整体式", "全桥", "(1000.0, 1200.0,
 
 class DeckElevation : public RouteDrawingTest {
 protected:
-    void OpenOtherHalf(const std::string& rows) {
-        other_ = std::make_unique<ProjectFixture>(rows);
-        g_HalfBridgeDatabase = other_->db();
-    }
     // The elevation table's rows, each cell as its number (NAN for an empty cell).
     std::vector<std::vector<double>> ElevationRows() {
         std::vector<std::vector<double>> rows;
@@ -64,7 +60,6 @@ protected:
         project()->execUtf8(text::toUtf8("DELETE FROM \"桥面高程计算点信息表\""));
         project()->execUtf8(text::toUtf8("INSERT INTO \"桥面高程计算点信息表\" VALUES " + values));
     }
-    std::unique_ptr<ProjectFixture> other_;
 };
 
 struct OffsetCase {
@@ -80,8 +75,8 @@ class Offsets : public DeckElevation, public ::testing::WithParamInterface<Offse
 
 TEST_P(Offsets, TheSidesCrossfallFromItsHalf) {
     const OffsetCase& c = GetParam();
-    OpenProject(Rows(c.transect, c.side, "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
-    OpenOtherHalf(Rows(c.transect, c.side, "(1000.0, 1200.0, 3.0, -3.0)", kOtherProfile));
+    OpenProjectOf(Rows(c.transect, c.side, "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
+    OpenOtherHalfOf(Rows(c.transect, c.side, "(1000.0, 1200.0, 3.0, -3.0)", kOtherProfile));
     bool complete = false;
     EXPECT_NEAR(DeckElevationAtOffset(1050, c.offset, &complete), c.elevation, 1e-9);
     EXPECT_TRUE(complete);
@@ -129,7 +124,7 @@ TEST_F(DeckElevation, OutsideTheSectionsTheLastCrossfallStands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenProject(c.rows);
+        OpenProjectOf(c.rows);
         g_LastCrossfall = 0.05;
         bool complete = !c.complete;
         const double e = DeckElevationAtOffset(c.stake, -6, &complete);
@@ -142,14 +137,14 @@ TEST_F(DeckElevation, OutsideTheSectionsTheLastCrossfallStands) {
 }
 
 TEST_F(DeckElevation, WithoutTheGeneralTableTheAnswerIsZero) {
-    OpenProject("DROP TABLE [一般信息表];\n");
+    OpenProjectOf("DROP TABLE [一般信息表];\n");
     bool complete = true;
     EXPECT_EQ(DeckElevationAtOffset(1050, -6, &complete), 0.0);
     EXPECT_FALSE(complete);
 }
 
 TEST_F(DeckElevation, TheCommandFillsTheTableAndLeavesEmptyWhatItCannotKnow) {
-    OpenProject(WholeBridge());
+    OpenProjectOf(WholeBridge());
     PointRows("(1050.0, -6.0, 0.0, 6.0, NULL, 3.0), (1250.0, -6.0, 0.0, 6.0, 3.0, 3.0)");
     Answers("N\n");
     DeckElev();
@@ -172,8 +167,8 @@ TEST_F(DeckElevation, TheCommandFillsTheTableAndLeavesEmptyWhatItCannotKnow) {
 }
 
 TEST_F(DeckElevation, TheCommandCopiesBothTablesToAnOpenOtherHalf) {
-    OpenProject(Rows("分离式(左右半桥相同)", "左半桥", "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
-    OpenOtherHalf(Rows("分离式(左右半桥相同)", "右半桥", "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
+    OpenProjectOf(Rows("分离式(左右半桥相同)", "左半桥", "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
+    OpenOtherHalfOf(Rows("分离式(左右半桥相同)", "右半桥", "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
     PointRows("(1050.0, -6.0, 0.0, 6.0, 3.0, 3.0)");
     Answers("N\n");
     DeckElev();
@@ -185,7 +180,7 @@ TEST_F(DeckElevation, TheCommandCopiesBothTablesToAnOpenOtherHalf) {
 }
 
 TEST_F(DeckElevation, AProjectThatRefusesTheTableKeepsWhatItHad) {
-    OpenProject(WholeBridge() + "DROP TABLE [桥面高程信息表];\nCREATE TABLE [旧高程] (Stake DOUBLE);\n"
+    OpenProjectOf(WholeBridge() + "DROP TABLE [桥面高程信息表];\nCREATE TABLE [旧高程] (Stake DOUBLE);\n"
                                 "INSERT INTO [旧高程] VALUES (7.0);\n"
                                 "CREATE VIEW [桥面高程信息表] AS SELECT * FROM [旧高程];\n");
     PointRows("(1050.0, -6.0, 0.0, 6.0, 3.0, 3.0)");
@@ -197,7 +192,7 @@ TEST_F(DeckElevation, AProjectThatRefusesTheTableKeepsWhatItHad) {
 }
 
 TEST_F(DeckElevation, WithoutCalculationPointsNothingIsWritten) {
-    OpenProject(WholeBridge());
+    OpenProjectOf(WholeBridge());
     project()->execUtf8(text::toUtf8("DELETE FROM \"桥面高程计算点信息表\""));
     project()->execUtf8(text::toUtf8("INSERT INTO \"桥面高程信息表\" (Stake) VALUES ('1.000')"));
     Answers("Y\n");
@@ -222,7 +217,7 @@ class ControlTables : public DeckElevation, public ::testing::WithParamInterface
 
 TEST_P(ControlTables, TablesOfTheAskedRows) {
     const TablesCase& c = GetParam();
-    OpenProject(WholeBridge());
+    OpenProjectOf(WholeBridge());
     std::string values;
     for (int i = 0; i < c.records; ++i)
         values += (i ? ", (" : "(") + std::to_string(1000 + 5 * i) + ", -6.0, -3.0, 0.0, 3.0, 6.0)";
@@ -253,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlTables,
 class NoTables : public DeckElevation, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoTables, AnsweredNoInAnyCase) {
-    OpenProject(WholeBridge());
+    OpenProjectOf(WholeBridge());
     PointRows("(1050.0, -6.0, 0.0, 6.0, 3.0, 3.0)");
     Answers(std::string(GetParam()) + "\n1\n0,0\n");
     DeckElev();

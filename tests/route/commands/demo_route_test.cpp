@@ -13,22 +13,22 @@
 #include "platform/rx/command_stack.h"
 #include "route/commands/commands.h"
 #include "shell/project/project_database.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 
 class DemoRoute : public RouteDrawingTest {};
 
 TEST_F(DemoRoute, StakeElevAndCoordAnswerTheDemoScript) {
-    const std::string out = std::string(TRAVENNA_TEST_OUT) + "/route-demo";
+    // The result files land beside the project, in the test's own folder; the drawing is left for
+    // the DXF checks.
+    const std::string out = TempPath("route-demo");
     std::filesystem::create_directories(out);
     const std::string kvt = out + "/demo.kvt";
     std::string error;
     ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", kvt, error))
         << error;
-    auto demo = std::make_unique<CDaoDatabase>();
-    demo->Open(kvt.c_str());
-    g_ProjectDatabase = demo.get();
+    OpenProject(kvt);
 
     for (const CommandRow& row : RouteCommands())
         acedRegCmds->addCommand("ROUTETEST", row.name, row.name, ACRX_CMD_MODAL, row.handler);
@@ -55,8 +55,7 @@ TEST_F(DemoRoute, StakeElevAndCoordAnswerTheDemoScript) {
     // Crest curve of 8000 m: 105.844 at K12+400, on a one-way section rising 2 % to the left.
     EXPECT_NE(stakes.find("    12400.000\t       10.000\t    -2.000%\t    106.044\r\n"), std::string::npos)
         << stakes;
-    EXPECT_EQ(drawing().saveAs(out + "/route-demo.dxf"), Acad::eOk);
-    g_ProjectDatabase = nullptr;
+    EXPECT_EQ(drawing().saveAs(OutPath("route-demo.dxf")), Acad::eOk);
 }
 
 }  // namespace

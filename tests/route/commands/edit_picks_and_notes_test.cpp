@@ -9,7 +9,7 @@
 #include "platform/db/mtext.h"
 #include "route/commands/edit_picks.h"
 #include "route/commands/notes_text.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 

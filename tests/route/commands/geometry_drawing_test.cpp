@@ -10,7 +10,7 @@
 
 #include "draw/entity_creators.h"
 #include "platform/db/polyline.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "route/crossfall.h"
 #include "route/stake_text.h"
 #include "shell/project/drawing_coordinate_systems.h"
-#include "tests/route/drawing_fixture.h"
+#include "tests/common/route_drawing_test.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ class StakeElevSides : public QueryCommands, public ::testing::WithParamInterfac
 
 TEST_P(StakeElevSides, DistanceCrossfallAndElevationOfTheSide) {
     const StakeElevCase& c = GetParam();
-    OpenProject(ProjectRows(c.crossfallRow));
+    OpenProjectOf(ProjectRows(c.crossfallRow));
     Answers(std::string("N\n") + c.point + "\n\n");
     StakeElev();
     EXPECT_TRUE(Printed("目标点至设计线垂直距离(m):9.500")) << Transcript();
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryCommands, StakeElevWritesItsResultFileAndCanLeaveTheDrawingAlone) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     const std::string path = TempPath("stakes.txt");
     Answers("Y\n@file " + path + "\nN\n5000,1000\n5000,-1000\n\n");
     StakeElev();
@@ -133,7 +133,7 @@ TEST_F(QueryCommands, StakeElevWritesItsResultFileAndCanLeaveTheDrawingAlone) {
 }
 
 TEST_F(QueryCommands, StakeElevTellsAPointWithoutAFootAndGoesOn) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     const std::string path = TempPath("stakes.txt");
     Answers("Y\n@file " + path + "\n\n-5000,1000\n5000,1000\n\n");
     StakeElev();
@@ -152,7 +152,7 @@ struct EndCase {
 class StakeElevEnds : public QueryCommands, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(StakeElevEnds, NothingIsDrawnOrAsked) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     Answers(GetParam().answers);
     StakeElev();
     EXPECT_TRUE(ModelSpace().empty());
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StakeElevEnds,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryCommands, StakeElevWithoutTheGeneralTableSaysWhyAndDrawsNothing) {
-    OpenProject("INSERT INTO [平曲线资料表] VALUES (1000.0, '直线', '左偏', 0, 0, 0, 200.0, 0, 0, 0, 0, 200.0, 0);\n"
+    OpenProjectOf("INSERT INTO [平曲线资料表] VALUES (1000.0, '直线', '左偏', 0, 0, 0, 200.0, 0, 0, 0, 0, 200.0, 0);\n"
                 "DROP TABLE [一般信息表];\n");
     Answers("N\n5000,1000\n\n");
     StakeElev();
@@ -204,7 +204,7 @@ TEST_F(QueryCommands, AnIncompleteProjectIsToldNotPassedOverInSilence) {
     for (const auto& p : projects) {
         for (const auto& c : commands) {
             SCOPED_TRACE(std::string(p.project) + ", " + c.name);
-            OpenProject(p.rows);
+            OpenProjectOf(p.rows);
             const std::size_t before = Transcript().size();
             Answers(c.answers);
             c.command();
@@ -229,7 +229,7 @@ TEST_F(QueryCommands, AnIncompleteProjectIsToldNotPassedOverInSilence) {
 // ---- Coord and Coord2Pt ----
 
 TEST_F(QueryCommands, CoordLabelsAndWritesSurveyCoordinates) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     const std::string path = TempPath("coords.txt");
     Answers("Y\n@file " + path + "\n\n5000,1000\n\n");
     Coord();
@@ -243,7 +243,7 @@ TEST_F(QueryCommands, CoordLabelsAndWritesSurveyCoordinates) {
 }
 
 TEST_F(QueryCommands, CoordWithLabelsOffPrintsNoCoordinates) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     Answers("Y\n@file " + TempPath("coords.txt") + "\nN\n5000,1000\n\n");
     Coord();
     EXPECT_TRUE(Printed("目标点中心桩号:K1+50.000"));
@@ -252,7 +252,7 @@ TEST_F(QueryCommands, CoordWithLabelsOffPrintsNoCoordinates) {
 }
 
 TEST_F(QueryCommands, CoordFindsTheCoordinatesCoord2PtLabelled) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     g_DrawingCoordinateSystems.GCSX = 1000.0;
     g_DrawingCoordinateSystems.GCSY = -400.0;
     g_DrawingCoordinateSystems.GCSA = 0.3;
@@ -272,7 +272,7 @@ TEST_F(QueryCommands, CoordFindsTheCoordinatesCoord2PtLabelled) {
 // ---- Stake2Pt ----
 
 TEST_F(QueryCommands, Stake2PtMarksAndLabelsThePointOfTheStake) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     SetCurrentLayer("标注");
     Answers("1050\n");
     Stake2Pt();
@@ -285,7 +285,7 @@ TEST_F(QueryCommands, Stake2PtMarksAndLabelsThePointOfTheStake) {
 }
 
 TEST_F(QueryCommands, Stake2PtOffTheRouteLabelsNothing) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     SetCurrentLayer("标注");
     Answers("5000\n");
     Stake2Pt();
@@ -305,7 +305,7 @@ struct PerpCase {
 class PerpModes : public QueryCommands, public ::testing::WithParamInterface<PerpCase> {};
 
 TEST_P(PerpModes, ThePerpendicularEndsOnTheCentreLine) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     SetCurrentLayer("标注");
     Answers(GetParam().answers);
     Perp();
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryCommands, PerpOffTheRouteOrCancelledDrawsNothingAndGivesTheLayerBack) {
-    OpenProject(ProjectRows(kCrown));
+    OpenProjectOf(ProjectRows(kCrown));
     for (const char* answers : {"1\n5000\n", "2\n-9000,300\n", "@cancel\n", "1\n@cancel\n"}) {
         SetCurrentLayer("标注");
         Answers(answers);

@@ -10,19 +10,19 @@
 #include "shell/app/command_table.h"
 #include "shell/project/host_commands.h"
 #include "shell/project/project_database.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-class ApplicationTest : public ShellTest {
+class ApplicationTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         shell::registerApplication();
     }
     void TearDown() override {
         if (started_) rx::sendAppMessage(AcRx::kUnloadAppMsg);
-        ShellTest::TearDown();
+        AppTest::TearDown();
     }
     void Start() {
         rx::sendAppMessage(AcRx::kInitAppMsg);

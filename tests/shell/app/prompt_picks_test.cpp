@@ -1,7 +1,7 @@
 // Menu-bar picks and tool-bar presses given at the command prompt: which lines reach a visible
 // menu or bar and run the command they send, which are refused as misfit lines, and a popup
 // menu's own "@menu" answer still going to the popup while it is shown.
-#include "tests/frame/frame_fixture.h"
+#include "tests/common/frame_test.h"
 
 #include "frame/toolbar_manager.h"
 #include "platform/ed/command_line.h"
@@ -75,8 +75,8 @@ TEST_F(PromptPicksTest, LinesReachVisibleMenusAndBarsOnly) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        transcript_.clear();
-        if (c.project) OpenProject("");
+        ClearTranscript();
+        if (c.project) OpenProjectOf("", true);
         EXPECT_EQ(Run(c.script), c.refused);
         if (c.ran) {
             EXPECT_NE(Transcript().find(c.ran), std::string::npos) << Transcript();

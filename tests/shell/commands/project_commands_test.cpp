@@ -6,11 +6,11 @@
 #include "shell/commands/project_commands.h"
 #include "shell/project/project_database.h"
 #include "shell/project/recent_file_list.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using ProjectCommandsTest = ShellTest;
+using ProjectCommandsTest = AppTest;
 
 TEST_F(ProjectCommandsTest, LoadDbListsTheRecentProjectsAndRecordsTheChoice) {
     std::string good = MakeProject(kSmallProjectRows);

@@ -6,11 +6,11 @@
 #include "platform/db/circle.h"
 #include "platform/input/stream.h"
 #include "shell/commands/project_info_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using ProjectInfoCommandsTest = ShellTest;
+using ProjectInfoCommandsTest = AppTest;
 
 TEST_F(ProjectInfoCommandsTest, DrawObjChoosesTheDrawingTargetOnlyThroughTheMenuWindow) {
     SetRegistry("Current Drawing", "DrawingType", "桥型布置图");

@@ -8,14 +8,14 @@
 #include "shell/project/project_database.h"
 #include "shell/commands/setup_commands.h"
 #include "route/state_tables.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-class SetupCommandsTest : public ShellTest {
+class SetupCommandsTest : public AppTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        AppTest::SetUp();
         SetDefaultDrawingSetup();
     }
 };

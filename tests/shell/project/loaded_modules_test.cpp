@@ -2,11 +2,11 @@
 // into the suite's list.
 #include "platform/rx/loaded_apps.h"
 #include "shell/project/loaded_modules.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using LoadedModulesTest = ShellTest;
+using LoadedModulesTest = AppTest;
 
 TEST_F(LoadedModulesTest, FileNamesAndExtensions) {
     struct Case {

@@ -9,6 +9,7 @@
 #include <string>
 #include "platform/dao/make_project.h"
 #include "platform/text/encoding.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -107,26 +108,19 @@ const char* kRows =
 class ProjectRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("travenna-rows-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(dir_);
         std::string error;
-        std::string path = (dir_ / "rows.kvt").string();
+        std::string path = folder_.path("rows.kvt");
         ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(kSchema), text::toUtf8(kRows), path, error)) << error;
         db_.Open(path.c_str());
     }
-    void TearDown() override {
-        db_.Close();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { db_.Close(); }
     SampleRow ReadId(int id, double scale = 1.0) {
         SampleRow row;
         RowRead read = ReadFirstRow(&db_, row, RowQuery::Where(SampleRow::kTable, "Id", id), scale);
         EXPECT_TRUE(read) << read.message;
         return row;
     }
-    std::filesystem::path dir_;
+    TestFolder folder_;
     CDaoDatabase db_;
 };
 
@@ -298,10 +292,8 @@ TEST_F(ProjectRowsTest, OutsideTextsAreQuotedAndRowsComeInOrder) {
 namespace {
 
 TEST(GeneralRowsTest, TheDemoProjectReadsThroughItsDeclaredColumns) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("travenna-general-rows-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "demo.kvt").string();
+    TestFolder folder;
+    std::string path = folder.path("demo.kvt");
     std::string error;
     ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", path, error)) << error;
     {
@@ -323,7 +315,6 @@ TEST(GeneralRowsTest, TheDemoProjectReadsThroughItsDeclaredColumns) {
         EXPECT_EQ(ReadFirstRow(&db, named, DrawingLayoutRowNamed("x\" OR \"1\"=\"1")).status, RowStatus::NoRow);
         db.Close();
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 #include "platform/dao/make_project.h"
 #include "platform/text/encoding.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ struct ItemRow {
 class ProjectWritesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("travenna-writes-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(dir_);
-        path_ = (dir_ / "writes.kvt").string();
+        path_ = folder_.path("writes.kvt");
         std::string error;
         ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8("CREATE TABLE [条目表] (Name TEXT(50), Length DOUBLE);"),
                                              text::toUtf8("INSERT INTO [条目表] VALUES ('甲', 1), ('乙', 2);"), path_,
@@ -39,10 +36,7 @@ protected:
             << error;
         db_.Open(path_.c_str());
     }
-    void TearDown() override {
-        db_.Close();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { db_.Close(); }
     std::vector<double> Lengths(CDaoDatabase* db) {
         std::vector<ItemRow> all;
         EXPECT_TRUE(ReadAllRows(db, all));
@@ -67,7 +61,7 @@ protected:
             rs.Update();
         });
     }
-    std::filesystem::path dir_;
+    TestFolder folder_;
     std::string path_;
     CDaoDatabase db_;
 };

@@ -5,11 +5,11 @@
 #include "platform/win/settings_home.h"
 #include "shell/project/recent_file_list.h"
 #include "shell/project/registry_settings.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/common/app_test.h"
 
 namespace {
 
-using RegistrySettingsTest = ShellTest;
+using RegistrySettingsTest = AppTest;
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path);

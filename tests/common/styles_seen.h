@@ -1,4 +1,4 @@
-// Reading back the text styles and layers the set-up made: one record's font, big font, typeface and
+// Reading back the text styles and layers a set-up made: one record's font, big font, typeface and
 // size, and one layer's state.
 #pragma once
 #include <string>
