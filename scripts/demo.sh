@@ -10,7 +10,10 @@ travenna="$PWD/build/host/travenna"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
 # A drawing set up by Init: the sheet frame and title block.
-"$travenna" --home out/home --project examples/demo.kvt --script examples/demo.scr \
+# It names a drawing of its own (钢筋构造图), so it works on a copy of the project: the later runs
+# start from the project as the SQL gives it.
+cp examples/demo.kvt out/demo-frame.kvt
+"$travenna" --home out/home --project out/demo-frame.kvt --script examples/demo.scr \
   --save out/demo.dxf --svg out/demo.svg
 # The whole bridge layout drawing by the automatic run: elevation, plan, factor table and sections on
 # a framed sheet.

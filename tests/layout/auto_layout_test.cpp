@@ -245,3 +245,39 @@ void SheetArrangementTest::ArrangeWithLastSupport(int last, bool sectionBlock) {
 namespace {
 
 }  // namespace
+
+#include "shell/drawing_setup.h"
+
+namespace {
+
+AcDbExtents ExtentsOf(const char* block) {
+    AcDbExtents extents;
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return extents;
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    GetEntitiesExtents(&extents, ids);
+    return extents;
+}
+
+// The bundled demo project's own 桥型布置图 (sheet size and scale as Init loads them): the arranged
+// views and sections must stand inside the sheet frame drawn around them, not across its edge.
+TEST_F(AutoLayoutRunTest, TheDemoProjectsArrangedDrawingStandsInsideItsSheetFrame) {
+    ASSERT_TRUE(OpenDemoProject());
+    WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
+    LoadDrawingState();
+    autoDrawBridgeLayout();
+    const AcDbExtents sheet = ExtentsOf("Breadth");
+    ASSERT_LT(sheet.minPoint().x, sheet.maxPoint().x);
+    for (const char* block : {"Element", "Plan", "Parameter", "_1_-1_", "_2_1_", "_5_1_"}) {
+        SCOPED_TRACE(block);
+        const AcDbExtents view = ExtentsOf(block);
+        ASSERT_LT(view.minPoint().x, view.maxPoint().x);
+        EXPECT_GT(view.minPoint().x, sheet.minPoint().x);
+        EXPECT_GT(view.minPoint().y, sheet.minPoint().y);
+        EXPECT_LT(view.maxPoint().x, sheet.maxPoint().x);
+        EXPECT_LT(view.maxPoint().y, sheet.maxPoint().y);
+    }
+}
+
+}  // namespace

@@ -44,7 +44,7 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
     WriteRegistryString("Current Drawing", "DrawingType", "桥型布置图");
     LoadDrawingState();
-    ASSERT_EQ(200.0, g_DrawingParameters.TotalScale);
+    ASSERT_EQ(800.0, g_DrawingParameters.TotalScale);
 
     Answers("0,0\n");
     GroundLine();
