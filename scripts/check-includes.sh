@@ -2,8 +2,13 @@
 # The include check: every file includes only headers of its own library and of the libraries that
 # library links (directly, or handed on by what it links). A header belongs to the library of its
 # folder (of the same-named .cpp where a folder builds two). Reads what CMake wrote into the build
-# directory: compile_commands.json (which target compiles each source) and link-graph.txt.
-# Headers under tests/ are test support and free to include. Usage: check-includes.sh [BUILD_DIR]
+# directory: compile_commands.json (which target compiles each source, through the batch files of a
+# unity build) and link-graph.txt. Headers under tests/ are test support and free to include.
+# Then every header, and every source the build did not compile on its own (one in a unity batch,
+# where the sources before it may supply what it fails to include, or one given a precompiled
+# header), is compiled alone with its target's flags (-fsyntax-only), so a missing include fails
+# here even where the build does not see it. Usage: check-includes.sh [BUILD_DIR]
+# (CHECK_JOBS=n: compilers run at once, default all cores.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -11,7 +16,7 @@ for f in "$build/compile_commands.json" "$build/link-graph.txt"; do
   [ -f "$f" ] || { echo "check-includes: $f is missing; configure first (cmake -S . -B $build)" >&2; exit 2; }
 done
 exec /usr/bin/python3 - "$PWD" "$build" <<'PY'
-import json, os, re, subprocess, sys
+import concurrent.futures, json, os, re, shlex, subprocess, sys
 
 root, build = sys.argv[1], sys.argv[2]
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -45,14 +50,44 @@ def closure(target):
 
 allowed = {t: closure(t) for t in graph}
 
-# Which targets compile each source; a folder's libraries.
+# Which targets compile each source; a folder's libraries. A unity batch file of CMake's includes
+# its sources by absolute path; each is recorded with the flags to compile it alone.
+def sources_of(path):
+    if re.search(r"/Unity/unity_[^/]*\.cxx$", path):
+        with open(path, encoding="utf-8") as f:
+            return [(os.path.relpath(s, root), True) for s in include.findall(f.read())]
+    return [(os.path.relpath(path, root), False)]
+
+def alone_flags(entry, path):
+    # The entry's compile command without its output, dependency file, precompiled header and debug
+    # information, checking syntax only.
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    flags, drop = [], False
+    for a in args[1:]:
+        if drop:
+            drop = False
+        elif a in ("-o", "-MT", "-MF", "-include"):
+            drop = True
+        elif not (a in ("-c", "-MD", "-Winvalid-pch") or a.startswith("-g")
+                  or os.path.join(entry["directory"], a) == path):
+            flags.append(a)
+    return [args[0]] + flags + ["-fsyntax-only"]
+
 compiled = {}
+alone = {}      # a source or header -> (directory, compile command) to compile it alone
+flags_of = {}   # a compiled source -> (directory, flags without the source)
 for entry in json.load(open(os.path.join(build, "compile_commands.json"), encoding="utf-8")):
-    source = os.path.relpath(os.path.join(entry["directory"], entry["file"]), root)
+    path = os.path.join(entry["directory"], entry["file"])
     command = entry.get("command") or " ".join(entry.get("arguments", []))
     m = re.search(r"CMakeFiles/([^/\s]+)\.dir/", command)
-    if m and not source.startswith(".."):
-        compiled.setdefault(source, set()).add(m.group(1))
+    with_pch = "cmake_pch" in command
+    for source, batched in sources_of(path):
+        if m and not source.startswith("..") and "/CMakeFiles/" not in source:
+            compiled.setdefault(source, set()).add(m.group(1))
+            flags = alone_flags(entry, path)
+            flags_of.setdefault(source, (entry["directory"], flags))
+            if batched or with_pch:
+                alone[source] = (entry["directory"], flags + [os.path.join(root, source)])
 libraries = {}
 for name, (kind, folder, _, _) in graph.items():
     if kind != "EXECUTABLE":
@@ -86,8 +121,31 @@ for header in tracked.stdout.split():
     if owners(header):
         check(header, owners(header))
 
+# Every tracked header compiles alone, with the flags of a source of its folder (the same-named one
+# where there is one).
+for header in tracked.stdout.split():
+    stem, folder = os.path.splitext(header)[0], os.path.dirname(header)
+    near = [s for s in flags_of if s == stem + ".cpp"] or sorted(s for s in flags_of if os.path.dirname(s) == folder)
+    if near:
+        directory, flags = flags_of[near[0]]
+        alone[header] = (directory, flags + ["-x", "c++", "-"])
+
+def compile_alone(item):
+    path, (directory, command) = item
+    given = f'#include "{path}"\n' if command[-1] == "-" else None
+    run = subprocess.run(command, cwd=directory, input=given, capture_output=True, text=True)
+    return path, run.returncode, run.stderr
+
+jobs = int(os.environ.get("CHECK_JOBS") or os.cpu_count() or 2)
+with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+    for path, status, errors in pool.map(compile_alone, sorted(alone.items())):
+        if status:
+            first = [l for l in errors.splitlines() if "error" in l][:3]
+            faults.append(f"{path}: does not compile on its own: " + " | ".join(first))
+
 for fault in faults:
     print("check-includes:", fault, file=sys.stderr)
-print(f"check-includes: {len(compiled)} sources and their headers, {len(faults)} faults")
+print(f"check-includes: {len(compiled)} sources and their headers, {len(alone)} files compiled alone, "
+      f"{len(faults)} faults")
 sys.exit(1 if faults else 0)
 PY
