@@ -16,7 +16,7 @@ for f in "$build/compile_commands.json" "$build/link-graph.txt"; do
   [ -f "$f" ] || { echo "check-includes: $f is missing; configure first (cmake -S . -B $build)" >&2; exit 2; }
 done
 exec /usr/bin/python3 - "$PWD" "$build" <<'PY'
-import concurrent.futures, json, os, re, shlex, subprocess, sys
+import concurrent.futures, json, os, re, shlex, shutil, subprocess, sys, tempfile
 
 root, build = sys.argv[1], sys.argv[2]
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -122,26 +122,66 @@ for header in tracked.stdout.split():
         check(header, owners(header))
 
 # Every tracked header compiles alone, with the flags of a source of its folder (the same-named one
-# where there is one).
+# where there is one); a header that a source includes before anything else already does, with it.
+first_include = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<)', re.M)
+opening = set()
+for source in compiled:
+    with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
+        m = first_include.search(f.read())
+    if m and m.group(1):
+        opening.add(m.group(1))
 for header in tracked.stdout.split():
+    if header in opening:
+        continue
     stem, folder = os.path.splitext(header)[0], os.path.dirname(header)
     near = [s for s in flags_of if s == stem + ".cpp"] or sorted(s for s in flags_of if os.path.dirname(s) == folder)
     if near:
         directory, flags = flags_of[near[0]]
         alone[header] = (directory, flags + ["-x", "c++", "-"])
 
+# GoogleTest and gmock, which every test file reads first and which cost most of what a test file
+# alone costs, come precompiled for the tests' files, once for each set of flags (the project's own
+# defines aside, which they never read).
+scratch = tempfile.mkdtemp(prefix="check-includes-")
+precompiled = {}
+
+def flags_only(command):
+    given = -3 if command[-1] == "-" else -1
+    return tuple(a for a in command[:given] if not a.startswith("-DTRAVENNA_"))
+
+def precompile(item):
+    number, (flags, directory) = item
+    header = os.path.join(scratch, f"gtest{number}.h")
+    with open(header, "w", encoding="utf-8") as f:
+        f.write("#include <gtest/gtest.h>\n#include <gmock/gmock.h>\n")
+    run = subprocess.run([a for a in flags if a != "-fsyntax-only"] + ["-x", "c++-header", header, "-o", header + ".gch"],
+                         cwd=directory, capture_output=True, text=True)
+    return flags, header, run.returncode, run.stderr
+
 def compile_alone(item):
     path, (directory, command) = item
+    header = precompiled.get(flags_only(command)) if path.startswith(("tests/", "fuzz/")) else None
+    if header:
+        command = command[:1] + ["-Winvalid-pch", "-include", header] + command[1:]
     given = f'#include "{path}"\n' if command[-1] == "-" else None
     run = subprocess.run(command, cwd=directory, input=given, capture_output=True, text=True)
     return path, run.returncode, run.stderr
 
 jobs = int(os.environ.get("CHECK_JOBS") or os.cpu_count() or 2)
-with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-    for path, status, errors in pool.map(compile_alone, sorted(alone.items())):
-        if status:
-            first = [l for l in errors.splitlines() if "error" in l][:3]
-            faults.append(f"{path}: does not compile on its own: " + " | ".join(first))
+try:
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        sets = sorted({flags_only(command): directory for path, (directory, command) in alone.items()
+                       if path.startswith(("tests/", "fuzz/"))}.items())
+        for flags, header, status, errors in pool.map(precompile, enumerate(sets)):
+            if status:
+                sys.exit("check-includes: GoogleTest does not precompile:\n" + errors[:3000])
+            precompiled[flags] = header
+        for path, status, errors in pool.map(compile_alone, sorted(alone.items())):
+            if status:
+                first = [l for l in errors.splitlines() if "error" in l][:3]
+                faults.append(f"{path}: does not compile on its own: " + " | ".join(first))
+finally:
+    shutil.rmtree(scratch, ignore_errors=True)
 
 for fault in faults:
     print("check-includes:", fault, file=sys.stderr)
