@@ -167,7 +167,7 @@ def compile_alone(item):
     run = subprocess.run(command, cwd=directory, input=given, capture_output=True, text=True)
     return path, run.returncode, run.stderr
 
-jobs = int(os.environ.get("CHECK_JOBS") or os.cpu_count() or 2)
+jobs = int(os.environ.get("CHECK_JOBS") or len(os.sched_getaffinity(0)))
 try:
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         sets = sorted({flags_only(command): directory for path, (directory, command) in alone.items()
