@@ -20,7 +20,7 @@ std::string trimmed(const std::string& s) {
 }
 
 // A text as an answer word writes it: in double quotes, with \" and \\.
-std::string quoted(const std::string& s) {
+std::string QuotedText(const std::string& s) {
     std::string out = "\"";
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
@@ -53,7 +53,7 @@ std::string idWord(HWND c) {
 int defaultId(HWND dialog) { return static_cast<int>(LOWORD(::SendMessage(dialog, DM_GETDEFID, 0, 0))); }
 
 std::string itemOf(int index, int count, const std::string& text) {
-    return quoted(text) + " #" + std::to_string(index) + " of " + std::to_string(count);
+    return QuotedText(text) + " #" + std::to_string(index) + " of " + std::to_string(count);
 }
 
 // The selected items of a list as "text" #i, or "none".
@@ -62,7 +62,7 @@ std::string selectedItems(const std::vector<std::pair<int, std::string>>& chosen
     std::string out;
     for (const auto& [i, t] : chosen) {
         if (!out.empty()) out += ", ";
-        out += quoted(t) + " #" + std::to_string(i);
+        out += QuotedText(t) + " #" + std::to_string(i);
     }
     return out + " of " + std::to_string(count);
 }
@@ -94,17 +94,17 @@ bool describe(HWND c, HWND dialog, Entry& e) {
         }
     } else if (auto* r = win::as<win::RichEdit>(c)) {
         e.kind = "rich edit";
-        e.value = quoted(r->text);
+        e.value = QuotedText(r->text);
         if (c->style & ES_READONLY) e.flags += "  read-only";
     } else if (auto* ed = win::as<win::Edit>(c)) {
         e.kind = "edit";
-        e.value = (c->style & ES_PASSWORD) ? quoted(std::string(ed->text.size(), '*')) : quoted(ed->text);
+        e.value = (c->style & ES_PASSWORD) ? QuotedText(std::string(ed->text.size(), '*')) : QuotedText(ed->text);
         if (c->style & ES_READONLY) e.flags += "  read-only";
     } else if (auto* cb = win::as<win::ComboBox>(c)) {
         int n = static_cast<int>(cb->list.items.size());
         if (cb->hasEdit()) {
             e.kind = "combo box";
-            e.value = quoted(cb->text) + " (" + std::to_string(n) + (n == 1 ? " item)" : " items)");
+            e.value = QuotedText(cb->text) + " (" + std::to_string(n) + (n == 1 ? " item)" : " items)");
         } else {
             e.kind = "drop-down list";
             int i = cb->list.current;
