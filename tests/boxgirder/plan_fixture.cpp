@@ -73,3 +73,61 @@ std::string Times(const std::string& text, int n) {
     for (int i = 0; i < n; ++i) all += text;
     return all;
 }
+
+BoxPlanView SingleCellPlan(double boxLength) {
+    BoxPlanView v;
+    v.TransectType = "单箱单室";
+    v.SpanNumber = 3;
+    BoxSectionDims& m = v.MidSpanSection;
+    m.TopWidth = 1200;
+    m.BottomWidth = 600;
+    m.SuspendWidth1 = 250;
+    m.SuspendWidth2 = 50;
+    m.WebPly = 45;
+    m.CavityTopWidth = 60;
+    m.CavityBotWidth = 30;
+    v.SupportSection = m;
+    v.SupportSection.WebPly = 70;
+    BoxGirderSpanData& g = v.Girder;
+    g.BoxLength = boxLength;
+    g.DistToBearing = 50;
+    g.DiaphragmWidth = 150;
+    g.WebChangeSect = 300;
+    g.CavityTopWidth = 60;
+    g.CavityBotWidth = 40;
+    g.StartPitch = 90;
+    g.EndPitch = 90;
+    return v;
+}
+
+BoxPlanView MultiCellPlan(BoxPlanView v, int n) {
+    v.TransectType = "单箱多室";
+    for (BoxSectionDims* s : {&v.MidSpanSection, &v.SupportSection}) {
+        s->BoxNumber = n;
+        s->TopWidth = 1600;
+        s->BottomWidth = 1000;
+        s->SuspendWidth1 = 200;
+        s->SuspendWidth2 = 50;
+        s->WebPly = 50;
+        s->CenterWebPly = 40;
+    }
+    return v;
+}
+
+BoxPlanView MultiBoxPlan(BoxPlanView v, int n, double deckWidth) {
+    v.TransectType = "多箱单室";
+    for (BoxSectionDims* s : {&v.MidSpanSection, &v.SupportSection}) {
+        s->BoxNumber = n;
+        s->BottomWidth = 300;
+        s->BottomSpace = 100;
+        s->WebPly = 20;
+        s->CavityBotWidth = 15;
+        s->CavityTopWidth = 10;
+        s->TopWidth = deckWidth;
+        s->SuspendWidth1 = 50;
+        s->SuspendWidth2 = 100;
+        s->ConnectWidth1 = 10;
+        s->ConnectWidth2 = 30;
+    }
+    return v;
+}

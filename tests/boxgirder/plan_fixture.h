@@ -36,6 +36,17 @@ protected:
     static std::vector<PlanEntity> OfCode(const std::vector<PlanEntity>& all, char code);
 };
 
+// The sample girders both plans are drawn for. A simply supported single box of one cell, square
+// ends, of the given girder length: deck 1200 (cantilevers 250 + 50), bottom 600, webs 45 at
+// mid-span and 70 at the supports, haunches 60 (top) and 30 (bottom) wide; diaphragms 150, web
+// change 300, haunch lengths 60 (top) and 40 (bottom), bearings 50 in.
+BoxPlanView SingleCellPlan(double boxLength);
+// The single box made one of n cells: bottom 1000 with outer webs 50 and inner ones 40, deck 1600.
+BoxPlanView MultiCellPlan(BoxPlanView single, int n);
+// The single box made n boxes of 300 at 100 apart, webs 20, chamfers 15 (bottom) and 10 (top),
+// joints 30 + 2 x 10, the deck as given, cantilevers 50 + 100.
+BoxPlanView MultiBoxPlan(BoxPlanView single, int n, double deckWidth);
+
 // n copies of the text.
 std::string Times(const std::string& text, int n);
 

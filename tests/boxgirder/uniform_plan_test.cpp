@@ -37,33 +37,10 @@ const char* kCircleRoute =
     "INSERT INTO [平曲线资料表] VALUES (0, '圆曲线', '右偏', 600, 600, 0, 300, 0, 0.5, 0, 0, 287.655323163, "
     "73.450462866);\n";
 
-// A 30 m simply supported single box of one cell from stake 100: girder 29.96 m, square ends; deck
-// 1200 (cantilevers 250 + 50), bottom 600, webs 45 at mid-span and 70 at the supports, haunches 60
-// (top) and 30 (bottom); diaphragms 150, web change 300, haunch lengths 60 (top) and 40 (bottom),
-// bearings 50 in.
+// A 30 m simply supported single box of one cell from stake 100: girder 29.96 m (the plan tests' sample).
 BoxPlanView SingleCell() {
-    BoxPlanView v;
-    v.TransectType = "单箱单室";
-    v.SpanNumber = 3;
-    BoxSectionDims& m = v.MidSpanSection;
-    m.TopWidth = 1200;
-    m.BottomWidth = 600;
-    m.SuspendWidth1 = 250;
-    m.SuspendWidth2 = 50;
-    m.WebPly = 45;
-    m.CavityTopWidth = 60;
-    m.CavityBotWidth = 30;
-    v.SupportSection = m;
-    v.SupportSection.WebPly = 70;
+    BoxPlanView v = SingleCellPlan(2996);
     BoxGirderSpanData& g = v.Girder;
-    g.BoxLength = 2996;
-    g.DistToBearing = 50;
-    g.DiaphragmWidth = 150;
-    g.WebChangeSect = 300;
-    g.CavityTopWidth = 60;
-    g.CavityBotWidth = 40;
-    g.StartPitch = 90;
-    g.EndPitch = 90;
     g.SpanStartStake = 100;
     g.SpanEndStake = 130;
     g.GirderStartStake = 100.02;
@@ -80,42 +57,10 @@ BoxPlanView AsContinuous(BoxPlanView v, const char* position) {
     return v;
 }
 
-// A single box of n cells: bottom 1000 with outer webs 50 and inner ones 40, deck 1600.
-BoxPlanView MultiCell(int n) {
-    BoxPlanView v = SingleCell();
-    v.TransectType = "单箱多室";
-    for (BoxSectionDims* s : {&v.MidSpanSection, &v.SupportSection}) {
-        s->BoxNumber = n;
-        s->TopWidth = 1600;
-        s->BottomWidth = 1000;
-        s->SuspendWidth1 = 200;
-        s->SuspendWidth2 = 50;
-        s->WebPly = 50;
-        s->CenterWebPly = 40;
-    }
-    return v;
-}
+BoxPlanView MultiCell(int n) { return MultiCellPlan(SingleCell(), n); }
 
-// n boxes of 300 at 100 apart, webs 20, chamfers 15 (bottom) and 10 (top), joints 30 + 2 x 10,
-// deck 1450 (three boxes) or 1050 (two), cantilevers 50 + 100.
-BoxPlanView MultiBox(int n) {
-    BoxPlanView v = SingleCell();
-    v.TransectType = "多箱单室";
-    for (BoxSectionDims* s : {&v.MidSpanSection, &v.SupportSection}) {
-        s->BoxNumber = n;
-        s->BottomWidth = 300;
-        s->BottomSpace = 100;
-        s->WebPly = 20;
-        s->CavityBotWidth = 15;
-        s->CavityTopWidth = 10;
-        s->TopWidth = n == 2 ? 1050 : 1450;
-        s->SuspendWidth1 = 50;
-        s->SuspendWidth2 = 100;
-        s->ConnectWidth1 = 10;
-        s->ConnectWidth2 = 30;
-    }
-    return v;
-}
+// Two boxes under a deck of 1050, three under one of 1450.
+BoxPlanView MultiBox(int n) { return MultiBoxPlan(SingleCell(), n, n == 2 ? 1050 : 1450); }
 
 // A polyline along the girder (more than two points, all at one offset on a straight route).
 bool IsAlong(const PlanEntity& e) { return e.points.size() > 2 && std::abs(e.points.front().y - e.points.back().y) < 1e-6; }

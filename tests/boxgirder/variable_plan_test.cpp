@@ -17,34 +17,8 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-// A 30 m simply supported single box of one cell, square ends: deck 1200 (cantilevers 250 + 50),
-// bottom 600, webs 45 at mid-span and 70 at the supports, haunches 60 (top) and 30 (bottom) wide;
-// diaphragms 150, web change 300, haunch lengths 60 (top) and 40 (bottom), bearings 50 in.
-BoxPlanView SingleCell() {
-    BoxPlanView v;
-    v.TransectType = "单箱单室";
-    v.SpanNumber = 3;
-    BoxSectionDims& m = v.MidSpanSection;
-    m.TopWidth = 1200;
-    m.BottomWidth = 600;
-    m.SuspendWidth1 = 250;
-    m.SuspendWidth2 = 50;
-    m.WebPly = 45;
-    m.CavityTopWidth = 60;
-    m.CavityBotWidth = 30;
-    v.SupportSection = m;
-    v.SupportSection.WebPly = 70;
-    BoxGirderSpanData& g = v.Girder;
-    g.BoxLength = 3000;
-    g.DistToBearing = 50;
-    g.DiaphragmWidth = 150;
-    g.WebChangeSect = 300;
-    g.CavityTopWidth = 60;
-    g.CavityBotWidth = 40;
-    g.StartPitch = 90;
-    g.EndPitch = 90;
-    return v;
-}
+// A 30 m simply supported single box of one cell (the sample of the plan tests).
+BoxPlanView SingleCell() { return SingleCellPlan(3000); }
 
 // The plan as a continuous span's at the position, with the same members at both ends.
 BoxPlanView AsContinuous(BoxPlanView v, const char* position) {
@@ -58,41 +32,10 @@ BoxPlanView AsContinuous(BoxPlanView v, const char* position) {
     return v;
 }
 
-// A single box of n cells: bottom 1000 with outer webs 50 and inner ones 40, deck 1600.
-BoxPlanView MultiCell(int n) {
-    BoxPlanView v = SingleCell();
-    v.TransectType = "单箱多室";
-    for (BoxSectionDims* s : {&v.MidSpanSection, &v.SupportSection}) {
-        s->BoxNumber = n;
-        s->TopWidth = 1600;
-        s->BottomWidth = 1000;
-        s->SuspendWidth1 = 200;
-        s->SuspendWidth2 = 50;
-        s->WebPly = 50;
-        s->CenterWebPly = 40;
-    }
-    return v;
-}
+BoxPlanView MultiCell(int n) { return MultiCellPlan(SingleCell(), n); }
 
-// n boxes of 300 at 100 apart, webs 20, chamfers 15 (bottom) and 10 (top), joints 30 + 2 x 10.
-BoxPlanView MultiBox(int n) {
-    BoxPlanView v = SingleCell();
-    v.TransectType = "多箱单室";
-    for (BoxSectionDims* s : {&v.MidSpanSection, &v.SupportSection}) {
-        s->BoxNumber = n;
-        s->BottomWidth = 300;
-        s->BottomSpace = 100;
-        s->WebPly = 20;
-        s->CavityBotWidth = 15;
-        s->CavityTopWidth = 10;
-        s->TopWidth = 1450;
-        s->SuspendWidth1 = 50;
-        s->SuspendWidth2 = 100;
-        s->ConnectWidth1 = 10;
-        s->ConnectWidth2 = 30;
-    }
-    return v;
-}
+// Boxes under a deck of 1450.
+BoxPlanView MultiBox(int n) { return MultiBoxPlan(SingleCell(), n, 1450); }
 
 class VariablePlans : public PlanTest {
 protected:
