@@ -3,7 +3,9 @@
 // dimensions are drawn from their "*D" blocks, and hatch patterns are cut to their loops here, so
 // the picture shows what the drawing holds without any CAD reader. A curve without a drawing of its
 // own here (a spline, the older 2D and 3D polylines, a leader) is drawn as the curve kernel sees it;
-// a leader adds its arrowhead.
+// a leader adds its arrowhead. Texts are sized to the box the program measures for them, wide lines
+// of a dashed linetype keep their dashes, and entities inside a block take BYBLOCK colour and layer 0
+// from the entity that inserts them, as a CAD reader shows them.
 #include "host/svg.h"
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/solid.h"
 #include "platform/db/text.h"
+#include "platform/db/text_metrics.h"
 #include "platform/text/encoding.h"
 
 namespace host {
@@ -149,16 +152,36 @@ struct Style {
     std::string dash;  // stroke-dasharray, empty for continuous
 };
 
+// What an entity inside a block takes from the entity that inserts it: its colour for BYBLOCK, and
+// its layer for an entity on layer 0 (an arrowhead drawn on layer 0 shows in its dimension's layer).
+struct Inherited {
+    int color = 7;
+    AcDbObjectId layer;  // null at the top of model space
+};
+
+// A Western glyph's capital stands about 0.7 of its font size, a Chinese glyph fills its em: the
+// font size that makes a text one text height tall.
+constexpr double kWesternEmPerHeight = 1.4;
+
+bool hasChineseText(const std::string& cp936) {
+    for (char c : cp936)
+        if (text::isLeadByte(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
 class Writer {
 public:
     Writer(AcDbDatabase& db, std::ostringstream& out, double hairline) : db_(db), out_(out), hairline_(hairline) {}
 
-    void entity(const AcDbEntity* e, int byBlockColor, int depth) {
-        if (!layerVisible(e)) return;
+    void entity(const AcDbEntity* e, const Inherited& from, int depth) {
+        AcDbObjectId layer = e->layerId();
+        if (!from.layer.isNull() && (layer.isNull() || layer == db_.layerZero())) layer = from.layer;
+        if (!layerVisible(e, layer)) return;
         int aci = e->colorIndex();
-        if (aci == 256) aci = layerColor(e);
-        else if (aci == 0) aci = byBlockColor;
-        Style st{aciColor(aci), dashArray(e)};
+        if (aci == 256) aci = layerColor(layer);
+        else if (aci == 0) aci = from.color;
+        Style st{aciColor(aci), dashArray(e, layer)};
+        Inherited inner{aci, layer};
         if (auto* l = AcDbLine::cast(e)) {
             AcGePoint3d a = l->startPoint(), b = l->endPoint();
             stroke("M" + pt(a.x, a.y) + " L" + pt(b.x, b.y), st);
@@ -176,7 +199,7 @@ public:
         } else if (auto* curve = AcDbCurve::cast(e)) {
             kernelCurve(curve, st);
             if (auto* leader = AcDbLeader::cast(e))
-                if (auto head = leader->arrowHead()) entity(head.get(), aci, depth + 1);
+                if (auto head = leader->arrowHead()) entity(head.get(), inner, depth + 1);
         } else if (auto* text = AcDbText::cast(e)) {
             textEntity(text, st);
         } else if (auto* mtext = AcDbMText::cast(e)) {
@@ -194,18 +217,18 @@ public:
                  << "\" fill=\"" << st.color << "\"/>\n";
         } else if (auto* ref = AcDbBlockReference::cast(e)) {
             AcGeMatrix3d m = ref->blockTransform();
-            block(ref->blockTableRecord(), &m, aci, depth);
+            block(ref->blockTableRecord(), &m, inner, depth);
         } else if (auto* dim = AcDbDimension::cast(e)) {
             if (!dim->dimBlockId().isNull()) {
-                block(dim->dimBlockId(), nullptr, aci, depth);
+                block(dim->dimBlockId(), nullptr, inner, depth);
             } else {
-                for (const auto& part : dim->buildGeometry()) entity(part.get(), aci, depth + 1);
+                for (const auto& part : dim->buildGeometry()) entity(part.get(), inner, depth + 1);
             }
         }
     }
 
 private:
-    void block(AcDbObjectId blockId, const AcGeMatrix3d* m, int byBlockColor, int depth) {
+    void block(AcDbObjectId blockId, const AcGeMatrix3d* m, const Inherited& from, int depth) {
         if (depth >= kMaxDepth) return;
         AcDbBlockTableRecord* rec = nullptr;
         if (acdbOpenObject(rec, blockId, AcDb::kForRead) != Acad::eOk) return;
@@ -215,41 +238,41 @@ private:
             AcDbEntity* ent = nullptr;
             if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
             if (!m) {
-                entity(ent, byBlockColor, depth + 1);
+                entity(ent, from, depth + 1);
             } else {
                 std::unique_ptr<AcDbObject> copy(ent->clone());
                 auto* c = AcDbEntity::cast(copy.get());
                 // A copy in no database looks its layer and linetype up in the working database.
-                if (c && c->transformBy(*m) == Acad::eOk) entity(c, byBlockColor, depth + 1);
+                if (c && c->transformBy(*m) == Acad::eOk) entity(c, from, depth + 1);
             }
             ent->close();
         }
     }
 
-    AcDbLayerTableRecord* openLayer(const AcDbEntity* e) {
+    static AcDbLayerTableRecord* openLayer(AcDbObjectId id) {
         AcDbLayerTableRecord* layer = nullptr;
-        if (acdbOpenObject(layer, e->layerId(), AcDb::kForRead) != Acad::eOk) return nullptr;
+        if (id.isNull() || acdbOpenObject(layer, id, AcDb::kForRead) != Acad::eOk) return nullptr;
         return layer;
     }
-    bool layerVisible(const AcDbEntity* e) {
-        AcDbLayerTableRecord* layer = openLayer(e);
-        if (!layer) return true;
+    static bool layerVisible(const AcDbEntity* e, AcDbObjectId layerId) {
+        AcDbLayerTableRecord* layer = openLayer(layerId);
+        if (!layer) return e->visibility() == AcDb::kVisible;
         bool v = !layer->isOff() && !layer->isFrozen();
         layer->close();
         return v && e->visibility() == AcDb::kVisible;
     }
-    int layerColor(const AcDbEntity* e) {
-        AcDbLayerTableRecord* layer = openLayer(e);
+    static int layerColor(AcDbObjectId layerId) {
+        AcDbLayerTableRecord* layer = openLayer(layerId);
         if (!layer) return 7;
         int c = std::abs(layer->color().colorIndex());
         layer->close();
         return c == 0 || c > 255 ? 7 : c;
     }
 
-    std::string dashArray(const AcDbEntity* e) {
+    std::string dashArray(const AcDbEntity* e, AcDbObjectId layerId) {
         AcDbObjectId lt = e->linetypeId();
         if (lt.isNull() || lt == db_.byLayerLinetype()) {
-            AcDbLayerTableRecord* layer = openLayer(e);
+            AcDbLayerTableRecord* layer = openLayer(layerId);
             if (!layer) return "";
             lt = layer->linetypeObjectId();
             layer->close();
@@ -307,10 +330,37 @@ private:
         return out;
     }
 
+    // One constant width over every piece, or 0 when the widths vary or there are none.
+    static double constantWidth(const AcDbPolyline* pl, unsigned pieces) {
+        double width = -1;
+        for (unsigned i = 0; i < pieces; ++i) {
+            double w0 = 0, w1 = 0;
+            pl->getWidthsAt(i, w0, w1);
+            if (std::fabs(w0 - w1) > 1e-9 || (width >= 0 && std::fabs(w0 - width) > 1e-9)) return 0;
+            width = w0;
+        }
+        return std::max(width, 0.0);
+    }
+
     void polyline(const AcDbPolyline* pl, const Style& st) {
         unsigned n = pl->numVerts();
         if (n == 0) return;
         unsigned pieces = pl->isClosed() ? n : n - 1;
+        // A wide line of a dashed linetype (hidden piles, buried parts) is stroked at its width, so
+        // that it keeps its dashes.
+        if (double width = constantWidth(pl, pieces); width > 0 && !st.dash.empty()) {
+            std::string d;
+            for (unsigned i = 0; i < pieces; ++i) {
+                AcGePoint2d a, b;
+                pl->getPointAt(i, a);
+                pl->getPointAt((i + 1) % n, b);
+                std::vector<AcGePoint2d> pts = piecePoints(a, b, pl->getBulgeAt(i));
+                if (d.empty()) d = "M" + pt(a.x, a.y);
+                for (size_t k = 1; k < pts.size(); ++k) d += " L" + pt(pts[k].x, pts[k].y);
+            }
+            stroke(d, st, width);
+            return;
+        }
         std::string thin;
         for (unsigned i = 0; i < pieces; ++i) {
             AcGePoint2d a, b;
@@ -366,14 +416,19 @@ private:
         if (!d.empty()) stroke(d, st);
     }
 
-    void textAt(double x, double y, double rotation, double height, double widthFactor, const char* anchor,
-                const char* baseline, const std::string& utf8, const Style& st) {
+    // A text whose box is what the program measures for it: one text height above its baseline
+    // and as wide as its code page 936 bytes (width factor included), whatever the viewer's font.
+    // The baseline is placed by a computed offset, since viewers place dominant-baseline apart.
+    void textAt(double x, double y, double rotation, double height, double width, double baselineDrop,
+                const char* anchor, const std::string& cp936, const Style& st) {
+        std::string utf8 = plainText(cp936);
         if (height <= 0 || utf8.empty()) return;
-        out_ << "<text transform=\"translate(" << pt(x, y) << ") rotate(" << num(-rotation * 180 / kPi) << ") scale("
-             << num(widthFactor > 0 ? widthFactor : 1) << ",1)\" font-size=\"" << num(height * 1.4)
+        double em = hasChineseText(cp936) ? height : height * kWesternEmPerHeight;
+        out_ << "<text transform=\"translate(" << pt(x, y) << ") rotate(" << num(-rotation * 180 / kPi)
+             << ")\" y=\"" << num(baselineDrop) << "\" font-size=\"" << num(em)
              << "\" font-family=\"SimSun, 'Noto Sans CJK SC', 'WenQuanYi Zen Hei', sans-serif\" fill=\"" << st.color
              << "\" text-anchor=\"" << anchor << "\"";
-        if (*baseline) out_ << " dominant-baseline=\"" << baseline << "\"";
+        if (width > 0) out_ << " textLength=\"" << num(width) << "\" lengthAdjust=\"spacingAndGlyphs\"";
         out_ << ">" << xmlEscape(utf8) << "</text>\n";
     }
 
@@ -381,15 +436,17 @@ private:
         AcGePoint3d p = t->isDefaultAlignment() ? t->position() : t->alignmentPoint();
         const char* anchor = "start";
         switch (t->horizontalMode()) {
-        case AcDb::kTextCenter: case AcDb::kTextMid: case AcDb::kTextAlign: case AcDb::kTextFit: anchor = "middle"; break;
+        case AcDb::kTextCenter: case AcDb::kTextMid: anchor = "middle"; break;
         case AcDb::kTextRight: anchor = "end"; break;
+        // Aligned and fitted texts run from their position, as their extents do.
+        case AcDb::kTextAlign: case AcDb::kTextFit: p = t->position(); break;
         default: break;
         }
-        const char* baseline = "";
-        if (t->horizontalMode() == AcDb::kTextMid || t->verticalMode() == AcDb::kTextVertMid) baseline = "central";
-        else if (t->verticalMode() == AcDb::kTextTop) baseline = "hanging";
-        else if (t->verticalMode() == AcDb::kTextBottom) baseline = "text-after-edge";
-        textAt(p.x, p.y, t->rotation(), t->height(), t->widthFactor(), anchor, baseline, plainText(t->textString()), st);
+        double h = t->height() > 0 ? t->height() : 2.5, drop = 0;
+        if (t->horizontalMode() == AcDb::kTextMid || t->verticalMode() == AcDb::kTextVertMid) drop = h / 2;
+        else if (t->verticalMode() == AcDb::kTextTop) drop = h;
+        textAt(p.x, p.y, t->rotation(), h, db::textWidth(t->textString(), h, t->widthFactor()), drop, anchor,
+               t->textString(), st);
     }
 
     void mtextEntity(const AcDbMText* m, const Style& st) {
@@ -406,7 +463,7 @@ private:
         for (size_t i = 0; i < lines.size(); ++i) {
             double dy = top - h - step * static_cast<double>(i);
             double x = o.x - s * dy, y = o.y + c * dy;
-            textAt(x, y, rot, h, 1, anchor, "", plainText(lines[i]), st);
+            textAt(x, y, rot, h, db::textWidth(lines[i], h, 1), 0, anchor, lines[i], st);
         }
     }
 
@@ -545,7 +602,7 @@ std::string modelSpaceSvg(AcDbDatabase& db) {
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-        writer.entity(e, 7, 0);
+        writer.entity(e, Inherited{}, 0);
         e->close();
     }
     out << "</svg>\n";

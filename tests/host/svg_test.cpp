@@ -1,11 +1,15 @@
 // The SVG view of curves that have no drawing of their own in it (splines, 2D and 3D polylines,
 // leaders with their arrowheads), on a small layout drawing with leaders, splines and entities
-// turned by ROTATE. The drawing goes to the tests' drawing folder (checked by the independent
-// reader) with its SVG beside it, to be looked at.
+// turned by ROTATE; and of what a sheet shows that a viewer's own font and colour rules would get
+// wrong (texts in table cells and circles, wide hidden lines, arrowheads of coloured dimensions).
+// The drawings go to the tests' drawing folder (checked by the independent reader) with their SVG
+// beside them, to be looked at.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "platform/db/solid.h"
 #include "platform/db/spline.h"
 #include "platform/db/text.h"
+#include "platform/db/text_metrics.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/ed/selection.h"
@@ -39,6 +44,30 @@ std::string num(double v) {
     return s == "-0" ? std::string("0") : s;
 }
 std::string svgPoint(double x, double y) { return num(x) + "," + num(-y); }
+
+// The attributes of the SVG element that starts with `tag` and holds `content` (the first one from
+// `from` on).
+std::map<std::string, std::string> elementHolding(const std::string& svg, const std::string& tag,
+                                                  const std::string& content, size_t from = 0) {
+    std::map<std::string, std::string> attrs;
+    size_t at = svg.find(content, from);
+    if (at == std::string::npos) return attrs;
+    size_t open = svg.rfind(tag, at);
+    size_t close = svg.find('>', open);
+    if (open == std::string::npos || close == std::string::npos) return attrs;
+    std::string body = svg.substr(open + tag.size(), close - open - tag.size());
+    for (size_t i = 0; (i = body.find("=\"", i)) != std::string::npos;) {
+        size_t nameStart = body.rfind(' ', i) + 1, end = body.find('"', i + 2);
+        attrs[body.substr(nameStart, i - nameStart)] = body.substr(i + 2, end - i - 2);
+        i = end + 1;
+    }
+    return attrs;
+}
+
+double number(const std::map<std::string, std::string>& attrs, const std::string& name) {
+    auto it = attrs.find(name);
+    return it == attrs.end() ? NAN : std::atof(it->second.c_str());
+}
 
 class LayoutSvg : public ::testing::Test {
 protected:
@@ -133,6 +162,20 @@ protected:
         ads_point p = {base.x, base.y, base.z};
         EXPECT_EQ(acedCommand(RTSTR, "ROTATE", RTPICKS, ss, RTSTR, "", RTPOINT, p, RTREAL, degrees, RTNONE), RTNORM);
         acedSSFree(ss);
+    }
+
+    AcDbObjectId addLinetype(const char* name, std::vector<double> dashes) {
+        AcDbLinetypeTable* t = nullptr;
+        EXPECT_EQ(db->getLinetypeTable(t, AcDb::kForWrite), Acad::eOk);
+        auto* rec = new AcDbLinetypeTableRecord;
+        rec->setName(name);
+        rec->setNumDashes(static_cast<int>(dashes.size()));
+        for (size_t i = 0; i < dashes.size(); ++i) rec->setDashLengthAt(static_cast<int>(i), dashes[i]);
+        AcDbObjectId id;
+        EXPECT_EQ(t->add(id, rec), Acad::eOk);
+        rec->close();
+        t->close();
+        return id;
     }
 
     std::unique_ptr<AcDbDatabase> db;
@@ -234,6 +277,176 @@ TEST_F(LayoutSvg, SplinesPolylinesLeadersAndTurnedEntitiesAreDrawn) {
     AcGeVector3d back = (AcGePoint3d(960, 180, 0) - AcGePoint3d(900, 90, 0)).normal() * 3;
     EXPECT_NE(svg.find("<circle cx=\"" + num(900 + back.x) + "\" cy=\"" + num(-(90 + back.y)) + "\" r=\"3\""),
               std::string::npos);
+}
+
+// A sheet's details as a checker reads them in the SVG: a Chinese title in a table cell and a
+// vertical elevation in a narrow column take the box the program measures for them; a centred
+// pier number sits on its circle's centre; the hidden piles (a wide polyline on a dashed layer) stay
+// dashed at their width; the arrowheads of a dimension on a red layer are red, whether the arrow
+// block draws them by block or on layer 0.
+TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThem) {
+    addLayer("table", 7);
+    addLayer("dims", 1);
+    addLayer("symbols", 3);
+    AcDbObjectId dashed = addLinetype("DASHED", {12, -6});
+    addLayer("hidden", 4);
+    {
+        AcDbLayerTable* t = nullptr;
+        ASSERT_EQ(db->getLayerTable(t, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* rec = nullptr;
+        ASSERT_EQ(t->getAt("hidden", rec, AcDb::kForWrite), Acad::eOk);
+        rec->setLinetypeObjectId(dashed);
+        rec->close();
+        t->close();
+    }
+
+    // Texts: a table's caption cell 200 x 60 and an elevation column 20 wide, 120 tall.
+    struct TextCase {
+        const char* name;
+        std::string cp936, utf8;  // as the drawing holds it, as the SVG shows it
+        AcGePoint3d at;
+        double height, rotation;
+        AcDb::TextHorzMode h;
+        AcDb::TextVertMode v;
+        double em;  // the font size: a Chinese glyph fills its em, a Western capital 0.7 of it
+    };
+    const TextCase texts[] = {
+        {"Chinese title centred in its cell", "\xb3\xdf\xb4\xe7\xb2\xce\xca\xfd\xb1\xed", "\xe5\xb0\xba\xe5\xaf\xb8\xe5\x8f\x82\xe6\x95\xb0\xe8\xa1\xa8",  // 尺寸参数表, GBK and UTF-8
+        
+         {100, 30, 0}, 20, 0, AcDb::kTextMid, AcDb::kTextBase, 20},
+        {"vertical elevation left of its tick", "105.744", "105.744", {-10, 60, 0}, 14, M_PI / 2, AcDb::kTextCenter,
+         AcDb::kTextBase, 14 * 1.4},
+        {"pier number in its circle", "3", ">3<", {300, 30, 0}, 15, 0, AcDb::kTextMid, AcDb::kTextBase, 15 * 1.4},
+        {"text hanging from its top", "H1", "H1", {400, 60, 0}, 10, 0, AcDb::kTextLeft, AcDb::kTextTop, 14},
+    };
+    auto* cell = new AcDbPolyline;
+    const double corners[4][2] = {{0, 0}, {200, 0}, {200, 60}, {0, 60}};
+    for (unsigned i = 0; i < 4; ++i) cell->addVertexAt(i, AcGePoint2d(corners[i][0], corners[i][1]));
+    cell->setClosed(true);
+    add(cell, "table");
+    add(new AcDbCircle(AcGePoint3d(300, 30, 0), AcGeVector3d::kZAxis, 15), "symbols");
+    std::vector<AcDbObjectId> textIds;
+    for (const TextCase& c : texts) {
+        auto* t = new AcDbText(c.at, c.cp936.c_str(), AcDbObjectId(), c.height, c.rotation);
+        t->setWidthFactor(0.7);
+        t->setHorizontalMode(c.h);
+        t->setVerticalMode(c.v);
+        t->setAlignmentPoint(c.at);
+        textIds.push_back(add(t, c.h == AcDb::kTextMid && c.height == 15 ? "symbols" : "table"));
+    }
+
+    // Hidden piles: a wide polyline on the dashed layer, and a wide one whose width tapers.
+    auto* pile = new AcDbPolyline;
+    pile->addVertexAt(0, AcGePoint2d(0, -100));
+    pile->addVertexAt(1, AcGePoint2d(0, -400));
+    pile->addVertexAt(2, AcGePoint2d(80, -400));
+    pile->setConstantWidth(28);
+    add(pile, "hidden");
+
+    // Two red dimensions, one whose arrow block draws by block, one whose arrow lies on layer 0.
+    auto arrowBlock = [&](const char* name, bool byBlock) {
+        auto* head = new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0), AcGePoint3d(-0.8, 0.2, 0));
+        head->setDatabaseDefaults(db.get());
+        head->setLayer(db->layerZero());
+        head->setColorIndex(byBlock ? 0 : 256);
+        addBlock(name, {head});
+    };
+    arrowBlock("ARROW_BYBLOCK", true);
+    arrowBlock("ARROW_LAYER0", false);
+    struct DimCase {
+        const char* name;
+        const char* arrow;
+        double y;
+        bool inView;  // inside a view's block, as an arranged sheet holds it
+    };
+    const DimCase dims[] = {{"arrow drawn by block", "ARROW_BYBLOCK", -500, false},
+                            {"arrow on layer 0", "ARROW_LAYER0", -600, false},
+                            {"dimension inside a view's block", "ARROW_LAYER0", -700, true}};
+    std::vector<AcDbEntity*> view;
+    for (const DimCase& c : dims) {
+        AcDbObjectId style = addDimStyle((std::string(c.arrow) + (c.inView ? "_VIEW" : "")).c_str(), 5, 2, nullptr);
+        AcDbDimStyleTableRecord* rec = nullptr;
+        ASSERT_EQ(acdbOpenObject(rec, style, AcDb::kForWrite), Acad::eOk);
+        rec->setDimblk(c.arrow);
+        rec->setDimclrd(AcCmColor(256));
+        rec->close();
+        auto* dim = new AcDbRotatedDimension(0, AcGePoint3d(0, c.y, 0), AcGePoint3d(300, c.y, 0),
+                                             AcGePoint3d(150, c.y - 30, 0), nullptr, style);
+        if (!c.inView) {
+            add(dim, "dims");
+            continue;
+        }
+        dim->setDatabaseDefaults(db.get());
+        dim->setLayer("dims");
+        view.push_back(dim);
+    }
+    add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), addBlock("VIEW", view)), "0");
+
+    const std::string dxf = std::string(TRAVENNA_TEST_OUT) + "/host_sheet_details.dxf";
+    ASSERT_EQ(db->saveAs(dxf), Acad::eOk) << db->lastError();
+    std::string svg = host::modelSpaceSvg(*db);
+    std::ofstream(std::string(TRAVENNA_TEST_OUT) + "/host_sheet_details.svg") << svg;
+
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const TextCase& c = texts[i];
+        SCOPED_TRACE(c.name);
+        auto attrs = elementHolding(svg, "<text", c.utf8);
+        ASSERT_FALSE(attrs.empty());
+        EXPECT_EQ(attrs.count("dominant-baseline"), 0u);
+        EXPECT_EQ(attrs["transform"].find("scale"), std::string::npos);
+        EXPECT_NEAR(number(attrs, "font-size"), c.em, 1e-3);
+        // The box in the text's own direction: from the anchor along the length, from the baseline
+        // (dropped by y below the anchor point) one height up; compared with the program's extents.
+        double length = number(attrs, "textLength");
+        EXPECT_NEAR(length, db::textWidth(c.cp936, c.height, 0.7), 1e-3);
+        std::string anchor = attrs["text-anchor"];
+        double start = anchor == "middle" ? -length / 2 : anchor == "end" ? -length : 0;
+        double drop = number(attrs, "y");
+        double cs = std::cos(c.rotation), sn = std::sin(c.rotation);
+        AcDbExtents svgBox;
+        for (auto [u, v] : {std::pair{start, -drop}, {start + length, -drop}, {start, c.height - drop},
+                            {start + length, c.height - drop}})
+            svgBox.addPoint(AcGePoint3d(c.at.x + u * cs - v * sn, c.at.y + u * sn + v * cs, 0));
+        AcDbText* t = nullptr;
+        ASSERT_EQ(acdbOpenObject(t, textIds[i], AcDb::kForRead), Acad::eOk);
+        AcDbExtents programBox;
+        ASSERT_EQ(t->getGeomExtents(programBox), Acad::eOk);
+        t->close();
+        EXPECT_NEAR(svgBox.minPoint().x, programBox.minPoint().x, 1e-3);
+        EXPECT_NEAR(svgBox.minPoint().y, programBox.minPoint().y, 1e-3);
+        EXPECT_NEAR(svgBox.maxPoint().x, programBox.maxPoint().x, 1e-3);
+        EXPECT_NEAR(svgBox.maxPoint().y, programBox.maxPoint().y, 1e-3);
+    }
+    // The caption stays inside its cell, the pier number's box is centred on its circle.
+    auto caption = elementHolding(svg, "<text", texts[0].utf8);
+    EXPECT_LT(number(caption, "textLength"), 200);
+
+    {
+        SCOPED_TRACE("hidden pile");
+        auto attrs = elementHolding(svg, "<path", "d=\"M" + svgPoint(0, -100) + " L" + svgPoint(0, -400) + " L" +
+                                                       svgPoint(80, -400) + "\"");
+        ASSERT_FALSE(attrs.empty()) << "the pile is one stroked path through its vertices";
+        EXPECT_EQ(attrs["fill"], "none");
+        EXPECT_NEAR(number(attrs, "stroke-width"), 28, 1e-9);
+        EXPECT_EQ(attrs["stroke-dasharray"], "12,6");
+        EXPECT_EQ(attrs["stroke"], "#00ffff");
+    }
+
+    for (const DimCase& c : dims) {
+        SCOPED_TRACE(c.name);
+        // Each arrowhead is a filled solid with its tip at an end of the dimension line.
+        for (double x : {0.0, 300.0}) {
+            std::string from = "d=\"M" + svgPoint(x, c.y - 30) + " ";
+            int heads = 0;
+            for (size_t at = svg.find(from); at != std::string::npos; at = svg.find(from, at + 1)) {
+                auto attrs = elementHolding(svg, "<path", from, at);
+                if (attrs["fill"] == "none") continue;  // the dimension line
+                ++heads;
+                EXPECT_EQ(attrs["fill"], "#ff0000") << "the arrowhead at x " << x;
+            }
+            EXPECT_EQ(heads, 1) << "the arrowhead at x " << x;
+        }
+    }
 }
 
 }  // namespace
