@@ -18,7 +18,7 @@
 #include "layout/water_levels.h"
 #include "platform/companion/site_library.h"
 #include "route/alignment.h"
-#include "route/commands/geometry_drawing.h"
+#include "draw/geometry_drawing.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/host_commands.h"

@@ -22,7 +22,7 @@
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
 #include "route/alignment.h"
-#include "route/commands/geometry_drawing.h"
+#include "draw/geometry_drawing.h"
 #include "route/state_tables.h"
 #include "shell/project/command_echo.h"
 #include "shell/project/drawing_coordinate_systems.h"

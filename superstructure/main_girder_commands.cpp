@@ -14,7 +14,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
-#include "route/commands/edit_picks.h"
+#include "draw/edit_picks.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/general_rows.h"

@@ -9,7 +9,7 @@
 #include "frame/range_dialogs.h"
 #include "platform/companion/pier_library.h"
 #include "platform/mfc/app.h"
-#include "route/commands/edit_picks.h"
+#include "draw/edit_picks.h"
 #include "route/state_tables.h"
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"

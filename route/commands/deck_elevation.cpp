@@ -19,7 +19,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "route/crossfall.h"
-#include "route/commands/geometry_drawing.h"
+#include "draw/geometry_drawing.h"
 #include "route/profile.h"
 #include "route/stake_text.h"
 #include "shell/project_connection.h"

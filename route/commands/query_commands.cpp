@@ -22,7 +22,7 @@
 #include "platform/text/encoding.h"
 #include "route/alignment.h"
 #include "route/crossfall.h"
-#include "route/commands/geometry_drawing.h"
+#include "draw/geometry_drawing.h"
 #include "draw/plane_geometry.h"
 #include "route/profile.h"
 #include "route/stake_text.h"

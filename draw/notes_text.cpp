@@ -1,5 +1,5 @@
 // Notes as one multiline text in the working database, in the style asked for when it exists.
-#include "route/commands/notes_text.h"
+#include "draw/notes_text.h"
 
 #include "draw/model_space.h"
 #include "draw/named_groups.h"

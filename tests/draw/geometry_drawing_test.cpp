@@ -1,6 +1,6 @@
 // The geometry drawing and input utilities: slope ticks on straights and arcs, the wide polar line's
 // width and the snapped point.
-#include "route/commands/geometry_drawing.h"
+#include "draw/geometry_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Rebar covers on a polyline and line crossings with a polyline.
-#include "route/commands/polyline_geometry.h"
+#include "rebar/polyline_geometry.h"
 
 #include <vector>
 

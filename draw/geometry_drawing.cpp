@@ -1,5 +1,5 @@
 // Drawing and input utilities on the entity creators and the plane geometry.
-#include "route/commands/geometry_drawing.h"
+#include "draw/geometry_drawing.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The edit pick and the corner request.
-#include "route/commands/edit_picks.h"
+#include "draw/edit_picks.h"
 
 #include "draw/named_groups.h"
 #include "platform/ed/editor_input.h"

@@ -1,6 +1,6 @@
 // Polyline geometry: a rebar moved to new covers from its outline, and a line's crossings with a
 // polyline.
-#include "route/commands/polyline_geometry.h"
+#include "rebar/polyline_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "platform/db/mtext.h"
-#include "route/commands/edit_picks.h"
-#include "route/commands/notes_text.h"
+#include "draw/edit_picks.h"
+#include "draw/notes_text.h"
 #include "tests/common/route_drawing_test.h"
 
 namespace {
