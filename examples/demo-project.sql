@@ -15,30 +15,31 @@ INSERT INTO [平曲线资料表] VALUES (12480.000, '圆曲线', '右偏', 600.0
 -- vertical profile: +1.0% then -1.5%, crest curve R 8000 m (tangent 100 m) centred on K12+450
 INSERT INTO [竖曲线资料表] VALUES (11800.0, 100.000, 0.0), (12450.0, 106.500, 8000.0), (13100.0, 96.750, 0.0);
 
--- ground line across the 清水河 valley
+-- ground line across the 清水河 valley, its bed lowest in span 4
 INSERT INTO [地形资料表] VALUES
   (12380.0, 99.60),
   (12390.0, 99.10),
   (12400.0, 98.40),
   (12410.0, 97.20),
   (12420.0, 95.90),
-  (12430.0, 94.60),
-  (12440.0, 93.50),
-  (12450.0, 92.60),
-  (12460.0, 91.90),
-  (12465.0, 91.70),
-  (12470.0, 91.80),
-  (12480.0, 92.40),
-  (12490.0, 93.30),
-  (12500.0, 94.50),
-  (12510.0, 95.80),
-  (12520.0, 97.00),
+  (12430.0, 94.80),
+  (12440.0, 93.90),
+  (12450.0, 93.20),
+  (12460.0, 92.70),
+  (12470.0, 92.20),
+  (12480.0, 91.70),
+  (12490.0, 92.10),
+  (12500.0, 93.30),
+  (12510.0, 95.00),
+  (12520.0, 96.60),
   (12530.0, 98.10),
   (12540.0, 99.00),
   (12550.0, 99.70);
 
--- deck crossfall (per cent, negative falls outward): crown on the straight, banked on the curve
-INSERT INTO [桥面横坡资料表] VALUES (12380.0, 12420.0, -2.0, -2.0), (12420.0, 12480.0, 0.0, -2.5), (12480.0, 12560.0, 3.0, -3.0);
+-- deck crossfall (per cent, positive where the deck rises to the right, so a crown is left +, right -):
+-- crowned 2 % each way on the straight, superelevated 3 % toward the centre of the right-hand 600 m
+-- curve (falling to the right across the whole deck); the change is made along the clothoid
+INSERT INTO [桥面横坡资料表] VALUES (12380.0, 12420.0, 2.0, -2.0), (12480.0, 12560.0, -3.0, -3.0);
 
 -- deck elevation points: stake, then offsets across the deck (m, + right)
 INSERT INTO [桥面高程计算点信息表] VALUES
@@ -56,13 +57,15 @@ INSERT INTO [图形布置信息表] VALUES ('箱梁一般构造图(3)', 'Draw3',
 INSERT INTO [图形布置信息表] VALUES ('桥墩一般构造图(1,2,3,4号)', 'Draw4', '下构一般构造图', 'A3', 100.0, 100.0, '图标1', '不绘制', 42.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '');
 INSERT INTO [图形布置信息表] VALUES ('桥台一般构造图(0号)', 'Draw5', '下构一般构造图', 'A3', 150.0, 150.0, '图标1', '不绘制', 42.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '');
 
--- substructure: abutment 0, piers 1 to 4, abutment 5 (stake m, depths cm, angles degrees)
+-- substructure: abutment 0, piers 1 to 4, abutment 5 (stake m, depths cm, angles degrees). The cap
+-- tops lie under the deck by the girder, the 10 cm pavement and about 15 cm of bearings and pads:
+-- 1.70 m under the 1.5 m T-beams, 2.05 m under the 1.8 m box girder (pier 2 carries both)
 INSERT INTO [下构布置信息表] VALUES (0, 12400.000, '1类台帽', '肋板式台身', '1类承台', '单排桩基础', 250.0, 170.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 INSERT INTO [下构布置信息表] VALUES (1, 12420.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 170.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-INSERT INTO [下构布置信息表] VALUES (2, 12440.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 185.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-INSERT INTO [下构布置信息表] VALUES (3, 12470.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 200.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-INSERT INTO [下构布置信息表] VALUES (4, 12500.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 200.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-INSERT INTO [下构布置信息表] VALUES (5, 12530.000, '1类台帽', '肋板式台身', '1类承台', '单排桩基础', 250.0, 200.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO [下构布置信息表] VALUES (2, 12440.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO [下构布置信息表] VALUES (3, 12470.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO [下构布置信息表] VALUES (4, 12500.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO [下构布置信息表] VALUES (5, 12530.000, '1类台帽', '肋板式台身', '1类承台', '单排桩基础', 250.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 
 -- cap beams of the piers (L, B, H, cL, cH, cW, t, hB, eL, eR) and of the abutments (a1 … a20)
 INSERT INTO [①类帽梁信息表] VALUES (1, 1150.0, 180.0, 150.0, 100.0, 50.0, 25.0, 30.0, 20.0, 25.0, 25.0);
@@ -75,9 +78,9 @@ INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (5, 1200.0, 170.
 -- bodies: two 120 cm columns per pier, as high as the placement leaves them under the cap (the
 -- drawings write that height back); rib plates at the abutments
 INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120.0, 979.377, 600.0);
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (2, 2, 120.0, 1204.378, 600.0);
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (3, 2, 120.0, 1350.003, 600.0);
-INSERT INTO [圆形截面柱式墩身信息表] VALUES (4, 2, 120.0, 1059.378, 600.0);
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (2, 2, 120.0, 1144.378, 600.0);
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (3, 2, 120.0, 1305.003, 600.0);
+INSERT INTO [圆形截面柱式墩身信息表] VALUES (4, 2, 120.0, 1174.378, 600.0);
 INSERT INTO [肋板式台身信息表] VALUES (0, 2, 100.0, 554.4, 80.0, 600.0, 90.0, 4.0);
 INSERT INTO [肋板式台身信息表] VALUES (5, 2, 100.0, 497.5, 80.0, 600.0, 90.0, 4.0);
 
@@ -124,7 +127,8 @@ INSERT INTO [锥坡信息表] VALUES ('起点', 2.0, 1.0, 1.5), ('终点', 2.0, 
 INSERT INTO [被交道路信息表] VALUES (12510.0, 900.0, 90.0, 5.0);
 
 -- site investigation: boreholes and their strata (bottom elevation of each stratum), water levels
-INSERT INTO [钻孔资料表] VALUES ('ZK1', 12420.0, 3), ('ZK2', 12470.0, 4), ('ZK3', 12500.0, 3);
+-- the boreholes stand a few metres off the pier axes, as the site investigation placed them
+INSERT INTO [钻孔资料表] VALUES ('ZK1', 12403.0, 3), ('ZK2', 12458.0, 4), ('ZK3', 12518.0, 3);
 INSERT INTO [钻孔描述表] VALUES
   ('ZK1', '粉质黏土', 93.40),
   ('ZK1', '中砂', 88.90),
@@ -136,5 +140,8 @@ INSERT INTO [钻孔描述表] VALUES
   ('ZK3', '粉质黏土', 91.80),
   ('ZK3', '强风化砂岩', 82.30),
   ('ZK3', '中风化砂岩', 68.00);
--- navigation frame: 40 m clear width and 6 m clear height above HW, upper corners cut 2 m across, 1 m down
-INSERT INTO [水文资料表] VALUES (96.20, 92.50, 97.80, 40.0, 6.0, 2.0, 1.0, 12465.0);
+-- water levels: design flood SW, low water LW, highest navigable HW; the navigation channel lies in
+-- span 4 (K12+470 to K12+500) over the river bed: 22 m clear width about K12+485, clear of both
+-- piers, and 6 m clear height above HW, well under the box girder's soffit; upper corners cut 2 m
+-- across, 1 m down
+INSERT INTO [水文资料表] VALUES (96.70, 92.50, 94.60, 22.0, 6.0, 2.0, 1.0, 12485.0);

@@ -69,10 +69,10 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     g_DrawingCoordinateSystems.GCSY = (-9000 - at.y) / 100;
     EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
     // The crossing road, the guard rail over the profile, and the river between the banks of the
-    // channel (tops K12+420 and K12+500, toes K12+450 and K12+480 on the ground line) flowing at 75°.
+    // channel (tops K12+420 and K12+510, toes K12+470 and K12+500 on the ground line) flowing at 75°.
     EXPECT_EQ(1, DrawCrossingRoad(g_ProjectDatabase));
     EXPECT_EQ(1, DrawGuardRailElevation(g_ProjectDatabase));
-    Answers("4000,-370\n7000,-700\n12000,-510\n10000,-720\n75\n");
+    Answers("4000,-370\n9000,-740\n13000,-460\n12000,-630\n75\n");
     EXPECT_EQ(1, DrawRiverPlan(g_ProjectDatabase));
 
     for (const char* group :
