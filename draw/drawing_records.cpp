@@ -209,6 +209,11 @@ int LoadElevationOrigin(DrawingCoordinateSystems* cs) {
     return records::Read("SECS", "SECS", cs, kElevationOrigin);
 }
 
+bool ElevationOriginRecorded() {
+    DrawingCoordinateSystems probe;
+    return LoadElevationOrigin(&probe) == 1;
+}
+
 void SavePlanOrigin(const DrawingCoordinateSystems& cs) { records::Write("GCS", "GCS", cs, kPlanOrigin); }
 
 int LoadPlanOrigin(DrawingCoordinateSystems* cs) { return records::Read("GCS", "GCS", cs, kPlanOrigin); }

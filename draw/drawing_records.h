@@ -43,6 +43,9 @@ int ReadTextHeightRecord(double* h0, double* h1, double* h2, double* h3, double*
 // "SECS" / "SECS": the elevation origin; "GCS" / "GCS": the plan origin and rotation.
 void SaveElevationOrigin(const DrawingCoordinateSystems& cs);
 int LoadElevationOrigin(DrawingCoordinateSystems* cs);
+// Whether the drawing keeps an elevation origin: "not set" is the record's absence, never a value,
+// so an origin of exactly (0, 0) is as good as any other.
+bool ElevationOriginRecorded();
 void SavePlanOrigin(const DrawingCoordinateSystems& cs);
 int LoadPlanOrigin(DrawingCoordinateSystems* cs);
 

@@ -16,6 +16,8 @@
 #include "shell/project/drawing_coordinate_systems.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/project_database.h"
+#include "substructure/pier_abutment_assembly.h"
+#include "substructure/pier_views.h"
 
 namespace {
 
@@ -36,6 +38,23 @@ bool ReadDesignLineHeight(double* y) {
     }
     *y = row->BasePointY;
     return true;
+}
+
+// How far the lower cut mark lies below the lowest foundation of the support a section shows, and
+// under the design line when that support cannot be read (drawing units).
+constexpr double kCutBelowFoundation = 200;
+constexpr double kCutBelowDesignLine = 2500;
+
+// The y of a cut's lower end: below the lowest control point of the support the section shows (its
+// pile tips or footing), so that the cut runs through the whole support it draws.
+double CutBottomY(double designLineY, int support) {
+    const double fallback = designLineY - kCutBelowDesignLine;
+    PierAbutmentAssembly assembly(support, g_ProjectDatabase);
+    if (!assembly.IsAssemblyLoaded()) return fallback;
+    const std::vector<double> elevations = CollectControlElevations(assembly);
+    if (elevations.empty()) return fallback;
+    const double lowest = *std::min_element(elevations.begin(), elevations.end());
+    return lowest * 100 + g_DrawingCoordinateSystems.SECSY - kCutBelowFoundation;
 }
 
 // A command of the run on the command line with its one point; the run goes on whatever it did.
@@ -170,7 +189,9 @@ void autoDrawBridgeLayout() {
     for (const AutoSection& section : ChooseAutoSections(spanTypes, piers)) {
         const double middle = (supports[section.span - 1].PierAbutStake + supports[section.span].PierAbutStake) / 2;
         const double x = g_DrawingCoordinateSystems.SECSX + 100 * middle;
-        DrawAutoCrossSection(AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, Y - 2500, 0), AutoSectionNumber(k),
+        const SubstructureRow& shown = supports[CString(section.direction) == "向左" ? section.span - 1 : section.span];
+        const double bottom = CutBottomY(Y, shown.PierAbutNum);
+        DrawAutoCrossSection(AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
                              AutoSectionTitle(k), section.direction, "上下部构造均绘", AcGePoint3d(0, 10000, 0));
         ++k;
     }

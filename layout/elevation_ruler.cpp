@@ -107,7 +107,7 @@ int DrawElevationRuler(double stake, int style, double top, double bottom, doubl
     double h = bottom;
     DesignElevationAtStake(g_ProjectDatabase, stake, &h);
     DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-    const bool haveOrigin = std::fabs(cs.SECSX) > 1e-6 || std::fabs(cs.SECSY) > 1e-6;
+    const bool haveOrigin = ElevationOriginRecorded();
     const AcGePoint3d p(stake * 100 + cs.SECSX, (haveOrigin ? bottom : h) * 100 + cs.SECSY, 0);
 
     double th = 0;

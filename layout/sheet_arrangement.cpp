@@ -9,7 +9,9 @@
 #include "draw/graph_tags.h"
 #include "draw/layout_arrangement.h"
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/sheet_blocks.h"
+#include "draw/sheet_tags.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_state_rows.h"
 #include "layout/layout_views.h"
@@ -50,6 +52,16 @@ Tagged GraphIdOf(const char* block, int* graphId) {
     const bool tagged = GetGraphData(object, &kind, graphId, &ordinal);
     object->close();
     return tagged ? Tagged::Yes : Tagged::Untagged;
+}
+
+// The view's model origin kept on its reference ("alignPoint"), as the general sheets keep it: it
+// travels with the reference, so views aligned by it keep their model x however the sheet moves
+// them (the factor table's columns under the elevation's stakes).
+void KeepModelOrigin(const char* block) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return;
+    if (OpenedObject<AcDbEntity> reference(id, AcDb::kForWrite); reference)
+        SetAlignPoint(reference.get(), AcGePoint3d(0, 0, 0));
 }
 
 void Align(const char* block, int graphId, int code) {
@@ -149,6 +161,7 @@ void BridgeLayoutArrange() {
     for (const auto& main : mains)
         if (CollectGroupsIntoBlock(main.part, main.block, main.base) == 1) {
             InsertSheetBlock(main.block, main.base);
+            KeepModelOrigin(main.block);
             arranged.push_back(main.block);
         }
 
@@ -174,7 +187,10 @@ void BridgeLayoutArrange() {
         AfxMessageBox("请首先为选中的实体附加图形属性信息", MB_OK);
         return;
     }
-    if (plan == Tagged::Yes) Align("Parameter", planId, 7);
+    // Each column of the design-factor table stands under its stake in the elevation: the table
+    // keeps the elevation's x (its align point, the model origin, on the elevation's), never centred
+    // under the plan, whose width has nothing to do with the stakes.
+    if (elevation == Tagged::Yes) Align("Parameter", elevationId, 10);
 
     AcDbObjectIdArray ids;
     for (const std::string& block : arranged) {

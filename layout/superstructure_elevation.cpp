@@ -1,10 +1,10 @@
 // SGLM: the girders of every span in the layout elevation, through the superstructure drawers.
 #include "layout/superstructure_elevation.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "draw/drawing_records.h"
 #include "layout/read_report.h"
 #include "layout/span_rows.h"
 #include "platform/ed/print.h"
@@ -21,12 +21,10 @@ namespace {
 
 constexpr const char* kNoSpans = "数据库中没有上构布置信息";
 
-// The ground line (or the ruler) fixes the origin; before either, every girder would land at the
-// survey's own stake and elevation, metres away from the elevation drawn so far.
-bool ElevationOriginSet() {
-    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-    return std::fabs(cs.SECSX) > 1e-6 || std::fabs(cs.SECSY) > 1e-6;
-}
+// The ground line fixes the origin and keeps it in the drawing; before it, every girder would land
+// at the survey's own stake and elevation, metres away from the elevation drawn so far. An origin
+// of (0, 0) is an origin like any other.
+bool ElevationOriginSet() { return ElevationOriginRecorded(); }
 
 // -1 for the left half, +1 for the right half, 0 for a text that names neither.
 int HalfSide(const CString& half) {

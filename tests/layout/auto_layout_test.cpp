@@ -101,7 +101,16 @@ TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToT
 
 }  // namespace
 
+#include <algorithm>
+#include <cmath>
+
 #include "draw/graph_tags.h"
+#include "draw/model_space.h"
+#include "platform/db/polyline.h"
+#include "platform/ed/command_line.h"
+#include "shell/project/drawing_coordinate_systems.h"
+#include "substructure/pier_abutment_assembly.h"
+#include "substructure/pier_views.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/block_reference.h"
 #include "route/state_tables.h"
@@ -126,6 +135,104 @@ SheetReference ReferenceOf(const char* block) {
     GetGraphData(reference, &r.kind, &r.graphId, &r.ordinal);
     reference->close();
     return r;
+}
+
+// How far the sheet moved a block's view along x: its reference's position less the block's base
+// point (where the reference stood, the view unmoved, before the arrangement).
+double SheetShiftX(const char* block) {
+    AcDbObjectId id;
+    if (!FindSheetReference(block, &id)) return NAN;
+    AcDbBlockReference* reference = nullptr;
+    if (acdbOpenObject(reference, id, AcDb::kForRead) != Acad::eOk) return NAN;
+    const double x = reference->position().x;
+    const AcDbObjectId definitionId = reference->blockTableRecord();
+    reference->close();
+    AcDbBlockTableRecord* definition = nullptr;
+    if (acdbOpenObject(definition, definitionId, AcDb::kForRead) != Acad::eOk) return NAN;
+    const double base = definition->origin().x;
+    definition->close();
+    return x - base;
+}
+
+// Every column of the design-factor table stands under its stake in the elevation (x = stake x 100
+// + SECSX in both views), so the arranged sheet moves the two views by one x, whether it comes from
+// the automatic run or from the elements drawn and arranged by hand. The plan is narrower than the stretch the table covers,
+// so centring the table under it moves every column off its stake.
+TEST_F(AutoLayoutRunTest, TheFactorTableColumnsStandUnderTheElevationsStakes) {
+    const struct {
+        const char* name;
+        void (*run)();
+    } cases[] = {
+        {"LM, PM, FactTbl and the arrangement by hand",
+         [] {
+             ads_point origin = {0, 0, 0}, plan = {0, -6000, 0}, table = {0, -3000, 0};
+             acedCommand(RTSTR, "LM", RTPOINT, origin, RTNONE);
+             acedCommand(RTSTR, "PM", RTPOINT, plan, RTREAL, 0.0, RTNONE);
+             acedCommand(RTSTR, "FactTbl", RTPOINT, table, RTNONE);
+             BridgeLayoutArrange();
+         }},
+        {"the automatic run", [] { autoDrawBridgeLayout(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        ASSERT_TRUE(ReferenceOf("Parameter").found);
+        ASSERT_TRUE(ReferenceOf("Element").found);
+        EXPECT_NEAR(SheetShiftX("Parameter"), SheetShiftX("Element"), 1e-6);
+        EXPECT_NEAR(SheetShiftX("Plan"), SheetShiftX("Element"), 1e-6);
+    }
+}
+
+// The lower ends of the cut marks on the elevation: the corner points of the 3-point marks on layer
+// 标题 whose stroke runs up from the corner, by x (the elevation block keeps model coordinates).
+std::vector<AcGePoint3d> LowerCutMarks() {
+    std::vector<AcGePoint3d> corners;
+    AcDbBlockTable* table = nullptr;
+    if (WorkingDatabase()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return corners;
+    AcDbBlockTableRecord* block = nullptr;
+    const bool found = table->getAt("Element", block, AcDb::kForRead) == Acad::eOk;
+    table->close();
+    if (!found) return corners;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbPolyline* mark = nullptr;
+        if (acdbOpenObject(mark, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (std::string(mark->layer()) == "标题" && mark->numVerts() == 3) {
+            AcGePoint3d corner, stroke;
+            mark->getPointAt(1, corner);
+            mark->getPointAt(2, stroke);
+            if (stroke.y > corner.y && std::fabs(stroke.x - corner.x) < 1e-6) corners.push_back(corner);
+        }
+        mark->close();
+    }
+    block->close();
+    std::sort(corners.begin(), corners.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
+    return corners;
+}
+
+// Each section's lower cut mark lies below the lowest foundation of the support the section shows
+// (its pile tips): Ⅰ—Ⅰ in span 1 looking at abutment 0, Ⅱ—Ⅱ in span 2 at pier 2, Ⅲ—Ⅲ in span 5 at
+// abutment 5, each cut at the middle of its span.
+TEST_F(AutoLayoutRunTest, TheLowerCutMarksLieBelowTheFoundationsTheSectionsShow) {
+    autoDrawBridgeLayout();
+    const std::vector<AcGePoint3d> marks = LowerCutMarks();
+    const struct {
+        const char* section;
+        double cutStake;
+        int support;
+    } cases[] = {{"Ⅰ—Ⅰ", 12410, 0}, {"Ⅱ—Ⅱ", 12430, 2}, {"Ⅲ—Ⅲ", 12515, 5}};
+    ASSERT_EQ(marks.size(), std::size(cases));
+    const DrawingCoordinateSystems cs = g_DrawingCoordinateSystems;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].section);
+        EXPECT_NEAR(marks[i].x, cases[i].cutStake * 100 + cs.SECSX, 1e-6);
+        PierAbutmentAssembly support(cases[i].support, project());
+        ASSERT_TRUE(support.IsAssemblyLoaded());
+        const std::vector<double> elevations = CollectControlElevations(support);
+        ASSERT_FALSE(elevations.empty());
+        const double lowest = *std::min_element(elevations.begin(), elevations.end());
+        EXPECT_LT(marks[i].y, lowest * 100 + cs.SECSY);
+        EXPECT_GT(marks[i].y, lowest * 100 + cs.SECSY - 500) << "a cut reaching far below the foundation";
+    }
 }
 
 TEST_F(AutoLayoutRunTest, TheDemoSheetKeepsThePlanInPlaceAndTheSectionOrdinalsGoOnAcrossRuns) {

@@ -92,6 +92,7 @@ TEST_F(RulerTest, WithAnOriginTheBottomStandsAtItsOwnElevation) {
     OpenLayoutProject(kRulerProject);
     g_DrawingCoordinateSystems.SECSX = 200;
     g_DrawingCoordinateSystems.SECSY = -300;
+    SaveElevationOrigin(g_DrawingCoordinateSystems);  // kept in the drawing, as the ground line keeps it
     Ruler();
     std::vector<Seen> steps = Group("Scale_V", "polyline");
     ASSERT_FALSE(steps.empty());
@@ -103,6 +104,7 @@ TEST_F(RulerTest, WithAnOriginTheBottomStandsAtItsOwnElevation) {
 TEST_F(RulerTest, TopEqualToBottomAndTheCrossedStyle) {
     OpenLayoutProject(kRulerProject);
     g_DrawingCoordinateSystems.SECSY = 1;
+    SaveElevationOrigin(g_DrawingCoordinateSystems);
     ASSERT_EQ(1, DrawElevationRuler(975, 0, 100, 100, 5));
     EXPECT_EQ((std::vector<std::string>{"(m)", "100"}), GroupTexts("Scale_V"));
     EXPECT_TRUE(Group("Scale_V", "polyline").empty());

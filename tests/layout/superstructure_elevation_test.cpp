@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/drawing_records.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/ground_line.h"
@@ -40,11 +41,13 @@ protected:
     }
 
     // The demo project with the rows given after its own, and the elevation origin that puts
-    // K12+400 at x = 0 and 90 m at y = 0.
-    void OpenDemo(const std::string& moreRows = "") {
+    // K12+400 at x = 0 and 90 m at y = 0, kept in the drawing as the ground line keeps it (or none).
+    void OpenDemo(const std::string& moreRows = "", bool origin = true) {
         OpenProjectOf(DemoRows() + moreRows);
+        if (!origin) return;
         g_DrawingCoordinateSystems.SECSX = -1240000;
         g_DrawingCoordinateSystems.SECSY = -9000;
+        SaveElevationOrigin(g_DrawingCoordinateSystems);
     }
 
     std::vector<std::string> DrawnGroups() const {
@@ -151,6 +154,39 @@ TEST_F(SuperstructureElevationTest, TheDemosGirdersLieOnTheDesignLineBetweenThei
     }
 }
 
+// The ground line keeps the elevation origin in the drawing, and the girders need that origin, not a
+// particular value of it: a ground line whose first point (K12+380, 99.60 m) is picked at (0, 0)
+// leaves the origin (0, 0) as much set as any other, while a drawing without a ground line has none.
+TEST_F(SuperstructureElevationTest, AnElevationOriginOfZeroIsAnOrigin) {
+    const struct {
+        const char* name;
+        const char* groundLineStart;  // the answer to the ground line's base point, or none drawn
+        double secsx, secsy;
+        bool drawn;
+    } cases[] = {
+        // In this order on one drawing: the origin is kept once the ground line is drawn.
+        {"no ground line", nullptr, 0, 0, false},
+        {"the origin at (0, 0)", "1238000,9960", 0, 0, true},
+        {"the origin elsewhere", "0,0", -1238000, -9960, true},
+    };
+    const std::vector<std::string> all(std::begin(kDemoGroups), std::end(kDemoGroups));
+    OpenDemo("", false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTranscript();
+        g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+        if (c.groundLineStart) {
+            Answers(std::string(c.groundLineStart) + "\n");
+            GroundLine();
+        }
+        EXPECT_NEAR(g_DrawingCoordinateSystems.SECSX, c.secsx, 1e-6);
+        EXPECT_NEAR(g_DrawingCoordinateSystems.SECSY, c.secsy, 1e-6);
+        SGLM();
+        EXPECT_EQ(DrawnGroups(), c.drawn ? all : std::vector<std::string>{});
+        EXPECT_EQ(Printed("立面图原点未定"), !c.drawn) << Transcript();
+    }
+}
+
 // The i-th row is span i whatever its SpanNumber: here the first row holds a box type and the
 // second and third T-beam types, so span 1 is a box (which span 1's own T-beam type does not let
 // draw), span 2 a T-beam, and span 3 a T-beam the T-beam table has no row for.
@@ -226,7 +262,7 @@ class SuperstructureRefusalTest : public SuperstructureElevationTest,
 TEST_P(SuperstructureRefusalTest, SaysWhyAndDrawsOnlyWhatItCan) {
     const Refusal& r = GetParam();
     SCOPED_TRACE(r.what);
-    OpenDemo(r.rows);
+    OpenDemo(r.rows, !r.noOrigin);
     if (r.noProject) {
         delete g_ProjectDatabase;
         g_ProjectDatabase = nullptr;
