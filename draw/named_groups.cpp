@@ -187,6 +187,28 @@ void SetGroupDimensionText(const char* group, const char* text) {
     });
 }
 
+void TagDimensionSize(AcDbEntity* dimension, const char* size) {
+    if (!dimension || !size) return;
+    acdbRegApp("SizeField");
+    resbuf* chain = acutBuildList(1001, "SizeField", 1000, size, RTNONE);
+    if (chain) dimension->setXData(chain);
+    acutRelRb(chain);
+}
+
+void SetSizeDimensionsText(const char* size, const char* text) {
+    if (!size || !text) return;
+    for (const std::string& name : GroupNames())
+        ForEachEntityForWrite(name.c_str(), [&](AcDbEntity* ent) {
+            if (!ent->isKindOf(AcDbDimension::desc())) return;
+            resbuf* chain = ent->xData("SizeField");
+            bool tagged = false;
+            for (const resbuf* rb = chain ? chain->rbnext : nullptr; rb; rb = rb->rbnext)
+                if (rb->restype == 1000 && rb->resval.rstring && std::strcmp(rb->resval.rstring, size) == 0) tagged = true;
+            acutRelRb(chain);
+            if (tagged) static_cast<AcDbDimension*>(ent)->setDimensionText(text);
+        });
+}
+
 void SetGroupsDimensionText(const char* part, const char* text) {
     if (!part || !text) return;
     for (const std::string& name : GroupNames())

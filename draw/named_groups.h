@@ -10,6 +10,8 @@
 #include "platform/db/resbuf.h"
 #include "platform/mfc/collections.h"
 
+class AcDbEntity;
+
 // Finds or creates the group, appends the entity and makes the group unselectable. 0 for a null name
 // or id, else 1.
 int AddToNamedGroup(AcDbObjectId id, const char* group);
@@ -24,6 +26,11 @@ int ListGroupNames(CStringArray* names);
 int HasEmptyGroup();
 int HasGroupContaining(const char* part);
 void SetGroupDimensionText(const char* group, const char* text);
+// The size a dimension shows, kept on it as extended data "SizeField" (a text such as "body.H"):
+// tagged once when drawn, so that a table standing for several members can relabel it.
+void TagDimensionSize(AcDbEntity* dimension, const char* size);
+// Every dimension of every group tagged with the size shows the text in place of its value.
+void SetSizeDimensionsText(const char* size, const char* text);
 void SetGroupsDimensionText(const char* part, const char* text);
 void SetNamedGroupColor(const char* group, int colorIndex);
 

@@ -82,7 +82,7 @@ void CCircularColumnBodyDrawer::DrawPlan(double, double rotation, const char* gr
 }
 
 void CCircularColumnBodyDrawer::DrawElevation(double scale, double, const char* group) {
-    DrawColumnsElevation(scale, group, {Diameter, DrawDoubleBreakLine, true, false});
+    DrawColumnsElevation(scale, group, {Diameter, DrawDoubleBreakLine, true, false, "body.D"});
 }
 
 void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const char* group) {

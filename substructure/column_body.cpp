@@ -91,16 +91,16 @@ void CColumnBodyDrawer::DrawColumnsElevation(double scale, const char* group, co
         for (int i = 0; i < ColumnCount; ++i) {
             const double x0 = T0.x - s * D / 2 + i * s * Spacing;
             dims.Horizontal(AcGePoint3d(x0, yFoot, 0), AcGePoint3d(x0 + s * D, yFoot, 0),
-                            AcGePoint3d(T0.x - s * D / 2, yFoot + lift, 0), DimensionText(D, Style));
+                            AcGePoint3d(T0.x - s * D / 2, yFoot + lift, 0), DimensionText(D, Style), form.widthSize);
         }
         for (int i = 0; i + 1 < ColumnCount; ++i)
             dims.Horizontal(AcGePoint3d(T0.x + i * s * Spacing, T0.y, 0),
                             AcGePoint3d(T0.x + (i + 1) * s * Spacing, T0.y, 0), AcGePoint3d(T0.x, T0.y - s * D, 0),
-                            DimensionText(Spacing, Style));
+                            DimensionText(Spacing, Style), "body.S");
         // The real height, although the columns are drawn broken.
         const double heightFoot = form.heightFromFirstTop ? yFoot : E.y - 5.3 * s * D;
         dims.Vertical(T0, AcGePoint3d(T0.x, heightFoot, 0), AcGePoint3d(T0.x - s * D / 2 - 4 * y, T0.y, 0),
-                      DimensionText(Height, Style));
+                      DimensionText(Height, Style), "body.H");
     }
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.BodyOffsetX, E.y - 5.3 * s * D, 0);
 }

@@ -44,6 +44,7 @@ protected:
         // The height dimension ends where the first column is drawn to end (5.3 widths under its
         // top), or 5.3 widths under the base point.
         bool heightFromFirstTop;
+        const char* widthSize;  // the width's field in the body's table, as its dimensions carry it
     };
     // Marks, broken columns, axes and dimensions; sets BottomElevationPoint.
     void DrawColumnsElevation(double scale, const char* group, const ElevationForm& form);

@@ -17,6 +17,7 @@
 namespace {
 
 const char* const kIncomplete = "您所选择的墩台数据不完整!";
+const char* const kKey = "PierAbutmentNum";
 
 struct TypeTable {
     const char* type;
@@ -97,13 +98,6 @@ bool ReadTexts(CDaoDatabase* db, const CString& sql, std::vector<CString>* names
     return read;
 }
 
-bool IsViewToken(const std::string& token) {
-    static const char* const suffixes[] = {"V", "H", "S", "L", "R", "Z"};
-    for (const char* s : suffixes)
-        if (token == s) return true;
-    return !token.empty() && std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 }  // namespace
 
 const char* DimensionTableOfType(const CString& type) {
@@ -161,7 +155,8 @@ int PierSizeTable::ReadPierComponentTables() {
         if (!FindVaryingColumns(static_cast<Component>(c))) return 0;
         total += static_cast<int>(Columns[c].size());
     }
-    return total > 1 ? 1 : 0;
+    // Two piers make a table even when they differ in their numbers only.
+    return total >= 1 || Gradients.size() >= 2 ? 1 : 0;
 }
 
 int PierSizeTable::FindVaryingColumns(Component component) {
@@ -173,12 +168,15 @@ int PierSizeTable::FindVaryingColumns(Component component) {
     std::vector<CString> names;
     std::vector<std::vector<CString>> rows;
     if (!ReadTexts(Database, sql, &names, &rows)) return 0;
-    for (size_t field = 0; field < names.size(); ++field)
+    for (size_t field = 0; field < names.size(); ++field) {
+        // The key differs between any two piers and is no size: the table shows it once, first.
+        if (names[field].CompareNoCase(kKey) == 0) continue;
         for (size_t r = 1; r < rows.size(); ++r)
             if (rows[r][field] != rows[r - 1][field]) {
                 Columns[component].push_back(names[field]);
                 break;
             }
+    }
     return 1;
 }
 
@@ -190,12 +188,12 @@ CString PierSizeTable::SizeQuery() const {
     for (int c = kCap; c <= kFoundation; ++c)
         if (TableNames[c] != "无") tables.push_back(c);
     if (tables.empty()) return "";
-    CString select;
+    // The pier filter and the order name the first table that exists, whichever member it is; its
+    // key is the table's first column.
+    const CString& key = TableNames[tables[0]];
+    CString select = Qualified(key, kKey);
     for (int c = kCap; c <= kFoundation; ++c)
-        for (const CString& field : Columns[c]) {
-            if (!select.IsEmpty()) select += ", ";
-            select += Qualified(TableNames[c], field);
-        }
+        for (const CString& field : Columns[c]) select += ", " + Qualified(TableNames[c], field);
     CString from;
     for (size_t i = 2; i < tables.size(); ++i) from += "(";
     from += dao::quoteName(TableNames[tables[0]]);
@@ -205,14 +203,12 @@ CString PierSizeTable::SizeQuery() const {
                 " = " + Qualified(table, "PierAbutmentNum");
         if (i + 1 < tables.size()) from += ")";
     }
-    // The pier filter and the order name the first table that exists, whichever member it is.
-    const CString& key = TableNames[tables[0]];
     return "SELECT " + select + " FROM " + from + " WHERE " + PierTerms(key, Piers) + "ORDER BY " +
            Qualified(key, "PierAbutmentNum") + ";";
 }
 
 CStringArray* PierSizeTable::Titles(CStringArray* out) const {
-    int n = 0;
+    int n = 1;  // the key
     for (const auto& list : Columns) n += static_cast<int>(list.size());
     const bool gradients = GradientsDiffer(), angles = AnglesDiffer();
     n += (gradients ? 1 : 0) + (angles ? 1 : 0);
@@ -273,30 +269,19 @@ void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
 }
 
 void PierSizeTable::LabelVaryingDimensions() const {
-    std::vector<CString> fields;
-    for (const auto& list : Columns) fields.insert(fields.end(), list.begin(), list.end());
-    LabelDimensionsOfFields(fields);
+    // Column k of the table (k from 1, after the key) is the k-th varying size, cap first.
+    int k = 0;
+    for (int c = kCap; c <= kFoundation; ++c)
+        for (const CString& field : Columns[c]) {
+            CString label;
+            label.Format("L%d", ++k);
+            SetSizeDimensionsText(SizeOfColumn(static_cast<Component>(c), field), label);
+        }
 }
 
-void LabelDimensionsOfFields(const std::vector<CString>& fields) {
-    const std::vector<std::string> groups = GroupNames();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        CString upper = fields[i];
-        upper.MakeUpper();
-        CString label;
-        label.Format("L%d", static_cast<int>(i));
-        for (const std::string& group : groups) {
-            size_t start = 0;
-            for (;;) {
-                const size_t end = group.find('_', start);
-                const std::string token = group.substr(start, end == std::string::npos ? end : end - start);
-                if (!IsViewToken(token) && token == static_cast<LPCTSTR>(upper)) {
-                    SetGroupDimensionText(group.c_str(), label);
-                    break;
-                }
-                if (end == std::string::npos) break;
-                start = end + 1;
-            }
-        }
-    }
+CString SizeOfColumn(PierSizeTable::Component component, const CString& field) {
+    static const char* const kComponents[] = {"cap", "body", "connection", "foundation"};
+    CString upper = field;
+    upper.MakeUpper();
+    return CString(kComponents[component]) + "." + upper;
 }

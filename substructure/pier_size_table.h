@@ -1,8 +1,8 @@
 // The dimension table ("尺寸参数表", group "PA_SizeTable") of a general drawing that stands for
-// several piers of the same types: one row per chosen pier, one column per member dimension that
-// differs between them (each member table's key PierAbutmentNum among them), then the crossfall and
-// the skew when they differ. The dimensions of the drawing that show such a value are relabelled
-// with the column's label "L%d".
+// several piers of the same types: one row per chosen pier, its number first, then one column per
+// member size that differs between them (never a table's key PierAbutmentNum), then the crossfall
+// and the skew when they differ. The dimensions of the drawing that show such a size are relabelled
+// with the column's label "L%d", so no view shows the first pier's value for all of them.
 #pragma once
 #include <vector>
 #include "platform/dao/dao.h"
@@ -21,15 +21,17 @@ public:
     PierSizeTable(CDaoDatabase* db, std::vector<int> piers);
 
     int ReadPierComponentTables();
-    // The columns of the component's table whose texts are not the same for all chosen piers.
+    // The columns of the component's table, its key left out, whose texts are not the same for all
+    // chosen piers.
     int FindVaryingColumns(Component component);
     // Builds and draws the table at the origin, then relabels the drawing's dimensions; refuses
     // with "您所选择的墩台数据不完整!" when the piers' rows do not make a whole table.
     void DrawPierSizeTable(const DrawingParameters& dp);
     void LabelVaryingDimensions() const;
 
-    // The query of the table's values: the varying columns of the existing tables joined on the
-    // key, for the chosen piers in PierAbutNum order; "" when no table exists.
+    // The query of the table's values: the first existing table's key, then the varying columns of
+    // the existing tables joined on the key, for the chosen piers in PierAbutNum order; "" when no
+    // table exists.
     CString SizeQuery() const;
     // The titles of the table's columns.
     CStringArray* Titles(CStringArray* out) const;
@@ -47,7 +49,5 @@ public:
     bool Valid = false;
 };
 
-// Every group whose name holds a varying column's field name as a whole "_"-separated token (never
-// a view suffix V, H, S, L, R, Z or a number) shows "L%d" with the column's number in its
-// dimensions. fields: the varying columns in table order, cap first.
-void LabelDimensionsOfFields(const std::vector<CString>& fields);
+// The size a varying column stands for, as the views' dimensions carry it ("body.H").
+CString SizeOfColumn(PierSizeTable::Component component, const CString& field);

@@ -89,7 +89,7 @@ void CRectColumnBodyDrawer::DrawPlan(double, double rotation, const char* group)
 }
 
 void CRectColumnBodyDrawer::DrawElevation(double scale, double, const char* group) {
-    DrawColumnsElevation(scale, group, {SideAlongCap, DrawBreakLine, false, true});
+    DrawColumnsElevation(scale, group, {SideAlongCap, DrawBreakLine, false, true, "body.B"});
 }
 
 void CRectColumnBodyDrawer::DrawSide(double, double, double, const char* group) {

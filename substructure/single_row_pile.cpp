@@ -192,14 +192,14 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
             const AcGePoint3d t = scaled(AcGePoint3d(E.x + PileOffset(i), E.y, E.z));
             const double y = t.y - (D + T);
             dims.Horizontal(AcGePoint3d(t.x - k * D / 2, y, 0), AcGePoint3d(t.x + k * D / 2, y, 0),
-                            AcGePoint3d(t.x - k * D / 2, y - h, 0), A);
+                            AcGePoint3d(t.x - k * D / 2, y - h, 0), A, "foundation.PILEDIAMETER");
         }
         const AcGePoint3d t0 = scaled(AcGePoint3d(E.x + PileOffset(0), E.y, E.z));
         CString length;
         length.Format("%.0lf", PileLength * Style.DrawingUnitMm / Style.DimensionUnitMm);
         // The true pile length on the broken pile.
         dims.Vertical(AcGePoint3d(t0.x - k * D / 2, t0.y, 0), AcGePoint3d(t0.x - k * D / 2, t0.y - k * (5.3 * D + T), 0),
-                      AcGePoint3d(t0.x - k * D / 2 - 2 * h, t0.y, 0), length);
+                      AcGePoint3d(t0.x - k * D / 2 - 2 * h, t0.y, 0), length, "foundation.PILELENGTH");
     }
 }
 
@@ -229,6 +229,8 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
     AddLinePolyline(Q, at(0, -5.5 * D - T), group, -1);
     // Always dimensioned, whatever the flag says.
     ViewDimensions dims(Style, group);
-    dims.Horizontal(at(-D / 2, -D - T), at(D / 2, -D - T), at(-D / 2, -D - T + h), DimensionText(D, Style));
-    dims.Vertical(at(-D / 2, 0), at(-D / 2, -5.3 * D - T), at(-D / 2 - 2 * h, 0), DimensionText(L, Style));
+    dims.Horizontal(at(-D / 2, -D - T), at(D / 2, -D - T), at(-D / 2, -D - T + h), DimensionText(D, Style),
+                    "foundation.PILEDIAMETER");
+    dims.Vertical(at(-D / 2, 0), at(-D / 2, -5.3 * D - T), at(-D / 2 - 2 * h, 0), DimensionText(L, Style),
+                  "foundation.PILELENGTH");
 }

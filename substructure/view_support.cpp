@@ -3,6 +3,11 @@
 
 #include "draw/elevation_triangle.h"
 #include "draw/entity_creators.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "platform/db/dimension.h"
+#include "platform/db/ename.h"
+#include "platform/ed/entity_data.h"
 #include "draw/view_title.h"
 #include "shell/project/registry_settings.h"
 
@@ -37,16 +42,34 @@ void DrawMarkedPoint(AcGePoint3d apex, const CString& text, AcGePoint3d textAt, 
 
 ViewDimensions::ViewDimensions(const DrawingParameters& style, const char* group) : style_(style), group_(group) {}
 
-void ViewDimensions::Horizontal(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text) {
+namespace {
+
+// Tags the dimension just drawn (the drawing's last entity) with the size it shows.
+void TagLastDimension(const char* size) {
+    if (!size) return;
+    ads_name last;
+    AcDbObjectId id;
+    if (acdbEntLast(last) != RTNORM || acdbGetObjectId(id, last) != Acad::eOk) return;
+    if (OpenedObject<AcDbEntity> dimension(id, AcDb::kForWrite); dimension && dimension->isKindOf(AcDbDimension::desc()))
+        TagDimensionSize(dimension.get(), size);
+}
+
+}  // namespace
+
+void ViewDimensions::Horizontal(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text,
+                                const char* size) {
     DimensionBuilder builder;
     builder.SetAll(a, b, linePoint, text, style_.DimTextStyle, group_);
     builder.CreateHorizontal(1.0);
+    TagLastDimension(size);
 }
 
-void ViewDimensions::Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text) {
+void ViewDimensions::Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text,
+                              const char* size) {
     DimensionBuilder builder;
     builder.SetAll(a, b, linePoint, text, style_.DimTextStyle, group_);
     builder.CreateVertical(1.0);
+    TagLastDimension(size);
 }
 
 void ViewDimensions::Skewed(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double oblique,

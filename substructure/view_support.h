@@ -27,11 +27,15 @@ void DrawMarkedPoint(AcGePoint3d apex, const CString& text, AcGePoint3d textAt, 
 
 // The dimensions of one view: the style's dimension style, the view's group, and each given text
 // shown as it is (an empty text shows the measured length).
+// A dimension that shows a member's size from its table also carries that size ("body.H": the
+// component, then the table's field), so the dimension table of several piers can label it.
 class ViewDimensions {
 public:
     ViewDimensions(const DrawingParameters& style, const char* group);
-    void Horizontal(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text);
-    void Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text);
+    void Horizontal(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text,
+                    const char* size = nullptr);
+    void Vertical(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const CString& text,
+                  const char* size = nullptr);
     // Measured along x with the extension lines at the oblique angle (skewed ends).
     void Skewed(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, double oblique, const CString& text);
     // Measured along the rotation's direction, the extension lines at the oblique angle.

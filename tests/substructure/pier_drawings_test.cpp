@@ -112,6 +112,58 @@ TEST_F(PierDrawings, TheGeneralDrawingOfPiersOneToFour) {
     Save("pier-general-1234");
 }
 
+// Piers 1 to 4 differ in their column height and pile length only. The size table's columns are
+// the pier number, then those two sizes (L1, L2), never a member table's key; each row holds its
+// pier's own values. The views, drawn for pier 1, label the two sizes L1 and L2 in place of pier
+// 1's values, so nobody builds pier 3 with pier 1's columns.
+TEST_F(PierDrawings, TheSizeTableShowsSizesAndTheViewsLabelThem) {
+    OpenDemo();
+    SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");
+    const DrawingParameters dp = g_DrawingParameters;
+    AcGePoint3d base(0, 0, 0);
+    DrawPierElevationView(g_ProjectDatabase, 1, dp, 0, &base);
+    DrawPierSideView(g_ProjectDatabase, 1, dp, AcGePoint3d(0, 0, 0));
+    PierSizeTable sizes(g_ProjectDatabase, {1, 2, 3, 4});
+    ASSERT_TRUE(sizes.Valid);
+    sizes.DrawPierSizeTable(dp);
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+
+    CStringArray titles;
+    sizes.Titles(&titles);
+    ASSERT_EQ(titles.GetSize(), 3);
+    EXPECT_STREQ(titles[0], "墩台编号");
+    EXPECT_STREQ(titles[1], "L1(cm)");
+    EXPECT_STREQ(titles[2], "L2(cm)");
+    const std::vector<std::string> cells = Texts(Drawn("PA_SizeTable"));
+    const struct {
+        const char* pier;
+        const char* height;
+        const char* pileLength;
+    } rows[] = {{"1", "979.4", "2600.0"}, {"2", "1144.4", "2800.0"}, {"3", "1305.0", "3000.0"}, {"4", "1174.4", "2800.0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pier);
+        for (const char* cell : {row.pier, row.height, row.pileLength})
+            EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
+    }
+    for (const char* key : {"1.0", "2.0", "3.0", "4.0"})
+        EXPECT_EQ(std::find(cells.begin(), cells.end(), key), cells.end()) << "a key shown as a size: " << key;
+
+    // The elevation dimensions the column height and the pile length, the side view the pile length.
+    const struct {
+        const char* view;
+        std::vector<std::string> labels;
+    } views[] = {{"PA_1_V", {"L1", "L2"}}, {"PA_1_S", {"L2"}}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.view);
+        std::vector<std::string> dims;
+        for (const Seen& d : OfKind(Drawn(v.view), "dimension")) dims.push_back(d.text);
+        for (const std::string& label : v.labels)
+            EXPECT_NE(std::find(dims.begin(), dims.end(), label), dims.end()) << label;
+        for (const char* pierOne : {"979.4", "2600"})
+            EXPECT_EQ(std::find(dims.begin(), dims.end(), pierOne), dims.end()) << "pier 1's own " << pierOne;
+    }
+}
+
 // What '桥台一般构造图(0号)' draws: an abutment's elevation, plan and side view, and the two tables
 // of the demo's abutments.
 void DrawAbutmentGeneralViews(int abutment, int drawElevationTexts) {

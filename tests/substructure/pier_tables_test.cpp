@@ -1,15 +1,15 @@
 // The two pier tables: the dimension table's varying columns, its quoted query (the first table
-// that exists filters and orders), its titles and refusals, the relabelling of dimensions by whole
-// name tokens; the control-elevation table and when it draws nothing.
+// that exists filters and orders), its titles and refusals, the relabelling of the dimensions that
+// show a varying size; the control-elevation table and when it draws nothing.
 #include <gtest/gtest.h>
 
-#include "draw/dimension_builder.h"
 #include "draw/named_groups.h"
 #include "platform/win/message_box.h"
 #include "shell/project/drawing_parameters.h"
 #include "shell/project/project_database.h"
 #include "substructure/pier_elevation_table.h"
 #include "substructure/pier_size_table.h"
+#include "substructure/view_support.h"
 #include "tests/substructure/pier_rows.h"
 #include "tests/substructure/substructure_fixture.h"
 
@@ -46,14 +46,14 @@ protected:
 TEST_F(PierTables, TheDimensionTableHasAColumnForEachValueThatDiffers) {
     PierSizeTable table(g_ProjectDatabase, {1, 5});
     ASSERT_TRUE(table.Valid);
-    // Every member table differs at least in its key; the piles also in their length.
-    EXPECT_EQ(table.Columns[PierSizeTable::kCap], std::vector<CString>{"PierAbutmentNum"});
-    EXPECT_EQ(table.Columns[PierSizeTable::kBody], std::vector<CString>{"PierAbutmentNum"});
-    EXPECT_EQ(table.Columns[PierSizeTable::kFoundation], (std::vector<CString>{"PierAbutmentNum", "PileLength"}));
-    EXPECT_EQ(Titles(table), (std::vector<std::string>{"墩台编号", "L1(cm)", "L2(cm)", "L3(cm)", "L4(cm)", "i(%%)"}));
+    // Only the piles differ, in their length: a member table's key is never a size column.
+    EXPECT_TRUE(table.Columns[PierSizeTable::kCap].empty());
+    EXPECT_TRUE(table.Columns[PierSizeTable::kBody].empty());
+    EXPECT_TRUE(table.Columns[PierSizeTable::kConnection].empty());
+    EXPECT_EQ(table.Columns[PierSizeTable::kFoundation], (std::vector<CString>{"PileLength"}));
+    EXPECT_EQ(Titles(table), (std::vector<std::string>{"墩台编号", "L1(cm)", "i(%%)"}));
     EXPECT_EQ(table.SizeQuery(),
-              "SELECT [①类帽梁信息表].[PierAbutmentNum], [圆形截面柱式墩身信息表].[PierAbutmentNum], "
-              "[系梁信息表].[PierAbutmentNum], [单排桩基础信息表].[PierAbutmentNum], [单排桩基础信息表].[PileLength] "
+              "SELECT [①类帽梁信息表].[PierAbutmentNum], [单排桩基础信息表].[PileLength] "
               "FROM (([①类帽梁信息表] INNER JOIN [圆形截面柱式墩身信息表] ON [①类帽梁信息表].[PierAbutmentNum] = "
               "[圆形截面柱式墩身信息表].[PierAbutmentNum]) INNER JOIN [系梁信息表] ON "
               "[圆形截面柱式墩身信息表].[PierAbutmentNum] = [系梁信息表].[PierAbutmentNum]) INNER JOIN "
@@ -64,8 +64,9 @@ TEST_F(PierTables, TheDimensionTableHasAColumnForEachValueThatDiffers) {
     table.DrawPierSizeTable(g_DrawingParameters);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     const std::vector<std::string> texts = Texts(Drawn("PA_SizeTable"));
-    for (const char* cell : {"尺寸参数表", "墩台编号", "i(%%)", "1", "5", "5.0", "2000.0", "2060.0", "2.000", "0.000"})
+    for (const char* cell : {"尺寸参数表", "墩台编号", "i(%%)", "1", "5", "2000.0", "2060.0", "2.000", "0.000"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), cell), texts.end()) << cell;
+    for (const char* key : {"1.0", "5.0"}) EXPECT_EQ(std::find(texts.begin(), texts.end(), key), texts.end()) << key;
 }
 
 TEST_F(PierTables, CrossfallAndSkewColumnsComeLast) {
@@ -116,20 +117,24 @@ TEST_F(PierTables, TheDimensionTableRefusesWhatItCannotShow) {
     EXPECT_FALSE(alone.Valid);
 }
 
-TEST_F(PierTables, DimensionsAreRelabelledByWholeNameTokensOnly) {
-    auto dimension = [](const char* group) {
-        DimensionBuilder b;
-        b.SetAll(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(0, 10, 0), "100", nullptr, group);
-        b.CreateHorizontal(1.0);
-    };
-    for (const char* group : {"PA_1_H", "PA_1_V", "CAP_PILELENGTH_V", "PILELENGTHS", "PA_1_S"}) dimension(group);
-    // "H" is a view suffix: the pier's own groups are never taken for the field H.
-    LabelDimensionsOfFields({"PierAbutmentNum", "H", "PileLength"});
+// A varying size relabels the dimensions that show it, found by the size they carry (the component
+// and the field): the body's H, not the cap's H of the same field name, nor an untagged dimension.
+TEST_F(PierTables, TheDimensionsThatShowAVaryingSizeAreRelabelled) {
     struct Case {
         const char* group;
-        const char* text;
-    } cases[] = {{"PA_1_H", "100"}, {"PA_1_V", "100"}, {"CAP_PILELENGTH_V", "L2"}, {"PILELENGTHS", "100"},
-                 {"PA_1_S", "100"}};
+        const char* size;  // the size the dimension carries, or none
+        const char* text;  // what it shows once the table is drawn
+    } cases[] = {{"PA_1_V", "body.H", "L2"}, {"PA_1_S", "foundation.PILELENGTH", "L3"}, {"PA_1_H", "cap.H", "100"},
+                 {"PA_2_V", nullptr, "100"}};
+    for (const Case& c : cases) {
+        ViewDimensions dims(g_DrawingParameters, c.group);
+        dims.Horizontal(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(0, 10, 0), "100", c.size);
+    }
+    PierSizeTable table(g_ProjectDatabase, {1, 5});
+    table.Columns[PierSizeTable::kCap] = {"L"};
+    table.Columns[PierSizeTable::kBody] = {"H"};
+    table.Columns[PierSizeTable::kFoundation] = {"PileLength"};
+    table.LabelVaryingDimensions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         const std::vector<Seen> dims = OfKind(Drawn(c.group), "dimension");
