@@ -15,7 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/ed/doc_manager.h"
 #include "route/alignment.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/pier_views.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "draw/plane_geometry.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/view_title.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
 #include "route/route_offset_spline.h"
-#include "shell/project/project_database.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/project_database.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

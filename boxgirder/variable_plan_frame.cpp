@@ -12,7 +12,7 @@
 #include "draw/view_title.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

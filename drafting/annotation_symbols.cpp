@@ -13,7 +13,7 @@
 #include "draw/plane_geometry.h"
 #include "platform/db/leader.h"
 #include "platform/ge/short_pi.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

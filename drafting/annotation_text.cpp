@@ -2,7 +2,7 @@
 
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 const char* AnnotationTextStyle() { return g_DrawingParameters.NoteTextStyle; }
 

@@ -10,9 +10,9 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 
 namespace {
 

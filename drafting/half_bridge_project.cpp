@@ -3,9 +3,9 @@
 
 #include <vector>
 #include "platform/mfc/afxwin.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/project_writes.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/project_writes.h"
 
 int CheckOtherHalfProject(CDaoDatabase* project, const char* otherPath) {
     CDaoDatabase other;

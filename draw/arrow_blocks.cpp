@@ -1,10 +1,10 @@
 // The arrow blocks of the dimension styles and the inserted arrow symbol.
 #include "draw/arrow_blocks.h"
 #include <cstdlib>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
-#include "shell/project/command_echo.h"
+#include "project/command_echo.h"
 #include "platform/db/database.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/db/solid.h"

@@ -1,16 +1,16 @@
 // The sheet frame of the current drawing: its size by paper, its paper and length from the
 // project's layout table, placed about a centre at the drawing's overall scale.
 #include "draw/drawing_frame.h"
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 #include <algorithm>
 #include <string>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "platform/mfc/app.h"
 #include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
 #include "platform/win/registry.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 
 int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, double length, double* outCorner) {
     const PaperSizeRow* row = FindPaperSize(paper);

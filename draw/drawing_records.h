@@ -6,11 +6,11 @@
 // Readers answer 1 when the record was read and 0 when the kind, the key or an item of the record's
 // layout is missing; their outputs are then left as they were. Texts come back as new copies.
 #pragma once
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "platform/db/resbuf.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/collections.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 
 // Puts a new xrecord with the chain (which the caller keeps and releases) under the key of the
 // sub-dictionary, creating the sub-dictionary. False when the named-object dictionary cannot be opened.

@@ -1,5 +1,5 @@
 // The system variables the commands switch: highlighting, object snap, ortho mode and the linetype
-// scale (command echo: shell/project/command_echo.h).
+// scale (command echo: project/command_echo.h).
 #pragma once
 
 void SetHighlight(int value);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/drawing_records.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"

@@ -1,7 +1,7 @@
 // Drawing a view title and its two underlines.
 #include "draw/view_title.h"
 #include <cstdlib>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"

@@ -2,7 +2,7 @@
 #include "frame/about_dialog.h"
 
 #include <algorithm>
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 BEGIN_MESSAGE_MAP(CAboutDialog, CDialog)
     ON_WM_PAINT()

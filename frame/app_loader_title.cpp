@@ -4,7 +4,7 @@
 #include "frame/toolbar_manager.h"
 #include "platform/ed/queued_expr.h"
 #include "platform/win/main_window.h"
-#include "shell/project/loaded_modules.h"
+#include "project/loaded_modules.h"
 
 void RefreshLoadedAppNames() {
     CToolbarManager* m = g_ToolbarManager;

@@ -10,8 +10,8 @@
 #include "platform/ed/print.h"
 #include "platform/text/encoding.h"
 #include "platform/win/resources.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/module_resources.h"
+#include "project/host_commands.h"
+#include "project/module_resources.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"
-#include "shell/project/module_resources.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/module_resources.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "shell/rebar_drawing_setup.h"
 
 // ---- the rebar drawing's settings ----

@@ -2,7 +2,7 @@
 // layers with the text-style role of each in DrawingParameters, the drawing and dimension units
 // as their boxes show them, and the restyling of the drawing after a scale or style change.
 #pragma once
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "platform/mfc/afxwin.h"
 
 // The layers 图框, 标题, 注释, 表格, 附注, in this order, with their roles.

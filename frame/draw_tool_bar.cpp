@@ -7,7 +7,7 @@
 #include "platform/ed/acad_frame.h"
 #include "platform/ed/print.h"
 #include "platform/win/resources.h"
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 BEGIN_MESSAGE_MAP(CDrawToolBar, CToolBar)
     ON_UPDATE_COMMAND_UI_RANGE(117, 117, OnUpdateButton)

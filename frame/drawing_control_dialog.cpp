@@ -11,11 +11,11 @@
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
 #include "shell/drawing_state.h"
-#include "shell/project/module_resources.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/project_writes.h"
-#include "shell/project/registry_settings.h"
+#include "project/module_resources.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/project_writes.h"
+#include "project/registry_settings.h"
 
 BEGIN_MESSAGE_MAP(CDrawingControlDialog, CDialog)
     ON_CONTROL_RANGE(CBN_DROPDOWN, 1112, 1124, OnStyleDropDown)

@@ -1,7 +1,7 @@
 // The drawing-target dialog: the stored drawing type preselects its family.
 #include "frame/drawing_target_dialog.h"
 
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 void CDrawingTargetDialog::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 1094, m_list); }
 

@@ -3,7 +3,7 @@
 #include "frame/dyna_sizing_dialog.h"
 
 #include <algorithm>
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 namespace {
 constexpr int kCheckWriting = -32640;

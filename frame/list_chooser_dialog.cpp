@@ -2,7 +2,7 @@
 // selected at the start.
 #include "frame/list_chooser_dialog.h"
 
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 BEGIN_MESSAGE_MAP(CListChooserDialog, CDialog)
 END_MESSAGE_MAP()

@@ -9,12 +9,12 @@
 #include "frame/range_dialogs.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/loaded_modules.h"
-#include "shell/project/module_resources.h"
+#include "project/host_commands.h"
+#include "project/loaded_modules.h"
+#include "project/module_resources.h"
 #include "shell/project_connection.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "route/state_tables.h"
 
 

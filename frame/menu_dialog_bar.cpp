@@ -6,7 +6,7 @@
 #include "platform/ed/acad_frame.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 
 BEGIN_MESSAGE_MAP(CMenuDialogBar, CDialogBar)

@@ -3,10 +3,10 @@
 #include "frame/range_dialogs.h"
 
 #include <vector>
-#include "shell/project/module_resources.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/module_resources.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 
 BEGIN_MESSAGE_MAP(CRangeDialog, CDialog)
     ON_BN_CLICKED(1095, OnShowAll)

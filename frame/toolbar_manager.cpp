@@ -13,7 +13,7 @@
 #include "platform/rx/loaded_apps.h"
 #include "platform/rx/sys_registry.h"
 #include "platform/win/main_window.h"
-#include "shell/project/loaded_modules.h"
+#include "project/loaded_modules.h"
 
 
 namespace {

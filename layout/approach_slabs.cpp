@@ -19,9 +19,9 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
-#include "shell/project/command_echo.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/general_rows.h"
+#include "project/command_echo.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/general_rows.h"
 
 namespace {
 

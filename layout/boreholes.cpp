@@ -19,10 +19,10 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 
 namespace {
 

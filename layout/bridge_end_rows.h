@@ -2,7 +2,7 @@
 // second the end), the approach slabs ([桥头搭板信息表], likewise), the deck pavement
 // ([桥面铺装信息表]) and the crash barriers on its edges ([防撞护栏信息表]).
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 // The cone table is one the project fills by column position: its columns in schema order.
 struct ConeSlopeRow {

@@ -1,6 +1,6 @@
 // The commands of the bridge layout drawing, as rows for the registration table.
 #pragma once
 #include <span>
-#include "shell/project/command_row.h"
+#include "project/command_row.h"
 
 std::span<const CommandRow> LayoutCommands();

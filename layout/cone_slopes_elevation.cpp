@@ -15,9 +15,9 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/profile.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 
 namespace {
 

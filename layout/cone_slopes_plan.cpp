@@ -30,10 +30,10 @@
 #include "route/route_rows.h"
 #include "route/skew_edge.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 
 namespace {
 

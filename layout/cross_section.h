@@ -9,7 +9,7 @@
 
 #include "layout/half_bridge_calls.h"
 #include "platform/ge/point.h"
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 
 void HDM();
 

@@ -15,8 +15,8 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 
 namespace {
 

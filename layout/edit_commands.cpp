@@ -20,9 +20,9 @@
 #include "route/alignment.h"
 #include "draw/geometry_drawing.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/host_commands.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "layout/edit_ruler_dialog.h"
 
 #include "layout/elevation_ruler.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 namespace {
 

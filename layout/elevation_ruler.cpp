@@ -22,11 +22,11 @@
 #include "route/profile.h"
 #include "route/state_tables.h"
 #include "shell/drawing_state.h"
-#include "shell/project/command_echo.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/module_resources.h"
-#include "shell/project/project_database.h"
+#include "project/command_echo.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/module_resources.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/win/message_box.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
 
 namespace {
 

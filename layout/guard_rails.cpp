@@ -16,9 +16,9 @@
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 
 namespace {
 

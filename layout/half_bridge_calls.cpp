@@ -2,7 +2,7 @@
 #include "layout/half_bridge_calls.h"
 
 #include "platform/ed/print.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "shell/project_connection.h"
 
 std::vector<HalfCall> MatchHalfCalls(std::span<const HalfCallRow> table, const CString& transectType,

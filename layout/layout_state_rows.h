@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct LayoutStateRow {
     static constexpr const char* kTable = "桥型布置图绘图状态表";

@@ -34,9 +34,9 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/module_resources.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/module_resources.h"
+#include "project/project_database.h"
 
 namespace {
 

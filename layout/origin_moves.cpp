@@ -7,7 +7,7 @@
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
 #include "platform/ge/matrix.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 
 namespace {
 

@@ -32,8 +32,8 @@
 #include "route/route_element.h"
 #include "route/state_tables.h"
 #include "shell/drawing_state.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 
 namespace {
 

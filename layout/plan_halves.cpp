@@ -3,9 +3,9 @@
 
 #include "layout/read_report.h"
 #include "platform/ed/print.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 #include "shell/project_connection.h"
 
 PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight, const CString& halfBridge) {

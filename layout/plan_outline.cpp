@@ -13,8 +13,8 @@
 #include "layout/span_rows.h"
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "route/alignment.h"
 #include "route/stake_text.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // expansion joints ([伸缩缝信息表]) and the bridge centre with the crossing angle of the span
 // division ([桥孔划分信息表]). Stakes are metres, angles degrees (90 square).
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct ExpansionJointRow {
     static constexpr const char* kTable = "伸缩缝信息表";

@@ -3,7 +3,7 @@
 // Stake不是数值。"), each in a message box (OK). The elements that end without a box say why on the
 // command line.
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 // Shows the box for a Failed or BadValue read and returns false; true for any other read. Without
 // a text a missing table is told in the reader's words on the command line ("数据库中没有水文资料表"),

@@ -24,11 +24,11 @@
 #include "route/alignment.h"
 #include "draw/geometry_drawing.h"
 #include "route/state_tables.h"
-#include "shell/project/command_echo.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/command_echo.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "layout/section_attribute_dialog.h"
 
 #include "layout/section_parts.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 BEGIN_MESSAGE_MAP(CSectionAttributeDialog, CDialog)
     ON_CBN_SELCHANGE(1112, OnDirectionChange)

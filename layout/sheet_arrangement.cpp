@@ -20,8 +20,8 @@
 #include "platform/ge/matrix.h"
 #include "platform/mfc/app.h"
 #include "route/state_tables.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "shell/sheet_frame.h"
 
 namespace {

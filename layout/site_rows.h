@@ -3,7 +3,7 @@
 // along the route ([地形资料表]) is the route's GroundPointRow. Stakes and elevations are metres.
 #pragma once
 #include "route/route_rows.h"
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct BoreholeRow {
     static constexpr const char* kTable = "钻孔资料表";

@@ -2,7 +2,7 @@
 // types of [上构布置明细表]; and the supports of [下构布置信息表] (the shell's SubstructureRow) in the
 // order of their numbers, the first and the last being the abutments. Stakes and lengths are metres.
 #pragma once
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 
 // The supports in the order of their numbers, each with its stake.
 RowQuery SupportsInOrder();

@@ -13,9 +13,9 @@
 #include "platform/ed/print.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "draw/plane_geometry.h"
 #include "route/route_element.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "route/route_rows.h"
-#include "shell/project/kept_rows.h"
+#include "project/kept_rows.h"
 
 // All rows in table order. 0 when the table cannot be opened or a numeric field is NULL or missing.
 int ReadRouteElements(CDaoDatabase* db, std::vector<RouteElement>* elements);

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "route/route_rows.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/kept_rows.h"
+#include "project/general_rows.h"
+#include "project/kept_rows.h"
 
 namespace {
 

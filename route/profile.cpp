@@ -14,10 +14,10 @@
 #include "platform/input/stream.h"
 #include "platform/win/message_box.h"
 #include "route/route_rows.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/kept_rows.h"
+#include "project/general_rows.h"
+#include "project/kept_rows.h"
 #include "draw/plane_geometry.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace {
 

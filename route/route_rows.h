@@ -6,7 +6,7 @@
 // text fails the read with a message naming the table and the column, never a 0 taken for a stake.
 #pragma once
 #include <optional>
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 // One row of [平曲线资料表]. Radii of 0 are infinite; angles are survey azimuths, measured from the
 // survey X axis towards the survey Y axis, which lies 90° clockwise from X in the plan.

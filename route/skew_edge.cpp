@@ -9,8 +9,8 @@
 
 #include "route/alignment.h"
 #include "draw/plane_geometry.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/kept_rows.h"
+#include "project/general_rows.h"
+#include "project/kept_rows.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/db/dictionary.h"
 #include "platform/win/message_box.h"
 #include "route/route_rows.h"
-#include "shell/project/project_writes.h"
+#include "project/project_writes.h"
 
 namespace {
 

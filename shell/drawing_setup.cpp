@@ -11,8 +11,8 @@
 #include "drafting/drawing_save.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_state.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "shell/text_style_fonts.h"
 
 namespace {

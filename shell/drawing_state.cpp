@@ -7,12 +7,12 @@
 #include "draw/drawing_records.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/module_resources.h"
+#include "project/host_commands.h"
+#include "project/module_resources.h"
 #include "shell/project_connection.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // and the steps that fill the records of the current drawing (parameters, title block, rebar
 // defaults, coordinate frames) when a drawing is loaded.
 #pragma once
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "platform/dao/dao.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 
 // The drawing name from the registry; the parameters from the drawing's record, else the layout
 // row, else the defaults (then "init " is handed to the host); the drawing's projects reopened.

@@ -1,7 +1,7 @@
 // The font settings: the lists offered in each mode, the height factor between the modes.
 #include "shell/font_setting_dialog.h"
 
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "shell/text_style_fonts.h"

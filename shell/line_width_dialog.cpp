@@ -1,9 +1,9 @@
 // The line-width settings: shown as paper millimetres, stored as drawing units.
 #include "shell/line_width_dialog.h"
 
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/drawing_records.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 CLineWidthDialog::CLineWidthDialog(CWnd* parent) : CDialog(1056, parent) {}
 

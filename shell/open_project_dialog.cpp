@@ -2,7 +2,7 @@
 // entries written by other programs of the suite show too.
 #include "shell/open_project_dialog.h"
 
-#include "shell/project/recent_file_list.h"
+#include "project/recent_file_list.h"
 
 COpenProjectDialog::COpenProjectDialog(CWnd* parent) : CDialog(1007, parent) {}
 

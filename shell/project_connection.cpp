@@ -4,9 +4,9 @@
 #include "drafting/dao_error_report.h"
 #include "drafting/half_bridge_project.h"
 #include "platform/mfc/afxwin.h"
-#include "shell/project/project_database.h"
-#include "shell/project/recent_file_list.h"
-#include "shell/project/registry_settings.h"
+#include "project/project_database.h"
+#include "project/recent_file_list.h"
+#include "project/registry_settings.h"
 
 namespace {
 

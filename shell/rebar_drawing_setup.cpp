@@ -9,7 +9,7 @@
 #include "draw/layers.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 int FillDrawingParameters(const char* sheet, double scale, DrawingParameters* dp) {
     DrawingParameters record;

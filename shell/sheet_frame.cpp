@@ -4,7 +4,7 @@
 #include "shell/sheet_frame.h"
 
 #include <cstdlib>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -15,10 +15,10 @@
 #include "platform/ed/command_line.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_state.h"
-#include "shell/project/command_echo.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/command_echo.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "route/state_tables.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // made again and every text of each style takes its new height.
 #include "shell/text_height_dialog.h"
 
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/drawing_records.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "drafting/text_style_tools.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 #include "shell/text_style_fonts.h"
 
 namespace {

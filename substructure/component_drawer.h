@@ -17,7 +17,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 // The placement of one pier or abutment, read by the assembly from the pier's row of
 // [下构布置信息表] and from [一般信息表], and copied into every part.

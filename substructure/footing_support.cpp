@@ -8,7 +8,7 @@
 #include "draw/named_groups.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/connection_support.h"
 #include "substructure/view_support.h"
 

@@ -11,7 +11,7 @@
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "draw/plane_geometry.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/cap_support.h"
 #include "substructure/gravity_u_abutment.h"
 #include "substructure/view_support.h"

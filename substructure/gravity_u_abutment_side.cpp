@@ -10,7 +10,7 @@
 #include "draw/line_split_by_outline.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/cap_support.h"
 #include "substructure/connection_support.h"
 #include "substructure/gravity_u_abutment.h"

@@ -2,7 +2,7 @@
 // PierAbutmentNum, columns in the order of the project schema (the members were designed to read
 // them by position). Every number is taken as its field's text reads: three decimals at most.
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 // WHERE (((table.PierAbutmentNum)=pier)): the member row of one pier.
 RowQuery MemberRowOf(const char* table, int pier);

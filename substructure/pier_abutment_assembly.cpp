@@ -10,7 +10,7 @@
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "route/profile.h"
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 #include "substructure/abutment_cap.h"
 #include "substructure/circular_column_body.h"
 #include "substructure/gravity_u_abutment.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/component_drawer.h"
 
 // The records the parts returned from GetLowerInterface; all zero until filled.

@@ -10,7 +10,7 @@
 #include <cstring>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/cap_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/cap_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"

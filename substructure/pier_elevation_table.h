@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 #include "platform/dao/dao.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 // Nothing for fewer than two piers, or when a pier does not load or has another number of control
 // points than the first (the piers are then not of one kind).

@@ -10,7 +10,7 @@
 #include "draw/table.h"
 #include "draw/view_title.h"
 #include "platform/dao/quote.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "substructure/component_drawer.h"
 #include "substructure/placement_rows.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 #include "platform/dao/dao.h"
 #include "platform/mfc/collections.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 // The dimension table of a component type name (the 25 names the project knows), or "" for none.
 const char* DimensionTableOfType(const CString& type);

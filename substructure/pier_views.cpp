@@ -12,7 +12,7 @@
 #include "route/alignment.h"
 #include "route/crossfall.h"
 #include "route/profile.h"
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 #include "substructure/placement_rows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "substructure/pier_abutment_assembly.h"
 
 // Group operations on a loaded assembly. Each erases every group whose name contains its own

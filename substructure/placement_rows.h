@@ -2,7 +2,7 @@
 // the substructure reads it: every number through the text of its field, so it keeps at most three
 // decimals, as every number of a member table does.
 #pragma once
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 
 // WHERE (((下构布置信息表.PierAbutNum)=pier)).
 RowQuery SubstructureRowOf(int pier);

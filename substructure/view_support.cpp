@@ -9,7 +9,7 @@
 #include "platform/db/ename.h"
 #include "platform/ed/entity_data.h"
 #include "draw/view_title.h"
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 double NoteTextHeight(const DrawingParameters& style) { return TextStyleHeightOrDefault(style.NoteTextStyle); }
 

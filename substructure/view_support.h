@@ -5,7 +5,7 @@
 #include "draw/dimension_builder.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 // The height of the note text style; a drawing without the style gives the height a text of it
 // would get, so labels keep their size and place.

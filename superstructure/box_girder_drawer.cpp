@@ -11,7 +11,7 @@
 #include "platform/mfc/app.h"
 #include "superstructure/read_failure.h"
 #include "route/state_tables.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/record_rows.h"
 

@@ -28,7 +28,7 @@
 #include "boxgirder/box_girder_span_data.h"
 #include "boxgirder/plan_view.h"
 #include "boxgirder/section_frame.h"
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 #include "superstructure/box_girder_drawer.h"
 
 // Where a girder ends within its span: stake = S + (span share x L + box share x B) x 0.01, with S

@@ -9,7 +9,7 @@
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/layout_girder_body.h"
 

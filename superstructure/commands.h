@@ -3,6 +3,6 @@
 // rows for the registration table.
 #pragma once
 #include <span>
-#include "shell/project/command_row.h"
+#include "project/command_row.h"
 
 std::span<const CommandRow> SuperstructureCommands();

@@ -4,9 +4,9 @@
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
 #include "route/profile.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 
 bool DesignDeckPoint(double stake, AcGePoint3d* point) {
     double elevation = 0;

@@ -9,7 +9,7 @@
 //   };
 //   RowRead read = ReadIntoRecord<EdgeBeamRow>(db, record, query, scale);
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 // A column of the row type Row that reads into a member of the record Row derives from.
 template <class Row, class Record, class T>

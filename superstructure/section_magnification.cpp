@@ -4,7 +4,7 @@
 
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 MagnificationAnswer SectionMagnification(double* magnification, bool cancelEnds) {
     DrawingParameters& dp = g_DrawingParameters;

@@ -15,7 +15,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/view_title.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/layout_girder_body.h"
 #include "superstructure/slab_cavities.h"
 #include "superstructure/slab_dimensions.h"

@@ -21,7 +21,7 @@
 #include "draw/layers.h"
 #include "draw/view_title.h"
 #include "platform/ed/print.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/slab_cavities.h"
 #include "superstructure/slab_dimensions.h"
 

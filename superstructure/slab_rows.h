@@ -1,7 +1,7 @@
 // The hollow-slab layout of a span: its row of [空心板布置信息表] (the slabs of the span, their
 // pitch, the deck crossfall and the two slab types).
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct SlabLayoutRow {
     static constexpr const char* kTable = "空心板布置信息表";

@@ -1,7 +1,7 @@
 // The span and pier rows the superstructure drawers read: a span's row of [上构布置明细表] and the
 // stake of a pier or abutment in [下构布置信息表] (piers are numbered from 0 at the start abutment).
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct SpanRow {
     static constexpr const char* kTable = "上构布置明细表";

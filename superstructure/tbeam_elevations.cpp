@@ -19,7 +19,7 @@
 #include "draw/named_groups.h"
 #include "draw/view_title.h"
 #include "drafting/leader_note.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/layout_girder_body.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"

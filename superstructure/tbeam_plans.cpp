@@ -24,7 +24,7 @@
 #include "drafting/leader_note.h"
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"
 

@@ -1,7 +1,7 @@
 // The T-beam layout of a span: its row of [T梁布置信息表] (the beams of the span, their spacing, the
 // deck crossfall and the two beam types).
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct TBeamLayoutRow {
     static constexpr const char* kTable = "T梁布置信息表";

@@ -15,7 +15,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/view_title.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"
 

@@ -8,7 +8,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/private_profile.h"
 #include "platform/win/shell.h"
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "drafting/commands/menu_commands.h"
 
 #include "frame/about_dialog.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 void AppAbout() {
     ModuleResourceScope resources;

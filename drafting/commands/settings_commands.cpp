@@ -2,8 +2,8 @@
 #include "drafting/commands/settings_commands.h"
 
 #include "shell/font_setting_dialog.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/module_resources.h"
+#include "project/host_commands.h"
+#include "project/module_resources.h"
 #include "shell/line_width_dialog.h"
 #include "shell/text_height_dialog.h"
 

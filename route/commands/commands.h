@@ -2,6 +2,6 @@
 // registration table.
 #pragma once
 #include <span>
-#include "shell/project/command_row.h"
+#include "project/command_row.h"
 
 std::span<const CommandRow> RouteCommands();

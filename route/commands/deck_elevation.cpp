@@ -23,10 +23,10 @@
 #include "route/profile.h"
 #include "route/stake_text.h"
 #include "shell/project_connection.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/kept_rows.h"
-#include "shell/project/project_database.h"
-#include "shell/project/project_writes.h"
+#include "project/general_rows.h"
+#include "project/kept_rows.h"
+#include "project/project_database.h"
+#include "project/project_writes.h"
 
 namespace {
 

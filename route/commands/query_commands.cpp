@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/point_input.h"
@@ -26,10 +26,10 @@
 #include "draw/plane_geometry.h"
 #include "route/profile.h"
 #include "route/stake_text.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/kept_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/general_rows.h"
+#include "project/kept_rows.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "shell/app/command_table.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/loaded_modules.h"
+#include "project/host_commands.h"
+#include "project/loaded_modules.h"
 #include "shell/project_connection.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 
 void InitApplication() {
     WriteRegistryString("Current Drawing", "DrawingType", "交互式钢筋图");

@@ -5,7 +5,7 @@
 #include "frame/frame_state.h"
 #include "layout/layout_state.h"
 #include "route/route_state.h"
-#include "shell/project/shell_project_state.h"
+#include "project/project_state.h"
 #include "substructure/substructure_state.h"
 
 void ResetApplicationState() {
@@ -14,5 +14,5 @@ void ResetApplicationState() {
     ResetFrameState();
     ResetRouteState();
     ResetDrawState();
-    ResetShellProjectState();
+    ResetProjectState();
 }

@@ -1,5 +1,5 @@
 // The application's state, layer by layer: each library that keeps something for the rest of the
-// run owns it in one state object with its own reset (shell/project, draw, route, frame,
+// run owns it in one state object with its own reset (project, draw, route, frame,
 // substructure, layout). The shell, drafting and the other command libraries keep nothing of their
 // own.
 #pragma once

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 #include "platform/rx/command_stack.h"
-#include "shell/project/command_row.h"
+#include "project/command_row.h"
 
 struct CommandEntry {
     const char* group;

@@ -2,6 +2,6 @@
 // the project), as rows for the registration table.
 #pragma once
 #include <span>
-#include "shell/project/command_row.h"
+#include "project/command_row.h"
 
 std::span<const CommandRow> ShellCommands();

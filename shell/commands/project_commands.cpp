@@ -5,9 +5,9 @@
 #include "draw/drawing_records.h"
 #include "frame/main_frame.h"
 #include "shell/open_project_dialog.h"
-#include "shell/project/module_resources.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/module_resources.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "shell/project_connection.h"
 
 void LoadDBAuto() {

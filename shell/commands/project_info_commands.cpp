@@ -5,7 +5,7 @@
 #include "drafting/put_on_layer.h"
 #include "frame/main_frame.h"
 #include "frame/range_dialogs.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 void DrawObj() {
     if (g_MainFrame) g_MainFrame->SelectDrawingTarget();

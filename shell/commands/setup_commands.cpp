@@ -13,9 +13,9 @@
 #include "platform/mfc/afxwin.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
-#include "shell/project/module_resources.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/module_resources.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "shell/sheet_frame.h"
 #include "route/state_tables.h"
 

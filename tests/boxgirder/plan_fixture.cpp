@@ -7,7 +7,7 @@
 #include "draw/named_groups.h"
 #include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 void PlanTest::SetUp() {
     RouteDrawingTest::SetUp();

@@ -11,7 +11,7 @@
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "host/svg.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxgirder/section_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 void SectionTest::SetUp() {
     DrawingTest::SetUp();

@@ -8,7 +8,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/view_title.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxgirder/section_fixture.h"
 
 namespace {

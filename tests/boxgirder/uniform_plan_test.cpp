@@ -15,7 +15,7 @@
 #include "draw/named_groups.h"
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "tests/boxgirder/plan_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxgirder/plan_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/dao/make_project.h"
 #include "shell/app/application_state.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 
 const char* const kSmallProjectRows =
     "INSERT INTO [一般信息表] (BridgeName, ProjectName, DeptName, TransectType, LeftOrRight) VALUES "

@@ -4,8 +4,8 @@
 #include "draw/layers.h"
 #include "draw/text_styles.h"
 #include "platform/db/text.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 
 void RouteDrawingTest::SetUp() {
     AppTest::SetUp();

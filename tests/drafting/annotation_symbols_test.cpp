@@ -7,7 +7,7 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/db/database.h"
 #include "platform/ge/short_pi.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/drafting/symbol_fixture.h"
 
 namespace {

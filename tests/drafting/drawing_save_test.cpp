@@ -4,7 +4,7 @@
 #include "platform/ed/doc_manager.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "route/state_tables.h"
 #include "tests/common/app_test.h"
 

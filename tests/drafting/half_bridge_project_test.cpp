@@ -2,7 +2,7 @@
 #include "drafting/half_bridge_project.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "tests/common/app_test.h"
 
 namespace {

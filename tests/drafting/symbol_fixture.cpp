@@ -9,7 +9,7 @@
 #include "platform/db/leader.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

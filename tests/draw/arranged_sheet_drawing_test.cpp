@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 #include "draw/drawing_arrange.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/graph_tags.h"
 #include "draw/layer_def_table.h"

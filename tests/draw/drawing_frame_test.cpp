@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "draw/drawing_frame.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "platform/win/message_box.h"
 #include "platform/win/registry.h"
 #include "tests/common/app_test.h"

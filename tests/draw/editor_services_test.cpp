@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include "draw/arrow_blocks.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/entity_marker.h"
 #include "draw/plane_geometry.h"
@@ -14,7 +14,7 @@
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "draw/system_variables.h"
-#include "shell/project/command_echo.h"
+#include "project/command_echo.h"
 #include "tests/common/app_test.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/polyline_vertices.h"

@@ -1,7 +1,7 @@
 // The set-up of the view-title and table tests.
 #include "title_and_table_fixture.h"
 #include <cstdlib>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/text_styles.h"
 #include "platform/db/polyline.h"

@@ -1,7 +1,7 @@
 // View titles: the text and its two underlines, their lengths by code-page-936 bytes, the group,
 // and the current layer handed back.
 #include <gtest/gtest.h>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/view_title.h"

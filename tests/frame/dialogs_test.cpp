@@ -18,7 +18,7 @@
 #include "frame/view_title_dialog.h"
 #include "platform/win/main_window.h"
 #include "shell/drawing_state.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // drawing's records, on OK and on Cancel, with the other half bridge's project chosen in it.
 #include "tests/common/frame_test.h"
 
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/drawing_records.h"
 #include "frame/drawing_control_dialog.h"
 #include "platform/win/message_box.h"
 #include "shell/drawing_state.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/ed/acad_frame.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/menu.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // host asked to unload it.
 #include "frame/main_frame.h"
 #include "tests/common/frame_test.h"
-#include "shell/project/host_commands.h"
+#include "project/host_commands.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "draw/named_groups.h"
 #include "layout/approach_slabs.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

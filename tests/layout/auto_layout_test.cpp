@@ -61,8 +61,8 @@ TEST(AutoSectionLabelsTest, RomanToTwelveThenDigits) {
 #include "platform/ed/editor_input.h"
 #include "platform/ed/progress_log.h"
 #include "platform/rx/command_stack.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/registry_settings.h"
+#include "project/drawing_parameters.h"
+#include "project/registry_settings.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "layout/boreholes.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

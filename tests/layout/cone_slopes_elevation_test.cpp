@@ -8,7 +8,7 @@
 #include "layout/cone_slopes_elevation.h"
 #include "layout/element_pattern.h"
 #include "platform/win/message_box.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "layout/cone_slopes_plan.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

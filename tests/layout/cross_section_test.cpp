@@ -14,9 +14,9 @@
 #include "layout/section_parts.h"
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/registry_settings.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/registry_settings.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

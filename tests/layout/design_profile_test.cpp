@@ -7,7 +7,7 @@
 #include "draw/named_groups.h"
 #include "layout/design_profile.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "layout/edit_ruler_dialog.h"
 #include "layout/elevation_ruler.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -28,10 +28,10 @@
 #include "layout/water_levels.h"
 #include "route/alignment.h"
 #include "shell/drawing_setup.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "draw/named_groups.h"
 #include "layout/factor_table.h"
 #include "platform/ge/short_pi.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/guard_rails.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/common/opened_object.h"
 
 namespace layouttest {

@@ -11,7 +11,7 @@
 #include "platform/db/block_reference.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

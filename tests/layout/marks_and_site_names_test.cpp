@@ -7,8 +7,8 @@
 #include "layout/elevation_marks.h"
 #include "layout/site_names.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

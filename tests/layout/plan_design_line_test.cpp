@@ -9,9 +9,9 @@
 
 #include "draw/drawing_records.h"
 #include "draw/named_groups.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/general_rows.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/general_rows.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

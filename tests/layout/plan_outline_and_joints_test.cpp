@@ -13,8 +13,8 @@
 #include "layout/expansion_joints.h"
 #include "layout/plan_halves.h"
 #include "layout/plan_outline.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "layout/crossing_road.h"
 #include "layout/river.h"
 #include "platform/ed/sysvar.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

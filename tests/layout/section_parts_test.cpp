@@ -9,8 +9,8 @@
 #include "draw/named_groups.h"
 #include "layout/section_parts.h"
 #include "platform/text/encoding.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/registry_settings.h"
+#include "project/drawing_parameters.h"
+#include "project/registry_settings.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

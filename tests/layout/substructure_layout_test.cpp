@@ -13,9 +13,9 @@
 #include "platform/text/encoding.h"
 #include "route/alignment.h"
 #include "route/profile.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/registry_settings.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/registry_settings.h"
 #include "substructure/layout_pier_count.h"
 #include "tests/layout/layout_fixture.h"
 

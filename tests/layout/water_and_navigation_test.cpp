@@ -5,8 +5,8 @@
 #include "draw/named_groups.h"
 #include "layout/navigation_clearance.h"
 #include "layout/water_levels.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "draw/plane_geometry.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 #include "tests/common/captured_output.h"
 #include "tests/common/test_project.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "draw/plane_geometry.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 #include "tests/common/captured_output.h"
 #include "tests/common/test_project.h"
 

@@ -4,9 +4,9 @@
 #include "draw/drawing_records.h"
 #include "platform/text/encoding.h"
 #include "shell/drawing_state.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/host_commands.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "tests/common/app_test.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/input/stream.h"
 #include "shell/open_project_dialog.h"
 #include "shell/project_connection.h"
-#include "shell/project/project_database.h"
-#include "shell/project/recent_file_list.h"
+#include "project/project_database.h"
+#include "project/recent_file_list.h"
 #include "tests/common/app_test.h"
 
 namespace {

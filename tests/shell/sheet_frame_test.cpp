@@ -2,13 +2,13 @@
 // layout row's length, title-block variant and corner choice, the frame's base point in the project,
 // bad layout rows, and Reset's new length.
 #include <algorithm>
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "draw/named_groups.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "shell/drawing_state.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "shell/sheet_frame.h"
 #include "route/state_tables.h"
 #include "tests/common/app_test.h"

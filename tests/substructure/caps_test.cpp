@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/abutment_cap.h"
 #include "substructure/pier_cap2.h"
 #include "substructure/pier_cap3.h"

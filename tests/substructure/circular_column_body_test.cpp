@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/body_height_write_back.h"
 #include "substructure/circular_column_body.h"
 #include "substructure/member_rows.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/pile_cap2.h"
 #include "substructure/pile_hat.h"
 #include "tests/substructure/substructure_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/pier_cap1.h"
 #include "tests/substructure/substructure_fixture.h"
 

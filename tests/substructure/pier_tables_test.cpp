@@ -5,8 +5,8 @@
 
 #include "draw/named_groups.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/pier_elevation_table.h"
 #include "substructure/pier_size_table.h"
 #include "substructure/view_support.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 #include "platform/win/message_box.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "tests/substructure/substructure_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/member_rows.h"
 #include "substructure/pointed_solid_body.h"
 #include "substructure/polygon_thin_wall_body.h"

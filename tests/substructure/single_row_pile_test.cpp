@@ -6,8 +6,8 @@
 #include <cmath>
 #include "draw/named_groups.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/single_row_pile.h"
 #include "tests/substructure/substructure_fixture.h"
 

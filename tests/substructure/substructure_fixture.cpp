@@ -12,7 +12,7 @@
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "shell/drawing_setup.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace {
 

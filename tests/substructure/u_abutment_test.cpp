@@ -7,8 +7,8 @@
 #include <cmath>
 #include "draw/named_groups.h"
 #include "platform/win/message_box.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "substructure/gravity_u_abutment.h"
 #include "substructure/u_abutment_body.h"
 #include "substructure/u_abutment_footings.h"

@@ -17,7 +17,7 @@
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "host/svg.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tests/superstructure/superstructure_fixture.h"
 

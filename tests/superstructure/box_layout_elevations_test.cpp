@@ -13,7 +13,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "route/profile.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
 #include "tests/superstructure/superstructure_fixture.h"

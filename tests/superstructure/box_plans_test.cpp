@@ -18,8 +18,8 @@
 #include "host/svg.h"
 #include "platform/db/dimension.h"
 #include "platform/dao/make_project.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tests/superstructure/superstructure_fixture.h"
 

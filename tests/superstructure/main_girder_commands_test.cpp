@@ -12,9 +12,9 @@
 #include "draw/named_groups.h"
 #include "platform/companion/girder_library.h"
 #include "platform/text/encoding.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
-#include "shell/project/registry_settings.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
 #include "superstructure/main_girder_commands.h"
 #include "tests/superstructure/tbeam_fixture.h"
 

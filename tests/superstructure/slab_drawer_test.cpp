@@ -10,7 +10,7 @@
 #include "draw/named_groups.h"
 #include "platform/ge/point.h"
 #include "platform/text/encoding.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "superstructure/slab_drawer.h"
 #include "tests/superstructure/slab_fixture.h"
 

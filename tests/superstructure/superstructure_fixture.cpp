@@ -8,9 +8,9 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "platform/db/polyline.h"
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
-#include "shell/project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 
 void SuperstructureTest::SetUp() {
     RouteDrawingTest::SetUp();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/named_groups.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/superstructure/tbeam_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "draw/named_groups.h"
 #include "platform/db/dimension.h"
 #include "platform/db/text.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 TBeamDimensions DemoMiddleBeam() {
     TBeamDimensions b("T20中梁");

@@ -17,7 +17,7 @@
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
 #include "route/crossfall.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "tests/common/route_drawing_test.h"
 
 namespace {

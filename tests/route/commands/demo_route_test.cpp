@@ -12,7 +12,7 @@
 #include "platform/input/stream.h"
 #include "platform/rx/command_stack.h"
 #include "route/commands/commands.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "tests/common/route_drawing_test.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/db/polyline.h"
 #include "route/crossfall.h"
 #include "route/stake_text.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 #include "tests/common/route_drawing_test.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/win/message_box.h"
 #include "shell/app/application.h"
 #include "shell/app/command_table.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/project_database.h"
+#include "project/host_commands.h"
+#include "project/project_database.h"
 #include "tests/common/app_test.h"
 
 namespace {

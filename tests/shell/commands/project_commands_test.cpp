@@ -4,8 +4,8 @@
 #include "frame/main_frame.h"
 #include "platform/win/private_profile.h"
 #include "shell/commands/project_commands.h"
-#include "shell/project/project_database.h"
-#include "shell/project/recent_file_list.h"
+#include "project/project_database.h"
+#include "project/recent_file_list.h"
 #include "tests/common/app_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "draw/sheet_blocks.h"
 #include "platform/db/block_reference.h"
 #include "shell/drawing_state.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 #include "shell/commands/setup_commands.h"
 #include "route/state_tables.h"
 #include "tests/common/app_test.h"

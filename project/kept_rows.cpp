@@ -1,5 +1,5 @@
 // The kept reads and the rule that tells when they still hold.
-#include "shell/project/kept_rows.h"
+#include "project/kept_rows.h"
 
 #include <optional>
 #include <vector>

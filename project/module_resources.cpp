@@ -1,5 +1,5 @@
 // The resource handle through the document manager.
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 #include "platform/ed/doc_manager.h"
 #include "platform/mfc/app.h"

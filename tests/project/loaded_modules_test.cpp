@@ -1,7 +1,7 @@
 // File names and extensions of module paths, the loaded-module test, and loading a companion module
 // into the suite's list.
 #include "platform/rx/loaded_apps.h"
-#include "shell/project/loaded_modules.h"
+#include "project/loaded_modules.h"
 #include "tests/common/app_test.h"
 
 namespace {

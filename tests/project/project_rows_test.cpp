@@ -1,6 +1,6 @@
 // The declared row readers: one rule from field to member per column kind, the reader's scale, the
 // Required refusal, the failures of the project file and the quoting of outside texts.
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -287,7 +287,7 @@ TEST_F(ProjectRowsTest, OutsideTextsAreQuotedAndRowsComeInOrder) {
 
 }  // namespace
 
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // CMDECHO through the editor.
-#include "shell/project/command_echo.h"
+#include "project/command_echo.h"
 
 #include "platform/db/resbuf.h"
 #include "platform/ed/sysvar.h"

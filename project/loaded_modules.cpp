@@ -1,10 +1,10 @@
 // Companion modules, the module lists and the suite's running state.
-#include "shell/project/loaded_modules.h"
+#include "project/loaded_modules.h"
 
 #include "platform/db/resbuf.h"
 #include "platform/rx/loaded_apps.h"
-#include "shell/project/command_echo.h"
-#include "shell/project/registry_settings.h"
+#include "project/command_echo.h"
+#include "project/registry_settings.h"
 
 void LoadCompanionArx(const char* path) {
     if (IsArxLoaded(path)) return;

@@ -1,5 +1,5 @@
 // The recent-project list in "Corvane.ini".
-#include "shell/project/recent_file_list.h"
+#include "project/recent_file_list.h"
 
 #include "platform/win/private_profile.h"
 

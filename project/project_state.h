@@ -3,12 +3,12 @@
 // records. One object owns them; the g_ names the code reads and writes (g_ProjectDatabase,
 // g_DrawingParameters, ...) are its members, declared in the headers of their kind.
 #pragma once
-#include "shell/project/drawing_coordinate_systems.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_coordinate_systems.h"
+#include "project/drawing_parameters.h"
 
 class CDaoDatabase;
 
-struct ShellProjectState {
+struct ProjectState {
     CDaoDatabase* projectDatabase = nullptr;     // g_ProjectDatabase (owned)
     CDaoDatabase* halfBridgeDatabase = nullptr;  // g_HalfBridgeDatabase (owned)
     int commandSentFlag = 0;                     // g_CommandSentFlag
@@ -20,4 +20,4 @@ struct ShellProjectState {
 };
 
 // Closes and frees the open projects and gives everything the value it has when the program starts.
-void ResetShellProjectState();
+void ResetProjectState();

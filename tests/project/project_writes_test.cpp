@@ -2,8 +2,8 @@
 // edited in place, rows added, a refused write reported (never thrown), a savepoint that undoes what
 // was not released, tables read whole; and kept rows that give the same answers until the project
 // changes.
-#include "shell/project/kept_rows.h"
-#include "shell/project/project_writes.h"
+#include "project/kept_rows.h"
+#include "project/project_writes.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The writers' side of the project rows: one place that catches what the project file refuses.
-#include "shell/project/project_writes.h"
+#include "project/project_writes.h"
 
 #include "platform/dao/quote.h"
 #include "platform/text/encoding.h"

@@ -1,6 +1,6 @@
 // The text of a field value by its variant type: the cut-off decimals of doubles, the names of
 // types that have no text of their own, arrays, and the types nothing names.
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The registry reader and writer of the suite's shared settings and the SteelBar readers.
-#include "shell/project/registry_settings.h"
+#include "project/registry_settings.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,5 +1,5 @@
 // The columns of the general rows, declared once.
-#include "shell/project/general_rows.h"
+#include "project/general_rows.h"
 
 std::span<const rows::Column<GeneralInfoRow>> GeneralInfoRow::Columns() {
     using R = GeneralInfoRow;

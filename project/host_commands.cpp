@@ -1,5 +1,5 @@
 // Command lines to the host's main window.
-#include "shell/project/host_commands.h"
+#include "project/host_commands.h"
 
 #include <string>
 #include "platform/mfc/cstring.h"

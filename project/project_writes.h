@@ -5,7 +5,7 @@
 // find their row by its declared columns use EditEachRow (project_rows.h).
 #pragma once
 #include <functional>
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 // Opens the query's rows of the table to write and hands the recordset, at its first row (or at the
 // end of an empty result), to `write`, which walks, edits, adds and deletes as the writer needs.

@@ -11,7 +11,7 @@
 #pragma once
 #include <memory>
 #include <typeinfo>
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 class KeptRowsScope {
 public:

@@ -3,7 +3,7 @@
 // the piers and abutments ([下构布置信息表], one row per pier or abutment, which the drawing list's
 // names, the layout and the substructure drawings refer to).
 #pragma once
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 struct GeneralInfoRow {
     static constexpr const char* kTable = "一般信息表";

@@ -47,7 +47,7 @@
 #include <span>
 #include <vector>
 #include "platform/dao/dao.h"
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 namespace rows {
 

@@ -1,12 +1,12 @@
 // The one state object of the application's base and the names the code knows its members by.
-#include "shell/project/shell_project_state.h"
+#include "project/project_state.h"
 
 #include "platform/dao/dao.h"
-#include "shell/project/host_commands.h"
-#include "shell/project/project_database.h"
+#include "project/host_commands.h"
+#include "project/project_database.h"
 
 namespace {
-ShellProjectState state;
+ProjectState state;
 }  // namespace
 
 CDaoDatabase*& g_ProjectDatabase = state.projectDatabase;
@@ -18,8 +18,8 @@ RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;
 double& g_ChineseTextWidthFactor = state.chineseTextWidthFactor;
 DrawingCoordinateSystems& g_DrawingCoordinateSystems = state.drawingCoordinateSystems;
 
-void ResetShellProjectState() {
+void ResetProjectState() {
     delete state.halfBridgeDatabase;
     delete state.projectDatabase;
-    state = ShellProjectState();
+    state = ProjectState();
 }

@@ -1,5 +1,5 @@
 // The one walk of a project query and the one rule by which a field becomes a number.
-#include "shell/project/project_rows.h"
+#include "project/project_rows.h"
 
 #include <cmath>
 #include <cstdlib>

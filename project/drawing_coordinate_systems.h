@@ -10,5 +10,5 @@ struct DrawingCoordinateSystems {
     double SECSY = 0.0;
 };
 
-// The current drawing's frames (a member of the base's state object, shell_project_state.h).
+// The current drawing's frames (a member of the base's state object, project_state.h).
 extern DrawingCoordinateSystems& g_DrawingCoordinateSystems;

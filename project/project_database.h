@@ -4,7 +4,7 @@
 #include "platform/dao/dao.h"
 
 // The open project; null when none is open. Both are members of the base's state object
-// (shell_project_state.h), which owns them.
+// (project_state.h), which owns them.
 extern CDaoDatabase*& g_ProjectDatabase;
 // The other half bridge's project, open only for a bridge of two different halves; null otherwise.
 extern CDaoDatabase*& g_HalfBridgeDatabase;

@@ -1,5 +1,5 @@
 // The text of a field value.
-#include "shell/project/project_database.h"
+#include "project/project_database.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include "platform/win/private_profile.h"
 #include "platform/win/settings_home.h"
-#include "shell/project/recent_file_list.h"
-#include "shell/project/registry_settings.h"
+#include "project/recent_file_list.h"
+#include "project/registry_settings.h"
 #include "tests/common/app_test.h"
 
 namespace {

@@ -55,7 +55,7 @@ struct RebarDrawDefaults {
 };
 
 // The current drawing's settings: all zero until the first drawing is loaded (members of the base's
-// state object, shell_project_state.h).
+// state object, project_state.h).
 extern DrawingParameters& g_DrawingParameters;
 extern TitleBlock& g_TitleBlock;
 extern RebarDrawDefaults& g_RebarDrawDefaults;
