@@ -108,7 +108,7 @@ TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToT
 #include "draw/model_space.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/command_line.h"
-#include "shell/project/drawing_coordinate_systems.h"
+#include "project/drawing_coordinate_systems.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "draw/sheet_blocks.h"
