@@ -139,6 +139,12 @@ void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, con
         }
     }
 
+    // One crossfall for the whole section: the route's at the cut (the open project's, for either
+    // half), under the girders, the barriers and the pavement alike, so the pavement lies on the
+    // flange tops. Where the route has none at the cut, the girders' own.
+    double a = 0, b = 0;
+    const bool routeCrossfall = CrossfallAtStake(g_ProjectDatabase, stake, &a, &b) != 0;
+
     // A span without a row, or of a kind the layout cannot draw, leaves the deck point at the base.
     std::unique_ptr<CSuperstructureDrawer> drawer;
     if (superstructure && !HasLayoutSuperstructureDrawer(spanRow.StructureType))
@@ -153,6 +159,7 @@ void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, con
         drawer->SetGirderSectionBasePoint(base);
         drawer->SetSpanNumber(span);
         if (superstructure) {
+            if (routeCrossfall) drawer->SetSectionCrossfall(a * 0.01, b * 0.01);
             drawer->DrawCrossSection(db, direction == "跨中" ? 0 : 1, m, side, c, pier, AcGePoint3d(0, 0, 0));
             leftFall = drawer->LeftCrossfall;
             rightFall = drawer->RightCrossfall;
@@ -160,16 +167,10 @@ void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, con
         P = drawer->DeckCentrePoint;
     }
     const int R = SectionDirectionCode(direction);
-    // The pavement follows the project's crossfall at the cut where it has one (the open project's,
-    // for either half), else the girders'.
-    const double drawerRight = c == 0 ? -rightFall : rightFall;
-    double iL = leftFall, iR = drawerRight, a = 0, b = 0;
-    if (CrossfallAtStake(g_ProjectDatabase, stake, &a, &b)) {
-        iL = a * 0.01;
-        iR = b * 0.01;
-    }
+    const double iL = routeCrossfall ? a * 0.01 : leftFall;
+    const double iR = routeCrossfall ? b * 0.01 : c == 0 ? -rightFall : rightFall;
     if (superstructure) {
-        DrawSectionGuardRails(db, side, P, leftFall, drawerRight, m, pier, R, span);
+        DrawSectionGuardRails(db, side, P, iL, iR, m, pier, R, span);
         DrawSectionPavement(db, side, P, iL, iR, m, pier, R, span);
     }
     if (substructure) {

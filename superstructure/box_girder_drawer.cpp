@@ -272,6 +272,17 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
     kind->SetGirderSectionBasePoint(SectionBasePoint);
     if (IsLayoutDrawing()) {
         if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
+        if (SectionCrossfall.given) {
+            // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
+            const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
+            const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
+            for (BoxSectionDims* section : {&kind->MidSpanSection, &kind->SupportSection}) {
+                section->TopLeftSlope = left;
+                section->TopRightSlope = right;
+            }
+            kind->LeftCrossfall = left;
+            kind->RightCrossfall = right;
+        }
         EraseNamedGroup(group);
         kind->DrawLayoutCrossSection(group, position);
         SaveGroupBasePoint(g_ProjectDatabase, group, SectionBasePoint, kLayoutStateTable);

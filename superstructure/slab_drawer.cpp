@@ -23,7 +23,7 @@ constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
 DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
     DeckSlabLayout out;
     const int n = in.slabs;
-    const double d = in.pitch, s = in.slope, Y = in.y;
+    const double d = in.pitch, s = in.slope, r = in.rightSlope.value_or(-s), Y = in.y;
     const double X0 = in.x - n * d / 2;
     out.leftEdge = AcGePoint3d(X0, Y, 0);
     // The crown, in pitches from the left; the integer parts are kept as doubles so that no deck
@@ -39,9 +39,9 @@ DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
             y = Y + i * s * d;
         } else if (k - m < 0.001) {
             // The crown on slab m: slabs m - 1 and m lie at one height.
-            y = i < k ? Y + i * s * d : Y + (m - 1) * s * d - (i - m) * s * d;
+            y = i < k ? Y + i * s * d : Y + (m - 1) * s * d + (i - m) * r * d;
         } else {
-            y = i < p ? Y + i * s * d : Y + (p - 1) * s * d - (i - m) * s * d;
+            y = i < p ? Y + i * s * d : Y + (p - 1) * s * d + (i - m) * r * d;
         }
         out.middle.push_back(AcGePoint3d(x, y, 0));
         lastY = y;
@@ -54,7 +54,7 @@ DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
         }
     }
     // Without a middle slab the right edge slab takes its step from the left one.
-    out.rightEdge = AcGePoint3d(X0 + in.edgeBottom - in.middleBottom + (n - 1) * d, in.crown ? lastY - s * d : lastY + s * d,
+    out.rightEdge = AcGePoint3d(X0 + in.edgeBottom - in.middleBottom + (n - 1) * d, in.crown ? lastY + r * d : lastY + s * d,
                                 0);
     return out;
 }
@@ -183,6 +183,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     in.x = SectionBasePoint.x;
     in.y = SectionBasePoint.y;
     in.crown = TransectType == "整体式" && crossfallMode == 0;
+    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
     SlabDimensions left(OutsideSlabType);
     left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
     if (left.ReadEdgeSlabDims(db, scale) != 1) return;

@@ -7,6 +7,7 @@
 // It reads the span's slab layout from [空心板布置信息表] and the two slab types' dimensions into
 // SlabDimensions records (one per view, made and dropped by the view); the records draw the views.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "superstructure/superstructure_drawer.h"
@@ -56,6 +57,8 @@ struct DeckSlabInput {
     double middleHeight = 0;   // Hm
     double leftDeckWidth = 0;  // W, from the route to the left deck edge, cm
     bool crown = false;
+    // A crown's right half, rising to the right; -slope (a crown falling alike both ways) unless given.
+    std::optional<double> rightSlope;
 };
 
 struct DeckSlabLayout {

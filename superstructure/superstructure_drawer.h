@@ -67,9 +67,32 @@ public:
     double LeftCrossfall = 0;
     double RightCrossfall = 0;
 
+    // The crossfalls a layout cross-section lays its deck on, as fractions rising to the right (a
+    // crown has left > 0 and right < 0): the route's at the cut, given by the caller so that girders,
+    // barriers and pavement share one crossfall. Not given, the section takes its girder data's
+    // slope and the crossfall mode.
+    struct GivenCrossfall {
+        bool given = false;
+        double left = 0, right = 0;
+    };
+    GivenCrossfall SectionCrossfall;
+    void SetSectionCrossfall(double left, double right) { SectionCrossfall = {true, left, right}; }
+
 protected:
     bool IsLayoutDrawing() const { return DrawingKind == kLayoutDrawing; }
     bool IsGeneralDrawing() const { return DrawingKind == kGeneralDrawing; }
     // Whether the last LoadSpanGeometry stored the span's geometry.
     bool SpanGeometryLoaded = false;
 };
+
+// The route's crossfalls at the cut as a layout section's deck slope and mode (a T-beam or slab
+// deck input: crown, slope, rightSlope): a whole deck crowns where its halves fall apart; a half
+// bridge (side < 0 the left, > 0 the right), or a deck one way across, lies on one slope.
+template <class DeckInput>
+void TakeSectionCrossfall(const CSuperstructureDrawer::GivenCrossfall& given, bool wholeDeck, int side,
+                          DeckInput* in) {
+    const double rise = given.left - given.right;
+    in->crown = wholeDeck && (rise > 1e-12 || rise < -1e-12);
+    in->slope = !wholeDeck && side > 0 ? given.right : given.left;
+    if (in->crown) in->rightSlope = given.right;
+}

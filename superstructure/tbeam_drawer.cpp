@@ -24,7 +24,7 @@ constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
 DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
     DeckBeamLayout out;
     const int N = in.beams;
-    const double d = in.spacing, s = in.slope;
+    const double d = in.spacing, s = in.slope, r = in.rightSlope.value_or(-s);
     const double left = in.x - (N - 1) * d / 2;  // the left edge beam's axis
     out.leftEdge = {left - in.edgeBottom / 2, in.y, s};
     // Where the crown lies: t - 0.5 beam spacings right of the left edge beam's axis.
@@ -45,15 +45,15 @@ DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
                 beam.y = in.y + i * d * s;
                 beam.crossfall = s;
             } else {
-                beam.y = in.y + (k - 1) * d * s - (i - k) * d * s;
-                beam.crossfall = -s;
+                beam.y = in.y + (k - 1) * d * s + (i - k) * d * r;
+                beam.crossfall = r;
             }
         } else if (i < m) {
             beam.y = in.y + i * d * s;
             beam.crossfall = i == m - 1 ? 0 : s;  // beam m - 1 carries the crown
         } else {
-            beam.y = in.y + (m - 1) * d * s - (i - k) * d * s;
-            beam.crossfall = -s;
+            beam.y = in.y + (m - 1) * d * s + (i - k) * d * r;
+            beam.crossfall = r;
         }
         out.middle.push_back(beam);
         lastY = beam.y;
@@ -67,8 +67,8 @@ DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
     }
     // Without a middle beam the right edge beam is one spacing from the left edge beam.
     out.rightEdge.x = in.x + (N - 1) * d / 2 - in.edgeBottom / 2;
-    out.rightEdge.y = in.crown ? lastY - d * s : lastY + d * s;
-    out.rightEdge.crossfall = in.crown ? -s : s;
+    out.rightEdge.y = in.crown ? lastY + d * r : lastY + d * s;
+    out.rightEdge.crossfall = in.crown ? r : s;
     return out;
 }
 
@@ -208,6 +208,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     in.edgeBottom = bottom(left);
     in.edgeTopWidth = left.TopWidth;
     in.crown = TransectType == "整体式" && crossfallMode == 0;
+    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
     const DeckBeamPlace leftPlace = LayOutDeckBeams(in).leftEdge;
     left.SectionBasePoint = AcGePoint3d(leftPlace.x, leftPlace.y, 0);
     left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position);

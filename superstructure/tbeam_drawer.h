@@ -6,6 +6,7 @@
 // It reads the span's beam layout from [T梁布置信息表] and the two beam types' dimensions into
 // TBeamDimensions records (one per view, made and dropped by the view); the records draw the views.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "superstructure/superstructure_drawer.h"
@@ -53,6 +54,8 @@ struct DeckBeamInput {
     double middleHeight = 0;    // TBeamHeight of the middle beam
     double leftDeckWidth = 0;   // from the route to the left deck edge, cm
     bool crown = false;
+    // A crown's right half, rising to the right; -slope (a crown falling alike both ways) unless given.
+    std::optional<double> rightSlope;
 };
 
 struct DeckBeamPlace {

@@ -1,8 +1,10 @@
 // The cross-section's parts: the deck edges, both barriers by their outline tables at a
 // magnification, the width dimensions, the pavement line, the crossfalls the barriers see, and the
 // pier alone under the base point.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "draw/layers.h"
@@ -217,39 +219,103 @@ protected:
     }
 };
 
-// The T-beam span's two-way crossfall of 2 %: the barriers see -0.02 on the right, so both edges
-// lie level and below the pavement's crown; one-way, the right edge rises above the left one; a
+// With the route's crossfall at the cut (the demo's straight, crowned 2 % each way), the whole
+// section lies on it, whatever the answer to the question and in the automatic run alike: the deck
+// edges level under the barriers and below the pavement's crown. Without a crossfall at the cut the
+// girders' own slope and the answer rule: one-way, the right edge rises above the left one. A
 // cancel at the question draws nothing of the half.
 TEST_F(DemoSectionTest, TheCrossfallTheBarriersSee) {
     const AcGePoint3d base(0, 10000, 0);
-    Answers("0\n");
-    DrawSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+    for (const char* answer : {"0\n", "1\n"}) {
+        SCOPED_TRACE(answer);
+        Answers(answer);
+        DrawSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+        auto [left, right] = EdgeHeights("Fence_1_-1_Z");
+        EXPECT_NEAR(left, right, 1e-6);
+        const std::vector<Seen> pavement = Lines("Pavement_1_-1_Z");
+        ASSERT_EQ(1u, pavement.size());
+        EXPECT_GT(pavement[0].points[1].y, left);
+    }
     EXPECT_TRUE(Printed("上部构造横断面为双向横坡(0)还是单向横坡(1):<0>"));
-    auto [left, right] = EdgeHeights("Fence_1_-1_Z");
-    EXPECT_NEAR(left, right, 1e-6);
-    const std::vector<Seen> pavement = Lines("Pavement_1_-1_Z");
-    ASSERT_EQ(1u, pavement.size());
-    EXPECT_GT(pavement[0].points[1].y, left);
     EXPECT_TRUE(IsNamedGroupEmpty("PA_0_1_-1_S"));
 
-    Answers("1\n");
-    DrawSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
-    std::tie(left, right) = EdgeHeights("Fence_1_-1_Z");
-    EXPECT_NEAR(right - left, 100 * 12 * 0.02 * 2, 1e-6);
-
-    // The automatic twin asks nothing and takes the one-way fall on a one-piece deck.
+    // The automatic twin asks nothing and lays the deck on the route's crown too.
     EraseNamedGroup("Fence_1_-1_Z");
     const std::string before = Transcript();
     DrawAutoSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
     EXPECT_EQ(std::string::npos, Transcript().find("单向横坡", before.size()));
-    std::tie(left, right) = EdgeHeights("Fence_1_-1_Z");
-    EXPECT_NEAR(right - left, 100 * 12 * 0.02 * 2, 1e-6);
+    auto [left, right] = EdgeHeights("Fence_1_-1_Z");
+    EXPECT_NEAR(left, right, 1e-6);
 
     EraseNamedGroup("Fence_1_-1_Z");
     Answers("\x03\n");
     DrawSectionParts(project(), 0, 12410, 1, 0, kBothStructures, "向左", 2, base);
     EXPECT_TRUE(IsNamedGroupEmpty("Fence_1_-1_Z"));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_0_1_-1_S"));
+
+    // No crossfall at the cut: the T-beams' own 2 %, one-way when the answer says so.
+    OpenProjectOf(layouttest::DemoRows() + "DELETE FROM [桥面横坡资料表];\n");
+    Answers("1\n");
+    DrawSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+    std::tie(left, right) = EdgeHeights("Fence_1_-1_Z");
+    EXPECT_NEAR(right - left, 100 * 12 * 0.02 * 2, 1e-6);
+}
+
+// The highest point of the section's girders at x: the deck's top there (straight pieces that are
+// not upright: an axis line stands above the deck).
+double DeckTopAt(const std::vector<Seen>& girders, double x) {
+    double top = -1e300;
+    for (const Seen& line : girders)
+        for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+            const AcGePoint3d a = line.points[i], b = line.points[i + 1];
+            if (std::fabs(b.x - a.x) < 1e-9 || std::min(a.x, b.x) > x + 1e-9 || std::max(a.x, b.x) < x - 1e-9)
+                continue;
+            top = std::max(top, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+        }
+    return top;
+}
+
+// One crossfall per section, the route's at the cut, so the pavement lies on the girders: each of
+// its three points, less the 10 cm pavement, on the deck top under it, within the step a T-beam deck
+// makes at its level crown beam; on a crowned, a one-way and a superelevated deck, of T-beams and
+// of the box girder, drawn by the automatic run at twice the elevation's size.
+TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
+    const double m = 2;
+    const struct {
+        const char* what;
+        const char* crossfall;  // the rows replacing the demo's crossfall table
+        double stake;
+        int span, pier;
+        const char* direction;
+        const char* pavementGroup;
+        const char* girderGroup;
+    } cases[] = {
+        {"T-beams crowned 2 % each way", "(12380, 12560, 2.0, -2.0)", 12410, 1, 0, "向左", "Pavement_1_-1_Z",
+         "TBeam_1_-1_S_0_Z"},
+        {"T-beams one way, rising 2 % to the right", "(12380, 12560, 2.0, 2.0)", 12410, 1, 0, "向左",
+         "Pavement_1_-1_Z", "TBeam_1_-1_S_0_Z"},
+        {"T-beams superelevated 3 % to the right", "(12380, 12560, -3.0, -3.0)", 12410, 1, 0, "向左",
+         "Pavement_1_-1_Z", "TBeam_1_-1_S_0_Z"},
+        {"the box crowned 2 % each way", "(12380, 12560, 2.0, -2.0)", 12515, 5, 5, "向右", "Pavement_5_1_Z",
+         "CUBox_5_1_S_Z_5"},
+        {"the box superelevated 3 % to the right", "(12380, 12560, -3.0, -3.0)", 12515, 5, 5, "向右",
+         "Pavement_5_1_Z", "CUBox_5_1_S_Z_5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // No barriers: their feet would stand over the pavement's edge points.
+        OpenProjectOf(layouttest::DemoRows() + "DELETE FROM [桥面横坡资料表];\nINSERT INTO [桥面横坡资料表] VALUES " +
+                      c.crossfall + ";\nUPDATE [防撞护栏信息表] SET FenceType = '无';\n");
+        DrawAutoSectionParts(project(), 0, c.stake, c.span, c.pier, kSuperstructureOnly, c.direction, m,
+                             AcGePoint3d(0, 10000, 0));
+        const std::vector<Seen> pavement = Lines(c.pavementGroup);
+        ASSERT_EQ(pavement.size(), 1u);
+        ASSERT_EQ(pavement[0].points.size(), 3u);
+        const std::vector<Seen> girders = Lines(c.girderGroup);
+        ASSERT_FALSE(girders.empty());
+        for (const AcGePoint3d& p : pavement[0].points)
+            EXPECT_NEAR(p.y - 10 * m, DeckTopAt(girders, p.x), 2 * m) << "at x " << p.x;
+    }
 }
 
 // "仅绘下部构造": the pier alone, its cap top d·m below the base point, nothing asked.
