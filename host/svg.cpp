@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "platform/db/aci_palette.h"
 #include "platform/db/arc.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/circle.h"
@@ -65,29 +66,11 @@ std::string xmlEscape(const std::string& s) {
     return out;
 }
 
-// The colour of an ACI index as #rrggbb, on a white sheet (7 and 255 are drawn black).
+// The colour of an ACI index as #rrggbb, on a white sheet: white (7 and 255) is drawn black.
 std::string aciColor(int i) {
-    static const int kBase[10][3] = {{0, 0, 0},       {255, 0, 0},   {255, 255, 0}, {0, 255, 0},     {0, 255, 255},
-                                     {0, 0, 255},     {255, 0, 255}, {0, 0, 0},     {128, 128, 128}, {192, 192, 192}};
-    static const int kGrey[6] = {51, 91, 132, 173, 214, 0};
-    int r = 0, g = 0, b = 0;
-    if (i >= 1 && i <= 9) {
-        r = kBase[i][0], g = kBase[i][1], b = kBase[i][2];
-    } else if (i >= 250 && i <= 255) {
-        r = g = b = kGrey[i - 250];
-    } else if (i >= 10 && i <= 249) {
-        // 24 hues 15° apart; within a hue, five values, each full and half saturated.
-        static const double kValue[5] = {255, 165, 127, 76, 38};
-        double hue = (i / 10 - 1) * 15.0, v = kValue[(i % 10) / 2], sat = (i % 2) ? 0.5 : 1.0;
-        double h = hue / 60.0;
-        int sector = static_cast<int>(h) % 6;
-        double f = h - std::floor(h);
-        double p = v * (1 - sat), q = v * (1 - sat * f), t = v * (1 - sat * (1 - f));
-        double rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
-        r = static_cast<int>(rgb[sector][0]), g = static_cast<int>(rgb[sector][1]), b = static_cast<int>(rgb[sector][2]);
-    }
+    db::Rgb c = (i == 7 || i == 255) ? db::Rgb{} : db::aciRgb(i);
     char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r, g, b);
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
     return buf;
 }
 
