@@ -21,11 +21,7 @@ import concurrent.futures, json, os, re, shlex, shutil, subprocess, sys, tempfil
 root, build = sys.argv[1], sys.argv[2]
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # Known faults left to their owners: (file, header).
-known = {
-    # The Windows scalar types are header-only and used by both platform/win and platform/mfc; they
-    # belong below both.
-    ("platform/win/win32.h", "platform/mfc/win_types.h"),
-}
+known = set()
 
 # The link graph: target -> (type, folder, own links, links handed on).
 graph = {}

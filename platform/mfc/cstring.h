@@ -3,7 +3,7 @@
 // changes step over whole characters, so an ASCII byte never matches the second byte of a Chinese
 // character and two-byte characters are never upper- or lower-cased.
 #pragma once
-#include "platform/mfc/win_types.h"
+#include "platform/win/win_types.h"
 #include <cstdarg>
 #include <string>
 #include <string_view>

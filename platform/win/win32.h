@@ -3,7 +3,7 @@
 // recognised and refused instead of being followed.
 #pragma once
 #include <cstdint>
-#include "platform/mfc/win_types.h"
+#include "platform/win/win_types.h"
 
 typedef short SHORT;
 typedef unsigned short USHORT;

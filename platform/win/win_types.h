@@ -1,4 +1,5 @@
-// The small Windows scalar and string-pointer types that MFC-shaped code uses.
+// The small Windows scalar and string-pointer types: the Win32 layer and the MFC-shaped code
+// above it (CString) both use them.
 // Widths follow the meaning, not the Windows ABI: LONG is a C `long` so "%ld" formats stay right.
 #pragma once
 #include <cstdint>
