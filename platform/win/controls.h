@@ -1,9 +1,10 @@
 // The control kinds: button (push, check, radio, group), edit, rich edit, static (text, icon,
 // bitmap), list box, combo box (simple, drop-down, drop-down list), list view (report view with
 // columns, several selections and state images), up-down, tool tip and tool bar, and the dialog
-// window itself. Each keeps its state and answers its messages as the Windows control does; the
-// user* functions are a person's actions (typing, clicking, picking), each with the notifications
-// that action fires, refused with a reason when the control would not take it.
+// window itself, each in a file of its own. Each keeps its state and answers its messages as the
+// Windows control does; the user* functions (user_actions.cpp) are a person's actions (typing,
+// clicking, picking), each with the notifications that action fires, refused with a reason when
+// the control would not take it.
 #pragma once
 #include <optional>
 #include <string>
