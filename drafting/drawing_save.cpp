@@ -9,6 +9,7 @@
 #include "platform/ed/sysvar.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
+#include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -59,10 +60,10 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
         AfxMessageBox("当前项目数据库已关闭。", MB_OK);
         return;
     }
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     // A project that refuses the write keeps its old file name; the drawing itself is saved.
     EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
-        WriteRegistryString("Current Drawing", "FileName", path);
+        WriteRegistryString(kCurrentDrawing, "FileName", path);
         rs.Edit();
         rs.SetFieldValue("FileName", path);
         rs.Update();
@@ -89,9 +90,9 @@ void PromptSaveDrawing() {
     }
     SaveDrawingAs(path);
     StoreDrawingFileName(g_ProjectDatabase, path);
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (!name.IsEmpty()) {
-        CString table = name + "绘图状态表";
+        CString table = DrawingStateTable(name);
         PurgeMissingGroupRows(g_ProjectDatabase, table);
     }
 }

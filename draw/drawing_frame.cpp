@@ -11,6 +11,7 @@
 #include "platform/win/registry.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/vocabulary.h"
 
 int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, double length, double* outCorner) {
     const PaperSizeRow* row = FindPaperSize(paper);
@@ -23,8 +24,8 @@ int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, doubl
 
 void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
     double s = g_DrawingParameters.TotalScale;
-    std::string name = ReadRegistryString("Current Drawing", "DrawingName").str();
-    std::string type = ReadRegistryString("Current Drawing", "DrawingType").str();
+    std::string name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue).str();
+    std::string type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue).str();
     CString paper = "A3";
     double length = 42;
     if (g_ProjectDatabase && g_ProjectDatabase->IsOpen()) {
@@ -35,7 +36,7 @@ void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
             return false;
         });
         if (!read) {
-            AfxMessageBox("数据库中不存在图形布置信息表！");
+            AfxMessageBox(kNoDrawingLayoutTable);
             return;
         }
     }

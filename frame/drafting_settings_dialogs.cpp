@@ -8,6 +8,8 @@
 #include "draw/text_styles.h"
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
+#include "project/vocabulary.h"
+#include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/module_resources.h"
 #include "project/general_rows.h"
@@ -175,36 +177,16 @@ void CGeneralDrawingControlDialog::OnOK() {
     DrawingParameters& dp = g_DrawingParameters;
     dp.DrawingUnitMm = DrawingUnitOf(SelectedText(m_drawUnit));
     if (m_changed[DimUnit]) ApplyDimensionUnit(SelectedText(m_dimUnit), &dp);
-    dp.TotalScale = m_totalScale;
-    dp.LocalScale = m_localScale;
-    dp.SymbolScale = dp.TotalScale / dp.DrawingUnitMm;
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
-    bool recorded = false;
-    if (g_ProjectDatabase) {
-        // The name is free text: the rows are compared here rather than spliced into the query.
-        CString total, local;
-        total.Format("%lf", m_totalScale);
-        local.Format("%lf", m_localScale);
-        RowRead written = EditEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row, CDaoRecordset& rs) {
-            if (row.DrawingName != name) return true;
-            rs.Edit();
-            rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
-            rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
-            rs.Update();
-            recorded = true;
-            return false;
-        });
-        if (!written) {
-            recorded = false;
-            AfxMessageBox("打开图形布置信息表失败！", MB_OK);
-        } else if (!recorded) {
-            AfxMessageBox("没有\"" + name + "\"绘图信息！", MB_OK);
-        }
-    } else {
-        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
-    }
-    if (!recorded) {
+    const CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
+    switch (DrawingSetup::Apply({name, CString()}, m_totalScale, m_localScale, CString())) {
+    case DrawingSetup::Result::Applied: break;
+    case DrawingSetup::Result::NoRow:
+        AfxMessageBox("没有\"" + name + "\"绘图信息！", MB_OK);
         // Reported as a failure, not as an applied setting.
+        EndDialog(IDCANCEL);
+        return;
+    case DrawingSetup::Result::TableFailed:
+        AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
         EndDialog(IDCANCEL);
         return;
     }
@@ -215,9 +197,7 @@ void CGeneralDrawingControlDialog::OnOK() {
         SetCurrentDimStyle(chosen);
         ReplaceDimensionStyle(m_shownAtDrop[DimStyle], chosen);
     }
-    SetLtScale(0.2 * dp.SymbolScale);
     for (bool& changed : m_changed) changed = false;
     EnableApply(this, FALSE);
-    SaveDrawingParameterRecord(dp);
     EndDialog(IDOK);
 }

@@ -10,6 +10,8 @@
 #include "drafting/half_bridge_project.h"
 #include "drafting/text_style_tools.h"
 #include "frame/drafting_styles.h"
+#include "project/vocabulary.h"
+#include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/module_resources.h"
 #include "project/general_rows.h"
@@ -47,10 +49,10 @@ bool IsSheetName(const CString& s) { return s == "A0" || s == "A1" || s == "A2" 
 
 // Whether a row of that type is listed for the dialog's drawing type.
 bool Lists(const CString& rowType, const CString& drawingType) {
-    if (drawingType == "桥型布置图" || drawingType == "参数化钢筋图") return rowType == drawingType;
-    if (drawingType == "一般构造图")
-        return rowType == "一般构造图" || rowType == "上构一般构造图" || rowType == "下构一般构造图";
-    return rowType == "交互式钢筋图";
+    if (drawingType == kLayoutDrawingType || drawingType == kParametricRebarDrawingType) return rowType == drawingType;
+    if (drawingType == kGeneralDrawingType)
+        return rowType == kGeneralDrawingType || rowType == kSuperstructureGeneralDrawingType || rowType == kSubstructureGeneralDrawingType;
+    return rowType == kInteractiveRebarDrawingType;
 }
 
 void ReleaseDatabase(CDaoDatabase*& db) {
@@ -122,7 +124,7 @@ BOOL CDrawingControlDialog::OnInitDialog() {
     SelectExact(m_sheets, "A3");
     SelectExact(m_drawUnit, DrawingUnitItem(dp.DrawingUnitMm));
     SelectExact(m_dimUnit, DimensionUnitItem(GetDimLinearFactor()));
-    m_framePath = ReadRegistryString("Current Drawing", "TemplateFileName");
+    m_framePath = ReadRegistryString(kCurrentDrawing, kTemplateFileNameValue);
     m_totalScale = dp.TotalScale;
     m_localScale = dp.LocalScale;
     m_useFrame = 0;
@@ -134,8 +136,8 @@ BOOL CDrawingControlDialog::OnInitDialog() {
         UpdateData(FALSE);
         return TRUE;
     }
-    CString current = ReadRegistryString("Current Drawing", "DrawingName");
-    if (m_drawingType == "桥型布置图") {
+    CString current = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
+    if (m_drawingType == kLayoutDrawingType) {
         m_ownSide = GeneralInfo(g_ProjectDatabase).LeftOrRight;
         SelectOwnSide();
         m_half.EnableWindow(GeneralInfo(g_ProjectDatabase).TransectType != "整体式");
@@ -214,7 +216,7 @@ void CDrawingControlDialog::OnNameSelect() {
         ShowScales();
         return false;
     });
-    if (!read) AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+    if (!read) AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
 }
 
 void CDrawingControlDialog::OnTotalScaleChange() {
@@ -306,44 +308,6 @@ int CDrawingControlDialog::CheckSamePierTypes(CString drawingName) {
     return 1;
 }
 
-bool CDrawingControlDialog::WriteLayoutRow(const CString& name) {
-    CString total, local;
-    total.Format("%lf", m_totalScale);
-    local.Format("%lf", m_localScale);
-    long rows = 0;
-    bool found = false;
-    RowRead written = EditEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row, CDaoRecordset& rs) {
-        if (row.DrawingName != name || row.DrawingType.Find(m_drawingType) < 0) {
-            ++rows;
-            return true;
-        }
-        found = true;
-        rs.Edit();
-        rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(total));
-        rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(local));
-        rs.SetFieldValue("DrawingRange", static_cast<LPCTSTR>(m_sheetSize));
-        rs.Update();
-        return false;
-    });
-    if (!written) return false;
-    if (found) return true;
-    CString id;
-    id.Format("Draw%ld", rows + 1);
-    return static_cast<bool>(WriteRows(g_ProjectDatabase, DrawingLayoutRow::kTable, RowQuery::All(), [&](CDaoRecordset& rs) {
-        rs.AddNew();
-        rs.SetFieldValue(0, static_cast<LPCTSTR>(name));
-        rs.SetFieldValue(1, static_cast<LPCTSTR>(id));
-        rs.SetFieldValue(2, static_cast<LPCTSTR>(m_drawingType));
-        rs.SetFieldValue(3, static_cast<LPCTSTR>(m_sheetSize));
-        rs.SetFieldValue(4, static_cast<LPCTSTR>(total));
-        rs.SetFieldValue(5, static_cast<LPCTSTR>(local));
-        rs.SetFieldValue(6, "图标1");
-        rs.SetFieldValue(7, "不绘制");
-        for (int i = 8; i < rs.GetFieldCount(); ++i) rs.SetFieldValue(i, "0");
-        rs.Update();
-    }));
-}
-
 void CDrawingControlDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     CString name;
@@ -352,7 +316,7 @@ void CDrawingControlDialog::OnOK() {
         AfxMessageBox("请选择当前图名。", MB_OK);
         return;
     }
-    if (m_drawingType == "一般构造图" && !CheckSamePierTypes(name)) {
+    if (m_drawingType == kGeneralDrawingType && !CheckSamePierTypes(name)) {
         AfxMessageBox("当前图名中包含的下部构造类型不同。请重新选择。", MB_OK);
         return;
     }
@@ -365,13 +329,13 @@ void CDrawingControlDialog::OnOK() {
             AfxMessageBox("系统在当前路径下找不到指定文件。\n请重新指定图框所在路径和文件名。", MB_OK);
             return;
         }
-        WriteRegistryString("Current Drawing", "TemplateFileName", m_framePath);
+        WriteRegistryString(kCurrentDrawing, kTemplateFileNameValue, m_framePath);
     }
     DrawingParameters& dp = g_DrawingParameters;
     dp.DrawingUnitMm = DrawingUnitOf(SelectedText(m_drawUnit));
     CString half = SelectedText(m_half);
     dp.HalfBridge = half == "左半桥" || half == "右半桥" ? half : CString("全桥");
-    if (m_drawingType == "交互式钢筋图")
+    if (m_drawingType == kInteractiveRebarDrawingType)
         g_TitleBlock.SheetSize = m_sheetSize == "A0" || m_sheetSize == "A1" || m_sheetSize == "A2" || m_sheetSize == "A4"
                                      ? m_sheetSize
                                      : CString("A3");
@@ -384,26 +348,13 @@ void CDrawingControlDialog::OnOK() {
         ReplaceDimensionStyle(m_shownAtDrop[DimStyle], chosen);
     }
     for (bool& changed : m_changed) changed = false;
-    dp.TotalScale = m_totalScale;
-    dp.LocalScale = m_localScale;
-    dp.SymbolScale = dp.TotalScale / dp.DrawingUnitMm;
-    SetLtScale(0.2 * dp.SymbolScale);
-    if (!g_ProjectDatabase) {
-        SaveDrawingParameterRecord(dp);
-        EndDialog(IDOK);
-        return;
-    }
-    if (!WriteLayoutRow(name)) {
+    if (DrawingSetup::Apply({name, m_drawingType}, m_totalScale, m_localScale, m_sheetSize) !=
+        DrawingSetup::Result::Applied) {
         // The settings are in the drawing already, but the drawing is not recorded: the caller
         // must not go on as if it were.
-        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+        AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
         EndDialog(IDCANCEL);
         return;
     }
-    WriteRegistryString("Current Drawing", "DrawingName", name);
-    WriteRegistryString("Current Drawing", "DrawingType", m_drawingType);
-    WriteRegistryString("Current Drawing", "DrawingObject", dp.HalfBridge);
-    SaveProjectPaths(g_ProjectDatabase->GetName(), g_HalfBridgeDatabase ? g_HalfBridgeDatabase->GetName() : CString());
-    SaveDrawingParameterRecord(dp);
     EndDialog(IDOK);
 }

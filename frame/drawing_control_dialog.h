@@ -53,8 +53,6 @@ private:
     int StyleBoxIndex(UINT id) const;
     void ShowScales();
     void SelectOwnSide();
-    // Writes the layout row; false when the table cannot be opened.
-    bool WriteLayoutRow(const CString& name);
 
     CComboBox m_names, m_sheets, m_drawUnit, m_dimUnit, m_half, m_dimStyle;
     CComboBox m_styles[5];

@@ -2,13 +2,14 @@
 #include "frame/drawing_target_dialog.h"
 
 #include "project/registry_settings.h"
+#include "project/vocabulary.h"
 
 void CDrawingTargetDialog::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 1094, m_list); }
 
 BOOL CDrawingTargetDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const char* family : kDrawingFamilies) m_list.AddString(family);
-    CString type = ReadRegistryString("Current Drawing", "DrawingType");
+    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     int line = 0;
     for (int i = 0; i < m_list.GetCount(); ++i) {
         CString text;

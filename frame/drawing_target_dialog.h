@@ -1,6 +1,7 @@
 // "确认绘图目标": the drawing family the next drawing belongs to.
 #pragma once
 #include "platform/mfc/afxwin.h"
+#include "project/vocabulary.h"
 
 class CDrawingTargetDialog : public CDialog {
 public:
@@ -15,5 +16,5 @@ protected:
 };
 
 // The five drawing families in list order.
-inline constexpr const char* kDrawingFamilies[] = {"桥型布置图", "上构一般构造图", "下构一般构造图", "参数化钢筋图",
-                                                   "交互式钢筋图"};
+inline constexpr const char* kDrawingFamilies[] = {kLayoutDrawingType, kSuperstructureGeneralDrawingType, kSubstructureGeneralDrawingType, kParametricRebarDrawingType,
+                                                   kInteractiveRebarDrawingType};

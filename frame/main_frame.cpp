@@ -12,6 +12,7 @@
 #include "project/host_commands.h"
 #include "project/loaded_modules.h"
 #include "project/module_resources.h"
+#include "project/vocabulary.h"
 #include "shell/project_connection.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -105,15 +106,15 @@ void CMainFrame::SelectDrawingTarget() {
     CDrawingTargetDialog target(nullptr);
     if (target.DoModal() != IDOK) return;
     CString chosen = target.m_family;
-    WriteRegistryString("Current Drawing", "DrawingType", chosen);
-    if (chosen == "上构一般构造图") {
+    WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, chosen);
+    if (chosen == kSuperstructureGeneralDrawingType) {
         CUpperRangeDialog range(nullptr);
         if (range.DoModal() == IDOK) chosen = range.m_chosenName;
-    } else if (chosen == "下构一般构造图") {
+    } else if (chosen == kSubstructureGeneralDrawingType) {
         CLowerRangeDialog range(nullptr);
         if (range.DoModal() == IDOK) chosen = range.m_chosenName;
     }
-    WriteRegistryString("Current Drawing", "DrawingName", chosen);
+    WriteRegistryString(kCurrentDrawing, kDrawingNameValue, chosen);
 }
 
 void CMainFrame::OnFileExit() {

@@ -7,6 +7,7 @@
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
 #include "project/registry_settings.h"
+#include "project/vocabulary.h"
 
 
 BEGIN_MESSAGE_MAP(CMenuDialogBar, CDialogBar)
@@ -19,7 +20,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* kFamilies[] = {"桥型布置图", "上构一般构造图", "下构一般构造图", "参数化钢筋图", "交互式钢筋图"};
+constexpr const char* kFamilies[] = {kLayoutDrawingType, kSuperstructureGeneralDrawingType, kSubstructureGeneralDrawingType, kParametricRebarDrawingType, kInteractiveRebarDrawingType};
 
 bool ProjectRecorded() { return !ReadRegistryString("Current Database File", "File").IsEmpty(); }
 
@@ -90,7 +91,7 @@ BOOL CMenuDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CMenuDialogBar::OnInitBarMenu(CMenu* menu) {
     Default();
     if (!ProjectRecorded() || !menu) return;
-    FamilyRule rule = DrawingFamilyRule(ReadRegistryString("Current Drawing", "DrawingType"));
+    FamilyRule rule = DrawingFamilyRule(ReadRegistryString(kCurrentDrawing, kDrawingTypeValue));
     if (rule.enabled >= 0) {
         menu->EnableMenuItem(static_cast<UINT>(rule.enabled), MF_BYPOSITION | MF_ENABLED);
         for (int p : rule.grayed) menu->EnableMenuItem(static_cast<UINT>(p), MF_BYPOSITION | MF_GRAYED);

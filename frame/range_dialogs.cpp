@@ -7,6 +7,7 @@
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
+#include "project/vocabulary.h"
 
 BEGIN_MESSAGE_MAP(CRangeDialog, CDialog)
     ON_BN_CLICKED(1095, OnShowAll)
@@ -33,7 +34,7 @@ bool CRangeDialog::FillRows(bool allTypes, bool filtered) {
 }
 
 void CRangeDialog::SelectCurrentDrawing() {
-    CString current = ReadRegistryString("Current Drawing", "DrawingName");
+    CString current = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (current.IsEmpty()) return;
     for (int i = 0; i < m_list.GetItemCount(); ++i)
         if (m_list.GetItemText(i, 0) == current) m_list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);

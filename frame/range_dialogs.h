@@ -4,6 +4,7 @@
 // ("箱梁", "T梁", "空心板"; "桥墩", "桥台") before DoModal; neither dialog writes anything.
 #pragma once
 #include "frame/sort_list_ctrl.h"
+#include "project/vocabulary.h"
 
 class CRangeDialog : public CDialog {
 public:
@@ -33,10 +34,10 @@ private:
 
 class CLowerRangeDialog : public CRangeDialog {
 public:
-    explicit CLowerRangeDialog(CWnd* parent = nullptr) : CRangeDialog(1015, "下构一般构造图", "没有选择绘图目标。", parent) {}
+    explicit CLowerRangeDialog(CWnd* parent = nullptr) : CRangeDialog(1015, kSubstructureGeneralDrawingType, "没有选择绘图目标。", parent) {}
 };
 
 class CUpperRangeDialog : public CRangeDialog {
 public:
-    explicit CUpperRangeDialog(CWnd* parent = nullptr) : CRangeDialog(1016, "上构一般构造图", "没有选择绘图区间。", parent) {}
+    explicit CUpperRangeDialog(CWnd* parent = nullptr) : CRangeDialog(1016, kSuperstructureGeneralDrawingType, "没有选择绘图区间。", parent) {}
 };

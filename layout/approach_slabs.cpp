@@ -16,6 +16,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
 struct SlabData {
     std::vector<ApproachSlabRecord> slabs;  // the two drawn
@@ -111,7 +111,7 @@ int DrawApproachSlabElevation(CDaoDatabase* db) {
             if (!RotateLastEntity(sections[i].top, sections[i].angle)) return 0;
         }
     }
-    return SaveGroupBasePoint(db, "Gangplank_V", sections[1].top, kStateTable);
+    return SaveGroupBasePoint(db, "Gangplank_V", sections[1].top, kLayoutStateTable);
 }
 
 int DrawApproachSlabPlan(CDaoDatabase* db) {
@@ -165,5 +165,5 @@ int DrawApproachSlabPlan(CDaoDatabase* db) {
             AddClosedPolyline(strip, 4, "Gangplank_H", 0);
         }
     }
-    return SaveGroupBasePoint(db, "Gangplank_H", base, kStateTable);
+    return SaveGroupBasePoint(db, "Gangplank_H", base, kLayoutStateTable);
 }

@@ -16,6 +16,7 @@
 #include "layout/site_rows.h"
 #include "layout/stake_labels.h"
 #include "platform/ed/print.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
 std::vector<const StratumRow*> StrataOf(const BoreholeRow& hole, const std::vector<StratumRow>& strata) {
     std::vector<const StratumRow*> taken;
@@ -72,7 +72,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         AddLinePolyline(AcGePoint3d(x - w, y, 0), AcGePoint3d(x + w, y, 0), holeGroup, 0);
     }
     const AcGePoint3d base(x, ground.axis * 100 + cs.SECSY, 0);
-    if (storeBasePoints && !SaveGroupBasePoint(db, holeGroup, base, kStateTable)) return false;
+    if (storeBasePoints && !SaveGroupBasePoint(db, holeGroup, base, kLayoutStateTable)) return false;
 
     SetCurrentLayer("注释");
     const AcGePoint3d foot(x, lowest * 100 + cs.SECSY, 0);
@@ -84,7 +84,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         DrawElevationMark(AcGePoint3d(x + th + w, s->StratumElev * 100 + cs.SECSY, 0), text, holeGroup);
     }
     if (!storeBasePoints) return true;
-    return SaveGroupBasePoint(db, strataGroup, base, kStateTable) && SaveGroupBasePoint(db, "Drill_V", base, kStateTable);
+    return SaveGroupBasePoint(db, strataGroup, base, kLayoutStateTable) && SaveGroupBasePoint(db, "Drill_V", base, kLayoutStateTable);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ int DrawBoreholes(CDaoDatabase* db) {
         }
         if (!DrawBorehole(db, hole, taken, ground, info.LineMark)) return 0;
     }
-    return SaveGroupBasePoint(db, "Drill_V", AcGePoint3d(0, 0, 0), kStateTable);
+    return SaveGroupBasePoint(db, "Drill_V", AcGePoint3d(0, 0, 0), kLayoutStateTable);
 }
 
 int RedrawBorehole(CDaoDatabase* db, const CString& number) {

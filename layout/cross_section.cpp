@@ -7,6 +7,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
+#include "project/vocabulary.h"
 #include "superstructure/view_placement.h"
 #include "draw/text_styles.h"
 #include "frame/view_title_dialog.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 constexpr double kDegree = 0.017453292519944444;
 
 constexpr ElementDatabase P = ElementDatabase::Project, O = ElementDatabase::OtherHalf;
@@ -57,7 +57,7 @@ bool AskSecondPoint(AcGePoint3d p1, AcGePoint3d* p2) {
 // The section's base point offered: the one stored for the group, unless it is unusable.
 AcGePoint3d OfferedBasePoint(const CString& group) {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kStateTable, group, &stored);
+    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, group, &stored);
     const double sum = stored.x + stored.y;
     if (sum > 1e-20 && sum < 1e20) return stored;
     return AcGePoint3d(-10000, 0, 0);
@@ -137,9 +137,9 @@ bool SaveSectionScale() {
             edited = true;
             return false;
         },
-        DrawingLayoutRowNamed("桥型布置图"));
+        DrawingLayoutRowNamed(kLayoutDrawingType));
     if (read.status == RowStatus::Failed) {
-        AfxMessageBox("打开图形布置信息表失败！", MB_OK);
+        AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
         return false;
     }
     if (!edited) {
@@ -160,7 +160,7 @@ void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CStri
     AddLinePolyline(AcGePoint3d(B.x - 5 * s, y - h, 0), AcGePoint3d(B.x + 5 * s, y - h, 0), group,
                     dp.MediumThickLineWidth);
     AddLinePolyline(AcGePoint3d(B.x - 5 * s, y - h - s, 0), AcGePoint3d(B.x + 5 * s, y - h - s, 0), group, -1);
-    SaveGroupBasePoint(g_ProjectDatabase, group, B, kStateTable);
+    SaveGroupBasePoint(g_ProjectDatabase, group, B, kLayoutStateTable);
 }
 
 void DrawSectionHalves(const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,

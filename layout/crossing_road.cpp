@@ -15,6 +15,7 @@
 #include "layout/site_rows.h"
 #include "layout/stake_labels.h"
 #include "platform/ed/print.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 constexpr double kDegree = 0.017453292519944444;
 constexpr double kQuarterPi = 0.7853981633975;
 
@@ -87,7 +87,7 @@ int DrawCrossingRoad(CDaoDatabase* db) {
                         "Crossway_H", 0);
     }
     DrawLabel(DrawLeader(centre.at, L, "Crossway_H"), L, label, "Crossway_H");
-    if (!SaveGroupBasePoint(db, "Crossway_H", edges[0].at, kStateTable)) return 0;
+    if (!SaveGroupBasePoint(db, "Crossway_H", edges[0].at, kLayoutStateTable)) return 0;
 
     if (!onGround) {
         acutPrintf("\n被交道路桩号处没有地面高程，立面未标注被交道路。");
@@ -95,7 +95,7 @@ int DrawCrossingRoad(CDaoDatabase* db) {
     }
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const AcGePoint3d knee = DrawLeader(AcGePoint3d(s * 100 + cs.SECSX, ground * 100 + cs.SECSY, 0), L, "Crossway_V");
-    return SaveGroupBasePoint(db, "Crossway_V", DrawLabel(knee, L, label, "Crossway_V"), kStateTable);
+    return SaveGroupBasePoint(db, "Crossway_V", DrawLabel(knee, L, label, "Crossway_V"), kLayoutStateTable);
 }
 
 void CrossWay() {

@@ -12,6 +12,7 @@
 #include "layout/layout_stretch.h"
 #include "layout/read_report.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
@@ -162,7 +163,7 @@ int DrawElevationDesignLine(CDaoDatabase* db) {
     DrawPlan(profile.plan, kGroup);
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const AcGePoint3d base(stretch.start * 100 + cs.SECSX, profile.startElevation * 100 + cs.SECSY, 0);
-    return SaveGroupBasePoint(db, kGroup, base, "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
 }
 
 void VertLine() {

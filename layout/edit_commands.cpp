@@ -17,6 +17,7 @@
 #include "layout/plan_outline.h"
 #include "layout/water_levels.h"
 #include "platform/companion/site_library.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "draw/geometry_drawing.h"
 #include "route/state_tables.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
 // The boreholes are drawn one group each ("Drill_ZK1_V"); any of them means the drawing has them.
 bool DrawingHasBoreholes() {
@@ -92,9 +92,9 @@ void EditWater() {
     companion::SiteLibrary().EditWater(g_ProjectDatabase, a, b);
     AlignmentCacheScope cache;
     AcGePoint3d p;
-    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_SW_V", kStateTable, &p))
+    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_SW_V", kLayoutStateTable, &p))
         DrawWaterLevelSW(AcGePoint3d(p.x + a * 100, p.y, 0));
-    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_LW_V", kStateTable, &p))
+    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_LW_V", kLayoutStateTable, &p))
         DrawWaterLevelLW(AcGePoint3d(p.x + b * 100, p.y, 0));
 }
 
@@ -108,7 +108,7 @@ void EditPlan() {
     if (!LayoutProjectOpen()) return;
     companion::SiteLibrary().EditCentLine(g_ProjectDatabase);
     CentLine();
-    if (FindGroupInStateTable(g_ProjectDatabase, "OutLine_H", kStateTable) == 1 || DrawingHasOutline()) OutLine();
+    if (FindGroupInStateTable(g_ProjectDatabase, "OutLine_H", kLayoutStateTable) == 1 || DrawingHasOutline()) OutLine();
 }
 
 void EditOut() {

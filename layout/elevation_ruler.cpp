@@ -13,6 +13,7 @@
 #include "draw/text_styles.h"
 #include "layout/edit_ruler_dialog.h"
 #include "layout/element_pattern.h"
+#include "project/vocabulary.h"
 #include "route/route_rows.h"
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr const char* kGroup = "Scale_V";
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 // The ruler stands 5 m before the first ground point; a stored ruler of that stake is the user's.
 constexpr double kRulerBeforeGround = 5.0;
 constexpr double kStep = 5.0;
@@ -65,7 +65,7 @@ void SaveRulerPlace(const DrawingCoordinateSystems& cs, AcGePoint3d base) {
     for (CDaoDatabase* db : {g_ProjectDatabase, g_HalfBridgeDatabase}) {
         if (!db) continue;
         SaveElevationOriginToProject(db, cs);
-        SaveGroupBasePoint(db, kGroup, base, kStateTable);
+        SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
     }
 }
 

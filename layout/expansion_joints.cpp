@@ -17,6 +17,7 @@
 #include "layout/span_rows.h"
 #include "platform/ge/short_pi.h"
 #include "platform/win/message_box.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_parameters.h"
@@ -148,5 +149,5 @@ int DrawExpansionJoints(CDaoDatabase* db) {
         last = part.group;
     }
     if (!last) return 1;
-    return SaveGroupBasePoint(db, last, joints.front().centre, "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(db, last, joints.front().centre, kLayoutStateTable);
 }

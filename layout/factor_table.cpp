@@ -15,6 +15,7 @@
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
+#include "project/vocabulary.h"
 #include "route/route_rows.h"
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
@@ -237,5 +238,5 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
             t.Value(TrimmedLabel("A=", e.A_Value) + "(m)," + radiusAndLength, mid.x, mid.y, false);
     }
 
-    return SaveGroupBasePoint(db, kGroup, basePoint, "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(db, kGroup, basePoint, kLayoutStateTable);
 }

@@ -17,6 +17,7 @@
 #include "layout/site_rows.h"
 #include "platform/companion/site_library.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "shell/drawing_state.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
 // Ground data that end short of the stretch: the user may edit them; on an edit the command runs
 // again once this one has ended. Nothing is drawn or erased.
@@ -40,7 +40,7 @@ void OfferGroundEdit(CDaoDatabase* db) {
 // when it is a sensible one.
 AcGePoint3d OfferedBasePoint() {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kStateTable, "GROUNDLINE_V", &stored);
+    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "GROUNDLINE_V", &stored);
     const double sum = stored.x + stored.y;
     return sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, 0, 0);
 }
@@ -91,5 +91,5 @@ void DrawGroundLine(CDaoDatabase* db, const char* group) {
 
     SaveElevationOriginToProject(db, cs);
     SaveElevationOrigin(cs);
-    SaveGroupBasePoint(db, group, base, kStateTable);
+    SaveGroupBasePoint(db, group, base, kLayoutStateTable);
 }

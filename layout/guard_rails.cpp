@@ -14,6 +14,7 @@
 #include "layout/read_report.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 constexpr double kDegree = 0.017453292519944444;
 
 // What the rails are drawn from: the first and the last abutment (smallest and largest PierAbutNum)
@@ -75,7 +75,7 @@ AcGePoint3d BasePoint(const GuardRailData& d) {
 // The line over the profile; its failures are the profile's own (said by it).
 int DrawElevationLine(CDaoDatabase* db, const GuardRailData& d) {
     DrawVerticalProfile(db, "Fence_V", d.s1, d.s2, 1.0, 0.95);
-    return SaveGroupBasePoint(db, "Fence_V", BasePoint(d), kStateTable);
+    return SaveGroupBasePoint(db, "Fence_V", BasePoint(d), kLayoutStateTable);
 }
 
 // The four rails, each 0.5 m inside a deck edge or outside the divider's half, left ones turned
@@ -102,7 +102,7 @@ int DrawPlanRails(CDaoDatabase* db, const GuardRailData& d) {
 
 int DrawPlanPart(CDaoDatabase* db, const GuardRailData& d) {
     const int drawn = DrawPlanRails(db, d);
-    return SaveGroupBasePoint(db, "Fence_H", BasePoint(d), kStateTable) && drawn;
+    return SaveGroupBasePoint(db, "Fence_H", BasePoint(d), kLayoutStateTable) && drawn;
 }
 
 }  // namespace

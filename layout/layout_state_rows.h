@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "project/project_rows.h"
+#include "project/vocabulary.h"
 
 struct LayoutStateRow {
-    static constexpr const char* kTable = "桥型布置图绘图状态表";
+    static constexpr const char* kTable = kLayoutStateTable;
     static std::span<const rows::Column<LayoutStateRow>> Columns();
     CString GroupName;
     double BasePointX = 0;

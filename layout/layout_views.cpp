@@ -32,6 +32,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_parameters.h"
@@ -140,7 +141,7 @@ void FactTbl() {
     AlignmentCacheScope cache;
     if (!ClearLayoutSheet()) return;
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "FactorTable", &stored);
+    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "FactorTable", &stored);
     const double sum = stored.x + stored.y;
     AcGePoint3d base = sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, -9000, 0);
     CString prompt;

@@ -13,6 +13,7 @@
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
@@ -71,7 +72,7 @@ int DrawNavigationClearance(CDaoDatabase* db) {
     CString text;
     text.Format("HW %4.2f", v.HW);
     AddText(AcGePoint3d(x1 + 3 * th, y1 + th, 0), text, g_DrawingParameters.NoteTextStyle, kGroup, -1, -1, -1, -1);
-    return SaveGroupBasePoint(db, kGroup, AcGePoint3d(x1, y1, 0), "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(db, kGroup, AcGePoint3d(x1, y1, 0), kLayoutStateTable);
 }
 
 void Navigate() {

@@ -28,6 +28,7 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/route_element.h"
 #include "route/state_tables.h"
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr const char* kGroup = "CenterLine_H";
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
 bool ReadOrSay(const RowRead& read) {
     if (!ReportRead(read, nullptr)) return false;
@@ -52,7 +52,7 @@ bool ReadOrSay(const RowRead& read) {
 // The stored start point when it is a sensible one, else 60 m below the drawing's origin.
 AcGePoint3d OfferedStartPoint() {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kStateTable, kGroup, &stored);
+    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, kGroup, &stored);
     const double sum = stored.x + stored.y;
     return sum < 1e-20 || sum > 1e20 ? AcGePoint3d(0, -6000, 0) : stored;
 }
@@ -188,7 +188,7 @@ int DrawPlanDesignLine() {
     AcDbObjectId id;
     AppendToModelSpace(id, new AcDbSpline(AcGePoint3dArray(std::move(points)), 26, 0.0));
     AddToNamedGroup(id, kGroup);
-    SaveGroupBasePoint(g_ProjectDatabase, kGroup, base, kStateTable);
-    if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, base, kStateTable);
+    SaveGroupBasePoint(g_ProjectDatabase, kGroup, base, kLayoutStateTable);
+    if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, base, kLayoutStateTable);
     return 1;
 }

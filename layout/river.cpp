@@ -21,6 +21,7 @@
 #include "platform/ed/osnap.h"
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "draw/geometry_drawing.h"
 #include "route/state_tables.h"
@@ -131,7 +132,7 @@ int DrawRiverPlan(CDaoDatabase* db) {
     EraseNamedGroup(kGroup);
     for (int i = 0; i < 4; ++i) DrawBank(onRoute[i], flow, info.LeftBridgeWidth, info.RightBridgeWidth, i == 0 ? 1 : i == 2 ? -1 : 0);
     const AcGePoint3d base = DrawFlowArrow(middle, flow);
-    return SaveGroupBasePoint(db, kGroup, base, "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
 }
 
 void River() {

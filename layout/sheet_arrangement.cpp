@@ -19,6 +19,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ge/matrix.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kStateTable = "桥型布置图绘图状态表";
 
 // Tags the block's reference with the next graph id; its graph id, 0 when there is no reference or
 // the tag could not be written.
@@ -93,7 +93,7 @@ void MoveBackAndStore(const std::string& block, const char* row, AcGeVector3d v)
     reference->transformBy(AcGeMatrix3d::translation(v));
     const AcGePoint3d position = reference->position();
     reference->close();
-    SaveGroupBasePoint(g_ProjectDatabase, row, position, kStateTable);
+    SaveGroupBasePoint(g_ProjectDatabase, row, position, kLayoutStateTable);
 }
 
 const char* StateRowOf(const std::string& block) {
@@ -110,7 +110,7 @@ void FrameTheSheet(const AcDbObjectIdArray& ids) {
     double corner[2] = {0, 0};
     GetDrawingFrame(centre, corner);
     const AcGePoint3d F(corner[0], corner[1], 0);
-    DrawSheetFrame(g_ProjectDatabase, F, ReadRegistryString("Current Drawing", "DrawingName"));
+    DrawSheetFrame(g_ProjectDatabase, F, ReadRegistryString(kCurrentDrawing, kDrawingNameValue));
     ConvertGroupToBlock("Breadth", F);
     AddToNamedGroup(InsertSheetBlock("Breadth", F), "Breadth");
 }
@@ -138,7 +138,7 @@ void BridgeLayoutArrange() {
             name.Format(pattern, a);
             if (!HasGroupContaining(name)) continue;
             AcGePoint3d B(0, 0, 0);
-            ReadGroupBasePoint(g_ProjectDatabase, name, kStateTable, &B);
+            ReadGroupBasePoint(g_ProjectDatabase, name, kLayoutStateTable, &B);
             if (CollectGroupsIntoBlock(name, name, B) != 1) continue;
             InsertSheetBlock(name, B);
             arranged.push_back(static_cast<LPCTSTR>(name));

@@ -12,6 +12,7 @@
 #include "layout/layout_stretch.h"
 #include "layout/read_report.h"
 #include "platform/ed/print.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "route/state_tables.h"
@@ -38,7 +39,7 @@ int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, con
     AddClosedPolyline(arrow, 7, group, 0);
     const AcGePoint3d at(a.x + side * name.GetLength() * th * 0.5, a.y, 0);
     if (!name.IsEmpty()) AddText(at, name, g_DrawingParameters.NoteTextStyle, group, -1, -1, -1, -1);
-    return SaveGroupBasePoint(db, group, at, "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(db, group, at, kLayoutStateTable);
 }
 
 }  // namespace

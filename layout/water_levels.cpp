@@ -11,6 +11,7 @@
 #include "layout/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"
+#include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
@@ -50,7 +51,7 @@ int DrawWaterLevel(const Level& level, AcGePoint3d anchor) {
     CString text;
     text.Format("%s %4.2f", level.label, value);
     AddText(AcGePoint3d(f + 9 * w, g + th, 0), text, g_DrawingParameters.NoteTextStyle, level.group, -1, -1, -1, -1);
-    return SaveGroupBasePoint(g_ProjectDatabase, level.group, anchor, "桥型布置图绘图状态表");
+    return SaveGroupBasePoint(g_ProjectDatabase, level.group, anchor, kLayoutStateTable);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ struct DrawingParameters {
     CString HalfBridge;               // "全桥", "左半桥" or "右半桥"; not stored in the drawing
 };
 
+// Paper millimetres to drawing units, derived here and nowhere else: the overall scale over the
+// millimetres a drawing unit holds (10 when the unit is not set).
+inline void DeriveSymbolScale(DrawingParameters& dp) {
+    dp.SymbolScale = dp.TotalScale / (dp.DrawingUnitMm > 0 ? dp.DrawingUnitMm : 10);
+}
+
 // The title-block fields, in the order of the drawing's "DRAWING_FRAME_MESSAGE" record. Only
 // SheetSize is read elsewhere; the unnamed numbers are carried as they were stored.
 struct TitleBlock {

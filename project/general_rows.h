@@ -4,6 +4,7 @@
 // names, the layout and the substructure drawings refer to).
 #pragma once
 #include "project/project_rows.h"
+#include "project/vocabulary.h"
 
 struct GeneralInfoRow {
     static constexpr const char* kTable = "一般信息表";
@@ -28,7 +29,7 @@ struct GeneralInfoRow {
 };
 
 struct DrawingLayoutRow {
-    static constexpr const char* kTable = "图形布置信息表";
+    static constexpr const char* kTable = kDrawingLayoutTable;
     static std::span<const rows::Column<DrawingLayoutRow>> Columns();
     CString DrawingName;
     CString DrawingFile;

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include "project/project_rows.h"
+#include "project/vocabulary.h"
 
 // One row of [平曲线资料表]. Radii of 0 are infinite; angles are survey azimuths, measured from the
 // survey X axis towards the survey Y axis, which lies 90° clockwise from X in the plan.
@@ -74,7 +75,7 @@ struct CrossfallSectionRow {
 // other drawing's through RowQuery::InTable). The point may be missing from one row without
 // spoiling the others.
 struct GroupBasePointRow {
-    static constexpr const char* kTable = "桥型布置图绘图状态表";
+    static constexpr const char* kTable = kLayoutStateTable;
     static std::span<const rows::Column<GroupBasePointRow>> Columns();
     CString GroupName;
     std::optional<double> BasePointX;

@@ -69,12 +69,6 @@ bool WriteBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, 
 
 }  // namespace
 
-CString StateTableName(const char* drawingName) {
-    CString name;
-    name.Format("%s绘图状态表", drawingName ? drawingName : "");
-    return name;
-}
-
 int SaveGroupBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, const char* table) {
     if (!db || !group || !table) return 0;
     if (WriteBasePoint(db, group, basePoint, table)) return 1;

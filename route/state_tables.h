@@ -1,5 +1,5 @@
-// The drawing-state tables of the project: one table per drawing ("%s绘图状态表" with the drawing's
-// name), holding the base point of each placed view group by group name, so that a view can be
+// The drawing-state tables of the project: one table per drawing (DrawingStateTable of its name,
+// project/vocabulary.h), holding the base point of each placed view group by group name, so that a view can be
 // redrawn, moved or edited where it was put. The layout drawing's table is [桥型布置图绘图状态表].
 //
 // Table and group names come from outside the program (a typed drawing name, a picked group): they
@@ -9,9 +9,6 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
-
-// The state table of a drawing: "<drawing name>绘图状态表".
-CString StateTableName(const char* drawingName);
 
 // Writes x and y of the base point into the group's row, making the row and, on the first write,
 // the table (GroupName text 255, BasePointX, BasePointY). 1; 0 when the project refuses the write.

@@ -2,6 +2,7 @@
 #include "shell/drawing_setup.h"
 
 #include "draw/arrow_blocks.h"
+#include "draw/system_variables.h"
 #include "draw/dimension_styles.h"
 #include "draw/drawing_records.h"
 #include "draw/layer_def_table.h"
@@ -10,9 +11,13 @@
 #include "draw/text_styles.h"
 #include "drafting/drawing_save.h"
 #include "platform/mfc/afxwin.h"
+#include "project/vocabulary.h"
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
+#include "project/general_rows.h"
+#include "project/project_writes.h"
 #include "project/registry_settings.h"
+#include "project/vocabulary.h"
 #include "shell/text_style_fonts.h"
 
 namespace {
@@ -51,8 +56,8 @@ void CreateTextStyles() {
 }  // namespace
 
 void LoadDrawingState() {
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
-    CString family = ReadRegistryString("Current Drawing", "DrawingType");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
+    CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     if (name.IsEmpty()) return;
     if (g_ProjectDatabase) LoadDrawingCoordinateSystems(g_ProjectDatabase, name, &g_DrawingCoordinateSystems);
     if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
@@ -61,7 +66,7 @@ void LoadDrawingState() {
     CreateArrowBlock();
     CreateLeaderBlock();
     for (const TextStyleRow& row : TextStyleTable) CreateDimStyle(row.name, row.name);
-    if (family == "桥型布置图") {
+    if (family == kLayoutDrawingType) {
         static const char* const layers[] = {"图框", "标注", "注释", "表格", "标题", "附注", "虚线",
                                              "点划线", "桥梁", "地形地物", "地质", "水文", "路线", "排图"};
         CreateLayers(layers, 14);
@@ -73,4 +78,80 @@ void LoadDrawingState() {
     }
     if (!SetCurrentDimStyle(g_DrawingParameters.DimTextStyle)) AfxMessageBox("设置当前缺省标注风格失败！", MB_OK);
     SaveCurrentDrawing();
+}
+
+namespace {
+
+// The scales into the first row of the name (and of a type holding the type, when one is given);
+// with a type and no such row, a new row of the drawing: its name, "Draw<n>" after the n rows
+// there, the type, the sheet, the scales, the icon "图标1", no corner icon and zeros.
+DrawingSetup::Result WriteDrawingRow(CDaoDatabase* db, const DrawingSetup::Drawing& drawing, double total,
+                                     double local, const CString& sheet) {
+    using DrawingSetup::Result;
+    const bool named = !drawing.type.IsEmpty();
+    CString totalText, localText;
+    totalText.Format("%lf", total);
+    localText.Format("%lf", local);
+    long rows = 0;
+    bool found = false;
+    RowRead written = EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& row, CDaoRecordset& rs) {
+        if (row.DrawingName != drawing.name || (named && row.DrawingType.Find(drawing.type) < 0)) {
+            ++rows;
+            return true;
+        }
+        found = true;
+        rs.Edit();
+        rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(totalText));
+        rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(localText));
+        if (named) rs.SetFieldValue("DrawingRange", static_cast<LPCTSTR>(sheet));
+        rs.Update();
+        return false;
+    });
+    if (!written) return Result::TableFailed;
+    if (found) return Result::Applied;
+    if (!named) return Result::NoRow;
+    CString id;
+    id.Format("Draw%ld", rows + 1);
+    const bool added = static_cast<bool>(WriteRows(db, DrawingLayoutRow::kTable, RowQuery::All(), [&](CDaoRecordset& rs) {
+        rs.AddNew();
+        rs.SetFieldValue("DrawingName", static_cast<LPCTSTR>(drawing.name));
+        rs.SetFieldValue("DrawingFile", static_cast<LPCTSTR>(id));
+        rs.SetFieldValue("DrawingType", static_cast<LPCTSTR>(drawing.type));
+        rs.SetFieldValue("DrawingRange", static_cast<LPCTSTR>(sheet));
+        rs.SetFieldValue("TotalScale", static_cast<LPCTSTR>(totalText));
+        rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(localText));
+        rs.SetFieldValue("IconType", "图标1");
+        rs.SetFieldValue("CornerIcon", "不绘制");
+        for (int i = 8; i < rs.GetFieldCount(); ++i) rs.SetFieldValue(i, "0");
+        rs.Update();
+    }));
+    return added ? Result::Applied : Result::TableFailed;
+}
+
+}  // namespace
+
+DrawingSetup::Result DrawingSetup::Apply(const Drawing& drawing, double total, double local, const CString& sheet) {
+    DrawingParameters& dp = g_DrawingParameters;
+    dp.TotalScale = total;
+    dp.LocalScale = local;
+    DeriveSymbolScale(dp);
+    SetLtScale(0.2 * dp.SymbolScale);
+    const bool named = !drawing.type.IsEmpty();
+    if (!g_ProjectDatabase) {
+        // A drawing of no project keeps its scales in itself; one named alone needs its row.
+        if (!named) return Result::TableFailed;
+        SaveDrawingParameterRecord(dp);
+        return Result::Applied;
+    }
+    const Result row = WriteDrawingRow(g_ProjectDatabase, drawing, total, local, sheet);
+    if (row != Result::Applied) return row;
+    if (named) {
+        WriteRegistryString(kCurrentDrawing, kDrawingNameValue, drawing.name);
+        WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, drawing.type);
+        WriteRegistryString(kCurrentDrawing, kDrawingObjectValue, dp.HalfBridge);
+        SaveProjectPaths(g_ProjectDatabase->GetName(),
+                         g_HalfBridgeDatabase ? g_HalfBridgeDatabase->GetName() : CString());
+    }
+    SaveDrawingParameterRecord(dp);
+    return Result::Applied;
 }

@@ -2,5 +2,33 @@
 // fourteen text styles in the drawing's fonts, the arrow and leader blocks, the dimension styles,
 // the layers of its drawing family, the current dimension style, and a save.
 #pragma once
+#include "platform/mfc/cstring.h"
 
 void LoadDrawingState();
+
+// The scales of the current drawing, applied everywhere they are kept: the one writer of the
+// drawing's scales into the global drawing parameters (SymbolScale derived once, by the drawing
+// unit, and LTSCALE with it), the drawing's row of [图形布置信息表], the current-drawing settings
+// and the drawing's "DRAWING_PARAMETER" record, in that order.
+namespace DrawingSetup {
+
+// The drawing the scales belong to. Named with its type (the drawing-control dialog), its row is
+// the first one of that name whose type holds the type, added when missing, and it becomes the
+// current drawing of the settings (name, type, the half drawn and the project paths). Named alone
+// (the settings dialogs), its row is the first of that name and must be there.
+struct Drawing {
+    CString name;
+    CString type;
+};
+
+enum class Result {
+    Applied,
+    TableFailed,  // the project's drawing list could not be read or written (or no project is open
+                  // for a drawing named alone): the record is not written
+    NoRow,        // a drawing named alone has no row: the record is not written
+};
+
+// sheet: the sheet size written with the row ("A3"), when the drawing is named with its type.
+Result Apply(const Drawing& drawing, double total, double local, const CString& sheet);
+
+}  // namespace DrawingSetup

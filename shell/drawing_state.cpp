@@ -9,6 +9,7 @@
 #include "platform/mfc/afxwin.h"
 #include "project/host_commands.h"
 #include "project/module_resources.h"
+#include "project/vocabulary.h"
 #include "shell/project_connection.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -33,7 +34,7 @@ const SheetStyles kSheetStyles[] = {
 void SetScaledSettings(DrawingParameters* dp) {
     dp->DrawingUnitMm = 10;
     dp->DimensionUnitMm = 10;
-    dp->SymbolScale = dp->TotalScale * 0.1;
+    DeriveSymbolScale(*dp);
     dp->SolidLinetype = "continuous";
     dp->DashedLinetype = "Acad_iso02w100";
     dp->CenterLinetype = "Acad_iso10w100";
@@ -63,7 +64,7 @@ int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameter
     if (!db || !drawingName) return 0;
     std::vector<DrawingLayoutRow> rows;
     if (!ReadAllRows(db, rows, DrawingLayoutRowNamed(drawingName))) return 0;
-    const CString family = rows.empty() ? CString() : ReadRegistryString("Current Drawing", "DrawingType");
+    const CString family = rows.empty() ? CString() : ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     CString sheet;
     double total = 0, local = 0;
     bool found = false;
@@ -80,7 +81,7 @@ int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameter
     out->LocalScale = local;
     SheetTextStyles(sheet, out);
     SetScaledSettings(out);
-    CString half = ReadRegistryString("Current Drawing", "DrawingObject");
+    CString half = ReadRegistryString(kCurrentDrawing, kDrawingObjectValue);
     out->HalfBridge = half == "左半桥" || half == "右半桥" ? half : CString("全桥");
     return 1;
 }
@@ -105,7 +106,7 @@ RebarDrawDefaults DefaultRebarDrawDefaults() {
 }
 
 bool OnDrawingLoaded() {
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (!LoadDrawingParameterRecord(&g_DrawingParameters)) {
         if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
         SendDdeCommand("init ");
@@ -157,9 +158,9 @@ int EditLayoutRow(CDaoDatabase* db, Fn setFields) {
         rs.Update();
         edited = true;
         return false;
-    }, DrawingLayoutRowNamed("桥型布置图"));
+    }, DrawingLayoutRowNamed(kLayoutDrawingType));
     if (!read) {
-        AfxMessageBox("数据库中不存在图形布置信息表！", MB_OK);
+        AfxMessageBox(kNoDrawingLayoutTable, MB_OK);
         return 0;
     }
     if (!edited) {

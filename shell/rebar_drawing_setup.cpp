@@ -52,8 +52,8 @@ int FillDrawingParameters(const char* sheet, double scale, DrawingParameters* dp
             for (int i = 0; i < 4; ++i) base[i] = w[i];
     }
     dp->TotalScale = dp->LocalScale = scale;
-    dp->SymbolScale = 0.1 * scale;
     dp->DrawingUnitMm = dp->DimensionUnitMm = 10;
+    DeriveSymbolScale(*dp);
     dp->SolidLinetype = "continuous";
     dp->DashedLinetype = "Acad_iso02w100";
     dp->CenterLinetype = "Acad_iso10w100";

@@ -14,6 +14,7 @@
 #include "draw/text_styles.h"
 #include "platform/ed/command_line.h"
 #include "platform/mfc/afxwin.h"
+#include "project/vocabulary.h"
 #include "shell/drawing_state.h"
 #include "project/command_echo.h"
 #include "project/general_rows.h"
@@ -25,7 +26,6 @@ namespace {
 
 const char* const kGroup = "Breadth";
 const char* const kLayer = "图框";
-const char* const kStateTable = "桥型布置图绘图状态表";
 constexpr double kHalfPi = 1.570796326795;
 
 // A point relative to the anchor, in title-block units.
@@ -58,7 +58,7 @@ void ZoomAll() { acedCommand(RTSTR, "ZOOM", RTSTR, "ALL", RTNONE); }
 // The paper of a sheet name; an unknown name is said and drawn as A3.
 // Reset's answer when the layout table cannot be read: a plain box without owner or caption.
 int NoLayoutTable() {
-    MessageBox(nullptr, "数据库中不存在图形布置信息表！", nullptr, MB_OK);
+    MessageBox(nullptr, kNoDrawingLayoutTable, nullptr, MB_OK);
     return 0;
 }
 
@@ -85,7 +85,7 @@ bool IsLayoutRowOf(const DrawingLayoutRow& r, const char* drawingName, const CSt
 // The first row of the drawing whose type contains the registry's type; `found` tells whether there
 // is one.
 RowRead FindLayoutRow(CDaoDatabase* db, const char* drawingName, LayoutRow& row, bool& found) {
-    const CString family = ReadRegistryString("Current Drawing", "DrawingType");
+    const CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     found = false;
     return ForEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r) {
         if (!IsLayoutRowOf(r, drawingName, family)) return true;
@@ -103,7 +103,7 @@ RowRead FindLayoutRow(CDaoDatabase* db, const char* drawingName, LayoutRow& row,
 // Sets fields of that same row (the first of the drawing and type).
 template <typename Fn>
 RowRead EditLayoutRow(CDaoDatabase* db, const char* drawingName, Fn setFields) {
-    const CString family = ReadRegistryString("Current Drawing", "DrawingType");
+    const CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     return EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r, CDaoRecordset& rs) {
         if (!IsLayoutRowOf(r, drawingName, family)) return true;
         rs.Edit();
@@ -221,7 +221,7 @@ int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double lengt
         unit = general.DeptName;
         project = general.ProjectName;
         bridge = general.BridgeName;
-        drawing = ReadRegistryString("Current Drawing", "DrawingName");
+        drawing = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     }
     if (iconType == "图标1") DrawTitleBlock1(LR, unit, project, bridge, drawing, s);
     else if (iconType == "图标2") DrawTitleBlock2(LR, unit, project, bridge, drawing, s);
@@ -241,10 +241,10 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
             rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
         });
         if (!read) {
-            AfxMessageBox("数据库中不存在图形布置信息表！", MB_OK);
+            AfxMessageBox(kNoDrawingLayoutTable, MB_OK);
             return 0;
         }
-    } else if (ReadRegistryString("Current Drawing", "DrawingType") == "交互式钢筋图") {
+    } else if (ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) == kInteractiveRebarDrawingType) {
         row.sheet = g_TitleBlock.SheetSize;
     }
     const PaperSizeRow* paper = PaperOf(row.sheet);
@@ -253,13 +253,13 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
     double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
     DrawFrameAndTitle(paper->name, lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
                       row.iconType, row.cornerIcon, T);
-    if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kStateTable) != 1) return 0;
+    if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kLayoutStateTable) != 1) return 0;
     ZoomAll();
     return 1;
 }
 
 int ResetSheetFrame(const char* drawingName) {
-    if (ReadRegistryString("Current Drawing", "DrawingType") == "交互式钢筋图") return 0;
+    if (ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) == kInteractiveRebarDrawingType) return 0;
     ScopedCurrentLayer layer(kLayer);
     LayoutRow row;
     bool found = false;
@@ -283,8 +283,8 @@ int ResetSheetFrame(const char* drawingName) {
         if (!EditLayoutRow(g_ProjectDatabase, drawingName,
                            [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); }))
             return NoLayoutTable();
-        SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kStateTable);
-        if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kStateTable);
+        SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kLayoutStateTable);
+        if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kLayoutStateTable);
         ZoomAll();
     }
     ConvertGroupToBlock(kGroup, row.lowerLeft);

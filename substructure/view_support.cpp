@@ -10,10 +10,11 @@
 #include "platform/ed/entity_data.h"
 #include "draw/view_title.h"
 #include "project/registry_settings.h"
+#include "project/vocabulary.h"
 
 double NoteTextHeight(const DrawingParameters& style) { return TextStyleHeightOrDefault(style.NoteTextStyle); }
 
-bool ViewTitlesShown() { return ReadRegistryString("Current Drawing", "DrawingType") != "桥型布置图"; }
+bool ViewTitlesShown() { return ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) != kLayoutDrawingType; }
 
 void DrawPartViewTitle(AcGePoint3d at, const char* title, const char* group) {
     if (ViewTitlesShown()) DrawViewTitle(at, title, group);

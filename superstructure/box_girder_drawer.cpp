@@ -9,6 +9,7 @@
 
 #include "draw/named_groups.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "superstructure/read_failure.h"
 #include "route/state_tables.h"
 #include "project/project_database.h"
@@ -164,7 +165,6 @@ void KeepFilletsOpen(BoxSectionDims& section) {
 
 const char* SideSuffix(int side) { return side < 0 ? "_L" : side > 0 ? "_R" : ""; }
 
-constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
 
 // The kind of the span's structure type, made for the span; null for a type that is not a box.
 std::unique_ptr<CBoxGirderDrawer> CreateKind(const BoxKind* kind, int span) {

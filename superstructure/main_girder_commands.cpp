@@ -15,6 +15,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
+#include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
@@ -36,7 +37,7 @@ constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
 enum class GirderView { Elevation, Plan, MidSpanSection, SupportSection };
 
 void DrawGirderView(GirderView view) {
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (name.IsEmpty()) {
         ModuleResourceScope resources;
         CUpperRangeDialog range(nullptr);
@@ -86,7 +87,7 @@ void RedrawGirderGroup(CDaoDatabase* db, const CString& group, const GirderGroup
     if (!drawer) return;
     EraseNamedGroup(group);
     AcGePoint3d base(0, 0, 0);
-    ReadGroupBasePoint(db, group, "桥型布置图绘图状态表", &base);
+    ReadGroupBasePoint(db, group, kLayoutStateTable, &base);
     drawer->SetGirderSectionBasePoint(base);
     drawer->SetDrawingKind(kLayoutDrawing);
     drawer->SetSpanNumber(girder.span);

@@ -27,6 +27,7 @@
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
+#include "project/vocabulary.h"
 #include "shell/sheet_frame.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
@@ -212,7 +213,7 @@ void FrameTheSheet() {
     double corner[2] = {centre.x, centre.y};
     GetDrawingFrame(centre, corner);
     const AcGePoint3d framePoint(corner[0], corner[1], 0);
-    DrawSheetFrame(g_ProjectDatabase, framePoint, ReadRegistryString("Current Drawing", "DrawingName"));
+    DrawSheetFrame(g_ProjectDatabase, framePoint, ReadRegistryString(kCurrentDrawing, kDrawingNameValue));
     if (ConvertGroupToBlock("Breadth", framePoint) != 1) return;
     AddToNamedGroup(InsertSheetBlock("Breadth", framePoint), "Breadth");
 }

@@ -10,6 +10,7 @@
 #include "platform/companion/pier_library.h"
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
+#include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
@@ -43,7 +44,7 @@ CString BracketedList(const CString& name) {
 // The current drawing, or the one chosen in the substructure range dialog when none is current;
 // empty when none is chosen.
 CString CurrentSubstructureDrawing() {
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (name.IsEmpty()) {
         ModuleResourceScope resources;
         CLowerRangeDialog range(nullptr);

@@ -7,6 +7,7 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "platform/mfc/app.h"
+#include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kLayoutStateTable = "桥型布置图绘图状态表";
 
 }  // namespace
 

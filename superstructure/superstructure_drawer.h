@@ -14,9 +14,10 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/vocabulary.h"
 
 // The two drawing kinds; any other text makes every view draw nothing.
-inline constexpr const char* kGeneralDrawing = "一般构造图";
+inline constexpr const char* kGeneralDrawing = kGeneralDrawingType;
 inline constexpr const char* kLayoutDrawing = "桥型图";
 
 class CSuperstructureDrawer {

@@ -12,6 +12,7 @@
 #include "platform/rx/host_settings.h"
 #include "platform/text/encoding.h"
 #include "platform/win/main_window.h"
+#include "project/vocabulary.h"
 #include "shell/app/command_table.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
@@ -22,7 +23,7 @@
 #include "project/registry_settings.h"
 
 void InitApplication() {
-    WriteRegistryString("Current Drawing", "DrawingType", "交互式钢筋图");
+    WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, kInteractiveRebarDrawingType);
     LoadCompanionArx(companion::kMenuModule);
     CString list = ReadRegistryString("Loaded ARX Application", "AppName");
     if (list.Find("Travenna.arx,") < 0) {

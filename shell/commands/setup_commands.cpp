@@ -11,6 +11,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
+#include "project/vocabulary.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/module_resources.h"
@@ -34,7 +35,7 @@ void Zoom() {
 // The steps of TK: the frame at a picked lower-left corner, turned into the sheet block "Breadth".
 void PlaceSheetFrame() {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "Breadth", &stored);
+    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "Breadth", &stored);
     double sum = stored.x + stored.y;
     AcGePoint3d offered = sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, -1000, 0);
     CString prompt;
@@ -42,7 +43,7 @@ void PlaceSheetFrame() {
     ads_point picked;
     AcGePoint3d corner = offered;
     if (acedGetPoint(nullptr, prompt, picked) == RTNORM) corner = AcGePoint3d(picked[0], picked[1], 0);
-    CString name = ReadRegistryString("Current Drawing", "DrawingName");
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     DrawSheetFrame(g_ProjectDatabase, corner, name);
     ConvertGroupToBlock("Breadth", corner);
     AddToNamedGroup(InsertSheetBlock("Breadth", corner), "Breadth");
@@ -53,8 +54,8 @@ void PlaceSheetFrame() {
 
 void Init() {
     ShowWindow(adsw_acadMainWnd(), SW_MAXIMIZE);
-    CString type = ReadRegistryString("Current Drawing", "DrawingType");
-    if (type == "交互式钢筋图") {
+    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
+    if (type == kInteractiveRebarDrawingType) {
         InitSteel();
         return;
     }
@@ -68,7 +69,7 @@ void InitSteel() {
         return;
     }
     ModuleResourceScope resources;
-    if (ShowDrawingControl("交互式钢筋图") != IDOK) return;
+    if (ShowDrawingControl(kInteractiveRebarDrawingType) != IDOK) return;
     LoadDrawingState();
     EraseLayerEntities("图框");
     PlaceSheetFrame();
@@ -76,9 +77,9 @@ void InitSteel() {
 }
 
 void SetPara() {
-    CString type = ReadRegistryString("Current Drawing", "DrawingType");
+    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     ModuleResourceScope resources;
-    if (type == "交互式钢筋图") {
+    if (type == kInteractiveRebarDrawingType) {
         CRebarDrawingControlDialog dialog(nullptr);
         dialog.DoModal();
     } else {
@@ -90,6 +91,6 @@ void SetPara() {
 void TK() { PlaceSheetFrame(); }
 
 void Reset() {
-    ResetSheetFrame(ReadRegistryString("Current Drawing", "DrawingName"));
+    ResetSheetFrame(ReadRegistryString(kCurrentDrawing, kDrawingNameValue));
     Zoom();
 }

@@ -36,10 +36,6 @@ protected:
     }
 };
 
-TEST_F(StateTables, TheTableIsNamedForTheDrawing) {
-    EXPECT_EQ(std::string(StateTableName("桥型布置图")), "桥型布置图绘图状态表");
-}
-
 TEST_F(StateTables, TheFirstSaveMakesTheTableWithItsThreeColumns) {
     ASSERT_FALSE(project()->hasTable(kTable));
     EXPECT_EQ(SaveGroupBasePoint(project(), "Plan", AcGePoint3d(1, 2, 3), kTable), 1);
