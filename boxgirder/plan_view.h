@@ -5,7 +5,7 @@
 //     right half from below; it asks once how to turn the plan and carries no dimensions;
 //   - the variable-depth plan, drawn straight along +x with skew ends and dimensioned: above the
 //     axis the girder seen from above, below it the bottom slab and the cells.
-// The constant-depth plan follows the alignment of the open project (g_ProjectDatabase).
+// The constant-depth plan follows the alignment of the view's project (the open project).
 // Both are built with the left end's centre at the origin (PlanBasePoint becomes the origin), empty
 // their group first, draw into it and make the layer current at entry current again. The section
 // type is TransectType: "单箱单室", "单箱多室" or "多箱单室" (any other text draws the frame's part
@@ -13,6 +13,7 @@
 #pragma once
 #include "boxgirder/box_girder_span_data.h"
 #include "boxgirder/box_section_dims.h"
+#include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -26,6 +27,7 @@ struct BoxPlanView {
     // by Girder.Position; the simply supported kinds have one set of members for both ends.
     bool Continuous = false;
     int SpanNumber = 0;  // named in what the plan says on the command line
+    CDaoDatabase* Project = nullptr;  // whose alignment the constant-depth plan follows
     AcGePoint3d PlanBasePoint;  // written: the origin
 };
 

@@ -13,7 +13,6 @@
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
 #include "route/route_offset_spline.h"
-#include "project/project_database.h"
 #include "project/drawing_parameters.h"
 
 namespace {
@@ -99,7 +98,7 @@ PlanOffsetLine UniformPlan::BuildOffsetLine(double s0, double s1, double offset,
 
 PlanOffsetLine UniformPlan::BuildLine(double s0, double s1, double offset, double a0, double a1) const {
     PlanOffsetLine line;
-    line.curve.reset(BuildRouteOffsetSpline(s0, s1, offset * 0.01, a0, offset * 0.01, a1));
+    line.curve.reset(BuildRouteOffsetSpline(view_.Project, s0, s1, offset * 0.01, a0, offset * 0.01, a1));
     if (!line.curve) {
         // Diaphragms and web changes that reach over the girder's length leave no room for a line
         // between them: the plan goes on without it and says so once.
@@ -134,15 +133,15 @@ PlanOffsetLine UniformPlan::AddPlanOffsetLine(double s0, double s1, double offse
 
 AcGePoint3d UniformPlan::RoutePoint(double stake) const {
     AcGePoint3d a(0, 0, 0);
-    StakeToPoint(g_ProjectDatabase, stake, &a);
+    StakeToPoint(view_.Project, stake, &a);
     return a.transformBy(transform_);
 }
 
 AcGePoint3d UniformPlan::PlanSkewPoint(double stake, PlanSide side, double offset, double phi) const {
     AcGePoint3d a(0, 0, 0);
     double theta = 0;
-    StakeToPoint(g_ProjectDatabase, stake, &a);
-    StakeToAzimuth(g_ProjectDatabase, stake, &theta);
+    StakeToPoint(view_.Project, stake, &a);
+    StakeToAzimuth(view_.Project, stake, &theta);
     const double direction = side == PlanSide::Left ? theta + ge::kPiShort - phi : theta - phi;
     AcGePoint3d point = a;
     PolarPoint(a, direction, offset / std::sin(phi), &point);
@@ -237,12 +236,12 @@ void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePo
     AlignmentCacheScope cache;
     const BoxGirderSpanData& g = view.Girder;
     AcGePoint3d a0(0, 0, 0);
-    StakeToPoint(g_ProjectDatabase, g.GirderStartStake, &a0);
+    StakeToPoint(view.Project, g.GirderStartStake, &a0);
     double angle = 0;
     if (mode != 0) {
         double start = 0, end = 0;
-        StakeToAzimuth(g_ProjectDatabase, g.GirderStartStake, &start);
-        StakeToAzimuth(g_ProjectDatabase, g.GirderEndStake, &end);
+        StakeToAzimuth(view.Project, g.GirderStartStake, &start);
+        StakeToAzimuth(view.Project, g.GirderEndStake, &end);
         angle = PlanRotationAngle(mode, start, end);
     }
     UniformPlan p(view, group, PlanTransform(a0, view.PlanBasePoint, angle));

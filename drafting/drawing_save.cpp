@@ -71,7 +71,7 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
     }, DrawingLayoutRowNamed(name));
 }
 
-void PromptSaveDrawing() {
+void PromptSaveDrawing(CDaoDatabase* project) {
     CString path;
     GetCurrentDrawingPath(path);
     if (path.IsEmpty()) return;
@@ -89,11 +89,11 @@ void PromptSaveDrawing() {
         path = dialog.GetPathName();
     }
     SaveDrawingAs(path);
-    StoreDrawingFileName(g_ProjectDatabase, path);
+    StoreDrawingFileName(project, path);
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (!name.IsEmpty()) {
         CString table = DrawingStateTable(name);
-        PurgeMissingGroupRows(g_ProjectDatabase, table);
+        PurgeMissingGroupRows(project, table);
     }
 }
 

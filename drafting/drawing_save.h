@@ -5,8 +5,9 @@
 #include "platform/dao/dao.h"
 
 // Asks whether to save the current drawing (and asks for a name when it has none), saves it,
-// records its path in the layout row and the registry, and purges stale drawing-state rows.
-void PromptSaveDrawing();
+// records its path in the project's layout row and the registry, and purges the project's stale
+// drawing-state rows.
+void PromptSaveDrawing(CDaoDatabase* project);
 // DWGPREFIX + DWGNAME; "" when either cannot be read.
 void GetCurrentDrawingPath(CString& path);
 // The save status of the working database saved under the path (code page 936).

@@ -1,7 +1,6 @@
 // The sheet frame of the current drawing: its size by paper, its paper and length from the
 // project's layout table, placed about a centre at the drawing's overall scale.
 #include "draw/drawing_frame.h"
-#include "project/registry_settings.h"
 #include <algorithm>
 #include <string>
 #include "project/drawing_parameters.h"
@@ -10,7 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/win/registry.h"
 #include "project/general_rows.h"
-#include "project/project_database.h"
+#include "project/drawing_context.h"
 #include "project/vocabulary.h"
 
 int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, double length, double* outCorner) {
@@ -22,14 +21,14 @@ int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, doubl
     return 1;
 }
 
-void GetDrawingFrame(AcGePoint3d centre, double* outCorner) {
-    double s = g_DrawingParameters.TotalScale;
-    std::string name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue).str();
-    std::string type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue).str();
+void GetDrawingFrame(const DrawingContext& context, AcGePoint3d centre, double* outCorner) {
+    double s = context.parameters.TotalScale;
+    std::string name = context.drawingName.str();
+    std::string type = context.drawingType.str();
     CString paper = "A3";
     double length = 42;
-    if (g_ProjectDatabase && g_ProjectDatabase->IsOpen()) {
-        RowRead read = ForEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row) {
+    if (context.project && context.project->IsOpen()) {
+        RowRead read = ForEachRow<DrawingLayoutRow>(context.project, [&](const DrawingLayoutRow& row) {
             if (row.DrawingName.str() != name || row.DrawingType.Find(type.c_str()) < 0) return true;
             paper = row.DrawingRange;
             length = row.BreadthLength;

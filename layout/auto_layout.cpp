@@ -28,9 +28,9 @@ PierTypeNames TypesOf(const SubstructureRow& row) {
 }
 
 // The elevation design line's stored base point: the height the cuts are drawn about.
-bool ReadDesignLineHeight(double* y) {
+bool ReadDesignLineHeight(CDaoDatabase* project, double* y) {
     std::vector<LayoutStateRow> rows;
-    if (!ReadLayoutStateRows(g_ProjectDatabase, &rows)) return false;
+    if (!ReadLayoutStateRows(project, &rows)) return false;
     const LayoutStateRow* row = FindLayoutStateRow(rows, "CenterLine_V");
     if (!row) {
         AfxMessageBox("桥型布置图绘图状态表中没有立面设计线(CenterLine_V)的基点，无法定位横断面。", MB_OK);
@@ -47,9 +47,9 @@ constexpr double kCutBelowDesignLine = 2500;
 
 // The y of a cut's lower end: below the lowest control point of the support the section shows (its
 // pile tips or footing), so that the cut runs through the whole support it draws.
-double CutBottomY(double designLineY, int support) {
+double CutBottomY(CDaoDatabase* project, double designLineY, int support) {
     const double fallback = designLineY - kCutBelowDesignLine;
-    PierAbutmentAssembly assembly(support, g_ProjectDatabase);
+    PierAbutmentAssembly assembly(support, project);
     if (!assembly.IsAssemblyLoaded()) return fallback;
     const std::vector<double> elevations = CollectControlElevations(assembly);
     if (elevations.empty()) return fallback;
@@ -107,13 +107,13 @@ CString AutoSectionTitle(int k) {
     return n + "—" + n;
 }
 
-void DrawAutoCrossSection(AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
+void DrawAutoCrossSection(CDaoDatabase* project, AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
                           const CString& direction, const CString& content, AcGePoint3d base) {
     GeneralInfoRow info;
-    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return;
+    if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     const double stake = (upper.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
     CutSupport cut;
-    if (!FindCutSupport(g_ProjectDatabase, stake, &cut)) return;
+    if (!FindCutSupport(project, stake, &cut)) return;
     std::vector<HalfCall> calls;
     if (!SectionHalfCalls(info, cut, &calls)) return;
     const int span = cut.pier;
@@ -125,16 +125,17 @@ void DrawAutoCrossSection(AcGePoint3d upper, AcGePoint3d lower, const CString& n
     if (m <= 1) {
         dp.LocalScale = dp.TotalScale;
         m = 1;
-        if (!SaveSectionScale()) return;
+        if (!SaveSectionScale(project, dp.LocalScale)) return;
     }
     const CString group = SectionGroupName(span, SectionDirectionCode(direction));
     EraseNamedGroup(group);
-    DrawSectionTitle(base, title, m, group);
-    DrawSectionHalves(calls, info, cut, base, stake, span, pier, content, direction, m, DrawAutoSectionParts);
+    DrawSectionTitle(project, base, title, m, group);
+    DrawSectionHalves(project, calls, info, cut, base, stake, span, pier, content, direction, m, DrawAutoSectionParts);
 }
 
 void autoDrawBridgeLayout() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     acedSetStatusBarProgressMeter("绘图中…", 1, 10);
     acedSetStatusBarProgressMeterPos(0);
@@ -144,7 +145,7 @@ void autoDrawBridgeLayout() {
 
     EraseArrangedViews();
     int n = 0;
-    if (!ReadLastSupportNumber(g_ProjectDatabase, &n)) return;
+    if (!ReadLastSupportNumber(project, &n)) return;
     acedSetStatusBarProgressMeterPos(1);
     for (int i = 1; i <= n; ++i) {
         EraseSectionBlocks(i);
@@ -164,13 +165,13 @@ void autoDrawBridgeLayout() {
     acedSetStatusBarProgressMeterPos(7);
 
     std::vector<SubstructureRow> supports;
-    const RowRead read = ReadAllRows(g_ProjectDatabase, supports, SupportsInOrder());
+    const RowRead read = ReadAllRows(project, supports, SupportsInOrder());
     if (!read || supports.size() < 2) {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return;
     }
     std::vector<SpanStructureRow> spanRows;
-    if (!ReadAllRows(g_ProjectDatabase, spanRows, RowQuery::OrderBy(SpanStructureRow::kTable, "SpanNumber"))) {
+    if (!ReadAllRows(project, spanRows, RowQuery::OrderBy(SpanStructureRow::kTable, "SpanNumber"))) {
         AfxMessageBox("数据库中没有上构布置信息", MB_OK);
         return;
     }
@@ -179,7 +180,7 @@ void autoDrawBridgeLayout() {
         return;
     }
     double Y = 0;
-    if (!ReadDesignLineHeight(&Y)) return;
+    if (!ReadDesignLineHeight(project, &Y)) return;
 
     std::vector<PierTypeNames> piers;
     for (const SubstructureRow& row : supports) piers.push_back(TypesOf(row));
@@ -190,8 +191,8 @@ void autoDrawBridgeLayout() {
         const double middle = (supports[section.span - 1].PierAbutStake + supports[section.span].PierAbutStake) / 2;
         const double x = g_DrawingCoordinateSystems.SECSX + 100 * middle;
         const SubstructureRow& shown = supports[CString(section.direction) == "向左" ? section.span - 1 : section.span];
-        const double bottom = CutBottomY(Y, shown.PierAbutNum);
-        DrawAutoCrossSection(AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
+        const double bottom = CutBottomY(project, Y, shown.PierAbutNum);
+        DrawAutoCrossSection(project, AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
                              AutoSectionTitle(k), section.direction, "上下部构造均绘", AcGePoint3d(0, 10000, 0));
         ++k;
     }

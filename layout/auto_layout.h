@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -36,5 +37,5 @@ CString AutoSectionTitle(int k);
 // One section at the cut from upper to lower, without questions: the support and the halves as HDM
 // finds them (looking left, the support before), the title given, the section scale made equal to
 // the overall one when it does not enlarge, drawn at base.
-void DrawAutoCrossSection(AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
+void DrawAutoCrossSection(CDaoDatabase* project, AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
                           const CString& direction, const CString& content, AcGePoint3d base);

@@ -145,6 +145,7 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number) {
 
 void Drill() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawBoreholes(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawBoreholes(project);
 }

@@ -117,9 +117,10 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group) {
 
 void PrickLm() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     ElementTarget target;
-    CDaoDatabase* db = ChoosePerHalfProject(&target);
+    CDaoDatabase* db = ChoosePerHalfProject(project, &target);
     if (!db) return;
     DrawLayoutConeSlopeElevation(db, ElementGroup("PRICK", target));
 }

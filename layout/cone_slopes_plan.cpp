@@ -244,11 +244,12 @@ int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db) { return DrawEnd(db, true); }
 
 void PrickPm() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     if (!GroupExists("CENTERLINE_H")) {
         acutPrintf("\n图中没有平面设计线，请先绘制平面设计线(CentLine)。");
         return;
     }
-    DrawOnEveryHalf(DrawLayoutConeSlopePlanStart);
-    DrawOnEveryHalf(DrawLayoutConeSlopePlanEnd);
+    DrawOnEveryHalf(project, DrawLayoutConeSlopePlanStart);
+    DrawOnEveryHalf(project, DrawLayoutConeSlopePlanEnd);
 }

@@ -55,9 +55,9 @@ bool AskSecondPoint(AcGePoint3d p1, AcGePoint3d* p2) {
 }
 
 // The section's base point offered: the one stored for the group, unless it is unusable.
-AcGePoint3d OfferedBasePoint(const CString& group) {
+AcGePoint3d OfferedBasePoint(CDaoDatabase* project, const CString& group) {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, group, &stored);
+    LoadGroupBasePoint(project, kLayoutStateTable, group, &stored);
     const double sum = stored.x + stored.y;
     if (sum > 1e-20 && sum < 1e20) return stored;
     return AcGePoint3d(-10000, 0, 0);
@@ -124,12 +124,12 @@ void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const C
     }
 }
 
-bool SaveSectionScale() {
+bool SaveSectionScale(CDaoDatabase* project, double localScale) {
     CString scale;
-    scale.Format("%lf", g_DrawingParameters.LocalScale);
+    scale.Format("%lf", localScale);
     bool edited = false;
     const RowRead read = EditEachRow<DrawingLayoutRow>(
-        g_ProjectDatabase,
+        project,
         [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
             rs.Edit();
             rs.SetFieldValue("LocalScale", static_cast<LPCTSTR>(scale));
@@ -149,7 +149,7 @@ bool SaveSectionScale() {
     return true;
 }
 
-void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CString& group) {
+void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title, double m, const CString& group) {
     const DrawingParameters& dp = g_DrawingParameters;
     ScopedCurrentLayer layer("标题");
     double h = 0;
@@ -160,10 +160,10 @@ void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CStri
     AddLinePolyline(AcGePoint3d(B.x - 5 * s, y - h, 0), AcGePoint3d(B.x + 5 * s, y - h, 0), group,
                     dp.MediumThickLineWidth);
     AddLinePolyline(AcGePoint3d(B.x - 5 * s, y - h - s, 0), AcGePoint3d(B.x + 5 * s, y - h - s, 0), group, -1);
-    SaveGroupBasePoint(g_ProjectDatabase, group, B, kLayoutStateTable);
+    SaveGroupBasePoint(project, group, B, kLayoutStateTable);
 }
 
-void DrawSectionHalves(const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
+void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
                        AcGePoint3d B, double stake, int span, int pier, const CString& content,
                        const CString& direction, double m, SectionPartsDrawer draw) {
     const double across = std::fabs(std::sin(cut.skew));
@@ -171,22 +171,23 @@ void DrawSectionHalves(const std::vector<HalfCall>& calls, const GeneralInfoRow&
         AcGePoint3d base = B;
         if (call.offset == HalfOffset::Left) base.x = B.x - 100 * info.Dist1 * m / across;
         if (call.offset == HalfOffset::Right) base.x = B.x + 100 * info.Dist2 * m / across;
-        if (CDaoDatabase* db = HalfCallDatabase(call)) draw(db, call.side, stake, span, pier, content, direction, m, base);
+        if (CDaoDatabase* db = HalfCallDatabase(call, project)) draw(project, db, call.side, stake, span, pier, content, direction, m, base);
     }
 }
 
 void HDM() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     GeneralInfoRow info;
-    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return;
+    if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     AcGePoint3d p1, p2;
     if (GetPointOrOrigin(&p1, "\n请定位剖切点位置第一点:", false) != 1) return;
     p2 = p1;
     if (!AskSecondPoint(p1, &p2)) return;
     const double stake = (p1.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
     CutSupport cut;
-    if (!FindCutSupport(g_ProjectDatabase, stake, &cut)) return;
+    if (!FindCutSupport(project, stake, &cut)) return;
     std::vector<HalfCall> calls;
     if (!SectionHalfCalls(info, cut, &calls)) return;
 
@@ -202,14 +203,14 @@ void HDM() {
     double m = 1;
     const MagnificationAnswer answer = SectionMagnification(&m, true);
     if (answer == MagnificationAnswer::Cancelled) return;
-    if (answer == MagnificationAnswer::Asked && !SaveSectionScale()) return;
+    if (answer == MagnificationAnswer::Asked && !SaveSectionScale(project, g_DrawingParameters.LocalScale)) return;
 
     const CString group = SectionGroupName(span, SectionDirectionCode(direction));
     EraseNamedGroup(group);
-    AcGePoint3d B = OfferedBasePoint(group);
+    AcGePoint3d B = OfferedBasePoint(project, group);
     CString prompt;
     prompt.Format("\n请定位横断面图基点<%lf,%lf>:", B.x, B.y);
     GetPointOrOrigin(&B, prompt, false);
-    DrawSectionTitle(B, title.m_titleText, m, group);
-    DrawSectionHalves(calls, info, cut, B, stake, span, pier, content, direction, m, DrawSectionParts);
+    DrawSectionTitle(project, B, title.m_titleText, m, group);
+    DrawSectionHalves(project, calls, info, cut, B, stake, span, pier, content, direction, m, DrawSectionParts);
 }

@@ -36,16 +36,16 @@ bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, std::ve
 void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span);
 // Writes the drawing's cross-section scale (LocalScale) into the layout drawing's row of
 // [图形布置信息表]; false after "打开图形布置信息表失败！" or "没有桥型布置图绘图信息！".
-bool SaveSectionScale();
+bool SaveSectionScale(CDaoDatabase* project, double localScale);
 // The section's title at (B.x, B.y + 4·h·m) with its two underlines, into the section's group
 // "_%d_%d_" (erased first by the caller), and its base point stored in the project.
-void DrawSectionTitle(AcGePoint3d B, const CString& title, double m, const CString& group);
+void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title, double m, const CString& group);
 // The section's own group: "_%d_%d_" of (span, direction code).
 CString SectionGroupName(int span, int R);
 
-using SectionPartsDrawer = void (*)(CDaoDatabase*, int, double, int, int, const CString&, const CString&, double,
+using SectionPartsDrawer = void (*)(CDaoDatabase*, CDaoDatabase*, int, double, int, int, const CString&, const CString&, double,
                                     AcGePoint3d);
 // Draws each half's section by the calls, the halves offset 100·Dist·m / |sin θ| from B.
-void DrawSectionHalves(const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
+void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
                        AcGePoint3d B, double stake, int span, int pier, const CString& content,
                        const CString& direction, double m, SectionPartsDrawer draw);

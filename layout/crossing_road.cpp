@@ -100,6 +100,7 @@ int DrawCrossingRoad(CDaoDatabase* db) {
 
 void CrossWay() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawCrossingRoad(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawCrossingRoad(project);
 }

@@ -168,6 +168,7 @@ int DrawElevationDesignLine(CDaoDatabase* db) {
 
 void VertLine() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawElevationDesignLine(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawElevationDesignLine(project);
 }

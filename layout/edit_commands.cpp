@@ -44,14 +44,15 @@ bool DrawingHasOutline() {
 }  // namespace
 
 void EditGround() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AcGePoint3d picked;
     {
         ScopedOsnapMode snap(1);
         if (!GetSnappedPoint("\n请选取地面线实体:", "End", &picked)) return;
     }
     const double stake = (picked.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
-    if (companion::SiteLibrary().EditGroundLine(g_ProjectDatabase, stake) == 1) {
+    if (companion::SiteLibrary().EditGroundLine(project, stake) == 1) {
         GroundLine();
         if (DrawingHasBoreholes()) Drill();
     }
@@ -63,14 +64,16 @@ void EditGround() {
 }
 
 void EditVert() {
-    if (!LayoutProjectOpen()) return;
-    companion::SiteLibrary().EditDesignLine(g_ProjectDatabase, 100.0);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    companion::SiteLibrary().EditDesignLine(project, 100.0);
     EraseNamedGroup("CenterLine_V");
     SendCommandToAcad("VertLine ");
 }
 
 void EditDrill() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AcGePoint3d at;
     ads_name entity;
     if (!PickEntity("请选择一个钻孔:", &at, entity)) return;
@@ -79,39 +82,43 @@ void EditDrill() {
     if (!group) return;
     const std::string name = group;
     free(group);
-    companion::SiteLibrary().EditDrill(g_ProjectDatabase, name.c_str());
+    companion::SiteLibrary().EditDrill(project, name.c_str());
     const size_t first = name.find('_'), last = name.rfind('_');
     if (first == std::string::npos || first == last) return;
     AlignmentCacheScope cache;
-    RedrawBorehole(g_ProjectDatabase, name.substr(first + 1, last - first - 1).c_str());
+    RedrawBorehole(project, name.substr(first + 1, last - first - 1).c_str());
 }
 
 void EditWater() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     double a = 0, b = 0;
-    companion::SiteLibrary().EditWater(g_ProjectDatabase, a, b);
+    companion::SiteLibrary().EditWater(project, a, b);
     AlignmentCacheScope cache;
     AcGePoint3d p;
-    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_SW_V", kLayoutStateTable, &p))
-        DrawWaterLevelSW(AcGePoint3d(p.x + a * 100, p.y, 0));
-    if (ReadGroupBasePoint(g_ProjectDatabase, "WaterLevel_LW_V", kLayoutStateTable, &p))
-        DrawWaterLevelLW(AcGePoint3d(p.x + b * 100, p.y, 0));
+    if (ReadGroupBasePoint(project, "WaterLevel_SW_V", kLayoutStateTable, &p))
+        DrawWaterLevelSW(project, AcGePoint3d(p.x + a * 100, p.y, 0));
+    if (ReadGroupBasePoint(project, "WaterLevel_LW_V", kLayoutStateTable, &p))
+        DrawWaterLevelLW(project, AcGePoint3d(p.x + b * 100, p.y, 0));
 }
 
 void EditNavi() {
-    if (!LayoutProjectOpen()) return;
-    companion::SiteLibrary().EditNavigat(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    companion::SiteLibrary().EditNavigat(project);
     Navigate();
 }
 
 void EditPlan() {
-    if (!LayoutProjectOpen()) return;
-    companion::SiteLibrary().EditCentLine(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    companion::SiteLibrary().EditCentLine(project);
     CentLine();
-    if (FindGroupInStateTable(g_ProjectDatabase, "OutLine_H", kLayoutStateTable) == 1 || DrawingHasOutline()) OutLine();
+    if (FindGroupInStateTable(project, "OutLine_H", kLayoutStateTable) == 1 || DrawingHasOutline()) OutLine();
 }
 
 void EditOut() {
-    if (!LayoutProjectOpen()) return;
-    companion::SiteLibrary().EditEdge(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    companion::SiteLibrary().EditEdge(project);
 }

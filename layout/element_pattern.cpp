@@ -5,8 +5,6 @@
 #include "platform/ed/print.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
-#include "project/project_database.h"
-#include "shell/project_connection.h"
 
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf) {
@@ -16,18 +14,18 @@ ElementTarget ChooseElementTarget(const CString& transectType, const CString& ha
     return {ElementDatabase::OtherHalf, projectIsLeft ? "_R_V" : "_L_V"};
 }
 
-CDaoDatabase* ChoosePerHalfProject(ElementTarget* target) {
+CDaoDatabase* ChoosePerHalfProject(CDaoDatabase* project, ElementTarget* target) {
     GeneralInfoRow info;
-    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return nullptr;
+    if (ReadFirstRow(project, info).status == RowStatus::Failed) return nullptr;
     *target = ChooseElementTarget(info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight,
                                   g_DrawProjectHalf);
-    return HalfCallDatabase(HalfCall{target->database});
+    return HalfCallDatabase(HalfCall{target->database}, project);
 }
 
 CString ElementGroup(const char* base, const ElementTarget& target) { return CString(base) + target.suffix; }
 
-bool LayoutProjectOpen() {
-    if (g_ProjectDatabase) return true;
+bool LayoutProjectOpen(CDaoDatabase* project) {
+    if (project) return true;
     acutPrintf("\n请先打开工程项目。");
     return false;
 }

@@ -23,14 +23,14 @@ struct ElementTarget {
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf);
 
-// The project a per-half element of the current drawing is drawn from, with its target: the other
-// half's is opened first when it is not open yet (the user picks its file). Null when [一般信息表] of
-// the open project cannot be read (nothing said: the element's command ends), or when the user
+// The project a per-half element of the current drawing is drawn from (the open project given, or
+// the other half's), with its target: the other half's is opened first when it is not open yet
+// (the user picks its file). Null when [一般信息表] of the open project cannot be read (nothing said: the element's command ends), or when the user
 // cancelled the other half's file (said on the command line): nothing is then read or drawn.
-CDaoDatabase* ChoosePerHalfProject(ElementTarget* target);
+CDaoDatabase* ChoosePerHalfProject(CDaoDatabase* project, ElementTarget* target);
 
 // The element's group: the base name and the target's suffix ("GROUNDLINE" gives "GROUNDLINE_L_V").
 CString ElementGroup(const char* base, const ElementTarget& target);
 
 // The element commands' own check: 1 with a project open, else the command line says so.
-bool LayoutProjectOpen();
+bool LayoutProjectOpen(CDaoDatabase* project);

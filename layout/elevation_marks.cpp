@@ -40,17 +40,17 @@ struct SupportLevels {
 
 }  // namespace
 
-void DrawLayoutElevationMarks() {
+void DrawLayoutElevationMarks(CDaoDatabase* project) {
     ElementTarget target;
-    CDaoDatabase* db = ChoosePerHalfProject(&target);
+    CDaoDatabase* db = ChoosePerHalfProject(project, &target);
     if (!db) return;
-    DrawPierMarksAndSpans(db);
+    DrawPierMarksAndSpans(project, db);
 }
 
-int DrawPierMarksAndSpans(CDaoDatabase* db) {
+int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db) {
     ScopedCurrentLayer keepLayer;
     GeneralInfoRow info;
-    if (!ReadFirstRow(g_ProjectDatabase, info)) return 0;
+    if (!ReadFirstRow(project, info)) return 0;
     std::vector<SubstructureRow> supports;
     RowRead read = ReadSupports(db, &supports);
     if (!ReportRead(read, "数据库中没有下构布置信息")) return 0;

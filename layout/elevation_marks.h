@@ -6,7 +6,7 @@
 #include "platform/dao/dao.h"
 
 // The marks of the half the element pattern chooses; their groups are the same for either half.
-void DrawLayoutElevationMarks();
+void DrawLayoutElevationMarks(CDaoDatabase* project);
 // The marks of the project's supports and spans. 1 when drawn, 0 when a table is missing or a
 // support has no design or ground elevation (nothing is drawn then).
-int DrawPierMarksAndSpans(CDaoDatabase* db);
+int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db);

@@ -39,11 +39,11 @@ constexpr double kStep = 5.0;
 // The highest turn point the ruler must reach: those within the ground's stretch, and those
 // outside it not above the higher design elevation at its ends. With none such, that design
 // elevation; without one either, the highest ground.
-double HighestTurnPoint(const std::vector<TurnPointRow>& turnPoints, const std::vector<GroundPointRow>& ground) {
+double HighestTurnPoint(CDaoDatabase* project, const std::vector<TurnPointRow>& turnPoints, const std::vector<GroundPointRow>& ground) {
     const double sFirst = ground.front().Stake, sLast = ground.back().Stake;
     double h1 = 0, h2 = 0;
-    const bool have1 = DesignElevationAtStake(g_ProjectDatabase, sFirst, &h1) == 1;
-    const bool have2 = DesignElevationAtStake(g_ProjectDatabase, sLast, &h2) == 1;
+    const bool have1 = DesignElevationAtStake(project, sFirst, &h1) == 1;
+    const bool have2 = DesignElevationAtStake(project, sLast, &h2) == 1;
     const bool haveEnds = have1 || have2;
     const double hmax = have1 && have2 ? std::max(h1, h2) : have1 ? h1 : h2;
     bool kept = false;
@@ -61,8 +61,8 @@ double HighestTurnPoint(const std::vector<TurnPointRow>& turnPoints, const std::
     return highest;
 }
 
-void SaveRulerPlace(const DrawingCoordinateSystems& cs, AcGePoint3d base) {
-    for (CDaoDatabase* db : {g_ProjectDatabase, g_HalfBridgeDatabase}) {
+void SaveRulerPlace(CDaoDatabase* project, const DrawingCoordinateSystems& cs, AcGePoint3d base) {
+    for (CDaoDatabase* db : {project, g_HalfBridgeDatabase}) {
         if (!db) continue;
         SaveElevationOriginToProject(db, cs);
         SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
@@ -99,13 +99,13 @@ const char* RulerRangeRefusal(double top, double bottom, double step) {
     return nullptr;
 }
 
-int DrawElevationRuler(double stake, int style, double top, double bottom, double step) {
+int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step) {
     if (RulerRangeRefusal(top, bottom, step)) return 0;
     ScopedCurrentLayer keepLayer;
     // Without a design elevation at its stake, the ruler of a drawing without an origin stands on
     // its own bottom.
     double h = bottom;
-    DesignElevationAtStake(g_ProjectDatabase, stake, &h);
+    DesignElevationAtStake(project, stake, &h);
     DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const bool haveOrigin = ElevationOriginRecorded();
     const AcGePoint3d p(stake * 100 + cs.SECSX, (haveOrigin ? bottom : h) * 100 + cs.SECSY, 0);
@@ -137,15 +137,16 @@ int DrawElevationRuler(double stake, int style, double top, double bottom, doubl
     if (!grouped) return 0;
 
     cs.SECSY = p.y - bottom * 100;
-    SaveRulerPlace(cs, p);
+    SaveRulerPlace(project, cs, p);
     return 1;
 }
 
 void Ruler() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     std::vector<GroundPointRow> ground;
-    if (!ReportRead(ReadAllRows(g_ProjectDatabase, ground), "数据库中不存在地形资料表！")) return;
+    if (!ReportRead(ReadAllRows(project, ground), "数据库中不存在地形资料表！")) return;
     if (ground.empty()) {
         AfxMessageBox("地形资料表中没有数据！", MB_OK);
         return;
@@ -157,18 +158,18 @@ void Ruler() {
     if (ReadRulerInfo(&style, &storedStake, &top, &bottom, &step) && storedStake == stake &&
         !RulerRangeRefusal(top, bottom, step)) {
         EraseNamedGroup(kGroup);
-        DrawElevationRuler(storedStake, style, top, bottom, step);
+        DrawElevationRuler(project, storedStake, style, top, bottom, step);
         return;
     }
 
     std::vector<TurnPointRow> turnPoints;
-    if (!ReportRead(ReadAllRows(g_ProjectDatabase, turnPoints), "数据库中不存在竖曲线资料表！")) return;
+    if (!ReportRead(ReadAllRows(project, turnPoints), "数据库中不存在竖曲线资料表！")) return;
     double lowest = ground.front().Elevation;
     for (const GroundPointRow& p : ground) lowest = std::min(lowest, p.Elevation);
-    const RulerRange range = RulerRangeOf(lowest, HighestTurnPoint(turnPoints, ground));
+    const RulerRange range = RulerRangeOf(lowest, HighestTurnPoint(project, turnPoints, ground));
 
     EraseNamedGroup(kGroup);
-    DrawElevationRuler(stake, 0, range.top, range.bottom, kStep);
+    DrawElevationRuler(project, stake, 0, range.top, range.bottom, kStep);
     WriteRulerInfo(0, stake, range.top, range.bottom, kStep);
 }
 
@@ -181,6 +182,6 @@ void EditRuler() {
     CEditRulerDialog dialog(style, top, bottom, step);
     if (dialog.DoModal() != IDOK) return;
     EraseNamedGroup(kGroup);
-    DrawElevationRuler(stake, dialog.m_style, dialog.m_top, dialog.m_bottom, dialog.m_step);
+    DrawElevationRuler(g_ProjectDatabase, stake, dialog.m_style, dialog.m_top, dialog.m_bottom, dialog.m_step);
     WriteRulerInfo(dialog.m_style, stake, dialog.m_top, dialog.m_bottom, dialog.m_step);
 }

@@ -5,6 +5,7 @@
 // stake. Drawn before any ground line, it puts its bottom at the design elevation of its stake and
 // sets the elevation origin's y so that later elements line up with it.
 #pragma once
+#include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 
 // The command: the range worked out from the ground data and the profile (or the stored ruler),
@@ -15,7 +16,7 @@ void EditRuler();
 
 // Draws the ruler at the stake (m) into "Scale_V", which the caller has erased. 1 when drawn and
 // grouped; 0 for a range RulerRangeRefusal refuses, or when the group would not take the entities.
-int DrawElevationRuler(double stake, int style, double top, double bottom, double step);
+int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step);
 
 // The range a project's ruler covers: whole metres, the bottom 5 m and more below the lowest
 // ground on a multiple of 5, the top up to 5 m above the highest turn point (96.7 and 123.2 give

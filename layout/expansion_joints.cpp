@@ -91,8 +91,9 @@ double Readable(double angle) {
 
 void Joint() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawOnEveryHalf(DrawExpansionJoints);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawOnEveryHalf(project, DrawExpansionJoints);
 }
 
 int DrawExpansionJoints(CDaoDatabase* db) {

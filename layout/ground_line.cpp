@@ -38,9 +38,9 @@ void OfferGroundEdit(CDaoDatabase* db) {
 
 // The base point offered: the project's stored ground-line point (always the whole bridge's row),
 // when it is a sensible one.
-AcGePoint3d OfferedBasePoint() {
+AcGePoint3d OfferedBasePoint(CDaoDatabase* project) {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "GROUNDLINE_V", &stored);
+    LoadGroupBasePoint(project, kLayoutStateTable, "GROUNDLINE_V", &stored);
     const double sum = stored.x + stored.y;
     return sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, 0, 0);
 }
@@ -49,14 +49,15 @@ AcGePoint3d OfferedBasePoint() {
 
 void GroundLine() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     ElementTarget target;
-    CDaoDatabase* db = ChoosePerHalfProject(&target);
+    CDaoDatabase* db = ChoosePerHalfProject(project, &target);
     if (!db) return;
-    DrawGroundLine(db, ElementGroup("GROUNDLINE", target));
+    DrawGroundLine(project, db, ElementGroup("GROUNDLINE", target));
 }
 
-void DrawGroundLine(CDaoDatabase* db, const char* group) {
+void DrawGroundLine(CDaoDatabase* project, CDaoDatabase* db, const char* group) {
     SetCurrentLayer("地形地物");
     std::vector<GroundPointRow> ground;
     if (!ReportRead(ReadAllRows(db, ground), "数据库中不存在地形资料表！")) return;
@@ -75,7 +76,7 @@ void DrawGroundLine(CDaoDatabase* db, const char* group) {
         return;
     }
 
-    AcGePoint3d base = OfferedBasePoint();
+    AcGePoint3d base = OfferedBasePoint(project);
     CString prompt;
     prompt.Format("\n请选取地面线起点<%lf,%lf>:", base.x, base.y);
     GetPointOrOrigin(&base, prompt, false);

@@ -9,4 +9,4 @@
 void GroundLine();
 // Draws the ground line of the project into the group; with ground data that do not reach the
 // layout stretch it offers the site library's ground-line editor instead and draws nothing.
-void DrawGroundLine(CDaoDatabase* db, const char* group);
+void DrawGroundLine(CDaoDatabase* project, CDaoDatabase* db, const char* group);

@@ -135,6 +135,7 @@ int DrawGuardRails(CDaoDatabase* db) {
 
 void Fence() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawGuardRails(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawGuardRails(project);
 }

@@ -2,7 +2,6 @@
 #include "layout/half_bridge_calls.h"
 
 #include "platform/ed/print.h"
-#include "project/project_database.h"
 #include "shell/project_connection.h"
 
 std::vector<HalfCall> MatchHalfCalls(std::span<const HalfCallRow> table, const CString& transectType,
@@ -17,9 +16,9 @@ std::vector<HalfCall> MatchHalfCalls(std::span<const HalfCallRow> table, const C
     return {};
 }
 
-CDaoDatabase* HalfCallDatabase(const HalfCall& call) {
-    if (call.database == ElementDatabase::Project) return g_ProjectDatabase;
-    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
-    if (!g_HalfBridgeDatabase) acutPrintf("\n没有打开另半桥项目文件，未绘制。");
-    return g_HalfBridgeDatabase;
+CDaoDatabase* HalfCallDatabase(const HalfCall& call, CDaoDatabase* project) {
+    if (call.database == ElementDatabase::Project) return project;
+    CDaoDatabase* other = OtherHalfProject();
+    if (!other) acutPrintf("\n没有打开另半桥项目文件，未绘制。");
+    return other;
 }

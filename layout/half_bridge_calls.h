@@ -36,7 +36,7 @@ inline constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
 std::vector<HalfCall> MatchHalfCalls(std::span<const HalfCallRow> table, const CString& transectType,
                                      const CString& halfBridge, const CString& leftOrRight, int drawProjectHalf);
 
-// The project a call reads: the open one, or the other half's, opened first when it is not open
+// The project a call reads: the open one given, or the other half's, opened first when it is not open
 // (the user picks its file). Null when the user cancelled that file (said on the command line):
 // the call is then left out rather than read through no project.
-CDaoDatabase* HalfCallDatabase(const HalfCall& call);
+CDaoDatabase* HalfCallDatabase(const HalfCall& call, CDaoDatabase* project);

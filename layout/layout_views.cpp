@@ -81,10 +81,10 @@ void EraseSectionBlocks(int i) {
     }
 }
 
-bool ClearLayoutSheet() {
+bool ClearLayoutSheet(CDaoDatabase* project) {
     EraseArrangedViews();
     int n = 0;
-    if (!ReadLastSupportNumber(g_ProjectDatabase, &n)) return false;
+    if (!ReadLastSupportNumber(project, &n)) return false;
     for (int i = 1; i <= n; ++i) EraseSectionBlocks(i);
     return true;
 }
@@ -94,11 +94,12 @@ int DrawProjectHalfForSide(int side, const CString& leftOrRight) {
 }
 
 void LM() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
-    if (!ClearLayoutSheet()) return;
+    if (!ClearLayoutSheet(project)) return;
     GeneralInfoRow info;
-    if (!ReadFirstRow(g_ProjectDatabase, info)) return;
+    if (!ReadFirstRow(project, info)) return;
     if (info.TransectType == kSplitDifferent && g_DrawingParameters.HalfBridge == "全桥") {
         ModuleResourceScope resources;
         CBridgeSideDialog side;
@@ -113,50 +114,53 @@ void LM() {
     Navigate();
     SiteName();
     PrickLm();
-    DrawLayoutElevationMarks();
-    DrawApproachSlabElevation(g_ProjectDatabase);
-    DrawGuardRailElevation(g_ProjectDatabase);
+    DrawLayoutElevationMarks(project);
+    DrawApproachSlabElevation(project);
+    DrawGuardRailElevation(project);
     SGLM();
     XGLM();
     ZoomToDrawing();
 }
 
 void PM() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
-    if (!ClearLayoutSheet()) return;
-    if (!DrawPlanDesignLine()) return;
+    if (!ClearLayoutSheet(project)) return;
+    if (!DrawPlanDesignLine(project)) return;
     OutLine();
-    DrawGuardRailPlan(g_ProjectDatabase);
+    DrawGuardRailPlan(project);
     Joint();
     PrickPm();
-    DrawLayoutPlanPierNumbers();
-    DrawApproachSlabPlan(g_ProjectDatabase);
+    DrawLayoutPlanPierNumbers(project);
+    DrawApproachSlabPlan(project);
     XGPM();
     ZoomToDrawing();
 }
 
 void FactTbl() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
-    if (!ClearLayoutSheet()) return;
+    if (!ClearLayoutSheet(project)) return;
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "FactorTable", &stored);
+    LoadGroupBasePoint(project, kLayoutStateTable, "FactorTable", &stored);
     const double sum = stored.x + stored.y;
     AcGePoint3d base = sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, -9000, 0);
     CString prompt;
     prompt.Format("\n定位设计要素表左下角基点<%lf,%lf>:", base.x, base.y);
     GetPointOrOrigin(&base, prompt, false);
-    DrawFactorTable(g_ProjectDatabase, base);
+    DrawFactorTable(project, base);
     ZoomToDrawing();
 }
 
 void PrjStake() {
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     AcGePoint3d p(0, 0, 0);
     if (GetPointOrOrigin(&p, "\n在平面设计线附近点取任一点:", false) != 1) return;
     double stake = 0;
     AcGePoint3d foot;
-    if (PointToStake(g_ProjectDatabase, p, &stake, &foot) == 1) acutPrintf("\n投影桩号: %f", stake);
+    if (PointToStake(project, p, &stake, &foot) == 1) acutPrintf("\n投影桩号: %f", stake);
 }

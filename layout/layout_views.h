@@ -21,7 +21,7 @@ void EraseArrangedViews();
 void EraseSectionBlocks(int i);
 // The clean-up before a whole view: the arranged views, then the sections' blocks of supports 1 to
 // the last one. False when the last support's number cannot be had (said).
-bool ClearLayoutSheet();
+bool ClearLayoutSheet(CDaoDatabase* project);
 
 // The half LM draws (g_DrawProjectHalf) for the side chosen in "选择桥幅" (0 左幅桥, 1 右幅桥) and
 // the half the open project holds ([一般信息表].LeftOrRight): 1 when they agree.

@@ -77,6 +77,7 @@ int DrawNavigationClearance(CDaoDatabase* db) {
 
 void Navigate() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawNavigationClearance(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawNavigationClearance(project);
 }

@@ -50,9 +50,9 @@ bool ReadOrSay(const RowRead& read) {
 }
 
 // The stored start point when it is a sensible one, else 60 m below the drawing's origin.
-AcGePoint3d OfferedStartPoint() {
+AcGePoint3d OfferedStartPoint(CDaoDatabase* project) {
     AcGePoint3d stored(0, 0, 0);
-    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, kGroup, &stored);
+    LoadGroupBasePoint(project, kLayoutStateTable, kGroup, &stored);
     const double sum = stored.x + stored.y;
     return sum < 1e-20 || sum > 1e20 ? AcGePoint3d(0, -6000, 0) : stored;
 }
@@ -111,11 +111,11 @@ std::vector<AcGePoint3d> Samples(const std::vector<RouteElement>& chained, doubl
     return points;
 }
 
-void SaveFrame(const DrawingCoordinateSystems& frame) {
+void SaveFrame(CDaoDatabase* project, const DrawingCoordinateSystems& frame) {
     g_DrawingCoordinateSystems.GCSX = frame.GCSX;
     g_DrawingCoordinateSystems.GCSY = frame.GCSY;
     g_DrawingCoordinateSystems.GCSA = frame.GCSA;
-    SavePlanOriginToProject(g_ProjectDatabase, g_DrawingCoordinateSystems);
+    SavePlanOriginToProject(project, g_DrawingCoordinateSystems);
     if (g_HalfBridgeDatabase) SavePlanOriginToProject(g_HalfBridgeDatabase, g_DrawingCoordinateSystems);
     SavePlanOrigin(g_DrawingCoordinateSystems);
 }
@@ -124,20 +124,21 @@ void SaveFrame(const DrawingCoordinateSystems& frame) {
 
 void CentLine() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawPlanDesignLine();
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawPlanDesignLine(project);
 }
 
-int DrawPlanDesignLine() {
+int DrawPlanDesignLine(CDaoDatabase* project) {
     ScopedCurrentLayer layer("点划线");
     std::vector<RouteElement> rows;
-    if (!ReadOrSay(ReadRouteRows(g_ProjectDatabase, &rows))) return 0;
+    if (!ReadOrSay(ReadRouteRows(project, &rows))) return 0;
     if (rows.empty()) {
         acutPrintf("\n%s中没有数据。", RouteElement::kTable);
         return 0;
     }
     std::vector<SubstructureRow> supports;
-    if (!ReadOrSay(ReadSupports(g_ProjectDatabase, &supports))) return 0;
+    if (!ReadOrSay(ReadSupports(project, &supports))) return 0;
 
     const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
     const double s0 = stretch.start, s1 = stretch.end;
@@ -147,7 +148,7 @@ int DrawPlanDesignLine() {
         return 0;
     }
 
-    AcGePoint3d start = OfferedStartPoint();
+    AcGePoint3d start = OfferedStartPoint(project);
     CString prompt;
     prompt.Format("\n平面中心线起点<%lf,%lf>:", start.x, start.y);
     GetPointOrOrigin(&start, prompt, false);
@@ -183,12 +184,12 @@ int DrawPlanDesignLine() {
         return 0;
     }
 
-    SaveFrame(frame);
+    SaveFrame(project, frame);
     EraseNamedGroup(kGroup);
     AcDbObjectId id;
     AppendToModelSpace(id, new AcDbSpline(AcGePoint3dArray(std::move(points)), 26, 0.0));
     AddToNamedGroup(id, kGroup);
-    SaveGroupBasePoint(g_ProjectDatabase, kGroup, base, kLayoutStateTable);
+    SaveGroupBasePoint(project, kGroup, base, kLayoutStateTable);
     if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, base, kLayoutStateTable);
     return 1;
 }

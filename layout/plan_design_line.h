@@ -4,6 +4,7 @@
 // elevation's start stake, at a height the user picks, and leaves it at the angle the user gives
 // (0: towards +x).
 #pragma once
+#include "platform/dao/dao.h"
 
 // The command: draws the design line (its result is not used).
 void CentLine();
@@ -13,4 +14,4 @@ void CentLine();
 // one spline on "点划线" into "CenterLine_H", whose base point it stores. 1 when drawn; 0 when a
 // table cannot be read, the alignment does not cover the stretch, or the rotation is cancelled:
 // then the frame, the group and the stored points stay as they were.
-int DrawPlanDesignLine();
+int DrawPlanDesignLine(CDaoDatabase* project);

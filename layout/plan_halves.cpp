@@ -20,15 +20,15 @@ PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight,
     return halves;
 }
 
-void DrawOnEveryHalf(int (*drawer)(CDaoDatabase*)) {
+void DrawOnEveryHalf(CDaoDatabase* project, int (*drawer)(CDaoDatabase*)) {
     GeneralInfoRow info;
-    if (!ReportRead(ReadFirstRow(g_ProjectDatabase, info), nullptr)) return;
-    drawer(g_ProjectDatabase);
+    if (!ReportRead(ReadFirstRow(project, info), nullptr)) return;
+    drawer(project);
     if (info.TransectType != "分离式(左右半桥不同)" || g_DrawingParameters.HalfBridge != "全桥") return;
-    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
-    if (!g_HalfBridgeDatabase) {
+    CDaoDatabase* other = OtherHalfProject();
+    if (!other) {
         acutPrintf("\n没有打开另半桥项目文件，另半桥未绘制。");
         return;
     }
-    drawer(g_HalfBridgeDatabase);
+    drawer(other);
 }

@@ -23,4 +23,4 @@ PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight,
 // other half's project, opened first when it is not open. A cancelled file choice is said on the
 // command line and the other half is not drawn. Nothing is run when [一般信息表] cannot be read
 // (said on the command line).
-void DrawOnEveryHalf(int (*drawer)(CDaoDatabase*));
+void DrawOnEveryHalf(CDaoDatabase* project, int (*drawer)(CDaoDatabase*));

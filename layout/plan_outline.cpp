@@ -27,8 +27,9 @@ struct Edge {
 
 void OutLine() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawOnEveryHalf(DrawPlanOutline);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawOnEveryHalf(project, DrawPlanOutline);
 }
 
 int DrawPlanOutline(CDaoDatabase* db) {

@@ -46,9 +46,9 @@ void AxisEnds(AcGePoint3d c, double theta, double a, double b, AcGePoint3d* left
 
 }  // namespace
 
-void DrawLayoutPlanPierNumbers() {
+void DrawLayoutPlanPierNumbers(CDaoDatabase* project) {
     AlignmentCacheScope cache;
-    DrawOnEveryHalf(DrawPlanPierNumbers);
+    DrawOnEveryHalf(project, DrawPlanPierNumbers);
 }
 
 int DrawPlanPierNumbers(CDaoDatabase* db) {

@@ -6,7 +6,7 @@
 #include "platform/dao/dao.h"
 
 // The axes of every half the drawing shows (the whole-plan command runs it).
-void DrawLayoutPlanPierNumbers();
+void DrawLayoutPlanPierNumbers(CDaoDatabase* project);
 // The axes of db's supports, each into a group of its own ("Abut_%d_H_Number" for the first and the
 // last support, "Pier_%d_H_Number" between, by row index; "_L" or "_R" after it for a project that
 // holds one of two unlike halves), the centre axis and stake note into "CenterStake_H" and the

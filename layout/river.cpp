@@ -137,6 +137,7 @@ int DrawRiverPlan(CDaoDatabase* db) {
 
 void River() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawRiverPlan(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawRiverPlan(project);
 }

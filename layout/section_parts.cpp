@@ -104,7 +104,7 @@ void WidthDimension(AcGePoint3d a, AcGePoint3d b, double lineY, double widthCm, 
     dim.CreateHorizontal(1.0);
 }
 
-void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
+void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
                const CString& direction, double m, AcGePoint3d base, CrossfallChoice choice) {
     ScopedCurrentLayer layer("注释");
     const bool superstructure = content != kSubstructureOnly;
@@ -143,7 +143,7 @@ void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, con
     // half), under the girders, the barriers and the pavement alike, so the pavement lies on the
     // flange tops. Where the route has none at the cut, the girders' own.
     double a = 0, b = 0;
-    const bool routeCrossfall = CrossfallAtStake(g_ProjectDatabase, stake, &a, &b) != 0;
+    const bool routeCrossfall = CrossfallAtStake(project, stake, &a, &b) != 0;
 
     // A span without a row, or of a kind the layout cannot draw, leaves the deck point at the base.
     std::unique_ptr<CSuperstructureDrawer> drawer;
@@ -156,6 +156,7 @@ void DrawParts(CDaoDatabase* db, int side, double stake, int span, int pier, con
     double leftFall = 0, rightFall = 0;
     if (drawer) {
         drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetProject(project);
         drawer->SetGirderSectionBasePoint(base);
         drawer->SetSpanNumber(span);
         if (superstructure) {
@@ -189,14 +190,14 @@ int SectionDirectionCode(const CString& direction) {
     return 1;
 }
 
-void DrawSectionParts(CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
-                      const CString& direction, double m, AcGePoint3d base) {
-    DrawParts(db, side, stake, span, pier, content, direction, m, base, CrossfallChoice::Ask);
+void DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                      const CString& content, const CString& direction, double m, AcGePoint3d base) {
+    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, CrossfallChoice::Ask);
 }
 
-void DrawAutoSectionParts(CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
-                          const CString& direction, double m, AcGePoint3d base) {
-    DrawParts(db, side, stake, span, pier, content, direction, m, base, CrossfallChoice::Fixed);
+void DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                          const CString& content, const CString& direction, double m, AcGePoint3d base) {
+    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, CrossfallChoice::Fixed);
 }
 
 SectionDeck SectionDeckEdges(bool wholeDeck, int side, double L, double R, AcGePoint3d P, double leftFall,

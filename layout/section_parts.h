@@ -19,11 +19,11 @@ int SectionDirectionCode(const CString& direction);
 // direction "向左", "向右" or "跨中"; base the base point of this half's section. A one-piece deck
 // ("整体式") asks whether the superstructure's crossfall is two-way (0) or one-way (1); a cancel
 // there draws nothing of this half. The current layer is the same afterwards.
-void DrawSectionParts(CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
-                      const CString& direction, double m, AcGePoint3d base);
+void DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                      const CString& content, const CString& direction, double m, AcGePoint3d base);
 // The same without the question: a one-piece deck is drawn one-way, two halves two-way.
-void DrawAutoSectionParts(CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
-                          const CString& direction, double m, AcGePoint3d base);
+void DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                          const CString& content, const CString& direction, double m, AcGePoint3d base);
 
 // The deck's edges in a section, from the deck point P (the middle of the deck width) and the
 // crossfalls (rise over run from left to right): the crown (the route) lies 50·(L − R)·m right of

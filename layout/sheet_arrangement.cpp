@@ -19,6 +19,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ge/matrix.h"
 #include "platform/mfc/app.h"
+#include "project/drawing_context.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/project_database.h"
@@ -85,7 +86,7 @@ bool ReferencePosition(const char* block, AcGePoint3d* position) {
 }
 
 // Moves the block's reference by v and stores its new place under the row name.
-void MoveBackAndStore(const std::string& block, const char* row, AcGeVector3d v) {
+void MoveBackAndStore(CDaoDatabase* project, const std::string& block, const char* row, AcGeVector3d v) {
     AcDbObjectId id;
     if (!FindSheetReference(block.c_str(), &id)) return;
     AcDbBlockReference* reference = nullptr;
@@ -93,7 +94,7 @@ void MoveBackAndStore(const std::string& block, const char* row, AcGeVector3d v)
     reference->transformBy(AcGeMatrix3d::translation(v));
     const AcGePoint3d position = reference->position();
     reference->close();
-    SaveGroupBasePoint(g_ProjectDatabase, row, position, kLayoutStateTable);
+    SaveGroupBasePoint(project, row, position, kLayoutStateTable);
 }
 
 const char* StateRowOf(const std::string& block) {
@@ -103,14 +104,14 @@ const char* StateRowOf(const std::string& block) {
     return block.c_str();
 }
 
-void FrameTheSheet(const AcDbObjectIdArray& ids) {
+void FrameTheSheet(const DrawingContext& context, const AcDbObjectIdArray& ids) {
     AcDbExtents extents;
     GetEntitiesExtents(&extents, ids);
     const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) * 0.5;
     double corner[2] = {0, 0};
-    GetDrawingFrame(centre, corner);
+    GetDrawingFrame(context, centre, corner);
     const AcGePoint3d F(corner[0], corner[1], 0);
-    DrawSheetFrame(g_ProjectDatabase, F, ReadRegistryString(kCurrentDrawing, kDrawingNameValue));
+    DrawSheetFrame(context.project, F, context.drawingName);
     ConvertGroupToBlock("Breadth", F);
     AddToNamedGroup(InsertSheetBlock("Breadth", F), "Breadth");
 }
@@ -118,7 +119,9 @@ void FrameTheSheet(const AcDbObjectIdArray& ids) {
 }  // namespace
 
 void BridgeLayoutArrange() {
-    if (!LayoutProjectOpen()) return;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
+    if (!LayoutProjectOpen(project)) return;
     if (IsNamedGroupEmpty("CenterStake_V") || IsNamedGroupEmpty("CenterStake_H")) {
         AfxMessageBox("绘图尚未完成", MB_OK);
         return;
@@ -127,7 +130,7 @@ void BridgeLayoutArrange() {
         AfxMessageBox("桥型图中图形元素不完整\n是否继续生成最后图形?", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     int n = 0;
-    if (!ReadLastSupportNumber(g_ProjectDatabase, &n)) return;
+    if (!ReadLastSupportNumber(project, &n)) return;
 
     // The sections first, so that their groups go into their own blocks even when their names
     // hold "_V" or "_H" too.
@@ -138,7 +141,7 @@ void BridgeLayoutArrange() {
             name.Format(pattern, a);
             if (!HasGroupContaining(name)) continue;
             AcGePoint3d B(0, 0, 0);
-            ReadGroupBasePoint(g_ProjectDatabase, name, kLayoutStateTable, &B);
+            ReadGroupBasePoint(project, name, kLayoutStateTable, &B);
             if (CollectGroupsIntoBlock(name, name, B) != 1) continue;
             InsertSheetBlock(name, B);
             arranged.push_back(static_cast<LPCTSTR>(name));
@@ -146,7 +149,7 @@ void BridgeLayoutArrange() {
     const size_t sections = arranged.size();
 
     std::vector<LayoutStateRow> rows;
-    if (!ReadLayoutStateRows(g_ProjectDatabase, &rows)) return;
+    if (!ReadLayoutStateRows(project, &rows)) return;
     AcGePoint3d G(0, 0, 0);
     double yPlan = 0, yFactors = 0;
     if (const LayoutStateRow* row = FindLayoutStateRow(rows, "GROUNDLINE_V")) G.set(row->BasePointX, row->BasePointY, 0);
@@ -205,8 +208,8 @@ void BridgeLayoutArrange() {
         return;
     }
     const AcGeVector3d v = before - after;
-    for (const std::string& block : arranged) MoveBackAndStore(block, StateRowOf(block), v);
-    FrameTheSheet(ids);
+    for (const std::string& block : arranged) MoveBackAndStore(project, block, StateRowOf(block), v);
+    FrameTheSheet(context, ids);
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
     acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }

@@ -72,6 +72,7 @@ int DrawSiteNames(CDaoDatabase* db) {
 
 void SiteName() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
-    DrawSiteNames(g_ProjectDatabase);
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
+    DrawSiteNames(project);
 }

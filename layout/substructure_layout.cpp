@@ -53,9 +53,9 @@ constexpr HalfCallRow kPlan[] = {
     {kSplitDifferent, "右半桥", -1, "右半桥", {{P, 1, Ro}}, 1},
 };
 
-bool ReadGeneral(GeneralInfoRow* info) {
-    if (!LayoutProjectOpen()) return false;
-    return ReadFirstRow(g_ProjectDatabase, *info).status != RowStatus::Failed;
+bool ReadGeneral(CDaoDatabase* project, GeneralInfoRow* info) {
+    if (!LayoutProjectOpen(project)) return false;
+    return ReadFirstRow(project, *info).status != RowStatus::Failed;
 }
 
 // The calls of the table; none (a section type or half the table does not know) is said.
@@ -83,20 +83,22 @@ std::span<const HalfCallRow> PlanPierTable() { return kPlan; }
 
 void XGLM() {
     AlignmentCacheScope cache;
+    CDaoDatabase* const project = g_ProjectDatabase;
     GeneralInfoRow info;
-    if (!ReadGeneral(&info)) return;
+    if (!ReadGeneral(project, &info)) return;
     for (const HalfCall& call : CallsOf(kElevation, info, g_DrawProjectHalf))
-        if (CDaoDatabase* db = HalfCallDatabase(call)) DrawLayoutElevationPiers(db, call.side);
+        if (CDaoDatabase* db = HalfCallDatabase(call, project)) DrawLayoutElevationPiers(db, call.side);
 }
 
 void XGPM() {
     AlignmentCacheScope cache;
+    CDaoDatabase* const project = g_ProjectDatabase;
     GeneralInfoRow info;
-    if (!ReadGeneral(&info)) return;
+    if (!ReadGeneral(project, &info)) return;
     const double left = (info.DividerWidth + info.LeftBridgeWidth) * 0.5;
     const double right = (info.DividerWidth + info.RightBridgeWidth) * 0.5;
     for (const HalfCall& call : CallsOf(kPlan, info, -1)) {
-        CDaoDatabase* db = HalfCallDatabase(call);
+        CDaoDatabase* db = HalfCallDatabase(call, project);
         if (!db) continue;
         const double offset = call.offset == HalfOffset::Left ? left : call.offset == HalfOffset::Right ? right : 0;
         DrawLayoutPlanPiers(db, call.side, offset);

@@ -50,13 +50,14 @@ SuperstructureTarget ChooseSuperstructureTarget(const CString& transectType, con
 
 void SGLM() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     if (!ElevationOriginSet()) {
         acutPrintf("\n立面图原点未定，请先绘制地面线，未绘制上部结构。");
         return;
     }
     GeneralInfoRow info;
-    if (ReadFirstRow(g_ProjectDatabase, info).status == RowStatus::Failed) return;
+    if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     const SuperstructureTarget target = ChooseSuperstructureTarget(info.TransectType, g_DrawingParameters.HalfBridge,
                                                                    info.LeftOrRight, g_DrawProjectHalf);
     if (!target.draw) {
@@ -64,15 +65,11 @@ void SGLM() {
                    static_cast<const char*>(g_DrawingParameters.HalfBridge), static_cast<const char*>(info.LeftOrRight));
         return;
     }
-    CDaoDatabase* database = g_ProjectDatabase;
-    if (target.database == ElementDatabase::OtherHalf) {
-        if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
-        database = g_HalfBridgeDatabase;
-    }
-    DrawLayoutElevationSpans(database, target.side);
+    CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;
+    DrawLayoutElevationSpans(project, database, target.side);
 }
 
-void DrawLayoutElevationSpans(CDaoDatabase* database, int side) {
+void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int side) {
     if (!database) {
         AfxMessageBox(kNoSpans, MB_OK);
         return;
@@ -89,6 +86,7 @@ void DrawLayoutElevationSpans(CDaoDatabase* database, int side) {
         }
         std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(type);
         drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetProject(project);
         drawer->SetSpanNumber(span);
         AcGePoint3d unused(0, 0, 0);
         drawer->DrawElevation(database, side, &unused);

@@ -28,11 +28,11 @@ struct Level {
 const Level kSW = {&HydrologyRow::SW, "WaterLevel_SW_V", "SW "};
 const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 
-int DrawWaterLevel(const Level& level, AcGePoint3d anchor) {
+int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor) {
     ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     HydrologyRow row;
-    if (!ReportRead(ReadFirstRow(g_ProjectDatabase, row), nullptr)) return 0;
+    if (!ReportRead(ReadFirstRow(project, row), nullptr)) return 0;
     if (row.SW == 0 && row.LW == 0) {
         acutPrintf("\n水文资料表中没有水位，未绘制%.2s水位。", level.label);
         return 0;
@@ -51,19 +51,20 @@ int DrawWaterLevel(const Level& level, AcGePoint3d anchor) {
     CString text;
     text.Format("%s %4.2f", level.label, value);
     AddText(AcGePoint3d(f + 9 * w, g + th, 0), text, g_DrawingParameters.NoteTextStyle, level.group, -1, -1, -1, -1);
-    return SaveGroupBasePoint(g_ProjectDatabase, level.group, anchor, kLayoutStateTable);
+    return SaveGroupBasePoint(project, level.group, anchor, kLayoutStateTable);
 }
 
 }  // namespace
 
-int DrawWaterLevelSW(AcGePoint3d anchor) { return DrawWaterLevel(kSW, anchor); }
-int DrawWaterLevelLW(AcGePoint3d anchor) { return DrawWaterLevel(kLW, anchor); }
+int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor) { return DrawWaterLevel(project, kSW, anchor); }
+int DrawWaterLevelLW(CDaoDatabase* project, AcGePoint3d anchor) { return DrawWaterLevel(project, kLW, anchor); }
 
 void WaterLine() {
     AlignmentCacheScope cache;
-    if (!LayoutProjectOpen()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!LayoutProjectOpen(project)) return;
     std::vector<GroundPointRow> ground;
-    if (!ReportRead(ReadAllRows(g_ProjectDatabase, ground), nullptr)) return;
+    if (!ReportRead(ReadAllRows(project, ground), nullptr)) return;
     if (ground.empty()) {
         acutPrintf("\n地形资料表中没有数据，未绘制水位。");
         return;
@@ -73,6 +74,6 @@ void WaterLine() {
         if (p.Elevation < lowest->Elevation) lowest = &p;
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double y = lowest->Elevation * 100 + cs.SECSY;
-    DrawWaterLevelSW(AcGePoint3d((lowest->Stake - 5) * 100 + cs.SECSX, y, 0));
-    DrawWaterLevelLW(AcGePoint3d((lowest->Stake + 5) * 100 + cs.SECSX, y, 0));
+    DrawWaterLevelSW(project, AcGePoint3d((lowest->Stake - 5) * 100 + cs.SECSX, y, 0));
+    DrawWaterLevelLW(project, AcGePoint3d((lowest->Stake + 5) * 100 + cs.SECSX, y, 0));
 }

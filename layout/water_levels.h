@@ -2,11 +2,12 @@
 // with two shorter lines under it and the level written beside, 5 m before (SW) and after (LW)
 // the lowest ground point, at the levels of [水文资料表].
 #pragma once
+#include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 
 // The command: both levels about the lowest point of the open project's ground.
 void WaterLine();
 // The level's symbol at the x of the anchor, into "WaterLevel_SW_V" or "WaterLevel_LW_V"; 1 when
 // drawn and its base point stored. Nothing when both levels are 0.
-int DrawWaterLevelSW(AcGePoint3d anchor);
-int DrawWaterLevelLW(AcGePoint3d anchor);
+int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor);
+int DrawWaterLevelLW(CDaoDatabase* project, AcGePoint3d anchor);

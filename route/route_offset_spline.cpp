@@ -142,9 +142,9 @@ int RouteOffsetPoints(CDaoDatabase* db, const RouteOffsetEnds& ends, std::vector
     return RouteOffsetPoints(alignment, ends, points);
 }
 
-AcDbSpline* BuildRouteOffsetSpline(double s0, double s1, double off0, double ang0, double off1, double ang1) {
+AcDbSpline* BuildRouteOffsetSpline(CDaoDatabase* db, double s0, double s1, double off0, double ang0, double off1, double ang1) {
     std::vector<AcGePoint3d> points;
-    if (!RouteOffsetPoints(g_ProjectDatabase, {s0, s1, off0, ang0, off1, ang1}, &points)) return nullptr;
+    if (!RouteOffsetPoints(db, {s0, s1, off0, ang0, off1, ang1}, &points)) return nullptr;
     auto* spline = new AcDbSpline(AcGePoint3dArray(std::move(points)), 26, 0.0);
     if (spline->isNull()) AfxMessageBox("Failed.", MB_OK);
     return spline;

@@ -35,7 +35,7 @@ int RouteOffsetPoints(const PlacedAlignment& alignment, const RouteOffsetEnds& e
 // The same, reading the alignment from db; 0 also when [平曲线资料表] cannot be read or has no rows.
 int RouteOffsetPoints(CDaoDatabase* db, const RouteOffsetEnds& ends, std::vector<AcGePoint3d>* points);
 
-// The curve of g_ProjectDatabase's alignment as a new spline that is in no database (the caller owns
+// The curve of db's alignment as a new spline that is in no database (the caller owns
 // it and may transform it; its fit points are the points above), or null where RouteOffsetPoints
 // gives 0. Creates nothing in the drawing and leaves the current layer alone.
-AcDbSpline* BuildRouteOffsetSpline(double s0, double s1, double off0, double ang0, double off1, double ang1);
+AcDbSpline* BuildRouteOffsetSpline(CDaoDatabase* db, double s0, double s1, double off0, double ang0, double off1, double ang1);

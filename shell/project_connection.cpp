@@ -71,6 +71,11 @@ int OpenDatabaseQuiet(CString path, CDaoDatabase** slot) {
     return 0;
 }
 
+CDaoDatabase* OtherHalfProject() {
+    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
+    return g_HalfBridgeDatabase;
+}
+
 void OpenHalfBridgeDatabase() {
     CString path;
     while (BrowseProjectFile("打开另半桥项目文件", path)) {

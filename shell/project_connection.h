@@ -14,6 +14,8 @@ int OpenProjectDatabase(CString path, CDaoDatabase** slot);
 int OpenDatabaseQuiet(CString path, CDaoDatabase** slot);
 // Asks for the other half's project until one fits or the dialog is cancelled.
 void OpenHalfBridgeDatabase();
+// The other half's project, asked for first when it is not open; null when the user cancelled.
+CDaoDatabase* OtherHalfProject();
 // Closes both projects and forgets the registered path.
 void CloseDB();
 

@@ -242,7 +242,7 @@ void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d*
         if (!SpanGeometryLoaded || !kind) return;
         if (kind->LoadGirderData(db, 1.0) != 1) return;
         EraseNamedGroup(group);
-        kind->DrawLayoutElevation(MidSpanStake, SpanLength, group);
+        kind->DrawLayoutElevation(Project, MidSpanStake, SpanLength, group);
         // A girder the profile could not place is not drawn; it leaves no base point behind.
         if (!IsNamedGroupEmpty(group)) SaveGroupBasePoint(db, group, kind->ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing() && kind) {
@@ -256,6 +256,7 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
     std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber);
     if (!kind) return;
+    kind->SetProject(Project);
     if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
         kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint);
 }
@@ -285,7 +286,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
         }
         EraseNamedGroup(group);
         kind->DrawLayoutCrossSection(group, position);
-        SaveGroupBasePoint(g_ProjectDatabase, group, SectionBasePoint, kLayoutStateTable);
+        SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
         DeckCentrePoint = kind->DeckCrownPoint;
         LeftCrossfall = kind->LeftCrossfall;
         RightCrossfall = kind->RightCrossfall;

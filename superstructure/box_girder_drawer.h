@@ -38,7 +38,7 @@ public:
     // The box branch's own eight operations. Here they draw nothing and LoadGirderData returns 1;
     // each kind gives its own.
 protected:
-    virtual void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {}
+    virtual void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {}
     // No box view draws a general elevation.
     virtual void DrawGeneralElevation(const char* group, AcGePoint3d* outBasePoint) {}
     // The box girder has no plan in the layout drawing (the plan outline is the layout's own).

@@ -86,7 +86,7 @@ public:
     explicit CSimpleUniformBoxDrawer(int span) : CBoxKindDrawer(span) {}
 
 protected:
-    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
     void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
     void DrawLayoutCrossSection(const char* group, int position) override;
     void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
@@ -98,7 +98,7 @@ public:
     explicit CSimpleVariableBoxDrawer(int span) : CBoxKindDrawer(span) {}
 
 protected:
-    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
     void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
     void DrawLayoutCrossSection(const char* group, int position) override;
     void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
@@ -110,7 +110,7 @@ public:
     explicit CContinuousUniformBoxDrawer(int span) : CBoxKindDrawer(span) {}
 
 protected:
-    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
     void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
     void DrawLayoutCrossSection(const char* group, int position) override;
     void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
@@ -122,7 +122,7 @@ public:
     explicit CContinuousVariableBoxDrawer(int span) : CBoxKindDrawer(span) {}
 
 protected:
-    void DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) override;
+    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
     void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
     void DrawLayoutCrossSection(const char* group, int position) override;
     void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;

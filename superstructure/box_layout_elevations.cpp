@@ -41,12 +41,12 @@ void GirderEndsAroundMidSpan(const GirderEndRule& rule, double midSpanStake, dou
 
 }  // namespace
 
-void CSimpleUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+void CSimpleUniformBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
     // The girder is centred on mid-span.
-    DrawHungGirderBody(midSpanStake, BoxLength, BoxHeight, group, &ElevationBasePoint);
+    DrawHungGirderBody(project, midSpanStake, BoxLength, BoxHeight, group, &ElevationBasePoint);
 }
 
-void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+void CSimpleVariableBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
     const double s1 = midSpanStake - BoxLength * 0.005;
     const double s2 = midSpanStake + BoxLength * 0.005;
     const double t1 = s1 + EndLineLength * 0.01;  // the straight end parts of the bottom end here
@@ -54,9 +54,9 @@ void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double s
     const double u1 = midSpanStake + CenterLineLength * 0.005;  // the straight middle part
     const double u2 = midSpanStake - CenterLineLength * 0.005;
     AcGePoint3d top1, top2, end1, end2, middle1, middle2, middle;
-    if (!DesignDeckPoint(s1, &top1) || !DesignDeckPoint(s2, &top2) || !DesignDeckPoint(t1, &end1) ||
-        !DesignDeckPoint(t2, &end2) || !DesignDeckPoint(u2, &middle1) || !DesignDeckPoint(u1, &middle2) ||
-        !DesignDeckPoint(midSpanStake, &middle))
+    if (!DesignDeckPoint(project, s1, &top1) || !DesignDeckPoint(project, s2, &top2) || !DesignDeckPoint(project, t1, &end1) ||
+        !DesignDeckPoint(project, t2, &end2) || !DesignDeckPoint(project, u2, &middle1) || !DesignDeckPoint(project, u1, &middle2) ||
+        !DesignDeckPoint(project, midSpanStake, &middle))
         return;
     ScopedCurrentLayer layer("桥梁");
     // The top runs straight between the girder ends, not along the profile.
@@ -75,13 +75,13 @@ void CSimpleVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double s
     ElevationBasePoint = middle;
 }
 
-void CContinuousUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+void CContinuousUniformBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
     const GirderEndRule& rule = ContinuousGirderEnds(Position);
     double start = 0, end = 0;
     GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);
     AcGePoint3d topStart, topEnd, middle;
-    if (!DesignDeckPoint(start, &topStart) || !DesignDeckPoint(end, &topEnd) ||
-        !DesignDeckPoint(midSpanStake, &middle))
+    if (!DesignDeckPoint(project, start, &topStart) || !DesignDeckPoint(project, end, &topEnd) ||
+        !DesignDeckPoint(project, midSpanStake, &middle))
         return;
     ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d bottomStart = Below(topStart, BoxHeight), bottomEnd = Below(topEnd, BoxHeight);
@@ -93,7 +93,7 @@ void CContinuousUniformBoxDrawer::DrawLayoutElevation(double midSpanStake, doubl
     ElevationBasePoint = middle;
 }
 
-void CContinuousVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, double spanLength, const char* group) {
+void CContinuousVariableBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
     const GirderEndRule& rule = ContinuousGirderEnds(Position);
     double start = 0, end = 0;
     GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);
@@ -101,8 +101,8 @@ void CContinuousVariableBoxDrawer::DrawLayoutElevation(double midSpanStake, doub
     const double u1 = midSpanStake + CenterLineLength * 0.005;
     const double u2 = midSpanStake - CenterLineLength * 0.005;
     AcGePoint3d ts, te, middle, middle1, middle2;
-    if (!DesignDeckPoint(start, &ts) || !DesignDeckPoint(end, &te) || !DesignDeckPoint(midSpanStake, &middle)) return;
-    if (middleSpan && (!DesignDeckPoint(u2, &middle1) || !DesignDeckPoint(u1, &middle2))) return;
+    if (!DesignDeckPoint(project, start, &ts) || !DesignDeckPoint(project, end, &te) || !DesignDeckPoint(project, midSpanStake, &middle)) return;
+    if (middleSpan && (!DesignDeckPoint(project, u2, &middle1) || !DesignDeckPoint(project, u1, &middle2))) return;
     if (te.x == ts.x) return;  // a girder of no length has no slope to follow
     ScopedCurrentLayer layer("桥梁");
     Segment(ts, te, group);

@@ -9,6 +9,7 @@ BoxPlanView CBoxKindDrawer::PlanView(bool continuous) const {
     view.Girder = *this;
     view.Continuous = continuous;
     view.SpanNumber = SpanNumber;
+    view.Project = Project;
     view.PlanBasePoint = PlanBasePoint;
     return view;
 }

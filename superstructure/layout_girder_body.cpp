@@ -6,22 +6,21 @@
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
-#include "project/project_database.h"
 
-bool DesignDeckPoint(double stake, AcGePoint3d* point) {
+bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point) {
     double elevation = 0;
-    if (DesignElevationAtStake(g_ProjectDatabase, stake, &elevation) != 1) return false;
+    if (DesignElevationAtStake(project, stake, &elevation) != 1) return false;
     const AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
     *point = AcGePoint3d();
     OffsetPointByMetres(origin, stake, elevation, point);
     return true;
 }
 
-int DrawHungGirderBody(double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint) {
+int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint) {
     // The length is centimetres: half of it over 100 is the half length in metres.
     AcGePoint3d start, end, middle;
-    if (!DesignDeckPoint(midSpanStake - length * 0.005, &start) || !DesignDeckPoint(midSpanStake + length * 0.005, &end) ||
-        !DesignDeckPoint(midSpanStake, &middle))
+    if (!DesignDeckPoint(project, midSpanStake - length * 0.005, &start) || !DesignDeckPoint(project, midSpanStake + length * 0.005, &end) ||
+        !DesignDeckPoint(project, midSpanStake, &middle))
         return 0;
     ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d body[] = {start, AcGePoint3d(start.x, start.y - depth, 0), AcGePoint3d(end.x, end.y - depth, 0),

@@ -2,14 +2,15 @@
 // (metres) is the drawing point D(s) = (SECSX + 100 s, SECSY + 100 e) of the elevation origin;
 // girder depths are centimetres, taken straight off drawing y.
 #pragma once
+#include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 
-// D(s); false when the design elevation at the stake cannot be computed (the point is then
+// D(s) by the project's profile; false when the design elevation at the stake cannot be computed (the point is then
 // untouched).
-bool DesignDeckPoint(double stake, AcGePoint3d* point);
+bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point);
 
 // The body of a girder of constant depth centred on mid-span: a closed outline on layer 桥梁 in
 // the outline width, its top on the straight line between the deck points of its two ends and its
 // underside the depth below. 0 and nothing drawn when a deck point of the ends or of mid-span cannot
 // be found; else 1 and the mid-span deck point.
-int DrawHungGirderBody(double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint);
+int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint);

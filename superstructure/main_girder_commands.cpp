@@ -15,6 +15,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
+#include "project/drawing_context.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/drawing_parameters.h"
@@ -36,7 +37,7 @@ constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
 
 enum class GirderView { Elevation, Plan, MidSpanSection, SupportSection };
 
-void DrawGirderView(GirderView view) {
+void DrawGirderView(const DrawingContext& context, GirderView view) {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (name.IsEmpty()) {
         ModuleResourceScope resources;
@@ -47,15 +48,16 @@ void DrawGirderView(GirderView view) {
     int span = SpanFromDrawingName(name);
     if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
     CString type;
-    if (ReadSpanStructureKind(span, &type) != 1) return;
+    if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
     double m = 0;
     const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
     if (section && SectionMagnification(&m, false) == MagnificationAnswer::Cancelled) return;
     std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
     if (!drawer) return;
     drawer->SetDrawingKind(kGeneralDrawing);
+    drawer->SetProject(context.project);
     drawer->SetSpanNumber(span);
-    CDaoDatabase* db = g_ProjectDatabase;
+    CDaoDatabase* db = context.project;
     const AcGePoint3d origin(0, 0, 0);
     switch (view) {
     case GirderView::Elevation: {
@@ -79,7 +81,7 @@ std::unique_ptr<CSuperstructureDrawer> DrawerOfKind(GirderKind kind) {
 }
 
 // Draws again the layout view the picked group held, from the edited project.
-void RedrawGirderGroup(CDaoDatabase* db, const CString& group, const GirderGroup& girder) {
+void RedrawGirderGroup(CDaoDatabase* project, CDaoDatabase* db, const CString& group, const GirderGroup& girder) {
     double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
     // Scales that give no magnification draw the section at the elevation's size.
     if (!std::isfinite(m) || m <= 0) m = 1;
@@ -90,6 +92,7 @@ void RedrawGirderGroup(CDaoDatabase* db, const CString& group, const GirderGroup
     ReadGroupBasePoint(db, group, kLayoutStateTable, &base);
     drawer->SetGirderSectionBasePoint(base);
     drawer->SetDrawingKind(kLayoutDrawing);
+    drawer->SetProject(project);
     drawer->SetSpanNumber(girder.span);
     const AcGePoint3d origin(0, 0, 0);
     switch (girder.view) {
@@ -120,9 +123,9 @@ bool EndsWith(const CString& text, const char* end) { return text.Right(2) == en
 
 }  // namespace
 
-int ReadSpanStructureKind(int span, CString* structureType) {
+int ReadSpanStructureKind(CDaoDatabase* project, int span, CString* structureType) {
     SpanRow row;
-    if (!ReadFirstRow(g_ProjectDatabase, row, SpanRowOf(span))) {
+    if (!ReadFirstRow(project, row, SpanRowOf(span))) {
         AfxMessageBox("\n无指定跨主梁记录。", MB_OK);
         return 0;
     }
@@ -165,10 +168,10 @@ GirderGroup ReadGirderGroup(const CString& groupName, const CString& transectTyp
     return g;
 }
 
-void ZLLM() { DrawGirderView(GirderView::Elevation); }
-void ZLPM() { DrawGirderView(GirderView::Plan); }
-void ZLHDM1() { DrawGirderView(GirderView::MidSpanSection); }
-void ZLHDM2() { DrawGirderView(GirderView::SupportSection); }
+void ZLLM() { DrawGirderView(CommandContext(), GirderView::Elevation); }
+void ZLPM() { DrawGirderView(CommandContext(), GirderView::Plan); }
+void ZLHDM1() { DrawGirderView(CommandContext(), GirderView::MidSpanSection); }
+void ZLHDM2() { DrawGirderView(CommandContext(), GirderView::SupportSection); }
 
 void EditGD() {
     GeneralInfoRow general;
@@ -189,13 +192,12 @@ void EditGD() {
         }
         CDaoDatabase* db = g_ProjectDatabase;
         if (girder.otherHalf) {
-            if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
             // Without the other half's project there is nothing to edit.
-            if (!g_HalfBridgeDatabase) return;
-            db = g_HalfBridgeDatabase;
+            db = OtherHalfProject();
+            if (!db) return;
         }
         if (EditGirder(girder.kind, db, girder.span) == 0) return;
-        RedrawGirderGroup(db, group, girder);
+        RedrawGirderGroup(g_ProjectDatabase, db, group, girder);
         return;
     }
 }

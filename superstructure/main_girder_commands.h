@@ -2,10 +2,11 @@
 // mid-span and support section through the span's superstructure drawer; EditGD edits the girder
 // data of a girder picked in the layout drawing through the girder library and redraws that view.
 #pragma once
+#include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 
 // [上构布置明细表].StructureType of the span in the open project: 1, or 0 and "无指定跨主梁记录。".
-int ReadSpanStructureKind(int span, CString* structureType);
+int ReadSpanStructureKind(CDaoDatabase* project, int span, CString* structureType);
 
 // The span a registered general drawing covers, from its name: the number after the first "(" (the
 // whole name when it has none), cut before the first "," or else the first ")". 0 when there is

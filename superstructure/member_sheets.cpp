@@ -74,7 +74,7 @@ bool EmptyModelSpace() {
     return true;
 }
 
-void DrawGirderSheet(const GirderTexts& texts) {
+void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
     if (texts.sheet && !EmptyModelSpace()) return;
     CString name;
     {
@@ -90,13 +90,14 @@ void DrawGirderSheet(const GirderTexts& texts) {
     int span = SpanFromDrawingName(name);
     if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
     CString type;
-    if (ReadSpanStructureKind(span, &type) != 1) return;
+    if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
     SetOrthoMode(true);
     if (type.Find(texts.typeWord) < 0) {
         AfxMessageBox(texts.wrongType, MB_OK);
     } else if (std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type)) {
-        CDaoDatabase* db = g_ProjectDatabase;
+        CDaoDatabase* db = context.project;
         drawer->SetDrawingKind(kGeneralDrawing);
+        drawer->SetProject(context.project);
         drawer->SetSpanNumber(span);
         AcGePoint3d p(0, 0, 0);
         drawer->DrawElevation(db, 0, &p);
@@ -107,10 +108,10 @@ void DrawGirderSheet(const GirderTexts& texts) {
         drawer->DrawCrossSection(db, 0, m, 0, 0, 0, p);
         drawer->DrawCrossSection(db, 1, m, 0, 0, 0, p);
     }
-    if (texts.sheet) MakeMemberSheet(texts.member);
+    if (texts.sheet) MakeMemberSheet(context, texts.member);
 }
 
-void DrawPierSheet(MemberSheet member, const char* filter) {
+void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char* filter) {
     if (!EmptyModelSpace()) return;
     CString name;
     {
@@ -122,18 +123,18 @@ void DrawPierSheet(MemberSheet member, const char* filter) {
     }
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    if (!LookUpPierRecord(pier)) return;
+    if (!LookUpPierRecord(context.project, pier)) return;
     SetOrthoMode(true);
     AcGePoint3d p(0, 0, 0);
-    DrawPierElevationView(g_ProjectDatabase, pier, g_DrawingParameters, single, &p);
-    DrawPierPlanView(g_ProjectDatabase, pier, g_DrawingParameters, p);
-    DrawPierSideView(g_ProjectDatabase, pier, g_DrawingParameters, p);
+    DrawPierElevationView(context.project, pier, context.parameters, single, &p);
+    DrawPierPlanView(context.project, pier, context.parameters, p);
+    DrawPierSideView(context.project, pier, context.parameters, p);
     if (!single) {
         // The tables of the piers the chosen drawing lists.
-        DrawPierSizeTableOf(name);
-        DrawPierElevationTableOf(name);
+        DrawPierSizeTableOf(context, name);
+        DrawPierElevationTableOf(context, name);
     }
-    MakeMemberSheet(member);
+    MakeMemberSheet(context, member);
 }
 
 // The ordinal of the next view of the kind on the member's sheets; counted while the system is
@@ -206,14 +207,14 @@ bool AlignPierViews(const std::vector<std::string>& names) {
 
 // The frame of the current drawing about the arranged views, made one block with its reference in
 // the group "Breadth".
-void FrameTheSheet() {
+void FrameTheSheet(const DrawingContext& context) {
     AcDbExtents extents;
     GetSheetReferencesExtents(&extents);
     const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
     double corner[2] = {centre.x, centre.y};
-    GetDrawingFrame(centre, corner);
+    GetDrawingFrame(context, centre, corner);
     const AcGePoint3d framePoint(corner[0], corner[1], 0);
-    DrawSheetFrame(g_ProjectDatabase, framePoint, ReadRegistryString(kCurrentDrawing, kDrawingNameValue));
+    DrawSheetFrame(context.project, framePoint, context.drawingName);
     if (ConvertGroupToBlock("Breadth", framePoint) != 1) return;
     AddToNamedGroup(InsertSheetBlock("Breadth", framePoint), "Breadth");
 }
@@ -232,7 +233,7 @@ int MemberSheetGraphKind(MemberSheet sheet, const char* groupName) {
     return KindOther;
 }
 
-void MakeMemberSheet(MemberSheet sheet) {
+void MakeMemberSheet(const DrawingContext& context, MemberSheet sheet) {
     EraseNamedGroup("Breadth");
     ConvertGroupsToBlocks();
     InsertGroupBlocks();
@@ -257,13 +258,13 @@ void MakeMemberSheet(MemberSheet sheet) {
     AcDbObjectIdArray references;
     CollectSheetReferenceIds(&references);
     ArrangeGeneralSheet(references);
-    FrameTheSheet();
+    FrameTheSheet(context);
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
     acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }
 
-void BoxDraw() { DrawGirderSheet(kBox); }
-void TBeamDraw() { DrawGirderSheet(kTBeam); }
-void SlabDraw() { DrawGirderSheet(kSlab); }
-void QDDRAW() { DrawPierSheet(MemberSheet::Pier, "桥墩"); }
-void QTDRAW() { DrawPierSheet(MemberSheet::Abutment, "桥台"); }
+void BoxDraw() { DrawGirderSheet(CommandContext(), kBox); }
+void TBeamDraw() { DrawGirderSheet(CommandContext(), kTBeam); }
+void SlabDraw() { DrawGirderSheet(CommandContext(), kSlab); }
+void QDDRAW() { DrawPierSheet(CommandContext(), MemberSheet::Pier, "桥墩"); }
+void QTDRAW() { DrawPierSheet(CommandContext(), MemberSheet::Abutment, "桥台"); }

@@ -7,6 +7,7 @@
 //              tables when the drawing stands for several piers
 //   QTDRAW     one abutment: as QDDRAW
 #pragma once
+#include "project/drawing_context.h"
 
 enum class MemberSheet { TBeam, Slab, Pier, Abutment };
 
@@ -20,7 +21,7 @@ int MemberSheetGraphKind(MemberSheet sheet, const char* groupName);
 // run of the same command while the system is loaded), the plans under their elevations and the
 // sections beside them, all arranged at one scale and framed for the current drawing. Ends without
 // a sheet when the elevation (or, for girders, the edge member's elevation) is missing.
-void MakeMemberSheet(MemberSheet sheet);
+void MakeMemberSheet(const DrawingContext& context, MemberSheet sheet);
 
 void BoxDraw();
 void TBeamDraw();

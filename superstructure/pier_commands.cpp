@@ -10,6 +10,7 @@
 #include "platform/companion/pier_library.h"
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
+#include "project/drawing_context.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
@@ -55,21 +56,21 @@ CString CurrentSubstructureDrawing() {
 
 enum class PierView { Elevation, Plan, Side };
 
-void DrawPierView(PierView view) {
+void DrawPierView(const DrawingContext& context, PierView view) {
     const CString name = CurrentSubstructureDrawing();
     if (name.IsEmpty()) return;
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    if (!LookUpPierRecord(pier)) return;
+    if (!LookUpPierRecord(context.project, pier)) return;
     const AcGePoint3d origin(0, 0, 0);
     switch (view) {
     case PierView::Elevation: {
         AcGePoint3d base(0, 0, 0);
-        DrawPierElevationView(g_ProjectDatabase, pier, g_DrawingParameters, single, &base);
+        DrawPierElevationView(context.project, pier, context.parameters, single, &base);
         break;
     }
-    case PierView::Plan: DrawPierPlanView(g_ProjectDatabase, pier, g_DrawingParameters, origin); break;
-    case PierView::Side: DrawPierSideView(g_ProjectDatabase, pier, g_DrawingParameters, origin); break;
+    case PierView::Plan: DrawPierPlanView(context.project, pier, context.parameters, origin); break;
+    case PierView::Side: DrawPierSideView(context.project, pier, context.parameters, origin); break;
     }
 }
 
@@ -100,9 +101,9 @@ bool ReadPierLayoutOffset(CDaoDatabase* db, int pier, int* rowCount, double* off
 
 }  // namespace
 
-bool LookUpPierRecord(int pier) {
+bool LookUpPierRecord(CDaoDatabase* project, int pier) {
     SubstructureRow row;
-    const RowRead read = ReadFirstRow(g_ProjectDatabase, row, SubstructureRowOf(pier));
+    const RowRead read = ReadFirstRow(project, row, SubstructureRowOf(pier));
     if (read || read.status == RowStatus::NoRow) return true;
     AfxMessageBox("\n当前项目无指定墩台记录。", MB_OK);
     return false;
@@ -161,31 +162,31 @@ PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, c
     return g;
 }
 
-void DrawPierSizeTableOf(const CString& drawingName) {
-    PierSizeTable table(g_ProjectDatabase, PiersOfDrawingName(drawingName));
+void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingName) {
+    PierSizeTable table(context.project, PiersOfDrawingName(drawingName));
     if (table.Valid) {
-        table.DrawPierSizeTable(g_DrawingParameters);
+        table.DrawPierSizeTable(context.parameters);
     } else {
         ShowDataError("您所选择的墩台数据不完整!");
     }
 }
 
-void DrawPierElevationTableOf(const CString& drawingName) {
-    DrawPierElevationTable(g_ProjectDatabase, PiersOfDrawingName(drawingName), g_DrawingParameters);
+void DrawPierElevationTableOf(const DrawingContext& context, const CString& drawingName) {
+    DrawPierElevationTable(context.project, PiersOfDrawingName(drawingName), context.parameters);
 }
 
-void DTLM() { DrawPierView(PierView::Elevation); }
-void DTPM() { DrawPierView(PierView::Plan); }
-void DTCM() { DrawPierView(PierView::Side); }
+void DTLM() { DrawPierView(CommandContext(), PierView::Elevation); }
+void DTPM() { DrawPierView(CommandContext(), PierView::Plan); }
+void DTCM() { DrawPierView(CommandContext(), PierView::Side); }
 
 void ElevTbl() {
     const CString name = CurrentSubstructureDrawing();
-    if (!name.IsEmpty()) DrawPierElevationTableOf(name);
+    if (!name.IsEmpty()) DrawPierElevationTableOf(CommandContext(), name);
 }
 
 void DimTbl() {
     const CString name = CurrentSubstructureDrawing();
-    if (!name.IsEmpty()) DrawPierSizeTableOf(name);
+    if (!name.IsEmpty()) DrawPierSizeTableOf(CommandContext(), name);
 }
 
 void EditPA() {
@@ -210,10 +211,9 @@ void EditPA() {
     }
     CDaoDatabase* db = g_ProjectDatabase;
     if (pier.otherHalf) {
-        if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
         // Without the other half's project the pier library has nothing to edit.
-        if (!g_HalfBridgeDatabase) return;
-        db = g_HalfBridgeDatabase;
+        db = OtherHalfProject();
+        if (!db) return;
     }
     if (companion::PierLibrary().EditPier(db, pier.pier) == 0) return;
     int rowCount = 0;

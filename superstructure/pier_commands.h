@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/mfc/cstring.h"
+#include "project/drawing_context.h"
 
 // The piers a substructure general drawing names in its brackets, "桥墩一般构造图(3号)" or
 // "(3,4,5号)". The first pier: the number after the first "(" (the whole name when there is
@@ -19,7 +20,7 @@ std::vector<int> PiersOfDrawingName(const CString& drawingName);
 
 // Looks the pier's row up in the open project's [下构布置信息表]; false (and "当前项目无指定墩台记录。")
 // only when the table cannot be read: a pier without a row is left to the views, which say so.
-bool LookUpPierRecord(int pier);
+bool LookUpPierRecord(CDaoDatabase* project, int pier);
 
 // What the name of a pier group picked in the layout drawing tells (the name read upper-cased):
 //   isPier       it begins "PA_" and, for a bridge of two different halves, ends "_L" or "_R"
@@ -45,8 +46,8 @@ PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, c
 // The two tables of the piers the named drawing lists, each with a copy of the drawing parameters:
 // the dimension table ("您所选择的墩台数据不完整!" / "数据错误" when the piers' data do not make
 // one) and the control-elevation table.
-void DrawPierSizeTableOf(const CString& drawingName);
-void DrawPierElevationTableOf(const CString& drawingName);
+void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingName);
+void DrawPierElevationTableOf(const DrawingContext& context, const CString& drawingName);
 
 void DTLM();
 void DTPM();

@@ -30,7 +30,7 @@ struct SlabDimensions {
     // The span's slab body in the layout elevation, hung from the design line with its full depth;
     // ElevationBasePoint becomes the deck point at mid-span. 0, nothing drawn and the base point
     // untouched, when the profile cannot give an elevation at a slab end or at mid-span.
-    int DrawSlabLayoutBody(double midSpanStake, const char* group);
+    int DrawSlabLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group);
     // Half plans at PlanBasePoint (the left end on the slab axis), skewed by SlabPitch; a pitch
     // outside 0 to 180 degrees draws no plan and says so.
     void DrawMiddleSlabPlan(const char* group);

@@ -92,8 +92,8 @@ void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* o
         const CString group = GroupName("Slab_%d_V", SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (edge.DrawSlabLayoutBody(MidSpanStake, group) == 1)
-            SaveGroupBasePoint(g_ProjectDatabase, group, edge.ElevationBasePoint, kLayoutStateTable);
+        if (edge.DrawSlabLayoutBody(Project, MidSpanStake, group) == 1)
+            SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing()) {
         SlabDimensions middle(InsideSlabType);
         if (middle.ReadMiddleSlabDims(db, 1.0) != 1) return;

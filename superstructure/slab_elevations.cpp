@@ -120,6 +120,6 @@ void SlabDimensions::DrawMiddleSlabElevation(const char* group) { HalfElevation(
 
 void SlabDimensions::DrawEdgeSlabElevation(const char* group) { HalfElevation(*this, group).Draw(Slab::Edge); }
 
-int SlabDimensions::DrawSlabLayoutBody(double midSpanStake, const char* group) {
-    return DrawHungGirderBody(midSpanStake, SlabLength, Height, group, &ElevationBasePoint);
+int SlabDimensions::DrawSlabLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group) {
+    return DrawHungGirderBody(project, midSpanStake, SlabLength, Height, group, &ElevationBasePoint);
 }

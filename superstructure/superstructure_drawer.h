@@ -2,7 +2,7 @@
 // which the layout drawing and the member drawings reach a span's girders. A client always uses it
 // the same way:
 //   1. create the branch for the span's structure type (superstructure/drawer_choice.h);
-//   2. SetDrawingKind("一般构造图" or "桥型图");
+//   2. SetDrawingKind("一般构造图" or "桥型图") and SetProject (the open project);
 //   3. SetSpanNumber;
 //   4. for a section only, SetGirderSectionBasePoint;
 //   5. one view (DrawElevation, DrawPlan or DrawCrossSection; the member sheets call the three in
@@ -48,12 +48,17 @@ public:
                                   int cutNumber, AcGePoint3d basePoint) = 0;
     virtual void SetDrawingKind(CString kind);
     virtual void SetSpanNumber(int span);
+    void SetProject(CDaoDatabase* project) { Project = project; }
     virtual void SetGirderElevationBasePoint(AcGePoint3d p);
     virtual void SetGirderPlanBasePoint(AcGePoint3d p);
     // Stores the point as the section base point and as the deck centre point.
     virtual void SetGirderSectionBasePoint(AcGePoint3d p);
 
     CString DrawingKind;    // kGeneralDrawing, kLayoutDrawing or anything else
+    // The open project: its profile places the girders of the layout elevation and its state
+    // table keeps the layout views' base points. The span's own rows come from the database handed
+    // to each view, which for a bridge of two projects may be the other half's.
+    CDaoDatabase* Project = nullptr;
     CString StructureType;  // the span's [上构布置明细表].StructureType, "简支等截面箱梁桥", ...
     int SpanNumber = 0;     // 1 = the first span
     double MidSpanStake = 0;  // metres

@@ -32,7 +32,7 @@ struct TBeamDimensions {
     // the other, the bottom TBeamHeight below; ElevationBasePoint becomes the deck point at
     // mid-span. 0, nothing drawn and the base point untouched, when the profile cannot give an
     // elevation at a beam end or at mid-span.
-    int DrawTBeamLayoutBody(double midSpanStake, const char* group);
+    int DrawTBeamLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group);
     // The thin half elevations the tendon drawings draw over; they erase the group first.
     void DrawMiddleBeamElevationOutline(const char* group);
     void DrawEdgeBeamElevationOutline(const char* group);

@@ -105,8 +105,8 @@ void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBas
         const CString group = GroupName("TBeam_%d_V", SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (edge.DrawTBeamLayoutBody(MidSpanStake, group) == 1)
-            SaveGroupBasePoint(g_ProjectDatabase, group, edge.ElevationBasePoint, kLayoutStateTable);
+        if (edge.DrawTBeamLayoutBody(Project, MidSpanStake, group) == 1)
+            SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing()) {
         TBeamDimensions middle(InsideTBeamType);
         if (middle.ReadTBeamMiddleDims(db, 1.0) != 1) return;
@@ -234,5 +234,5 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (right.ReadTBeamEdgeDims(db, scale) != 1) return;
     right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
     right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position);
-    SaveGroupBasePoint(g_ProjectDatabase, group, SectionBasePoint, kLayoutStateTable);
+    SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
 }

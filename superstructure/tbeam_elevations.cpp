@@ -314,6 +314,6 @@ void TBeamDimensions::DrawEdgeBeamElevationOutline(const char* group) {
     HalfElevation(*this, group, kOutline).Draw(Beam::Edge);
 }
 
-int TBeamDimensions::DrawTBeamLayoutBody(double midSpanStake, const char* group) {
-    return DrawHungGirderBody(midSpanStake, TBeamLength, TBeamHeight, group, &ElevationBasePoint);
+int TBeamDimensions::DrawTBeamLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group) {
+    return DrawHungGirderBody(project, midSpanStake, TBeamLength, TBeamHeight, group, &ElevationBasePoint);
 }

@@ -36,11 +36,10 @@ const char* const kSplitDifferent = "分离式(左右半桥不同)";
 
 // The project that holds the offset's half: the other half's for the side the project is not,
 // asked for when not open yet (null when the user declines).
-CDaoDatabase* HalfHolding(const GeneralInfoRow& row, double offset) {
+CDaoDatabase* HalfHolding(CDaoDatabase* project, const GeneralInfoRow& row, double offset) {
     const bool otherHalf = offset > 0 ? row.LeftOrRight == "左半桥" : row.LeftOrRight == "右半桥";
-    if (!otherHalf) return g_ProjectDatabase;
-    if (!g_HalfBridgeDatabase) OpenHalfBridgeDatabase();
-    return g_HalfBridgeDatabase;
+    if (!otherHalf) return project;
+    return OtherHalfProject();
 }
 
 // A cell of the calculation points as a number; false when it holds none.
@@ -62,7 +61,7 @@ void MakeElevationTable(CDaoDatabase& db, const TableCells& points) {
 
 // Writes one row of elevations per calculation point. Stakes whose row is not complete are
 // collected for the report.
-void FillElevationTable(CDaoRecordset& out, const TableCells& points, std::vector<double>* incomplete) {
+void FillElevationTable(CDaoDatabase* project, CDaoRecordset& out, const TableCells& points, std::vector<double>* incomplete) {
     const int n = static_cast<int>(points.fields.size());
     for (const std::vector<COleVariant>& point : points.rows) {
         double stake = 0.0;
@@ -78,7 +77,7 @@ void FillElevationTable(CDaoRecordset& out, const TableCells& points, std::vecto
         for (int i = 1; i < n; ++i) {
             double offset = 0.0;
             bool complete = false;
-            double elevation = NumberOfCell(point[i], &offset) ? DeckElevationAtOffset(stake, offset, &complete) : 0;
+            double elevation = NumberOfCell(point[i], &offset) ? DeckElevationAtOffset(project, stake, offset, &complete) : 0;
             if (complete) {
                 text.Format("%.3lf", elevation);
                 out.SetFieldValue(i, COleVariant(static_cast<LPCTSTR>(text)));
@@ -105,9 +104,9 @@ void ReportIncomplete(const std::vector<double>& stakes) {
 CString CellText(const COleVariant& value) { return value.vt == VT_NULL ? CString() : VariantToText(value); }
 
 // The control-elevation tables of `rows` lines each, the last one filled up with empty lines.
-void DrawControlTables() {
+void DrawControlTables(CDaoDatabase* project) {
     TableCells elevations;
-    if (!ReadTableCells(g_ProjectDatabase, kElevationTable, &elevations) || elevations.rows.empty()) return;
+    if (!ReadTableCells(project, kElevationTable, &elevations) || elevations.rows.empty()) return;
     const int count = static_cast<int>(elevations.rows.size());
     const int cols = static_cast<int>(elevations.fields.size());
     CString prompt;
@@ -136,11 +135,11 @@ void DrawControlTables() {
 
 }  // namespace
 
-double DeckElevationAtOffset(double stake, double offset, bool* complete) {
+double DeckElevationAtOffset(CDaoDatabase* project, double stake, double offset, bool* complete) {
     if (complete) *complete = false;
     GeneralInfoRow row;
-    if (!ReadFirstRowKept(g_ProjectDatabase, row, RowQuery::All().Requiring({"Dist3"}))) return 0.0;
-    CDaoDatabase* db = row.TransectType == kSplitDifferent ? HalfHolding(row, offset) : g_ProjectDatabase;
+    if (!ReadFirstRowKept(project, row, RowQuery::All().Requiring({"Dist3"}))) return 0.0;
+    CDaoDatabase* db = row.TransectType == kSplitDifferent ? HalfHolding(project, row, offset) : project;
     if (!db) return 0.0;
     double left = 0.0, right = 0.0;
     // Outside the sections the last crossfall found stands, as it does for StakeElev; only a table
@@ -175,7 +174,7 @@ void DeckElev() {
             written = ChangeTables(g_ProjectDatabase, [&](CDaoDatabase& db) { MakeElevationTable(db, points); });
         if (written)
             written = WriteRows(g_ProjectDatabase, kElevationTable, RowQuery::All(),
-                                [&](CDaoRecordset& out) { FillElevationTable(out, points, &incomplete); });
+                                [&](CDaoRecordset& out) { FillElevationTable(g_ProjectDatabase, out, points, &incomplete); });
         if (!written) {
             acutPrintf("\n桥面高程信息表未能写入，项目中保留原表。");
             return;
@@ -199,5 +198,5 @@ void DeckElev() {
     if (!GetStringInput("\n是否生成控制高程表?(Yes/No)", answer)) answer = "N";
     answer.MakeUpper();
     if (answer == "N" || answer == "NO") return;
-    DrawControlTables();
+    DrawControlTables(g_ProjectDatabase);
 }

@@ -36,8 +36,8 @@ namespace {
 const char* const kNoFoot = "\n目标点不在路线中心线的范围内。";
 const char* const kOffRoute = "\n桩号不在路线范围内。";
 
-bool HaveProject() {
-    if (g_ProjectDatabase) return true;
+bool HaveProject(CDaoDatabase* project) {
+    if (project) return true;
     acutPrintf("\n请先打开工程项目。");
     return false;
 }
@@ -48,11 +48,11 @@ void SayWhy(const RowRead& read) { acutPrintf("\n%s", static_cast<LPCTSTR>(read.
 
 // LineMark and, when asked, Dist3 of the project's first [一般信息表] row; false, said, when the
 // project cannot give them.
-bool ReadGeneralInfo(CString* lineMark, double* dist3) {
+bool ReadGeneralInfo(CDaoDatabase* project, CString* lineMark, double* dist3) {
     GeneralInfoRow general;
     RowQuery query;
     if (dist3) query.Requiring({"Dist3"});
-    RowRead read = ReadFirstRowKept(g_ProjectDatabase, general, query);
+    RowRead read = ReadFirstRowKept(project, general, query);
     if (!read) {
         SayWhy(read);
         return false;
@@ -63,8 +63,8 @@ bool ReadGeneralInfo(CString* lineMark, double* dist3) {
 }
 
 // The alignment placed in the plan; false, said, when the project has none to give.
-bool LoadRoute(PlacedAlignment* alignment) {
-    RowRead read = LoadAlignment(g_ProjectDatabase, alignment);
+bool LoadRoute(CDaoDatabase* project, PlacedAlignment* alignment) {
+    RowRead read = LoadAlignment(project, alignment);
     if (!read) SayWhy(read);
     return static_cast<bool>(read);
 }
@@ -129,9 +129,9 @@ private:
 };
 
 // The foot of a point on the centre line; false when it has none.
-bool FootOf(AcGePoint3d pt, double* stake, AcGePoint3d* foot) {
+bool FootOf(CDaoDatabase* project, AcGePoint3d pt, double* stake, AcGePoint3d* foot) {
     double s = NAN;
-    PointToStake(g_ProjectDatabase, pt, &s, foot);
+    PointToStake(project, pt, &s, foot);
     if (std::isnan(s)) return false;
     *stake = s;
     return true;
@@ -140,12 +140,13 @@ bool FootOf(AcGePoint3d pt, double* stake, AcGePoint3d* foot) {
 }  // namespace
 
 void StakeElev() {
-    if (!HaveProject()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!HaveProject(project)) return;
     AlignmentCacheScope cache;
     CString lineMark;
     double dist3 = 0.0;
     PlacedAlignment route;
-    if (!ReadGeneralInfo(&lineMark, &dist3) || !LoadRoute(&route)) return;
+    if (!ReadGeneralInfo(project, &lineMark, &dist3) || !LoadRoute(project, &route)) return;
     ResultFile results;
     if (!results.Ask("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)")) return;
     const double h = NoteHeight();
@@ -155,12 +156,12 @@ void StakeElev() {
         if (!GetPointOrOrigin(&pt, "\n目标点:", false)) break;
         double stake = 0.0;
         AcGePoint3d foot(0, 0, 0);
-        if (!FootOf(pt, &stake, &foot)) {
+        if (!FootOf(project, pt, &stake, &foot)) {
             acutPrintf("%s", kNoFoot);
             continue;
         }
         double a = 0.0;
-        StakeToAzimuth(g_ProjectDatabase, stake, &a);
+        StakeToAzimuth(project, stake, &a);
         AcGeVector3d t(0, 0, 0);
         UnitVectorAtAngle(foot, a, &t);
         // The z of (foot - pt) x t: positive when pt lies left of the centre line.
@@ -168,9 +169,9 @@ void StakeElev() {
         const bool left = w > 0;
 
         double l = 0.0, r = 0.0;
-        if (CrossfallAtStake(g_ProjectDatabase, stake, &l, &r)) g_LastCrossfall = left ? l * 0.01 : -r * 0.01;
+        if (CrossfallAtStake(project, stake, &l, &r)) g_LastCrossfall = left ? l * 0.01 : -r * 0.01;
         double e = 0.0;
-        const bool hasDesign = DesignElevationAtStake(g_ProjectDatabase, stake, &e) == 1;
+        const bool hasDesign = DesignElevationAtStake(project, stake, &e) == 1;
 
         const double d = Distance2d(pt, foot) * 0.01 - dist3;
         const CString stakeText = FormatStakeText(lineMark, stake);
@@ -194,12 +195,13 @@ void StakeElev() {
 }
 
 void Stake2Pt() {
-    if (!HaveProject()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!HaveProject(project)) return;
     ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
     AlignmentCacheScope cache;
     CString lineMark;
     PlacedAlignment alignment;
-    if (!ReadGeneralInfo(&lineMark, nullptr) || !LoadRoute(&alignment)) return;
+    if (!ReadGeneralInfo(project, &lineMark, nullptr) || !LoadRoute(project, &alignment)) return;
     double stake = 0.0;
     if (!GetRealInput("\n目标桩号:", &stake)) return;
     AcGePoint3d p(0, 0, 0);
@@ -214,15 +216,16 @@ void Stake2Pt() {
 }
 
 void Coord() {
-    if (!HaveProject()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!HaveProject(project)) return;
     AlignmentCacheScope cache;
     ResultFile results;
     if (!results.Ask("目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)")) return;
     CString lineMark;
-    if (!ReadGeneralInfo(&lineMark, nullptr)) return;
+    if (!ReadGeneralInfo(project, &lineMark, nullptr)) return;
     // Without a route the coordinates are still given; where a stake would be, the reason it is not.
     PlacedAlignment route;
-    const RowRead routeRead = LoadAlignment(g_ProjectDatabase, &route);
+    const RowRead routeRead = LoadAlignment(project, &route);
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double h = NoteHeight();
 
@@ -233,7 +236,7 @@ void Coord() {
         GlobalToLocalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(pt.x * 0.01, pt.y * 0.01, pt.z), &survey);
         double stake = 0.0;
         AcGePoint3d foot(0, 0, 0);
-        const bool onRoute = FootOf(pt, &stake, &foot);
+        const bool onRoute = FootOf(project, pt, &stake, &foot);
         const double distance = Distance2d(pt, foot) * 0.01;
         if (onRoute) {
             acutPrintf("\n目标点至中心线垂直距离(m):%.3f", distance);
@@ -271,13 +274,14 @@ void Coord2Pt() {
 }
 
 void Perp() {
-    if (!HaveProject()) return;
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!HaveProject(project)) return;
     ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
     SetCurrentLayer("注释");
     AlignmentCacheScope cache;
     CString lineMark;
     PlacedAlignment alignment;
-    if (!ReadGeneralInfo(&lineMark, nullptr) || !LoadRoute(&alignment)) return;
+    if (!ReadGeneralInfo(project, &lineMark, nullptr) || !LoadRoute(project, &alignment)) return;
     int mode = 1;
     const int status = acedGetInt("\n过点(桩号)做中心线的垂线<1>？(1-已知桩号；2-已知点)", &mode);
     if (status == RTCAN) return;
@@ -302,7 +306,7 @@ void Perp() {
         }
     } else {
         if (!GetPointOrOrigin(&P, "\n目标点:", false)) return;
-        if (!FootOf(P, &stake, &F)) {
+        if (!FootOf(project, P, &stake, &F)) {
             acutPrintf("%s", kNoFoot);
             return;
         }

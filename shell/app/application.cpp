@@ -64,7 +64,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* pkt) {
         InitApplication();
         break;
     case AcRx::kUnloadAppMsg:
-        if (g_CommandSentFlag && mainWindow && g_ProjectDatabase) PromptSaveDrawing();
+        if (g_CommandSentFlag && mainWindow && g_ProjectDatabase) PromptSaveDrawing(g_ProjectDatabase);
         g_CommandSentFlag = 0;
         UnloadApplication();
         break;
@@ -72,11 +72,11 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* pkt) {
         LoadDrawing();
         break;
     case AcRx::kUnloadDwgMsg:
-        if (g_CommandSentFlag && mainWindow && g_ProjectDatabase) PromptSaveDrawing();
+        if (g_CommandSentFlag && mainWindow && g_ProjectDatabase) PromptSaveDrawing(g_ProjectDatabase);
         g_CommandSentFlag = 0;
         break;
     case AcRx::kPreQuitMsg:
-        if (g_CommandSentFlag && mainWindow) PromptSaveDrawing();
+        if (g_CommandSentFlag && mainWindow) PromptSaveDrawing(g_ProjectDatabase);
         g_CommandSentFlag = 0;
         break;
     default:

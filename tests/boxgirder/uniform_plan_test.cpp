@@ -74,6 +74,7 @@ protected:
     // The plan with the answer to the rotation question (Enter when empty).
     void Draw(BoxPlanView& v, const std::string& answer = "", AcGePoint3d base = AcGePoint3d()) {
         Answers(answer + "\n");
+        v.Project = g_ProjectDatabase;
         DrawUniformBoxPlan(v, kGroup, base);
     }
     // The offsets of the lines along the girder on the layer, rounded to 1e-3, in drawing order.

@@ -48,7 +48,7 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
         SetRegistry("Current Drawing", "FileName", "");
         ed::setDocument(&db(), c.document);
         Answers(c.answers);
-        PromptSaveDrawing();
+        PromptSaveDrawing(g_ProjectDatabase);
         ASSERT_FALSE(MessageBoxes().empty());
         EXPECT_NE(std::string::npos, MessageBoxes().back().find("是否保存当前图形文件为"));
         EXPECT_EQ(!c.saved.empty(), Exists(c.saved.empty() ? named : c.saved));
@@ -67,7 +67,7 @@ TEST_F(DrawingSaveTest, SavingPurgesTheRowsOfGroupsThatAreGone) {
     SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
     ed::setDocument(&db(), TempPath("a.dwg"));
     Answers("@msgbox YES\n");
-    PromptSaveDrawing();
+    PromptSaveDrawing(g_ProjectDatabase);
     AcGePoint3d p;
     EXPECT_EQ(0, LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "GROUNDLINE_V", &p));
 }

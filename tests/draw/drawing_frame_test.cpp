@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "draw/drawing_frame.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "platform/win/message_box.h"
 #include "platform/win/registry.h"
@@ -51,7 +52,7 @@ class FrameFromLayoutRow : public DrawingFrame, public ::testing::WithParamInter
 TEST_P(FrameFromLayoutRow, PaperAndLengthOfTheMatchingRow) {
     OpenProject(kLayoutTable, GetParam().rows);
     double corner[2] = {0, 0};
-    GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+    GetDrawingFrame(CommandContext(), AcGePoint3d(0, 0, 0), corner);
     EXPECT_NEAR(corner[0], GetParam().x, 1e-9);
     EXPECT_NEAR(corner[1], GetParam().y, 1e-9);
 }
@@ -75,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawingFrame, UnknownPaperIsReported) {
     OpenProject(kLayoutTable, LAYOUT_ROW "('桥型布置图', '一般构造', 'B5', 10);");
     double corner[2];
-    GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+    GetDrawingFrame(CommandContext(), AcGePoint3d(0, 0, 0), corner);
     ASSERT_EQ(win::messageBoxLog().size(), 1u);
     EXPECT_EQ(win::messageBoxLog()[0].text, "图幅尺寸范围为A0~A4!");
 }
 
 TEST_F(DrawingFrame, WithoutAProjectTheFrameIsA3) {
     double corner[2] = {0, 0};
-    GetDrawingFrame(AcGePoint3d(1000, 1000, 0), corner);
+    GetDrawingFrame(CommandContext(), AcGePoint3d(1000, 1000, 0), corner);
     EXPECT_NEAR(corner[0], 1000 - 100 - 2100, 1e-9);
     EXPECT_NEAR(corner[1], 1000 - 50 - 1485, 1e-9);
 }
@@ -104,7 +105,7 @@ TEST_F(DrawingFrame, WithoutTheLayoutTableTheCornerStays) {
         SetUp();
         OpenProject(c.schema, "");
         double corner[2] = {7, 8};
-        GetDrawingFrame(AcGePoint3d(0, 0, 0), corner);
+        GetDrawingFrame(CommandContext(), AcGePoint3d(0, 0, 0), corner);
         EXPECT_EQ(corner[0], 7);
         EXPECT_EQ(corner[1], 8);
         ASSERT_EQ(win::messageBoxLog().size(), 1u);

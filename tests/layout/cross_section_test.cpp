@@ -174,7 +174,7 @@ TEST_F(CrossSectionTest, CutMarks) {
 // them no place: refused, while a one-piece deck does not need one.
 TEST_F(CrossSectionTest, TheHalvesPlaces) {
     static std::vector<std::pair<int, AcGePoint3d>> drawn;
-    const SectionPartsDrawer record = [](CDaoDatabase*, int side, double, int, int, const CString&, const CString&,
+    const SectionPartsDrawer record = [](CDaoDatabase*, CDaoDatabase*, int side, double, int, int, const CString&, const CString&,
                                          double, AcGePoint3d base) { drawn.push_back({side, base}); };
     GeneralInfoRow info;
     info.TransectType = "分离式(左右半桥相同)";
@@ -187,7 +187,7 @@ TEST_F(CrossSectionTest, TheHalvesPlaces) {
         CutSupport cut{2, degrees * 0.017453292519944444};
         std::vector<HalfCall> calls;
         ASSERT_TRUE(SectionHalfCalls(info, cut, &calls));
-        DrawSectionHalves(calls, info, cut, AcGePoint3d(1000, 200, 0), 12440, 2, 2, "", "向右", 2, record);
+        DrawSectionHalves(g_ProjectDatabase, calls, info, cut, AcGePoint3d(1000, 200, 0), 12440, 2, 2, "", "向右", 2, record);
         ASSERT_EQ(2u, drawn.size());
         const double s = std::sin(cut.skew);
         EXPECT_EQ(-1, drawn[0].first);

@@ -55,7 +55,7 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     Navigate();
     SiteName();
     PrickLm();
-    DrawLayoutElevationMarks();
+    DrawLayoutElevationMarks(g_ProjectDatabase);
     EXPECT_EQ(1, DrawApproachSlabElevation(g_ProjectDatabase));
     EXPECT_EQ(1, DrawFactorTable(g_ProjectDatabase, AcGePoint3d(0, -5500, 0)));
     // The plan frame puts the route's straight along +x under the table, K12+400 at (2000, -9000).
@@ -108,7 +108,7 @@ TEST_F(EveryElementTest, TheDemoProjectsPlan) {
     Fence();
     PrickPm();
     CrossWay();
-    DrawLayoutPlanPierNumbers();
+    DrawLayoutPlanPierNumbers(g_ProjectDatabase);
     EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
 
     // K12+380, where the plan starts, lies under the elevation's first ground point.

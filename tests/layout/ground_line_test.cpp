@@ -64,7 +64,7 @@ TEST_F(GroundLineTest, TheGroundMustReachTheLayoutStretch) {
         OpenLayoutProject(Supports(c.firstBody, c.lastBody) + Ground(c.first, c.last));
         win::messageBoxLog().clear();
         Answers("\n@msgbox NO\n");
-        DrawGroundLine(project(), "GROUNDLINE_V");
+        DrawGroundLine(project(), project(), "GROUNDLINE_V");
         EXPECT_EQ(c.drawn, !IsNamedGroupEmpty("GROUNDLINE_V"));
         const bool asked = !MessageBoxes().empty() && MessageBoxes().back() ==
                                                           "地面线数据不足! 请检查起终点桩号。\n是否要编辑地面线数据?";

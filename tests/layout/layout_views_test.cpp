@@ -40,7 +40,7 @@ TEST_F(LayoutViewsTest, TheCleanUpTakesTheSectionsOfSupportsOneToTheLast) {
     const char* const kept[] = {"_0_1_", "_5_-1_", "_5_1_", "_4_2_", "Elements"};
     for (const char* name : gone) Arranged(name);
     for (const char* name : kept) Arranged(name);
-    ASSERT_TRUE(ClearLayoutSheet());
+    ASSERT_TRUE(ClearLayoutSheet(g_ProjectDatabase));
     for (const char* name : gone) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(HasReference(name));

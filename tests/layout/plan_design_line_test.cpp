@@ -70,7 +70,7 @@ TEST_F(PlanDesignLineTest, TheLineLeavesTheElevationsStartAtTheAngleGiven) {
         OpenLayoutProject(Straight() + Supports(1100, 1300));
         // The picked x is not used: the plan's x follows the elevation.
         Answers(std::string("500,-7000\n") + c.rotation + "\n");
-        ASSERT_EQ(1, DrawPlanDesignLine());
+        ASSERT_EQ(1, DrawPlanDesignLine(g_ProjectDatabase));
         std::vector<AcGePoint3d> pts = LinePoints();
         ASSERT_EQ(241u, pts.size());  // 1080 … 1320
         for (std::size_t k = 0; k < pts.size(); ++k) {
@@ -112,7 +112,7 @@ TEST_F(PlanDesignLineTest, TheOfferedStartIsTheStoredOneWhenItIsSensible) {
         SCOPED_TRACE(c.name);
         OpenLayoutProject(Straight() + Supports(1100, 1300) + c.stored);
         Answers("\n\n");
-        ASSERT_EQ(1, DrawPlanDesignLine());
+        ASSERT_EQ(1, DrawPlanDesignLine(g_ProjectDatabase));
         EXPECT_TRUE(Printed(std::string("平面中心线起点") + c.offer));
     }
     // Enter keeps the offer: the line starts at its height.
@@ -141,7 +141,7 @@ TEST_F(PlanDesignLineTest, TheAlignmentMustCoverTheStretch) {
         const std::size_t boxes = MessageBoxes().size();
         OpenLayoutProject(Straight(c.routeStart, c.routeLength) + Supports(1100, 1300, c.firstBody));
         Answers("\n\n");
-        EXPECT_EQ(c.drawn ? 1 : 0, DrawPlanDesignLine());
+        EXPECT_EQ(c.drawn ? 1 : 0, DrawPlanDesignLine(g_ProjectDatabase));
         EXPECT_EQ(c.drawn, !LinePoints().empty());
         if (!c.drawn) {
             ASSERT_EQ(boxes + 1, MessageBoxes().size());
@@ -154,12 +154,12 @@ TEST_F(PlanDesignLineTest, TheAlignmentMustCoverTheStretch) {
 TEST_F(PlanDesignLineTest, ACancelledRotationKeepsTheOldFrameEverywhere) {
     OpenLayoutProject(Straight() + Supports(1100, 1300));
     Answers("\n\n");
-    ASSERT_EQ(1, DrawPlanDesignLine());
+    ASSERT_EQ(1, DrawPlanDesignLine(g_ProjectDatabase));
     const DrawingCoordinateSystems before = g_DrawingCoordinateSystems;
     const std::vector<AcGePoint3d> line = LinePoints();
 
     Answers("0,-9000\n@cancel\n");
-    EXPECT_EQ(0, DrawPlanDesignLine());
+    EXPECT_EQ(0, DrawPlanDesignLine(g_ProjectDatabase));
     EXPECT_EQ(before.GCSX, g_DrawingCoordinateSystems.GCSX);
     EXPECT_EQ(before.GCSY, g_DrawingCoordinateSystems.GCSY);
     EXPECT_EQ(before.GCSA, g_DrawingCoordinateSystems.GCSA);
@@ -186,7 +186,7 @@ TEST_F(PlanDesignLineTest, ATransitionIsAsLongAsItsAValueMakesIt) {
         Supports(1120, 1300));
     // The range check takes the table's lengths: it ends at 1350, the stretch at 1320.
     Answers("\n\n");
-    ASSERT_EQ(1, DrawPlanDesignLine());
+    ASSERT_EQ(1, DrawPlanDesignLine(g_ProjectDatabase));
     std::vector<AcGePoint3d> pts = LinePoints();
     ASSERT_EQ(221u, pts.size());  // 1100 … 1320
     // The frame puts survey (N, E) at GCS + (N, -E) x 100 here: azimuth 0 at the start, no rotation.
@@ -199,7 +199,7 @@ TEST_F(PlanDesignLineTest, ATransitionIsAsLongAsItsAValueMakesIt) {
 TEST_F(PlanDesignLineTest, AStretchOfAFractionOfAMetreEndsShortOfItsEnd) {
     OpenLayoutProject(Straight() + Supports(1100.5, 1300));
     Answers("\n\n");
-    ASSERT_EQ(1, DrawPlanDesignLine());
+    ASSERT_EQ(1, DrawPlanDesignLine(g_ProjectDatabase));
     std::vector<AcGePoint3d> pts = LinePoints();
     ASSERT_EQ(240u, pts.size());  // 1080.5 … 1319.5
     EXPECT_NEAR(8050 + 23900, pts.back().x, 1e-6);
@@ -209,7 +209,7 @@ TEST_F(PlanDesignLineTest, BothProjectsReceiveTheFrameAndTheBasePoint) {
     OpenLayoutProject(Straight() + Supports(1100, 1300));
     CDaoDatabase* other = OpenOtherHalfOf(layouttest::kBaseRows);
     Answers("0,-8000\n45\n");
-    ASSERT_EQ(1, DrawPlanDesignLine());
+    ASSERT_EQ(1, DrawPlanDesignLine(g_ProjectDatabase));
     for (CDaoDatabase* db : {project(), other}) {
         const DrawingLayoutRow row = LayoutRow(db);
         EXPECT_DOUBLE_EQ(g_DrawingCoordinateSystems.GCSX, row.GCSX);
@@ -223,12 +223,12 @@ TEST_F(PlanDesignLineTest, MissingTablesDrawNothingAndSaySo) {
     for (const char* drop : {"DROP TABLE [平曲线资料表];", "DROP TABLE [下构布置信息表];"}) {
         SCOPED_TRACE(drop);
         OpenLayoutProject(Straight() + Supports(1100, 1300) + drop);
-        EXPECT_EQ(0, DrawPlanDesignLine());
+        EXPECT_EQ(0, DrawPlanDesignLine(g_ProjectDatabase));
         EXPECT_TRUE(LinePoints().empty());
         EXPECT_TRUE(Printed("表"));
     }
     OpenLayoutProject(Supports(1100, 1300));
-    EXPECT_EQ(0, DrawPlanDesignLine());
+    EXPECT_EQ(0, DrawPlanDesignLine(g_ProjectDatabase));
     EXPECT_TRUE(Printed("平曲线资料表中没有数据。"));
 }
 

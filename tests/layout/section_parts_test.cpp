@@ -229,7 +229,7 @@ TEST_F(DemoSectionTest, TheCrossfallTheBarriersSee) {
     for (const char* answer : {"0\n", "1\n"}) {
         SCOPED_TRACE(answer);
         Answers(answer);
-        DrawSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+        DrawSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
         auto [left, right] = EdgeHeights("Fence_1_-1_Z");
         EXPECT_NEAR(left, right, 1e-6);
         const std::vector<Seen> pavement = Lines("Pavement_1_-1_Z");
@@ -242,21 +242,21 @@ TEST_F(DemoSectionTest, TheCrossfallTheBarriersSee) {
     // The automatic twin asks nothing and lays the deck on the route's crown too.
     EraseNamedGroup("Fence_1_-1_Z");
     const std::string before = Transcript();
-    DrawAutoSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+    DrawAutoSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
     EXPECT_EQ(std::string::npos, Transcript().find("单向横坡", before.size()));
     auto [left, right] = EdgeHeights("Fence_1_-1_Z");
     EXPECT_NEAR(left, right, 1e-6);
 
     EraseNamedGroup("Fence_1_-1_Z");
     Answers("\x03\n");
-    DrawSectionParts(project(), 0, 12410, 1, 0, kBothStructures, "向左", 2, base);
+    DrawSectionParts(project(), project(), 0, 12410, 1, 0, kBothStructures, "向左", 2, base);
     EXPECT_TRUE(IsNamedGroupEmpty("Fence_1_-1_Z"));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_0_1_-1_S"));
 
     // No crossfall at the cut: the T-beams' own 2 %, one-way when the answer says so.
     OpenProjectOf(layouttest::DemoRows() + "DELETE FROM [桥面横坡资料表];\n");
     Answers("1\n");
-    DrawSectionParts(project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+    DrawSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
     std::tie(left, right) = EdgeHeights("Fence_1_-1_Z");
     EXPECT_NEAR(right - left, 100 * 12 * 0.02 * 2, 1e-6);
 }
@@ -306,7 +306,7 @@ TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
         // No barriers: their feet would stand over the pavement's edge points.
         OpenProjectOf(layouttest::DemoRows() + "DELETE FROM [桥面横坡资料表];\nINSERT INTO [桥面横坡资料表] VALUES " +
                       c.crossfall + ";\nUPDATE [防撞护栏信息表] SET FenceType = '无';\n");
-        DrawAutoSectionParts(project(), 0, c.stake, c.span, c.pier, kSuperstructureOnly, c.direction, m,
+        DrawAutoSectionParts(project(), project(), 0, c.stake, c.span, c.pier, kSuperstructureOnly, c.direction, m,
                              AcGePoint3d(0, 10000, 0));
         const std::vector<Seen> pavement = Lines(c.pavementGroup);
         ASSERT_EQ(pavement.size(), 1u);
@@ -322,7 +322,7 @@ TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
 TEST_F(DemoSectionTest, TheSubstructureAloneHangsBelowTheBasePoint) {
     const AcGePoint3d base(500, 10000, 0);
     const double m = 2;
-    DrawSectionParts(project(), 0, 12440, 2, 2, kSubstructureOnly, "向右", m, base);
+    DrawSectionParts(project(), project(), 0, 12440, 2, 2, kSubstructureOnly, "向右", m, base);
     EXPECT_FALSE(Printed("单向横坡"));
     EXPECT_TRUE(IsNamedGroupEmpty("Fence_2_1_Z"));
     EXPECT_TRUE(IsNamedGroupEmpty("Pavement_2_1_Z"));

@@ -100,7 +100,7 @@ TEST_F(WaterTest, AllZeroHydrologyDrawsNothingAndRemovesTheFrame) {
     Navigate();
     ASSERT_FALSE(IsNamedGroupEmpty("SeaRouteFrame_V"));
     OpenLayoutProject(std::string(kGround) + "INSERT INTO [水文资料表] VALUES (0, 0, 0, 0, 0, 0, 0, 0);\n");
-    EXPECT_EQ(0, DrawWaterLevelSW(AcGePoint3d(0, 0, 0)));
+    EXPECT_EQ(0, DrawWaterLevelSW(g_ProjectDatabase, AcGePoint3d(0, 0, 0)));
     EXPECT_EQ(0, DrawNavigationClearance(project()));
     EXPECT_TRUE(IsNamedGroupEmpty("SeaRouteFrame_V")) << "the old frame is gone";
     EXPECT_TRUE(Printed("水文资料表中没有水位，未绘制SW水位。")) << Transcript();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "project/project_database.h"
 #include "tests/common/route_drawing_test.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(RouteOffsetTest, NoCurveWhereNoneCanBeMade) {
         OpenProjectOf(c.rows);
         EXPECT_TRUE(Points(c.ends).empty());
         EXPECT_EQ(0, result_);
-        EXPECT_EQ(nullptr, BuildRouteOffsetSpline(c.ends.s0, c.ends.s1, c.ends.off0, c.ends.ang0, c.ends.off1,
+        EXPECT_EQ(nullptr, BuildRouteOffsetSpline(g_ProjectDatabase, c.ends.s0, c.ends.s1, c.ends.off0, c.ends.ang0, c.ends.off1,
                                                   c.ends.ang1));
     }
     EXPECT_TRUE(MessageBoxes().empty());
@@ -163,7 +164,7 @@ TEST_F(RouteOffsetTest, StakesInNoElementAreSkipped) {
 TEST_F(RouteOffsetTest, TheSplineIsTheCallersAndPassesTheFitPoints) {
     OpenProjectOf(kLeftArc);
     std::vector<AcGePoint3d> pts = Points({1010, 1090, 4, -kQuarter, 4, -kQuarter});
-    std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(1010, 1090, 4, -kQuarter, 4, -kQuarter));
+    std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(g_ProjectDatabase, 1010, 1090, 4, -kQuarter, 4, -kQuarter));
     ASSERT_NE(nullptr, spline);
     EXPECT_TRUE(spline->objectId().isNull());
     ASSERT_EQ(static_cast<int>(pts.size()), spline->numFitPoints());

@@ -18,6 +18,7 @@
 #include "draw/text_styles.h"
 #include "host/svg.h"
 #include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
@@ -71,6 +72,7 @@ protected:
                            AcGePoint3d point = AcGePoint3d()) {
         drawer_ = std::make_unique<CBoxGirderDrawer>();
         drawer_->SetDrawingKind(drawingKind);
+        drawer_->SetProject(g_ProjectDatabase);
         drawer_->SetSpanNumber(2);
         drawer_->SetGirderSectionBasePoint(base);
         drawer_->DrawCrossSection(project(), position, scale, 0, 0, 0, point);
@@ -216,6 +218,7 @@ protected:
     std::vector<DrawnPolyline> Section(const char* drawingKind, int span, int position, AcGePoint3d base) {
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(drawingKind);
+        drawer.SetProject(g_ProjectDatabase);
         drawer.SetSpanNumber(span);
         drawer.SetGirderSectionBasePoint(base);
         drawer.DrawCrossSection(demo_, position, 2.0, 0, 0, 0, AcGePoint3d());

@@ -7,6 +7,7 @@
 
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
+#include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tests/common/test_project.h"
 #include "tests/superstructure/superstructure_fixture.h"
@@ -212,6 +213,7 @@ TEST_F(BoxDispatchTest, TheLayoutElevationOfALeftHalfGoesToItsLeftGroup) {
     OpenProjectOf(DrawableSpans("连续变截面箱梁桥"));
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(2);
     AcGePoint3d out(1, 2, 3);
     drawer.DrawElevation(project(), -1, &out);
@@ -232,6 +234,7 @@ TEST_F(BoxDispatchTest, AGirderTheProfileCannotPlaceIsNotDrawn) {
     OpenProjectOf(rows);
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(2);
     drawer.DrawElevation(project(), 0, nullptr);
     EXPECT_TRUE(GroupPolylines("CUBox_2_V").empty());
@@ -246,6 +249,7 @@ TEST_F(BoxDispatchTest, ASpanWithoutItsPierIsNotDrawn) {
     OpenProjectOf(rows);
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(2);
     drawer.DrawElevation(project(), 0, nullptr);
     EXPECT_TRUE(ModelSpace().empty());
@@ -258,6 +262,7 @@ TEST_F(BoxDispatchTest, TheGeneralElevationDrawsNothingAndLeavesItsGroup) {
     AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), "CUBox_2_V", -1);
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("一般构造图");
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(2);
     AcGePoint3d out;
     drawer.DrawElevation(project(), 0, &out);
@@ -272,6 +277,7 @@ TEST_F(BoxDispatchTest, ASectionReadsItsSpanFromTheDatabaseItDraws) {
     TestProject otherHalf(DrawableSpans("连续变截面箱梁桥"));
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(2);
     drawer.SetGirderSectionBasePoint(AcGePoint3d(500, 600, 0));
     drawer.DrawCrossSection(otherHalf.db(), 0, 2.0, 1, 0, 3, AcGePoint3d());

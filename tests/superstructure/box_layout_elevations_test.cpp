@@ -12,6 +12,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "project/project_database.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
 #include "superstructure/box_girder_kinds.h"
@@ -43,7 +44,7 @@ TEST_F(LayoutElevationTest, ASimplySupportedUniformBoxIsOneClosedOutlineCentredO
     ElevationProbe<CSimpleUniformBoxDrawer> box;
     box.BoxLength = 2996;
     box.BoxHeight = 160;
-    box.DrawLayoutElevation(100.0, 30.0, "SUBox_2_V");
+    box.DrawLayoutElevation(g_ProjectDatabase, 100.0, 30.0, "SUBox_2_V");
     const auto lines = GroupPolylines("SUBox_2_V");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].closed);
@@ -80,7 +81,7 @@ TEST_F(LayoutElevationTest, AContinuousUniformBoxClosesOnlyItsFreeEnd) {
         box.Position = c.position;
         box.BoxLength = c.boxLength;
         box.BoxHeight = 180;
-        box.DrawLayoutElevation(115.0, 30.0, "CUBox_2_V");
+        box.DrawLayoutElevation(g_ProjectDatabase, 115.0, 30.0, "CUBox_2_V");
         const auto lines = GroupPolylines("CUBox_2_V");
         ASSERT_EQ(lines.size(), c.segments);
         double low = 1e300, high = -1e300;
@@ -125,7 +126,7 @@ TEST_F(LayoutElevationTest, TheTransitionsOfASimplySupportedVariableBoxMeetTheMi
         box.BoxCenterHeight = 150;
         box.EndLineLength = 200;
         box.CenterLineLength = 600;
-        box.DrawLayoutElevation(100.0, 30.0, "SSBox_2_V");
+        box.DrawLayoutElevation(g_ProjectDatabase, 100.0, 30.0, "SSBox_2_V");
         const auto lines = GroupPolylines("SSBox_2_V");
         ASSERT_EQ(lines.size(), 8u);
         // The middle of the bottom is the straight segment 600 cm long.
@@ -186,7 +187,7 @@ TEST_F(LayoutElevationTest, AContinuousVariableBoxDrawsItsTransitionsOnEitherGra
         box.EndLineLengthL = 200;
         box.EndLineLengthR = 200;
         box.CenterLineLength = 600;
-        box.DrawLayoutElevation(115.0, 30.0, "CSBox_2_V");
+        box.DrawLayoutElevation(g_ProjectDatabase, 115.0, 30.0, "CSBox_2_V");
         const auto lines = GroupPolylines("CSBox_2_V");
         EXPECT_EQ(lines.size(), c.segments);
         size_t arcs = 0;
@@ -206,7 +207,7 @@ TEST_F(LayoutElevationTest, TheCallersLayerIsCurrentAgainAfterwards) {
     ElevationProbe<CSimpleUniformBoxDrawer> box;
     box.BoxLength = 2996;
     box.BoxHeight = 160;
-    box.DrawLayoutElevation(100.0, 30.0, "SUBox_2_V");
+    box.DrawLayoutElevation(g_ProjectDatabase, 100.0, 30.0, "SUBox_2_V");
     char* current = nullptr;
     ASSERT_EQ(GetCurrentLayer(&current), 1);
     EXPECT_STREQ(current, "标注");
@@ -221,7 +222,7 @@ TEST_F(LayoutElevationTest, AGirderOffTheProfileIsNotDrawnAtAll) {
     box.BoxLength = 2996;
     box.BoxHeight = 160;
     box.ElevationBasePoint = AcGePoint3d(1, 2, 0);
-    box.DrawLayoutElevation(100.0, 30.0, "SUBox_2_V");
+    box.DrawLayoutElevation(g_ProjectDatabase, 100.0, 30.0, "SUBox_2_V");
     EXPECT_TRUE(ModelSpace().empty());
     ExpectPoint(box.ElevationBasePoint, 1, 2);
 }
@@ -237,6 +238,7 @@ TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
     for (int span = 3; span <= 5; ++span) {
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind("桥型图");
+        drawer.SetProject(g_ProjectDatabase);
         drawer.SetSpanNumber(span);
         AcGePoint3d unused;
         drawer.DrawElevation(demo, 0, &unused);

@@ -93,6 +93,7 @@ protected:
     void DrawPlan(CDaoDatabase* db, int span, const std::string& answer, const char* drawingKind = "一般构造图") {
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(drawingKind);
+        drawer.SetProject(g_ProjectDatabase);
         drawer.SetSpanNumber(span);
         Answers(answer + "\n");
         drawer.DrawPlan(db, AcGePoint3d(1000, 1000, 0));

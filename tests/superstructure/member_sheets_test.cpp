@@ -118,7 +118,7 @@ TEST_F(MemberSheetTest, TheSlabSheetTagsAndAlignsTheViewsOfSpanTwelve) {
         const AcGePoint3d pts[4] = {{box[0], box[1], 0}, {box[2], box[1], 0}, {box[2], box[3], 0}, {box[0], box[3], 0}};
         AddClosedPolyline(pts, 4, group.c_str(), 0);
     }
-    MakeMemberSheet(MemberSheet::Slab);
+    MakeMemberSheet(CommandContext(), MemberSheet::Slab);
     const int middle = TagOf("Slab_12_V_Inside").graphId, edge = TagOf("Slab_12_V_Outside").graphId;
     ASSERT_NE(middle, 0);
     ASSERT_NE(edge, 0);

@@ -94,6 +94,7 @@ protected:
     std::unique_ptr<CHollowSlabDrawer> LayoutSection(int span, int position, int side, int cut, int crossfallMode = 0) {
         auto drawer = std::make_unique<CHollowSlabDrawer>();
         drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetProject(g_ProjectDatabase);
         drawer->SetSpanNumber(span);
         drawer->SetGirderSectionBasePoint(AcGePoint3d(1000, 500, 0));
         drawer->DrawCrossSection(project(), position, 1.0, side, crossfallMode, cut, AcGePoint3d());
@@ -102,6 +103,7 @@ protected:
     std::unique_ptr<CHollowSlabDrawer> General(int span) {
         auto drawer = std::make_unique<CHollowSlabDrawer>();
         drawer->SetDrawingKind(kGeneralDrawing);
+        drawer->SetProject(g_ProjectDatabase);
         drawer->SetSpanNumber(span);
         return drawer;
     }
@@ -170,6 +172,7 @@ TEST_F(SlabDrawerTest, GroupNamesTellTheSideAndTheCut) {
     for (int side : {-1, 0, 1}) {
         CHollowSlabDrawer drawer;
         drawer.SetDrawingKind(kLayoutDrawing);
+        drawer.SetProject(g_ProjectDatabase);
         drawer.SetSpanNumber(1);
         AcGePoint3d placed;
         drawer.DrawElevation(project(), side, &placed);
@@ -208,6 +211,7 @@ TEST_F(SlabDrawerTest, TwoSlabsHaveNoMiddleSlabAndOneSlabOrNoPitchIsRefused) {
 TEST_F(SlabDrawerTest, TheLayoutBodyHangsFromTheDesignLine) {
     CHollowSlabDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -233,6 +237,7 @@ TEST_F(SlabDrawerTest, ABodyWithoutItsDesignElevationIsNotDrawn) {
     Execute("DELETE FROM [竖曲线资料表]");
     CHollowSlabDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/slab_drawer.h"
@@ -92,6 +93,7 @@ TEST_F(DrawerTest, ADrawingKindOtherThanTheTwoDrawsNothing) {
         SCOPED_TRACE(kind);
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(kind);
+        drawer.SetProject(g_ProjectDatabase);
         drawer.SetSpanNumber(1);
         AcGePoint3d out;
         drawer.DrawElevation(project(), 0, &out);
@@ -104,6 +106,7 @@ TEST_F(DrawerTest, ADrawingKindOtherThanTheTwoDrawsNothing) {
     // The same span in the layout drawing is drawn.
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d out;
     drawer.DrawElevation(project(), 0, &out);

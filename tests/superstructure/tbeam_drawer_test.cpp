@@ -13,6 +13,7 @@
 #include "platform/ge/point.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
+#include "project/project_database.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/span_rows.h"
 #include "superstructure/tbeam_drawer.h"
@@ -109,6 +110,7 @@ protected:
     std::unique_ptr<CTBeamDrawer> LayoutSection(int span, int position, int side, int cut, int crossfallMode = 0) {
         auto drawer = std::make_unique<CTBeamDrawer>();
         drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetProject(g_ProjectDatabase);
         drawer->SetSpanNumber(span);
         drawer->SetGirderSectionBasePoint(AcGePoint3d(1000, 500, 0));
         drawer->DrawCrossSection(project(), position, 1.0, side, crossfallMode, cut, AcGePoint3d());
@@ -160,6 +162,7 @@ TEST_F(TBeamDrawerTest, GroupNamesTellTheSideAndTheCut) {
     for (int side : {-1, 0, 1}) {
         CTBeamDrawer drawer;
         drawer.SetDrawingKind(kLayoutDrawing);
+        drawer.SetProject(g_ProjectDatabase);
         drawer.SetSpanNumber(1);
         AcGePoint3d placed;
         drawer.DrawElevation(project(), side, &placed);
@@ -193,6 +196,7 @@ TEST_F(TBeamDrawerTest, TwoBeamsHaveNoMiddleBeamAndOneBeamOrNoSpacingIsRefused) 
 TEST_F(TBeamDrawerTest, TheLayoutBodyLiesOnTheDesignLine) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -219,6 +223,7 @@ TEST_F(TBeamDrawerTest, ABodyTheProfileCannotPlaceIsNotDrawn) {
     Execute("INSERT INTO [竖曲线资料表] VALUES (0, 50.0, 0), (115, 50.0, 0)");
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -230,6 +235,7 @@ TEST_F(TBeamDrawerTest, TheGeneralViewsAreBuiltAtTheOriginInPairs) {
     SetOrthoMode(false);
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed(7, 7, 0);
     drawer.DrawElevation(project(), 0, &placed);
@@ -249,6 +255,7 @@ TEST_F(TBeamDrawerTest, TheGeneralViewsAreBuiltAtTheOriginInPairs) {
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_1_V"));
     CTBeamDrawer layout;
     layout.SetDrawingKind(kLayoutDrawing);
+    layout.SetProject(g_ProjectDatabase);
     layout.SetSpanNumber(2);
     layout.DrawPlan(project(), AcGePoint3d());
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_H_Inside"));
@@ -258,6 +265,7 @@ TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
     Execute("DELETE FROM [边梁尺寸信息表]");
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -269,6 +277,7 @@ TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
 TEST_F(TBeamDrawerTest, AMissingLayoutRowIsTold) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(4);
     drawer.DrawPlan(project(), AcGePoint3d());
     EXPECT_TRUE(Groups().empty());
@@ -283,6 +292,7 @@ TEST_F(TBeamDrawerTest, ThePlanAsksOnceAndTheEdgeBeamFollows) {
     Answers("@msgbox YES\n");
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
+    drawer.SetProject(g_ProjectDatabase);
     drawer.SetSpanNumber(1);
     drawer.DrawPlan(project(), AcGePoint3d());
     int asked = 0;
@@ -311,6 +321,7 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
         std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(row.StructureType);
         ASSERT_NE(dynamic_cast<CTBeamDrawer*>(drawer.get()), nullptr);
         drawer->SetDrawingKind(kLayoutDrawing);
+        drawer->SetProject(g_ProjectDatabase);
         drawer->SetSpanNumber(span);
         AcGePoint3d unused;
         drawer->DrawElevation(demo, 0, &unused);
@@ -326,6 +337,7 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
 
     CTBeamDrawer section;
     section.SetDrawingKind(kLayoutDrawing);
+    section.SetProject(g_ProjectDatabase);
     section.SetSpanNumber(1);
     section.SetGirderSectionBasePoint(AcGePoint3d(1000, -2500, 0));
     section.DrawCrossSection(demo, 0, 1.0, 0, 0, 3, AcGePoint3d());

@@ -78,7 +78,7 @@ TEST_P(Offsets, TheSidesCrossfallFromItsHalf) {
     OpenProjectOf(Rows(c.transect, c.side, "(1000.0, 1200.0, 2.0, -2.0)", kProfile));
     OpenOtherHalfOf(Rows(c.transect, c.side, "(1000.0, 1200.0, 3.0, -3.0)", kOtherProfile));
     bool complete = false;
-    EXPECT_NEAR(DeckElevationAtOffset(1050, c.offset, &complete), c.elevation, 1e-9);
+    EXPECT_NEAR(DeckElevationAtOffset(g_ProjectDatabase, 1050, c.offset, &complete), c.elevation, 1e-9);
     EXPECT_TRUE(complete);
     EXPECT_DOUBLE_EQ(g_LastCrossfall, c.lastCrossfall);
 }
@@ -127,7 +127,7 @@ TEST_F(DeckElevation, OutsideTheSectionsTheLastCrossfallStands) {
         OpenProjectOf(c.rows);
         g_LastCrossfall = 0.05;
         bool complete = !c.complete;
-        const double e = DeckElevationAtOffset(c.stake, -6, &complete);
+        const double e = DeckElevationAtOffset(g_ProjectDatabase, c.stake, -6, &complete);
         EXPECT_EQ(complete, c.complete);
         if (c.complete) {
             EXPECT_NEAR(e, c.elevation, 1e-9);
@@ -139,7 +139,7 @@ TEST_F(DeckElevation, OutsideTheSectionsTheLastCrossfallStands) {
 TEST_F(DeckElevation, WithoutTheGeneralTableTheAnswerIsZero) {
     OpenProjectOf("DROP TABLE [一般信息表];\n");
     bool complete = true;
-    EXPECT_EQ(DeckElevationAtOffset(1050, -6, &complete), 0.0);
+    EXPECT_EQ(DeckElevationAtOffset(g_ProjectDatabase, 1050, -6, &complete), 0.0);
     EXPECT_FALSE(complete);
 }
 
