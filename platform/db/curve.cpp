@@ -226,3 +226,49 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* other, AcDb::Int
     for (const AcGePoint3d& p : ge::intersect(a, b, modes[mode & 3])) points.append(p);
     return Acad::eOk;
 }
+
+bool AcDbCurve::setFromGeCurve(const ge::Curve& c) {
+    using K = ge::Curve::Kind;
+    if (auto* line = AcDbLine::cast(this)) {
+        if (c.kind != K::Line) return false;
+        line->setStartPoint(asPnt3d(c.points[0], c.elevation));
+        line->setEndPoint(asPnt3d(c.points[1], c.elevation));
+        return true;
+    }
+    if (auto* arc = AcDbArc::cast(this)) {
+        if (c.kind != K::Arc) return false;
+        arc->setCenter(asPnt3d(c.center, c.elevation));
+        arc->setRadius(c.radius);
+        arc->setStartAngle(c.startAngle);
+        arc->setEndAngle(c.endAngle);
+        return true;
+    }
+    if (auto* circle = AcDbCircle::cast(this)) {
+        if (c.kind != K::Circle) return false;
+        circle->setCenter(asPnt3d(c.center, c.elevation));
+        circle->setRadius(c.radius);
+        return true;
+    }
+    if (auto* pl = AcDbPolyline::cast(this)) {
+        if (c.kind != K::Polyline) return false;
+        double w = 0;
+        if (pl->getConstantWidth(w) != Acad::eOk) w = 0;
+        pl->reset(false, 0);
+        for (std::size_t i = 0; i < c.points.size(); ++i)
+            pl->addVertexAt(static_cast<unsigned>(i), c.points[i], i < c.bulges.size() ? c.bulges[i] : 0.0, w, w);
+        pl->setClosed(c.closed);
+        pl->setElevation(c.elevation);
+        return true;
+    }
+    return false;
+}
+
+Acad::ErrorStatus AcDbCurve::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
+    ge::Curve c;
+    if (!toGeCurve(c)) return Acad::eNotApplicable;
+    if (c.kind == ge::Curve::Kind::Circle || (c.kind == ge::Curve::Kind::Polyline && c.closed))
+        return Acad::eNotApplicable;
+    std::optional<ge::Curve> longer = ge::extendTo(c, toPoint, static_cast<bool>(extendStart));
+    if (!longer || !setFromGeCurve(*longer)) return Acad::eInvalidInput;
+    return Acad::eOk;
+}

@@ -179,3 +179,16 @@ const DxfClass& AcDbEntity::entityDxf() {
 }
 
 const DxfClass& AcDbEntity::dxfClass() const { return entityDxf(); }
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+    ent = nullptr;
+    AcDbObject* obj = nullptr;
+    Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, mode, openErased);
+    if (es != Acad::eOk) return es;
+    ent = AcDbEntity::cast(obj);
+    if (!ent) {
+        obj->close();
+        return Acad::eWrongObjectType;
+    }
+    return Acad::eOk;
+}

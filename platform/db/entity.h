@@ -5,8 +5,12 @@
 #include <string>
 #include "platform/db/color.h"
 #include "platform/db/object.h"
+#include "platform/db/subent.h"
 #include "platform/ge/extents.h"
 #include "platform/ge/matrix.h"
+
+class AcGiViewportDraw;
+class AcGiWorldDraw;
 
 class AcDbEntity : public AcDbObject {
     ACDB_DECLARE_MEMBERS(AcDbEntity)
@@ -58,6 +62,23 @@ public:
     Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                     int thisGsMarker = 0, int otherGsMarker = 0) const;
 
+    // The edge sub-entities at a graphics marker (see subent.h): one path, a new array the caller
+    // deletes with delete[]. eInvalidInput when the entity has no edge there, eNotApplicable for a
+    // kind without edges and for any other sub-entity type. The view matrix and the block stack are
+    // taken as the host takes them and play no part here.
+    virtual Acad::ErrorStatus getSubentPathsAtGsMarker(AcDb::SubentType type, int gsMark, const AcGePoint3d& pickPoint,
+                                                       const AcGeMatrix3d& viewXform, int& numPaths,
+                                                       AcDbFullSubentPath*& subentPaths, int numInserts = 0,
+                                                       AcDbObjectId* entAndInsertStack = nullptr) const;
+    // A new entity (in no database, the caller's) for the sub-entity of a path; null when there is none.
+    virtual AcDbEntity* subentPtr(const AcDbFullSubentPath& path) const;
+
+    // Drawing for the screen, which here is a preview the host records (platform/db/gi.h): worldDraw
+    // draws what looks the same in every view and returns false when viewportDraw must add more.
+    // Lines, arcs, circles and polylines draw their curves; other kinds draw nothing.
+    virtual Adesk::Boolean worldDraw(AcGiWorldDraw* draw);
+    virtual void viewportDraw(AcGiViewportDraw* draw) {}
+
     // Highlighting is a screen matter: there is no screen, so these only answer eOk.
     Acad::ErrorStatus highlight() const { return Acad::eOk; }
     Acad::ErrorStatus unhighlight() const { return Acad::eOk; }
@@ -83,3 +104,7 @@ private:
     double ltscale_ = 1.0;
     bool invisible_ = false;
 };
+
+// Opens an object that must be an entity: eWrongObjectType, with nothing left open, when it is
+// another kind of object; otherwise as acdbOpenObject.
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);

@@ -78,6 +78,8 @@ std::vector<Curve> splitAtParams(const Curve& c, std::vector<double> params);
 // circle, an open polyline's first or last piece carried on): the start is moved when p lies before
 // it, else the end. Empty when p is not on the extension (or the curve is closed).
 std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, double tol = 1e-6);
+// The same at one end only: the start (atStart) or the end.
+std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, bool atStart, double tol = 1e-6);
 
 // Offset curves at distance d (positive: right of travel; see above). Empty when the offset collapses
 // (a radius reaching zero or below). A polyline's offset joins neighbouring pieces at their meeting point.

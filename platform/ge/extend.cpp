@@ -5,12 +5,14 @@
 
 namespace ge {
 
-std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, double tol) {
+namespace {
+
+std::optional<Curve> extendAt(const Curve& c, const AcGePoint3d& p, std::initializer_list<bool> ends, double tol) {
     if (c.kind == Curve::Kind::Circle || (c.kind == Curve::Kind::Polyline && c.closed)) return std::nullopt;
     auto segs = detail::segmentsOf(c, true);
     if (segs.empty()) return std::nullopt;
     AcGePoint2d q = p.convert2d();
-    for (bool atStart : {true, false}) {
+    for (bool atStart : ends) {
         detail::Segment s = atStart ? segs.front() : segs.back();
         s.extendBack = atStart;
         s.extendForward = !atStart;
@@ -37,6 +39,14 @@ std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, double tol) 
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, double tol) { return extendAt(c, p, {true, false}, tol); }
+
+std::optional<Curve> extendTo(const Curve& c, const AcGePoint3d& p, bool atStart, double tol) {
+    return extendAt(c, p, {atStart}, tol);
 }
 
 }  // namespace ge
