@@ -9,3 +9,7 @@ class CWinApp;
 // The host's frame; null when the host has no main window.
 CFrameWnd* acedGetAcadFrame();
 CWinApp* acedGetAcadWinApp();
+
+// What the host sends the application's modeless windows before it takes the keyboard focus back to
+// the command line: a window that answers TRUE keeps the focus (the rebar tools' modeless dialogs do).
+#define WM_ACAD_KEEPFOCUS 0x7101

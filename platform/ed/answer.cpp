@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "platform/input/window_action.h"
 #include "platform/rx/names.h"
 #include "platform/text/encoding.h"
 
@@ -17,6 +18,7 @@ std::vector<std::deque<Arg>>& frames() {
 
 bool echoSuppressed = false;
 bool endedFlag = false;
+bool argumentRejected = false;
 
 void show(std::string_view s) {
     if (s.empty()) return;
@@ -81,6 +83,14 @@ Answer nextAnswer(std::string_view prompt) {
     }
     input::Stream& in = input::Stream::instance();
     std::optional<input::Line> line = in.next();
+    // A modeless dialog takes its "@dialog" lines at whatever request reads them; the request then
+    // reads on.
+    while (line && input::isDialogLine(line->text)) {
+        std::optional<std::string> taken = input::answerModelessDialog(line->text);
+        if (!taken) break;
+        if (!taken->empty()) in.reportMismatch(*line, "the open dialog (" + *taken + ")");
+        line = in.next();
+    }
     if (!line) {
         endedFlag = true;
         if (echoOn()) show("*Cancel*\n");
@@ -114,7 +124,14 @@ void putBack(const Answer& a, std::string rest) {
 }
 
 void reject(const Answer& a, std::string_view expected) {
+    if (a.fromArgs) argumentRejected = true;
     input::Stream::instance().reportMismatch(a.where, expected);
+}
+
+bool takeArgumentRejected() {
+    bool was = argumentRejected;
+    argumentRejected = false;
+    return was;
 }
 
 std::optional<double> parseReal(std::string_view s) {

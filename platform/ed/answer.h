@@ -45,6 +45,8 @@ Answer nextAnswer(std::string_view prompt);
 void putBack(const Answer& a, std::string rest);
 // Reports an answer that does not fit the request (stderr, with its line number); the caller cancels.
 void reject(const Answer& a, std::string_view expected);
+// Whether an acedCommand argument was rejected since the last call (acedCommand then returns RTERROR).
+bool takeArgumentRejected();
 
 // acedCommand's arguments, read before the input stream while a command runs from acedCommand.
 // Frames nest: a command run by acedCommand may run another.

@@ -1,10 +1,13 @@
 // Running commands: the command prompt's lookup, acedCommand's argument frames, expressions.
 #include "platform/ed/command_line.h"
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include "platform/db/database.h"
 #include "platform/db/resbuf.h"
 #include "platform/ed/answer.h"
+#include "platform/ed/command_abort.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/queued_expr.h"
 #include "platform/ed/sysvar.h"
@@ -35,40 +38,98 @@ std::string trimmed(std::string_view s) {
 }
 
 HostCommand findHostCommand(const std::string& typed) {
+    // "_" (the English name) and "." (the host's own command) may lead the name, in either order.
     std::string name = rx::upperName(typed);
-    if (!name.empty() && name.front() == '.') name.erase(0, 1);
-    if (!name.empty() && name.front() == '_') name.erase(0, 1);
+    for (int i = 0; i < 2 && !name.empty() && (name.front() == '.' || name.front() == '_'); ++i) name.erase(0, 1);
     auto it = hostCommands().find(name);
     return it == hostCommands().end() ? nullptr : it->second;
 }
 
+// Undone on every way out of a run of acedCommand, an abort included: its argument frame and the
+// command echo it changed.
+struct ArgsFrame {
+    bool wasSuppressed = !echoOn();
+    explicit ArgsFrame(std::deque<Arg> args) {
+        // Command echo follows CMDECHO for commands driven by the program.
+        if (sysvarInt("CMDECHO", 1) == 0) setEchoSuppressed(true);
+        pushArgs(std::move(args));
+    }
+    ~ArgsFrame() {
+        popArgs();
+        setEchoSuppressed(wasSuppressed);
+    }
+    ArgsFrame(const ArgsFrame&) = delete;
+    ArgsFrame& operator=(const ArgsFrame&) = delete;
+};
+
 // Runs a command given as acedCommand arguments: the first text names it, the rest answer it; a
 // frame may hold several commands one after another.
 int runArgs(std::deque<Arg> args) {
-    // Command echo follows CMDECHO for commands driven by the program.
-    bool quiet = sysvarInt("CMDECHO", 1) == 0;
-    bool wasSuppressed = !echoOn();
-    if (quiet) setEchoSuppressed(true);
-    pushArgs(std::move(args));
+    ArgsFrame frame(std::move(args));
     int status = RTNORM;
     while (argsLeft()) {
         Answer a = nextAnswer(echoOn() ? "\nCommand: " : "");
         if (a.kind == Answer::Enter) continue;
         if (a.kind != Answer::Line) {
             reject(a, "a command name");
+            takeArgumentRejected();
             status = RTERROR;
             break;
         }
         CommandResult r = runCommand(a.text);
-        if (r == CommandResult::Unknown) {
+        // An argument the command could not take is the program's error, not a cancel.
+        if (r == CommandResult::Unknown || takeArgumentRejected()) {
             status = RTERROR;
             break;
         }
         if (r == CommandResult::Cancelled) status = RTCAN;
     }
-    popArgs();
-    setEchoSuppressed(wasSuppressed);
     return status;
+}
+
+// The objects of the working database open now (the command loop closes those an aborted command
+// left open, and only those).
+std::vector<AcDbObject*> openObjects() {
+    std::vector<AcDbObject*> out;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return out;
+    for (const AcDbObjectId& id : db->objectIdsUnordered()) {
+        AcDbObject* o = id.stub() ? id.stub()->object.get() : nullptr;
+        if (o && (o->readers() > 0 || o->isWriteEnabled())) out.push_back(o);
+    }
+    return out;
+}
+
+// The command names on the stack, the innermost last; each run pops its own on every way out.
+struct RunningCommand {
+    explicit RunningCommand(std::string name) { running.push_back(std::move(name)); }
+    ~RunningCommand() { running.pop_back(); }
+    RunningCommand(const RunningCommand&) = delete;
+    RunningCommand& operator=(const RunningCommand&) = delete;
+};
+
+// Runs one command's function. The outermost command also catches acrx_abort: the command is
+// cancelled and what it left open is closed.
+template <typename Fn>
+bool runGuarded(const std::string& name, Fn&& fn) {
+    if (!running.empty()) {
+        RunningCommand r(name);
+        fn();
+        return true;
+    }
+    std::vector<AcDbObject*> openBefore = openObjects();
+    try {
+        RunningCommand r(name);
+        fn();
+        return true;
+    } catch (const CommandAborted&) {
+        for (AcDbObject* o : openObjects()) {
+            if (std::find(openBefore.begin(), openBefore.end(), o) != openBefore.end()) continue;
+            while (o->close() == Acad::eOk && (o->readers() > 0 || o->isWriteEnabled())) {}
+        }
+        input::transcript(input::atLineStart() ? "*Cancel*\n" : "\n*Cancel*\n");
+        return false;
+    }
 }
 
 // The arguments of an expression: quoted texts (with \" and \\ escapes), numbers, other words as texts.
@@ -116,20 +177,20 @@ CommandResult runCommand(std::string_view typed) {
     if (const rx::Command* c = rx::findCommand(name)) {
         std::string global = rx::upperName(c->globalName);
         AcRxFunctionPtr handler = c->handler;  // the handler may remove its own group
-        running.push_back(global);
         rx::raiseCommandWillStart(global.c_str());
-        handler();
-        running.pop_back();
+        if (!runGuarded(global, handler)) {
+            rx::raiseCommandCancelled(global.c_str());
+            return CommandResult::Cancelled;
+        }
         rx::raiseCommandEnded(global.c_str());
         return CommandResult::Done;
     }
     if (HostCommand fn = findHostCommand(name)) {
         std::string global = rx::upperName(name);
         while (!global.empty() && (global.front() == '_' || global.front() == '.')) global.erase(0, 1);
-        running.push_back(global);
         rx::raiseCommandWillStart(global.c_str());
-        int st = fn();
-        running.pop_back();
+        int st = RTCAN;
+        runGuarded(global, [&] { st = fn(); });
         if (st == RTCAN) {
             rx::raiseCommandCancelled(global.c_str());
             return CommandResult::Cancelled;
@@ -291,6 +352,11 @@ struct Builtins {
         addHostCommand("INSERT", insertCommand);
         addHostCommand("ROTATE", rotateCommand);
         addHostCommand("MOVE", moveCommand);
+        addHostCommand("LINE", lineCommand);
+        addHostCommand("PLINE", plineCommand);
+        addHostCommand("CIRCLE", circleCommand);
+        addHostCommand("TRIM", trimCommand);
+        addHostCommand("EXTEND", extendCommand);
     }
 } builtins;
 

@@ -32,6 +32,13 @@ int rotateCommand();
 // The host's MOVE: a selection, the base point and the second point (Enter: the base point taken as
 // the displacement from the origin); the entities move by the difference.
 int moveCommand();
+// The host's LINE, PLINE and CIRCLE (draw_commands.cpp) and TRIM and EXTEND (trim_extend.cpp); see
+// host/INPUT.md for their prompts and answers.
+int lineCommand();
+int plineCommand();
+int circleCommand();
+int trimCommand();
+int extendCommand();
 
 // Runs the command a typed name reaches: an application's command first, then the host's own.
 // An unknown name prints the host's line "Unknown command \"NAME\".  Press F1 for help.".

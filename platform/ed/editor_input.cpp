@@ -11,6 +11,17 @@ namespace {
 InitGet pendingInit;
 std::string lastInputText;
 double lastPt[3] = {0, 0, 0};
+// A jig is dragging: "@drag POINT" answers a point request as a move of the cursor.
+bool dragging = false;
+bool moved = false;
+
+// The point words of a "@drag" answer while a jig drags; nothing for any other answer.
+std::optional<std::string_view> dragWords(std::string_view t) {
+    if (!dragging || t.substr(0, 5) != "@drag" || (t.size() > 5 && t[5] != ' ' && t[5] != '\t')) return std::nullopt;
+    t.remove_prefix(5);
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    return t;
+}
 
 struct Request {
     InitGet init = takeInitGet();
@@ -80,9 +91,14 @@ std::optional<double> numberOf(const Answer& a) {
 std::optional<AcGePoint3d> pointOf(const Answer& a, const double* base) {
     AcGePoint3d from = base ? AcGePoint3d(base[0], base[1], base[2]) : AcGePoint3d(lastPt[0], lastPt[1], lastPt[2]);
     if (a.kind == Answer::Line) {
+        std::string_view t = a.text;
+        auto drag = dragWords(t);
+        if (drag) t = *drag;
         // "@" answers are relative to the base point, or to the last point when there is none.
-        bool relative = !a.text.empty() && a.text[0] == '@';
-        return parsePoint(a.text, relative || base ? &from : nullptr);
+        bool relative = !t.empty() && t[0] == '@';
+        auto p = parsePoint(t, relative || base ? &from : nullptr);
+        if (p && drag) moved = true;
+        return p;
     }
     if (a.kind == Answer::Value && a.arg.kind == Arg::Point) return a.arg.point;
     return std::nullopt;
@@ -97,6 +113,7 @@ void store(const AcGePoint3d& p, double* out) {
 
 int getPoint(const double* base, const char* prompt, double* result, const char* expected) {
     Request r;
+    moved = false;
     Answer a = nextAnswer(prompt ? prompt : "");
     if (auto s = settleCommon(a, r, expected, RTNONE)) return *s;
     if (auto p = pointOf(a, base)) {
@@ -134,6 +151,10 @@ InitGet takeInitGet() {
 }
 
 void setLastInput(std::string s) { lastInputText = std::move(s); }
+
+DragScope::DragScope() : was_(dragging) { dragging = true; }
+DragScope::~DragScope() { dragging = was_; }
+bool lastAnswerMoved() { return moved; }
 
 const double* lastPoint() { return lastPt; }
 void setLastPoint(const double p[3]) {
@@ -193,6 +214,7 @@ int acedGetInt(const char* prompt, int* result) {
 int acedGetDist(const ads_point base, const char* prompt, ads_real* result) {
     if (!result) return RTERROR;
     Request r;
+    moved = false;
     Answer a = nextAnswer(prompt ? prompt : "");
     if (auto s = settleCommon(a, r, "a distance", RTNONE)) return *s;
     std::optional<double> d = numberOf(a);
@@ -228,6 +250,7 @@ int acedGetDist(const ads_point base, const char* prompt, ads_real* result) {
 int acedGetAngle(const ads_point base, const char* prompt, ads_real* result) {
     if (!result) return RTERROR;
     Request r;
+    moved = false;
     Answer a = nextAnswer(prompt ? prompt : "");
     if (auto s = settleCommon(a, r, "an angle", RTNONE)) return *s;
     if (auto deg = numberOf(a)) {

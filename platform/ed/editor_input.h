@@ -65,4 +65,19 @@ InitGet takeInitGet();
 // The text acedGetInput returns next.
 void setLastInput(std::string s);
 
+// While one lives (a jig's drag), a point, distance or angle request also takes "@drag POINT":
+// the cursor moved to the point without a click. The request returns RTNORM with the point as for a
+// click, and lastAnswerMoved() tells the two apart until the next such request.
+class DragScope {
+public:
+    DragScope();
+    ~DragScope();
+    DragScope(const DragScope&) = delete;
+    DragScope& operator=(const DragScope&) = delete;
+
+private:
+    bool was_;
+};
+bool lastAnswerMoved();
+
 }  // namespace ed

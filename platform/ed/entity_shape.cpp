@@ -220,6 +220,25 @@ bool touchesPolygon(const Shape& s, const std::vector<AcGePoint2d>& polygon) {
     return false;
 }
 
+bool crossesFence(const Shape& s, const std::vector<AcGePoint2d>& fence) {
+    if (s.empty() || fence.size() < 2) return false;
+    for (size_t i = 0; i + 1 < fence.size(); ++i) {
+        ge::Curve leg = ge::Curve::line(fence[i], fence[i + 1]);
+        for (const ge::Curve& c : s.curves) {
+            ge::Curve flat = c;
+            flat.elevation = 0;
+            if (!ge::intersect(flat, leg, ge::Extend::kOnBothOperands).empty()) return true;
+        }
+        for (const auto& a : s.areas) {
+            if (a.size() < 3) continue;
+            if (pointInPolygon(fence[i], a)) return true;
+            ge::Curve ring = ge::Curve::polyline(a, {}, true);
+            if (!ge::intersect(ring, leg, ge::Extend::kOnBothOperands).empty()) return true;
+        }
+    }
+    return false;
+}
+
 bool insidePolygon(const Shape& s, const std::vector<AcGePoint2d>& polygon) {
     if (s.empty() || polygon.size() < 3) return false;
     for (const AcGePoint2d& p : samplePoints(s))

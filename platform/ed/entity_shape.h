@@ -27,6 +27,8 @@ double distanceTo(const Shape& s, const AcGePoint2d& p);
 // its edges (crossing selection), and does all of it lie inside (window selection).
 bool touchesPolygon(const Shape& s, const std::vector<AcGePoint2d>& polygon);
 bool insidePolygon(const Shape& s, const std::vector<AcGePoint2d>& polygon);
+// Does some part of the shape cross or touch the fence (an open chain of points, two at least).
+bool crossesFence(const Shape& s, const std::vector<AcGePoint2d>& fence);
 bool pointInPolygon(const AcGePoint2d& p, const std::vector<AcGePoint2d>& polygon);
 
 // One straight or circular piece of a curve (a circle is one piece sweeping 2π).

@@ -4,7 +4,10 @@
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
 #include "platform/ed/editor_input.h"
+#include "platform/ed/editor_state.h"
 #include "platform/ed/sysvar.h"
+#include "platform/ed/win_msg_filter.h"
+#include "platform/win/main_window.h"
 
 namespace {
 
@@ -43,18 +46,60 @@ AcEdJig::DragStatus keywordStatus(const std::string& list, const char* word) {
     return AcEdJig::kOther;
 }
 
+// The cursor moved to p: the window-message filters see it as the host's view would report it.
+void mouseMovedTo(const AcGePoint3d& p) {
+    ed::ViewPixel px = ed::viewPixel(p);
+    MSG msg{};
+    msg.hwnd = adsw_acadMainWnd();
+    msg.message = WM_MOUSEMOVE;
+    msg.lParam = MAKELPARAM(px.x, px.y);
+    msg.pt.x = static_cast<LONG>(px.x);
+    msg.pt.y = static_cast<LONG>(px.y);
+    ed::deliverWinMsg(&msg);
+}
+
+// The entity as it looks now, kept as the drag's preview.
+void showPreview(AcDbEntity* ent) {
+    ed::EditorState& s = ed::editorState();
+    s.dragPreview = gi::drawEntity(ent, true);
+    ++s.dragUpdates;
+}
+
 }  // namespace
+
+namespace ed {
+
+ViewPixel viewPixel(const AcGePoint3d& p) {
+    auto word = [](double v) { return static_cast<unsigned>(static_cast<long long>(std::llround(v)) & 0xFFFF); };
+    return {word(p.x), word(kViewHeight - 1 - p.y)};
+}
+
+}  // namespace ed
 
 void AcEdJig::setDispPrompt(const char* prompt) { prompt_ = prompt ? prompt : ""; }
 
 AcEdJig::DragStatus AcEdJig::drag() {
-    DragStatus s = sampler();
-    if (s == kNormal || s == kNoChange) {
-        update();
-        return kNormal;
+    ed::DragScope dragging;
+    bool updated = false;
+    while (true) {
+        DragStatus s = sampler();
+        if (ed::lastAnswerMoved() && (s == kNormal || s == kNoChange)) {
+            // The cursor moved: the entity follows it (not when the sample is the last one again).
+            if (s == kNormal) {
+                update();
+                showPreview(entity());
+                updated = true;
+            }
+            continue;
+        }
+        if (s == kNormal || (s == kNoChange && !updated)) {
+            update();
+            showPreview(entity());
+        }
+        // A click ends the drag; a keyword or null answer ends it too, and the caller decides what
+        // it means; a cancel leaves the entity as the last update shaped it.
+        return s == kNoChange ? kNormal : s;
     }
-    // A keyword or null answer ends the drag too; the caller decides what it means.
-    return s;
 }
 
 AcEdJig::DragStatus AcEdJig::acquire(int request, const AcGePoint3d* base, AcGePoint3d* point, double* value,
@@ -82,6 +127,7 @@ AcEdJig::DragStatus AcEdJig::acquire(int request, const AcGePoint3d* base, AcGeP
     if (st != RTNORM) return kCancel;
     if (request == kPoint) {
         AcGePoint3d q(p[0], p[1], p[2]);
+        mouseMovedTo(q);
         // Ortho: the point is brought onto the horizontal or vertical through the base, whichever is nearer.
         if (base && (controls_ & kGovernedByOrthoMode) && ed::sysvarInt("ORTHOMODE", 0) != 0) {
             if (std::fabs(q.x - base->x) >= std::fabs(q.y - base->y)) q.y = base->y;

@@ -1,7 +1,15 @@
-// Drag jigs (AcEdJig). On the host a jig follows the cursor until the user clicks; here drag() takes
-// its one answer from the input stream: sampler() acquires it (a point, a distance, an angle, a
-// text or a keyword), then update() shapes the entity for it. append() adds the entity to the
-// current space (model space) of the working database.
+// Drag jigs (AcEdJig). On the host a jig follows the cursor until the user clicks; here the input
+// stream moves the cursor: drag() calls sampler() for each answer, and
+//   "@drag POINT"   the cursor moves there: the sample is shaped (update()) and the drag goes on;
+//                   a sample equal to the jig's last one (sampler() gives kNoChange) changes nothing;
+//   a point         a click there: shaped as the last sample, the drag ends (kNormal);
+//   a keyword, Enter, "@cancel" (Escape) or the end of the input
+//                   the drag ends with kKWn, kNull or kCancel; the entity keeps its last shape.
+// After each update the host asks the entity to draw itself (worldDraw) and keeps what it drew as
+// the drag's preview (ed::editorState().dragPreview); a preview never reaches the drawing. Every
+// point sampled also reaches the window-message filters as WM_MOUSEMOVE, its lParam the point's
+// pixel in the fixed drawing view of viewPixel(). append() adds the entity to the current space
+// (model space) of the working database.
 #pragma once
 #include "platform/db/acad_types.h"
 #include "platform/db/object_id.h"
@@ -9,6 +17,19 @@
 #include <string>
 
 class AcDbEntity;
+
+namespace ed {
+// The drawing view the host would show: client pixels of kViewWidth × kViewHeight, one drawing
+// unit a pixel, the drawing's origin at the view's bottom left corner (pixel 0, kViewHeight - 1).
+constexpr int kViewWidth = 1024;
+constexpr int kViewHeight = 768;
+// The pixel of a drawing point in that view (x to the right, y down), rounded; each coordinate is
+// then taken as a message takes it, an unsigned 16-bit word.
+struct ViewPixel {
+    unsigned x = 0, y = 0;
+};
+ViewPixel viewPixel(const AcGePoint3d& p);
+}  // namespace ed
 
 class AcEdJig {
 public:
@@ -39,10 +60,10 @@ public:
     AcEdJig() = default;
     virtual ~AcEdJig() = default;
 
-    // One sample and its update. The status is the sample's, except that an answer equal to the
-    // last one (kNoChange) is the user accepting the entity where it is: kNormal. The entity is
-    // updated at least once in each drag that ends normally, even when the first sample repeats
-    // the last point, so it never stays in its unshaped state.
+    // Samples until a click, a keyword, Enter or a cancel (see above). A click equal to the last
+    // sample (kNoChange) is the user accepting the entity where it is: kNormal. The entity is
+    // updated at least once in each drag that ends normally, even when the click repeats the last
+    // point, so it never stays in its unshaped state.
     DragStatus drag();
     virtual DragStatus sampler() { return kCancel; }
     virtual bool update() { return true; }

@@ -1,57 +1,15 @@
 // The host's commands that change selected entities in place: ROTATE turns them about the Z axis
 // through a base point by an angle in degrees (or towards a point), MOVE carries them from a base
 // point to a second point. Entities on locked layers are left as they are.
-#include <cstdio>
-#include <string>
 #include <vector>
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
-#include "platform/ed/answer.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/editor_input.h"
-#include "platform/ed/selection.h"
-#include "platform/input/stream.h"
+#include "platform/ed/host_command_support.h"
 
 namespace ed {
 namespace {
-
-// Selection reports follow command echo, as the selection's own "N found" lines do.
-void say(const std::string& line) {
-    if (echoOn()) input::transcript(input::atLineStart() ? line : "\n" + line);
-}
-
-bool onLockedLayer(AcDbObjectId id) {
-    AcDbEntity* e = nullptr;
-    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbObjectId layerId = e->layerId();
-    e->close();
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
-    bool locked = layer->isLocked();
-    layer->close();
-    return locked;
-}
-
-// The entities the user selects, without those on locked layers; RTCAN when the selection was cancelled.
-int selectUnlocked(std::vector<AcDbObjectId>& ids) {
-    ads_name ss;
-    int st = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
-    if (st == RTCAN) return RTCAN;
-    if (st != RTNORM) return RTNORM;  // nothing selected
-    std::int32_t n = 0;
-    acedSSLength(ss, &n);
-    int locked = 0;
-    for (std::int32_t i = 0; i < n; ++i) {
-        ads_name ent;
-        if (acedSSName(ss, i, ent) != RTNORM) continue;
-        AcDbObjectId id = db::nameToId(ent);
-        if (onLockedLayer(id)) ++locked;
-        else ids.push_back(id);
-    }
-    acedSSFree(ss);
-    if (locked > 0) say(locked == 1 ? "1 was on a locked layer.\n" : std::to_string(locked) + " were on a locked layer.\n");
-    return RTNORM;
-}
 
 // Each selected entity transformed by the matrix.
 void transformAll(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& m) {
@@ -77,7 +35,7 @@ int rotateCommand() {
         int st = acedGetAngle(base, "\nSpecify rotation angle or [Reference]: ", &angle);
         if (st == RTNORM) break;
         if (st != RTKWORD) return RTCAN;  // Enter or a cancel: nothing is turned
-        say("A reference angle is not offered here; give the rotation angle.\n");
+        hostSay("A reference angle is not offered here; give the rotation angle.\n");
     }
     transformAll(ids, AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(base[0], base[1], base[2])));
     return RTNORM;

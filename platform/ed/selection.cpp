@@ -89,6 +89,14 @@ int byPolygon(Set& s, const std::vector<AcGePoint2d>& polygon, bool crossing, co
     return found;
 }
 
+// Entities of model space that a fence crosses, with the filter.
+int byFence(Set& s, const std::vector<AcGePoint2d>& fence, const resbuf* filter) {
+    int found = 0;
+    for (const AcDbObjectId& id : ed::entitiesOnFence(fence))
+        if (passes(id, filter) && add(s, id, 4)) ++found;
+    return found;
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -244,6 +252,10 @@ int acedSSGet(const char* mode, const void* pt1, const void* pt2, const resbuf* 
         std::vector<AcGePoint2d> polygon = polygonOf(static_cast<const resbuf*>(pt1));
         if (polygon.size() < 3) return RTERROR;
         byPolygon(s, polygon, m == "CP", filter);
+    } else if (m == "F") {
+        std::vector<AcGePoint2d> fence = polygonOf(static_cast<const resbuf*>(pt1));
+        if (fence.size() < 2) return RTERROR;
+        byFence(s, fence, filter);
     } else if (m == "L") {
         ads_name last;
         if (acdbEntLast(last) == RTNORM) {
@@ -343,5 +355,44 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, long i) {
 }
 
 namespace ed {
+
 int openSelectionSets() { return static_cast<int>(sets.size()); }
+
+std::vector<AcDbObjectId> entitiesOnFence(const std::vector<AcGePoint2d>& fence) {
+    struct Met {
+        size_t leg;
+        double along;
+        AcDbObjectId id;
+    };
+    std::vector<Met> met;
+    for (const AcDbObjectId& id : entitiesIn(Space::Model)) {
+        AcDbEntity* ent = nullptr;
+        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+        Shape shape = shapeOf(ent);
+        ent->close();
+        for (size_t i = 0; i + 1 < fence.size(); ++i) {
+            if (!crossesFence(shape, {fence[i], fence[i + 1]})) continue;
+            // Where along the leg the fence meets it first.
+            ge::Curve leg = ge::Curve::line(fence[i], fence[i + 1]);
+            double along = 0;
+            for (const ge::Curve& c : shape.curves) {
+                ge::Curve flat = c;
+                flat.elevation = 0;
+                auto hits = ge::intersect(leg, flat, ge::Extend::kOnBothOperands);
+                if (!hits.empty()) {
+                    along = hits.front().convert2d().distanceTo(fence[i]);
+                    break;
+                }
+            }
+            met.push_back({i, along, id});
+            break;
+        }
+    }
+    std::stable_sort(met.begin(), met.end(),
+                     [](const Met& a, const Met& b) { return a.leg != b.leg ? a.leg < b.leg : a.along < b.along; });
+    std::vector<AcDbObjectId> out;
+    for (const Met& m : met) out.push_back(m.id);
+    return out;
+}
+
 }  // namespace ed

@@ -7,6 +7,7 @@ namespace input {
 namespace {
 
 WindowActionPerformer performer = nullptr;
+ModelessDialogAnswerer modelessAnswerer = nullptr;
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -58,6 +59,18 @@ void setWindowActionPerformer(WindowActionPerformer p) { performer = p; }
 std::string performWindowAction(const WindowAction& action) {
     if (!performer) return "there are no windows";
     return performer(action);
+}
+
+void setModelessDialogAnswerer(ModelessDialogAnswerer a) { modelessAnswerer = a; }
+
+std::optional<std::string> answerModelessDialog(const std::string& line) {
+    if (!modelessAnswerer || !isDialogLine(line)) return std::nullopt;
+    return modelessAnswerer(line);
+}
+
+bool isDialogLine(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    return t.substr(0, 7) == "@dialog" && (t.size() == 7 || t[7] == ' ' || t[7] == '\t');
 }
 
 }  // namespace input

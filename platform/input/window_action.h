@@ -28,4 +28,14 @@ using WindowActionPerformer = std::string (*)(const WindowAction& action);
 void setWindowActionPerformer(WindowActionPerformer performer);
 std::string performWindowAction(const WindowAction& action);
 
+// A "@dialog" line read by any request while a modeless dialog is open is a person's action on that
+// dialog (see platform/mfc/DIALOG_INPUT.md). The window model installs what takes it: nothing when
+// no modeless dialog is open (the line then answers the request as any line would), "" when the
+// dialog took it, else why not.
+using ModelessDialogAnswerer = std::optional<std::string> (*)(const std::string& line);
+void setModelessDialogAnswerer(ModelessDialogAnswerer answerer);
+std::optional<std::string> answerModelessDialog(const std::string& line);
+// Whether the line begins with the word "@dialog".
+bool isDialogLine(std::string_view line);
+
 }  // namespace input

@@ -1,10 +1,13 @@
 // CDialog: dialogs made from templates, the modal loop and the answers from the input stream.
 #include "platform/mfc/dialog.h"
 #include <cctype>
+#include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <iostream>
 #include <vector>
 #include "platform/input/stream.h"
+#include "platform/input/window_action.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/dialog_form.h"
 #include "platform/text/encoding.h"
@@ -36,7 +39,56 @@ std::string upper(std::string s) {
     return s;
 }
 
-bool isDialogLine(const std::string& t) { return t.rfind("@dialog", 0) == 0 && (t.size() == 7 || t[7] == ' ' || t[7] == '\t'); }
+bool isDialogLine(const std::string& t) { return input::isDialogLine(t); }
+
+// The template a "@dialog" line names by its first word ("@dialog 1081: 1147=3 OK"): its number,
+// and the line without that word. Nothing when the line names none.
+std::optional<UINT> namedTemplate(const std::string& line, std::string& rest) {
+    std::string body = trimmed(line);
+    if (isDialogLine(body)) body = trimmed(body.substr(7));
+    size_t end = body.find_first_of(" \t");
+    std::string first = body.substr(0, end);
+    if (first.size() < 2 || first.back() != ':' || first.find_first_not_of("0123456789") != first.size() - 1) return std::nullopt;
+    rest = end == std::string::npos ? std::string() : trimmed(body.substr(end));
+    return static_cast<UINT>(std::strtoul(first.c_str(), nullptr, 10));
+}
+
+// The modeless dialogs made so far; those whose windows are gone are dropped as they are met.
+std::vector<HWND>& modelessWindows() {
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+// The modeless dialogs a person can answer now: visible and not ended.
+std::vector<CDialog*> openModelessDialogs() {
+    std::vector<CDialog*> out;
+    auto& all = modelessWindows();
+    std::erase_if(all, [](HWND h) { return !::IsWindow(h); });
+    for (HWND h : all) {
+        auto* d = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h));
+        if (d && !d->isModal() && !d->ended() && ::IsWindowVisible(h)) out.push_back(d);
+    }
+    return out;
+}
+
+// A "@dialog" line for a modeless dialog: the one it names, else the only one open.
+std::optional<std::string> answerModeless(const std::string& line) {
+    std::vector<CDialog*> open = openModelessDialogs();
+    if (open.empty()) return std::nullopt;
+    std::string rest;
+    CDialog* target = nullptr;
+    if (auto id = namedTemplate(line, rest)) {
+        for (CDialog* d : open)
+            if (d->m_nIDTemplate == *id) target = d;
+        if (!target) return "no dialog " + std::to_string(*id) + " is open";
+    } else if (open.size() > 1) {
+        return "several dialogs are open: name the one meant, as in \"@dialog " + std::to_string(open.front()->m_nIDTemplate) +
+               ": ...\"";
+    } else {
+        target = open.front();
+    }
+    return mfc::answerDialog(target->m_hWnd, line);
+}
 
 }  // namespace
 
@@ -113,6 +165,14 @@ INT_PTR CDialog::DoModal() {
         auto line = in.peek();
         if (line && isDialogLine(line->text)) {
             in.next();
+            // A line naming another dialog goes to that one, which is open beside this one.
+            std::string rest;
+            if (auto id = namedTemplate(line->text, rest); id && *id != m_nIDTemplate) {
+                std::optional<std::string> taken = answerModeless(line->text);
+                if (!taken || !taken->empty())
+                    in.reportMismatch(*line, "an open dialog (" + (taken ? *taken : "no dialog " + std::to_string(*id) + " is open") + ")");
+                continue;
+            }
             std::string why = mfc::answerDialog(m_hWnd, line->text);
             if (!why.empty() && *alive && !m_ended && ::IsWindow(m_hWnd)) {
                 // An answer that does not fit cancels the dialog, as Escape does.
@@ -148,7 +208,13 @@ INT_PTR CDialog::DoModal() {
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_nIDTemplate = templateId;
     m_pParentWnd = parent;
-    return createFromTemplate(parent, false) ? TRUE : FALSE;
+    if (!createFromTemplate(parent, false)) return FALSE;
+    // From now on "@dialog" lines may be for it, whatever request reads them. (A window made after
+    // another was destroyed may take its handle: the handle is kept once.)
+    std::erase(modelessWindows(), m_hWnd);
+    modelessWindows().push_back(m_hWnd);
+    input::setModelessDialogAnswerer(answerModeless);
+    return TRUE;
 }
 
 BOOL CDialog::Create(LPCTSTR templateName, CWnd* parent) {
@@ -351,6 +417,13 @@ std::string applyWord(HWND dialog, const std::string& word) {
 std::string answerDialog(HWND dialog, const std::string& answer) {
     std::string body = trimmed(answer);
     if (isDialogLine(body)) body = trimmed(body.substr(7));
+    // A line may name its dialog by its template first ("1081: ..."): it must be this one.
+    std::string rest;
+    if (auto id = namedTemplate(body, rest)) {
+        auto* d = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dialog));
+        if (!d || d->m_nIDTemplate != *id) return "the line is for dialog " + std::to_string(*id) + ", not this one";
+        body = rest;
+    }
     std::vector<std::string> words;
     std::string why;
     if (!splitWords(body, words, why)) return why;

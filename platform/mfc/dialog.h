@@ -36,9 +36,11 @@ public:
     LPCTSTR m_lpszTemplateName = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
-    // Whether the modal loop has ended, and with what.
+    // Whether the modal loop has ended, and with what; whether the dialog runs modal (DoModal) or
+    // modeless (Create).
     bool ended() const { return m_ended; }
     int result() const { return m_result; }
+    bool isModal() const { return m_modal; }
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,6 +1,7 @@
 // The settings home, input stream, transcript and message-box log of every test.
 #include "tests/common/home_test.h"
 
+#include "platform/ed/editor_state.h"
 #include "platform/input/stream.h"
 #include "platform/rx/loaded_apps.h"
 #include "platform/win/message_box.h"
@@ -11,6 +12,7 @@ void HomeTest::SetUp() {
     input::Stream::instance().setText("");
     win::messageBoxLog().clear();
     rx::clearLoadedApplications();
+    ed::resetEditorState();
 }
 
 void HomeTest::TearDown() {
