@@ -31,6 +31,11 @@ cp examples/demo.kvt out/demo-frame.kvt
 # The slope tools by hand on a drawing of their own: a cone slope in plan and elevation, slope lines.
 "$travenna" --home out/home --script examples/drafting_symbols.scr \
   --save out/drafting-symbols.dxf --svg out/drafting-symbols.svg
+# The host's own drawing and editing commands by hand: an outline by PLINE, a circle trimmed to it,
+# lines extended to it and a centre line trimmed to it by fences.
+rm -rf out/home-editing
+"$travenna" --home out/home-editing --script examples/host_editing.scr \
+  --save out/host-editing.dxf --svg out/host-editing.svg
 # The general views of span 1's T-beams: half elevations, half plans and sections of a middle and an
 # edge beam, laid out by their groups.
 "$travenna" --home out/home-girders --project examples/demo.kvt --script examples/girder_views.scr \
@@ -52,4 +57,4 @@ rm -rf out/home-sheets
 "$travenna" --home out/home-sheets --project examples/slab.kvt --script examples/member_sheet_slab.scr \
   --save out/member-sheet-slab.dxf --svg out/member-sheet-slab.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/girder-views.dxf, out/member-sheet-*.dxf and out/slab-views.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf and out/slab-views.dxf in out/"
