@@ -6,7 +6,8 @@
 // project than on the demo project with the same answers, it must have said something it does not
 // say on the demo project: a command that could not do its work tells why, it does not just stop.
 //
-// The commands come from the registration table: a command joins this test by being built.
+// The commands come from the registration table: a command joins this test by being built; the
+// host's own drawing and editing commands are named beside them.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,10 +32,14 @@ namespace fs = std::filesystem;
 // Far beyond any command's run (a tenth of a second); only a hang reaches it.
 constexpr int kSecondsPerRun = 60;
 
+// The host's own drawing and editing commands an engineer uses beside the program's.
+const char* const kHostCommands[] = {"LINE", "PLINE", "CIRCLE", "TRIM", "EXTEND"};
+
 std::vector<std::string> BuiltCommands() {
     std::vector<std::string> names;
     for (const CommandEntry& entry : CommandTable())
         if (entry.handler != CommandNotAvailable) names.push_back(entry.globalName);
+    names.insert(names.end(), std::begin(kHostCommands), std::end(kHostCommands));
     return names;
 }
 
