@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The include check: every file includes only headers of its own library and of the libraries that
 # library links (directly, or handed on by what it links). A header belongs to the library of its
-# folder (of the same-named .cpp where a folder builds two). Reads what CMake wrote into the build
-# directory: compile_commands.json (which target compiles each source, through the batch files of a
-# unity build) and link-graph.txt. Headers under tests/ are test support and free to include.
+# folder, or of the nearest folder above that builds one (of the same-named .cpp where a folder
+# builds two). Reads what CMake wrote into the build directory: compile_commands.json (which target
+# compiles each source, through the batch files of a unity build) and link-graph.txt. Headers under tests/ are test support and free to include.
 # Then every header, and every source the build did not compile on its own (one in a unity batch,
 # where the sources before it may supply what it fails to include, or one given a precompiled
 # header), is compiled alone with its target's flags (-fsyntax-only), so a missing include fails
@@ -90,8 +90,11 @@ for name, (kind, folder, _, _) in graph.items():
         libraries.setdefault(folder, set()).add(name)
 
 def owners(header):
+    # A folder of no library of its own (substructure/caps) belongs to the nearest one above it.
     folder = os.path.dirname(header)
-    if header.startswith("tests/") or folder not in libraries:
+    while folder and folder not in libraries:
+        folder = os.path.dirname(folder)
+    if header.startswith("tests/") or not folder:
         return set()
     same = compiled.get(os.path.splitext(header)[0] + ".cpp", set()) & libraries[folder]
     return same or libraries[folder]

@@ -1,0 +1,122 @@
+// Circular columns. Plan x runs along the cap, plan y along the bridge; a column wider than the cap
+// shows its round sides beyond the cap's edges. The elevation breaks the columns with the round
+// section's symbol.
+#include "substructure/bodies/circular_column_body.h"
+
+#include <cmath>
+#include <vector>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "drafting/annotation_symbols.h"
+#include "platform/mfc/app.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CCircularColumnBodyDrawer::CCircularColumnBodyDrawer(int pierNumber, const PierPlacement& placement)
+    : CColumnBodyDrawer(pierNumber, placement) {}
+
+int CCircularColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
+    CapWidthAndDepth(cap, &CapWidth, &CapDepth);
+    CircularColumnBodyRow row;
+    if (!ReadFirstRow(db, row, MemberRowOf(CircularColumnBodyRow::kTable, PierNumber))) {
+        AfxMessageBox("没有墩台身数据！");
+        return 0;
+    }
+    ColumnCount = row.n;
+    Diameter = row.D;
+    Spacing = row.S;
+    return TakeHeightUnderCap(db, CircularColumnBodyRow::kTable, "H", row.H, Diameter > 0);
+}
+
+void CCircularColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {
+    ColumnCount = static_cast<int>(record.BodyValues[0]);
+    Diameter = record.BodyValues[1];
+    Height = record.BodyValues[2];
+    Spacing = record.BodyValues[3];
+}
+
+BodyInterface* CCircularColumnBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
+    *out = BodyInterface{};
+    out->BodyValues[0] = ColumnCount;
+    out->BodyValues[1] = Diameter;
+    out->BodyValues[2] = Height;
+    out->BodyValues[3] = Spacing;
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+void CCircularColumnBodyDrawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double D = Diameter, w = Style.ThickLineWidth;
+    BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX, P.y + Placement.BodyOffsetY, P.z);
+    std::vector<AcGePoint3d> centres;
+    for (int i = 0; i < ColumnCount; ++i) {
+        AcGePoint3d c(P.x + ColumnOffset(i), P.y, P.z);
+        centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
+    }
+
+    ScopedCurrentLayer layer("虚线");
+    if (CapWidth >= D || LayoutMode) {
+        // Hidden under the cap.
+        SetCurrentLayer("虚线");
+        for (const AcGePoint3d& c : centres) AddRebarDot(c, D / 2, group, w);
+    } else {
+        // Wider than the cap: the parts outside its edges at ±Wc/2 show.
+        const double phi = std::asin(CapWidth / D);
+        for (const AcGePoint3d& c : centres) {
+            SetCurrentLayer("桥梁");
+            AddArcByCentre(c, D / 2, phi, kPi - phi, group, w);
+            SetCurrentLayer("虚线");
+            AddArcByCentre(c, D / 2, kPi - phi, kPi + phi, group, w);
+            SetCurrentLayer("桥梁");
+            AddArcByCentre(c, D / 2, kPi + phi, kTwoPi - phi, group, w);
+            SetCurrentLayer("虚线");
+            AddArcByCentre(c, D / 2, kTwoPi - phi, phi, group, w);
+        }
+    }
+    if (DrawDimensions && !LayoutMode) {
+        ViewDimensions dims(Style, group);
+        for (const AcGePoint3d& c : centres) dims.Diametric(c, D, 0.5235987755983333, DimensionText(D, Style));
+    }
+}
+
+void CCircularColumnBodyDrawer::DrawElevation(double scale, double, const char* group) {
+    DrawColumnsElevation(scale, group, {Diameter, DrawDoubleBreakLine, true, false, "body.D"});
+}
+
+void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const char* group) {
+    const AcGePoint3d Q = SideBasePoint;
+    const double s = scale, D = Diameter, w = Style.ThickLineWidth;
+    auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
+
+    ScopedCurrentLayer layer("桥梁");
+    if (LayoutMode) {
+        // The whole shaft at the design point, unbroken and unscaled.
+        const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +
+                          Placement.BelowGroundDepth;
+        BottomSidePoint = at(Placement.BodyOffsetY, -Hs);
+        const AcGePoint3d outline[4] = {at(-D / 2, 0), at(-D / 2, -Hs), at(D / 2, -Hs), at(D / 2, 0)};
+        AddPolylineRange(outline, 4, group, w, 1);
+    } else {
+        BottomSidePoint = at(s * Placement.BodyOffsetY, -5.3 * s * D);
+        AcGePoint3d C[8] = {at(-D / 2, 0),        at(-D / 2, -2 * D),   at(D / 2, -2 * D),   at(D / 2, 0),
+                            at(-D / 2, -2.3 * D), at(-D / 2, -5.3 * D), at(D / 2, -5.3 * D), at(D / 2, -2.3 * D)};
+        if (s != 1)
+            for (AcGePoint3d& p : C) p = ScaledAbout(p, s, Q);
+        // The sides only: the break symbols close the pieces.
+        AddLinePolyline(C[0], C[1], group, w);
+        AddLinePolyline(C[2], C[3], group, w);
+        AddLinePolyline(C[4], C[5], group, w);
+        AddLinePolyline(C[6], C[7], group, w);
+        DrawDoubleBreakLine(C[1], C[2], group);
+        DrawDoubleBreakLine(C[7], C[4], group);
+        SetCurrentLayer("点划线");
+        AddLinePolyline(Q, BottomSidePoint, group, -1);
+    }
+    if (DrawDimensions) {
+        // Never scaled; it shows the measured diameter.
+        ViewDimensions dims(Style, group);
+        dims.Horizontal(at(-D / 2, 0), at(D / 2, 0), at(-D / 2, -D), "");
+    }
+}

@@ -1,0 +1,121 @@
+// Rectangular columns. Plan x runs along the cap, plan y along the bridge; a column longer along the
+// bridge than the cap is wide shows its ends beyond the cap's edges and its sides hidden under it.
+#include "substructure/bodies/rect_column_body.h"
+
+#include <vector>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "drafting/annotation_symbols.h"
+#include "platform/mfc/app.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CRectColumnBodyDrawer::CRectColumnBodyDrawer(int pierNumber, const PierPlacement& placement)
+    : CColumnBodyDrawer(pierNumber, placement) {}
+
+int CRectColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
+    CapWidthAndDepth(cap, &CapWidth, &CapDepth);
+    RectColumnBodyRow row;
+    if (!ReadFirstRow(db, row, MemberRowOf(RectColumnBodyRow::kTable, PierNumber))) {
+        AfxMessageBox("没有墩台身数据！");
+        return 0;
+    }
+    ColumnCount = row.n;
+    SideAlongBridge = row.A;
+    SideAlongCap = row.B;
+    Spacing = row.S;
+    return TakeHeightUnderCap(db, RectColumnBodyRow::kTable, "H", row.H, SideAlongBridge > 0 && SideAlongCap != 0);
+}
+
+void CRectColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {
+    ColumnCount = static_cast<int>(record.BodyValues[0]);
+    SideAlongBridge = record.BodyValues[1];
+    SideAlongCap = record.BodyValues[2];
+    Height = record.BodyValues[3];
+    Spacing = record.BodyValues[4];
+}
+
+BodyInterface* CRectColumnBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
+    *out = BodyInterface{};
+    out->BodyValues[0] = ColumnCount;
+    out->BodyValues[1] = SideAlongBridge;
+    out->BodyValues[2] = SideAlongCap;
+    out->BodyValues[3] = Height;
+    out->BodyValues[4] = Spacing;
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+void CRectColumnBodyDrawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double A = SideAlongBridge, B = SideAlongCap, Wc = CapWidth;
+    const double y = Style.SymbolScale, w = Style.ThickLineWidth;
+    BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX, P.y + Placement.BodyOffsetY, P.z);
+    auto at = [&](double x, double dy) { return AcGePoint3d(x, P.y + dy, P.z); };
+
+    ScopedCurrentLayer layer("虚线");
+    for (int i = 0; i < ColumnCount; ++i) {
+        const double cx = P.x + ColumnOffset(i);
+        if (Wc >= A || LayoutMode) {
+            // Hidden under the cap; in the layout plan the corners turn about P, the centres with them.
+            AcGePoint3d corners[4] = {at(cx + B / 2, -A / 2), at(cx + B / 2, A / 2), at(cx - B / 2, A / 2),
+                                      at(cx - B / 2, -A / 2)};
+            if (LayoutMode)
+                for (AcGePoint3d& c : corners) c = RotatedAbout(c, rotation, P);
+            SetCurrentLayer("虚线");
+            AddClosedPolyline(corners, 4, group, w);
+            continue;
+        }
+        // The ends beyond the cap's edges at ±Wc/2 show; the sides under the cap are hidden.
+        SetCurrentLayer("桥梁");
+        for (double side : {1.0, -1.0}) {
+            const AcGePoint3d end[4] = {at(cx + B / 2, side * Wc / 2), at(cx + B / 2, side * A / 2),
+                                        at(cx - B / 2, side * A / 2), at(cx - B / 2, side * Wc / 2)};
+            AddPolylineRange(end, 4, group, w, 1);
+        }
+        SetCurrentLayer("虚线");
+        AddLinePolyline(at(cx + B / 2, Wc / 2), at(cx + B / 2, -Wc / 2), group, w);
+        AddLinePolyline(at(cx - B / 2, Wc / 2), at(cx - B / 2, -Wc / 2), group, w);
+    }
+    if (DrawDimensions && !LayoutMode && ColumnCount > 0) {
+        // On the last (rightmost) column.
+        ViewDimensions dims(Style, group);
+        const double kx = P.x + ColumnOffset(ColumnCount - 1);
+        dims.Horizontal(at(kx - B / 2, A / 2), at(kx + B / 2, A / 2), at(kx - B / 2, A / 2 + 3 * y),
+                        DimensionText(B, Style));
+        dims.Vertical(at(kx - B / 2, A / 2), at(kx - B / 2, -A / 2), at(kx - B / 2 - 3 * y, A / 2),
+                      DimensionText(A, Style));
+    }
+}
+
+void CRectColumnBodyDrawer::DrawElevation(double scale, double, const char* group) {
+    DrawColumnsElevation(scale, group, {SideAlongCap, DrawBreakLine, false, true, "body.B"});
+}
+
+void CRectColumnBodyDrawer::DrawSide(double, double, double, const char* group) {
+    const AcGePoint3d Q = SideBasePoint;
+    const double A = SideAlongBridge, w = Style.ThickLineWidth, y = Style.SymbolScale;
+    auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
+
+    ScopedCurrentLayer layer("桥梁");
+    if (LayoutMode) {
+        const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +
+                          Placement.BelowGroundDepth;
+        const AcGePoint3d outline[4] = {at(-A / 2, 0), at(-A / 2, -Hs), at(A / 2, -Hs), at(A / 2, 0)};
+        AddPolylineRange(outline, 4, group, w, 1);
+        BottomSidePoint = at(-Placement.BodyOffsetY, -Hs);
+    } else {
+        AddLinePolyline(at(-A / 2, 0), at(-A / 2, -2 * A), group, w);
+        AddLinePolyline(at(A / 2, -2 * A), at(A / 2, 0), group, w);
+        AddLinePolyline(at(-A / 2, -2.3 * A), at(-A / 2, -5.3 * A), group, w);
+        AddLinePolyline(at(A / 2, -5.3 * A), at(A / 2, -2.3 * A), group, w);
+        DrawBreakLine(at(-A / 2, -2 * A), at(A / 2, -2 * A), group);
+        DrawBreakLine(at(A / 2, -2.3 * A), at(-A / 2, -2.3 * A), group);
+        BottomSidePoint = at(-Placement.BodyOffsetY, -5.3 * A);
+    }
+    if (DrawDimensions) {
+        // At half the real height, whatever length the broken column is drawn.
+        ViewDimensions dims(Style, group);
+        dims.Horizontal(at(-A / 2, -Height / 2), at(A / 2, -Height / 2), at(-A / 2, -Height / 2 + 3 * y), "");
+    }
+}

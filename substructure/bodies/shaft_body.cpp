@@ -1,0 +1,57 @@
+// The shaft bodies' shared steps.
+#include "substructure/bodies/shaft_body.h"
+
+#include "substructure/bodies/body_height_write_back.h"
+#include "substructure/view_support.h"
+
+CapAbove CapAboveOf(const CapInterface& cap, double bodyGradient) {
+    const auto& r = cap.CapValues;
+    switch (cap.CapKind) {
+    case 1: return {r[0], r[1], r[2], r[11]};
+    case 2: return {2 * r[2] + r[1], r[3], r[4], r[10]};
+    case 3: return {r[0], r[2] + r[1], r[3], r[17]};
+    case 4: return {r[0], r[1], r[2], r[21]};
+    case 5: return {r[0], r[1], r[2], r[12]};
+    default: return {0, 0, 0, bodyGradient};
+    }
+}
+
+double ShaftSideHeight(const PierPlacement& placement, double capDepth) {
+    return (placement.DesignCapTopElevation - placement.GroundElevation) * 100 - capDepth + placement.BelowGroundDepth;
+}
+
+void ShowMissingBodyRow(int pier) {
+    CString message;
+    message.Format("没有%d号墩台身数据！", pier);
+    ShowDataError(message);
+}
+
+int CShaftBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
+                                         double stored, const ShaftChecks* checks) {
+    const double height = Placement.PierHeight - CapDepth;
+    const char* refusal = nullptr;
+    if (checks && checks->slope < 0)
+        refusal = "%d号墩台身侧坡必须不小于零";
+    else if (checks && !checks->sizesPositive)
+        refusal = "%d号墩台身尺寸参数必须大于零";
+    else if (height <= 0)
+        refusal = "%d号墩台身高度必须大于零";
+    if (refusal) {
+        CString message;
+        message.Format(refusal, PierNumber);
+        ShowDataError(message);
+        return 0;
+    }
+    WriteBackBodyHeight(db, table, heightColumn, PierNumber, stored, height);
+    Height = height;
+    return 1;
+}
+
+void CShaftBodyDrawer::ComputeLowerInterface() { TakeTopAsControlPoint(Height); }
+
+void CShaftBodyDrawer::DrawTopMark(AcGePoint3d E, const char* group) {
+    const CString text = MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex);
+    const double h = NoteTextHeight(Style);
+    DrawMarkedPoint(E, text, AcGePoint3d(E.x + 0.5 * text.GetLength() * h, E.y + 2 * Style.SymbolScale, E.z), Style,
+                    group);
+}

@@ -1,0 +1,360 @@
+// The abutment cap beam. Plan: x along the cap, the front face at y = -W/2 and the rear face with
+// the back wall at y = +W/2; the ends run parallel to the route. Elevation: the cap top
+// y = top(x) = G·x/100 about the centre, the back wall a15 above it, the ear walls at the ends.
+// Side view: across the cap, the start abutment's front face at +W/2 and its back wall towards -x.
+#include "substructure/caps/abutment_cap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "project/drawing_parameters.h"
+#include "substructure/caps/cap_support.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+EarWalls EarWallsOf(const CString& type) {
+    EarWalls walls;
+    if (type == "左右有耳墙")
+        walls = {true, true, true, false};
+    else if (type == "左有耳墙")
+        walls = {true, true, false, false};
+    else if (type == "右有耳墙")
+        walls = {true, false, true, true};
+    return walls;
+}
+
+namespace {
+
+void ShowEarWallError() { ShowDataError("耳墙类型错误！"); }
+
+}  // namespace
+
+CAbutmentCapDrawer::CAbutmentCapDrawer(int pierNumber, const PierPlacement& placement)
+    : CBentCapDrawer(pierNumber, placement) {}
+
+int CAbutmentCapDrawer::ReadData(CDaoDatabase* db) {
+    CapGradient = Placement.Gradient;
+    AbutmentCapRow row;
+    if (!ReadFirstRow(db, row, MemberRowOf(AbutmentCapRow::kTable, PierNumber))) {
+        ShowMissingCapRow(PierNumber);
+        return 0;
+    }
+    a = {0,       row.a1,  row.a2,  row.a3,  row.a4,  row.a5,  row.a6,  row.a7,  row.a8,  0,      row.a10,
+         row.a11, row.a12, row.a13, row.a14, row.a15, row.a16, row.a17, row.a18, row.a19, row.a20};
+    EarWallType = row.EarWallType;
+    CapSkewAngle = Placement.SkewAngle;
+    if (!CheckCapSkew(CapSkewAngle)) return 0;
+    // Without blocks the table's block sizes mean nothing.
+    if (a[12] < 0 && a[13] < 0) a[10] = a[11] = 0;
+    return 1;
+}
+
+void CAbutmentCapDrawer::ComputeLowerInterface() {
+    const double L = a[1], G = CapGradient;
+    BottomElevation = TopElevation - a[3] * 0.01 + Placement.CapOffsetX * G * 0.0001;
+    // The cap top under the two marks: at the inner face of each block, or at the end without one.
+    const double dL = a[12] >= 0 ? L / 2 - a[10] - a[12] : L / 2;
+    const double dR = a[13] >= 0 ? L / 2 - a[10] - a[13] : L / 2;
+    ControlElevations = {TopElevation - dL * G * 0.0001, TopElevation + dR * G * 0.0001};
+    FirstMarkIndex = 2;
+    LastMarkIndex = 2;
+}
+
+void CAbutmentCapDrawer::SetUpperInterface(const CapInterface& record) {
+    for (int i = 0; i < 20; ++i)
+        if (i != 8) a[i + 1] = record.CapValues[i];
+    EarWallType = record.CapText;
+    CapSkewAngle = record.CapValues[20];
+    CapGradient = record.CapValues[21];
+}
+
+CapInterface* CAbutmentCapDrawer::GetLowerInterface(CapInterface* out, int* pierOut) {
+    *out = CapInterface{};
+    out->CapKind = 4;
+    for (int i = 0; i < 20; ++i)
+        if (i != 8) out->CapValues[i] = a[i + 1];
+    out->CapText = EarWallType;
+    out->CapValues[20] = CapSkewAngle;
+    out->CapValues[21] = CapGradient;
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+CString CAbutmentCapDrawer::PlanEarWallType() const {
+    // The start abutment is seen from the other side: its left and right ends trade places.
+    if (PierNumber == 0) {
+        if (EarWallType == "右有耳墙") return "左有耳墙";
+        if (EarWallType == "左有耳墙") return "右有耳墙";
+    }
+    return EarWallType;
+}
+
+void CAbutmentCapDrawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double L = a[1], W = a[2], A = CapSkewAngle, xL = -L / 2, xR = L / 2;
+    const double k = std::cos(A) / std::sin(A), sA = 1 / std::sin(A), t = a[6] * sA;
+    const double S = Style.SymbolScale, w = Style.ThickLineWidth;
+    const AcGeVector3d endward(std::cos(A), std::sin(A), 0);  // along the cap end, rearwards
+    auto at = [&](double dx, double dy) { return AcGePoint3d(P.x + dx, P.y + dy, P.z); };
+    auto shifted = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
+    BottomPlanPoint = at(Placement.CapOffsetX, Placement.CapOffsetY);
+    const EarWalls walls = EarWallsOf(PlanEarWallType());
+    if (!walls.known) {
+        ShowEarWallError();
+        return;
+    }
+
+    AcGePoint3d F1 = at(xL - W / 2 * k, -W / 2), F0 = at(xR - W / 2 * k, -W / 2);
+    AcGePoint3d B1 = at(xL + W / 2 * k, W / 2), B0 = at(xR + W / 2 * k, W / 2);
+    AcGePoint3d N0 = at(xR + W / 2 * k - a[14] * k, W / 2 - a[14]), N1 = at(xL + W / 2 * k - a[14] * k, W / 2 - a[14]);
+    // A missing wall's three points fall on the rear corner of its end.
+    AcGePoint3d EL = B1, ELi = B1, IL = B1, ER = B0, ERi = B0, IR = B0;
+    if (walls.left) {
+        EL = N1 + a[4] * endward;
+        ELi = shifted(EL, t, 0);
+        IL = shifted(B1, t, 0);
+    }
+    if (walls.right) {
+        ER = N0 + a[4] * endward;
+        ERi = shifted(ER, -t, 0);
+        IR = shifted(B0, -t, 0);
+    }
+    struct Line {
+        AcGePoint3d from, to;
+    };
+    std::vector<Line> inner, rearEnds, blocks;
+    if (a[6] != 0) {
+        if (walls.left) inner.push_back({IL, shifted(N1, t, 0)});
+        if (walls.right) inner.push_back({IR, shifted(N0, -t, 0)});
+    }
+    const double xc = walls.corbelFromRight ? xR - a[19] - a[16] : xL + a[19];
+    AcGePoint3d corbel[4] = {at(xc + W / 2 * k, W / 2), at(xc + W / 2 * k + a[17] * k, W / 2 + a[17]),
+                             at(xc + a[16] + W / 2 * k + a[17] * k, W / 2 + a[17]), at(xc + a[16] + W / 2 * k, W / 2)};
+    // Blocks: lines parallel to the ends from the front edge to the back wall's front face.
+    auto block = [&](AcGePoint3d p) { blocks.push_back({p, shifted(p, (W - a[14]) * k, W - a[14])}); };
+    if (a[12] >= 0) {
+        if (a[12] > 0) block(shifted(F1, a[12] * sA, 0));
+        block(shifted(F1, (a[12] + a[10]) * sA, 0));
+    }
+    if (a[13] >= 0) {
+        if (a[13] > 0) block(shifted(F0, -a[13] * sA, 0));
+        block(shifted(F0, -(a[13] + a[10]) * sA, 0));
+    }
+    if (a[5] > 0) {
+        const AcGePoint3d left = B1 + a[5] * endward, right = B0 + a[5] * endward;
+        if (walls.left) rearEnds.push_back({shifted(left, t, 0), left});
+        if (walls.right) rearEnds.push_back({shifted(right, -t, 0), right});
+    }
+    AcGePoint3d outline[8] = {F0, F1, EL, ELi, IL, IR, ERi, ER};
+    if (LayoutMode) {
+        auto turn = [&](AcGePoint3d& p) { p = RotatedAbout(p, rotation, P); };
+        for (AcGePoint3d& p : outline) turn(p);
+        for (AcGePoint3d& p : corbel) turn(p);
+        for (std::vector<Line>* lines : {&inner, &rearEnds, &blocks})
+            for (Line& l : *lines) {
+                turn(l.from);
+                turn(l.to);
+            }
+        turn(N0);
+        turn(N1);
+        turn(BottomPlanPoint);
+    }
+
+    const char* visible = LayoutMode ? "虚线" : "桥梁";
+    ScopedCurrentLayer layer(visible);
+    AddClosedPolyline(outline, 8, group, w);
+    for (const Line& l : inner) AddLinePolyline(l.from, l.to, group, w);
+    AddLinePolyline(N0, N1, group, w);
+    AddPolylineRange(corbel, 4, group, w, 1);
+    for (const Line& l : blocks) AddLinePolyline(l.from, l.to, group, w);
+    SetCurrentLayer("虚线");
+    for (const Line& l : rearEnds) AddLinePolyline(l.from, l.to, group, w);
+
+    if (!DrawDimensions || LayoutMode) return;
+    ViewDimensions dims(Style, group);
+    auto text = [&](int i) { return DimensionText(a[i], Style); };
+    dims.Skewed(EL, ER, shifted(EL, 0, 8 * S), A, text(1));
+    // The corbel is measured from the end it is set back from.
+    if (walls.corbelFromRight) {
+        const AcGePoint3d line = shifted(ER, 0, 4 * S);
+        dims.Skewed(shifted(ER, -a[19], 0), ER, line, A, text(19));
+        dims.Skewed(shifted(ER, -(a[19] + a[16]), 0), shifted(ER, -a[19], 0), line, A, text(16));
+    } else {
+        const AcGePoint3d line = shifted(EL, 0, 4 * S);
+        dims.Skewed(EL, shifted(EL, a[19], 0), line, A, text(19));
+        dims.Skewed(shifted(EL, a[19], 0), shifted(EL, a[19] + a[16], 0), line, A, text(16));
+    }
+    const AcGePoint3d front = at(0, -W / 2 - 4 * S);
+    if (a[12] > 0) dims.Skewed(F1, shifted(F1, a[12] * sA, 0), front, A, text(12));
+    if (a[12] >= 0) dims.Skewed(shifted(F1, a[12] * sA, 0), shifted(F1, (a[12] + a[10]) * sA, 0), front, A, text(10));
+    if (a[13] > 0) dims.Skewed(shifted(F0, -a[13] * sA, 0), F0, front, A, text(13));
+    if (a[13] >= 0)
+        dims.Skewed(shifted(F0, -(a[13] + a[10]) * sA, 0), shifted(F0, -a[13] * sA, 0), front, A, text(10));
+    const double x0 = std::min(F1.x, B1.x);
+    auto atX = [&](double x, double dy) { return AcGePoint3d(x, P.y + dy, P.z); };
+    dims.Vertical(atX(x0 - 6 * S, -W / 2), atX(x0 - 6 * S, W / 2), atX(x0 - 10 * S, 0), text(2));
+    dims.Vertical(atX(x0 - 3 * S, W / 2), atX(x0 - 3 * S, W / 2 - a[14]), atX(x0 - 6 * S, 0), text(14));
+    dims.Vertical(atX(x0 - 3 * S, W / 2), atX(x0 - 3 * S, W / 2 + a[17]), atX(x0 - 6 * S, 0), text(17));
+    // The wall's thickness square to the end, on the wall there is (the left one when both are).
+    if (walls.left)
+        dims.Rotated(EL, ELi, shifted(EL, 0, -5 * S), A - kHalfPi, kHalfPi, text(6));
+    else
+        dims.Rotated(ER, ERi, shifted(ER, 0, -5 * S), A - kHalfPi, kHalfPi, text(6));
+    // The wall's setback from the back wall along the end, on the right wall, else on the left.
+    if (walls.right)
+        dims.Rotated(ER, N0, shifted(ER, 4 * S, 0), A, kPi - A, text(4));
+    else
+        dims.Rotated(EL, N1, shifted(EL, -4 * S, 0), A, kPi - A, text(4));
+}
+
+void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double f = scale, G = CapGradient, L = a[1], xL = -L / 2, xR = L / 2;
+    const double t = a[6] / std::sin(CapSkewAngle), S = Style.SymbolScale, w = Style.ThickLineWidth;
+    auto top = [&](double x) { return 0.01 * G * x; };
+    auto yStep = [&](double x) { return top(x) - a[3] + a[7] + a[8]; };  // the ear wall's top
+    auto drawn = [&](double x, double y) { return AcGePoint3d(E.x + f * x, E.y + f * y, 0); };
+
+    DrawPartViewTitle(AcGePoint3d(E.x, E.y + f * (a[3] + a[15]) + 5 * NoteTextHeight(g_DrawingParameters), E.z), "立面",
+                      group);
+    BottomElevationPoint = AcGePoint3d(E.x + f * Placement.CapOffsetX, E.y + f * (top(Placement.CapOffsetX) - a[3]), E.z);
+    const EarWalls walls = EarWallsOf(EarWallType);
+    if (!walls.known) {
+        ShowEarWallError();
+        return;
+    }
+
+    AcGePoint3d VL[3], VR[3];
+    if (walls.left) {
+        VL[0] = drawn(xL, yStep(xL + t / 2));
+        VL[1] = drawn(xL + t, yStep(xL + t / 2));
+        VL[2] = drawn(xL + t, top(xL + t) + a[15]);
+    } else {
+        VL[0] = VL[1] = drawn(xL, top(xL) - a[3]);
+        VL[2] = drawn(xL, top(xL) + a[15]);
+    }
+    if (walls.right) {
+        VR[2] = drawn(xR - t, top(xR - t) + a[15]);
+        VR[1] = drawn(xR - t, yStep(xR - t / 2));
+        VR[0] = drawn(xR, yStep(xR - t / 2));
+    } else {
+        VR[2] = drawn(xR, top(xR) + a[15]);
+        VR[1] = VR[0] = drawn(xR, top(xR) - a[3]);
+    }
+
+    ScopedCurrentLayer layer("桥梁");
+    // Cap, ear walls and back wall in one silhouette.
+    const AcGePoint3d outline[8] = {drawn(xR, top(xR) - a[3]), drawn(xL, top(xL) - a[3]), VL[0], VL[1], VL[2],
+                                    VR[2], VR[1], VR[0]};
+    AddClosedPolyline(outline, 8, group, w);
+    SetCurrentLayer("虚线");
+    if (walls.left) {
+        AddLinePolyline(drawn(xL, top(xL) - a[3] + a[8]), drawn(xL + t, top(xL) - a[3] + a[8]), group, w);
+        AddLinePolyline(drawn(xL + t, top(xL + t) - a[3]), drawn(xL + t, top(xL + t) + a[15]), group, w);
+    }
+    if (walls.right) {
+        AddLinePolyline(drawn(xR, top(xR) - a[3] + a[8]), drawn(xR - t, top(xR) - a[3] + a[8]), group, w);
+        AddLinePolyline(drawn(xR - t, top(xR - t) - a[3]), drawn(xR - t, top(xR - t) + a[15]), group, w);
+    }
+    // The corbel behind the back wall.
+    const double xc = walls.corbelFromRight ? xR - a[19] - a[16] : xL + a[19];
+    const double underside = a[15] - 2 * a[18] - a[20];
+    const AcGePoint3d corbel[4] = {drawn(xc, top(xc) + a[15]), drawn(xc, top(xc) + underside),
+                                   drawn(xc + a[16], top(xc + a[16]) + underside),
+                                   drawn(xc + a[16], top(xc + a[16]) + a[15])};
+    AddPolylineRange(corbel, 4, group, w, 1);
+    for (double below : {a[20], a[18] + a[20]})
+        AddLinePolyline(drawn(xc, top(xc) + a[15] - below), drawn(xc + a[16], top(xc + a[16]) + a[15] - below), group,
+                        w);
+    SetCurrentLayer("桥梁");
+    AddLinePolyline(drawn(xR, top(xR)), drawn(xL, top(xL)), group, w);
+    auto drawBlock = [&](double x1, double x2) {
+        const auto profile = ShearBlockProfile(x1, x2, a[11], G);
+        AcGePoint3d points[4];
+        for (int i = 0; i < 4; ++i) points[i] = drawn(profile[i].x, profile[i].y);
+        AddPolylineRange(points, 4, group, w, 1);
+    };
+    if (a[12] >= 0) drawBlock(xL + a[12], xL + a[12] + a[10]);
+    if (a[13] >= 0) drawBlock(xR - a[13], xR - a[13] - a[10]);
+
+    if (!LayoutMode) {
+        CString slope;
+        slope.Format("%.3lf%%", G);
+        DrawCrossfallArrow(E, G, S, slope, group);
+        ComputeLowerInterface();
+        const double markL = a[12] >= 0 ? xL + a[12] + a[10] : xL, markR = a[13] >= 0 ? xR - a[13] - a[10] : xR;
+        DrawCapEndMarks(*this, drawn(markL, top(markL)), drawn(markR, top(markR)), group);
+    }
+
+    if (!DrawDimensions) return;
+    ViewDimensions dims(Style, group);
+    auto P2 = [](double x, double y) { return AcGePoint3d(x, y, 0); };
+    const double left = E.x + f * xL, right = E.x + f * xR;
+    if (!LayoutMode) {
+        const double y1 = std::max(VL[0].y, VR[0].y);
+        dims.Horizontal(P2(left, y1), P2(right, y1), P2(left, y1 + 8 * S), DimensionText(a[1], Style));
+        // The wall's thickness along the cap.
+        const CString thickness = DimensionText(t, Style);
+        if (walls.left && t > 0) dims.Horizontal(P2(left, y1), P2(left + f * t, y1), P2(left, y1 + 4 * S), thickness);
+        if (walls.right && t > 0)
+            dims.Horizontal(P2(right - f * t, y1), P2(right, y1), P2(left, y1 + 4 * S), thickness);
+    }
+    const double bottom = E.y + f * (top(xL) - a[3]);
+    dims.Vertical(P2(left - 5 * S, bottom), P2(left - 5 * S, E.y + f * top(xL)), P2(left - 8 * S, bottom),
+                  DimensionText(a[3], Style));
+}
+
+void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {
+    const AcGePoint3d Q = SideBasePoint, E = ElevationBasePoint;
+    const double W = a[2], sA = std::sin(CapSkewAngle), S = Style.SymbolScale, w = Style.ThickLineWidth;
+    const bool mirrored = PierNumber != 0;
+    // The start abutment's coordinates about Q; every other abutment's mirrored about Q's vertical.
+    auto at = [&](double x, double y) { return AcGePoint3d(Q.x + (mirrored ? -x : x), Q.y + y, Q.z); };
+    DrawPartViewTitle(AcGePoint3d(E.x, E.y + a[3] + a[15] + 4 * NoteTextHeight(g_DrawingParameters), E.z), "侧面",
+                      group);
+    BottomSidePoint = at(Placement.CapOffsetY, -a[3]);
+
+    const double back = a[14] - W / 2;              // the back wall's front face
+    const double earFront = back - a[4] * sA;       // the ear wall's front edge
+    const double step = -a[3] + a[7] + a[8];        // the ear wall's top
+    ScopedCurrentLayer layer("桥梁");
+    const AcGePoint3d outline[7] = {at(W / 2, 0),           at(W / 2, -a[3]),    at(-W / 2 - a[5] * sA, -a[3]),
+                                    at(earFront, -a[3] + a[8]), at(earFront, step), at(back, step),
+                                    at(back, 0)};
+    AddClosedPolyline(outline, 7, group, w);
+    const AcGePoint3d block[3] = {at(W / 2, 0), at(W / 2, a[11]), at(back, a[11])};
+    AddPolylineRange(block, 3, group, w, 1);
+    // The back wall and the corbel, hidden behind the ear wall.
+    SetCurrentLayer("虚线");
+    const AcGePoint3d hidden[7] = {at(back, a[15]),
+                                   at(-W / 2, a[15]),
+                                   at(-W / 2, a[15] - a[20]),
+                                   at(-W / 2 - a[17], a[15] - a[20]),
+                                   at(-W / 2 - a[17], a[15] - a[18] - a[20]),
+                                   at(-W / 2, a[15] - 2 * a[18] - a[20]),
+                                   at(-W / 2, -a[3])};
+    AddPolylineRange(hidden, 7, group, w, 1);
+
+    if (!DrawDimensions) return;
+    ViewDimensions dims(Style, group);
+    auto text = [&](int i) { return DimensionText(a[i], Style); };
+    dims.Horizontal(at(W / 2, -a[3]), at(-W / 2, -a[3]), at(0, -a[3] - 4 * S), text(2));
+    if (a[5] > 0) dims.Horizontal(at(-W / 2, -a[3]), at(-W / 2 - a[5] * sA, -a[3]), at(0, -a[3] - 4 * S), text(5));
+    dims.Horizontal(at(earFront, step + 6 * S), at(back, step + 6 * S), at(0, step + 9 * S),
+                    DimensionText(a[4] * sA, Style));
+    dims.Horizontal(at(back, step), at(-W / 2, step), at(0, step + 2 * S), text(14));
+    dims.Horizontal(at(-W / 2, step), at(-W / 2 - a[17], step), at(0, step + 2 * S), text(17));
+    dims.Vertical(at(W / 2 + 5 * S, 0), at(W / 2 + 5 * S, -a[3]), at(W / 2 + 8 * S, 0), text(3));
+    dims.Vertical(at(W / 2 + 5 * S, 0), at(W / 2 + 5 * S, a[15]), at(W / 2 + 8 * S, 0), text(15));
+    if (a[11] > 0) dims.Vertical(at(W / 2, 0), at(W / 2, a[11]), at(W / 2 + 3 * S, 0), text(11));
+    const double x1 = earFront - 2 * S;
+    dims.Vertical(at(x1, step), at(x1, -a[3] + a[8]), at(x1 - 3 * S, 0), text(7));
+    dims.Vertical(at(x1, -a[3] + a[8]), at(x1, -a[3]), at(x1 - 3 * S, 0), text(8));
+    const double x2 = -W / 2 - a[17] - S;
+    dims.Vertical(at(x2, a[15] - a[20]), at(x2, a[15]), at(x2 - 3 * S, 0), text(20));
+    dims.Vertical(at(x2, a[15] - a[20]), at(x2, a[15] - a[18] - a[20]), at(x2 - 3 * S, 0), text(18));
+    dims.Vertical(at(x2, a[15] - a[18] - a[20]), at(x2, a[15] - 2 * a[18] - a[20]), at(x2 - 3 * S, 0), text(18));
+}

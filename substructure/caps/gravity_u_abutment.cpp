@@ -1,0 +1,107 @@
+// The gravity U-abutment's data: its three tables, their checks and what it hands on.
+#include "substructure/caps/gravity_u_abutment.h"
+
+#include "substructure/caps/cap_support.h"
+#include "substructure/member_rows.h"
+
+USideWalls USideWallsOf(const CString& arrangement) {
+    if (arrangement == "左右有侧墙") return {true, true, true};
+    if (arrangement == "左有侧墙") return {true, true, false};
+    if (arrangement == "右有侧墙") return {true, false, true};
+    return {};
+}
+
+CGravityUAbutmentDrawer::CGravityUAbutmentDrawer(int pierNumber, const PierPlacement& placement)
+    : CBentCapDrawer(pierNumber, placement) {}
+
+int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
+    CapGradient = Placement.Gradient;
+    GravityUAbutmentCapRow cap;
+    if (!ReadFirstRow(db, cap, MemberRowOf(GravityUAbutmentCapRow::kTable, PierNumber))) {
+        ShowMissingCapRow(PierNumber);
+        return 0;
+    }
+    c = {0, cap.c1, cap.c2, cap.c3, cap.c4, cap.c5, cap.c6, cap.c7, cap.c8, cap.c9, cap.c10, cap.c11};
+    CapSkewAngle = Placement.SkewAngle;
+    if (!CheckCapSkew(CapSkewAngle)) return 0;
+    // Without blocks the table's block sizes mean nothing.
+    if (c[8] < 0 && c[9] < 0) c[6] = c[7] = 0;
+
+    UAbutmentBodyRow body;
+    if (!ReadFirstRow(db, body, MemberRowOf(UAbutmentBodyRow::kTable, PierNumber))) {
+        ShowDataError("没有U台台身数据！");
+        return 0;
+    }
+    b = {0, body.b1, body.b2, body.b3, body.b4, body.b5, body.b6, body.b7, body.b8, body.b9, body.b10, body.b11,
+         body.b12};
+    Arrangement = body.b13;
+    for (int i : {4, 5, 11})
+        if (b[i] == 0) b[i] = kVerticalBatter;
+    if (PierNumber == 0) b[12] = -b[12];
+    if (c[1] < b[1]) {
+        ShowDataError("帽梁长度不能小于前墙长度！");
+        return 0;
+    }
+
+    FootingKind = 0;
+    f = {};
+    if (Placement.FoundationType == "U台扩大基础(台阶形)") {
+        UAbutmentSteppedFootingRow row;
+        if (!ReadFirstRow(db, row, MemberRowOf(UAbutmentSteppedFootingRow::kTable, PierNumber))) {
+            ShowDataError("没有U台台阶状基础数据！");
+            return 0;
+        }
+        // A negative count of steps has no footing to draw nor a bottom to mark.
+        if (row.n < 0) {
+            ShowDataError("U台台阶状基础的台阶数不能小于零！");
+            return 0;
+        }
+        FootingKind = 5;
+        f = {0, static_cast<double>(row.n), row.f2, row.f3, row.f4, row.f5, 0};
+    } else if (Placement.FoundationType == "U台扩大基础(趾板式)") {
+        UAbutmentToeSlabFootingRow row;
+        if (!ReadFirstRow(db, row, MemberRowOf(UAbutmentToeSlabFootingRow::kTable, PierNumber))) {
+            ShowDataError("没有U台趾板式基础数据！");
+            return 0;
+        }
+        FootingKind = 6;
+        f = {0, row.f1, row.f2, row.f3, row.f4, row.f5, row.f6};
+    }
+    return 1;
+}
+
+double CGravityUAbutmentDrawer::FootingDepth() const {
+    switch (FootingKind) {
+    case 5: return StepCount() * f[2];
+    case 6: return f[1];
+    default: return 0;
+    }
+}
+
+void CGravityUAbutmentDrawer::ComputeLowerInterface() {
+    const double E0 = TopElevation;
+    BottomElevation = E0 - c[3] * 0.01;
+    const double e1 = BottomElevation, e2 = e1 - b[3] * 0.01;
+    // Without a footing its top and bottom are the body's foot.
+    const double e3 = e2 - FootingDepth() * 0.01;
+    const double e4 = FootingKind ? e3 + (b[9] + b[10]) * 0.01 : e2;
+    ControlElevations = {E0, e1, e2, e3, e4};
+    FirstMarkIndex = 1;
+    LastMarkIndex = 5;
+}
+
+void CGravityUAbutmentDrawer::SetUpperInterface(const CapInterface& record) {
+    for (int i = 1; i <= 11; ++i) c[i] = record.CapValues[i - 1];
+    CapSkewAngle = record.CapValues[11];
+    CapGradient = record.CapValues[12];
+}
+
+CapInterface* CGravityUAbutmentDrawer::GetLowerInterface(CapInterface* out, int* pierOut) {
+    *out = CapInterface{};
+    out->CapKind = 5;
+    for (int i = 1; i <= 11; ++i) out->CapValues[i - 1] = c[i];
+    out->CapValues[11] = CapSkewAngle;
+    out->CapValues[12] = CapGradient;
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}

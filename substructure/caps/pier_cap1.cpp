@@ -1,0 +1,284 @@
+// The type-1 pier cap beam. The cap centre on the top surface is the reference of all three views
+// (P in plan, E in elevation, Q in the side view) and TopElevation is the elevation of that point.
+// Plan x runs along the cap axis, plan y across it; the elevation looks square to the axis, the
+// side view along it. The ends of the cap run parallel to the route, so in plan they make the skew
+// angle A with the cap axis.
+#include "substructure/caps/pier_cap1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "project/drawing_parameters.h"
+#include "substructure/caps/cap_support.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CPierCap1Drawer::CPierCap1Drawer(int pierNumber, const PierPlacement& placement)
+    : CBentCapDrawer(pierNumber, placement) {}
+
+int CPierCap1Drawer::ReadData(CDaoDatabase* db) {
+    CapGradient = Placement.Gradient;
+    PierCap1Row row;
+    if (!ReadFirstRow(db, row, MemberRowOf(PierCap1Row::kTable, PierNumber))) {
+        ShowMissingCapRow(PierNumber);
+        return 0;
+    }
+    CapLength = row.L;
+    CapWidth = row.B;
+    CapHeight = row.H;
+    ChamferLength = row.cL;
+    ChamferHeight = row.cH;
+    ChamferWidth = row.cW;
+    BlockThickness = row.t;
+    BlockHeight = row.hB;
+    LeftBlockSetback = row.eL;
+    RightBlockSetback = row.eR;
+    CapSkewAngle = Placement.SkewAngle;
+    if (!CheckCapSkew(CapSkewAngle)) return 0;
+    // Without blocks the table's block sizes mean nothing.
+    if (LeftBlockSetback < 0 && RightBlockSetback < 0) {
+        BlockThickness = 0;
+        BlockHeight = 0;
+    }
+    return 1;
+}
+
+void CPierCap1Drawer::ComputeLowerInterface() {
+    const double L = CapLength, t = BlockThickness, G = CapGradient;
+    BottomElevation = TopElevation - CapHeight * 0.01 + Placement.CapOffsetX * G * 0.0001;
+    // The top surface at the inner face of each block, or at the cap end without one.
+    const double dL = LeftBlockSetback < 0 ? L / 2 : L / 2 - t - LeftBlockSetback;
+    const double dR = RightBlockSetback < 0 ? L / 2 : L / 2 - t - RightBlockSetback;
+    ControlElevations = {TopElevation - dL * G * 0.0001, TopElevation + dR * G * 0.0001};
+    // Caps number their marks from 1 whatever they are given.
+    FirstMarkIndex = 2;
+    LastMarkIndex = 2;
+}
+
+void CPierCap1Drawer::SetUpperInterface(const CapInterface& record) {
+    double* own[] = {&CapLength,      &CapWidth,      &CapHeight,        &ChamferLength,
+                     &ChamferHeight,  &ChamferWidth,  &BlockThickness,   &BlockHeight,
+                     &LeftBlockSetback, &RightBlockSetback, &CapSkewAngle, &CapGradient};
+    for (int i = 0; i < 12; ++i) *own[i] = record.CapValues[i];
+}
+
+CapInterface* CPierCap1Drawer::GetLowerInterface(CapInterface* out, int* pierOut) {
+    *out = CapInterface{};
+    out->CapKind = 1;
+    const double own[] = {CapLength,     CapWidth,       CapHeight,        ChamferLength,
+                          ChamferHeight, ChamferWidth,   BlockThickness,   BlockHeight,
+                          LeftBlockSetback, RightBlockSetback, CapSkewAngle, CapGradient};
+    std::copy(std::begin(own), std::end(own), out->CapValues.begin());
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+void CPierCap1Drawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double L = CapLength, B = CapWidth, A = CapSkewAngle;
+    const double cL = ChamferLength, cH = ChamferHeight, cW = ChamferWidth;
+    const double t = BlockThickness, eL = LeftBlockSetback, eR = RightBlockSetback;
+    const double cot = std::cos(A) / std::sin(A), csc = 1 / std::sin(A);
+    const double S = Style.SymbolScale, w = Style.ThickLineWidth;
+    auto at = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
+
+    BottomPlanPoint = at(P, Placement.CapOffsetX, Placement.CapOffsetY);
+    // The outline: a parallelogram whose ends run parallel to the route.
+    AcGePoint3d p[4];
+    p[0] = at(P, L / 2 + B / 2 * cot, B / 2);
+    p[1] = at(p[0], -L, 0);
+    p[2] = at(p[1], -B * cot, -B);
+    p[3] = at(p[2], L, 0);
+    // The bottom face inside the chamfers.
+    AcGePoint3d q[4];
+    q[0] = at(p[0], -(cL + cW * cot), -cW);
+    q[1] = at(q[0], -(L - 2 * cL), 0);
+    q[2] = at(p[2], cL + cW * cot, cW);
+    q[3] = at(q[2], L - 2 * cL, 0);
+    // The two faces of each block, parallel to the ends.
+    AcGePoint3d r[4] = {at(p[1], eL * csc, 0), at(p[2], eL * csc, 0), at(p[1], (eL + t) * csc, 0),
+                        at(p[2], (eL + t) * csc, 0)};
+    AcGePoint3d s[4] = {at(p[0], -eR * csc, 0), at(p[3], -eR * csc, 0), at(p[0], -(eR + t) * csc, 0),
+                        at(p[3], -(eR + t) * csc, 0)};
+    if (LayoutMode) {
+        for (AcGePoint3d* set : {p, q, r, s})
+            for (int i = 0; i < 4; ++i) set[i] = RotatedAbout(set[i], rotation, P);
+        BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
+    }
+
+    const char* outlineLayer = LayoutMode ? "虚线" : "桥梁";
+    ScopedCurrentLayer layer(outlineLayer);
+    AddClosedPolyline(p, 4, group, w);
+    if (cH > 0) {
+        SetCurrentLayer("虚线");
+        // The cap's length decides, as the drawings always did; with no long-face chamfer only the
+        // end chamfers show, and without a length only the long ones.
+        if (L > 0 && cW > 0) {
+            AddClosedPolyline(q, 4, group, w);
+            for (int i = 0; i < 4; ++i) AddLinePolyline(p[i], q[i], group, w);
+        } else if (L > 0) {
+            AddLinePolyline(q[0], q[3], group, w);
+            AddLinePolyline(q[1], q[2], group, w);
+        } else if (cW > 0) {
+            AddLinePolyline(q[0], q[1], group, w);
+            AddLinePolyline(q[2], q[3], group, w);
+        }
+    }
+    SetCurrentLayer(outlineLayer);
+    if (eL >= 0) {
+        if (eL > 0) AddLinePolyline(r[0], r[1], group, w);
+        AddLinePolyline(r[2], r[3], group, w);
+    }
+    if (eR >= 0) {
+        if (eR > 0) AddLinePolyline(s[0], s[1], group, w);
+        AddLinePolyline(s[2], s[3], group, w);
+    }
+
+    if (!DrawDimensions || LayoutMode) return;
+    ViewDimensions dims(Style, group);
+    dims.Skewed(p[2], p[3], at(p[2], 0, -8 * S), A, DimensionText(L, Style));
+    const AcGePoint3d chain = at(p[2], 0, -4 * S);
+    if (eL > 0) dims.Skewed(p[2], r[1], chain, A, DimensionText(eL, Style));
+    if (eL >= 0) dims.Skewed(r[1], r[3], chain, A, DimensionText(t, Style));
+    if (eR > 0) dims.Skewed(s[1], p[3], chain, A, DimensionText(eR, Style));
+    if (eR >= 0) dims.Skewed(s[3], s[1], chain, A, DimensionText(t, Style));
+    if (cL > 0 && cH > 0) dims.Skewed(p[1], at(p[1], cL, 0), at(p[1], 0, 4 * S), A, DimensionText(cL, Style));
+    dims.Vertical(p[1], p[2], at(p[1], -8 * S, 0), DimensionText(B, Style));
+    if (cW > 0 && cH > 0) {
+        dims.Vertical(p[1], at(p[1], 0, -cW), at(p[1], -4 * S, 0), DimensionText(cW, Style));
+        dims.Vertical(p[2], at(p[2], 0, cW), at(p[1], -4 * S, 0), DimensionText(cW, Style));
+    }
+}
+
+void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double s = scale, L = CapLength, H = CapHeight, G = CapGradient, k = G / 100;
+    const double cL = ChamferLength, cH = ChamferHeight, cW = ChamferWidth;
+    const double t = BlockThickness, hB = BlockHeight, eL = LeftBlockSetback, eR = RightBlockSetback;
+    const double S = Style.SymbolScale, w = Style.ThickLineWidth;
+
+    DrawPartViewTitle(AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(g_DrawingParameters), E.z), "立面", group);
+    BottomElevationPoint = AcGePoint3d(E.x + s * Placement.CapOffsetX, E.y + s * (G * Placement.CapOffsetX * 0.01 - H), E.z);
+
+    // The outline in cap units relative to E: the top runs along y = k·x, the soffit H below it.
+    double x[14], y[14];
+    auto set = [&](int i, double px, double py) { x[i] = px; y[i] = py; };
+    set(9, L / 2, k * L / 2);
+    if (eL >= 0) {
+        const double aL = L / 2 - t - eL;
+        set(0, -aL, -k * aL);
+        set(1, x[0], y[0] - k * t / 2 + hB);
+        set(2, x[0] - t, y[1]);
+        set(3, x[0] - t, y[0] - k * t);
+        set(4, x[3] - eL, y[3] - k * eL);
+    } else {
+        for (int i = 0; i <= 4; ++i) set(i, -L / 2, -k * L / 2);
+    }
+    if (eR >= 0) {
+        const double aR = L / 2 - t - eR;
+        set(13, aR, k * aR);
+        set(12, x[13], y[13] + k * t / 2 + hB);
+        set(11, x[13] + t, y[12]);
+        set(10, x[13] + t, y[13] + k * t);
+    } else {
+        for (int i = 10; i <= 13; ++i) set(i, x[9], y[9]);
+    }
+    set(5, x[4], y[4] - H + cH);
+    set(6, x[4] + cL, y[4] - H + k * cL);
+    set(7, x[9] - cL, y[9] - H - k * cL);
+    set(8, x[9], y[9] - H + cH);
+    AcGePoint3d pt[14];
+    for (int i = 0; i < 14; ++i) pt[i] = AcGePoint3d(E.x + s * x[i], E.y + s * y[i], 0);
+
+    ScopedCurrentLayer layer("桥梁");
+    AddClosedPolyline(pt, 14, group, w);
+    // The upper edge of the chamfers along the long faces.
+    if (cW != 0) AddLinePolyline(AcGePoint3d(pt[4].x, pt[5].y, 0), AcGePoint3d(pt[9].x, pt[8].y, 0), group, w);
+
+    if (!LayoutMode) {
+        CString slope;
+        slope.Format("%.3lf%%", G);
+        DrawCrossfallArrow(E, G, S, slope, group);
+        ComputeLowerInterface();
+        DrawCapEndMarks(*this, pt[0], pt[13], group);
+    }
+
+    if (!DrawDimensions) return;
+    ViewDimensions dims(Style, group);
+    auto P = [](double px, double py) { return AcGePoint3d(px, py, 0); };
+    const double yT = std::max(pt[1].y, pt[12].y);
+    if (!LayoutMode) {
+        dims.Horizontal(P(pt[4].x, yT), P(pt[4].x + s * L, yT), P(pt[4].x, yT + 10 * S), DimensionText(L, Style));
+        const AcGePoint3d chain = P(pt[4].x, yT + 5 * S);
+        if (eL > 0) dims.Horizontal(P(pt[4].x, yT), P(pt[4].x + s * eL, yT), chain, DimensionText(eL, Style));
+        if (eL >= 0) dims.Horizontal(P(pt[2].x, yT), P(pt[2].x + s * t, yT), chain, DimensionText(t, Style));
+        if (eR > 0) dims.Horizontal(P(pt[11].x, yT), P(pt[11].x + s * eR, yT), chain, DimensionText(eR, Style));
+        if (eR >= 0) dims.Horizontal(P(pt[13].x, yT), P(pt[13].x + s * t, yT), chain, DimensionText(t, Style));
+    }
+    if (cL != 0)
+        dims.Horizontal(P(pt[4].x, pt[6].y - 5 * S), P(pt[4].x + s * cL, pt[6].y - 5 * S), P(pt[4].x, pt[6].y - 2 * S),
+                        DimensionText(cL, Style));
+    if (cH != 0)
+        dims.Vertical(P(pt[4].x, pt[5].y), P(pt[4].x, pt[5].y - s * cH), P(pt[4].x - 5 * S, pt[5].y),
+                      DimensionText(cH, Style));
+    if (eL >= 0)
+        dims.Vertical(P(pt[4].x - 5 * S, pt[1].y), P(pt[4].x - 5 * S, pt[3].y), P(pt[4].x - 10 * S, pt[1].y),
+                      DimensionText(hB, Style));
+    else if (eR >= 0)
+        dims.Vertical(P(pt[13].x, pt[12].y), P(pt[13].x, pt[10].y), P(pt[13].x - 3 * S, pt[12].y),
+                      DimensionText(hB, Style));
+    dims.Vertical(P(pt[4].x - 5 * S, pt[4].y), P(pt[4].x - 5 * S, pt[4].y - s * H), P(pt[4].x - 10 * S, pt[4].y),
+                  DimensionText(H, Style));
+}
+
+void CPierCap1Drawer::DrawSide(double, double, double, const char* group) {
+    const AcGePoint3d Q = SideBasePoint, E = ElevationBasePoint;
+    const double B = CapWidth, H = CapHeight, hB = BlockHeight;
+    const double cL = ChamferLength, cH = ChamferHeight, cW = ChamferWidth;
+    const double S = Style.SymbolScale, w = Style.ThickLineWidth;
+
+    // Placed from the elevation's base point, as every cap of the family places it.
+    DrawPartViewTitle(AcGePoint3d(E.x, E.y + H + 4 * NoteTextHeight(g_DrawingParameters), E.z), "侧面", group);
+    BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - H, Q.z);
+
+    // The end face with the block standing on it.
+    const AcGePoint3d pt[6] = {
+        AcGePoint3d(Q.x - B / 2, Q.y + hB, Q.z),       AcGePoint3d(Q.x - B / 2, Q.y - H + cH, Q.z),
+        AcGePoint3d(Q.x - B / 2 + cW, Q.y - H, Q.z),   AcGePoint3d(Q.x + B / 2 - cW, Q.y - H, Q.z),
+        AcGePoint3d(Q.x + B / 2, Q.y - H + cH, Q.z),   AcGePoint3d(Q.x + B / 2, Q.y + hB, Q.z)};
+    ScopedCurrentLayer layer("桥梁");
+    AddClosedPolyline(pt, 6, group, w);
+    if (hB > 0) {
+        // The cap top behind the block.
+        SetCurrentLayer("虚线");
+        AddLinePolyline(AcGePoint3d(Q.x - B / 2, Q.y, Q.z), AcGePoint3d(Q.x + B / 2, Q.y, Q.z), group, w);
+    }
+    if (cL > 0 && cH > 0) {
+        // The upper edge of the end chamfer.
+        SetCurrentLayer("桥梁");
+        AddLinePolyline(pt[1], pt[4], group, w);
+    }
+
+    if (!DrawDimensions) return;
+    ViewDimensions dims(Style, group);
+    auto P = [](double px, double py) { return AcGePoint3d(px, py, 0); };
+    dims.Horizontal(P(pt[0].x, pt[0].y + 5 * S), P(pt[0].x + B, pt[0].y + 5 * S), P(pt[0].x, pt[0].y + 8 * S),
+                    DimensionText(B, Style));
+    if (cW > 0 && cH > 0) {
+        const double y = Q.y - H - 8 * S;
+        dims.Horizontal(P(pt[0].x, y), P(pt[0].x + cW, y), P(pt[0].x, Q.y - H - 5 * S), DimensionText(cW, Style));
+        dims.Horizontal(P(pt[0].x + B - cW, y), P(pt[0].x + B, y), P(pt[0].x, Q.y - H - 5 * S),
+                        DimensionText(cW, Style));
+    }
+    if (H > 0)
+        dims.Vertical(P(pt[0].x - 5 * S, Q.y), P(pt[0].x - 5 * S, Q.y - H), P(pt[0].x - 8 * S, Q.y),
+                      DimensionText(H, Style));
+    // No dimension results when there is no block (hB = 0).
+    dims.Vertical(P(pt[0].x - 5 * S, pt[0].y), P(pt[0].x - 5 * S, Q.y), P(pt[0].x - 8 * S, pt[0].y),
+                  DimensionText(hB, Style));
+    if (cH > 0)
+        dims.Vertical(P(pt[4].x + 8 * S, pt[4].y), P(pt[4].x + 8 * S, pt[4].y - cH), P(pt[4].x + 5 * S, pt[4].y),
+                      DimensionText(cH, Style));
+}

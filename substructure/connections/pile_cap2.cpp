@@ -1,0 +1,210 @@
+// The type-2 pile cap. In plan the blocks are parallelograms whose short edges make the angle θ
+// with x; over each gap the two walls' outer faces lie at ±(t + s/2) and the hole between them at
+// ±s/2. The elevation and side views are rectangles with the block faces and the walls' faces in them.
+#include "substructure/connections/pile_cap2.h"
+
+#include <algorithm>
+#include <cmath>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/line_split_by_outline.h"
+#include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
+#include "substructure/connections/connection_support.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CPileCap2Drawer::CPileCap2Drawer(int pierNumber, const PierPlacement& placement)
+    : CConnectDrawer(pierNumber, placement) {}
+
+int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
+    PileCap2Row row;
+    if (!ReadFirstRow(db, row, MemberRowOf(PileCap2Row::kTable, PierNumber))) {
+        AfxMessageBox("没有承台数据！");
+        return 0;
+    }
+    BlockCount = row.n;
+    BlockLength = row.a;
+    Gap = row.g;
+    SetBack = row.e;
+    WallThickness = row.t;
+    WallSpacing = row.s;
+    Thickness = row.H;
+    Skew = row.Theta * ge::kDegToRad;
+    if (BlockCount < 2 || BlockLength <= 0 || Gap <= 0 || Thickness <= 0 || Skew == 0) {
+        AfxMessageBox("承台数据错误！");
+        return 0;
+    }
+    return BuildCapFootprint(cap, &Footprint);
+}
+
+void CPileCap2Drawer::ComputeLowerInterface() { TakeTopAsControlPoint(Thickness); }
+
+void CPileCap2Drawer::SetUpperInterface(const ConnectInterface& record) {
+    BlockCount = static_cast<int>(record.ConnectValues[0]);
+    double* own[] = {&BlockLength, &Gap, &SetBack, &WallThickness, &WallSpacing, &Thickness, &Skew};
+    for (int i = 0; i < 7; ++i) *own[i] = record.ConnectValues[i + 1];
+}
+
+ConnectInterface* CPileCap2Drawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
+    *out = ConnectInterface{};
+    const double own[] = {static_cast<double>(BlockCount), BlockLength, Gap, SetBack, WallThickness, WallSpacing,
+                          Thickness, Skew};
+    for (int i = 0; i < 8; ++i) out->ConnectValues[i] = own[i];
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+std::vector<AcGePoint3d> CPileCap2Drawer::PlanOutline(AcGePoint3d P) const {
+    const double a = BlockLength, g = Gap, e = SetBack, Y = BlockWidth() / 2;
+    const double k = std::cos(Skew) / std::sin(Skew);
+    const int n = BlockCount;
+    auto at = [&](double x, double dy) { return AcGePoint3d(x, P.y + dy, P.z); };
+    auto shifted = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
+    std::vector<AcGePoint3d> outline;
+    for (int i = 0; i < n; ++i) {
+        const AcGePoint3d TL = at(P.x + BlockOffset(i) - a / 2 + k * Y, Y);
+        const AcGePoint3d TR = shifted(TL, a, 0);
+        outline.push_back(TL);
+        outline.push_back(TR);
+        if (i + 1 < n) {
+            const AcGePoint3d wall = shifted(TR, -k * e, -e);
+            outline.push_back(wall);
+            outline.push_back(shifted(wall, g, 0));
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        const AcGePoint3d BR = at(P.x + BlockOffset(i) + a / 2 - k * Y, -Y);
+        const AcGePoint3d BL = shifted(BR, -a, 0);
+        outline.push_back(BR);
+        outline.push_back(BL);
+        if (i > 0) {
+            const AcGePoint3d wall = shifted(BL, k * e, e);
+            outline.push_back(wall);
+            outline.push_back(shifted(wall, -g, 0));
+        }
+    }
+    return outline;
+}
+
+std::array<AcGePoint3d, 4> CPileCap2Drawer::PlanHole(AcGePoint3d P, int i) const {
+    const double a = BlockLength, s = WallSpacing, k = std::cos(Skew) / std::sin(Skew);
+    const double right = P.x + BlockOffset(i + 1) - a / 2, left = P.x + BlockOffset(i) + a / 2;
+    return {AcGePoint3d(right + k * s / 2, P.y + s / 2, P.z), AcGePoint3d(left + k * s / 2, P.y + s / 2, P.z),
+            AcGePoint3d(left - k * s / 2, P.y - s / 2, P.z), AcGePoint3d(right - k * s / 2, P.y - s / 2, P.z)};
+}
+
+void CPileCap2Drawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double th = Skew, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    const double dx = Placement.ConnectOffsetX, dy = Placement.ConnectOffsetY;
+    const double m = std::max({SetBack, WallThickness, WallSpacing});
+    DrawPartViewTitle(AcGePoint3d(P.x, P.y + m / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
+    BottomPlanPoint = AcGePoint3d(P.x + std::sin(th) * dx - std::cos(th) * dy,
+                                  P.y + std::cos(th) * dx - std::sin(th) * dy, P.z);
+    std::vector<AcGePoint3d> outline = PlanOutline(P);
+    std::vector<std::array<AcGePoint3d, 4>> holes;
+    if (WallSpacing != 0)
+        for (int i = 0; i + 1 < BlockCount; ++i) holes.push_back(PlanHole(P, i));
+
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    if (LayoutMode) {
+        // The piles hang from the turned point, as from every other connection's.
+        BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
+        for (AcGePoint3d& p : outline) p = RotatedAbout(p, rotation, P);
+        for (auto& hole : holes)
+            for (AcGePoint3d& p : hole) p = RotatedAbout(p, rotation, P);
+        SetCurrentLayer("虚线");
+        AddClosedPolyline(outline.data(), static_cast<int>(outline.size()), group, w);
+        for (const auto& hole : holes) AddClosedPolyline(hole.data(), 4, group, w);
+        return;
+    }
+    CapFootprint above = Footprint;
+    for (AcGePoint3d& p : above) p = AcGePoint3d(p.x + TopPoint.x, p.y + TopPoint.y, p.z + TopPoint.z);
+    SetCurrentLayer("桥梁");
+    auto edge = [&](AcGePoint3d p, AcGePoint3d q) {
+        DrawLineSplitByOutline(above.data(), 8, p, q, group, w, Style.SolidLinetype, Style.DashedLinetype);
+    };
+    for (size_t i = 0; i < outline.size(); ++i) edge(outline[i], outline[(i + 1) % outline.size()]);
+    for (const auto& hole : holes)
+        for (int i = 0; i < 4; ++i) edge(hole[i], hole[(i + 1) % 4]);
+
+    if (!DrawDimensions) return;
+    // Each block, then each gap, along the bottom edge.
+    ViewDimensions dims(Style, group);
+    const double k = std::cos(th) / std::sin(th), Y = BlockWidth() / 2;
+    const AcGePoint3d line(P.x, P.y - Y - 4 * S, P.z);
+    auto bottomRight = [&](int i) {
+        return AcGePoint3d(P.x + BlockOffset(i) + BlockLength / 2 - k * Y, P.y - Y, P.z);
+    };
+    auto bottomLeft = [&](int i) { return bottomRight(i) - AcGeVector3d(BlockLength, 0, 0); };
+    for (int i = 0; i < BlockCount; ++i)
+        dims.Skewed(bottomLeft(i), bottomRight(i), line, th, DimensionText(BlockLength, Style));
+    for (int i = 0; i + 1 < BlockCount; ++i)
+        dims.Skewed(bottomRight(i), bottomLeft(i + 1), line, th, DimensionText(Gap, Style));
+}
+
+void CPileCap2Drawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double c = scale, a = BlockLength, g = Gap, H = Thickness, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    BottomElevationPoint = AcGePoint3d(E.x + c * Placement.ConnectOffsetX, E.y - c * H, E.z);
+    const double La = (a + g) * (BlockCount - 1) + a;
+    AcGePoint3d O[4] = {AcGePoint3d(E.x + La / 2, E.y, E.z), AcGePoint3d(E.x + La / 2, E.y - H, E.z),
+                        AcGePoint3d(E.x - La / 2, E.y - H, E.z), AcGePoint3d(E.x - La / 2, E.y, E.z)};
+    auto scaled = [&](AcGePoint3d p) { return c != 1 ? ScaledAbout(p, c, E) : p; };
+
+    ScopedCurrentLayer layer("桥梁");
+    // The block faces at each gap.
+    for (int i = 0; i + 1 < BlockCount; ++i) {
+        const double x1 = E.x - La / 2 + i * (a + g) + a;
+        for (double x : {x1, x1 + g})
+            AddLinePolyline(scaled(AcGePoint3d(x, E.y, E.z)), scaled(AcGePoint3d(x, E.y - H, E.z)), group, w);
+    }
+    for (AcGePoint3d& o : O) o = scaled(o);
+    AddClosedPolyline(O, 4, group, w);
+    DrawConnectionAxis(E, H, S, group);
+    if (!LayoutMode) {
+        ComputeLowerInterface();
+        DrawConnectionTopMark(*this, E, group);
+    }
+    if (DrawDimensions)
+        ViewDimensions(Style, group)
+            .Vertical(O[0], O[1], AcGePoint3d(O[0].x + 4 * S, O[0].y, O[0].z), DimensionText(H, Style));
+}
+
+void CPileCap2Drawer::DrawSide(double, double, double topElevation, const char* group) {
+    const AcGePoint3d D = SideBasePoint;
+    const double H = Thickness, Wb = BlockWidth(), e = SetBack, t = WallThickness, s = WallSpacing;
+    const double S = Style.SymbolScale, w = Style.ThickLineWidth;
+    auto at = [&](double dx, double dy) { return AcGePoint3d(D.x + dx, D.y + dy, D.z); };
+    BottomSidePoint = at(Placement.ConnectOffsetY, -H);
+    const AcGePoint3d R[4] = {at(Wb / 2, 0), at(Wb / 2, -H), at(-Wb / 2, -H), at(-Wb / 2, 0)};
+
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    AddClosedPolyline(R, 4, group, w);
+    // The walls' faces seen through the block.
+    SetCurrentLayer("虚线");
+    std::vector<double> faces = {-t - s / 2, t + s / 2};
+    if (s != 0) faces.insert(faces.end(), {-s / 2, s / 2});
+    for (double x : faces) AddLinePolyline(at(x, 0), at(x, -H), group, w);
+    if (LayoutMode) DrawBottomElevationMark(Style, R[1], topElevation - H * 0.01, group);
+
+    if (!DrawDimensions) return;
+    ViewDimensions dims(Style, group);
+    const double yExt = -H / 2 - S, yLine = -H / 2;
+    auto across = [&](double x1, double x2, double value) {
+        dims.Horizontal(at(x1, yExt), at(x2, yExt), at(x1, yLine), DimensionText(value, Style));
+    };
+    if (e > 0) {
+        across(-Wb / 2, -t - s / 2, e);
+        across(Wb / 2, t + s / 2, e);
+    }
+    if (t > 0 && s > 0) {
+        across(-t - s / 2, -s / 2, t);
+        across(t + s / 2, s / 2, t);
+        across(s / 2, -s / 2, s);
+    } else {
+        across(-t - s / 2, -t - s / 2 + 2 * t + s, 2 * t + s);
+    }
+    dims.Vertical(R[0], R[1], at(Wb / 2 + 4 * S, 0), DimensionText(H, Style));
+}

@@ -1,0 +1,176 @@
+// The pile hats. Hat i stands on pile i, centred (n - 1)·s/2 - i·s from the base point along x. A
+// circular hat wider than the cap above shows its round sides beyond the cap's edges; a rectangular
+// one shows its edges solid where they are not under the cap.
+#include "substructure/connections/pile_hat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/line_split_by_outline.h"
+#include "draw/plane_geometry.h"
+#include "substructure/connections/connection_support.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CPileHatDrawer::CPileHatDrawer(int pierNumber, const PierPlacement& placement)
+    : CConnectDrawer(pierNumber, placement) {}
+
+int CPileHatDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
+    CString message;
+    if (Placement.FoundationType != "单排桩基础") {
+        message.Format("桩帽只能用于单排桩基础。(%d号桥墩)", PierNumber);
+        ShowDataError(message);
+        return 0;
+    }
+    PileHatRow hat;
+    if (!ReadFirstRow(db, hat, MemberRowOf(PileHatRow::kTable, PierNumber))) {
+        message.Format("没有%d号墩台桩帽数据！", PierNumber);
+        ShowDataError(message);
+        return 0;
+    }
+    SectionType = hat.SectionType;
+    SizeAlong = hat.a;
+    SizeAcross = Circular() ? hat.a : hat.b;
+    Height = hat.H;
+    SingleRowPileRow piles;
+    if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
+        ShowDataError("没有基础数据");
+        return 0;
+    }
+    PileCount = piles.PileCount;
+    PileSpacing = piles.PileSpacing;
+    if (!BuildCapFootprint(cap, &Footprint)) return 0;
+    CapWidth = CapFootprintWidth(cap);
+    return 1;
+}
+
+void CPileHatDrawer::ComputeLowerInterface() { TakeTopAsControlPoint(Height); }
+
+void CPileHatDrawer::SetUpperInterface(const ConnectInterface& record) {
+    PileCount = static_cast<int>(record.ConnectValues[0]);
+    SectionType = record.ConnectText;
+    SizeAlong = record.ConnectValues[1];
+    SizeAcross = record.ConnectValues[2];
+    Height = record.ConnectValues[3];
+    PileSpacing = record.ConnectValues[4];
+}
+
+ConnectInterface* CPileHatDrawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
+    *out = ConnectInterface{};
+    out->ConnectValues[0] = PileCount;
+    out->ConnectText = SectionType;
+    out->ConnectValues[1] = SizeAlong;
+    out->ConnectValues[2] = SizeAcross;
+    out->ConnectValues[3] = Height;
+    out->ConnectValues[4] = PileSpacing;
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+void CPileHatDrawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double a = SizeAlong, b = SizeAcross, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
+    BottomPlanPoint = P;
+    std::vector<AcGePoint3d> centres;
+    for (int i = 0; i < PileCount; ++i) {
+        const AcGePoint3d c(P.x + HatOffset(i), P.y, P.z);
+        centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
+    }
+
+    ScopedCurrentLayer layer("虚线");
+    if (Circular()) {
+        if (CapWidth < a && !LayoutMode) {
+            // Beyond the cap's edges at ±Y/2 the hat shows; under the cap it is hidden.
+            const double phi = std::asin(CapWidth / a);
+            for (const AcGePoint3d& c : centres) {
+                SetCurrentLayer("桥梁");
+                AddArcByCentre(c, a / 2, phi, kPi - phi, group, w);
+                SetCurrentLayer("虚线");
+                AddArcByCentre(c, a / 2, kPi - phi, kPi + phi, group, w);
+                SetCurrentLayer("桥梁");
+                AddArcByCentre(c, a / 2, kPi + phi, kTwoPi - phi, group, w);
+                SetCurrentLayer("虚线");
+                AddArcByCentre(c, a / 2, kTwoPi - phi, phi, group, w);
+            }
+        } else {
+            SetCurrentLayer("虚线");
+            for (const AcGePoint3d& c : centres) AddRebarDot(c, a / 2, group, w);
+        }
+    } else {
+        // The rectangles stay square to x about their (turned) centres, also in the layout plan.
+        CapFootprint above = Footprint;
+        for (AcGePoint3d& p : above) p = AcGePoint3d(p.x + TopPoint.x, p.y + TopPoint.y, p.z + TopPoint.z);
+        SetCurrentLayer("桥梁");
+        for (const AcGePoint3d& c : centres) {
+            const AcGePoint3d corners[4] = {AcGePoint3d(c.x + a / 2, c.y + b / 2, c.z),
+                                            AcGePoint3d(c.x - a / 2, c.y + b / 2, c.z),
+                                            AcGePoint3d(c.x - a / 2, c.y - b / 2, c.z),
+                                            AcGePoint3d(c.x + a / 2, c.y - b / 2, c.z)};
+            for (int i = 0; i < 4; ++i)
+                DrawLineSplitByOutline(above.data(), 8, corners[i], corners[(i + 1) % 4], group, w,
+                                       Style.SolidLinetype, Style.DashedLinetype);
+        }
+    }
+    if (DrawDimensions && !LayoutMode && SectionType == "矩形截面" && !centres.empty()) {
+        const AcGePoint3d C = centres.back();
+        ViewDimensions dims(Style, group);
+        dims.Horizontal(AcGePoint3d(C.x - a / 2, C.y + b / 2, C.z), AcGePoint3d(C.x + a / 2, C.y + b / 2, C.z),
+                        AcGePoint3d(C.x - a / 2, C.y + b / 2 + 6 * S, C.z), DimensionText(a, Style));
+        dims.Vertical(AcGePoint3d(C.x + a / 2, C.y + b / 2, C.z), AcGePoint3d(C.x + a / 2, C.y - b / 2, C.z),
+                      AcGePoint3d(C.x + a / 2 + 6 * S, C.y + b / 2, C.z), DimensionText(b, Style));
+    }
+}
+
+void CPileHatDrawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double c = scale, a = SizeAlong, H = Height, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    BottomElevationPoint = AcGePoint3d(E.x + c * Placement.ConnectOffsetX, E.y - c * H, E.z);
+    auto scaled = [&](AcGePoint3d p) { return c != 1 ? ScaledAbout(p, c, E) : p; };
+    AcGePoint3d last[4];
+
+    ScopedCurrentLayer layer("桥梁");
+    for (int i = 0; i < PileCount; ++i) {
+        const double x = E.x + HatOffset(i);
+        AcGePoint3d K[4] = {AcGePoint3d(x + a / 2, E.y, E.z), AcGePoint3d(x - a / 2, E.y, E.z),
+                            AcGePoint3d(x - a / 2, E.y - H, E.z), AcGePoint3d(x + a / 2, E.y - H, E.z)};
+        for (AcGePoint3d& k : K) k = scaled(k);
+        SetCurrentLayer("桥梁");
+        AddClosedPolyline(K, 4, group, w);
+        std::copy(K, K + 4, last);
+    }
+    if (!LayoutMode) {
+        ComputeLowerInterface();
+        DrawConnectionTopMark(*this, AcGePoint3d(E.x + HatOffset(0), E.y, E.z), group);
+    }
+    SetCurrentLayer("点划线");
+    for (int i = 0; i < PileCount; ++i) {
+        const double x = scaled(AcGePoint3d(E.x + HatOffset(i), E.y, E.z)).x;
+        AddLinePolyline(AcGePoint3d(x, E.y + 2 * S, 0), AcGePoint3d(x, E.y - H - 2 * S, 0), group, -1);
+    }
+    // The dimensions stand on the last hat: without piles there is none to measure.
+    if (DrawDimensions && PileCount > 0) {
+        ViewDimensions dims(Style, group);
+        dims.Horizontal(last[0], last[1], last[0] + AcGeVector3d(0, 6 * S, 0), DimensionText(a, Style));
+        dims.Vertical(last[0], last[3], last[0] + AcGeVector3d(6 * S, 0, 0), DimensionText(H, Style));
+    }
+}
+
+void CPileHatDrawer::DrawSide(double, double, double, const char* group) {
+    const AcGePoint3d D = SideBasePoint;
+    const double b = SizeAcross, H = Height, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    auto at = [&](double dx, double dy) { return AcGePoint3d(D.x + dx, D.y + dy, D.z); };
+    BottomSidePoint = at(Placement.ConnectOffsetY, -H);
+
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    const AcGePoint3d outline[4] = {at(b / 2, 0), at(-b / 2, 0), at(-b / 2, -H), at(b / 2, -H)};
+    AddClosedPolyline(outline, 4, group, w);
+    SetCurrentLayer("标注");
+    if (DrawDimensions) {
+        ViewDimensions dims(Style, group);
+        dims.Horizontal(at(b / 2, 0), at(-b / 2, 0), at(b / 2, 6 * S), DimensionText(b, Style));
+        dims.Vertical(at(b / 2, 0), at(b / 2, -H), at(b / 2 + 6 * S, 0), DimensionText(H, Style));
+    }
+}

@@ -1,0 +1,130 @@
+// Tie beams: one beam in each span, its long faces drawn hidden in plan (the cap hides them), its
+// section in the side view. Where the piles are thinner than the beam, the beam is drawn as wide as
+// the piles and spans centre to centre; otherwise it ends where its side faces meet the piles.
+#include "substructure/connections/tie_beam.h"
+
+#include <cmath>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "platform/mfc/app.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CTieBeamDrawer::CTieBeamDrawer(int pierNumber, const PierPlacement& placement) : CConnectDrawer(pierNumber, placement) {}
+
+int CTieBeamDrawer::ReadData(CDaoDatabase* db, CapInterface) {
+    TieBeamRow beam;
+    if (!ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber))) {
+        AfxMessageBox("没有系梁数据！");
+        return 0;
+    }
+    BeamWidth = beam.b;
+    BeamHeight = beam.Hb;
+    SingleRowPileRow piles;
+    if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
+        AfxMessageBox("没有基础数据！");
+        return 0;
+    }
+    PileCount = piles.PileCount;
+    PileDiameter = piles.PileDiameter;
+    PileLength = piles.PileLength;
+    PileSpacing = piles.PileSpacing;
+    if (PileDiameter < BeamWidth) {
+        ClearLength = PileSpacing;
+        BeamWidth = PileDiameter;
+    } else {
+        const double Dp = PileDiameter, b = BeamWidth;
+        ClearLength = PileSpacing - 2 * std::sqrt(Dp * Dp / 4 - b * b / 4);
+    }
+    SpanCount = PileCount - 1;
+    return 1;
+}
+
+void CTieBeamDrawer::ComputeLowerInterface() {
+    BottomElevation = TopElevation;
+    LastMarkIndex = static_cast<int>(ControlElevations.size()) + FirstMarkIndex - 1;
+}
+
+void CTieBeamDrawer::SetUpperInterface(const ConnectInterface& record) {
+    SpanCount = static_cast<int>(record.ConnectValues[0]);
+    ClearLength = record.ConnectValues[1];
+    BeamWidth = record.ConnectValues[2];
+    BeamHeight = record.ConnectValues[3];
+}
+
+ConnectInterface* CTieBeamDrawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
+    *out = ConnectInterface{};
+    out->ConnectValues[0] = SpanCount;
+    out->ConnectValues[1] = ClearLength;
+    out->ConnectValues[2] = BeamWidth;
+    out->ConnectValues[3] = BeamHeight;
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double L = ClearLength, b = BeamWidth, w = Style.ThickLineWidth;
+    DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
+    BottomPlanPoint = P;
+
+    ScopedCurrentLayer layer("虚线");
+    for (int j = 0; j < SpanCount; ++j) {
+        const double x = P.x + SpanOffset(j);
+        AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, P.y + b / 2, P.z), AcGePoint3d(x - L / 2, P.y + b / 2, P.z),
+                                 AcGePoint3d(x - L / 2, P.y - b / 2, P.z), AcGePoint3d(x + L / 2, P.y - b / 2, P.z)};
+        if (LayoutMode)
+            for (AcGePoint3d& c : corner) c = RotatedAbout(c, rotation, P);
+        // The long faces; the ends meet the piles.
+        AddLinePolyline(corner[0], corner[1], group, w);
+        AddLinePolyline(corner[2], corner[3], group, w);
+    }
+    // The width at the last span; without a span there is nothing to dimension.
+    if (DrawDimensions && !LayoutMode && SpanCount >= 1) {
+        const double x = P.x + SpanOffset(SpanCount - 1);
+        const AcGePoint3d first(x, P.y + b / 2, P.z);
+        ViewDimensions(Style, group).Vertical(first, AcGePoint3d(x, P.y - b / 2, P.z), first, DimensionText(b, Style));
+    }
+}
+
+void CTieBeamDrawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double c = scale, L = ClearLength, Hb = BeamHeight, w = Style.ThickLineWidth;
+    ComputeLowerInterface();
+    BottomElevationPoint = E;
+
+    ScopedCurrentLayer layer("桥梁");
+    for (int j = 0; j < SpanCount; ++j) {
+        const double x = E.x + SpanOffset(j);
+        AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, E.y, E.z), AcGePoint3d(x - L / 2, E.y, E.z),
+                                 AcGePoint3d(x - L / 2, E.y - Hb, E.z), AcGePoint3d(x + L / 2, E.y - Hb, E.z)};
+        if (c != 1)
+            for (AcGePoint3d& p : corner) p = ScaledAbout(p, c, E);
+        AddClosedPolyline(corner, 4, group, w);
+    }
+    if (DrawDimensions && !LayoutMode && SpanCount >= 1) {
+        const double x = E.x + SpanOffset(SpanCount - 1);
+        const AcGePoint3d first(x, E.y, E.z);
+        ViewDimensions(Style, group).Vertical(first, AcGePoint3d(x, E.y - c * Hb, E.z), first, DimensionText(Hb, Style));
+    }
+}
+
+void CTieBeamDrawer::DrawSide(double, double, double, const char* group) {
+    const AcGePoint3d D = SideBasePoint;
+    const double b = BeamWidth, Hb = BeamHeight, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    BottomSidePoint = D;
+
+    ScopedCurrentLayer layer("虚线");
+    // The beam's section without its top edge.
+    const AcGePoint3d section[4] = {AcGePoint3d(D.x - b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y - Hb, D.z),
+                                    AcGePoint3d(D.x + b / 2, D.y - Hb, D.z), AcGePoint3d(D.x + b / 2, D.y, D.z)};
+    AddPolylineRange(section, 4, group, w, 1);
+    SetCurrentLayer("标注");
+    if (DrawDimensions && !LayoutMode) {
+        ViewDimensions dims(Style, group);
+        const AcGePoint3d foot(D.x, D.y - Hb, D.z);
+        dims.Vertical(foot, AcGePoint3d(D.x, D.y, D.z), foot, DimensionText(Hb, Style));
+        dims.Horizontal(section[1], section[2], AcGePoint3d(D.x - b / 2, D.y - Hb - 6 * S, D.z),
+                        DimensionText(b, Style));
+    }
+}

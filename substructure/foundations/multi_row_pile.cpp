@@ -1,0 +1,182 @@
+// Multi-row piles. In plan the rows stand R apart along the pile cap's skew θ and the piles of a
+// row S/sin α apart along x (α the pier's skew); elevation and side view draw the piles broken
+// as the single row does.
+#include "substructure/foundations/multi_row_pile.h"
+
+#include <cmath>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "drafting/annotation_symbols.h"
+#include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
+#include "substructure/foundations/footing_support.h"
+#include "substructure/member_rows.h"
+#include "substructure/placement_rows.h"
+#include "substructure/view_support.h"
+
+namespace {
+
+// "%.0lf" of a length in the style's dimension unit.
+CString WholeDimensionText(double length, const DrawingParameters& style) {
+    CString text;
+    text.Format("%.0lf", length * style.DrawingUnitMm / style.DimensionUnitMm);
+    return text;
+}
+
+}  // namespace
+
+CMultiRowPileDrawer::CMultiRowPileDrawer(int pierNumber, const PierPlacement& placement)
+    : CFoundationDrawer(pierNumber, placement) {}
+
+int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
+    CapSkew = 0;
+    MultiRowPileRow piles;
+    if (!ReadFirstRow(db, piles, MemberRowOf(MultiRowPileRow::kTable, PierNumber))) {
+        AfxMessageBox("没有基础数据！");
+        return 0;
+    }
+    PilesPerRow = piles.n;
+    RowCount = piles.m;
+    PileDiameter = piles.D;
+    PileLength = piles.L;
+    PileSpacing = piles.S;
+    RowSpacing = piles.R;
+    // The views draw, mark and dimension the first pile of the first row.
+    if (PilesPerRow < 1 || RowCount < 1 || PileDiameter <= 0) {
+        AfxMessageBox("桩基础数据错误！");
+        return 0;
+    }
+    SubstructureRow row;
+    if (!ReadSubstructureRow(db, PierNumber, &row)) return 0;
+    double degrees = 0;
+    if (row.ConnectType == "1类承台") {
+        PileCap1Row cap;
+        if (!ReadFirstRow(db, cap, MemberRowOf(PileCap1Row::kTable, PierNumber))) {
+            AfxMessageBox("①类承台数据不完整！");
+            return 0;
+        }
+        degrees = cap.Theta;
+    } else if (row.ConnectType == "2类承台") {
+        PileCap2Row cap;
+        if (!ReadFirstRow(db, cap, MemberRowOf(PileCap2Row::kTable, PierNumber))) {
+            AfxMessageBox("②类承台数据不完整！");
+            return 0;
+        }
+        degrees = cap.Theta;
+    } else {
+        AfxMessageBox("多排桩基础须设在承台之下！");
+        return 0;
+    }
+    CapSkew = degrees * ge::kDegToRad;
+    if (CapSkew == 0) {
+        AfxMessageBox("承台斜角不能为零！");
+        return 0;
+    }
+    return 1;
+}
+
+void CMultiRowPileDrawer::ComputeLowerInterface() { ControlElevations = {TopElevation, TopElevation - PileLength * 0.01}; }
+
+void CMultiRowPileDrawer::SetUpperInterface(const FoundationInterface& record) {
+    PilesPerRow = static_cast<int>(record.FoundationValues[0]);
+    RowCount = static_cast<int>(record.FoundationValues[1]);
+    PileDiameter = record.FoundationValues[2];
+    PileLength = record.FoundationValues[3];
+    PileSpacing = record.FoundationValues[4];
+    RowSpacing = record.FoundationValues[5];
+}
+
+FoundationInterface* CMultiRowPileDrawer::GetLowerInterface(FoundationInterface* out, int* pierOut) {
+    *out = FoundationInterface{};
+    out->FoundationKind = 2;
+    const double values[6] = {double(PilesPerRow), double(RowCount), PileDiameter, PileLength, PileSpacing, RowSpacing};
+    for (int i = 0; i < 6; ++i) out->FoundationValues[i] = values[i];
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+AcGePoint3d CMultiRowPileDrawer::PileCentre(int row, int pile) const {
+    const AcGePoint3d P = PlanBasePoint;
+    const double along = SideBySideOffset(RowCount, RowSpacing, row);
+    const double stretch = PileSpacing / std::sin(Placement.SkewAngle);
+    return AcGePoint3d(P.x + along * std::cos(CapSkew) + SideBySideOffset(PilesPerRow, stretch, pile),
+                       P.y + along * std::sin(CapSkew), P.z);
+}
+
+void CMultiRowPileDrawer::DrawPlan(double, double rotation, const char* group) {
+    DrawFoundationPlanTitle(*this, (RowCount * RowSpacing + PileDiameter) / 2, group);
+    ScopedCurrentLayer layer("虚线");
+    for (int j = 0; j < RowCount; ++j)
+        for (int i = 0; i < PilesPerRow; ++i) {
+            AcGePoint3d c = PileCentre(j, i);
+            if (LayoutMode) c = RotatedAbout(c, rotation, PlanBasePoint);
+            AddRebarDot(c, PileDiameter / 2, group, Style.ThickLineWidth);
+        }
+}
+
+void CMultiRowPileDrawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double k = scale, D = PileDiameter, w = Style.ThickLineWidth, h = NoteTextHeight(Style);
+    const int n = PilesPerRow;
+    auto top = [&](int i) { return AcGePoint3d(E.x + SideBySideOffset(n, PileSpacing, i), E.y, E.z); };
+    auto scaled = [&](AcGePoint3d p) { return k != 1 ? ScaledAbout(p, k, E) : p; };
+    ScopedCurrentLayer layer;
+    for (int i = 0; i < n; ++i) {
+        SetCurrentLayer("桥梁");
+        DrawBrokenPile(top(i), D, 0, k, E, w, group);
+        SetCurrentLayer("点划线");
+        const AcGePoint3d t = scaled(top(i));
+        AddLinePolyline(AcGePoint3d(t.x, t.y + h, t.z), AcGePoint3d(t.x, t.y - 5.3 * k * D - h, t.z), group, -1);
+    }
+    if (!LayoutMode) {
+        ComputeLowerInterface();
+        const AcGePoint3d t0 = top(0);
+        DrawElevationMark(t0, MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex), group);
+        DrawElevationMark(AcGePoint3d(t0.x + D / 2 + h, E.y - 5.3 * D, E.z),
+                          MarkText(DrawElevationTexts, ControlElevations[1], FirstMarkIndex + 1), group);
+    }
+    if (!DrawDimensions) return;
+    ViewDimensions dims(Style, group);
+    const CString diameter = WholeDimensionText(D, Style);
+    for (int i = 0; i < n; ++i) {
+        const AcGePoint3d t = scaled(top(i));
+        dims.Horizontal(AcGePoint3d(t.x - k * D / 2, t.y - D, 0), AcGePoint3d(t.x + k * D / 2, t.y - D, 0),
+                        AcGePoint3d(t.x - k * D / 2, t.y - D + h, 0), diameter);
+    }
+    const AcGePoint3d t0 = scaled(top(0));
+    dims.Vertical(AcGePoint3d(t0.x - k * D / 2, t0.y, 0), AcGePoint3d(t0.x - k * D / 2, t0.y - 5.3 * k * D, 0),
+                  AcGePoint3d(t0.x - k * D / 2 - 2 * h, t0.y, 0), WholeDimensionText(PileLength, Style));
+}
+
+void CMultiRowPileDrawer::DrawSide(double, double, double topElevation, const char* group) {
+    const AcGePoint3d Q = SideBasePoint;
+    const double D = PileDiameter, L = PileLength, w = Style.ThickLineWidth, h = NoteTextHeight(Style);
+    const double S = Style.SymbolScale;
+    const int m = RowCount;
+    auto x = [&](int j) { return Q.x + SideBySideOffset(m, RowSpacing, j); };
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    if (LayoutMode) {
+        // The piles whole at their true length, tops open under the pile cap.
+        for (int j = 0; j < m; ++j) {
+            const AcGePoint3d pile[4] = {AcGePoint3d(x(j) - D / 2, Q.y, Q.z), AcGePoint3d(x(j) - D / 2, Q.y - L, Q.z),
+                                         AcGePoint3d(x(j) + D / 2, Q.y - L, Q.z), AcGePoint3d(x(j) + D / 2, Q.y, Q.z)};
+            AddPolylineRange(pile, 4, group, w, 1);
+        }
+        CString tip;
+        tip.Format("%.3lf", topElevation - L * 0.01);
+        DrawElevationMark(AcGePoint3d(x(m - 1) + D / 2 + S, Q.y - L, Q.z), tip, group);
+        DrawPierNumberLabel(*this, Q, L, topElevation, false);
+        return;
+    }
+    // Every pile of the side view is dimensioned, whatever the flag says.
+    const CString diameter = WholeDimensionText(D, Style), length = WholeDimensionText(L, Style);
+    for (int j = 0; j < m; ++j) {
+        SetCurrentLayer("桥梁");
+        DrawBrokenPile(AcGePoint3d(x(j), Q.y, Q.z), D, 0, 1, Q, w, group);
+        ViewDimensions dims(Style, group);
+        dims.Horizontal(AcGePoint3d(x(j) - D / 2, Q.y - D, Q.z), AcGePoint3d(x(j) + D / 2, Q.y - D, Q.z),
+                        AcGePoint3d(x(j) - D / 2, Q.y - D - h, Q.z), diameter);
+        dims.Vertical(AcGePoint3d(x(j) - D / 2, Q.y, Q.z), AcGePoint3d(x(j) - D / 2, Q.y - 5.3 * D, Q.z),
+                      AcGePoint3d(x(j) - D / 2 - 2 * h, Q.y, Q.z), length);
+    }
+}

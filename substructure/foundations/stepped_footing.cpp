@@ -1,0 +1,179 @@
+// Stepped footings. Plan: step j of footing i is the parallelogram about the footing's centre whose
+// sides along y lean by the skew θ. Elevation and side view: the steps stacked from the underside,
+// N·t below the top; each step above the bottom one drawn open, its underside being the top of the
+// step below.
+#include "substructure/foundations/stepped_footing.h"
+
+#include <algorithm>
+#include <cmath>
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/line_split_by_outline.h"
+#include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
+#include "substructure/foundations/footing_support.h"
+#include "substructure/member_rows.h"
+#include "substructure/view_support.h"
+
+CSteppedFootingDrawer::CSteppedFootingDrawer(int pierNumber, const PierPlacement& placement)
+    : CFoundationDrawer(pierNumber, placement) {}
+
+int CSteppedFootingDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
+    SteppedFootingRow row;
+    if (!ReadFirstRow(db, row, MemberRowOf(SteppedFootingRow::kTable, PierNumber))) {
+        AfxMessageBox("没有基础数据！");
+        return 0;
+    }
+    FootingCount = row.m;
+    StepCount = row.N;
+    BaseLength = row.a;
+    BaseWidth = row.b;
+    StepHeight = row.t;
+    StepOffsetX = row.dx;
+    StepOffsetY = row.dy;
+    FootingSpacing = row.p;
+    FootingSkew = row.Theta * ge::kDegToRad;
+    // The views draw, mark and dimension the bottom step of the last and first footings.
+    if (FootingCount < 1 || StepCount < 1) {
+        AfxMessageBox("扩大基础数据错误！");
+        return 0;
+    }
+    if (!CheckFootingSkew(FootingSkew)) return 0;
+    CapOutline = CapFootprint{};
+    return BuildFootingCapOutline(cap, &CapOutline);
+}
+
+void CSteppedFootingDrawer::ComputeLowerInterface() {
+    ControlElevations = {TopElevation, TopElevation - StepCount * StepHeight * 0.01};
+}
+
+void CSteppedFootingDrawer::SetUpperInterface(const FoundationInterface& record) {
+    const auto& v = record.FoundationValues;
+    FootingCount = static_cast<int>(v[0]);
+    StepCount = static_cast<int>(v[1]);
+    BaseLength = v[2];
+    BaseWidth = v[3];
+    StepHeight = v[4];
+    StepOffsetX = v[5];
+    StepOffsetY = v[6];
+    FootingSpacing = v[7];
+    FootingSkew = v[8];
+}
+
+FoundationInterface* CSteppedFootingDrawer::GetLowerInterface(FoundationInterface* out, int* pierOut) {
+    *out = FoundationInterface{};
+    out->FoundationKind = 3;
+    const double values[9] = {double(FootingCount), double(StepCount), BaseLength,     BaseWidth,  StepHeight,
+                              StepOffsetX,          StepOffsetY,       FootingSpacing, FootingSkew};
+    std::copy(values, values + 9, out->FoundationValues.begin());
+    if (pierOut) *pierOut = PierNumber;
+    return out;
+}
+
+void CSteppedFootingDrawer::DrawPlan(double, double rotation, const char* group) {
+    const AcGePoint3d P = PlanBasePoint;
+    const double a = BaseLength, b = BaseWidth, cot = std::cos(FootingSkew) / std::sin(FootingSkew);
+    const double S = Style.SymbolScale, w = Style.ThickLineWidth;
+    DrawFoundationPlanTitle(*this, b / 2, group);
+    CapFootprint above = CapOutline;
+    for (AcGePoint3d& p : above) p = AcGePoint3d(p.x + TopPoint.x, p.y + TopPoint.y, p.z + TopPoint.z);
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    for (int i = 0; i < FootingCount; ++i) {
+        const AcGePoint3d c(P.x + SideBySideOffset(FootingCount, FootingSpacing, i), P.y, P.z);
+        for (int j = 0; j < StepCount; ++j) {
+            const double hx = HalfLength(j), hy = HalfWidth(j), k = hy * cot;
+            AcGePoint3d C[4] = {AcGePoint3d(c.x + hx + k, c.y + hy, c.z), AcGePoint3d(c.x - hx + k, c.y + hy, c.z),
+                                AcGePoint3d(c.x - hx - k, c.y - hy, c.z), AcGePoint3d(c.x + hx - k, c.y - hy, c.z)};
+            if (LayoutMode) {
+                for (AcGePoint3d& p : C) p = RotatedAbout(p, rotation, P);
+                AddClosedPolyline(C, 4, group, w);
+                continue;
+            }
+            for (int e = 0; e < 4; ++e)
+                DrawLineSplitByOutline(above.data(), 8, C[e], C[(e + 1) % 4], group, w, Style.SolidLinetype,
+                                       Style.DashedLinetype);
+        }
+    }
+    if (LayoutMode || !DrawDimensions) return;
+    const AcGePoint3d c(P.x + SideBySideOffset(FootingCount, FootingSpacing, FootingCount - 1), P.y, P.z);
+    const double k = b / 2 * cot, dx = StepOffsetX, dy = StepOffsetY;
+    ViewDimensions dims(Style, group);
+    dims.Skewed(AcGePoint3d(c.x - a / 2 - k, c.y - b / 2, 0), AcGePoint3d(c.x + a / 2 - k, c.y - b / 2, 0),
+                AcGePoint3d(c.x - a / 2 - k, c.y - b / 2 - 6 * S, 0), FootingSkew, DimensionText(a, Style));
+    dims.Skewed(AcGePoint3d(c.x + a / 2, c.y, 0), AcGePoint3d(c.x + a / 2 - dx, c.y, 0), AcGePoint3d(c.x + a / 2, c.y, 0),
+                FootingSkew, DimensionText(dx, Style));
+    const AcGePoint3d b1(c.x + a / 2 + k, c.y + b / 2, 0), b2(c.x + a / 2 - k, c.y - b / 2, 0);
+    dims.Vertical(b1, b2, AcGePoint3d(std::max(b1.x, b2.x) + 6 * S, b1.y, 0), DimensionText(b, Style));
+    dims.Vertical(AcGePoint3d(c.x, c.y + b / 2, 0), AcGePoint3d(c.x, c.y + b / 2 - dy, 0), AcGePoint3d(c.x, c.y + b / 2, 0),
+                  DimensionText(dy, Style));
+}
+
+namespace {
+
+// The steps of one footing about the top centre (x, top), half-sizes by step, t high each; scaled.
+template <class HalfSize, class Place>
+void DrawSteps(double x, double top, int N, double t, HalfSize half, Place place, double w, const char* group) {
+    for (int j = 0; j < N; ++j) {
+        const double y = top + (j - N) * t, hx = half(j);
+        const AcGePoint3d p[4] = {place(AcGePoint3d(x + hx, y, 0)), place(AcGePoint3d(x + hx, y + t, 0)),
+                                  place(AcGePoint3d(x - hx, y + t, 0)), place(AcGePoint3d(x - hx, y, 0))};
+        if (j == 0)
+            AddClosedPolyline(p, 4, group, w);
+        else
+            AddPolylineRange(p, 4, group, w, 1);
+    }
+}
+
+}  // namespace
+
+void CSteppedFootingDrawer::DrawElevation(double scale, double, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double k = scale, N = StepCount, t = StepHeight, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    auto scaled = [&](AcGePoint3d p) { return k != 1 ? ScaledAbout(AcGePoint3d(p.x, p.y, E.z), k, E) : AcGePoint3d(p.x, p.y, E.z); };
+    auto centre = [&](int i) { return AcGePoint3d(E.x + SideBySideOffset(FootingCount, FootingSpacing, i), E.y, E.z); };
+    ScopedCurrentLayer layer;
+    for (int i = 0; i < FootingCount; ++i) {
+        SetCurrentLayer("桥梁");
+        DrawSteps(centre(i).x, E.y, StepCount, t, [&](int j) { return HalfLength(j); }, scaled, w, group);
+        SetCurrentLayer("点划线");
+        const AcGePoint3d c = scaled(centre(i));
+        AddLinePolyline(AcGePoint3d(c.x, c.y + 2 * S, 0), AcGePoint3d(c.x, c.y - k * N * t - 2 * S, 0), group, -1);
+    }
+    if (!LayoutMode) {
+        ComputeLowerInterface();
+        DrawFootingElevationMarks(*this, centre(0), N * t, group);
+    }
+    if (!DrawDimensions) return;
+    const AcGePoint3d c = scaled(centre(FootingCount - 1));
+    const double a = BaseLength, dx = StepOffsetX, yb = c.y - N * k * t;
+    ViewDimensions dims(Style, group);
+    dims.Horizontal(AcGePoint3d(c.x - k * a / 2, yb, 0), AcGePoint3d(c.x + k * a / 2, yb, 0),
+                    AcGePoint3d(c.x - k * a / 2, yb - 6 * S, 0), DimensionText(a, Style));
+    const double y1 = yb + k * t;
+    dims.Horizontal(AcGePoint3d(c.x - k * a / 2, y1, 0), AcGePoint3d(c.x - k * a / 2 + k * dx, y1, 0),
+                    AcGePoint3d(c.x - k * a / 2, y1 + 3 * S, 0), DimensionText(dx, Style));
+    dims.Horizontal(AcGePoint3d(c.x + k * a / 2 - k * dx, y1, 0), AcGePoint3d(c.x + k * a / 2, y1, 0),
+                    AcGePoint3d(c.x + k * a / 2 - k * dx, y1 + 3 * S, 0), DimensionText(dx, Style));
+    dims.Vertical(AcGePoint3d(c.x + k * a / 2, yb, 0), AcGePoint3d(c.x + k * a / 2, y1, 0),
+                  AcGePoint3d(c.x + k * a / 2 + 6 * S, yb, 0), DimensionText(t, Style));
+}
+
+void CSteppedFootingDrawer::DrawSide(double, double, double topElevation, const char* group) {
+    const AcGePoint3d Q = SideBasePoint;
+    const double N = StepCount, t = StepHeight, b = BaseWidth, dy = StepOffsetY, S = Style.SymbolScale;
+    auto same = [&](AcGePoint3d p) { return AcGePoint3d(p.x, p.y, Q.z); };
+    ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    DrawSteps(Q.x, Q.y, StepCount, t, [&](int j) { return HalfWidth(j); }, same, Style.ThickLineWidth, group);
+    if (LayoutMode) DrawFootingSideMarks(*this, Q, b / 2, N * t, topElevation, group);
+    if (!DrawDimensions) return;
+    const double yb = Q.y - N * t;
+    ViewDimensions dims(Style, group);
+    dims.Horizontal(AcGePoint3d(Q.x - b / 2, yb, 0), AcGePoint3d(Q.x + b / 2, yb, 0), AcGePoint3d(Q.x - b / 2, yb - 6 * S, 0),
+                    DimensionText(b, Style));
+    dims.Horizontal(AcGePoint3d(Q.x - b / 2, yb + t, 0), AcGePoint3d(Q.x - b / 2 + dy, yb + t, 0),
+                    AcGePoint3d(Q.x - b / 2, yb + t + 3 * S, 0), DimensionText(dy, Style));
+    dims.Horizontal(AcGePoint3d(Q.x + b / 2 - dy, yb + t, 0), AcGePoint3d(Q.x + b / 2, yb + t, 0),
+                    AcGePoint3d(Q.x + b / 2 - dy, yb + t + 3 * S, 0), DimensionText(dy, Style));
+    dims.Vertical(AcGePoint3d(Q.x + b / 2, yb, 0), AcGePoint3d(Q.x + b / 2, yb + t, 0),
+                  AcGePoint3d(Q.x + b / 2 + 6 * S, yb, 0), DimensionText(t, Style));
+}
