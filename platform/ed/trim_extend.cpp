@@ -5,7 +5,8 @@
 //   the nearest edge crossings either side; edges are not extended, a curve is never its own edge.
 //   A circle or a closed polyline needs two crossings and becomes an arc or an open polyline. The
 //   first piece left keeps the entity (its handle, groups and extended data); a second is a new
-//   entity of the same kind, layer, colour and linetype in the same groups.
+//   entity of the same kind, layer, colour and linetype in the same groups. A polyline piece keeps
+//   the widths the polyline had there.
 // - EXTEND: the end of an open line, arc or polyline nearest the crossing (or the pick) is
 //   lengthened along its extension to the nearest edge it reaches there.
 // Lines, arcs, circles and lightweight polylines are changed; anything else, and a curve that meets
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/db/arc.h"
 #include "platform/db/database.h"
@@ -101,6 +103,71 @@ std::vector<AcDbObjectId> groupsOf(const AcDbObjectIdArray& reactors) {
     return out;
 }
 
+// The start and end width of each vertex of a polyline whose pieces are not all as wide; empty for
+// one width throughout (the polyline keeps that on its own) and for any other entity.
+using Widths = std::vector<std::pair<double, double>>;
+Widths varyingWidths(const AcDbEntity* e) {
+    Widths out;
+    auto* pl = AcDbPolyline::cast(e);
+    double w = 0;
+    if (!pl || pl->getConstantWidth(w) == Acad::eOk) return out;
+    for (unsigned i = 0; i < pl->numVerts(); ++i) {
+        double a = 0, b = 0;
+        pl->getWidthsAt(i, a, b);
+        out.emplace_back(a, b);
+    }
+    return out;
+}
+
+// Where p lies along piece `piece` of the polyline src: 0 at its start vertex, 1 at its end (the
+// first vertex of a closed polyline is also the end of its closing piece).
+std::optional<double> fractionOn(const ge::Curve& src, int piece, const AcGePoint2d& p) {
+    std::optional<double> t = ge::paramAtPoint(src, AcGePoint3d(p.x, p.y, src.elevation), kOnCurveTol);
+    if (!t) return std::nullopt;
+    double f = *t - piece;
+    if (src.closed && f < -0.5) f += src.numPieces();
+    if (src.closed && f > 1.5) f -= src.numPieces();
+    return std::clamp(f, 0.0, 1.0);
+}
+
+// Gives a polyline the widths of the polyline src it was made from (widths: src's, vertex by vertex).
+// A piece cut out of src tapers as src did there: its widths are src's, interpolated along the piece
+// of src it lies on; the last vertex of an open one, which starts no piece, keeps src's widths where
+// it is a vertex of src and takes the width reached there where it is a cut. A polyline lengthened at
+// an end has src's vertices but one, and takes src's widths vertex by vertex.
+void carryWidths(const ge::Curve& src, const Widths& widths, AcDbPolyline* out, bool lengthened) {
+    if (widths.empty()) return;
+    const unsigned verts = out->numVerts();
+    if (lengthened) {
+        for (unsigned i = 0; i < verts && i < widths.size(); ++i) out->setWidthsAt(i, widths[i].first, widths[i].second);
+        return;
+    }
+    ge::Curve got;
+    if (!out->toGeCurve(got)) return;
+    auto along = [&](int i, double f) { return widths[i].first + (widths[i].second - widths[i].first) * f; };
+    double reached = 0;
+    for (int k = 0; k < got.numPieces(); ++k) {
+        ge::Piece g = got.piece(k);
+        std::optional<AcGePoint3d> mid = ge::pointAtParam(got, k + 0.5);
+        std::optional<double> t = mid ? ge::paramAtPoint(src, *mid, kOnCurveTol) : std::nullopt;
+        if (!t) continue;
+        int i = std::clamp(static_cast<int>(std::floor(*t)), 0, std::min(src.numPieces(), static_cast<int>(widths.size())) - 1);
+        std::optional<double> fs = fractionOn(src, i, g.start), fe = fractionOn(src, i, g.end);
+        if (!fs || !fe) continue;
+        reached = along(i, *fe);
+        out->setWidthsAt(static_cast<unsigned>(k), along(i, *fs), reached);
+    }
+    if (got.closed || verts < 2) return;
+    AcGePoint2d last;
+    out->getPointAt(verts - 1, last);
+    std::optional<double> t = ge::paramAtPoint(src, AcGePoint3d(last.x, last.y, src.elevation), kOnCurveTol);
+    long vertex = t ? std::lround(*t) : -1;
+    if (t && std::fabs(*t - vertex) <= kParamTol && vertex >= 0 && static_cast<size_t>(vertex) < widths.size())
+        out->setWidthsAt(verts - 1, widths[vertex].first, widths[vertex].second);
+    else
+        out->setWidthsAt(verts - 1, reached, reached);
+}
+
 // Gives the entity the shape `first` (in place when the kind stays, else as a new entity in its
 // place) and adds `second`, when there is one, as a new entity like it in the same groups.
 bool applyPieces(Session& s, AcDbObjectId id, const ge::Curve& first, const std::optional<ge::Curve>& second,
@@ -110,9 +177,12 @@ bool applyPieces(Session& s, AcDbObjectId id, const ge::Curve& first, const std:
     auto* curve = AcDbCurve::cast(e);
     ge::Curve now;
     curve->toGeCurve(now);
+    const Widths widths = varyingWidths(e);
+    const bool lengthened = s.mode == Edit::Extend;
     bool sameKind = now.kind == first.kind;
     AcDbCurve* replacement = sameKind ? nullptr : AcDbCurve::fromGeCurve(first, e);
     AcDbCurve* extra = second ? AcDbCurve::fromGeCurve(*second, e) : nullptr;
+    if (auto* pl = AcDbPolyline::cast(extra)) carryWidths(now, widths, pl, lengthened);
     std::vector<AcDbObjectId> groups = groupsOf(e->persistentReactors());
     e->close();
 
@@ -123,6 +193,7 @@ bool applyPieces(Session& s, AcDbObjectId id, const ge::Curve& first, const std:
             return false;
         }
         curve->setFromGeCurve(first);
+        if (auto* pl = AcDbPolyline::cast(curve)) carryWidths(now, widths, pl, lengthened);
         curve->close();
     } else {
         replaceEntity(id, replacement);

@@ -1,14 +1,15 @@
 // The host's TRIM and EXTEND on a small drawing: cutting lines at x = 0 and x = 10 (y from -10 to
-// 10) and the curves between them, trimmed by a pick and by a fence, a polyline piece, a circle made
-// an arc, what cannot be trimmed and the message saying so, the second piece's groups, a cancel
-// taking everything back; and lines, arcs and polylines extended to a boundary, or left when none
-// lies on their extension.
+// 10) and the curves between them, trimmed by a pick and by a fence, a polyline piece, a tapered
+// polyline keeping its taper, a circle made an arc, what cannot be trimmed and the message saying
+// so, the second piece's groups, a cancel taking everything back; and lines, arcs and polylines
+// extended to a boundary, or left when none lies on their extension.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/arc.h"
@@ -40,6 +41,15 @@ public:
         for (unsigned i = 0; i < v.size(); ++i) p->addVertexAt(i, AcGePoint2d(v[i][0], v[i][1]), v[i][2]);
         p->setClosed(closed);
         return add(p);
+    }
+    // A polyline of varying widths: the start and end width of each vertex.
+    AcDbObjectId polyline(std::vector<std::array<double, 3>> v, std::vector<std::array<double, 2>> widths, bool closed = false) {
+        AcDbObjectId id = polyline(std::move(v), closed);
+        AcDbPolyline* p = nullptr;
+        if (acdbOpenObject(p, id, AcDb::kForWrite) != Acad::eOk) return id;
+        for (unsigned i = 0; i < widths.size(); ++i) p->setWidthsAt(i, widths[i][0], widths[i][1]);
+        p->close();
+        return id;
     }
     // Runs the command with the answers; true when it ended normally.
     bool run(const char* command, const std::string& answers) {
@@ -83,6 +93,14 @@ TEST_F(TrimExtend, TrimCutsTheCurveBetweenTheNearestEdgesEitherSide) {
         {"an arc piece cut stays an arc",
          [](TrimExtend& t) { return t.polyline({{-5, 0, 0.5}, {15, 0, 0}}); }, "F\n5,-6\n5,-4\n\n\n",
          {"P -5,0,0.1297 0,-3.956,0 w=0", "P 10,-3.956,0.1297 15,0,0 w=0"}, ""},
+        {"a tapered polyline keeps its taper in both pieces",
+         [](TrimExtend& t) { return t.polyline({{-5, 0, 0}, {15, 0, 0}}, {{{0, 4}, {4, 4}}}); }, "@pick 5,0\n\n",
+         {"P -5,0,0,0,1 0,0,0,1,1", "P 10,0,0,3,4 15,0,0,4,4"}, ""},
+        {"a closed polyline of varying widths opened across its closing piece",
+         [](TrimExtend& t) {
+             return t.polyline({{-4, 4, 0}, {4, 4, 0}, {4, 6, 0}, {-4, 6, 0}}, {{{0, 2}, {2, 2}, {2, 0}, {1, 1}}}, true);
+         },
+         "@pick 2,6\n\n", {"P 0,6,0,1,0 -4,6,0,1,1 -4,4,0,0,1 0,4,0,1,1"}, ""},
         {"a circle becomes an arc",
          [](TrimExtend& t) { return t.add(new AcDbCircle(AcGePoint3d(0, 5, 0), AcGeVector3d::kZAxis, 3)); }, "@pick 3,5\n\n",
          {"A 0,5 3 90-270"}, ""},
@@ -227,6 +245,9 @@ TEST_F(TrimExtend, ExtendLengthensTheNearerEndToTheNearestBoundary) {
          "@pick 0.7574,4.2426\n\n", "A 5,0 6 90-146.4", ""},
         {"an open polyline's last piece",
          [](TrimExtend& t) { return t.polyline({{3, 6, 0}, {3, 4, 0}, {6, 4, 0}}); }, "@pick 5.5,4\n\n", "P 3,6,0 3,4,0 10,4,0 w=0", ""},
+        {"a polyline of varying widths keeps them",
+         [](TrimExtend& t) { return t.polyline({{3, 6, 0}, {3, 4, 0}, {6, 4, 0}}, {{{1, 2}, {2, 3}, {3, 3}}}); }, "@pick 5.5,4\n\n",
+         "P 3,6,0,1,2 3,4,0,2,3 10,4,0,3,3", ""},
         {"no boundary on the extension",
          [](TrimExtend& t) { return t.add(new AcDbLine(AcGePoint3d(2, 20, 0), AcGePoint3d(6, 20, 0))); }, "@pick 5,20\n\n",
          "L 2,20-6,20", "1 object not extended"},
