@@ -192,6 +192,18 @@ CString BoxPlanGroupName(int span) {
     return name;
 }
 
+RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CString& position, double scale,
+                       BoxSectionDims* section) {
+    const SectionTable* table = FindSectionTable(transectType);
+    if (!table) {
+        RowRead read;
+        read.status = RowStatus::Failed;
+        read.message = "无法识别的箱梁横断面类型：" + transectType;
+        return read;
+    }
+    return table->read(db, position, scale, *section);
+}
+
 void CBoxGirderDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
     SectionBasePoint = p;
     DeckCrownPoint = p;

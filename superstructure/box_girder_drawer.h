@@ -8,6 +8,7 @@
 // general plan and their two cross-sections are the box-girder views of boxgirder/.
 #pragma once
 #include "boxgirder/box_section_dims.h"
+#include "project/project_rows.h"
 #include "superstructure/superstructure_drawer.h"
 
 // Group names of the box views. side: < 0 "_L", 0 none (sections "_Z"), > 0 "_R".
@@ -18,6 +19,12 @@ CString BoxElevationGroupName(const char* prefix, int span, int side);
 CString BoxSectionGroupName(const char* prefix, int span, int position, int cutNumber, int side);
 // The plan of every kind: SUBox_span_H.
 CString BoxPlanGroupName(int span);
+
+// The section of the type at the position text ("3_跨中", "3_支点") into the record: the fields of
+// the type's table (lengths times the scale, slopes times 0.01), the others as they were. A type
+// that is none of the three is a Failed read naming it.
+RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CString& position, double scale,
+                       BoxSectionDims* section);
 
 class CBoxGirderDrawer : public CSuperstructureDrawer {
 public:

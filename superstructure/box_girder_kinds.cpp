@@ -151,16 +151,31 @@ const GirderEndRule kContinuousEnds[] = {
     {nullptr, 0, 0, 0, 1, false, true},
 };
 
+template <class Row>
+RowRead ReadGirderRow(CDaoDatabase* db, int span, double scale, BoxGirderSpanData* girder, CString* transectType) {
+    Row row;
+    static_cast<BoxGirderSpanData&>(row) = *girder;
+    RowRead read = ReadFirstRow(db, row, GirderRowOf<Row>(span), scale);
+    if (!read) return read;
+    *girder = row;
+    *transectType = row.TransectType;
+    return read;
+}
+
 template <class Kind>
 std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
     return std::make_unique<Kind>(span);
 }
 
 const BoxKind kBoxKinds[] = {
-    {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>},
-    {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>},
-    {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>},
-    {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>},
+    {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>,
+     ReadGirderRow<SimpleUniformBoxRow>},
+    {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>,
+     ReadGirderRow<SimpleVariableBoxRow>},
+    {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>,
+     ReadGirderRow<ContinuousUniformBoxRow>},
+    {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>,
+     ReadGirderRow<ContinuousVariableBoxRow>},
 };
 
 }  // namespace
@@ -187,11 +202,8 @@ const BoxKind* FindBoxKind(const CString& structureType) {
 
 template <class Row>
 int CBoxKindDrawer::LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition) {
-    Row row;
-    static_cast<BoxGirderSpanData&>(row) = *this;
-    if (!RowWasRead(ReadFirstRow(db, row, GirderRowOf<Row>(SpanNumber), scale), missingMessage)) return 0;
-    static_cast<BoxGirderSpanData&>(*this) = row;
-    TransectType = row.TransectType;
+    BoxGirderSpanData& girder = *this;
+    if (!RowWasRead(ReadGirderRow<Row>(db, SpanNumber, scale, &girder, &TransectType), missingMessage)) return 0;
     return LoadStakes(db, endsByPosition ? ContinuousGirderEnds(Position) : SimplySupportedGirderEnds(),
                       !endsByPosition);
 }

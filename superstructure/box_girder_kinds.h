@@ -137,6 +137,10 @@ struct BoxKind {
     const char* groupPrefix;  // "SUBox", "SSBox", "CUBox", "CSBox"
     const char* girderTable;
     std::unique_ptr<CBoxGirderDrawer> (*create)(int span);
+    // The span's row of the girder table: the kind's members into girder (lengths times the scale,
+    // the members the table lacks as they were) and the row's section type.
+    RowRead (*readGirderRow)(CDaoDatabase* db, int span, double scale, BoxGirderSpanData* girder,
+                             CString* transectType);
 };
 // The kind of the text; null for a text that is none of the four.
 const BoxKind* FindBoxKind(const CString& structureType);

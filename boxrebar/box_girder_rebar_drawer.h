@@ -1,0 +1,173 @@
+// The box-girder rebar drawing object: the one object behind the outline drawing, the top-slab,
+// bottom-slab and web rebar drawings and the prestressing-tendon drawing of one box girder, a run of
+// consecutive spans FirstSpan to LastSpan of one superstructure kind.
+//
+// A drawing command creates it with the project, the span range and a mode, and calls, stopping at
+// the first 0:
+//   1. LoadBoxStructure(1.0): one BoxSectionRecord per span; may lower Mode to 0 (outlines) for a
+//      girder whose data allow no rebar;
+//   2. modes 1 to 3: ReadBoxRebarTable; mode 4: ReadBoxTendonTables;
+//   3. modes 0 to 3: DrawBoxSectionViews(false), DrawBoxElevationView(false), DrawBoxPlanView(false):
+//      the sections fix SectionBasePoint, the elevation takes their y, the plan the elevation's x.
+//      Mode 4: DrawBoxElevationView(true), DrawBoxPlanView(true), DrawBoxSectionViews(true): the
+//      elevation at the origin, the plan at its x, the sections at its y.
+// Every later step reads Mode afresh, so a girder loaded as outlines is drawn as outlines.
+//
+// Modes: 0 outlines, 1 top-slab rebar, 2 bottom-slab rebar, 3 web rebar, 4 prestressing tendons, 9
+// the three rebar families together; any other value draws the outlines of the sections and the
+// elevation and no plan. Section positions: -1 the support at the span's left end, 0 mid-span, 1 the
+// support at its right end. The views hand their working data to each other and to the slab, web
+// and tendon drawers through the fields below.
+//
+// Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
+// section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
+// slab_width_lists.cpp, the elevation elevation_view.cpp (constant_depth_elevation.cpp,
+// variable_depth_elevation.cpp), the plans plan_view.cpp, slab_plans.cpp and
+// slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
+// the title, tendon and rebar operations the later drawings fill are in rebar_operations.cpp.
+#pragma once
+#include <vector>
+
+#include "boxrebar/box_rebar_table.h"
+#include "boxrebar/box_section_record.h"
+#include "platform/dao/dao.h"
+#include "platform/db/object_id.h"
+#include "platform/ge/matrix.h"
+#include "platform/ge/point.h"
+#include "platform/mfc/collections.h"
+
+class AcDbEntity;
+class AcDbPolyline;
+
+// The tendon records of the prestressing-tendon drawing; filled by ReadBoxTendonTables.
+struct TendonRecord {
+    int Number = 0;
+};
+struct TendonSpanPositions {
+    int Span = 0;
+};
+
+// The hand-over of a slab plan to the web plan rebar: per span, four entries per cell (its two faces
+// at the start, then at the end of the span).
+struct PlanFaceLists {
+    BoxPointList supportFaces;  // the cell faces at the diaphragm face
+    BoxPointList midFaces;      // the cell faces at the web change
+    std::vector<int> sideSigns;  // -1, +1 per cell at the start; +1, -1 at the end
+    std::vector<unsigned char> thickeningFlags;  // 1 where the web behind the face thickens
+};
+
+class CBoxGirderRebarDrawer {
+public:
+    // Reads the axis offset from [一般信息表] at once (ReadBridgeWidths).
+    CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode);
+
+    // Structure loading (box_structure.cpp).
+    int LoadBoxStructure(double scale);
+    CString ReadSpanStructureType(int span);
+    double ReadBridgeWidths();
+    void ReadRouteStartStake(double* start, double* end);
+    // The girder's rebar row (box_rebar_table.cpp).
+    int ReadBoxRebarTable();
+
+    // The views.
+    int DrawBoxSectionViews(bool alignToElevation);
+    void DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst);
+    int DrawBoxElevationView(bool standalone);
+    int DrawBoxPlanView(bool flag);
+    AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
+    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const char* group,
+                         int layerIndex, int titleFlag);
+    void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const char* group,
+                            int layerIndex, int titleFlag);
+
+    // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
+    static void AddClosedPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
+                                           double width);
+    static void AddPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
+                                     double width);
+    // Appends the chamfered outline of a cell given by four corners (type 4: bottom left, bottom
+    // right, top right, top left) or five (type 5: the top apex fourth); any other type appends
+    // nothing.
+    static void BuildChamferedCellOutline(const AcGePoint3d* corners, int type, double a, double b, double c,
+                                          double d, BoxPointList& out);
+    // The piece of the source curve's offset copy (a copy of a polyline for |distance| < 0.001)
+    // between its crossings with the two bounds, on the layer, with the width (-1 leaves it), in
+    // model space and the group. The source is closed on every path; out is null on any failure.
+    static void OffsetCurveCopy(AcDbObjectId& out, AcDbEntity* source, const AcDbEntity* bound1,
+                                const AcDbEntity* bound2, double distance, const char* layer, const char* group,
+                                double width);
+
+    // What the later drawings fill (rebar_operations.cpp): titles and dimensions, tendons, and the
+    // slab and web rebar. Here they draw nothing; ReadBoxTendonTables reads nothing and gives 1.
+    int ReadBoxTendonTables();
+    void DrawSectionTitle(BoxSectionRecord record, int span, int position, const char* group);
+    void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group);
+    void DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& startPoints, const BoxPointList& endPoints,
+                       int layerIndex, const char* group, int titleFlag);
+    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const char* group);
+    void DrawTendonQuantityTable();
+    void DrawTendonElevationDetails(const BoxPointList& cornerPoints, const char* group);
+    void DrawTendonPlanDetails(const char* group);
+    void NumberAndPlaceRebarDetails();
+    void DrawTopSlabSectionRebar(const char* group, bool isFirst, int position);
+    void DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position);
+    void DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    void DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    void DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
+    void DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
+    void DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
+    void DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
+    void DrawTopSlabCombinedBarDetails(const char* group);
+    void DrawBottomSlabCombinedBarDetails(const char* group);
+    void DrawWebSectionRebar(const char* group, bool isFirst, int position);
+    void DrawWebElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    void DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
+                               const char* group);
+    void DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
+                               const char* group);
+    void DrawWebSkeletonDetails(const char* group);
+
+    int LastSpan = 0;
+    int FirstSpan = 0;
+    double AxisOffset = 0;  // cm, the girder axis right of the design line
+    CDaoDatabase* Database = nullptr;
+    std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
+    BoxRebarTable RebarTable;
+    int TendonConcreteGrade = 0;
+    double SpanStartX = 0;
+    double SpanStartY = 0;
+    int TendonCount = 0;
+    CString TendonNumbers;
+    std::vector<TendonRecord> Tendons;
+    std::vector<TendonSpanPositions> TendonPositions;
+    int Mode = 0;
+    AcGePoint3d ElevationBasePoint;
+    AcGePoint3d PlanBasePoint;
+    AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
+    double SectionOffsetY = 0;
+    std::vector<double> TopSlabBarStakes;
+    std::vector<double> BottomSlabBarStakes;
+    BoxPointList SectionOutline;             // the outer outline of the section drawn last
+    std::vector<BoxPointList> CellOutlines;  // its cells, closed, in creation order
+    std::vector<BoxPointList> TopSlabSectionBars, BottomSlabSectionBars, TopSlabSectionBars2, BottomSlabSectionBars2;
+    BoxPointList WebSectionPoints1, WebSectionPoints2;
+    std::vector<BoxPointList> WebSectionBars;
+    // The slab's parts across the girder from left to right, measured once in the first span's
+    // mid-span section (slab_width_lists.cpp).
+    std::vector<double> TopSlabUpperWidths, BottomSlabLowerWidths, TopSlabLowerWidths, BottomSlabUpperWidths;
+    std::vector<double> TopSlabLowerBarsA, TopSlabLowerBarsB, TopSlabLowerBarsC, TopSlabLowerBarsD;
+    double TopSlabLowerReal1 = 0, TopSlabLowerReal2 = 0;
+    std::vector<double> TopSlabLowerBarsE, TopSlabLowerBarsF, TopSlabLowerBarsG, TopSlabLowerBarsH;
+    double TopSlabLowerReal3 = 0, TopSlabLowerReal4 = 0;
+    std::vector<double> BottomSlabUpperBarsA, BottomSlabUpperBarsB, BottomSlabUpperBarsC, BottomSlabUpperBarsD;
+    AcDbObjectIdArray RebarMarkIds;
+    AcDbObjectIdArray WebDetailMarkIds;
+    CStringArray SkeletonBarNames;
+    std::vector<int> SkeletonBarCounts;
+
+private:
+    void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
+                      const char* group, int layerIndex, int titleFlag);
+
+    bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
+};

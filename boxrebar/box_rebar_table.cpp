@@ -1,0 +1,179 @@
+// The girder's row of [钢筋混凝土箱梁普通钢筋布置信息表]: found by walking the rows to the one whose
+// key is the girder's, read by column name into RebarTable, then checked: the slab spacings must be
+// positive (the slab drawers step by them) and the top slab's combined bars must fit the girders.
+#include <algorithm>
+#include <cstdlib>
+
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "platform/mfc/app.h"
+#include "platform/win/message_box.h"
+
+std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
+    using R = BoxRebarTable;
+    static const rows::Column<R> columns[] = {
+        {"箱梁编号", &R::GirderKey},
+        {"混凝土标号", &R::ConcreteGrade},
+        {"顶板上层纵向受力钢筋类型", &R::TopUpperLongMainKind},
+        {"顶板上层纵向受力钢筋直径", &R::TopUpperLongMainDia},
+        {"顶板上层纵向搭接钢筋类型", &R::TopUpperLongLapKind},
+        {"顶板上层纵向搭接钢筋直径", &R::TopUpperLongLapDia},
+        {"顶板上层纵向构造钢筋类型", &R::TopUpperLongDistKind},
+        {"顶板上层纵向构造钢筋直径", &R::TopUpperLongDistDia},
+        {"顶板上层纵向构造钢筋单侧根数", &R::TopUpperLongDistCountPerSide},
+        {"顶板下层悬臂纵向构造钢筋类型", &R::TopLowerCantLongDistKind},
+        {"顶板下层悬臂纵向构造钢筋直径", &R::TopLowerCantLongDistDia},
+        {"顶板下层跨中纵向构造钢筋类型", &R::TopLowerMidLongDistKind},
+        {"顶板下层跨中纵向构造钢筋直径", &R::TopLowerMidLongDistDia},
+        {"顶板下层跨中纵向构造钢筋是否通长布置", &R::TopLowerMidLongDistFullLength},
+        {"顶板上层横向受力钢筋类型", &R::TopUpperTransMainKind},
+        {"顶板上层横向受力钢筋直径", &R::TopUpperTransMainDia},
+        {"顶板下层悬臂横向构造钢筋类型", &R::TopLowerCantTransDistKind},
+        {"顶板下层悬臂横向构造钢筋直径", &R::TopLowerCantTransDistDia},
+        {"顶板下层跨中横向受力钢筋类型", &R::TopLowerMidTransMainKind},
+        {"顶板下层跨中横向受力钢筋直径", &R::TopLowerMidTransMainDia},
+        {"顶板横向梗腋钢筋类型", &R::TopTransHaunchKind},
+        {"顶板横向梗腋钢筋直径", &R::TopTransHaunchDia},
+        {"顶板跨中纵向主筋间距", &R::TopMidLongMainSpacing},
+        {"顶板悬臂纵向钢筋间距", &R::TopCantLongSpacing},
+        {"顶板上层钢筋保护层厚度", &R::TopUpperCover},
+        {"顶板下层钢筋保护层厚度", &R::TopLowerCover},
+        {"顶板悬臂外侧钢筋保护层厚度", &R::TopCantOuterCover},
+        {"顶板上层纵向钢筋组合数", &R::TopUpperLongComboCount},
+        {"顶板上层纵向钢筋组合信息", &R::TopUpperLongComboInfo},
+        {"底板下层纵向受力钢筋类型", &R::BottomLowerLongMainKind},
+        {"底板下层纵向受力钢筋直径", &R::BottomLowerLongMainDia},
+        {"底板下层纵向搭接钢筋类型", &R::BottomLowerLongLapKind},
+        {"底板下层纵向搭接钢筋直径", &R::BottomLowerLongLapDia},
+        {"底板上层纵向构造钢筋类型", &R::BottomUpperLongDistKind},
+        {"底板上层纵向构造钢筋直径", &R::BottomUpperLongDistDia},
+        {"底板上层纵向构造钢筋是否通长布置", &R::BottomUpperLongDistFullLength},
+        {"底板横向构造钢筋类型", &R::BottomTransDistKind},
+        {"底板横向构造钢筋直径", &R::BottomTransDistDia},
+        {"底板横向梗腋钢筋类型", &R::BottomTransHaunchKind},
+        {"底板横向梗腋钢筋直径", &R::BottomTransHaunchDia},
+        {"底板纵向主筋间距", &R::BottomLongMainSpacing},
+        {"底板下层钢筋保护层厚度", &R::BottomLowerCover},
+        {"底板上层钢筋保护层厚度", &R::BottomUpperCover},
+        {"底板下层纵向钢筋组合数", &R::BottomLowerLongComboCount},
+        {"底板下层纵向钢筋组合信息", &R::BottomLowerLongComboInfo},
+        {"腹板侧面构造钢筋类型", &R::WebSideDistKind},
+        {"腹板侧面构造钢筋直径", &R::WebSideDistDia},
+        {"腹板内箍筋类型", &R::WebStirrupKind},
+        {"腹板内箍筋直径", &R::WebStirrupDia},
+        {"腹板纵向骨架钢筋片数", &R::WebSkeletonCount},
+        {"腹板侧面构造钢筋间距", &R::WebSideDistSpacing},
+        {"腹板侧面保护层厚度", &R::WebSideCover},
+        {"顶板纵向梗腋钢筋类型", &R::TopLongHaunchKind},
+        {"顶板纵向梗腋钢筋直径", &R::TopLongHaunchDia},
+        {"顶板横向钢筋间距", &R::TopTransSpacing},
+        {"顶板端横隔板边缘上层横向钢筋加强段长度", &R::TopEndDiaphragmStrengthenLength},
+        {"顶板中横隔板边缘上层横向钢筋加强段长度", &R::TopMidDiaphragmStrengthenLength},
+        {"顶板上层横向加强钢筋直径", &R::TopUpperTransStrengthenDia},
+        {"顶板边跨梁端伸缩缝预留槽深度", &R::GrooveDepth},
+        {"顶板边跨梁端伸缩缝预留槽宽度", &R::GrooveWidth},
+        {"底板纵向梗腋钢筋类型", &R::BottomLongHaunchKind},
+        {"底板纵向梗腋钢筋直径", &R::BottomLongHaunchDia},
+        {"底板横向钢筋间距", &R::BottomTransSpacing},
+        {"腹板横隔板箍筋间距", &R::WebStirrupSpacingDiaphragm},
+        {"腹板端部箍筋间距", &R::WebStirrupSpacingEnd},
+        {"腹板跨中箍筋间距", &R::WebStirrupSpacingMid},
+        {"腹板边跨外端箍筋根数", &R::WebStirrupCountEndSpanOuter},
+        {"腹板边跨内端箍筋根数", &R::WebStirrupCountEndSpanInner},
+        {"腹板中跨一端箍筋根数", &R::WebStirrupCountMidSpanEnd},
+        {"腹板骨架斜筋类型", &R::SkeletonDiagKind},
+        {"腹板骨架斜筋直径", &R::SkeletonDiagDia},
+        {"腹板骨架斜筋间距", &R::SkeletonDiagSpacing},
+        {"腹板骨架边跨外端斜筋根数", &R::SkeletonDiagCountEndSpanOuter},
+        {"腹板骨架边跨内端斜筋根数", &R::SkeletonDiagCountEndSpanInner},
+        {"腹板骨架中跨一端斜筋根数", &R::SkeletonDiagCountMidSpanEnd},
+        {"腹板骨架在支点处是否有直角钢筋", &R::SkeletonHasRightAngleBarAtSupport},
+        {"腹板骨架中弯起钢筋根数", &R::SkeletonBentBarCount},
+        {"腹板骨架中弯起钢筋信息", &R::SkeletonBentBarInfo},
+    };
+    return columns;
+}
+
+CString BoxGirderKey(int firstSpan, int lastSpan) {
+    CString key;
+    key.Format("(%d,%d)箱梁", firstSpan, lastSpan);
+    return key;
+}
+
+std::vector<RebarCombination> ParseRebarCombinations(const CString& text, int count) {
+    std::vector<RebarCombination> groups;
+    CString rest = text;
+    for (int i = 0; i < count; ++i) {
+        const int slash = rest.Find('/');
+        const CString group = slash < 0 ? rest : rest.Left(slash);
+        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
+        const int comma = group.Find(',');
+        RebarCombination c;
+        if (comma >= 0) {
+            c.a = std::atof(group.Left(comma));
+            c.b = std::atof(group.Mid(comma + 1));
+        }
+        groups.push_back(c);
+    }
+    return groups;
+}
+
+namespace {
+
+// The slab drawers lay their bars out by these spacings.
+struct SlabSpacing {
+    const char* column;
+    double BoxRebarTable::*member;
+};
+const SlabSpacing kSlabSpacings[] = {
+    {"顶板跨中纵向主筋间距", &BoxRebarTable::TopMidLongMainSpacing},
+    {"顶板悬臂纵向钢筋间距", &BoxRebarTable::TopCantLongSpacing},
+    {"顶板横向钢筋间距", &BoxRebarTable::TopTransSpacing},
+    {"底板纵向主筋间距", &BoxRebarTable::BottomLongMainSpacing},
+    {"底板横向钢筋间距", &BoxRebarTable::BottomTransSpacing},
+};
+
+}  // namespace
+
+int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
+    const CString key = BoxGirderKey(FirstSpan, LastSpan);
+    bool found = false;
+    const RowRead read = ForEachRow<BoxRebarTable>(Database, [&](const BoxRebarTable& row) {
+        if (row.GirderKey != key) return true;
+        RebarTable = row;
+        found = true;
+        return false;
+    });
+    if (!read || !found) {
+        AfxMessageBox("数据库中没有所需箱梁的普通钢筋信息", MB_OK);
+        return 0;
+    }
+    for (const SlabSpacing& spacing : kSlabSpacings)
+        if (!(RebarTable.*spacing.member > 0)) {
+            CString text;
+            text.Format("箱梁%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), spacing.column,
+                        RebarTable.*spacing.member);
+            MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
+            return 0;
+        }
+    if (Spans.empty()) return 1;
+    if (Spans.front().SpanPosition == "单跨") {
+        RebarTable.TopUpperLongComboCount = 0;
+        RebarTable.BottomLowerLongComboCount = 0;
+    }
+    // The combined bars at the girder's ends run from the groove inwards; those of a middle span
+    // are laid from both of its ends.
+    const double endMin = std::min(Spans.front().BoxLength, Spans.back().BoxLength);
+    double midMin = 0;
+    for (std::size_t i = 1; i + 1 < Spans.size(); ++i)
+        midMin = i == 1 ? Spans[i].BoxLength : std::min(midMin, Spans[i].BoxLength);
+    for (const RebarCombination& c :
+         ParseRebarCombinations(RebarTable.TopUpperLongComboInfo, RebarTable.TopUpperLongComboCount)) {
+        const bool fitsEnds = c.a <= endMin - RebarTable.GrooveWidth - RebarTable.TopUpperCover;
+        const bool fitsMiddle = midMin == 0 || 2 * c.b <= midMin;
+        if (!fitsEnds || !fitsMiddle) {
+            AfxMessageBox("顶板组合主筋数据不合理!", MB_OK);
+            return 0;
+        }
+    }
+    return 1;
+}

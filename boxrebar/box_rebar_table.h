@@ -1,0 +1,106 @@
+// A box girder's ordinary reinforcement: its row of [钢筋混凝土箱梁普通钢筋布置信息表], keyed in the
+// first column by "(%d,%d)箱梁" with the girder's first and last span. Bar kinds are the grade texts
+// ("螺纹钢筋" ribbed, any other text plain), diameters millimetres, spacings, covers, lengths and
+// the expansion-joint groove centimetres; counts and flags are the table's 16-bit columns.
+//
+// The combination texts hold their count's groups "a,b" separated by "/": a and b are lengths (cm)
+// of the combined longitudinal bars, a at the girder's end spans and b in its middle spans.
+#pragma once
+#include <vector>
+#include "project/project_rows.h"
+
+struct BoxRebarTable {
+    static constexpr const char* kTable = "钢筋混凝土箱梁普通钢筋布置信息表";
+    static std::span<const rows::Column<BoxRebarTable>> Columns();
+
+    CString GirderKey;  // column 0, "(3,5)箱梁"
+    int ConcreteGrade = 0;
+    CString TopUpperLongMainKind;
+    int TopUpperLongMainDia = 0;
+    CString TopUpperLongLapKind;
+    int TopUpperLongLapDia = 0;
+    CString TopUpperLongDistKind;
+    int TopUpperLongDistDia = 0;
+    int TopUpperLongDistCountPerSide = 0;
+    CString TopLowerCantLongDistKind;
+    int TopLowerCantLongDistDia = 0;
+    CString TopLowerMidLongDistKind;
+    int TopLowerMidLongDistDia = 0;
+    bool TopLowerMidLongDistFullLength = false;
+    CString TopUpperTransMainKind;
+    int TopUpperTransMainDia = 0;
+    CString TopLowerCantTransDistKind;
+    int TopLowerCantTransDistDia = 0;
+    CString TopLowerMidTransMainKind;
+    int TopLowerMidTransMainDia = 0;
+    CString TopTransHaunchKind;
+    int TopTransHaunchDia = 0;
+    double TopMidLongMainSpacing = 0;
+    double TopCantLongSpacing = 0;
+    double TopUpperCover = 0;
+    double TopLowerCover = 0;
+    double TopCantOuterCover = 0;
+    int TopUpperLongComboCount = 0;
+    CString TopUpperLongComboInfo;
+    CString BottomLowerLongMainKind;
+    int BottomLowerLongMainDia = 0;
+    CString BottomLowerLongLapKind;
+    int BottomLowerLongLapDia = 0;
+    CString BottomUpperLongDistKind;
+    int BottomUpperLongDistDia = 0;
+    bool BottomUpperLongDistFullLength = false;
+    CString BottomTransDistKind;
+    int BottomTransDistDia = 0;
+    CString BottomTransHaunchKind;
+    int BottomTransHaunchDia = 0;
+    double BottomLongMainSpacing = 0;
+    double BottomLowerCover = 0;
+    double BottomUpperCover = 0;
+    int BottomLowerLongComboCount = 0;
+    CString BottomLowerLongComboInfo;
+    CString WebSideDistKind;
+    int WebSideDistDia = 0;
+    CString WebStirrupKind;
+    int WebStirrupDia = 0;
+    int WebSkeletonCount = 0;
+    double WebSideDistSpacing = 0;
+    double WebSideCover = 0;
+    CString TopLongHaunchKind;
+    int TopLongHaunchDia = 0;
+    double TopTransSpacing = 0;
+    double TopEndDiaphragmStrengthenLength = 0;
+    double TopMidDiaphragmStrengthenLength = 0;
+    double TopUpperTransStrengthenDia = 0;  // the one diameter the table keeps as a real
+    double GrooveDepth = 0;                 // the expansion-joint groove at a free girder end
+    double GrooveWidth = 0;
+    CString BottomLongHaunchKind;
+    int BottomLongHaunchDia = 0;
+    double BottomTransSpacing = 0;
+    double WebStirrupSpacingDiaphragm = 0;
+    double WebStirrupSpacingEnd = 0;
+    double WebStirrupSpacingMid = 0;
+    int WebStirrupCountEndSpanOuter = 0;
+    int WebStirrupCountEndSpanInner = 0;
+    int WebStirrupCountMidSpanEnd = 0;
+    CString SkeletonDiagKind;
+    int SkeletonDiagDia = 0;
+    double SkeletonDiagSpacing = 0;
+    int SkeletonDiagCountEndSpanOuter = 0;
+    int SkeletonDiagCountEndSpanInner = 0;
+    int SkeletonDiagCountMidSpanEnd = 0;
+    bool SkeletonHasRightAngleBarAtSupport = false;
+    int SkeletonBentBarCount = 0;
+    CString SkeletonBentBarInfo;
+};
+
+// The girder's key in the rebar and tendon tables: "(first,last)箱梁".
+CString BoxGirderKey(int firstSpan, int lastSpan);
+
+// One group "a,b" of a combination text.
+struct RebarCombination {
+    double a = 0;
+    double b = 0;
+};
+// The first `count` groups of the text, read from its front: a up to the first ",", b from there
+// to the next "/" (or the end). A missing group or number reads as 0.
+std::vector<RebarCombination> ParseRebarCombinations(const CString& text, int count);

@@ -1,0 +1,258 @@
+// Loading a box girder's structure: one BoxSectionRecord per span from the span's row of
+// [上构布置明细表], its kind's elevation-and-plan table, the piers at both ends in [下构布置信息表]
+// and the span's mid-span and support sections; then the checks of the slab and web thicknesses,
+// which stop the drawing, and of the girder's consistency, which only lower it to outlines. The
+// small readers of the bridge's axis offset ([一般信息表]) and of the alignment's stake range
+// ([平曲线资料表]) live here too.
+#include "boxrebar/box_girder_rebar_drawer.h"
+
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "project/general_rows.h"
+#include "superstructure/box_girder_drawer.h"
+#include "superstructure/box_girder_kinds.h"
+#include "superstructure/read_failure.h"
+#include "superstructure/span_rows.h"
+
+namespace {
+
+// What a failed read of the bridge's general row leaves in place of the offset.
+constexpr double kUnreadBridgeWidths = 999999.0;
+
+// Where the girder lies in its span: stake = P + (span share x L + box share x B) x 0.01, P the
+// stake of the start pier, L the span and B the girder length (cm). A simply supported girder is
+// centred in its span; a continuous girder runs from pier axis to pier axis except at its free end.
+const GirderEndRule kGirderEnds[] = {
+    {"单跨", 0.5, -0.5, 0.5, 0.5, true, true},
+    {"左边跨", 1, -1, 1, 0, true, false},
+    {"中跨", 0, 0, 1, 0, false, false},
+    {"右边跨", 0, 0, 0, 1, false, true},
+};
+
+const GirderEndRule* GirderEndsAt(const CString& position) {
+    for (const GirderEndRule& rule : kGirderEnds)
+        if (position == rule.position) return &rule;
+    return nullptr;
+}
+
+bool IsSimplySupported(const CString& structureType) { return structureType.Left(4) == "简支"; }
+bool IsVariableDepth(const CString& structureType) { return structureType.Right(12) == "变截面箱梁桥"; }
+bool IsContinuousVariable(const CString& structureType) { return structureType == "连续变截面箱梁桥"; }
+
+// The record's girder members from the girder table's members, by kind: the constant-depth kinds
+// have one depth and no straight soffit stretches (-1), the simply supported kinds one set of end
+// members for both ends, the continuous variable-depth kind its own right-end haunches.
+void TakeGirderMembers(const CString& structureType, const BoxGirderSpanData& g, BoxSectionRecord* r) {
+    const bool simple = IsSimplySupported(structureType);
+    r->SpanPosition = simple ? CString("单跨") : g.Position;
+    r->BoxLength = g.BoxLength;
+    r->DistToBearing = g.DistToBearing;
+    if (!IsVariableDepth(structureType)) {
+        r->EndHeightL = r->EndHeightR = r->CenterHeight = g.BoxHeight;
+        r->EndLineLengthL = r->EndLineLengthR = r->CenterLineLength = -1;
+    } else if (simple) {
+        r->EndHeightL = r->EndHeightR = g.BoxEndHeight;
+        r->CenterHeight = g.BoxCenterHeight;
+        r->EndLineLengthL = r->EndLineLengthR = g.EndLineLength;
+        r->CenterLineLength = g.CenterLineLength;
+    } else {
+        r->EndHeightL = g.BoxEndHeightL;
+        r->EndHeightR = g.BoxEndHeightR;
+        r->CenterHeight = g.BoxCenterHeight;
+        r->EndLineLengthL = g.EndLineLengthL;
+        r->EndLineLengthR = g.EndLineLengthR;
+        r->CenterLineLength = g.CenterLineLength;
+    }
+    if (simple) {
+        r->DiaphragmWidthL = r->DiaphragmWidthR = g.DiaphragmWidth;
+        r->WebChangeSect1 = r->WebChangeSect2 = g.WebChangeSect;
+    } else if (IsContinuousVariable(structureType)) {
+        r->DiaphragmWidthL = g.DiaphragmPlyL;
+        r->DiaphragmWidthR = g.DiaphragmPlyR;
+    } else {
+        r->DiaphragmWidthL = g.DiaphragmWidthL;
+        r->DiaphragmWidthR = g.DiaphragmWidthR;
+    }
+    if (!simple) {
+        r->WebChangeSect1 = g.WebChangeSect1;
+        r->WebChangeSect2 = g.WebChangeSect2;
+    }
+    if (IsContinuousVariable(structureType)) {
+        r->CavityTopWidth1 = g.CavityTopWidth1;
+        r->CavityTopHeight1 = g.CavityTopHeight1;
+        r->CavityBotWidth1 = g.CavityBotWidth1;
+        r->CavityBotHeight1 = g.CavityBotHeight1;
+        r->CavityTopWidth2 = g.CavityTopWidth2;
+        r->CavityTopHeight2 = g.CavityTopHeight2;
+        r->CavityBotWidth2 = g.CavityBotWidth2;
+        r->CavityBotHeight2 = g.CavityBotHeight2;
+    } else {
+        r->CavityTopWidth1 = r->CavityTopWidth2 = g.CavityTopWidth;
+        r->CavityTopHeight1 = r->CavityTopHeight2 = g.CavityTopHeight;
+        r->CavityBotWidth1 = r->CavityBotWidth2 = g.CavityBotWidth;
+        r->CavityBotHeight1 = r->CavityBotHeight2 = g.CavityBotHeight;
+    }
+}
+
+// A single box keeps one bottom slope and three cantilever heights; the record holds them in the
+// multi-box form, which the views read.
+void TakeSectionForm(const CString& transectType, BoxSectionDims* s) {
+    if (transectType == "多箱单室") return;
+    s->BottomLeftSlope = s->BottomRightSlope = s->BottomSlope;
+    s->SuspendHeight4 = s->SuspendHeight3;
+    if (transectType == "单箱单室") s->BoxNumber = 1;
+}
+
+// The pier's row (the start abutment is pier 0) with the columns the load computes with.
+RowRead ReadPier(CDaoDatabase* db, int pier, SubstructureRow* row) {
+    return ReadFirstRow(db, *row,
+                        RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", pier)
+                            .Requiring({"PierAbutStake", "PierAbutAngle"}));
+}
+
+// The plans divide by the sine of the skew: an angle of 0 or 180 degrees (or beyond) has no plan.
+bool PierAngleUsable(int pier, double angle) {
+    if (angle > 0 && angle < 180) return true;
+    CString text;
+    text.Format("下构布置信息表中%d号墩台的斜交角度PierAbutAngle为%g度,应大于0度且小于180度,无法绘制箱梁。", pier,
+                angle);
+    AfxMessageBox(text, MB_OK);
+    return false;
+}
+
+bool SameSections(const BoxSectionRecord& a, const BoxSectionRecord& b) {
+    for (int k = 0; k < 2; ++k) {
+        const BoxSectionDims &s = a.Section[k], &t = b.Section[k];
+        if (s.TopWidth != t.TopWidth || s.BottomWidth != t.BottomWidth || s.BottomSpace != t.BottomSpace ||
+            s.TopDeckPly != t.TopDeckPly || s.BottomDeckPly != t.BottomDeckPly || s.WebPly != t.WebPly ||
+            s.CenterWebPly != t.CenterWebPly)
+            return false;
+    }
+    return a.BoxNumber == b.BoxNumber;
+}
+
+// The first failed thickness rule's message, or null. Thicknesses are compared exactly: the
+// thickened slab at the support is the mid-span slab plus the haunch height.
+const char* ThicknessError(const BoxSectionRecord& r) {
+    const BoxSectionDims &mid = r.Section[0], &support = r.Section[1];
+    if (r.CavityTopHeight1 + mid.TopDeckPly != support.TopDeckPly ||
+        mid.BottomDeckPly + r.CavityBotHeight1 != support.BottomDeckPly)
+        return "箱梁顶底板厚度参数有误.\n请检查立面中b.d值与横断面中跨中与支点的TH.BH值的合理性!";
+    if ((mid.WebPly != support.WebPly || mid.CenterWebPly != support.CenterWebPly) &&
+        (r.WebChangeSect1 == 0 || r.WebChangeSect2 == 0))
+        return "箱梁腹板厚度参数有误.\n请检查立面中F1.F2值与横断面中跨中与支点的W.Wc值的合理性!";
+    if ((r.CavityTopHeight1 != 0 && r.CavityTopWidth1 == 0) || (r.CavityBotHeight1 != 0 && r.CavityBotWidth1 == 0))
+        return "箱梁顶底板厚度参数有误.\n请检查立面中a.b值与c.d值的合理性!";
+    return nullptr;
+}
+
+}  // namespace
+
+CBoxGirderRebarDrawer::CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode)
+    : LastSpan(lastSpan), FirstSpan(firstSpan), Database(database), Mode(mode) {
+    const double offset = ReadBridgeWidths();
+    bridgeWidthsRead_ = offset != kUnreadBridgeWidths;
+    AxisOffset = bridgeWidthsRead_ ? offset * 100 : 0;
+}
+
+CString CBoxGirderRebarDrawer::ReadSpanStructureType(int span) {
+    SpanRow row;
+    if (!RowWasRead(ReadFirstRow(Database, row, SpanRowOf(span)), "数据库中没有上构布置信息")) return CString();
+    return row.StructureType;
+}
+
+double CBoxGirderRebarDrawer::ReadBridgeWidths() {
+    GeneralInfoRow row;
+    if (!RowWasRead(ReadFirstRow(Database, row), "数据库中没有一般信息表")) return kUnreadBridgeWidths;
+    if (row.LeftOrRight == "全桥") return (row.RightBridgeWidth - row.LeftBridgeWidth) * 0.5;
+    if (row.LeftOrRight == "左半桥") return -row.Dist1;
+    if (row.LeftOrRight == "右半桥") return row.Dist2;
+    return 0;
+}
+
+void CBoxGirderRebarDrawer::ReadRouteStartStake(double* start, double* end) {
+    std::vector<RouteElement> elements;
+    RowRead read = ReadAllRows(Database, elements);
+    if (read && elements.empty()) read.status = RowStatus::NoRow;
+    if (!RowWasRead(read, "数据库中没有平曲线资料表")) return;
+    *start = elements.front().StartPointStake;
+    *end = elements.back().StartPointStake + elements.back().CurveLength;
+}
+
+int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
+    // The constructor has said that the bridge's general row could not be read: without the axis
+    // offset the plans would lie a kilometre off the route.
+    if (!bridgeWidthsRead_) return 0;
+    for (int s = FirstSpan; s <= LastSpan; ++s) {
+        BoxSectionRecord r;
+        const CString structureType = ReadSpanStructureType(s);
+        if (structureType.IsEmpty()) return 0;
+        const BoxKind* kind = FindBoxKind(structureType);
+        if (!kind) {
+            CString text;
+            text.Format("第%d跨的结构类型“%s”不是箱梁,无法绘制箱梁图。", s, static_cast<LPCTSTR>(structureType));
+            AfxMessageBox(text, MB_OK);
+            return 0;
+        }
+        BoxGirderSpanData girder;
+        if (!RowWasRead(kind->readGirderRow(Database, s, scale, &girder, &r.TransectType),
+                        "数据库中没有所需箱梁立面、平面信息"))
+            return 0;
+        TakeGirderMembers(structureType, girder, &r);
+
+        SubstructureRow startPier, endPier;
+        if (!RowWasRead(ReadPier(Database, s - 1, &startPier), "数据库中没有下构布置信息表") ||
+            !RowWasRead(ReadPier(Database, s, &endPier), "数据库中没有下构布置信息表"))
+            return 0;
+        if (!PierAngleUsable(s - 1, startPier.PierAbutAngle) || !PierAngleUsable(s, endPier.PierAbutAngle)) return 0;
+        r.PierAngleStart = startPier.PierAbutAngle;
+        r.PierAngleEnd = endPier.PierAbutAngle;
+
+        SpanRow span;
+        if (!RowWasRead(ReadFirstRow(Database, span, SpanRowOf(s).Requiring({"SpanLength"})),
+                        "数据库中没有上构布置明细表"))
+            return 0;
+        const double spanCm = span.SpanLength * 100;
+        const double pierStake = startPier.PierAbutStake;
+        if (const GirderEndRule* rule = GirderEndsAt(r.SpanPosition))
+            GirderEndStakes(*rule, pierStake, spanCm, r.BoxLength, &r.GirderStartStake, &r.GirderEndStake);
+        r.PierStakeStart = pierStake;
+        r.PierStakeEnd = pierStake + spanCm * 0.01;
+
+        const char* positions[2] = {"%d_跨中", "%d_支点"};
+        for (int k = 0; k < 2; ++k) {
+            CString position;
+            position.Format(positions[k], s);
+            if (!RowWasRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]),
+                            "数据库中没有所需箱梁横断面信息"))
+                return 0;
+            TakeSectionForm(r.TransectType, &r.Section[k]);
+        }
+        r.BoxNumber = r.Section[1].BoxNumber;
+        Spans.push_back(r);
+    }
+
+    for (const BoxSectionRecord& r : Spans)
+        if (const char* error = ThicknessError(r)) {
+            AfxMessageBox(error, MB_OK);
+            return 0;
+        }
+
+    const int askedMode = Mode;
+    const CString firstType = ReadSpanStructureType(FirstSpan);
+    if (firstType.Left(4) == "简支") {
+        if (LastSpan > FirstSpan) Mode = 0;
+    } else if (firstType.Left(4) == "连续") {
+        bool ordered = Spans.front().SpanPosition == "左边跨" && Spans.back().SpanPosition == "右边跨";
+        for (std::size_t i = 1; ordered && i + 1 < Spans.size(); ++i) ordered = Spans[i].SpanPosition == "中跨";
+        if (Spans.size() < 2 || !ordered) Mode = 0;
+    }
+    for (std::size_t i = 1; i < Spans.size(); ++i)
+        if (!SameSections(Spans.front(), Spans[i])) Mode = 0;
+    if (Mode == 0 && askedMode != 0) AfxMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!", MB_OK);
+    if (IsVariableDepth(firstType)) {
+        Mode = 0;
+        AfxMessageBox("很抱歉,当前版本不能绘制变截面箱梁桥的钢筋部分!", MB_OK);
+    }
+    return 1;
+}

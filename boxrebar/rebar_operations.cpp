@@ -1,0 +1,32 @@
+// The operations of the box-girder rebar drawing object that the later drawings fill: the view
+// titles and dimension chains, the prestressing tendons, the slab and web rebar in section,
+// elevation and plan, and the numbering of the rebar details. The views call them where they belong;
+// until those drawings are built they draw nothing, and the tendon tables are not read (no tendon is
+// known, which the tendon views then draw as no tendon at all).
+#include "boxrebar/box_girder_rebar_drawer.h"
+
+int CBoxGirderRebarDrawer::ReadBoxTendonTables() { return 1; }
+void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord, int, int, const char*) {}
+void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList&, const BoxPointList&, const char*) {}
+void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline*, const BoxPointList&, const BoxPointList&, int, const char*,
+                                          int) {}
+void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int, AcGePoint3d, int, const char*) {}
+void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {}
+void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList&, const char*) {}
+void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char*) {}
+void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {}
+void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const char*, bool, int) {}
+void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char*, bool, int) {}
+void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList&, const char*) {}
+void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList&, const char*) {}
+void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
+void CBoxGirderRebarDrawer::DrawTopSlabLowerPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
+void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
+void CBoxGirderRebarDrawer::DrawBottomSlabUpperPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
+void CBoxGirderRebarDrawer::DrawTopSlabCombinedBarDetails(const char*) {}
+void CBoxGirderRebarDrawer::DrawBottomSlabCombinedBarDetails(const char*) {}
+void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char*, bool, int) {}
+void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList&, const char*) {}
+void CBoxGirderRebarDrawer::DrawWebUpperPlanRebar(AcDbPolyline*, AcGeMatrix3d, const PlanFaceLists&, const char*) {}
+void CBoxGirderRebarDrawer::DrawWebLowerPlanRebar(AcDbPolyline*, AcGeMatrix3d, const PlanFaceLists&, const char*) {}
+void CBoxGirderRebarDrawer::DrawWebSkeletonDetails(const char*) {}

@@ -1,0 +1,100 @@
+// The section views of a box girder: for every span its mid-span section and those support sections
+// that differ from what is already drawn, each into a group of its own at one point, the bottom-edge
+// centre of the sections (the command's sheet arrangement moves the groups apart later). Each section
+// leaves its outline and cells on the object for the section rebar, the tendon marks and the title;
+// the first also measures the slab width lists the plans read.
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/rebar_store_clearing.h"
+#include "boxrebar/section_shape.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "platform/ed/print.h"
+
+namespace {
+
+CString SectionGroupName(int firstSpan, int lastSpan, int span, int position) {
+    CString name;
+    name.Format("Box_%d_%d_S_%d_%d", firstSpan, lastSpan, span, position);
+    return name;
+}
+
+}  // namespace
+
+int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation) {
+    ClearRebarStore();
+    // A web-rebar drawing returns after its two sections; the layer comes back on that way out too.
+    ScopedCurrentLayer keepLayer;
+    if (Spans.size() != static_cast<std::size_t>(LastSpan - FirstSpan + 1)) return 0;  // not loaded
+    AcGePoint3d point;
+    GetPointOrOrigin(&point, "\n请定位箱梁横断面图底缘中心点:", true);
+    SectionBasePoint = point;
+    if (alignToElevation) SectionBasePoint.y = point.y = ElevationBasePoint.y;
+    const bool tendons = Mode == 4 || Mode == 9;
+    const BoxSectionRecord& first = Spans.front();
+    auto draw = [&](int span, int position, bool isFirst) {
+        const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
+        EraseNamedGroup(group);
+        SectionOffsetY = SectionBasePoint.y - point.y;
+        DrawBoxSection(span, point, position, group, isFirst);
+    };
+    for (int span = FirstSpan; span <= LastSpan; ++span) {
+        const BoxSectionRecord& r = Spans[static_cast<std::size_t>(span - FirstSpan)];
+        if (span == FirstSpan) {
+            draw(span, 0, true);
+            draw(span, -1, false);
+            if (Mode == 3) return 1;
+            if (first.EndHeightL != first.EndHeightR || tendons) draw(span, 1, false);
+        } else {
+            if (r.CenterHeight != first.CenterHeight || tendons) draw(span, 0, false);
+            if (r.EndHeightR != first.EndHeightR || tendons) draw(span, 1, false);
+        }
+    }
+    if (Mode == 4) DrawTendonQuantityTable();
+    return 1;
+}
+
+void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
+                                           bool isFirst) {
+    const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
+    const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
+    {
+        ScopedCurrentLayer keepLayer("结构");
+        SectionOutline = shape.outline;
+        AcDbObjectId id;
+        AddClosedPolylineFromArray(id, SectionOutline, group, -1);
+        SetCurrentLayer("虚线");
+        CellOutlines.clear();
+        for (std::size_t i = 0; i < shape.cells.size(); ++i) {
+            const SectionCell& cell = shape.cells[i];
+            // Parallel faces give no corner; a vertex made up at the origin would pull the cell
+            // across the drawing, so the cell is left out and said so.
+            if (!cell.Built()) {
+                acutPrintf("\n箱梁横断面第%d个箱室的边线平行,求不出角点,该箱室未画出。", static_cast<int>(i) + 1);
+                continue;
+            }
+            AddClosedPolylineFromArray(id, cell.outline, group, -1);
+            CellOutlines.push_back(cell.outline);
+        }
+    }
+    if (isFirst) {
+        SlabWidthLists lists = MeasureSlabWidthLists(record, position, shape, RebarTable);
+        TopSlabUpperWidths.insert(TopSlabUpperWidths.end(), lists.topUpper.begin(), lists.topUpper.end());
+        TopSlabLowerWidths.insert(TopSlabLowerWidths.end(), lists.topLower.begin(), lists.topLower.end());
+        BottomSlabLowerWidths.insert(BottomSlabLowerWidths.end(), lists.bottomLower.begin(), lists.bottomLower.end());
+        BottomSlabUpperWidths.insert(BottomSlabUpperWidths.end(), lists.bottomUpper.begin(), lists.bottomUpper.end());
+    }
+    DrawSectionTitle(record, span, position, group);
+    switch (Mode) {
+        case 1: DrawTopSlabSectionRebar(group, isFirst, position); break;
+        case 2: DrawBottomSlabSectionRebar(group, isFirst, position); break;
+        case 3: DrawWebSectionRebar(group, isFirst, position); break;
+        case 4: DrawTendonSectionMarks(span, point, position, group); break;
+        case 9:
+            DrawTopSlabSectionRebar(group, isFirst, position);
+            DrawBottomSlabSectionRebar(group, isFirst, position);
+            DrawWebSectionRebar(group, isFirst, position);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,122 @@
+// The section views: which sections a girder draws by mode and depths, into which groups and on
+// which layers, and what a section leaves on the object.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+
+namespace {
+
+class SectionViewsTest : public BoxRebarTest {
+protected:
+    std::vector<std::string> SectionGroups() const {
+        std::vector<std::string> found;
+        for (const std::string& name : GroupNames())
+            if (name.rfind("Box_", 0) == 0) found.push_back(name);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+using Groups = std::vector<std::string>;
+
+TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
+    const struct {
+        const char* name;
+        int mode;
+        double rightEndHeight;  // of the first span; 0 keeps 180
+        Groups groups;
+    } cases[] = {
+        {"equal depths: the first span's mid-span and left support", 0, 0,
+         {"Box_1_3_S_1_-1", "Box_1_3_S_1_0"}},
+        {"unequal end depths add the right support, and the later spans' right ends now differ", 0, 200,
+         {"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_1_1", "Box_1_3_S_2_1", "Box_1_3_S_3_1"}},
+        {"web rebar: two sections only", 3, 200, {"Box_1_3_S_1_-1", "Box_1_3_S_1_0"}},
+        {"tendons: every section of every span", 4, 0,
+         {"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_1_1", "Box_1_3_S_2_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0",
+          "Box_1_3_S_3_1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& g : SectionGroups()) EraseNamedGroup(g.c_str());
+        OpenGirder(TestGirder{});
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        if (c.rightEndHeight) drawer.Spans[0].EndHeightR = c.rightEndHeight;
+        SetCurrentLayer("标注");
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false), 1);
+        EXPECT_EQ(SectionGroups(), c.groups);
+        EXPECT_EQ(CurrentLayer(), "标注");
+    }
+}
+
+TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
+    OpenGirder(TestGirder{});
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    drawer.Spans[2].CenterHeight = 170;
+    drawer.Spans[1].EndHeightR = 190;
+    drawer.DrawBoxSectionViews(false);
+    EXPECT_EQ(SectionGroups(), (Groups{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
+}
+
+TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
+    OpenGirder(TestGirder{});
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    drawer.DrawBoxSectionViews(false);
+    const std::vector<Drawn> drawn = GroupPolylines("Box_1_3_S_1_0");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].layer, "结构");
+    EXPECT_TRUE(drawn[0].closed);
+    EXPECT_EQ(drawn[0].points.size(), 12u);
+    EXPECT_EQ(drawn[1].layer, "虚线");
+    EXPECT_EQ(drawn[1].points.size(), 10u);
+    // The last section drawn is the left support: its outline and cell stay on the object, and the
+    // section stands at the origin, its bottom centre there.
+    EXPECT_EQ(drawer.SectionOutline.size(), 12u);
+    EXPECT_EQ(drawer.CellOutlines.size(), 1u);
+    EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(drawer.SectionOutline[1], AcGePoint3d(0, 180, 0));
+    EXPECT_EQ(drawer.SectionOffsetY, 0);
+}
+
+TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
+    OpenGirder(TestGirder{});
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 4);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    drawer.ElevationBasePoint = AcGePoint3d(500, -800, 0);
+    drawer.DrawBoxSectionViews(true);
+    EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, -800, 0));
+    EXPECT_EQ(drawer.SectionOutline[1].y, -800 + 180);
+}
+
+TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
+    TestGirder g;
+    g.height = 55;  // as deep as the cantilever root over vertical webs: a web face is one point
+    g.topLeftSlope = g.topRightSlope = 0;
+    g.topPly[1] = g.topPly[0] = 25;
+    g.bottomPly[1] = g.bottomPly[0];
+    g.b = g.d = 0;
+    OpenGirder(g);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    ClearTranscript();
+    drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
+    EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
+    EXPECT_EQ(GroupPolylines("flat").size(), 1u);
+    EXPECT_TRUE(drawer.CellOutlines.empty());
+    EXPECT_TRUE(drawer.TopSlabUpperWidths.empty());
+}
+
+TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
+    OpenGirder(TestGirder{});
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false), 0);
+    EXPECT_TRUE(SectionGroups().empty());
+}
+
+}  // namespace
