@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     cli.add_option("--make-project", makeProject, "build the project file KVT from SQL, then stop")
         ->expected(2)
         ->type_name("SQL KVT");
-    cli.add_flag("--test-commands", testCommands, "also register the host's test commands DEMODRAW and DEMOEDIT");
+    cli.add_flag("--test-commands", testCommands, "also register the host's test commands DEMODRAW, DEMOEDIT and BOXLINES");
     cli.set_version_flag("--version", std::string("travenna ") + TRAVENNA_VERSION);
     CLI11_PARSE(cli, argc, argv);
     saveGiven = saveOpt->count() > 0;

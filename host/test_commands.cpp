@@ -3,6 +3,7 @@
 // what is drawn through the editor's selection and entity-list calls (texts found by a filter get a
 // new height, a picked entity moves to another layer, a user's selection turns red).
 #include "host/test_commands.h"
+#include "host/box_lines_command.h"
 #include <cstdlib>
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
@@ -160,6 +161,7 @@ namespace host {
 void registerTestCommands() {
     acedRegCmds->addCommand("TRAVENNA_TEST", "DEMODRAW", "DEMODRAW", ACRX_CMD_MODAL, demoDraw);
     acedRegCmds->addCommand("TRAVENNA_TEST", "DEMOEDIT", "DEMOEDIT", ACRX_CMD_MODAL, demoEdit);
+    acedRegCmds->addCommand("TRAVENNA_TEST", "BOXLINES", "BOXLINES", ACRX_CMD_MODAL, boxLines);
 }
 void removeTestCommands() { acedRegCmds->removeGroup("TRAVENNA_TEST"); }
 }  // namespace host

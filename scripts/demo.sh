@@ -47,6 +47,12 @@ for sheet in tbeam piers abutment box; do
   "$travenna" --home out/home-sheets --project examples/demo.kvt --script "examples/member_sheet_$sheet.scr" \
     --save "out/member-sheet-$sheet.dxf" --svg "out/member-sheet-$sheet.svg"
 done
+# The outline drawing of the box girder (spans 3 to 5) through the host's test command BOXLINES, on a
+# copy of the project (Init sets the scales of the drawing's row).
+cp examples/demo.kvt out/demo-box.kvt
+rm -rf out/home-box
+"$travenna" --home out/home-box --project out/demo-box.kvt --test-commands --script examples/box_lines.scr \
+  --save out/box-lines.dxf --svg out/box-lines.svg
 # The slab project on the same route: the general views of its hollow slabs (square span 1, skewed
 # span 3) laid out by their groups, and the general drawing of span 3's slabs on its sheet.
 "$travenna" --make-project examples/slab-project.sql examples/slab.kvt
@@ -57,4 +63,4 @@ rm -rf out/home-sheets
 "$travenna" --home out/home-sheets --project examples/slab.kvt --script examples/member_sheet_slab.scr \
   --save out/member-sheet-slab.dxf --svg out/member-sheet-slab.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf and out/slab-views.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf and out/slab-views.dxf in out/"

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "draw/layer_def_table.h"
+#include "draw/named_groups.h"
 #include "draw/layers.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
@@ -26,6 +27,16 @@ protected:
         g_DrawingParameters.RemarkTextStyle = "中文_5号";
         out_ = std::string(TRAVENNA_TEST_OUT) + "/boxrebar";
         std::filesystem::create_directories(out_);
+    }
+    // Moves every entity of the group by (dx, dy), as a sheet arrangement would lay the views out.
+    static void MoveGroup(const char* group, double dx, double dy) {
+        const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0));
+        for (AcDbObjectId id : GroupEntityIds(group)) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
+            e->transformBy(move);
+            e->close();
+        }
     }
     void Write(const std::string& name) {
         EXPECT_EQ(drawing().saveAs(out_ + "/" + name + ".dxf"), Acad::eOk);
@@ -66,3 +77,21 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
 
 }  // namespace
 
+namespace {
+
+TEST_F(DemoGirderTest, WholeOutlineDrawing) {
+    ASSERT_TRUE(OpenDemoProject());
+    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
+    ASSERT_EQ(drawer.DrawBoxElevationView(false), 1);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false), 1);
+    // Laid out as on a sheet: the sections left of the elevation, the plans under it.
+    MoveGroup("Box_3_5_S_3_0", -1500, 0);
+    MoveGroup("Box_3_5_S_3_-1", -3000, 0);
+    MoveGroup("Box_3_5_H_TOP", 0, -1500);
+    MoveGroup("Box_3_5_H_BOTTOM", 0, -3500);
+    Write("demo-girder-outlines");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The plan view of a box girder: the route's design line between the girder's ends (with a margin of
+// the top width and the axis offset, kept 1 m inside the alignment) as the control points of a
+// spline fitted through it, and the plans of the mode, each carried by the plan transform so that
+// the girder's mean direction lies along x and the design line starts at the plan base point, under
+// the elevation.
+//
+// Plans by mode (TOP "Box_f_l_H_TOP", BOTTOM "Box_f_l_H_BOTTOM", H "Box_f_l_H"):
+//   0, 9  TOP the top slab with its title;      BOTTOM the bottom slab, no title
+//   1     TOP the top slab's upper layer;       BOTTOM its lower layer; then the combined bar details
+//   2     TOP the bottom slab's lower layer;    BOTTOM its upper layer; then the combined bar details
+//   3     TOP the top slab;                     BOTTOM the bottom slab; then the skeleton details
+//   4     H the tendon plan details only
+#include <memory>
+
+#include "boxgirder/uniform_plan.h"
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "platform/db/spline.h"
+#include "platform/mfc/app.h"
+#include "route/alignment.h"
+#include "route/route_offset_spline.h"
+
+namespace {
+
+constexpr double kQuarterTurn = 1.570796326795;
+
+CString PlanGroup(const char* suffix, int firstSpan, int lastSpan) {
+    CString name;
+    name.Format("Box_%d_%d_%s", firstSpan, lastSpan, suffix);
+    return name;
+}
+
+}  // namespace
+
+AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) {
+    const double start = Spans.front().GirderStartStake, end = Spans.back().GirderEndStake;
+    AcGePoint3d p0;
+    StakeToPoint(Database, start, &p0);
+    double a1 = 0, a2 = 0;
+    StakeToAzimuth(Database, start, &a1);
+    StakeToAzimuth(Database, end, &a2);
+    // The mean of the two end directions, taken the short way round: directions of 359 and 1 degree
+    // give 0, not 180 (a girder drawn the wrong way round).
+    return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
+}
+
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
+    ScopedCurrentLayer keepLayer;
+    AcGePoint3d base;
+    if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
+    base.x = ElevationBasePoint.x;
+    PlanBasePoint = base;
+    const bool slabPlans = Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3);
+    if ((!slabPlans && Mode != 4) || Spans.empty()) return 1;
+
+    double routeStart = 0, routeEnd = 0;
+    const double unread = -1e300;
+    double probe = unread;
+    ReadRouteStartStake(&probe, &routeEnd);
+    if (probe == unread) return 0;  // the reader has said that the alignment cannot be read
+    routeStart = probe;
+    const double margin = (Spans.front().Section[0].TopWidth + AxisOffset) * 0.01;
+    double start = Spans.front().GirderStartStake - margin, end = Spans.back().GirderEndStake + margin;
+    if (start < routeStart + 1) start = routeStart + 1;
+    if (end > routeEnd - 1) end = routeEnd - 1;
+    if (!(start < end)) {
+        AfxMessageBox("箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!", MB_OK);
+        return 0;
+    }
+    std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(start, end, 0.0, kQuarterTurn, 0.0, kQuarterTurn));
+    if (!spline || spline->isNull()) {
+        AfxMessageBox("无法沿平曲线生成箱梁平面图的设计线!", MB_OK);
+        return 0;
+    }
+    // The spline's control points, not its fit points: within a millimetre of the design line
+    // with points a metre apart.
+    BoxPointList designLine(static_cast<std::size_t>(spline->numControlPoints()));
+    for (int i = 0; i < spline->numControlPoints(); ++i) spline->getControlPointAt(i, designLine[i]);
+    spline.reset();
+
+    const CString topGroup = PlanGroup("H_TOP", FirstSpan, LastSpan);
+    const CString bottomGroup = PlanGroup("H_BOTTOM", FirstSpan, LastSpan);
+    auto plan = [&](bool topSlab, const CString& group, int layerIndex, int titleFlag, AcGePoint3d at) {
+        const AcGeMatrix3d transform = ComputePlanTransform(at);
+        EraseNamedGroup(group);
+        if (topSlab)
+            DrawTopSlabPlan(designLine, transform, group, layerIndex, titleFlag);
+        else
+            DrawBottomSlabPlan(designLine, transform, group, layerIndex, titleFlag);
+    };
+    switch (Mode) {
+        case 0:
+        case 9: {
+            plan(true, topGroup, 0, 1, base);
+            AcGePoint3d second;
+            if (GetPointOrOrigin(&second, "\n请定位底板平面基点:", true)) {
+                base.y = second.y;
+                plan(false, bottomGroup, 0, 0, base);
+            }
+            break;
+        }
+        case 1:
+            plan(true, topGroup, 0, 1, base);
+            plan(true, bottomGroup, 1, 1, base);
+            DrawTopSlabCombinedBarDetails(bottomGroup);
+            NumberAndPlaceRebarDetails();
+            break;
+        case 2:
+            plan(false, topGroup, 0, 1, base);
+            plan(false, bottomGroup, 1, 1, base);
+            DrawBottomSlabCombinedBarDetails(bottomGroup);
+            NumberAndPlaceRebarDetails();
+            break;
+        case 3:
+            plan(true, topGroup, 0, 1, base);
+            plan(false, bottomGroup, 0, 0, base);
+            DrawWebSkeletonDetails(bottomGroup);
+            NumberAndPlaceRebarDetails();
+            break;
+        case 4: {
+            const CString group = PlanGroup("H", FirstSpan, LastSpan);
+            EraseNamedGroup(group);
+            DrawTendonPlanDetails(group);
+            break;
+        }
+        default: break;
+    }
+    return 1;
+}

@@ -1,0 +1,6 @@
+// BOXLINES: the host's test command that draws a box girder's outline drawing.
+#pragma once
+
+namespace host {
+void boxLines();
+}  // namespace host
