@@ -6,7 +6,6 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
-#include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
 #include "tests/common/opened_object.h"
@@ -168,7 +167,7 @@ BoxSectionRecord TestSectionRecord(const char* type, int boxes, double bottomLef
 }
 
 void BoxRebarTest::SetUp() {
-    RouteDrawingTest::SetUp();
+    SuperstructureTest::SetUp();
     CreateLayer("结构", "Continuous", 7);
     CreateLayer("虚线", "Continuous", 2);
     CreateLayer("点划线", "Continuous", 1);
@@ -187,25 +186,6 @@ std::vector<std::string> BoxRebarTest::TakeMessages() {
     std::vector<std::string> fresh(all.begin() + static_cast<long>(std::min(messagesSeen_, all.size())), all.end());
     messagesSeen_ = all.size();
     return fresh;
-}
-
-std::vector<BoxRebarTest::Drawn> BoxRebarTest::GroupPolylines(const char* group) const {
-    std::vector<Drawn> found;
-    for (AcDbObjectId id : GroupEntityIds(group)) {
-        Opened<AcDbPolyline> pline(id);
-        if (!pline) continue;
-        Drawn drawn;
-        for (unsigned i = 0; i < pline->numVerts(); ++i) {
-            AcGePoint3d p;
-            pline->getPointAt(i, p);
-            drawn.points.push_back(p);
-            drawn.bulges.push_back(pline->getBulgeAt(i));
-        }
-        drawn.closed = pline->isClosed();
-        drawn.layer = pline->layer();
-        found.push_back(drawn);
-    }
-    return found;
 }
 
 std::vector<std::string> BoxRebarTest::GroupTexts(const char* group) const {

@@ -1,13 +1,13 @@
-// What the box-girder rebar tests start from: the route's drawing with the layers the box views draw
-// on (结构, 虚线, 点划线, 附注) and the remarks style, and projects of one test girder built from a
-// small description: its spans, their kind and positions, one section for every span and the piers
-// at both ends, on a straight route along the plan's x axis from stake 0.
+// What the box-girder rebar tests start from: the superstructure tests' drawing with the layers the
+// box views draw on (结构, 虚线, 点划线, 附注) and the remarks style, and projects of one test
+// girder built from a small description: its spans, their kind and positions, one section for every
+// span and the piers at both ends, on a straight route along the plan's x axis from stake 0.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
-#include "tests/common/route_drawing_test.h"
+#include "tests/superstructure/superstructure_fixture.h"
 
 // One girder of consecutive spans starting at span 1 (abutment 0 at StartStake).
 struct TestGirder {
@@ -48,21 +48,15 @@ std::string TestRebarRow(const std::string& key, int comboCount, const std::stri
 // centre webs 30, slabs 25 and 22, cell chamfers 60 x 20 at the top and 30 x 15 at the bottom.
 BoxSectionRecord TestSectionRecord(const char* type, int boxes, double bottomLeft = 0, double bottomRight = 0);
 
-class BoxRebarTest : public RouteDrawingTest {
+class BoxRebarTest : public SuperstructureTest {
 protected:
     void SetUp() override;
     // The girder's project opened as the program's project.
     void OpenGirder(const TestGirder& g, const std::string& extraRows = "");
     // The message boxes' texts shown since the last call.
     std::vector<std::string> TakeMessages();
-    // The vertices of the polylines of a group, in drawing order, with their layers.
-    struct Drawn {
-        std::vector<AcGePoint3d> points;
-        std::vector<double> bulges;
-        bool closed = false;
-        std::string layer;
-    };
-    std::vector<Drawn> GroupPolylines(const char* group) const;
+    // The polylines of a group, in drawing order, with their vertices, bulges and layers.
+    using Drawn = DrawnPolyline;
     std::vector<std::string> GroupTexts(const char* group) const;
     std::string CurrentLayer() const;
 

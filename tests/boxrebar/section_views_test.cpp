@@ -21,14 +21,14 @@ protected:
     }
 };
 
-using Groups = std::vector<std::string>;
+using GroupList = std::vector<std::string>;
 
 TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
     const struct {
         const char* name;
         int mode;
         double rightEndHeight;  // of the first span; 0 keeps 180
-        Groups groups;
+        GroupList groups;
     } cases[] = {
         {"equal depths: the first span's mid-span and left support", 0, 0,
          {"Box_1_3_S_1_-1", "Box_1_3_S_1_0"}},
@@ -60,7 +60,7 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     drawer.Spans[2].CenterHeight = 170;
     drawer.Spans[1].EndHeightR = 190;
     drawer.DrawBoxSectionViews(false);
-    EXPECT_EQ(SectionGroups(), (Groups{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
+    EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
 TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
