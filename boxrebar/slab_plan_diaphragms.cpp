@@ -20,6 +20,7 @@
 #include "boxrebar/slab_plan.h"
 
 #include "draw/layers.h"
+#include "draw/plane_geometry.h"
 
 std::vector<PlanCellWidths> PlanCellWidthsOf(const CString& scheme, const std::vector<double>& X, std::size_t e,
                                              const BoxSectionRecord& R) {
