@@ -18,7 +18,6 @@
 #include "platform/db/database.h"
 #include "platform/ed/doc_manager.h"
 #include "project/drawing_parameters.h"
-#include "project/project_database.h"
 
 namespace {
 
@@ -47,7 +46,6 @@ int main(int argc, char** argv) {
     }
     auto* db = new CDaoDatabase;
     db->Open(kvt.c_str());
-    g_ProjectDatabase = db;  // the plan's design line follows the open project's route
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
     ed::setDocument(&drawing, "");
@@ -72,7 +70,6 @@ int main(int argc, char** argv) {
     std::printf("(%zu groups)\n", GroupNames().size());
     ed::setDocument(nullptr, "");
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    g_ProjectDatabase = nullptr;
     delete db;
     return 0;
 }

@@ -69,7 +69,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
         AfxMessageBox("箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!", MB_OK);
         return 0;
     }
-    std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(start, end, 0.0, kQuarterTurn, 0.0, kQuarterTurn));
+    std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(Database, start, end, 0.0, kQuarterTurn, 0.0, kQuarterTurn));
     if (!spline || spline->isNull()) {
         AfxMessageBox("无法沿平曲线生成箱梁平面图的设计线!", MB_OK);
         return 0;
