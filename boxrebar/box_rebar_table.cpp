@@ -150,7 +150,7 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     for (const SlabSpacing& spacing : kSlabSpacings)
         if (!(RebarTable.*spacing.member > 0)) {
             CString text;
-            text.Format("箱梁%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), spacing.column,
+            text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), spacing.column,
                         RebarTable.*spacing.member);
             MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
             return 0;

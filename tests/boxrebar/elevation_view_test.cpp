@@ -286,14 +286,58 @@ TEST_F(ElevationTest, ContinuousVariableSpansByPosition) {
         const std::vector<std::string> texts = GroupTexts("span");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "伸缩缝预留槽"), c.position == std::string("中跨") ? 0 : 1);
     }
-    // The right end span's label: its texts left of the groove at 2996.
+    // The right end span's label: its leader runs from the groove at 2996 to the left.
     EraseNamedGroup("span");
     ElevationDrawing d = Drawing(8, 6);
     DrawVariableDepthSpan(d, VariableSpan("右边跨"), 0, true);
+    int grooveLeaders = 0;
     for (const Drawn& p : OnLayer("span", "附注"))
         if (p.points.size() == 3 && p.points[0].x == 2996) {
-            EXPECT_LT(p.points[2].x, 2996);
+            ++grooveLeaders;
+            EXPECT_EQ(p.points[2].x, 2996 - 12 * 3);
         }
+    EXPECT_EQ(grooveLeaders, 1);
+}
+
+TEST_F(ElevationTest, VariableDepthWebThickeningLineMovesOntoTheHaunchItMeets) {
+    // The simply supported variable span: the left diaphragm face at 50 on the end stretch, so the
+    // cell's bottom haunch runs from (50, 37) to (80, 22) and its top haunch from (50, 155) to
+    // (110, 175); the cell's soffit arc leaves (80, 22) downwards.
+    const struct {
+        const char* name;
+        double F;
+        double lowerY;  // the left web-thickening line's lower end at x = 50 + F; NAN: on the arc
+        double upperY;
+    } cases[] = {
+        {"beyond both haunches: from under the top slab down to the cell's soffit arc", 300, NAN, 175},
+        {"within the top haunch only", 40, NAN, 155 + 20 * 40.0 / 60},
+        {"within both haunches: the lower end on the bottom haunch", 20, 37 - 15 * 20.0 / 30,
+         155 + 20 * 20.0 / 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseNamedGroup("span");
+        BoxSectionRecord r = VariableSpan("单跨");
+        r.WebChangeSect1 = r.WebChangeSect2 = c.F;
+        ElevationDrawing d = Drawing();
+        DrawVariableDepthSpan(d, r, 0, false);
+        const std::vector<Drawn> hidden = OnLayer("span", "虚线");
+        ASSERT_EQ(hidden.size(), 12u);  // the cell's eight lines and two arcs, then the two lines
+        const Drawn& left = hidden[10];
+        ASSERT_EQ(left.points.size(), 2u);
+        EXPECT_NEAR(left.points[0].x, 50 + c.F, kTol);
+        EXPECT_NEAR(left.points[1].x, 50 + c.F, kTol);
+        EXPECT_NEAR(left.points[0].y, c.upperY, kTol);
+        if (std::isnan(c.lowerY)) {
+            // On the arc from (80, 22): below its start, on the circle through it.
+            const AcGePoint3d q2 = d.cavityPoints[2], q3 = d.cavityPoints[3];
+            const double R = SoffitArcRadius(q2, q3);
+            EXPECT_LT(left.points[1].y, q2.y);
+            EXPECT_NEAR(left.points[1].distanceTo(AcGePoint3d(q2.x, q2.y - R, 0)), R, 1e-6);
+        } else {
+            EXPECT_NEAR(left.points[1].y, c.lowerY, kTol);
+        }
+    }
 }
 
 }  // namespace

@@ -78,11 +78,11 @@ TEST_F(RebarTableTest, MissingRowOrBadSpacingStopsTheRead) {
         {"no table", "DROP TABLE [钢筋混凝土箱梁普通钢筋布置信息表];\n", kNoRow},
         {"a bottom transverse spacing of 0",
          TestRebarRow("(1,3)箱梁", 0, "") + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板横向钢筋间距] = 0;\n",
-         "箱梁(1,3)箱梁的底板横向钢筋间距为0,应大于0!"},
+         "(1,3)箱梁的底板横向钢筋间距为0,应大于0!"},
         {"a top main spacing left empty",
          TestRebarRow("(1,3)箱梁", 0, "") +
              "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板跨中纵向主筋间距] = NULL;\n",
-         "箱梁(1,3)箱梁的顶板跨中纵向主筋间距为0,应大于0!"},
+         "(1,3)箱梁的顶板跨中纵向主筋间距为0,应大于0!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
