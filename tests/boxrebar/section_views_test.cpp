@@ -6,6 +6,8 @@
 
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/rebar_store.h"
+#include "rebar/rebar_store_bars.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
 namespace {
@@ -51,6 +53,40 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
+}
+
+TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
+    // An earlier rebar drawing left two bars with their details, a detail without a bar and a label
+    // position: the bars and their details go, the rest stays.
+    const AcGePoint3d shape[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)};
+    for (const char* number : {"N1", "N2"}) {
+        RebarBar bar;
+        bar.number = number;
+        bar.diameter = 12;
+        bar.count = 4;
+        WriteRebarBar(1, bar);
+        WriteRebarDetailShape(number, 2, shape);
+    }
+    WriteRebarDetailShape("N7", 2, shape);
+    WriteDetailTextPosition("N1", shape[0], shape[1], shape[1]);
+
+    OpenGirder(TestGirder{});
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
+    EXPECT_TRUE(ReadAllRebarBars().empty());
+    int count = -1;
+    EXPECT_EQ(ReadRebarDetailShapeCount("N1", &count), 0);
+    EXPECT_EQ(ReadRebarDetailShapeCount("N2", &count), 0);
+    EXPECT_EQ(ReadRebarDetailShapeCount("N7", &count), 1);
+    AcGePoint3d p1, p2, p3;
+    EXPECT_EQ(ReadDetailTextPosition("N1", &p1, &p2, &p3), 1);
+
+    // Nothing to clear: the next drawing's sections go ahead all the same.
+    CBoxGirderRebarDrawer again(project(), 1, 3, 1);
+    ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false), 1);
+    EXPECT_TRUE(ReadAllRebarBars().empty());
 }
 
 TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
