@@ -75,6 +75,74 @@ AcDbSpline::AcDbSpline(int degree, bool, bool closed, bool periodic, const AcGeP
     }
 }
 
+namespace {
+
+double binomial(int n, int k) {
+    double r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+// Inserts the knot u once (Boehm): the curve is unchanged.
+void insertKnot(int p, std::vector<double>& U, std::vector<AcGePoint3d>& P, double u) {
+    int n = static_cast<int>(P.size()) - 1;
+    int k = findSpan(n, p, u, U);
+    std::vector<AcGePoint3d> Q(P.size() + 1);
+    for (int i = 0; i <= k - p; ++i) Q[i] = P[i];
+    for (int i = k; i <= n; ++i) Q[i + 1] = P[i];
+    for (int i = k - p + 1; i <= k; ++i) {
+        double den = U[i + p] - U[i];
+        double a = den == 0 ? 0 : (u - U[i]) / den;
+        Q[i] = AcGePoint3d(a * P[i].x + (1 - a) * P[i - 1].x, a * P[i].y + (1 - a) * P[i - 1].y,
+                           a * P[i].z + (1 - a) * P[i - 1].z);
+    }
+    U.insert(U.begin() + k + 1, u);
+    P = std::move(Q);
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbSpline::elevateDegree(int newDegree) {
+    int p = degree_;
+    if (isNull() || newDegree <= p) return Acad::eInvalidInput;
+    int n = numControlPoints();
+    std::vector<double> U = knots_;
+    std::vector<AcGePoint3d> P = cps_;
+    // Clamped ends: the first and the last knot p + 1 times.
+    for (int i = 1; i <= p; ++i)
+        if (U[i] != U[0] || U[n + i] != U[n]) return Acad::eInvalidInput;
+    // Every inner knot up to multiplicity p: the spans become Bezier pieces.
+    std::vector<double> inner;
+    for (int i = p + 1; i < n; ++i)
+        if (inner.empty() || U[i] != inner.back()) inner.push_back(U[i]);
+    for (double u : inner) {
+        int have = static_cast<int>(std::count(U.begin(), U.end(), u));
+        if (have > p) return Acad::eInvalidInput;  // a break in the curve: no Bezier pieces
+        for (int k = have; k < p; ++k) insertKnot(p, U, P, u);
+    }
+    const int q = newDegree, pieces = static_cast<int>(inner.size()) + 1, t = q - p;
+    std::vector<AcGePoint3d> R;
+    for (int s = 0; s < pieces; ++s) {
+        const AcGePoint3d* B = &P[static_cast<std::size_t>(s) * p];
+        for (int i = (s == 0 ? 0 : 1); i <= q; ++i) {
+            AcGePoint3d r(0, 0, 0);
+            for (int j = std::max(0, i - t); j <= std::min(p, i); ++j) {
+                double c = binomial(p, j) * binomial(t, i - j) / binomial(q, i);
+                r.x += c * B[j].x, r.y += c * B[j].y, r.z += c * B[j].z;
+            }
+            R.push_back(r);
+        }
+    }
+    std::vector<double> V(static_cast<std::size_t>(q) + 1, U.front());
+    for (double u : inner) V.insert(V.end(), static_cast<std::size_t>(q), u);
+    V.insert(V.end(), static_cast<std::size_t>(q) + 1, U.back());
+    degree_ = static_cast<short>(q);
+    knots_ = std::move(V);
+    cps_ = std::move(R);
+    fits_.clear();
+    return Acad::eOk;
+}
+
 void AcDbSpline::fit() {
     cps_.clear();
     knots_.clear();

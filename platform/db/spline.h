@@ -32,6 +32,10 @@ public:
     int numKnots() const { return static_cast<int>(knots_.size()); }
     double knotAt(int i) const { return knots_[i]; }
     double fitTolerance() const { return fitTol_; }
+    // The same curve at the higher degree: every inner knot is inserted until each span is a Bezier
+    // piece, and each piece is raised. The fit data goes. eInvalidInput for a degree not above the
+    // present one, a null spline, or knots that do not clamp both ends.
+    Acad::ErrorStatus elevateDegree(int newDegree);
 
     Acad::ErrorStatus getStartParam(double& p) const override;
     Acad::ErrorStatus getEndParam(double& p) const override;

@@ -257,7 +257,12 @@ HGDIOBJ loadImageObject(GdiKind kind, LPCTSTR name, SIZE fallback) {
     o.size = fallback;
     if (kind == GdiKind::Bitmap) {
         if (o.resourceId == OBM_SIZE) o.size = {13, 13};
-        else if (auto s = win::resources().bitmapSize(o.resourceId)) o.size = *s;
+        else if (!o.resourceId && name) {
+            // A named bitmap exists only when a script declares it.
+            auto s = win::resources().bitmapSize(std::string(name));
+            if (!s) return nullptr;
+            o.size = *s;
+        } else if (auto s = win::resources().bitmapSize(o.resourceId)) o.size = *s;
         else if (o.resourceId) return nullptr;
     }
     return win::makeGdiObject(o);

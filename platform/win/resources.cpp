@@ -270,6 +270,16 @@ private:
             ++pos_;
             return;
         }
+        // A bitmap named by a word rather than a number ("IDB_NOTEU BITMAP 63, 39").
+        if (peek().kind == Token::Word && isWord("BITMAP", 1) && !constantValue(peek().text)) {
+            std::string name = take().text;
+            ++pos_;
+            int cx = number();
+            comma();
+            int cy = number();
+            res_.namedBitmaps_[name] = SIZE{cx, cy};
+            return;
+        }
         int id = number();
         if (peek().kind != Token::Word) fail("expected a resource kind");
         std::string kind = take().text;
@@ -603,6 +613,13 @@ std::optional<SIZE> Resources::bitmapSize(UINT id) {
     ensureLoaded();
     auto it = bitmaps_.find(id);
     if (it == bitmaps_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<SIZE> Resources::bitmapSize(const std::string& name) {
+    ensureLoaded();
+    auto it = namedBitmaps_.find(name);
+    if (it == namedBitmaps_.end()) return std::nullopt;
     return it->second;
 }
 

@@ -60,6 +60,8 @@ public:
     const ToolbarTemplate* toolbar(int id);
     std::optional<std::string> string(UINT id);
     std::optional<SIZE> bitmapSize(UINT id);
+    // A bitmap named by a word in its script.
+    std::optional<SIZE> bitmapSize(const std::string& name);
     std::optional<SIZE> iconSize(UINT id);
 
     // Reads one resource script (tests add their own); false when it had errors (on stderr).
@@ -74,6 +76,7 @@ private:
     std::map<int, ToolbarTemplate> toolbars_;
     std::map<UINT, std::string> strings_;
     std::map<UINT, SIZE> bitmaps_;
+    std::map<std::string, SIZE> namedBitmaps_;
     std::map<UINT, SIZE> icons_;
     friend class ScriptParser;
 };
