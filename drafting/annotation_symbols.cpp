@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include "drafting/annotation_text.h"
+#include "drafting/polygon_trim.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -19,26 +20,19 @@ namespace {
 
 constexpr const char* kAnnotationLayer = "注释";
 
-// The direction P1 -> P2: its angle a, the unit vector u along it, the unit normal n to its left,
-// and the middle M of the two points (z = 0).
-struct Direction {
-    double a;
-    AcGeVector3d u, n;
-    AcGePoint3d M;
-};
+AcGePoint3d Flat(AcGePoint3d p) { return AcGePoint3d(p.x, p.y, 0); }
 
-Direction DirectionOf(AcGePoint3d P1, AcGePoint3d P2) {
+size_t Bytes(const char* text) { return text ? std::strlen(text) : 0; }
+
+}  // namespace
+
+SymbolDirection DirectionOf(AcGePoint3d P1, AcGePoint3d P2) {
     double dx = P2.x - P1.x, dy = P2.y - P1.y;
     double a = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
     double c = std::cos(a), s = std::sin(a);
     return {a, AcGeVector3d(c, s, 0), AcGeVector3d(-s, c, 0), AcGePoint3d((P1.x + P2.x) / 2, (P1.y + P2.y) / 2, 0)};
 }
 
-AcGePoint3d Flat(AcGePoint3d p) { return AcGePoint3d(p.x, p.y, 0); }
-
-size_t Bytes(const char* text) { return text ? std::strlen(text) : 0; }
-
-// An arrow's text turns by half a turn when it would read downwards or from the right.
 double ReadableArrowAngle(double a) {
     double r = a;
     if (ge::kHalfPiShort <= r && r <= ge::kThreeHalfPiShort) r -= ge::kPiShort;
@@ -46,15 +40,12 @@ double ReadableArrowAngle(double a) {
     return r;
 }
 
-// A section label stands across the cut for steep cuts and along it for flat ones, never upside down.
 double SectionLabelAngle(double a) {
     if (a < 0) return a + ge::kHalfPiShort;
     if (a < ge::kQuarterPiShort) return a;
     if (a < ge::kThreeQuarterPiShort) return a - ge::kHalfPiShort;
     return a - ge::kPiShort;
 }
-
-}  // namespace
 
 AcDbObjectId DrawNumberCircle(AcGePoint3d centre, const char* text, const char* group, const char* layer) {
     ScopedCurrentLayer scope(layer);
@@ -65,13 +56,12 @@ AcDbObjectId DrawNumberCircle(AcGePoint3d centre, const char* text, const char* 
 
 AcDbObjectId DrawLengthLabel(AcGePoint3d P1, AcGePoint3d P2, CString text, const char* group, int trim) {
     if (text.IsEmpty()) text.Format("%.1lf", Distance2d(P1, P2));
-    Direction d = DirectionOf(P1, P2);
+    SymbolDirection d = DirectionOf(P1, P2);
     ScopedCurrentLayer scope(kAnnotationLayer);
     double h = AnnotationTextHeight();
     AcGePoint3d T = d.M + h * d.n;
-    // trim != 0 asks for the drawing under the label to be cleared first; that clearing needs the
-    // trimming engine, which the drafting tools do not have yet, so the label is written as it is.
-    (void)trim;
+    // The box the text will stand in: half a text height a byte along the line, 1.6 heights across.
+    if (trim != 0) TrimInsideRectangle(T, 0.5 * text.GetLength() * h, 1.6 * h, d.a);
     return AddText(T, text, AnnotationTextStyle(), group, h, d.a, -1, -1);
 }
 
@@ -92,7 +82,7 @@ void DrawArrowText(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char*
     ScopedCurrentLayer scope(kAnnotationLayer);
     AddLeader(P2, P1, group);
     if (Bytes(text) == 0) return;
-    Direction d = DirectionOf(P1, P2);
+    SymbolDirection d = DirectionOf(P1, P2);
     double h = AnnotationTextHeight();
     double r = ReadableArrowAngle(d.a);
     AcGePoint3d T = d.M + h * AcGeVector3d(-std::sin(r), std::cos(r), 0);
@@ -114,7 +104,7 @@ void DrawElevationMark(AcGePoint3d P, const char* text, const char* group) {
 void DrawBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
     ScopedCurrentLayer scope(kAnnotationLayer);
     double S = g_DrawingParameters.SymbolScale;
-    Direction d = DirectionOf(P1, P2);
+    SymbolDirection d = DirectionOf(P1, P2);
     AcGePoint3d Q1 = d.M - S * d.u, Q2 = d.M + S * d.u;
     const AcGePoint3d pts[6] = {P1, Q1, Q1 + 2 * S * d.n, Q2 - 2 * S * d.n, Q2, P2};
     AddPolylineRange(pts, 6, group, -1, 1);
@@ -133,7 +123,7 @@ void DrawDoubleBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {
 
 void DrawSectionMark(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char* group) {
     ScopedCurrentLayer scope(kAnnotationLayer);
-    Direction d = DirectionOf(P1, P2);
+    SymbolDirection d = DirectionOf(P1, P2);
     double h = AnnotationTextHeight();
     double t = g_DrawingParameters.ThinLineWidth;
     AcGePoint3d E1 = Flat(P1) + 2 * h * d.u, E2 = Flat(P2) - 2 * h * d.u;

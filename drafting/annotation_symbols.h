@@ -15,14 +15,23 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
+// The direction P1 -> P2: its angle a, the unit vector u along it, the unit normal n to its left,
+// and the middle M of the two points (z = 0).
+struct SymbolDirection {
+    double a;
+    AcGeVector3d u, n;
+    AcGePoint3d M;
+};
+SymbolDirection DirectionOf(AcGePoint3d P1, AcGePoint3d P2);
+
 // A circle of radius h about the centre and the text centred in it, in the style's own height, on
 // the layer the caller names. The text's id.
 AcDbObjectId DrawNumberCircle(AcGePoint3d centre, const char* text, const char* group, const char* layer);
 
 // The text written along P1-P2, one text height to the left of P1 -> P2, turned by a (so upside down
 // when P2 lies left of P1: the caller orders the points). An empty text writes the distance "%.1lf".
-// trim is meant to clear the drawing under the label first; that clearing is not built yet, so the
-// label is written without it whatever trim is. The text's id.
+// With trim not 0 the drawing under the text's box (0.5 h a byte long, 1.6 h high) is cleared first
+// (drafting/polygon_trim.h). The text's id.
 AcDbObjectId DrawLengthLabel(AcGePoint3d P1, AcGePoint3d P2, CString text, const char* group, int trim);
 
 // A leader from P1 to P2 with its arrowhead at P2 and, when the text is not empty, the text over the
@@ -47,3 +56,10 @@ void DrawDoubleBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group);
 // The section cut along P1-P2: a stroke 2h long at each end, in the thin line width, each labelled
 // with the text one text height to its left, turned to read upright.
 void DrawSectionMark(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char* group);
+
+// The turn of an arrow's text: half a turn when it would read downwards or from the right, so the
+// result lies in [-π/2, π/2] (a vertical arrow keeps its quarter turn).
+double ReadableArrowAngle(double a);
+// The turn of a section mark's labels for a cut in direction a: along the cut for flat cuts, across
+// it for steep ones, never upside down.
+double SectionLabelAngle(double a);

@@ -4,6 +4,7 @@
 // drawing when a command line was handed to the host since the last question.
 #include "shell/app/application.h"
 
+#include "drafting/drafting_state.h"
 #include "drafting/drawing_save.h"
 #include "frame/main_frame.h"
 #include "platform/companion/menu_module.h"
@@ -42,6 +43,7 @@ void InitApplication() {
 void UnloadApplication() {
     acutPrintf("\n谢谢使用Travenna Corvane!\n");
     RemoveCommandGroups();
+    DestroySymbolToolbox();
     DestroyMainFrame();
     WriteRegistryString("Loaded ARX Application", "AppName", "");
     for (const char* bar : {"SymbolBar", "AssistBar", "PlanBar"}) WriteRegistryString("ToolBar", bar, "NotActive");

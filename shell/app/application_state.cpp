@@ -2,6 +2,7 @@
 #include "shell/app/application_state.h"
 
 #include "draw/draw_state.h"
+#include "drafting/drafting_state.h"
 #include "frame/frame_state.h"
 #include "layout/layout_state.h"
 #include "route/route_state.h"
@@ -12,6 +13,7 @@ void ResetApplicationState() {
     ResetLayoutState();
     ResetSubstructureState();
     ResetFrameState();
+    ResetDraftingState();
     ResetRouteState();
     ResetDrawState();
     ResetProjectState();

@@ -1,0 +1,34 @@
+// The one state object of the drafting tools and the names the code knows its members by.
+#include "drafting/drafting_state.h"
+
+#include "drafting/symbol_toolbox.h"
+#include "platform/ed/selection.h"
+
+namespace {
+DraftingState state;
+}  // namespace
+
+CSymbolToolboxDialog*& g_SymbolToolboxDialog = state.symbolToolbox;
+std::vector<ClipRing>& g_ConvexLoops = state.convexLoops;
+long (&g_OutsideSelection)[2] = state.outsideSelection;
+
+void FreeOutsideSelection() {
+    if (state.outsideSelection[0] == 0 && state.outsideSelection[1] == 0) return;
+    acedSSFree(state.outsideSelection);
+    state.outsideSelection[0] = state.outsideSelection[1] = 0;
+}
+
+void DestroySymbolToolbox() {
+    CSymbolToolboxDialog* toolbox = state.symbolToolbox;
+    state.symbolToolbox = nullptr;
+    if (!toolbox) return;
+    // The toolbox goes with its window; one that never got a window is deleted here.
+    if (toolbox->GetSafeHwnd()) toolbox->DestroyWindow();
+    else delete toolbox;
+}
+
+void ResetDraftingState() {
+    DestroySymbolToolbox();
+    FreeOutsideSelection();
+    state.convexLoops.clear();
+}
