@@ -1,9 +1,14 @@
 #include "drafting/commands/commands.h"
 
+#include "drafting/commands/batch_edit_commands.h"
+#include "drafting/commands/clip_commands.h"
+#include "drafting/commands/curve_conversion.h"
 #include "drafting/commands/help_finder.h"
 #include "drafting/commands/menu_commands.h"
 #include "drafting/commands/settings_commands.h"
 #include "drafting/commands/slope_commands.h"
+#include "drafting/commands/symbol_commands.h"
+#include "drafting/commands/variable_offset.h"
 
 namespace {
 
@@ -11,6 +16,29 @@ const CommandRow kRows[] = {
     {"SetLW", SetLW},
     {"SetTH", SetTH},
     {"SetTS", SetTS},
+    {"Num1", Num1},
+    {"Num2", Num2},
+    {"ArrowNum", ArrowNum},
+    {"Arrow1", Arrow1},
+    {"Arrow2", Arrow2},
+    {"Elev1", Elev1},
+    {"Elev2", Elev2},
+    {"NL", NL},
+    {"BL1", BL1},
+    {"BL2", BL2},
+    {"CL1", CL1},
+    {"CL2", CL2},
+    {"Symbol", Symbol},
+    {"BatTrim", BatTrim},
+    {"BatExt", BatExt},
+    {"RectHole", RectHole},
+    {"CircleHole", CircleHole},
+    {"CLIP", CLIP},
+    {"AREACOPY", AREACOPY},
+    {"EOffset", EOffset},
+    {"SP2P", SP2P},
+    {"P2SP", P2SP},
+    {"D2F", D2F},
     {"Slope", Slope},
     {"PPM", PPM},
     {"PLM", PLM},
