@@ -2,12 +2,15 @@
 // through the entities (intersections with extension modes, parameters off the curve).
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 #include "drawing_fixture.h"
 #include "platform/db/circle.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/db/spline.h"
+#include "platform/db/symbol_tables.h"
 
 namespace {
 
@@ -40,6 +43,72 @@ TEST(Spline, TooFewDistinctPointsMakeANullSpline) {
     two.getEndParam(end);
     two.getDistAtParam(end, len);
     EXPECT_NEAR(len, 5, 1e-9);
+}
+
+// A spline of three cubic spans (six fit points give six control points).
+AcGePoint3dArray ThreeSpanFit() {
+    return AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 8, 1), AcGePoint3d(25, 5, 0),
+                            AcGePoint3d(40, 12, 2), AcGePoint3d(55, 0, 0), AcGePoint3d(70, 4, 0)};
+}
+
+TEST(Spline, RaisedInDegreeItKeepsItsShape) {
+    for (int degree : {5, 25}) {
+        SCOPED_TRACE(degree);
+        const AcDbSpline before(ThreeSpanFit(), 26, 0.0);
+        ASSERT_EQ(3, before.numControlPoints() - before.degree());
+        AcDbSpline raised(ThreeSpanFit(), 26, 0.0);
+        ASSERT_EQ(Acad::eOk, raised.elevateDegree(degree));
+        EXPECT_EQ(degree, raised.degree());
+        EXPECT_EQ(0, raised.numFitPoints()) << "the fit data goes";
+        EXPECT_EQ(raised.numControlPoints() + degree + 1, raised.numKnots());
+        double a = 0, b = 0, ra = 0, rb = 0;
+        before.getStartParam(a);
+        before.getEndParam(b);
+        raised.getStartParam(ra);
+        raised.getEndParam(rb);
+        ASSERT_DOUBLE_EQ(a, ra);
+        ASSERT_DOUBLE_EQ(b, rb);
+        for (int i = 0; i < 100; ++i) {
+            double u = a + (b - a) * i / 99;
+            AcGePoint3d p, q;
+            ASSERT_EQ(Acad::eOk, before.getPointAtParam(u, p));
+            ASSERT_EQ(Acad::eOk, raised.getPointAtParam(u, q));
+            EXPECT_NEAR(0, p.distanceTo(q), 1e-9) << "at " << u;
+        }
+    }
+    AcDbSpline one(AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0), AcGePoint3d(20, 0, 0), AcGePoint3d(30, 5, 0)},
+                   26, 0.0);
+    ASSERT_EQ(Acad::eOk, one.elevateDegree(25));
+    EXPECT_EQ(26, one.numControlPoints()) << "a one-span cubic at degree 25";
+    EXPECT_EQ(Acad::eInvalidInput, one.elevateDegree(25)) << "not above the present degree";
+    EXPECT_EQ(Acad::eInvalidInput, one.elevateDegree(3));
+    AcDbSpline null;
+    EXPECT_EQ(Acad::eInvalidInput, null.elevateDegree(5));
+}
+
+TEST(Spline, ARaisedSplineReadsBackFromItsFile) {
+    dbtest::WorkingDb w;
+    auto* s = new AcDbSpline(ThreeSpanFit(), 26, 0.0);
+    ASSERT_EQ(Acad::eOk, s->elevateDegree(25));
+    const int controlPoints = s->numControlPoints();
+    dbtest::append(*w, s);
+    const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_raised_spline.dxf";
+    ASSERT_EQ(Acad::eOk, w->saveAs(path)) << w->lastError();
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(Acad::eOk, back.getBlockTable(table, AcDb::kForRead));
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(Acad::eOk, table->getAt("*Model_Space", model, AcDb::kForRead));
+    table->close();
+    std::vector<AcDbObjectId> ids = model->entityIds();
+    model->close();
+    ASSERT_EQ(1u, ids.size());
+    AcDbSpline* read = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(read, ids[0], AcDb::kForRead));
+    EXPECT_EQ(25, read->degree());
+    EXPECT_EQ(controlPoints, read->numControlPoints());
+    read->close();
 }
 
 TEST(Spline, AnUnboundedLineCutsItWhereItCrosses) {
