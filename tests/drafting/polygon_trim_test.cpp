@@ -80,6 +80,29 @@ TEST_F(PolygonTrim, EntitiesInsideGoAndThoseOutsideTheRingStay) {
     EXPECT_EQ(before - 2, ModelSpace().size()) << "the temporary boundary is gone";
 }
 
+TEST_F(PolygonTrim, CrossingEntitiesLoseTheirPieceInside) {
+    AcDbObjectId across = Line({-50, 50, 0}, {150, 50, 0});
+    AcDbObjectId endingInside = Line({-50, 30, 0}, {50, 30, 0});
+    ed::setSysvar("OSMODE", ed::intValue(35, RTSHORT));
+    ed::setSysvar("CMDECHO", ed::intValue(0, RTSHORT));
+    TrimInsidePolygon(kSquare, 4);
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines = Lines();
+    auto has = [&](AcGePoint3d a, AcGePoint3d b) {
+        for (const auto& l : lines)
+            if (l.first.isEqualTo(a) && l.second.isEqualTo(b)) return true;
+        return false;
+    };
+    EXPECT_EQ(3u, lines.size());
+    EXPECT_TRUE(has({-50, 50, 0}, {0, 50, 0})) << "a line across keeps its two outer pieces";
+    EXPECT_TRUE(has({100, 50, 0}, {150, 50, 0}));
+    EXPECT_TRUE(has({-50, 30, 0}, {0, 30, 0})) << "a line ending inside keeps its outer piece";
+    EXPECT_TRUE(Alive(across)) << "the first piece keeps the entity";
+    EXPECT_TRUE(Alive(endingInside));
+    EXPECT_EQ(35, ed::sysvarInt("OSMODE", -1)) << "the snaps come back";
+    EXPECT_EQ(1, ed::sysvarInt("CMDECHO", -1)) << "command echo ends on";
+    EXPECT_EQ(3u, ModelSpace().size()) << "no temporary boundary left";
+}
+
 TEST_F(PolygonTrim, NothingHappensWithoutARegion) {
     AcDbObjectId across = Line({-50, 0, 0}, {150, 0, 0});
     AcDbObjectId inside = Line({40, -1, 0}, {60, 1, 0});

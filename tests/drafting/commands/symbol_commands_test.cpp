@@ -6,6 +6,8 @@
 #include <vector>
 #include "drafting/commands/commands.h"
 #include "drafting/commands/symbol_commands.h"
+#include "draw/model_space.h"
+#include "platform/db/line.h"
 #include "platform/ge/short_pi.h"
 #include "tests/drafting/symbol_fixture.h"
 
@@ -15,6 +17,11 @@ using Command = void (*)();
 
 class SymbolCommands : public SymbolTest {
 protected:
+    AcDbObjectId AddEntity(AcDbEntity* e) {
+        AcDbObjectId id;
+        AppendToModelSpace(id, e);
+        return id;
+    }
     Drawn Run(Command command, const char* answers) {
         Answers(answers);
         command();
@@ -66,6 +73,27 @@ TEST_F(SymbolCommands, Num2ProposesTheDistanceAndWritesItAlongTheLine) {
             if (e) e->erase();
         }
     }
+}
+
+TEST_F(SymbolCommands, Num2ClearsTheLinesUnderItsText) {
+    // Under the label "120" at (60, h): a box 0.5 x 3 x h long and 1.6 h high about it.
+    AcDbObjectId under = AddEntity(new AcDbLine(AcGePoint3d(-100, h, 0), AcGePoint3d(200, h, 0)));
+    AcDbObjectId clear = AddEntity(new AcDbLine(AcGePoint3d(-100, 3 * h, 0), AcGePoint3d(200, 3 * h, 0)));
+    Run(Num2, "0,0\n120,0\n\n");
+    std::vector<std::pair<double, double>> spans;
+    for (AcDbObjectId id : ModelSpace()) {
+        OpenedObject<AcDbLine> l(id, AcDb::kForRead);
+        if (l && l->startPoint().y == h) spans.emplace_back(l->startPoint().x, l->endPoint().x);
+    }
+    ASSERT_EQ(2u, spans.size());
+    EXPECT_NEAR(-100, spans[0].first, 1e-9);
+    EXPECT_NEAR(60 - 0.75 * h, spans[0].second, 1e-9);
+    EXPECT_NEAR(60 + 0.75 * h, spans[1].first, 1e-9);
+    EXPECT_NEAR(200, spans[1].second, 1e-9);
+    OpenedObject<AcDbLine> above(clear, AcDb::kForRead);
+    ASSERT_TRUE(above);
+    EXPECT_NEAR(-100, above->startPoint().x, 1e-9) << "a line clear of the box is left whole";
+    EXPECT_TRUE(static_cast<bool>(OpenedObject<AcDbLine>(under, AcDb::kForRead)));
 }
 
 TEST_F(SymbolCommands, ArrowNumEndsItsLeaderOnTheCircle) {
