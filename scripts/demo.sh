@@ -25,6 +25,13 @@ cp examples/demo.kvt out/demo-frame.kvt
 # The plan of the layout drawing under its ground line: design line, deck edges and joints.
 "$travenna" --home out/home-plan --project examples/demo.kvt --script examples/layout_plan.scr \
   --save out/layout-plan.dxf --svg out/layout-plan.svg
+# The clip and curve tools on a copy of the plan: a variable offset of the design line, a deck edge
+# to a polyline and back, the bridge copied into a block below, the drawing clipped to a rectangle
+# round the bridge, and two distances written to out/distances.txt.
+cp out/layout-plan.dxf out/layout-clip.dxf
+rm -rf out/home-clip out/distances.txt
+"$travenna" --home out/home-clip --drawing out/layout-clip.dxf --script examples/drafting_clip.scr \
+  --save out/layout-clip.dxf --svg out/layout-clip.svg
 # Stake and coordinate queries on the demo route; their result files are written beside the drawing.
 (cd out && "$travenna" --home home --project ../examples/demo.kvt --script ../examples/route_queries.scr \
   --save route-queries.dxf --svg route-queries.svg)
@@ -62,5 +69,5 @@ rm -rf out/home-slabs
 rm -rf out/home-sheets
 "$travenna" --home out/home-sheets --project examples/slab.kvt --script examples/member_sheet_slab.scr \
   --save out/member-sheet-slab.dxf --svg out/member-sheet-slab.svg
-echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/route-queries.dxf, the query" \
+echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
   "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf and out/slab-views.dxf in out/"
