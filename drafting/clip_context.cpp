@@ -6,6 +6,7 @@
 
 #include "drafting/drafting_state.h"
 #include "drafting/entity_cut.h"
+#include "drafting/polygon_trim.h"
 #include "draw/model_space.h"
 #include "platform/db/arc.h"
 #include "platform/db/block_reference.h"
@@ -39,22 +40,6 @@ Kind KindOf(const AcDbEntity* e) {
 }
 
 AcDbEntity* CloneOf(const AcDbEntity* e) { return static_cast<AcDbEntity*>(e->clone()); }
-
-// The ring's points as a chain of 3D points for a crossing-polygon selection.
-resbuf* RingPointList(const ClipRing& ring) {
-    resbuf* list = nullptr;
-    resbuf* last = nullptr;
-    for (const AcGePoint2d& p : ring) {
-        resbuf* rb = acutNewRb(RT3DPOINT);
-        rb->resval.rpoint[0] = p.x;
-        rb->resval.rpoint[1] = p.y;
-        rb->resval.rpoint[2] = 0;
-        if (last) last->rbnext = rb;
-        else list = rb;
-        last = rb;
-    }
-    return list;
-}
 
 AcDbObjectId ModelSpaceId(AcDbDatabase* db) {
     AcDbBlockTable* table = nullptr;
@@ -107,10 +92,9 @@ int ClipContext::SelectCandidates(ads_name candidates) {
     FreeOutsideSelection();
     if (outside) SelectAllOfModelSpace(database, g_OutsideSelection);
     else acedSSAdd(nullptr, nullptr, g_OutsideSelection);
-    resbuf* list = RingPointList(ring);
-    int status = acedSSGet("CP", list, nullptr, nullptr, candidates);
-    acutRelRb(list);
-    if (status != RTNORM) {
+    std::vector<AcGePoint3d> corners;
+    for (const AcGePoint2d& p : ring) corners.emplace_back(p.x, p.y, 0);
+    if (SelectCrossingPolygon(corners, candidates) != RTNORM) {
         acutPrintf("Error Get Background Entities\n");
         FreeOutsideSelection();
         return RTERROR;

@@ -36,24 +36,6 @@ void EraseEntity(AcDbObjectId id) {
     e->close();
 }
 
-// The crossing-polygon selection of the ring; false when it found nothing.
-bool SelectCrossingRing(const std::vector<AcGePoint3d>& ring, ads_name ss) {
-    resbuf* list = nullptr;
-    resbuf* last = nullptr;
-    for (const AcGePoint3d& p : ring) {
-        resbuf* rb = acutNewRb(RT3DPOINT);
-        rb->resval.rpoint[0] = p.x;
-        rb->resval.rpoint[1] = p.y;
-        rb->resval.rpoint[2] = 0;
-        if (last) last->rbnext = rb;
-        else list = rb;
-        last = rb;
-    }
-    int status = acedSSGet("CP", list, nullptr, nullptr, ss);
-    acutRelRb(list);
-    return status == RTNORM;
-}
-
 // One TRIM per ring edge, the closing edge last, with the boundary as the one cutting edge.
 void TrimAlongRing(const ads_name boundary, const std::vector<AcGePoint3d>& ring) {
     ScopedOsnapMode osnap(0);
@@ -97,7 +79,7 @@ void TrimInsidePolygon(const AcGePoint3d* points, int count) {
             ring.push_back(r);
         }
         ads_name ss;
-        if (SelectCrossingRing(ring, ss)) {
+        if (SelectCrossingPolygon(ring, ss) == RTNORM) {
             std::unique_ptr<AcDbPolyline> probe(ClosedPolylineThrough(points, count));
             std::int32_t n = 0;
             acedSSLength(ss, &n);
@@ -125,6 +107,23 @@ void TrimInsidePolygon(const AcGePoint3d* points, int count) {
         }
     }
     EraseEntity(boundaryId);
+}
+
+int SelectCrossingPolygon(const std::vector<AcGePoint3d>& points, ads_name ss) {
+    resbuf* list = nullptr;
+    resbuf* last = nullptr;
+    for (const AcGePoint3d& p : points) {
+        resbuf* rb = acutNewRb(RT3DPOINT);
+        rb->resval.rpoint[0] = p.x;
+        rb->resval.rpoint[1] = p.y;
+        rb->resval.rpoint[2] = 0;
+        if (last) last->rbnext = rb;
+        else list = rb;
+        last = rb;
+    }
+    int status = acedSSGet("CP", list, nullptr, nullptr, ss);
+    acutRelRb(list);
+    return status;
 }
 
 int PolygonCentroid(const AcGePoint3d* points, int count, AcGePoint3d* centroid) {

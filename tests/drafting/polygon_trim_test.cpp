@@ -3,37 +3,18 @@
 #include <cmath>
 #include <vector>
 #include "drafting/polygon_trim.h"
-#include "draw/model_space.h"
 #include "platform/db/circle.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/sysvar.h"
-#include "tests/common/app_test.h"
+#include "tests/drafting/commands/curve_commands_fixture.h"
 
 namespace {
 
-class PolygonTrim : public AppTest {
+class PolygonTrim : public CurveCommandTest {
 protected:
-    AcDbObjectId Add(AcDbEntity* e) {
-        AcDbObjectId id;
-        AppendToModelSpace(id, e);
-        return id;
-    }
     AcDbObjectId Line(AcGePoint3d a, AcGePoint3d b) { return Add(new AcDbLine(a, b)); }
     AcDbObjectId Circle(AcGePoint3d c, double r) { return Add(new AcDbCircle(c, AcGeVector3d(0, 0, 1), r)); }
-    bool Alive(AcDbObjectId id) {
-        OpenedObject<AcDbEntity> e(id, AcDb::kForRead);
-        return static_cast<bool>(e);
-    }
-    // The lines of model space as their end points, in drawing order.
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> Lines() {
-        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> out;
-        for (AcDbObjectId id : ModelSpace()) {
-            OpenedObject<AcDbLine> l(id, AcDb::kForRead);
-            if (l) out.emplace_back(l->startPoint(), l->endPoint());
-        }
-        return out;
-    }
 };
 
 const AcGePoint3d kSquare[4] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};

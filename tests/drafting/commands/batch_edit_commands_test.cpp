@@ -24,14 +24,6 @@ protected:
         pl->setClosed(closed);
         return Add(pl);
     }
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> Lines() {
-        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> out;
-        for (AcDbObjectId id : ModelSpace()) {
-            OpenedObject<AcDbLine> l(id, AcDb::kForRead);
-            if (l) out.emplace_back(l->startPoint(), l->endPoint());
-        }
-        return out;
-    }
     void Clear() {
         for (AcDbObjectId id : ModelSpace()) {
             OpenedObject<AcDbEntity> e(id, AcDb::kForWrite);

@@ -1,9 +1,12 @@
-// A drawing for the curve commands: entities added to model space by the test, read back by id or
-// as the newest entity of a kind.
+// A drawing for the curve and editing commands: entities added to model space by the test, read back
+// by id, as the newest entity of a kind, or as the lines of model space.
 #pragma once
 #include <memory>
+#include <utility>
+#include <vector>
 #include "draw/model_space.h"
 #include "platform/db/entity.h"
+#include "platform/db/line.h"
 #include "tests/common/app_test.h"
 
 class CurveCommandTest : public AppTest {
@@ -16,6 +19,15 @@ protected:
     bool Alive(AcDbObjectId id) {
         OpenedObject<AcDbEntity> e(id, AcDb::kForRead);
         return static_cast<bool>(e);
+    }
+    // The lines of model space as their end points, in drawing order.
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> Lines() {
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> out;
+        for (AcDbObjectId id : ModelSpace()) {
+            OpenedObject<AcDbLine> l(id, AcDb::kForRead);
+            if (l) out.emplace_back(l->startPoint(), l->endPoint());
+        }
+        return out;
     }
     // The newest model-space entity of the kind, or null.
     template <typename T>
