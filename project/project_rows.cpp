@@ -114,6 +114,10 @@ RowRead Walk(CDaoDatabase* db, const char* rowTable, const RowQuery& query, bool
 }  // namespace rows
 
 RowRead ReadTableCells(CDaoDatabase* db, const char* table, TableCells* cells) {
+    return ReadQueryCells(db, table, RowQuery::All().Sql(table), cells);
+}
+
+RowRead ReadQueryCells(CDaoDatabase* db, const char* table, const CString& sql, TableCells* cells) {
     RowRead read;
     if (!db || !db->IsOpen()) {
         read.status = RowStatus::Failed;
@@ -123,7 +127,7 @@ RowRead ReadTableCells(CDaoDatabase* db, const char* table, TableCells* cells) {
     TableCells found;
     CDaoRecordset rs(db);
     try {
-        rs.Open(dbOpenDynaset, RowQuery::All().Sql(table));
+        rs.Open(dbOpenDynaset, sql);
         for (int i = 0; i < rs.GetFieldCount(); ++i) {
             CDaoFieldInfo info;
             rs.GetFieldInfo(i, info, AFX_DAO_SECONDARY_INFO);

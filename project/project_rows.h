@@ -303,3 +303,6 @@ struct TableCells {
 };
 // On a failure `cells` is left as it was.
 RowRead ReadTableCells(CDaoDatabase* db, const char* table, TableCells* cells);
+// The same for a query the caller writes whole (chosen columns of tables joined on a key, say);
+// `table` names the query in a failure's message.
+RowRead ReadQueryCells(CDaoDatabase* db, const char* table, const CString& sql, TableCells* cells);

@@ -11,6 +11,7 @@
 #include "draw/view_title.h"
 #include "platform/dao/quote.h"
 #include "project/project_database.h"
+#include "project/project_rows.h"
 #include "substructure/component_drawer.h"
 #include "substructure/placement_rows.h"
 
@@ -73,29 +74,17 @@ bool AllEqual(const std::vector<double>& values) {
 }
 
 // The rows of a query as the texts their fields read; false when the project refused the query.
-bool ReadTexts(CDaoDatabase* db, const CString& sql, std::vector<CString>* names,
+bool ReadTexts(CDaoDatabase* db, const CString& table, const CString& sql, std::vector<CString>* names,
                std::vector<std::vector<CString>>* rows) {
-    CDaoRecordset rs(db);
-    bool read = true;
-    try {
-        rs.Open(dbOpenDynaset, sql);
-        const int fields = rs.GetFieldCount();
-        for (int i = 0; names && i < fields; ++i) {
-            CDaoFieldInfo info;
-            rs.GetFieldInfo(i, info);
-            names->push_back(info.m_strName);
-        }
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            std::vector<CString> row;
-            for (int i = 0; i < fields; ++i) row.push_back(VariantToText(rs.GetFieldValue(i)));
-            rows->push_back(row);
-        }
-    } catch (CDaoException* e) {
-        e->Delete();
-        read = false;
+    TableCells cells;
+    if (!ReadQueryCells(db, table, sql, &cells)) return false;
+    for (size_t i = 0; names && i < cells.fields.size(); ++i) names->push_back(cells.fields[i].m_strName);
+    for (const std::vector<COleVariant>& fields : cells.rows) {
+        std::vector<CString> row;
+        for (const COleVariant& field : fields) row.push_back(VariantToText(field));
+        rows->push_back(row);
     }
-    if (rs.IsOpen()) rs.Close();
-    return read;
+    return true;
 }
 
 }  // namespace
@@ -167,7 +156,7 @@ int PierSizeTable::FindVaryingColumns(Component component) {
                   Qualified(table, "PierAbutmentNum") + ";";
     std::vector<CString> names;
     std::vector<std::vector<CString>> rows;
-    if (!ReadTexts(Database, sql, &names, &rows)) return 0;
+    if (!ReadTexts(Database, table, sql, &names, &rows)) return 0;
     for (size_t field = 0; field < names.size(); ++field) {
         // The key differs between any two piers and is no size: the table shows it once, first.
         if (names[field].CompareNoCase(kKey) == 0) continue;
@@ -228,7 +217,7 @@ CStringArray* PierSizeTable::Titles(CStringArray* out) const {
 void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
     const CString sql = SizeQuery();
     std::vector<std::vector<CString>> rows;
-    if (sql.IsEmpty() || !ReadTexts(Database, sql, nullptr, &rows) || rows.empty() || rows.size() > Gradients.size()) {
+    if (sql.IsEmpty() || !ReadTexts(Database, "尺寸参数表", sql, nullptr, &rows) || rows.empty() || rows.size() > Gradients.size()) {
         ShowDataError(kIncomplete);
         return;
     }
