@@ -2,23 +2,20 @@
 // through the elevation base point E: Ti = (E.x + xi, E.y + xi·g/100).
 #include "substructure/bodies/column_body.h"
 
+#include <variant>
 #include <vector>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "platform/mfc/app.h"
 #include "substructure/bodies/body_height_write_back.h"
+#include "substructure/caps/cap_values.h"
 #include "substructure/view_support.h"
 
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth) {
-    const auto& r = cap.CapValues;
-    switch (cap.CapKind) {
-    case 1:
-    case 4:
-    case 5: *width = r[1]; *depth = r[2]; break;
-    case 2: *width = r[3]; *depth = r[4]; break;
-    case 3: *width = r[1] + r[2]; *depth = r[3]; break;
-    default: break;
-    }
+    if (std::holds_alternative<std::monostate>(ReadCapRecord(cap))) return;
+    const CapAbove above = CapAboveOf(cap, 0);
+    *width = above.Y;
+    *depth = above.Dc;
 }
 
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,

@@ -1,8 +1,10 @@
 // The nosed solid bodies' shared steps.
 #include "substructure/bodies/nosed_solid_body.h"
 
+#include <variant>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "substructure/caps/cap_values.h"
 #include "substructure/view_support.h"
 
 int CNosedSolidBodyDrawer::CheckCapAbove(const CapInterface& cap, const NoseForm& form) const {
@@ -12,7 +14,9 @@ int CNosedSolidBodyDrawer::CheckCapAbove(const CapInterface& cap, const NoseForm
         ShowDataError(message);
         return 0;
     }
-    if (cap.CapKind == 2 && cap.CapText != form.capShape) {
+    const AnyCapValues above = ReadCapRecord(cap);
+    const PierCap2Values* type2 = std::get_if<PierCap2Values>(&above);
+    if (type2 && type2->CapShape != form.capShape) {
         message.Format(form.capShapeMessage, PierNumber);
         ShowDataError(message);
         return 0;

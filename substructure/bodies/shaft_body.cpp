@@ -4,18 +4,6 @@
 #include "substructure/bodies/body_height_write_back.h"
 #include "substructure/view_support.h"
 
-CapAbove CapAboveOf(const CapInterface& cap, double bodyGradient) {
-    const auto& r = cap.CapValues;
-    switch (cap.CapKind) {
-    case 1: return {r[0], r[1], r[2], r[11]};
-    case 2: return {2 * r[2] + r[1], r[3], r[4], r[10]};
-    case 3: return {r[0], r[2] + r[1], r[3], r[17]};
-    case 4: return {r[0], r[1], r[2], r[21]};
-    case 5: return {r[0], r[1], r[2], r[12]};
-    default: return {0, 0, 0, bodyGradient};
-    }
-}
-
 double ShaftSideHeight(const PierPlacement& placement, double capDepth) {
     return (placement.DesignCapTopElevation - placement.GroundElevation) * 100 - capDepth + placement.BelowGroundDepth;
 }

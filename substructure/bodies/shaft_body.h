@@ -1,18 +1,12 @@
 // What the bodies of one shaft share — the pointed, round-ended and rectangular solid bodies and
 // the polygonal thin wall: the shaft's height is the pier height less the cap's depth, written back
 // to the body's table; one control point, the shaft's top at the pier axis, marked in the general
-// elevation; and the cap values the rectangular family takes from the cap above.
+// elevation; the cap above as the rectangular family takes it comes from the cap's own values
+// (caps/cap_values.h).
 #pragma once
 #include "platform/ge/point.h"
+#include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
-
-// The cap above as the rectangular solid body, the thin wall and the rib abutment body take it: its
-// extent X along the cap, its width Y, its depth Dc (cm) and its crossfall g (%). Without a cap
-// (kind 0) X, Y and Dc are 0 and g is the body's own copy of the placement's gradient.
-struct CapAbove {
-    double X = 0, Y = 0, Dc = 0, g = 0;
-};
-CapAbove CapAboveOf(const CapInterface& cap, double bodyGradient);
 
 // The shaft's whole height at the design point, as the side views draw it: the design cap top over
 // the ground, less the cap's depth, down to BelowGroundDepth (cm).

@@ -42,9 +42,7 @@ int CAbutmentCapDrawer::ReadData(CDaoDatabase* db) {
         ShowMissingCapRow(PierNumber);
         return 0;
     }
-    a = {0,       row.a1,  row.a2,  row.a3,  row.a4,  row.a5,  row.a6,  row.a7,  row.a8,  0,      row.a10,
-         row.a11, row.a12, row.a13, row.a14, row.a15, row.a16, row.a17, row.a18, row.a19, row.a20};
-    EarWallType = row.EarWallType;
+    ReadCapRow(row, static_cast<AbutmentCapValues&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;
     // Without blocks the table's block sizes mean nothing.
@@ -64,21 +62,11 @@ void CAbutmentCapDrawer::ComputeLowerInterface() {
 }
 
 void CAbutmentCapDrawer::SetUpperInterface(const CapInterface& record) {
-    for (int i = 0; i < 20; ++i)
-        if (i != 8) a[i + 1] = record.CapValues[i];
-    EarWallType = record.CapText;
-    CapSkewAngle = record.CapValues[20];
-    CapGradient = record.CapValues[21];
+    ReadCapRecord(record, static_cast<AbutmentCapValues&>(*this));
 }
 
 CapInterface* CAbutmentCapDrawer::GetLowerInterface(CapInterface* out, int* pierOut) {
-    *out = CapInterface{};
-    out->CapKind = 4;
-    for (int i = 0; i < 20; ++i)
-        if (i != 8) out->CapValues[i] = a[i + 1];
-    out->CapText = EarWallType;
-    out->CapValues[20] = CapSkewAngle;
-    out->CapValues[21] = CapGradient;
+    WriteCapRecord(static_cast<const AbutmentCapValues&>(*this), out);
     if (pierOut) *pierOut = PierNumber;
     return out;
 }

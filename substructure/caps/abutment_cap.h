@@ -4,6 +4,7 @@
 // (the ear-wall type travels in it as CapText).
 #pragma once
 #include <array>
+#include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
 
 // Which ends carry an ear wall, from the ear-wall type's text; neither for a text that names no
@@ -15,7 +16,7 @@ struct EarWalls {
 };
 EarWalls EarWallsOf(const CString& type);
 
-class CAbutmentCapDrawer : public CBentCapDrawer {
+class CAbutmentCapDrawer : public CBentCapDrawer, public AbutmentCapValues {
 public:
     CAbutmentCapDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -33,17 +34,4 @@ public:
 
     // The ear-wall type the plan of this abutment draws.
     CString PlanEarWallType() const;
-
-    // a[1] … a[20] by the table's column numbers (a[9] unused: the ear-wall type is text):
-    // a1 length L, a2 width W (front face to rear face), a3 height; a4 from the back wall's front face
-    // rearwards to the ear wall's front edge, a5 the ear wall's length behind the rear face, a6 its
-    // thickness, a7 its front step's height, a8 its lower front corner above the cap bottom; a10, a11
-    // the blocks' thickness and height, a12, a13 their setbacks from the left and right end (negative:
-    // no block); a14, a15 the back wall's thickness and height above the cap top; a16 … a20 the
-    // corbel's length, projection behind the back wall, depth, setback from the cap end and drop
-    // below the back wall's top.
-    std::array<double, 21> a{};
-    CString EarWallType;
-    double CapSkewAngle = 0;  // A, radians
-    double CapGradient = 0;   // G, %
 };

@@ -21,7 +21,8 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
         ShowMissingCapRow(PierNumber);
         return 0;
     }
-    c = {0, cap.c1, cap.c2, cap.c3, cap.c4, cap.c5, cap.c6, cap.c7, cap.c8, cap.c9, cap.c10, cap.c11};
+    c = {};
+    ReadCapRow(cap, static_cast<GravityUCapValues&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;
     // Without blocks the table's block sizes mean nothing.
@@ -91,17 +92,11 @@ void CGravityUAbutmentDrawer::ComputeLowerInterface() {
 }
 
 void CGravityUAbutmentDrawer::SetUpperInterface(const CapInterface& record) {
-    for (int i = 1; i <= 11; ++i) c[i] = record.CapValues[i - 1];
-    CapSkewAngle = record.CapValues[11];
-    CapGradient = record.CapValues[12];
+    ReadCapRecord(record, static_cast<GravityUCapValues&>(*this));
 }
 
 CapInterface* CGravityUAbutmentDrawer::GetLowerInterface(CapInterface* out, int* pierOut) {
-    *out = CapInterface{};
-    out->CapKind = 5;
-    for (int i = 1; i <= 11; ++i) out->CapValues[i - 1] = c[i];
-    out->CapValues[11] = CapSkewAngle;
-    out->CapValues[12] = CapGradient;
+    WriteCapRecord(static_cast<const GravityUCapValues&>(*this), out);
     if (pierOut) *pierOut = PierNumber;
     return out;
 }

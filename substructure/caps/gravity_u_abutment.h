@@ -8,6 +8,7 @@
 // axis measured on lines parallel to the route, so the point stands at (Px + a + v·cotθc, Py + v).
 #pragma once
 #include <array>
+#include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
 
 // The side walls the arrangement text names: both, the left or the right one; none known for any
@@ -18,7 +19,7 @@ struct USideWalls {
 };
 USideWalls USideWallsOf(const CString& arrangement);
 
-class CGravityUAbutmentDrawer : public CBentCapDrawer {
+class CGravityUAbutmentDrawer : public CBentCapDrawer, public GravityUCapValues {
 public:
     CGravityUAbutmentDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -42,9 +43,6 @@ public:
 
     static constexpr double kVerticalBatter = 99999999;  // a stored batter of 0
 
-    std::array<double, 12> c{};  // c[1] … c[11] by column of the cap table
-    double CapSkewAngle = 0;     // θc, radians
-    double CapGradient = 0;      // %
     std::array<double, 13> b{};  // b[1] … b[12] by column of the body table
     CString Arrangement;         // b13
     int FootingKind = 0;         // 5 stepped, 6 toe slab, 0 none

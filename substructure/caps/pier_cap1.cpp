@@ -1,8 +1,6 @@
-// The type-1 pier cap beam. The cap centre on the top surface is the reference of all three views
-// (P in plan, E in elevation, Q in the side view) and TopElevation is the elevation of that point.
-// Plan x runs along the cap axis, plan y across it; the elevation looks square to the axis, the
-// side view along it. The ends of the cap run parallel to the route, so in plan they make the skew
-// angle A with the cap axis.
+// The type-1 pier cap beam, drawn from its shape (caps/pier_cap1_shape.h). TopElevation is the
+// elevation of the cap centre on the top surface; the elevation looks square to the axis, the side
+// view along it.
 #include "substructure/caps/pier_cap1.h"
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
 #include "substructure/caps/cap_support.h"
+#include "substructure/caps/pier_cap1_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 
@@ -25,16 +24,7 @@ int CPierCap1Drawer::ReadData(CDaoDatabase* db) {
         ShowMissingCapRow(PierNumber);
         return 0;
     }
-    CapLength = row.L;
-    CapWidth = row.B;
-    CapHeight = row.H;
-    ChamferLength = row.cL;
-    ChamferHeight = row.cH;
-    ChamferWidth = row.cW;
-    BlockThickness = row.t;
-    BlockHeight = row.hB;
-    LeftBlockSetback = row.eL;
-    RightBlockSetback = row.eR;
+    ReadCapRow(row, static_cast<PierCap1Values&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;
     // Without blocks the table's block sizes mean nothing.
@@ -58,19 +48,11 @@ void CPierCap1Drawer::ComputeLowerInterface() {
 }
 
 void CPierCap1Drawer::SetUpperInterface(const CapInterface& record) {
-    double* own[] = {&CapLength,      &CapWidth,      &CapHeight,        &ChamferLength,
-                     &ChamferHeight,  &ChamferWidth,  &BlockThickness,   &BlockHeight,
-                     &LeftBlockSetback, &RightBlockSetback, &CapSkewAngle, &CapGradient};
-    for (int i = 0; i < 12; ++i) *own[i] = record.CapValues[i];
+    ReadCapRecord(record, static_cast<PierCap1Values&>(*this));
 }
 
 CapInterface* CPierCap1Drawer::GetLowerInterface(CapInterface* out, int* pierOut) {
-    *out = CapInterface{};
-    out->CapKind = 1;
-    const double own[] = {CapLength,     CapWidth,       CapHeight,        ChamferLength,
-                          ChamferHeight, ChamferWidth,   BlockThickness,   BlockHeight,
-                          LeftBlockSetback, RightBlockSetback, CapSkewAngle, CapGradient};
-    std::copy(std::begin(own), std::end(own), out->CapValues.begin());
+    WriteCapRecord(static_cast<const PierCap1Values&>(*this), out);
     if (pierOut) *pierOut = PierNumber;
     return out;
 }
@@ -80,43 +62,27 @@ void CPierCap1Drawer::DrawPlan(double, double rotation, const char* group) {
     const double L = CapLength, B = CapWidth, A = CapSkewAngle;
     const double cL = ChamferLength, cH = ChamferHeight, cW = ChamferWidth;
     const double t = BlockThickness, eL = LeftBlockSetback, eR = RightBlockSetback;
-    const double cot = std::cos(A) / std::sin(A), csc = 1 / std::sin(A);
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
     auto at = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
 
     BottomPlanPoint = at(P, Placement.CapOffsetX, Placement.CapOffsetY);
-    // The outline: a parallelogram whose ends run parallel to the route.
-    AcGePoint3d p[4];
-    p[0] = at(P, L / 2 + B / 2 * cot, B / 2);
-    p[1] = at(p[0], -L, 0);
-    p[2] = at(p[1], -B * cot, -B);
-    p[3] = at(p[2], L, 0);
-    // The bottom face inside the chamfers.
-    AcGePoint3d q[4];
-    q[0] = at(p[0], -(cL + cW * cot), -cW);
-    q[1] = at(q[0], -(L - 2 * cL), 0);
-    q[2] = at(p[2], cL + cW * cot, cW);
-    q[3] = at(q[2], L - 2 * cL, 0);
-    // The two faces of each block, parallel to the ends.
-    AcGePoint3d r[4] = {at(p[1], eL * csc, 0), at(p[2], eL * csc, 0), at(p[1], (eL + t) * csc, 0),
-                        at(p[2], (eL + t) * csc, 0)};
-    AcGePoint3d s[4] = {at(p[0], -eR * csc, 0), at(p[3], -eR * csc, 0), at(p[0], -(eR + t) * csc, 0),
-                        at(p[3], -(eR + t) * csc, 0)};
+    PierCap1Plan shape = PierCap1PlanAt(*this, P);
     if (LayoutMode) {
-        for (AcGePoint3d* set : {p, q, r, s})
-            for (int i = 0; i < 4; ++i) set[i] = RotatedAbout(set[i], rotation, P);
+        for (auto* set : {&shape.outline, &shape.soffit, &shape.leftBlock, &shape.rightBlock})
+            for (AcGePoint3d& corner : *set) corner = RotatedAbout(corner, rotation, P);
         BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
     }
+    const auto &p = shape.outline, &q = shape.soffit, &r = shape.leftBlock, &s = shape.rightBlock;
 
     const char* outlineLayer = LayoutMode ? "虚线" : "桥梁";
     ScopedCurrentLayer layer(outlineLayer);
-    AddClosedPolyline(p, 4, group, w);
+    AddClosedPolyline(p.data(), 4, group, w);
     if (cH > 0) {
         SetCurrentLayer("虚线");
         // The cap's length decides, as the drawings always did; with no long-face chamfer only the
         // end chamfers show, and without a length only the long ones.
         if (L > 0 && cW > 0) {
-            AddClosedPolyline(q, 4, group, w);
+            AddClosedPolyline(q.data(), 4, group, w);
             for (int i = 0; i < 4; ++i) AddLinePolyline(p[i], q[i], group, w);
         } else if (L > 0) {
             AddLinePolyline(q[0], q[3], group, w);
@@ -154,7 +120,7 @@ void CPierCap1Drawer::DrawPlan(double, double rotation, const char* group) {
 
 void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
-    const double s = scale, L = CapLength, H = CapHeight, G = CapGradient, k = G / 100;
+    const double s = scale, L = CapLength, H = CapHeight, G = CapGradient;
     const double cL = ChamferLength, cH = ChamferHeight, cW = ChamferWidth;
     const double t = BlockThickness, hB = BlockHeight, eL = LeftBlockSetback, eR = RightBlockSetback;
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
@@ -162,38 +128,9 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     DrawPartViewTitle(AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(g_DrawingParameters), E.z), "立面", group);
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.CapOffsetX, E.y + s * (G * Placement.CapOffsetX * 0.01 - H), E.z);
 
-    // The outline in cap units relative to E: the top runs along y = k·x, the soffit H below it.
-    double x[14], y[14];
-    auto set = [&](int i, double px, double py) { x[i] = px; y[i] = py; };
-    set(9, L / 2, k * L / 2);
-    if (eL >= 0) {
-        const double aL = L / 2 - t - eL;
-        set(0, -aL, -k * aL);
-        set(1, x[0], y[0] - k * t / 2 + hB);
-        set(2, x[0] - t, y[1]);
-        set(3, x[0] - t, y[0] - k * t);
-        set(4, x[3] - eL, y[3] - k * eL);
-    } else {
-        for (int i = 0; i <= 4; ++i) set(i, -L / 2, -k * L / 2);
-    }
-    if (eR >= 0) {
-        const double aR = L / 2 - t - eR;
-        set(13, aR, k * aR);
-        set(12, x[13], y[13] + k * t / 2 + hB);
-        set(11, x[13] + t, y[12]);
-        set(10, x[13] + t, y[13] + k * t);
-    } else {
-        for (int i = 10; i <= 13; ++i) set(i, x[9], y[9]);
-    }
-    set(5, x[4], y[4] - H + cH);
-    set(6, x[4] + cL, y[4] - H + k * cL);
-    set(7, x[9] - cL, y[9] - H - k * cL);
-    set(8, x[9], y[9] - H + cH);
-    AcGePoint3d pt[14];
-    for (int i = 0; i < 14; ++i) pt[i] = AcGePoint3d(E.x + s * x[i], E.y + s * y[i], 0);
-
+    const auto pt = PierCap1ElevationAt(*this, E, s).outline;
     ScopedCurrentLayer layer("桥梁");
-    AddClosedPolyline(pt, 14, group, w);
+    AddClosedPolyline(pt.data(), 14, group, w);
     // The upper edge of the chamfers along the long faces.
     if (cW != 0) AddLinePolyline(AcGePoint3d(pt[4].x, pt[5].y, 0), AcGePoint3d(pt[9].x, pt[8].y, 0), group, w);
 
@@ -244,12 +181,9 @@ void CPierCap1Drawer::DrawSide(double, double, double, const char* group) {
     BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - H, Q.z);
 
     // The end face with the block standing on it.
-    const AcGePoint3d pt[6] = {
-        AcGePoint3d(Q.x - B / 2, Q.y + hB, Q.z),       AcGePoint3d(Q.x - B / 2, Q.y - H + cH, Q.z),
-        AcGePoint3d(Q.x - B / 2 + cW, Q.y - H, Q.z),   AcGePoint3d(Q.x + B / 2 - cW, Q.y - H, Q.z),
-        AcGePoint3d(Q.x + B / 2, Q.y - H + cH, Q.z),   AcGePoint3d(Q.x + B / 2, Q.y + hB, Q.z)};
+    const auto pt = PierCap1SideAt(*this, Q).endFace;
     ScopedCurrentLayer layer("桥梁");
-    AddClosedPolyline(pt, 6, group, w);
+    AddClosedPolyline(pt.data(), 6, group, w);
     if (hB > 0) {
         // The cap top behind the block.
         SetCurrentLayer("虚线");

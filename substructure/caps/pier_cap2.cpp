@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
 #include "substructure/caps/cap_support.h"
+#include "substructure/caps/pier_cap2_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 
@@ -21,15 +22,7 @@ int CPierCap2Drawer::ReadData(CDaoDatabase* db) {
         ShowMissingCapRow(PierNumber);
         return 0;
     }
-    CapShape = row.CapShape;
-    EndLength = row.R;
-    MiddleLength = row.M;
-    CapWidth = row.B;
-    CapHeight = row.H;
-    BlockThickness = row.t;
-    BlockHeight = row.hB;
-    LeftBlockSetback = row.eL;
-    RightBlockSetback = row.eR;
+    ReadCapRow(row, static_cast<PierCap2Values&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;
     if (LeftBlockSetback < 0 && RightBlockSetback < 0) {
@@ -52,52 +45,38 @@ void CPierCap2Drawer::ComputeLowerInterface() {
 }
 
 void CPierCap2Drawer::SetUpperInterface(const CapInterface& record) {
-    CapShape = record.CapText;
-    double* own[] = {&EndLength,      &MiddleLength,     &CapWidth,          &CapHeight,    &BlockThickness,
-                     &BlockHeight,    &LeftBlockSetback, &RightBlockSetback, &CapSkewAngle, &CapGradient};
-    for (int i = 0; i < 10; ++i) *own[i] = record.CapValues[i + 1];
+    ReadCapRecord(record, static_cast<PierCap2Values&>(*this));
 }
 
 CapInterface* CPierCap2Drawer::GetLowerInterface(CapInterface* out, int* pierOut) {
-    *out = CapInterface{};
-    out->CapKind = 2;
-    out->CapText = CapShape;
-    const double own[] = {EndLength,   MiddleLength,     CapWidth,          CapHeight,    BlockThickness,
-                          BlockHeight, LeftBlockSetback, RightBlockSetback, CapSkewAngle, CapGradient};
-    std::copy(std::begin(own), std::end(own), out->CapValues.begin() + 1);
+    WriteCapRecord(static_cast<const PierCap2Values&>(*this), out);
     if (pierOut) *pierOut = PierNumber;
     return out;
 }
 
 void CPierCap2Drawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
-    const double R = EndLength, M = MiddleLength, B = CapWidth, Lh = HalfLength(), A = CapSkewAngle;
+    const double R = EndLength, M = MiddleLength, B = CapWidth, A = CapSkewAngle;
     const double t = BlockThickness, eL = LeftBlockSetback, eR = RightBlockSetback;
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
     auto at = [&](double dx, double dy) { return AcGePoint3d(P.x + dx, P.y + dy, P.z); };
     BottomPlanPoint = at(Placement.CapOffsetX, Placement.CapOffsetY);
     if (!CheckCapSkew(A)) return;
-    const double cot = std::cos(A) / std::sin(A);
 
-    AcGePoint3d q[6] = {at(M / 2, B / 2), at(-M / 2, B / 2),  at(-Lh, 0),
-                        at(-M / 2, -B / 2), at(M / 2, -B / 2), at(Lh, 0)};
-    // The block lines run parallel to the route.
-    const double xL = -Lh + eL, xR = Lh - eR;
-    AcGePoint3d bl[4] = {at(xL + B / 2 * cot, B / 2), at(xL - B / 2 * cot, -B / 2), at(xL + t + B / 2 * cot, B / 2),
-                         at(xL + t - B / 2 * cot, -B / 2)};
-    AcGePoint3d br[4] = {at(xR + B / 2 * cot, B / 2), at(xR - B / 2 * cot, -B / 2), at(xR - t + B / 2 * cot, B / 2),
-                         at(xR - t - B / 2 * cot, -B / 2)};
+    PierCap2Plan shape = PierCap2PlanAt(*this, P);
     if (LayoutMode) {
         auto turn = [&](AcGePoint3d& p) { p = RotatedAbout(p, rotation, P); };
-        for (AcGePoint3d& p : q) turn(p);
-        for (AcGePoint3d& p : bl) turn(p);
-        for (AcGePoint3d& p : br) turn(p);
+        for (AcGePoint3d& p : shape.outline) turn(p);
+        for (AcGePoint3d& p : shape.leftBlock) turn(p);
+        for (AcGePoint3d& p : shape.rightBlock) turn(p);
         turn(BottomPlanPoint);
     }
+    const auto& q = shape.outline;
+    const auto &bl = shape.leftBlock, &br = shape.rightBlock;
 
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (CapShape == "尖端形帽梁") {
-        AddClosedPolyline(q, 6, group, w);
+        AddClosedPolyline(q.data(), 6, group, w);
     } else {
         AddLinePolyline(q[0], q[1], group, w);
         AddLinePolyline(q[3], q[4], group, w);
@@ -137,33 +116,14 @@ void CPierCap2Drawer::DrawPlan(double, double rotation, const char* group) {
 
 void CPierCap2Drawer::DrawElevation(double scale, double, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
-    const double s = scale, R = EndLength, M = MiddleLength, H = CapHeight, Lh = HalfLength();
-    const double t = BlockThickness, hB = BlockHeight, eL = LeftBlockSetback, eR = RightBlockSetback;
-    const double G = CapGradient, k = G / 100, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    const double s = scale, R = EndLength, M = MiddleLength, H = CapHeight;
+    const double t = BlockThickness, eL = LeftBlockSetback, eR = RightBlockSetback;
+    const double G = CapGradient, S = Style.SymbolScale, w = Style.ThickLineWidth;
 
     DrawPartViewTitle(AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(g_DrawingParameters), E.z), "立面", group);
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.CapOffsetX, E.y + s * (G * Placement.CapOffsetX * 0.01 - H), E.z);
 
-    // The outline in cap units about E: the top runs along y = k·x, the soffit H below it.
-    AcGePoint3d e[12];
-    e[4] = AcGePoint3d(-Lh, -k * Lh, 0);
-    e[5] = AcGePoint3d(-Lh, -k * Lh - H, 0);
-    e[6] = AcGePoint3d(Lh, k * Lh - H, 0);
-    e[7] = AcGePoint3d(Lh, k * Lh, 0);
-    if (eL >= 0) {
-        const double a = Lh - eL - t;
-        const auto block = ShearBlockProfile(-a, -a - t, hB, G);  // inner foot first
-        for (int i = 0; i < 4; ++i) e[i] = block[i];
-    } else {
-        for (int i = 0; i < 4; ++i) e[i] = e[4];
-    }
-    if (eR >= 0) {
-        const double b = Lh - eR - t;
-        const auto block = ShearBlockProfile(b + t, b, hB, G);  // outer foot first
-        for (int i = 0; i < 4; ++i) e[8 + i] = block[i];
-    } else {
-        for (int i = 8; i < 12; ++i) e[i] = e[7];
-    }
+    const auto e = PierCap2ElevationOf(*this).outline;
     auto drawn = [&](AcGePoint3d p) { return AcGePoint3d(E.x + s * p.x, E.y + s * p.y, 0); };
     AcGePoint3d pt[12];
     for (int i = 0; i < 12; ++i) pt[i] = drawn(e[i]);
@@ -217,8 +177,8 @@ void CPierCap2Drawer::DrawSide(double, double, double, const char* group) {
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 
     ScopedCurrentLayer layer("桥梁");
-    const AcGePoint3d outline[4] = {at(-B / 2, hB), at(-B / 2, -H), at(B / 2, -H), at(B / 2, hB)};
-    AddClosedPolyline(outline, 4, group, w);
+    const auto outline = PierCap2SideAt(*this, Q).endFace;
+    AddClosedPolyline(outline.data(), 4, group, w);
     if (hB > 0) {
         // The cap top behind the block.
         SetCurrentLayer("虚线");

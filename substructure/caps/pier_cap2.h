@@ -2,9 +2,10 @@
 // part and a round ("圆端形帽梁") or pointed ("尖端形帽梁") end on each side, with an optional shear
 // block near each end, from [②类帽梁信息表]. The solid bodies under it check its shape.
 #pragma once
+#include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
 
-class CPierCap2Drawer : public CBentCapDrawer {
+class CPierCap2Drawer : public CBentCapDrawer, public PierCap2Values {
 public:
     CPierCap2Drawer(int pierNumber, const PierPlacement& placement);
 
@@ -14,23 +15,6 @@ public:
     void DrawElevation(double scale, double rotation, const char* group) override;
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void ComputeLowerInterface() override;
-    // The shape travels as CapText (CapValues[0] stays 0).
     void SetUpperInterface(const CapInterface& record) override;
     CapInterface* GetLowerInterface(CapInterface* out, int* pierOut) override;
-
-    // The half length, centre to tip.
-    double HalfLength() const { return MiddleLength / 2 + EndLength; }
-
-    // In the order of CapValues.
-    CString CapShape;
-    double EndLength = 0;          // R, each end beyond the straight part, along the cap axis
-    double MiddleLength = 0;       // M
-    double CapWidth = 0;           // B
-    double CapHeight = 0;          // H
-    double BlockThickness = 0;     // t, along the cap axis
-    double BlockHeight = 0;        // hB, above the top at the block's centre line
-    double LeftBlockSetback = 0;   // eL, from the left tip; negative: no left block
-    double RightBlockSetback = 0;  // eR, from the right tip; negative: no right block
-    double CapSkewAngle = 0;       // A, radians
-    double CapGradient = 0;        // G, %
 };

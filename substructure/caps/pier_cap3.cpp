@@ -11,6 +11,7 @@
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
 #include "substructure/caps/cap_support.h"
+#include "substructure/caps/pier_cap3_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
 
@@ -24,8 +25,7 @@ int CPierCap3Drawer::ReadData(CDaoDatabase* db) {
         ShowMissingCapRow(PierNumber);
         return 0;
     }
-    c = {row.c1, row.c2,  row.c3,  row.c4,  row.c5,  row.c6,  row.c7,  row.c8,
-         row.c9, row.c10, row.c11, row.c12, row.c13, row.c14, row.c15, row.c16};
+    ReadCapRow(row, static_cast<PierCap3Values&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (c[3] == c[4] || c[1] == 0 || c[2] == 0) {
         CString message;
@@ -48,80 +48,49 @@ void CPierCap3Drawer::ComputeLowerInterface() {
 }
 
 void CPierCap3Drawer::SetUpperInterface(const CapInterface& record) {
-    std::copy(record.CapValues.begin(), record.CapValues.begin() + 16, c.begin());
-    CapSkewAngle = record.CapValues[16];
-    CapGradient = record.CapValues[17];
+    ReadCapRecord(record, static_cast<PierCap3Values&>(*this));
 }
 
 CapInterface* CPierCap3Drawer::GetLowerInterface(CapInterface* out, int* pierOut) {
-    *out = CapInterface{};
-    out->CapKind = 3;
-    std::copy(c.begin(), c.end(), out->CapValues.begin());
-    out->CapValues[16] = CapSkewAngle;
-    out->CapValues[17] = CapGradient;
+    WriteCapRecord(static_cast<const PierCap3Values&>(*this), out);
     if (pierOut) *pierOut = PierNumber;
     return out;
 }
 
 void CPierCap3Drawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
-    const double L = c[0], W = c[1] + c[2], A = CapSkewAngle;
-    const double k = std::cos(A) / std::sin(A), sA = 1 / std::sin(A);
+    const double W = c[1] + c[2], A = CapSkewAngle, sA = 1 / std::sin(A);
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
     const double ys = (c[2] - c[1]) / 2;  // the step between the high part and the ledge
     auto at = [&](double dx, double dy) { return AcGePoint3d(P.x + dx, P.y + dy, P.z); };
     auto shifted = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
     BottomPlanPoint = at(Placement.CapOffsetX, Placement.CapOffsetY);
 
-    AcGePoint3d Q[4] = {at(L / 2 + W / 2 * k, W / 2), at(-L / 2 + W / 2 * k, W / 2), at(-L / 2 - W / 2 * k, -W / 2),
-                        at(L / 2 - W / 2 * k, -W / 2)};
-    AcGePoint3d step[2] = {at(L / 2 + ys * k, ys), at(-L / 2 + ys * k, ys)};
-    AcGePoint3d R[4] = {shifted(Q[0], -c[5] - c[7] * k, -c[7]), shifted(Q[1], c[5] - c[7] * k, -c[7]),
-                        shifted(Q[2], c[5] + c[7] * k, c[7]), shifted(Q[3], -c[5] + c[7] * k, c[7])};
-    // Block lines parallel to the ends: on the high part from the top edge down to the step, on the
-    // ledge from the bottom edge up to it; d along the edge from its corner.
-    struct BlockLine {
-        AcGePoint3d from, to;
-    };
-    auto highLine = [&](AcGePoint3d corner, double d) {
-        const AcGePoint3d p = shifted(corner, d, 0);
-        return BlockLine{p, shifted(p, -(W / 2 - ys) * k, -(W / 2 - ys))};
-    };
-    auto ledgeLine = [&](AcGePoint3d corner, double d) {
-        const AcGePoint3d p = shifted(corner, d, 0);
-        return BlockLine{p, shifted(p, (ys + W / 2) * k, ys + W / 2)};
-    };
-    std::vector<BlockLine> blocks;
-    auto blockPair = [&](auto line, AcGePoint3d corner, double setback, double thickness, double sign) {
-        if (setback < 0) return;
-        if (setback > 0) blocks.push_back(line(corner, sign * setback * sA));
-        blocks.push_back(line(corner, sign * (setback + thickness) * sA));
-    };
-    blockPair(highLine, Q[1], c[10], c[8], 1);
-    blockPair(highLine, Q[0], c[11], c[8], -1);
-    blockPair(ledgeLine, Q[2], c[14], c[12], 1);
-    blockPair(ledgeLine, Q[3], c[15], c[12], -1);
+    PierCap3Plan shape = PierCap3PlanAt(*this, P);
     if (LayoutMode) {
         auto turn = [&](AcGePoint3d& p) { p = RotatedAbout(p, rotation, P); };
-        for (AcGePoint3d& p : Q) turn(p);
-        for (AcGePoint3d& p : step) turn(p);
-        for (AcGePoint3d& p : R) turn(p);
-        for (BlockLine& b : blocks) {
+        for (AcGePoint3d& p : shape.outline) turn(p);
+        for (AcGePoint3d& p : shape.step) turn(p);
+        for (AcGePoint3d& p : shape.soffit) turn(p);
+        for (PierCap3Plan::BlockLine& b : shape.blockLines) {
             turn(b.from);
             turn(b.to);
         }
         turn(BottomPlanPoint);
     }
+    const auto &Q = shape.outline, &R = shape.soffit;
+    const auto& step = shape.step;
+    const auto& blocks = shape.blockLines;
 
     const char* visible = LayoutMode ? "虚线" : "桥梁";
     ScopedCurrentLayer layer(visible);
-    AddClosedPolyline(Q, 4, group, w);
+    AddClosedPolyline(Q.data(), 4, group, w);
     if (c[1] != 0 && c[2] != 0) AddLinePolyline(step[0], step[1], group, w);
     if (c[6] > 0) {
         SetCurrentLayer("虚线");
         // The cap's length decides, as for the type-1 cap.
         if (c[0] > 0 && c[7] > 0) {
-            AddClosedPolyline(R, 4, group, w);
+            AddClosedPolyline(R.data(), 4, group, w);
             for (int i = 0; i < 4; ++i) AddLinePolyline(Q[i], R[i], group, w);
         } else if (c[0] > 0) {
             AddLinePolyline(R[0], R[3], group, w);
@@ -132,7 +101,7 @@ void CPierCap3Drawer::DrawPlan(double, double rotation, const char* group) {
         }
     }
     SetCurrentLayer(visible);
-    for (const BlockLine& b : blocks) AddLinePolyline(b.from, b.to, group, w);
+    for (const PierCap3Plan::BlockLine& b : blocks) AddLinePolyline(b.from, b.to, group, w);
 
     if (!DrawDimensions || LayoutMode) return;
     ViewDimensions dims(Style, group);
@@ -167,40 +136,18 @@ void CPierCap3Drawer::DrawElevation(double scale, double, const char* group) {
     auto top = [&](double x) { return 0.01 * G * x; };
     // Cap units about E to the drawing.
     auto drawn = [&](double x, double y) { return AcGePoint3d(E.x + f * x, E.y + f * y, 0); };
-    auto drawnPoint = [&](AcGePoint3d p) { return drawn(p.x, p.y); };
 
     DrawPartViewTitle(AcGePoint3d(E.x, E.y + f * std::max(c[3], c[4]) + 5 * NoteTextHeight(g_DrawingParameters), E.z),
                       "立面", group);
     BottomElevationPoint = AcGePoint3d(E.x + f * Placement.CapOffsetX, E.y + f * (top(Placement.CapOffsetX) - c[3]), E.z);
 
-    // A block's four vertices, or four times the end vertex when the block is absent.
-    auto block = [&](double setback, double x1, double x2, double height, double base, AcGePoint3d end,
-                     AcGePoint3d* out) {
-        const auto profile = ShearBlockProfile(x1, x2, height, G, base);
-        for (int i = 0; i < 4; ++i) out[i] = drawnPoint(setback >= 0 ? profile[i] : end);
-    };
-    AcGePoint3d main[14];
-    block(c[10], xL + c[10] + c[8], xL + c[10], c[9], 0, AcGePoint3d(xL, top(xL), 0), main);
-    main[4] = drawn(xL, top(xL));
-    main[5] = drawn(xL, top(xL) - c[3] + c[6]);
-    main[6] = drawn(xL + c[5], top(xL + c[5]) - c[3]);
-    main[7] = drawn(xR - c[5], top(xR - c[5]) - c[3]);
-    main[8] = drawn(xR, top(xR) - c[3] + c[6]);
-    main[9] = drawn(xR, top(xR));
-    block(c[11], xR - c[11], xR - c[11] - c[8], c[9], 0, AcGePoint3d(xR, top(xR), 0), main + 10);
-    const double ledgeBase = -c[3] + c[4];
-    AcGePoint3d ledge[12];
-    ledge[0] = drawn(xR, top(xR));
-    ledge[1] = drawn(xR, top(xR) + ledgeBase);
-    block(c[15], xR - c[15], xR - c[15] - c[12], c[13], ledgeBase, AcGePoint3d(xR, top(xR) + ledgeBase, 0), ledge + 2);
-    block(c[14], xL + c[14] + c[12], xL + c[14], c[13], ledgeBase, AcGePoint3d(xL, top(xL) + ledgeBase, 0),
-          ledge + 6);
-    ledge[10] = drawn(xL, top(xL) + ledgeBase);
-    ledge[11] = drawn(xL, top(xL));
+    const PierCap3Elevation shape = PierCap3ElevationAt(*this, E, f);
+    const auto& main = shape.high;
+    const auto& ledge = shape.ledge;
 
     ScopedCurrentLayer layer("桥梁");
-    AddClosedPolyline(main, 14, group, w);
-    AddPolylineRange(ledge, 12, group, w, 1);
+    AddClosedPolyline(main.data(), 14, group, w);
+    AddPolylineRange(ledge.data(), 12, group, w, 1);
     // The upper edge of the chamfers along the long faces.
     if (c[7] != 0) AddLinePolyline(drawn(xL, top(xL) - c[3] + c[6]), drawn(xR, top(xR) - c[3] + c[6]), group, w);
 
@@ -248,10 +195,8 @@ void CPierCap3Drawer::DrawSide(double, double, double, const char* group) {
     auto at = [&](double x, double y) { return AcGePoint3d(Q.x + x, Q.y + y, Q.z); };
 
     ScopedCurrentLayer layer("桥梁");
-    const AcGePoint3d outline[8] = {at(-W / 2, 0),           at(-W / 2, -c[3] + c[6]),  at(-W / 2 + c[7], -c[3]),
-                                    at(W / 2 - c[7], -c[3]), at(W / 2, -c[3] + c[6]),   at(W / 2, -c[3] + c[4]),
-                                    at(-W / 2 + c[1], -c[3] + c[4]), at(-W / 2 + c[1], 0)};
-    AddClosedPolyline(outline, 8, group, w);
+    const auto outline = PierCap3SideAt(*this, Q).section;
+    AddClosedPolyline(outline.data(), 8, group, w);
     // The end chamfer's edge seen from the side.
     if (c[5] > 0 && c[6] > 0) AddLinePolyline(at(-W / 2, -c[3] + c[6]), at(W / 2, -c[3] + c[6]), group, w);
 

@@ -3,9 +3,10 @@
 // cap; shear blocks may stand on either, from [③类帽梁信息表].
 #pragma once
 #include <array>
+#include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
 
-class CPierCap3Drawer : public CBentCapDrawer {
+class CPierCap3Drawer : public CBentCapDrawer, public PierCap3Values {
 public:
     CPierCap3Drawer(int pierNumber, const PierPlacement& placement);
 
@@ -18,12 +19,4 @@ public:
     void ComputeLowerInterface() override;
     void SetUpperInterface(const CapInterface& record) override;
     CapInterface* GetLowerInterface(CapInterface* out, int* pierOut) override;
-
-    // c1 … c16 in the table's order: c1 the length; c2, c3 the widths of the high part and the
-    // ledge; c4, c5 their heights; c6, c7, c8 the bottom chamfer along the axis, up and across;
-    // c9, c10 the high part's blocks' thickness and height, c11, c12 their setbacks from the left
-    // and right end (negative: no block); c13 … c16 the same for the ledge's blocks.
-    std::array<double, 16> c{};
-    double CapSkewAngle = 0;  // A, radians
-    double CapGradient = 0;   // G, %
 };
