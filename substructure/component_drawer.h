@@ -18,6 +18,7 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
+#include "substructure/member_values.h"
 
 // The placement of one pier or abutment, read by the assembly from the pier's row of
 // [下构布置信息表] and from [一般信息表], and copied into every part.
@@ -172,6 +173,46 @@ public:
     // Set by the pier plan when the pier has no connection: the foundation then titles the plan.
     int NoConnectionAbove = 0;
 };
+
+// The hand-over of a part whose values are its own members, walked by the part's layout
+// (substructure/member_values.h): the record to the part below, with the part's pier, and the values
+// back from such a record.
+template <class Layout, class Part>
+BodyInterface* HandDown(const Part& part, const Layout& layout, BodyInterface* out, int* pierOut) {
+    *out = BodyInterface{};
+    values::Put(part, layout, out->BodyValues, out->BodyText);
+    if (pierOut) *pierOut = part.PierNumber;
+    return out;
+}
+template <class Layout, class Part>
+void TakeOver(const BodyInterface& record, const Layout& layout, Part& part) {
+    values::Get(record.BodyValues, record.BodyText, layout, part);
+}
+template <class Layout, class Part>
+ConnectInterface* HandDown(const Part& part, const Layout& layout, ConnectInterface* out, int* pierOut) {
+    *out = ConnectInterface{};
+    values::Put(part, layout, out->ConnectValues, out->ConnectText);
+    if (pierOut) *pierOut = part.PierNumber;
+    return out;
+}
+template <class Layout, class Part>
+void TakeOver(const ConnectInterface& record, const Layout& layout, Part& part) {
+    values::Get(record.ConnectValues, record.ConnectText, layout, part);
+}
+// A foundation's record names its kind (FoundationInterface::FoundationKind).
+template <class Layout, class Part>
+FoundationInterface* HandDown(const Part& part, int kind, const Layout& layout, FoundationInterface* out,
+                              int* pierOut) {
+    *out = FoundationInterface{};
+    out->FoundationKind = kind;
+    values::Put(part, layout, out->FoundationValues);
+    if (pierOut) *pierOut = part.PierNumber;
+    return out;
+}
+template <class Layout, class Part>
+void TakeOver(const FoundationInterface& record, const Layout& layout, Part& part) {
+    values::Get(record.FoundationValues, layout, part);
+}
 
 // A data error as the members report it in one of their two forms: this box captioned "数据错误"
 // with the stop icon (the other form is the application's own box, AfxMessageBox).

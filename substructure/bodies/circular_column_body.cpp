@@ -11,7 +11,21 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using CircularColumnBodyLayout = values::Item<CCircularColumnBodyDrawer, CircularColumnBodyRow>;
+const CircularColumnBodyLayout kCircularColumnBodyValues[] = {
+    {0, &CCircularColumnBodyDrawer::ColumnCount, &CircularColumnBodyRow::n},
+    {1, &CCircularColumnBodyDrawer::Diameter, &CircularColumnBodyRow::D},
+    {2, &CCircularColumnBodyDrawer::Height},
+    {3, &CCircularColumnBodyDrawer::Spacing, &CircularColumnBodyRow::S},
+};
+
+}  // namespace
 
 CCircularColumnBodyDrawer::CCircularColumnBodyDrawer(int pierNumber, const PierPlacement& placement)
     : CColumnBodyDrawer(pierNumber, placement) {}
@@ -23,27 +37,16 @@ int CCircularColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         AfxMessageBox("没有墩台身数据！");
         return 0;
     }
-    ColumnCount = row.n;
-    Diameter = row.D;
-    Spacing = row.S;
+    values::FromRow(row, kCircularColumnBodyValues, *this);
     return TakeHeightUnderCap(db, CircularColumnBodyRow::kTable, "H", row.H, Diameter > 0);
 }
 
 void CCircularColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    ColumnCount = static_cast<int>(record.BodyValues[0]);
-    Diameter = record.BodyValues[1];
-    Height = record.BodyValues[2];
-    Spacing = record.BodyValues[3];
+    TakeOver(record, kCircularColumnBodyValues, *this);
 }
 
 BodyInterface* CCircularColumnBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    out->BodyValues[0] = ColumnCount;
-    out->BodyValues[1] = Diameter;
-    out->BodyValues[2] = Height;
-    out->BodyValues[3] = Spacing;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kCircularColumnBodyValues, out, pierOut);
 }
 
 void CCircularColumnBodyDrawer::DrawPlan(double, double rotation, const char* group) {

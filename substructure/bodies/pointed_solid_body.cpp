@@ -8,6 +8,7 @@
 #include "draw/plane_geometry.h"
 #include "substructure/bodies/column_body.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
 
 namespace {
@@ -17,6 +18,20 @@ const CNosedSolidBodyDrawer::NoseForm kPointed = {
     "尖端形帽梁",
     "%d号墩台尖端形截面实体式墩身\n所对应2类帽梁帽梁形状为尖端形！",
     true,
+};
+
+}  // namespace
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using PointedSolidBodyLayout = values::Item<CPointedSolidBodyDrawer, PointedSolidBodyRow>;
+const PointedSolidBodyLayout kPointedSolidBodyValues[] = {
+    {0, &CPointedSolidBodyDrawer::NoseLength, &PointedSolidBodyRow::t},
+    {1, &CPointedSolidBodyDrawer::MiddleLength, &PointedSolidBodyRow::L},
+    {2, &CPointedSolidBodyDrawer::Width, &PointedSolidBodyRow::B},
+    {3, &CPointedSolidBodyDrawer::Height},
+    {4, &CPointedSolidBodyDrawer::Slope, &PointedSolidBodyRow::m},
 };
 
 }  // namespace
@@ -33,28 +48,17 @@ int CPointedSolidBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         ShowMissingBodyRow(PierNumber);
         return 0;
     }
-    NoseLength = row.t;
-    MiddleLength = row.L;
-    Width = row.B;
-    Slope = row.m;
+    values::FromRow(row, kPointedSolidBodyValues, *this);
     const ShaftChecks checks{Slope, NoseLength > 0 && MiddleLength > 0 && Width > 0};
     return TakeHeightUnderCap(db, PointedSolidBodyRow::kTable, "H", row.H, &checks);
 }
 
 void CPointedSolidBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    NoseLength = record.BodyValues[0];
-    MiddleLength = record.BodyValues[1];
-    Width = record.BodyValues[2];
-    Height = record.BodyValues[3];
-    Slope = record.BodyValues[4];
+    TakeOver(record, kPointedSolidBodyValues, *this);
 }
 
 BodyInterface* CPointedSolidBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    const double own[] = {NoseLength, MiddleLength, Width, Height, Slope};
-    for (int i = 0; i < 5; ++i) out->BodyValues[i] = own[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kPointedSolidBodyValues, out, pierOut);
 }
 
 void CPointedSolidBodyDrawer::DrawPlan(double, double rotation, const char* group) {

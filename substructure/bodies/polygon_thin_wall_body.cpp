@@ -10,12 +10,32 @@
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
 
 namespace {
 
 struct Segment {
     AcGePoint3d from, to;
+};
+
+}  // namespace
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using PolygonThinWallBodyLayout = values::Item<CPolygonThinWallBodyDrawer, PolygonThinWallBodyRow>;
+const PolygonThinWallBodyLayout kPolygonThinWallBodyValues[] = {
+    {0, &CPolygonThinWallBodyDrawer::L, &PolygonThinWallBodyRow::L},
+    {1, &CPolygonThinWallBodyDrawer::t, &PolygonThinWallBodyRow::t},
+    {2, &CPolygonThinWallBodyDrawer::E1, &PolygonThinWallBodyRow::E1},
+    {3, &CPolygonThinWallBodyDrawer::E2, &PolygonThinWallBodyRow::E2},
+    {4, &CPolygonThinWallBodyDrawer::T1, &PolygonThinWallBodyRow::T1},
+    {5, &CPolygonThinWallBodyDrawer::T2, &PolygonThinWallBodyRow::T2},
+    {6, &CPolygonThinWallBodyDrawer::M, &PolygonThinWallBodyRow::M},
+    {7, &CPolygonThinWallBodyDrawer::K, &PolygonThinWallBodyRow::K},
+    {8, &CPolygonThinWallBodyDrawer::Height},
+    {9, &CPolygonThinWallBodyDrawer::J, &PolygonThinWallBodyRow::J},
 };
 
 }  // namespace
@@ -31,15 +51,7 @@ int CPolygonThinWallBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         ShowMissingBodyRow(PierNumber);
         return 0;
     }
-    L = row.L;
-    t = row.t;
-    E1 = row.E1;
-    E2 = row.E2;
-    T1 = row.T1;
-    T2 = row.T2;
-    M = row.M;
-    K = row.K;
-    J = row.J;
+    values::FromRow(row, kPolygonThinWallBodyValues, *this);
     // The step, in this order: no height, no step; no length, no step; as long as the section or
     // longer, the whole top and no step.
     if (J == 0) K = 0;
@@ -56,16 +68,11 @@ int CPolygonThinWallBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
 }
 
 void CPolygonThinWallBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    double* own[] = {&L, &t, &E1, &E2, &T1, &T2, &M, &K, &Height, &J};
-    for (int i = 0; i < 10; ++i) *own[i] = record.BodyValues[i];
+    TakeOver(record, kPolygonThinWallBodyValues, *this);
 }
 
 BodyInterface* CPolygonThinWallBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    const double own[] = {L, t, E1, E2, T1, T2, M, K, Height, J};
-    for (int i = 0; i < 10; ++i) out->BodyValues[i] = own[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kPolygonThinWallBodyValues, out, pierOut);
 }
 
 std::array<AcGePoint3d, 12> CPolygonThinWallBodyDrawer::PlanCorners(AcGePoint3d P) const {

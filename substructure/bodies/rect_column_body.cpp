@@ -8,7 +8,22 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using RectColumnBodyLayout = values::Item<CRectColumnBodyDrawer, RectColumnBodyRow>;
+const RectColumnBodyLayout kRectColumnBodyValues[] = {
+    {0, &CRectColumnBodyDrawer::ColumnCount, &RectColumnBodyRow::n},
+    {1, &CRectColumnBodyDrawer::SideAlongBridge, &RectColumnBodyRow::A},
+    {2, &CRectColumnBodyDrawer::SideAlongCap, &RectColumnBodyRow::B},
+    {3, &CRectColumnBodyDrawer::Height},
+    {4, &CRectColumnBodyDrawer::Spacing, &RectColumnBodyRow::S},
+};
+
+}  // namespace
 
 CRectColumnBodyDrawer::CRectColumnBodyDrawer(int pierNumber, const PierPlacement& placement)
     : CColumnBodyDrawer(pierNumber, placement) {}
@@ -20,30 +35,16 @@ int CRectColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         AfxMessageBox("没有墩台身数据！");
         return 0;
     }
-    ColumnCount = row.n;
-    SideAlongBridge = row.A;
-    SideAlongCap = row.B;
-    Spacing = row.S;
+    values::FromRow(row, kRectColumnBodyValues, *this);
     return TakeHeightUnderCap(db, RectColumnBodyRow::kTable, "H", row.H, SideAlongBridge > 0 && SideAlongCap != 0);
 }
 
 void CRectColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    ColumnCount = static_cast<int>(record.BodyValues[0]);
-    SideAlongBridge = record.BodyValues[1];
-    SideAlongCap = record.BodyValues[2];
-    Height = record.BodyValues[3];
-    Spacing = record.BodyValues[4];
+    TakeOver(record, kRectColumnBodyValues, *this);
 }
 
 BodyInterface* CRectColumnBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    out->BodyValues[0] = ColumnCount;
-    out->BodyValues[1] = SideAlongBridge;
-    out->BodyValues[2] = SideAlongCap;
-    out->BodyValues[3] = Height;
-    out->BodyValues[4] = Spacing;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kRectColumnBodyValues, out, pierOut);
 }
 
 void CRectColumnBodyDrawer::DrawPlan(double, double rotation, const char* group) {

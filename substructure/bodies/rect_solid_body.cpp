@@ -6,7 +6,21 @@
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using RectSolidBodyLayout = values::Item<CRectSolidBodyDrawer, RectSolidBodyRow>;
+const RectSolidBodyLayout kRectSolidBodyValues[] = {
+    {0, &CRectSolidBodyDrawer::Length, &RectSolidBodyRow::L},
+    {1, &CRectSolidBodyDrawer::Width, &RectSolidBodyRow::W},
+    {2, &CRectSolidBodyDrawer::Height},
+    {3, &CRectSolidBodyDrawer::Slope, &RectSolidBodyRow::n},
+};
+
+}  // namespace
 
 CRectSolidBodyDrawer::CRectSolidBodyDrawer(int pierNumber, const PierPlacement& placement)
     : CShaftBodyDrawer(pierNumber, placement) {}
@@ -19,26 +33,17 @@ int CRectSolidBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         ShowMissingBodyRow(PierNumber);
         return 0;
     }
-    Length = row.L;
-    Width = row.W;
-    Slope = row.n;
+    values::FromRow(row, kRectSolidBodyValues, *this);
     const ShaftChecks checks{Slope, Length > 0 && Width > 0};
     return TakeHeightUnderCap(db, RectSolidBodyRow::kTable, "H", row.H, &checks);
 }
 
 void CRectSolidBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    Length = record.BodyValues[0];
-    Width = record.BodyValues[1];
-    Height = record.BodyValues[2];
-    Slope = record.BodyValues[3];
+    TakeOver(record, kRectSolidBodyValues, *this);
 }
 
 BodyInterface* CRectSolidBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    const double own[] = {Length, Width, Height, Slope};
-    for (int i = 0; i < 4; ++i) out->BodyValues[i] = own[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kRectSolidBodyValues, out, pierOut);
 }
 
 void CRectSolidBodyDrawer::DrawPlan(double, double rotation, const char* group) {

@@ -11,7 +11,24 @@
 #include "platform/mfc/app.h"
 #include "substructure/bodies/shaft_body.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using RibAbutmentBodyLayout = values::Item<CRibAbutmentBodyDrawer, RibAbutmentBodyRow>;
+const RibAbutmentBodyLayout kRibAbutmentBodyValues[] = {
+    {0, &CRibAbutmentBodyDrawer::RibCount, &RibAbutmentBodyRow::n},
+    {1, &CRibAbutmentBodyDrawer::TopLength, &RibAbutmentBodyRow::B},
+    {2, &CRibAbutmentBodyDrawer::Height, &RibAbutmentBodyRow::H},
+    {3, &CRibAbutmentBodyDrawer::Thickness, &RibAbutmentBodyRow::w},
+    {4, &CRibAbutmentBodyDrawer::Spacing, &RibAbutmentBodyRow::S},
+    {5, &CRibAbutmentBodyDrawer::Skew},
+    {6, &CRibAbutmentBodyDrawer::Slope, &RibAbutmentBodyRow::m},
+};
+
+}  // namespace
 
 CRibAbutmentBodyDrawer::CRibAbutmentBodyDrawer(int pierNumber, const PierPlacement& placement)
     : CPierBodyDrawer(pierNumber, placement) {}
@@ -23,30 +40,19 @@ int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         AfxMessageBox("没有肋板数据！");
         return 0;
     }
-    RibCount = row.n;
-    TopLength = row.B;
-    Height = row.H;
-    Thickness = row.w;
-    Spacing = row.S;
+    values::FromRow(row, kRibAbutmentBodyValues, *this);
     Skew = row.Theta * ge::kDegToRad;
-    Slope = row.m;
     if (RibCount > 0 && TopLength > 0 && Height > 0 && Thickness > 0 && Spacing > 0 && Skew != 0) return 1;
     AfxMessageBox("肋板数据错误！");
     return 0;
 }
 
 void CRibAbutmentBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    RibCount = static_cast<int>(record.BodyValues[0]);
-    double* own[] = {&TopLength, &Height, &Thickness, &Spacing, &Skew, &Slope};
-    for (int i = 0; i < 6; ++i) *own[i] = record.BodyValues[i + 1];
+    TakeOver(record, kRibAbutmentBodyValues, *this);
 }
 
 BodyInterface* CRibAbutmentBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    const double own[] = {static_cast<double>(RibCount), TopLength, Height, Thickness, Spacing, Skew, Slope};
-    for (int i = 0; i < 7; ++i) out->BodyValues[i] = own[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kRibAbutmentBodyValues, out, pierOut);
 }
 
 void CRibAbutmentBodyDrawer::ComputeLowerInterface() {

@@ -8,6 +8,7 @@
 #include "draw/plane_geometry.h"
 #include "substructure/bodies/column_body.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
 
 namespace {
@@ -17,6 +18,19 @@ const CNosedSolidBodyDrawer::NoseForm kRoundEnded = {
     "圆端形帽梁",
     "%d号墩台圆端形截面实体式墩身\n所对应2类帽梁帽梁形状为圆端形！",
     false,
+};
+
+}  // namespace
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using RoundEndSolidBodyLayout = values::Item<CRoundEndSolidBodyDrawer, RoundEndSolidBodyRow>;
+const RoundEndSolidBodyLayout kRoundEndSolidBodyValues[] = {
+    {0, &CRoundEndSolidBodyDrawer::MiddleLength, &RoundEndSolidBodyRow::L},
+    {1, &CRoundEndSolidBodyDrawer::Width, &RoundEndSolidBodyRow::B},
+    {2, &CRoundEndSolidBodyDrawer::Height},
+    {3, &CRoundEndSolidBodyDrawer::Slope, &RoundEndSolidBodyRow::m},
 };
 
 }  // namespace
@@ -33,26 +47,17 @@ int CRoundEndSolidBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         ShowMissingBodyRow(PierNumber);
         return 0;
     }
-    MiddleLength = row.L;
-    Width = row.B;
-    Slope = row.m;
+    values::FromRow(row, kRoundEndSolidBodyValues, *this);
     const ShaftChecks checks{Slope, MiddleLength > 0 && Width > 0};
     return TakeHeightUnderCap(db, RoundEndSolidBodyRow::kTable, "H", row.H, &checks);
 }
 
 void CRoundEndSolidBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    MiddleLength = record.BodyValues[0];
-    Width = record.BodyValues[1];
-    Height = record.BodyValues[2];
-    Slope = record.BodyValues[3];
+    TakeOver(record, kRoundEndSolidBodyValues, *this);
 }
 
 BodyInterface* CRoundEndSolidBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    const double own[] = {MiddleLength, Width, Height, Slope};
-    for (int i = 0; i < 4; ++i) out->BodyValues[i] = own[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kRoundEndSolidBodyValues, out, pierOut);
 }
 
 void CRoundEndSolidBodyDrawer::DrawPlan(double, double rotation, const char* group) {

@@ -2,6 +2,29 @@
 #include "substructure/bodies/u_abutment_body.h"
 
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using UAbutmentBodyLayout = values::Item<CUAbutmentBodyDrawer, UAbutmentBodyRow>;
+const UAbutmentBodyLayout kUAbutmentBodyValues[] = {
+    {0, &CUAbutmentBodyDrawer::b, 1, &UAbutmentBodyRow::b1},
+    {1, &CUAbutmentBodyDrawer::b, 2, &UAbutmentBodyRow::b2},
+    {2, &CUAbutmentBodyDrawer::b, 3, &UAbutmentBodyRow::b3},
+    {3, &CUAbutmentBodyDrawer::b, 4, &UAbutmentBodyRow::b4},
+    {4, &CUAbutmentBodyDrawer::b, 5, &UAbutmentBodyRow::b5},
+    {5, &CUAbutmentBodyDrawer::b, 6, &UAbutmentBodyRow::b6},
+    {6, &CUAbutmentBodyDrawer::b, 7, &UAbutmentBodyRow::b7},
+    {7, &CUAbutmentBodyDrawer::b, 8, &UAbutmentBodyRow::b8},
+    {8, &CUAbutmentBodyDrawer::b, 9, &UAbutmentBodyRow::b9},
+    {9, &CUAbutmentBodyDrawer::b, 10, &UAbutmentBodyRow::b10},
+    {10, &CUAbutmentBodyDrawer::b, 11, &UAbutmentBodyRow::b11},
+    {11, &CUAbutmentBodyDrawer::b, 12, &UAbutmentBodyRow::b12},
+    {12, &CUAbutmentBodyDrawer::Arrangement, &UAbutmentBodyRow::b13},
+};
+
+}  // namespace
 
 CUAbutmentBodyDrawer::CUAbutmentBodyDrawer(int pierNumber, const PierPlacement& placement)
     : CPierBodyDrawer(pierNumber, placement) {}
@@ -12,8 +35,8 @@ int CUAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface) {
         ShowDataError("没有U台台身数据！");
         return 0;
     }
-    b = {0, row.b1, row.b2, row.b3, row.b4, row.b5, row.b6, row.b7, row.b8, row.b9, row.b10, row.b11, row.b12};
-    Arrangement = row.b13;
+    b = {};
+    values::FromRow(row, kUAbutmentBodyValues, *this);
     return 1;
 }
 
@@ -35,14 +58,9 @@ void CUAbutmentBodyDrawer::DrawSide(double, double, double, const char*) {
 void CUAbutmentBodyDrawer::ComputeLowerInterface() { BottomElevation = TopElevation - b[3] * 0.01; }
 
 void CUAbutmentBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    for (int i = 1; i <= 12; ++i) b[i] = record.BodyValues[i - 1];
-    Arrangement = record.BodyText;
+    TakeOver(record, kUAbutmentBodyValues, *this);
 }
 
 BodyInterface* CUAbutmentBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    *out = BodyInterface{};
-    for (int i = 1; i <= 12; ++i) out->BodyValues[i - 1] = b[i];
-    out->BodyText = Arrangement;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kUAbutmentBodyValues, out, pierOut);
 }

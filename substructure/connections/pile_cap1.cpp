@@ -10,7 +10,21 @@
 #include "platform/ge/short_pi.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using PileCap1Layout = values::Item<CPileCap1Drawer, PileCap1Row>;
+const PileCap1Layout kPileCap1Values[] = {
+    {0, &CPileCap1Drawer::Length, &PileCap1Row::L},
+    {1, &CPileCap1Drawer::Width, &PileCap1Row::B},
+    {2, &CPileCap1Drawer::Thickness, &PileCap1Row::H},
+    {3, &CPileCap1Drawer::Skew},
+};
+
+}  // namespace
 
 CPileCap1Drawer::CPileCap1Drawer(int pierNumber, const PierPlacement& placement)
     : CConnectDrawer(pierNumber, placement) {}
@@ -23,9 +37,7 @@ int CPileCap1Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         ShowDataError(missing);
         return 0;
     }
-    Length = row.L;
-    Width = row.B;
-    Thickness = row.H;
+    values::FromRow(row, kPileCap1Values, *this);
     Skew = row.Theta * ge::kDegToRad;
     if (Length <= 0 || Thickness <= 0 || Skew == 0) {
         ShowDataError("承台数据错误！");
@@ -37,20 +49,11 @@ int CPileCap1Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
 void CPileCap1Drawer::ComputeLowerInterface() { TakeTopAsControlPoint(Thickness); }
 
 void CPileCap1Drawer::SetUpperInterface(const ConnectInterface& record) {
-    Length = record.ConnectValues[0];
-    Width = record.ConnectValues[1];
-    Thickness = record.ConnectValues[2];
-    Skew = record.ConnectValues[3];
+    TakeOver(record, kPileCap1Values, *this);
 }
 
 ConnectInterface* CPileCap1Drawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
-    *out = ConnectInterface{};
-    out->ConnectValues[0] = Length;
-    out->ConnectValues[1] = Width;
-    out->ConnectValues[2] = Thickness;
-    out->ConnectValues[3] = Skew;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kPileCap1Values, out, pierOut);
 }
 
 void CPileCap1Drawer::DrawPlan(double, double rotation, const char* group) {

@@ -12,7 +12,25 @@
 #include "platform/mfc/app.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using PileCap2Layout = values::Item<CPileCap2Drawer, PileCap2Row>;
+const PileCap2Layout kPileCap2Values[] = {
+    {0, &CPileCap2Drawer::BlockCount, &PileCap2Row::n},
+    {1, &CPileCap2Drawer::BlockLength, &PileCap2Row::a},
+    {2, &CPileCap2Drawer::Gap, &PileCap2Row::g},
+    {3, &CPileCap2Drawer::SetBack, &PileCap2Row::e},
+    {4, &CPileCap2Drawer::WallThickness, &PileCap2Row::t},
+    {5, &CPileCap2Drawer::WallSpacing, &PileCap2Row::s},
+    {6, &CPileCap2Drawer::Thickness, &PileCap2Row::H},
+    {7, &CPileCap2Drawer::Skew},
+};
+
+}  // namespace
 
 CPileCap2Drawer::CPileCap2Drawer(int pierNumber, const PierPlacement& placement)
     : CConnectDrawer(pierNumber, placement) {}
@@ -23,13 +41,7 @@ int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         AfxMessageBox("没有承台数据！");
         return 0;
     }
-    BlockCount = row.n;
-    BlockLength = row.a;
-    Gap = row.g;
-    SetBack = row.e;
-    WallThickness = row.t;
-    WallSpacing = row.s;
-    Thickness = row.H;
+    values::FromRow(row, kPileCap2Values, *this);
     Skew = row.Theta * ge::kDegToRad;
     if (BlockCount < 2 || BlockLength <= 0 || Gap <= 0 || Thickness <= 0 || Skew == 0) {
         AfxMessageBox("承台数据错误！");
@@ -41,18 +53,11 @@ int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
 void CPileCap2Drawer::ComputeLowerInterface() { TakeTopAsControlPoint(Thickness); }
 
 void CPileCap2Drawer::SetUpperInterface(const ConnectInterface& record) {
-    BlockCount = static_cast<int>(record.ConnectValues[0]);
-    double* own[] = {&BlockLength, &Gap, &SetBack, &WallThickness, &WallSpacing, &Thickness, &Skew};
-    for (int i = 0; i < 7; ++i) *own[i] = record.ConnectValues[i + 1];
+    TakeOver(record, kPileCap2Values, *this);
 }
 
 ConnectInterface* CPileCap2Drawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
-    *out = ConnectInterface{};
-    const double own[] = {static_cast<double>(BlockCount), BlockLength, Gap, SetBack, WallThickness, WallSpacing,
-                          Thickness, Skew};
-    for (int i = 0; i < 8; ++i) out->ConnectValues[i] = own[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kPileCap2Values, out, pierOut);
 }
 
 std::vector<AcGePoint3d> CPileCap2Drawer::PlanOutline(AcGePoint3d P) const {

@@ -12,7 +12,23 @@
 #include "draw/plane_geometry.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using PileHatLayout = values::Item<CPileHatDrawer, PileHatRow>;
+const PileHatLayout kPileHatValues[] = {
+    {0, &CPileHatDrawer::PileCount},
+    {-1, &CPileHatDrawer::SectionType, &PileHatRow::SectionType},
+    {1, &CPileHatDrawer::SizeAlong, &PileHatRow::a},
+    {2, &CPileHatDrawer::SizeAcross},
+    {3, &CPileHatDrawer::Height, &PileHatRow::H},
+    {4, &CPileHatDrawer::PileSpacing},
+};
+
+}  // namespace
 
 CPileHatDrawer::CPileHatDrawer(int pierNumber, const PierPlacement& placement)
     : CConnectDrawer(pierNumber, placement) {}
@@ -30,10 +46,8 @@ int CPileHatDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         ShowDataError(message);
         return 0;
     }
-    SectionType = hat.SectionType;
-    SizeAlong = hat.a;
+    values::FromRow(hat, kPileHatValues, *this);
     SizeAcross = Circular() ? hat.a : hat.b;
-    Height = hat.H;
     SingleRowPileRow piles;
     if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
         ShowDataError("没有基础数据");
@@ -49,24 +63,11 @@ int CPileHatDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
 void CPileHatDrawer::ComputeLowerInterface() { TakeTopAsControlPoint(Height); }
 
 void CPileHatDrawer::SetUpperInterface(const ConnectInterface& record) {
-    PileCount = static_cast<int>(record.ConnectValues[0]);
-    SectionType = record.ConnectText;
-    SizeAlong = record.ConnectValues[1];
-    SizeAcross = record.ConnectValues[2];
-    Height = record.ConnectValues[3];
-    PileSpacing = record.ConnectValues[4];
+    TakeOver(record, kPileHatValues, *this);
 }
 
 ConnectInterface* CPileHatDrawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
-    *out = ConnectInterface{};
-    out->ConnectValues[0] = PileCount;
-    out->ConnectText = SectionType;
-    out->ConnectValues[1] = SizeAlong;
-    out->ConnectValues[2] = SizeAcross;
-    out->ConnectValues[3] = Height;
-    out->ConnectValues[4] = PileSpacing;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kPileHatValues, out, pierOut);
 }
 
 void CPileHatDrawer::DrawPlan(double, double rotation, const char* group) {

@@ -8,7 +8,21 @@
 #include "draw/layers.h"
 #include "platform/mfc/app.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using TieBeamLayout = values::Item<CTieBeamDrawer, TieBeamRow>;
+const TieBeamLayout kTieBeamValues[] = {
+    {0, &CTieBeamDrawer::SpanCount},
+    {1, &CTieBeamDrawer::ClearLength},
+    {2, &CTieBeamDrawer::BeamWidth, &TieBeamRow::b},
+    {3, &CTieBeamDrawer::BeamHeight, &TieBeamRow::Hb},
+};
+
+}  // namespace
 
 CTieBeamDrawer::CTieBeamDrawer(int pierNumber, const PierPlacement& placement) : CConnectDrawer(pierNumber, placement) {}
 
@@ -18,8 +32,7 @@ int CTieBeamDrawer::ReadData(CDaoDatabase* db, CapInterface) {
         AfxMessageBox("没有系梁数据！");
         return 0;
     }
-    BeamWidth = beam.b;
-    BeamHeight = beam.Hb;
+    values::FromRow(beam, kTieBeamValues, *this);
     SingleRowPileRow piles;
     if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
         AfxMessageBox("没有基础数据！");
@@ -46,20 +59,11 @@ void CTieBeamDrawer::ComputeLowerInterface() {
 }
 
 void CTieBeamDrawer::SetUpperInterface(const ConnectInterface& record) {
-    SpanCount = static_cast<int>(record.ConnectValues[0]);
-    ClearLength = record.ConnectValues[1];
-    BeamWidth = record.ConnectValues[2];
-    BeamHeight = record.ConnectValues[3];
+    TakeOver(record, kTieBeamValues, *this);
 }
 
 ConnectInterface* CTieBeamDrawer::GetLowerInterface(ConnectInterface* out, int* pierOut) {
-    *out = ConnectInterface{};
-    out->ConnectValues[0] = SpanCount;
-    out->ConnectValues[1] = ClearLength;
-    out->ConnectValues[2] = BeamWidth;
-    out->ConnectValues[3] = BeamHeight;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, kTieBeamValues, out, pierOut);
 }
 
 void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {

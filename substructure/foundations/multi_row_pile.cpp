@@ -11,6 +11,7 @@
 #include "platform/mfc/app.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/placement_rows.h"
 #include "substructure/view_support.h"
 
@@ -25,6 +26,21 @@ CString WholeDimensionText(double length, const DrawingParameters& style) {
 
 }  // namespace
 
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using MultiRowPileLayout = values::Item<CMultiRowPileDrawer, MultiRowPileRow>;
+const MultiRowPileLayout kMultiRowPileValues[] = {
+    {0, &CMultiRowPileDrawer::PilesPerRow, &MultiRowPileRow::n},
+    {1, &CMultiRowPileDrawer::RowCount, &MultiRowPileRow::m},
+    {2, &CMultiRowPileDrawer::PileDiameter, &MultiRowPileRow::D},
+    {3, &CMultiRowPileDrawer::PileLength, &MultiRowPileRow::L},
+    {4, &CMultiRowPileDrawer::PileSpacing, &MultiRowPileRow::S},
+    {5, &CMultiRowPileDrawer::RowSpacing, &MultiRowPileRow::R},
+};
+
+}  // namespace
+
 CMultiRowPileDrawer::CMultiRowPileDrawer(int pierNumber, const PierPlacement& placement)
     : CFoundationDrawer(pierNumber, placement) {}
 
@@ -35,12 +51,7 @@ int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
         AfxMessageBox("没有基础数据！");
         return 0;
     }
-    PilesPerRow = piles.n;
-    RowCount = piles.m;
-    PileDiameter = piles.D;
-    PileLength = piles.L;
-    PileSpacing = piles.S;
-    RowSpacing = piles.R;
+    values::FromRow(piles, kMultiRowPileValues, *this);
     // The views draw, mark and dimension the first pile of the first row.
     if (PilesPerRow < 1 || RowCount < 1 || PileDiameter <= 0) {
         AfxMessageBox("桩基础数据错误！");
@@ -78,21 +89,11 @@ int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
 void CMultiRowPileDrawer::ComputeLowerInterface() { ControlElevations = {TopElevation, TopElevation - PileLength * 0.01}; }
 
 void CMultiRowPileDrawer::SetUpperInterface(const FoundationInterface& record) {
-    PilesPerRow = static_cast<int>(record.FoundationValues[0]);
-    RowCount = static_cast<int>(record.FoundationValues[1]);
-    PileDiameter = record.FoundationValues[2];
-    PileLength = record.FoundationValues[3];
-    PileSpacing = record.FoundationValues[4];
-    RowSpacing = record.FoundationValues[5];
+    TakeOver(record, kMultiRowPileValues, *this);
 }
 
 FoundationInterface* CMultiRowPileDrawer::GetLowerInterface(FoundationInterface* out, int* pierOut) {
-    *out = FoundationInterface{};
-    out->FoundationKind = 2;
-    const double values[6] = {double(PilesPerRow), double(RowCount), PileDiameter, PileLength, PileSpacing, RowSpacing};
-    for (int i = 0; i < 6; ++i) out->FoundationValues[i] = values[i];
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, 2, kMultiRowPileValues, out, pierOut);
 }
 
 AcGePoint3d CMultiRowPileDrawer::PileCentre(int row, int pile) const {

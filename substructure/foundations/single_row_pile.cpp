@@ -11,6 +11,7 @@
 #include "platform/mfc/app.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
 
 namespace {
@@ -20,6 +21,19 @@ double LabelHeight(const char* style) {
     GetTextStyleHeight(style, &h);
     return h;
 }
+
+}  // namespace
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using SingleRowPileLayout = values::Item<CSingleRowPileDrawer, SingleRowPileRow>;
+const SingleRowPileLayout kSingleRowPileValues[] = {
+    {0, &CSingleRowPileDrawer::PileCount, &SingleRowPileRow::PileCount},
+    {1, &CSingleRowPileDrawer::PileDiameter, &SingleRowPileRow::PileDiameter},
+    {2, &CSingleRowPileDrawer::PileLength, &SingleRowPileRow::PileLength},
+    {3, &CSingleRowPileDrawer::PileSpacing, &SingleRowPileRow::PileSpacing},
+};
 
 }  // namespace
 
@@ -33,10 +47,7 @@ int CSingleRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
         AfxMessageBox("没有基础数据！");
         return 0;
     }
-    PileCount = piles.PileCount;
-    PileDiameter = piles.PileDiameter;
-    PileLength = piles.PileLength;
-    PileSpacing = piles.PileSpacing;
+    values::FromRow(piles, kSingleRowPileValues, *this);
     // The views draw, mark and dimension the first pile: a row needs one pile of some thickness.
     if (PileCount < 1 || PileDiameter <= 0) {
         AfxMessageBox("桩基础数据错误！");
@@ -67,21 +78,11 @@ void CSingleRowPileDrawer::ComputeLowerInterface() {
 }
 
 void CSingleRowPileDrawer::SetUpperInterface(const FoundationInterface& record) {
-    PileCount = static_cast<int>(record.FoundationValues[0]);
-    PileDiameter = record.FoundationValues[1];
-    PileLength = record.FoundationValues[2];
-    PileSpacing = record.FoundationValues[3];
+    TakeOver(record, kSingleRowPileValues, *this);
 }
 
 FoundationInterface* CSingleRowPileDrawer::GetLowerInterface(FoundationInterface* out, int* pierOut) {
-    *out = FoundationInterface{};
-    out->FoundationKind = 1;
-    out->FoundationValues[0] = PileCount;
-    out->FoundationValues[1] = PileDiameter;
-    out->FoundationValues[2] = PileLength;
-    out->FoundationValues[3] = PileSpacing;
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, 1, kSingleRowPileValues, out, pierOut);
 }
 
 void CSingleRowPileDrawer::DrawPlan(double, double angle, const char* group) {

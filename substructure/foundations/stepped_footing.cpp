@@ -13,7 +13,26 @@
 #include "platform/mfc/app.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
+
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using SteppedFootingLayout = values::Item<CSteppedFootingDrawer, SteppedFootingRow>;
+const SteppedFootingLayout kSteppedFootingValues[] = {
+    {0, &CSteppedFootingDrawer::FootingCount, &SteppedFootingRow::m},
+    {1, &CSteppedFootingDrawer::StepCount, &SteppedFootingRow::N},
+    {2, &CSteppedFootingDrawer::BaseLength, &SteppedFootingRow::a},
+    {3, &CSteppedFootingDrawer::BaseWidth, &SteppedFootingRow::b},
+    {4, &CSteppedFootingDrawer::StepHeight, &SteppedFootingRow::t},
+    {5, &CSteppedFootingDrawer::StepOffsetX, &SteppedFootingRow::dx},
+    {6, &CSteppedFootingDrawer::StepOffsetY, &SteppedFootingRow::dy},
+    {7, &CSteppedFootingDrawer::FootingSpacing, &SteppedFootingRow::p},
+    {8, &CSteppedFootingDrawer::FootingSkew},
+};
+
+}  // namespace
 
 CSteppedFootingDrawer::CSteppedFootingDrawer(int pierNumber, const PierPlacement& placement)
     : CFoundationDrawer(pierNumber, placement) {}
@@ -24,14 +43,7 @@ int CSteppedFootingDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         AfxMessageBox("没有基础数据！");
         return 0;
     }
-    FootingCount = row.m;
-    StepCount = row.N;
-    BaseLength = row.a;
-    BaseWidth = row.b;
-    StepHeight = row.t;
-    StepOffsetX = row.dx;
-    StepOffsetY = row.dy;
-    FootingSpacing = row.p;
+    values::FromRow(row, kSteppedFootingValues, *this);
     FootingSkew = row.Theta * ge::kDegToRad;
     // The views draw, mark and dimension the bottom step of the last and first footings.
     if (FootingCount < 1 || StepCount < 1) {
@@ -48,26 +60,11 @@ void CSteppedFootingDrawer::ComputeLowerInterface() {
 }
 
 void CSteppedFootingDrawer::SetUpperInterface(const FoundationInterface& record) {
-    const auto& v = record.FoundationValues;
-    FootingCount = static_cast<int>(v[0]);
-    StepCount = static_cast<int>(v[1]);
-    BaseLength = v[2];
-    BaseWidth = v[3];
-    StepHeight = v[4];
-    StepOffsetX = v[5];
-    StepOffsetY = v[6];
-    FootingSpacing = v[7];
-    FootingSkew = v[8];
+    TakeOver(record, kSteppedFootingValues, *this);
 }
 
 FoundationInterface* CSteppedFootingDrawer::GetLowerInterface(FoundationInterface* out, int* pierOut) {
-    *out = FoundationInterface{};
-    out->FoundationKind = 3;
-    const double values[9] = {double(FootingCount), double(StepCount), BaseLength,     BaseWidth,  StepHeight,
-                              StepOffsetX,          StepOffsetY,       FootingSpacing, FootingSkew};
-    std::copy(values, values + 9, out->FoundationValues.begin());
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, 3, kSteppedFootingValues, out, pierOut);
 }
 
 void CSteppedFootingDrawer::DrawPlan(double, double rotation, const char* group) {

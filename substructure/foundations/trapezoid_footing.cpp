@@ -14,6 +14,7 @@
 #include "platform/mfc/app.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 #include "substructure/view_support.h"
 
 namespace {
@@ -27,6 +28,24 @@ std::array<AcGePoint3d, 6> Outline(double X, double Y, double top, double base, 
 
 }  // namespace
 
+namespace {
+
+// The values, each {index in the record handed down, member, column of the table}.
+using TrapezoidFootingLayout = values::Item<CTrapezoidFootingDrawer, TrapezoidFootingRow>;
+const TrapezoidFootingLayout kTrapezoidFootingValues[] = {
+    {0, &CTrapezoidFootingDrawer::FootingCount, &TrapezoidFootingRow::m},
+    {1, &CTrapezoidFootingDrawer::TopLength, &TrapezoidFootingRow::a},
+    {2, &CTrapezoidFootingDrawer::BottomLength, &TrapezoidFootingRow::b},
+    {3, &CTrapezoidFootingDrawer::TopWidth, &TrapezoidFootingRow::a1},
+    {4, &CTrapezoidFootingDrawer::BottomWidth, &TrapezoidFootingRow::b1},
+    {5, &CTrapezoidFootingDrawer::FootingHeight, &TrapezoidFootingRow::H},
+    {6, &CTrapezoidFootingDrawer::BaseHeight, &TrapezoidFootingRow::h1},
+    {7, &CTrapezoidFootingDrawer::FootingSpacing, &TrapezoidFootingRow::p},
+    {8, &CTrapezoidFootingDrawer::FootingSkew},
+};
+
+}  // namespace
+
 CTrapezoidFootingDrawer::CTrapezoidFootingDrawer(int pierNumber, const PierPlacement& placement)
     : CFoundationDrawer(pierNumber, placement) {}
 
@@ -36,14 +55,7 @@ int CTrapezoidFootingDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         AfxMessageBox("没有基础数据！");
         return 0;
     }
-    FootingCount = row.m;
-    TopLength = row.a;
-    BottomLength = row.b;
-    TopWidth = row.a1;
-    BottomWidth = row.b1;
-    FootingHeight = row.H;
-    BaseHeight = row.h1;
-    FootingSpacing = row.p;
+    values::FromRow(row, kTrapezoidFootingValues, *this);
     FootingSkew = row.Theta * ge::kDegToRad;
     if (FootingCount < 1) {
         AfxMessageBox("扩大基础数据错误！");
@@ -59,26 +71,11 @@ void CTrapezoidFootingDrawer::ComputeLowerInterface() {
 }
 
 void CTrapezoidFootingDrawer::SetUpperInterface(const FoundationInterface& record) {
-    const auto& v = record.FoundationValues;
-    FootingCount = static_cast<int>(v[0]);
-    TopLength = v[1];
-    BottomLength = v[2];
-    TopWidth = v[3];
-    BottomWidth = v[4];
-    FootingHeight = v[5];
-    BaseHeight = v[6];
-    FootingSpacing = v[7];
-    FootingSkew = v[8];
+    TakeOver(record, kTrapezoidFootingValues, *this);
 }
 
 FoundationInterface* CTrapezoidFootingDrawer::GetLowerInterface(FoundationInterface* out, int* pierOut) {
-    *out = FoundationInterface{};
-    out->FoundationKind = 4;
-    const double values[9] = {double(FootingCount), TopLength,  BottomLength,   TopWidth,
-                              BottomWidth,          FootingHeight, BaseHeight, FootingSpacing, FootingSkew};
-    std::copy(values, values + 9, out->FoundationValues.begin());
-    if (pierOut) *pierOut = PierNumber;
-    return out;
+    return HandDown(*this, 4, kTrapezoidFootingValues, out, pierOut);
 }
 
 void CTrapezoidFootingDrawer::DrawPlan(double, double rotation, const char* group) {
