@@ -43,14 +43,11 @@ int CPointedSolidBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     if (!CheckCapAbove(cap, kPointed)) return 0;
     double capWidth = 0;
     CapWidthAndDepth(cap, &capWidth, &CapDepth);
-    PointedSolidBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PointedSolidBodyRow::kTable, PierNumber))) {
-        ShowMissingBodyRow(PierNumber);
-        return 0;
-    }
-    values::FromRow(row, kPointedSolidBodyValues, *this);
-    const ShaftChecks checks{Slope, NoseLength > 0 && MiddleLength > 0 && Width > 0};
-    return TakeHeightUnderCap(db, PointedSolidBodyRow::kTable, "H", row.H, &checks);
+    return ReadSolidShaft<PointedSolidBodyRow>(db, kPointedSolidBodyValues, *this,
+                                               [](const CPointedSolidBodyDrawer& shaft) {
+                                                   return shaft.NoseLength > 0 && shaft.MiddleLength > 0 &&
+                                                          shaft.Width > 0;
+                                               });
 }
 
 void CPointedSolidBodyDrawer::SetUpperInterface(const BodyInterface& record) {

@@ -28,14 +28,9 @@ CRectSolidBodyDrawer::CRectSolidBodyDrawer(int pierNumber, const PierPlacement& 
 int CRectSolidBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     Cap = CapAboveOf(cap, Placement.Gradient);
     CapDepth = Cap.Dc;
-    RectSolidBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(RectSolidBodyRow::kTable, PierNumber))) {
-        ShowMissingBodyRow(PierNumber);
-        return 0;
-    }
-    values::FromRow(row, kRectSolidBodyValues, *this);
-    const ShaftChecks checks{Slope, Length > 0 && Width > 0};
-    return TakeHeightUnderCap(db, RectSolidBodyRow::kTable, "H", row.H, &checks);
+    return ReadSolidShaft<RectSolidBodyRow>(db, kRectSolidBodyValues, *this, [](const CRectSolidBodyDrawer& shaft) {
+        return shaft.Length > 0 && shaft.Width > 0;
+    });
 }
 
 void CRectSolidBodyDrawer::SetUpperInterface(const BodyInterface& record) {

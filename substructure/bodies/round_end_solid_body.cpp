@@ -42,14 +42,10 @@ int CRoundEndSolidBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     if (!CheckCapAbove(cap, kRoundEnded)) return 0;
     double capWidth = 0;
     CapWidthAndDepth(cap, &capWidth, &CapDepth);
-    RoundEndSolidBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(RoundEndSolidBodyRow::kTable, PierNumber))) {
-        ShowMissingBodyRow(PierNumber);
-        return 0;
-    }
-    values::FromRow(row, kRoundEndSolidBodyValues, *this);
-    const ShaftChecks checks{Slope, MiddleLength > 0 && Width > 0};
-    return TakeHeightUnderCap(db, RoundEndSolidBodyRow::kTable, "H", row.H, &checks);
+    return ReadSolidShaft<RoundEndSolidBodyRow>(db, kRoundEndSolidBodyValues, *this,
+                                                [](const CRoundEndSolidBodyDrawer& shaft) {
+                                                    return shaft.MiddleLength > 0 && shaft.Width > 0;
+                                                });
 }
 
 void CRoundEndSolidBodyDrawer::SetUpperInterface(const BodyInterface& record) {

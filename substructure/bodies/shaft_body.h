@@ -4,9 +4,12 @@
 // elevation; the cap above as the rectangular family takes it comes from the cap's own values
 // (caps/cap_values.h).
 #pragma once
+#include <type_traits>
 #include "platform/ge/point.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
+#include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 
 // The shaft's whole height at the design point, as the side views draw it: the design cap top over
 // the ground, less the cap's depth, down to BelowGroundDepth (cm).
@@ -37,6 +40,21 @@ protected:
     // leaves its table as it was.
     int TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn, double stored,
                            const ShaftChecks* checks);
+    // The steps a solid shaft's kind shares: its row of Row::kTable read into it by its layout, then
+    // its slope and its sizes (sizesPositive) checked and its height taken under the cap, as
+    // TakeHeightUnderCap does; 0 after "没有%d号墩台身数据！" when the pier has no row.
+    template <class Row, class Layout, class Shaft>
+    int ReadSolidShaft(CDaoDatabase* db, const Layout& layout, Shaft& shaft,
+                       std::type_identity_t<bool (*)(const Shaft&)> sizesPositive) {
+        Row row;
+        if (!ReadFirstRow(db, row, MemberRowOf(Row::kTable, PierNumber))) {
+            ShowMissingBodyRow(PierNumber);
+            return 0;
+        }
+        values::FromRow(row, layout, shaft);
+        const ShaftChecks checks{shaft.Slope, sizesPositive(shaft)};
+        return TakeHeightUnderCap(db, Row::kTable, "H", row.H, &checks);
+    }
     // The elevation mark of the shaft's top at E (ComputeLowerInterface first).
     void DrawTopMark(AcGePoint3d E, const char* group);
 };

@@ -3,14 +3,42 @@
 // check, the elevation marks of a footing's top and bottom, and the layout elevation's marks beside
 // a foundation with the pier's number in a circle under it.
 #pragma once
+#include <type_traits>
 #include "platform/ge/point.h"
+#include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
+#include "substructure/caps/cap_footprint.h"
 #include "substructure/component_drawer.h"
+#include "substructure/member_rows.h"
+#include "substructure/member_values.h"
 
 // The x of footing i of count from the base point, spacing apart: centred on it.
 double SideBySideOffset(int count, double spacing, int i);
 // 1 for a footing skew the plan can be drawn with; 0 after "扩大基础斜角不能为零！" for exactly 0
 // (the plan divides by its tangent).
 int CheckFootingSkew(double skew);
+// The steps a spread footing's kind shares: its row of Row::kTable read into it by its layout, the
+// skew from the row's degrees, its counts checked (countsValid), the skew checked, and the outline
+// of the cap's seat above it taken; 0 after "没有基础数据！" without a row, "扩大基础数据错误！"
+// for counts that make no footing, or the skew's or the cap outline's message.
+template <class Row, class Layout, class Footing>
+int ReadSpreadFooting(CDaoDatabase* db, const CapInterface& cap, const Layout& layout, Footing& footing,
+                      std::type_identity_t<bool (*)(const Footing&)> countsValid) {
+    Row row;
+    if (!ReadFirstRow(db, row, MemberRowOf(Row::kTable, footing.PierNumber))) {
+        AfxMessageBox("没有基础数据！");
+        return 0;
+    }
+    values::FromRow(row, layout, footing);
+    footing.FootingSkew = row.Theta * ge::kDegToRad;
+    if (!countsValid(footing)) {
+        AfxMessageBox("扩大基础数据错误！");
+        return 0;
+    }
+    if (!CheckFootingSkew(footing.FootingSkew)) return 0;
+    footing.CapOutline = CapFootprint{};
+    return BuildFootingCapOutline(cap, &footing.CapOutline);
+}
 // "平面" above the plan, halfWidth over the base point, when the foundation is the plan's top part.
 void DrawFoundationPlanTitle(const CFoundationDrawer& part, double halfWidth, const char* group);
 // The general elevation's marks at a footing's top (apex) and bottom, depth below: the first two

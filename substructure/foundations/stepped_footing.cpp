@@ -38,21 +38,11 @@ CSteppedFootingDrawer::CSteppedFootingDrawer(int pierNumber, const PierPlacement
     : CFoundationDrawer(pierNumber, placement) {}
 
 int CSteppedFootingDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
-    SteppedFootingRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(SteppedFootingRow::kTable, PierNumber))) {
-        AfxMessageBox("没有基础数据！");
-        return 0;
-    }
-    values::FromRow(row, kSteppedFootingValues, *this);
-    FootingSkew = row.Theta * ge::kDegToRad;
     // The views draw, mark and dimension the bottom step of the last and first footings.
-    if (FootingCount < 1 || StepCount < 1) {
-        AfxMessageBox("扩大基础数据错误！");
-        return 0;
-    }
-    if (!CheckFootingSkew(FootingSkew)) return 0;
-    CapOutline = CapFootprint{};
-    return BuildFootingCapOutline(cap, &CapOutline);
+    return ReadSpreadFooting<SteppedFootingRow>(db, cap, kSteppedFootingValues, *this,
+                                                [](const CSteppedFootingDrawer& footing) {
+                                                    return footing.FootingCount >= 1 && footing.StepCount >= 1;
+                                                });
 }
 
 void CSteppedFootingDrawer::ComputeLowerInterface() {

@@ -50,20 +50,10 @@ CTrapezoidFootingDrawer::CTrapezoidFootingDrawer(int pierNumber, const PierPlace
     : CFoundationDrawer(pierNumber, placement) {}
 
 int CTrapezoidFootingDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
-    TrapezoidFootingRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(TrapezoidFootingRow::kTable, PierNumber))) {
-        AfxMessageBox("没有基础数据！");
-        return 0;
-    }
-    values::FromRow(row, kTrapezoidFootingValues, *this);
-    FootingSkew = row.Theta * ge::kDegToRad;
-    if (FootingCount < 1) {
-        AfxMessageBox("扩大基础数据错误！");
-        return 0;
-    }
-    if (!CheckFootingSkew(FootingSkew)) return 0;
-    CapOutline = CapFootprint{};
-    return BuildFootingCapOutline(cap, &CapOutline);
+    return ReadSpreadFooting<TrapezoidFootingRow>(db, cap, kTrapezoidFootingValues, *this,
+                                                  [](const CTrapezoidFootingDrawer& footing) {
+                                                      return footing.FootingCount >= 1;
+                                                  });
 }
 
 void CTrapezoidFootingDrawer::ComputeLowerInterface() {
