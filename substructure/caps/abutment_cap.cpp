@@ -11,20 +11,10 @@
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
 #include "project/drawing_parameters.h"
+#include "substructure/caps/abutment_cap_shape.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
-
-EarWalls EarWallsOf(const CString& type) {
-    EarWalls walls;
-    if (type == "左右有耳墙")
-        walls = {true, true, true, false};
-    else if (type == "左有耳墙")
-        walls = {true, true, false, false};
-    else if (type == "右有耳墙")
-        walls = {true, false, true, true};
-    return walls;
-}
 
 namespace {
 
@@ -82,10 +72,8 @@ CString CAbutmentCapDrawer::PlanEarWallType() const {
 
 void CAbutmentCapDrawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
-    const double L = a[1], W = a[2], A = CapSkewAngle, xL = -L / 2, xR = L / 2;
-    const double k = std::cos(A) / std::sin(A), sA = 1 / std::sin(A), t = a[6] * sA;
+    const double W = a[2], A = CapSkewAngle, sA = 1 / std::sin(A);
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
-    const AcGeVector3d endward(std::cos(A), std::sin(A), 0);  // along the cap end, rearwards
     auto at = [&](double dx, double dy) { return AcGePoint3d(P.x + dx, P.y + dy, P.z); };
     auto shifted = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
     BottomPlanPoint = at(Placement.CapOffsetX, Placement.CapOffsetY);
@@ -95,71 +83,33 @@ void CAbutmentCapDrawer::DrawPlan(double, double rotation, const char* group) {
         return;
     }
 
-    AcGePoint3d F1 = at(xL - W / 2 * k, -W / 2), F0 = at(xR - W / 2 * k, -W / 2);
-    AcGePoint3d B1 = at(xL + W / 2 * k, W / 2), B0 = at(xR + W / 2 * k, W / 2);
-    AcGePoint3d N0 = at(xR + W / 2 * k - a[14] * k, W / 2 - a[14]), N1 = at(xL + W / 2 * k - a[14] * k, W / 2 - a[14]);
-    // A missing wall's three points fall on the rear corner of its end.
-    AcGePoint3d EL = B1, ELi = B1, IL = B1, ER = B0, ERi = B0, IR = B0;
-    if (walls.left) {
-        EL = N1 + a[4] * endward;
-        ELi = shifted(EL, t, 0);
-        IL = shifted(B1, t, 0);
-    }
-    if (walls.right) {
-        ER = N0 + a[4] * endward;
-        ERi = shifted(ER, -t, 0);
-        IR = shifted(B0, -t, 0);
-    }
-    struct Line {
-        AcGePoint3d from, to;
-    };
-    std::vector<Line> inner, rearEnds, blocks;
-    if (a[6] != 0) {
-        if (walls.left) inner.push_back({IL, shifted(N1, t, 0)});
-        if (walls.right) inner.push_back({IR, shifted(N0, -t, 0)});
-    }
-    const double xc = walls.corbelFromRight ? xR - a[19] - a[16] : xL + a[19];
-    AcGePoint3d corbel[4] = {at(xc + W / 2 * k, W / 2), at(xc + W / 2 * k + a[17] * k, W / 2 + a[17]),
-                             at(xc + a[16] + W / 2 * k + a[17] * k, W / 2 + a[17]), at(xc + a[16] + W / 2 * k, W / 2)};
-    // Blocks: lines parallel to the ends from the front edge to the back wall's front face.
-    auto block = [&](AcGePoint3d p) { blocks.push_back({p, shifted(p, (W - a[14]) * k, W - a[14])}); };
-    if (a[12] >= 0) {
-        if (a[12] > 0) block(shifted(F1, a[12] * sA, 0));
-        block(shifted(F1, (a[12] + a[10]) * sA, 0));
-    }
-    if (a[13] >= 0) {
-        if (a[13] > 0) block(shifted(F0, -a[13] * sA, 0));
-        block(shifted(F0, -(a[13] + a[10]) * sA, 0));
-    }
-    if (a[5] > 0) {
-        const AcGePoint3d left = B1 + a[5] * endward, right = B0 + a[5] * endward;
-        if (walls.left) rearEnds.push_back({shifted(left, t, 0), left});
-        if (walls.right) rearEnds.push_back({shifted(right, -t, 0), right});
-    }
-    AcGePoint3d outline[8] = {F0, F1, EL, ELi, IL, IR, ERi, ER};
+    AbutmentCapPlan shape = AbutmentCapPlanAt(*this, walls, P);
     if (LayoutMode) {
         auto turn = [&](AcGePoint3d& p) { p = RotatedAbout(p, rotation, P); };
-        for (AcGePoint3d& p : outline) turn(p);
-        for (AcGePoint3d& p : corbel) turn(p);
-        for (std::vector<Line>* lines : {&inner, &rearEnds, &blocks})
-            for (Line& l : *lines) {
+        for (AcGePoint3d& p : shape.outline) turn(p);
+        for (AcGePoint3d& p : shape.corbel) turn(p);
+        for (auto* lines : {&shape.innerFaces, &shape.rearEnds, &shape.blocks})
+            for (AbutmentCapPlan::Line& l : *lines) {
                 turn(l.from);
                 turn(l.to);
             }
-        turn(N0);
-        turn(N1);
+        turn(shape.backWallRight);
+        turn(shape.backWallLeft);
         turn(BottomPlanPoint);
     }
+    const AcGePoint3d &F0 = shape.outline[0], &F1 = shape.outline[1], &EL = shape.outline[2], &ELi = shape.outline[3];
+    const AcGePoint3d &ERi = shape.outline[6], &ER = shape.outline[7], &B1 = shape.rearLeft;
+    const AcGePoint3d &N0 = shape.backWallRight, &N1 = shape.backWallLeft;
 
     const char* visible = LayoutMode ? "虚线" : "桥梁";
     ScopedCurrentLayer layer(visible);
-    AddClosedPolyline(outline, 8, group, w);
-    for (const Line& l : inner) AddLinePolyline(l.from, l.to, group, w);
+    AddClosedPolyline(shape.outline.data(), 8, group, w);
+    for (const AbutmentCapPlan::Line& l : shape.innerFaces) AddLinePolyline(l.from, l.to, group, w);
     AddLinePolyline(N0, N1, group, w);
-    AddPolylineRange(corbel, 4, group, w, 1);
-    for (const Line& l : blocks) AddLinePolyline(l.from, l.to, group, w);
+    AddPolylineRange(shape.corbel.data(), 4, group, w, 1);
+    for (const AbutmentCapPlan::Line& l : shape.blocks) AddLinePolyline(l.from, l.to, group, w);
     SetCurrentLayer("虚线");
-    for (const Line& l : rearEnds) AddLinePolyline(l.from, l.to, group, w);
+    for (const AbutmentCapPlan::Line& l : shape.rearEnds) AddLinePolyline(l.from, l.to, group, w);
 
     if (!DrawDimensions || LayoutMode) return;
     ViewDimensions dims(Style, group);
@@ -203,7 +153,6 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
     const double f = scale, G = CapGradient, L = a[1], xL = -L / 2, xR = L / 2;
     const double t = a[6] / std::sin(CapSkewAngle), S = Style.SymbolScale, w = Style.ThickLineWidth;
     auto top = [&](double x) { return 0.01 * G * x; };
-    auto yStep = [&](double x) { return top(x) - a[3] + a[7] + a[8]; };  // the ear wall's top
     auto drawn = [&](double x, double y) { return AcGePoint3d(E.x + f * x, E.y + f * y, 0); };
 
     DrawPartViewTitle(AcGePoint3d(E.x, E.y + f * (a[3] + a[15]) + 5 * NoteTextHeight(g_DrawingParameters), E.z), "立面",
@@ -215,58 +164,19 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
         return;
     }
 
-    AcGePoint3d VL[3], VR[3];
-    if (walls.left) {
-        VL[0] = drawn(xL, yStep(xL + t / 2));
-        VL[1] = drawn(xL + t, yStep(xL + t / 2));
-        VL[2] = drawn(xL + t, top(xL + t) + a[15]);
-    } else {
-        VL[0] = VL[1] = drawn(xL, top(xL) - a[3]);
-        VL[2] = drawn(xL, top(xL) + a[15]);
-    }
-    if (walls.right) {
-        VR[2] = drawn(xR - t, top(xR - t) + a[15]);
-        VR[1] = drawn(xR - t, yStep(xR - t / 2));
-        VR[0] = drawn(xR, yStep(xR - t / 2));
-    } else {
-        VR[2] = drawn(xR, top(xR) + a[15]);
-        VR[1] = VR[0] = drawn(xR, top(xR) - a[3]);
-    }
+    const AbutmentCapElevation shape = AbutmentCapElevationAt(*this, walls, E, f);
+    const AcGePoint3d &VL0 = shape.outline[2], &VR0 = shape.outline[7];
 
     ScopedCurrentLayer layer("桥梁");
-    // Cap, ear walls and back wall in one silhouette.
-    const AcGePoint3d outline[8] = {drawn(xR, top(xR) - a[3]), drawn(xL, top(xL) - a[3]), VL[0], VL[1], VL[2],
-                                    VR[2], VR[1], VR[0]};
-    AddClosedPolyline(outline, 8, group, w);
+    AddClosedPolyline(shape.outline.data(), 8, group, w);
     SetCurrentLayer("虚线");
-    if (walls.left) {
-        AddLinePolyline(drawn(xL, top(xL) - a[3] + a[8]), drawn(xL + t, top(xL) - a[3] + a[8]), group, w);
-        AddLinePolyline(drawn(xL + t, top(xL + t) - a[3]), drawn(xL + t, top(xL + t) + a[15]), group, w);
-    }
-    if (walls.right) {
-        AddLinePolyline(drawn(xR, top(xR) - a[3] + a[8]), drawn(xR - t, top(xR) - a[3] + a[8]), group, w);
-        AddLinePolyline(drawn(xR - t, top(xR - t) - a[3]), drawn(xR - t, top(xR - t) + a[15]), group, w);
-    }
+    for (const AbutmentCapElevation::Line& l : shape.earWallEdges) AddLinePolyline(l.from, l.to, group, w);
     // The corbel behind the back wall.
-    const double xc = walls.corbelFromRight ? xR - a[19] - a[16] : xL + a[19];
-    const double underside = a[15] - 2 * a[18] - a[20];
-    const AcGePoint3d corbel[4] = {drawn(xc, top(xc) + a[15]), drawn(xc, top(xc) + underside),
-                                   drawn(xc + a[16], top(xc + a[16]) + underside),
-                                   drawn(xc + a[16], top(xc + a[16]) + a[15])};
-    AddPolylineRange(corbel, 4, group, w, 1);
-    for (double below : {a[20], a[18] + a[20]})
-        AddLinePolyline(drawn(xc, top(xc) + a[15] - below), drawn(xc + a[16], top(xc + a[16]) + a[15] - below), group,
-                        w);
+    AddPolylineRange(shape.corbel.data(), 4, group, w, 1);
+    for (const AbutmentCapElevation::Line& l : shape.corbelEdges) AddLinePolyline(l.from, l.to, group, w);
     SetCurrentLayer("桥梁");
-    AddLinePolyline(drawn(xR, top(xR)), drawn(xL, top(xL)), group, w);
-    auto drawBlock = [&](double x1, double x2) {
-        const auto profile = ShearBlockProfile(x1, x2, a[11], G);
-        AcGePoint3d points[4];
-        for (int i = 0; i < 4; ++i) points[i] = drawn(profile[i].x, profile[i].y);
-        AddPolylineRange(points, 4, group, w, 1);
-    };
-    if (a[12] >= 0) drawBlock(xL + a[12], xL + a[12] + a[10]);
-    if (a[13] >= 0) drawBlock(xR - a[13], xR - a[13] - a[10]);
+    AddLinePolyline(shape.capTop.from, shape.capTop.to, group, w);
+    for (const auto& block : shape.blocks) AddPolylineRange(block.data(), 4, group, w, 1);
 
     if (!LayoutMode) {
         CString slope;
@@ -282,7 +192,7 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
     auto P2 = [](double x, double y) { return AcGePoint3d(x, y, 0); };
     const double left = E.x + f * xL, right = E.x + f * xR;
     if (!LayoutMode) {
-        const double y1 = std::max(VL[0].y, VR[0].y);
+        const double y1 = std::max(VL0.y, VR0.y);
         dims.Horizontal(P2(left, y1), P2(right, y1), P2(left, y1 + 8 * S), DimensionText(a[1], Style));
         // The wall's thickness along the cap.
         const CString thickness = DimensionText(t, Style);
@@ -308,23 +218,13 @@ void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {
     const double back = a[14] - W / 2;              // the back wall's front face
     const double earFront = back - a[4] * sA;       // the ear wall's front edge
     const double step = -a[3] + a[7] + a[8];        // the ear wall's top
+    const AbutmentCapSide shape = AbutmentCapSideAt(*this, mirrored, Q);
     ScopedCurrentLayer layer("桥梁");
-    const AcGePoint3d outline[7] = {at(W / 2, 0),           at(W / 2, -a[3]),    at(-W / 2 - a[5] * sA, -a[3]),
-                                    at(earFront, -a[3] + a[8]), at(earFront, step), at(back, step),
-                                    at(back, 0)};
-    AddClosedPolyline(outline, 7, group, w);
-    const AcGePoint3d block[3] = {at(W / 2, 0), at(W / 2, a[11]), at(back, a[11])};
-    AddPolylineRange(block, 3, group, w, 1);
+    AddClosedPolyline(shape.outline.data(), 7, group, w);
+    AddPolylineRange(shape.block.data(), 3, group, w, 1);
     // The back wall and the corbel, hidden behind the ear wall.
     SetCurrentLayer("虚线");
-    const AcGePoint3d hidden[7] = {at(back, a[15]),
-                                   at(-W / 2, a[15]),
-                                   at(-W / 2, a[15] - a[20]),
-                                   at(-W / 2 - a[17], a[15] - a[20]),
-                                   at(-W / 2 - a[17], a[15] - a[18] - a[20]),
-                                   at(-W / 2, a[15] - 2 * a[18] - a[20]),
-                                   at(-W / 2, -a[3])};
-    AddPolylineRange(hidden, 7, group, w, 1);
+    AddPolylineRange(shape.backWall.data(), 7, group, w, 1);
 
     if (!DrawDimensions) return;
     ViewDimensions dims(Style, group);

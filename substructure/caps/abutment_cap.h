@@ -4,17 +4,9 @@
 // (the ear-wall type travels in it as CapText).
 #pragma once
 #include <array>
+#include "substructure/caps/abutment_cap_shape.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
-
-// Which ends carry an ear wall, from the ear-wall type's text; neither for a text that names no
-// arrangement ("左右有耳墙", "左有耳墙", "右有耳墙").
-struct EarWalls {
-    bool known = false;
-    bool left = false, right = false;
-    bool corbelFromRight = false;  // "右有耳墙" sets the corbel back from the right end
-};
-EarWalls EarWallsOf(const CString& type);
 
 class CAbutmentCapDrawer : public CBentCapDrawer, public AbutmentCapValues {
 public:
