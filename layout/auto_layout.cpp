@@ -29,14 +29,14 @@ PierTypeNames TypesOf(const SubstructureRow& row) {
 
 // The elevation design line's stored base point: the height the cuts are drawn about.
 bool ReadDesignLineHeight(CDaoDatabase* project, double* y) {
-    std::vector<LayoutStateRow> rows;
+    std::vector<GroupBasePointRow> rows;
     if (!ReadLayoutStateRows(project, &rows)) return false;
-    const LayoutStateRow* row = FindLayoutStateRow(rows, "CenterLine_V");
+    const GroupBasePointRow* row = FindLayoutStateRow(rows, "CenterLine_V");
     if (!row) {
         AfxMessageBox("桥型布置图绘图状态表中没有立面设计线(CenterLine_V)的基点，无法定位横断面。", MB_OK);
         return false;
     }
-    *y = row->BasePointY;
+    *y = *row->BasePointY;
     return true;
 }
 
@@ -170,8 +170,8 @@ void autoDrawBridgeLayout() {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return;
     }
-    std::vector<SpanStructureRow> spanRows;
-    if (!ReadAllRows(project, spanRows, RowQuery::OrderBy(SpanStructureRow::kTable, "SpanNumber"))) {
+    std::vector<SpanRow> spanRows;
+    if (!ReadAllRows(project, spanRows, RowQuery::OrderBy(SpanRow::kTable, "SpanNumber"))) {
         AfxMessageBox("数据库中没有上构布置信息", MB_OK);
         return;
     }
@@ -185,7 +185,7 @@ void autoDrawBridgeLayout() {
     std::vector<PierTypeNames> piers;
     for (const SubstructureRow& row : supports) piers.push_back(TypesOf(row));
     std::vector<CString> spanTypes;
-    for (const SpanStructureRow& row : spanRows) spanTypes.push_back(row.StructureType);
+    for (const SpanRow& row : spanRows) spanTypes.push_back(row.StructureType);
     int k = 0;
     for (const AutoSection& section : ChooseAutoSections(spanTypes, piers)) {
         const double middle = (supports[section.span - 1].PierAbutStake + supports[section.span].PierAbutStake) / 2;

@@ -59,7 +59,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db) {
         return 0;
     }
     SpanDivisionRow division;
-    read = ReadFirstRow(db, division);
+    read = ReadFirstRow(db, division, SpanDivisionWith("StartStake"));
     if (!ReportRead(read, "数据库中没有桥孔划分信息")) return 0;
     if (!read) {
         AfxMessageBox("数据库中没有桥孔划分信息", MB_OK);

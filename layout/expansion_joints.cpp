@@ -99,8 +99,8 @@ void Joint() {
 int DrawExpansionJoints(CDaoDatabase* db) {
     ScopedCurrentLayer kept;
     // The span division is only required to be there: its numbers are not used here.
-    BridgeCentreRow span;
-    const RowRead spanRead = ReadFirstRow(db, span);
+    SpanDivisionRow span;
+    const RowRead spanRead = ReadFirstRow(db, span, SpanDivisionWith("CrossAngle"));
     if (spanRead.status == RowStatus::Failed) {
         ReportRead(spanRead, nullptr);
         return 0;

@@ -38,7 +38,7 @@ struct TableData {
     std::vector<GroundPointRow> ground;
     std::vector<TurnPointRow> turnPoints;
     std::vector<RouteElement> elements;
-    std::vector<SpanLengthRow> spans;
+    std::vector<SpanRow> spans;
     double bridgeStart = 0;
     std::vector<SubstructureRow> supports;
     CString lineMark;
@@ -50,8 +50,8 @@ bool ReadTableData(CDaoDatabase* db, TableData* d) {
     std::vector<SpanDivisionRow> division;
     GeneralInfoRow info;
     if (!ReportRead(ReadAllRows(db, d->ground), nullptr) || !ReportRead(ReadAllRows(db, d->turnPoints), nullptr) ||
-        !ReportRead(ReadRouteRows(db, &d->elements), nullptr) || !ReportRead(ReadAllRows(db, d->spans), nullptr) ||
-        !ReportRead(ReadAllRows(db, division), nullptr) ||
+        !ReportRead(ReadRouteRows(db, &d->elements), nullptr) || !ReportRead(ReadAllRows(db, d->spans, SpanLengths()), nullptr) ||
+        !ReportRead(ReadAllRows(db, division, SpanDivisionWith("StartStake")), nullptr) ||
         !ReportRead(ReadAllRows(db, d->supports, SupportsInOrder()), nullptr) ||
         ReadFirstRow(db, info).status == RowStatus::Failed)
         return false;

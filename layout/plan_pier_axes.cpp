@@ -61,8 +61,8 @@ int DrawPlanPierNumbers(CDaoDatabase* db) {
     if (!ReadOrBox(ReadFirstRow(db, info, RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})),
                    "数据库中没有一般信息"))
         return 0;
-    BridgeCentreRow centre;
-    if (!ReadOrBox(ReadFirstRow(db, centre), "数据库中没有桥孔划分信息")) return 0;
+    SpanDivisionRow centre;
+    if (!ReadOrBox(ReadFirstRow(db, centre, SpanDivisionWith("CrossAngle")), "数据库中没有桥孔划分信息")) return 0;
     const double h = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
 
     if (!GroupExists("CENTERLINE_H")) return 1;

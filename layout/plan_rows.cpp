@@ -9,9 +9,3 @@ std::span<const rows::Column<ExpansionJointRow>> ExpansionJointRow::Columns() {
     return columns;
 }
 
-std::span<const rows::Column<BridgeCentreRow>> BridgeCentreRow::Columns() {
-    using R = BridgeCentreRow;
-    static const rows::Column<R> columns[] = {{"CenterStake", &R::CenterStake, kRequired},
-                                              {"CrossAngle", &R::CrossAngle, kRequired}};
-    return columns;
-}

@@ -110,9 +110,8 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
     const bool superstructure = content != kSubstructureOnly;
     const bool substructure = content != kSuperstructureOnly;
 
-    SpanStructureRow spanRow;
-    const RowRead spanRead =
-        ReadFirstRow(db, spanRow, RowQuery::Where(SpanStructureRow::kTable, "SpanNumber", span));
+    SpanRow spanRow;
+    const RowRead spanRead = ReadFirstRow(db, spanRow, SpanRowOf(span));
     if (spanRead.status == RowStatus::Failed || spanRead.status == RowStatus::BadValue) {
         AfxMessageBox("数据库中没有上构布置信息", MB_OK);
         return;

@@ -148,13 +148,13 @@ void BridgeLayoutArrange() {
         }
     const size_t sections = arranged.size();
 
-    std::vector<LayoutStateRow> rows;
+    std::vector<GroupBasePointRow> rows;
     if (!ReadLayoutStateRows(project, &rows)) return;
     AcGePoint3d G(0, 0, 0);
     double yPlan = 0, yFactors = 0;
-    if (const LayoutStateRow* row = FindLayoutStateRow(rows, "GROUNDLINE_V")) G.set(row->BasePointX, row->BasePointY, 0);
-    if (const LayoutStateRow* row = FindLayoutStateRow(rows, "CenterLine_H")) yPlan = row->BasePointY;
-    if (const LayoutStateRow* row = FindLayoutStateRow(rows, "FactorTable")) yFactors = row->BasePointY;
+    if (const GroupBasePointRow* row = FindLayoutStateRow(rows, "GROUNDLINE_V")) G.set(*row->BasePointX, *row->BasePointY, 0);
+    if (const GroupBasePointRow* row = FindLayoutStateRow(rows, "CenterLine_H")) yPlan = *row->BasePointY;
+    if (const GroupBasePointRow* row = FindLayoutStateRow(rows, "FactorTable")) yFactors = *row->BasePointY;
     const struct {
         const char* part;
         const char* block;

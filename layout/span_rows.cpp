@@ -10,17 +10,11 @@ RowQuery SupportsInOrder() {
 std::span<const rows::Column<SpanDivisionRow>> SpanDivisionRow::Columns() {
     using R = SpanDivisionRow;
     static const rows::Column<R> columns[] = {{"CenterStake", &R::CenterStake, kRequired},
-                                              {"StartStake", &R::StartStake, kRequired}};
+                                              {"CrossAngle", &R::CrossAngle},
+                                              {"StartStake", &R::StartStake}};
     return columns;
 }
 
-std::span<const rows::Column<SpanLengthRow>> SpanLengthRow::Columns() {
-    using R = SpanLengthRow;
-    static const rows::Column<R> columns[] = {{"SpanLength", &R::SpanLength, kRequired}};
-    return columns;
-}
+RowQuery SpanDivisionWith(const char* column) { return RowQuery::All().Requiring({column}); }
 
-std::span<const rows::Column<SpanStructureRow>> SpanStructureRow::Columns() {
-    static const rows::Column<SpanStructureRow> columns[] = {{"StructureType", &SpanStructureRow::StructureType}};
-    return columns;
-}
+RowQuery SpanLengths() { return RowQuery::All().Requiring({"SpanLength"}); }

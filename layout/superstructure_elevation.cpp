@@ -75,7 +75,7 @@ void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int
         return;
     }
     // Every type is read before the first span is drawn, so a table that fails draws nothing.
-    std::vector<SpanStructureRow> spans;
+    std::vector<SpanRow> spans;
     if (!ReportRead(ReadAllRows(database, spans), kNoSpans)) return;
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const int span = static_cast<int>(i) + 1;

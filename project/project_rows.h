@@ -73,14 +73,29 @@ long long ClampToInteger(double number);
 template <class Row, class T>
 bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale);
 
+// What a member holds, as the schema's field types are grouped: a text, a number, an integer (32 or
+// 16 bits), a yes/no.
+enum class Kind { Text, Number, Integer, Short, Flag };
+
+template <class T>
+constexpr Kind KindOf() {
+    if constexpr (std::is_same_v<T, CString>) return Kind::Text;
+    else if constexpr (std::is_same_v<T, int>) return Kind::Integer;
+    else if constexpr (std::is_same_v<T, short>) return Kind::Short;
+    else if constexpr (std::is_same_v<T, bool>) return Kind::Flag;
+    else return Kind::Number;
+}
+
 template <class Row>
 struct Column {
     // The member is kept type-erased and turned back by the assigner made for its own type.
     template <class T>
     Column(const char* name, T Row::*member, unsigned flags = kPlain)
-        : name(name), flags(flags), member(reinterpret_cast<char Row::*>(member)), assign(&AssignField<Row, T>) {}
+        : name(name), flags(flags), kind(KindOf<T>()), member(reinterpret_cast<char Row::*>(member)),
+          assign(&AssignField<Row, T>) {}
     const char* name;
     unsigned flags;
+    Kind kind;
     char Row::*member;
     bool (*assign)(const Column&, Row&, const COleVariant&, double);
 };

@@ -14,6 +14,7 @@
 #include "route/state_tables.h"
 #include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
+#include "superstructure/box_girder_rows.h"
 #include "superstructure/record_rows.h"
 
 namespace {
@@ -21,34 +22,7 @@ namespace {
 using rows::kScaled;
 using S = BoxSectionDims;
 
-// A span's section type, read from its box type's girder table.
-struct TransectTypeRow {
-    static constexpr const char* kTable = "简支等截面箱梁立面、平面信息表";
-    static std::span<const rows::Column<TransectTypeRow>> Columns() {
-        static const rows::Column<TransectTypeRow> columns[] = {{"TransectType", &TransectTypeRow::TransectType}};
-        return columns;
-    }
-    CString TransectType;
-};
-
-struct SingleCellSectionRow : BoxSectionDims {
-    static constexpr const char* kTable = "单箱单室箱梁横断面信息表";
-    static std::span<const rows::Column<SingleCellSectionRow>> Columns();
-    static constexpr double S::*kSlopes[] = {&S::TopLeftSlope, &S::TopRightSlope, &S::BottomSlope};
-};
-
-struct MultiCellSectionRow : BoxSectionDims {
-    static constexpr const char* kTable = "单箱多室箱梁横断面信息表";
-    static std::span<const rows::Column<MultiCellSectionRow>> Columns();
-    static constexpr double S::*kSlopes[] = {&S::TopLeftSlope, &S::TopRightSlope, &S::BottomSlope};
-};
-
-struct MultiBoxSectionRow : BoxSectionDims {
-    static constexpr const char* kTable = "多箱单室箱梁横断面信息表";
-    static std::span<const rows::Column<MultiBoxSectionRow>> Columns();
-    static constexpr double S::*kSlopes[] = {&S::TopLeftSlope, &S::TopRightSlope, &S::BottomLeftSlope,
-                                             &S::BottomRightSlope};
-};
+}  // namespace
 
 std::span<const rows::Column<SingleCellSectionRow>> SingleCellSectionRow::Columns() {
     using R = SingleCellSectionRow;
@@ -129,6 +103,8 @@ std::span<const rows::Column<MultiBoxSectionRow>> MultiBoxSectionRow::Columns() 
     };
     return columns;
 }
+
+namespace {
 
 // The section at the position text ("3_跨中") into the record; its slopes become fractions.
 template <class Row>
@@ -216,10 +192,9 @@ int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
         AfxMessageBox(missing, MB_OK);
         return 0;
     }
-    TransectTypeRow row;
-    const RowQuery query = RowQuery::Where(kind->girderTable, "InWhichSpan", SpanNumber).InTable(kind->girderTable);
-    if (!RowWasRead(ReadFirstRow(db, row, query), missing)) return 0;
-    TransectType = row.TransectType;
+    CString transectType;
+    if (!RowWasRead(kind->readTransectType(db, SpanNumber, &transectType), missing)) return 0;
+    TransectType = transectType;
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // kinds by structure type.
 #include "superstructure/box_girder_kinds.h"
 
+#include "superstructure/box_girder_rows.h"
 #include "superstructure/read_failure.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
@@ -12,38 +13,14 @@ namespace {
 using rows::kRequired;
 using rows::kScaled;
 
-// A girder table's row: the kind's members and the row's TransectType, which the kind keeps as its
-// section type.
-struct SimpleUniformBoxRow : BoxGirderSpanData {
-    static constexpr const char* kTable = "简支等截面箱梁立面、平面信息表";
-    static std::span<const rows::Column<SimpleUniformBoxRow>> Columns();
-    CString TransectType;
-};
-
-struct SimpleVariableBoxRow : BoxGirderSpanData {
-    static constexpr const char* kTable = "简支变截面箱梁立面、平面信息表";
-    static std::span<const rows::Column<SimpleVariableBoxRow>> Columns();
-    CString TransectType;
-};
-
-struct ContinuousUniformBoxRow : BoxGirderSpanData {
-    static constexpr const char* kTable = "连续等截面箱梁立面、平面信息表";
-    static std::span<const rows::Column<ContinuousUniformBoxRow>> Columns();
-    CString TransectType;
-};
-
-struct ContinuousVariableBoxRow : BoxGirderSpanData {
-    static constexpr const char* kTable = "连续变截面箱梁立面、平面信息表";
-    static std::span<const rows::Column<ContinuousVariableBoxRow>> Columns();
-    CString TransectType;
-};
-
 using D = BoxGirderSpanData;
+
+}  // namespace
 
 std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns() {
     using R = SimpleUniformBoxRow;
     static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
         RecordColumn<R>("BoxHeight", &D::BoxHeight, kScaled),
         RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
         RecordColumn<R>("DiaphragmWidth", &D::DiaphragmWidth, kScaled),
@@ -62,7 +39,7 @@ std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns(
 std::span<const rows::Column<SimpleVariableBoxRow>> SimpleVariableBoxRow::Columns() {
     using R = SimpleVariableBoxRow;
     static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
         RecordColumn<R>("BoxEndHeight", &D::BoxEndHeight, kScaled),
         RecordColumn<R>("BoxCenterHeight", &D::BoxCenterHeight, kScaled),
         RecordColumn<R>("EndLineLength", &D::EndLineLength, kScaled),
@@ -85,7 +62,7 @@ std::span<const rows::Column<ContinuousUniformBoxRow>> ContinuousUniformBoxRow::
     using R = ContinuousUniformBoxRow;
     static const rows::Column<R> columns[] = {
         RecordColumn<R>("Position", &D::Position),
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
         RecordColumn<R>("BoxHeight", &D::BoxHeight, kScaled),
         RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
         RecordColumn<R>("DiaphragmWidthL", &D::DiaphragmWidthL, kScaled),
@@ -107,7 +84,7 @@ std::span<const rows::Column<ContinuousVariableBoxRow>> ContinuousVariableBoxRow
     using R = ContinuousVariableBoxRow;
     static const rows::Column<R> columns[] = {
         RecordColumn<R>("Position", &D::Position),
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled | kRequired),
+        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
         RecordColumn<R>("BoxEndHeightL", &D::BoxEndHeightL, kScaled),
         RecordColumn<R>("BoxEndHeightR", &D::BoxEndHeightR, kScaled),
         RecordColumn<R>("BoxCenterHeight", &D::BoxCenterHeight, kScaled),
@@ -134,10 +111,21 @@ std::span<const rows::Column<ContinuousVariableBoxRow>> ContinuousVariableBoxRow
     return columns;
 }
 
+namespace {
+
 // A span's row of a girder table.
 template <class Row>
 RowQuery GirderRowOf(int span) {
     return RowQuery::Where(Row::kTable, "InWhichSpan", span);
+}
+
+// The span's section type from its row of the kind's girder table.
+template <class Row>
+RowRead ReadTransectTypeOf(CDaoDatabase* db, int span, CString* transectType) {
+    Row row;
+    const RowRead read = ReadFirstRow(db, row, GirderRowOf<Row>(span));
+    if (read) *transectType = row.TransectType;
+    return read;
 }
 
 // The simply supported girder leaves (L - B) at its start and ends B after the start pier.
@@ -155,7 +143,7 @@ template <class Row>
 RowRead ReadGirderRow(CDaoDatabase* db, int span, double scale, BoxGirderSpanData* girder, CString* transectType) {
     Row row;
     static_cast<BoxGirderSpanData&>(row) = *girder;
-    RowRead read = ReadFirstRow(db, row, GirderRowOf<Row>(span), scale);
+    RowRead read = ReadFirstRow(db, row, GirderRowOf<Row>(span).Requiring({"BoxLength"}), scale);
     if (!read) return read;
     *girder = row;
     *transectType = row.TransectType;
@@ -169,13 +157,13 @@ std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
 
 const BoxKind kBoxKinds[] = {
     {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>,
-     ReadGirderRow<SimpleUniformBoxRow>},
+     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>},
     {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>,
-     ReadGirderRow<SimpleVariableBoxRow>},
+     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>},
     {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>,
-     ReadGirderRow<ContinuousUniformBoxRow>},
+     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>},
     {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>,
-     ReadGirderRow<ContinuousVariableBoxRow>},
+     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>},
 };
 
 }  // namespace
@@ -213,7 +201,7 @@ int CBoxKindDrawer::LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool
     if (!RowWasRead(ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})), "数据库中没有上构布置明细表"))
         return 0;
     // The pier or abutment where the span begins.
-    PierStakeRow pier;
+    SubstructureRow pier;
     if (!RowWasRead(ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)), "数据库中没有下构布置信息表")) return 0;
     const double start = pier.PierAbutStake;
     const double spanCm = span.SpanLength * 100;

@@ -131,7 +131,7 @@ protected:
 
 // The box types by their exact StructureType text: the group-name prefix of their elevation and
 // section groups, their girder table (the elevation-and-plan table: the type text without its
-// final 桥) and how to make the kind.
+// final 桥), how to make the kind and how to read a span's section type from that table.
 struct BoxKind {
     const char* structureType;
     const char* groupPrefix;  // "SUBox", "SSBox", "CUBox", "CSBox"
@@ -141,6 +141,8 @@ struct BoxKind {
     // the members the table lacks as they were) and the row's section type.
     RowRead (*readGirderRow)(CDaoDatabase* db, int span, double scale, BoxGirderSpanData* girder,
                              CString* transectType);
+    // The span's section type alone, from the same row.
+    RowRead (*readTransectType)(CDaoDatabase* db, int span, CString* transectType);
 };
 // The kind of the text; null for a text that is none of the four.
 const BoxKind* FindBoxKind(const CString& structureType);

@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "platform/mfc/app.h"
+#include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
 
 namespace {
 
 using rows::kScaled;
 using S = SlabDimensions;
-
-struct MiddleSlabRow : SlabDimensions {
-    static constexpr const char* kTable = "中板尺寸信息表";
-    static std::span<const rows::Column<MiddleSlabRow>> Columns();
-};
-
-struct EdgeSlabRow : SlabDimensions {
-    static constexpr const char* kTable = "边板尺寸信息表";
-    static std::span<const rows::Column<EdgeSlabRow>> Columns();
-};
 
 // The columns of both tables in the tables' order; the edge table has its cantilever after the
 // joint.
@@ -58,6 +49,8 @@ std::vector<rows::Column<R>> SlabColumns(std::initializer_list<rows::Column<R>> 
     return columns;
 }
 
+}  // namespace
+
 std::span<const rows::Column<MiddleSlabRow>> MiddleSlabRow::Columns() {
     static const std::vector<rows::Column<MiddleSlabRow>> columns = SlabColumns<MiddleSlabRow>({});
     return columns;
@@ -72,6 +65,8 @@ std::span<const rows::Column<EdgeSlabRow>> EdgeSlabRow::Columns() {
     });
     return columns;
 }
+
+namespace {
 
 // The type's row; the type text reaches the query only as a quoted literal.
 template <class Row>

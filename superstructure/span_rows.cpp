@@ -1,4 +1,4 @@
-// The columns of the span and pier rows, declared once.
+// The columns of the span rows, declared once, and the span and pier queries.
 #include "superstructure/span_rows.h"
 
 std::span<const rows::Column<SpanRow>> SpanRow::Columns() {
@@ -11,15 +11,8 @@ std::span<const rows::Column<SpanRow>> SpanRow::Columns() {
     return columns;
 }
 
-std::span<const rows::Column<PierStakeRow>> PierStakeRow::Columns() {
-    using R = PierStakeRow;
-    static const rows::Column<R> columns[] = {
-        {"PierAbutNum", &R::PierAbutNum},
-        {"PierAbutStake", &R::PierAbutStake, rows::kRequired},
-    };
-    return columns;
-}
-
 RowQuery SpanRowOf(int span) { return RowQuery::Where(SpanRow::kTable, "SpanNumber", span); }
 
-RowQuery PierRowOf(int pier) { return RowQuery::Where(PierStakeRow::kTable, "PierAbutNum", pier); }
+RowQuery PierRowOf(int pier) {
+    return RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", pier).Requiring({"PierAbutStake"});
+}

@@ -1,7 +1,8 @@
-// The span and pier rows the superstructure drawers read: a span's row of [上构布置明细表] and the
-// stake of a pier or abutment in [下构布置信息表] (piers are numbered from 0 at the start abutment).
+// The span rows ([上构布置明细表]), which the superstructure drawers and the layout drawing read, and
+// the query of a pier's or abutment's row of [下构布置信息表] (the project's SubstructureRow; piers are
+// numbered from 0 at the start abutment).
 #pragma once
-#include "project/project_rows.h"
+#include "project/general_rows.h"
 
 struct SpanRow {
     static constexpr const char* kTable = "上构布置明细表";
@@ -11,14 +12,7 @@ struct SpanRow {
     double SpanLength = 0;  // metres; a read that computes with it requires it
 };
 
-struct PierStakeRow {
-    static constexpr const char* kTable = "下构布置信息表";
-    static std::span<const rows::Column<PierStakeRow>> Columns();
-    int PierAbutNum = 0;
-    double PierAbutStake = 0;  // metres, required
-};
-
 // The span's row: WHERE (((上构布置明细表.SpanNumber)=span)).
 RowQuery SpanRowOf(int span);
-// The pier's row: WHERE (((下构布置信息表.PierAbutNum)=pier)).
+// The pier's row: WHERE (((下构布置信息表.PierAbutNum)=pier)), its stake (metres) required.
 RowQuery PierRowOf(int pier);

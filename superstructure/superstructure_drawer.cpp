@@ -15,7 +15,7 @@ int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
 
 void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
     SpanGeometryLoaded = false;
-    PierStakeRow pier;
+    SubstructureRow pier;
     if (!RowWasRead(ReadFirstRow(db, pier, PierRowOf(span)), "数据库中没有下构布置信息")) return;
     SpanRow row;
     if (!RowWasRead(ReadFirstRow(db, row, SpanRowOf(span).Requiring({"SpanLength"})), "数据库中没有上构布置信息"))

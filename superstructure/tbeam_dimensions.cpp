@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "platform/mfc/app.h"
+#include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
 
 namespace {
 
 using rows::kScaled;
 using T = TBeamDimensions;
-
-struct MiddleBeamRow : TBeamDimensions {
-    static constexpr const char* kTable = "中梁尺寸信息表";
-    static std::span<const rows::Column<MiddleBeamRow>> Columns();
-};
-
-struct EdgeBeamRow : TBeamDimensions {
-    static constexpr const char* kTable = "边梁尺寸信息表";
-    static std::span<const rows::Column<EdgeBeamRow>> Columns();
-};
 
 // The columns of both tables in the tables' order, around the flange widths that differ.
 template <class R>
@@ -71,6 +62,8 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
     return columns;
 }
 
+}  // namespace
+
 std::span<const rows::Column<MiddleBeamRow>> MiddleBeamRow::Columns() {
     using R = MiddleBeamRow;
     static const std::vector<rows::Column<R>> columns =
@@ -87,6 +80,8 @@ std::span<const rows::Column<EdgeBeamRow>> EdgeBeamRow::Columns() {
          RecordColumn<R>("FlangeWidth2", &T::FlangeWidth2, kScaled)});
     return columns;
 }
+
+namespace {
 
 // The type's row; the type text reaches the query only as a quoted literal.
 template <class Row>

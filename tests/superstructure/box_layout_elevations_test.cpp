@@ -253,7 +253,7 @@ TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
     // The girders meet over piers 3 and 4 and end 4 cm inside the axes of pier 2 and the abutment.
     SetCurrentLayer("点划线");
     for (int pier = 2; pier <= 5; ++pier) {
-        PierStakeRow row;
+        SubstructureRow row;
         ASSERT_TRUE(ReadFirstRow(demo, row, PierRowOf(pier)));
         double deck = 0;
         ASSERT_EQ(DesignElevationAtStake(demo, row.PierAbutStake, &deck), 1);
