@@ -9,9 +9,9 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/general_rows.h"
+#include "project/read_report.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
-#include "superstructure/read_failure.h"
 #include "superstructure/span_rows.h"
 
 namespace {
@@ -157,13 +157,13 @@ CBoxGirderRebarDrawer::CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSp
 
 CString CBoxGirderRebarDrawer::ReadSpanStructureType(int span) {
     SpanRow row;
-    if (!RowWasRead(ReadFirstRow(Database, row, SpanRowOf(span)), "数据库中没有上构布置信息")) return CString();
+    if (!ReportRowRead(ReadFirstRow(Database, row, SpanRowOf(span)), {ReadNeed::Row, "数据库中没有上构布置信息"})) return CString();
     return row.StructureType;
 }
 
 double CBoxGirderRebarDrawer::ReadBridgeWidths() {
     GeneralInfoRow row;
-    if (!RowWasRead(ReadFirstRow(Database, row), "数据库中没有一般信息表")) return kUnreadBridgeWidths;
+    if (!ReportRowRead(ReadFirstRow(Database, row), {ReadNeed::Row, "数据库中没有一般信息表"})) return kUnreadBridgeWidths;
     if (row.LeftOrRight == "全桥") return (row.RightBridgeWidth - row.LeftBridgeWidth) * 0.5;
     if (row.LeftOrRight == "左半桥") return -row.Dist1;
     if (row.LeftOrRight == "右半桥") return row.Dist2;
@@ -174,7 +174,7 @@ void CBoxGirderRebarDrawer::ReadRouteStartStake(double* start, double* end) {
     std::vector<RouteElement> elements;
     RowRead read = ReadAllRows(Database, elements);
     if (read && elements.empty()) read.status = RowStatus::NoRow;
-    if (!RowWasRead(read, "数据库中没有平曲线资料表")) return;
+    if (!ReportRowRead(read, {ReadNeed::Row, "数据库中没有平曲线资料表"})) return;
     *start = elements.front().StartPointStake;
     *end = elements.back().StartPointStake + elements.back().CurveLength;
 }
@@ -195,22 +195,20 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             return 0;
         }
         BoxGirderSpanData girder;
-        if (!RowWasRead(kind->readGirderRow(Database, s, scale, &girder, &r.TransectType),
-                        "数据库中没有所需箱梁立面、平面信息"))
+        if (!ReportRowRead(kind->readGirderRow(Database, s, scale, &girder, &r.TransectType), {ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"}))
             return 0;
         TakeGirderMembers(structureType, girder, &r);
 
         SubstructureRow startPier, endPier;
-        if (!RowWasRead(ReadPier(Database, s - 1, &startPier), "数据库中没有下构布置信息表") ||
-            !RowWasRead(ReadPier(Database, s, &endPier), "数据库中没有下构布置信息表"))
+        if (!ReportRowRead(ReadPier(Database, s - 1, &startPier), {ReadNeed::Row, "数据库中没有下构布置信息表"}) ||
+            !ReportRowRead(ReadPier(Database, s, &endPier), {ReadNeed::Row, "数据库中没有下构布置信息表"}))
             return 0;
         if (!PierAngleUsable(s - 1, startPier.PierAbutAngle) || !PierAngleUsable(s, endPier.PierAbutAngle)) return 0;
         r.PierAngleStart = startPier.PierAbutAngle;
         r.PierAngleEnd = endPier.PierAbutAngle;
 
         SpanRow span;
-        if (!RowWasRead(ReadFirstRow(Database, span, SpanRowOf(s).Requiring({"SpanLength"})),
-                        "数据库中没有上构布置明细表"))
+        if (!ReportRowRead(ReadFirstRow(Database, span, SpanRowOf(s).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置明细表"}))
             return 0;
         const double spanCm = span.SpanLength * 100;
         const double pierStake = startPier.PierAbutStake;
@@ -223,8 +221,7 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         for (int k = 0; k < 2; ++k) {
             CString position;
             position.Format(positions[k], s);
-            if (!RowWasRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]),
-                            "数据库中没有所需箱梁横断面信息"))
+            if (!ReportRowRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]), {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
                 return 0;
             TakeSectionForm(r.TransectType, &r.Section[k]);
         }

@@ -1,27 +1,24 @@
 // The other half bridge's project: whether a file is it, and copying a table into it.
 #include "drafting/half_bridge_project.h"
 
+#include <memory>
 #include <vector>
 #include "platform/mfc/afxwin.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/project_file.h"
 #include "project/project_writes.h"
 
 int CheckOtherHalfProject(CDaoDatabase* project, const char* otherPath) {
-    CDaoDatabase other;
-    try {
-        other.Open(otherPath, FALSE, FALSE, "");
-    } catch (CDaoException* e) {
-        e->Delete();
-        CString text;
-        text.Format("不能打开数据库。\n%s", otherPath);
-        AfxMessageBox(text, MB_OK);
+    std::unique_ptr<CDaoDatabase> other = OpenProjectFile(otherPath);
+    if (!other) {
+        SayProjectNotOpened(otherPath);
         return 0;
     }
     GeneralInfoRow mine, theirs;
     // A project without its general row cannot be matched: refused like a foreign bridge.
-    bool read = project && ReadFirstRow(project, mine) && ReadFirstRow(&other, theirs);
-    other.Close();
+    bool read = project && ReadFirstRow(project, mine) && ReadFirstRow(other.get(), theirs);
+    other->Close();
     if (!read) return 0;
     if (mine.BridgeName != theirs.BridgeName || mine.TransectType != theirs.TransectType) return 0;
     if (theirs.TransectType != "分离式(左右半桥不同)") return 0;

@@ -3,6 +3,7 @@
 #include "frame/drawing_control_dialog.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 #include "draw/dimension_styles.h"
 #include "draw/drawing_records.h"
@@ -16,6 +17,7 @@
 #include "project/module_resources.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/project_file.h"
 #include "project/project_writes.h"
 #include "project/registry_settings.h"
 
@@ -64,18 +66,9 @@ void ReleaseDatabase(CDaoDatabase*& db) {
 
 // Opens a project file; null with the message when it cannot be opened.
 CDaoDatabase* OpenProject(const CString& path) {
-    auto* db = new CDaoDatabase;
-    try {
-        db->Open(path, FALSE, FALSE, "");
-        return db;
-    } catch (CDaoException* e) {
-        e->Delete();
-        delete db;
-        CString text;
-        text.Format("不能打开数据库。\n%s", static_cast<LPCTSTR>(path));
-        AfxMessageBox(text, MB_OK);
-        return nullptr;
-    }
+    std::unique_ptr<CDaoDatabase> db = OpenProjectFile(path);
+    if (!db) SayProjectNotOpened(path);
+    return db.release();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "layout/bridge_end_rows.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
@@ -35,7 +35,7 @@ struct SlabData {
 // The two slabs and the pavement; false when the slabs cannot be drawn (told, except a missing
 // table, which ends quietly).
 bool ReadSlabs(CDaoDatabase* db, SlabData* d) {
-    if (!ReportRead(ReadAllRows(db, d->slabs), nullptr)) return false;
+    if (!ReportRowRead(ReadAllRows(db, d->slabs), kReadFailure)) return false;
     if (d->slabs.size() < 2) {
         acutPrintf("\n桥头搭板信息表中应有起点和终点两行数据。");
         return false;

@@ -12,7 +12,7 @@
 #include "drafting/annotation_text.h"
 #include "drafting/leader_note.h"
 #include "layout/element_pattern.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "layout/stake_labels.h"
 #include "platform/ed/print.h"
@@ -94,7 +94,7 @@ int DrawBoreholes(CDaoDatabase* db) {
     std::vector<BoreholeRow> holes;
     std::vector<StratumRow> strata;
     GeneralInfoRow info;
-    if (!ReportRead(ReadAllRows(db, holes), nullptr) || !ReportRead(ReadAllRows(db, strata), nullptr) ||
+    if (!ReportRowRead(ReadAllRows(db, holes), kReadFailure) || !ReportRowRead(ReadAllRows(db, strata), kReadFailure) ||
         ReadFirstRow(db, info).status == RowStatus::Failed)
         return 0;
     if (holes.empty()) acutPrintf("\n钻孔资料表中没有钻孔。");
@@ -121,7 +121,7 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number) {
     std::vector<BoreholeRow> holes;
     std::vector<StratumRow> strata;
     GeneralInfoRow info;
-    if (!ReportRead(ReadAllRows(db, holes), nullptr) || !ReportRead(ReadAllRows(db, strata), nullptr) ||
+    if (!ReportRowRead(ReadAllRows(db, holes), kReadFailure) || !ReportRowRead(ReadAllRows(db, strata), kReadFailure) ||
         ReadFirstRow(db, info).status == RowStatus::Failed)
         return 0;
     EraseNamedGroup("Drill_" + number + "_V");

@@ -9,7 +9,7 @@
 #include "layout/bridge_end_rows.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/db/curve.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
@@ -67,14 +67,14 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group) {
         acutPrintf("\n当前项目中没有锥坡设计信息。");
         return 0;
     }
-    if (!ReportRead(read, nullptr)) return 0;
+    if (!ReportRowRead(read, kReadFailure)) return 0;
     if (cones.size() < 2) {
         acutPrintf("\n锥坡信息表中应有起点和终点两行数据。");
         return 0;
     }
     std::vector<SubstructureRow> supports;
     read = ReadSupports(db, &supports);
-    if (!ReportRead(read, "数据库中不存在下构布置信息表！")) return 0;
+    if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中不存在下构布置信息表！"})) return 0;
     if (!read) {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return 0;

@@ -144,18 +144,18 @@ int DrawEnd(CDaoDatabase* db, bool atEnd) {
         acutPrintf("\n当前项目中没有锥坡设计信息。");
         return 0;
     }
-    if (!ReportRead(read, nullptr)) return 0;
+    if (!ReportRowRead(read, kReadFailure)) return 0;
     if (cones.size() < 2) return Fail("锥坡信息表中应有起点和终点两行数据。");
     std::vector<SubstructureRow> supports;
     RowQuery supportQuery = SupportsInOrder();
     supportQuery.Requiring({"PierAbutAngle"});
     read = ReadAllRows(db, supports, supportQuery);
-    if (!ReportRead(read, "数据库中不存在下构布置信息表！")) return 0;
+    if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中不存在下构布置信息表！"})) return 0;
     if (supports.empty()) return Fail("下构布置信息表中没有数据。");
     GeneralInfoRow info;
     if (!ReportReadWithRows(ReadFirstRow(db, info), GeneralInfoRow::kTable)) return 0;
     std::vector<GroundPointRow> ground;
-    if (!ReportRead(ReadAllRows(db, ground, RowQuery::OrderBy(GroundPointRow::kTable, "Stake")), nullptr)) return 0;
+    if (!ReportRowRead(ReadAllRows(db, ground, RowQuery::OrderBy(GroundPointRow::kTable, "Stake")), kReadFailure)) return 0;
     if (ground.empty()) return Fail("地形资料表中没有数据，未绘制锥坡。");
 
     const ConeSlopeRow& cone = atEnd ? cones.back() : cones.front();

@@ -11,7 +11,7 @@
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_text.h"
 #include "layout/element_pattern.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "layout/stake_labels.h"
 #include "platform/ed/print.h"
@@ -60,7 +60,7 @@ AcGePoint3d DrawLabel(AcGePoint3d knee, double L, const CString& label, const ch
 int DrawCrossingRoad(CDaoDatabase* db) {
     SetCurrentLayer("桥梁");
     std::vector<CrossingRoadRow> roads;
-    if (!ReportRead(ReadAllRows(db, roads), nullptr)) return 0;
+    if (!ReportRowRead(ReadAllRows(db, roads), kReadFailure)) return 0;
     if (roads.empty()) {
         acutPrintf("\n被交道路信息表中没有数据，未绘制被交道路。");
         return 0;
@@ -68,7 +68,7 @@ int DrawCrossingRoad(CDaoDatabase* db) {
     const CrossingRoadRow& road = roads.back();
     const double s = road.StartStake, h = road.CrosswayWidth * 0.005, L = g_DrawingParameters.TotalScale;
     PlacedAlignment alignment;
-    if (!ReportRead(LoadAlignment(db, &alignment), nullptr)) return 0;
+    if (!ReportRowRead(LoadAlignment(db, &alignment), kReadFailure)) return 0;
     RoutePoint edges[2], centre;
     if (!OnRoute(alignment, s - h, &edges[0]) || !OnRoute(alignment, s + h, &edges[1]) || !OnRoute(alignment, s, &centre)) {
         acutPrintf("\n被交道路桩号不在平曲线范围内，未绘制被交道路。");

@@ -10,7 +10,7 @@
 #include "draw/named_groups.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
@@ -32,7 +32,7 @@ struct Profile {
 // profile cannot be drawn; the reason has been shown.
 bool PrepareProfile(CDaoDatabase* db, double start, double end, double direction, double d, Profile* profile) {
     std::vector<TurnPointRow> tp;
-    if (!ReportRead(ReadAllRows(db, tp), "数据库中不存在竖曲线资料表！")) return false;
+    if (!ReportRowRead(ReadAllRows(db, tp), {ReadNeed::NoFailure, "数据库中不存在竖曲线资料表！"})) return false;
     if (tp.size() < 2 || !(tp.front().TurnPointStake <= start && end <= tp.back().TurnPointStake)) {
         AfxMessageBox("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！", MB_OK);
         return false;
@@ -151,7 +151,7 @@ int DrawElevationDesignLine(CDaoDatabase* db) {
     ScopedCurrentLayer keepLayer;
     std::vector<SubstructureRow> supports;
     RowRead read = ReadSupports(db, &supports);
-    if (!ReportRead(read, "数据库中无下构布置信息！")) return 0;
+    if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中无下构布置信息！"})) return 0;
     if (!read) {
         AfxMessageBox("数据库中无下构布置信息！", MB_OK);
         return 0;

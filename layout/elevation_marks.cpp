@@ -13,7 +13,7 @@
 #include "layout/element_pattern.h"
 #include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/span_rows.h"
 #include "layout/stake_labels.h"
 #include "platform/ed/print.h"
@@ -53,14 +53,14 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db) {
     if (!ReadFirstRow(project, info)) return 0;
     std::vector<SubstructureRow> supports;
     RowRead read = ReadSupports(db, &supports);
-    if (!ReportRead(read, "数据库中没有下构布置信息")) return 0;
+    if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中没有下构布置信息"})) return 0;
     if (!read) {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return 0;
     }
     SpanDivisionRow division;
     read = ReadFirstRow(db, division, SpanDivisionWith("StartStake"));
-    if (!ReportRead(read, "数据库中没有桥孔划分信息")) return 0;
+    if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中没有桥孔划分信息"})) return 0;
     if (!read) {
         AfxMessageBox("数据库中没有桥孔划分信息", MB_OK);
         return 0;

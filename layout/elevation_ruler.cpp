@@ -15,7 +15,7 @@
 #include "layout/element_pattern.h"
 #include "project/vocabulary.h"
 #include "route/route_rows.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/selection.h"
 #include "platform/mfc/app.h"
@@ -146,7 +146,7 @@ void Ruler() {
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!LayoutProjectOpen(project)) return;
     std::vector<GroundPointRow> ground;
-    if (!ReportRead(ReadAllRows(project, ground), "数据库中不存在地形资料表！")) return;
+    if (!ReportRowRead(ReadAllRows(project, ground), {ReadNeed::NoFailure, "数据库中不存在地形资料表！"})) return;
     if (ground.empty()) {
         AfxMessageBox("地形资料表中没有数据！", MB_OK);
         return;
@@ -163,7 +163,7 @@ void Ruler() {
     }
 
     std::vector<TurnPointRow> turnPoints;
-    if (!ReportRead(ReadAllRows(project, turnPoints), "数据库中不存在竖曲线资料表！")) return;
+    if (!ReportRowRead(ReadAllRows(project, turnPoints), {ReadNeed::NoFailure, "数据库中不存在竖曲线资料表！"})) return;
     double lowest = ground.front().Elevation;
     for (const GroundPointRow& p : ground) lowest = std::min(lowest, p.Elevation);
     const RulerRange range = RulerRangeOf(lowest, HighestTurnPoint(project, turnPoints, ground));

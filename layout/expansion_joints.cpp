@@ -102,7 +102,7 @@ int DrawExpansionJoints(CDaoDatabase* db) {
     SpanDivisionRow span;
     const RowRead spanRead = ReadFirstRow(db, span, SpanDivisionWith("CrossAngle"));
     if (spanRead.status == RowStatus::Failed) {
-        ReportRead(spanRead, nullptr);
+        ReportRowRead(spanRead, kReadFailure);
         return 0;
     }
     std::vector<PlacedJoint> joints;

@@ -17,7 +17,7 @@
 #include "layout/layout_stretch.h"
 #include "project/vocabulary.h"
 #include "route/route_rows.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "layout/span_rows.h"
 #include "layout/stake_labels.h"
@@ -49,10 +49,10 @@ struct TableData {
 bool ReadTableData(CDaoDatabase* db, TableData* d) {
     std::vector<SpanDivisionRow> division;
     GeneralInfoRow info;
-    if (!ReportRead(ReadAllRows(db, d->ground), nullptr) || !ReportRead(ReadAllRows(db, d->turnPoints), nullptr) ||
-        !ReportRead(ReadRouteRows(db, &d->elements), nullptr) || !ReportRead(ReadAllRows(db, d->spans, SpanLengths()), nullptr) ||
-        !ReportRead(ReadAllRows(db, division, SpanDivisionWith("StartStake")), nullptr) ||
-        !ReportRead(ReadAllRows(db, d->supports, SupportsInOrder()), nullptr) ||
+    if (!ReportRowRead(ReadAllRows(db, d->ground), kReadFailure) || !ReportRowRead(ReadAllRows(db, d->turnPoints), kReadFailure) ||
+        !ReportRowRead(ReadRouteRows(db, &d->elements), kReadFailure) || !ReportRowRead(ReadAllRows(db, d->spans, SpanLengths()), kReadFailure) ||
+        !ReportRowRead(ReadAllRows(db, division, SpanDivisionWith("StartStake")), kReadFailure) ||
+        !ReportRowRead(ReadAllRows(db, d->supports, SupportsInOrder()), kReadFailure) ||
         ReadFirstRow(db, info).status == RowStatus::Failed)
         return false;
     const char* empty = d->ground.empty()       ? "地形资料表"

@@ -13,7 +13,7 @@
 #include "draw/point_input.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/companion/site_library.h"
 #include "platform/mfc/app.h"
@@ -60,10 +60,10 @@ void GroundLine() {
 void DrawGroundLine(CDaoDatabase* project, CDaoDatabase* db, const char* group) {
     SetCurrentLayer("地形地物");
     std::vector<GroundPointRow> ground;
-    if (!ReportRead(ReadAllRows(db, ground), "数据库中不存在地形资料表！")) return;
+    if (!ReportRowRead(ReadAllRows(db, ground), {ReadNeed::NoFailure, "数据库中不存在地形资料表！"})) return;
     std::vector<SubstructureRow> supports;
     RowRead supportRead = ReadSupports(db, &supports);
-    if (!ReportRead(supportRead, "数据库中不存在下构布置信息表！")) return;
+    if (!ReportRowRead(supportRead, {ReadNeed::NoFailure, "数据库中不存在下构布置信息表！"})) return;
     if (!supportRead) {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return;

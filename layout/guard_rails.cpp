@@ -11,7 +11,7 @@
 #include "layout/bridge_end_rows.h"
 #include "layout/design_profile.h"
 #include "layout/element_pattern.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "project/vocabulary.h"
@@ -37,19 +37,17 @@ struct GuardRailData {
 bool ReadGuardRails(CDaoDatabase* db, GuardRailData* d) {
     GuardRailRow fence;
     RowRead read = ReadFirstRow(db, fence);
-    if (!ReportRead(read, nullptr)) return false;
+    if (!ReportRowRead(read, kReadFailure)) return false;
     if (!read) {
         acutPrintf("\n防撞护栏信息表中没有数据，未绘制护栏。");
         return false;
     }
     std::vector<SubstructureRow> supports;
-    if (!ReportRead(ReadAllRows(db, supports, RowQuery::All().Requiring({"PierAbutNum", "PierAbutStake", "PierAbutAngle"})),
-                    nullptr))
+    if (!ReportRowRead(ReadAllRows(db, supports, RowQuery::All().Requiring({"PierAbutNum", "PierAbutStake", "PierAbutAngle"})), kReadFailure))
         return false;
     std::vector<GeneralInfoRow> general;
-    if (!ReportRead(ReadAllRows(db, general,
-                                RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})),
-                    nullptr))
+    if (!ReportRowRead(ReadAllRows(db, general,
+                                RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})), kReadFailure))
         return false;
     if (supports.empty() || general.empty()) {
         acutPrintf("\n%s中没有数据，未绘制护栏。", supports.empty() ? "下构布置信息表" : "一般信息表");

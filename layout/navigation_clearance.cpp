@@ -10,7 +10,7 @@
 #include "draw/plane_geometry.h"
 #include "layout/element_pattern.h"
 #include "drafting/annotation_text.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"
 #include "project/vocabulary.h"
@@ -34,7 +34,7 @@ int DrawNavigationClearance(CDaoDatabase* db) {
     ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     std::vector<HydrologyRow> rows;
-    if (!ReportRead(ReadAllRows(db, rows), nullptr)) return 0;
+    if (!ReportRowRead(ReadAllRows(db, rows), kReadFailure)) return 0;
     EraseNamedGroup(kGroup);
     const HydrologyRow v = rows.empty() ? HydrologyRow{} : rows.back();
     if (AllZero(v)) {

@@ -22,7 +22,7 @@
 #include "draw/point_input.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/db/spline.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
@@ -41,7 +41,7 @@ namespace {
 constexpr const char* kGroup = "CenterLine_H";
 
 bool ReadOrSay(const RowRead& read) {
-    if (!ReportRead(read, nullptr)) return false;
+    if (!ReportRowRead(read, kReadFailure)) return false;
     if (read.status == RowStatus::NoRow) {
         acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return false;

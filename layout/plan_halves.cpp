@@ -1,7 +1,7 @@
 // Which halves a plan element draws, and the run on each half's project.
 #include "layout/plan_halves.h"
 
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/ed/print.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
@@ -22,7 +22,7 @@ PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight,
 
 void DrawOnEveryHalf(CDaoDatabase* project, int (*drawer)(CDaoDatabase*)) {
     GeneralInfoRow info;
-    if (!ReportRead(ReadFirstRow(project, info), nullptr)) return;
+    if (!ReportRowRead(ReadFirstRow(project, info), kReadFailure)) return;
     drawer(project);
     if (info.TransectType != "分离式(左右半桥不同)" || g_DrawingParameters.HalfBridge != "全桥") return;
     CDaoDatabase* other = OtherHalfProject();

@@ -25,17 +25,11 @@
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/read_report.h"
 
 namespace {
 
 constexpr double q = ge::kHalfPiShort;
-
-// A table read that failed or found nothing: the box names the table.
-bool ReadOrBox(const RowRead& read, const char* missing) {
-    if (read && read.rows > 0) return true;
-    AfxMessageBox(read.status == RowStatus::BadValue ? static_cast<LPCTSTR>(read.message) : missing, MB_OK);
-    return false;
-}
 
 // The line across the route at a point: a drawing units to the left, b to the right, along the
 // direction theta + pi/2 (left) and theta - pi/2 (right).
@@ -56,13 +50,12 @@ int DrawPlanPierNumbers(CDaoDatabase* db) {
     std::vector<SubstructureRow> supports;
     RowQuery supportQuery = SupportsInOrder();
     supportQuery.Requiring({"PierAbutAngle"});
-    if (!ReadOrBox(ReadAllRows(db, supports, supportQuery), "数据库中没有下构布置信息")) return 0;
+    if (!ReportRowRead(ReadAllRows(db, supports, supportQuery), {ReadNeed::Rows, "数据库中没有下构布置信息"})) return 0;
     GeneralInfoRow info;
-    if (!ReadOrBox(ReadFirstRow(db, info, RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})),
-                   "数据库中没有一般信息"))
+    if (!ReportRowRead(ReadFirstRow(db, info, RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})), {ReadNeed::Rows, "数据库中没有一般信息"}))
         return 0;
     SpanDivisionRow centre;
-    if (!ReadOrBox(ReadFirstRow(db, centre, SpanDivisionWith("CrossAngle")), "数据库中没有桥孔划分信息")) return 0;
+    if (!ReportRowRead(ReadFirstRow(db, centre, SpanDivisionWith("CrossAngle")), {ReadNeed::Rows, "数据库中没有桥孔划分信息"})) return 0;
     const double h = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
 
     if (!GroupExists("CENTERLINE_H")) return 1;

@@ -15,7 +15,7 @@
 #include "drafting/annotation_text.h"
 #include "drafting/osnap_mode.h"
 #include "layout/element_pattern.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/osnap.h"
@@ -102,7 +102,7 @@ int DrawRiverPlan(CDaoDatabase* db) {
     ScopedCmdEcho echo;
     GeneralInfoRow info;
     const RowRead read = ReadFirstRow(db, info, RowQuery::All().Requiring({"LeftBridgeWidth", "RightBridgeWidth"}));
-    if (!ReportRead(read, nullptr)) return 0;
+    if (!ReportRowRead(read, kReadFailure)) return 0;
     if (!read) {
         acutPrintf("\n一般信息表中没有数据，未绘制河流。");
         return 0;
@@ -117,7 +117,7 @@ int DrawRiverPlan(CDaoDatabase* db) {
     if (acedGetReal("\n河流流向与路线前进方向的夹角(度):", &flow) != RTNORM) return 0;
 
     PlacedAlignment alignment;
-    if (!ReportRead(LoadAlignment(db, &alignment), nullptr)) return 0;
+    if (!ReportRowRead(LoadAlignment(db, &alignment), kReadFailure)) return 0;
     RoutePoint onRoute[4], middle;
     for (int i = 0; i < 4; ++i)
         if (!OnRoute(alignment, banks[i].x, &onRoute[i])) {

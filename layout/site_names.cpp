@@ -10,7 +10,7 @@
 #include "layout/element_pattern.h"
 #include "drafting/annotation_text.h"
 #include "layout/layout_stretch.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "platform/ed/print.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
@@ -49,11 +49,11 @@ int DrawSiteNames(CDaoDatabase* db) {
     SetCurrentLayer("注释");
     ScopedCmdEcho echo;
     std::vector<GeneralInfoRow> info;
-    if (!ReportRead(ReadAllRows(db, info), nullptr)) return 0;
+    if (!ReportRowRead(ReadAllRows(db, info), kReadFailure)) return 0;
     const GeneralInfoRow names = info.empty() ? GeneralInfoRow{} : info.back();
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadSupports(db, &supports);
-    if (!ReportRead(read, nullptr)) return 0;
+    if (!ReportRowRead(read, kReadFailure)) return 0;
     if (!read) {
         acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return 0;

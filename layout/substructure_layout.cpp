@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/span_rows.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
@@ -108,7 +108,7 @@ void XGPM() {
 void DrawLayoutElevationPiers(CDaoDatabase* database, int side) {
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadSupportRows(database, &supports);
-    if (read.status == RowStatus::Failed || !ReportRead(read, nullptr)) return;
+    if (read.status == RowStatus::Failed || !ReportRowRead(read, kReadFailure)) return;
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     for (int i = 0; i < static_cast<int>(supports.size()); ++i)
         DrawPierInLayoutElevation(database, i, cs.SECSX, cs.SECSY, g_DrawingParameters, side);
@@ -121,7 +121,7 @@ void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset) {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return;
     }
-    if (!ReportRead(read, nullptr)) return;
+    if (!ReportRowRead(read, kReadFailure)) return;
     const int n = static_cast<int>(supports.size());
     g_LayoutPierCount = n;
     PierAbutmentAssembly assembly;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draw/drawing_records.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/span_rows.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
@@ -76,7 +76,7 @@ void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int
     }
     // Every type is read before the first span is drawn, so a table that fails draws nothing.
     std::vector<SpanRow> spans;
-    if (!ReportRead(ReadAllRows(database, spans), kNoSpans)) return;
+    if (!ReportRowRead(ReadAllRows(database, spans), {ReadNeed::NoFailure, kNoSpans})) return;
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const int span = static_cast<int>(i) + 1;
         const CString& type = spans[i].StructureType;

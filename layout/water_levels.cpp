@@ -8,7 +8,7 @@
 #include "draw/named_groups.h"
 #include "layout/element_pattern.h"
 #include "drafting/annotation_text.h"
-#include "layout/read_report.h"
+#include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"
 #include "project/vocabulary.h"
@@ -32,7 +32,7 @@ int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor
     ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
     HydrologyRow row;
-    if (!ReportRead(ReadFirstRow(project, row), nullptr)) return 0;
+    if (!ReportRowRead(ReadFirstRow(project, row), kReadFailure)) return 0;
     if (row.SW == 0 && row.LW == 0) {
         acutPrintf("\n水文资料表中没有水位，未绘制%.2s水位。", level.label);
         return 0;
@@ -64,7 +64,7 @@ void WaterLine() {
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!LayoutProjectOpen(project)) return;
     std::vector<GroundPointRow> ground;
-    if (!ReportRead(ReadAllRows(project, ground), nullptr)) return;
+    if (!ReportRowRead(ReadAllRows(project, ground), kReadFailure)) return;
     if (ground.empty()) {
         acutPrintf("\n地形资料表中没有数据，未绘制水位。");
         return;

@@ -5,26 +5,9 @@
 #include "drafting/half_bridge_project.h"
 #include "platform/mfc/afxwin.h"
 #include "project/project_database.h"
+#include "project/project_file.h"
 #include "project/recent_file_list.h"
 #include "project/registry_settings.h"
-
-namespace {
-
-// Puts a new database into the slot and opens the file; the exception of a failure is handed back.
-CDaoException* OpenInto(const CString& path, CDaoDatabase** slot) {
-    delete *slot;
-    *slot = new CDaoDatabase;
-    try {
-        (*slot)->Open(path, FALSE, FALSE, "");
-        return nullptr;
-    } catch (CDaoException* e) {
-        delete *slot;
-        *slot = nullptr;
-        return e;
-    }
-}
-
-}  // namespace
 
 void AddToRecentList(const CString& path) {
     RecentFileList recent(6);
@@ -41,14 +24,14 @@ bool BrowseProjectFile(const char* title, CString& path) {
 }
 
 int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
-    if (CDaoException* e = OpenInto(path, slot)) {
+    if (CDaoException* e = OpenProjectInto(path, slot)) {
         e->Delete();
         CString question;
         question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", static_cast<LPCTSTR>(path));
         if (AfxMessageBox(question, MB_YESNO) != IDYES) return 0;
         CString chosen;
         if (!BrowseProjectFile("打开项目文件", chosen)) return 0;
-        if (CDaoException* again = OpenInto(chosen, slot)) {
+        if (CDaoException* again = OpenProjectInto(chosen, slot)) {
             again->Delete();
             AfxMessageBox("不能打开数据库。该数据库文件可能已破坏，或不是合法的数据库。", MB_OK);
             return 0;
@@ -61,7 +44,7 @@ int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
 }
 
 int OpenDatabaseQuiet(CString path, CDaoDatabase** slot) {
-    CDaoException* e = OpenInto(path, slot);
+    CDaoException* e = OpenProjectInto(path, slot);
     if (!e) return 1;
     CString text;
     text.Format("不能打开当前数据库 [%s]。", static_cast<LPCTSTR>(path));

@@ -10,7 +10,7 @@
 #include "draw/named_groups.h"
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
-#include "superstructure/read_failure.h"
+#include "project/read_report.h"
 #include "route/state_tables.h"
 #include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
@@ -193,7 +193,7 @@ int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
         return 0;
     }
     CString transectType;
-    if (!RowWasRead(kind->readTransectType(db, SpanNumber, &transectType), missing)) return 0;
+    if (!ReportRowRead(kind->readTransectType(db, SpanNumber, &transectType), {ReadNeed::Row, missing})) return 0;
     TransectType = transectType;
     return 1;
 }

@@ -4,7 +4,7 @@
 #include "superstructure/box_girder_kinds.h"
 
 #include "superstructure/box_girder_rows.h"
-#include "superstructure/read_failure.h"
+#include "project/read_report.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
 
@@ -191,18 +191,19 @@ const BoxKind* FindBoxKind(const CString& structureType) {
 template <class Row>
 int CBoxKindDrawer::LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition) {
     BoxGirderSpanData& girder = *this;
-    if (!RowWasRead(ReadGirderRow<Row>(db, SpanNumber, scale, &girder, &TransectType), missingMessage)) return 0;
+    if (!ReportRowRead(ReadGirderRow<Row>(db, SpanNumber, scale, &girder, &TransectType), {ReadNeed::Row, missingMessage}))
+        return 0;
     return LoadStakes(db, endsByPosition ? ContinuousGirderEnds(Position) : SimplySupportedGirderEnds(),
                       !endsByPosition);
 }
 
 int CBoxKindDrawer::LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes) {
     SpanRow span;
-    if (!RowWasRead(ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})), "数据库中没有上构布置明细表"))
+    if (!ReportRowRead(ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置明细表"}))
         return 0;
     // The pier or abutment where the span begins.
     SubstructureRow pier;
-    if (!RowWasRead(ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)), "数据库中没有下构布置信息表")) return 0;
+    if (!ReportRowRead(ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)), {ReadNeed::Row, "数据库中没有下构布置信息表"})) return 0;
     const double start = pier.PierAbutStake;
     const double spanCm = span.SpanLength * 100;
     GirderEndStakes(rule, start, spanCm, BoxLength, &GirderStartStake, &GirderEndStake);

@@ -3,12 +3,12 @@
 
 #include <utility>
 
-#include "superstructure/read_failure.h"
+#include "project/read_report.h"
 #include "superstructure/span_rows.h"
 
 int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
     SpanRow row;
-    if (!RowWasRead(ReadFirstRow(db, row, SpanRowOf(span)), "数据库中没有上构布置信息")) return 0;
+    if (!ReportRowRead(ReadFirstRow(db, row, SpanRowOf(span)), {ReadNeed::Row, "数据库中没有上构布置信息"})) return 0;
     StructureType = row.StructureType;
     return 1;
 }
@@ -16,9 +16,9 @@ int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
 void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
     SpanGeometryLoaded = false;
     SubstructureRow pier;
-    if (!RowWasRead(ReadFirstRow(db, pier, PierRowOf(span)), "数据库中没有下构布置信息")) return;
+    if (!ReportRowRead(ReadFirstRow(db, pier, PierRowOf(span)), {ReadNeed::Row, "数据库中没有下构布置信息"})) return;
     SpanRow row;
-    if (!RowWasRead(ReadFirstRow(db, row, SpanRowOf(span).Requiring({"SpanLength"})), "数据库中没有上构布置信息"))
+    if (!ReportRowRead(ReadFirstRow(db, row, SpanRowOf(span).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置信息"}))
         return;
     SpanLength = row.SpanLength;
     MidSpanStake = pier.PierAbutStake - 0.5 * row.SpanLength;

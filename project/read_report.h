@@ -1,0 +1,24 @@
+// How a drawing command tells a project read that gave it nothing to draw from, written once for
+// every folder. A value that is not a number is always told in the reader's words in a message box
+// ("地形资料表中的Stake不是数值。"). What else counts as a failure is the mode's need; a failure is
+// told in the mode's words in a message box ("数据库中没有上构布置信息"), or, without them, in the
+// reader's words on the command line ("数据库中没有水文资料表").
+#pragma once
+#include "project/project_rows.h"
+
+enum class ReadNeed {
+    NoFailure,  // the table could be read: a read that found no row is not a failure
+    Row,        // a row was read (ReadFirstRow)
+    Rows,       // at least one row was read
+};
+
+struct ReadReportMode {
+    ReadNeed need;
+    const char* missing;  // the box's words; null: the reader's message on the command line
+};
+
+// True when the read gives what the mode needs; otherwise tells why and gives false.
+bool ReportRowRead(const RowRead& read, ReadReportMode mode);
+
+// The mode of most layout elements: a failed read told in the reader's words on the command line.
+inline constexpr ReadReportMode kReadFailure{ReadNeed::NoFailure, nullptr};
