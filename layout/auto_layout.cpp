@@ -198,9 +198,10 @@ void autoDrawBridgeLayout() {
     }
 
     acedSetStatusBarProgressMeterPos(8);
-    CmdEchoOff();
-    BridgeLayoutArrange();
-    acedSetStatusBarProgressMeterPos(9);
-    CmdEchoOn();
+    {
+        ScopedCmdEcho arrange;  // the sections' commands left it on
+        BridgeLayoutArrange();
+        acedSetStatusBarProgressMeterPos(9);
+    }
     acedSetStatusBarProgressMeterPos(10);
 }

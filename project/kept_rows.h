@@ -11,6 +11,7 @@
 #pragma once
 #include <memory>
 #include <typeinfo>
+#include <vector>
 #include "project/project_rows.h"
 
 class KeptRowsScope {
@@ -37,7 +38,34 @@ const KeptRead* FindKept(CDaoDatabase* db, const std::type_info& row, bool first
 void Keep(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query, double scale,
           KeptRead kept);
 
+// What the open scopes keep: the reads, and the project state each database object was last seen
+// in. A member of the base's state object (project_state.h), g_KeptRows.
+struct KeptRowsStore {
+    struct Entry {
+        CDaoDatabase* db = nullptr;
+        const std::type_info* row = nullptr;
+        bool firstOnly = false;
+        RowQuery query;
+        double scale = 1.0;
+        dao::ChangeStamp stamp;
+        KeptRead kept;
+    };
+    // The project state a database object was last seen in, and in which scope opening it was asked.
+    struct Seen {
+        CDaoDatabase* db = nullptr;
+        dao::ChangeStamp stamp;
+        unsigned long opening = 0;
+    };
+    int openScopes = 0;
+    // Counts the scopes opened: a database last asked before the latest opening is asked again.
+    unsigned long openings = 0;
+    std::vector<Seen> seen;
+    std::vector<Entry> entries;
+};
+
 }  // namespace rows
+
+extern rows::KeptRowsStore& g_KeptRows;
 
 // ReadAllRows, answered from the kept rows inside a KeptRowsScope.
 template <class Row>

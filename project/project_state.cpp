@@ -17,6 +17,7 @@ TitleBlock& g_TitleBlock = state.titleBlock;
 RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;
 double& g_ChineseTextWidthFactor = state.chineseTextWidthFactor;
 DrawingCoordinateSystems& g_DrawingCoordinateSystems = state.drawingCoordinateSystems;
+rows::KeptRowsStore& g_KeptRows = state.keptRows;
 
 void ResetProjectState() {
     delete state.halfBridgeDatabase;

@@ -1,10 +1,11 @@
 // What the application's base keeps for the rest of the run: the open projects, whether a command
-// line went to the host since the drawing was last offered for saving, and the current drawing's
-// records. One object owns them; the g_ names the code reads and writes (g_ProjectDatabase,
+// line went to the host since the drawing was last offered for saving, the current drawing's
+// records and the rows kept while a command samples the project. One object owns them; the g_ names the code reads and writes (g_ProjectDatabase,
 // g_DrawingParameters, ...) are its members, declared in the headers of their kind.
 #pragma once
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
+#include "project/kept_rows.h"
 
 class CDaoDatabase;
 
@@ -17,6 +18,7 @@ struct ProjectState {
     RebarDrawDefaults rebarDrawDefaults;         // g_RebarDrawDefaults
     double chineseTextWidthFactor = 1.0;         // g_ChineseTextWidthFactor
     DrawingCoordinateSystems drawingCoordinateSystems;  // g_DrawingCoordinateSystems
+    rows::KeptRowsStore keptRows;                // g_KeptRows
 };
 
 // Closes and frees the open projects and gives everything the value it has when the program starts.

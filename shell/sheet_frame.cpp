@@ -13,6 +13,7 @@
 #include "draw/sheet_blocks.h"
 #include "draw/text_styles.h"
 #include "platform/ed/command_line.h"
+#include "platform/ge/short_pi.h"
 #include "platform/mfc/afxwin.h"
 #include "project/vocabulary.h"
 #include "shell/drawing_state.h"
@@ -26,7 +27,6 @@ namespace {
 
 const char* const kGroup = "Breadth";
 const char* const kLayer = "图框";
-constexpr double kHalfPi = 1.570796326795;
 
 // A point relative to the anchor, in title-block units.
 struct Anchor {
@@ -141,9 +141,9 @@ void DrawBindingStrip(AcGePoint3d lowerLeft, double s) {
     double h = -1;
     GetTextStyleHeight(g_DrawingParameters.FrameTextStyle, &h);
     const char* style = g_DrawingParameters.FrameTextStyle;
-    AddText(a(-0.35, 0.75), "制图", style, kGroup, h, kHalfPi, -1, -1);
-    AddText(a(-0.35, 4.25), "出图", style, kGroup, h, kHalfPi, -1, -1);
-    AddText(a(-0.35, 7.75), "日期", style, kGroup, h, kHalfPi, -1, -1);
+    AddText(a(-0.35, 0.75), "制图", style, kGroup, h, ge::kHalfPiShort, -1, -1);
+    AddText(a(-0.35, 4.25), "出图", style, kGroup, h, ge::kHalfPiShort, -1, -1);
+    AddText(a(-0.35, 7.75), "日期", style, kGroup, h, ge::kHalfPiShort, -1, -1);
 }
 
 void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,

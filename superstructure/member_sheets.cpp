@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "superstructure/drawer_choice.h"
 #include "superstructure/main_girder_commands.h"
 #include "superstructure/pier_commands.h"
+#include "superstructure/superstructure_state.h"
 
 namespace {
 
@@ -139,10 +139,7 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
 
 // The ordinal of the next view of the kind on the member's sheets; counted while the system is
 // loaded, never reset between runs.
-int NextOrdinal(MemberSheet member, int kind) {
-    static std::map<std::pair<MemberSheet, int>, int> ordinals;
-    return ++ordinals[{member, kind}];
-}
+int NextOrdinal(MemberSheet member, int kind) { return ++g_MemberSheetOrdinals[{static_cast<int>(member), kind}]; }
 
 // The reference of a view group and its graph id. False with *found false when the view has no
 // reference; false with *found true when it carries no graph data.

@@ -8,9 +8,11 @@
 #include "route/route_state.h"
 #include "project/project_state.h"
 #include "substructure/substructure_state.h"
+#include "superstructure/superstructure_state.h"
 
 void ResetApplicationState() {
     ResetLayoutState();
+    ResetSuperstructureState();
     ResetSubstructureState();
     ResetFrameState();
     ResetDraftingState();
