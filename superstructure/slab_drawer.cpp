@@ -59,77 +59,40 @@ DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
     return out;
 }
 
-int CHollowSlabDrawer::LoadSlabLayout(CDaoDatabase* db, double scale) {
-    SlabLayoutRow row;
-    if (!ReadFirstRow(db, row, SlabLayoutRowOf(SpanNumber), scale)) {
-        AfxMessageBox("数据库中没有空心板布置信息", MB_OK);
-        return 0;
+// The hollow slabs' words and steps for the shared girder views.
+struct HollowSlabKind {
+    using Drawer = CHollowSlabDrawer;
+    using Record = SlabDimensions;
+    using LayoutRow = SlabLayoutRow;
+    static constexpr const char* kPrefix = "Slab";
+    static constexpr const char* kWord = "板";
+    static constexpr const char* kNoLayout = "数据库中没有空心板布置信息";
+    static constexpr short LayoutRow::*kRowSpan = &LayoutRow::SlabInWhichSpan;
+    static constexpr short LayoutRow::*kRowEverySpan = &LayoutRow::SlabsEverySpan;
+    static constexpr CString LayoutRow::*kRowInside = &LayoutRow::InsideSlabType;
+    static constexpr CString LayoutRow::*kRowOutside = &LayoutRow::OutsideSlabType;
+    static constexpr int Drawer::*kEverySpan = &Drawer::SlabsEverySpan;
+    static constexpr CString Drawer::*kInside = &Drawer::InsideSlabType;
+    static constexpr CString Drawer::*kOutside = &Drawer::OutsideSlabType;
+    static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
+    static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
+    static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
+    static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group) {
+        return r.DrawSlabLayoutBody(project, stake, group);
     }
-    SpanNumber = row.SlabInWhichSpan;
-    SlabsEverySpan = row.SlabsEverySpan;
-    TransverseDist = row.TransverseDist;
-    TransverseSlope = row.TransverseSlope * 0.01;
-    InsideSlabType = row.InsideSlabType;
-    OutsideSlabType = row.OutsideSlabType;
-    LeftCrossfall = TransverseSlope;
-    RightCrossfall = TransverseSlope;
-    GeneralInfoRow general;
-    if (!ReadFirstRow(db, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息表", MB_OK);
-        return 0;
-    }
-    TransectType = general.TransectType;
-    return 1;
-}
+    static void DrawMiddleElevation(Record& r, const char* group) { r.DrawMiddleSlabElevation(group); }
+    static void DrawEdgeElevation(Record& r, const char* group) { r.DrawEdgeSlabElevation(group); }
+    static void DrawMiddlePlan(Record& r, const char* group, double) { r.DrawMiddleSlabPlan(group); }
+    static void DrawEdgePlan(Record& edge, const Record&, const char* group, double) { edge.DrawEdgeSlabPlan(group); }
+};
+
+int CHollowSlabDrawer::LoadSlabLayout(CDaoDatabase* db, double scale) { return LoadGirderLayout(db, scale); }
 
 void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
-    if (LoadSlabLayout(db, 1.0) != 1) return;
-    if (IsLayoutDrawing()) {
-        LoadSpanGeometry(db, SpanNumber);
-        if (!SpanGeometryLoaded) return;
-        SlabDimensions edge(OutsideSlabType);
-        if (edge.ReadEdgeSlabDims(db, 1.0) != 1) return;
-        const CString group = GroupName("Slab_%d_V", SpanNumber) + LayoutSideSuffix(side);
-        EraseNamedGroup(group);
-        // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (edge.DrawSlabLayoutBody(Project, MidSpanStake, group) == 1)
-            SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
-    } else if (IsGeneralDrawing()) {
-        SlabDimensions middle(InsideSlabType);
-        if (middle.ReadMiddleSlabDims(db, 1.0) != 1) return;
-        SlabDimensions edge(OutsideSlabType);
-        if (edge.ReadEdgeSlabDims(db, 1.0) != 1) return;
-        GetPointOrOrigin(&middle.ElevationBasePoint, "\n请定位中板立面图左下角点:", true);
-        if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
-        const CString inside = GroupName("Slab_%d_V_Inside", SpanNumber);
-        EraseNamedGroup(inside);
-        middle.DrawMiddleSlabElevation(inside);
-        OrthoOnScope ortho;
-        GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint, "\n请定位边板立面图左下角点:",
-                                 true);
-        const CString outside = GroupName("Slab_%d_V_Outside", SpanNumber);
-        EraseNamedGroup(outside);
-        edge.DrawEdgeSlabElevation(outside);
-    }
+    DrawGirderElevation(db, side, outBasePoint);
 }
 
-void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
-    if (LoadSlabLayout(db, 1.0) != 1) return;
-    // The layout plan has no slab content.
-    if (!IsGeneralDrawing()) return;
-    SlabDimensions middle(InsideSlabType);
-    SlabDimensions edge(OutsideSlabType);
-    if (middle.ReadMiddleSlabDims(db, 1.0) != 1 || edge.ReadEdgeSlabDims(db, 1.0) != 1) return;
-    TakeViewBasePoint(basePoint, &middle.PlanBasePoint, "\n请定位中板平面图左端中心点:");
-    const CString inside = GroupName("Slab_%d_H_Inside", SpanNumber);
-    EraseNamedGroup(inside);
-    middle.DrawMiddleSlabPlan(inside);
-    OrthoOnScope ortho;
-    GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, "\n请定位边板平面图左端中心点:", true);
-    const CString outside = GroupName("Slab_%d_H_Outside", SpanNumber);
-    EraseNamedGroup(outside);
-    edge.DrawEdgeSlabPlan(outside);
-}
+void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
 void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                          int cutNumber, AcGePoint3d basePoint) {

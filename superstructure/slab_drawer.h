@@ -10,9 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "superstructure/superstructure_drawer.h"
+#include "superstructure/precast_girder_drawer.h"
 
-class CHollowSlabDrawer : public CSuperstructureDrawer {
+struct HollowSlabKind;
+
+class CHollowSlabDrawer : public CPrecastGirderDrawer<HollowSlabKind> {
 public:
     CHollowSlabDrawer() = default;
 
@@ -33,11 +35,8 @@ public:
     int LoadSlabLayout(CDaoDatabase* db, double scale);
 
     int SlabsEverySpan = 0;
-    double TransverseDist = 0;   // cm, times the scale of the last read
-    double TransverseSlope = 0;  // fraction
     CString InsideSlabType;
     CString OutsideSlabType;
-    CString TransectType;  // "整体式", "分离式(左右半桥相同)", "分离式(左右半桥不同)"
 };
 
 // Where the slabs of a layout deck cross-section stand. Every slab lies level; the crossfall shows

@@ -72,79 +72,44 @@ DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
     return out;
 }
 
-int CTBeamDrawer::LoadTBeamLayout(CDaoDatabase* db, double scale) {
-    TBeamLayoutRow row;
-    if (!ReadFirstRow(db, row, TBeamLayoutRowOf(SpanNumber), scale)) {
-        AfxMessageBox("数据库中没有T梁布置信息", MB_OK);
-        return 0;
+// The T-beams' words and steps for the shared girder views.
+struct TBeamKind {
+    using Drawer = CTBeamDrawer;
+    using Record = TBeamDimensions;
+    using LayoutRow = TBeamLayoutRow;
+    static constexpr const char* kPrefix = "TBeam";
+    static constexpr const char* kWord = "梁";
+    static constexpr const char* kNoLayout = "数据库中没有T梁布置信息";
+    static constexpr short LayoutRow::*kRowSpan = &LayoutRow::TBeamInWhichSpan;
+    static constexpr short LayoutRow::*kRowEverySpan = &LayoutRow::TBeamsEverySpan;
+    static constexpr CString LayoutRow::*kRowInside = &LayoutRow::InsideTBeamType;
+    static constexpr CString LayoutRow::*kRowOutside = &LayoutRow::OutsideTBeamType;
+    static constexpr int Drawer::*kEverySpan = &Drawer::TBeamsEverySpan;
+    static constexpr CString Drawer::*kInside = &Drawer::InsideTBeamType;
+    static constexpr CString Drawer::*kOutside = &Drawer::OutsideTBeamType;
+    static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
+    static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
+    static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
+    static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group) {
+        return r.DrawTBeamLayoutBody(project, stake, group);
     }
-    SpanNumber = row.TBeamInWhichSpan;
-    TBeamsEverySpan = row.TBeamsEverySpan;
-    TransverseDist = row.TransverseDist;
-    TransverseSlope = row.TransverseSlope * 0.01;
-    InsideTBeamType = row.InsideTBeamType;
-    OutsideTBeamType = row.OutsideTBeamType;
-    LeftCrossfall = TransverseSlope;
-    RightCrossfall = TransverseSlope;
-    GeneralInfoRow general;
-    if (!ReadFirstRow(db, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息表", MB_OK);
-        return 0;
+    static void DrawMiddleElevation(Record& r, const char* group) { r.DrawMiddleBeamElevation(group); }
+    static void DrawEdgeElevation(Record& r, const char* group) { r.DrawEdgeBeamElevation(group); }
+    static void DrawMiddlePlan(Record& r, const char* group, double spacing) { r.DrawMiddleBeamPlan(group, spacing); }
+    // The middle beam's plan asked how the diaphragms run; the edge beam's follows it.
+    static void DrawEdgePlan(Record& edge, const Record& middle, const char* group, double spacing) {
+        edge.OrthogonalDiaphragms = middle.OrthogonalDiaphragms;
+        edge.DrawEdgeBeamPlan(group, spacing);
     }
-    TransectType = general.TransectType;
-    return 1;
-}
+};
+
+int CTBeamDrawer::LoadTBeamLayout(CDaoDatabase* db, double scale) { return LoadGirderLayout(db, scale); }
 
 void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
-    if (LoadTBeamLayout(db, 1.0) != 1) return;
-    if (IsLayoutDrawing()) {
-        LoadSpanGeometry(db, SpanNumber);
-        if (!SpanGeometryLoaded) return;
-        TBeamDimensions edge(OutsideTBeamType);
-        if (edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
-        const CString group = GroupName("TBeam_%d_V", SpanNumber) + LayoutSideSuffix(side);
-        EraseNamedGroup(group);
-        // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (edge.DrawTBeamLayoutBody(Project, MidSpanStake, group) == 1)
-            SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
-    } else if (IsGeneralDrawing()) {
-        TBeamDimensions middle(InsideTBeamType);
-        if (middle.ReadTBeamMiddleDims(db, 1.0) != 1) return;
-        TBeamDimensions edge(OutsideTBeamType);
-        if (edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
-        GetPointOrOrigin(&middle.ElevationBasePoint, "\n请定位中梁立面图左下角点:", true);
-        if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
-        const CString inside = GroupName("TBeam_%d_V_Inside", SpanNumber);
-        EraseNamedGroup(inside);
-        middle.DrawMiddleBeamElevation(inside);
-        OrthoOnScope ortho;
-        GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint, "\n请定位边梁立面图左下角点:",
-                                 true);
-        const CString outside = GroupName("TBeam_%d_V_Outside", SpanNumber);
-        EraseNamedGroup(outside);
-        edge.DrawEdgeBeamElevation(outside);
-    }
+    DrawGirderElevation(db, side, outBasePoint);
 }
 
-void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
-    if (LoadTBeamLayout(db, 1.0) != 1) return;
-    // The layout plan has no T-beam content.
-    if (!IsGeneralDrawing()) return;
-    TBeamDimensions middle(InsideTBeamType);
-    TBeamDimensions edge(OutsideTBeamType);
-    if (middle.ReadTBeamMiddleDims(db, 1.0) != 1 || edge.ReadTBeamEdgeDims(db, 1.0) != 1) return;
-    TakeViewBasePoint(basePoint, &middle.PlanBasePoint, "\n请定位中梁平面图左端中心点:");
-    const CString inside = GroupName("TBeam_%d_H_Inside", SpanNumber);
-    EraseNamedGroup(inside);
-    middle.DrawMiddleBeamPlan(inside, TransverseDist);
-    OrthoOnScope ortho;
-    GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, "\n请定位边梁平面图左端中心点:", true);
-    const CString outside = GroupName("TBeam_%d_H_Outside", SpanNumber);
-    EraseNamedGroup(outside);
-    // The middle beam's plan asked how the diaphragms run; the edge beam's follows it.
-    edge.OrthogonalDiaphragms = middle.OrthogonalDiaphragms;
-    edge.DrawEdgeBeamPlan(outside, TransverseDist);
-}
+void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
 void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                     int cutNumber, AcGePoint3d basePoint) {

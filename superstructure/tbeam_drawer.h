@@ -9,9 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "superstructure/superstructure_drawer.h"
+#include "superstructure/precast_girder_drawer.h"
 
-class CTBeamDrawer : public CSuperstructureDrawer {
+struct TBeamKind;
+
+class CTBeamDrawer : public CPrecastGirderDrawer<TBeamKind> {
 public:
     CTBeamDrawer() = default;
 
@@ -32,11 +34,8 @@ public:
     int LoadTBeamLayout(CDaoDatabase* db, double scale);
 
     int TBeamsEverySpan = 0;
-    double TransverseDist = 0;   // cm, times the scale of the last read
-    double TransverseSlope = 0;  // fraction
     CString InsideTBeamType;
     CString OutsideTBeamType;
-    CString TransectType;  // "整体式", "分离式(左右半桥相同)", "分离式(左右半桥不同)"
 };
 
 // Where the beams of a layout deck cross-section stand. The edge beams stand at the two ends, the

@@ -1,0 +1,129 @@
+// What the drawers of precast girders laid side by side share (the hollow slabs of
+// CHollowSlabDrawer, the T-beams of CTBeamDrawer): reading the span's layout row and the
+// elevation and plan views, the same steps over a table of what differs. A kind's table names:
+//
+//   Drawer, Record, LayoutRow    the drawer, its dimension record, the row of its layout table
+//   kPrefix, kWord               the group names' prefix ("Slab", "TBeam") and the member's word in
+//                                the prompts ("板", "梁")
+//   kNoLayout                    the message of a span without a layout row
+//   kRowSpan, kRowEverySpan, kRowInside, kRowOutside   the layout row's columns the drawer takes
+//   kEverySpan, kInside, kOutside                      and the drawer's members they go into
+//   RowOf(span)                  the query of the span's layout row
+//   ReadMiddle, ReadEdge, DrawLayoutBody, DrawMiddleElevation, DrawEdgeElevation, DrawMiddlePlan,
+//   DrawEdgePlan                 the record's steps
+#pragma once
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "platform/mfc/app.h"
+#include "project/general_rows.h"
+#include "project/vocabulary.h"
+#include "route/state_tables.h"
+#include "superstructure/superstructure_drawer.h"
+#include "superstructure/view_placement.h"
+
+template <class Kind>
+class CPrecastGirderDrawer : public CSuperstructureDrawer {
+public:
+    double TransverseDist = 0;   // cm, times the scale of the last read
+    double TransverseSlope = 0;  // fraction
+    CString TransectType;        // "整体式", "分离式(左右半桥相同)", "分离式(左右半桥不同)"
+
+protected:
+    // The span's layout row (pitch times the scale, crossfall per cent as a fraction, which both
+    // crossfalls take) and [一般信息表].TransectType: 1, or 0 and the message.
+    int LoadGirderLayout(CDaoDatabase* db, double scale);
+    // Layout: the edge girder's body into <prefix>_n_V (_V_L, _V_R by side). General: the middle
+    // and edge half elevations into <prefix>_n_V_Inside and _Outside, at the origin, which goes to
+    // outBasePoint.
+    void DrawGirderElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
+    // General only: the middle and edge half plans into <prefix>_n_H_Inside and _Outside.
+    void DrawGirderPlan(CDaoDatabase* db, AcGePoint3d basePoint);
+
+private:
+    auto& Self() { return static_cast<typename Kind::Drawer&>(*this); }
+    // "<prefix><rest>", the group-name format of a view.
+    static CString Format(const char* rest) { return CString(Kind::kPrefix) + rest; }
+    // A prompt with the member's word in it.
+    static CString Prompt(const char* format) {
+        CString prompt;
+        prompt.Format(format, Kind::kWord);
+        return prompt;
+    }
+};
+
+template <class Kind>
+int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale) {
+    typename Kind::LayoutRow row;
+    if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), scale)) {
+        AfxMessageBox(Kind::kNoLayout, MB_OK);
+        return 0;
+    }
+    SpanNumber = row.*Kind::kRowSpan;
+    Self().*Kind::kEverySpan = row.*Kind::kRowEverySpan;
+    TransverseDist = row.TransverseDist;
+    TransverseSlope = row.TransverseSlope * 0.01;
+    Self().*Kind::kInside = row.*Kind::kRowInside;
+    Self().*Kind::kOutside = row.*Kind::kRowOutside;
+    LeftCrossfall = TransverseSlope;
+    RightCrossfall = TransverseSlope;
+    GeneralInfoRow general;
+    if (!ReadFirstRow(db, general, RowQuery::All())) {
+        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        return 0;
+    }
+    TransectType = general.TransectType;
+    return 1;
+}
+
+template <class Kind>
+void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
+    using Record = typename Kind::Record;
+    if (LoadGirderLayout(db, 1.0) != 1) return;
+    if (IsLayoutDrawing()) {
+        LoadSpanGeometry(db, SpanNumber);
+        if (!SpanGeometryLoaded) return;
+        Record edge(Self().*Kind::kOutside);
+        if (Kind::ReadEdge(edge, db, 1.0) != 1) return;
+        const CString group = GroupName(Format("_%d_V"), SpanNumber) + LayoutSideSuffix(side);
+        EraseNamedGroup(group);
+        // A body the profile cannot place is not drawn and leaves no base point behind.
+        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group) == 1)
+            SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
+    } else if (IsGeneralDrawing()) {
+        Record middle(Self().*Kind::kInside);
+        if (Kind::ReadMiddle(middle, db, 1.0) != 1) return;
+        Record edge(Self().*Kind::kOutside);
+        if (Kind::ReadEdge(edge, db, 1.0) != 1) return;
+        GetPointOrOrigin(&middle.ElevationBasePoint, Prompt("\n请定位中%s立面图左下角点:"), true);
+        if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
+        const CString inside = GroupName(Format("_%d_V_Inside"), SpanNumber);
+        EraseNamedGroup(inside);
+        Kind::DrawMiddleElevation(middle, inside);
+        OrthoOnScope ortho;
+        GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint,
+                                 Prompt("\n请定位边%s立面图左下角点:"), true);
+        const CString outside = GroupName(Format("_%d_V_Outside"), SpanNumber);
+        EraseNamedGroup(outside);
+        Kind::DrawEdgeElevation(edge, outside);
+    }
+}
+
+template <class Kind>
+void CPrecastGirderDrawer<Kind>::DrawGirderPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
+    using Record = typename Kind::Record;
+    if (LoadGirderLayout(db, 1.0) != 1) return;
+    // The layout plan has no content of these girders.
+    if (!IsGeneralDrawing()) return;
+    Record middle(Self().*Kind::kInside);
+    Record edge(Self().*Kind::kOutside);
+    if (Kind::ReadMiddle(middle, db, 1.0) != 1 || Kind::ReadEdge(edge, db, 1.0) != 1) return;
+    TakeViewBasePoint(basePoint, &middle.PlanBasePoint, Prompt("\n请定位中%s平面图左端中心点:"));
+    const CString inside = GroupName(Format("_%d_H_Inside"), SpanNumber);
+    EraseNamedGroup(inside);
+    Kind::DrawMiddlePlan(middle, inside, TransverseDist);
+    OrthoOnScope ortho;
+    GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, Prompt("\n请定位边%s平面图左端中心点:"), true);
+    const CString outside = GroupName(Format("_%d_H_Outside"), SpanNumber);
+    EraseNamedGroup(outside);
+    Kind::DrawEdgePlan(edge, middle, outside, TransverseDist);
+}
