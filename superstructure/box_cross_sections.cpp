@@ -29,39 +29,10 @@ void CBoxKindDrawer::DrawGeneralSection(const char* group, int position, AcGePoi
     DeckCrownPoint = view.DeckCrownPoint;
 }
 
-void CSimpleUniformBoxDrawer::DrawLayoutCrossSection(const char* group, int position) {
-    DrawLayoutSection(group, position, BoxHeight, SectionRules::Simple);
+void CBoxKindDrawer::DrawLayoutCrossSection(const char* group, int position) {
+    DrawLayoutSection(group, position, steps_.sectionHeight(*this, position), steps_.layoutRules);
 }
 
-void CSimpleUniformBoxDrawer::DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {
-    DrawGeneralSection(group, position, basePoint, BoxHeight, SectionRules::Simple);
-}
-
-void CSimpleVariableBoxDrawer::DrawLayoutCrossSection(const char* group, int position) {
-    DrawLayoutSection(group, position, SimpleVariableSectionHeight(*this, position), SectionRules::Simple);
-}
-
-void CSimpleVariableBoxDrawer::DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {
-    DrawGeneralSection(group, position, basePoint, SimpleVariableSectionHeight(*this, position),
-                       SectionRules::Simple);
-}
-
-// The continuous constant-depth girder's layout section is the simply supported drawers'; its
-// general section the continuous drawers'.
-void CContinuousUniformBoxDrawer::DrawLayoutCrossSection(const char* group, int position) {
-    DrawLayoutSection(group, position, BoxHeight, SectionRules::Simple);
-}
-
-void CContinuousUniformBoxDrawer::DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {
-    DrawGeneralSection(group, position, basePoint, BoxHeight, SectionRules::Continuous);
-}
-
-void CContinuousVariableBoxDrawer::DrawLayoutCrossSection(const char* group, int position) {
-    DrawLayoutSection(group, position, ContinuousVariableSectionHeight(*this, position), SectionRules::Continuous);
-}
-
-void CContinuousVariableBoxDrawer::DrawGeneralCrossSection(const char* group, int position,
-                                                           AcGePoint3d basePoint) {
-    DrawGeneralSection(group, position, basePoint, ContinuousVariableSectionHeight(*this, position),
-                       SectionRules::Continuous);
+void CBoxKindDrawer::DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {
+    DrawGeneralSection(group, position, basePoint, steps_.sectionHeight(*this, position), steps_.generalRules);
 }

@@ -3,6 +3,8 @@
 // kinds by structure type.
 #include "superstructure/box_girder_kinds.h"
 
+#include "boxgirder/section_height.h"
+
 #include "superstructure/box_girder_rows.h"
 #include "project/read_report.h"
 #include "superstructure/record_rows.h"
@@ -114,6 +116,9 @@ std::span<const rows::Column<ContinuousVariableBoxRow>> ContinuousVariableBoxRow
 namespace {
 
 // A span's row of a girder table.
+// The girder height of a constant-depth kind at any section.
+double UniformSectionHeight(const BoxGirderSpanData& girder, int) { return girder.BoxHeight; }
+
 template <class Row>
 RowQuery GirderRowOf(int span) {
     return RowQuery::Where(Row::kTable, "InWhichSpan", span);
@@ -214,19 +219,39 @@ int CBoxKindDrawer::LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool
     return 1;
 }
 
-int CSimpleUniformBoxDrawer::LoadGirderData(CDaoDatabase* db, double scale) {
+int CBoxKindDrawer::LoadSimpleUniformGirder(CDaoDatabase* db, double scale) {
     return LoadGirderRow<SimpleUniformBoxRow>(db, scale, "数据库中没有简支等截面箱梁立面、平面信息", false);
 }
 
-int CSimpleVariableBoxDrawer::LoadGirderData(CDaoDatabase* db, double scale) {
+int CBoxKindDrawer::LoadSimpleVariableGirder(CDaoDatabase* db, double scale) {
     return LoadGirderRow<SimpleVariableBoxRow>(db, scale, "数据库中没有简支变截面箱梁立面、平面信息", false);
 }
 
-int CContinuousUniformBoxDrawer::LoadGirderData(CDaoDatabase* db, double scale) {
+int CBoxKindDrawer::LoadContinuousUniformGirder(CDaoDatabase* db, double scale) {
     return LoadGirderRow<ContinuousUniformBoxRow>(db, scale, "数据库中没有连续等截面箱梁立面、平面信息", true);
 }
 
-int CContinuousVariableBoxDrawer::LoadGirderData(CDaoDatabase* db, double scale) {
+int CBoxKindDrawer::LoadContinuousVariableGirder(CDaoDatabase* db, double scale) {
     return LoadGirderRow<ContinuousVariableBoxRow>(db, scale, "数据库中没有连续变截面箱梁立面、平面信息", true);
 }
 
+
+const CBoxKindDrawer::Steps CBoxKindDrawer::kSimpleUniform = {
+    &CBoxKindDrawer::LoadSimpleUniformGirder, &CBoxKindDrawer::DrawSimpleUniformElevation, UniformSectionHeight,
+    SectionRules::Simple, SectionRules::Simple, false, false};
+const CBoxKindDrawer::Steps CBoxKindDrawer::kSimpleVariable = {
+    &CBoxKindDrawer::LoadSimpleVariableGirder, &CBoxKindDrawer::DrawSimpleVariableElevation,
+    SimpleVariableSectionHeight, SectionRules::Simple, SectionRules::Simple, true, false};
+// The continuous constant-depth girder's layout section is the simply supported drawers'; its
+// general section the continuous drawers'.
+const CBoxKindDrawer::Steps CBoxKindDrawer::kContinuousUniform = {
+    &CBoxKindDrawer::LoadContinuousUniformGirder, &CBoxKindDrawer::DrawContinuousUniformElevation,
+    UniformSectionHeight, SectionRules::Simple, SectionRules::Continuous, false, true};
+const CBoxKindDrawer::Steps CBoxKindDrawer::kContinuousVariable = {
+    &CBoxKindDrawer::LoadContinuousVariableGirder, &CBoxKindDrawer::DrawContinuousVariableElevation,
+    ContinuousVariableSectionHeight, SectionRules::Continuous, SectionRules::Continuous, true, true};
+
+CSimpleUniformBoxDrawer::CSimpleUniformBoxDrawer(int span) : CBoxKindDrawer(span, kSimpleUniform) {}
+CSimpleVariableBoxDrawer::CSimpleVariableBoxDrawer(int span) : CBoxKindDrawer(span, kSimpleVariable) {}
+CContinuousUniformBoxDrawer::CContinuousUniformBoxDrawer(int span) : CBoxKindDrawer(span, kContinuousUniform) {}
+CContinuousVariableBoxDrawer::CContinuousVariableBoxDrawer(int span) : CBoxKindDrawer(span, kContinuousVariable) {}

@@ -48,15 +48,37 @@ const GirderEndRule& ContinuousGirderEnds(const CString& position);
 void GirderEndStakes(const GirderEndRule& rule, double spanStart, double spanCm, double boxLength, double* start,
                      double* end);
 
-// What the four kinds share: the span number, the three base-point setters, the girder data and the
-// reader's steps.
+// A kind's drawer: the span number, the three base-point setters, the girder data and the reader's
+// steps, and the views, each drawn by the kind's row of steps.
 class CBoxKindDrawer : public CBoxGirderDrawer, public BoxGirderSpanData {
 public:
-    explicit CBoxKindDrawer(int span) { SpanNumber = span; }
+    // What makes a kind: how its girder row is read, how its layout elevation is drawn, its girder
+    // height at a section (0 mid-span, else the support), the section rules of its layout and
+    // general cross-sections, and the form of its general plan.
+    struct Steps {
+        int (CBoxKindDrawer::*loadGirderData)(CDaoDatabase* db, double scale);
+        void (CBoxKindDrawer::*layoutElevation)(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                                const char* group);
+        double (*sectionHeight)(const BoxGirderSpanData& girder, int position);
+        SectionRules layoutRules;
+        SectionRules generalRules;
+        bool variablePlan;  // the straight, dimensioned plan of the variable-depth kinds
+        bool continuous;    // the plan's ends by Position
+    };
+
+    CBoxKindDrawer(int span, const Steps& steps) : steps_(steps) { SpanNumber = span; }
     // A kind stores the section base point only; its section views set DeckCrownPoint.
     void SetGirderSectionBasePoint(AcGePoint3d p) override { SectionBasePoint = p; }
 
 protected:
+    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override {
+        (this->*steps_.layoutElevation)(project, midSpanStake, spanLength, group);
+    }
+    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
+    void DrawLayoutCrossSection(const char* group, int position) override;
+    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
+    int LoadGirderData(CDaoDatabase* db, double scale) override { return (this->*steps_.loadGirderData)(db, scale); }
+
     // Reads the kind's row through Row, then the span length and the start pier's stake, and
     // derives the stakes by the kind's girder-end rule. 1; 0 and the message of the failed read.
     template <class Row>
@@ -74,59 +96,49 @@ protected:
     void DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous);
     void DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous);
 
+    // The four kinds' rows of steps.
+    static const Steps kSimpleUniform, kSimpleVariable, kContinuousUniform, kContinuousVariable;
+
 private:
+    // The kinds' girder readers and layout elevations, which their rows of steps name.
+    int LoadSimpleUniformGirder(CDaoDatabase* db, double scale);
+    int LoadSimpleVariableGirder(CDaoDatabase* db, double scale);
+    int LoadContinuousUniformGirder(CDaoDatabase* db, double scale);
+    int LoadContinuousVariableGirder(CDaoDatabase* db, double scale);
+    void DrawSimpleUniformElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group);
+    void DrawSimpleVariableElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group);
+    void DrawContinuousUniformElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                        const char* group);
+    void DrawContinuousVariableElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                         const char* group);
+
     BoxSectionView SectionView(int position, double height, SectionRules rules) const;
     BoxPlanView PlanView(bool continuous) const;
     // The girder ends by the rule; the support axes too when supportAxes.
     int LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes);
+
+    const Steps& steps_;
 };
 
+// The four kinds by their own names: each a CBoxKindDrawer with its row of steps.
 class CSimpleUniformBoxDrawer : public CBoxKindDrawer {
 public:
-    explicit CSimpleUniformBoxDrawer(int span) : CBoxKindDrawer(span) {}
-
-protected:
-    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
-    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
-    void DrawLayoutCrossSection(const char* group, int position) override;
-    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
-    int LoadGirderData(CDaoDatabase* db, double scale) override;
+    explicit CSimpleUniformBoxDrawer(int span);
 };
 
 class CSimpleVariableBoxDrawer : public CBoxKindDrawer {
 public:
-    explicit CSimpleVariableBoxDrawer(int span) : CBoxKindDrawer(span) {}
-
-protected:
-    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
-    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
-    void DrawLayoutCrossSection(const char* group, int position) override;
-    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
-    int LoadGirderData(CDaoDatabase* db, double scale) override;
+    explicit CSimpleVariableBoxDrawer(int span);
 };
 
 class CContinuousUniformBoxDrawer : public CBoxKindDrawer {
 public:
-    explicit CContinuousUniformBoxDrawer(int span) : CBoxKindDrawer(span) {}
-
-protected:
-    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
-    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
-    void DrawLayoutCrossSection(const char* group, int position) override;
-    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
-    int LoadGirderData(CDaoDatabase* db, double scale) override;
+    explicit CContinuousUniformBoxDrawer(int span);
 };
 
 class CContinuousVariableBoxDrawer : public CBoxKindDrawer {
 public:
-    explicit CContinuousVariableBoxDrawer(int span) : CBoxKindDrawer(span) {}
-
-protected:
-    void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override;
-    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
-    void DrawLayoutCrossSection(const char* group, int position) override;
-    void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
-    int LoadGirderData(CDaoDatabase* db, double scale) override;
+    explicit CContinuousVariableBoxDrawer(int span);
 };
 
 // The box types by their exact StructureType text: the group-name prefix of their elevation and

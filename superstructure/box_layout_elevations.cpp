@@ -41,12 +41,14 @@ void GirderEndsAroundMidSpan(const GirderEndRule& rule, double midSpanStake, dou
 
 }  // namespace
 
-void CSimpleUniformBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
+void CBoxKindDrawer::DrawSimpleUniformElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                                const char* group) {
     // The girder is centred on mid-span.
     DrawHungGirderBody(project, midSpanStake, BoxLength, BoxHeight, group, &ElevationBasePoint);
 }
 
-void CSimpleVariableBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
+void CBoxKindDrawer::DrawSimpleVariableElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                                 const char* group) {
     const double s1 = midSpanStake - BoxLength * 0.005;
     const double s2 = midSpanStake + BoxLength * 0.005;
     const double t1 = s1 + EndLineLength * 0.01;  // the straight end parts of the bottom end here
@@ -75,7 +77,8 @@ void CSimpleVariableBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double
     ElevationBasePoint = middle;
 }
 
-void CContinuousUniformBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
+void CBoxKindDrawer::DrawContinuousUniformElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                                    const char* group) {
     const GirderEndRule& rule = ContinuousGirderEnds(Position);
     double start = 0, end = 0;
     GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);
@@ -93,7 +96,8 @@ void CContinuousUniformBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, dou
     ElevationBasePoint = middle;
 }
 
-void CContinuousVariableBoxDrawer::DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {
+void CBoxKindDrawer::DrawContinuousVariableElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
+                                                     const char* group) {
     const GirderEndRule& rule = ContinuousGirderEnds(Position);
     double start = 0, end = 0;
     GirderEndsAroundMidSpan(rule, midSpanStake, spanLength, BoxLength, &start, &end);

@@ -26,18 +26,9 @@ void CBoxKindDrawer::DrawVariablePlan(const char* group, AcGePoint3d basePoint, 
     PlanBasePoint = view.PlanBasePoint;
 }
 
-void CSimpleUniformBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
-    DrawUniformPlan(group, basePoint, false);
-}
-
-void CSimpleVariableBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
-    DrawVariablePlan(group, basePoint, false);
-}
-
-void CContinuousUniformBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
-    DrawUniformPlan(group, basePoint, true);
-}
-
-void CContinuousVariableBoxDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
-    DrawVariablePlan(group, basePoint, true);
+void CBoxKindDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
+    if (steps_.variablePlan)
+        DrawVariablePlan(group, basePoint, steps_.continuous);
+    else
+        DrawUniformPlan(group, basePoint, steps_.continuous);
 }
