@@ -174,6 +174,7 @@ void Ruler() {
 }
 
 void EditRuler() {
+    CDaoDatabase* const project = g_ProjectDatabase;
     AlignmentCacheScope cache;
     int style = 0;
     double stake = 0, top = 0, bottom = 0, step = 0;
@@ -182,6 +183,6 @@ void EditRuler() {
     CEditRulerDialog dialog(style, top, bottom, step);
     if (dialog.DoModal() != IDOK) return;
     EraseNamedGroup(kGroup);
-    DrawElevationRuler(g_ProjectDatabase, stake, dialog.m_style, dialog.m_top, dialog.m_bottom, dialog.m_step);
+    DrawElevationRuler(project, stake, dialog.m_style, dialog.m_top, dialog.m_bottom, dialog.m_step);
     WriteRulerInfo(dialog.m_style, stake, dialog.m_top, dialog.m_bottom, dialog.m_step);
 }

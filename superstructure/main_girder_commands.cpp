@@ -174,9 +174,10 @@ void ZLHDM1() { DrawGirderView(CommandContext(), GirderView::MidSpanSection); }
 void ZLHDM2() { DrawGirderView(CommandContext(), GirderView::SupportSection); }
 
 void EditGD() {
+    CDaoDatabase* const project = g_ProjectDatabase;
     GeneralInfoRow general;
     // Without the bridge's general row no half can be chosen: say so rather than end unseen.
-    if (!ReadFirstRow(g_ProjectDatabase, general, RowQuery::All())) {
+    if (!ReadFirstRow(project, general, RowQuery::All())) {
         AfxMessageBox("数据库中没有一般信息表", MB_OK);
         return;
     }
@@ -190,14 +191,14 @@ void EditGD() {
             AfxMessageBox("所选实体不是主梁模型。", MB_OK);
             continue;
         }
-        CDaoDatabase* db = g_ProjectDatabase;
+        CDaoDatabase* db = project;
         if (girder.otherHalf) {
             // Without the other half's project there is nothing to edit.
             db = OtherHalfProject();
             if (!db) return;
         }
         if (EditGirder(girder.kind, db, girder.span) == 0) return;
-        RedrawGirderGroup(g_ProjectDatabase, db, group, girder);
+        RedrawGirderGroup(project, db, group, girder);
         return;
     }
 }

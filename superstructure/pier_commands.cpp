@@ -190,10 +190,11 @@ void DimTbl() {
 }
 
 void EditPA() {
+    CDaoDatabase* const project = g_ProjectDatabase;
     ModuleResourceScope resources;
     GeneralInfoRow general;
     // Without the bridge's general row neither the half nor the offsets are known: say so.
-    if (!ReadFirstRow(g_ProjectDatabase, general, RowQuery::All())) {
+    if (!ReadFirstRow(project, general, RowQuery::All())) {
         AfxMessageBox("数据库中没有一般信息表", MB_OK);
         return;
     }
@@ -209,7 +210,7 @@ void EditPA() {
         if (pier.isPier) break;
         AfxMessageBox("所选实体不是墩台模型。", MB_OK);
     }
-    CDaoDatabase* db = g_ProjectDatabase;
+    CDaoDatabase* db = project;
     if (pier.otherHalf) {
         // Without the other half's project the pier library has nothing to edit.
         db = OtherHalfProject();

@@ -153,28 +153,29 @@ double DeckElevationAtOffset(CDaoDatabase* project, double stake, double offset,
 }
 
 void DeckElev() {
-    if (!g_ProjectDatabase) {
+    CDaoDatabase* const project = g_ProjectDatabase;
+    if (!project) {
         acutPrintf("\n请先打开工程项目。");
         return;
     }
-    if (companion::DeckElev(g_ProjectDatabase) != 1) return;
+    if (companion::DeckElev(project) != 1) return;
 
     TableCells points;
-    RowRead read = ReadTableCells(g_ProjectDatabase, kPointTable, &points);
+    RowRead read = ReadTableCells(project, kPointTable, &points);
     if (!read) {
         acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return;
     }
     std::vector<double> incomplete;
     {
-        ProjectSavepoint savepoint(g_ProjectDatabase, "deck_elevations");
+        ProjectSavepoint savepoint(project, "deck_elevations");
         RowRead written;
         written.status = RowStatus::Failed;
         if (savepoint.begun())
-            written = ChangeTables(g_ProjectDatabase, [&](CDaoDatabase& db) { MakeElevationTable(db, points); });
+            written = ChangeTables(project, [&](CDaoDatabase& db) { MakeElevationTable(db, points); });
         if (written)
-            written = WriteRows(g_ProjectDatabase, kElevationTable, RowQuery::All(),
-                                [&](CDaoRecordset& out) { FillElevationTable(g_ProjectDatabase, out, points, &incomplete); });
+            written = WriteRows(project, kElevationTable, RowQuery::All(),
+                                [&](CDaoRecordset& out) { FillElevationTable(project, out, points, &incomplete); });
         if (!written) {
             acutPrintf("\n桥面高程信息表未能写入，项目中保留原表。");
             return;
@@ -184,19 +185,19 @@ void DeckElev() {
     ReportIncomplete(incomplete);
 
     GeneralInfoRow general;
-    read = ReadFirstRow(g_ProjectDatabase, general);
+    read = ReadFirstRow(project, general);
     if (!read) {
         acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return;
     }
     if (general.TransectType != kSplitDifferent && g_HalfBridgeDatabase) {
-        CopyDaoTable(g_ProjectDatabase, g_HalfBridgeDatabase, kPointTable, 1);
-        CopyDaoTable(g_ProjectDatabase, g_HalfBridgeDatabase, kElevationTable, 1);
+        CopyDaoTable(project, g_HalfBridgeDatabase, kPointTable, 1);
+        CopyDaoTable(project, g_HalfBridgeDatabase, kElevationTable, 1);
     }
 
     CString answer;
     if (!GetStringInput("\n是否生成控制高程表?(Yes/No)", answer)) answer = "N";
     answer.MakeUpper();
     if (answer == "N" || answer == "NO") return;
-    DrawControlTables(g_ProjectDatabase);
+    DrawControlTables(project);
 }
