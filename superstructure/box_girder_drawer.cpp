@@ -21,86 +21,61 @@ namespace {
 
 using rows::kScaled;
 using S = BoxSectionDims;
+using SectionField = RecordField<BoxSectionDims>;
+
+const SectionField kSectionCavity[] = {{"CavityTopWidth", &S::CavityTopWidth},
+                         {"CavityTopHeight", &S::CavityTopHeight},
+                         {"CavityBotWidth", &S::CavityBotWidth},
+                         {"CavityBotHeight", &S::CavityBotHeight}};
+
+// A section table's columns in the table's order: BoxNumber for the multi-cell and multi-box
+// types, the type's lengths (scaled), its slopes (per cent, as they stand) and the cavity.
+template <class R>
+std::vector<rows::Column<R>> SectionColumns(bool counted, std::initializer_list<SectionField> lengths,
+                                            std::initializer_list<SectionField> slopes) {
+    std::vector<rows::Column<R>> columns;
+    if (counted) columns.push_back(RecordColumn<R>("BoxNumber", &S::BoxNumber));
+    AddRecordColumns<R>(columns, std::span<const SectionField>(lengths.begin(), lengths.size()), kScaled);
+    AddRecordColumns<R>(columns, std::span<const SectionField>(slopes.begin(), slopes.size()), rows::kPlain);
+    AddRecordColumns<R>(columns, std::span<const SectionField>(kSectionCavity), kScaled);
+    return columns;
+}
 
 }  // namespace
 
 std::span<const rows::Column<SingleCellSectionRow>> SingleCellSectionRow::Columns() {
-    using R = SingleCellSectionRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("TopWidth", &S::TopWidth, kScaled),
-        RecordColumn<R>("BottomWidth", &S::BottomWidth, kScaled),
-        RecordColumn<R>("SuspendWidth1", &S::SuspendWidth1, kScaled),
-        RecordColumn<R>("SuspendWidth2", &S::SuspendWidth2, kScaled),
-        RecordColumn<R>("TopDeckPly", &S::TopDeckPly, kScaled),
-        RecordColumn<R>("BottomDeckPly", &S::BottomDeckPly, kScaled),
-        RecordColumn<R>("WebPly", &S::WebPly, kScaled),
-        RecordColumn<R>("SuspendHeight1", &S::SuspendHeight1, kScaled),
-        RecordColumn<R>("SuspendHeight2", &S::SuspendHeight2, kScaled),
-        RecordColumn<R>("SuspendHeight3", &S::SuspendHeight3, kScaled),
-        RecordColumn<R>("TopLeftSlope", &S::TopLeftSlope),
-        RecordColumn<R>("TopRightSlope", &S::TopRightSlope),
-        RecordColumn<R>("BottomSlope", &S::BottomSlope),
-        RecordColumn<R>("CavityTopWidth", &S::CavityTopWidth, kScaled),
-        RecordColumn<R>("CavityTopHeight", &S::CavityTopHeight, kScaled),
-        RecordColumn<R>("CavityBotWidth", &S::CavityBotWidth, kScaled),
-        RecordColumn<R>("CavityBotHeight", &S::CavityBotHeight, kScaled),
-    };
+    static const auto columns = SectionColumns<SingleCellSectionRow>(
+        false,
+        {{"TopWidth", &S::TopWidth}, {"BottomWidth", &S::BottomWidth}, {"SuspendWidth1", &S::SuspendWidth1},
+         {"SuspendWidth2", &S::SuspendWidth2}, {"TopDeckPly", &S::TopDeckPly}, {"BottomDeckPly", &S::BottomDeckPly},
+         {"WebPly", &S::WebPly}, {"SuspendHeight1", &S::SuspendHeight1}, {"SuspendHeight2", &S::SuspendHeight2},
+         {"SuspendHeight3", &S::SuspendHeight3}},
+        {{"TopLeftSlope", &S::TopLeftSlope}, {"TopRightSlope", &S::TopRightSlope}, {"BottomSlope", &S::BottomSlope}});
     return columns;
 }
 
 std::span<const rows::Column<MultiCellSectionRow>> MultiCellSectionRow::Columns() {
-    using R = MultiCellSectionRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxNumber", &S::BoxNumber),
-        RecordColumn<R>("TopWidth", &S::TopWidth, kScaled),
-        RecordColumn<R>("BottomWidth", &S::BottomWidth, kScaled),
-        RecordColumn<R>("SuspendWidth1", &S::SuspendWidth1, kScaled),
-        RecordColumn<R>("SuspendWidth2", &S::SuspendWidth2, kScaled),
-        RecordColumn<R>("TopDeckPly", &S::TopDeckPly, kScaled),
-        RecordColumn<R>("BottomDeckPly", &S::BottomDeckPly, kScaled),
-        RecordColumn<R>("OutWebPly", &S::WebPly, kScaled),
-        RecordColumn<R>("CenterWebPly", &S::CenterWebPly, kScaled),
-        RecordColumn<R>("SuspendHeight1", &S::SuspendHeight1, kScaled),
-        RecordColumn<R>("SuspendHeight2", &S::SuspendHeight2, kScaled),
-        RecordColumn<R>("SuspendHeight3", &S::SuspendHeight3, kScaled),
-        RecordColumn<R>("TopLeftSlope", &S::TopLeftSlope),
-        RecordColumn<R>("TopRightSlope", &S::TopRightSlope),
-        RecordColumn<R>("BottomSlope", &S::BottomSlope),
-        RecordColumn<R>("CavityTopWidth", &S::CavityTopWidth, kScaled),
-        RecordColumn<R>("CavityTopHeight", &S::CavityTopHeight, kScaled),
-        RecordColumn<R>("CavityBotWidth", &S::CavityBotWidth, kScaled),
-        RecordColumn<R>("CavityBotHeight", &S::CavityBotHeight, kScaled),
-    };
+    static const auto columns = SectionColumns<MultiCellSectionRow>(
+        true,
+        {{"TopWidth", &S::TopWidth}, {"BottomWidth", &S::BottomWidth}, {"SuspendWidth1", &S::SuspendWidth1},
+         {"SuspendWidth2", &S::SuspendWidth2}, {"TopDeckPly", &S::TopDeckPly}, {"BottomDeckPly", &S::BottomDeckPly},
+         {"OutWebPly", &S::WebPly}, {"CenterWebPly", &S::CenterWebPly}, {"SuspendHeight1", &S::SuspendHeight1},
+         {"SuspendHeight2", &S::SuspendHeight2}, {"SuspendHeight3", &S::SuspendHeight3}},
+        {{"TopLeftSlope", &S::TopLeftSlope}, {"TopRightSlope", &S::TopRightSlope}, {"BottomSlope", &S::BottomSlope}});
     return columns;
 }
 
 std::span<const rows::Column<MultiBoxSectionRow>> MultiBoxSectionRow::Columns() {
-    using R = MultiBoxSectionRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxNumber", &S::BoxNumber),
-        RecordColumn<R>("TopWidth", &S::TopWidth, kScaled),
-        RecordColumn<R>("BottomWidth", &S::BottomWidth, kScaled),
-        RecordColumn<R>("BottomSpace", &S::BottomSpace, kScaled),
-        RecordColumn<R>("SuspendWidth1", &S::SuspendWidth1, kScaled),
-        RecordColumn<R>("SuspendWidth2", &S::SuspendWidth2, kScaled),
-        RecordColumn<R>("ConnectWidth1", &S::ConnectWidth1, kScaled),
-        RecordColumn<R>("ConnectWidth2", &S::ConnectWidth2, kScaled),
-        RecordColumn<R>("TopDeckPly", &S::TopDeckPly, kScaled),
-        RecordColumn<R>("BottomDeckPly", &S::BottomDeckPly, kScaled),
-        RecordColumn<R>("WebPly", &S::WebPly, kScaled),
-        RecordColumn<R>("SuspendHeight1", &S::SuspendHeight1, kScaled),
-        RecordColumn<R>("SuspendHeight2", &S::SuspendHeight2, kScaled),
-        RecordColumn<R>("SuspendHeight3", &S::SuspendHeight3, kScaled),
-        RecordColumn<R>("SuspendHeight4", &S::SuspendHeight4, kScaled),
-        RecordColumn<R>("TopLeftSlope", &S::TopLeftSlope),
-        RecordColumn<R>("TopRightSlope", &S::TopRightSlope),
-        RecordColumn<R>("BottomLeftSlope", &S::BottomLeftSlope),
-        RecordColumn<R>("BottomRightSlope", &S::BottomRightSlope),
-        RecordColumn<R>("CavityTopWidth", &S::CavityTopWidth, kScaled),
-        RecordColumn<R>("CavityTopHeight", &S::CavityTopHeight, kScaled),
-        RecordColumn<R>("CavityBotWidth", &S::CavityBotWidth, kScaled),
-        RecordColumn<R>("CavityBotHeight", &S::CavityBotHeight, kScaled),
-    };
+    static const auto columns = SectionColumns<MultiBoxSectionRow>(
+        true,
+        {{"TopWidth", &S::TopWidth}, {"BottomWidth", &S::BottomWidth}, {"BottomSpace", &S::BottomSpace},
+         {"SuspendWidth1", &S::SuspendWidth1}, {"SuspendWidth2", &S::SuspendWidth2},
+         {"ConnectWidth1", &S::ConnectWidth1}, {"ConnectWidth2", &S::ConnectWidth2}, {"TopDeckPly", &S::TopDeckPly},
+         {"BottomDeckPly", &S::BottomDeckPly}, {"WebPly", &S::WebPly}, {"SuspendHeight1", &S::SuspendHeight1},
+         {"SuspendHeight2", &S::SuspendHeight2}, {"SuspendHeight3", &S::SuspendHeight3},
+         {"SuspendHeight4", &S::SuspendHeight4}},
+        {{"TopLeftSlope", &S::TopLeftSlope}, {"TopRightSlope", &S::TopRightSlope},
+         {"BottomLeftSlope", &S::BottomLeftSlope}, {"BottomRightSlope", &S::BottomRightSlope}});
     return columns;
 }
 

@@ -3,113 +3,90 @@
 // kinds by structure type.
 #include "superstructure/box_girder_kinds.h"
 
-#include "boxgirder/section_height.h"
+#include <vector>
 
-#include "superstructure/box_girder_rows.h"
+#include "boxgirder/section_height.h"
 #include "project/read_report.h"
+#include "superstructure/box_girder_rows.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
 
 namespace {
 
-using rows::kRequired;
 using rows::kScaled;
-
 using D = BoxGirderSpanData;
+using GirderField = RecordField<BoxGirderSpanData>;
+
+// The cavity of the constant-depth kinds and of the simply supported variable one; the continuous
+// variable girder's end and middle cavities.
+const GirderField kGirderCavity[] = {{"CavityTopWidth", &D::CavityTopWidth},
+                         {"CavityTopHeight", &D::CavityTopHeight},
+                         {"CavityBotWidth", &D::CavityBotWidth},
+                         {"CavityBotHeight", &D::CavityBotHeight}};
+const GirderField kGirderCavities[] = {
+    {"CavityTopWidth1", &D::CavityTopWidth1}, {"CavityTopHeight1", &D::CavityTopHeight1},
+    {"CavityBotWidth1", &D::CavityBotWidth1}, {"CavityBotHeight1", &D::CavityBotHeight1},
+    {"CavityTopWidth2", &D::CavityTopWidth2}, {"CavityTopHeight2", &D::CavityTopHeight2},
+    {"CavityBotWidth2", &D::CavityBotWidth2}, {"CavityBotHeight2", &D::CavityBotHeight2}};
+
+// A girder table's columns in the table's order: Position for a continuous kind, the kind's own
+// lengths and its cavities (every one scaled), then the pitches and the section type each table
+// ends with.
+template <class R>
+std::vector<rows::Column<R>> GirderColumns(bool continuous, std::initializer_list<GirderField> lengths,
+                                           std::span<const GirderField> cavities) {
+    std::vector<rows::Column<R>> columns;
+    if (continuous) columns.push_back(RecordColumn<R>("Position", &D::Position));
+    AddRecordColumns<R>(columns, std::span<const GirderField>(lengths.begin(), lengths.size()), kScaled);
+    AddRecordColumns<R>(columns, cavities, kScaled);
+    columns.push_back(RecordColumn<R>("StartPitch", &D::StartPitch));
+    columns.push_back(RecordColumn<R>("EndPitch", &D::EndPitch));
+    columns.push_back({"TransectType", &R::TransectType});
+    return columns;
+}
 
 }  // namespace
 
 std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns() {
-    using R = SimpleUniformBoxRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
-        RecordColumn<R>("BoxHeight", &D::BoxHeight, kScaled),
-        RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
-        RecordColumn<R>("DiaphragmWidth", &D::DiaphragmWidth, kScaled),
-        RecordColumn<R>("WebChangeSect", &D::WebChangeSect, kScaled),
-        RecordColumn<R>("CavityTopWidth", &D::CavityTopWidth, kScaled),
-        RecordColumn<R>("CavityTopHeight", &D::CavityTopHeight, kScaled),
-        RecordColumn<R>("CavityBotWidth", &D::CavityBotWidth, kScaled),
-        RecordColumn<R>("CavityBotHeight", &D::CavityBotHeight, kScaled),
-        RecordColumn<R>("StartPitch", &D::StartPitch),
-        RecordColumn<R>("EndPitch", &D::EndPitch),
-        {"TransectType", &R::TransectType},
-    };
+    static const auto columns = GirderColumns<SimpleUniformBoxRow>(
+        false,
+        {{"BoxLength", &D::BoxLength}, {"BoxHeight", &D::BoxHeight}, {"DistToBearing", &D::DistToBearing},
+         {"DiaphragmWidth", &D::DiaphragmWidth}, {"WebChangeSect", &D::WebChangeSect}},
+        kGirderCavity);
     return columns;
 }
 
 std::span<const rows::Column<SimpleVariableBoxRow>> SimpleVariableBoxRow::Columns() {
-    using R = SimpleVariableBoxRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
-        RecordColumn<R>("BoxEndHeight", &D::BoxEndHeight, kScaled),
-        RecordColumn<R>("BoxCenterHeight", &D::BoxCenterHeight, kScaled),
-        RecordColumn<R>("EndLineLength", &D::EndLineLength, kScaled),
-        RecordColumn<R>("CenterLineLength", &D::CenterLineLength, kScaled),
-        RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
-        RecordColumn<R>("DiaphragmWidth", &D::DiaphragmWidth, kScaled),
-        RecordColumn<R>("WebChangeSect", &D::WebChangeSect, kScaled),
-        RecordColumn<R>("CavityTopWidth", &D::CavityTopWidth, kScaled),
-        RecordColumn<R>("CavityTopHeight", &D::CavityTopHeight, kScaled),
-        RecordColumn<R>("CavityBotWidth", &D::CavityBotWidth, kScaled),
-        RecordColumn<R>("CavityBotHeight", &D::CavityBotHeight, kScaled),
-        RecordColumn<R>("StartPitch", &D::StartPitch),
-        RecordColumn<R>("EndPitch", &D::EndPitch),
-        {"TransectType", &R::TransectType},
-    };
+    static const auto columns = GirderColumns<SimpleVariableBoxRow>(
+        false,
+        {{"BoxLength", &D::BoxLength}, {"BoxEndHeight", &D::BoxEndHeight}, {"BoxCenterHeight", &D::BoxCenterHeight},
+         {"EndLineLength", &D::EndLineLength}, {"CenterLineLength", &D::CenterLineLength},
+         {"DistToBearing", &D::DistToBearing}, {"DiaphragmWidth", &D::DiaphragmWidth},
+         {"WebChangeSect", &D::WebChangeSect}},
+        kGirderCavity);
     return columns;
 }
 
 std::span<const rows::Column<ContinuousUniformBoxRow>> ContinuousUniformBoxRow::Columns() {
-    using R = ContinuousUniformBoxRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("Position", &D::Position),
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
-        RecordColumn<R>("BoxHeight", &D::BoxHeight, kScaled),
-        RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
-        RecordColumn<R>("DiaphragmWidthL", &D::DiaphragmWidthL, kScaled),
-        RecordColumn<R>("DiaphragmWidthR", &D::DiaphragmWidthR, kScaled),
-        RecordColumn<R>("WebChangeSect1", &D::WebChangeSect1, kScaled),
-        RecordColumn<R>("WebChangeSect2", &D::WebChangeSect2, kScaled),
-        RecordColumn<R>("CavityTopWidth", &D::CavityTopWidth, kScaled),
-        RecordColumn<R>("CavityTopHeight", &D::CavityTopHeight, kScaled),
-        RecordColumn<R>("CavityBotWidth", &D::CavityBotWidth, kScaled),
-        RecordColumn<R>("CavityBotHeight", &D::CavityBotHeight, kScaled),
-        RecordColumn<R>("StartPitch", &D::StartPitch),
-        RecordColumn<R>("EndPitch", &D::EndPitch),
-        {"TransectType", &R::TransectType},
-    };
+    static const auto columns = GirderColumns<ContinuousUniformBoxRow>(
+        true,
+        {{"BoxLength", &D::BoxLength}, {"BoxHeight", &D::BoxHeight}, {"DistToBearing", &D::DistToBearing},
+         {"DiaphragmWidthL", &D::DiaphragmWidthL}, {"DiaphragmWidthR", &D::DiaphragmWidthR},
+         {"WebChangeSect1", &D::WebChangeSect1}, {"WebChangeSect2", &D::WebChangeSect2}},
+        kGirderCavity);
     return columns;
 }
 
 std::span<const rows::Column<ContinuousVariableBoxRow>> ContinuousVariableBoxRow::Columns() {
-    using R = ContinuousVariableBoxRow;
-    static const rows::Column<R> columns[] = {
-        RecordColumn<R>("Position", &D::Position),
-        RecordColumn<R>("BoxLength", &D::BoxLength, kScaled),
-        RecordColumn<R>("BoxEndHeightL", &D::BoxEndHeightL, kScaled),
-        RecordColumn<R>("BoxEndHeightR", &D::BoxEndHeightR, kScaled),
-        RecordColumn<R>("BoxCenterHeight", &D::BoxCenterHeight, kScaled),
-        RecordColumn<R>("DistToBearing", &D::DistToBearing, kScaled),
-        RecordColumn<R>("DiaphragmPlyL", &D::DiaphragmPlyL, kScaled),
-        RecordColumn<R>("DiaphragmPlyR", &D::DiaphragmPlyR, kScaled),
-        RecordColumn<R>("WebChangeSect1", &D::WebChangeSect1, kScaled),
-        RecordColumn<R>("WebChangeSect2", &D::WebChangeSect2, kScaled),
-        RecordColumn<R>("EndLineLengthL", &D::EndLineLengthL, kScaled),
-        RecordColumn<R>("EndLineLengthR", &D::EndLineLengthR, kScaled),
-        RecordColumn<R>("CenterLineLength", &D::CenterLineLength, kScaled),
-        RecordColumn<R>("CavityTopWidth1", &D::CavityTopWidth1, kScaled),
-        RecordColumn<R>("CavityTopHeight1", &D::CavityTopHeight1, kScaled),
-        RecordColumn<R>("CavityBotWidth1", &D::CavityBotWidth1, kScaled),
-        RecordColumn<R>("CavityBotHeight1", &D::CavityBotHeight1, kScaled),
-        RecordColumn<R>("CavityTopWidth2", &D::CavityTopWidth2, kScaled),
-        RecordColumn<R>("CavityTopHeight2", &D::CavityTopHeight2, kScaled),
-        RecordColumn<R>("CavityBotWidth2", &D::CavityBotWidth2, kScaled),
-        RecordColumn<R>("CavityBotHeight2", &D::CavityBotHeight2, kScaled),
-        RecordColumn<R>("StartPitch", &D::StartPitch),
-        RecordColumn<R>("EndPitch", &D::EndPitch),
-        {"TransectType", &R::TransectType},
-    };
+    static const auto columns = GirderColumns<ContinuousVariableBoxRow>(
+        true,
+        {{"BoxLength", &D::BoxLength}, {"BoxEndHeightL", &D::BoxEndHeightL}, {"BoxEndHeightR", &D::BoxEndHeightR},
+         {"BoxCenterHeight", &D::BoxCenterHeight}, {"DistToBearing", &D::DistToBearing},
+         {"DiaphragmPlyL", &D::DiaphragmPlyL}, {"DiaphragmPlyR", &D::DiaphragmPlyR},
+         {"WebChangeSect1", &D::WebChangeSect1}, {"WebChangeSect2", &D::WebChangeSect2},
+         {"EndLineLengthL", &D::EndLineLengthL}, {"EndLineLengthR", &D::EndLineLengthR},
+         {"CenterLineLength", &D::CenterLineLength}},
+        kGirderCavities);
     return columns;
 }
 

@@ -9,6 +9,9 @@
 //   };
 //   RowRead read = ReadIntoRecord<EdgeBeamRow>(db, record, query, scale);
 #pragma once
+#include <span>
+#include <vector>
+
 #include "project/project_rows.h"
 
 // A column of the row type Row that reads into a member of the record Row derives from.
@@ -27,4 +30,18 @@ RowRead ReadIntoRecord(CDaoDatabase* db, Record& record, const RowQuery& query, 
     RowRead read = ReadFirstRow(db, row, query, scale);
     if (read) record = static_cast<const Record&>(row);
     return read;
+}
+
+// A number column of a record by name: tables that share runs of columns list each run once.
+template <class Record>
+struct RecordField {
+    const char* name;
+    double Record::*member;
+};
+
+// Appends the fields' columns to the row type's list, each with the flags.
+template <class Row, class Record>
+void AddRecordColumns(std::vector<rows::Column<Row>>& columns, std::span<const RecordField<Record>> fields,
+                      unsigned flags) {
+    for (const RecordField<Record>& field : fields) columns.push_back(RecordColumn<Row>(field.name, field.member, flags));
 }
