@@ -1,6 +1,7 @@
 // The registered row types, by the folder that declares them.
 #include "shell/app/row_types.h"
 
+#include "boxrebar/box_rebar_table.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/plan_rows.h"
 #include "layout/site_rows.h"
@@ -40,6 +41,8 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(SpanDivisionRow), ROW_TYPE(ExpansionJointRow), ROW_TYPE(BoreholeRow), ROW_TYPE(StratumRow),
         ROW_TYPE(HydrologyRow), ROW_TYPE(CrossingRoadRow), ROW_TYPE(ConeSlopeRow), ROW_TYPE(ApproachSlabRecord),
         ROW_TYPE(PavementRow), ROW_TYPE(GuardRailRow),
+        // boxrebar/
+        ROW_TYPE(BoxRebarTable),
     };
     return types;
 }
