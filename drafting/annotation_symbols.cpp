@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <cstring>
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "drafting/polygon_trim.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"

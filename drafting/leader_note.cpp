@@ -2,7 +2,7 @@
 #include "drafting/leader_note.h"
 
 #include <cstring>
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 

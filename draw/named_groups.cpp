@@ -219,3 +219,13 @@ void SetNamedGroupColor(const char* group, int colorIndex) {
     AcCmColor colour(static_cast<short>(colorIndex));
     ForEachEntityForWrite(group, [&](AcDbEntity* ent) { ent->setColor(colour, true); });
 }
+
+int GroupExists(const char* group) {
+    if (!group) return 0;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbDictionary* groups = nullptr;
+    if (!db || db->getGroupDictionary(groups, AcDb::kForRead) != Acad::eOk) return 0;
+    bool has = groups->has(group);
+    groups->close();
+    return has ? 1 : 0;
+}

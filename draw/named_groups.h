@@ -15,6 +15,8 @@ class AcDbEntity;
 // Finds or creates the group, appends the entity and makes the group unselectable. 0 for a null name
 // or id, else 1.
 int AddToNamedGroup(AcDbObjectId id, const char* group);
+// 1 when the working drawing's group dictionary has the name; 0 otherwise and for a null name.
+int GroupExists(const char* group);
 // Erases the group's entities, the group, and the block definition of the same name.
 void EraseNamedGroup(const char* group);
 void EraseGroupsMatching(const char* part);

@@ -2,6 +2,7 @@
 // substructure range) and the dispatch of every other menu item to its command line.
 #include "frame/main_frame.h"
 
+#include "draw/named_groups.h"
 #include "frame/command_lines.h"
 #include "frame/drafting_tool_wnd.h"
 #include "frame/draw_tool_bar.h"

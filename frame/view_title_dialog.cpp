@@ -1,6 +1,7 @@
 // The view-title dialog and the mapping of title texts to their group names.
 #include "frame/view_title_dialog.h"
 
+#include "draw/named_groups.h"
 #include "project/module_resources.h"
 #include "route/state_tables.h"
 

@@ -9,7 +9,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "drafting/annotation_symbols.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "drafting/leader_note.h"
 #include "layout/element_pattern.h"
 #include "project/read_report.h"

@@ -11,7 +11,7 @@
 #include "draw/view_title.h"
 #include "drafting/leader_note.h"
 #include "layout/element_pattern.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
 #include "layout/span_rows.h"

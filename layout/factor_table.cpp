@@ -13,7 +13,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "project/vocabulary.h"
 #include "route/route_rows.h"

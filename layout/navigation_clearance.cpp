@@ -9,7 +9,7 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "layout/element_pattern.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "platform/ed/print.h"

@@ -12,7 +12,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "drafting/osnap_mode.h"
 #include "layout/element_pattern.h"
 #include "project/read_report.h"

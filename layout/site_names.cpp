@@ -8,7 +8,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/element_pattern.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
 #include "platform/ed/print.h"

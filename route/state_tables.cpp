@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "draw/named_groups.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/win/message_box.h"
@@ -115,12 +116,3 @@ void PurgeMissingGroupRows(CDaoDatabase* db, const char* table) {
     }, StateTable(table));
 }
 
-int GroupExists(const char* group) {
-    if (!group) return 0;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbDictionary* groups = nullptr;
-    if (!db || db->getGroupDictionary(groups, AcDb::kForRead) != Acad::eOk) return 0;
-    bool has = groups->has(group);
-    groups->close();
-    return has ? 1 : 0;
-}

@@ -22,5 +22,3 @@ int LoadGroupBasePoint(CDaoDatabase* db, const char* table, const char* group, A
 int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table);
 // Deletes the rows whose group the current drawing no longer has; nothing when the table is missing.
 void PurgeMissingGroupRows(CDaoDatabase* db, const char* table);
-// 1 when the working drawing's group dictionary has the name; 0 otherwise and for a null name.
-int GroupExists(const char* group);

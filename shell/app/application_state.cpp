@@ -5,18 +5,22 @@
 #include "drafting/drafting_state.h"
 #include "frame/frame_state.h"
 #include "layout/layout_state.h"
+#include "rebar/rebar_state.h"
+#include "rebartools/rebartools_state.h"
 #include "route/route_state.h"
 #include "project/project_state.h"
 #include "substructure/substructure_state.h"
 #include "superstructure/superstructure_state.h"
 
 void ResetApplicationState() {
+    ResetRebarToolsState();
     ResetLayoutState();
     ResetSuperstructureState();
     ResetSubstructureState();
     ResetFrameState();
     ResetDraftingState();
     ResetRouteState();
+    ResetRebarState();
     ResetDrawState();
     ResetProjectState();
 }

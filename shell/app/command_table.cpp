@@ -11,6 +11,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/cstring.h"
+#include "rebartools/commands.h"
 #include "route/commands/commands.h"
 #include "shell/commands/commands.h"
 #include "superstructure/commands.h"
@@ -103,6 +104,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"drafting", DraftingCommands()},
         {"superstructure", SuperstructureCommands()},
         {"layout", LayoutCommands()},
+        {"rebartools", RebarToolCommands()},
     };
     return folders;
 }

@@ -1,4 +1,4 @@
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"

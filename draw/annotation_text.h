@@ -1,5 +1,6 @@
-// The annotation (注释) text of the drafting symbols: its style is the drawing's notes style, and its
-// height h sizes every symbol, so a symbol keeps its size on paper at any drawing scale.
+// The annotation (注释) text of the drafting symbols and the rebar labels and schedule: its style is
+// the drawing's notes style, and its height h sizes every symbol, so a symbol keeps its size on paper
+// at any drawing scale.
 #pragma once
 
 // The notes style's name (the current drawing's parameters).

@@ -1,0 +1,186 @@
+// Hooks, labels and segment lengths of rebar details.
+#include "rebar/detail_texts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "draw/polyline_points.h"
+#include "draw/rebar_store.h"
+#include "draw/text_styles.h"
+#include "platform/db/polyline.h"
+#include "rebar/bar_marks.h"
+#include "project/drawing_parameters.h"
+
+namespace {
+
+constexpr int kByLayer = 256;
+
+// The unit vector of the angle.
+AcGeVector3d Direction(double angle) { return AcGeVector3d(std::cos(angle), std::sin(angle), 0); }
+
+// The current colour is BYLAYER again at the end of the scope, on every way out; made with a colour,
+// that colour is current for the scope.
+class ScopedColor {
+public:
+    ScopedColor() = default;
+    explicit ScopedColor(int color) { SetCurrentColor(color); }
+    ~ScopedColor() { SetCurrentColor(kByLayer); }
+    ScopedColor(const ScopedColor&) = delete;
+    ScopedColor& operator=(const ScopedColor&) = delete;
+};
+
+// The length text of a segment, rotated to read along it, beside it on the left: half a symbol
+// plus h off the segment.
+void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double angle, const char* group) {
+    AcGePoint3d mid, at;
+    MidPoint(&mid, a, b);
+    PolarPoint(mid, angle + kHalfPi, 0.5 * g_DrawingParameters.SymbolScale + DetailTextHeight(), &at);
+    AddText(at, text.c_str(), g_RebarDrawDefaults.DetailTextStyle, group, -1, angle, -1, -1);
+}
+
+}  // namespace
+
+double DetailTextHeight() {
+    double h = 0;
+    if (GetTextStyleHeight(g_RebarDrawDefaults.DetailTextStyle, &h) && h > 0) return h;
+    return AnnotationTextHeight();
+}
+
+std::string SegmentLengthText(double length) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1lf", length);
+    std::string s = text;
+    const size_t cut = s.find(".0");
+    return cut == std::string::npos ? s : s.substr(0, cut);
+}
+
+void DrawRebarDetailShape(int diameter, int hookCode, AcGePoint3d end, AcGePoint3d next, AcGePoint3d inside,
+                          const char* group, double width) {
+    const double d = diameter;
+    if (hookCode == 3) {
+        // The ring's overlap: centred on the ring (end and next are the ends of its diameter), an arc
+        // of length d at radius ring + 0.1 d, wherever the ring lies.
+        AcGePoint3d c;
+        MidPoint(&c, end, next);
+        const double rho = std::fabs((end.x - next.x) / 2) + 0.1 * d;
+        const double theta = 0.5 * d / rho;
+        AddArcThroughThreePoints(AcGePoint3d(c.x + rho * std::cos(theta), end.y + rho * std::sin(theta), 0),
+                                 AcGePoint3d(c.x + rho, end.y, 0),
+                                 AcGePoint3d(c.x + rho * std::cos(theta), end.y - rho * std::sin(theta), 0), group, width);
+        return;
+    }
+    if (hookCode < kHook90 || hookCode > kHook180) return;
+    AcGeVector3d t = end - next;
+    t.normalize();
+    AcGePoint3d foot;
+    PerpendicularFoot(end, next, inside, &foot);
+    AcGeVector3d in = inside - foot;
+    in.normalize();
+    const AcGeVector3d out = -in;
+    if (hookCode == kHook90) {
+        const double L = 0.3 * d;
+        const AcGePoint3d A = end + in * L, B = A + t * L, C = B + in * L;
+        const AcGePoint3d M = A + (t + out) * (L / std::sqrt(2.0));
+        AddArcThroughThreePoints(end, M, B, group, width);
+        AddLinePolyline(B, C, group, width);
+        return;
+    }
+    const double r = 0.175 * d;
+    const AcGePoint3d A = end + in * r, B = A + t * r;
+    if (hookCode == kHook135) {
+        const double s = std::sin(M_PI / 4);
+        const AcGePoint3d D = end + t * (r * s) + in * ((1 + s) * r);
+        const AcGePoint3d G = end - t * (0.125 * s * d) + in * (0.3 * s * d + (1 + s) * r);
+        AddArcThroughThreePoints(end, B, D, group, width);
+        AddLinePolyline(D, G, group, width);
+        return;
+    }
+    const AcGePoint3d C = A + in * r, D = C - t * (0.3 * d);
+    AddArcThroughThreePoints(end, B, C, group, width);
+    AddLinePolyline(C, D, group, width);
+}
+
+void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const RebarBar& bar, const char* group) {
+    const double d = Distance2d(p2, p3);
+    double a = 0;
+    AngleOfPoints(p2, p3, &a);
+    // The shoulder turned to the nearest axis: 0 and π read horizontally, π/2 and 3π/2 vertically.
+    double snapped = 0;
+    if (a <= kPi / 4 || a >= 7 * kPi / 4) snapped = 0;
+    else if (a < 3 * kPi / 4) snapped = kHalfPi;
+    else if (a <= 5 * kPi / 4) snapped = kPi;
+    else snapped = 3 * kHalfPi;
+    const bool vertical = snapped == kHalfPi || snapped == 3 * kHalfPi;
+    PolarPoint(p2, snapped, d, &p3);
+
+    ScopedCurrentLayer layer("注释");
+    ScopedColor color;
+    AddLinePolyline(p1, p2, group, -1);
+    AddLinePolyline(p2, p3, group, -1);
+
+    const double h = DetailTextHeight();
+    const char* style = g_RebarDrawDefaults.DetailTextStyle;
+    AcGePoint3d mid;
+    MidPoint(&mid, p2, p3);
+    mid.z = 0;
+    const AcGeVector3d across = vertical ? AcGeVector3d(-0.75 * h, 0, 0) : AcGeVector3d(0, 0.75 * h, 0);
+    const double rotation = vertical ? kHalfPi : -1;
+    char upper[64], lower[64];
+    std::snprintf(upper, sizeof upper, "%ld%c%d", bar.count, RebarMarkChar(RebarMarkKindOf(bar.grade)), bar.diameter);
+    const bool fixed = std::fabs(bar.lengths[1] - bar.lengths[0]) < 0.001 || std::fabs(bar.lengths[0] - bar.lengths[2]) < 0.001;
+    std::snprintf(lower, sizeof lower, fixed ? "%.1lf" : "平均%.1lf", bar.lengths[0]);
+    AddText(mid + across, upper, style, group, -1, rotation, -1, -1);
+    AddText(mid - across, lower, style, group, -1, rotation, -1, -1);
+
+    const double radius = g_ChineseTextWidthFactor * h;
+    const AcGePoint3d centre = p3 + Direction(snapped) * radius;
+    AddRebarDot(centre, radius, group, -1);
+    AddText(centre, bar.number.c_str(), style, group, -1, rotation, -1, -1);
+    WriteDetailTextPosition(bar.number.c_str(), p1, p2, p3);
+}
+
+void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group) {
+    ScopedCurrentLayer layer("钢筋");
+    ScopedColor color(g_RebarDrawDefaults.DetailTextColor);
+    for (int i = 0; i + 1 < count; ++i) {
+        double a = 0;
+        AngleOfPoints(points[i], points[i + 1], &a);
+        if (a > kPi) a -= kPi;
+        else if (std::fabs(a - kPi) < 0.01) a = 0;
+        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group);
+    }
+}
+
+void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, const AcDbPolyline* outlineB,
+                              const AcDbPolyline* outlineC) {
+    if (!shape) return;
+    const unsigned n = shape->numVerts();
+    if ((outlineB && outlineB->numVerts() != n) || (outlineC && outlineC->numVerts() != n)) return;
+    const AcGePoint3dArray a = PolylineVertices(shape);
+    const AcGePoint3dArray b = outlineB ? PolylineVertices(outlineB) : AcGePoint3dArray();
+    const AcGePoint3dArray c = outlineC ? PolylineVertices(outlineC) : AcGePoint3dArray();
+    ScopedCurrentLayer layer("注释");
+    ScopedColor color;
+    for (unsigned i = 0; i + 1 < n; ++i) {
+        if (shape->getBulgeAt(i) != 0) continue;
+        const double la = Distance2d(a[i], a[i + 1]);
+        std::string text = SegmentLengthText(la);
+        if (outlineB && outlineC) {
+            const double lb = Distance2d(b[i], b[i + 1]), lc = Distance2d(c[i], c[i + 1]);
+            if (std::fabs(lb - la) > 0.001 && std::fabs(lc - la) > 0.001)
+                text = SegmentLengthText(lc) + "～" + SegmentLengthText(lb);
+        }
+        double angle = 0;
+        AngleOfPoints(a[i], a[i + 1], &angle);
+        if (angle > kHalfPi && angle < 3 * kHalfPi) angle += kPi;
+        if (angle >= kTwoPi) angle -= kTwoPi;
+        if (std::fabs(angle - kPi) < 0.01) angle = 0;
+        if (std::fabs(angle - 3 * kHalfPi) < 0.01) angle = kHalfPi;
+        SegmentText(a[i], a[i + 1], text, angle, group);
+    }
+}

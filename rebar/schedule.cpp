@@ -1,0 +1,84 @@
+// The rebar schedule from the rebar store, drawn as a table on the table and title layers.
+#include "rebar/schedule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "draw/annotation_text.h"
+#include "draw/drawing_records.h"
+#include "draw/named_groups.h"
+#include "draw/rebar_data_table.h"
+#include "draw/rebar_store.h"
+#include "draw/table.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/collections.h"
+#include "rebar/bar_marks.h"
+#include "rebar/rebar_store_bars.h"
+#include "project/host_commands.h"
+
+namespace {
+
+const char* const kScheduleGroup = "STEEL_TABLE";
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+const RebarScheduleRow kRebarScheduleHeader = {"编号", "直径(mm)", "单根长(cm)", "根数", "总长(m)", "单位重(Kg/m)", "总重(Kg)"};
+
+std::vector<RebarBar> SortedByBarNumber(std::vector<RebarBar> bars) {
+    std::stable_sort(bars.begin(), bars.end(), [](const RebarBar& a, const RebarBar& b) {
+        return std::atoi(a.number.c_str()) < std::atoi(b.number.c_str());
+    });
+    return bars;
+}
+
+RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar) {
+    const double length = bar.lengths[0];
+    const double unitWeight = RebarSpecTable[LookupRebarSpecIndex(bar.diameter, static_cast<int>(bar.kind))].unitWeight;
+    const double count = static_cast<double>(bar.count);
+    return {bar.number,
+            RebarDiameterText(bar.grade, bar.diameter),
+            Format("%.1lf", length),
+            std::to_string(bar.count),
+            Format("%.2lf", count * length * 0.01),
+            Format("%.3lf", unitWeight),
+            Format("%.1lf", count * unitWeight * length * 0.01)};
+}
+
+void DrawRebarSchedule(AcGePoint3d topLeft, CString title) {
+    const std::vector<RebarBar> bars = SortedByBarNumber(ReadAllRebarBars());
+    if (bars.empty()) {
+        acutPrintf("\n数据库中没有钢筋大样记录！");
+        SendCommandToAcad("\x03");
+        return;
+    }
+    const int n = static_cast<int>(bars.size());
+    CStringArray cells;
+    cells.SetSize(0, static_cast<long long>(n + 1) * kRebarScheduleColumns);
+    for (const std::string& text : kRebarScheduleHeader) cells.Add(text.c_str());
+    for (const RebarBar& bar : bars)
+        for (const std::string& text : RebarScheduleRowOf(bar)) cells.Add(text.c_str());
+
+    EraseNamedGroup(kScheduleGroup);
+    // The corner kept with the schedule: seven columns of six units at the notes height.
+    AcGePoint3d corner;
+    TableTextPosition(n + 1, kRebarScheduleColumns, 6, AnnotationTextHeight(), topLeft, &corner);
+    DrawTable(topLeft, n + 1, kRebarScheduleColumns, &cells, title, kScheduleGroup);
+    WriteRebarTableCorner(topLeft, corner, n);
+}
+
+void RefreshRebarSchedule() {
+    AcGePoint3d topLeft, corner;
+    int count = 0;
+    if (!ReadRebarTableCorner(&topLeft, &corner, &count)) return;
+    // A schedule that was never drawn, or was erased, is not brought back.
+    if (!GroupExists(kScheduleGroup)) return;
+    DrawRebarSchedule(topLeft, "钢筋明细表");
+    acutPrintf("\n 钢筋数量表已经更新!");
+}

@@ -1,0 +1,17 @@
+// What the rebar tool set keeps for the rest of the run: the two sizes of the rebar information
+// dialog (measured when it first opens) and the last cursor point of each of its drags, which an
+// unmoved cursor is compared with. One object owns them; ResetRebarToolsState gives the start values.
+#pragma once
+#include "platform/ge/point.h"
+#include "platform/mfc/geometry.h"
+
+struct RebarToolsState {
+    bool infoPaneMeasured = false;
+    CRect infoFullRect;       // the rebar information dialog with its detail pane
+    CRect infoCollapsedRect;  // the same cut at the top of the pane
+    AcGePoint3d coverJigLastPoint{0, 0, 0};  // the cover drag's last sample
+};
+
+RebarToolsState& RebarTools();
+// Gives everything the value it has when the program starts.
+void ResetRebarToolsState();

@@ -1,0 +1,227 @@
+// What finishes a rebar detail: the hooks (90°, 135°, 180° and the circular stirrup's overlap, which
+// must lie just outside the ring wherever the ring is), the label (shoulder turned to an axis, the
+// varying bar's average length), and the segment lengths ("%.1lf" cut at its first ".0", "C～B" for
+// a varying bar). Geometry is read back from the entities drawn into the group.
+#include "rebar/detail_texts.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/rebar_store.h"
+#include "platform/db/circle.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "project/drawing_parameters.h"
+#include "tests/common/rebar_drawing_test.h"
+
+namespace {
+
+using RebarDetailTexts = RebarDrawingTest;
+
+struct Piece {
+    AcGePoint3d start, end;
+    double bulge = 0;
+};
+
+// The two-vertex polylines of the group, in drawing order.
+std::vector<Piece> Pieces(const char* group) {
+    std::vector<Piece> pieces;
+    for (AcDbObjectId id : GroupEntityIds(group)) {
+        OpenedObject<AcDbPolyline> p(id, AcDb::kForRead);
+        if (!p || p->numVerts() != 2) continue;
+        Piece piece;
+        p->getPointAt(0, piece.start);
+        p->getPointAt(1, piece.end);
+        piece.bulge = p->getBulgeAt(0);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// The middle point of a bulged piece (the arc's point half-way round).
+AcGePoint3d ArcMiddle(const Piece& p) {
+    const double dx = p.end.x - p.start.x, dy = p.end.y - p.start.y;
+    // The sagitta stands on the chord's middle, to the right of start -> end for a positive bulge.
+    const double s = p.bulge / 2;
+    return AcGePoint3d((p.start.x + p.end.x) / 2 + s * dy, (p.start.y + p.end.y) / 2 - s * dx, 0);
+}
+
+void ExpectNear(AcGePoint3d a, AcGePoint3d b, double tol = 0.01) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+}
+
+TEST_F(RebarDetailTexts, HooksBendInsideTheBar) {
+    struct Case {
+        const char* name;
+        int diameter, code;
+        AcGePoint3d arcEnd, arcMiddle, tailEnd;
+    };
+    const double s = std::sin(M_PI / 4);
+    // The bar comes from (-50, 0) to its end (0, 0); the inside is above it.
+    const Case cases[] = {
+        {"90° hook of a 10 mm bar", 10, kHook90, {3, 3, 0}, {2.12, 0.88, 0}, {3, 6, 0}},
+        // (its bend is checked by its angle below)
+        {"135° hook of a 10 mm bar", 10, kHook135, {1.75 * s, 1.75 * (1 + s), 0}, {}, {-1.25 * s, 3 * s + 1.75 * (1 + s), 0}},
+        {"180° hook of a 20 mm bar", 20, kHook180, {0, 7, 0}, {3.5, 3.5, 0}, {-6, 7, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseNamedGroup("HOOK");
+        DrawRebarDetailShape(c.diameter, c.code, AcGePoint3d(0, 0, 0), AcGePoint3d(-50, 0, 0), AcGePoint3d(-25, 10, 0),
+                             "HOOK", 0.5);
+        const std::vector<Piece> pieces = Pieces("HOOK");
+        ASSERT_EQ(pieces.size(), 2u);
+        ExpectNear(pieces[0].start, AcGePoint3d(0, 0, 0));
+        ExpectNear(pieces[0].end, c.arcEnd);
+        if (c.code != kHook135) ExpectNear(ArcMiddle(pieces[0]), c.arcMiddle);
+        ExpectNear(pieces[1].start, c.arcEnd);
+        ExpectNear(pieces[1].end, c.tailEnd);
+    }
+    // The 135° bend is an eighth and a quarter of a circle of radius 1.75 about (0, 1.75).
+    EraseNamedGroup("HOOK");
+    DrawRebarDetailShape(10, kHook135, AcGePoint3d(0, 0, 0), AcGePoint3d(-50, 0, 0), AcGePoint3d(-25, 10, 0), "HOOK", 0.5);
+    const Piece bend = Pieces("HOOK")[0];
+    EXPECT_NEAR(std::atan(std::fabs(bend.bulge)) * 4, 3 * M_PI / 4, 1e-9);
+    // The tail is three diameters long.
+    const Piece tail = Pieces("HOOK")[1];
+    EXPECT_NEAR(tail.start.distanceTo(tail.end), 3.0, 1e-9);
+    // No hook draws nothing.
+    EraseNamedGroup("HOOK");
+    DrawRebarDetailShape(10, kNoHook, AcGePoint3d(0, 0, 0), AcGePoint3d(-50, 0, 0), AcGePoint3d(-25, 10, 0), "HOOK", 0.5);
+    EXPECT_TRUE(Pieces("HOOK").empty());
+}
+
+TEST_F(RebarDetailTexts, RingOverlapLiesJustOutsideTheRingWhereverItIs) {
+    struct Case {
+        const char* name;
+        AcGePoint3d end, next;  // the ends of the ring's diameter, its first two vertices
+    };
+    const Case cases[] = {
+        {"the ring where it was drawn, r 2 at (50, 50)", {52, 50, 0}, {48, 50, 0}},
+        {"the ring moved to the origin for its detail", {0, 0, 0}, {-4, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseNamedGroup("RING");
+        DrawRebarDetailShape(10, 3, c.end, c.next, AcGePoint3d(), "RING", 0.5);
+        const std::vector<Piece> pieces = Pieces("RING");
+        ASSERT_EQ(pieces.size(), 1u);
+        const AcGePoint3d centre((c.end.x + c.next.x) / 2, c.end.y, 0);
+        // Radius ring + 0.1 d = 3, the middle of the arc on the ring's diameter beyond `end`, and an
+        // arc as long as the diameter: 2θ·ρ = 10 with θ = 5/3.
+        EXPECT_NEAR(pieces[0].start.distanceTo(centre), 3, 1e-9);
+        EXPECT_NEAR(pieces[0].end.distanceTo(centre), 3, 1e-9);
+        ExpectNear(ArcMiddle(pieces[0]), AcGePoint3d(centre.x + 3, centre.y, 0));
+        EXPECT_NEAR(std::atan(std::fabs(pieces[0].bulge)) * 4, 10.0 / 3, 1e-9);
+    }
+}
+
+struct LabelText {
+    std::string text;
+    AcGePoint3d at;
+    double rotation;
+};
+
+std::vector<LabelText> Labels(const char* group) {
+    std::vector<LabelText> texts;
+    for (AcDbObjectId id : GroupEntityIds(group))
+        if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t) texts.push_back({t->textString(), t->alignmentPoint(), t->rotation()});
+    return texts;
+}
+
+TEST_F(RebarDetailTexts, LabelTurnsItsShoulderToAnAxis) {
+    g_ChineseTextWidthFactor = 0.75;
+    const double h = DetailTextHeight();
+    struct Case {
+        const char* name;
+        double degrees;
+        double lengths[3];
+        AcGePoint3d p3;  // snapped
+        double rotation;
+        const char* lengthText;
+    };
+    const Case cases[] = {
+        {"30° up: horizontal", 30, {250, 250, 250}, {20, 0, 0}, 0, "250.0"},
+        {"60° up: vertical, texts turned", 60, {240, 200, 280}, {0, 20, 0}, M_PI / 2, "平均240.0"},
+        {"150°: horizontal to the left", 150, {240, 240, 280}, {-20, 0, 0}, 0, "240.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseNamedGroup("LABEL");
+        RebarBar bar = Bar("3", 12, 1, 0, 4);
+        bar.lengths = {c.lengths[0], c.lengths[1], c.lengths[2]};
+        const double a = c.degrees * M_PI / 180;
+        DrawRebarDetailLabel(AcGePoint3d(-5, -5, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(20 * std::cos(a), 20 * std::sin(a), 0),
+                             bar, "LABEL");
+        const std::vector<LabelText> texts = Labels("LABEL");
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].text, "4^12");
+        EXPECT_EQ(texts[1].text, c.lengthText);
+        EXPECT_EQ(texts[2].text, "3");
+        for (const LabelText& t : texts) EXPECT_NEAR(t.rotation, c.rotation, 1e-9);
+        // The number's circle beyond the shoulder's end, of radius 0.75 h.
+        const AcGeVector3d along = (c.p3 - AcGePoint3d(0, 0, 0)) / 20;
+        ExpectNear(texts[2].at, c.p3 + along * (0.75 * h));
+        AcGePoint3d p1, p2, p3;
+        ASSERT_TRUE(ReadDetailTextPosition("3", &p1, &p2, &p3));
+        ExpectNear(p3, c.p3);
+    }
+}
+
+TEST_F(RebarDetailTexts, SegmentLengthsAsTheyAreRead) {
+    struct Case {
+        double length;
+        const char* text;
+    };
+    const Case cases[] = {{100.0, "100"}, {99.96, "100"}, {12.5, "12.5"}, {250.04, "250"}, {0.5, "0.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SegmentLengthText(c.length), c.text);
+    }
+    // A bar drawn right to left reads left to right.
+    const AcGePoint3d points[] = {{100, 0, 0}, {0, 0, 0}, {0, 50, 0}};
+    DrawRebarSegmentLengths(points, 3, "LENGTHS");
+    const std::vector<LabelText> texts = Labels("LENGTHS");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "100");
+    EXPECT_NEAR(texts[0].rotation, 0, 1e-9);
+    EXPECT_EQ(texts[1].text, "50");
+    EXPECT_NEAR(texts[1].rotation, M_PI / 2, 1e-9);
+}
+
+AcDbPolyline Shape(std::vector<AcGePoint2d> points, std::vector<double> bulges) {
+    AcDbPolyline p;
+    for (unsigned i = 0; i < points.size(); ++i) p.addVertexAt(i, points[i], bulges[i]);
+    return p;
+}
+
+TEST_F(RebarDetailTexts, VaryingBarsShowTheRangeOfTheirSegments) {
+    const AcDbPolyline a = Shape({{0, 0}, {200, 0}, {200, 50}, {250, 100}}, {0, 0, 0.4, 0});
+    const AcDbPolyline b = Shape({{0, 0}, {180, 0}, {180, 50}, {230, 100}}, {0, 0, 0.4, 0});
+    const AcDbPolyline c = Shape({{0, 0}, {220, 0}, {220, 50}, {270, 100}}, {0, 0, 0.4, 0});
+    const AcDbPolyline odd = Shape({{0, 0}, {10, 0}}, {0, 0});
+    struct Case {
+        const char* name;
+        const AcDbPolyline *b, *c;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"both outlines: the first segment varies", &b, &c, {"220～180", "50"}},
+        {"one outline: lengths only", &b, nullptr, {"200", "50"}},
+        {"an outline of another count: nothing", &odd, &c, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EraseNamedGroup("VARYING");
+        DrawVariableRebarLengths(&a, "VARYING", k.b, k.c);
+        std::vector<std::string> texts;
+        for (const LabelText& t : Labels("VARYING")) texts.push_back(t.text);
+        EXPECT_EQ(texts, k.texts);
+    }
+}
+
+}  // namespace
