@@ -4,7 +4,7 @@
 //
 // Points are drawing units (centimetres); texts are code page 936; a group name, when not null,
 // collects every entity a symbol draws. Sizes follow the current drawing: S is its symbol scale and
-// h the height of its notes text style (drafting/annotation_text.h), in which every text is
+// h the height of its notes text style (draw/annotation_text.h), in which every text is
 // written. Every symbol but the number circle is drawn on layer 注释; the layer current before is
 // current again afterwards.
 //
