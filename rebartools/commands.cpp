@@ -1,12 +1,18 @@
 #include "rebartools/commands.h"
 
 #include "rebartools/rebar_schedule_command.h"
+#include "rebartools/stirrups.h"
+#include "rebartools/user_bar.h"
 
 namespace {
 
 // One row a command; a new tool adds its row here.
 const CommandRow kRows[] = {
     {"DRAW_STEEL_TABLE", DRAW_STEEL_TABLE},
+    {"SIDE_RECT", SIDE_RECT},
+    {"SIDE_CIRCLE", SIDE_CIRCLE},
+    {"SIDE_HELIX", SIDE_HELIX},
+    {"BAR_USER", BAR_USER},
 };
 
 }  // namespace
