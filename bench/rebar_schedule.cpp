@@ -14,7 +14,7 @@
 #include "platform/ed/doc_manager.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "draw/rebar_store.h"
 #include "rebar/rebar_store_bars.h"
-#include "shell/project/module_resources.h"
+#include "project/module_resources.h"
 
 int StoredBarCount() {
     int n = 0;

@@ -6,7 +6,7 @@
 #include "platform/db/polyline.h"
 #include "rebartools/edge_bar_geometry.h"
 #include "rebartools/rebartools_state.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
 #include "rebartools/bar_placement.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "draw/opened_object.h"
 #include "platform/db/polyline.h"
 #include "rebartools/cover_offset_jig.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/common/rebar_drawing_test.h"
 
 namespace {

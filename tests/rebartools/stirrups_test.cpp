@@ -20,7 +20,7 @@
 #include "rebar/rebar_store_bars.h"
 #include "rebartools/bar_placement.h"
 #include "rebartools/user_bar.h"
-#include "shell/project/drawing_parameters.h"
+#include "project/drawing_parameters.h"
 #include "tests/common/rebar_drawing_test.h"
 
 namespace {
