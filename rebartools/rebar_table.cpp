@@ -1,0 +1,137 @@
+// The rebar table's rows against the rebar store.
+#include "rebartools/rebar_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "draw/named_groups.h"
+#include "draw/rebar_store.h"
+#include "platform/ed/print.h"
+#include "rebar/bar_number.h"
+#include "rebar/detail_texts.h"
+#include "rebar/rebar_store_bars.h"
+#include "rebar/schedule.h"
+
+const char* const kRebarKindTexts[2] = {"光圆钢筋", "螺纹钢筋"};
+const char* const kRebarGradeTexts[5] = {"Ⅰ级钢筋", "Ⅱ级钢筋", "Ⅲ级钢筋", "Ⅳ级钢筋", "Ⅴ级钢筋"};
+
+namespace {
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A cell that must hold a number: empty, or a whole (real) number with nothing after it.
+bool IsNumberCell(const std::string& text, bool whole) {
+    if (text.empty()) return true;
+    const char* start = text.c_str();
+    char* end = nullptr;
+    if (whole) std::strtol(start, &end, 10);
+    else std::strtod(start, &end);
+    while (end && *end == ' ') ++end;
+    return end != start && end && *end == '\0';
+}
+
+}  // namespace
+
+std::vector<RebarTableRow> RebarTableRowsOf(const std::vector<RebarBar>& bars) {
+    std::vector<RebarTableRow> rows;
+    rows.reserve(bars.size());
+    for (const RebarBar& bar : bars) {
+        RebarTableRow row;
+        row.number = bar.number;
+        row.kind = kRebarKindTexts[bar.kind == RebarKind::Plain ? 0 : 1];
+        // A grade outside Ⅰ to Ⅴ shows as the default grade, as it is saved.
+        row.grade = kRebarGradeTexts[bar.grade >= 1 && bar.grade <= 5 ? bar.grade - 1 : 1];
+        row.diameter = std::to_string(bar.diameter);
+        row.length = Format("%.1lf", bar.lengths[0]);
+        row.count = std::to_string(bar.count);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string RebarTableProblem(const std::vector<RebarTableRow>& rows) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RebarTableRow& row = rows[i];
+        if (row.number.empty()) return "第一列数据必须赋值！";
+        if (!seen.insert(row.number).second) return "钢筋编号有重复！";
+        if (!IsUsableBarNumber(row.number)) return BarNumberRefusal(row.number);
+        const struct {
+            const std::string& text;
+            int column;
+            bool whole;
+        } numbers[] = {{row.diameter, 4, true}, {row.length, 5, false}, {row.count, 6, true}};
+        for (const auto& cell : numbers) {
+            if (IsNumberCell(cell.text, cell.whole)) continue;
+            char message[160];
+            std::snprintf(message, sizeof message, "第%d行第%d列的\"%s\"不是数字！", static_cast<int>(i + 1), cell.column,
+                          cell.text.c_str());
+            return message;
+        }
+    }
+    return "";
+}
+
+RebarBar RebarOfTableRow(const RebarTableRow& row, const RebarBar* stored) {
+    RebarBar bar;
+    if (stored) {
+        bar = *stored;
+    } else {
+        bar.shape = 0;
+        bar.startHook = bar.endHook = kNoHook;
+        bar.lengthReduction = 1;
+    }
+    bar.number = row.number;
+    bar.kind = row.kind == kRebarKindTexts[0] ? RebarKind::Plain : RebarKind::Ribbed;
+    bar.grade = 2;
+    for (int g = 0; g < 5; ++g)
+        if (row.grade == kRebarGradeTexts[g]) bar.grade = g + 1;
+    bar.diameter = std::atoi(row.diameter.c_str());
+    bar.count = std::atol(row.count.c_str());
+    const double v = std::strtod(row.length.c_str(), nullptr);
+    bar.lengths = {v, v, v};
+    // A bar whose length varies along its set keeps its range, moved by the change of its length.
+    if (stored && stored->lengths[1] != stored->lengths[2] && v > 0) {
+        if (v == stored->lengths[0]) {
+            bar.lengths = stored->lengths;
+        } else {
+            const double delta = v - stored->lengths[0];
+            bar.lengths = {v, stored->lengths[1] + delta, std::max(0.0, stored->lengths[2] + delta)};
+        }
+    }
+    return bar;
+}
+
+void SaveRebarTableRows(const std::vector<RebarTableRow>& rows, bool refreshSchedule, bool refreshLabels) {
+    std::map<std::string, RebarBar> stored;
+    for (RebarBar& bar : ReadAllRebarBars()) {
+        RemoveRebarBar(bar.number);
+        stored.emplace(bar.number, std::move(bar));
+    }
+    std::vector<RebarBar> saved;
+    saved.reserve(rows.size());
+    int ordinal = 1;
+    for (const RebarTableRow& row : rows) {
+        const auto old = stored.find(row.number);
+        saved.push_back(RebarOfTableRow(row, old == stored.end() ? nullptr : &old->second));
+        WriteRebarBar(ordinal++, saved.back());
+    }
+    if (refreshSchedule) RefreshRebarSchedule();
+    if (!refreshLabels) return;
+    for (const RebarBar& bar : saved) {
+        AcGePoint3d p1, p2, p3;
+        if (!ReadDetailTextPosition(bar.number.c_str(), &p1, &p2, &p3)) continue;
+        const std::string group = "STEEL_" + bar.number + "_STYLETEXT";
+        EraseNamedGroup(group.c_str());
+        DrawRebarDetailLabel(p1, p2, p3, bar, group.c_str());
+    }
+    acutPrintf("\n 钢筋大样标注已经更新");
+}
