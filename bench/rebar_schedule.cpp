@@ -1,11 +1,13 @@
 // The rebar schedule of 100, 1 000 and 5 000 bars: each count written into a fresh drawing's rebar
-// store, then the schedule drawn three times (each drawing erases the last one) and the best time
+// store, then the schedule drawn five times (each drawing erases the last one) and the best time
 // printed, with the ratio of the largest to the smallest. 50× the bars may take at most 100× the
-// time (never quadratic) and 5 000 bars at most 0.5 s on one core.
+// time (never quadratic) and 5 000 bars at most 0.5 s on one core. Then the rebar table's OK over
+// the 5 000 rows (the store and the schedule rewritten), best of three: at most 1 s.
 // usage: rebar_schedule
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
@@ -14,6 +16,7 @@
 #include "platform/ed/doc_manager.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
+#include "rebartools/rebar_table.h"
 #include "project/drawing_parameters.h"
 
 namespace {
@@ -48,9 +51,26 @@ double BestSchedule(int bars) {
     AcDbDatabase drawing;
     FreshDrawing(drawing, bars);
     double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         const double t0 = now();
         DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+        const double t = now() - t0;
+        if (t < best) best = t;
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    return best;
+}
+
+double BestTableOk(int bars) {
+    AcDbDatabase drawing;
+    FreshDrawing(drawing, bars);
+    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    std::vector<RebarTableRow> rows = RebarTableRowsOf(ReadAllRebarBars());
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        rows[0].count = std::to_string(round + 10);  // an edit, as the dialog would save it
+        const double t0 = now();
+        SaveRebarTableRows(rows, true, false);
         const double t = now() - t0;
         if (t < best) best = t;
     }
@@ -74,5 +94,7 @@ int main() {
         std::printf("schedule of %5d bars: %.4f s\n", counts[i], times[i]);
     }
     std::printf("5000 / 100 bars: %.1fx the time for 50x the bars\n", times[2] / times[0]);
+    const double ok = BestTableOk(5000);
+    std::printf("\nrebar table OK over 5000 rows: %.4f s\n", ok);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "rebartools/commands.h"
 
 #include "rebartools/rebar_schedule_command.h"
+#include "rebartools/rebar_table_dialog.h"
 #include "rebartools/stirrups.h"
 #include "rebartools/user_bar.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 // One row a command; a new tool adds its row here.
 const CommandRow kRows[] = {
+    {"BASIS_MESSAGE", BASIS_MESSAGE},
     {"DRAW_STEEL_TABLE", DRAW_STEEL_TABLE},
     {"SIDE_RECT", SIDE_RECT},
     {"SIDE_CIRCLE", SIDE_CIRCLE},

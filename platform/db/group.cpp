@@ -20,7 +20,7 @@ Acad::ErrorStatus AcDbGroup::append(AcDbObjectId id) {
     AcDbObject* o = objectOf(id);
     if (!o || !o->isKindOf(AcDbEntity::desc())) return Acad::eInvalidInput;
     if (isDatabaseResident() && id.database() != database()) return Acad::eWrongDatabase;
-    if (members_.contains(id)) return Acad::eOk;
+    if (!memberSet_.insert(id).second) return Acad::eOk;
     members_.append(id);
     if (isDatabaseResident()) o->addPersistentReactor(objectId());
     return Acad::eOk;
@@ -39,6 +39,7 @@ Acad::ErrorStatus AcDbGroup::remove(AcDbObjectId id) {
     int i = 0;
     if (!members_.find(id, i)) return Acad::eNotInGroup;
     members_.removeAt(i);
+    memberSet_.erase(id);
     if (AcDbObject* o = objectOf(id)) o->removePersistentReactor(objectId());
     return Acad::eOk;
 }
@@ -48,10 +49,11 @@ Acad::ErrorStatus AcDbGroup::clear() {
     for (const AcDbObjectId& id : members_)
         if (AcDbObject* o = objectOf(id)) o->removePersistentReactor(objectId());
     members_.clear();
+    memberSet_.clear();
     return Acad::eOk;
 }
 
-bool AcDbGroup::has(AcDbObjectId id) const { return members_.contains(id) && !id.isErased(); }
+bool AcDbGroup::has(AcDbObjectId id) const { return memberSet_.count(id) && !id.isErased(); }
 bool AcDbGroup::has(const AcDbEntity* ent) const { return ent && has(ent->objectId()); }
 
 AcDbObjectIdArray AcDbGroup::objectIds() const {
@@ -107,9 +109,12 @@ const DxfClass& AcDbGroup::dxfClass() const {
                     [](AcDbObject& o, const Tag& t, DxfIn& in) {
                         if (t.code != 340) return false;
                         auto& g = static_cast<AcDbGroup&>(o);
-                        if (in.extraCount == 0) g.members_.clear();
+                        if (in.extraCount == 0) {
+                            g.members_.clear();
+                            g.memberSet_.clear();
+                        }
                         AcDbObjectId id = in.resolve(t);
-                        if (!id.isNull() && !g.members_.contains(id)) g.members_.append(id);
+                        if (!id.isNull() && g.memberSet_.insert(id).second) g.members_.append(id);
                         return true;
                     }}}};
     return c;

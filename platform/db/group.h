@@ -3,6 +3,7 @@
 // 330 item, before its owner.
 #pragma once
 #include <string>
+#include <unordered_set>
 #include "platform/db/object.h"
 
 class AcDbEntity;
@@ -55,5 +56,7 @@ private:
     std::string description_;
     bool selectable_ = true;
     AcDbObjectIdArray members_;
+    // The members again, so that appending to a large group does not walk it.
+    std::unordered_set<AcDbObjectId> memberSet_;
     mutable std::string nameCache_;
 };

@@ -5,12 +5,15 @@
 #include <optional>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <vector>
 #include "platform/input/stream.h"
 #include "platform/input/window_action.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/dialog_form.h"
 #include "platform/text/encoding.h"
+#include "platform/win/grid.h"
 #include "platform/win/resources.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -127,7 +130,8 @@ bool CDialog::createFromTemplate(CWnd* parent, bool modal) {
     }
     for (const auto& [id, items] : t->initItems) {
         HWND h = ::GetDlgItem(w, id);
-        UINT add = win::as<win::ComboBox>(h) ? CB_ADDSTRING : LB_ADDSTRING;
+        // A list's items; a grid's column headings.
+        UINT add = win::as<win::ComboBox>(h) ? CB_ADDSTRING : win::as<win::Grid>(h) ? GRM_ADDHEADING : LB_ADDSTRING;
         for (const auto& item : items) ::SendMessage(h, add, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
     input::transcript("[dialog " + std::to_string(m_nIDTemplate) + " " + t->caption + "]\n");
@@ -351,6 +355,44 @@ std::string selectAction(HWND control, const std::string& value) {
     return win::userSelect(control, indices);
 }
 
+// The numbers of "R,C" or "R1,C1,R2,C2"; false when the text is not that many whole numbers.
+bool parseNumbers(const std::string& text, size_t count, std::vector<int>& out) {
+    out.clear();
+    size_t p = 0;
+    while (p <= text.size()) {
+        const size_t c = text.find(',', p);
+        const std::string part = text.substr(p, c == std::string::npos ? std::string::npos : c - p);
+        char* end = nullptr;
+        const long v = std::strtol(part.c_str(), &end, 10);
+        if (part.empty() || *end) return false;
+        out.push_back(static_cast<int>(v));
+        if (c == std::string::npos) break;
+        p = c + 1;
+    }
+    return out.size() == count;
+}
+
+// A person's actions on a grid: a cell clicked, a range dragged, an item of the list over a cell
+// chosen, a cell double- or right-clicked. None for an action that is not a grid's.
+std::optional<std::string> gridAction(HWND grid, const std::string& action, const std::string& arg) {
+    std::vector<int> n;
+    if (action == "CELL") {
+        if (!parseNumbers(arg, 2, n)) return "a cell is ROW,COLUMN";
+        return win::userGridCell(grid, n[0], n[1]);
+    }
+    if (action == "RANGE") {
+        if (!parseNumbers(arg, 4, n)) return "a range is ROW1,COLUMN1,ROW2,COLUMN2";
+        return win::userGridRange(grid, n[0], n[1], n[2], n[3]);
+    }
+    if (action == "CHOOSE") return win::userGridChoose(grid, unquote(arg));
+    if (action == "DBLCLICK" || action == "RCLICK") {
+        if (!parseNumbers(arg, 2, n)) return "a grid's click names its cell: ROW,COLUMN";
+        ::SendMessage(grid, action == "RCLICK" ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK, 0, 0);
+        return win::userGridClick(grid, n[0], n[1], action == "DBLCLICK");
+    }
+    return std::nullopt;
+}
+
 std::string applyWord(HWND dialog, const std::string& word) {
     std::string u = upper(word);
     if (u == "OK" || u == "CANCEL") {
@@ -383,6 +425,9 @@ std::string applyWord(HWND dialog, const std::string& word) {
     if (size_t e = action.find('='); e != std::string::npos) {
         arg = word.substr(colon + 1 + e + 1);
         action = action.substr(0, e);
+    }
+    if (win::as<win::Grid>(control)) {
+        if (auto r = gridAction(control, action, arg)) return *r;
     }
     if (action == "CHECK") return win::userCheck(control, BST_CHECKED);
     if (action == "UNCHECK") return win::userCheck(control, BST_UNCHECKED);

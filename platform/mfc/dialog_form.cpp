@@ -9,6 +9,7 @@
 #include "platform/mfc/dialog.h"
 #include "platform/text/encoding.h"
 #include "platform/win/controls.h"
+#include "platform/win/grid.h"
 
 namespace mfc {
 namespace {
@@ -137,6 +138,15 @@ bool describe(HWND c, HWND dialog, Entry& e) {
         if (clickable) e.flags += "  clickable";
         else if (e.value.empty()) return false;
         e.labelOnly = textual && !clickable;
+    } else if (auto* g = win::as<win::Grid>(c)) {
+        e.kind = "grid";
+        e.value = std::to_string(g->rows) + (g->rows == 1 ? " row" : " rows") + ", cell (" + std::to_string(g->row) + "," +
+                  std::to_string(g->col) + ") " + QuotedText(g->cell(g->row, g->col));
+        if (g->list.shown) {
+            std::string items;
+            for (const auto& item : g->list.items) items += (items.empty() ? "" : ";") + item;
+            e.flags += "  list over (" + std::to_string(g->list.row) + "," + std::to_string(g->list.col) + "): " + items;
+        }
     } else if (win::as<win::ToolTip>(c)) {
         return false;
     } else {
@@ -150,7 +160,7 @@ bool describe(HWND c, HWND dialog, Entry& e) {
 // A control whose own text is no name for it takes the static text just before it as its label.
 bool takesLabel(const Entry& e) {
     return e.kind == "edit" || e.kind == "rich edit" || e.kind == "combo box" || e.kind == "drop-down list" ||
-           e.kind == "list box" || e.kind == "list view" || e.kind == "up-down";
+           e.kind == "list box" || e.kind == "list view" || e.kind == "up-down" || e.kind == "grid";
 }
 
 std::vector<Entry> entries(HWND dialog) {
@@ -257,6 +267,19 @@ std::string formItems(HWND dialog, const std::string& idWord) {
         }
         return out;
     }
+    if (auto* g = win::as<win::Grid>(c)) {
+        std::string head;
+        for (int k = 1; k <= g->cols; ++k)
+            head += (head.empty() ? "" : " | ") + (k <= static_cast<int>(g->headings.size()) ? g->headings[k - 1] : std::string());
+        out += "  " + word + ": " + std::to_string(g->rows) + " rows (" + head + ")\n";
+        for (int r = 1; r <= g->rows; ++r) {
+            std::string t;
+            for (int k = 1; k <= g->cols; ++k) t += (k == 1 ? "" : " | ") + g->cell(r, k);
+            const bool chosen = r >= g->selection.top && r <= g->selection.bottom;
+            out += std::string(chosen ? "  * " : "    ") + std::to_string(r) + "  " + t + "\n";
+        }
+        return out;
+    }
     const win::ListModel* list = nullptr;
     bool single = false;
     if (auto* cb = win::as<win::ComboBox>(c)) {
@@ -265,7 +288,7 @@ std::string formItems(HWND dialog, const std::string& idWord) {
     } else if (auto* lb = win::as<win::ListBox>(c)) {
         list = &lb->list;
     }
-    if (!list) return "  " + word + " has no items: only lists and combo boxes have.\n";
+    if (!list) return "  " + word + " has no items: only lists, combo boxes and grids have.\n";
     out += "  " + word + ": " + std::to_string(list->items.size()) + " items\n";
     for (size_t i = 0; i < list->items.size(); ++i)
         row(static_cast<int>(i), single ? static_cast<int>(i) == list->current : list->items[i].selected, list->items[i].text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/text/encoding.h"
 #include "platform/win/control_support.h"
+#include "platform/win/grid.h"
 
 namespace win {
 using namespace detail;
@@ -42,6 +43,14 @@ std::string userType(HWND c, std::string_view t) {
         e->selStart = 0;
         e->selEnd = static_cast<int>(e->text.size());
         e->replaceSelection(t, true);
+        return "";
+    }
+    if (auto* g = dynamic_cast<Grid*>(c)) {
+        // Typing into a grid goes into its current cell, when the owner lets the edit start.
+        if (g->notify(GRN_STARTEDIT, g->row, g->col))
+            return "cell (" + std::to_string(g->row) + ", " + std::to_string(g->col) + ") takes no typing";
+        g->setCell(g->row, g->col, std::string(t));
+        g->notify(GRN_ENDEDIT, g->row, g->col);
         return "";
     }
     if (auto* cb = dynamic_cast<ComboBox*>(c)) {

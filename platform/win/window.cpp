@@ -5,6 +5,7 @@
 #include <deque>
 #include <set>
 #include "platform/win/controls.h"
+#include "platform/win/grid.h"
 #include "platform/win/ini_file.h"
 #include "platform/win/menu.h"
 
@@ -52,6 +53,7 @@ std::unique_ptr<HWND__> makeWindow(std::string_view cls) {
     if (equalNoCase(cls, "tooltips_class32")) return std::make_unique<ToolTip>();
     if (equalNoCase(cls, "ToolbarWindow32")) return std::make_unique<Toolbar>();
     if (equalNoCase(cls, "#32770")) return std::make_unique<DialogWindow>();
+    if (equalNoCase(cls, kGridClassName)) return std::make_unique<Grid>();
     return std::make_unique<HWND__>();
 }
 
