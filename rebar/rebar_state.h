@@ -7,6 +7,7 @@
 struct RebarState {
     AcGePoint3d polylineJigLastPoint{0, 0, 0};  // CRebarPolylineJig
     AcGePoint3d labelJigLastPoint{0, 0, 0};     // CRebarLabelJig
+    AcGePoint3d detailJigLastPoint{0, 0, 0};    // the detail jigs
 };
 
 RebarState& RebarLibraryState();

@@ -10,6 +10,7 @@ struct RebarToolsState {
     CRect infoFullRect;       // the rebar information dialog with its detail pane
     CRect infoCollapsedRect;  // the same cut at the top of the pane
     AcGePoint3d coverJigLastPoint{0, 0, 0};  // the cover drag's last sample
+    AcGePoint3d labelJigLastPoint{0, 0, 0};  // the detail label drag's last sample
 };
 
 RebarToolsState& RebarTools();

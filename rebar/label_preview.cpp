@@ -1,0 +1,117 @@
+#include "rebar/label_preview.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "draw/annotation_text.h"
+#include "draw/text_styles.h"
+#include "platform/ge/matrix.h"
+#include "project/drawing_parameters.h"
+#include "rebar/bar_marks.h"
+
+namespace {
+
+std::string Format(const char* format, auto... values) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+}  // namespace
+
+void RebarLabelPreview::TakeTextHeight(AcDbObjectId style, const char* styleName) {
+    m_style = style;
+    m_h = 1.0;
+    m_widthFactor = 1.0;
+    if (!style.isNull()) {
+        double h = 0;
+        GetTextStyleHeight(styleName, &h);
+        m_h = h == 0 ? 1.0 : h;
+        m_widthFactor = 0.7;
+    }
+    m_radius = m_h;
+}
+
+void RebarLabelPreview::Layout(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) {
+    const double h = m_h;
+    if (std::fabs(p3.x - p2.x) >= std::fabs(p3.y - p2.y)) {
+        p3.y = p2.y;
+        m_q = AcGePoint3d(p3.x >= p2.x ? p3.x + h : p3.x - h, p2.y, p3.z);
+        m_rotation = 0;
+        m_m = AcGePoint3d((p2.x + p3.x) / 2, p2.y + 0.75 * h, p3.z);
+        m_n = AcGePoint3d((p2.x + p3.x) / 2, p2.y - 0.75 * h, p3.z);
+    } else {
+        p3.x = p2.x;
+        m_q = AcGePoint3d(p2.x, p3.y >= p2.y ? p3.y + h : p3.y - h, p3.z);
+        m_rotation = 90;
+        m_m = AcGePoint3d(p2.x - 0.75 * h, (p2.y + p3.y) / 2, p3.z);
+        m_n = AcGePoint3d(p2.x + 0.75 * h, (p2.y + p3.y) / 2, p3.z);
+    }
+    m_p1 = p1;
+    m_p2 = p2;
+    m_p3 = p3;
+    m_textAt[2] = m_q;
+}
+
+std::string RebarLabelPreview::LowerText() const { return Format("%.1lf", m_length); }
+
+Acad::ErrorStatus RebarLabelPreview::subTransformBy(const AcGeMatrix3d& m) {
+    for (AcGePoint3d* p : {&m_q, &m_p1, &m_p2, &m_p3, &m_m, &m_n, &m_textAt[2]}) p->transformBy(m);
+    m_normal.transformBy(m);
+    m_normal.normalize();
+    return Acad::eOk;
+}
+
+SteelAttribute::SteelAttribute(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style,
+                               const char* number, double length, int markKind, int count, int diameter) {
+    Set(p1, p2, p3, style, number, length, markKind, count, diameter);
+}
+
+void SteelAttribute::Set(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, const char* number,
+                         double length, int markKind, int count, int diameter) {
+    m_number = number ? number : "";
+    m_length = length;
+    m_markKind = markKind == 1 || markKind == 2 ? markKind : 1;
+    m_count = count;
+    m_diameter = diameter;
+    TakeTextHeight(style, g_RebarDrawDefaults.DetailTextStyle);
+    Layout(p1, p2, p3);
+}
+
+std::string SteelAttribute::UpperText() const {
+    return Format("%d%c%d", m_count, RebarMarkChar(m_markKind), m_diameter);
+}
+
+CSteelAttribute::CSteelAttribute(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, int number,
+                                 double length, int markKind, int count, double diameter) {
+    Set(p1, p2, p3, style, number, length, markKind, count, diameter);
+}
+
+void CSteelAttribute::Set(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, int number,
+                          double length, int markKind, int count, double diameter) {
+    m_number = number;
+    m_length = length;
+    m_markKind = markKind == 1 || markKind == 2 ? markKind : 1;
+    m_count = count;
+    m_diameter = diameter;
+    TakeTextHeight(style, AnnotationTextStyle());
+    Layout(p1, p2, p3);
+}
+
+std::string CSteelAttribute::UpperText() const {
+    return Format("%d%c%.0f", m_count, RebarMarkChar(m_markKind), m_diameter);
+}
+
+std::string CSteelAttribute::NumberText() const { return Format("%d", m_number); }
+
+AcDbObjectId DetailTextStyleId() {
+    AcDbObjectId id;
+    GetTextStyleId(g_RebarDrawDefaults.DetailTextStyle, &id);
+    return id;
+}
+
+AcDbObjectId NotesTextStyleId() {
+    AcDbObjectId id;
+    GetTextStyleId(AnnotationTextStyle(), &id);
+    return id;
+}

@@ -1,0 +1,37 @@
+// DRAW_STEEL_STYLE and DRAW_STEEL_TEXT: the detail (大样) of a stored bar dragged into place and
+// made one block, the group "STEEL_%s_STYLEOBJECT" of its number, on the sheet layer 排图; and the
+// bar's label alone, dragged where there is room, the group "STEEL_%s_STYLETEXT". A second run
+// replaces what the first drew, but only once the new detail or label is placed.
+#pragma once
+#include <memory>
+#include "platform/ed/jig.h"
+#include "platform/ge/point.h"
+#include "rebar/bar.h"
+
+class SteelAttribute;
+
+void DRAW_STEEL_STYLE();
+void DRAW_STEEL_TEXT();
+
+// Drags a bar's label: its leader starts at the cursor and its shoulder goes where it finds room
+// (up right, up left, down right, else down left).
+class CRebarDetailTextJig : public AcEdJig {
+public:
+    explicit CRebarDetailTextJig(const RebarBar& bar);
+    ~CRebarDetailTextJig() override;
+    // With object snap Nearest while dragging (the former snap back on every way out); unless
+    // cancelled, draws the label into the bar's label group. True when drawn.
+    bool DragLabel();
+
+    DragStatus sampler() override;
+    bool update() override;
+    AcDbEntity* entity() const override;
+
+    int m_stage = 1;
+    RebarBar m_bar;
+    AcGePoint3d m_p1{0, 0, 0}, m_p2, m_p3;
+    double m_h;
+
+private:
+    std::unique_ptr<SteelAttribute> m_preview;
+};
