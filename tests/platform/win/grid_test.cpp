@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
 
 namespace {
