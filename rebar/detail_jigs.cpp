@@ -12,6 +12,7 @@
 #include "platform/ed/print.h"
 #include "project/drawing_parameters.h"
 #include "project/host_commands.h"
+#include "rebar/bar_marks.h"
 #include "rebar/detail_texts.h"
 #include "rebar/label_preview.h"
 #include "rebar/rebar_state.h"

@@ -3,6 +3,7 @@
 // command runs.
 #pragma once
 #include "platform/db/acad_types.h"
+#include "platform/db/resbuf.h"
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 
