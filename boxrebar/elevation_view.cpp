@@ -6,7 +6,7 @@
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/elevation_drawing.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
