@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include "drafting/annotation_symbols.h"
-#include "drafting/annotation_text.h"
+#include "draw/annotation_text.h"
 #include "drafting/drafting_state.h"
 #include "drafting/leader_note.h"
 #include "drafting/symbol_toolbox.h"
