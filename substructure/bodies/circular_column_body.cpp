@@ -10,6 +10,7 @@
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
+#include "substructure/bodies/column_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
@@ -17,12 +18,12 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using CircularColumnBodyLayout = values::Item<CCircularColumnBodyDrawer, CircularColumnBodyRow>;
+using CircularColumnBodyLayout = values::Item<CircularColumnBodyValues, CircularColumnBodyRow>;
 const CircularColumnBodyLayout kCircularColumnBodyValues[] = {
-    {0, &CCircularColumnBodyDrawer::ColumnCount, &CircularColumnBodyRow::n},
-    {1, &CCircularColumnBodyDrawer::Diameter, &CircularColumnBodyRow::D},
-    {2, &CCircularColumnBodyDrawer::Height},
-    {3, &CCircularColumnBodyDrawer::Spacing, &CircularColumnBodyRow::S},
+    {0, &CircularColumnBodyValues::ColumnCount, &CircularColumnBodyRow::n},
+    {1, &CircularColumnBodyValues::Diameter, &CircularColumnBodyRow::D},
+    {2, &CircularColumnBodyValues::Height},
+    {3, &CircularColumnBodyValues::Spacing, &CircularColumnBodyRow::S},
 };
 
 }  // namespace
@@ -53,11 +54,9 @@ void CCircularColumnBodyDrawer::DrawPlan(double, double rotation, const char* gr
     const AcGePoint3d P = PlanBasePoint;
     const double D = Diameter, w = Style.ThickLineWidth;
     BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX, P.y + Placement.BodyOffsetY, P.z);
-    std::vector<AcGePoint3d> centres;
-    for (int i = 0; i < ColumnCount; ++i) {
-        AcGePoint3d c(P.x + ColumnOffset(i), P.y, P.z);
-        centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
-    }
+    std::vector<AcGePoint3d> centres = ColumnCentresAt(*this, P);
+    if (LayoutMode)
+        for (AcGePoint3d& c : centres) c = RotatedAbout(c, rotation, P);
 
     ScopedCurrentLayer layer("虚线");
     if (CapWidth >= D || LayoutMode) {
@@ -99,21 +98,18 @@ void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const cha
         const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +
                           Placement.BelowGroundDepth;
         BottomSidePoint = at(Placement.BodyOffsetY, -Hs);
-        const AcGePoint3d outline[4] = {at(-D / 2, 0), at(-D / 2, -Hs), at(D / 2, -Hs), at(D / 2, 0)};
-        AddPolylineRange(outline, 4, group, w, 1);
+        AddPolylineRange(WholeColumnSideAt(D, Hs, Q).data(), 4, group, w, 1);
     } else {
         BottomSidePoint = at(s * Placement.BodyOffsetY, -5.3 * s * D);
-        AcGePoint3d C[8] = {at(-D / 2, 0),        at(-D / 2, -2 * D),   at(D / 2, -2 * D),   at(D / 2, 0),
-                            at(-D / 2, -2.3 * D), at(-D / 2, -5.3 * D), at(D / 2, -5.3 * D), at(D / 2, -2.3 * D)};
-        if (s != 1)
-            for (AcGePoint3d& p : C) p = ScaledAbout(p, s, Q);
+        const ColumnSide side = BrokenColumnSideAt(D, Q, s);
+        const auto &top = side.topPiece, &foot = side.footPiece;
         // The sides only: the break symbols close the pieces.
-        AddLinePolyline(C[0], C[1], group, w);
-        AddLinePolyline(C[2], C[3], group, w);
-        AddLinePolyline(C[4], C[5], group, w);
-        AddLinePolyline(C[6], C[7], group, w);
-        DrawDoubleBreakLine(C[1], C[2], group);
-        DrawDoubleBreakLine(C[7], C[4], group);
+        AddLinePolyline(top[0], top[1], group, w);
+        AddLinePolyline(top[2], top[3], group, w);
+        AddLinePolyline(foot[0], foot[1], group, w);
+        AddLinePolyline(foot[2], foot[3], group, w);
+        DrawDoubleBreakLine(top[1], top[2], group);
+        DrawDoubleBreakLine(foot[3], foot[0], group);
         SetCurrentLayer("点划线");
         AddLinePolyline(Q, BottomSidePoint, group, -1);
     }

@@ -3,7 +3,7 @@
 #pragma once
 #include "substructure/bodies/column_body.h"
 
-class CCircularColumnBodyDrawer : public CColumnBodyDrawer {
+class CCircularColumnBodyDrawer : public CColumnBodyDrawer, public CircularColumnBodyValues {
 public:
     CCircularColumnBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -15,6 +15,5 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
-
-    double Diameter = 0;  // D, cm
+    ColumnRowValues& Columns() override { return *this; }
 };

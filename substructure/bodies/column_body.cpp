@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "platform/mfc/app.h"
 #include "substructure/bodies/body_height_write_back.h"
+#include "substructure/bodies/column_shape.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/view_support.h"
 
@@ -20,55 +21,51 @@ void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth) {
 
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
                                           double stored, bool sectionValid) {
+    ColumnRowValues& columns = Columns();
     const double height = Placement.PierHeight -
-                          ((ColumnCount - 1) * Spacing * 0.5 - Placement.BodyOffsetX) * Placement.Gradient * 0.01 -
+                          ((columns.ColumnCount - 1) * columns.Spacing * 0.5 - Placement.BodyOffsetX) *
+                              Placement.Gradient * 0.01 -
                           CapDepth;
     // Only a height that makes a column is stored: a refused pier leaves its table as it was.
-    if (ColumnCount <= 0 || !sectionValid || height <= 0) {
+    if (columns.ColumnCount <= 0 || !sectionValid || height <= 0) {
         AfxMessageBox("墩柱数据错误！");
         return 0;
     }
     WriteBackBodyHeight(db, table, heightColumn, PierNumber, stored, height);
-    Height = height;
+    columns.Height = height;
     return 1;
 }
 
 void CColumnBodyDrawer::ComputeLowerInterface() {
+    const ColumnRowValues& columns = Columns();
     const double g = Placement.Gradient;
     BottomElevation = TopElevation - (Placement.PierHeight - CapDepth) * 0.01;
     ControlElevations.clear();
-    for (int i = 0; i < ColumnCount; ++i)
-        ControlElevations.push_back(BottomElevation + Height * 0.01 + i * g * Spacing * 0.0001);
-    LastMarkIndex = FirstMarkIndex + ColumnCount - 1;
+    for (int i = 0; i < columns.ColumnCount; ++i)
+        ControlElevations.push_back(BottomElevation + columns.Height * 0.01 + i * g * columns.Spacing * 0.0001);
+    LastMarkIndex = FirstMarkIndex + columns.ColumnCount - 1;
 }
 
 void CColumnBodyDrawer::DrawColumnsElevation(double scale, const char* group, const ElevationForm& form) {
+    const ColumnRowValues& columns = Columns();
     const AcGePoint3d E = ElevationBasePoint;
-    const double s = scale, D = form.width, g = Placement.Gradient;
+    const double s = scale, D = form.width;
     const double y = Style.SymbolScale, w = Style.ThickLineWidth;
-    std::vector<AcGePoint3d> tops;
-    for (int i = 0; i < ColumnCount; ++i)
-        tops.emplace_back(E.x + ColumnOffset(i), E.y + ColumnOffset(i) * g / 100, E.z);
+    const BrokenColumnsElevation shape = BrokenColumnsElevationAt(columns, D, Placement.Gradient, E, s);
+    std::vector<AcGePoint3d> tops = shape.tops;
 
     ScopedCurrentLayer layer("桥梁");
     ComputeLowerInterface();
     const double h = NoteTextHeight(Style);
     auto scaled = [&](AcGePoint3d p) { return s != 1 ? ScaledAbout(p, s, E) : p; };
-    for (int i = 0; i < ColumnCount; ++i) {
+    for (int i = 0; i < columns.ColumnCount; ++i) {
         const AcGePoint3d T = tops[i];
         if (!LayoutMode) {
             // The marks stand at the unscaled tops.
             CString text = MarkText(DrawElevationTexts, ControlElevations[i], FirstMarkIndex + i);
             DrawMarkedPoint(T, text, AcGePoint3d(T.x + 0.5 * text.GetLength() * h, T.y + 2 * y, T.z), Style, group);
         }
-        const double xL = T.x - D / 2, xR = T.x + D / 2;
-        // The top edge follows the crossfall across the column.
-        const AcGePoint3d top[4] = {
-            scaled(AcGePoint3d(xR, E.y - 2 * D, 0)), scaled(AcGePoint3d(xR, T.y + D * g * 0.005, 0)),
-            scaled(AcGePoint3d(xL, T.y - D * g * 0.005, 0)), scaled(AcGePoint3d(xL, E.y - 2 * D, 0))};
-        const AcGePoint3d foot[4] = {
-            scaled(AcGePoint3d(xL, E.y - 2.3 * D, 0)), scaled(AcGePoint3d(xL, E.y - 5.3 * D, 0)),
-            scaled(AcGePoint3d(xR, E.y - 5.3 * D, 0)), scaled(AcGePoint3d(xR, E.y - 2.3 * D, 0))};
+        const auto &top = shape.topPieces[i], &foot = shape.footPieces[i];
         SetCurrentLayer("桥梁");
         for (int k = 0; k < 3; ++k) AddLinePolyline(top[k], top[k + 1], group, w);
         for (int k = 0; k < 3; ++k) AddLinePolyline(foot[k], foot[k + 1], group, w);
@@ -80,24 +77,24 @@ void CColumnBodyDrawer::DrawColumnsElevation(double scale, const char* group, co
     for (const AcGePoint3d& T : tops)
         AddLinePolyline(AcGePoint3d(T.x, T.y + 2 * y, 0), AcGePoint3d(T.x, T.y - 5.3 * s * D - 2 * y, 0), group, -1);
 
-    if (DrawDimensions && ColumnCount > 0) {
+    if (DrawDimensions && columns.ColumnCount > 0) {
         ViewDimensions dims(Style, group);
         const AcGePoint3d T0 = tops[0];
         const double yFoot = T0.y - 5.3 * s * D;
         const double lift = form.widthLineLiftScaled ? s * D : D;
-        for (int i = 0; i < ColumnCount; ++i) {
-            const double x0 = T0.x - s * D / 2 + i * s * Spacing;
+        for (int i = 0; i < columns.ColumnCount; ++i) {
+            const double x0 = T0.x - s * D / 2 + i * s * columns.Spacing;
             dims.Horizontal(AcGePoint3d(x0, yFoot, 0), AcGePoint3d(x0 + s * D, yFoot, 0),
                             AcGePoint3d(T0.x - s * D / 2, yFoot + lift, 0), DimensionText(D, Style), form.widthSize);
         }
-        for (int i = 0; i + 1 < ColumnCount; ++i)
-            dims.Horizontal(AcGePoint3d(T0.x + i * s * Spacing, T0.y, 0),
-                            AcGePoint3d(T0.x + (i + 1) * s * Spacing, T0.y, 0), AcGePoint3d(T0.x, T0.y - s * D, 0),
-                            DimensionText(Spacing, Style), "body.S");
+        for (int i = 0; i + 1 < columns.ColumnCount; ++i)
+            dims.Horizontal(AcGePoint3d(T0.x + i * s * columns.Spacing, T0.y, 0),
+                            AcGePoint3d(T0.x + (i + 1) * s * columns.Spacing, T0.y, 0),
+                            AcGePoint3d(T0.x, T0.y - s * D, 0), DimensionText(columns.Spacing, Style), "body.S");
         // The real height, although the columns are drawn broken.
         const double heightFoot = form.heightFromFirstTop ? yFoot : E.y - 5.3 * s * D;
         dims.Vertical(T0, AcGePoint3d(T0.x, heightFoot, 0), AcGePoint3d(T0.x - s * D / 2 - 4 * y, T0.y, 0),
-                      DimensionText(Height, Style), "body.H");
+                      DimensionText(columns.Height, Style), "body.H");
     }
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.BodyOffsetX, E.y - 5.3 * s * D, 0);
 }

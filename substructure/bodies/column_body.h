@@ -6,6 +6,7 @@
 // whatever the real height, which the height dimension and the marks give.
 #pragma once
 #include "platform/ge/point.h"
+#include "substructure/bodies/body_values.h"
 #include "substructure/component_drawer.h"
 
 // The cap's width along the bridge (Wc) and its depth (Dc) by the cap's kind; both 0 without a cap.
@@ -17,12 +18,10 @@ public:
 
     // The column tops: BottomElevation + H, rising by S·g per column.
     void ComputeLowerInterface() override;
-    // The x of column i from the base point: the columns lie symmetrically about it.
-    double ColumnOffset(int i) const { return -(ColumnCount - 1) * Spacing / 2 + i * Spacing; }
+    // The row of columns: every kind is its own record (bodies/body_values.h).
+    virtual ColumnRowValues& Columns() = 0;
+    const ColumnRowValues& Columns() const { return const_cast<CColumnBodyDrawer*>(this)->Columns(); }
 
-    int ColumnCount = 0;  // n
-    double Height = 0;    // H, the first column from the cap's underside to its foot, cm
-    double Spacing = 0;   // S, centre to centre, cm
     // From the cap above: its width along the bridge (compared with the columns in plan) and its depth.
     double CapWidth = 0;  // Wc
     double CapDepth = 0;  // Dc

@@ -4,6 +4,7 @@
 #include <variant>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "substructure/bodies/solid_body_shape.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/view_support.h"
 
@@ -26,14 +27,13 @@ int CNosedSolidBodyDrawer::CheckCapAbove(const CapInterface& cap, const NoseForm
 
 void CNosedSolidBodyDrawer::DrawNosedSide(const char* group, const NoseForm& form) {
     const AcGePoint3d Q = SideBasePoint;
-    const double B = Width, w = Style.ThickLineWidth;
+    const double w = Style.ThickLineWidth;
     const double Hs = ShaftSideHeight(Placement, CapDepth);
-    const double e = Slope != 0 ? Hs / Slope : 0;
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
     BottomSidePoint = at(-Placement.BodyOffsetY, -Hs);
 
     ScopedCurrentLayer layer("桥梁");
-    const AcGePoint3d outline[4] = {at(B / 2, 0), at(-B / 2, 0), at(-B / 2 - e, -Hs), at(B / 2 + e, -Hs)};
-    AddClosedPolyline(outline, 4, group, w);
-    if (form.ridge) AddLinePolyline(Q, at(0, -Hs), group, w);
+    const NosedSolidBodySide shape = NosedSolidBodySideAt(Nose(), Hs, Q);
+    AddClosedPolyline(shape.outline.data(), 4, group, w);
+    if (form.ridge) AddLinePolyline(shape.ridgeTop, shape.ridgeFoot, group, w);
 }

@@ -9,9 +9,9 @@ class CNosedSolidBodyDrawer : public CShaftBodyDrawer {
 public:
     using CShaftBodyDrawer::CShaftBodyDrawer;
 
-    double MiddleLength = 0;  // L, the straight middle part along the cap, cm
-    double Width = 0;         // B, along the bridge, cm
-    double Slope = 0;         // m: a face drops m for each unit it moves outward; 0 is vertical
+    // The nosed shaft's values: every kind is its own record (bodies/body_values.h).
+    virtual NosedSolidBodyValues& Nose() = 0;
+    ShaftValues& Shaft() override { return Nose(); }
 
     // What tells the two noses apart.
     struct NoseForm {

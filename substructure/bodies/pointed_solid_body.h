@@ -3,7 +3,7 @@
 #pragma once
 #include "substructure/bodies/nosed_solid_body.h"
 
-class CPointedSolidBodyDrawer : public CNosedSolidBodyDrawer {
+class CPointedSolidBodyDrawer : public CNosedSolidBodyDrawer, public PointedSolidBodyValues {
 public:
     CPointedSolidBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -13,6 +13,5 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
-
-    double NoseLength = 0;  // t, each nose along the cap, cm; the section is 2t + L long
+    NosedSolidBodyValues& Nose() override { return *this; }
 };

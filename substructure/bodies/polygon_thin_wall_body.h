@@ -7,7 +7,7 @@
 #include "substructure/bodies/shaft_body.h"
 #include "substructure/caps/cap_footprint.h"
 
-class CPolygonThinWallBodyDrawer : public CShaftBodyDrawer {
+class CPolygonThinWallBodyDrawer : public CShaftBodyDrawer, public PolygonThinWallBodyValues {
 public:
     CPolygonThinWallBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -19,18 +19,11 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
+    ShaftValues& Shaft() override { return *this; }
 
-    // The twelve corners of the section in plan about P, unturned, in drawing order.
+    // The twelve corners of the section in plan about P, unturned, in drawing order (its shape,
+    // bodies/wall_shape.h).
     std::array<AcGePoint3d, 12> PlanCorners(AcGePoint3d P) const;
-    // The section's whole length along the bridge.
-    double SectionLength() const { return E1 + T1 + M + T2 + E2; }
 
-    double L = 0;   // across the bridge (along the cap)
-    double t = 0;   // side offset: the middle part is L - 2t long; negative widens it
-    double E1 = 0, E2 = 0;  // end blocks along the bridge, first and second end
-    double T1 = 0, T2 = 0;  // transitions next to them
-    double M = 0;           // the middle part
-    double K = 0;           // the top step's length from the first end
-    double J = 0;           // the top step's height: positive rises above the top, negative lies below
     CapFootprint Footprint{};
 };

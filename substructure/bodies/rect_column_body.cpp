@@ -7,6 +7,7 @@
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
+#include "substructure/bodies/column_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
@@ -14,13 +15,13 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using RectColumnBodyLayout = values::Item<CRectColumnBodyDrawer, RectColumnBodyRow>;
+using RectColumnBodyLayout = values::Item<RectColumnBodyValues, RectColumnBodyRow>;
 const RectColumnBodyLayout kRectColumnBodyValues[] = {
-    {0, &CRectColumnBodyDrawer::ColumnCount, &RectColumnBodyRow::n},
-    {1, &CRectColumnBodyDrawer::SideAlongBridge, &RectColumnBodyRow::A},
-    {2, &CRectColumnBodyDrawer::SideAlongCap, &RectColumnBodyRow::B},
-    {3, &CRectColumnBodyDrawer::Height},
-    {4, &CRectColumnBodyDrawer::Spacing, &RectColumnBodyRow::S},
+    {0, &RectColumnBodyValues::ColumnCount, &RectColumnBodyRow::n},
+    {1, &RectColumnBodyValues::SideAlongBridge, &RectColumnBodyRow::A},
+    {2, &RectColumnBodyValues::SideAlongCap, &RectColumnBodyRow::B},
+    {3, &RectColumnBodyValues::Height},
+    {4, &RectColumnBodyValues::Spacing, &RectColumnBodyRow::S},
 };
 
 }  // namespace
@@ -54,29 +55,28 @@ void CRectColumnBodyDrawer::DrawPlan(double, double rotation, const char* group)
     BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX, P.y + Placement.BodyOffsetY, P.z);
     auto at = [&](double x, double dy) { return AcGePoint3d(x, P.y + dy, P.z); };
 
+    const RectColumnPlan shape = RectColumnPlanAt(*this, P);
     ScopedCurrentLayer layer("虚线");
-    for (int i = 0; i < ColumnCount; ++i) {
-        const double cx = P.x + ColumnOffset(i);
+    for (std::array<AcGePoint3d, 4> corners : shape.sections) {
         if (Wc >= A || LayoutMode) {
             // Hidden under the cap; in the layout plan the corners turn about P, the centres with them.
-            AcGePoint3d corners[4] = {at(cx + B / 2, -A / 2), at(cx + B / 2, A / 2), at(cx - B / 2, A / 2),
-                                      at(cx - B / 2, -A / 2)};
             if (LayoutMode)
                 for (AcGePoint3d& c : corners) c = RotatedAbout(c, rotation, P);
             SetCurrentLayer("虚线");
-            AddClosedPolyline(corners, 4, group, w);
+            AddClosedPolyline(corners.data(), 4, group, w);
             continue;
         }
         // The ends beyond the cap's edges at ±Wc/2 show; the sides under the cap are hidden.
+        const double right = corners[0].x, left = corners[2].x;
         SetCurrentLayer("桥梁");
         for (double side : {1.0, -1.0}) {
-            const AcGePoint3d end[4] = {at(cx + B / 2, side * Wc / 2), at(cx + B / 2, side * A / 2),
-                                        at(cx - B / 2, side * A / 2), at(cx - B / 2, side * Wc / 2)};
+            const AcGePoint3d end[4] = {at(right, side * Wc / 2), at(right, side * A / 2), at(left, side * A / 2),
+                                        at(left, side * Wc / 2)};
             AddPolylineRange(end, 4, group, w, 1);
         }
         SetCurrentLayer("虚线");
-        AddLinePolyline(at(cx + B / 2, Wc / 2), at(cx + B / 2, -Wc / 2), group, w);
-        AddLinePolyline(at(cx - B / 2, Wc / 2), at(cx - B / 2, -Wc / 2), group, w);
+        AddLinePolyline(at(right, Wc / 2), at(right, -Wc / 2), group, w);
+        AddLinePolyline(at(left, Wc / 2), at(left, -Wc / 2), group, w);
     }
     if (DrawDimensions && !LayoutMode && ColumnCount > 0) {
         // On the last (rightmost) column.
@@ -102,16 +102,18 @@ void CRectColumnBodyDrawer::DrawSide(double, double, double, const char* group) 
     if (LayoutMode) {
         const double Hs = (Placement.DesignCapTopElevation - Placement.GroundElevation) * 100 - CapDepth +
                           Placement.BelowGroundDepth;
-        const AcGePoint3d outline[4] = {at(-A / 2, 0), at(-A / 2, -Hs), at(A / 2, -Hs), at(A / 2, 0)};
-        AddPolylineRange(outline, 4, group, w, 1);
+        AddPolylineRange(WholeColumnSideAt(A, Hs, Q).data(), 4, group, w, 1);
         BottomSidePoint = at(-Placement.BodyOffsetY, -Hs);
     } else {
-        AddLinePolyline(at(-A / 2, 0), at(-A / 2, -2 * A), group, w);
-        AddLinePolyline(at(A / 2, -2 * A), at(A / 2, 0), group, w);
-        AddLinePolyline(at(-A / 2, -2.3 * A), at(-A / 2, -5.3 * A), group, w);
-        AddLinePolyline(at(A / 2, -5.3 * A), at(A / 2, -2.3 * A), group, w);
-        DrawBreakLine(at(-A / 2, -2 * A), at(A / 2, -2 * A), group);
-        DrawBreakLine(at(A / 2, -2.3 * A), at(-A / 2, -2.3 * A), group);
+        // Never scaled.
+        const ColumnSide side = BrokenColumnSideAt(A, Q, 1);
+        const auto &top = side.topPiece, &foot = side.footPiece;
+        AddLinePolyline(top[0], top[1], group, w);
+        AddLinePolyline(top[2], top[3], group, w);
+        AddLinePolyline(foot[0], foot[1], group, w);
+        AddLinePolyline(foot[2], foot[3], group, w);
+        DrawBreakLine(top[1], top[2], group);
+        DrawBreakLine(foot[3], foot[0], group);
         BottomSidePoint = at(-Placement.BodyOffsetY, -5.3 * A);
     }
     if (DrawDimensions) {

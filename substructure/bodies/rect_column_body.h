@@ -5,7 +5,7 @@
 #pragma once
 #include "substructure/bodies/column_body.h"
 
-class CRectColumnBodyDrawer : public CColumnBodyDrawer {
+class CRectColumnBodyDrawer : public CColumnBodyDrawer, public RectColumnBodyValues {
 public:
     CRectColumnBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -17,7 +17,5 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
-
-    double SideAlongBridge = 0;  // A, plan y, compared with the cap width
-    double SideAlongCap = 0;     // B, plan x, the width seen in elevation
+    ColumnRowValues& Columns() override { return *this; }
 };

@@ -5,7 +5,7 @@
 #pragma once
 #include "substructure/bodies/shaft_body.h"
 
-class CRectSolidBodyDrawer : public CShaftBodyDrawer {
+class CRectSolidBodyDrawer : public CShaftBodyDrawer, public RectSolidBodyValues {
 public:
     CRectSolidBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -17,9 +17,7 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
+    ShaftValues& Shaft() override { return *this; }
 
-    double Length = 0;  // L, along the cap, cm
-    double Width = 0;   // W, along the bridge, cm
-    double Slope = 0;   // n: a face drops n for each unit it moves outward; 0 is vertical
     CapAbove Cap;       // the cap's depth and crossfall tilt the shaft's top
 };

@@ -10,6 +10,7 @@
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "substructure/bodies/shaft_body.h"
+#include "substructure/bodies/wall_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
@@ -17,15 +18,15 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using RibAbutmentBodyLayout = values::Item<CRibAbutmentBodyDrawer, RibAbutmentBodyRow>;
+using RibAbutmentBodyLayout = values::Item<RibAbutmentBodyValues, RibAbutmentBodyRow>;
 const RibAbutmentBodyLayout kRibAbutmentBodyValues[] = {
-    {0, &CRibAbutmentBodyDrawer::RibCount, &RibAbutmentBodyRow::n},
-    {1, &CRibAbutmentBodyDrawer::TopLength, &RibAbutmentBodyRow::B},
-    {2, &CRibAbutmentBodyDrawer::Height, &RibAbutmentBodyRow::H},
-    {3, &CRibAbutmentBodyDrawer::Thickness, &RibAbutmentBodyRow::w},
-    {4, &CRibAbutmentBodyDrawer::Spacing, &RibAbutmentBodyRow::S},
-    {5, &CRibAbutmentBodyDrawer::Skew},
-    {6, &CRibAbutmentBodyDrawer::Slope, &RibAbutmentBodyRow::m},
+    {0, &RibAbutmentBodyValues::RibCount, &RibAbutmentBodyRow::n},
+    {1, &RibAbutmentBodyValues::TopLength, &RibAbutmentBodyRow::B},
+    {2, &RibAbutmentBodyValues::Height, &RibAbutmentBodyRow::H},
+    {3, &RibAbutmentBodyValues::Thickness, &RibAbutmentBodyRow::w},
+    {4, &RibAbutmentBodyValues::Spacing, &RibAbutmentBodyRow::S},
+    {5, &RibAbutmentBodyValues::Skew},
+    {6, &RibAbutmentBodyValues::Slope, &RibAbutmentBodyRow::m},
 };
 
 }  // namespace
@@ -65,36 +66,29 @@ void CRibAbutmentBodyDrawer::ComputeLowerInterface() {
 
 void CRibAbutmentBodyDrawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
-    const double B = TopLength, w = Thickness, g = Placement.Gradient, W = Style.ThickLineWidth;
+    const double W = Style.ThickLineWidth;
     const double cot = std::cos(Skew) / std::sin(Skew);
-    // The crossfall lengthens or shortens each rib's foot; the start abutment sees it reversed.
-    const double sigma = PierNumber == 0 ? -1 : 1;
-    const double vc = -(Placement.BodyOffsetY + CapWidth / 2);  // the cap's edge the ribs reach beyond
     BottomPlanPoint = AcGePoint3d(P.x + Placement.BodyOffsetX - Batter(Height) * cot / 2,
                                   P.y + Placement.BodyOffsetY - Batter(Height) / 2, P.z);
 
     ScopedCurrentLayer layer("桥梁");
-    for (int i = 0; i < RibCount; ++i) {
-        const double xi = RibOffset(i);
-        auto Q = [&](double u, double v) {
-            const AcGePoint3d q(P.x + xi + u + v * cot, P.y + v, P.z);
-            return LayoutMode ? RotatedAbout(q, rotation, P) : q;
-        };
-        const double vb = -B / 2 - Batter(Height + sigma * g * xi / 100);  // the rib's foot
+    for (RibPlan rib : RibAbutmentPlanAt(*this, Placement, CapWidth, P)) {
         if (LayoutMode) {
+            for (auto* pair : {&rib.topFar, &rib.topNear, &rib.foot, &rib.capEdge})
+                for (AcGePoint3d& p : *pair) p = RotatedAbout(p, rotation, P);
             SetCurrentLayer("虚线");
-            const AcGePoint3d rib[4] = {Q(w / 2, B / 2), Q(-w / 2, B / 2), Q(-w / 2, vb), Q(w / 2, vb)};
-            AddClosedPolyline(rib, 4, group, W);
-            AddLinePolyline(Q(w / 2, -B / 2), Q(-w / 2, -B / 2), group, W);
+            const AcGePoint3d outline[4] = {rib.topFar[0], rib.topFar[1], rib.foot[1], rib.foot[0]};
+            AddClosedPolyline(outline, 4, group, W);
+            AddLinePolyline(rib.topNear[0], rib.topNear[1], group, W);
             continue;
         }
         // Beyond the cap the rib shows; under it, and the top's edge, it is hidden.
         SetCurrentLayer("桥梁");
-        const AcGePoint3d beyond[4] = {Q(-w / 2, vc), Q(-w / 2, vb), Q(w / 2, vb), Q(w / 2, vc)};
+        const AcGePoint3d beyond[4] = {rib.capEdge[1], rib.foot[1], rib.foot[0], rib.capEdge[0]};
         AddPolylineRange(beyond, 4, group, W, 1);
         SetCurrentLayer("虚线");
-        AddLinePolyline(Q(w / 2, -B / 2), Q(-w / 2, -B / 2), group, W);
-        const AcGePoint3d under[4] = {Q(w / 2, vc), Q(w / 2, B / 2), Q(-w / 2, B / 2), Q(-w / 2, vc)};
+        AddLinePolyline(rib.topNear[0], rib.topNear[1], group, W);
+        const AcGePoint3d under[4] = {rib.capEdge[0], rib.topFar[0], rib.topFar[1], rib.capEdge[1]};
         AddPolylineRange(under, 4, group, W, 1);
     }
     if (LayoutMode) BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
@@ -104,7 +98,8 @@ void CRibAbutmentBodyDrawer::DrawElevation(double scale, double, const char* gro
     const AcGePoint3d E = ElevationBasePoint;
     const double s = scale, g = Placement.Gradient, w = Thickness, H = Height;
     const double Ss = Style.SymbolScale, W = Style.ThickLineWidth;
-    const double yB = E.y - s * H - 0.005 * s * g * w + 0.005 * g * w;  // the feet, one level for all ribs
+    const double yB = RibFootLevel(*this, g, E, s);  // the feet, one level for all ribs
+    const auto ribs = RibAbutmentElevationAt(*this, g, E, s);
 
     ScopedCurrentLayer layer("桥梁");
     ComputeLowerInterface();
@@ -120,11 +115,7 @@ void CRibAbutmentBodyDrawer::DrawElevation(double scale, double, const char* gro
                             AcGePoint3d(Xi, E.y + ti - Ss - H - 0.01 * g * Spacing * i, 0), group, -1);
         }
         SetCurrentLayer("桥梁");
-        const double top = E.y + ti - 0.005 * s * g * w;
-        const AcGePoint3d rib[4] = {AcGePoint3d(Xi - s * w / 2, top, E.z), AcGePoint3d(Xi - s * w / 2, yB, E.z),
-                                    AcGePoint3d(Xi + s * w / 2, yB, E.z),
-                                    AcGePoint3d(Xi + s * w / 2, top + 0.01 * g * w, E.z)};
-        AddPolylineRange(rib, 4, group, W, 1);
+        AddPolylineRange(ribs[i].data(), 4, group, W, 1);
     }
     if (DrawDimensions && RibCount > 0) {
         ViewDimensions dims(Style, group);
@@ -147,17 +138,11 @@ void CRibAbutmentBodyDrawer::DrawElevation(double scale, double, const char* gro
 
 void CRibAbutmentBodyDrawer::DrawSide(double scale, double, double, const char* group) {
     const AcGePoint3d D = SideBasePoint;
-    const double s = scale, B = TopLength, H = Height;
-    AcGePoint3d side[4] = {AcGePoint3d(D.x - s * B / 2, D.y, D.z), AcGePoint3d(D.x - s * B / 2, D.y - s * H, D.z),
-                           AcGePoint3d(D.x + s * B / 2 + s * Batter(H), D.y - s * H, D.z),
-                           AcGePoint3d(D.x + s * B / 2, D.y, D.z)};
+    const double s = scale, H = Height;
+    const std::array<AcGePoint3d, 4> side = RibAbutmentSideAt(*this, PierNumber == 0, D, s);
     BottomSidePoint = AcGePoint3d(D.x + s * Placement.BodyOffsetY + Batter(H) / 2, D.y - s * H, D.z);
     // The start abutment faces the other way from every other abutment.
-    if (PierNumber != 0) {
-        const AcGePoint3d up(D.x, D.y + 1, D.z);
-        for (AcGePoint3d& p : side) MirrorPoint(D, up, &p);
-        MirrorPoint(D, up, &BottomSidePoint);
-    }
+    if (PierNumber != 0) MirrorPoint(D, AcGePoint3d(D.x, D.y + 1, D.z), &BottomSidePoint);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    AddPolylineRange(side, 4, group, Style.ThickLineWidth, 1);
+    AddPolylineRange(side.data(), 4, group, Style.ThickLineWidth, 1);
 }

@@ -3,9 +3,10 @@
 // face that makes each rib longer at its foot than at its top, from [肋板式台身信息表]. One control
 // point per rib top, which follows the crossfall.
 #pragma once
+#include "substructure/bodies/body_values.h"
 #include "substructure/component_drawer.h"
 
-class CRibAbutmentBodyDrawer : public CPierBodyDrawer {
+class CRibAbutmentBodyDrawer : public CPierBodyDrawer, public RibAbutmentBodyValues {
 public:
     CRibAbutmentBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -20,17 +21,5 @@ public:
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
 
-    // The offset of rib i's centre line across the bridge from the body's centre.
-    double RibOffset(int i) const { return (i - (RibCount - 1) / 2.0) * Spacing; }
-    // How far the battered face reaches out over a height (H/m); a slope of 0 is a vertical face.
-    double Batter(double height) const { return Slope != 0 ? height / Slope : 0; }
-
-    int RibCount = 0;      // n
-    double TopLength = 0;  // B, a rib's length at its top, along the bridge, cm
-    double Height = 0;     // H, at the abutment centre, cm
-    double Thickness = 0;  // w, across the bridge, cm
-    double Spacing = 0;    // S, centre to centre, cm
-    double Skew = 0;       // θ, the ribs' angle in plan, radians
-    double Slope = 0;      // m: the foot reaches H/m further than the top
     double CapWidth = 0;   // Y, the cap above's width: the ribs show beyond its edge
 };

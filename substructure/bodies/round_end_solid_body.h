@@ -4,7 +4,7 @@
 #pragma once
 #include "substructure/bodies/nosed_solid_body.h"
 
-class CRoundEndSolidBodyDrawer : public CNosedSolidBodyDrawer {
+class CRoundEndSolidBodyDrawer : public CNosedSolidBodyDrawer, public RoundEndSolidBodyValues {
 public:
     CRoundEndSolidBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -14,4 +14,5 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
+    NosedSolidBodyValues& Nose() override { return *this; }
 };

@@ -31,11 +31,11 @@ int CShaftBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, co
         return 0;
     }
     WriteBackBodyHeight(db, table, heightColumn, PierNumber, stored, height);
-    Height = height;
+    Shaft().Height = height;
     return 1;
 }
 
-void CShaftBodyDrawer::ComputeLowerInterface() { TakeTopAsControlPoint(Height); }
+void CShaftBodyDrawer::ComputeLowerInterface() { TakeTopAsControlPoint(Shaft().Height); }
 
 void CShaftBodyDrawer::DrawTopMark(AcGePoint3d E, const char* group) {
     const CString text = MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex);

@@ -6,6 +6,7 @@
 #pragma once
 #include <type_traits>
 #include "platform/ge/point.h"
+#include "substructure/bodies/body_values.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
 #include "substructure/member_rows.h"
@@ -24,8 +25,10 @@ public:
 
     // One control point, the shaft's top; the bottom Height below it.
     void ComputeLowerInterface() override;
+    // The shaft's values: every kind is its own record (bodies/body_values.h).
+    virtual ShaftValues& Shaft() = 0;
+    const ShaftValues& Shaft() const { return const_cast<CShaftBodyDrawer*>(this)->Shaft(); }
 
-    double Height = 0;    // H, from the cap's underside to the shaft's foot at the pier axis, cm
     double CapDepth = 0;  // Dc, of the cap above
 
 protected:

@@ -4,27 +4,19 @@
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 
-namespace {
-
-// The values, each {index in the record handed down, member, column of the table}.
-using UAbutmentBodyLayout = values::Item<CUAbutmentBodyDrawer, UAbutmentBodyRow>;
-const UAbutmentBodyLayout kUAbutmentBodyValues[] = {
-    {0, &CUAbutmentBodyDrawer::b, 1, &UAbutmentBodyRow::b1},
-    {1, &CUAbutmentBodyDrawer::b, 2, &UAbutmentBodyRow::b2},
-    {2, &CUAbutmentBodyDrawer::b, 3, &UAbutmentBodyRow::b3},
-    {3, &CUAbutmentBodyDrawer::b, 4, &UAbutmentBodyRow::b4},
-    {4, &CUAbutmentBodyDrawer::b, 5, &UAbutmentBodyRow::b5},
-    {5, &CUAbutmentBodyDrawer::b, 6, &UAbutmentBodyRow::b6},
-    {6, &CUAbutmentBodyDrawer::b, 7, &UAbutmentBodyRow::b7},
-    {7, &CUAbutmentBodyDrawer::b, 8, &UAbutmentBodyRow::b8},
-    {8, &CUAbutmentBodyDrawer::b, 9, &UAbutmentBodyRow::b9},
-    {9, &CUAbutmentBodyDrawer::b, 10, &UAbutmentBodyRow::b10},
-    {10, &CUAbutmentBodyDrawer::b, 11, &UAbutmentBodyRow::b11},
-    {11, &CUAbutmentBodyDrawer::b, 12, &UAbutmentBodyRow::b12},
-    {12, &CUAbutmentBodyDrawer::Arrangement, &UAbutmentBodyRow::b13},
-};
-
-}  // namespace
+// The values, each {index in the record handed down, member, column of the table}; the gravity
+// U-abutment's cap drawer reads the body's row by them too.
+std::span<const UAbutmentBodyValues::Layout> UAbutmentBodyValues::Items() {
+    using V = UAbutmentBodyValues;
+    using R = UAbutmentBodyRow;
+    static const Layout items[] = {
+        {0, &V::b, 1, &R::b1},   {1, &V::b, 2, &R::b2},   {2, &V::b, 3, &R::b3},   {3, &V::b, 4, &R::b4},
+        {4, &V::b, 5, &R::b5},   {5, &V::b, 6, &R::b6},   {6, &V::b, 7, &R::b7},   {7, &V::b, 8, &R::b8},
+        {8, &V::b, 9, &R::b9},   {9, &V::b, 10, &R::b10}, {10, &V::b, 11, &R::b11}, {11, &V::b, 12, &R::b12},
+        {12, &V::Arrangement, &R::b13},
+    };
+    return items;
+}
 
 CUAbutmentBodyDrawer::CUAbutmentBodyDrawer(int pierNumber, const PierPlacement& placement)
     : CPierBodyDrawer(pierNumber, placement) {}
@@ -36,7 +28,7 @@ int CUAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface) {
         return 0;
     }
     b = {};
-    values::FromRow(row, kUAbutmentBodyValues, *this);
+    values::FromRow(row, UAbutmentBodyValues::Items(), *this);
     return 1;
 }
 
@@ -58,9 +50,9 @@ void CUAbutmentBodyDrawer::DrawSide(double, double, double, const char*) {
 void CUAbutmentBodyDrawer::ComputeLowerInterface() { BottomElevation = TopElevation - b[3] * 0.01; }
 
 void CUAbutmentBodyDrawer::SetUpperInterface(const BodyInterface& record) {
-    TakeOver(record, kUAbutmentBodyValues, *this);
+    TakeOver(record, UAbutmentBodyValues::Items(), *this);
 }
 
 BodyInterface* CUAbutmentBodyDrawer::GetLowerInterface(BodyInterface* out, int* pierOut) {
-    return HandDown(*this, kUAbutmentBodyValues, out, pierOut);
+    return HandDown(*this, UAbutmentBodyValues::Items(), out, pierOut);
 }

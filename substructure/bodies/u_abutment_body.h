@@ -4,9 +4,10 @@
 // assembly loads, hands the values on, and sets in each view the point the part below hangs from.
 #pragma once
 #include <array>
+#include "substructure/bodies/body_values.h"
 #include "substructure/component_drawer.h"
 
-class CUAbutmentBodyDrawer : public CPierBodyDrawer {
+class CUAbutmentBodyDrawer : public CPierBodyDrawer, public UAbutmentBodyValues {
 public:
     CUAbutmentBodyDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -19,7 +20,4 @@ public:
     void ComputeLowerInterface() override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
-
-    std::array<double, 13> b{};  // b[1] … b[12] by column; b[3] the front wall's height (cm)
-    CString Arrangement;         // b13, the side-wall arrangement
 };
