@@ -10,6 +10,7 @@
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "substructure/connections/connection_support.h"
+#include "substructure/foundations/pile_shape.h"
 #include "substructure/view_support.h"
 
 double SideBySideOffset(int count, double spacing, int i) { return -(count - 1) * spacing / 2 + i * spacing; }
@@ -65,13 +66,7 @@ void DrawPierNumberLabel(const CFoundationDrawer& part, AcGePoint3d Q, double de
 
 void DrawBrokenPile(AcGePoint3d top, double D, double T, double k, AcGePoint3d about, double width,
                     const char* group) {
-    auto at = [&](double dx, double dy) {
-        const AcGePoint3d p(top.x + dx, top.y + dy, top.z);
-        return k != 1 ? ScaledAbout(p, k, about) : p;
-    };
-    const AcGePoint3d U[8] = {at(-D / 2, 0),           at(-D / 2, -2 * D - T),   at(-D / 2, -2.3 * D - T),
-                              at(-D / 2, -5.3 * D - T), at(D / 2, -5.3 * D - T), at(D / 2, -2.3 * D - T),
-                              at(D / 2, -2 * D - T),   at(D / 2, 0)};
+    const std::array<AcGePoint3d, 8> U = BrokenPileAt(top, D, T, k, about);
     for (auto [a, b] : {std::pair{0, 1}, {2, 3}, {3, 4}, {4, 5}, {6, 7}, {7, 0}})
         AddLinePolyline(U[a], U[b], group, width);
     DrawDoubleBreakLine(U[1], U[6], group);

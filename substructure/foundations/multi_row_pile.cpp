@@ -10,6 +10,7 @@
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "substructure/foundations/footing_support.h"
+#include "substructure/foundations/pile_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/placement_rows.h"
@@ -29,14 +30,14 @@ CString WholeDimensionText(double length, const DrawingParameters& style) {
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using MultiRowPileLayout = values::Item<CMultiRowPileDrawer, MultiRowPileRow>;
+using MultiRowPileLayout = values::Item<MultiRowPileValues, MultiRowPileRow>;
 const MultiRowPileLayout kMultiRowPileValues[] = {
-    {0, &CMultiRowPileDrawer::PilesPerRow, &MultiRowPileRow::n},
-    {1, &CMultiRowPileDrawer::RowCount, &MultiRowPileRow::m},
-    {2, &CMultiRowPileDrawer::PileDiameter, &MultiRowPileRow::D},
-    {3, &CMultiRowPileDrawer::PileLength, &MultiRowPileRow::L},
-    {4, &CMultiRowPileDrawer::PileSpacing, &MultiRowPileRow::S},
-    {5, &CMultiRowPileDrawer::RowSpacing, &MultiRowPileRow::R},
+    {0, &MultiRowPileValues::PilesPerRow, &MultiRowPileRow::n},
+    {1, &MultiRowPileValues::RowCount, &MultiRowPileRow::m},
+    {2, &MultiRowPileValues::PileDiameter, &MultiRowPileRow::D},
+    {3, &MultiRowPileValues::PileLength, &MultiRowPileRow::L},
+    {4, &MultiRowPileValues::PileSpacing, &MultiRowPileRow::S},
+    {5, &MultiRowPileValues::RowSpacing, &MultiRowPileRow::R},
 };
 
 }  // namespace
@@ -97,19 +98,14 @@ FoundationInterface* CMultiRowPileDrawer::GetLowerInterface(FoundationInterface*
 }
 
 AcGePoint3d CMultiRowPileDrawer::PileCentre(int row, int pile) const {
-    const AcGePoint3d P = PlanBasePoint;
-    const double along = SideBySideOffset(RowCount, RowSpacing, row);
-    const double stretch = PileSpacing / std::sin(Placement.SkewAngle);
-    return AcGePoint3d(P.x + along * std::cos(CapSkew) + SideBySideOffset(PilesPerRow, stretch, pile),
-                       P.y + along * std::sin(CapSkew), P.z);
+    return MultiRowPilePlanAt(*this, Placement.SkewAngle, CapSkew, PlanBasePoint).centres.at(row).at(pile);
 }
 
 void CMultiRowPileDrawer::DrawPlan(double, double rotation, const char* group) {
     DrawFoundationPlanTitle(*this, (RowCount * RowSpacing + PileDiameter) / 2, group);
     ScopedCurrentLayer layer("虚线");
-    for (int j = 0; j < RowCount; ++j)
-        for (int i = 0; i < PilesPerRow; ++i) {
-            AcGePoint3d c = PileCentre(j, i);
+    for (const auto& row : MultiRowPilePlanAt(*this, Placement.SkewAngle, CapSkew, PlanBasePoint).centres)
+        for (AcGePoint3d c : row) {
             if (LayoutMode) c = RotatedAbout(c, rotation, PlanBasePoint);
             AddRebarDot(c, PileDiameter / 2, group, Style.ThickLineWidth);
         }
@@ -158,11 +154,7 @@ void CMultiRowPileDrawer::DrawSide(double, double, double topElevation, const ch
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         // The piles whole at their true length, tops open under the pile cap.
-        for (int j = 0; j < m; ++j) {
-            const AcGePoint3d pile[4] = {AcGePoint3d(x(j) - D / 2, Q.y, Q.z), AcGePoint3d(x(j) - D / 2, Q.y - L, Q.z),
-                                         AcGePoint3d(x(j) + D / 2, Q.y - L, Q.z), AcGePoint3d(x(j) + D / 2, Q.y, Q.z)};
-            AddPolylineRange(pile, 4, group, w, 1);
-        }
+        for (const auto& pile : MultiRowPileSideAt(*this, Q)) AddPolylineRange(pile.data(), 4, group, w, 1);
         CString tip;
         tip.Format("%.3lf", topElevation - L * 0.01);
         DrawElevationMark(AcGePoint3d(x(m - 1) + D / 2 + S, Q.y - L, Q.z), tip, group);

@@ -4,8 +4,9 @@
 // cap.
 #pragma once
 #include "substructure/component_drawer.h"
+#include "substructure/foundations/foundation_values.h"
 
-class CMultiRowPileDrawer : public CFoundationDrawer {
+class CMultiRowPileDrawer : public CFoundationDrawer, public MultiRowPileValues {
 public:
     CMultiRowPileDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -23,11 +24,5 @@ public:
     // The plan centre of pile i of row j about the plan base point (before any layout turn).
     AcGePoint3d PileCentre(int row, int pile) const;
 
-    int PilesPerRow = 0;      // n
-    int RowCount = 0;         // m
-    double PileDiameter = 0;  // D, cm
-    double PileLength = 0;    // L, cm
-    double PileSpacing = 0;   // S, cm, square to the pier axis
-    double RowSpacing = 0;    // R, cm
     double CapSkew = 0;       // θ, radians, the pile cap's
 };

@@ -10,6 +10,7 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
 #include "substructure/foundations/footing_support.h"
+#include "substructure/foundations/pile_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
@@ -27,12 +28,12 @@ double LabelHeight(const char* style) {
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using SingleRowPileLayout = values::Item<CSingleRowPileDrawer, SingleRowPileRow>;
+using SingleRowPileLayout = values::Item<SingleRowPileValues, SingleRowPileRow>;
 const SingleRowPileLayout kSingleRowPileValues[] = {
-    {0, &CSingleRowPileDrawer::PileCount, &SingleRowPileRow::PileCount},
-    {1, &CSingleRowPileDrawer::PileDiameter, &SingleRowPileRow::PileDiameter},
-    {2, &CSingleRowPileDrawer::PileLength, &SingleRowPileRow::PileLength},
-    {3, &CSingleRowPileDrawer::PileSpacing, &SingleRowPileRow::PileSpacing},
+    {0, &SingleRowPileValues::PileCount, &SingleRowPileRow::PileCount},
+    {1, &SingleRowPileValues::PileDiameter, &SingleRowPileRow::PileDiameter},
+    {2, &SingleRowPileValues::PileLength, &SingleRowPileRow::PileLength},
+    {3, &SingleRowPileValues::PileSpacing, &SingleRowPileRow::PileSpacing},
 };
 
 }  // namespace
@@ -93,8 +94,7 @@ void CSingleRowPileDrawer::DrawPlan(double, double angle, const char* group) {
                           "平面", group);
     // Hidden under the cap.
     ScopedCurrentLayer layer("虚线");
-    for (int i = 0; i < PileCount; ++i) {
-        AcGePoint3d c(P.x + PileOffset(i), P.y, P.z);
+    for (AcGePoint3d c : SingleRowPilePlanAt(*this, P)) {
         if (LayoutMode) c = RotatedAbout(c, angle, P);
         AddRebarDot(c, D / 2, group, Style.ThickLineWidth);
     }
@@ -114,18 +114,13 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
     ScopedCurrentLayer layer("桥梁");
     if (IsColumnCase()) {
         // The piles serve as the cap's columns: their tops follow the crossfall; no dimensions.
-        std::vector<AcGePoint3d> tops;
-        for (int i = 0; i < n; ++i) tops.emplace_back(E.x + PileOffset(i), E.y + g * PileOffset(i) / 100, E.z);
+        const PileColumnsElevation shape = PileColumnsElevationAt(*this, g, E, k);
+        const std::vector<AcGePoint3d>& tops = shape.tops;
         ComputeLowerInterface();
         for (int i = 0; i < n; ++i) {
             const AcGePoint3d t = tops[i];
             if (!LayoutMode) label(t, MarkText(DrawElevationTexts, ControlElevations[i], FirstMarkIndex + i));
-            const double xL = t.x - D / 2, xR = t.x + D / 2;
-            const AcGePoint3d p[8] = {
-                scaled(AcGePoint3d(xR, E.y - 2 * D, 0)),   scaled(AcGePoint3d(xR, t.y + D * g * 0.005, 0)),
-                scaled(AcGePoint3d(xL, t.y - D * g * 0.005, 0)), scaled(AcGePoint3d(xL, E.y - 2 * D, 0)),
-                scaled(AcGePoint3d(xL, E.y - 2.3 * D, 0)), scaled(AcGePoint3d(xL, E.y - 5.3 * D, 0)),
-                scaled(AcGePoint3d(xR, E.y - 5.3 * D, 0)), scaled(AcGePoint3d(xR, E.y - 2.3 * D, 0))};
+            const auto& p = shape.piles[i];
             SetCurrentLayer("桥梁");
             for (int j : {0, 1, 2, 4, 5, 6}) AddLinePolyline(p[j], p[j + 1], group, w);
             DrawDoubleBreakLine(p[3], p[0], group);
@@ -144,17 +139,13 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
     // A body or a connection stands on the piles. With a tie beam the inner sides of the outer
     // piles stop at its underside, T below the tops, where the beam meets them.
     AcGePoint3d lastFoot;
+    const auto piles = SingleRowPileElevationAt(*this, T, E, k);
     for (int i = 0; i < n; ++i) {
-        const double x = E.x + PileOffset(i), xL = x - D / 2, xR = x + D / 2, z = E.z;
-        AcGePoint3d R[10] = {AcGePoint3d(xR, E.y, z),             AcGePoint3d(xL, E.y, z),
-                             AcGePoint3d(xL, E.y - T, z),         AcGePoint3d(xL, E.y - T - 2 * D, z),
-                             AcGePoint3d(xR, E.y - T - 2 * D, z), AcGePoint3d(xR, E.y - T, z),
-                             AcGePoint3d(xL, E.y - T - 2.3 * D, z), AcGePoint3d(xL, E.y - T - 5.3 * D, z),
-                             AcGePoint3d(xR, E.y - T - 5.3 * D, z), AcGePoint3d(xR, E.y - T - 2.3 * D, z)};
-        for (AcGePoint3d& p : R) p = scaled(p);
+        const double x = E.x + PileOffset(i);
+        const auto& R = piles[i];
         SetCurrentLayer("桥梁");
         if (i == 0) {
-            AddPolylineRange(R, 4, group, w, 1);
+            AddPolylineRange(R.data(), 4, group, w, 1);
             AddLinePolyline(R[4], R[5], group, w);
         } else if (i == n - 1) {
             AddLinePolyline(R[0], R[1], group, w);
@@ -162,7 +153,7 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
             AddLinePolyline(R[4], R[5], group, w);
             AddLinePolyline(R[5], R[0], group, w);
         } else {
-            AddPolylineRange(R, 4, group, w, 1);
+            AddPolylineRange(R.data(), 4, group, w, 1);
             AddLinePolyline(R[4], R[5], group, w);
             AddLinePolyline(R[5], R[0], group, w);
         }

@@ -3,8 +3,9 @@
 // [系梁信息表]). The head of the foundation family.
 #pragma once
 #include "substructure/component_drawer.h"
+#include "substructure/foundations/foundation_values.h"
 
-class CSingleRowPileDrawer : public CFoundationDrawer {
+class CSingleRowPileDrawer : public CFoundationDrawer, public SingleRowPileValues {
 public:
     CSingleRowPileDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -17,14 +18,8 @@ public:
     void SetUpperInterface(const FoundationInterface& record) override;
     FoundationInterface* GetLowerInterface(FoundationInterface* out, int* pierOut) override;
 
-    // The x of pile i from the base point: the piles are centred on it.
-    double PileOffset(int i) const { return -(PileCount - 1) * PileSpacing / 2 + i * PileSpacing; }
     // The piles stand directly under the cap and serve as its columns.
     bool IsColumnCase() const { return Placement.BodyType == "无" && Placement.ConnectType == "无"; }
 
-    int PileCount = 0;         // n
-    double PileDiameter = 0;   // D, cm
-    double PileLength = 0;     // L, cm
-    double PileSpacing = 0;    // S, cm
     double TieBeamHeight = 0;  // T, cm; 0 without a tie beam
 };

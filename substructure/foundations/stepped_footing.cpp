@@ -11,6 +11,7 @@
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "substructure/foundations/footing_shape.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -19,17 +20,17 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using SteppedFootingLayout = values::Item<CSteppedFootingDrawer, SteppedFootingRow>;
+using SteppedFootingLayout = values::Item<SteppedFootingValues, SteppedFootingRow>;
 const SteppedFootingLayout kSteppedFootingValues[] = {
-    {0, &CSteppedFootingDrawer::FootingCount, &SteppedFootingRow::m},
-    {1, &CSteppedFootingDrawer::StepCount, &SteppedFootingRow::N},
-    {2, &CSteppedFootingDrawer::BaseLength, &SteppedFootingRow::a},
-    {3, &CSteppedFootingDrawer::BaseWidth, &SteppedFootingRow::b},
-    {4, &CSteppedFootingDrawer::StepHeight, &SteppedFootingRow::t},
-    {5, &CSteppedFootingDrawer::StepOffsetX, &SteppedFootingRow::dx},
-    {6, &CSteppedFootingDrawer::StepOffsetY, &SteppedFootingRow::dy},
-    {7, &CSteppedFootingDrawer::FootingSpacing, &SteppedFootingRow::p},
-    {8, &CSteppedFootingDrawer::FootingSkew},
+    {0, &SteppedFootingValues::FootingCount, &SteppedFootingRow::m},
+    {1, &SteppedFootingValues::StepCount, &SteppedFootingRow::N},
+    {2, &SteppedFootingValues::BaseLength, &SteppedFootingRow::a},
+    {3, &SteppedFootingValues::BaseWidth, &SteppedFootingRow::b},
+    {4, &SteppedFootingValues::StepHeight, &SteppedFootingRow::t},
+    {5, &SteppedFootingValues::StepOffsetX, &SteppedFootingRow::dx},
+    {6, &SteppedFootingValues::StepOffsetY, &SteppedFootingRow::dy},
+    {7, &SteppedFootingValues::FootingSpacing, &SteppedFootingRow::p},
+    {8, &SteppedFootingValues::FootingSkew},
 };
 
 }  // namespace
@@ -65,15 +66,11 @@ void CSteppedFootingDrawer::DrawPlan(double, double rotation, const char* group)
     CapFootprint above = CapOutline;
     for (AcGePoint3d& p : above) p = AcGePoint3d(p.x + TopPoint.x, p.y + TopPoint.y, p.z + TopPoint.z);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    for (int i = 0; i < FootingCount; ++i) {
-        const AcGePoint3d c(P.x + SideBySideOffset(FootingCount, FootingSpacing, i), P.y, P.z);
-        for (int j = 0; j < StepCount; ++j) {
-            const double hx = HalfLength(j), hy = HalfWidth(j), k = hy * cot;
-            AcGePoint3d C[4] = {AcGePoint3d(c.x + hx + k, c.y + hy, c.z), AcGePoint3d(c.x - hx + k, c.y + hy, c.z),
-                                AcGePoint3d(c.x - hx - k, c.y - hy, c.z), AcGePoint3d(c.x + hx - k, c.y - hy, c.z)};
+    for (const auto& footing : SteppedFootingPlanAt(*this, P).steps) {
+        for (std::array<AcGePoint3d, 4> C : footing) {
             if (LayoutMode) {
                 for (AcGePoint3d& p : C) p = RotatedAbout(p, rotation, P);
-                AddClosedPolyline(C, 4, group, w);
+                AddClosedPolyline(C.data(), 4, group, w);
                 continue;
             }
             for (int e = 0; e < 4; ++e)
@@ -97,17 +94,13 @@ void CSteppedFootingDrawer::DrawPlan(double, double rotation, const char* group)
 
 namespace {
 
-// The steps of one footing about the top centre (x, top), half-sizes by step, t high each; scaled.
-template <class HalfSize, class Place>
-void DrawSteps(double x, double top, int N, double t, HalfSize half, Place place, double w, const char* group) {
-    for (int j = 0; j < N; ++j) {
-        const double y = top + (j - N) * t, hx = half(j);
-        const AcGePoint3d p[4] = {place(AcGePoint3d(x + hx, y, 0)), place(AcGePoint3d(x + hx, y + t, 0)),
-                                  place(AcGePoint3d(x - hx, y + t, 0)), place(AcGePoint3d(x - hx, y, 0))};
+// One footing's steps: the bottom one closed, the ones above it open.
+void DrawSteps(const FootingSteps& steps, double w, const char* group) {
+    for (size_t j = 0; j < steps.size(); ++j) {
         if (j == 0)
-            AddClosedPolyline(p, 4, group, w);
+            AddClosedPolyline(steps[j].data(), 4, group, w);
         else
-            AddPolylineRange(p, 4, group, w, 1);
+            AddPolylineRange(steps[j].data(), 4, group, w, 1);
     }
 }
 
@@ -121,7 +114,7 @@ void CSteppedFootingDrawer::DrawElevation(double scale, double, const char* grou
     ScopedCurrentLayer layer;
     for (int i = 0; i < FootingCount; ++i) {
         SetCurrentLayer("桥梁");
-        DrawSteps(centre(i).x, E.y, StepCount, t, [&](int j) { return HalfLength(j); }, scaled, w, group);
+        DrawSteps(SteppedFootingElevationAt(*this, i, E, k), w, group);
         SetCurrentLayer("点划线");
         const AcGePoint3d c = scaled(centre(i));
         AddLinePolyline(AcGePoint3d(c.x, c.y + 2 * S, 0), AcGePoint3d(c.x, c.y - k * N * t - 2 * S, 0), group, -1);
@@ -148,9 +141,8 @@ void CSteppedFootingDrawer::DrawElevation(double scale, double, const char* grou
 void CSteppedFootingDrawer::DrawSide(double, double, double topElevation, const char* group) {
     const AcGePoint3d Q = SideBasePoint;
     const double N = StepCount, t = StepHeight, b = BaseWidth, dy = StepOffsetY, S = Style.SymbolScale;
-    auto same = [&](AcGePoint3d p) { return AcGePoint3d(p.x, p.y, Q.z); };
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    DrawSteps(Q.x, Q.y, StepCount, t, [&](int j) { return HalfWidth(j); }, same, Style.ThickLineWidth, group);
+    DrawSteps(SteppedFootingSideAt(*this, Q), Style.ThickLineWidth, group);
     if (LayoutMode) DrawFootingSideMarks(*this, Q, b / 2, N * t, topElevation, group);
     if (!DrawDimensions) return;
     const double yb = Q.y - N * t;

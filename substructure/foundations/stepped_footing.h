@@ -5,8 +5,9 @@
 #pragma once
 #include "substructure/caps/cap_footprint.h"
 #include "substructure/component_drawer.h"
+#include "substructure/foundations/foundation_values.h"
 
-class CSteppedFootingDrawer : public CFoundationDrawer {
+class CSteppedFootingDrawer : public CFoundationDrawer, public SteppedFootingValues {
 public:
     CSteppedFootingDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -18,18 +19,5 @@ public:
     void SetUpperInterface(const FoundationInterface& record) override;
     FoundationInterface* GetLowerInterface(FoundationInterface* out, int* pierOut) override;
 
-    // Step j (0 the bottom one): half its length along x and half its width.
-    double HalfLength(int j) const { return BaseLength / 2 - j * StepOffsetX; }
-    double HalfWidth(int j) const { return BaseWidth / 2 - j * StepOffsetY; }
-
-    int FootingCount = 0;     // m
-    int StepCount = 0;        // N
-    double BaseLength = 0;    // a, cm
-    double BaseWidth = 0;     // b, cm
-    double StepHeight = 0;    // t, cm
-    double StepOffsetX = 0;   // dx, each step's set-back per side along x
-    double StepOffsetY = 0;   // dy, the same along y
-    double FootingSpacing = 0;  // p, cm
-    double FootingSkew = 0;   // θ, radians
     CapFootprint CapOutline{};  // about the cap's seat; empty without a cap above
 };

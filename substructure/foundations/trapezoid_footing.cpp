@@ -12,6 +12,7 @@
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "substructure/foundations/footing_shape.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -19,29 +20,18 @@
 
 namespace {
 
-// T0 … T5 about the top centre (X, Y): top length `top`, base length `base`, height H, slab h1.
-std::array<AcGePoint3d, 6> Outline(double X, double Y, double top, double base, double H, double h1) {
-    return {AcGePoint3d(X + top / 2, Y, 0),          AcGePoint3d(X - top / 2, Y, 0),
-            AcGePoint3d(X - base / 2, Y - (H - h1), 0), AcGePoint3d(X - base / 2, Y - H, 0),
-            AcGePoint3d(X + base / 2, Y - H, 0),       AcGePoint3d(X + base / 2, Y - H + h1, 0)};
-}
-
-}  // namespace
-
-namespace {
-
 // The values, each {index in the record handed down, member, column of the table}.
-using TrapezoidFootingLayout = values::Item<CTrapezoidFootingDrawer, TrapezoidFootingRow>;
+using TrapezoidFootingLayout = values::Item<TrapezoidFootingValues, TrapezoidFootingRow>;
 const TrapezoidFootingLayout kTrapezoidFootingValues[] = {
-    {0, &CTrapezoidFootingDrawer::FootingCount, &TrapezoidFootingRow::m},
-    {1, &CTrapezoidFootingDrawer::TopLength, &TrapezoidFootingRow::a},
-    {2, &CTrapezoidFootingDrawer::BottomLength, &TrapezoidFootingRow::b},
-    {3, &CTrapezoidFootingDrawer::TopWidth, &TrapezoidFootingRow::a1},
-    {4, &CTrapezoidFootingDrawer::BottomWidth, &TrapezoidFootingRow::b1},
-    {5, &CTrapezoidFootingDrawer::FootingHeight, &TrapezoidFootingRow::H},
-    {6, &CTrapezoidFootingDrawer::BaseHeight, &TrapezoidFootingRow::h1},
-    {7, &CTrapezoidFootingDrawer::FootingSpacing, &TrapezoidFootingRow::p},
-    {8, &CTrapezoidFootingDrawer::FootingSkew},
+    {0, &TrapezoidFootingValues::FootingCount, &TrapezoidFootingRow::m},
+    {1, &TrapezoidFootingValues::TopLength, &TrapezoidFootingRow::a},
+    {2, &TrapezoidFootingValues::BottomLength, &TrapezoidFootingRow::b},
+    {3, &TrapezoidFootingValues::TopWidth, &TrapezoidFootingRow::a1},
+    {4, &TrapezoidFootingValues::BottomWidth, &TrapezoidFootingRow::b1},
+    {5, &TrapezoidFootingValues::FootingHeight, &TrapezoidFootingRow::H},
+    {6, &TrapezoidFootingValues::BaseHeight, &TrapezoidFootingRow::h1},
+    {7, &TrapezoidFootingValues::FootingSpacing, &TrapezoidFootingRow::p},
+    {8, &TrapezoidFootingValues::FootingSkew},
 };
 
 }  // namespace
@@ -80,12 +70,9 @@ void CTrapezoidFootingDrawer::DrawPlan(double, double rotation, const char* grou
     // the edges along the direction that does not taper.
     const bool taperBoth = a > 0 && b > a && b1 > a1;
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
+    const TrapezoidFootingPlan shape = TrapezoidFootingPlanAt(*this, P);
     for (int i = 0; i < FootingCount; ++i) {
-        const double cx = P.x + SideBySideOffset(FootingCount, FootingSpacing, i), cy = P.y;
-        AcGePoint3d A[4] = {AcGePoint3d(cx + a / 2 + kt, cy + a1 / 2, P.z), AcGePoint3d(cx - a / 2 + kt, cy + a1 / 2, P.z),
-                            AcGePoint3d(cx - a / 2 - kt, cy - a1 / 2, P.z), AcGePoint3d(cx + a / 2 - kt, cy - a1 / 2, P.z)};
-        AcGePoint3d B[4] = {AcGePoint3d(cx + b / 2 + kb, cy + b1 / 2, P.z), AcGePoint3d(cx - b / 2 + kb, cy + b1 / 2, P.z),
-                            AcGePoint3d(cx - b / 2 - kb, cy - b1 / 2, P.z), AcGePoint3d(cx + b / 2 - kb, cy - b1 / 2, P.z)};
+        std::array<AcGePoint3d, 4> A = shape.top[i], B = shape.base[i];
         if (LayoutMode)
             for (int j = 0; j < 4; ++j) {
                 A[j] = RotatedAbout(A[j], rotation, P);
@@ -106,8 +93,8 @@ void CTrapezoidFootingDrawer::DrawPlan(double, double rotation, const char* grou
             edges.push_back({A[1], A[2]});
         }
         if (LayoutMode) {
-            AddClosedPolyline(B, 4, group, w);
-            if (taperBoth) AddClosedPolyline(A, 4, group, w);
+            AddClosedPolyline(B.data(), 4, group, w);
+            if (taperBoth) AddClosedPolyline(A.data(), 4, group, w);
             for (size_t e = taperBoth ? 8 : 4; e < edges.size(); ++e)
                 AddLinePolyline(edges[e].first, edges[e].second, group, w);
             continue;
@@ -140,8 +127,7 @@ void CTrapezoidFootingDrawer::DrawElevation(double scale, double, const char* gr
     auto centre = [&](int i) { return AcGePoint3d(E.x + SideBySideOffset(FootingCount, FootingSpacing, i), E.y, E.z); };
     ScopedCurrentLayer layer;
     for (int i = 0; i < FootingCount; ++i) {
-        auto T = Outline(centre(i).x, E.y, a, b, H, h1);
-        for (AcGePoint3d& p : T) p = scaled(p);
+        const auto T = TrapezoidFootingElevationAt(*this, i, E, k);
         SetCurrentLayer("桥梁");
         AddClosedPolyline(T.data(), 6, group, w);
         // The faces toward the viewer slope: the slab's top edge shows across them.
@@ -172,8 +158,7 @@ void CTrapezoidFootingDrawer::DrawSide(double, double, double topElevation, cons
     const AcGePoint3d Q = SideBasePoint;
     const double a1 = TopWidth, b1 = BottomWidth, H = FootingHeight, h1 = BaseHeight;
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
-    auto T = Outline(Q.x, Q.y, a1, b1, H, h1);
-    for (AcGePoint3d& p : T) p.z = Q.z;
+    const auto T = TrapezoidFootingSideAt(*this, Q);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     AddClosedPolyline(T.data(), 6, group, w);
     if (h1 > 0 && BottomLength > TopLength) AddLinePolyline(T[2], T[5], group, w);

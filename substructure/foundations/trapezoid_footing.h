@@ -5,8 +5,9 @@
 #pragma once
 #include "substructure/caps/cap_footprint.h"
 #include "substructure/component_drawer.h"
+#include "substructure/foundations/foundation_values.h"
 
-class CTrapezoidFootingDrawer : public CFoundationDrawer {
+class CTrapezoidFootingDrawer : public CFoundationDrawer, public TrapezoidFootingValues {
 public:
     CTrapezoidFootingDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -19,14 +20,5 @@ public:
     void SetUpperInterface(const FoundationInterface& record) override;
     FoundationInterface* GetLowerInterface(FoundationInterface* out, int* pierOut) override;
 
-    int FootingCount = 0;       // m
-    double TopLength = 0;       // a, cm, along x
-    double BottomLength = 0;    // b
-    double TopWidth = 0;        // a', across the pier
-    double BottomWidth = 0;     // b'
-    double FootingHeight = 0;   // H
-    double BaseHeight = 0;      // h1, the upright base slab
-    double FootingSpacing = 0;  // p
-    double FootingSkew = 0;     // θ, radians
     CapFootprint CapOutline{};
 };
