@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
+#include "substructure/connections/connection_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -16,12 +17,12 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using PileCap1Layout = values::Item<CPileCap1Drawer, PileCap1Row>;
+using PileCap1Layout = values::Item<PileCap1Values, PileCap1Row>;
 const PileCap1Layout kPileCap1Values[] = {
-    {0, &CPileCap1Drawer::Length, &PileCap1Row::L},
-    {1, &CPileCap1Drawer::Width, &PileCap1Row::B},
-    {2, &CPileCap1Drawer::Thickness, &PileCap1Row::H},
-    {3, &CPileCap1Drawer::Skew},
+    {0, &PileCap1Values::Length, &PileCap1Row::L},
+    {1, &PileCap1Values::Width, &PileCap1Row::B},
+    {2, &PileCap1Values::Thickness, &PileCap1Row::H},
+    {3, &PileCap1Values::Skew},
 };
 
 }  // namespace
@@ -63,16 +64,14 @@ void CPileCap1Drawer::DrawPlan(double, double rotation, const char* group) {
     DrawPartViewTitle(AcGePoint3d(P.x, P.y + L / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
     BottomPlanPoint = AcGePoint3d(P.x + std::sin(th) * dx - std::cos(th) * dy,
                                   P.y + std::cos(th) * dx - std::sin(th) * dy, P.z);
-    const double u = L / std::sin(th), t = B / std::tan(th);
-    AcGePoint3d K[4] = {AcGePoint3d(P.x + (u + t) / 2, P.y + B / 2, P.z), AcGePoint3d(P.x + (t - u) / 2, P.y + B / 2, P.z),
-                        AcGePoint3d(P.x - (u + t) / 2, P.y - B / 2, P.z), AcGePoint3d(P.x + (u - t) / 2, P.y - B / 2, P.z)};
+    std::array<AcGePoint3d, 4> K = PileCap1PlanAt(*this, P);
 
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
         BottomPlanPoint = RotatedAbout(BottomPlanPoint, rotation, P);
         for (AcGePoint3d& k : K) k = RotatedAbout(k, rotation, P);
         SetCurrentLayer("虚线");
-        AddClosedPolyline(K, 4, group, w);
+        AddClosedPolyline(K.data(), 4, group, w);
         return;
     }
     CapFootprint above = Footprint;
@@ -91,15 +90,12 @@ void CPileCap1Drawer::DrawPlan(double, double rotation, const char* group) {
 
 void CPileCap1Drawer::DrawElevation(double scale, double, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
-    const double c = scale, L = Length, H = Thickness, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    const double c = scale, H = Thickness, S = Style.SymbolScale, w = Style.ThickLineWidth;
     BottomElevationPoint = AcGePoint3d(E.x + c * Placement.ConnectOffsetX, E.y - c * H, E.z);
-    AcGePoint3d Q[4] = {AcGePoint3d(E.x + L / 2, E.y, E.z), AcGePoint3d(E.x - L / 2, E.y, E.z),
-                        AcGePoint3d(E.x - L / 2, E.y - H, E.z), AcGePoint3d(E.x + L / 2, E.y - H, E.z)};
-    if (c != 1)
-        for (AcGePoint3d& q : Q) q = ScaledAbout(q, c, E);
+    const std::array<AcGePoint3d, 4> Q = PileCap1ElevationAt(*this, E, c);
 
     ScopedCurrentLayer layer("桥梁");
-    AddClosedPolyline(Q, 4, group, w);
+    AddClosedPolyline(Q.data(), 4, group, w);
     DrawConnectionAxis(E, H, S, group);
     if (!LayoutMode) {
         ComputeLowerInterface();
@@ -115,11 +111,9 @@ void CPileCap1Drawer::DrawSide(double, double, double topElevation, const char* 
     const AcGePoint3d D = SideBasePoint;
     const double H = Thickness, S = Style.SymbolScale, w = Style.ThickLineWidth;
     BottomSidePoint = AcGePoint3d(D.x + Placement.ConnectOffsetY, D.y - H, D.z);
-    const double b = Width / std::sin(Skew);
-    const AcGePoint3d R[4] = {AcGePoint3d(D.x + b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y, D.z),
-                              AcGePoint3d(D.x - b / 2, D.y - H, D.z), AcGePoint3d(D.x + b / 2, D.y - H, D.z)};
+    const std::array<AcGePoint3d, 4> R = PileCap1SideAt(*this, D);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    AddClosedPolyline(R, 4, group, w);
+    AddClosedPolyline(R.data(), 4, group, w);
     // The bottom-elevation mark beside the cap's lower right corner.
     if (LayoutMode) DrawBottomElevationMark(Style, R[3], topElevation - H * 0.01, group);
     if (DrawDimensions) {

@@ -4,8 +4,9 @@
 #pragma once
 #include "substructure/caps/cap_footprint.h"
 #include "substructure/component_drawer.h"
+#include "substructure/connections/connection_values.h"
 
-class CPileCap1Drawer : public CConnectDrawer {
+class CPileCap1Drawer : public CConnectDrawer, public PileCap1Values {
 public:
     CPileCap1Drawer(int pierNumber, const PierPlacement& placement);
 
@@ -18,9 +19,5 @@ public:
     void SetUpperInterface(const ConnectInterface& record) override;
     ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) override;
 
-    double Length = 0;     // L, cm
-    double Width = 0;      // B, cm
-    double Thickness = 0;  // H, cm
-    double Skew = 0;       // θ, radians
     CapFootprint Footprint{};
 };

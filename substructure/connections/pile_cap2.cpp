@@ -10,6 +10,7 @@
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "substructure/connections/connection_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -18,16 +19,16 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using PileCap2Layout = values::Item<CPileCap2Drawer, PileCap2Row>;
+using PileCap2Layout = values::Item<PileCap2Values, PileCap2Row>;
 const PileCap2Layout kPileCap2Values[] = {
-    {0, &CPileCap2Drawer::BlockCount, &PileCap2Row::n},
-    {1, &CPileCap2Drawer::BlockLength, &PileCap2Row::a},
-    {2, &CPileCap2Drawer::Gap, &PileCap2Row::g},
-    {3, &CPileCap2Drawer::SetBack, &PileCap2Row::e},
-    {4, &CPileCap2Drawer::WallThickness, &PileCap2Row::t},
-    {5, &CPileCap2Drawer::WallSpacing, &PileCap2Row::s},
-    {6, &CPileCap2Drawer::Thickness, &PileCap2Row::H},
-    {7, &CPileCap2Drawer::Skew},
+    {0, &PileCap2Values::BlockCount, &PileCap2Row::n},
+    {1, &PileCap2Values::BlockLength, &PileCap2Row::a},
+    {2, &PileCap2Values::Gap, &PileCap2Row::g},
+    {3, &PileCap2Values::SetBack, &PileCap2Row::e},
+    {4, &PileCap2Values::WallThickness, &PileCap2Row::t},
+    {5, &PileCap2Values::WallSpacing, &PileCap2Row::s},
+    {6, &PileCap2Values::Thickness, &PileCap2Row::H},
+    {7, &PileCap2Values::Skew},
 };
 
 }  // namespace
@@ -60,44 +61,7 @@ ConnectInterface* CPileCap2Drawer::GetLowerInterface(ConnectInterface* out, int*
     return HandDown(*this, kPileCap2Values, out, pierOut);
 }
 
-std::vector<AcGePoint3d> CPileCap2Drawer::PlanOutline(AcGePoint3d P) const {
-    const double a = BlockLength, g = Gap, e = SetBack, Y = BlockWidth() / 2;
-    const double k = std::cos(Skew) / std::sin(Skew);
-    const int n = BlockCount;
-    auto at = [&](double x, double dy) { return AcGePoint3d(x, P.y + dy, P.z); };
-    auto shifted = [](AcGePoint3d p, double dx, double dy) { return AcGePoint3d(p.x + dx, p.y + dy, p.z); };
-    std::vector<AcGePoint3d> outline;
-    for (int i = 0; i < n; ++i) {
-        const AcGePoint3d TL = at(P.x + BlockOffset(i) - a / 2 + k * Y, Y);
-        const AcGePoint3d TR = shifted(TL, a, 0);
-        outline.push_back(TL);
-        outline.push_back(TR);
-        if (i + 1 < n) {
-            const AcGePoint3d wall = shifted(TR, -k * e, -e);
-            outline.push_back(wall);
-            outline.push_back(shifted(wall, g, 0));
-        }
-    }
-    for (int i = n - 1; i >= 0; --i) {
-        const AcGePoint3d BR = at(P.x + BlockOffset(i) + a / 2 - k * Y, -Y);
-        const AcGePoint3d BL = shifted(BR, -a, 0);
-        outline.push_back(BR);
-        outline.push_back(BL);
-        if (i > 0) {
-            const AcGePoint3d wall = shifted(BL, k * e, e);
-            outline.push_back(wall);
-            outline.push_back(shifted(wall, -g, 0));
-        }
-    }
-    return outline;
-}
-
-std::array<AcGePoint3d, 4> CPileCap2Drawer::PlanHole(AcGePoint3d P, int i) const {
-    const double a = BlockLength, s = WallSpacing, k = std::cos(Skew) / std::sin(Skew);
-    const double right = P.x + BlockOffset(i + 1) - a / 2, left = P.x + BlockOffset(i) + a / 2;
-    return {AcGePoint3d(right + k * s / 2, P.y + s / 2, P.z), AcGePoint3d(left + k * s / 2, P.y + s / 2, P.z),
-            AcGePoint3d(left - k * s / 2, P.y - s / 2, P.z), AcGePoint3d(right - k * s / 2, P.y - s / 2, P.z)};
-}
+std::vector<AcGePoint3d> CPileCap2Drawer::PlanOutline(AcGePoint3d P) const { return PileCap2PlanAt(*this, P).outline; }
 
 void CPileCap2Drawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
@@ -107,10 +71,9 @@ void CPileCap2Drawer::DrawPlan(double, double rotation, const char* group) {
     DrawPartViewTitle(AcGePoint3d(P.x, P.y + m / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
     BottomPlanPoint = AcGePoint3d(P.x + std::sin(th) * dx - std::cos(th) * dy,
                                   P.y + std::cos(th) * dx - std::sin(th) * dy, P.z);
-    std::vector<AcGePoint3d> outline = PlanOutline(P);
-    std::vector<std::array<AcGePoint3d, 4>> holes;
-    if (WallSpacing != 0)
-        for (int i = 0; i + 1 < BlockCount; ++i) holes.push_back(PlanHole(P, i));
+    PileCap2Plan shape = PileCap2PlanAt(*this, P);
+    auto& outline = shape.outline;
+    auto& holes = shape.holes;
 
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (LayoutMode) {
@@ -151,22 +114,17 @@ void CPileCap2Drawer::DrawPlan(double, double rotation, const char* group) {
 
 void CPileCap2Drawer::DrawElevation(double scale, double, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
-    const double c = scale, a = BlockLength, g = Gap, H = Thickness, S = Style.SymbolScale, w = Style.ThickLineWidth;
+    const double c = scale, H = Thickness, S = Style.SymbolScale, w = Style.ThickLineWidth;
     BottomElevationPoint = AcGePoint3d(E.x + c * Placement.ConnectOffsetX, E.y - c * H, E.z);
-    const double La = (a + g) * (BlockCount - 1) + a;
-    AcGePoint3d O[4] = {AcGePoint3d(E.x + La / 2, E.y, E.z), AcGePoint3d(E.x + La / 2, E.y - H, E.z),
-                        AcGePoint3d(E.x - La / 2, E.y - H, E.z), AcGePoint3d(E.x - La / 2, E.y, E.z)};
+    const PileCap2Elevation shape = PileCap2ElevationAt(*this, E, c);
+    const auto& O = shape.outline;
     auto scaled = [&](AcGePoint3d p) { return c != 1 ? ScaledAbout(p, c, E) : p; };
 
     ScopedCurrentLayer layer("桥梁");
     // The block faces at each gap.
-    for (int i = 0; i + 1 < BlockCount; ++i) {
-        const double x1 = E.x - La / 2 + i * (a + g) + a;
-        for (double x : {x1, x1 + g})
-            AddLinePolyline(scaled(AcGePoint3d(x, E.y, E.z)), scaled(AcGePoint3d(x, E.y - H, E.z)), group, w);
-    }
-    for (AcGePoint3d& o : O) o = scaled(o);
-    AddClosedPolyline(O, 4, group, w);
+    for (double x : shape.blockFaces)
+        AddLinePolyline(scaled(AcGePoint3d(x, E.y, E.z)), scaled(AcGePoint3d(x, E.y - H, E.z)), group, w);
+    AddClosedPolyline(O.data(), 4, group, w);
     DrawConnectionAxis(E, H, S, group);
     if (!LayoutMode) {
         ComputeLowerInterface();
@@ -183,15 +141,14 @@ void CPileCap2Drawer::DrawSide(double, double, double topElevation, const char* 
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
     auto at = [&](double dx, double dy) { return AcGePoint3d(D.x + dx, D.y + dy, D.z); };
     BottomSidePoint = at(Placement.ConnectOffsetY, -H);
-    const AcGePoint3d R[4] = {at(Wb / 2, 0), at(Wb / 2, -H), at(-Wb / 2, -H), at(-Wb / 2, 0)};
+    const PileCap2Side shape = PileCap2SideAt(*this, D);
+    const auto& R = shape.outline;
 
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    AddClosedPolyline(R, 4, group, w);
+    AddClosedPolyline(R.data(), 4, group, w);
     // The walls' faces seen through the block.
     SetCurrentLayer("虚线");
-    std::vector<double> faces = {-t - s / 2, t + s / 2};
-    if (s != 0) faces.insert(faces.end(), {-s / 2, s / 2});
-    for (double x : faces) AddLinePolyline(at(x, 0), at(x, -H), group, w);
+    for (double x : shape.wallFaces) AddLinePolyline(at(x, 0), at(x, -H), group, w);
     if (LayoutMode) DrawBottomElevationMark(Style, R[1], topElevation - H * 0.01, group);
 
     if (!DrawDimensions) return;

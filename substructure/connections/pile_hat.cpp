@@ -3,13 +3,13 @@
 // one shows its edges solid where they are not under the cap.
 #include "substructure/connections/pile_hat.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "draw/plane_geometry.h"
+#include "substructure/connections/connection_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -18,14 +18,14 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using PileHatLayout = values::Item<CPileHatDrawer, PileHatRow>;
+using PileHatLayout = values::Item<PileHatValues, PileHatRow>;
 const PileHatLayout kPileHatValues[] = {
-    {0, &CPileHatDrawer::PileCount},
-    {-1, &CPileHatDrawer::SectionType, &PileHatRow::SectionType},
-    {1, &CPileHatDrawer::SizeAlong, &PileHatRow::a},
-    {2, &CPileHatDrawer::SizeAcross},
-    {3, &CPileHatDrawer::Height, &PileHatRow::H},
-    {4, &CPileHatDrawer::PileSpacing},
+    {0, &PileHatValues::PileCount},
+    {-1, &PileHatValues::SectionType, &PileHatRow::SectionType},
+    {1, &PileHatValues::SizeAlong, &PileHatRow::a},
+    {2, &PileHatValues::SizeAcross},
+    {3, &PileHatValues::Height, &PileHatRow::H},
+    {4, &PileHatValues::PileSpacing},
 };
 
 }  // namespace
@@ -75,11 +75,9 @@ void CPileHatDrawer::DrawPlan(double, double rotation, const char* group) {
     const double a = SizeAlong, b = SizeAcross, S = Style.SymbolScale, w = Style.ThickLineWidth;
     DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
     BottomPlanPoint = P;
-    std::vector<AcGePoint3d> centres;
-    for (int i = 0; i < PileCount; ++i) {
-        const AcGePoint3d c(P.x + HatOffset(i), P.y, P.z);
-        centres.push_back(LayoutMode ? RotatedAbout(c, rotation, P) : c);
-    }
+    std::vector<AcGePoint3d> centres = PileHatCentresAt(*this, P);
+    if (LayoutMode)
+        for (AcGePoint3d& c : centres) c = RotatedAbout(c, rotation, P);
 
     ScopedCurrentLayer layer("虚线");
     if (Circular()) {
@@ -106,10 +104,7 @@ void CPileHatDrawer::DrawPlan(double, double rotation, const char* group) {
         for (AcGePoint3d& p : above) p = AcGePoint3d(p.x + TopPoint.x, p.y + TopPoint.y, p.z + TopPoint.z);
         SetCurrentLayer("桥梁");
         for (const AcGePoint3d& c : centres) {
-            const AcGePoint3d corners[4] = {AcGePoint3d(c.x + a / 2, c.y + b / 2, c.z),
-                                            AcGePoint3d(c.x - a / 2, c.y + b / 2, c.z),
-                                            AcGePoint3d(c.x - a / 2, c.y - b / 2, c.z),
-                                            AcGePoint3d(c.x + a / 2, c.y - b / 2, c.z)};
+            const std::array<AcGePoint3d, 4> corners = PileHatCornersAt(*this, c);
             for (int i = 0; i < 4; ++i)
                 DrawLineSplitByOutline(above.data(), 8, corners[i], corners[(i + 1) % 4], group, w,
                                        Style.SolidLinetype, Style.DashedLinetype);
@@ -130,17 +125,13 @@ void CPileHatDrawer::DrawElevation(double scale, double, const char* group) {
     const double c = scale, a = SizeAlong, H = Height, S = Style.SymbolScale, w = Style.ThickLineWidth;
     BottomElevationPoint = AcGePoint3d(E.x + c * Placement.ConnectOffsetX, E.y - c * H, E.z);
     auto scaled = [&](AcGePoint3d p) { return c != 1 ? ScaledAbout(p, c, E) : p; };
-    AcGePoint3d last[4];
+    std::array<AcGePoint3d, 4> last;
 
     ScopedCurrentLayer layer("桥梁");
-    for (int i = 0; i < PileCount; ++i) {
-        const double x = E.x + HatOffset(i);
-        AcGePoint3d K[4] = {AcGePoint3d(x + a / 2, E.y, E.z), AcGePoint3d(x - a / 2, E.y, E.z),
-                            AcGePoint3d(x - a / 2, E.y - H, E.z), AcGePoint3d(x + a / 2, E.y - H, E.z)};
-        for (AcGePoint3d& k : K) k = scaled(k);
+    for (const auto& K : PileHatElevationAt(*this, E, c)) {
         SetCurrentLayer("桥梁");
-        AddClosedPolyline(K, 4, group, w);
-        std::copy(K, K + 4, last);
+        AddClosedPolyline(K.data(), 4, group, w);
+        last = K;
     }
     if (!LayoutMode) {
         ComputeLowerInterface();
@@ -166,8 +157,7 @@ void CPileHatDrawer::DrawSide(double, double, double, const char* group) {
     BottomSidePoint = at(Placement.ConnectOffsetY, -H);
 
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    const AcGePoint3d outline[4] = {at(b / 2, 0), at(-b / 2, 0), at(-b / 2, -H), at(b / 2, -H)};
-    AddClosedPolyline(outline, 4, group, w);
+    AddClosedPolyline(PileHatSideAt(*this, D).data(), 4, group, w);
     SetCurrentLayer("标注");
     if (DrawDimensions) {
         ViewDimensions dims(Style, group);

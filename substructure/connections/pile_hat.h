@@ -4,8 +4,9 @@
 #pragma once
 #include "substructure/caps/cap_footprint.h"
 #include "substructure/component_drawer.h"
+#include "substructure/connections/connection_values.h"
 
-class CPileHatDrawer : public CConnectDrawer {
+class CPileHatDrawer : public CConnectDrawer, public PileHatValues {
 public:
     CPileHatDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -20,16 +21,6 @@ public:
     void SetUpperInterface(const ConnectInterface& record) override;
     ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) override;
 
-    bool Circular() const { return SectionType == "圆形截面"; }
-    // The x of hat i's centre from the base point.
-    double HatOffset(int i) const { return -(PileCount - 1) * PileSpacing / 2 + i * PileSpacing; }
-
-    int PileCount = 0;       // n
-    CString SectionType;
-    double SizeAlong = 0;    // a, along x: a circular hat's diameter
-    double SizeAcross = 0;   // b, a for a circular hat
-    double Height = 0;       // H
-    double PileSpacing = 0;  // s
     double CapWidth = 0;     // Y, the cap footprint's width (0 without a cap)
     CapFootprint Footprint{};
 };

@@ -7,6 +7,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "platform/mfc/app.h"
+#include "substructure/connections/connection_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
@@ -14,12 +15,12 @@
 namespace {
 
 // The values, each {index in the record handed down, member, column of the table}.
-using TieBeamLayout = values::Item<CTieBeamDrawer, TieBeamRow>;
+using TieBeamLayout = values::Item<TieBeamValues, TieBeamRow>;
 const TieBeamLayout kTieBeamValues[] = {
-    {0, &CTieBeamDrawer::SpanCount},
-    {1, &CTieBeamDrawer::ClearLength},
-    {2, &CTieBeamDrawer::BeamWidth, &TieBeamRow::b},
-    {3, &CTieBeamDrawer::BeamHeight, &TieBeamRow::Hb},
+    {0, &TieBeamValues::SpanCount},
+    {1, &TieBeamValues::ClearLength},
+    {2, &TieBeamValues::BeamWidth, &TieBeamRow::b},
+    {3, &TieBeamValues::BeamHeight, &TieBeamRow::Hb},
 };
 
 }  // namespace
@@ -68,15 +69,12 @@ ConnectInterface* CTieBeamDrawer::GetLowerInterface(ConnectInterface* out, int* 
 
 void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
-    const double L = ClearLength, b = BeamWidth, w = Style.ThickLineWidth;
+    const double b = BeamWidth, w = Style.ThickLineWidth;
     DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(g_DrawingParameters), P.z), "平面", group);
     BottomPlanPoint = P;
 
     ScopedCurrentLayer layer("虚线");
-    for (int j = 0; j < SpanCount; ++j) {
-        const double x = P.x + SpanOffset(j);
-        AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, P.y + b / 2, P.z), AcGePoint3d(x - L / 2, P.y + b / 2, P.z),
-                                 AcGePoint3d(x - L / 2, P.y - b / 2, P.z), AcGePoint3d(x + L / 2, P.y - b / 2, P.z)};
+    for (std::array<AcGePoint3d, 4> corner : TieBeamPlanAt(*this, P)) {
         if (LayoutMode)
             for (AcGePoint3d& c : corner) c = RotatedAbout(c, rotation, P);
         // The long faces; the ends meet the piles.
@@ -93,19 +91,12 @@ void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {
 
 void CTieBeamDrawer::DrawElevation(double scale, double, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
-    const double c = scale, L = ClearLength, Hb = BeamHeight, w = Style.ThickLineWidth;
+    const double c = scale, Hb = BeamHeight, w = Style.ThickLineWidth;
     ComputeLowerInterface();
     BottomElevationPoint = E;
 
     ScopedCurrentLayer layer("桥梁");
-    for (int j = 0; j < SpanCount; ++j) {
-        const double x = E.x + SpanOffset(j);
-        AcGePoint3d corner[4] = {AcGePoint3d(x + L / 2, E.y, E.z), AcGePoint3d(x - L / 2, E.y, E.z),
-                                 AcGePoint3d(x - L / 2, E.y - Hb, E.z), AcGePoint3d(x + L / 2, E.y - Hb, E.z)};
-        if (c != 1)
-            for (AcGePoint3d& p : corner) p = ScaledAbout(p, c, E);
-        AddClosedPolyline(corner, 4, group, w);
-    }
+    for (const auto& corner : TieBeamElevationAt(*this, E, c)) AddClosedPolyline(corner.data(), 4, group, w);
     if (DrawDimensions && !LayoutMode && SpanCount >= 1) {
         const double x = E.x + SpanOffset(SpanCount - 1);
         const AcGePoint3d first(x, E.y, E.z);
@@ -120,9 +111,8 @@ void CTieBeamDrawer::DrawSide(double, double, double, const char* group) {
 
     ScopedCurrentLayer layer("虚线");
     // The beam's section without its top edge.
-    const AcGePoint3d section[4] = {AcGePoint3d(D.x - b / 2, D.y, D.z), AcGePoint3d(D.x - b / 2, D.y - Hb, D.z),
-                                    AcGePoint3d(D.x + b / 2, D.y - Hb, D.z), AcGePoint3d(D.x + b / 2, D.y, D.z)};
-    AddPolylineRange(section, 4, group, w, 1);
+    const std::array<AcGePoint3d, 4> section = TieBeamSideAt(*this, D);
+    AddPolylineRange(section.data(), 4, group, w, 1);
     SetCurrentLayer("标注");
     if (DrawDimensions && !LayoutMode) {
         ViewDimensions dims(Style, group);

@@ -3,8 +3,9 @@
 // takes no height out of the pier: its bottom elevation is its top and it adds no control point.
 #pragma once
 #include "substructure/component_drawer.h"
+#include "substructure/connections/connection_values.h"
 
-class CTieBeamDrawer : public CConnectDrawer {
+class CTieBeamDrawer : public CConnectDrawer, public TieBeamValues {
 public:
     CTieBeamDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -15,16 +16,4 @@ public:
     void ComputeLowerInterface() override;
     void SetUpperInterface(const ConnectInterface& record) override;
     ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) override;
-
-    // The x of span j's centre from the base point.
-    double SpanOffset(int j) const { return -(SpanCount - 1) * PileSpacing / 2 + j * PileSpacing; }
-
-    int SpanCount = 0;        // m, piles - 1
-    double ClearLength = 0;   // L, between the piles, cm
-    double BeamWidth = 0;     // b, cm
-    double BeamHeight = 0;    // Hb, cm
-    int PileCount = 0;        // n
-    double PileDiameter = 0;  // Dp, cm
-    double PileLength = 0;    // read with the piles, not used
-    double PileSpacing = 0;   // s, cm
 };
