@@ -38,6 +38,12 @@ struct Item {
     Item(int index, std::array<double, N> Values::*array, std::size_t element, double Row::*column = nullptr)
         : index(index), member(Erased(array)), column(Erased(column)), element(element), get(&GetElement<N>),
           set(&SetElement<N>), fromRow(column ? &ElementFromColumn<N> : nullptr) {}
+    // One element of an array member read from a count column (a footing's step count kept with
+    // its sizes).
+    template <std::size_t N>
+    Item(int index, std::array<double, N> Values::*array, std::size_t element, int Row::*column)
+        : index(index), member(Erased(array)), column(Erased(column)), element(element), get(&GetElement<N>),
+          set(&SetElement<N>), fromRow(&ElementFromCountColumn<N>) {}
     // The member's text.
     Item(int index, CString Values::*text, CString Row::*textColumn)
         : index(index), text(text), textColumn(textColumn) {}
@@ -78,6 +84,10 @@ private:
     template <std::size_t N>
     static void ElementFromColumn(const Item& item, const Row& row, Values& values) {
         Member<std::array<double, N>>(item, values)[item.element] = row.*reinterpret_cast<double Row::*>(item.column);
+    }
+    template <std::size_t N>
+    static void ElementFromCountColumn(const Item& item, const Row& row, Values& values) {
+        Member<std::array<double, N>>(item, values)[item.element] = row.*reinterpret_cast<int Row::*>(item.column);
     }
 };
 

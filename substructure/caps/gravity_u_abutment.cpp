@@ -33,9 +33,8 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
         ShowDataError("没有U台台身数据！");
         return 0;
     }
-    b = {0, body.b1, body.b2, body.b3, body.b4, body.b5, body.b6, body.b7, body.b8, body.b9, body.b10, body.b11,
-         body.b12};
-    Arrangement = body.b13;
+    b = {};
+    values::FromRow(body, UAbutmentBodyValues::Items(), static_cast<UAbutmentBodyValues&>(*this));
     for (int i : {4, 5, 11})
         if (b[i] == 0) b[i] = kVerticalBatter;
     if (PierNumber == 0) b[12] = -b[12];
@@ -58,7 +57,7 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
             return 0;
         }
         FootingKind = 5;
-        f = {0, static_cast<double>(row.n), row.f2, row.f3, row.f4, row.f5, 0};
+        values::FromRow(row, SteppedItems(), static_cast<UAbutmentFootingValues&>(*this));
     } else if (Placement.FoundationType == "U台扩大基础(趾板式)") {
         UAbutmentToeSlabFootingRow row;
         if (!ReadFirstRow(db, row, MemberRowOf(UAbutmentToeSlabFootingRow::kTable, PierNumber))) {
@@ -66,7 +65,7 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
             return 0;
         }
         FootingKind = 6;
-        f = {0, row.f1, row.f2, row.f3, row.f4, row.f5, row.f6};
+        values::FromRow(row, ToeSlabItems(), static_cast<UAbutmentFootingValues&>(*this));
     }
     return 1;
 }

@@ -8,8 +8,10 @@
 // axis measured on lines parallel to the route, so the point stands at (Px + a + v·cotθc, Py + v).
 #pragma once
 #include <array>
+#include "substructure/bodies/body_values.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
+#include "substructure/foundations/foundation_values.h"
 
 // The side walls the arrangement text names: both, the left or the right one; none known for any
 // other text.
@@ -19,7 +21,12 @@ struct USideWalls {
 };
 USideWalls USideWallsOf(const CString& arrangement);
 
-class CGravityUAbutmentDrawer : public CBentCapDrawer, public GravityUCapValues {
+// The drawer is the cap's values, the body's (bodies/body_values.h) and the footing's
+// (foundations/foundation_values.h), each read from its row by its own list.
+class CGravityUAbutmentDrawer : public CBentCapDrawer,
+                                public GravityUCapValues,
+                                public UAbutmentBodyValues,
+                                public UAbutmentFootingValues {
 public:
     CGravityUAbutmentDrawer(int pierNumber, const PierPlacement& placement);
 
@@ -43,8 +50,5 @@ public:
 
     static constexpr double kVerticalBatter = 99999999;  // a stored batter of 0
 
-    std::array<double, 13> b{};  // b[1] … b[12] by column of the body table
-    CString Arrangement;         // b13
-    int FootingKind = 0;         // 5 stepped, 6 toe slab, 0 none
-    std::array<double, 7> f{};   // f[1] … f[6]; f[1] is the step count of a stepped footing
+    int FootingKind = 0;  // 5 stepped, 6 toe slab, 0 none
 };

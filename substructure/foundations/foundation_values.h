@@ -5,6 +5,7 @@
 // the cap's seat, the pile cap's skew, the tie beam's height) is not a value of its own: the drawers
 // keep it beside their record.
 #pragma once
+#include <array>
 #include <span>
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -58,4 +59,16 @@ struct MultiRowPileValues {
     double PileLength = 0;    // L, cm
     double PileSpacing = 0;   // S, cm, square to the pier axis
     double RowSpacing = 0;    // R, cm
+};
+
+// The gravity U-abutment's footings, which its cap drawer reads and draws: "U台扩大基础(台阶形)",
+// [重力式U台台阶状基础信息表], f[1] the step count, f[2] … f[5] by column; and
+// "U台扩大基础(趾板式)", [重力式U台趾板式基础信息表], f[1] … f[6] by column.
+struct UAbutmentFootingValues {
+    using SteppedLayout = values::Item<UAbutmentFootingValues, UAbutmentSteppedFootingRow>;
+    using ToeSlabLayout = values::Item<UAbutmentFootingValues, UAbutmentToeSlabFootingRow>;
+    static std::span<const SteppedLayout> SteppedItems();
+    static std::span<const ToeSlabLayout> ToeSlabItems();
+
+    std::array<double, 7> f{};
 };
