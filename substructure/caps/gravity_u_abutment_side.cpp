@@ -49,7 +49,7 @@ void CGravityUAbutmentDrawer::DrawSide(double, double, double, const char* group
             AddPolylineRange(points.data(), static_cast<int>(points.size()), into, w, 1);
     };
 
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + c3 + c5 + 4 * NoteTextHeight(g_DrawingParameters), E.z), "侧面", group);
+    DrawPartViewTitle(AcGePoint3d(E.x, E.y + c3 + c5 + 4 * NoteTextHeight(Style), E.z), "侧面", group);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     if (kind == 5) {
         const double f2 = f[2], f3 = f[3], f5 = f[5];
