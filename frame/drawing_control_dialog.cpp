@@ -14,6 +14,7 @@
 #include "project/vocabulary.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
+#include "shell/project_connection.h"
 #include "project/module_resources.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -73,9 +74,9 @@ CDaoDatabase* OpenProject(const CString& path) {
 
 }  // namespace
 
-CDrawingControlDialog::CDrawingControlDialog(const CString& drawingType, CWnd* parent)
-    : CDialog(1035, parent), m_drawingType(drawingType) {
-    ReleaseDatabase(g_HalfBridgeDatabase);
+CDrawingControlDialog::CDrawingControlDialog(CDaoDatabase* project, const CString& drawingType, CWnd* parent)
+    : CDialog(1035, parent), m_project(project), m_drawingType(drawingType) {
+    CloseOtherHalfProject();
 }
 
 void CDrawingControlDialog::DoDataExchange(CDataExchange* dx) {
@@ -123,7 +124,7 @@ BOOL CDrawingControlDialog::OnInitDialog() {
     m_useFrame = 0;
     GetDlgItem(1101)->EnableWindow(FALSE);
     GetDlgItem(1184)->EnableWindow(FALSE);
-    if (!g_ProjectDatabase) {
+    if (!m_project) {
         m_half.EnableWindow(FALSE);
         m_sheetSize = SelectedText(m_sheets);
         UpdateData(FALSE);
@@ -131,14 +132,14 @@ BOOL CDrawingControlDialog::OnInitDialog() {
     }
     CString current = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (m_drawingType == kLayoutDrawingType) {
-        m_ownSide = GeneralInfo(g_ProjectDatabase).LeftOrRight;
+        m_ownSide = GeneralInfo(m_project).LeftOrRight;
         SelectOwnSide();
-        m_half.EnableWindow(GeneralInfo(g_ProjectDatabase).TransectType != "整体式");
+        m_half.EnableWindow(GeneralInfo(m_project).TransectType != "整体式");
     } else {
         m_half.EnableWindow(FALSE);
     }
     std::vector<DrawingLayoutRow> rows;
-    if (!ReadAllRows(g_ProjectDatabase, rows)) {
+    if (!ReadAllRows(m_project, rows)) {
         AfxMessageBox("数据库中没有图形布置信息", MB_OK);
         m_names.SetWindowText(current);
         m_sheetSize = SelectedText(m_sheets);
@@ -197,8 +198,8 @@ void CDrawingControlDialog::OnSheetSelect() { m_sheetSize = SelectedText(m_sheet
 
 void CDrawingControlDialog::OnNameSelect() {
     CString chosen = SelectedText(m_names);
-    if (!g_ProjectDatabase) return;
-    RowRead read = ForEachRow<DrawingLayoutRow>(g_ProjectDatabase, [&](const DrawingLayoutRow& row) {
+    if (!m_project) return;
+    RowRead read = ForEachRow<DrawingLayoutRow>(m_project, [&](const DrawingLayoutRow& row) {
         if (row.DrawingName != chosen || row.DrawingType.Find(m_drawingType) < 0) return true;
         m_totalScale = row.TotalScale;
         m_localScale = row.LocalScale;
@@ -233,15 +234,15 @@ void CDrawingControlDialog::OnBrowse() {
 void CDrawingControlDialog::OnHalfSelect() {
     CString chosen = SelectedText(m_half);
     m_halfChoice = chosen;
-    if (!g_ProjectDatabase) return;
-    if (GeneralInfo(g_ProjectDatabase).TransectType != kSplitBridge || chosen == m_ownSide || g_HalfBridgeDatabase) return;
+    if (!m_project) return;
+    if (GeneralInfo(m_project).TransectType != kSplitBridge || chosen == m_ownSide || g_HalfBridgeDatabase) return;
     const char* title = m_ownSide == "左半桥" ? "打开右半桥项目文件" : m_ownSide == "右半桥" ? "打开左半桥项目文件" : nullptr;
     if (!title) return;
     CFileDialog dialog(TRUE, ".kvt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "桥梁CAD项目文件 (*.kvt)|*.kvt||", this);
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK) return SelectOwnSide();
     CString path = dialog.GetPathName();
-    if (!CheckOtherHalfProject(g_ProjectDatabase, path)) {
+    if (!CheckOtherHalfProject(m_project, path)) {
         AfxMessageBox("所选项目与当前设计项目不相关!", MB_OK);
         return SelectOwnSide();
     }
@@ -255,12 +256,12 @@ void CDrawingControlDialog::OnHalfSelect() {
         return SelectOwnSide();
     }
     if (chosen == "全桥") {
-        g_HalfBridgeDatabase = other;
+        KeepOtherHalfProject(other);
         return;
     }
-    // The other half alone: the dialog goes on with that half's project.
-    ReleaseDatabase(g_ProjectDatabase);
-    g_ProjectDatabase = other;
+    // The other half alone: the dialog, and the program after it, go on with that half's project.
+    ReplaceProject(other);
+    m_project = other;
     m_ownSide = otherSide;
 }
 
@@ -280,7 +281,7 @@ int CDrawingControlDialog::CheckSamePierTypes(CString drawingName) {
     CString reference[4];
     for (size_t n = 0; n < numbers.size(); ++n) {
         SubstructureRow pier;
-        RowRead read = ReadFirstRow(g_ProjectDatabase, pier, RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", numbers[n]));
+        RowRead read = ReadFirstRow(m_project, pier, RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", numbers[n]));
         if (read.status == RowStatus::NoRow) {
             // A pier the table does not hold cannot be compared: the name is refused.
             CString text;
@@ -305,7 +306,7 @@ void CDrawingControlDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     CString name;
     m_names.GetWindowText(name);
-    if (g_ProjectDatabase && name.IsEmpty()) {
+    if (m_project && name.IsEmpty()) {
         AfxMessageBox("请选择当前图名。", MB_OK);
         return;
     }

@@ -4,17 +4,22 @@
 // split bridge and an optional custom frame. OK brings the drawing's styles and annotations up to
 // date and writes DrawingParameters, the layout row, the registry and the drawing's records.
 #pragma once
+#include "platform/dao/dao.h"
 #include "platform/mfc/afxwin.h"
 
 class CDrawingControlDialog : public CDialog {
 public:
-    // drawingType: "桥型布置图", "一般构造图", "参数化钢筋图" or "交互式钢筋图". Drops the other
-    // half's project: it is chosen again in each use.
-    CDrawingControlDialog(const CString& drawingType, CWnd* parent = nullptr);
+    // project: the open project the command started with (null: none). drawingType: "桥型布置图",
+    // "一般构造图", "参数化钢筋图" or "交互式钢筋图". Drops the other half's project: it is chosen
+    // again in each use.
+    CDrawingControlDialog(CDaoDatabase* project, const CString& drawingType, CWnd* parent = nullptr);
 
     // Box order of the seven remembered boxes.
     enum Box { Frame, Title, Note, Table, Remark, DimUnit, DimStyle, BoxCount };
 
+    // The project the dialog works on: the one it was given, or the other half's once the user
+    // chose that half alone (the program then goes on with it).
+    CDaoDatabase* m_project = nullptr;
     CString m_drawingType;
     double m_totalScale = 0;
     double m_localScale = 0;

@@ -28,7 +28,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(57665, OnFileExit)
     ON_COMMAND(1410, OnCloseProject)
     ON_COMMAND(1352, OnLowerRange)
-    ON_COMMAND(1361, SelectDrawingTarget)
+    ON_COMMAND(1361, OnSelectDrawingTarget)
     ON_UPDATE_COMMAND_UI(1292, OnUpdateRiver)
     ON_UPDATE_COMMAND_UI(1280, OnUpdateSettingSteelBar)
     ON_UPDATE_COMMAND_UI(1281, OnUpdateRangeSteelBar)
@@ -44,8 +44,8 @@ void MarkToolBarsInactive() {
     for (const char* name : kToolBarValues) WriteRegistryString("ToolBar", name, "NotActive");
 }
 
-CMainFrame::CMainFrame(CWnd* parent) {
-    m_menuResource = g_ProjectDatabase ? 1037 : 1039;
+CMainFrame::CMainFrame(bool projectOpen, CWnd* parent) {
+    m_menuResource = projectOpen ? 1037 : 1039;
     if (!LoadFrame(m_menuResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, nullptr)) return;
     SetWindowPos(&wndNoTopMost, 85, 110, 920, 45, SWP_FRAMECHANGED);
 }
@@ -62,8 +62,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     return 0;
 }
 
-CMainFrame* CreateMainFrame(CWnd* parent) {
-    auto* frame = new CMainFrame(parent);
+CMainFrame* CreateMainFrame(CWnd* parent, bool projectOpen) {
+    auto* frame = new CMainFrame(projectOpen, parent);
     if (!frame->Created()) {
         // A frame without a window never receives the destruction that would delete it.
         delete frame;
@@ -81,13 +81,13 @@ void DestroyMainFrame() {
     else delete frame;
 }
 
-void RebuildMainFrame() {
+void RebuildMainFrame(bool projectOpen) {
     DestroyMainFrame();
-    g_MainFrame = CreateMainFrame(CWnd::FromHandle(adsw_acadMainWnd()));
+    g_MainFrame = CreateMainFrame(CWnd::FromHandle(adsw_acadMainWnd()), projectOpen);
 }
 
-void RefreshMainFrame() {
-    if (g_MainFrame) RebuildMainFrame();
+void RefreshMainFrame(bool projectOpen) {
+    if (g_MainFrame) RebuildMainFrame(projectOpen);
 }
 
 void UnloadSelf() {
@@ -102,17 +102,19 @@ void UnloadSelf() {
     SendCommandToAcad("(arxunload \"Travenna.arx\")");
 }
 
-void CMainFrame::SelectDrawingTarget() {
+void CMainFrame::OnSelectDrawingTarget() { SelectDrawingTarget(g_ProjectDatabase); }
+
+void CMainFrame::SelectDrawingTarget(CDaoDatabase* project) {
     ModuleResourceScope resources;
     CDrawingTargetDialog target(nullptr);
     if (target.DoModal() != IDOK) return;
     CString chosen = target.m_family;
     WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, chosen);
     if (chosen == kSuperstructureGeneralDrawingType) {
-        CUpperRangeDialog range(nullptr);
+        CUpperRangeDialog range(project, nullptr);
         if (range.DoModal() == IDOK) chosen = range.m_chosenName;
     } else if (chosen == kSubstructureGeneralDrawingType) {
-        CLowerRangeDialog range(nullptr);
+        CLowerRangeDialog range(project, nullptr);
         if (range.DoModal() == IDOK) chosen = range.m_chosenName;
     }
     WriteRegistryString(kCurrentDrawing, kDrawingNameValue, chosen);
@@ -144,7 +146,7 @@ void CMainFrame::OnCloseProject() { CloseDB(); }
 
 void CMainFrame::OnLowerRange() {
     ModuleResourceScope resources;
-    CLowerRangeDialog range(nullptr);
+    CLowerRangeDialog range(g_ProjectDatabase, nullptr);
     range.DoModal();
 }
 

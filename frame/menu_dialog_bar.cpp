@@ -6,6 +6,7 @@
 #include "platform/ed/acad_frame.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
+#include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "project/vocabulary.h"
 
@@ -113,7 +114,7 @@ void SetDlgBar() {
     g_DialogBarHolder.Clear();
     auto* bar = new CMenuDialogBar;
     g_DialogBarHolder.bar = bar;
-    if (!g_MainFrame) g_MainFrame = CreateMainFrame(CWnd::FromHandle(adsw_acadMainWnd()));
+    if (!g_MainFrame) g_MainFrame = CreateMainFrame(CWnd::FromHandle(adsw_acadMainWnd()), g_ProjectDatabase != nullptr);
     if (!bar->Create(frame, 1079,
                      WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC,
                      AFX_IDW_TOOLBAR)) {

@@ -5,7 +5,6 @@
 #include <vector>
 #include "project/module_resources.h"
 #include "project/general_rows.h"
-#include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "project/vocabulary.h"
 
@@ -20,7 +19,7 @@ void CRangeDialog::DoDataExchange(CDataExchange* dx) {
 
 bool CRangeDialog::FillRows(bool allTypes, bool filtered) {
     std::vector<DrawingLayoutRow> rows;
-    if (!g_ProjectDatabase || !ReadAllRows(g_ProjectDatabase, rows)) return false;
+    if (!m_project || !ReadAllRows(m_project, rows)) return false;
     m_list.DeleteAllItems();
     int row = 0;
     for (const DrawingLayoutRow& drawing : rows) {
@@ -57,7 +56,7 @@ BOOL CRangeDialog::OnInitDialog() {
 }
 
 void CRangeDialog::OnShowAll() {
-    if (!g_ProjectDatabase) {
+    if (!m_project) {
         AfxMessageBox("数据库中没有图形布置信息", MB_OK);
         return;
     }

@@ -1,9 +1,11 @@
 // The drawing-range dialogs: one registered general drawing of the superstructure ("确认上部构造
 // 绘图区间(一般构造图)", template 1016) or of the substructure (template 1015), chosen from the
 // rows of the project's layout table [图形布置信息表] of that type. A caller may set a name filter
-// ("箱梁", "T梁", "空心板"; "桥墩", "桥台") before DoModal; neither dialog writes anything.
+// ("箱梁", "T梁", "空心板"; "桥墩", "桥台") before DoModal; neither dialog writes anything. Each lists
+// the project its command started with (null: none, and nothing to list).
 #pragma once
 #include "frame/sort_list_ctrl.h"
+#include "platform/dao/dao.h"
 #include "project/vocabulary.h"
 
 class CRangeDialog : public CDialog {
@@ -15,8 +17,8 @@ public:
     CString m_nameFilter;
 
 protected:
-    CRangeDialog(UINT templateId, const char* type, const char* nothingSelected, CWnd* parent)
-        : CDialog(templateId, parent), m_type(type), m_nothingSelected(nothingSelected) {}
+    CRangeDialog(CDaoDatabase* project, UINT templateId, const char* type, const char* nothingSelected, CWnd* parent)
+        : CDialog(templateId, parent), m_project(project), m_type(type), m_nothingSelected(nothingSelected) {}
     DECLARE_MESSAGE_MAP()
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -28,16 +30,19 @@ private:
     // false when the table cannot be read.
     bool FillRows(bool allTypes, bool filtered);
     void SelectCurrentDrawing();
+    CDaoDatabase* m_project;
     const char* m_type;
     const char* m_nothingSelected;
 };
 
 class CLowerRangeDialog : public CRangeDialog {
 public:
-    explicit CLowerRangeDialog(CWnd* parent = nullptr) : CRangeDialog(1015, kSubstructureGeneralDrawingType, "没有选择绘图目标。", parent) {}
+    CLowerRangeDialog(CDaoDatabase* project, CWnd* parent)
+        : CRangeDialog(project, 1015, kSubstructureGeneralDrawingType, "没有选择绘图目标。", parent) {}
 };
 
 class CUpperRangeDialog : public CRangeDialog {
 public:
-    explicit CUpperRangeDialog(CWnd* parent = nullptr) : CRangeDialog(1016, kSuperstructureGeneralDrawingType, "没有选择绘图区间。", parent) {}
+    CUpperRangeDialog(CDaoDatabase* project, CWnd* parent)
+        : CRangeDialog(project, 1016, kSuperstructureGeneralDrawingType, "没有选择绘图区间。", parent) {}
 };

@@ -69,13 +69,31 @@ void OpenHalfBridgeDatabase() {
     }
 }
 
+namespace {
+
+void Release(CDaoDatabase*& db) {
+    if (!db) return;
+    if (db->IsOpen()) db->Close();
+    delete db;
+    db = nullptr;
+}
+
+}  // namespace
+
+void ReplaceProject(CDaoDatabase* project) {
+    Release(g_ProjectDatabase);
+    g_ProjectDatabase = project;
+}
+
+void CloseOtherHalfProject() { Release(g_HalfBridgeDatabase); }
+
+void KeepOtherHalfProject(CDaoDatabase* project) {
+    Release(g_HalfBridgeDatabase);
+    g_HalfBridgeDatabase = project;
+}
+
 void CloseDB() {
-    for (CDaoDatabase** slot : {&g_ProjectDatabase, &g_HalfBridgeDatabase}) {
-        if (!*slot) continue;
-        if ((*slot)->IsOpen()) (*slot)->Close();
-        delete *slot;
-        *slot = nullptr;
-    }
+    for (CDaoDatabase** slot : {&g_ProjectDatabase, &g_HalfBridgeDatabase}) Release(*slot);
     AfxDaoTerm();
     WriteRegistryString("Current Database File", "File", "");
 }

@@ -18,6 +18,13 @@ void OpenHalfBridgeDatabase();
 CDaoDatabase* OtherHalfProject();
 // Closes both projects and forgets the registered path.
 void CloseDB();
+// Closes the open project and puts `project` (opened by the caller, now owned here) in its place:
+// the drawing-control dialog's switch to the other half of a split bridge.
+void ReplaceProject(CDaoDatabase* project);
+// Closes the other half's project, if one is open.
+void CloseOtherHalfProject();
+// Keeps `project` (opened by the caller, now owned here) as the other half's project.
+void KeepOtherHalfProject(CDaoDatabase* project);
 
 // The project file dialog with the given title; false when cancelled.
 bool BrowseProjectFile(const char* title, CString& path);

@@ -41,7 +41,7 @@ void DrawGirderView(const DrawingContext& context, GirderView view) {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (name.IsEmpty()) {
         ModuleResourceScope resources;
-        CUpperRangeDialog range(nullptr);
+        CUpperRangeDialog range(context.project, nullptr);
         if (range.DoModal() == IDOK) name = range.m_chosenName;
     }
     if (name.IsEmpty()) return;

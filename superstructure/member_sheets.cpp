@@ -79,7 +79,7 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
     CString name;
     {
         ModuleResourceScope resources;
-        CUpperRangeDialog range(nullptr);
+        CUpperRangeDialog range(context.project, nullptr);
         range.m_nameFilter = texts.typeWord;
         if (range.DoModal() == IDOK) {
             name = range.m_chosenName;
@@ -116,7 +116,7 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
     CString name;
     {
         ModuleResourceScope resources;
-        CLowerRangeDialog range(nullptr);
+        CLowerRangeDialog range(context.project, nullptr);
         range.m_nameFilter = filter;
         if (range.DoModal() != IDOK) return;
         name = range.m_chosenName;

@@ -44,11 +44,11 @@ CString BracketedList(const CString& name) {
 
 // The current drawing, or the one chosen in the substructure range dialog when none is current;
 // empty when none is chosen.
-CString CurrentSubstructureDrawing() {
+CString CurrentSubstructureDrawing(const DrawingContext& context) {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (name.IsEmpty()) {
         ModuleResourceScope resources;
-        CLowerRangeDialog range(nullptr);
+        CLowerRangeDialog range(context.project, nullptr);
         if (range.DoModal() == IDOK) name = range.m_chosenName;
     }
     return name;
@@ -57,7 +57,7 @@ CString CurrentSubstructureDrawing() {
 enum class PierView { Elevation, Plan, Side };
 
 void DrawPierView(const DrawingContext& context, PierView view) {
-    const CString name = CurrentSubstructureDrawing();
+    const CString name = CurrentSubstructureDrawing(context);
     if (name.IsEmpty()) return;
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
@@ -180,13 +180,15 @@ void DTPM() { DrawPierView(CommandContext(), PierView::Plan); }
 void DTCM() { DrawPierView(CommandContext(), PierView::Side); }
 
 void ElevTbl() {
-    const CString name = CurrentSubstructureDrawing();
-    if (!name.IsEmpty()) DrawPierElevationTableOf(CommandContext(), name);
+    const DrawingContext context = CommandContext();
+    const CString name = CurrentSubstructureDrawing(context);
+    if (!name.IsEmpty()) DrawPierElevationTableOf(context, name);
 }
 
 void DimTbl() {
-    const CString name = CurrentSubstructureDrawing();
-    if (!name.IsEmpty()) DrawPierSizeTableOf(CommandContext(), name);
+    const DrawingContext context = CommandContext();
+    const CString name = CurrentSubstructureDrawing(context);
+    if (!name.IsEmpty()) DrawPierSizeTableOf(context, name);
 }
 
 void EditPA() {

@@ -36,7 +36,7 @@ void InitApplication() {
     const std::string& started = rx::hostSettings().projectPath;
     if (!started.empty()) WriteRegistryString("Current Database File", "File", text::fromUtf8(started).c_str());
     CString project = ReadRegistryString("Current Database File", "File");
-    if (!project.IsEmpty() && OpenProjectDatabase(project, &g_ProjectDatabase)) RefreshMainFrame();
+    if (!project.IsEmpty() && OpenProjectDatabase(project, &g_ProjectDatabase)) RefreshMainFrame(true);
     RegisterCommands();
 }
 
@@ -51,7 +51,7 @@ void UnloadApplication() {
 }
 
 void LoadDrawing() {
-    if (OnDrawingLoaded()) RefreshMainFrame();
+    if (OnDrawingLoaded()) RefreshMainFrame(g_ProjectDatabase != nullptr);
     LoadDrawingState();
     ReloadRouteRecords();
     FillTitleBlock();

@@ -16,7 +16,7 @@ void LoadDBAuto() {
         if (!BrowseProjectFile("打开项目文件", path)) return;
         WriteRegistryString("Current Database File", "File", path);
     }
-    if (OpenProjectDatabase(path, &g_ProjectDatabase)) RefreshMainFrame();
+    if (OpenProjectDatabase(path, &g_ProjectDatabase)) RefreshMainFrame(true);
 }
 
 void LoadDB() {

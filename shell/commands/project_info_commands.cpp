@@ -6,20 +6,21 @@
 #include "frame/main_frame.h"
 #include "frame/range_dialogs.h"
 #include "project/module_resources.h"
+#include "project/project_database.h"
 
 void DrawObj() {
-    if (g_MainFrame) g_MainFrame->SelectDrawingTarget();
+    if (g_MainFrame) g_MainFrame->SelectDrawingTarget(g_ProjectDatabase);
 }
 
 void PANum() {
     ModuleResourceScope resources;
-    CLowerRangeDialog dialog(nullptr);
+    CLowerRangeDialog dialog(g_ProjectDatabase, nullptr);
     dialog.DoModal();
 }
 
 void SpanNum() {
     ModuleResourceScope resources;
-    CUpperRangeDialog dialog(nullptr);
+    CUpperRangeDialog dialog(g_ProjectDatabase, nullptr);
     dialog.DoModal();
 }
 

@@ -22,8 +22,9 @@
 
 namespace {
 
+// On the project open as the command starts.
 int ShowDrawingControl(const CString& drawingType) {
-    CDrawingControlDialog dialog(drawingType, nullptr);
+    CDrawingControlDialog dialog(g_ProjectDatabase, drawingType, nullptr);
     return static_cast<int>(dialog.DoModal());
 }
 

@@ -48,20 +48,20 @@ TEST_F(DialogTest, DrawingTargetPreselectsTheStoredFamily) {
 
 TEST_F(DialogTest, TargetWithCancelledRangeStoresTheFamilyAsName) {
     OpenProjectOf(kLayoutRows, true);
-    g_MainFrame = CreateMainFrame(nullptr);
+    g_MainFrame = CreateMainFrame(nullptr, g_ProjectDatabase != nullptr);
     Answers("@dialog 1094=下构一般构造图 OK\n@dialog CANCEL");
-    g_MainFrame->SelectDrawingTarget();
+    g_MainFrame->SelectDrawingTarget(g_ProjectDatabase);
     EXPECT_EQ(Registry("Current Drawing", "DrawingType"), "下构一般构造图");
     EXPECT_EQ(Registry("Current Drawing", "DrawingName"), "下构一般构造图");
 
     Answers("@dialog 1094=上构一般构造图 OK\n@dialog 1098:select=0 OK");
-    g_MainFrame->SelectDrawingTarget();
+    g_MainFrame->SelectDrawingTarget(g_ProjectDatabase);
     EXPECT_EQ(Registry("Current Drawing", "DrawingType"), "上构一般构造图");
     EXPECT_EQ(Registry("Current Drawing", "DrawingName"), "箱梁一般构造图(1号)");
 
     SetRegistry("Current Drawing", "DrawingName", "unchanged");
     Answers("@dialog CANCEL");
-    g_MainFrame->SelectDrawingTarget();
+    g_MainFrame->SelectDrawingTarget(g_ProjectDatabase);
     EXPECT_EQ(Registry("Current Drawing", "DrawingName"), "unchanged");
 }
 
@@ -69,14 +69,14 @@ TEST_F(DialogTest, RangeDialogSelectionRules) {
     OpenProjectOf(kLayoutRows, true);
     SetRegistry("Current Drawing", "DrawingName", "桥台一般构造图(0号)");
     {
-        CLowerRangeDialog dialog;
+        CLowerRangeDialog dialog(g_ProjectDatabase, nullptr);
         Answers("@dialog OK");  // the current drawing is preselected
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(std::string(dialog.m_chosenName), "桥台一般构造图(0号)");
         EXPECT_EQ(std::string(dialog.m_chosenFile), "Abut0.dwg");
     }
     {
-        CLowerRangeDialog dialog;
+        CLowerRangeDialog dialog(g_ProjectDatabase, nullptr);
         Answers("@dialog 1098:select=0,1 OK\n@msgbox OK\n@dialog 1098:select= OK\n@msgbox OK\n@dialog CANCEL");
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         std::vector<std::string> boxes = MessageBoxes();
@@ -86,7 +86,7 @@ TEST_F(DialogTest, RangeDialogSelectionRules) {
         EXPECT_TRUE(dialog.m_chosenName.IsEmpty());
     }
     {
-        CUpperRangeDialog dialog;
+        CUpperRangeDialog dialog(g_ProjectDatabase, nullptr);
         Answers("@dialog 1098:select=0 OK");
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(std::string(dialog.m_chosenFile), ".dwg");
@@ -96,6 +96,7 @@ TEST_F(DialogTest, RangeDialogSelectionRules) {
 // A range dialog that reports what its list holds at each step.
 class ListingRangeDialog : public CLowerRangeDialog {
 public:
+    ListingRangeDialog() : CLowerRangeDialog(g_ProjectDatabase, nullptr) {}
     std::vector<std::vector<std::string>> seen;
     void Record() {
         std::vector<std::string> rows;
@@ -130,7 +131,7 @@ TEST_F(DialogTest, RangeDialogListsByTypeFilterAndShowAll) {
 
 TEST_F(DialogTest, RangeDialogWithoutTheTableSaysSo) {
     OpenProjectOf("DROP TABLE [图形布置信息表];", true);
-    CUpperRangeDialog dialog;
+    CUpperRangeDialog dialog(g_ProjectDatabase, nullptr);
     Answers("@dialog OK\n@msgbox OK\n@dialog CANCEL");
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     std::vector<std::string> boxes = MessageBoxes();

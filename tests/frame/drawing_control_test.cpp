@@ -59,7 +59,7 @@ protected:
     }
     int Run(const char* type, const std::string& answers) {
         Answers(answers);
-        CDrawingControlDialog dialog(type, nullptr);
+        CDrawingControlDialog dialog(g_ProjectDatabase, type, nullptr);
         return static_cast<int>(dialog.DoModal());
     }
 };
@@ -166,7 +166,7 @@ TEST_F(DrawingControlTest, SamePierTypes) {
     } cases[] = {{"桥墩一般构造图(1,2号)", 1}, {"桥墩一般构造图(2号)", 1}, {"桥墩一般构造图(1,3号)", 0},
                  {"桥墩一般构造图(1,9号)", 0}, {"没有括号的图名", 0}};
     for (const Case& c : cases) {
-        CDrawingControlDialog dialog("一般构造图", nullptr);
+        CDrawingControlDialog dialog(g_ProjectDatabase, "一般构造图", nullptr);
         Answers("@msgbox OK");
         EXPECT_EQ(dialog.CheckSamePierTypes(c.name), c.same) << c.name;
     }

@@ -136,7 +136,7 @@ TEST_F(MenuTest, RiverIsSentOnlyForADrawingWithTheCentreLineGroup) {
 TEST_F(MenuTest, TheBarReachesTheMenuWindowThatReplacedTheOldOne) {
     SetDlgBar();
     OpenProjectOf("", true);
-    RebuildMainFrame();
+    RebuildMainFrame(g_ProjectDatabase != nullptr);
     ASSERT_NE(g_MainFrame, nullptr);
     EXPECT_EQ(g_MainFrame->MenuResource(), 1037u);
     int frames = 0;

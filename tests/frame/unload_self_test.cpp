@@ -30,7 +30,7 @@ TEST_F(UnloadSelfTest, UnloadingTheSystemTakesItsEntryOutAndAsksTheHost) {
 }
 
 TEST_F(UnloadSelfTest, TheMenuWindowIsClosedFirst) {
-    g_MainFrame = CreateMainFrame(nullptr);
+    g_MainFrame = CreateMainFrame(nullptr, g_ProjectDatabase != nullptr);
     ASSERT_NE(nullptr, g_MainFrame);
     UnloadSelf();
     EXPECT_EQ(nullptr, g_MainFrame);

@@ -56,7 +56,7 @@ TEST_F(ProjectCommandsTest, LoadDbAutoAsksOnlyWithoutARegisteredProject) {
 TEST_F(ProjectCommandsTest, LoadDbAutoGivesTheMenuWindowTheProjectsMenu) {
     std::string good = MakeProject(kSmallProjectRows);
     SetRegistry("Current Database File", "File", good.c_str());
-    g_MainFrame = CreateMainFrame(nullptr);
+    g_MainFrame = CreateMainFrame(nullptr, g_ProjectDatabase != nullptr);
     ASSERT_NE(nullptr, g_MainFrame);
     EXPECT_EQ(1039u, g_MainFrame->MenuResource()) << "no project: the short menu";
     LoadDBAuto();

@@ -20,7 +20,7 @@ TEST_F(ProjectInfoCommandsTest, DrawObjChoosesTheDrawingTargetOnlyThroughTheMenu
     EXPECT_EQ(before, Transcript().size()) << "without the menu window DrawObj does nothing";
     EXPECT_EQ("桥型布置图", Registry("Current Drawing", "DrawingType"));
 
-    g_MainFrame = CreateMainFrame(nullptr);
+    g_MainFrame = CreateMainFrame(nullptr, g_ProjectDatabase != nullptr);
     ASSERT_NE(nullptr, g_MainFrame);
     DrawObj();
     DestroyMainFrame();
