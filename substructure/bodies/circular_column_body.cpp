@@ -101,15 +101,7 @@ void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const cha
         AddPolylineRange(WholeColumnSideAt(D, Hs, Q).data(), 4, group, w, 1);
     } else {
         BottomSidePoint = at(s * Placement.BodyOffsetY, -5.3 * s * D);
-        const ColumnSide side = BrokenColumnSideAt(D, Q, s);
-        const auto &top = side.topPiece, &foot = side.footPiece;
-        // The sides only: the break symbols close the pieces.
-        AddLinePolyline(top[0], top[1], group, w);
-        AddLinePolyline(top[2], top[3], group, w);
-        AddLinePolyline(foot[0], foot[1], group, w);
-        AddLinePolyline(foot[2], foot[3], group, w);
-        DrawDoubleBreakLine(top[1], top[2], group);
-        DrawDoubleBreakLine(foot[3], foot[0], group);
+        DrawBrokenColumnSide(BrokenColumnSideAt(D, Q, s), DrawDoubleBreakLine, w, group);
         SetCurrentLayer("点划线");
         AddLinePolyline(Q, BottomSidePoint, group, -1);
     }

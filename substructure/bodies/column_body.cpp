@@ -19,6 +19,17 @@ void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth) {
     *depth = above.Dc;
 }
 
+void DrawBrokenColumnSide(const ColumnSide& side, void (*breakLine)(AcGePoint3d, AcGePoint3d, const char*),
+                          double width, const char* group) {
+    const auto &top = side.topPiece, &foot = side.footPiece;
+    AddLinePolyline(top[0], top[1], group, width);
+    AddLinePolyline(top[2], top[3], group, width);
+    AddLinePolyline(foot[0], foot[1], group, width);
+    AddLinePolyline(foot[2], foot[3], group, width);
+    breakLine(top[1], top[2], group);
+    breakLine(foot[3], foot[0], group);
+}
+
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
                                           double stored, bool sectionValid) {
     ColumnRowValues& columns = Columns();

@@ -7,10 +7,15 @@
 #pragma once
 #include "platform/ge/point.h"
 #include "substructure/bodies/body_values.h"
+#include "substructure/bodies/column_shape.h"
 #include "substructure/component_drawer.h"
 
 // The cap's width along the bridge (Wc) and its depth (Dc) by the cap's kind; both 0 without a cap.
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth);
+
+// A broken column in the side view: the pieces' sides, closed by the column kind's break symbol.
+void DrawBrokenColumnSide(const ColumnSide& side, void (*breakLine)(AcGePoint3d, AcGePoint3d, const char*),
+                          double width, const char* group);
 
 class CColumnBodyDrawer : public CPierBodyDrawer {
 public:

@@ -106,14 +106,7 @@ void CRectColumnBodyDrawer::DrawSide(double, double, double, const char* group) 
         BottomSidePoint = at(-Placement.BodyOffsetY, -Hs);
     } else {
         // Never scaled.
-        const ColumnSide side = BrokenColumnSideAt(A, Q, 1);
-        const auto &top = side.topPiece, &foot = side.footPiece;
-        AddLinePolyline(top[0], top[1], group, w);
-        AddLinePolyline(top[2], top[3], group, w);
-        AddLinePolyline(foot[0], foot[1], group, w);
-        AddLinePolyline(foot[2], foot[3], group, w);
-        DrawBreakLine(top[1], top[2], group);
-        DrawBreakLine(foot[3], foot[0], group);
+        DrawBrokenColumnSide(BrokenColumnSideAt(A, Q, 1), DrawBreakLine, w, group);
         BottomSidePoint = at(-Placement.BodyOffsetY, -5.3 * A);
     }
     if (DrawDimensions) {

@@ -13,6 +13,7 @@
 #include "project/drawing_parameters.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/gravity_u_abutment.h"
+#include "substructure/caps/gravity_u_abutment_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/view_support.h"
 
@@ -21,18 +22,13 @@
 void CGravityUAbutmentDrawer::DrawSide(double, double, double, const char* group) {
     const AcGePoint3d D = SideBasePoint, E = ElevationBasePoint;
     if (!CheckCapSkew(CapSkewAngle)) return;
-    const double Dx = D.x, Dy = D.y, s = std::sin(CapSkewAngle), i = CapGradient;
+    const double Dx = D.x, Dy = D.y, s = std::sin(CapSkewAngle);
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
-    const double b2 = b[2], c2 = c[2], c3 = c[3], c5 = c[5];
-    // The front wall's height at the end of the wall drawn: the right end for a right wall alone.
-    const double H = Arrangement == "右有侧墙" ? b[3] + i * b[1] * 0.005 : b[3] - i * b[1] * 0.005;
-    const double Yb = Dy - c3 - H;
-    const double xf = Dx - b2 / (2 * s) - H / (b[4] * s), xg = Dx + b2 / (2 * s) + H / (b[5] * s);
-    const double xt = Dx + b[6] - b2 / (2 * s), xw = Dx + c2 / (2 * s) - (c[10] + c[11]) / s;
-    const double Yt = Yb + b[9] + b[10], Yw = Yt - (xt - xw) * b[12] * 0.01;
+    const double c3 = c[3], c5 = c[5];
+    const GravityUAbutmentSide shape = GravityUAbutmentSideAt(*this, *this, *this, FootingKind, FootingDepth(), D);
+    const double xf = shape.xf, xg = shape.xg, xt = shape.xt, xw = shape.xw, xr = shape.xr;
+    const double Yb = shape.Yb, Yt = shape.Yt, Yw = shape.Yw, Yf = shape.Yf;
     const int kind = FootingKind, n = StepCount();
-    const double xr = kind == 5 ? xt + f[4] / s : kind == 6 ? xt + f[2] / s : xt;
-    const double Yf = Yb - FootingDepth();
 
     // The start abutment mirrored about x = Dx.
     auto M = [&](AcGePoint3d p) {
@@ -51,20 +47,7 @@ void CGravityUAbutmentDrawer::DrawSide(double, double, double, const char* group
 
     DrawPartViewTitle(AcGePoint3d(E.x, E.y + c3 + c5 + 4 * NoteTextHeight(Style), E.z), "侧面", group);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
-    if (kind == 5) {
-        const double f2 = f[2], f3 = f[3], f5 = f[5];
-        polyline({At(xf, Yb), At(xf - f5 / s, Yb), At(xf - f5 / s, Yb - f2), At(xr, Yb - f2)}, false, group);
-        for (int j = 2; j <= n; ++j) {
-            const double inner = xf - (f5 + (j - 2) * f3) / s, outer = xf - (f5 + (j - 1) * f3) / s;
-            polyline({At(inner, Yb - (j - 1) * f2), At(outer, Yb - (j - 1) * f2), At(outer, Yb - j * f2), At(xr, Yb - j * f2)},
-                     false, group);
-        }
-        polyline({At(xf, Yb), At(xr, Yb), At(xr, Yf)}, false, group);
-    } else if (kind == 6) {
-        const double tip = xf - (f[3] + f[4]) / s;
-        polyline({At(xf, Yb), At(xf - f[3] / s, Yb), At(tip, Yb - f[1] + f[6]), At(tip, Yf), At(xr, Yf), At(xr, Yb)},
-                 true, group);
-    }
+    for (const std::vector<AcGePoint3d>& line : shape.footing) polyline(line, shape.footingClosed, group);
 
     if (LayoutMode) {
         // The footing's top and bottom marked at its rear end (the body's foot without a footing),
@@ -87,26 +70,19 @@ void CGravityUAbutmentDrawer::DrawSide(double, double, double, const char* group
     }
 
     BottomSidePoint = M(At((xf + xt) / 2, Yb));
-    const AcGePoint3d K[8] = {At(Dx - c2 / (2 * s), Dy),
-                              At(Dx - c2 / (2 * s), Dy - c3),
-                              At(Dx + c2 / (2 * s), Dy - c3),
-                              At(Dx + c2 / (2 * s), Dy - c3 + c[4]),
-                              At(Dx + c2 / (2 * s) - c[11] / s, Dy - c3 + c[4]),
-                              At(Dx + c2 / (2 * s) - c[11] / s, Dy + c5),
-                              At(xw, Dy + c5),
-                              At(xw, Dy)};
-    const AcGePoint3d frontTop = At(Dx - b2 / (2 * s), Dy - c3), rearTop = At(Dx + b2 / (2 * s), Dy - c3);
+    const auto& K = shape.cap;
+    const AcGePoint3d frontTop = shape.frontFace[0], rearTop = shape.rearFace[1];
     SetCurrentLayer("桥梁");
-    polyline(std::vector<AcGePoint3d>(K, K + 8), true, group);
-    polyline({K[0], At(K[0].x, Dy + c[7]), At(xw, Dy + c[7])}, false, group);
-    polyline({frontTop, At(xf, Yb)}, false, group);
-    polyline({At(xg, Yb), rearTop}, false, group);
-    polyline({At(xw, Dy + c5), At(xw, Yw), At(xt, Yt), At(xt, Yb)}, false, group);
+    polyline(std::vector<AcGePoint3d>(K.begin(), K.end()), true, group);
+    polyline(std::vector<AcGePoint3d>(shape.blocks.begin(), shape.blocks.end()), false, group);
+    polyline(std::vector<AcGePoint3d>(shape.frontFace.begin(), shape.frontFace.end()), false, group);
+    polyline(std::vector<AcGePoint3d>(shape.rearFace.begin(), shape.rearFace.end()), false, group);
+    polyline(std::vector<AcGePoint3d>(shape.sideWall.begin(), shape.sideWall.end()), false, group);
     // The coping's underside, hidden where it runs behind the cap and back wall.
     AcGePoint3d outline[8];
     for (int j = 0; j < 8; ++j) outline[j] = M(K[j]);
-    DrawLineSplitByOutline(outline, 8, M(At(xw, Yw - b[10])), M(At(xt, Yt - b[10])), group, w, Style.SolidLinetype,
-                           Style.DashedLinetype);
+    DrawLineSplitByOutline(outline, 8, M(shape.copingUnderside[0]), M(shape.copingUnderside[1]), group, w,
+                           Style.SolidLinetype, Style.DashedLinetype);
 
     if (!DrawDimensions || LayoutMode) return;
     ViewDimensions dims(Style, group);
