@@ -54,11 +54,11 @@ for sheet in tbeam piers abutment box; do
   "$travenna" --home out/home-sheets --project examples/demo.kvt --script "examples/member_sheet_$sheet.scr" \
     --save "out/member-sheet-$sheet.dxf" --svg "out/member-sheet-$sheet.svg"
 done
-# The outline drawing of the box girder (spans 3 to 5) through the host's test command BOXLINES, on a
-# copy of the project (Init sets the scales of the drawing's row).
+# The outline sheet of the box girder (spans 3 to 5) by DRAWBOXLINES, on a copy of the project (Init
+# sets the scales of the drawing's row).
 cp examples/demo.kvt out/demo-box.kvt
 rm -rf out/home-box
-"$travenna" --home out/home-box --project out/demo-box.kvt --test-commands --script examples/box_lines.scr \
+"$travenna" --home out/home-box --project out/demo-box.kvt --script examples/box_lines.scr \
   --save out/box-lines.dxf --svg out/box-lines.svg
 # The slab project on the same route: the general views of its hollow slabs (square span 1, skewed
 # span 3) laid out by their groups, and the general drawing of span 3's slabs on its sheet.

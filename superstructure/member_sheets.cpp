@@ -27,6 +27,7 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "project/vocabulary.h"
+#include "shell/rebar_sheet.h"
 #include "shell/sheet_frame.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
@@ -61,21 +62,8 @@ std::string FirstGroupWith(const std::vector<std::string>& names, std::initializ
     return "";
 }
 
-// The sheet commands start from an empty model space; false (told) when it could not be emptied.
-// The groups of an earlier sheet go with their entities, and their blocks with them: the sheet step
-// puts every group's block on the sheet, and a view of the member drawn before would come back.
-bool EmptyModelSpace() {
-    if (!EraseModelSpace()) {
-        AfxMessageBox("删除模型空间的实体不成功", MB_OK);
-        return false;
-    }
-    for (const std::string& group : GroupNames())
-        if (IsNamedGroupEmpty(group.c_str())) EraseNamedGroup(group.c_str());
-    return true;
-}
-
 void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
-    if (texts.sheet && !EmptyModelSpace()) return;
+    if (texts.sheet && !EmptyModelSpaceForSheet()) return;
     CString name;
     {
         ModuleResourceScope resources;
@@ -112,7 +100,7 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
 }
 
 void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char* filter) {
-    if (!EmptyModelSpace()) return;
+    if (!EmptyModelSpaceForSheet()) return;
     CString name;
     {
         ModuleResourceScope resources;

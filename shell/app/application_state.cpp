@@ -1,6 +1,7 @@
 // The layers reset from the top: the menu window goes while the projects it shows are still open.
 #include "shell/app/application_state.h"
 
+#include "boxrebar/boxrebar_state.h"
 #include "draw/draw_state.h"
 #include "drafting/drafting_state.h"
 #include "frame/frame_state.h"
@@ -14,6 +15,7 @@
 
 void ResetApplicationState() {
     ResetRebarToolsState();
+    ResetBoxRebarState();
     ResetLayoutState();
     ResetSuperstructureState();
     ResetSubstructureState();

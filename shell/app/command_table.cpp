@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include "boxrebar/commands.h"
 #include "drafting/commands/commands.h"
 #include "frame/commands.h"
 #include "layout/commands.h"
@@ -105,6 +106,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"superstructure", SuperstructureCommands()},
         {"layout", LayoutCommands()},
         {"rebartools", RebarToolCommands()},
+        {"boxrebar", BoxRebarCommands()},
     };
     return folders;
 }

@@ -1,0 +1,179 @@
+// The box-girder and diaphragm sheet commands. What the five box commands do differently is one
+// row each of kSheets; the kind rules and alignments of their sheets are BoxSheetSteps.
+#include "boxrebar/box_sheet_commands.h"
+
+#include <optional>
+#include <string>
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/boxrebar_state.h"
+#include "boxrebar/girder_choosers.h"
+#include "draw/graph_tags.h"
+#include "platform/ed/print.h"
+
+namespace {
+
+enum class GirderRowRead { None, Rebar, Tendons };
+
+struct BoxSheetRow {
+    const char* command;
+    int mode;
+    bool emptiesModelSpace;
+    void (*choose)(CDaoDatabase*, int*, int*);
+    bool meter;
+    GirderRowRead read;
+    bool elevationFirst;  // elevation, plan, sections instead of sections, elevation, plan
+    int loaded, readDone;  // meter positions after the load and the read
+    int views[3];          // and after each view, in the order drawn
+};
+
+const BoxSheetRow kSheets[] = {
+    {"DRAWBOXLINES", 0, true, ChooseBoxGirder, false, GirderRowRead::None, false, 0, 0, {0, 0, 0}},
+    {"DRAWBOXSTEELTOP", 1, true, ChooseBoxRebarGirder, true, GirderRowRead::Rebar, false, 1, 2, {3, 4, 8}},
+    {"DRAWBOXSTEELBOTTOM", 2, true, ChooseBoxRebarGirder, true, GirderRowRead::Rebar, false, 1, 2, {3, 4, 8}},
+    {"DRAWBOXSTEELBELLY", 3, true, ChooseBoxRebarGirder, true, GirderRowRead::Rebar, false, 1, 2, {3, 4, 8}},
+    {"DRAWBOXSTEELYYL", 4, false, ChooseBoxTendonGirder, true, GirderRowRead::Tendons, true, 1, 2, {3, 4, 7}},
+};
+
+const BoxSheetRow& RowOf(BoxSheet sheet) { return kSheets[static_cast<int>(sheet)]; }
+
+// The status-bar meter "绘图中…" from 1 to 10, taken down on every way out.
+class ProgressMeter {
+public:
+    explicit ProgressMeter(bool shown) : shown_(shown) {
+        if (!shown_) return;
+        acedSetStatusBarProgressMeter("绘图中…", 1, 10);
+        acedSetStatusBarProgressMeterPos(0);
+    }
+    ~ProgressMeter() {
+        if (shown_) acedRestoreStatusBar();
+    }
+    void At(int position) const {
+        if (shown_ && position > 0) acedSetStatusBarProgressMeterPos(position);
+    }
+    ProgressMeter(const ProgressMeter&) = delete;
+    ProgressMeter& operator=(const ProgressMeter&) = delete;
+
+private:
+    bool shown_;
+};
+
+GroupNameRule Contains(std::initializer_list<const char*> words, std::initializer_list<const char*> without = {}) {
+    GroupNameRule r;
+    for (const char* w : words) r.contains.push_back(w);
+    for (const char* w : without) r.without.push_back(w);
+    return r;
+}
+
+GroupNameRule EndsWith(const char* tail) {
+    GroupNameRule r;
+    r.endsWith = tail;
+    return r;
+}
+
+// The seven rules of the rebar sheets: the girder's elevation, its plans and sections, the notes,
+// the bar details, the tables.
+std::vector<SheetKindRule> RebarKinds() {
+    return {{Contains({"_V", "Box"}), KindElevation}, {Contains({"_H_"}), KindPlan},
+            {Contains({"_S_"}), KindSection},         {Contains({"Note"}), KindNotes},
+            {Contains({"STEEL"}), KindRebarDetail},   {Contains({"Table"}), KindTable},
+            {Contains({"TABLE"}), KindTable}};
+}
+
+}  // namespace
+
+RebarSheetSteps BoxSheetSteps(BoxSheet sheet, int first, int last) {
+    RebarSheetSteps steps;
+    steps.referenceView = Contains({"_V"});
+    if (sheet == BoxSheet::Lines) {
+        // The outline sheet: any "_V" is the elevation, one plan under it, every section beside it.
+        steps.kinds = {{Contains({"_V"}), KindElevation}, {Contains({"_H_"}), KindPlan}, {Contains({"_S_"}), KindSection}};
+        steps.alignments = {{EndsWith("TOP"), AlignPointX, true}, {Contains({"_S_"}), AlignPointY}};
+        steps.generalArrangement = true;
+        steps.frameJoinsBreadth = false;
+        return steps;
+    }
+    steps.kinds = RebarKinds();
+    // The top-slab plans ("..._TOP"), then the bottom-slab plans ("..._BOTTOM") under the elevation.
+    steps.alignments = {{EndsWith("TOP"), AlignPointX}, {EndsWith("TOM"), AlignPointX}};
+    if (sheet == BoxSheet::Belly || sheet == BoxSheet::Tendons)
+        steps.alignments.push_back({Contains({"GuJia"}), AlignPointX});
+    GroupNameRule sections;
+    for (int s = first; s <= last; ++s)
+        for (int position : {-1, 0, 1}) {
+            CString name;
+            name.Format("Box_%d_%d_S_%d_%d", first, last, s, position);
+            sections.exact.push_back(static_cast<LPCTSTR>(name));
+        }
+    steps.alignments.push_back({sections, AlignPointY});
+    switch (sheet) {
+        case BoxSheet::Top: steps.afterZoom = {9, 10}; break;
+        case BoxSheet::Bottom:
+        case BoxSheet::Belly: steps.afterBlocks = {9}; steps.afterZoom = {10}; break;
+        default: steps.afterBlocks = {8}; steps.afterTags = {9}; steps.afterZoom = {10}; break;
+    }
+    return steps;
+}
+
+void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
+    const BoxSheetRow& row = RowOf(sheet);
+    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
+    int first = -1, last = -1;
+    row.choose(context.project, &first, &last);
+    if (first == -1 || last == -1) return;
+    ProgressMeter meter(row.meter);
+    CBoxGirderRebarDrawer drawer(context.project, first, last, row.mode);
+    if (!drawer.LoadBoxStructure(1.0)) return;
+    meter.At(row.loaded);
+    if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return;
+    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables()) return;
+    meter.At(row.readDone);
+    const bool flag = row.elevationFirst;
+    using View = int (CBoxGirderRebarDrawer::*)(bool);
+    const View sectionsFirst[3] = {&CBoxGirderRebarDrawer::DrawBoxSectionViews,
+                                   &CBoxGirderRebarDrawer::DrawBoxElevationView, &CBoxGirderRebarDrawer::DrawBoxPlanView};
+    const View elevationFirst[3] = {&CBoxGirderRebarDrawer::DrawBoxElevationView,
+                                    &CBoxGirderRebarDrawer::DrawBoxPlanView, &CBoxGirderRebarDrawer::DrawBoxSectionViews};
+    for (int i = 0; i < 3; ++i) {
+        if (!(drawer.*(flag ? elevationFirst : sectionsFirst)[i])(flag)) return;
+        meter.At(row.views[i]);
+    }
+    MakeRebarSheet(context, BoxSheetSteps(sheet, first, last), g_BoxRebarState.sheetOrdinals[row.command]);
+}
+
+void DRAWBOXLINES() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Lines); }
+void DRAWBOXSTEELTOP() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Top); }
+void DRAWBOXSTEELBOTTOM() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Bottom); }
+void DRAWBOXSTEELYYL() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Tendons); }
+
+RebarSheetSteps DiaphragmSheetSteps() {
+    RebarSheetSteps steps;
+    steps.kinds = {{Contains({"_V", "HGL"}, {"GJ"}), KindElevation}, {Contains({"_S", "HGL"}), KindSection},
+                   {Contains({"Note"}), KindNotes},                  {Contains({"STEEL"}), KindRebarDetail},
+                   {Contains({"GJ"}), KindRebarDetail},              {Contains({"Table"}), KindTable},
+                   {Contains({"TABLE"}), KindTable}};
+    steps.referenceView = Contains({"_V"}, {"GJ"});
+    steps.alignments = {{Contains({"GJ"}), AlignPointX}, {Contains({"_S", "HGL"}), AlignPointY}};
+    steps.afterBlocks = {8};
+    steps.afterReference = {9};
+    steps.afterZoom = {10};
+    return steps;
+}
+
+void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker make) {
+    if (!EmptyModelSpaceForSheet()) return;
+    CString chosen;
+    int a = -1, b = -1;
+    ChooseDiaphragm(context.project, &chosen, &a, &b);
+    if (chosen.IsEmpty() || a == -1 || b == -1) return;
+    ProgressMeter meter(true);
+    std::unique_ptr<DiaphragmSheetDrawing> drawing = make(context.project, chosen, a, b);
+    if (!drawing || !drawing->ReadDiaphragmBoxData(1.0)) return;
+    meter.At(1);
+    if (!drawing->ReadDiaphragmRebarTable()) return;
+    meter.At(2);
+    if (!drawing->DrawDiaphragmElevation()) return;
+    meter.At(3);
+    if (!drawing->DrawDiaphragmSide()) return;
+    meter.At(7);
+    MakeRebarSheet(context, DiaphragmSheetSteps(), g_BoxRebarState.sheetOrdinals["DRAWHGLSTEEL"]);
+}

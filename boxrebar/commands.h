@@ -1,0 +1,6 @@
+// The box-girder rebar sheet commands, as rows for the registration table.
+#pragma once
+#include <span>
+#include "project/command_row.h"
+
+std::span<const CommandRow> BoxRebarCommands();

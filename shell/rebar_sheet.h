@@ -1,0 +1,63 @@
+// The closing steps of a whole-sheet rebar drawing, once its views are drawn at the origin into
+// their named groups: every group becomes a block with one reference, each reference is tagged with
+// its view kind (by the drawing's own name rules), a graph id and the command's ordinal of that kind,
+// the views are aligned to the reference view, arranged on one sheet at a common scale, framed, and
+// the drawing zoomed to them. A command differs from the next only in the tables it hands in.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "project/drawing_context.h"
+
+// A test on a group name: it holds every word of `contains`, none of `without`, ends with `endsWith`
+// (when not empty) and, when `exact` is not empty, is one of those names.
+struct GroupNameRule {
+    std::vector<std::string> contains;
+    std::vector<std::string> without;
+    std::string endsWith;
+    std::vector<std::string> exact;
+};
+bool MatchesGroupName(const GroupNameRule& rule, const std::string& name);
+
+struct SheetKindRule {
+    GroupNameRule rule;
+    int kind;  // GraphKind
+};
+
+// Alignment data (reference view, code) on the references of the groups the rule matches, in
+// dictionary order; only the first of them with firstOnly.
+struct SheetAlignRule {
+    GroupNameRule rule;
+    int code;  // AlignmentCode
+    bool firstOnly = false;
+};
+
+struct RebarSheetSteps {
+    std::vector<SheetKindRule> kinds;  // the first rule that matches; else KindOther
+    GroupNameRule referenceView;       // the first group in dictionary order that matches
+    std::vector<SheetAlignRule> alignments;
+    bool generalArrangement = false;   // ArrangeGeneralSheet instead of ArrangeGraphGroups
+    bool frameJoinsBreadth = true;     // the frame's reference joins the group "Breadth"
+    // Progress-meter positions set after the blocks, after the tags, once the reference view is
+    // found, and after the zoom (none when empty).
+    std::vector<int> afterBlocks, afterTags, afterReference, afterZoom;
+};
+
+// A whole-sheet drawing starts from an empty model space; false (told with "删除模型空间的实体不成功")
+// when it could not be emptied. Groups left empty go too, with their blocks: the closing steps put
+// every group's block on the sheet, and a view of an earlier sheet would come back.
+bool EmptyModelSpaceForSheet();
+
+// The kind of a view by the first rule that matches its name; KindOther when none does.
+int SheetGraphKind(const std::vector<SheetKindRule>& kinds, const std::string& name);
+
+enum class RebarSheetEnd {
+    Arranged,     // the sheet is arranged, framed and zoomed
+    NoReference,  // no reference view or no reference for it: ended silently
+    Untagged,     // the reference view carries no graph data: told, ended
+};
+
+// The closing steps over the current drawing. ordinals are the command's kind counters: each is
+// advanced before use and never reset, so a second run goes on counting.
+RebarSheetEnd MakeRebarSheet(const DrawingContext& context, const RebarSheetSteps& steps,
+                             std::map<int, int>& ordinals);

@@ -1,0 +1,194 @@
+// The box-girder sheet commands: the girder choosers' lists and keys, the kind rules and alignments
+// of each sheet, and the road on a test girder (cancel after the erase, ordinals and graph ids going
+// on over runs, the meter taken down when a step fails), and the diaphragm sheet's road over a
+// stand-in of the diaphragm drawing.
+#include <memory>
+#include "boxrebar/box_sheet_commands.h"
+#include "boxrebar/boxrebar_state.h"
+#include "boxrebar/girder_choosers.h"
+#include "draw/entity_creators.h"
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "platform/db/object.h"
+#include "platform/ed/progress_log.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+
+namespace {
+
+std::vector<std::string> Texts(const CStringArray& a) {
+    std::vector<std::string> out;
+    for (int i = 0; i < a.GetSize(); ++i) out.push_back(static_cast<LPCTSTR>(a[i]));
+    return out;
+}
+
+TEST(GirderChoosers, OutlineListHasASpanEntryEachAndOneEntryARun) {
+    const std::vector<std::pair<CString, CString>> rows = {
+        {"1", "连续等截面箱梁桥"}, {"2", "连续等截面箱梁桥"}, {"3", "连续等截面箱梁桥"}, {"4", "装配式简支T梁桥"},
+        {"5", "连续等截面箱梁桥"}, {"6", "连续等截面箱梁桥"}, {"7", "连续等截面箱梁桥"}};
+    EXPECT_EQ(std::vector<std::string>({"(1,1)连续等截面箱梁(单跨)", "(2,2)连续等截面箱梁(单跨)",
+                                        "(3,3)连续等截面箱梁(单跨)", "(5,5)连续等截面箱梁(单跨)", "(1,3)连续箱梁(多跨)",
+                                        "(6,6)连续等截面箱梁(单跨)", "(7,7)连续等截面箱梁(单跨)", "(5,7)连续箱梁(多跨)"}),
+              Texts(BoxGirderEntries(rows)));
+    // A simple span between runs keeps the run open; the next continuous span, not one on, closes it.
+    const std::vector<std::pair<CString, CString>> mixed = {
+        {"1", "连续变截面箱梁桥"}, {"2", "简支等截面箱梁桥"}, {"3", "连续等截面箱梁桥"}, {"4", "箱梁桥"}};
+    EXPECT_EQ(std::vector<std::string>({"(1,1)连续变截面箱梁(单跨)", "(2,2)简支等截面箱梁", "(3,3)连续等截面箱梁(单跨)",
+                                        "(1,1)连续箱梁(多跨)", "(4,4)箱梁(单跨)", "(3,3)连续箱梁(多跨)"}),
+              Texts(BoxGirderEntries(mixed)));
+    EXPECT_EQ(0, BoxGirderEntries({}).GetSize());
+}
+
+TEST(GirderChoosers, KeyIsReadFromTheLastCommaAndParenthesis) {
+    struct Case {
+        const char* entry;
+        bool key;
+        int first, last;
+    } cases[] = {
+        {"(5,7)连续箱梁(多跨)", true, 5, 7}, {"(12,15)箱梁", true, 12, 15}, {"(3,3)连续等截面箱梁(单跨)", true, 3, 3},
+        {"(3)箱梁", false, -1, -1},         {"", false, -1, -1},           {"(a,b)", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        int first = -1, last = -1;
+        EXPECT_EQ(c.key, ReadGirderKey(c.entry, &first, &last));
+        EXPECT_EQ(c.first, first);
+        EXPECT_EQ(c.last, last);
+    }
+}
+
+TEST(BoxSheetSteps, KindRulesOfEachSheet) {
+    struct Case {
+        BoxSheet sheet;
+        const char* group;
+        int kind;
+    } cases[] = {
+        {BoxSheet::Top, "Box_3_5_V", KindElevation},
+        {BoxSheet::Top, "Pier_V", KindOther},  // "_V" without "Box" falls through
+        {BoxSheet::Top, "Note_V", KindNotes},
+        {BoxSheet::Top, "Box_3_5_H_TOP", KindPlan},
+        {BoxSheet::Top, "Box_3_5_H", KindOther},  // the tendon plan holds no "_H_"
+        {BoxSheet::Top, "Box_3_5_S_3_-1", KindSection},
+        {BoxSheet::Top, "Corvane_Note", KindNotes},
+        {BoxSheet::Top, "STEEL_TABLE", KindRebarDetail},  // the first rule that matches
+        {BoxSheet::Top, "STEEL_1a_STYLEOBJECT", KindRebarDetail},
+        {BoxSheet::Top, "Table2", KindTable},
+        {BoxSheet::Top, "Breadth", KindOther},
+        {BoxSheet::Lines, "Pier_V", KindElevation},
+        {BoxSheet::Lines, "Corvane_Note", KindOther},
+        {BoxSheet::Lines, "Box_3_5_H_BOTTOM", KindPlan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        EXPECT_EQ(c.kind, SheetGraphKind(BoxSheetSteps(c.sheet, 3, 5).kinds, c.group));
+    }
+    const std::vector<SheetKindRule> hgl = DiaphragmSheetSteps().kinds;
+    EXPECT_EQ(KindElevation, SheetGraphKind(hgl, "HGL_1_2_3_V"));
+    EXPECT_EQ(KindRebarDetail, SheetGraphKind(hgl, "HGL_1_2_3_V_GJ_1"));
+    EXPECT_EQ(KindSection, SheetGraphKind(hgl, "HGL_1_2_3_S"));
+    EXPECT_EQ(KindNotes, SheetGraphKind(hgl, "Note"));
+}
+
+TEST(BoxSheetSteps, SectionsAlignedByTheirNinePerGirderNames) {
+    const RebarSheetSteps top = BoxSheetSteps(BoxSheet::Top, 3, 5);
+    const SheetAlignRule& sections = top.alignments.back();
+    EXPECT_EQ(AlignPointY, sections.code);
+    EXPECT_EQ(9u, sections.rule.exact.size());
+    EXPECT_TRUE(MatchesGroupName(sections.rule, "Box_3_5_S_4_0"));
+    EXPECT_FALSE(MatchesGroupName(sections.rule, "Box_3_5_S_6_0"));
+    // The tendon plan "Box_3_5_H" is aligned by no rule.
+    for (const SheetAlignRule& a : BoxSheetSteps(BoxSheet::Tendons, 3, 5).alignments)
+        EXPECT_FALSE(MatchesGroupName(a.rule, "Box_3_5_H"));
+    EXPECT_TRUE(MatchesGroupName(BoxSheetSteps(BoxSheet::Belly, 3, 5).alignments[2].rule, "Web_GuJia_1"));
+}
+
+class BoxSheetRoad : public BoxRebarTest {
+protected:
+    // The graph data of the reference of a group; false when it has none.
+    bool GraphData(const char* group, int* kind, int* id, int* ordinal) {
+        AcDbObjectId ref;
+        if (FindSheetReference(group, &ref) != 1) return false;
+        AcDbObject* o = nullptr;
+        if (acdbOpenAcDbObject(o, ref, AcDb::kForRead) != Acad::eOk) return false;
+        bool tagged = GetGraphData(o, kind, id, ordinal);
+        o->close();
+        return tagged;
+    }
+};
+
+TEST_F(BoxSheetRoad, CancelledChoiceLeavesModelSpaceEmpty) {
+    OpenGirder(TestGirder{});
+    AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), "Old_V", 0);
+    Answers("@dialog CANCEL\n");
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Lines);
+    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_FALSE(ed::meterShown());
+}
+
+TEST_F(BoxSheetRoad, SecondRunGoesOnCountingOrdinalsAndGraphIds) {
+    OpenGirder(TestGirder{});
+    int kind = 0, id1 = 0, ordinal = 0, id2 = 0;
+    Answers("@dialog 1098:select=\"(1,3)连续箱梁(多跨)\" OK\n");
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Lines);
+    ASSERT_TRUE(GraphData("Box_1_3_V", &kind, &id1, &ordinal));
+    EXPECT_EQ(KindElevation, kind);
+    EXPECT_EQ(1, ordinal);
+    Answers("@dialog 1098:select=\"(1,3)连续箱梁(多跨)\" OK\n");
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Lines);
+    ASSERT_TRUE(GraphData("Box_1_3_V", &kind, &id2, &ordinal));
+    EXPECT_EQ(2, ordinal);
+    EXPECT_GT(id2, id1) << "graph ids go on from the drawing's counter";
+    // The plan under the elevation, the sections beside it.
+    for (const char* group : {"Box_1_3_H_TOP", "Box_1_3_S_1_0"}) {
+        AcDbObjectId ref;
+        ASSERT_EQ(1, FindSheetReference(group, &ref)) << group;
+    }
+}
+
+TEST_F(BoxSheetRoad, FailingReadTakesTheMeterDown) {
+    OpenGirder(TestGirder{});  // no rebar row
+    Answers("@dialog OK\n");
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Top);
+    EXPECT_FALSE(ed::meterShown());
+}
+
+// The diaphragm drawing's stand-in: each step answers as told and draws its group.
+class StandInDiaphragm : public DiaphragmSheetDrawing {
+public:
+    static inline int failAt = 0;  // the step that gives 0 (1 to 4), 0 none
+    static inline int steps = 0;
+    int Step(int n, const char* group) {
+        steps = n;
+        if (n == failAt) return 0;
+        if (group) AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(100 * n, 50, 0), group, 0);
+        return 1;
+    }
+    int ReadDiaphragmBoxData(double) override { return Step(1, nullptr); }
+    int ReadDiaphragmRebarTable() override { return Step(2, nullptr); }
+    int DrawDiaphragmElevation() override { return Step(3, "HGL_1_2_3_V") && Step(3, "HGL_GJ_1"); }
+    int DrawDiaphragmSide() override { return Step(4, "HGL_1_2_3_S") && Step(4, "Note"); }
+};
+
+std::unique_ptr<DiaphragmSheetDrawing> MakeStandIn(CDaoDatabase*, const CString&, int, int) {
+    return std::make_unique<StandInDiaphragm>();
+}
+
+TEST_F(BoxSheetRoad, DiaphragmSheetTagsAndAlignsItsViews) {
+    OpenGirder(TestGirder{}, "INSERT INTO [钢筋混凝土横隔梁普通钢筋布置信息表] ([横隔梁名称]) VALUES ('(1,2)横隔梁');\n");
+    for (int fail : {2, 0}) {
+        SCOPED_TRACE(fail);
+        StandInDiaphragm::failAt = fail;
+        Answers("@dialog OK\n");
+        DrawDiaphragmSheet(CommandContext(), MakeStandIn);
+        EXPECT_FALSE(ed::meterShown());
+    }
+    int kind = 0, id = 0, ordinal = 0;
+    ASSERT_TRUE(GraphData("HGL_1_2_3_V", &kind, &id, &ordinal));
+    EXPECT_EQ(KindElevation, kind);
+    ASSERT_TRUE(GraphData("HGL_GJ_1", &kind, &id, &ordinal));
+    EXPECT_EQ(KindRebarDetail, kind);
+    ASSERT_TRUE(GraphData("HGL_1_2_3_S", &kind, &id, &ordinal));
+    EXPECT_EQ(KindSection, kind);
+}
+
+}  // namespace
