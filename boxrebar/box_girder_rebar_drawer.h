@@ -26,6 +26,7 @@
 // slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
 // the title, tendon and rebar operations the later drawings fill are in rebar_operations.cpp.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "boxrebar/box_rebar_table.h"
@@ -96,6 +97,32 @@ public:
     static void OffsetCurveCopy(AcDbObjectId& out, AcDbEntity* source, const AcDbEntity* bound1,
                                 const AcDbEntity* bound2, double distance, const char* layer, const char* group,
                                 double width);
+
+    // The bar marks (bar_callouts.cpp), h the notes text height. One bar's leader of the length to the
+    // right, up, left or down (direction 1 to 4) and the circle beyond it; a row of bars led to the
+    // joint where the row's line meets the guide (both carried on; no joint, nothing drawn) and the
+    // circle one h beyond the joint, away from the bars. Both append the mark's text id to
+    // RebarMarkIds and return it (null when nothing is drawn).
+    AcDbObjectId DrawBoxRebarCallout(const char* mark, AcGePoint3d bar, int direction, double length, const char* group);
+    AcDbObjectId DrawRebarLeader(const char* mark, std::vector<AcGePoint3d> bars, const AcDbEntity* guide,
+                                 const char* group);
+    // Boxed letters at y under each point (boxes s wide, 1.5 s high, text 1.2 s), on layer 标注,
+    // cycling from name's first letter through letterCount letters.
+    void DrawSectionMarkLabels(std::vector<AcGePoint3d> points, const char* name, int letterCount, double y,
+                               double size, const char* group);
+
+    // Fitting bars to the section drawn last (section_intersections.cpp). Its ends moved to where the
+    // bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end
+    // nearer to each crossing, the first on a tie; inner points stay.
+    void FindSectionIntersections(std::vector<AcGePoint3d>& points) const;
+    // Every point moved to the nearest crossing of the bar's line, carried on, with the outline's face
+    // 2 cm inside; a line that misses it keeps the points.
+    void FindBottomSectionIntersections(std::vector<AcGePoint3d>& points) const;
+    // Where the plan bar crosses the line through the route point of the stake (m) at the skew to
+    // the route (degrees; 90 square), carried through the plan transform; none when the bar is no
+    // polyline or does not cross it once.
+    std::optional<AcGePoint3d> IntersectStakeLineWithPolyline(AcDbObjectId polyline, double stake,
+                                                              AcGeMatrix3d planTransform, double skewDegrees) const;
 
     // What the later drawings fill (rebar_operations.cpp): titles and dimensions, tendons, and the
     // slab and web rebar. Here they draw nothing; ReadBoxTendonTables reads nothing and gives 1.

@@ -56,8 +56,10 @@ bool ReadFirstColumns(CDaoDatabase* db, const Chooser& c, std::vector<std::pair<
     return true;
 }
 
-// The list under the chooser's title; the chosen entry, or false when cancelled.
+// The list under the chooser's title; the chosen entry, or false when cancelled. An empty list is
+// shown all the same, and said: there is nothing to choose from.
 bool ChooseEntry(const Chooser& c, const CStringArray& items, CString* chosen) {
+    if (items.GetSize() == 0) acutPrintf("%s", c.missing);
     ModuleResourceScope resources;
     CListChooserDialog dialog(c.title, &items, nullptr);
     if (dialog.DoModal() != IDOK) return false;

@@ -2,7 +2,8 @@
 // project. Every entry starts with a key "(a,b)": the girder's first and last span (for a
 // diaphragm, the two numbers of its head). Nothing chosen (a missing table, which is told on the
 // command line, a cancelled list, an entry that holds no key) leaves the outputs as the caller set
-// them: the commands pass -1 and test for it.
+// them: the commands pass -1 and test for it. An empty table shows an empty list, and the missing
+// table's words are said as well.
 #pragma once
 #include <utility>
 #include <vector>

@@ -1,15 +1,10 @@
-// The operations of the box-girder rebar drawing object that the later drawings fill: the view
-// titles and dimension chains, the prestressing tendons, the slab and web rebar in section,
-// elevation and plan, and the numbering of the rebar details. The views call them where they belong;
+// The operations of the box-girder rebar drawing object that the later drawings fill: the
+// prestressing tendons, the slab and web rebar in section, elevation and plan, and the numbering of the rebar details. The views call them where they belong;
 // until those drawings are built they draw nothing, and the tendon tables are not read (no tendon is
 // known, which the tendon views then draw as no tendon at all).
 #include "boxrebar/box_girder_rebar_drawer.h"
 
 int CBoxGirderRebarDrawer::ReadBoxTendonTables() { return 1; }
-void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord, int, int, const char*) {}
-void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList&, const BoxPointList&, const char*) {}
-void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline*, const BoxPointList&, const BoxPointList&, int, const char*,
-                                          int) {}
 void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int, AcGePoint3d, int, const char*) {}
 void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {}
 void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList&, const char*) {}
