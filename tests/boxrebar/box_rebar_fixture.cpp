@@ -202,3 +202,10 @@ std::string BoxRebarTest::CurrentLayer() const {
     std::free(name);
     return layer;
 }
+
+std::vector<DrawnPolyline> BoxRebarTest::ViewPolylines(const char* group) const {
+    std::vector<DrawnPolyline> view;
+    for (const DrawnPolyline& p : GroupPolylines(group))
+        if (p.layer != "标题") view.push_back(p);
+    return view;
+}

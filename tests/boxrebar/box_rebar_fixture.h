@@ -58,6 +58,8 @@ protected:
     // The polylines of a group, in drawing order, with their vertices, bulges and layers.
     using Drawn = DrawnPolyline;
     std::vector<std::string> GroupTexts(const char* group) const;
+    // The group's polylines but its title's underlines (layer 标题): the view itself.
+    std::vector<DrawnPolyline> ViewPolylines(const char* group) const;
     std::string CurrentLayer() const;
 
 private:

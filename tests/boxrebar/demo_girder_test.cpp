@@ -69,8 +69,8 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
     // One girder depth: span 3's mid-span and left support sections are all it draws.
-    EXPECT_EQ(GroupPolylines("Box_3_5_S_3_0").size(), 2u);
-    EXPECT_EQ(GroupPolylines("Box_3_5_S_3_-1").size(), 2u);
+    EXPECT_EQ(ViewPolylines("Box_3_5_S_3_0").size(), 2u);
+    EXPECT_EQ(ViewPolylines("Box_3_5_S_3_-1").size(), 2u);
     EXPECT_EQ(drawer.TopSlabUpperWidths.size(), 7u);
     Write("demo-girder-sections");
 }

@@ -104,7 +104,7 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.DrawBoxSectionViews(false);
-    const std::vector<Drawn> drawn = GroupPolylines("Box_1_3_S_1_0");
+    const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
     EXPECT_TRUE(drawn[0].closed);
@@ -143,7 +143,7 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     ClearTranscript();
     drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
-    EXPECT_EQ(GroupPolylines("flat").size(), 1u);
+    EXPECT_EQ(ViewPolylines("flat").size(), 1u);
     EXPECT_TRUE(drawer.CellOutlines.empty());
     EXPECT_TRUE(drawer.TopSlabUpperWidths.empty());
 }

@@ -1,0 +1,161 @@
+// The dimension rings and titles of the box-girder views, on outlines made up for them: the
+// section's margins by the drawing's mode and its further boxes, the elevation's span chain and
+// its overall length, the plan's pairs of points, with h = 6 and titles 5 high.
+#include <algorithm>
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/text_styles.h"
+#include "platform/db/dimension.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "project/drawing_parameters.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+
+namespace {
+
+constexpr double h = 6, hT = 5;
+
+struct Dims {
+    std::vector<AcGePoint3d> first, second, line;
+};
+
+class ViewTitles : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        OpenGirder(TestGirder{});
+        CreateTrueTypeTextStyle("h6", "宋体", h, 0.8, 0.0);
+        CreateTrueTypeTextStyle("t5", "宋体", hT, 0.8, 0.0);
+        g_DrawingParameters.NoteTextStyle = "h6";
+        g_DrawingParameters.TitleTextStyle = "t5";
+        drawer = std::make_unique<CBoxGirderRebarDrawer>(g_ProjectDatabase, 1, 3, 0);
+        record.CenterHeight = record.EndHeightL = record.EndHeightR = 210;
+        for (BoxSectionDims& s : record.Section) s.SuspendHeight2 = s.SuspendHeight3 = s.SuspendHeight4 = 20;
+    }
+    // A clockwise section of one box, or of three with the further boxes' six points each.
+    static BoxPointList Section(int boxes) {
+        BoxPointList p = {{0, 200, 0}, {600, 210, 0}, {1200, 200, 0}, {1200, 180, 0},
+                          {950, 150, 0}, {900, 120, 0}, {880, 0, 0}, {800, 0, 0}};
+        for (int k = 1; k < boxes; ++k) {
+            const double x = 800 - 200 * k;
+            for (AcGePoint3d q : {AcGePoint3d(x + 90, 100, 0), AcGePoint3d(x + 70, 130, 0), AcGePoint3d(x + 30, 130, 0),
+                                  AcGePoint3d(x + 10, 100, 0), AcGePoint3d(x - 5, 0, 0), AcGePoint3d(x - 20, 0, 0)})
+                p.push_back(q);
+        }
+        for (AcGePoint3d q : {AcGePoint3d(300, 120, 0), AcGePoint3d(250, 150, 0), AcGePoint3d(0, 180, 0), AcGePoint3d(0, 200, 0)})
+            p.push_back(q);
+        return p;
+    }
+    Dims DimensionsOf(const char* group) {
+        Dims d;
+        for (AcDbObjectId id : GroupEntityIds(group))
+            if (OpenedObject<AcDbAlignedDimension> dim(id, AcDb::kForRead); dim) {
+                d.first.push_back(dim->xLine1Point());
+                d.second.push_back(dim->xLine2Point());
+                d.line.push_back(dim->dimLinePoint());
+            }
+        return d;
+    }
+    bool TitleAt(const char* group, std::string* text, AcGePoint3d* at) {
+        for (AcDbObjectId id : GroupEntityIds(group))
+            if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t && std::string(t->layer()) == "标题") {
+                *text = t->textString();
+                *at = t->alignmentPoint();
+                return true;
+            }
+        return false;
+    }
+    std::unique_ptr<CBoxGirderRebarDrawer> drawer;
+    BoxSectionRecord record;
+};
+
+TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
+    struct Case {
+        int mode;
+        double top, bottom;
+    } cases[] = {{0, 3, 3}, {1, 7, 3}, {2, 3, 7.5}, {9, 7, 7}};
+    drawer->SectionOutline = Section(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        drawer->Mode = c.mode;
+        EraseNamedGroup("S");
+        drawer->DrawSectionTitle(record, 2, 0, "S");
+        std::string title;
+        AcGePoint3d at;
+        ASSERT_TRUE(TitleAt("S", &title, &at));
+        EXPECT_EQ("第2跨跨中横断面", title);
+        EXPECT_NEAR(210 + c.top * h + 3 * hT, at.y, 1e-6);
+        const Dims d = DimensionsOf("S");
+        const double lowest = std::min_element(d.line.begin(), d.line.end(), [](auto a, auto b) { return a.y < b.y; })->y;
+        EXPECT_NEAR(0 - c.bottom * h, lowest, 1e-6) << "the bottom chains' lines run along the frame";
+    }
+    drawer->Mode = 0;
+    EraseNamedGroup("S");
+    drawer->DrawSectionTitle(record, 2, -1, "S");
+    const size_t one = DimensionsOf("S").line.size();
+    drawer->SectionOutline = Section(3);
+    ASSERT_EQ(24u, drawer->SectionOutline.size());
+    EraseNamedGroup("S3");
+    drawer->DrawSectionTitle(record, 2, 1, "S3");
+    EXPECT_EQ(14u, one);
+    EXPECT_EQ(one + 2 * 10, DimensionsOf("S3").line.size()) << "k = 0 and 1 add ten each";
+    std::string title;
+    AcGePoint3d at;
+    ASSERT_TRUE(TitleAt("S3", &title, &at));
+    EXPECT_EQ("第2跨右支点横断面", title);
+    EXPECT_EQ("0", CurrentLayer());
+}
+
+TEST_F(ViewTitles, ElevationSpanChainAndOverallLength) {
+    // Two points of one x give no top dimension between them.
+    const BoxPointList outer = {{0, 0, 0}, {0, 200, 0}, {1000, 200, 0}, {1000, 0, 0}};
+    for (size_t spans : {size_t(1), size_t(2)}) {
+        SCOPED_TRACE(spans);
+        drawer->Spans.assign(spans, BoxSectionRecord{});
+        for (BoxSectionRecord& s : drawer->Spans) s.BoxLength = 1000.0 / spans;
+        EraseNamedGroup("E");
+        drawer->DrawElevationTitle(outer, {}, "E");
+        const Dims d = DimensionsOf("E");
+        int top = 0, chain = 0, overall = 0;
+        const double yT = 200 + 6.5 * h - 4 * h, yB = 0 - 6.5 * h + 4 * h;
+        for (size_t i = 0; i < d.line.size(); ++i) {
+            if (std::abs(d.first[i].y - (yT - 2 * h)) < 1e-9) ++top;
+            if (std::abs(d.line[i].y - yB) < 1e-9 && d.first[i].y == yB + 2 * h) ++chain;
+            if (std::abs(d.line[i].y - (yB - 2 * h)) < 1e-9) ++overall;
+        }
+        EXPECT_EQ(1, top);
+        EXPECT_EQ(static_cast<int>(spans), chain);
+        EXPECT_EQ(spans > 1 ? 1 : 0, overall);
+        std::string title;
+        AcGePoint3d at;
+        ASSERT_TRUE(TitleAt("E", &title, &at));
+        EXPECT_EQ("立面图", title);
+    }
+}
+
+TEST_F(ViewTitles, PlanPairsOffsetAwayFromThePlan) {
+    AcDbPolyline line;
+    for (unsigned i = 0; i < 10; ++i) line.addVertexAt(i, AcGePoint2d(100.0 * i, 0));
+    drawer->Spans.assign(1, BoxSectionRecord{});
+    drawer->Spans[0].Section[0].TopWidth = 1200;
+    drawer->DrawPlanTitle(&line, {{0, 0, 0}}, {{500, 0, 0}, {600, 0, 0}}, 0, "P", 1);
+    const Dims d = DimensionsOf("P");
+    // The one-point list gives nothing; the horizontal pair is offset toward larger x.
+    ASSERT_EQ(1u, d.line.size());
+    EXPECT_NEAR(500 + 2 * h, d.first[0].x, 1e-9);
+    EXPECT_NEAR(600 + 2 * h, d.second[0].x, 1e-9);
+    EXPECT_NEAR(500 + 7 * h, d.line[0].x, 1e-9);
+    // A pair of equal points is skipped, a vertical pair offset to either side.
+    drawer->DrawPlanTitle(&line, {{0, 0, 0}, {0, 0, 0}, {0, 100, 0}}, {{900, 0, 0}, {900, 100, 0}}, 0, "Q", 0);
+    const Dims q = DimensionsOf("Q");
+    ASSERT_EQ(2u, q.line.size());
+    EXPECT_NEAR(-2 * h, q.first[0].x, 1e-9);
+    EXPECT_NEAR(900 + 2 * h, q.first[1].x, 1e-9);
+    std::string title;
+    AcGePoint3d at;
+    ASSERT_TRUE(TitleAt("P", &title, &at));
+    EXPECT_EQ("平面图", title);
+    EXPECT_FALSE(TitleAt("Q", &title, &at)) << "no title without the title flag";
+}
+
+}  // namespace
