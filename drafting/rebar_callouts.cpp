@@ -14,19 +14,23 @@ namespace {
 
 constexpr const char* kAnnotationLayer = "注释";
 
-// The row's frame: u along the row from its first to its last bar, v across it to the shoulder's side.
+AcGePoint3d Flat(AcGePoint3d p) { return AcGePoint3d(p.x, p.y, 0); }
+
+// The row's frame: u along the row from its first to its last bar, v across it to the shoulder's
+// side, and h. The bars are laid flat (z = 0).
 struct RowFrame {
     AcGeVector3d u, v;
+    double h;
 };
 
-RowFrame FrameOf(const std::vector<AcGePoint3d>& bars, int side) {
+RowFrame FrameOf(std::vector<AcGePoint3d>& bars, int side) {
+    for (AcGePoint3d& p : bars) p = Flat(p);
     double a = 0;
     AngleOfPoints(bars.front(), bars.back(), &a);
     double across = a - (side < 0 ? -1 : 1) * kHalfPi;
-    return {AcGeVector3d(std::cos(a), std::sin(a), 0), AcGeVector3d(std::cos(across), std::sin(across), 0)};
+    return {AcGeVector3d(std::cos(a), std::sin(a), 0), AcGeVector3d(std::cos(across), std::sin(across), 0),
+            AnnotationTextHeight()};
 }
-
-AcGePoint3d Flat(AcGePoint3d p) { return AcGePoint3d(p.x, p.y, 0); }
 
 double Dist(AcGePoint3d a, AcGePoint3d b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -57,13 +61,10 @@ bool OppositeSides(double a, double q, double c) { return (a < c && q > c) || (a
 AcDbObjectId DrawRebarCallout(std::vector<AcGePoint3d> bars, const char* mark, double L, int side, int end,
                               const char* group) {
     if (bars.size() < 2) return AcDbObjectId();
-    for (AcGePoint3d& p : bars) p = Flat(p);
     ScopedCurrentLayer scope(kAnnotationLayer);
-    double h = AnnotationTextHeight();
-    RowFrame f = FrameOf(bars, side);
-    double e = end < 0 ? -1 : 1;
-    const AcGePoint3d& first = bars.front();
-    const AcGePoint3d& last = bars.back();
+    const RowFrame f = FrameOf(bars, side);
+    const double h = f.h, e = end < 0 ? -1 : 1;
+    const AcGePoint3d &first = bars.front(), &last = bars.back();
 
     AcGePoint3d A = first + L * f.v + e * L * f.u;
     AcGePoint3d B = last + L * f.v + e * L * f.u;
@@ -89,12 +90,10 @@ AcDbObjectId DrawRebarCallout(std::vector<AcGePoint3d> bars, const char* mark, d
 AcDbObjectId DrawDotRebarCallout(std::vector<AcGePoint3d> bars, const char* mark, double L, int side, double t,
                                  const char* group) {
     if (bars.size() < 2) return AcDbObjectId();
-    for (AcGePoint3d& p : bars) p = Flat(p);
     ScopedCurrentLayer scope(kAnnotationLayer);
-    double h = AnnotationTextHeight();
-    RowFrame f = FrameOf(bars, side);
-    const AcGePoint3d& first = bars.front();
-    const AcGePoint3d& last = bars.back();
+    const RowFrame f = FrameOf(bars, side);
+    const double h = f.h;
+    const AcGePoint3d &first = bars.front(), &last = bars.back();
 
     // The guide line is only the middle leaders' reference: it is computed, never drawn.
     AcGePoint3d G1 = first + L * f.v, G2 = last + L * f.v;
