@@ -14,25 +14,19 @@
 #include "project/drawing_parameters.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/gravity_u_abutment.h"
+#include "substructure/caps/gravity_u_abutment_shape.h"
 #include "substructure/view_support.h"
 
 namespace {
 
 AcGePoint3d At(double x, double y) { return AcGePoint3d(x, y, 0); }
 
-// Where the level-following line y = y0 + slope·(x − x0) meets the line pq.
-AcGePoint3d OnFace(double x0, double y0, double slope, AcGePoint3d p, AcGePoint3d q) {
-    AcGePoint3d out;
-    IntersectLines(At(x0, y0), At(x0 + 1, y0 + slope), p, q, &out);
-    return At(out.x, out.y);
-}
-
 }  // namespace
 
 void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
     const double k = scale, Ex = E.x, Ey = E.y, dx = Placement.CapOffsetX;
-    const double u = std::sin(CapSkewAngle), g = CapGradient / 100;
+    const double g = CapGradient / 100;
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
     const USideWalls walls = USideWallsOf(Arrangement);
     // An unknown arrangement has no outline to draw: nothing is drawn, as in the plan.
@@ -45,107 +39,18 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
                       group);
     BottomElevationPoint = AcGePoint3d(Ex + k * dx, Ey - k * c[3] + g * k * dx, E.z);
 
-    const double b1 = b[1], b6 = b[6], b7 = b[7], b8 = b[8], b10 = b[10], b11 = b[11];
-    const double c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8], c9 = c[9];
-    auto yT = [&](double x) { return Ey + (x - Ex) * g / u; };
-    auto yB = [&](double x) { return yT(x) + c5; };
-    const double xl = Ex - b1 * u / 2, xr = Ex + b1 * u / 2;
+    const GravityUAbutmentElevation shape =
+        GravityUAbutmentElevationAt(*this, *this, *this, FootingKind, FootingDepth(), walls, E);
+    const double c3 = c[3], yb = shape.yb, xl = shape.xl, xr = shape.xr, yc = shape.yc, ycR = shape.ycR;
+    auto yB = [&](double x) { return shape.TopAt(x) + c[5]; };
     const bool both = walls.left && walls.right;
-    const double xL = both ? Ex - c[1] * u / 2 : walls.left ? xr - c[1] * u : xl;
-    const double xR = both ? Ex + c[1] * u / 2 : walls.left ? xr : xl + c[1] * u;
-    const double yb = Ey - c3 - b[3];
-    const double h1 = b[9] - 0.01 * b[12] * b6;
-    const double yc = yb + h1, ycR = both ? yc + g * b1 - g * b7 / u : yc;
-
-    AcGePoint3d Q[13];  // Q[1] … Q[12]
-    Q[5] = At(xL, yT(xL));
-    Q[6] = At(xL, yT(xL) - c3);
-    Q[7] = At(xR, yT(xR) - c3);
-    Q[8] = At(xR, yT(xR));
-    if (c8 >= 0) {
-        Q[1] = At(xL + c8 + c6, yT(xL + c8 + c6));
-        Q[2] = At(xL + c8 + c6, yT(xL + c8 + c6 / 2) + c7);
-        Q[3] = At(xL + c8, Q[2].y);
-        Q[4] = At(xL + c8, yT(xL + c8));
-    } else {
-        Q[1] = Q[2] = Q[3] = Q[4] = Q[5];
-    }
-    if (c9 >= 0) {
-        Q[9] = At(xR - c9, yT(xR - c9));
-        Q[10] = At(xR - c9, yT(xR - c9 - c6 / 2) + c7);
-        Q[11] = At(xR - c9 - c6, Q[10].y);
-        Q[12] = At(xR - c9 - c6, yT(xR - c9 - c6));
-    } else {
-        Q[9] = Q[10] = Q[11] = Q[12] = Q[8];
-    }
-    const AcGePoint3d L1 = At(xl + (b7 - b8) / 2, yc), L2 = At(xl + (b7 + b8) / 2, yc), L3 = At(L2.x, yc + b10),
-                      L4 = At(L1.x, yc + b10);
-    const AcGePoint3d R1 = At(xr - (b7 + b8) / 2, ycR), R2 = At(xr - (b7 - b8) / 2, ycR), R3 = At(R2.x, ycR + b10),
-                      R4 = At(R1.x, ycR + b10);
-    AcGePoint3d W[4] = {At(xl, yT(xl)), At(xl, yB(xl)), At(xr, yB(xr)), At(xr, yT(xr))};
-    const AcGePoint3d innerLTop = At(xl + b7, yc), Fl = At(xl + b7 + h1 / b11, yb);
-    const AcGePoint3d innerRTop = At(xr - b7, ycR);
-    const AcGePoint3d Fr = both ? At(xr - b7 - (h1 + g * b1 - g * b7) / b11, yb + g * b7 - g * b7 / u)
-                                : At(xr - b7 - h1 / b11, yb);
-    const AcGePoint3d Bl = At(xl, yb), Br = At(xr, yb);
-    const AcGePoint3d Q6w = At(xl, yT(xl) - c3), Q7w = At(xr, yT(xr) - c3);
-
-    // A level line at (height − c3 + the cap top) ends on the coping's inner edge when it passes
-    // above the coping's underside there, else on the inner face; the walled side's test decides
-    // both ends. An open end stops it at the front wall's end.
-    auto lineEnds = [&](double height, AcGePoint3d* left, AcGePoint3d* right) {
-        const double probe = walls.left ? L2.x : R1.x;
-        const bool onCoping = height >= (walls.left ? yc : ycR) - yT(probe);
-        auto y = [&](double x) { return yT(x) + height; };
-        if (walls.left)
-            *left = onCoping ? At(L2.x, y(L2.x)) : OnFace(L2.x, y(L2.x), g / u, innerLTop, Fl);
-        else
-            *left = At(xl, y(xl));
-        if (walls.right)
-            *right = onCoping ? At(R1.x, y(R1.x)) : OnFace(R1.x, y(R1.x), g / u, innerRTop, Fr);
-        else
-            *right = At(xr, y(xr));
-    };
-    AcGePoint3d Nl, Nr, Al, Ar;
-    lineEnds(c4 - c3, &Nl, &Nr);
-    lineEnds(c5, &Al, &Ar);
-
-    // The footing reaches out on the walled sides; an open end closes it with an upright line.
     const int kind = FootingKind, n = StepCount();
-    const double depth = FootingDepth();
-    std::vector<std::vector<AcGePoint3d>> footing;
-    if (kind == 5) {
-        const double f2 = f[2], f4 = f[4];
-        for (int j = 1; j <= n; ++j) {
-            const double top = yb - (j - 1) * f2, bottom = yb - j * f2;
-            std::vector<AcGePoint3d> step;
-            if (walls.left)
-                step = {At(xl - (j - 1) * f4, top), At(xl - j * f4, top), At(xl - j * f4, bottom)};
-            else
-                step = {At(xl, bottom)};
-            if (walls.right)
-                step.insert(step.end(), {At(xr + j * f4, bottom), At(xr + j * f4, top), At(xr + (j - 1) * f4, top)});
-            else
-                step.push_back(At(xr, bottom));
-            footing.push_back(step);
-        }
-    } else if (kind == 6) {
-        const double f1 = f[1], f2 = f[2], f5 = f[5], f6 = f[6];
-        std::vector<AcGePoint3d> slab;
-        if (walls.left)
-            slab = {Bl, At(xl - f2, yb), At(xl - f2 - f5, yb - f1 + f6), At(xl - f2 - f5, yb - f1)};
-        else
-            slab = {At(xl, yb - f1)};
-        if (walls.right)
-            slab.insert(slab.end(), {At(xr + f2 + f5, yb - f1), At(xr + f2 + f5, yb - f1 + f6), At(xr + f2, yb), Br});
-        else
-            slab.push_back(At(xr, yb - f1));
-        footing.push_back(slab);
-    }
-    if (kind && !both) {
-        const double x = walls.left ? xr : xl;
-        footing.push_back({At(x, yb), At(x, yb - depth)});
-    }
+    const auto& Q = shape.cap;
+    const auto &L = shape.leftCoping, &R = shape.rightCoping;
+    const AcGePoint3d L1 = L[0], L3 = L[2], L4 = L[3], R2 = R[1], R3 = R[2], R4 = R[3];
+    const AcGePoint3d innerLTop = shape.innerLTop, Fl = shape.Fl, innerRTop = shape.innerRTop, Fr = shape.Fr;
+    const AcGePoint3d Bl = shape.Bl, Br = shape.Br, Q6w = shape.Q6w, Q7w = shape.Q7w;
+    const AcGePoint3d Nl = shape.Nl, Nr = shape.Nr, Al = shape.Al, Ar = shape.Ar;
 
     // Scaled about E, and turned about E in the layout form.
     auto T = [&](AcGePoint3d p) {
@@ -170,13 +75,12 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
     };
 
     ScopedCurrentLayer layer("桥梁");
-    const std::vector<AcGePoint3d> cap(Q + 1, Q + 13);
+    const std::vector<AcGePoint3d> cap(Q.begin() + 1, Q.end());
     polyline(cap, true);
     // The copings edge by edge, hidden where the back wall stands in front of them.
-    const AcGePoint3d L[4] = {L1, L2, L3, L4}, R[4] = {R1, R2, R3, R4};
     for (int i = 0; i < 4; ++i) {
-        if (walls.left) split(W, 4, L[i], L[(i + 1) % 4]);
-        if (walls.right) split(W, 4, R[i], R[(i + 1) % 4]);
+        if (walls.left) split(shape.W.data(), 4, L[i], L[(i + 1) % 4]);
+        if (walls.right) split(shape.W.data(), 4, R[i], R[(i + 1) % 4]);
     }
     // The side faces at the walled ends, hidden behind the cap.
     if (walls.left) split(cap.data(), 12, Q6w, At(xl, yc));
@@ -187,7 +91,7 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
     line(Nl, Nr);
     SetCurrentLayer("桥梁");
     line(Al, Ar);
-    for (const auto& piece : footing) polyline(piece, false);
+    for (const auto& piece : shape.footing) polyline(piece, false);
     line(Q6w, Bl);
     line(Q7w, Br);
     line(Bl, Br);

@@ -31,7 +31,35 @@ struct GravityUAbutmentSide {
     double Yb = 0, Yt = 0, Yw = 0, Yf = 0;
 };
 
+// The side walls an arrangement names (caps/gravity_u_abutment.h).
+struct USideWalls;
+
 // footingKind: 5 stepped, 6 toe slab, 0 none; footingDepth: its depth below the body (cm).
 GravityUAbutmentSide GravityUAbutmentSideAt(const GravityUCapValues& cap, const UAbutmentBodyValues& body,
                                             const UAbutmentFootingValues& footing, int footingKind,
                                             double footingDepth, AcGePoint3d D);
+
+// The gravity U-abutment seen along the route, at full size about E (the drawer scales it and, in
+// the layout form, turns it): cap[1] … cap[12], the cap's outline with its stopper blocks from the
+// left block's inner top round to the right block's (cap[5] … cap[8] the cap's own corners; a side
+// without a block has its four points on the cap's corner); each coping's section (inner foot, outer
+// foot, outer top, inner top); W, the back wall's face over the front wall's length, which hides the
+// copings behind it; the inner faces' tops and feet (innerLTop–Fl, innerRTop–Fr); the front wall's
+// feet (Bl, Br) and its ends' tops under the cap (Q6w, Q7w); the ledge's line (Nl–Nr) and the back
+// wall's top (Al–Ar); the footing's lines, each drawn open; the front wall's ends (xl, xr), the
+// copings' undersides (yc, ycR) and the body's foot (yb).
+struct GravityUAbutmentElevation {
+    std::array<AcGePoint3d, 13> cap;  // [1] … [12]
+    std::array<AcGePoint3d, 4> leftCoping, rightCoping;
+    std::array<AcGePoint3d, 4> W;  // the cap's outline over the front wall's ends, hiding the copings
+    AcGePoint3d innerLTop, Fl, innerRTop, Fr, Bl, Br, Q6w, Q7w;
+    AcGePoint3d Nl, Nr, Al, Ar;
+    std::vector<std::vector<AcGePoint3d>> footing;
+    double xl = 0, xr = 0, yb = 0, yc = 0, ycR = 0;
+    // The cap's top at x, on the crossfall through E.
+    double TopAt(double x) const { return Ey + (x - Ex) * g / u; }
+    double Ex = 0, Ey = 0, g = 0, u = 0;
+};
+GravityUAbutmentElevation GravityUAbutmentElevationAt(const GravityUCapValues& cap, const UAbutmentBodyValues& body,
+                                                      const UAbutmentFootingValues& footing, int footingKind,
+                                                      double footingDepth, const USideWalls& walls, AcGePoint3d E);
