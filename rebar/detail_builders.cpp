@@ -4,6 +4,7 @@
 #include "draw/annotation_text.h"
 #include "platform/db/polyline.h"
 #include "rebar/count_label.h"
+#include "rebar/label_preview.h"
 #include "rebar/rebar_state.h"
 #include "project/drawing_parameters.h"
 
@@ -71,11 +72,15 @@ CRebarLabelJig::CRebarLabelJig(int number, int markKind, double diameter, double
       m_group(group ? group : ""), m_anchor(anchor), m_p1(anchor), m_p2(anchor), m_p3(anchor),
       m_h(AnnotationTextHeight()) {}
 
+CRebarLabelJig::~CRebarLabelJig() = default;
+
 int CRebarLabelJig::CreateLabelEntity() {
     ++m_stage;
     m_p1 = m_anchor;
     m_p2 = m_p1 + AcGeVector3d(3 * m_h, 3 * m_h, 0);
     m_p3 = m_p2 + AcGeVector3d(6 * m_h, 0, 0);
+    m_preview = std::make_unique<CSteelAttribute>(m_p1, m_p2, m_p3, NotesTextStyleId(), m_number, m_length,
+                                                  m_markKind, m_count, m_diameter);
     DrawRebarCountLabel(m_p1, m_p2, m_p3, m_number, m_markKind, m_diameter, m_length, m_count, m_group.c_str());
     return 1;
 }
@@ -87,3 +92,5 @@ AcEdJig::DragStatus CRebarLabelJig::sampler() {
 }
 
 bool CRebarLabelJig::update() { return true; }
+
+AcDbEntity* CRebarLabelJig::entity() const { return m_stage >= 1 && m_stage <= 3 ? m_preview.get() : nullptr; }

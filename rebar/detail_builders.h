@@ -12,6 +12,7 @@
 #include "platform/ge/point.h"
 
 class AcDbPolyline;
+class CSteelAttribute;
 
 class CRebarPolylineJig : public AcEdJig {
 public:
@@ -45,6 +46,7 @@ public:
     // markKind: 1 "^", 2 "&". h is the notes text height at construction.
     CRebarLabelJig(int number, int markKind, double diameter, double length, int count, AcGePoint3d anchor,
                    const char* group);
+    ~CRebarLabelJig() override;
 
     // Draws the label: the leader from the anchor up and to the right by 3h to a shoulder 6h long,
     // count and diameter above it, the length below, the number in a circle. 1.
@@ -52,6 +54,8 @@ public:
 
     DragStatus sampler() override;
     bool update() override;
+    // The label's preview after CreateLabelEntity (stages 1 to 3), else none.
+    AcDbEntity* entity() const override;
 
     int m_stage = 0;
     int m_number;
@@ -63,4 +67,7 @@ public:
     AcGePoint3d m_anchor;
     AcGePoint3d m_p1, m_p2, m_p3;
     double m_h;
+
+private:
+    std::unique_ptr<CSteelAttribute> m_preview;
 };

@@ -66,7 +66,7 @@ bool CRebarDetailJig::update() {
 
 AcDbEntity* CRebarDetailJig::entity() const {
     if (m_stage == 0) return m_shape.get();
-    return reinterpret_cast<AcDbEntity*>(m_preview.get());
+    return m_preview.get();
 }
 
 void CRebarDetailJig::AppendShapeAndLabel() {

@@ -6,6 +6,7 @@
 #include "draw/annotation_text.h"
 #include "draw/text_styles.h"
 #include "platform/ge/matrix.h"
+#include "platform/win/message_box.h"
 #include "project/drawing_parameters.h"
 #include "rebar/bar_marks.h"
 
@@ -30,6 +31,13 @@ void RebarLabelPreview::TakeTextHeight(AcDbObjectId style, const char* styleName
         m_widthFactor = 0.7;
     }
     m_radius = m_h;
+    m_textStyle.setFileName("FSDB_E.SHX");
+    m_textStyle.setTextSize(m_h);
+    m_textStyle.setXScale(m_widthFactor);
+    // Said once for a preview, when it is made, not at every move of the cursor.
+    if (!m_fontLooked && !(m_textStyle.loadStyleRec() & 1))
+        MessageBox(nullptr, "字体文件不存在！", "错误", MB_OKCANCEL | MB_ICONINFORMATION);
+    m_fontLooked = true;
 }
 
 void RebarLabelPreview::Layout(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) {
@@ -51,6 +59,30 @@ void RebarLabelPreview::Layout(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) {
     m_p2 = p2;
     m_p3 = p3;
     m_textAt[2] = m_q;
+}
+
+Adesk::Boolean RebarLabelPreview::worldDraw(AcGiWorldDraw* draw) {
+    if (draw->regenAbort()) return Adesk::kTrue;
+    AcGiWorldGeometry& g = draw->geometry();
+    g.circle(m_q, m_radius, m_normal);
+    const AcGePoint3d leader[3] = {m_p1, m_p2, m_p3};
+    g.polyline(2, leader, &m_normal);
+    g.polyline(2, leader + 1, &m_normal);
+    const std::string texts[3] = {UpperText(), LowerText(), NumberText()};
+    const AcGePoint3d anchors[3] = {m_m, m_n, m_q};
+    const bool vertical = m_rotation != 0;
+    const AcGeVector3d direction = vertical ? AcGeVector3d(0, 1, 0) : AcGeVector3d(1, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        const double w = m_style.isNull() ? m_widthFactor * m_h * static_cast<double>(texts[i].size())
+                                          : m_textStyle.extents(texts[i].c_str()).x;
+        const AcGePoint3d a = anchors[i];
+        m_textAt[i] = vertical ? AcGePoint3d(a.x + m_h / 2, a.y - w / 2, a.z) : AcGePoint3d(a.x - w / 2, a.y - m_h / 2, a.z);
+        if (m_style.isNull())
+            g.text(m_textAt[i], m_normal, direction, m_h, m_widthFactor, 0, texts[i].c_str());
+        else
+            g.text(m_textAt[i], m_normal, direction, texts[i].c_str(), -1, false, m_textStyle);
+    }
+    return Adesk::kTrue;
 }
 
 std::string RebarLabelPreview::LowerText() const { return Format("%.1lf", m_length); }

@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 #include "platform/db/entity.h"
+#include "platform/db/gi.h"
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 
@@ -28,10 +29,14 @@ public:
     virtual std::string UpperText() const = 0;
     std::string LowerText() const;
     virtual std::string NumberText() const = 0;
+    // The circle, the leader and shoulder, and the three texts centred on their anchors (along the
+    // shoulder: turned a quarter for a vertical one).
+    Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
 
     AcGePoint3d m_p1, m_p2, m_p3, m_q, m_m, m_n;
     AcGePoint3d m_textAt[3];  // where the upper, lower and number texts start
     AcDbObjectId m_style;
+    AcGiTextStyle m_textStyle;  // the labels' shape font at the height and width factor
     AcGeVector3d m_normal{0, 0, 1};
     double m_radius = 1;
     double m_length = 0;
@@ -40,9 +45,12 @@ public:
     double m_rotation = 0;  // degrees: 0 or 90
     int m_count = 0;
     int m_markKind = 1;     // 1 caret, 2 ampersand; any other value is taken as 1
+    bool m_fontLooked = false;
 
 protected:
-    // The text height of the style (a null id: 1, and width factor 1); a height of 0 is 1.
+    // The text height of the style (a null id: 1, and width factor 1); a height of 0 is 1. The
+    // text style of the preview takes the labels' shape font "FSDB_E.SHX", a message when the host
+    // lacks it (the preview is drawn all the same).
     void TakeTextHeight(AcDbObjectId style, const char* styleName);
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 };

@@ -1,6 +1,7 @@
 #include "rebartools/commands.h"
 
 #include "rebartools/edge_bars.h"
+#include "rebartools/rebar_defaults_dialog.h"
 #include "rebartools/rebar_details.h"
 #include "rebartools/rebar_schedule_command.h"
 #include "rebartools/rebar_table_dialog.h"
@@ -15,6 +16,7 @@ const CommandRow kRows[] = {
     {"DRAW_STEEL_STYLE", DRAW_STEEL_STYLE},
     {"DRAW_STEEL_TABLE", DRAW_STEEL_TABLE},
     {"DRAW_STEEL_TEXT", DRAW_STEEL_TEXT},
+    {"STEELDEFAULT", STEELDEFAULT},
     {"SIDE_ONE", SIDE_ONE},
     {"SIDE_TWO", SIDE_TWO},
     {"SIDE_THREE", SIDE_THREE},

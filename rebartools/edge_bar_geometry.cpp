@@ -2,20 +2,9 @@
 #include "rebartools/edge_bar_geometry.h"
 
 #include "draw/plane_geometry.h"
+#include "rebartools/polar.h"
 
 namespace {
-
-double Angle(AcGePoint3d a, AcGePoint3d b) {
-    double t = 0;
-    AngleOfPoints(a, b, &t);
-    return t;
-}
-
-AcGePoint3d Polar(AcGePoint3d p, double angle, double distance) {
-    AcGePoint3d q;
-    PolarPoint(p, angle, distance, &q);
-    return q;
-}
 
 AcGePoint3d Middle(AcGePoint3d a, AcGePoint3d b) {
     AcGePoint3d m;

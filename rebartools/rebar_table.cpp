@@ -9,7 +9,9 @@
 #include <set>
 
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/rebar_store.h"
+#include "platform/db/polyline.h"
 #include "platform/ed/print.h"
 #include "rebar/bar_number.h"
 #include "rebar/detail_texts.h"
@@ -110,6 +112,31 @@ RebarBar RebarOfTableRow(const RebarTableRow& row, const RebarBar* stored) {
     return bar;
 }
 
+namespace {
+
+// The leader of a label standing alone in its group: its first two straight pieces, P1-P2 and
+// P2-P3. False when the group holds no such label.
+bool LabelLeaderOf(const std::string& group, AcGePoint3d* p1, AcGePoint3d* p2, AcGePoint3d* p3) {
+    std::vector<AcGePoint3d> ends;
+    for (AcDbObjectId id : GroupEntityIds(group.c_str())) {
+        OpenedObject<AcDbPolyline> piece(id, AcDb::kForRead);
+        if (!piece || piece->numVerts() != 2 || piece->isClosed()) continue;
+        AcGePoint3d a, b;
+        piece->getPointAt(0, a);
+        piece->getPointAt(1, b);
+        ends.push_back(a);
+        ends.push_back(b);
+        if (ends.size() == 4) break;
+    }
+    if (ends.size() < 4) return false;
+    *p1 = ends[0];
+    *p2 = ends[1];
+    *p3 = ends[3];
+    return true;
+}
+
+}  // namespace
+
 void SaveRebarTableRows(const std::vector<RebarTableRow>& rows, bool refreshSchedule, bool refreshLabels) {
     std::map<std::string, RebarBar> stored;
     for (RebarBar& bar : ReadAllRebarBars()) {
@@ -126,10 +153,12 @@ void SaveRebarTableRows(const std::vector<RebarTableRow>& rows, bool refreshSche
     }
     if (refreshSchedule) RefreshRebarSchedule();
     if (!refreshLabels) return;
+    // The labels that stand alone are drawn again where they are. A bar whose last label is the one
+    // inside its detail block gets no second label over it: its detail is drawn again to show it.
     for (const RebarBar& bar : saved) {
         AcGePoint3d p1, p2, p3;
-        if (!ReadDetailTextPosition(bar.number.c_str(), &p1, &p2, &p3)) continue;
         const std::string group = "STEEL_" + bar.number + "_STYLETEXT";
+        if (!LabelLeaderOf(group, &p1, &p2, &p3)) continue;
         EraseNamedGroup(group.c_str());
         DrawRebarDetailLabel(p1, p2, p3, bar, group.c_str());
     }

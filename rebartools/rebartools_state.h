@@ -11,6 +11,8 @@ struct RebarToolsState {
     CRect infoCollapsedRect;  // the same cut at the top of the pane
     AcGePoint3d coverJigLastPoint{0, 0, 0};  // the cover drag's last sample
     AcGePoint3d labelJigLastPoint{0, 0, 0};  // the detail label drag's last sample
+    AcGePoint3d leaderJigLastPoint{0, 0, 0};  // CLabelLeaderJig's
+    AcGePoint3d ringJigLastPoint{0, 0, 0};    // CLabelLineJig's
 };
 
 RebarToolsState& RebarTools();

@@ -69,5 +69,12 @@ rm -rf out/home-slabs
 rm -rf out/home-sheets
 "$travenna" --home out/home-sheets --project examples/slab.kvt --script examples/member_sheet_slab.scr \
   --save out/member-sheet-slab.dxf --svg out/member-sheet-slab.svg
+# The interactive rebar tools by hand on a rebar drawing of a copy of the demo project: outlines of a
+# cap beam and a column, bars along their edges, a spiral and a hand-drawn bar, the rebar schedule,
+# the bars' details and a label, the rebar table changing a count.
+cp examples/demo.kvt out/demo-rebar.kvt
+rm -rf out/home-rebar
+"$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
+  --save out/rebar-tools.dxf --svg out/rebar-tools.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf and out/slab-views.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"

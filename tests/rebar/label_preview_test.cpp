@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/text_styles.h"
+#include "platform/db/gi.h"
 #include "platform/ge/matrix.h"
 #include "project/drawing_parameters.h"
 #include "tests/common/rebar_drawing_test.h"
@@ -84,6 +85,37 @@ TEST_F(LabelPreviewTest, TextsStyleAndMarks) {
         EXPECT_EQ(number.UpperText(), c.upper);
         EXPECT_EQ(number.LowerText(), "100.0");
         EXPECT_EQ(number.NumberText(), "3");
+    }
+}
+
+TEST_F(LabelPreviewTest, DrawsItsTextsCentredOnTheirAnchors) {
+    struct Case {
+        const char* name;
+        AcGePoint3d p3;
+        AcGeVector3d direction;
+        AcGePoint3d numberAt;  // "12" of two characters one unit high: 2 wide
+    };
+    const Case cases[] = {{"horizontal", {10, 0, 0}, {1, 0, 0}, {10, -0.5, 0}},
+                          {"vertical", {0, 10, 0}, {0, 1, 0}, {0.5, 10, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SteelAttribute label(AcGePoint3d(-3, -3, 0), AcGePoint3d(0, 0, 0), c.p3, AcDbObjectId(), "12", 250, 2, 4, 12);
+        const gi::Record drawn = gi::drawEntity(&label, true);
+        std::vector<gi::Primitive> texts;
+        int circles = 0, leaders = 0;
+        for (const gi::Primitive& p : drawn) {
+            if (p.kind == gi::Primitive::Text) texts.push_back(p);
+            circles += p.kind == gi::Primitive::Circle;
+            leaders += p.kind == gi::Primitive::Polyline;
+        }
+        EXPECT_EQ(circles, 1);
+        EXPECT_EQ(leaders, 2);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].text, "4&12");
+        EXPECT_EQ(texts[1].text, "250.0");
+        EXPECT_EQ(texts[2].text, "12");
+        EXPECT_EQ(texts[2].direction, c.direction);
+        ExpectPoint(texts[2].position, c.numberAt);
     }
 }
 

@@ -106,7 +106,16 @@ TEST_F(RebarTableTest, SavingRedrawsTheScheduleAndTheLabels) {
     DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
     DrawRebarDetailLabel(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0), *ReadRebarBar("2"),
                          "STEEL_2_STYLETEXT");
+    // The labels inside details (drawn later, so theirs are the kept positions) get no label over them.
+    for (const char* number : {"1", "2"})
+        DrawRebarDetailLabel(AcGePoint3d(500, 500, 0), AcGePoint3d(530, 530, 0), AcGePoint3d(590, 530, 0),
+                             *ReadRebarBar(number), (std::string("STEEL_") + number + "_STYLEOBJECT").c_str());
     SaveRebarTableRows({Row("1", "100.0"), Row("2", "200.0", "12", "8")}, true, true);
+    EXPECT_FALSE(GroupExists("STEEL_1_STYLETEXT"));
+    AcGePoint3d p1, p2, p3;
+    ASSERT_TRUE(ReadDetailTextPosition("2", &p1, &p2, &p3));
+    EXPECT_EQ(p1, AcGePoint3d(0, 0, 0)) << "the label alone stays where it was";
+    EXPECT_EQ(p3, AcGePoint3d(90, 30, 0));
     EXPECT_TRUE(Printed("钢筋数量表已经更新!"));
     EXPECT_TRUE(Printed("钢筋大样标注已经更新"));
     const std::vector<std::string> label = GroupTexts("STEEL_2_STYLETEXT");
