@@ -123,6 +123,20 @@ int CountDictionaryEntries(const char* subDictionary) {
     return n;
 }
 
+std::vector<std::string> DictionaryKeys(const char* subDictionary) {
+    std::vector<std::string> keys;
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbDictionary* nod = nullptr;
+    if (!db || !subDictionary || db->getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return keys;
+    AcDbDictionary* sub = nullptr;
+    Acad::ErrorStatus es = nod->getAt(subDictionary, sub, AcDb::kForRead);
+    nod->close();
+    if (es != Acad::eOk) return keys;
+    for (const auto& entry : sub->entries()) keys.push_back(entry.first);
+    sub->close();
+    return keys;
+}
+
 // ---- "DRAWING_PARAMETER" / "DP" ----
 
 namespace {

@@ -6,6 +6,8 @@
 // Readers answer 1 when the record was read and 0 when the kind, the key or an item of the record's
 // layout is missing; their outputs are then left as they were. Texts come back as new copies.
 #pragma once
+#include <string>
+#include <vector>
 #include "project/drawing_parameters.h"
 #include "platform/db/resbuf.h"
 #include "platform/ge/point.h"
@@ -24,6 +26,8 @@ void RemoveDictionaryEntry(const char* subDictionary, const char* key);
 resbuf* ReadDictionaryXrecord(const char* subDictionary, const char* key, bool* hasKind = nullptr);
 // The number of entries of the sub-dictionary (0 when it is missing).
 int CountDictionaryEntries(const char* subDictionary);
+// The keys of the sub-dictionary in its order (none when it is missing).
+std::vector<std::string> DictionaryKeys(const char* subDictionary);
 
 // "DRAWING_PARAMETER" / "DP": the first 18 fields of DrawingParameters.
 int SaveDrawingParameterRecord(const DrawingParameters& dp);

@@ -300,6 +300,13 @@ void WriteLinearRangeCounter(long value) {
     records::Write("STEEL_RANGE_NUMBER", "LINEAR", RangeCounter{value}, kRangeCounter);
 }
 
+int ReadLinearRangeCounter(long* value) {
+    RangeCounter counter;
+    if (!records::Read("STEEL_RANGE_NUMBER", "LINEAR", &counter, kRangeCounter)) return 0;
+    *value = counter.value;
+    return 1;
+}
+
 void WriteLinearRangeRecord(LinearRangeRecord r, AcGePoint3d first, AcGePoint3d second) {
     records::WriteParts(kLinear, RangeKey(r.rangeNumber), r, kLinearRange, RangeEnds{first, second}, kRangeEnds);
 }

@@ -92,6 +92,8 @@ int ReadDetailTextPosition(const char* number, AcGePoint3d* p1, AcGePoint3d* p2,
 
 // Arrangement records, under "%d" of their range number.
 void WriteLinearRangeCounter(long value);
+// The last serial written by WriteLinearRangeCounter; 0 when there is none.
+int ReadLinearRangeCounter(long* value);
 void WriteLinearRangeRecord(LinearRangeRecord record, AcGePoint3d first, AcGePoint3d second);
 int ReadLinearRangeRecord(int rangeNumber, LinearRangeRecord* record, AcGePoint3d* first, AcGePoint3d* second);
 void WriteUnequalRangeRecord(UnequalRangeRecord record);

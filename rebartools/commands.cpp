@@ -1,6 +1,10 @@
 #include "rebartools/commands.h"
 
+#include "rebartools/arrangement_editing.h"
+#include "rebartools/dot_arrangements.h"
 #include "rebartools/edge_bars.h"
+#include "rebartools/parallel_arrangements.h"
+#include "rebartools/rebar_labels.h"
 #include "rebartools/rebar_defaults_dialog.h"
 #include "rebartools/rebar_details.h"
 #include "rebartools/rebar_schedule_command.h"
@@ -28,6 +32,18 @@ const CommandRow kRows[] = {
     {"SIDE_CIRCLE", SIDE_CIRCLE},
     {"SIDE_HELIX", SIDE_HELIX},
     {"BAR_USER", BAR_USER},
+    {"RANGE_LINEAR", RANGE_LINEAR},
+    {"RANGE_LINEAR_N", RANGE_LINEAR_N},
+    {"DOT_STEEL", DOT_STEEL},
+    {"RANGE_DOT_LINEAR", RANGE_DOT_LINEAR},
+    {"RANGE_DOT_CIRCLE", RANGE_DOT_CIRCLE},
+    {"RANGE_DOT_PARALLELOGRAM", RANGE_DOT_PARALLELOGRAM},
+    {"CHANGE_RANGE", CHANGE_RANGE},
+    {"LB_DP", LB_DP},
+    {"LB_DS", LB_DS},
+    {"LB_DC", LB_DC},
+    {"LB_SG", LB_SG},
+    {"LB_LP", LB_LP},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the rebar tool set keeps for the rest of the run: the two sizes of the rebar information
-// dialog (measured when it first opens) and the last cursor point of each of its drags, which an
-// unmoved cursor is compared with. One object owns them; ResetRebarToolsState gives the start values.
+// dialog (measured when it first opens), the last cursor point of each of its drags, which an
+// unmoved cursor is compared with, and the last serial of the linear arrangements. One object owns them; ResetRebarToolsState gives the start values.
 #pragma once
 #include "platform/ge/point.h"
 #include "platform/mfc/geometry.h"
@@ -13,6 +13,7 @@ struct RebarToolsState {
     AcGePoint3d labelJigLastPoint{0, 0, 0};  // the detail label drag's last sample
     AcGePoint3d leaderJigLastPoint{0, 0, 0};  // CLabelLeaderJig's
     AcGePoint3d ringJigLastPoint{0, 0, 0};    // CLabelLineJig's
+    int rangeSerial = 0;  // the last serial given to an equal-length or between-edges arrangement
 };
 
 RebarToolsState& RebarTools();
