@@ -1,6 +1,7 @@
 // Unloading the system itself from the menu window: its entry taken out of the suite's list, and the
 // host asked to unload it.
 #include "frame/main_frame.h"
+#include "project/project_database.h"
 #include "tests/common/frame_test.h"
 #include "project/host_commands.h"
 

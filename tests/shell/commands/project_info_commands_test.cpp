@@ -3,6 +3,7 @@
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "frame/main_frame.h"
+#include "project/project_database.h"
 #include "platform/db/circle.h"
 #include "platform/input/stream.h"
 #include "shell/commands/project_info_commands.h"
