@@ -21,7 +21,8 @@ void Enable(CWnd* dialog, std::initializer_list<int> ids, BOOL enable) {
 }
 
 void SetAzimuthReadOnly(CWnd* dialog, bool readOnly) {
-    if (auto* edit = static_cast<CEdit*>(dialog->GetDlgItem(1144))) edit->SetReadOnly(readOnly);
+    // The item is the plain window of the dialog's template: it takes the edit message itself.
+    if (CWnd* edit = dialog->GetDlgItem(1144)) edit->SendMessage(EM_SETREADONLY, readOnly ? TRUE : FALSE);
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ BOOL CArrangementDialog::ShowStoredValues(bool typedDirection) {
 }
 
 void CArrangementDialog::CheckBox(int id, int value) {
-    if (auto* box = static_cast<CButton*>(GetDlgItem(id))) box->SetCheck(value ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(id, value ? BST_CHECKED : BST_UNCHECKED);
 }
 
 CParallelRebarDialog::CParallelRebarDialog(CWnd* parent) : CArrangementDialog(1086, parent) { m_number = 1; }

@@ -38,7 +38,15 @@ double WidthOfIndex(int index, const DrawingParameters& p) {
     }
 }
 
-CComboBox* List(CWnd* dialog, int id) { return static_cast<CComboBox*>(dialog->GetDlgItem(id)); }
+// The lists are the plain windows of the dialog's template: their selection goes by the list messages.
+int ListSelection(CWnd* dialog, int id) {
+    CWnd* list = dialog->GetDlgItem(id);
+    return list ? static_cast<int>(list->SendMessage(CB_GETCURSEL)) : -1;
+}
+
+void SetListSelection(CWnd* dialog, int id, int index) {
+    if (CWnd* list = dialog->GetDlgItem(id)) list->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index));
+}
 
 }  // namespace
 
@@ -90,8 +98,9 @@ void CRebarDefaultsDialog::DoDataExchange(CDataExchange* dx) {
 void CRebarDefaultsDialog::ShowWidthPicture(int index) {
     m_widthPicture.DeleteObject();
     m_widthPicture.LoadBitmap(kWidthBitmaps[index]);
-    auto* button = static_cast<CButton*>(GetDlgItem(1178));
-    button->SetBitmap(m_widthPicture);
+    CWnd* button = GetDlgItem(1178);
+    if (!button) return;
+    button->SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(static_cast<HBITMAP>(m_widthPicture)));
     button->RedrawWindow();
 }
 
@@ -100,9 +109,9 @@ BOOL CRebarDefaultsDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     m_defaults = g_RebarDrawDefaults;
     const int width = LineWidthIndex(m_defaults.RebarLineWidth, m_parameters);
-    List(this, 1191)->SetCurSel(width);
+    SetListSelection(this, 1191, width);
     ShowWidthPicture(width);
-    List(this, 1197)->SetCurSel(TextStyleIndex(m_defaults.DetailTextStyle));
+    SetListSelection(this, 1197, TextStyleIndex(m_defaults.DetailTextStyle));
     struct Colour {
         int list;
         CColorSwatchButton& swatch;
@@ -110,7 +119,7 @@ BOOL CRebarDefaultsDialog::OnInitDialog() {
     };
     for (const Colour& c : {Colour{1190, m_rebarSwatch, m_defaults.RebarColor},
                             Colour{1194, m_textSwatch, m_defaults.DetailTextColor}}) {
-        List(this, c.list)->SetCurSel(ColorListIndex(c.color));
+        SetListSelection(this, c.list, ColorListIndex(c.color));
         if (c.color != 0 && c.color != 256) c.swatch.SetColor(acedGetRGB(c.color));
     }
     m_cover = m_defaults.CoverThickness;
@@ -128,11 +137,11 @@ void CRebarDefaultsDialog::ChooseColor(int list, CColorSwatchButton& swatch, int
     if (!acedSetColorDialog(chosen, true, layerColor)) return;
     color = chosen;
     swatch.SetColor(acedGetRGB(color));
-    List(this, list)->SetCurSel(ColorListIndex(color));
+    SetListSelection(this, list, ColorListIndex(color));
 }
 
 void CRebarDefaultsDialog::ColorListChanged(int list, CColorSwatchButton& swatch, int& color) {
-    const int index = List(this, list)->GetCurSel();
+    const int index = ListSelection(this, list);
     if (index == CB_ERR) return;
     if (index == kOtherColor) return ChooseColor(list, swatch, color);
     color = ColorOfListIndex(index);
@@ -144,10 +153,10 @@ void CRebarDefaultsDialog::OnRebarSwatch() { ChooseColor(1190, m_rebarSwatch, m_
 void CRebarDefaultsDialog::OnTextColorList() { ColorListChanged(1194, m_textSwatch, m_defaults.DetailTextColor); }
 void CRebarDefaultsDialog::OnTextSwatch() { ChooseColor(1194, m_textSwatch, m_defaults.DetailTextColor); }
 
-void CRebarDefaultsDialog::OnWidthButton() { List(this, 1191)->ShowDropDown(TRUE); }
+void CRebarDefaultsDialog::OnWidthButton() { if (CWnd* list = GetDlgItem(1191)) list->SendMessage(CB_SHOWDROPDOWN, TRUE); }
 
 void CRebarDefaultsDialog::OnWidthList() {
-    const int index = List(this, 1191)->GetCurSel();
+    const int index = ListSelection(this, 1191);
     if (index < 0 || index > 3) {
         m_defaults.RebarLineWidth = m_parameters.ThinLineWidth;
         return;
@@ -157,14 +166,14 @@ void CRebarDefaultsDialog::OnWidthList() {
 }
 
 void CRebarDefaultsDialog::OnTextStyleList() {
-    const int index = List(this, 1197)->GetCurSel();
+    const int index = ListSelection(this, 1197);
     m_defaults.DetailTextStyle = kTextStyles[index >= 0 && index < 14 ? index : 0];
 }
 
 void CRebarDefaultsDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     m_defaults.CoverThickness = m_cover;
-    m_defaults.RebarLineWidth = WidthOfIndex(List(this, 1191)->GetCurSel(), m_parameters);
+    m_defaults.RebarLineWidth = WidthOfIndex(ListSelection(this, 1191), m_parameters);
     WriteRebarDrawDefaults(m_defaults);
     g_RebarDrawDefaults = m_defaults;
     EndDialog(IDOK);
