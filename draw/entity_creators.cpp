@@ -113,9 +113,8 @@ AcDbObjectId AddFilletedPolyline(int count, const AcGePoint3d* pts, const double
 
 namespace {
 
-AcDbEntity* NewRebarDot(AcGePoint3d centre, double radius, double width, bool closed) {
-    width = ResolveWidth(width);
-    if (width == 0) return new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius);
+// Two half circles of the (resolved) width.
+AcDbPolyline* NewRingPolyline(AcGePoint3d centre, double radius, double width, bool closed) {
     auto* ring = new AcDbPolyline(3);
     ring->addVertexAt(0, AcGePoint2d(centre.x + radius, centre.y), 1);
     ring->addVertexAt(1, AcGePoint2d(centre.x - radius, centre.y), 1);
@@ -123,6 +122,12 @@ AcDbEntity* NewRebarDot(AcGePoint3d centre, double radius, double width, bool cl
     if (closed) ring->setClosed(true);
     ring->setConstantWidth(width);
     return ring;
+}
+
+AcDbEntity* NewRebarDot(AcGePoint3d centre, double radius, double width, bool closed) {
+    width = ResolveWidth(width);
+    if (width == 0) return new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius);
+    return NewRingPolyline(centre, radius, width, closed);
 }
 
 int AppendDot(AcDbObjectId* outId, AcDbEntity* dot, const char* group) {
@@ -141,6 +146,15 @@ int AddRebarDot(AcGePoint3d centre, double radius, const char* group, double wid
 
 int AddRebarDotId(AcDbObjectId* outId, AcGePoint3d centre, double radius, const char* group, double width) {
     return AppendDot(outId, NewRebarDot(centre, radius, width, false), group);
+}
+
+AcDbObjectId AddRebarRing(AcGePoint3d centre, double radius, const char* group, double width) {
+    // Only a width of exactly 0 makes a circle: -1 is a ring of the drawing's PLINEWID, whatever it is.
+    AcDbEntity* ring = width == 0 ? static_cast<AcDbEntity*>(new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius))
+                                  : NewRingPolyline(centre, radius, ResolveWidth(width), true);
+    AcDbObjectId id;
+    if (!AppendDot(&id, ring, group)) return AcDbObjectId();
+    return id;
 }
 
 void AddRebarPoint(AcGePoint3d pt, double diameter, const char* group, double width) {

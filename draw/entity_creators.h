@@ -28,6 +28,9 @@ AcDbObjectId AddFilletedPolyline(int count, const AcGePoint3d* pts, const double
 // or a circle when the width is 0. 1, or 0 when the group did not take it (it stays drawn).
 int AddRebarDot(AcGePoint3d centre, double radius, const char* group, double width);
 int AddRebarDotId(AcDbObjectId* outId, AcGePoint3d centre, double radius, const char* group, double width);
+// A hoop of a rebar detail: a closed ring of two half circles of the width (a circle for width 0).
+// Its id; the null id when the group (when one is named) did not take it: the ring stays drawn.
+AcDbObjectId AddRebarRing(AcGePoint3d centre, double radius, const char* group, double width);
 // A dot of half the diameter; a diameter of 0 also puts a point entity there.
 void AddRebarPoint(AcGePoint3d pt, double diameter, const char* group, double width);
 

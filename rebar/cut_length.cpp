@@ -101,3 +101,16 @@ void ComputePolylineRebarLength(RebarBar& bar, const AcDbPolyline* shape1, const
         Deduct(bar, BendDeduction(row, TurnAt(points[0][i], points[0][i + 1], points[0][i + 2])));
     }
 }
+
+double ComputeBentBarCutLength(double diameter, int type, const AcGePoint3d* points, int count, int startHookAngle,
+                               int endHookAngle) {
+    double length = 0;
+    for (int i = 0; i + 1 < count; ++i) length += Distance2d(points[i], points[i + 1]);
+    const int row = FindRebarRow(diameter, type);
+    auto hookOfAngle = [](int angle) {
+        return angle == 90 ? kHook90 : angle == 135 ? kHook135 : angle == 180 ? kHook180 : kNoHook;
+    };
+    length += HookAllowance(row, hookOfAngle(startHookAngle)) + HookAllowance(row, hookOfAngle(endHookAngle));
+    for (int i = 1; i + 1 < count; ++i) length -= BendDeduction(row, TurnAt(points[i - 1], points[i], points[i + 1]));
+    return length;
+}

@@ -70,3 +70,9 @@ std::vector<RebarBar> ReadAllRebarBars() {
 }
 
 void RemoveRebarBar(const std::string& number) { RemoveRebarBasisRecord(number.c_str()); }
+
+std::string HandleText(AcDbObjectId id) {
+    char text[32] = "";
+    id.handle().getIntoAsciiBuffer(text);
+    return text;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "draw/rebar_store.h"
+#include "platform/db/object_id.h"
 #include "rebar/bar.h"
 
 // The record's values; the number is copied.
@@ -21,3 +22,6 @@ void WriteRebarBar(int ordinal, const RebarBar& bar);
 // Every stored bar in key order; empty when the drawing has none.
 std::vector<RebarBar> ReadAllRebarBars();
 void RemoveRebarBar(const std::string& number);
+
+// The handle of an object as the detail references keep it.
+std::string HandleText(AcDbObjectId id);

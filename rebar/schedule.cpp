@@ -82,3 +82,20 @@ void RefreshRebarSchedule() {
     DrawRebarSchedule(topLeft, "钢筋明细表");
     acutPrintf("\n 钢筋数量表已经更新!");
 }
+
+void AppendRebarScheduleRow(int number, double diameter, int grade, double length, int count, CStringArray* cells) {
+    CString text;
+    text.Format("%d", number);
+    cells->Add(text);
+    text.Format(grade == 2 ? "&%.0f" : "^%.0f", diameter);
+    cells->Add(text);
+    text.Format("%.1f", length);
+    cells->Add(text);
+    text.Format("%d", count);
+    cells->Add(text);
+    const double metres = count * length * 0.01;
+    text.Format("%.2f", metres);
+    cells->Add(text);
+    text.Format("%.1f", GetRebarUnitWeight(diameter, grade - 1) * metres);
+    cells->Add(text);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 #include "rebar/bar.h"
 #include "platform/ge/point.h"
+#include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
 
 inline constexpr int kRebarScheduleColumns = 7;
@@ -32,3 +33,9 @@ void DrawRebarSchedule(AcGePoint3d topLeft, CString title);
 // Redraws the schedule at its recorded corner, titled "钢筋明细表", when the drawing has one (its
 // record and its group); otherwise nothing.
 void RefreshRebarSchedule();
+
+// The schedule row of a member drawing that fills its own schedule: appends the number, "&%.0f"
+// (grade 2) or "^%.0f" of the diameter, the length "%.1f" (cm), the count, the total length "%.2f"
+// (m) and the total weight "%.1f" (kg) by the bar data table's unit weight of the diameter and type
+// grade - 1.
+void AppendRebarScheduleRow(int number, double diameter, int grade, double length, int count, CStringArray* cells);

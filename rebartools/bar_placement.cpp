@@ -26,8 +26,3 @@ void RecordRebarBar(const RebarBar& bar, int newOrdinal) {
     WriteRebarBar(ReadRebarBar(bar.number, &stored) ? stored : newOrdinal, bar);
 }
 
-std::string HandleText(AcDbObjectId id) {
-    char text[32] = "";
-    id.handle().getIntoAsciiBuffer(text);
-    return text;
-}

@@ -5,6 +5,7 @@
 #include <string>
 #include "platform/db/object_id.h"
 #include "rebar/bar.h"
+#include "rebar/rebar_store_bars.h"
 #include "rebartools/rebar_info_dialog.h"
 
 // The number of bars in the rebar store.
@@ -17,5 +18,3 @@ std::string PlacedBarGroup(const std::string& number);
 // Writes the bar into the store: under its number's ordinal when it is there already, else under
 // the ordinal given (the count of bars before the command).
 void RecordRebarBar(const RebarBar& bar, int newOrdinal);
-// The handle of an object as the detail references keep it.
-std::string HandleText(AcDbObjectId id);

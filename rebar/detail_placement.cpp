@@ -1,0 +1,160 @@
+// The rebar details of the parametric member drawings: shape, hooks, label and record of each bar
+// kind, built at the origin without asking.
+#include "rebar/detail_placement.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/rebar_store.h"
+#include "platform/ed/print.h"
+#include "project/drawing_parameters.h"
+#include "rebar/count_label.h"
+#include "rebar/rebar_store_bars.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519944444;
+
+// Says where the detail goes (nothing is asked: it is built at the origin), names the group when
+// the caller left it empty and clears it.
+void StartDetail(int number, std::string& group) {
+    acutPrintf("\n请定位第%d号钢筋大样基点:", number);
+    if (group.empty()) group = "N" + std::to_string(number);
+    EraseNamedGroup(group.c_str());
+}
+
+// The label of a detail at the anchor: up and right by 3 h to a shoulder 6 h long.
+void LabelDetail(AcGePoint3d anchor, int number, int grade, double diameter, double length, int count,
+                 const std::string& group) {
+    const double h = AnnotationTextHeight();
+    const AcGePoint3d elbow = anchor + AcGeVector3d(3 * h, 3 * h, 0);
+    const AcGePoint3d end = elbow + AcGeVector3d(6 * h, 0, 0);
+    DrawRebarCountLabel(anchor, elbow, end, number, grade, diameter, length, count, group.c_str());
+}
+
+// The record and the detail reference of a bar whose detail is the one entity. The stored kind is
+// the bar's type, grade - 1: a plain bar is not stored as ribbed.
+void RecordDetail(int number, int grade, int count, double diameter, double length, AcDbObjectId shape) {
+    RecordRebarBasis(number, diameter, grade - 1, grade, -1, length, count, -1, -1, 0);
+    WriteRebarDetailReference(std::to_string(number).c_str(), HandleText(shape).c_str(), nullptr, nullptr);
+}
+
+// How many points a hook of that angle adds: one leg, a U of two, or none.
+int HookPoints(double angle) { return angle == 180 ? 2 : (angle > 0 && angle < 180) ? 1 : 0; }
+
+int PlaceDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double width,
+                double length, std::string& group, double startHook, double endHook) {
+    ScopedCurrentLayer layer("钢筋");
+    StartDetail(number, group);
+    const int n = points.length();
+    if (n < 2) return 0;
+    const AcGeVector3d toOrigin = AcGePoint3d(0, 0, 0) - points[0];
+    std::vector<AcGePoint3d> moved;
+    for (int i = 0; i < n; ++i) moved.push_back(points[i] + toOrigin);
+
+    double a0 = 0, a1 = 0;  // out of the bar at its start and at its end
+    AngleOfPoints(moved[1], moved[0], &a0);
+    AngleOfPoints(moved[n - 2], moved[n - 1], &a1);
+    const int f = HookPoints(startHook), g = HookPoints(endHook);
+    std::vector<AcGePoint3d> drawn(n + f + g);
+    std::copy(moved.begin(), moved.end(), drawn.begin() + f);
+    // Both hooks turn counter-clockwise from the bar's outward direction.
+    if (f == 1) {
+        PolarPoint(drawn[f], a0 + startHook * kDegree, 0.6 * diameter, &drawn[0]);
+    } else if (f == 2) {
+        PolarPoint(drawn[f], a0 + kHalfPi, 0.4 * diameter, &drawn[1]);
+        PolarPoint(drawn[1], a0 + 2 * kHalfPi, 0.6 * diameter, &drawn[0]);
+    }
+    const int last = n + f + g - 1;
+    const AcGePoint3d barEnd = drawn[f + n - 1];
+    if (g == 1) {
+        PolarPoint(barEnd, a1 + endHook * kDegree, 0.6 * diameter, &drawn[last]);
+    } else if (g == 2) {
+        PolarPoint(barEnd, a1 + kHalfPi, 0.4 * diameter, &drawn[last - 1]);
+        PolarPoint(drawn[last - 1], a1 + 2 * kHalfPi, 0.6 * diameter, &drawn[last]);
+    }
+    const AcDbObjectId shape = AddPolylineRange(drawn.data(), static_cast<int>(drawn.size()), group.c_str(), width, 1);
+    for (int i = 0; i < n; ++i) points[i] = moved[i];
+
+    AcGePoint3d anchor;
+    MidPoint(&anchor, drawn[n / 2 - 1], drawn[n / 2]);
+    LabelDetail(anchor, number, grade, diameter, length, count, group);
+    RecordDetail(number, grade, count, diameter, length, shape);
+    return 1;
+}
+
+}  // namespace
+
+int PlaceRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
+                     std::string& group, double startHook, double endHook) {
+    return PlaceDetail(points, number, grade, count, diameter, g_DrawingParameters.ThickLineWidth, length, group,
+                       startHook, endHook);
+}
+
+int PlaceCapBeamRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
+                            double width, double length, std::string& group, double startHook, double endHook) {
+    return PlaceDetail(points, number, grade, count, diameter, width, length, group, startHook, endHook);
+}
+
+int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, int grade, int count,
+                                double diameter, double length, double step, std::string& group) {
+    ScopedCurrentLayer layer("钢筋");
+    StartDetail(number, group);
+    const double h = AnnotationTextHeight();
+    const AcGePoint3d p0(0, 0, 0), p1(2 * radius, 0, 0);
+    centre->x = radius;
+    centre->y = 0;
+    const AcDbObjectId ring = AddRebarRing(*centre, radius, group.c_str(), g_DrawingParameters.ThickLineWidth);
+    if (ring.isNull()) return 0;
+    RecordDetail(number, grade, count, diameter, length, ring);
+
+    AcGePoint3d dimLine;
+    PolarPoint(p0, -kHalfPi, 2 * h + radius, &dimLine);
+    DimensionBuilder dimension;
+    const char* style = g_DrawingParameters.DimTextStyle;
+    if (step == 0) {
+        dimension.SetAll(p0, p1, dimLine, nullptr, style, group.c_str());
+    } else {
+        dimension.SetAll(p0, p1, dimLine, " ", style, group.c_str());
+        // The diameters of the hoops, the smaller half above the dimension line, the rest below.
+        std::string above, below;
+        for (int i = 0; i < count; ++i) {
+            char value[64];
+            std::snprintf(value, sizeof value, "%.1lf", 2 * radius - ((count - 1) * 0.5 - i) * step);
+            std::string& list = i < count / 2 ? above : below;
+            list += list.empty() ? value : std::string(",") + value;
+        }
+        ScopedCurrentLayer dimensions("标注");
+        const char* noteStyle = AnnotationTextStyle();
+        if (!above.empty())
+            AddText(AcGePoint3d(centre->x, dimLine.y + h, 0), above.c_str(), noteStyle, group.c_str(), -1, -1, -1, -1);
+        if (!below.empty())
+            AddText(AcGePoint3d(centre->x, dimLine.y - h, 0), below.c_str(), noteStyle, group.c_str(), -1, -1, -1, -1);
+    }
+    dimension.CreateHorizontal(1.0);
+    LabelDetail(p1, number, grade, diameter, length, count, group);
+    return 1;
+}
+
+void RecordRebarBasis(int number, double diameter, int kind, int grade, int style, double length, int count,
+                      int startHook, int endHook, int lengthReduction) {
+    const std::string text = std::to_string(number);
+    RebarBasisRecord record;
+    record.number = const_cast<char*>(text.c_str());
+    record.diameter = static_cast<int>(diameter);
+    record.kind = kind;
+    record.grade = grade;
+    record.detailStyle = style;
+    record.length1 = record.length2 = record.length3 = length;
+    record.count = count;
+    record.startHook = startHook;
+    record.endHook = endHook;
+    record.lengthReduction = lengthReduction;
+    WriteRebarBasisRecord(number, text.c_str(), record);
+}
