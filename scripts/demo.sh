@@ -60,6 +60,14 @@ cp examples/demo.kvt out/demo-box.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-box.kvt --script examples/box_lines.scr \
   --save out/box-lines.dxf --svg out/box-lines.svg
+# The rebar sheets of pier 1's piles and circular columns, each on a copy of the project (Init names
+# a rebar drawing of its own).
+for sheet in pile column; do
+  cp examples/demo.kvt "out/demo-$sheet-rebar.kvt"
+  rm -rf out/home-rebar
+  "$travenna" --home out/home-rebar --project "out/demo-$sheet-rebar.kvt" --script "examples/${sheet}_rebar.scr" \
+    --save "out/$sheet-rebar.dxf" --svg "out/$sheet-rebar.svg"
+done
 # The slab project on the same route: the general views of its hollow slabs (square span 1, skewed
 # span 3) laid out by their groups, and the general drawing of span 3's slabs on its sheet.
 "$travenna" --make-project examples/slab-project.sql examples/slab.kvt
@@ -77,4 +85,4 @@ rm -rf out/home-rebar
 "$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
   --save out/rebar-tools.dxf --svg out/rebar-tools.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"

@@ -10,10 +10,12 @@
 #include "rebartools/rebartools_state.h"
 #include "route/route_state.h"
 #include "project/project_state.h"
+#include "subrebar/subrebar_state.h"
 #include "substructure/substructure_state.h"
 #include "superstructure/superstructure_state.h"
 
 void ResetApplicationState() {
+    ResetSubrebarState();
     ResetRebarToolsState();
     ResetBoxRebarState();
     ResetLayoutState();

@@ -15,6 +15,7 @@
 #include "rebartools/commands.h"
 #include "route/commands/commands.h"
 #include "shell/commands/commands.h"
+#include "subrebar/commands.h"
 #include "superstructure/commands.h"
 
 namespace {
@@ -107,6 +108,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"layout", LayoutCommands()},
         {"rebartools", RebarToolCommands()},
         {"boxrebar", BoxRebarCommands()},
+        {"subrebar", SubrebarCommands()},
     };
     return folders;
 }

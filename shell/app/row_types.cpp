@@ -8,6 +8,7 @@
 #include "layout/span_rows.h"
 #include "project/general_rows.h"
 #include "route/route_rows.h"
+#include "subrebar/rebar_layout_rows.h"
 #include "substructure/member_rows.h"
 #include "superstructure/box_girder_rows.h"
 #include "superstructure/dimension_rows.h"
@@ -43,6 +44,8 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(PavementRow), ROW_TYPE(GuardRailRow),
         // boxrebar/
         ROW_TYPE(BoxRebarTable),
+        // subrebar/
+        ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
     };
     return types;
 }

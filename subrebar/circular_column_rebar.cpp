@@ -1,0 +1,333 @@
+// CircleBody: the circular columns' rebar drawing. The elevation is scaled on D, not on H: the
+// footing 1.2 D high, the column 5.75 D in two pieces (1.2 D to 4.2 D, 4.45 D to 6.95 D), the cap
+// 120 above it; true lengths are written as texts.
+#include "subrebar/circular_column_rebar.h"
+
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/circular_section_rebar.h"
+#include "subrebar/rebar_sheet_stand_in.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+namespace {
+
+
+using Column = CircularColumnRebarRecord;
+
+double TopTan(const Column& c) { return std::tan(c.TopFlareAngle * ge::kDegToRad); }
+double BottomTan(const Column& c) { return std::tan(c.BottomFlareAngle * ge::kDegToRad); }
+// Outer diameters, mm.
+double Od1(const Column& c) { return GetRebarOuterDiameter(c.MainBarDiameter, c.MainBarGrade - 1); }
+double Od2(const Column& c) { return GetRebarOuterDiameter(c.StiffenerDiameter, c.StiffenerGrade - 1); }
+double Od3(const Column& c) { return GetRebarOuterDiameter(c.BottomRingDiameter, c.BottomRingGrade - 1); }
+double Od4(const Column& c) { return GetRebarOuterDiameter(c.SpiralDiameter, c.SpiralGrade - 1); }
+double Od5(const Column& c) { return GetRebarOuterDiameter(c.TopRingDiameter, c.TopRingGrade - 1); }
+
+// A ring of the flared bar ends at its mean height: inside the main bars for an outward flare.
+double RingRadius(const Column& c, double angle, double ringOuter) {
+    const double shift = 1.25 * 40 * std::tan(angle * ge::kDegToRad);
+    const double across = (Od1(c) + ringOuter) / 20;
+    return ColumnAxisRadius(c) + (angle > 0 ? -across : across) + shift;
+}
+
+
+}  // namespace
+
+double ColumnAxisRadius(const Column& c) { return c.ColumnDiameter / 2 - c.MainBarCover; }
+
+double ColumnMainBarLength(const Column& c) {
+    return c.BodyHeight + kFlareHeight / std::cos(c.TopFlareAngle * ge::kDegToRad) +
+           kFlareHeight / std::cos(c.BottomFlareAngle * ge::kDegToRad);
+}
+
+double ColumnStiffenerRadius(const Column& c) { return ColumnAxisRadius(c) - (Od1(c) + Od2(c)) / 20; }
+
+int ColumnStiffenerCount(const Column& c) { return 1 + static_cast<int>(c.BodyHeight / 200); }
+
+double ColumnBottomRingRadius(const Column& c) { return RingRadius(c, c.BottomFlareAngle, Od3(c)); }
+double ColumnTopRingRadius(const Column& c) { return RingRadius(c, c.TopFlareAngle, Od5(c)); }
+
+double ColumnSpiralRadius(const Column& c) { return ColumnAxisRadius(c) + (Od1(c) + Od4(c)) / 20; }
+
+double ColumnSpiralLength(const Column& c) {
+    const double C = 2 * kPi * ColumnSpiralRadius(c);
+    const double L1 = c.TopDenseLength, L2 = c.BottomDenseLength, s1 = c.DensePitch, s2 = c.NormalPitch;
+    const int V = 1 + (L1 != 0) + (L2 != 0);
+    return (c.BodyHeight - L1 - L2) * std::sqrt(C * C + s2 * s2) / s2 + (L1 + L2) * std::sqrt(C * C + s1 * s1) / s1 +
+           V * C;
+}
+
+bool CheckCircularColumnRebarRow(const Column& c) {
+    if (!(c.ColumnDiameter > 0)) return BadRebarValue(c.PierNo, "ColumnDiameter");
+    if (c.MainBarCount < 1) return BadRebarValue(c.PierNo, "MainBarCount");
+    if (!(c.DensePitch > 0)) return BadRebarValue(c.PierNo, "DensePitch");
+    if (!(c.NormalPitch > 0)) return BadRebarValue(c.PierNo, "NormalPitch");
+    if (!(std::fabs(c.TopFlareAngle) < 90)) return BadRebarValue(c.PierNo, "TopFlareAngle");
+    if (!(std::fabs(c.BottomFlareAngle) < 90)) return BadRebarValue(c.PierNo, "BottomFlareAngle");
+    return true;
+}
+
+std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberChoice<Column>& choice) {
+    std::vector<RebarScheduleBlock> blocks;
+    for (const RebarLayoutClass& k : choice.classes) {
+        const Column& c = choice.kept[k.rows.front()];
+        RebarScheduleBlock block;
+        std::vector<int> piers;
+        for (int i : k.rows) {
+            block.members += choice.kept[i].ColumnCount;
+            piers.push_back(choice.kept[i].PierNo);
+        }
+        block.lines.resize(5);
+        FillRebarScheduleLine(block.lines[0], 1, c.MainBarDiameter, c.MainBarGrade, ColumnMainBarLength(c),
+                              c.MainBarCount);
+        FillRebarScheduleLine(block.lines[1], 2, c.StiffenerDiameter, c.StiffenerGrade,
+                              2 * kPi * ColumnStiffenerRadius(c) + 20, ColumnStiffenerCount(c));
+        FillRebarScheduleLine(block.lines[2], 3, c.BottomRingDiameter, c.BottomRingGrade,
+                              2 * kPi * ColumnBottomRingRadius(c) + 10, 4);
+        FillRebarScheduleLine(block.lines[3], 4, c.SpiralDiameter, c.SpiralGrade, ColumnSpiralLength(c), 1);
+        FillRebarScheduleLine(block.lines[4], 5, c.TopRingDiameter, c.TopRingGrade,
+                              2 * kPi * ColumnTopRingRadius(c) + 10, 4);
+        block.lines[1].parameter = FormatNumber("H=%.1f", c.BodyHeight);
+        block.lines[2].parameter = FormatNumber("L1=%.1f", c.TopDenseLength);
+        block.lines[3].parameter = FormatNumber("L2=%.1f", c.BottomDenseLength);
+        block.lines[2].pier = ClassPierNumbers(piers);
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+double CircularColumnConcreteVolume(const RebarMemberChoice<Column>& choice) {
+    double volume = 0;
+    for (const RebarLayoutClass& k : choice.classes) {
+        const Column& c = choice.kept[k.rows.front()];
+        int columns = 0;
+        for (int i : k.rows) columns += choice.kept[i].ColumnCount;
+        volume += columns * kPi * c.ColumnDiameter * c.ColumnDiameter * c.BodyHeight * 2.5e-7;
+    }
+    return volume;
+}
+
+std::string CircularColumnNotes(const RebarMemberChoice<Column>& choice) {
+    std::string notes = "\n2.N2钢筋为加劲箍筋，沿桩身每2米设1根。";
+    char text[256];
+    std::snprintf(text, sizeof text, "\n3.本图适用于直径为%.0fcm的第", choice.chosen.ColumnDiameter);
+    notes += text;
+    for (std::size_t i = 0; i < choice.kept.size(); ++i)
+        notes += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    notes += "号墩台墩柱。";
+    std::snprintf(text, sizeof text, "\n4.本图中钢筋大样标注数据为第%d号桥墩墩柱数据，全部钢筋数量请参见钢筋明细表。",
+                  choice.chosen.PierNo);
+    return notes + text;
+}
+
+std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const Column& c) {
+    const double D = c.ColumnDiameter, L1 = c.TopDenseLength, L2 = c.BottomDenseLength, s1 = c.DensePitch;
+    const double R = ColumnSpiralRadius(c);
+    const int a = static_cast<int>(2 * L1 / s1);
+    const int b = static_cast<int>((5.75 * D - L1 - L2) * 0.1);
+    const int k = static_cast<int>(2 * L2 / s1);
+    std::vector<AcGePoint3d> points;
+    auto x = [&](int q) { return q % 2 == 0 ? -R : R; };
+    for (int i = 0; i < a; ++i) points.emplace_back(x(i), 6.95 * D - i * s1 / 2, 0);
+    for (int j = 0; j < b; ++j) points.emplace_back(x(j), 6.95 * D - a * s1 / 2 - 10 * j, 0);
+    for (int q = 0; q < k; ++q) points.emplace_back(x(q), 6.95 * D - a * s1 / 2 - 10 * b - q * s1 / 2, 0);
+    return points;
+}
+
+void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* group) {
+    ScopedCurrentLayer saved;
+    SetCurrentLayer("结构");
+    const double h = AnnotationTextHeight();
+    EraseNamedGroup(group);
+    const double D = col.ColumnDiameter, r = ColumnAxisRadius(col), d1 = col.MainBarDiameter;
+    const double w = g_DrawingParameters.ThickLineWidth;
+    const double top = 6.95 * D, foot = 1.2 * D;
+    auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
+    auto line = [&](double x1, double y1, double x2, double y2, double width) {
+        AddLinePolyline(at(x1, y1), at(x2, y2), group, width);
+    };
+
+    line(-0.75 * D, 0, 0.75 * D, 0, -1);
+    DrawBreakLine(at(0.75 * D, foot), at(0.75 * D, 0), group);
+    DrawBreakLine(at(-0.75 * D, 0), at(-0.75 * D, foot), group);
+    line(0.75 * D, foot, 0.5 * D, foot, -1);
+    line(-0.75 * D, foot, -0.5 * D, foot, -1);
+    for (double x : {0.5 * D, -0.5 * D}) {
+        line(x, foot, x, 4.2 * D, -1);
+        line(x, 4.45 * D, x, top, -1);
+    }
+    DrawDoubleBreakLine(at(0.5 * D, 4.2 * D), at(-0.5 * D, 4.2 * D), group);
+    DrawDoubleBreakLine(at(-0.5 * D, 4.45 * D), at(0.5 * D, 4.45 * D), group);
+    line(0.5 * D, top, 0.75 * D, top, -1);
+    line(-0.5 * D, top, -0.75 * D, top, -1);
+    line(0.75 * D, top + 120, -0.75 * D, top + 120, -1);
+    DrawBreakLine(at(0.75 * D, top), at(0.75 * D, top + 120), group);
+    DrawBreakLine(at(-0.75 * D, top + 120), at(-0.75 * D, top), group);
+    DrawViewTitle(at(0, top + 120 + 6 * h), "立面", group);
+
+    DimensionBuilder dimension;
+    const double dimX = base.x - 0.75 * D - 2 * h;
+    DimensionAlong(dimension, at(-0.75 * D, foot), at(-0.75 * D, foot - 80), dimX, "4×20", group);
+    DimensionAlong(dimension, at(-0.75 * D, foot), at(-0.75 * D, top), dimX, "H", group);
+    DimensionAlong(dimension, at(-0.75 * D, top), at(-0.75 * D, top + 80), dimX, "4×20", group);
+
+    SetCurrentLayer("钢筋");
+    const double hoopX = r - (d1 + col.StiffenerDiameter) / 20;
+    for (double y : {foot, 3.7 * D, top, 4.95 * D}) line(-hoopX, y, hoopX, y, w);
+    DimensionAlong(dimension, at(hoopX, 4.95 * D), at(hoopX, 3.7 * D), base.x + hoopX + 3 * h, "200", group);
+
+    const int nb = col.MainBarCount;
+    const double tanTop = TopTan(col), tanBottom = BottomTan(col);
+    std::vector<double> barX;
+    for (int i = 0; i <= nb / 2; ++i) {
+        const double ci = std::cos(kTwoPi * i / nb);
+        const AcGePoint3d upper[3] = {at((r + kFlareHeight * tanTop) * ci, top + kFlareHeight), at(r * ci, top),
+                                      at(r * ci, 4.45 * D)};
+        const AcGePoint3d lower[3] = {at((r + kFlareHeight * tanBottom) * ci, foot - kFlareHeight), at(r * ci, foot),
+                                      at(r * ci, 4.2 * D)};
+        AddPolylineRange(upper, 3, group, w, 1);
+        AddPolylineRange(lower, 3, group, w, 1);
+        barX.push_back(r * ci);
+        if (i == 0)
+            DimensionAcross(dimension, at(0.5 * D, 6.2 * D), at(0.5 * D - col.MainBarCover, 6.2 * D),
+                            base.y + 6.2 * D + h, nullptr, group);
+    }
+    // The rings round the flared ends: inside the main bars for an outward flare.
+    auto ringHalf = [&](int k, double angle, double d) {
+        const double t = k * std::tan(angle * ge::kDegToRad);
+        return angle > 0 ? r - (d1 + d) / 20 + t : r - d1 / 20 + d / 20 + t;
+    };
+    for (int k = 20; k <= 80; k += 20) {
+        const double x5 = ringHalf(k, col.TopFlareAngle, col.TopRingDiameter);
+        const double x3 = ringHalf(k, col.BottomFlareAngle, col.BottomRingDiameter);
+        line(-x5, top + k, x5, top + k, w);
+        line(-x3, foot - k, x3, foot - k, w);
+    }
+    const double R = r + (Od1(col) + col.SpiralDiameter) / 20;
+    const double L1 = col.TopDenseLength, L2 = col.BottomDenseLength, s1 = col.DensePitch, s2 = col.NormalPitch;
+    for (const auto& [count, start, direction, dense] :
+         {std::tuple{static_cast<int>(2 * (L1 / s1 + (2 * D - L1) / s2)), top, -1, 2 * L1 / s1},
+          std::tuple{static_cast<int>(2 * (L2 / s1 + (2.5 * D - L2) / s2)), foot, 1, 2 * L2 / s1}}) {
+        std::vector<AcGePoint3d> zigzag = SpiralZigzag(count, R, start, direction, dense, s1, s2);
+        for (AcGePoint3d& q : zigzag) q += base.asVector();
+        if (zigzag.size() >= 2) AddPolylineRange(zigzag.data(), static_cast<int>(zigzag.size()), group, w, 1);
+    }
+
+    SetCurrentLayer("注释");
+    DrawMarkerLeader(at(0.25 * D, foot + 72.5), at(0.75 * D, 1.7 * D + 72.5), "4", group);
+    for (double x : barX) DrawArrowText(at(D, 4.7 * D), at(x, 4.7 * D), "", group);
+    DrawNumberCircle(at(D + h, 4.7 * D), "1", group, "注释");
+    DrawMarkerLeader(at(0.25 * D, 3.7 * D), at(0.75 * D, 4.2 * D), "2", group);
+    for (int k = 20; k <= 80; k += 20) {
+        DrawArrowText(at(5, top + 120), at(5, top + k), "", group);
+        DrawArrowText(at(5, foot - 120), at(5, foot - k), "", group);
+    }
+    DrawNumberCircle(at(5, top + 120 + h), "5", group, "注释");
+    DrawNumberCircle(at(5, foot - 120 - h), "3", group, "注释");
+}
+
+namespace {
+
+bool DrawColumnDetails(const Column& c) {
+    const double D = c.ColumnDiameter, r = ColumnAxisRadius(c), h = AnnotationTextHeight();
+    const double cosTop = std::cos(c.TopFlareAngle * ge::kDegToRad), cosBottom = std::cos(c.BottomFlareAngle * ge::kDegToRad);
+
+    std::string group = "STEEL_1_STYLEOBJECT";
+    AcGePoint3dArray points;
+    points.append(AcGePoint3d(r + kFlareHeight * TopTan(c), 6.95 * D + kFlareHeight, 0));
+    points.append(AcGePoint3d(r, 6.95 * D, 0));
+    points.append(AcGePoint3d(r, 1.2 * D, 0));
+    points.append(AcGePoint3d(r + kFlareHeight * BottomTan(c), 1.2 * D - kFlareHeight, 0));
+    if (!PlaceRebarDetail(points, 1, c.MainBarGrade, c.MainBarCount, c.MainBarDiameter, ColumnMainBarLength(c), group,
+                          0, 0))
+        return false;
+    DrawLengthLabel(points[2], points[1], "H", group.c_str(), 0);
+    DrawLengthLabel(points[1], points[0], FormatNumber("%.1f", kFlareHeight / cosTop), group.c_str(), 0);
+    DrawLengthLabel(points[2], points[3], FormatNumber("%.1f", kFlareHeight / cosBottom), group.c_str(), 0);
+
+    AcGePoint3d centre;
+    group = "STEEL_2_STYLEOBJECT";
+    const double r2 = ColumnStiffenerRadius(c);
+    if (!PlaceDimensionedRebarDetail(&centre, r2, 2, c.StiffenerGrade, ColumnStiffenerCount(c), c.StiffenerDiameter,
+                                     2 * kPi * r2 + 20, 0, group))
+        return false;
+    group = "STEEL_3_STYLEOBJECT";
+    const double r3 = ColumnBottomRingRadius(c);
+    if (!PlaceDimensionedRebarDetail(&centre, r3, 3, c.BottomRingGrade, 4, c.BottomRingDiameter, 2 * kPi * r3 + 10,
+                                     40 * BottomTan(c), group))
+        return false;
+
+    group = "STEEL_4_STYLEOBJECT";
+    points.clear();
+    for (const AcGePoint3d& q : ColumnSpiralDetailPoints(c)) points.append(q);
+    const int N = points.length();
+    if (N < 2 || !PlaceRebarDetail(points, 4, c.SpiralGrade, 1, c.SpiralDiameter, ColumnSpiralLength(c), group, 0, 0))
+        return false;
+    const char* g = group.c_str();
+    DimensionBuilder dimension;
+    const AcGePoint3d p0 = points[0], pLast = points[N - 1];
+    const AcGePoint3d l1End(p0.x, p0.y - c.TopDenseLength, 0), l2Start(p0.x, pLast.y + c.BottomDenseLength, 0);
+    DimensionAcross(dimension, p0, points[1], p0.y + 2 * h, nullptr, g);
+    DimensionAlong(dimension, p0, l1End, p0.x - 2 * h, "L1", g);
+    DimensionAlong(dimension, l1End, l2Start, p0.x - 2 * h, "H-L1-L2", g);
+    DimensionAlong(dimension, l2Start, pLast, p0.x - 2 * h, "L2", g);
+    const int m = N / 2;
+    const int a = m % 2 == 1 ? m : m + 1;
+    if (a + 2 < N) {
+        const AcGeVector3d up(0, 20, 0);
+        DimensionAlong(dimension, points[a], points[a + 2], points[a].x + 3 * h, nullptr, g);
+        DimensionAlong(dimension, points[a] + up, points[a + 2] + up, points[a].x + 3 * h, nullptr, g);
+    }
+
+    group = "STEEL_5_STYLEOBJECT";
+    const double r5 = ColumnTopRingRadius(c);
+    return PlaceDimensionedRebarDetail(&centre, r5, 5, c.TopRingGrade, 4, c.TopRingDiameter, 2 * kPi * r5 + 10,
+                                       40 * TopTan(c), group) == 1;
+}
+
+}  // namespace
+
+void CircleBody() {
+    const DrawingContext context = CommandContext();
+    if (!EmptyModelSpaceForRebarSheet()) return;
+    const std::optional<RebarMemberChoice<Column>> choice = ChooseRebarMember<Column>(
+        context.project, "绘圆形截面柱式墩身钢筋构造图", "\n没有建立圆形截面柱式墩身钢筋布置信息。");
+    if (!choice) return;
+    for (const Column& row : choice->kept)
+        if (!CheckCircularColumnRebarRow(row)) return;
+    const Column& col = choice->chosen;
+    const int pier = col.PierNo;
+
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
+    DrawColumnElevationRebar(base, col, FormatGroupName("LM_%d", pier).c_str());
+    AcGePoint3d centre(0, 0, 0);
+    GetPointOrOrigin(&centre, "\n请定位墩身钢筋横断面中心点:", true);
+    const double od1 = Od1(col);
+    DrawCircularSectionRebar(centre, col.MainBarCount, col.ColumnDiameter, od1, col.MainBarCover - od1 / 20,
+                             col.StiffenerDiameter, col.SpiralDiameter, kLeadEveryBar, "1", "横断面",
+                             FormatGroupName("DM_%d", pier).c_str());
+
+    if (!DrawColumnDetails(col)) return;
+    const std::vector<RebarScheduleBlock> blocks = CircularColumnScheduleBlocks(*choice);
+    DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f墩柱单柱钢筋明细表", col.ColumnDiameter), "STEEL_TABLE");
+    DrawRebarMaterialTable(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice),
+                           FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), FormatGroupName("Table2_%d", pier).c_str());
+    DrawRebarNotes(CircularColumnNotes(*choice), pier);
+    MakeSubstructureRebarSheet(context, g_CircularColumnRebarOrdinals);
+}

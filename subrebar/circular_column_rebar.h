@@ -1,0 +1,42 @@
+// The rebar drawing of the circular columns of column piers (CircleBody), from
+// [圆形截面柱式墩身钢筋布置信息表]: the column's elevation "立面" (schematic: 5.75 D high in two pieces,
+// the cap above and the footing below), its cross-section "横断面", the details of its five bars,
+// the single-column schedule of every pier of that diameter by classes of equal piers, the bridge's
+// material quantities for those columns and the notes, on one framed sheet.
+//
+//   N1 main bars, flared at both ends into the cap and the footing (nb a column)
+//   N2 stiffening hoops inside the main bars, every 2 m (1 + H/200)
+//   N3 four rings round the flared bottom ends, 20 cm apart
+//   N4 the spiral outside the main bars, dense at both ends
+//   N5 four rings round the flared top ends
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/ge/point.h"
+#include "subrebar/rebar_drawing_frame.h"
+
+// Values of one column row that its details and its schedule rows share (cm).
+double ColumnAxisRadius(const CircularColumnRebarRecord& column);       // r = D/2 - c, N1's axis
+double ColumnMainBarLength(const CircularColumnRebarRecord& column);    // H and both flared legs
+double ColumnStiffenerRadius(const CircularColumnRebarRecord& column);  // N2
+int ColumnStiffenerCount(const CircularColumnRebarRecord& column);
+// The rings N3 and N5 at their mean height (50 cm into the cap or footing): inside the main bars
+// when the bars flare outwards (a positive angle), outside them otherwise.
+double ColumnBottomRingRadius(const CircularColumnRebarRecord& column);
+double ColumnTopRingRadius(const CircularColumnRebarRecord& column);
+double ColumnSpiralRadius(const CircularColumnRebarRecord& column);     // N4, R4
+double ColumnSpiralLength(const CircularColumnRebarRecord& column);
+
+bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
+
+// The schedule: five rows a class, in class order.
+std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
+double CircularColumnConcreteVolume(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
+std::string CircularColumnNotes(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
+// The spiral detail's points before they are moved: the top dense run, the middle run at 10 a point
+// and the bottom dense run, each starting on the left.
+std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const CircularColumnRebarRecord& column);
+
+void DrawColumnElevationRebar(AcGePoint3d base, const CircularColumnRebarRecord& column, const char* group);
+
+void CircleBody();

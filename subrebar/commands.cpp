@@ -1,0 +1,16 @@
+#include "subrebar/commands.h"
+
+#include "subrebar/circular_column_rebar.h"
+#include "subrebar/pile_rebar.h"
+
+namespace {
+
+// One row a command; a new drawing adds its row here.
+const CommandRow kRows[] = {
+    {"PileHT", PileHT},
+    {"CircleBody", CircleBody},
+};
+
+}  // namespace
+
+std::span<const CommandRow> SubrebarCommands() { return kRows; }

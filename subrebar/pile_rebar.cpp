@@ -1,0 +1,427 @@
+// PileHT: the bored piles' rebar drawing. The elevation is schematic: the pile's foot part is 3.5 D
+// high, its head part 3 D (from 3.75 D to 6.75 D, the pile head), the zones without main bars and
+// with only the longer ones e and f high; true lengths are written as texts.
+#include "subrebar/pile_rebar.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/system_variables.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/circular_section_rebar.h"
+#include "subrebar/rebar_sheet_stand_in.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+namespace {
+
+// The anchorage hoops stand 20 to 80 above the pile head; the positioning bar is 41.6 long;
+// stiffening hoops are 2 m apart.
+constexpr double kPositioningLength = 41.6;
+constexpr double kHoopSpacing = 200;
+
+double TanOf(const PileRebarRecord& p) { return std::tan(p.FlareAngle * ge::kDegToRad); }
+double CosOf(const PileRebarRecord& p) { return std::cos(p.FlareAngle * ge::kDegToRad); }
+// Outer diameters, mm.
+double MainOuter(const PileRebarRecord& p) { return GetRebarOuterDiameter(p.MainDiameter, p.MainGrade - 1); }
+double StiffenerOuter(const PileRebarRecord& p) {
+    return GetRebarOuterDiameter(p.StiffenerDiameter, p.StiffenerGrade - 1);
+}
+double SpiralOuter(const PileRebarRecord& p) { return GetRebarOuterDiameter(p.SpiralDiameter, p.SpiralGrade - 1); }
+double AnchorHoopOuter(const PileRebarRecord& p) {
+    return GetRebarOuterDiameter(p.AnchorHoopDiameter, p.AnchorHoopGrade - 1);
+}
+// The main bars' length text along the straight leg, by the zones the drawing shows.
+CString StraightLegText(const PileZones& z, const PileRebarRecord& p, bool shorter) {
+    CString text;
+    text.Format(shorter || (!z.hasL2 && z.hasL3) ? "L1+%.1f" : z.hasL2 ? "L1+L2+%.1f" : "L+%.1f", p.Embedment);
+    return text;
+}
+
+}  // namespace
+
+PileZones PileZonesOf(const std::vector<PileRebarRecord>& kept) {
+    PileZones z;
+    for (const PileRebarRecord& row : kept) {
+        z.hasL3 = z.hasL3 || row.L3 > 0;
+        z.hasL2 = z.hasL2 || row.L2 > 0;
+    }
+    const double D = kept.empty() ? 0 : kept.front().D;
+    z.e = z.hasL3 && z.hasL2 ? D / 2 : z.hasL3 ? D : 0;
+    z.f = z.hasL2 ? D : 0;
+    return z;
+}
+
+PileBarNumbers PileBarNumbersOf(const PileZones& zones) {
+    if (!zones.hasL2) return {};
+    return {1, 2, 3, 4, 5, 6};
+}
+
+double PileMainBarLength(const PileRebarRecord& p, bool shorter) {
+    return kFlareHeight / CosOf(p) + p.L - p.L3 - (shorter ? p.L2 : 0) + p.Embedment;
+}
+
+double PileStiffenerRadius(const PileRebarRecord& p) {
+    return p.D / 2 - p.Cover - 0.1 * MainOuter(p) - 0.05 * StiffenerOuter(p);
+}
+
+int PileStiffenerCount(const PileRebarRecord& p) {
+    return 1 - static_cast<int>((p.L - p.L3) * -0.005);
+}
+
+double PileSpiralLength(const PileRebarRecord& p) {
+    const double C = kPi * (p.D - 2 * p.Cover + 0.1 * SpiralOuter(p));
+    // A pile without a dense zone has no dense pitch to divide by.
+    const double dense =
+        p.DenseLength == 0 ? 0 : p.DenseLength * std::sqrt(C * C + p.DensePitch * p.DensePitch) / p.DensePitch;
+    const double normal = (p.L - p.DenseLength + p.Embedment - p.L3) *
+                          std::sqrt(C * C + p.NormalPitch * p.NormalPitch) / p.NormalPitch;
+    return dense + normal + (p.DenseLength != 0 ? 2 : 1) * C;
+}
+
+double PileAnchorHoopRadius(const PileRebarRecord& p) {
+    const double t = 50 * TanOf(p);
+    if (p.FlareAngle > 0) return p.D / 2 - p.Cover - 0.1 * MainOuter(p) - 0.05 * AnchorHoopOuter(p) + t;
+    return p.D / 2 - p.Cover + 0.05 * AnchorHoopOuter(p) + t;
+}
+
+bool CheckPileRebarRow(const PileRebarRecord& p) {
+    if (!(p.D > 0)) return BadRebarValue(p.PierNo, "桩径");
+    if (p.MainCount < 2) return BadRebarValue(p.PierNo, "主筋根数");
+    if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
+    if (p.DenseLength != 0 && !(p.DensePitch > 0)) return BadRebarValue(p.PierNo, "加密段螺距");
+    if (!(p.NormalPitch > 0)) return BadRebarValue(p.PierNo, "一般螺距");
+    // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
+    // (below its bare foot) would count them below zero.
+    if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");
+    return true;
+}
+
+std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
+                                                   const PileZones& zones) {
+    const PileBarNumbers numbers = PileBarNumbersOf(zones);
+    std::vector<RebarScheduleBlock> blocks;
+    for (const RebarLayoutClass& c : choice.classes) {
+        const PileRebarRecord& r = choice.kept[c.rows.front()];
+        RebarScheduleBlock block;
+        std::vector<int> piers;
+        for (int i : c.rows) {
+            block.members += choice.kept[i].PileCount;
+            piers.push_back(choice.kept[i].PierNo);
+        }
+        const int n = r.MainCount;
+        RebarScheduleLine line;
+        FillRebarScheduleLine(line, numbers.mainLong, r.MainDiameter, r.MainGrade, PileMainBarLength(r, false),
+                              r.L2 > 0.0001 ? n / 2 : n);
+        block.lines.push_back(line);
+        if (zones.hasL2) {
+            line = {};
+            FillRebarScheduleLine(line, numbers.mainShort, r.MainDiameter, r.MainGrade, PileMainBarLength(r, true),
+                                  n / 2);
+            // A class of one main-bar length beside classes of two: its shorter bars are none.
+            if (!(r.L2 >= 0.0001)) line.length = line.count = line.totalLength = line.weight = "0";
+            block.lines.push_back(line);
+        }
+        const int hoops = PileStiffenerCount(r);
+        line = {};
+        FillRebarScheduleLine(line, numbers.stiffener, r.StiffenerDiameter, r.StiffenerGrade,
+                              2 * kPi * PileStiffenerRadius(r) + 20, hoops);
+        block.lines.push_back(line);
+        line = {};
+        FillRebarScheduleLine(line, numbers.positioning, r.PositioningDiameter, r.PositioningGrade,
+                              kPositioningLength, 4 * (hoops - 2));
+        block.lines.push_back(line);
+        line = {};
+        FillRebarScheduleLine(line, numbers.spiral, r.SpiralDiameter, r.SpiralGrade, PileSpiralLength(r), 1);
+        block.lines.push_back(line);
+        line = {};
+        FillRebarScheduleLine(line, numbers.anchorHoop, r.AnchorHoopDiameter, r.AnchorHoopGrade,
+                              2 * kPi * PileAnchorHoopRadius(r) + 20, 4);
+        block.lines.push_back(line);
+
+        block.lines[zones.hasL2 ? 3 : 2].pier = ClassPierNumbers(piers);
+        if (zones.hasL2) {
+            block.lines[1].parameter = FormatNumber("L=%.1f", r.L);
+            block.lines[2].parameter = FormatNumber("L1=%.1f", r.L - r.L2 - r.L3);
+            block.lines[3].parameter = FormatNumber("L2=%.1f", r.L2);
+            block.lines[4].parameter = FormatNumber("L3=%.1f", r.L3);
+        } else if (zones.hasL3) {
+            block.lines[1].parameter = FormatNumber("L=%.1f", r.L);
+            block.lines[2].parameter = FormatNumber("L1=%.1f", r.L - r.L2 - r.L3);
+            block.lines[3].parameter = FormatNumber("L3=%.1f", r.L3);
+        } else {
+            block.lines[2].parameter = FormatNumber("L=%.1f", r.L);
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice) {
+    double volume = 0;
+    for (const RebarLayoutClass& c : choice.classes) {
+        const PileRebarRecord& r = choice.kept[c.rows.front()];
+        int piles = 0;
+        for (int i : c.rows) piles += choice.kept[i].PileCount;
+        volume += piles * kPi * r.D * r.D * (r.L + r.Embedment) * 2.5e-7;
+    }
+    return volume;
+}
+
+std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones) {
+    // The hoops' and positioning bars' numbers follow the drawing's numbering, which longer and
+    // shorter main bars in any pile of the diameter shift by one.
+    std::string notes = zones.hasL2 ? "\n2.N3钢筋为加劲箍筋，沿桩身每2米设1根。\n3.N4钢筋为定位筋，对应N3设置，每圈4根。"
+                                    : "\n2.N2钢筋为加劲箍筋，沿桩身每2米设1根。\n3.N3钢筋为定位筋，对应N2设置，每圈4根。";
+    char text[256];
+    std::snprintf(text, sizeof text, "\n4.本图适用于桩径为%.0fcm的第", choice.chosen.D);
+    notes += text;
+    for (std::size_t i = 0; i < choice.kept.size(); ++i)
+        notes += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    notes += "号桥墩桩基。";
+    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号桥墩桩基数据，全部钢筋数量请参见钢筋明细表。",
+                  choice.chosen.PierNo);
+    return notes + text;
+}
+
+void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    const double h = AnnotationTextHeight();
+    const double w = g_DrawingParameters.ThickLineWidth;
+    const double D = p.D, c = p.Cover, e = z.e, f = z.f, tanA = TanOf(p);
+    const double head = 6.75 * D, capBottom = head - p.Embedment;
+    auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
+
+    SetCurrentLayer("结构");
+    AddLinePolyline(at(D / 2, 0), at(D / 2, 3.5 * D), group, -1);
+    AddLinePolyline(at(-D / 2, 0), at(-D / 2, 3.5 * D), group, -1);
+    AddArcByChord(at(D / 2, 0), at(-D / 2, 0), D, -1, group, -1);
+    DrawDoubleBreakLine(at(D / 2, 3.5 * D), at(-D / 2, 3.5 * D), group);
+    const AcGePoint3d headOutline[4] = {at(D / 2, 3.75 * D), at(D / 2, head), at(-D / 2, head), at(-D / 2, 3.75 * D)};
+    AddPolylineRange(headOutline, 4, group, -1, 1);
+    DrawDoubleBreakLine(at(-D / 2, 3.75 * D), at(D / 2, 3.75 * D), group);
+    AddLinePolyline(at(D / 2, capBottom), at(0.75 * D, capBottom), group, -1);
+    AddLinePolyline(at(-D / 2, capBottom), at(-0.75 * D, capBottom), group, -1);
+    AddLinePolyline(at(-0.75 * D, capBottom + 120), at(0.75 * D, capBottom + 120), group, -1);
+    DrawBreakLine(at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
+    DrawBreakLine(at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
+    DrawViewTitle(at(0, capBottom + 120 + 6 * h), "基桩钢筋立面", group);
+
+    DimensionBuilder dimension;
+    DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group);
+    double lineX = base.x - D;
+    if (p.Embedment != 0) DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX, nullptr, group);
+    if (z.hasL3 || z.hasL2) {
+        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, f + e), lineX, "L1", group);
+        DimensionAlong(dimension, at(-0.75 * D, f + e), at(-0.75 * D, e), lineX, "L2", group);
+        DimensionAlong(dimension, at(-0.75 * D, e), at(-0.75 * D, 0), lineX, "L3", group);
+        lineX -= 3 * h;
+    }
+    DimensionAlong(dimension, at(-D / 2, 0), at(-0.75 * D, capBottom), lineX, "L", group);
+
+    SetCurrentLayer("钢筋");
+    const double hoopX = D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.StiffenerDiameter;
+    for (double y = e; y < 3.5 * D; y += kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
+    for (double y = head; y > 3.75 * D; y -= kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
+    double lower = head - 2 * kHoopSpacing;
+    if (lower < 3.75 * D) lower += kHoopSpacing;
+    DimensionAlong(dimension, at(-D / 2, lower + kHoopSpacing), at(-D / 2, lower), base.x - D / 2 - 2 * h, nullptr,
+                   group);
+
+    const int n = p.MainCount;
+    const double axis = D / 2 - c - 0.05 * p.MainDiameter;
+    for (int i = 0; i <= n / 2; ++i) {
+        const double ci = std::cos(i * kTwoPi / n), xi = ci * axis;
+        const AcGePoint3d bar[3] = {at(ci * (kFlareHeight * tanA + axis), head + kFlareHeight), at(xi, head),
+                                    at(xi, 3.75 * D)};
+        AddPolylineRange(bar, 3, group, w, 1);
+        if (i == 0)
+            DimensionAcross(dimension, at(D / 2, 2.5 * D), at(D / 2 - c, 2.5 * D), base.y + 2.5 * D + h,
+                            FormatNumber("净%.1f", c), group);
+        AddLinePolyline(at(xi, 3.5 * D), at(xi, i % 2 == 1 ? f + e : e), group, w);
+    }
+    for (int k = 20; k <= 80; k += 20) {
+        const double x = p.FlareAngle > 0 ? D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.AnchorHoopDiameter + k * tanA
+                                          : D / 2 - c - 0.1 * p.MainDiameter + 0.05 * p.AnchorHoopDiameter + k * tanA;
+        AddLinePolyline(at(-x, head + k), at(x, head + k), group, w);
+    }
+    DimensionAlong(dimension, at(-D / 2, head), at(-D / 2, head + 80), base.x - D, "4×20", group);
+
+    const double spiralX = D / 2 - c + 0.05 * p.SpiralDiameter;
+    const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
+    const int headPoints = static_cast<int>(((2.5 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
+    std::vector<AcGePoint3d> spiral =
+        SpiralZigzag(headPoints, spiralX, head, -1, densePoints, p.DensePitch, p.NormalPitch);
+    for (AcGePoint3d& q : spiral) q += base.asVector();
+    if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
+    if (p.DenseLength != 0)
+        DimensionAlong(dimension, at(D / 2, head), at(D / 2, head - p.DenseLength), base.x + D / 2 + 5 * h, nullptr,
+                       group);
+    spiral = SpiralZigzag(static_cast<int>(3 * D / p.NormalPitch * 2), spiralX, e, 1, 0, p.NormalPitch, p.NormalPitch);
+    for (AcGePoint3d& q : spiral) q += base.asVector();
+    if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
+
+    // Markers. The longer main bars (even i, down to e) are N1 and the shorter ones (odd i, down to
+    // f + e) N2, as their details and the schedule number them.
+    const PileBarNumbers numbers = PileBarNumbersOf(z);
+    SetCurrentLayer("注释");
+    DrawMarkerLeader(at(D / 4, e + 72.5), at(0.75 * D, e + 72.5 + D / 2), std::to_string(numbers.spiral).c_str(), group);
+    auto markBars = [&](int first, int step, double y, int number) {
+        for (int i = first; i <= n / 2; i += step)
+            DrawArrowText(at(D, y), at(std::cos(i * kTwoPi / n) * axis, y), "", group);
+        DrawNumberCircle(at(D + h, y), std::to_string(number).c_str(), group, "注释");
+    };
+    if (z.hasL2) {
+        markBars(1, 2, 4 * D + f + e, numbers.mainShort);
+        markBars(0, 2, 3 * D + f + e, numbers.mainLong);
+    } else {
+        markBars(0, 1, 3 * D + f + e, numbers.mainLong);
+    }
+    DrawMarkerLeader(at(D / 4, f + e + 200), at(0.75 * D, f + e + 200 + D / 2),
+                     std::to_string(numbers.stiffener).c_str(), group);
+    for (int k = 20; k <= 80; k += 20) DrawArrowText(at(5, head + 120), at(5, head + k), "", group);
+    DrawNumberCircle(at(5, head + 120 + h), std::to_string(numbers.anchorHoop).c_str(), group, "注释");
+}
+
+namespace {
+
+// The details of every bar kind, in bar-number order; false when one could not be drawn.
+bool DrawPileDetails(const PileRebarRecord& p, const PileZones& z) {
+    const PileBarNumbers numbers = PileBarNumbersOf(z);
+    const double D = p.D, tanA = TanOf(p), cosA = CosOf(p), h = AnnotationTextHeight();
+    const int n = p.MainCount;
+    const double x0 = D / 2 - p.Cover - 0.05 * MainOuter(p);
+    auto group = [](int number) { return FormatGroupName("STEEL_%d_STYLEOBJECT", number); };
+
+    // The main bars, flared above the pile head; their length texts along the straight and the
+    // flared leg.
+    auto mainBar = [&](int number, std::string name, bool shorter) {
+        AcGePoint3dArray points;
+        points.append(AcGePoint3d(x0 + kFlareHeight * tanA, 6.75 * D + kFlareHeight, 0));
+        points.append(AcGePoint3d(x0, 6.75 * D, 0));
+        points.append(AcGePoint3d(x0, shorter ? z.f + z.e : z.e, 0));
+        if (!PlaceRebarDetail(points, number, p.MainGrade, z.hasL2 ? n / 2 : n, p.MainDiameter,
+                              PileMainBarLength(p, shorter), name, 0, 0))
+            return false;
+        DrawLengthLabel(points[2], points[1], StraightLegText(z, p, shorter), name.c_str(), 0);
+        DrawLengthLabel(points[1], points[0], FormatNumber("%.1f", kFlareHeight / cosA), name.c_str(), 0);
+        return true;
+    };
+    if (!mainBar(numbers.mainLong, group(numbers.mainLong), false)) return false;
+    // The shorter bars' group is no detail group: the sheet takes it as an other view.
+    if (z.hasL2 && !mainBar(numbers.mainShort, "N2_" + std::to_string(p.PierNo), true)) return false;
+
+    AcGePoint3d centre;
+    std::string name = group(numbers.stiffener);
+    const double stiffenerRadius = PileStiffenerRadius(p);
+    const int hoops = PileStiffenerCount(p);
+    if (!PlaceDimensionedRebarDetail(&centre, stiffenerRadius, numbers.stiffener, p.StiffenerGrade, hoops,
+                                     p.StiffenerDiameter, 2 * kPi * stiffenerRadius + 20, 0, name))
+        return false;
+
+    // The positioning bar, drawn four times its size; its true sizes as texts.
+    AcGePoint3dArray points;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, -32.0}, {14.0, -60.0}, {14.0, -100.0}, {0.0, -128.0},
+                               {0.0, -160.0}})
+        points.append(AcGePoint3d(x, y, 0));
+    name = group(numbers.positioning);
+    if (!PlaceRebarDetail(points, numbers.positioning, p.PositioningGrade, 4 * (hoops - 2), p.PositioningDiameter,
+                          kPositioningLength, name, 0, 0))
+        return false;
+    DimensionBuilder dimension;
+    DimensionAcross(dimension, points[1], points[2], points[0].y + 2 * h, "3.5", name.c_str());
+    const char* runs[] = {"8", "7", "10", "7", "8"};
+    for (int i = 0; i < 5; ++i)
+        DimensionAlong(dimension, points[i], points[i + 1], points[0].x - 2 * h, runs[i], name.c_str());
+
+    // The spiral over the schematic height 6.75 D, dense at its top.
+    const double spiralX = D / 2 - p.Cover + 0.05 * SpiralOuter(p);
+    const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
+    const int count = static_cast<int>(((6.75 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
+    points.clear();
+    for (const AcGePoint3d& q : SpiralZigzag(count, spiralX, 6.75 * D, -1, densePoints, p.DensePitch, p.NormalPitch))
+        points.append(q);
+    name = group(numbers.spiral);
+    if (count < 2 || !PlaceRebarDetail(points, numbers.spiral, p.SpiralGrade, 1, p.SpiralDiameter,
+                                       PileSpiralLength(p), name, 0, 0))
+        return false;
+    const char* g = name.c_str();
+    DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g);
+    DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g);
+    if (count > 9) {
+        DimensionAlong(dimension, points[5], points[7], points[5].x + 3 * h, nullptr, g);
+        DimensionAlong(dimension, points[7], points[9], points[5].x + 3 * h, nullptr, g);
+    }
+    // The normal pitch near the spiral's end, and the next one below it on the same line.
+    const int end = count - 9 + count % 2;
+    if (end >= 0 && end + 4 < count) {
+        DimensionAlong(dimension, points[end], points[end + 2], points[end].x + 3 * h, nullptr, g);
+        DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 3 * h, nullptr, g);
+    }
+
+    name = group(numbers.anchorHoop);
+    const double anchorRadius = PileAnchorHoopRadius(p);
+    return PlaceDimensionedRebarDetail(&centre, anchorRadius, numbers.anchorHoop, p.AnchorHoopGrade, 4,
+                                       p.AnchorHoopDiameter, 2 * kPi * anchorRadius + 20, 40 * tanA, name) == 1;
+}
+
+}  // namespace
+
+void PileHT() {
+    const DrawingContext context = CommandContext();
+    if (!EmptyModelSpaceForRebarSheet()) return;
+    const std::optional<RebarMemberChoice<PileRebarRecord>> choice =
+        ChooseRebarMember<PileRebarRecord>(context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。");
+    if (!choice) return;
+    for (const PileRebarRecord& row : choice->kept)
+        if (!CheckPileRebarRow(row)) return;
+    const PileRebarRecord& pile = choice->chosen;
+    const PileZones zones = PileZonesOf(choice->kept);
+    const int pier = pile.PierNo;
+
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位桩基钢筋立面基点:", true);
+    DrawPileElevationRebar(base, pile, zones, FormatGroupName("LM_%d", pier).c_str());
+
+    AcGePoint3d centre(0, 0, 0);
+    if (!zones.hasL2) {
+        GetPointOrOrigin(&centre, "\n请定位桩身钢筋横断面中心点:", true);
+        DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
+                                 pile.SpiralDiameter, kLeadEveryBar, "1", "桩身横断面", FormatGroupName("DM_%d", pier).c_str());
+    } else {
+        // Above the zone of the longer bars alone both kinds stand round the pile, the shorter (N2)
+        // between the longer; below it only the longer (N1), half as many.
+        GetPointOrOrigin(&centre, "\n请定位桩身上部钢筋横断面中心点:", true);
+        DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
+                                 pile.SpiralDiameter, kLeadOddBars, "2", "桩身上部横断面",
+                                 FormatGroupName("DM1_%d", pier).c_str());
+        const bool ortho = GetOrthoMode();
+        SetOrthoMode(true);
+        AcGePoint3d second = centre;
+        GetPointFromBaseOrOrigin(centre, &second, "\n请定位桩身下部钢筋横断面中心点:", true);
+        SetOrthoMode(ortho);
+        DrawCircularSectionRebar(second, pile.MainCount / 2, pile.D, pile.MainDiameter, pile.Cover,
+                                 pile.StiffenerDiameter, pile.SpiralDiameter, kLeadEveryBar, "1", "桩身下部横断面",
+                                 FormatGroupName("DM2_%d", pier).c_str());
+    }
+
+    if (!DrawPileDetails(pile, zones)) return;
+    const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(*choice, zones);
+    DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f桩基单桩钢筋明细表", pile.D), FormatGroupName("Table1_%d", pier).c_str());
+    DrawRebarMaterialTable(blocks, "25号混凝土(#)", PileConcreteVolume(*choice), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
+                           FormatGroupName("Table2_%d", pier).c_str());
+    DrawRebarNotes(PileNotes(*choice, zones), pier);
+    MakeSubstructureRebarSheet(context, g_PileRebarOrdinals);
+}

@@ -1,0 +1,55 @@
+// The rebar drawing of the bored piles of one pier or abutment (PileHT), from
+// [桩基础钢筋布置信息表]: a schematic elevation of one pile with its bars (heights in multiples of the
+// diameter D, true lengths only as texts), one cross-section (two when some pile of that diameter
+// has longer and shorter main bars), the detail of every bar kind, the schedule of every pile of
+// that diameter in the bridge by classes of equal piles, the bridge's material quantities for them
+// and the notes, on one framed sheet.
+//
+// The bars, numbered without longer and shorter main bars (with them):
+//   N1 main bars (N1 the longer, N2 the shorter), flared above the pile head into the cap;
+//   N2 (N3) stiffening hoops every 2 m; N3 (N4) positioning bars, four a hoop but the end ones;
+//   N4 (N5) the spiral, dense at the pile head; N5 (N6) the four anchorage hoops 20 to 80 above the
+//   pile head.
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/ge/point.h"
+#include "subrebar/rebar_drawing_frame.h"
+
+// What the piles of the drawn diameter have: some a foot without main bars (L3), some longer and
+// shorter main bars (L2). The schematic elevation draws L3 e high and L2 f high.
+struct PileZones {
+    bool hasL3 = false;
+    bool hasL2 = false;
+    double e = 0;  // D/2 with both, D with L3 only, else 0
+    double f = 0;  // D with L2, else 0
+};
+PileZones PileZonesOf(const std::vector<PileRebarRecord>& kept);
+
+// The bar numbers of the drawing.
+struct PileBarNumbers {
+    int mainLong = 1, mainShort = 0, stiffener = 2, positioning = 3, spiral = 4, anchorHoop = 5;
+};
+PileBarNumbers PileBarNumbersOf(const PileZones& zones);
+
+// Values of one pile row that its details and its schedule rows share (cm).
+double PileMainBarLength(const PileRebarRecord& pile, bool shorter);
+double PileStiffenerRadius(const PileRebarRecord& pile);
+int PileStiffenerCount(const PileRebarRecord& pile);
+double PileSpiralLength(const PileRebarRecord& pile);
+double PileAnchorHoopRadius(const PileRebarRecord& pile);
+
+// Refuses (said, naming the pier and the column) a row the drawing cannot work with.
+bool CheckPileRebarRow(const PileRebarRecord& pile);
+
+// The schedule: one block a class, in class order, of 5 rows (6 with longer and shorter main bars).
+std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
+                                                   const PileZones& zones);
+// The concrete of the piles of every class, m³.
+double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice);
+// The notes after their first line.
+std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones);
+
+void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& pile, const PileZones& zones, const char* group);
+
+void PileHT();

@@ -1,0 +1,96 @@
+// The road every substructure rebar drawing takes (PileHT, CircleBody, ...): model space emptied,
+// the member chosen from its rebar layout table, the rows of its diameter read and sorted into
+// classes, the views and details built at the origin by the command, then the schedule of the
+// classes, the material table of the whole bridge, the notes, and the sheet.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+#include "frame/list_chooser_dialog.h"
+#include "platform/ed/print.h"
+#include "project/drawing_context.h"
+#include "project/module_resources.h"
+#include "subrebar/rebar_layout_rows.h"
+
+// The member list's label of a row: "3号墩台" for pier 3.
+CString RebarMemberLabel(int pierNumber);
+
+template <class Row>
+struct RebarMemberChoice {
+    Row chosen;
+    std::vector<Row> kept;  // every row of the chosen row's key in table order, the chosen among them
+    std::vector<RebarLayoutClass> classes;
+};
+
+// Lists every row of the table as its label under the title and reads the chosen member: the first
+// row of that label, the rows of its key and their classes. None when the list is cancelled (nothing
+// said) or when the table is missing, empty or lacks the row: then the missing-data line is printed.
+template <class Row>
+std::optional<RebarMemberChoice<Row>> ChooseRebarMember(CDaoDatabase* project, const char* title,
+                                                        const char* missingLine) {
+    std::vector<Row> rows;
+    if (!ReadAllRows(project, rows) || rows.empty()) {
+        acutPrintf("%s", missingLine);
+        return std::nullopt;
+    }
+    CStringArray labels;
+    for (const Row& row : rows) labels.Add(RebarMemberLabel(row.PierNo));
+    CString chosen;
+    {
+        ModuleResourceScope resources;
+        CListChooserDialog list(title, &labels);
+        if (list.DoModal() != IDOK) return std::nullopt;
+        chosen = list.m_chosen;
+    }
+    RebarMemberChoice<Row> choice;
+    bool found = false;
+    for (const Row& row : rows)
+        if (RebarMemberLabel(row.PierNo) == chosen) {
+            choice.chosen = row;
+            found = true;
+            break;
+        }
+    if (!found) {
+        acutPrintf("%s", missingLine);
+        return std::nullopt;
+    }
+    for (const Row& row : rows)
+        if (row.Key() == choice.chosen.Key()) choice.kept.push_back(row);
+    choice.classes = FormRebarClasses(choice.kept);
+    return choice;
+}
+
+// A value a drawing cannot work with (it would divide by zero or count below zero): the message box
+// "数据错误" naming the pier and the column. Always false, so a check reads `return BadRebarValue(...)`.
+bool BadRebarValue(int pierNumber, const char* column);
+
+// One bar's row of a class's block in the schedule: the member and parameter cells (a blank " "
+// where nothing is said), then number, diameter text, length, count, total length and weight.
+struct RebarScheduleLine {
+    CString pier = " ", parameter = " ";
+    CString number, diameter, length, count, totalLength, weight;
+};
+// The rows of one class and how many members of the bridge they stand for (piles, columns).
+struct RebarScheduleBlock {
+    std::vector<RebarScheduleLine> lines;
+    int members = 0;
+};
+
+// "%.2f" of count × length × 0.01 (m) and of that times the unit weight of the diameter and type
+// (grade - 1) into the line; the length "%.1f", the count, and "^%.0f" (grade 1) or "&%.0f" of
+// the diameter.
+void FillRebarScheduleLine(RebarScheduleLine& line, int number, double diameter, int grade, double length, int count);
+// The pier numbers of a class: the first "%d", each further one ",%d".
+CString ClassPierNumbers(const std::vector<int>& piers);
+
+// The schedule of the blocks (every block of the same number of rows) with the title, its top-left
+// corner at the origin, 48 h wide and 2.5 h a row, the member and parameter columns merged over
+// each block; into the group (erased first).
+void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group);
+// The material table: for each diameter text of the schedule, in schedule order, "<text>(Kg)" with
+// the sum over the blocks of members × the block's weights of that text ("%.1f"), then the concrete
+// item with its volume ("%.1f", m³); two rows, 9 h a column, top-left at the origin, into the group.
+void DrawRebarMaterialTable(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
+                            double concreteVolume, const CString& title, const char* group);
+// The notes block: "附注:\n1.图中尺寸均以cm为单位。" followed by the drawing's lines.
+void DrawRebarNotes(const std::string& lines, int pierNumber);

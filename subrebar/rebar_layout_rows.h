@@ -1,0 +1,99 @@
+// The rebar layout tables of the substructure rebar drawings: one row per pier or abutment, columns
+// in the order of the project schema (the drawings were designed to read them by position), Integer
+// columns as 16-bit counts. A drawing keeps every row of the chosen row's key (the member's diameter)
+// and sorts them into classes of rows equal in every compared column (doubles compared exactly), so
+// that one block of schedule rows serves every member of a class.
+#pragma once
+#include <tuple>
+#include <vector>
+#include "project/project_rows.h"
+
+// [桩基础钢筋布置信息表]: the bored piles of one pier or abutment (cm, bar diameters mm, angles
+// degrees, grades 1 "^" and 2 "&").
+struct PileRebarRecord {
+    static constexpr const char* kTable = "桩基础钢筋布置信息表";
+    static std::span<const rows::Column<PileRebarRecord>> Columns();
+    short PierNo = 0;
+    short PileCount = 0;         // piles at the pier (the material table only)
+    double D = 0;                // pile diameter: the key
+    double L = 0;                // length below the cap bottom
+    double L3 = 0;               // foot length without main bars
+    double L2 = 0;               // zone above L3 only the longer main bars reach; 0: one length
+    double MainDiameter = 0;
+    short MainCount = 0;
+    double Cover = 0;            // to the main bars' outer face
+    double FlareAngle = 0;       // of the main bars above the pile head
+    double AnchorHoopDiameter = 0;
+    double StiffenerDiameter = 0;
+    double PositioningDiameter = 0;
+    double SpiralDiameter = 0;
+    double DenseLength = 0;      // dense spiral zone at the pile head
+    double DensePitch = 0;
+    double NormalPitch = 0;
+    double Embedment = 0;        // of the pile head into the cap
+    short MainGrade = 0, AnchorHoopGrade = 0, StiffenerGrade = 0, PositioningGrade = 0, SpiralGrade = 0;
+
+    double Key() const { return D; }
+    // Everything but the pier number and the pile count.
+    auto ClassColumns() const {
+        return std::tie(D, L, L3, L2, MainDiameter, MainCount, Cover, FlareAngle, AnchorHoopDiameter,
+                        StiffenerDiameter, PositioningDiameter, SpiralDiameter, DenseLength, DensePitch, NormalPitch,
+                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade);
+    }
+};
+
+// [圆形截面柱式墩身钢筋布置信息表]: the circular columns of one column pier (cm, mm, degrees).
+// The bars: N1 main bars, N2 stiffening hoops, N3 bottom rings, N4 spiral, N5 top rings.
+struct CircularColumnRebarRecord {
+    static constexpr const char* kTable = "圆形截面柱式墩身钢筋布置信息表";
+    static std::span<const rows::Column<CircularColumnRebarRecord>> Columns();
+    short PierNo = 0;
+    short ColumnCount = 0;        // columns at the pier (the material table only)
+    double ColumnDiameter = 0;    // D: the key
+    double BodyHeight = 0;        // H
+    short MainBarCount = 0;       // nb
+    double MainBarDiameter = 0;   // d1
+    double TopRingDiameter = 0;   // d5
+    double BottomRingDiameter = 0;  // d3
+    double StiffenerDiameter = 0;   // d2
+    double SpiralDiameter = 0;      // d4
+    double TopDenseLength = 0;      // L1
+    double BottomDenseLength = 0;   // L2
+    double DensePitch = 0;          // s1
+    double NormalPitch = 0;         // s2
+    double MainBarCover = 0;        // c: surface to the axis of N1
+    double TopFlareAngle = 0;       // aTop, outwards positive
+    double BottomFlareAngle = 0;    // aBot
+    short MainBarGrade = 0, TopRingGrade = 0, BottomRingGrade = 0, SpiralGrade = 0, StiffenerGrade = 0;
+
+    double Key() const { return ColumnDiameter; }
+    auto ClassColumns() const {
+        return std::tie(ColumnDiameter, BodyHeight, MainBarCount, MainBarDiameter, TopRingDiameter,
+                        BottomRingDiameter, StiffenerDiameter, SpiralDiameter, TopDenseLength, BottomDenseLength,
+                        DensePitch, NormalPitch, MainBarCover, TopFlareAngle, BottomFlareAngle, MainBarGrade,
+                        TopRingGrade, BottomRingGrade, SpiralGrade, StiffenerGrade);
+    }
+};
+
+// A class of equal rows: positions (from 0) in the kept rows, the first represents the class.
+struct RebarLayoutClass {
+    std::vector<int> rows;
+};
+
+// Each row joins the first class whose first row equals it in the compared columns, else opens a new
+// class; classes in the order they are opened.
+template <class Row>
+std::vector<RebarLayoutClass> FormRebarClasses(const std::vector<Row>& rows) {
+    std::vector<RebarLayoutClass> classes;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        bool joined = false;
+        for (RebarLayoutClass& c : classes)
+            if (rows[c.rows.front()].ClassColumns() == rows[i].ClassColumns()) {
+                c.rows.push_back(i);
+                joined = true;
+                break;
+            }
+        if (!joined) classes.push_back({{i}});
+    }
+    return classes;
+}

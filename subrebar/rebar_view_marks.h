@@ -1,0 +1,34 @@
+// The small marks every substructure rebar view repeats: dimensions with a given line position in
+// the drawing's dimension text style, a bar's marker leader with its number circle, and the zigzag
+// by which a spiral is drawn.
+#pragma once
+#include <string>
+#include <vector>
+#include "draw/dimension_builder.h"
+#include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+
+// The main bars of piles and columns run this far (vertically) beyond the member into the cap or the
+// footing, flared by the member's angle.
+inline constexpr double kFlareHeight = 90;
+
+// A text of one number in the format; a group name of one number.
+CString FormatNumber(const char* format, double value);
+std::string FormatGroupName(const char* format, int number);
+
+// A horizontal dimension from a to b, its line through y; a vertical one, its line through x. A null
+// text shows the measurement. Scale 1: the text as given.
+void DimensionAcross(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineY, const char* text,
+                     const char* group);
+void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineX, const char* text,
+                    const char* group);
+
+// On layer 注释: a leader from `from` through `elbow` and on 2 h to the right, and the marker in a
+// number circle h beyond its end.
+void DrawMarkerLeader(AcGePoint3d from, AcGePoint3d elbow, const char* marker, const char* group);
+
+// The points of a spiral seen from the side: point j at x = -halfWidth (even j) or +halfWidth (odd j),
+// starting at y = start and moving by `direction` (-1 down, +1 up) half the first pitch a point while
+// j < firstPoints, then half the second pitch.
+std::vector<AcGePoint3d> SpiralZigzag(int count, double halfWidth, double start, int direction, double firstPoints,
+                                      double firstPitch, double secondPitch);

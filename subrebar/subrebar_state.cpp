@@ -1,0 +1,11 @@
+// The one state object of the substructure rebar drawings and the names the code knows its members by.
+#include "subrebar/subrebar_state.h"
+
+namespace {
+SubrebarState state;
+}  // namespace
+
+std::map<int, int>& g_PileRebarOrdinals = state.pileOrdinals;
+std::map<int, int>& g_CircularColumnRebarOrdinals = state.circularColumnOrdinals;
+
+void ResetSubrebarState() { state = SubrebarState(); }

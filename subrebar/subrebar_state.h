@@ -1,0 +1,15 @@
+// What the substructure rebar drawings keep for the rest of the run: each command's ordinals of the
+// sheet's graph kinds (kind -> last ordinal), counted on from run to run. One object owns them.
+#pragma once
+#include <map>
+
+struct SubrebarState {
+    std::map<int, int> pileOrdinals;            // PileHT
+    std::map<int, int> circularColumnOrdinals;  // CircleBody
+};
+
+extern std::map<int, int>& g_PileRebarOrdinals;
+extern std::map<int, int>& g_CircularColumnRebarOrdinals;
+
+// Gives everything the value it has when the program starts.
+void ResetSubrebarState();

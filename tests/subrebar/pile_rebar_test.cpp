@@ -1,0 +1,270 @@
+// The pile rebar drawing: the member list and the chosen row (a repeated label takes the first
+// row), the classes of equal piles, the schedule's blocks (one pier alone, equal piles of other
+// pile counts, a class of one main-bar length beside classes of two, a bare foot), the material
+// quantities multiplied by the piles of each class, the notes, a row the drawing cannot work with,
+// and PileHT on the demo project: its views, details and tables on one framed sheet, a cancelled
+// list and a project without the table.
+#include "subrebar/pile_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/named_groups.h"
+#include "draw/rebar_data_table.h"
+#include "draw/sheet_blocks.h"
+#include "platform/ge/short_pi.h"
+#include "subrebar/rebar_view_marks.h"
+#include "platform/text/encoding.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+// A pile row of the demo's kind: D 150, 24 ribbed bars of 28 mm, cover 7, flare 15°.
+PileRebarRecord Pile(int pier, int piles, double L, double L3 = 0, double L2 = 0) {
+    PileRebarRecord p;
+    p.PierNo = static_cast<short>(pier);
+    p.PileCount = static_cast<short>(piles);
+    p.D = 150;
+    p.L = L;
+    p.L3 = L3;
+    p.L2 = L2;
+    p.MainDiameter = 28;
+    p.MainCount = 24;
+    p.Cover = 7;
+    p.FlareAngle = 15;
+    p.AnchorHoopDiameter = 16;
+    p.StiffenerDiameter = 22;
+    p.PositioningDiameter = 16;
+    p.SpiralDiameter = 10;
+    p.DenseLength = 500;
+    p.DensePitch = 10;
+    p.NormalPitch = 20;
+    p.Embedment = 10;
+    p.MainGrade = 2;
+    p.AnchorHoopGrade = 1;
+    p.StiffenerGrade = 2;
+    p.PositioningGrade = 2;
+    p.SpiralGrade = 1;
+    return p;
+}
+
+RebarMemberChoice<PileRebarRecord> Choice(const std::vector<PileRebarRecord>& kept, int chosen = 0) {
+    RebarMemberChoice<PileRebarRecord> choice;
+    choice.chosen = kept[chosen];
+    choice.kept = kept;
+    choice.classes = FormRebarClasses(kept);
+    return choice;
+}
+
+std::vector<std::string> Column(const std::vector<RebarScheduleBlock>& blocks, CString RebarScheduleLine::*cell) {
+    std::vector<std::string> out;
+    for (const RebarScheduleBlock& b : blocks)
+        for (const RebarScheduleLine& l : b.lines) out.push_back(static_cast<LPCTSTR>(l.*cell));
+    return out;
+}
+
+TEST(PileRebarClasses, EqualPilesShareAClassWhateverTheirPierAndPileCount) {
+    const std::vector<PileRebarRecord> kept = {Pile(0, 3, 2400), Pile(1, 2, 2600, 300, 800), Pile(2, 2, 2400),
+                                               Pile(5, 3, 2400)};
+    const std::vector<RebarLayoutClass> classes = FormRebarClasses(kept);
+    ASSERT_EQ(classes.size(), 2u);
+    EXPECT_EQ(classes[0].rows, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(classes[1].rows, (std::vector<int>{1}));
+    // One row of the key: one class.
+    EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{Pile(4, 2, 2800)}).size(), 1u);
+}
+
+TEST(PileRebarSchedule, OnePileAloneFiveRowsAndItsNotes) {
+    const RebarMemberChoice<PileRebarRecord> choice = Choice({Pile(3, 2, 2800)});
+    const PileZones zones = PileZonesOf(choice.kept);
+    EXPECT_FALSE(zones.hasL2);
+    EXPECT_FALSE(zones.hasL3);
+    const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::number), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::diameter),
+              (std::vector<std::string>{"&28", "&22", "&16", "^10", "^16"}));
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::pier), (std::vector<std::string>{" ", " ", "3", " ", " "}));
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::parameter),
+              (std::vector<std::string>{" ", " ", "L=2800.0", " ", " "}));
+    // L - L3 = 2800: 1 + 14 stiffening hoops, 4 × 13 positioning bars; the main bars all 24.
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::count), (std::vector<std::string>{"24", "15", "52", "1", "4"}));
+    const PileRebarRecord& p = choice.chosen;
+    EXPECT_EQ(std::string(blocks[0].lines[0].length), std::string(FormatNumber("%.1f", 90 / std::cos(15 * ge::kDegToRad) + 2810)));
+    EXPECT_EQ(std::string(blocks[0].lines[3].length), std::string(FormatNumber("%.1f", PileSpiralLength(p))));
+    EXPECT_EQ(blocks[0].members, 2);
+    const std::string notes = PileNotes(choice, zones);
+    EXPECT_NE(notes.find("\n2.N2钢筋为加劲箍筋"), std::string::npos);
+    EXPECT_NE(notes.find("\n4.本图适用于桩径为150cm的第3号桥墩桩基。"), std::string::npos);
+    EXPECT_NE(notes.find("\n5.本图中钢筋大样标注数据为第3号桥墩桩基数据"), std::string::npos);
+}
+
+TEST(PileRebarSchedule, TheSpiralOfTheDenseZoneAndTheRest) {
+    PileRebarRecord p = Pile(1, 2, 2800, 300);
+    const double C = ge::kPiShort * (150 - 14 + 0.1 * GetRebarOuterDiameter(10, 0));
+    const double dense = 500 * std::sqrt(C * C + 100) / 10, rest = (2800 - 500 + 10 - 300) * std::sqrt(C * C + 400) / 20;
+    EXPECT_NEAR(PileSpiralLength(p), dense + rest + 2 * C, 1e-9);
+    // Without a dense zone, the one end turn and no dense pitch to divide by.
+    p.DenseLength = 0;
+    p.DensePitch = 0;
+    EXPECT_NEAR(PileSpiralLength(p), (2800 + 10 - 300) * std::sqrt(C * C + 400) / 20 + C, 1e-9);
+}
+
+TEST(PileRebarSchedule, AClassOfOneMainBarLengthBesideClassesOfTwo) {
+    // Equal piles of other pile counts share a class; a class without L2 shows no shorter bars.
+    const RebarMemberChoice<PileRebarRecord> choice =
+        Choice({Pile(0, 3, 2400), Pile(1, 2, 2600, 300, 800), Pile(5, 2, 2400)}, 1);
+    const PileZones zones = PileZonesOf(choice.kept);
+    ASSERT_TRUE(zones.hasL2);
+    ASSERT_TRUE(zones.hasL3);
+    EXPECT_DOUBLE_EQ(zones.e, 75);
+    EXPECT_DOUBLE_EQ(zones.f, 150);
+    const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const RebarScheduleBlock& b : blocks) EXPECT_EQ(b.lines.size(), 6u);
+    EXPECT_EQ(blocks[0].members, 5);
+    EXPECT_EQ(blocks[1].members, 2);
+    const RebarScheduleLine& none = blocks[0].lines[1];
+    EXPECT_EQ(std::string(none.number), "2");
+    EXPECT_EQ(std::string(none.diameter), "&28");
+    for (const CString* cell : {&none.length, &none.count, &none.totalLength, &none.weight})
+        EXPECT_EQ(std::string(*cell), "0");
+    EXPECT_EQ(std::string(blocks[0].lines[0].count), "24");
+    EXPECT_EQ(std::string(blocks[1].lines[0].count), "12");
+    EXPECT_EQ(std::string(blocks[1].lines[1].count), "12");
+    EXPECT_EQ(std::string(blocks[0].lines[3].pier), "0,5");
+    EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::parameter),
+              (std::vector<std::string>{" ", "L=2600.0", "L1=1500.0", "L2=800.0", "L3=300.0", " "}));
+    // The numbers after the two main bars move on by one, in the notes too.
+    EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::number), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    const std::string notes = PileNotes(choice, zones);
+    EXPECT_NE(notes.find("\n2.N3钢筋为加劲箍筋"), std::string::npos);
+    EXPECT_NE(notes.find("\n3.N4钢筋为定位筋，对应N3设置"), std::string::npos);
+    EXPECT_NE(notes.find("第0、1、5号桥墩桩基。"), std::string::npos);
+    EXPECT_NE(notes.find("第1号桥墩桩基数据"), std::string::npos);
+}
+
+TEST(PileRebarSchedule, ABareFootAloneAndTheHoopsOfItsLength) {
+    struct Case {
+        const char* name;
+        double L, L3;
+        const char* hoops;
+        const char* positioning;
+    };
+    const Case cases[] = {
+        {"L - L3 = 1000: 6 hoops, 16 positioning bars", 1300, 300, "6", "16"},
+        {"L - L3 = 1199", 1499, 300, "6", "16"},
+        {"L - L3 = 400: the end hoops only carry none", 700, 300, "3", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RebarMemberChoice<PileRebarRecord> choice = Choice({Pile(2, 2, c.L, c.L3)});
+        const PileZones zones = PileZonesOf(choice.kept);
+        EXPECT_DOUBLE_EQ(zones.e, 150);
+        EXPECT_DOUBLE_EQ(zones.f, 0);
+        const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
+        ASSERT_EQ(blocks[0].lines.size(), 5u);
+        EXPECT_EQ(std::string(blocks[0].lines[1].count), c.hoops);
+        EXPECT_EQ(std::string(blocks[0].lines[2].count), c.positioning);
+        EXPECT_EQ(std::string(blocks[0].lines[2].length), "41.6");
+        EXPECT_EQ(Column(blocks, &RebarScheduleLine::parameter),
+                  (std::vector<std::string>{" ", std::string(FormatNumber("L=%.1f", c.L)),
+                                            std::string(FormatNumber("L1=%.1f", c.L - c.L3)),
+                                            std::string(FormatNumber("L3=%.1f", c.L3)), " "}));
+    }
+}
+
+TEST(PileRebarSchedule, AFlareOfZeroGivesFourEqualAnchorageHoops) {
+    PileRebarRecord p = Pile(1, 2, 2400);
+    p.FlareAngle = 0;
+    // Outside the main bars: D/2 - c + the hoop's own half outer diameter.
+    EXPECT_NEAR(PileAnchorHoopRadius(p), 75 - 7 + 0.05 * GetRebarOuterDiameter(16, 0), 1e-9);
+    p.FlareAngle = 15;
+    EXPECT_NEAR(PileAnchorHoopRadius(p),
+                75 - 7 - 0.1 * GetRebarOuterDiameter(28, 1) - 0.05 * GetRebarOuterDiameter(16, 0) +
+                    50 * std::tan(15 * ge::kDegToRad),
+                1e-9);
+}
+
+TEST(PileRebarMaterials, WeightsAndConcreteTimesThePilesOfEachClass) {
+    // Two piers of equal data but pile counts 2 and 3: one class standing for five piles.
+    const RebarMemberChoice<PileRebarRecord> choice = Choice({Pile(2, 2, 2800), Pile(4, 3, 2800)});
+    const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, PileZonesOf(choice.kept));
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].members, 5);
+    EXPECT_EQ(std::string(blocks[0].lines[2].pier), "2,4");
+    EXPECT_NEAR(PileConcreteVolume(choice), 5 * ge::kPiShort * 150 * 150 * 2810 * 2.5e-7, 1e-9);
+}
+
+// The demo project's piles: abutments 0 and 5 and piers 1 to 4, piers 1 and 3 with L2 and L3.
+class PileHTTest : public SubstructureTest {
+protected:
+    void SetUp() override {
+        SubstructureTest::SetUp();
+        OpenDemo();
+        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
+    }
+    static bool Framed() {
+        AcDbObjectId id;
+        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
+    }
+};
+
+TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    PileHT();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    const std::vector<std::string> groups = GroupNames();
+    for (const char* g : {"LM_1", "DM1_1", "DM2_1", "STEEL_1_STYLEOBJECT", "N2_1", "STEEL_3_STYLEOBJECT",
+                          "STEEL_4_STYLEOBJECT", "STEEL_5_STYLEOBJECT", "STEEL_6_STYLEOBJECT", "Table1_1", "Table2_1",
+                          "Corvane_Note"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), g), groups.end()) << g;
+    EXPECT_TRUE(Framed());
+    // The details recorded are the bars the schedule lists.
+    EXPECT_EQ(ReadAllRebarBars().size(), 6u);
+    EXPECT_EQ(ReadRebarBar("1")->count, 12);
+    EXPECT_EQ(ReadRebarBar("4")->count, 40);
+}
+
+TEST_F(PileHTTest, ACancelledListDrawsNothingAndAMissingTableIsSaid) {
+    Answers("@dialog CANCEL\n");
+    PileHT();
+    EXPECT_TRUE(ModelSpace().empty());
+    OpenRows("");
+    PileHT();
+    EXPECT_TRUE(Printed("没有建立桩基础钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
+TEST_F(PileHTTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
+    struct Case {
+        const char* set;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"[主筋根数]=1", "主筋根数"},
+        {"[一般螺距]=0", "一般螺距"},
+        {"[加密段螺距]=0", "加密段螺距"},
+        {"[桩径]=0", "桩径"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        OpenDemo(std::string("UPDATE [桩基础钢筋布置信息表] SET ") + c.set + " WHERE [墩台号]=2;\n");
+        const std::size_t before = MessageBoxes().size();
+        // Chosen itself: a pile of another diameter is not among pier 4's.
+        Answers("@dialog 1098:select=\"2号墩台\" OK\n");
+        PileHT();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        const std::string said = MessageBoxes().back();
+        EXPECT_NE(said.find("2号墩台"), std::string::npos);
+        EXPECT_NE(said.find(c.column), std::string::npos);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+}
+
+}  // namespace
