@@ -49,6 +49,13 @@ std::string num(double v) {
 }
 
 std::string pt(double x, double y) { return num(x) + "," + num(-y); }
+// A path's "M x,y" (built by appending: GCC 12 at -O3 takes "M" + std::string for an overlapping
+// copy and warns).
+std::string moveTo(double x, double y) {
+    std::string m = "M";
+    m += pt(x, y);
+    return m;
+}
 
 std::string xmlEscape(const std::string& s) {
     std::string out;
@@ -167,7 +174,7 @@ public:
         Inherited inner{aci, layer};
         if (auto* l = AcDbLine::cast(e)) {
             AcGePoint3d a = l->startPoint(), b = l->endPoint();
-            stroke("M" + pt(a.x, a.y) + " L" + pt(b.x, b.y), st);
+            stroke(moveTo(a.x, a.y) + " L" + pt(b.x, b.y), st);
         } else if (auto* arc = AcDbArc::cast(e)) {
             double sweep = arc->totalAngle();
             AcGePoint3d c = arc->center();
@@ -267,7 +274,8 @@ private:
         for (int i = 0; i < rec->numDashes(); ++i) {
             // A dot (zero length) shows as a short dash.
             double d = std::max(std::fabs(rec->dashLengthAt(i)) * scale, hairline_);
-            dash += (dash.empty() ? "" : ",") + num(d);
+            if (!dash.empty()) dash += ',';
+            dash += num(d);
         }
         rec->close();
         if (rec->numDashes() % 2) dash += "," + dash;  // SVG wants dash and gap pairs
@@ -293,7 +301,7 @@ private:
     }
     void arcPath(double cx, double cy, double r, double a0, double sweep, const Style& st) {
         if (sweep >= 2 * kPi - 1e-9) sweep = 2 * kPi - 1e-6;
-        stroke("M" + pt(cx + r * std::cos(a0), cy + r * std::sin(a0)) + arcTo(cx, cy, r, a0, sweep), st);
+        stroke(moveTo(cx + r * std::cos(a0), cy + r * std::sin(a0)) + arcTo(cx, cy, r, a0, sweep), st);
     }
 
     // The piece of a polyline from vertex i as sample points (two for a line, more for an arc).
@@ -355,7 +363,7 @@ private:
             w1 = std::max(w1, 0.0);
             std::vector<AcGePoint2d> pts = piecePoints(a, b, bulge);
             if (w0 <= 0 && w1 <= 0) {
-                if (thin.empty()) thin = "M" + pt(a.x, a.y);
+                if (thin.empty()) thin = moveTo(a.x, a.y);
                 for (size_t k = 1; k < pts.size(); ++k) thin += " L" + pt(pts[k].x, pts[k].y);
                 continue;
             }
@@ -369,7 +377,7 @@ private:
                 left.push_back(pts[k] + nrm * w);
                 right.push_back(pts[k] - nrm * w);
             }
-            std::string d = "M" + pt(left[0].x, left[0].y);
+            std::string d = moveTo(left[0].x, left[0].y);
             for (size_t k = 1; k < left.size(); ++k) d += " L" + pt(left[k].x, left[k].y);
             for (size_t k = right.size(); k-- > 0;) d += " L" + pt(right[k].x, right[k].y);
             out_ << "<path d=\"" << d << " Z\" fill=\"" << st.color << "\" stroke=\"" << st.color
@@ -392,7 +400,7 @@ private:
         std::string d;
         for (int i = 0; i < c.numPieces(); ++i) {
             ge::Piece pc = c.piece(i);
-            if (d.empty()) d = "M" + pt(pc.start.x, pc.start.y);
+            if (d.empty()) d = moveTo(pc.start.x, pc.start.y);
             std::vector<AcGePoint2d> pts = piecePoints(pc.start, pc.end, pc.bulge);
             for (size_t k = 1; k < pts.size(); ++k) d += " L" + pt(pts[k].x, pts[k].y);
         }
@@ -470,7 +478,7 @@ private:
         if (h->isSolidFill()) {
             std::string d;
             for (const auto& ring : loops) {
-                d += "M" + pt(ring[0].x, ring[0].y);
+                d += moveTo(ring[0].x, ring[0].y);
                 for (size_t k = 1; k < ring.size(); ++k) d += " L" + pt(ring[k].x, ring[k].y);
                 d += " Z ";
             }
@@ -520,7 +528,7 @@ private:
                 double length, std::string& d) {
         auto seg = [&](double a, double b) {
             AcGePoint2d p = o + u * a, q = o + u * b;
-            d += "M" + pt(p.x, p.y) + " L" + pt(q.x, q.y) + " ";
+            d += moveTo(p.x, p.y) + " L" + pt(q.x, q.y) + " ";
         };
         if (pattern.empty() || length <= 0) {
             seg(t0, t1);

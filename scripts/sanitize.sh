@@ -11,7 +11,7 @@ dir=build-sanitize
 # the warning stays, but not as an error.
 flags="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 flags+=" -Wno-error=maybe-uninitialized"
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVENNA_WERROR=ON -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 
 # Every report of the address sanitizer is also written to a file of its own, so one from a program
 # whose exit status nobody looks at still fails the run.

@@ -22,13 +22,14 @@ std::vector<int> positions;
 
 void showMeter(int pos) {
     if (!isatty(STDERR_FILENO)) return;
-    int span = meter.maxPos - meter.minPos;
-    int percent = span > 0 ? (pos - meter.minPos) * 100 / span : 0;
+    long long span = static_cast<long long>(meter.maxPos) - meter.minPos;
+    long long percent = span > 0 ? (static_cast<long long>(pos) - meter.minPos) * 100 / span : 0;
     percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
-    std::string bar(percent / 5, '#');
+    std::string bar(static_cast<size_t>(percent / 5), '#');
     bar.resize(20, ' ');
-    std::fprintf(stderr, "\r%s [%s] %3d%%", text::toUtf8(meter.label).c_str(), bar.c_str(), percent);
-    std::fflush(stderr);
+    char number[8];
+    std::snprintf(number, sizeof number, "%3d%%", static_cast<int>(percent));
+    input::showStatusLine(text::toUtf8(meter.label) + " [" + bar + "] " + number);
 }
 
 }  // namespace
@@ -77,10 +78,8 @@ int acedSetStatusBarProgressMeterPos(int pos) {
 }
 
 void acedRestoreStatusBar() {
-    if (meter.shown && isatty(STDERR_FILENO)) {
-        std::fprintf(stderr, "\r%*s\r", 60, "");
-        std::fflush(stderr);
-    }
+    // The meter's line is ended, not wiped: what the transcript writes next starts a line of its own.
+    input::endStatusLine();
     meter = Meter{};
 }
 

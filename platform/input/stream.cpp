@@ -1,5 +1,6 @@
 // The input stream and the transcript.
 #include "platform/input/stream.h"
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -40,8 +41,11 @@ bool holdPrompt = false;
 std::string held;        // code page 936, not yet written
 std::string unfinished;  // code page 936: the text after the transcript's last line end
 
+bool statusShown = false;  // a status line is drawn on the terminal and not ended yet
+
 void write(std::string_view cp936) {
     if (cp936.empty()) return;
+    endStatusLine();
     std::string u = text::toUtf8(cp936);
     if (sink()) sink()(u);
     else {
@@ -248,6 +252,22 @@ void transcript(std::string_view cp936) {
 }
 
 bool atLineStart() { return lineStart; }
+
+void showStatusLine(std::string_view utf8) {
+    if (!isatty(STDERR_FILENO)) return;
+    // Held prompt text is not on the screen yet; what is written is, up to its last line end.
+    const bool lineOpen = !lineStart && held.empty();
+    std::fprintf(stderr, "%s%.*s", statusShown || !lineOpen ? "\r" : "\n", static_cast<int>(utf8.size()), utf8.data());
+    std::fflush(stderr);
+    statusShown = true;
+}
+
+void endStatusLine() {
+    if (!statusShown) return;
+    statusShown = false;
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
 
 void setTranscriptSink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
 

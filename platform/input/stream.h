@@ -82,4 +82,12 @@ void setTranscriptSink(std::function<void(std::string_view utf8)> sink);
 // leading "\n" then starts no empty line.
 bool atLineStart();
 
+// The status line: one line of the terminal drawn again in place (the progress meter), on stderr
+// and only when that is a terminal. The transcript shares the screen, so its next text first ends
+// the status line with a line break: the two never run together on one line. A status line drawn
+// after an unfinished transcript line starts a line of its own.
+void showStatusLine(std::string_view utf8);
+// Ends the status line with a line break, leaving its last state shown (nothing when none is drawn).
+void endStatusLine();
+
 }  // namespace input

@@ -69,7 +69,7 @@ HWND desktopWindow() {
 }
 
 void sendSize(HWND wnd) {
-    RECT c;
+    RECT c{};  // a window that is gone has no client area: a size of 0 by 0
     GetClientRect(wnd, &c);
     SendMessage(wnd, WM_SIZE, IsZoomed(wnd) ? SIZE_MAXIMIZED : (IsIconic(wnd) ? SIZE_MINIMIZED : SIZE_RESTORED),
                 MAKELPARAM(c.right, c.bottom));
