@@ -14,6 +14,24 @@ Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& s) {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId id) {
+    block_ = id;
+    noteInBlock();
+    return Acad::eOk;
+}
+
+void AcDbBlockReference::subAddedToDatabase(AcDbDatabase* db) {
+    AcDbEntity::subAddedToDatabase(db);
+    noteInBlock();
+}
+
+void AcDbBlockReference::dxfInDone() { noteInBlock(); }
+
+void AcDbBlockReference::noteInBlock() const {
+    if (!isDatabaseResident() || block_.isNull()) return;
+    if (auto* b = AcDbBlockTableRecord::cast(block_.stub()->object.get())) b->noteReference(objectId());
+}
+
 AcGeMatrix3d AcDbBlockReference::blockTransform() const {
     AcGePoint3d origin;
     if (auto* b = AcDbBlockTableRecord::cast(block_.isNull() ? nullptr : block_.stub()->object.get())) origin = b->origin();

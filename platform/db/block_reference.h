@@ -13,7 +13,7 @@ public:
     AcGePoint3d position() const { return position_; }
     Acad::ErrorStatus setPosition(const AcGePoint3d& p) { position_ = p; return Acad::eOk; }
     AcDbObjectId blockTableRecord() const { return block_; }
-    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId id) { block_ = id; return Acad::eOk; }
+    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId id);
     AcGeScale3d scaleFactors() const { return AcGeScale3d(sx_, sy_, sz_); }
     Acad::ErrorStatus setScaleFactors(const AcGeScale3d& s);
     double rotation() const { return rotation_; }
@@ -30,9 +30,13 @@ public:
     }
     const db::DxfClass& dxfClass() const override;
     std::string dxfInMissing() const override { return block_.isNull() ? "the block name (group 2)" : ""; }
+    void subAddedToDatabase(AcDbDatabase* db) override;
+    void dxfInDone() override;
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:
+    // Tells the block this reference inserts it (AcDbBlockTableRecord::getBlockReferenceIds).
+    void noteInBlock() const;
     AcGePoint3d position_;
     AcDbObjectId block_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;

@@ -14,11 +14,58 @@ namespace {
 bool live(const AcDbObjectId& id) { return !id.isNull() && id.stub()->object && !id.isErased(); }
 }  // namespace
 
+const AcDbDictionary::Index& AcDbDictionary::index() const {
+    if (!index_) {
+        index_ = std::make_unique<Index>();
+        for (std::size_t i = 0; i < entries_.size(); ++i) indexEntry(i);
+    }
+    return *index_;
+}
+
+void AcDbDictionary::indexEntry(std::size_t i) const {
+    if (!index_ || entries_[i].second.isNull()) return;
+    index_->byKey[foldName(entries_[i].first)].push_back(i);
+    index_->byObject[entries_[i].second].push_back(i);
+}
+
 int AcDbDictionary::find(const char* key) const {
     if (!key) return -1;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    const Index& ix = index();
+    auto it = ix.byKey.find(foldName(key));
+    if (it == ix.byKey.end()) return -1;
+    for (std::size_t i : it->second)
         if (live(entries_[i].second) && sameName(entries_[i].first, key)) return static_cast<int>(i);
     return -1;
+}
+
+int AcDbDictionary::findObject(AcDbObjectId id) const {
+    if (id.isNull()) return -1;
+    const Index& ix = index();
+    auto it = ix.byObject.find(id);
+    if (it == ix.byObject.end()) return -1;
+    for (std::size_t i : it->second)
+        if (entries_[i].second == id) return static_cast<int>(i);
+    return -1;
+}
+
+void AcDbDictionary::dropEntry(std::size_t i) {
+    entries_[i].second = AcDbObjectId();
+    ++holes_;
+    if (holes_ > 64 && holes_ * 2 > entries_.size()) {
+        std::erase_if(entries_, [](const auto& e) { return e.second.isNull(); });
+        holes_ = 0;
+        index_.reset();
+    }
+}
+
+void AcDbDictionary::attachEntry(std::string key, AcDbObjectId id) {
+    entries_.emplace_back(std::move(key), id);
+    indexEntry(entries_.size() - 1);
+}
+
+std::vector<std::pair<std::string, AcDbObjectId>>& AcDbDictionary::rawEntries() {
+    index_.reset();  // the caller may rewrite them
+    return entries_;
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const char* key, AcDbObjectId& id) const {
@@ -36,17 +83,13 @@ Acad::ErrorStatus AcDbDictionary::getAt(const char* key, AcDbObject*& obj, AcDb:
 
 bool AcDbDictionary::has(const char* key) const { return find(key) >= 0; }
 
-bool AcDbDictionary::has(AcDbObjectId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.second == id && live(id); });
-}
+bool AcDbDictionary::has(AcDbObjectId id) const { return live(id) && findObject(id) >= 0; }
 
 Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, std::string& name) const {
-    for (const auto& e : entries_)
-        if (e.second == id && live(id)) {
-            name = e.first;
-            return Acad::eOk;
-        }
-    return Acad::eKeyNotFound;
+    int i = live(id) ? findObject(id) : -1;
+    if (i < 0) return Acad::eKeyNotFound;
+    name = entries_[i].first;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, char*& name) const {
@@ -77,10 +120,18 @@ Acad::ErrorStatus AcDbDictionary::setAt(const char* key, AcDbObject* obj, AcDbOb
     int i = find(key);
     if (i >= 0) {
         AcDbObjectId old = entries_[i].second;
-        entries_[i].second = id;
-        if (old != id) database()->eraseInternal(old);
+        if (old != id) {
+            entries_[i].second = id;  // the new object takes the old one's place
+            if (index_) {
+                std::erase(index_->byObject[old], static_cast<std::size_t>(i));
+                std::vector<std::size_t>& at = index_->byObject[id];
+                at.insert(std::upper_bound(at.begin(), at.end(), static_cast<std::size_t>(i)), static_cast<std::size_t>(i));
+            }
+            database()->eraseInternal(old);
+        }
     } else {
         entries_.emplace_back(key, id);
+        indexEntry(entries_.size() - 1);
     }
     return Acad::eOk;
 }
@@ -91,7 +142,7 @@ Acad::ErrorStatus AcDbDictionary::remove(const char* key, AcDbObjectId& id) {
     int i = find(key);
     if (i < 0) return Acad::eKeyNotFound;
     id = entries_[i].second;
-    entries_.erase(entries_.begin() + i);
+    dropEntry(static_cast<std::size_t>(i));
     return Acad::eOk;
 }
 
@@ -102,12 +153,10 @@ Acad::ErrorStatus AcDbDictionary::remove(const char* key) {
 
 Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].second == id) {
-            entries_.erase(entries_.begin() + static_cast<long>(i));
-            return Acad::eOk;
-        }
-    return Acad::eKeyNotFound;
+    int i = findObject(id);
+    if (i < 0) return Acad::eKeyNotFound;
+    dropEntry(static_cast<std::size_t>(i));
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDictionary::setName(const char* oldKey, const char* newKey) {
@@ -118,6 +167,7 @@ Acad::ErrorStatus AcDbDictionary::setName(const char* oldKey, const char* newKey
     int j = find(newKey);
     if (j >= 0 && j != i) return Acad::eDuplicateKey;
     entries_[i].first = newKey;
+    index_.reset();
     return Acad::eOk;
 }
 
@@ -174,7 +224,11 @@ const DxfClass& AcDbDictionary::dxfClass() const {
                     },
                     [](AcDbObject& o, const Tag& t, DxfIn& in) {
                         auto& d = static_cast<AcDbDictionary&>(o);
-                        if (in.extraCount == 0) d.entries_.clear();
+                        d.index_.reset();
+                        if (in.extraCount == 0) {
+                            d.entries_.clear();
+                            d.holes_ = 0;
+                        }
                         if (t.code == 3) {
                             d.entries_.emplace_back(t.s, AcDbObjectId());
                             return true;

@@ -143,6 +143,7 @@ void readObject(AcDbObject& o, const TagList& tags, DxfIn& in, bool structure) {
             if (static_cast<int>(k) != section && cls.sections[k].inExtra) taken = cls.sections[k].inExtra(o, t, in);
         if (taken) ++in.extraCount;
     }
+    o.dxfInDone();
 }
 
 }  // namespace db

@@ -25,27 +25,46 @@ namespace {
 class TextSink : public TagSink {
 public:
     // The buffer is raw memory (not a zero-filled string) so that growing it costs no extra pass.
-    TextSink(std::string* out, std::size_t capacity) : out_(out), cap_(std::max<std::size_t>(capacity, 4096)) {
+    // `front` bytes are left free before the text, for text that is written last but goes first
+    // (prepend): the file's header, which needs the largest handle of everything after it.
+    TextSink(std::string* out, std::size_t capacity, std::size_t front = 0)
+        : out_(out), cap_(std::max<std::size_t>(capacity, 4096) + front) {
         buf_ = static_cast<char*>(std::malloc(cap_));
         if (!buf_) throw std::bad_alloc();
-        p_ = buf_;
+        start_ = buf_ + front;
+        p_ = start_;
         end_ = buf_ + cap_;
     }
     ~TextSink() override { std::free(buf_); }
     void finish() {
-        if (out_) out_->assign(buf_, static_cast<std::size_t>(p_ - buf_));
+        if (out_) out_->assign(start_, size());
     }
-    const char* data() const { return buf_; }
-    std::size_t size() const { return static_cast<std::size_t>(p_ - buf_); }
+    const char* data() const { return start_; }
+    std::size_t size() const { return static_cast<std::size_t>(p_ - start_); }
     void ensure(std::size_t n) {
         if (static_cast<std::size_t>(end_ - p_) >= n) return;
+        std::size_t front = static_cast<std::size_t>(start_ - buf_);
         std::size_t used = static_cast<std::size_t>(p_ - buf_);
         std::size_t cap = std::max(cap_ * 2, used + n + 4096);
         char* b = static_cast<char*>(std::realloc(buf_, cap));
         if (!b) throw std::bad_alloc();
         buf_ = b, cap_ = cap;
+        start_ = buf_ + front;
         p_ = buf_ + used;
         end_ = buf_ + cap_;
+    }
+    // Puts the text before what is written: into the room left in front, or (more than that room)
+    // by moving the rest once.
+    void prepend(const char* d, std::size_t n) {
+        std::size_t front = static_cast<std::size_t>(start_ - buf_);
+        if (n > front) {
+            ensure(n - front);
+            std::memmove(start_ + (n - front), start_, size());
+            p_ += n - front;
+            start_ = buf_ + n;
+        }
+        start_ -= n;
+        std::memcpy(start_, d, n);
     }
     void code(int c) {
         ensure(24);
@@ -125,16 +144,12 @@ public:
     bool bad() const { return bad_; }
     // The largest handle an object was written with.
     AcDbHandle largestHandle() const { return largest_; }
-    void append(const char* d, std::size_t n) {
-        ensure(n);
-        std::memcpy(p_, d, n);
-        p_ += n;
-    }
 private:
     AcDbHandle largest_;
     std::string* out_;  // where finish() puts the text; null: the caller takes data() itself
     std::size_t cap_;
     char* buf_;
+    char* start_;  // where the text begins (after the room left in front)
     char* p_;
     char* end_;
     bool bad_ = false;
@@ -251,8 +266,12 @@ namespace {
 Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message);
 }
 
+// Room left in front of the sections for the header, which is written last: a header of this
+// layer takes about 3 KB; a longer one costs a move of the whole text.
+constexpr std::size_t kDxfHeaderRoom = 16384;
+
 Acad::ErrorStatus writeDxf(AcDbDatabase& db, std::string& out, std::string& message) {
-    TextSink s(&out, db.objectIdsUnordered().size() * 160);
+    TextSink s(&out, db.objectIdsUnordered().size() * 160, kDxfHeaderRoom);
     Acad::ErrorStatus es = writeAll(db, s, message);
     s.finish();
     return es;
@@ -260,7 +279,7 @@ Acad::ErrorStatus writeDxf(AcDbDatabase& db, std::string& out, std::string& mess
 
 // Writes the file to an open descriptor straight from the buffer.
 Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
-    TextSink s(nullptr, db.objectIdsUnordered().size() * 160);
+    TextSink s(nullptr, db.objectIdsUnordered().size() * 160, kDxfHeaderRoom);
     Acad::ErrorStatus es = writeAll(db, s, message);
     if (es != Acad::eOk) return es;
     const char* p = s.data();
@@ -285,19 +304,19 @@ Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) 
     db.updateExt();
     // The sections after the header go first: $HANDSEED is then one past the largest handle the
     // file holds, whatever handles the database gave out and dropped (a file read back the same
-    // writes the same seed).
-    TextSink body(nullptr, db.objectIdsUnordered().size() * 160);
-    Acad::ErrorStatus es = writeSections(db, body, message);
+    // writes the same seed). The header then goes in front of them, into the room left for it.
+    Acad::ErrorStatus es = writeSections(db, s, message);
     if (es != Acad::eOk) return es;
-    s.text(0, "SECTION");
-    s.text(2, "HEADER");
-    writeHeader(db, s, AcDbHandle(body.largestHandle().value() + 1));
-    s.text(0, "ENDSEC");
-    if (s.bad()) {
+    TextSink header(nullptr, 8192);
+    header.text(0, "SECTION");
+    header.text(2, "HEADER");
+    writeHeader(db, header, AcDbHandle(s.largestHandle().value() + 1));
+    header.text(0, "ENDSEC");
+    if (header.bad()) {
         message = "the header holds a number that is not finite";
         return Acad::eInvalidInput;
     }
-    s.append(body.data(), body.size());
+    s.prepend(header.data(), header.size());
     return Acad::eOk;
 }
 

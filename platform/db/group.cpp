@@ -37,7 +37,7 @@ Acad::ErrorStatus AcDbGroup::append(const AcDbObjectIdArray& ids) {
 Acad::ErrorStatus AcDbGroup::remove(AcDbObjectId id) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     int i = 0;
-    if (!members_.find(id, i)) return Acad::eNotInGroup;
+    if (!memberSet_.count(id) || !members_.find(id, i)) return Acad::eNotInGroup;
     members_.removeAt(i);
     memberSet_.erase(id);
     if (AcDbObject* o = objectOf(id)) o->removePersistentReactor(objectId());

@@ -90,6 +90,9 @@ public:
     // Once read from a file: what the object cannot be without and the file did not give ("" when
     // whole). Such an object would be written back into a file no reader takes.
     virtual std::string dxfInMissing() const { return ""; }
+    // Called once a file or a data list has set the object's groups: what the object computed from
+    // them and keeps (a curve's samples) is stale.
+    virtual void dxfInDone() {}
     // Called once the object has its id and handle in a database.
     virtual void subAddedToDatabase(AcDbDatabase* db) {}
     // Called when the object is erased or brought back (groups drop the reactors they set).

@@ -24,9 +24,23 @@ int findSpan(int n, int p, double u, const std::vector<double>& U) {
     return mid;
 }
 
-// The p+1 non-zero basis functions at u in span i.
-std::vector<double> basis(int i, double u, int p, const std::vector<double>& U) {
-    std::vector<double> N(p + 1), left(p + 1), right(p + 1);
+// Room for the basis functions of the usual degrees without taking memory for each point.
+struct BasisRoom {
+    BasisRoom(const BasisRoom&) = delete;
+    explicit BasisRoom(int p) {
+        if (p + 1 > kOnStack) heap.resize(3 * static_cast<std::size_t>(p + 1));
+        double* b = heap.empty() ? stack : heap.data();
+        N = b, left = b + (p + 1), right = b + 2 * (p + 1);
+    }
+    static constexpr int kOnStack = 8;
+    double stack[3 * kOnStack];
+    std::vector<double> heap;
+    double *N, *left, *right;
+};
+
+// The p+1 non-zero basis functions at u in span i, into room.N.
+void basis(int i, double u, int p, const std::vector<double>& U, BasisRoom& room) {
+    double *N = room.N, *left = room.left, *right = room.right;
     N[0] = 1;
     for (int j = 1; j <= p; ++j) {
         left[j] = u - U[i + 1 - j];
@@ -40,17 +54,17 @@ std::vector<double> basis(int i, double u, int p, const std::vector<double>& U) 
         }
         N[j] = saved;
     }
-    return N;
 }
 
 AcGePoint3d deBoor(int p, const std::vector<double>& U, const std::vector<AcGePoint3d>& P, double u) {
     int n = static_cast<int>(P.size()) - 1;
     int span = findSpan(n, p, u, U);
-    std::vector<double> N = basis(span, u, p, U);
+    BasisRoom room(p);
+    basis(span, u, p, U, room);
     AcGePoint3d out(0, 0, 0);
     for (int j = 0; j <= p; ++j) {
         const AcGePoint3d& c = P[span - p + j];
-        out.x += N[j] * c.x, out.y += N[j] * c.y, out.z += N[j] * c.z;
+        out.x += room.N[j] * c.x, out.y += room.N[j] * c.y, out.z += room.N[j] * c.z;
     }
     return out;
 }
@@ -144,6 +158,7 @@ Acad::ErrorStatus AcDbSpline::elevateDegree(int newDegree) {
 }
 
 void AcDbSpline::fit() {
+    sampled_.reset();
     cps_.clear();
     knots_.clear();
     int n = static_cast<int>(fits_.size());
@@ -169,10 +184,11 @@ void AcDbSpline::fit() {
     auto at = [&](int r, int c) -> double& { return A[static_cast<std::size_t>(r) * w + (c - r + p)]; };
     for (int k = 0; k < n; ++k) {
         int span = findSpan(n - 1, p, u[k], knots_);
-        std::vector<double> N = basis(span, u[k], p, knots_);
+        BasisRoom room(p);
+        basis(span, u[k], p, knots_, room);
         for (int j = 0; j <= p; ++j) {
             int c = span - p + j;
-            if (std::abs(c - k) <= p) at(k, c) = N[j];
+            if (std::abs(c - k) <= p) at(k, c) = room.N[j];
         }
     }
     std::vector<AcGePoint3d> rhs = fits_;
@@ -213,6 +229,7 @@ Acad::ErrorStatus AcDbSpline::setControlPointAt(int i, const AcGePoint3d& p) {
     if (i < 0 || i >= numControlPoints()) return Acad::eInvalidIndex;
     cps_[i] = p;
     fits_.clear();
+    sampled_.reset();
     return Acad::eOk;
 }
 
@@ -264,29 +281,32 @@ Acad::ErrorStatus AcDbSpline::getFirstDeriv(double u, AcGeVector3d& d) const {
     return Acad::eOk;
 }
 
-void AcDbSpline::samples(std::vector<AcGePoint3d>& pts, std::vector<double>& params) const {
-    pts.clear();
-    params.clear();
-    if (isNull()) return;
+const AcDbSpline::Samples& AcDbSpline::samples() const {
+    if (sampled_) return *sampled_;
+    Samples& out = sampled_.emplace();
+    if (isNull()) return out;
     const int perSpan = 16;
+    const std::size_t spans = static_cast<std::size_t>(std::max(0, numControlPoints() - degree_));
+    out.pts.reserve(spans * perSpan + 1);
+    out.params.reserve(spans * perSpan + 1);
     for (int s = degree_; s < numControlPoints(); ++s) {
         double a = knots_[s], b = knots_[s + 1];
         if (b <= a) continue;
         for (int k = 0; k < perSpan; ++k) {
             double u = a + (b - a) * k / perSpan;
-            params.push_back(u);
-            pts.push_back(deBoor(degree_, knots_, cps_, u));
+            out.params.push_back(u);
+            out.pts.push_back(deBoor(degree_, knots_, cps_, u));
         }
     }
     double e = knots_[numControlPoints()];
-    params.push_back(e);
-    pts.push_back(deBoor(degree_, knots_, cps_, e));
+    out.params.push_back(e);
+    out.pts.push_back(deBoor(degree_, knots_, cps_, e));
+    for (const AcGePoint3d& p : out.pts) out.extents.addPoint(p);
+    return out;
 }
 
 bool AcDbSpline::toGeCurve(ge::Curve& c) const {
-    std::vector<AcGePoint3d> pts;
-    std::vector<double> params;
-    samples(pts, params);
+    const std::vector<AcGePoint3d>& pts = samples().pts;
     if (pts.size() < 2) return false;
     std::vector<AcGePoint2d> p2;
     for (const AcGePoint3d& p : pts) p2.push_back(p.convert2d());
@@ -297,9 +317,8 @@ bool AcDbSpline::toGeCurve(ge::Curve& c) const {
 // The parameter of the point of the spline nearest to p: the nearest sample, then narrowing the
 // span around it by thirds. Empty for a spline with no samples.
 std::optional<double> AcDbSpline::nearestParam(const AcGePoint3d& p) const {
-    std::vector<AcGePoint3d> pts;
-    std::vector<double> params;
-    samples(pts, params);
+    const std::vector<AcGePoint3d>& pts = samples().pts;
+    const std::vector<double>& params = samples().params;
     if (pts.empty()) return std::nullopt;
     std::size_t best = 0;
     for (std::size_t i = 1; i < pts.size(); ++i)
@@ -367,11 +386,7 @@ Acad::ErrorStatus AcDbSpline::getParamAtDist(double dist, double& param) const {
 }
 
 Acad::ErrorStatus AcDbSpline::getGeomExtents(AcDbExtents& ext) const {
-    std::vector<AcGePoint3d> pts;
-    std::vector<double> params;
-    samples(pts, params);
-    ext.reset();
-    for (const AcGePoint3d& p : pts) ext.addPoint(p);
+    ext = samples().extents;
     return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 
@@ -381,6 +396,7 @@ Acad::ErrorStatus AcDbSpline::getGripPoints(AcGePoint3dArray& pts, AcGeIntArray&
 }
 
 Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& m) {
+    sampled_.reset();
     for (AcGePoint3d& p : cps_) p.transformBy(m);
     for (AcGePoint3d& p : fits_) p.transformBy(m);
     return Acad::eOk;

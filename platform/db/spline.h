@@ -51,13 +51,22 @@ public:
     bool toGeCurve(ge::Curve& c) const override;
     const db::DxfClass& dxfClass() const override;
     std::string dxfInMissing() const override;
+    void dxfInDone() override { sampled_.reset(); }
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:
+    // Points along the curve with their parameters, and their extents: computed once and kept
+    // until the curve changes (a long spline has thousands of spans, and its extents are asked for
+    // again and again while a sheet is arranged).
+    struct Samples {
+        std::vector<AcGePoint3d> pts;
+        std::vector<double> params;
+        AcDbExtents extents;
+    };
     void fit();
-    // Samples along the curve with their parameters.
-    void samples(std::vector<AcGePoint3d>& pts, std::vector<double>& params) const;
+    const Samples& samples() const;
     std::optional<double> nearestParam(const AcGePoint3d& p) const;
+    mutable std::optional<Samples> sampled_;
     short degree_ = 3;
     short flags_ = 8;  // planar
     std::vector<double> knots_;

@@ -3,6 +3,8 @@
 #include "platform/db/symbol_tables.h"
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
+#include "platform/db/block_reference.h"
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
 #include "platform/db/names.h"
@@ -33,7 +35,14 @@ DB_DEFINE_TABLE(AcDbRegAppTable, AcDbRegAppTableRecord, "APPID")
 Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, bool getErased) const {
     id = AcDbObjectId();
     if (!name) return Acad::eInvalidInput;
-    for (const AcDbObjectId& r : records_) {
+    if (!byName_) {
+        byName_ = std::make_unique<std::unordered_map<std::string, std::vector<AcDbObjectId>>>();
+        for (const AcDbObjectId& r : records_)
+            if (auto* o = AcDbSymbolTableRecord::cast(r.stub()->object.get())) (*byName_)[foldName(o->name())].push_back(r);
+    }
+    auto found = byName_->find(foldName(name));
+    if (found == byName_->end()) return Acad::eKeyNotFound;
+    for (const AcDbObjectId& r : found->second) {
         auto* o = AcDbSymbolTableRecord::cast(r.stub()->object.get());
         if (!o || (o->isErased() && !getErased)) continue;
         if (sameName(o->name(), name)) {
@@ -43,6 +52,21 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, boo
     }
     return Acad::eKeyNotFound;
 }
+
+void AcDbSymbolTable::attachRecord(AcDbObjectId id) {
+    records_.push_back(id);
+    auto* o = AcDbSymbolTableRecord::cast(id.stub()->object.get());
+    if (!o) return;
+    o->inTable_ = true;
+    if (byName_) (*byName_)[foldName(o->name())].push_back(id);
+}
+
+int AcDbSymbolTable::anonymousNumberFrom(const std::string& prefix) const {
+    auto it = nextAnonymous_.find(prefix);
+    return it == nextAnonymous_.end() ? 1 : it->second;
+}
+
+void AcDbSymbolTable::anonymousNumberTaken(const std::string& prefix, int n) { nextAnonymous_[prefix] = n + 1; }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbSymbolTableRecord*& rec, AcDb::OpenMode mode,
                                          bool openErased) const {
@@ -73,7 +97,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     Acad::ErrorStatus es = database()->addAcDbObject(id, rec);
     if (es != Acad::eOk) return es;
     rec->setOwnerId(objectId());
-    records_.push_back(id);
+    attachRecord(id);
     return Acad::eOk;
 }
 
@@ -116,9 +140,17 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
         auto* table = static_cast<AcDbSymbolTable*>(ownerId().stub()->object.get());
         AcDbObjectId other;
         if (table->getAt(name, other) == Acad::eOk && other != objectId()) return Acad::eDuplicateRecordName;
+        name_ = name;
+        table->recordRenamed();
+        return Acad::eOk;
     }
     name_ = name;
     return Acad::eOk;
+}
+
+void AcDbSymbolTableRecord::dxfInDone() {
+    if (inTable_ && isDatabaseResident() && !ownerId().isNull() && ownerId().stub()->object)
+        if (auto* table = AcDbSymbolTable::cast(ownerId().stub()->object.get())) table->recordRenamed();
 }
 
 const DxfClass& AcDbSymbolTableRecord::recordDxf() {
@@ -145,9 +177,10 @@ void AcDbBlockTableRecord::setAnonymousNameIfNeeded(AcDbDatabase* db) {
     AcDbBlockTable* t = nullptr;
     if (!db || db->blockTableId().isNull()) return;
     t = static_cast<AcDbBlockTable*>(db->blockTableId().stub()->object.get());
-    for (int n = 1;; ++n) {
+    for (int n = t->anonymousNumberFrom(name_);; ++n) {
         std::string candidate = name_ + std::to_string(n);
         if (!t->has(candidate.c_str())) {
+            t->anonymousNumberTaken(name_, n);
             name_ = candidate;
             flags_ |= 1;
             return;
@@ -177,6 +210,20 @@ std::vector<AcDbObjectId> AcDbBlockTableRecord::entityIds(bool withErased) const
         if (o && (withErased || !o->isErased())) out.push_back(e);
     }
     return out;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids) const {
+    ids.clear();
+    std::unordered_set<AcDbObjectId> seen;
+    std::vector<AcDbObjectId> kept;
+    for (const AcDbObjectId& r : references_) {
+        auto* ref = AcDbBlockReference::cast(r.isNull() ? nullptr : r.stub()->object.get());
+        if (!ref || ref->blockTableRecord() != objectId() || !seen.insert(r).second) continue;
+        kept.push_back(r);  // an erased one may come back
+        if (!ref->isErased()) ids.append(r);
+    }
+    references_ = std::move(kept);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& it, bool atStart, bool skipErased) const {

@@ -3,6 +3,8 @@
 // registered applications ("ACAD" always), and the view, UCS and viewport tables a DXF file lists.
 // Dimension styles are in dimstyle.h. Names are looked up without regard to case.
 #pragma once
+#include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 #include "platform/db/color.h"
@@ -24,12 +26,16 @@ public:
     // Refuses an empty name and a name another record of the same table has.
     Acad::ErrorStatus setName(const char* name);
     const db::DxfClass& dxfClass() const override;
+    void dxfInDone() override;  // a data list may have renamed the record
 protected:
     static const db::DxfClass& recordDxf();
     static db::DxfField nameField();
     static db::DxfField flagsField();
     std::string name_;
     short flags_ = 0;
+private:
+    friend class AcDbSymbolTable;
+    bool inTable_ = false;  // put into its table (a name that changes now must reach the table's index)
 };
 
 class AcDbSymbolTable : public AcDbObject {
@@ -51,8 +57,15 @@ public:
     AcRxClass* recordClass() const { return recordClass_; }
     const db::DxfClass& dxfClass() const override;
     // Used by the database and the reader: puts an already resident record into the table.
-    void attachRecord(AcDbObjectId id) { records_.push_back(id); }
+    void attachRecord(AcDbObjectId id);
     const std::vector<AcDbObjectId>& allRecordIds() const { return records_; }
+    // A record of the table took another name: lookups find it by the new one.
+    void recordRenamed() { byName_.reset(); }
+    // Where the search for a free anonymous name ("*D" followed by a number) starts, and where the
+    // next one starts once a name is taken: numbers are given out once, so naming a thousand
+    // dimension blocks does not try the thousand names before each.
+    int anonymousNumberFrom(const std::string& prefix) const;
+    void anonymousNumberTaken(const std::string& prefix, int n);
 protected:
     template <typename R>
     Acad::ErrorStatus getAtT(const char* name, R*& rec, AcDb::OpenMode mode, bool openErased) const {
@@ -66,6 +79,10 @@ private:
     const char* tableName_;
     AcRxClass* recordClass_;
     std::vector<AcDbObjectId> records_;
+    // Record ids by folded name, in order of adding: built at the first lookup, kept as records
+    // come, dropped when one is renamed. A lookup takes the same time however large the table.
+    mutable std::unique_ptr<std::unordered_map<std::string, std::vector<AcDbObjectId>>> byName_;
+    std::unordered_map<std::string, int> nextAnonymous_;
 };
 
 class AcDbSymbolTableIterator {
@@ -118,6 +135,11 @@ public:
     // Entity ids in order of appending.
     std::vector<AcDbObjectId> entityIds(bool withErased = false) const;
     bool hasEntities() const { return !entityIds().empty(); }
+    // The block references that insert this block and are not erased, in the order they were made
+    // to (found without walking the drawing).
+    Acad::ErrorStatus getBlockReferenceIds(AcDbObjectIdArray& ids) const;
+    // Used by block references: one of them now inserts this block.
+    void noteReference(AcDbObjectId ref) const { references_.push_back(ref); }
     const db::DxfClass& dxfClass() const override;
     void subErase(bool erasing) override;
     void subAddedToDatabase(AcDbDatabase* db) override;
@@ -130,6 +152,9 @@ public:
 private:
     AcGePoint3d origin_;
     std::vector<AcDbObjectId> entities_;
+    // References as they were pointed at this block; some may since be erased or insert another
+    // block: getBlockReferenceIds keeps the ones that still insert it.
+    mutable std::vector<AcDbObjectId> references_;
 };
 
 class AcDbBlockTableRecordIterator {

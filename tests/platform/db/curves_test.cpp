@@ -6,6 +6,7 @@
 #include <vector>
 #include "drawing_fixture.h"
 #include "platform/db/circle.h"
+#include "platform/db/ent_list.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/db/polyline_vertices.h"
@@ -31,6 +32,43 @@ TEST(Spline, PassesThroughItsFitPointsWhateverOrderIsAsked) {
     }
     double u = 0;
     EXPECT_EQ(s.getParamAtPoint(AcGePoint3d(30, 40, 0), u), Acad::eInvalidInput);
+}
+
+// The extents are computed once and kept: every way the curve can change must drop them.
+TEST(Spline, ExtentsFollowTheCurveWhicheverWayItChanges) {
+    dbtest::WorkingDb w;
+    AcGePoint3dArray fit{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 8, 0), AcGePoint3d(20, 0, 0)};
+    AcDbObjectId id = dbtest::append(*w, new AcDbSpline(fit, 4, 0.0));
+    auto extents = [&] {
+        AcDbSpline* s = nullptr;
+        EXPECT_EQ(acdbOpenObject(s, id, AcDb::kForRead), Acad::eOk);
+        AcDbExtents e;
+        EXPECT_EQ(s->getGeomExtents(e), Acad::eOk);
+        s->close();
+        return e;
+    };
+    EXPECT_NEAR(extents().maxPoint().x, 20, 1e-9);
+    EXPECT_EQ(extents().minPoint().x, extents().minPoint().x);  // asked again: the same box
+
+    AcDbSpline* s = nullptr;
+    ASSERT_EQ(acdbOpenObject(s, id, AcDb::kForWrite), Acad::eOk);
+    s->transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0)));
+    s->close();
+    EXPECT_NEAR(extents().minPoint().x, 100, 1e-9);
+    EXPECT_NEAR(extents().maxPoint().x, 120, 1e-9);
+
+    ASSERT_EQ(acdbOpenObject(s, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(s->setControlPointAt(s->numControlPoints() - 1, AcGePoint3d(150, 0, 0)), Acad::eOk);
+    s->close();
+    EXPECT_NEAR(extents().maxPoint().x, 150, 1e-9);
+
+    // A data list that moves every control point 50 down.
+    resbuf* list = db::entGetList(id);
+    for (resbuf* r = list; r; r = r->rbnext)
+        if (r->restype == 10) r->resval.rpoint[1] -= 50;
+    ASSERT_EQ(db::entModList(list), Acad::eOk);
+    acutRelRb(list);
+    EXPECT_LT(extents().maxPoint().y, -40);
 }
 
 TEST(Spline, TooFewDistinctPointsMakeANullSpline) {

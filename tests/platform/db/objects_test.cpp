@@ -2,6 +2,9 @@
 // data that moves with its entity, linetype loading, and saves that fail without harm.
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,6 +117,128 @@ TEST(Dictionary, IteratesInInsertionOrderOrSortedByKey) {
     EXPECT_EQ(keys(AcRx::kDictCollated), "N3 n1 N2 ");
     EXPECT_EQ(keys(AcRx::kDictSorted), "n1 N2 N3 ");
     d->close();
+}
+
+// Lookups by key and by object go through an index beside the entries: entries taken out (enough
+// of them that the entries close up), put back under another spelling and renamed are found as
+// the entries say, in their order.
+TEST(Dictionary, LookupsFollowEntriesTakenOutPutBackAndRenamed) {
+    dbtest::WorkingDb w;
+    AcDbDictionary* groups = nullptr;
+    w->getGroupDictionary(groups, AcDb::kForWrite);
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 300; ++i) {
+        auto* g = new AcDbGroup;
+        AcDbObjectId id;
+        ASSERT_EQ(groups->setAt(("G_" + std::to_string(i)).c_str(), g, id), Acad::eOk);
+        g->close();
+        ids.push_back(id);
+    }
+    for (int i = 0; i < 300; i += 3) ASSERT_EQ(groups->remove(ids[i]), Acad::eOk);
+    for (int i = 1; i < 300; i += 3) ASSERT_EQ(groups->remove(("g_" + std::to_string(i)).c_str()), Acad::eOk);
+    EXPECT_EQ(groups->numEntries(), 100);
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        const std::string key = "G_" + std::to_string(i);
+        std::string name;
+        EXPECT_EQ(groups->has(key.c_str()), i % 3 == 2);
+        EXPECT_EQ(groups->has(ids[i]), i % 3 == 2);
+        EXPECT_EQ(groups->nameAt(ids[i], name) == Acad::eOk && name == key, i % 3 == 2);
+    }
+    // Put back under another spelling, and one renamed.
+    AcDbObjectId again;
+    auto* g = new AcDbGroup;
+    ASSERT_EQ(groups->setAt("g_0", g, again), Acad::eOk);
+    g->close();
+    EXPECT_EQ(groups->remove(ids[0]), Acad::eKeyNotFound);
+    ASSERT_EQ(groups->setName("G_2", "RENAMED"), Acad::eOk);
+    EXPECT_FALSE(groups->has("G_2"));
+    AcDbObjectId found;
+    ASSERT_EQ(groups->getAt("renamed", found), Acad::eOk);
+    EXPECT_EQ(found, ids[2]);
+    ASSERT_EQ(groups->getAt("G_0", found), Acad::eOk);
+    EXPECT_EQ(found, again);
+    std::vector<std::string> order;
+    groups->forEachEntry([&](const std::string& key, AcDbObjectId) { order.push_back(key); });
+    ASSERT_EQ(order.size(), 101u);
+    EXPECT_EQ(order.front(), "RENAMED");
+    EXPECT_EQ(order[1], "G_5");
+    EXPECT_EQ(order.back(), "g_0");
+    groups->close();
+}
+
+// A block knows the references that insert it: not an erased one, not one since pointed at
+// another block; in the order they were made.
+TEST(BlockTableRecord, KnowsTheReferencesThatInsertIt) {
+    dbtest::WorkingDb w;
+    auto block = [&](const char* name) {
+        AcDbBlockTable* table = nullptr;
+        w->getBlockTable(table, AcDb::kForWrite);
+        auto* rec = new AcDbBlockTableRecord;
+        rec->setName(name);
+        AcDbObjectId id;
+        table->add(id, rec);
+        rec->close();
+        table->close();
+        return id;
+    };
+    AcDbObjectId plan = block("Plan"), other = block("Element");
+    std::vector<AcDbObjectId> refs;
+    for (int i = 0; i < 4; ++i) refs.push_back(dbtest::append(*w, new AcDbBlockReference(AcGePoint3d(i, 0, 0), plan)));
+    AcDbBlockReference* ref = nullptr;
+    ASSERT_EQ(acdbOpenObject(ref, refs[1], AcDb::kForWrite), Acad::eOk);
+    ref->erase();
+    ref->close();
+    ASSERT_EQ(acdbOpenObject(ref, refs[2], AcDb::kForWrite), Acad::eOk);
+    ref->setBlockTableRecord(other);
+    ref->close();
+    auto referencesOf = [&](AcDbObjectId id) {
+        AcDbBlockTableRecord* rec = nullptr;
+        EXPECT_EQ(acdbOpenObject(rec, id, AcDb::kForRead), Acad::eOk);
+        AcDbObjectIdArray ids;
+        rec->getBlockReferenceIds(ids);
+        rec->close();
+        return std::vector<AcDbObjectId>(ids.begin(), ids.end());
+    };
+    EXPECT_EQ(referencesOf(plan), (std::vector<AcDbObjectId>{refs[0], refs[3]}));
+    EXPECT_EQ(referencesOf(other), (std::vector<AcDbObjectId>{refs[2]}));
+    ASSERT_EQ(acdbOpenObject(ref, refs[1], AcDb::kForWrite, true), Acad::eOk);
+    ref->erase(false);  // brought back
+    ref->close();
+    EXPECT_EQ(referencesOf(plan), (std::vector<AcDbObjectId>{refs[0], refs[1], refs[3]}));
+}
+
+// Table lookups by name follow a renamed record; anonymous blocks take numbers not taken yet.
+TEST(SymbolTable, LookupsFollowRenamesAndAnonymousNamesStayApart) {
+    dbtest::WorkingDb w;
+    AcDbLayerTable* layers = nullptr;
+    w->getLayerTable(layers, AcDb::kForWrite);
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName("结构");
+    AcDbObjectId id;
+    ASSERT_EQ(layers->add(id, layer), Acad::eOk);
+    ASSERT_EQ(layer->setName("Outline"), Acad::eOk);
+    layer->close();
+    EXPECT_FALSE(layers->has("结构"));
+    AcDbObjectId found;
+    ASSERT_EQ(layers->getAt("OUTLINE", found), Acad::eOk);
+    EXPECT_EQ(found, id);
+    layers->close();
+
+    AcDbBlockTable* blocks = nullptr;
+    w->getBlockTable(blocks, AcDb::kForWrite);
+    std::set<std::string> names;
+    for (int i = 0; i < 50; ++i) {
+        auto* rec = new AcDbBlockTableRecord;
+        rec->setName("*D");
+        ASSERT_EQ(blocks->add(rec), Acad::eOk);
+        names.insert(rec->name());
+        if (i == 3) rec->erase();
+        rec->close();
+    }
+    EXPECT_EQ(names.size(), 50u);
+    EXPECT_TRUE(names.count("*D1"));
+    blocks->close();
 }
 
 TEST(Group, MembershipIsTheEntitysFirstReactorBeforeItsOwner) {
