@@ -30,6 +30,21 @@ AcDbGroup* OpenGroup(const char* group, AcDb::OpenMode mode) {
     return g;
 }
 
+// The names of the groups whose name holds `part`, in the dictionary's order. The keys are read
+// where they are, not copied: a drawing of a long bridge has thousands of groups, and its piers ask
+// this for each of their views.
+std::vector<std::string> GroupNamesContaining(const char* part) {
+    std::vector<std::string> names;
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbDictionary* dict = nullptr;
+    if (!part || !db || db->getGroupDictionary(dict, AcDb::kForRead) != Acad::eOk) return names;
+    dict->forEachEntry([&](const std::string& key, AcDbObjectId) {
+        if (Contains(key, part)) names.push_back(key);
+    });
+    dict->close();
+    return names;
+}
+
 // Opens every entity of the group for write in turn.
 template <typename Fn>
 void ForEachEntityForWrite(const char* group, Fn fn) {
@@ -110,9 +125,7 @@ void EraseNamedGroup(const char* group) {
 }
 
 void EraseGroupsMatching(const char* part) {
-    if (!part) return;
-    for (const std::string& name : GroupNames())
-        if (Contains(name, part)) EraseNamedGroup(name.c_str());
+    for (const std::string& name : GroupNamesContaining(part)) EraseNamedGroup(name.c_str());
 }
 
 int IsNamedGroupEmpty(const char* group) {
@@ -173,12 +186,7 @@ int HasEmptyGroup() {
     return 0;
 }
 
-int HasGroupContaining(const char* part) {
-    if (!part) return 0;
-    for (const std::string& name : GroupNames())
-        if (Contains(name, part)) return 1;
-    return 0;
-}
+int HasGroupContaining(const char* part) { return GroupNamesContaining(part).empty() ? 0 : 1; }
 
 void SetGroupDimensionText(const char* group, const char* text) {
     ForEachEntityForWrite(group, [&](AcDbEntity* ent) {
@@ -210,9 +218,8 @@ void SetSizeDimensionsText(const char* size, const char* text) {
 }
 
 void SetGroupsDimensionText(const char* part, const char* text) {
-    if (!part || !text) return;
-    for (const std::string& name : GroupNames())
-        if (Contains(name, part)) SetGroupDimensionText(name.c_str(), text);
+    if (!text) return;
+    for (const std::string& name : GroupNamesContaining(part)) SetGroupDimensionText(name.c_str(), text);
 }
 
 void SetNamedGroupColor(const char* group, int colorIndex) {

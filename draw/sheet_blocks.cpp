@@ -1,6 +1,7 @@
 // Block definitions from entities and groups, sheet references on layer 排图, and erasing and
 // measuring what model space holds.
 #include "draw/sheet_blocks.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -261,22 +262,35 @@ int InsertGroupBlocks() {
     return Acad::eOk;
 }
 
+// The block's own references are asked, not model space walked: the layout drawing looks up three
+// sheet blocks for every support of a long bridge. The name must be the block's exactly.
 int FindSheetReference(const char* blockName, AcDbObjectId* outId) {
     *outId = AcDbObjectId::kNull;
-    std::vector<AcDbObjectId> ids;
-    if (!blockName || !ModelSpaceIds(ids)) return 0;
-    for (const AcDbObjectId& id : ids) {
+    AcDbDatabase* db = WorkingDatabase();
+    if (!blockName || !db) return 0;
+    OpenedObject<AcDbBlockTableRecord> block(db->recordId(db->blockTableId(), blockName), AcDb::kForRead);
+    if (!block || std::strcmp(block->name(), blockName) != 0) return 0;
+    AcDbObjectIdArray refs;
+    block->getBlockReferenceIds(refs);
+    block.close();
+    std::vector<AcDbObjectId> inModelSpace;
+    for (const AcDbObjectId& id : refs) {
         OpenedObject<AcDbEntity> ent(id, AcDb::kForRead);
-        if (!ent) continue;
-        bool match = IsExactlyBlockReference(ent.get()) &&
-                     BlockNameOf(static_cast<AcDbBlockReference*>(ent.get())->blockTableRecord()) == blockName;
-        ent.close();
-        if (match) {
-            *outId = id;
-            return 1;
-        }
+        if (ent && IsExactlyBlockReference(ent.get()) && ent->ownerId() == db->modelSpaceId()) inModelSpace.push_back(id);
     }
-    return 0;
+    if (inModelSpace.empty()) return 0;
+    *outId = inModelSpace.front();
+    if (inModelSpace.size() > 1) {
+        // Several: the first in model space, as a walk of it finds.
+        std::vector<AcDbObjectId> ids;
+        if (!ModelSpaceIds(ids)) return 0;
+        for (const AcDbObjectId& id : ids)
+            if (std::find(inModelSpace.begin(), inModelSpace.end(), id) != inModelSpace.end()) {
+                *outId = id;
+                break;
+            }
+    }
+    return 1;
 }
 
 int EraseSheetReference(const char* blockName) {
