@@ -16,6 +16,7 @@
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
+#include "project/project_writes.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 
@@ -137,6 +138,7 @@ void autoDrawBridgeLayout() {
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
+    ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
     acedSetStatusBarProgressMeter("绘图中…", 1, 10);
     acedSetStatusBarProgressMeterPos(0);
     struct Restore {

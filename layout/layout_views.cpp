@@ -38,6 +38,7 @@
 #include "project/drawing_parameters.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
+#include "project/project_writes.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void LM() {
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
+    ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
     GeneralInfoRow info;
     if (!ReadFirstRow(project, info)) return;
@@ -126,6 +128,7 @@ void PM() {
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
+    ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
     if (!DrawPlanDesignLine(project)) return;
     OutLine();
@@ -142,6 +145,7 @@ void FactTbl() {
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
+    ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
     AcGePoint3d stored(0, 0, 0);
     LoadGroupBasePoint(project, kLayoutStateTable, "FactorTable", &stored);

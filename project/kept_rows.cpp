@@ -9,6 +9,13 @@ namespace {
 using Entry = rows::KeptRowsStore::Entry;
 using Seen = rows::KeptRowsStore::Seen;
 
+// The entry still holds: the same connection and file state, and no write since that could have
+// reached its table.
+bool Holds(const Entry& e, CDaoDatabase* db, const dao::ChangeStamp& now) {
+    return e.stamp.connection == now.connection && e.stamp.fileVersion == now.fileVersion &&
+           e.tableWrites == db->writesTo(e.table);
+}
+
 bool SameQuery(const RowQuery& a, const RowQuery& b) {
     return a.where == b.where && a.orderBy == b.orderBy && a.table == b.table && a.required == b.required;
 }
@@ -52,31 +59,34 @@ KeptRowsScope::~KeptRowsScope() {
 
 namespace rows {
 
-const KeptRead* FindKept(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query,
-                         double scale) {
+const KeptRead* FindKept(CDaoDatabase* db, const char* table, const std::type_info& row, bool firstOnly,
+                         const RowQuery& query, double scale) {
     if (g_KeptRows.openScopes == 0 || !db || !db->IsOpen()) return nullptr;
     std::optional<dao::ChangeStamp> now = StateOf(db);
     if (!now) return nullptr;
     for (const Entry& e : g_KeptRows.entries)
-        if (e.db == db && *e.row == row && e.firstOnly == firstOnly && e.scale == scale && e.stamp == *now &&
-            SameQuery(e.query, query))
+        if (e.db == db && *e.row == row && e.firstOnly == firstOnly && e.scale == scale && e.table == table &&
+            SameQuery(e.query, query) && Holds(e, db, *now))
             return &e.kept;
     return nullptr;
 }
 
-void Keep(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query, double scale,
-          KeptRead kept) {
+void Keep(CDaoDatabase* db, const char* table, const std::type_info& row, bool firstOnly, const RowQuery& query,
+          double scale, KeptRead kept) {
     if (g_KeptRows.openScopes == 0 || !db || !db->IsOpen()) return;
     std::optional<dao::ChangeStamp> now = StateOf(db);
     if (!now) return;
+    const std::uint64_t writes = db->writesTo(table);
     for (Entry& e : g_KeptRows.entries) {
-        if (e.db == db && *e.row == row && e.firstOnly == firstOnly && e.scale == scale && SameQuery(e.query, query)) {
+        if (e.db == db && *e.row == row && e.firstOnly == firstOnly && e.scale == scale && e.table == table &&
+            SameQuery(e.query, query)) {
             e.stamp = *now;
+            e.tableWrites = writes;
             e.kept = std::move(kept);
             return;
         }
     }
-    g_KeptRows.entries.push_back({db, &row, firstOnly, query, scale, *now, std::move(kept)});
+    g_KeptRows.entries.push_back({db, &row, firstOnly, query, scale, *now, table, writes, std::move(kept)});
 }
 
 }  // namespace rows

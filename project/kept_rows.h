@@ -4,11 +4,14 @@
 // then answered from what it gave, with the same result.
 //
 // The project's change stamp (CDaoDatabase::changeStamp) decides: the file is asked when a scope
-// opens (another connection's commits are seen then, not in the middle of a scope), and kept rows are
-// read again after the program has written through that database object or opened it again. A read
-// that failed is not kept: its caller says why every time, as without the scope. The last scope to
-// close drops everything.
+// opens (another connection's commits are seen then, not in the middle of a scope), and a table's
+// kept rows are read again after the program has written to that table (or made a write that could
+// reach any table) through that database object, or opened it again; writes to other tables leave
+// them kept (a drawing writes the base point of each view it draws between its reads of the ground
+// line). A read that failed is not kept: its caller says why every time, as without the scope. The
+// last scope to close drops everything.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -30,13 +33,13 @@ struct KeptRead {
     std::shared_ptr<const void> rows;  // std::vector<Row>
 };
 
-// The kept result of the read, or null (read it, then Keep it) when there is none to trust or no
-// scope is open.
-const KeptRead* FindKept(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query,
-                         double scale);
+// The kept result of the read of the table, or null (read it, then Keep it) when there is none to
+// trust or no scope is open.
+const KeptRead* FindKept(CDaoDatabase* db, const char* table, const std::type_info& row, bool firstOnly,
+                         const RowQuery& query, double scale);
 // Keeps a successful read (nothing when no scope is open or the project state cannot be told).
-void Keep(CDaoDatabase* db, const std::type_info& row, bool firstOnly, const RowQuery& query, double scale,
-          KeptRead kept);
+void Keep(CDaoDatabase* db, const char* table, const std::type_info& row, bool firstOnly, const RowQuery& query,
+          double scale, KeptRead kept);
 
 // What the open scopes keep: the reads, and the project state each database object was last seen
 // in. A member of the base's state object (project_state.h), g_KeptRows.
@@ -48,6 +51,8 @@ struct KeptRowsStore {
         RowQuery query;
         double scale = 1.0;
         dao::ChangeStamp stamp;
+        CString table;
+        std::uint64_t tableWrites = 0;  // CDaoDatabase::writesTo(table) when read
         KeptRead kept;
     };
     // The project state a database object was last seen in, and in which scope opening it was asked.
@@ -70,12 +75,14 @@ extern rows::KeptRowsStore& g_KeptRows;
 // ReadAllRows, answered from the kept rows inside a KeptRowsScope.
 template <class Row>
 RowRead ReadAllRowsKept(CDaoDatabase* db, std::vector<Row>& out, const RowQuery& query = {}, double scale = 1.0) {
-    if (const rows::KeptRead* kept = rows::FindKept(db, typeid(Row), false, query, scale)) {
+    const char* table = query.TableOr(Row::kTable);
+    if (const rows::KeptRead* kept = rows::FindKept(db, table, typeid(Row), false, query, scale)) {
         out = *static_cast<const std::vector<Row>*>(kept->rows.get());
         return kept->read;
     }
     RowRead read = ReadAllRows(db, out, query, scale);
-    if (read) rows::Keep(db, typeid(Row), false, query, scale, {read, std::make_shared<const std::vector<Row>>(out)});
+    if (read)
+        rows::Keep(db, table, typeid(Row), false, query, scale, {read, std::make_shared<const std::vector<Row>>(out)});
     return read;
 }
 
@@ -83,7 +90,8 @@ RowRead ReadAllRowsKept(CDaoDatabase* db, std::vector<Row>& out, const RowQuery&
 // kept too.
 template <class Row>
 RowRead ReadFirstRowKept(CDaoDatabase* db, Row& row, const RowQuery& query = {}, double scale = 1.0) {
-    if (const rows::KeptRead* kept = rows::FindKept(db, typeid(Row), true, query, scale)) {
+    const char* table = query.TableOr(Row::kTable);
+    if (const rows::KeptRead* kept = rows::FindKept(db, table, typeid(Row), true, query, scale)) {
         const auto& one = *static_cast<const std::vector<Row>*>(kept->rows.get());
         if (!one.empty()) row = one.front();
         return kept->read;
@@ -92,7 +100,7 @@ RowRead ReadFirstRowKept(CDaoDatabase* db, Row& row, const RowQuery& query = {},
     if (read || read.status == RowStatus::NoRow) {
         auto one = std::make_shared<std::vector<Row>>();
         if (read) one->push_back(row);
-        rows::Keep(db, typeid(Row), true, query, scale, {read, std::move(one)});
+        rows::Keep(db, table, typeid(Row), true, query, scale, {read, std::move(one)});
     }
     return read;
 }

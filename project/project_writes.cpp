@@ -26,6 +26,11 @@ bool Statement(CDaoDatabase* db, const CString& sql) {
     return static_cast<bool>(ChangeTables(db, [&](CDaoDatabase& d) { d.execUtf8(text::toUtf8(static_cast<LPCTSTR>(sql))); }));
 }
 
+// A statement that begins or ends a batch: it changes no row, so kept rows stay kept.
+bool TransactionStatement(CDaoDatabase* db, const char* sql) {
+    return static_cast<bool>(ChangeTables(db, [&](CDaoDatabase& d) { d.execTransactionUtf8(sql); }));
+}
+
 }  // namespace
 
 RowRead WriteRows(CDaoDatabase* db, const char* table, const RowQuery& query,
@@ -66,4 +71,13 @@ ProjectSavepoint::~ProjectSavepoint() {
 void ProjectSavepoint::Release() {
     if (begun_) Statement(db_, "RELEASE " + name_);
     begun_ = false;
+}
+
+ProjectWriteBatch::ProjectWriteBatch(CDaoDatabase* db) : db_(db) {
+    if (db_ && db_->IsOpen()) begun_ = TransactionStatement(db_, "SAVEPOINT write_batch");
+}
+
+ProjectWriteBatch::~ProjectWriteBatch() {
+    // The project may have been closed inside the scope (its writes went with the connection).
+    if (begun_ && db_->IsOpen()) TransactionStatement(db_, "RELEASE write_batch");
 }

@@ -32,3 +32,20 @@ private:
     CString name_;
     bool begun_ = false;
 };
+
+// A command's run of writes kept as one transaction of the project: a drawing that writes a row for
+// every view or member it draws (a base point each, a pier's column height) commits them once when
+// the scope ends, not row by row (each commit waits for the disk). Every write stays a step of its
+// own: one the project refuses is reported as before and the others are kept. A scope inside
+// another adds to the outer one.
+class ProjectWriteBatch {
+public:
+    explicit ProjectWriteBatch(CDaoDatabase* db);
+    ~ProjectWriteBatch();
+    ProjectWriteBatch(const ProjectWriteBatch&) = delete;
+    ProjectWriteBatch& operator=(const ProjectWriteBatch&) = delete;
+
+private:
+    CDaoDatabase* db_;
+    bool begun_ = false;
+};

@@ -1,7 +1,9 @@
 // Base points of placed view groups in the drawing-state tables, and whether a group exists.
 //
-// Every lookup walks the rows and compares GroupName as stored: the project engine's own text
-// comparison need not be byte-exact, and the writer must find the same row the readers find.
+// A lookup asks the project for the group's rows only (GroupName equal to the quoted name), so a
+// drawing of a thousand views does not read the whole table for each of them; the rows it gives
+// are still compared with GroupName as stored, so the writer edits exactly the row the readers
+// find, whatever the project engine's own comparison of texts is.
 #include "route/state_tables.h"
 
 #include <cstring>
@@ -18,6 +20,10 @@ namespace {
 bool IsGroup(const GroupBasePointRow& row, const char* group) { return std::strcmp(row.GroupName, group) == 0; }
 
 RowQuery StateTable(const char* table) { return RowQuery::All().InTable(table); }
+// The rows of one group.
+RowQuery GroupRows(const char* table, const char* group) {
+    return RowQuery::Where(table, "GroupName", CString(group)).InTable(table);
+}
 
 void CreateStateTable(CDaoDatabase* db, const char* table) {
     CDaoTableDef def(db);
@@ -40,7 +46,7 @@ bool FindBasePoint(CDaoDatabase* db, const char* table, const char* group, doubl
             *y = *row.BasePointY;
         }
         return false;
-    }, StateTable(table));
+    }, GroupRows(table, group));
     return found;
 }
 
@@ -56,7 +62,7 @@ bool WriteBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, 
         rs.Update();
         edited = true;
         return false;
-    }, StateTable(table));
+    }, GroupRows(table, group));
     if (!read) return false;
     if (edited) return true;
     return static_cast<bool>(WriteRows(db, table, RowQuery::All(), [&](CDaoRecordset& rs) {
@@ -100,7 +106,7 @@ int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table
     RowRead read = ForEachRow<GroupBasePointRow>(db, [&](const GroupBasePointRow& row) {
         found = IsGroup(row, group);
         return !found;
-    }, StateTable(table));
+    }, GroupRows(table, group));
     if (read.status == RowStatus::Failed) {
         MessageBox(nullptr, "数据库中不存在所要求的表！", nullptr, MB_OK);
         return 0;

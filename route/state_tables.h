@@ -3,9 +3,9 @@
 // redrawn, moved or edited where it was put. The layout drawing's table is [桥型布置图绘图状态表].
 //
 // Table and group names come from outside the program (a typed drawing name, a picked group): they
-// reach SQL only as quoted names, and rows are found by walking the table and comparing the
-// GroupName bytes exactly, so names differing in letter case are different rows and a quote or a
-// bracket in a name is just a character.
+// reach SQL only as quoted names and texts; a group's rows are asked for by GroupName and the
+// GroupName bytes of what comes back compared exactly, so names differing in letter case are
+// different rows and a quote or a bracket in a name is just a character.
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"

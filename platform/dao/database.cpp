@@ -91,6 +91,39 @@ sqlite3* CDaoDatabase::handle() const {
     return m_db;
 }
 
+namespace {
+// Table names compare without regard to the case of ASCII letters, as SQLite's do.
+std::string foldedTable(std::string utf8) {
+    for (char& c : utf8)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return utf8;
+}
+}  // namespace
+
+void CDaoDatabase::noteWrite() {
+    ++m_writes;
+    ++m_writesToAny;
+}
+
+void CDaoDatabase::noteWrite(const std::string& tableUtf8) {
+    ++m_writes;
+    ++m_writesToTable[foldedTable(tableUtf8)];
+}
+
+std::uint64_t CDaoDatabase::writesTo(const CString& tableName) const {
+    auto it = m_writesToTable.find(foldedTable(text::toUtf8(tableName.str())));
+    return m_writesToAny + (it == m_writesToTable.end() ? 0 : it->second);
+}
+
+void CDaoDatabase::execTransactionUtf8(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        CString why(text::fromUtf8(err ? err : "unknown error").c_str());
+        sqlite3_free(err);
+        dao::throwError(dao::kEngineError, why);
+    }
+}
+
 void CDaoDatabase::execUtf8(const std::string& sql) {
     sqlite3* db = handle();
     noteWrite();

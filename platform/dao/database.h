@@ -4,6 +4,7 @@
 #include "platform/mfc/cstring.h"
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 
@@ -62,15 +63,25 @@ public:
     sqlite3* handle() const;
     // Runs one statement of SQLite SQL (UTF-8), counted as a write; throws CDaoException on failure.
     void execUtf8(const std::string& sql);
+    // Runs a statement that begins or ends a transaction or a savepoint and changes no row
+    // (SAVEPOINT, RELEASE): not a write. A rollback is one (execUtf8). Throws on failure.
+    void execTransactionUtf8(const std::string& sql);
     // Every write of the layer's classes (records edited, added or deleted, tables made or dropped,
-    // statements run) counts itself here before it reaches the file, so a failed write counts too.
-    void noteWrite() { ++m_writes; }
+    // statements run) counts itself here before it reaches the file, so a failed write counts too:
+    // a recordset's edits count for its one table (UTF-8 name), the others for every table.
+    void noteWrite();
+    void noteWrite(const std::string& tableUtf8);
+    // The writes since Open that may have changed the table (code page 936 name): its own and those
+    // that could reach any table. Readers that keep a table's rows trust them while this stands.
+    std::uint64_t writesTo(const CString& tableName) const;
 
 private:
     sqlite3* m_db = nullptr;
     CString m_name;
     std::uint64_t m_connection = 0;  // 0 while closed
     std::uint64_t m_writes = 0;
+    std::uint64_t m_writesToAny = 0;                                 // statements, table definitions
+    std::unordered_map<std::string, std::uint64_t> m_writesToTable;  // by the folded UTF-8 name
 };
 
 // Ends use of the database engine. Connections close with their objects, so nothing is left to do.

@@ -69,9 +69,10 @@ void bindCell(sqlite3_stmt* st, int index, const dao::Cell& c) {
     }
 }
 
-// Runs a write; the database counts it first, so that even a refused write makes kept rows stale.
-void write(CDaoDatabase& database, sqlite3_stmt* st) {
-    database.noteWrite();
+// Runs a write to the table; the database counts it first, so that even a refused write makes
+// kept rows stale.
+void write(CDaoDatabase& database, const std::string& table, sqlite3_stmt* st) {
+    database.noteWrite(table);
     if (sqlite3_step(st) != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(database.handle()));
 }
 
@@ -423,7 +424,7 @@ void CDaoRecordset::Update() {
     prepare(db, sql, {}, st);
     for (std::size_t k = 0; k < changed.size(); ++k) bindCell(st.st, static_cast<int>(k + 1), m_buffer[changed[k]]);
     if (mode == EditMode::Edit) sqlite3_bind_int64(st.st, static_cast<int>(changed.size() + 1), m_rowids[m_pos]);
-    write(*m_pDatabase, st.st);
+    write(*m_pDatabase, m_table, st.st);
 
     if (mode == EditMode::Edit) {
         reloadRow(m_pos, m_rowids[m_pos]);
@@ -459,7 +460,7 @@ void CDaoRecordset::Delete() {
     Statement st;
     prepare(db, "DELETE FROM " + dao::identifier(gbk(m_table.c_str())) + " WHERE rowid = ?", {}, st);
     sqlite3_bind_int64(st.st, 1, m_rowids[m_pos]);
-    write(*m_pDatabase, st.st);
+    write(*m_pDatabase, m_table, st.st);
     auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(m_pos * m_columns.size());
     m_cells.erase(first, first + static_cast<std::ptrdiff_t>(m_columns.size()));
     m_rowids.erase(m_rowids.begin() + m_pos);

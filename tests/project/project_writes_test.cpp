@@ -1,7 +1,7 @@
 // The writers' side of the project rows and the kept reads: a row found by its declared columns and
 // edited in place, rows added, a refused write reported (never thrown), a savepoint that undoes what
-// was not released, tables read whole; and kept rows that give the same answers until the project
-// changes.
+// was not released, a batch of writes committed once, tables read whole; and kept rows that give the
+// same answers until the project (or their table) changes.
 #include "project/kept_rows.h"
 #include "project/project_writes.h"
 
@@ -101,6 +101,26 @@ TEST_F(ProjectWritesTest, ASavepointKeepsOnlyWhatIsReleased) {
     EXPECT_EQ(Lengths(&db_), (std::vector<double>{1, 5, 7}));
 }
 
+// A batch commits its writes when it ends (another connection sees them then), keeps each write
+// that was taken when another is refused, and adds an inner batch to the outer one.
+TEST_F(ProjectWritesTest, ABatchCommitsItsWritesOnceWhenItEnds) {
+    CDaoDatabase other;
+    other.Open(path_.c_str());
+    {
+        ProjectWriteBatch outer(&db_);
+        {
+            ProjectWriteBatch inner(&db_);
+            ASSERT_TRUE(EditAndAdd(&db_));
+        }
+        EXPECT_EQ(Lengths(&other), (std::vector<double>{1, 2}));  // not committed yet
+        EXPECT_EQ(WriteRows(&db_, "无此表", RowQuery::All(), [](CDaoRecordset&) {}).status, RowStatus::Failed);
+        EXPECT_EQ(Lengths(&db_), (std::vector<double>{1, 5, 7}));
+    }
+    EXPECT_EQ(Lengths(&other), (std::vector<double>{1, 5, 7}));
+    other.Close();
+    ProjectWriteBatch none(nullptr);  // no project: nothing to begin or end
+}
+
 TEST_F(ProjectWritesTest, ATableReadWholeKeepsItsFieldsWithoutRows) {
     TableCells cells;
     ASSERT_TRUE(ReadTableCells(&db_, "条目表", &cells));
@@ -154,6 +174,35 @@ TEST_F(ProjectWritesTest, KeptRowsHoldUntilTheProjectChanges) {
     other.execUtf8(text::toUtf8("UPDATE [条目表] SET Length = 4 WHERE Name = '甲'"));
     EXPECT_EQ(first(), 4);
     other.Close();
+}
+
+// A table's kept rows outlive the program's writes to other tables, not a write to their own.
+TEST_F(ProjectWritesTest, KeptRowsOfATableOutliveWritesToOthers) {
+    db_.execUtf8(text::toUtf8("CREATE TABLE [别的表] (Name TEXT(50), Length DOUBLE)"));
+    auto first = [&] {
+        ItemRow row;
+        EXPECT_TRUE(ReadFirstRowKept(&db_, row));
+        return row.Length;
+    };
+    auto addTo = [&](const char* table) {
+        return WriteRows(&db_, table, RowQuery::All(), [](CDaoRecordset& rs) {
+            rs.AddNew();
+            rs.SetFieldValue("Name", "丁");
+            rs.SetFieldValue("Length", COleVariant(9.0));
+            rs.Update();
+        });
+    };
+    KeptRowsScope scope;
+    EXPECT_EQ(first(), 1);
+    // A change the program does not count as a write, so only a new read of the table shows it.
+    db_.execTransactionUtf8(text::toUtf8("UPDATE [条目表] SET Length = 6 WHERE Name = '甲'"));
+    ASSERT_TRUE(addTo("别的表"));
+    EXPECT_EQ(first(), 1);  // kept
+    ASSERT_TRUE(addTo("条目表"));
+    EXPECT_EQ(first(), 6);  // read again
+    db_.execTransactionUtf8(text::toUtf8("UPDATE [条目表] SET Length = 8 WHERE Name = '甲'"));
+    db_.execUtf8("SELECT 1");  // a statement could reach any table
+    EXPECT_EQ(first(), 8);
 }
 
 }  // namespace
