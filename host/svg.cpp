@@ -346,7 +346,7 @@ private:
                 pl->getPointAt(i, a);
                 pl->getPointAt((i + 1) % n, b);
                 std::vector<AcGePoint2d> pts = piecePoints(a, b, pl->getBulgeAt(i));
-                if (d.empty()) d = "M" + pt(a.x, a.y);
+                if (d.empty()) d = moveTo(a.x, a.y);
                 for (size_t k = 1; k < pts.size(); ++k) d += " L" + pt(pts[k].x, pts[k].y);
             }
             stroke(d, st, width);
