@@ -51,7 +51,7 @@ void drawLabel(HDC dc, const std::string& s, RECT r, UINT format, bool enabled) 
 }
 
 RECT clientOf(HWND w) {
-    RECT r;
+    RECT r{};  // a window that is gone has no client area
     GetClientRect(w, &r);
     return r;
 }
