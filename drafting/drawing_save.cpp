@@ -6,6 +6,7 @@
 #include "draw/document_lock.h"
 #include "platform/db/database.h"
 #include "platform/ed/doc_manager.h"
+#include "platform/ed/print.h"
 #include "platform/ed/sysvar.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
@@ -52,7 +53,11 @@ bool IsUnnamedDrawingPath(const CString& path) {
 int SaveDrawingAs(const char* path) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return Acad::eNoDatabase;
-    return db->saveAs(text::toUtf8(path));
+    const Acad::ErrorStatus saved = db->saveAs(text::toUtf8(path));
+    // Saved, but without an entity that could not be written: said, so the loss is not silent.
+    if (saved == Acad::eOk && !db->lastError().empty())
+        acutPrintf("\n图形已保存，但有无法写入的实体被略去：%s", db->lastError().c_str());
+    return saved;
 }
 
 void StoreDrawingFileName(CDaoDatabase* db, const char* path) {

@@ -46,6 +46,8 @@ bool saveDrawing(const std::string& path, std::string& error) {
         error = "cannot save the drawing to " + path + ": " + text::toUtf8(drawing->lastError());
         return false;
     }
+    // Saved without what could not be written: said on stderr, as a host's audit would report it.
+    if (!drawing->lastError().empty()) std::cerr << "travenna: " << text::toUtf8(drawing->lastError()) << "\n";
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The drawing database: object slots and handles, the default tables and records, header
 // variables, and the working database of the host application services.
 #include "platform/db/database.h"
+#include <cmath>
 #include <algorithm>
 #include <map>
 #include "platform/db/dictionary.h"
@@ -354,6 +355,15 @@ Acad::ErrorStatus AcDbDatabase::setDimstyleData(AcDbObjectId id) {
     return Acad::eOk;
 }
 
+namespace {
+bool finiteExtents(const AcDbExtents& e) {
+    const AcGePoint3d& a = e.minPoint();
+    const AcGePoint3d& b = e.maxPoint();
+    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z) && std::isfinite(b.x) &&
+           std::isfinite(b.y) && std::isfinite(b.z);
+}
+}  // namespace
+
 void AcDbDatabase::updateExt() {
     AcDbExtents ext;
     if (!modelSpace_.isNull() && modelSpace_.stub()->object) {
@@ -361,7 +371,8 @@ void AcDbDatabase::updateExt() {
         for (AcDbObjectId id : ms->entityIds()) {
             AcDbExtents e;
             auto* ent = static_cast<AcDbEntity*>(id.stub()->object.get());
-            if (ent && ent->getGeomExtents(e) == Acad::eOk) ext.addExt(e);
+            // An entity whose geometry is not finite is left out of the file; it holds no extents.
+            if (ent && !ent->isErased() && ent->getGeomExtents(e) == Acad::eOk && finiteExtents(e)) ext.addExt(e);
         }
     }
     if (ext.isEmpty()) {

@@ -128,7 +128,8 @@ public:
     // ---- files ----
     // Writes DXF R2000 to a temporary file beside path and renames it over path, so a failed save
     // leaves the old file whole. Before writing, dimension blocks and EXTMIN/EXTMAX are brought up
-    // to date.
+    // to date. An entity holding a number that is not finite is left out (and erased) and the save
+    // succeeds: lastError() then names what was left out.
     Acad::ErrorStatus saveAs(const std::string& path);
     Acad::ErrorStatus save();
     // Replaces the contents of this database with a DXF file. On failure the database is left as
@@ -138,7 +139,8 @@ public:
     Acad::ErrorStatus writeDxf(std::string& out);
     const std::string& filename() const { return filename_; }
     void setFilename(const std::string& f) { filename_ = f; }
-    // The message of the last failed read or save ("line 12: bad number \"1.2.3\"").
+    // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
+    // last successful save left out ("" when nothing).
     const std::string& lastError() const { return lastError_; }
     void setLastError(std::string e) { lastError_ = std::move(e); }
 

@@ -142,6 +142,13 @@ public:
         text(c, buf);
     }
     bool bad() const { return bad_; }
+    // Where the text stands now, to go back to when what follows cannot be written.
+    std::size_t mark() const { return size(); }
+    // Drops what was written after the mark (and the unwritable number that was in it).
+    void backTo(std::size_t mark) {
+        p_ = start_ + mark;
+        bad_ = false;
+    }
     // The largest handle an object was written with.
     AcDbHandle largestHandle() const { return largest_; }
 private:
@@ -215,7 +222,22 @@ void writeEntity(const AcDbObject& e, TextSink& s) {
     e.dxfOutFollowers(s);
 }
 
-void writeBlock(AcDbDatabase& db, TextSink& s, AcDbBlockTableRecord& b) {
+// An entity with a number that is not finite would make the file unreadable. As a CAD host's
+// audit does, it is left out (erased: its groups let it go) and named in the report; the rest of the
+// drawing is written.
+void writeEntityOrLeaveOut(AcDbObject& e, TextSink& s, std::vector<std::string>& leftOut) {
+    const std::size_t before = s.mark();
+    writeEntity(e, s);
+    if (!s.bad()) return;
+    s.backTo(before);
+    const AcDbEntity* entity = AcDbEntity::cast(&e);
+    leftOut.push_back("entity " + e.handle().ascii() + " (" + e.dxfClass().dxfName +
+                      (entity ? " on layer " + entity->layer() : std::string()) + ")");
+    e.setErasedFlag(true);
+    e.subErase(true);
+}
+
+void writeBlock(AcDbDatabase& db, TextSink& s, AcDbBlockTableRecord& b, std::vector<std::string>& leftOut) {
     bool layout = b.isLayout();
     bool paper = b.objectId() == db.paperSpaceId();
     s.text(0, "BLOCK");
@@ -232,7 +254,7 @@ void writeBlock(AcDbDatabase& db, TextSink& s, AcDbBlockTableRecord& b) {
     s.text(1, "");
     // Model and paper space entities go to the ENTITIES section, as R2000 files have them.
     if (!layout)
-        for (AcDbObjectId id : b.entityIds()) writeEntity(*objectOf(id), s);
+        for (AcDbObjectId id : b.entityIds()) writeEntityOrLeaveOut(*objectOf(id), s, leftOut);
     s.text(0, "ENDBLK");
     s.handle(5, b.endId.handle());
     s.ref(330, b.objectId());
@@ -264,6 +286,15 @@ std::vector<AcDbObjectId> objectsToWrite(AcDbDatabase& db) {
 
 namespace {
 Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message);
+
+// The report of the entities a save left out: "" when none was.
+std::string leftOutReport(const std::vector<std::string>& leftOut) {
+    std::string report;
+    for (const std::string& e : leftOut) report += (report.empty() ? "" : "; ") + e;
+    if (!report.empty()) report += leftOut.size() == 1 ? " holds a number that is not finite: left out of the file"
+                                                       : ": each holds a number that is not finite: left out of the file";
+    return report;
+}
 }
 
 // Room left in front of the sections for the header, which is written last: a header of this
@@ -297,15 +328,18 @@ Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
 }
 
 namespace {
-Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& message);
+Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& message,
+                                std::vector<std::string>& leftOut);
 
 Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) {
+    message.clear();
     updateDimensionBlocks(db);
     db.updateExt();
     // The sections after the header go first: $HANDSEED is then one past the largest handle the
     // file holds, whatever handles the database gave out and dropped (a file read back the same
     // writes the same seed). The header then goes in front of them, into the room left for it.
-    Acad::ErrorStatus es = writeSections(db, s, message);
+    std::vector<std::string> leftOut;
+    Acad::ErrorStatus es = writeSections(db, s, message, leftOut);
     if (es != Acad::eOk) return es;
     TextSink header(nullptr, 8192);
     header.text(0, "SECTION");
@@ -317,10 +351,12 @@ Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) 
         return Acad::eInvalidInput;
     }
     s.prepend(header.data(), header.size());
+    message = leftOutReport(leftOut);
     return Acad::eOk;
 }
 
-Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& message) {
+Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& message,
+                                std::vector<std::string>& leftOut) {
     s.text(0, "SECTION");
     s.text(2, "CLASSES");
     s.text(0, "ENDSEC");
@@ -338,20 +374,15 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
     s.text(0, "SECTION");
     s.text(2, "BLOCKS");
     auto* bt = static_cast<AcDbBlockTable*>(objectOf(db.blockTableId()));
-    for (AcDbObjectId id : bt->recordIds()) writeBlock(db, s, *static_cast<AcDbBlockTableRecord*>(objectOf(id)));
+    for (AcDbObjectId id : bt->recordIds())
+        writeBlock(db, s, *static_cast<AcDbBlockTableRecord*>(objectOf(id)), leftOut);
     s.text(0, "ENDSEC");
     s.text(0, "SECTION");
     s.text(2, "ENTITIES");
     for (AcDbObjectId space : {db.modelSpaceId(), db.paperSpaceId()}) {
         auto* b = static_cast<AcDbBlockTableRecord*>(objectOf(space));
         if (!b) continue;
-        for (AcDbObjectId id : b->entityIds()) {
-            writeEntity(*objectOf(id), s);
-            if (s.bad()) {
-                message = "entity " + id.handle().ascii() + " holds a number that is not finite";
-                return Acad::eInvalidInput;
-            }
-        }
+        for (AcDbObjectId id : b->entityIds()) writeEntityOrLeaveOut(*objectOf(id), s, leftOut);
     }
     s.text(0, "ENDSEC");
     if (s.bad()) {
@@ -376,7 +407,7 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
 Acad::ErrorStatus AcDbDatabase::writeDxf(std::string& out) {
     std::string message;
     Acad::ErrorStatus es = db::writeDxf(*this, out, message);
-    if (es != Acad::eOk) lastError_ = message;
+    lastError_ = message;
     return es;
 }
 
@@ -405,7 +436,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& path) {
         return Acad::eFileAccessErr;
     }
     filename_ = path;
-    lastError_.clear();
+    lastError_ = message.empty() ? std::string() : path + ": " + message;
     return Acad::eOk;
 }
 

@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include "drawing_fixture.h"
@@ -16,6 +19,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/group.h"
 #include "platform/db/line.h"
+#include "platform/db/text.h"
 #include "platform/db/xrecord.h"
 
 namespace {
@@ -404,8 +408,8 @@ TEST(Save, AFailedSaveLeavesTheOldFileWhole) {
     ASSERT_EQ(w->saveAs(path), Acad::eOk);
     std::stringstream before;
     before << std::ifstream(path).rdbuf();
-    // A coordinate that is not a number: the drawing cannot be written, the old file stays.
-    dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(std::nan(""), 0, 0)));
+    // A header number that is not a number: the drawing cannot be written, the old file stays.
+    w->headerForUpdate().ltscale = std::nan("");
     EXPECT_EQ(w->save(), Acad::eInvalidInput);
     EXPECT_NE(w->lastError().find("not finite"), std::string::npos) << w->lastError();
     std::stringstream after;
@@ -417,6 +421,82 @@ TEST(Save, AFailedSaveLeavesTheOldFileWhole) {
     std::filesystem::create_directories(dir + "/taken.dxf");
     EXPECT_EQ(other.saveAs(dir + "/taken.dxf"), Acad::eFileAccessErr);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+}
+
+// One entity that holds a number that is not finite does not cost the drawing: it is named and left
+// out (and out of its group and the extents), everything else is written and reads back.
+TEST(Save, AnEntityThatCannotBeWrittenIsLeftOutAndNamed) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<AcDbEntity*()> make;
+        bool inBlock;  // in a block definition instead of model space
+    };
+    const Case cases[] = {
+        {"a line's end not a number", [] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(std::nan(""), 0, 0)); },
+         false},
+        {"a line's start infinite", [&] { return new AcDbLine(AcGePoint3d(-inf, 0, 0), AcGePoint3d(1, 0, 0)); }, false},
+        {"a text beyond every number", [&] { return new AcDbText(AcGePoint3d(0, inf, 0), "X"); }, false},
+        {"a line of a block", [&] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(inf, 0, 0)); }, true},
+    };
+    const std::string dir = ::testing::TempDir() + "/left_out";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbtest::WorkingDb w;
+        const AcDbObjectId good = dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+        AcDbObjectId bad;
+        if (c.inBlock) {
+            AcDbBlockTable* table = nullptr;
+            ASSERT_EQ(w->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+            auto* block = new AcDbBlockTableRecord;
+            block->setName("B");
+            AcDbObjectId blockId;
+            ASSERT_EQ(table->add(blockId, block), Acad::eOk);
+            table->close();
+            AcDbEntity* e = c.make();
+            ASSERT_EQ(block->appendAcDbEntity(bad, e), Acad::eOk);
+            e->close();
+            block->close();
+        } else {
+            bad = dbtest::append(*w, c.make());
+        }
+        AcDbDictionary* groups = nullptr;
+        ASSERT_EQ(w->getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+        auto* g = new AcDbGroup;
+        AcDbObjectId groupId;
+        ASSERT_EQ(groups->setAt("G", g, groupId), Acad::eOk);
+        g->append(good);
+        if (!c.inBlock) g->append(bad);
+        g->close();
+        groups->close();
+
+        const std::string path = dir + "/drawing.dxf";
+        ASSERT_EQ(w->saveAs(path), Acad::eOk) << w->lastError();
+        EXPECT_NE(w->lastError().find(bad.handle().ascii()), std::string::npos) << w->lastError();
+        EXPECT_NE(w->lastError().find("not finite"), std::string::npos) << w->lastError();
+        EXPECT_TRUE(std::isfinite(w->header().extmax.x) && std::isfinite(w->header().extmax.y));
+        EXPECT_EQ(w->header().extmax.x, 10);
+
+        AcDbDatabase back(false, true);
+        ASSERT_EQ(back.readDxfFile(path), Acad::eOk) << back.lastError();
+        AcDbObjectId inFile;
+        EXPECT_EQ(back.getAcDbObjectId(inFile, false, good.handle()), Acad::eOk);
+        EXPECT_NE(back.getAcDbObjectId(inFile, false, bad.handle()), Acad::eOk);
+        AcDbDictionary* readGroups = nullptr;
+        ASSERT_EQ(back.getGroupDictionary(readGroups), Acad::eOk);
+        AcDbObjectId readGroup;
+        ASSERT_EQ(readGroups->getAt("G", readGroup), Acad::eOk);
+        readGroups->close();
+        AcDbGroup* group = nullptr;
+        ASSERT_EQ(acdbOpenObject(group, readGroup, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(group->numEntities(), 1u);
+        group->close();
+        // The next save of the same drawing is whole again.
+        ASSERT_EQ(w->saveAs(path), Acad::eOk);
+        EXPECT_EQ(w->lastError(), "");
+    }
 }
 
 }  // namespace
