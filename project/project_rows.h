@@ -33,7 +33,10 @@
 //     the readers that take every field through that text do: a double keeps at most three
 //     decimals, the rest cut off (12.3456 reads 12.345).
 // A column marked Required refuses a null or text value where a number belongs: the read fails with
-// RowStatus::BadValue and the message names the table and the column. A read may require more
+// RowStatus::BadValue and the message names the table and the column. A number no drawing can hold
+// (±Inf, NaN, or beyond ±kLargestMeasure, as SQLite gives "1e999" and "1e308") fails every read the
+// same way, naming the table, the row and the column, whatever the column's flags: it never reaches the
+// drawing. A read may require more
 // columns than the declaration does (RowQuery::Requiring): a caller that computes with Dist3 needs
 // it where a caller that prints the bridge's name does not.
 //
@@ -47,6 +50,7 @@
 #include <span>
 #include <vector>
 #include "platform/dao/dao.h"
+#include "platform/ge/measure.h"
 #include "project/project_database.h"
 
 namespace rows {
@@ -57,7 +61,13 @@ enum ColumnFlags : unsigned {
     kRequired = 2,  // a null or a text where a number belongs is a data error, not 0
     kMayBeAbsent = 4,  // older projects lack the column: the member keeps its value
     kAsText = 8,       // the number read from the field's VariantToText text (three decimals, cut)
+    kCount = 16,       // a count of members (piles, columns, beams, diaphragms): 0 to kMostMembers
 };
+
+// No member of a bridge comes in more than this many in one place (piles under a cap, columns of a
+// pier, beams of a span, diaphragms of a beam); a larger count is a data error, refused on reading
+// instead of drawing for minutes.
+inline constexpr double kMostMembers = 100;
 
 template <class Row>
 struct Column;
@@ -69,9 +79,13 @@ double NumberOfFieldText(const COleVariant& value, bool* isNumber = nullptr);
 // A number as the nearest integer towards zero that an int holds (NaN gives 0).
 long long ClampToInteger(double number);
 
-// Puts the field into the column's member; false when a Required number is missing.
+// How a field went into its member.
+enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany };
+
+// Puts the field into the column's member; NotANumber when a Required number is missing, OutOfRange
+// for a number no drawing can hold.
 template <class Row, class T>
-bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale);
+FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale);
 
 // What a member holds, as the schema's field types are grouped: a text, a number, an integer (32 or
 // 16 bits), a yes/no.
@@ -97,18 +111,19 @@ struct Column {
     unsigned flags;
     Kind kind;
     char Row::*member;
-    bool (*assign)(const Column&, Row&, const COleVariant&, double);
+    FieldFit (*assign)(const Column&, Row&, const COleVariant&, double);
 };
 
 template <class Row, class T>
-bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale) {
+FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale) {
     T& target = row.*reinterpret_cast<T Row::*>(column.member);
     if constexpr (std::is_same_v<T, CString>) {
         target = VariantToText(value);
     } else if constexpr (std::is_same_v<T, std::optional<double>>) {
         bool isNumber = true;
         double number = NumberOfField(value, &isNumber);
-        if (!isNumber && (column.flags & kRequired)) return false;
+        if (!isNumber && (column.flags & kRequired)) return FieldFit::NotANumber;
+        if (isNumber && !IsMeasure(number)) return FieldFit::OutOfRange;
         if (isNumber)
             target = (column.flags & kScaled) ? number * scale : number;
         else
@@ -120,7 +135,9 @@ bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, 
         bool isNumber = true;
         double number =
             (column.flags & kAsText) ? NumberOfFieldText(value, &isNumber) : NumberOfField(value, &isNumber);
-        if (!isNumber && (column.flags & kRequired)) return false;
+        if (!isNumber && (column.flags & kRequired)) return FieldFit::NotANumber;
+        if (isNumber && !IsMeasure(number)) return FieldFit::OutOfRange;
+        if ((column.flags & kCount) && isNumber && !(number >= 0 && number <= kMostMembers)) return FieldFit::TooMany;
         if (column.flags & kScaled) number *= scale;
         if constexpr (std::is_same_v<T, double>) {
             target = number;
@@ -135,7 +152,7 @@ bool AssignField(const Column<Row>& column, Row& row, const COleVariant& value, 
             target = static_cast<T>(whole);
         }
     }
-    return true;
+    return FieldFit::Fits;
 }
 
 }  // namespace rows
@@ -232,9 +249,18 @@ bool FillRow(const CDaoRecordset& rs, Row& row, double scale, const char* table,
         if (place.index < 0) continue;
         Column<Row> use = column;
         if (place.required) use.flags |= kRequired;
-        if (!column.assign(use, row, rs.GetFieldValue(place.index), scale)) {
+        const COleVariant value = rs.GetFieldValue(place.index);
+        const FieldFit fit = column.assign(use, row, value, scale);
+        if (fit == FieldFit::NotANumber) {
             read.status = RowStatus::BadValue;
             read.message.Format("%s中的%s不是数值。", table, column.name);
+            return false;
+        }
+        if (fit == FieldFit::OutOfRange || fit == FieldFit::TooMany) {
+            read.status = RowStatus::BadValue;
+            read.message.Format(fit == FieldFit::OutOfRange ? "%s第%ld行的%s超出范围（%g）。"
+                                                            : "%s第%ld行的%s（%g）不是一座桥可有的数目（0～100）。",
+                                table, read.rows + 1, column.name, NumberOfField(value));
             return false;
         }
     }

@@ -23,7 +23,7 @@ std::span<const rows::Column<CircularColumnBodyRow>> CircularColumnBodyRow::Colu
     using R = CircularColumnBodyRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"D", &R::D, kNumber}, {"H", &R::H, kNumber}, {"S", &R::S, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"D", &R::D, kNumber}, {"H", &R::H, kNumber}, {"S", &R::S, kNumber},
     };
     return columns;
 }
@@ -50,7 +50,7 @@ std::span<const rows::Column<SingleRowPileRow>> SingleRowPileRow::Columns() {
     using R = SingleRowPileRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"PileCount", &R::PileCount, kNumber},
+        {"PileCount", &R::PileCount, kNumber | rows::kCount},
         {"PileDiameter", &R::PileDiameter, kNumber},
         {"PileLength", &R::PileLength, kNumber},
         {"PileSpacing", &R::PileSpacing, kNumber},
@@ -100,7 +100,7 @@ std::span<const rows::Column<RectColumnBodyRow>> RectColumnBodyRow::Columns() {
     using R = RectColumnBodyRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"A", &R::A, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"A", &R::A, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber},
         {"S", &R::S, kNumber},
     };
     return columns;
@@ -129,7 +129,7 @@ std::span<const rows::Column<RectSolidBodyRow>> RectSolidBodyRow::Columns() {
     using R = RectSolidBodyRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"L", &R::L, kNumber}, {"W", &R::W, kNumber}, {"H", &R::H, kNumber}, {"n", &R::n, kNumber},
+        {"L", &R::L, kNumber}, {"W", &R::W, kNumber}, {"H", &R::H, kNumber}, {"n", &R::n, kNumber | rows::kCount},
     };
     return columns;
 }
@@ -149,7 +149,7 @@ std::span<const rows::Column<RibAbutmentBodyRow>> RibAbutmentBodyRow::Columns() 
     using R = RibAbutmentBodyRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber}, {"w", &R::w, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber}, {"w", &R::w, kNumber},
         {"S", &R::S, kNumber}, {"Theta", &R::Theta, kNumber}, {"m", &R::m, kNumber},
     };
     return columns;
@@ -159,7 +159,7 @@ std::span<const rows::Column<PileCap2Row>> PileCap2Row::Columns() {
     using R = PileCap2Row;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"a", &R::a, kNumber}, {"g", &R::g, kNumber}, {"e", &R::e, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"a", &R::a, kNumber}, {"g", &R::g, kNumber}, {"e", &R::e, kNumber},
         {"t", &R::t, kNumber}, {"s", &R::s, kNumber}, {"H", &R::H, kNumber}, {"Theta", &R::Theta, kNumber},
     };
     return columns;
@@ -201,7 +201,7 @@ std::span<const rows::Column<UAbutmentSteppedFootingRow>> UAbutmentSteppedFootin
     using R = UAbutmentSteppedFootingRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"f2", &R::f2, kNumber}, {"f3", &R::f3, kNumber}, {"f4", &R::f4, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"f2", &R::f2, kNumber}, {"f3", &R::f3, kNumber}, {"f4", &R::f4, kNumber},
         {"f5", &R::f5, kNumber},
     };
     return columns;
@@ -221,7 +221,7 @@ std::span<const rows::Column<MultiRowPileRow>> MultiRowPileRow::Columns() {
     using R = MultiRowPileRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"m", &R::m, kNumber}, {"D", &R::D, kNumber}, {"L", &R::L, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"m", &R::m, kNumber}, {"D", &R::D, kNumber}, {"L", &R::L, kNumber},
         {"S", &R::S, kNumber}, {"R", &R::R, kNumber},
     };
     return columns;

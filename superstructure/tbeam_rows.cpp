@@ -5,7 +5,7 @@ std::span<const rows::Column<TBeamLayoutRow>> TBeamLayoutRow::Columns() {
     using R = TBeamLayoutRow;
     static const rows::Column<R> columns[] = {
         {"TBeamInWhichSpan", &R::TBeamInWhichSpan},
-        {"TBeamsEverySpan", &R::TBeamsEverySpan},
+        {"TBeamsEverySpan", &R::TBeamsEverySpan, rows::kCount},
         {"TransverseDist", &R::TransverseDist, rows::kScaled},
         {"TransverseSlope", &R::TransverseSlope},
         {"InsideTBeamType", &R::InsideTBeamType},

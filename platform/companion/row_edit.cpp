@@ -9,6 +9,7 @@
 
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "platform/ge/measure.h"
 
 namespace companion {
 namespace {
@@ -52,7 +53,7 @@ bool ValueFor(short type, const char* text, COleVariant* value) {
     }
     char* end = nullptr;
     const double number = std::strtod(text, &end);
-    if (end == text || !std::isfinite(number)) return false;
+    if (end == text || !IsMeasure(number)) return false;
     while (*end == ' ') ++end;
     if (*end != '\0') return false;
     switch (type) {
@@ -98,7 +99,11 @@ bool ParseEdit(const CDaoRecordset& rs, const RowToEdit& row, const char* line, 
         return false;
     }
     if (!ValueFor(info.m_nType, equals + 1, &edit->value)) {
-        acutPrintf("\n字段%s须为数值。", static_cast<LPCTSTR>(field));
+        // A whole number the field cannot hold (1e308, 40000 in a 16-bit field) is told as such.
+        char* end = nullptr;
+        std::strtod(equals + 1, &end);
+        const bool number = end != equals + 1 && end[std::strspn(end, " ")] == '\0';
+        acutPrintf(number ? "\n字段%s的值超出范围。" : "\n字段%s须为数值。", static_cast<LPCTSTR>(field));
         return false;
     }
     edit->field = info.m_strName;

@@ -14,6 +14,7 @@
 #include "platform/dao/quote.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "platform/ge/measure.h"
 
 namespace companion {
 namespace {
@@ -65,7 +66,7 @@ bool ParseNumbers(const char* line, int count, double* out) {
     for (int i = 0; i < count; ++i) {
         char* end = nullptr;
         out[i] = std::strtod(at, &end);
-        if (end == at || !std::isfinite(out[i])) return false;
+        if (end == at || !IsMeasure(out[i])) return false;
         while (*end == ' ') ++end;
         if (i + 1 < count) {
             if (*end != ',') return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "platform/ge/measure.h"
 #include "platform/input/window_action.h"
 #include "platform/rx/names.h"
 #include "platform/text/encoding.h"
@@ -140,13 +141,30 @@ std::optional<double> parseReal(std::string_view s) {
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    // A number no drawing can hold (1e308) is no answer either: it would never be drawn or saved.
+    if (end != t.c_str() + t.size() || errno == ERANGE || !IsMeasure(v)) return std::nullopt;
     // strtod also reads hexadecimal and "inf"/"nan" spellings; the command line does not.
     for (char c : t) {
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
             return std::nullopt;
     }
     return v;
+}
+
+bool holdsNumberBeyondDrawing(std::string_view s) {
+    std::string t(trim(s));
+    if (!t.empty() && t[0] == '@') t.erase(0, 1);
+    for (char& c : t)
+        if (c == ',' || c == '<') c = ' ';
+    const char* at = t.c_str();
+    for (;;) {
+        char* end = nullptr;
+        errno = 0;
+        const double v = std::strtod(at, &end);
+        if (end == at) return false;
+        if (std::isinf(v) || (std::isfinite(v) && std::fabs(v) > kLargestMeasure)) return true;
+        at = end;
+    }
 }
 
 std::optional<int> parseInt(std::string_view s) {
@@ -162,7 +180,8 @@ std::optional<int> parseInt(std::string_view s) {
     return static_cast<int>(v);
 }
 
-std::optional<AcGePoint3d> parsePoint(std::string_view s, const AcGePoint3d* base) {
+namespace {
+std::optional<AcGePoint3d> pointOfText(std::string_view s, const AcGePoint3d* base) {
     std::string_view t = trim(s);
     bool relative = !t.empty() && t.front() == '@';
     if (relative) t.remove_prefix(1);
@@ -191,6 +210,14 @@ std::optional<AcGePoint3d> parsePoint(std::string_view s, const AcGePoint3d* bas
     double z = v.size() == 3 ? v[2] : (relative ? 0.0 : origin.z);
     if (relative) return AcGePoint3d(origin.x + v[0], origin.y + v[1], origin.z + z);
     return AcGePoint3d(v[0], v[1], v.size() == 3 ? v[2] : (base ? base->z : 0.0));
+}
+}  // namespace
+
+std::optional<AcGePoint3d> parsePoint(std::string_view s, const AcGePoint3d* base) {
+    std::optional<AcGePoint3d> p = pointOfText(s, base);
+    // A point taken from a far base can land beyond what a drawing holds, each number within it.
+    if (p && !(IsMeasure(p->x) && IsMeasure(p->y) && IsMeasure(p->z))) return std::nullopt;
+    return p;
 }
 
 Keywords parseKeywords(std::string_view list) {

@@ -64,6 +64,9 @@ void resetInputEnded();
 
 // Parsing. Each returns nothing when the text is not of that kind (or not a finite number).
 std::optional<double> parseReal(std::string_view s);
+// Whether the text holds a number no drawing can hold (beyond ±kLargestMeasure, or one strtod reads
+// as infinite): parseReal refuses it, and the refusal says why.
+bool holdsNumberBeyondDrawing(std::string_view s);
 std::optional<int> parseInt(std::string_view s);  // 16-bit, as the host's integer requests
 // "x,y", "x,y,z", "@dx,dy[,dz]" (relative to base), "d<a" and "@d<a" (polar, a in degrees).
 // A 2D answer takes z of the base (0 without one).

@@ -61,6 +61,7 @@ int keywordOrReject(const Answer& a, const Request& r, std::string_view expected
         }
     }
     std::string what(expected);
+    if (a.kind == Answer::Line && holdsNumberBeyondDrawing(a.text)) what += " (numbers at most 1e10 in size)";
     if (!r.keywords.empty()) {
         what += " or one of the keywords";
         for (const auto& k : r.keywords.local) what += " " + k;

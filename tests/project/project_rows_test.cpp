@@ -96,14 +96,17 @@ struct IdRow {
 // quotes and brackets; in [小数表] also 6, more decimals than a field's text keeps.
 const char* kSchema =
     "CREATE TABLE [样例表] (Id LONG, Name TEXT(50), Length DOUBLE, Count DOUBLE, Small DOUBLE, Flag BIT);"
-    "CREATE TABLE [小数表] (Id LONG, Length DOUBLE, Count DOUBLE);";
+    "CREATE TABLE [小数表] (Id LONG, Length DOUBLE, Count DOUBLE);"
+    "CREATE TABLE [越界表] (Id LONG, Length DOUBLE, Count DOUBLE);";
 const char* kRows =
     "INSERT INTO [样例表] VALUES (1, '一号', 12.5, 7, 3, 1);"
     "INSERT INTO [样例表] VALUES (2, NULL, NULL, NULL, NULL, NULL);"
     "INSERT INTO [样例表] VALUES (3, '三', '12.75m', '7.9', 'x', 'abc');"
-    "INSERT INTO [样例表] VALUES (4, '四', 1e300, 1e20, -1e20, 0);"
+    "INSERT INTO [样例表] VALUES (4, '四', 1e10, 5e9, -5e9, 0);"
     "INSERT INTO [样例表] VALUES (5, 'a\"b]'' OR 1=1', 2, 2, 2, 0);"
-    "INSERT INTO [小数表] VALUES (1, 12.5, 7), (2, NULL, NULL), (3, '12.75m', '7.9'), (6, -12.3456789, 7.9999);";
+    "INSERT INTO [小数表] VALUES (1, 12.5, 7), (2, NULL, NULL), (3, '12.75m', '7.9'), (6, -12.3456789, 7.9999);"
+    "INSERT INTO [越界表] VALUES (1, 1e10, 100), (2, 1e999, 1), (3, -1e999, 1), (4, 1e308, 1), (5, -2e10, 1),"
+    " (6, 1, 101), (7, 1, -1), (8, 1, 32767);";
 
 class ProjectRowsTest : public ::testing::Test {
 protected:
@@ -137,7 +140,7 @@ TEST_F(ProjectRowsTest, EachColumnKindFollowsTheOneRule) {
         {1, "一号", 12.5, 7, 3, true},
         {2, "NULL", 0, 0, 0, false},                             // null: "NULL" and zeros
         {3, "三", 12.75, 7, 0, false},                           // texts read as atof/atoi read them
-        {4, "四", 1e300, 2147483647, -32768, false},             // clamped, never undefined
+        {4, "四", 1e10, 2147483647, -32768, false},              // clamped, never undefined
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -243,6 +246,51 @@ TEST_F(ProjectRowsTest, AReadNeedsWhatItComputesWith) {
     ASSERT_TRUE(ReadFirstRow(&db_, other, elsewhere.InTable("样例表2")));
     EXPECT_EQ(other.Id, 4);
     EXPECT_EQ(ReadFirstRow(&db_, other, RowQuery::All().InTable("无此表")).message.Find("数据库中没有无此表"), 0);
+}
+
+struct BoundRow {
+    static constexpr const char* kTable = "越界表";
+    static std::span<const rows::Column<BoundRow>> Columns() {
+        static const rows::Column<BoundRow> columns[] = {
+            {"Id", &BoundRow::Id}, {"Length", &BoundRow::Length, rows::kScaled}, {"Count", &BoundRow::Count, rows::kCount}};
+        return columns;
+    }
+    int Id = 0;
+    double Length = 0;
+    int Count = 0;
+};
+
+// A number no drawing can hold (±Inf as SQLite keeps 1e999, 1e308, beyond ±1e10) and a count no
+// bridge has are refused where they are read, naming the table, the row and the column: they once
+// went into the drawing and made it unsaveable, or drew for minutes.
+TEST_F(ProjectRowsTest, ANumberNoDrawingCanHoldIsRefusedNamingTableRowAndColumn) {
+    struct Case {
+        int id;
+        const char* message;  // "" when the row reads
+    };
+    const Case cases[] = {
+        {1, ""},  // the largest measure and the most members are taken
+        {2, "越界表第1行的Length超出范围（inf）。"},
+        {3, "越界表第1行的Length超出范围（-inf）。"},
+        {4, "越界表第1行的Length超出范围（1e+308）。"},
+        {5, "越界表第1行的Length超出范围（-2e+10）。"},
+        {6, "越界表第1行的Count（101）不是一座桥可有的数目（0～100）。"},
+        {7, "越界表第1行的Count（-1）不是一座桥可有的数目（0～100）。"},
+        {8, "越界表第1行的Count（32767）不是一座桥可有的数目（0～100）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        BoundRow row;
+        RowRead read = ReadFirstRow(&db_, row, RowQuery::Where(BoundRow::kTable, "Id", c.id));
+        EXPECT_EQ(read.status, *c.message ? RowStatus::BadValue : RowStatus::Read);
+        EXPECT_STREQ(read.message, c.message);
+    }
+    // In a walk of every row, the row is the one the walk stopped at.
+    std::vector<BoundRow> all;
+    RowRead read = ReadAllRows(&db_, all, RowQuery::OrderBy(BoundRow::kTable, "Id"));
+    EXPECT_EQ(read.status, RowStatus::BadValue);
+    EXPECT_STREQ(read.message, "越界表第2行的Length超出范围（inf）。");
+    EXPECT_EQ(all.size(), 1u);
 }
 
 TEST_F(ProjectRowsTest, FailuresAreReportedNotThrown) {

@@ -89,6 +89,8 @@ TEST_F(GirderLibraryTest, ALineThatDoesNotFitIsToldOnTheCommandLine) {
         {"TransverseDist 250", "请按\"字段=值\"输入"},
         {"NoSuchField=1", "没有字段NoSuchField。"},
         {"TransverseDist=abc", "字段TransverseDist须为数值。"},
+        {"TransverseDist=1e308", "字段TransverseDist的值超出范围。"},
+        {"TransverseDist=1e999", "字段TransverseDist的值超出范围。"},
         {"TBeamInWhichSpan=4", "跨号字段TBeamInWhichSpan不能修改。"},
     };
     for (const auto& c : cases) {

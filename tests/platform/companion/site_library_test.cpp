@@ -52,6 +52,9 @@ TEST_F(SiteLibraryTest, EditsAreWrittenInStakeOrder) {
         {"Ctrl+C writes nothing typed before it", "90,9.5\n\x03\n", 0, {{100, 10}, {110, 11}, {120, 12}}},
         {"a malformed line is asked again", "90;9.5\nabc\n90,\n90,9.5\n\n", 1,
          {{90, 9.5}, {100, 10}, {110, 11}, {120, 12}}},
+        // A number no drawing can hold would make the ground line undrawable and the drawing unsaveable.
+        {"an elevation or stake beyond any drawing is asked again", "110,1e308\n1e999,5\n-1e11,5\n\n", 0,
+         {{100, 10}, {110, 11}, {120, 12}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

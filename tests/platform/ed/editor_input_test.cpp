@@ -53,6 +53,10 @@ const Case kCases[] = {
     {"point keyword", Req::Point, 0, "Undo Exit", "u", RTKWORD, 0, 0, "Undo"},
     {"point other input", Req::Point, RSG_OTHER, nullptr, "0.9x", RTKWORD, 0, 0, "0.9x"},
     {"point bad number", Req::Point, 0, nullptr, "1,nan", RTCAN, 0, 0, ""},
+    // A number no drawing holds would make the whole drawing unsaveable.
+    {"point beyond any drawing", Req::Point, 0, nullptr, "12450,1e308", RTCAN, 0, 0, ""},
+    {"point relative beyond any drawing", Req::PointFromBase, 0, nullptr, "@1e308,0", RTCAN, 0, 0, ""},
+    {"point at the largest measure", Req::Point, 0, nullptr, "-1e10,1e10", RTNORM, -1e10, 1e10, ""},
     {"corner", Req::Corner, 0, nullptr, "5,6", RTNORM, 5, 6, ""},
     {"corner enter", Req::Corner, 0, nullptr, "", RTNONE, 0, 0, ""},
     // reals
@@ -62,6 +66,8 @@ const Case kCases[] = {
     {"real cancel", Req::Real, 0, nullptr, "\x03", RTCAN, 0, 0, ""},
     {"real wrong kind", Req::Real, 0, nullptr, "1,2", RTCAN, 0, 0, ""},
     {"real hex refused", Req::Real, 0, nullptr, "0x10", RTCAN, 0, 0, ""},
+    {"real beyond any drawing", Req::Real, 0, nullptr, "1e308", RTCAN, 0, 0, ""},
+    {"real infinite", Req::Real, 0, nullptr, "1e999", RTCAN, 0, 0, ""},
     {"real zero refused", Req::Real, RSG_NOZERO, nullptr, "0", RTCAN, 0, 0, ""},
     {"real negative refused", Req::Real, RSG_NONEG, nullptr, "-1", RTCAN, 0, 0, ""},
     {"real keyword", Req::Real, 0, "Default", "d", RTKWORD, 0, 0, "Default"},
