@@ -53,15 +53,21 @@ std::optional<AcGePoint3d> FirstCrossingAhead(AcGePoint3d apex, AcGePoint3d thro
 
 }  // namespace
 
-void DrawSlopeLines(const AcDbEntity* base, const AcDbEntity* bottom, AcGePoint3d P, AcGePoint3d Q, double spacing,
+bool DrawSlopeLines(const AcDbEntity* base, const AcDbEntity* bottom, AcGePoint3d P, AcGePoint3d Q, double spacing,
                     const char* group, AcGeVector3d direction) {
     // A spacing of zero or less would never get past the far end.
-    if (!base || !bottom || !(spacing > 0)) return;
+    if (!base || !bottom || !(spacing > 0)) return true;
     AcGeVector3d along(direction.x, direction.y, 0);
     if (along.x == 0 && along.y == 0) along = AcGeVector3d(0, -1, 0);
     AcGePoint3d lo = P.x < Q.x ? P : Q;
     AcGePoint3d hi = P.x < Q.x ? Q : P;
-    if (lo.x >= hi.x) return;
+    if (!(lo.x < hi.x)) return true;
+    // A spacing too small for the stretch would draw (and keep) lines without end.
+    if (!((hi.x - lo.x) / spacing <= kMostSlopeLines)) {
+        acutPrintf("\n示坡线间距%g过小（%g长的范围内多于%.0f条示坡线），未绘制示坡线。", spacing, hi.x - lo.x,
+                   kMostSlopeLines);
+        return false;
+    }
     for (long long i = 0;; ++i) {
         double x = lo.x + static_cast<double>(i) * spacing;
         if (!(x < hi.x)) break;
@@ -74,6 +80,7 @@ void DrawSlopeLines(const AcDbEntity* base, const AcDbEntity* bottom, AcGePoint3
         AcGePoint3d end = fromBase ? *onBottom : *onBase;
         AddLinePolyline(Flat(start), Towards(start, end, i % 2 == 0 ? kShortLine : kLongLine), group, -1);
     }
+    return true;
 }
 
 void DrawConeSlopePlan(AcGePoint3d C, AcGePoint3d S, AcGePoint3d E, const char* group) {

@@ -12,13 +12,17 @@
 
 class AcDbEntity;
 
+// No slope ever needs more slope lines than this; a spacing that would give more is a mistake (a
+// spacing of 1e-5, a drawing scale of 0), refused with a word instead of drawing without end.
+inline constexpr double kMostSlopeLines = 10000;
+
 // Lines at x = min(P.x, Q.x) + i·spacing while x < max(P.x, Q.x): along the direction through
 // (x, lower point's y), from where it meets one curve towards where it meets the other, 0.6 of the
 // way for even i and 0.9 for odd i. The line starts on the base when the bottom lies further along
 // the direction's y, else on the bottom. A position where either curve is missed draws nothing and
-// the alternation goes on. A spacing of zero or less draws nothing; a direction without x and y
-// takes (0, -1, 0).
-void DrawSlopeLines(const AcDbEntity* base, const AcDbEntity* bottom, AcGePoint3d P, AcGePoint3d Q, double spacing,
+// the alternation goes on. A spacing of zero or less draws nothing; a spacing that gives more than
+// kMostSlopeLines lines draws nothing and says so (false); a direction without x and y takes (0, -1, 0).
+bool DrawSlopeLines(const AcDbEntity* base, const AcDbEntity* bottom, AcGePoint3d P, AcGePoint3d Q, double spacing,
                     const char* group, AcGeVector3d direction);
 
 // The quarter cone about its top C: the foot P(t) = C + cos t·(S - C) + sin t·(E - C), 0° <= t <= 90°,

@@ -59,10 +59,19 @@ int DrawSlopeHatchTicks(AcGePoint3d P1, AcGePoint3d P2, int side, double R, doub
     };
     auto lengthOf = [&](int i) { return i % 2 == 1 ? lengthB : lengthA; };
 
+    // A count of ticks no bank can have (a width or radius beyond any drawing, a spacing of nothing)
+    // is refused before it becomes an int.
+    auto tickCount = [&](double length, int* n) {
+        const double count = length / spacing;
+        if (!(count >= 0 && count <= kMostTicks)) return false;
+        *n = static_cast<int>(count) - 1;
+        return true;
+    };
     if (R == 0) {
         double theta = 0.0;
         AngleOfPoints(P1, P2, &theta);
-        const int n = static_cast<int>(Distance2d(P1, P2) / spacing) - 1;
+        int n = 0;
+        if (!tickCount(Distance2d(P1, P2), &n)) return 0;
         const double direction = sideSign >= 0 ? theta + tickAngle : theta - (kPi - tickAngle);
         for (int i = 1; i <= n; ++i) {
             const AcGePoint3d B(P1.x + i * spacing * std::cos(theta), P1.y + i * spacing * std::sin(theta), 0);
@@ -77,7 +86,8 @@ int DrawSlopeHatchTicks(AcGePoint3d P1, AcGePoint3d P2, int side, double R, doub
     double phi = 0.0, alpha0 = 0.0;
     AngleBetweenSegments(C, P1, C, P2, &phi);
     AngleOfPoints(C, P1, &alpha0);
-    const int n = static_cast<int>(phi * R / spacing) - 1;
+    int n = 0;
+    if (!tickCount(phi * R, &n)) return 0;
     const double delta = spacing / R;
     const bool inwards = (side >= 0) == (sideSign >= 0);
     for (int i = 1; i <= n; ++i) {

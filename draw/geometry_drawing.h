@@ -19,10 +19,13 @@ int PickEntity(const char* prompt, AcGePoint3d* pickPoint, ads_name entity);
 // A two-vertex polyline from P, length long in the direction angle, of the given width.
 void DrawWidePolarLine(AcDbObjectId* out, AcGePoint3d P, double angle, double length, const char* group,
                        double width);
+// No bank needs more ticks than this in one stretch.
+inline constexpr double kMostTicks = 100000;
 // Ticks every `spacing` along the straight P1-P2 (R = 0) or along the arc of radius R from P1 to P2
 // (centre on the left of P1->P2 for side >= 0). The 1st, 3rd, ... ticks are lengthB long, the others
 // lengthA. On a straight they leave at tickAngle from the edge (sideSign >= 0) or mirrored; on an
 // arc they are radial, inwards when side and sideSign agree in sign. 1; 0 when the arc's centre
-// cannot be found.
+// cannot be found, or when the stretch would take more than kMostTicks ticks (or no count at all: a
+// length or radius that is not finite), drawing nothing.
 int DrawSlopeHatchTicks(AcGePoint3d P1, AcGePoint3d P2, int side, double R, double sideSign, double tickAngle,
                         double spacing, double lengthA, double lengthB, double width);

@@ -12,6 +12,7 @@
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/module_resources.h"
+#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -60,6 +61,10 @@ void CRebarDrawingControlDialog::OnChange() {
 
 void CRebarDrawingControlDialog::OnApply() {
     if (!UpdateData(TRUE)) return;
+    if (!IsDrawingScale(m_scale)) {
+        AfxMessageBox(kBadDrawingScale, MB_OK);
+        return;
+    }
     DrawingParameters& dp = g_DrawingParameters;
     for (int i = 0; i < 6; ++i) {
         CString chosen = SelectedText(m_boxes[i]);
@@ -174,6 +179,10 @@ void CGeneralDrawingControlDialog::OnScaleChange() { EnableApply(this, TRUE); }
 
 void CGeneralDrawingControlDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
+    if (!IsDrawingScale(m_totalScale) || !IsDrawingScale(m_localScale)) {
+        AfxMessageBox(kBadDrawingScale, MB_OK);
+        return;
+    }
     DrawingParameters& dp = g_DrawingParameters;
     dp.DrawingUnitMm = DrawingUnitOf(SelectedText(m_drawUnit));
     if (m_changed[DimUnit]) ApplyDimensionUnit(SelectedText(m_dimUnit), &dp);

@@ -16,6 +16,7 @@
 #include "shell/drawing_state.h"
 #include "shell/project_connection.h"
 #include "project/module_resources.h"
+#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/project_file.h"
@@ -304,6 +305,10 @@ int CDrawingControlDialog::CheckSamePierTypes(CString drawingName) {
 
 void CDrawingControlDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
+    if (!IsDrawingScale(m_totalScale) || !IsDrawingScale(m_localScale)) {
+        AfxMessageBox(kBadDrawingScale, MB_OK);
+        return;
+    }
     CString name;
     m_names.GetWindowText(name);
     if (m_project && name.IsEmpty()) {

@@ -106,6 +106,9 @@ bool ToeLines(CDaoDatabase* db, const EndGeometry& g, const std::vector<double>&
 // its width, alternately.
 bool SlopeLines(CDaoDatabase* db, const EndGeometry& g, double from, double to, Side* side) {
     const double p = g_DrawingParameters.TotalScale * 0.002;
+    // A drawing scale of 0 would step nowhere; one far too small, without end.
+    if (!(p > 0) || !((to - from) / p <= kMostSlopeLines))
+        return Fail("绘图比例过小或不大于0，示坡线无法绘制，未绘制锥坡。");
     if (!(from + p < to - p)) return true;
     for (int k = 1;; ++k) {
         const double t = from + k * p;

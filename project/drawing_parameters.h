@@ -28,6 +28,12 @@ struct DrawingParameters {
     CString HalfBridge;               // "全桥", "左半桥" or "右半桥"; not stored in the drawing
 };
 
+// A drawing scale (the n of 1:n) a drawing can be drawn at: above 0 and kept whole by the six
+// decimals the project stores it with, and no larger than 1:1000000. A scale of 0 would step every
+// scaled spacing (slope lines, hatches) by nothing.
+inline bool IsDrawingScale(double n) { return n >= 0.001 && n <= 1e6; }
+inline constexpr const char kBadDrawingScale[] = "绘图比例须在0.001与1000000之间。";
+
 // Paper millimetres to drawing units, derived here and nowhere else: the overall scale over the
 // millimetres a drawing unit holds (10 when the unit is not set).
 inline void DeriveSymbolScale(DrawingParameters& dp) {

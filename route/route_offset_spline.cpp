@@ -18,6 +18,8 @@ namespace {
 constexpr double kUnitsPerMetre = 100.0;
 // Neighbours closer than this (drawing units) are one point.
 constexpr double kSamePoint = 1e-6;
+// Metres sampled beyond each end stake, beyond 20 lateral distances.
+constexpr double kSampledReach = 1000.0;
 
 struct Sample {
     AcGePoint3d point;
@@ -106,12 +108,20 @@ int RouteOffsetPoints(const PlacedAlignment& alignment, const RouteOffsetEnds& e
         !EndLine(alignment, ends.s1, ends.ang1, ends.off1, &endCentre, &endEnd))
         return 0;
 
-    long count = 0;
+    // The samples first + j (j = 0, 1, ...) up to the chain's end, counted without walking them.
+    long count = static_cast<long>(std::floor(chainEnd - first)) + 1;
+    while (count > 0 && first + static_cast<double>(count - 1) > chainEnd) --count;
     while (first + static_cast<double>(count) <= chainEnd) ++count;
+    // Only the stretch between the end stakes, and a reach beyond each for a skew end line to cut,
+    // is sampled: the samples stay the whole chain's (the same stakes, the same offsets), but a chain
+    // kilometres long (or an element of 1e9 m) is not sampled and kept whole.
+    const double reach = kSampledReach + 20.0 * std::max(std::fabs(ends.off0), std::fabs(ends.off1));
+    const long from = static_cast<long>(std::max(0.0, std::floor(ends.s0 - reach - first)));
+    const long to = static_cast<long>(std::min(static_cast<double>(count), std::ceil(ends.s1 + reach - first) + 1));
     const double side = left ? ge::kHalfPiShort : -ge::kHalfPiShort;
     std::vector<AcGePoint3d> pts;
-    pts.reserve(static_cast<std::size_t>(count));
-    for (long j = 0; j < count; ++j) {
+    pts.reserve(static_cast<std::size_t>(std::max(0L, to - from)));
+    for (long j = from; j < to; ++j) {
         Sample c;
         if (!SampleAt(alignment, first + static_cast<double>(j), chainEnd, &c)) continue;
         const double d = ends.off0 + (ends.off1 - ends.off0) * static_cast<double>(j) / static_cast<double>(count - 1);

@@ -2,10 +2,11 @@
 // box girders in their plans. It runs at a lateral distance from the centre line of [平曲线资料表]
 // and ends on two end lines through the centre line at a start and an end stake, square or skew.
 //
-// The whole alignment is sampled every metre (whatever the two stakes), each sample moved sideways
-// square to the route, the polyline of moved points cut at the two end lines (each extended without
-// limit) and a spline fitted through what remains: its first fit point lies on the start line, its
-// last on the end line. Points are drawing units (centimetres) in the current plan frame, like
+// The alignment is sampled every metre from its start, over the stretch between the two stakes and
+// a reach of 1000 m (and 20 lateral distances) beyond each, each sample moved sideways square to the
+// route, the polyline of moved points cut at the two end lines (each extended without limit) and a
+// spline fitted through what remains: its first fit point lies on the start line, its last on the
+// end line. Points are drawing units (centimetres) in the current plan frame, like
 // StakeToPoint's.
 #pragma once
 #include <vector>

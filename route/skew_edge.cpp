@@ -1,9 +1,10 @@
-// The deck edges are no stored entity: both are built here for the whole route by sampling the
-// centre line every 2.0 m and moving each sample sideways by the half deck width, and the skew
-// line is cut with the edge polyline. The edges are chords between samples, so on a curve the
+// The deck edges are no stored entity: both are built here, near the stake, by sampling the centre
+// line every 2.0 m from the route's start and moving each sample sideways by the half deck width,
+// and the skew line is cut with the edge polyline. The edges are chords between samples, so on a curve the
 // point lies on the chord, within its sagitta of the true offset curve.
 #include "route/skew_edge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr double kSampleStep = 2.0;   // metres along the route
 constexpr double kSkewLineLength = 5000.0;  // drawing units; only its direction matters
+// The edges are sampled only this far (metres) along the route each side of the stake, beyond
+// 20 half widths: the skew line meets the edge near its stake, and a route element kilometres long
+// (or 1e9 m) must not be sampled, and kept, whole for every point.
+constexpr double kSampledReach = 1000.0;
 
 struct HalfWidths {
     double left = 0.0;
@@ -51,10 +56,16 @@ int DeckEdgePointAtStake(CDaoDatabase* db, double stake, double angle, AcGePoint
     const RouteElement& last = route.rows.back();
     const double s0 = route.rows.front().StartPointStake;
     const double chainEnd = last.StartPointStake + last.CurveLength;
+    // The samples stay on the whole route's grid of kSampleStep from its start, so the edges near the
+    // stake are the same points whatever stretch is sampled.
+    const double reach = kSampledReach + 20.0 * std::max(std::fabs(halves.left), std::fabs(halves.right));
+    const double from = std::max(0.0, std::floor((stake - reach - s0) / kSampleStep));
+    const double to = std::min(std::floor((chainEnd - s0) / kSampleStep) + 1, std::ceil((stake + reach - s0) / kSampleStep));
+    if (!(from <= to)) return 0;
     std::vector<AcGePoint3d> leftEdge, rightEdge;
-    for (long k = 0;; ++k) {
+    for (long k = static_cast<long>(from);; ++k) {
         const double s = s0 + kSampleStep * static_cast<double>(k);
-        if (s > chainEnd) break;
+        if (s > chainEnd || static_cast<double>(k) > to) break;
         AcGePoint3d c(0, 0, 0);
         double a = 0.0;
         bool sampled = false, held = false;

@@ -11,6 +11,7 @@
 #include "project/module_resources.h"
 #include "project/vocabulary.h"
 #include "shell/project_connection.h"
+#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -77,6 +78,12 @@ int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameter
         found = true;
     }
     if (!found) return 0;
+    // A stored scale no drawing can be drawn at (0 steps the slope lines by nothing) is a data error.
+    if (!IsDrawingScale(total) || !IsDrawingScale(local)) {
+        acutPrintf("\n%s中%s的绘图比例无效（TotalScale=%g，LocalScale=%g）：%s", DrawingLayoutRow::kTable, drawingName,
+                   total, local, kBadDrawingScale);
+        return 0;
+    }
     out->TotalScale = total;
     out->LocalScale = local;
     SheetTextStyles(sheet, out);

@@ -82,13 +82,19 @@ TEST_F(SlopeLines, AlternateShortAndLongFromTheUpperCurve) {
          {100, 50, 0}, 0, {0, -1, 0}, {}},
         {"a negative spacing: nothing", {-50, 100, 0}, {150, 100, 0}, {-50, 0, 0}, {150, 0, 0}, {0, 50, 0},
          {100, 50, 0}, -30, {0, -1, 0}, {}},
+        // Without a bound these ran without end, keeping every line drawn.
+        {"a spacing far too small: nothing", {-50, 100, 0}, {150, 100, 0}, {-50, 0, 0}, {150, 0, 0}, {0, 50, 0},
+         {100, 50, 0}, 1e-5, {0, -1, 0}, {}},
+        {"a spacing that never moves x: nothing", {-50, 100, 0}, {150, 100, 0}, {-50, 0, 0}, {150, 0, 0},
+         {0, 50, 0}, {100, 50, 0}, 1e-300, {0, -1, 0}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("slope");
         auto base = Line(c.baseFrom, c.baseTo);
         auto bottom = Line(c.bottomFrom, c.bottomTo);
-        DrawSlopeLines(base->get(), bottom->get(), c.P, c.Q, c.spacing, "slope", c.direction);
+        const bool drawn = DrawSlopeLines(base->get(), bottom->get(), c.P, c.Q, c.spacing, "slope", c.direction);
+        EXPECT_EQ(drawn, !(c.spacing > 0 && c.spacing < 0.01)) << "a spacing refused says so";
         Drawn d = Group("slope");
         ExpectSegments(c.lines, d);
         for (const auto& p : d.polylines) EXPECT_EQ("其它", p.layer) << "on the current layer";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GeometryDrawing, TicksOnAnArcTooShortForItsChordDrawNothing) {
     EXPECT_EQ(DrawSlopeHatchTicks(AcGePoint3d(0, 0, 0), AcGePoint3d(50, 0, 0), 1, 10, 1, 1.5708, 2, 1, 3, 0), 0);
     EXPECT_TRUE(ModelSpace().empty());
+}
+
+// A bank of no drawable length, or one that would take ticks without end, draws nothing (the count
+// once overflowed an int).
+TEST_F(GeometryDrawing, TicksWithoutACountDrawNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        AcGePoint3d p2;
+        double R;
+        double spacing;
+    } cases[] = {
+        {"an infinite straight", {inf, 0, 0}, 0, 2},
+        {"a straight of no number", {std::nan(""), 0, 0}, 0, 2},
+        {"a straight far too long for its spacing", {1e10, 0, 0}, 0, 2},
+        {"a spacing of nothing", {50, 0, 0}, 0, 1e-300},
+        {"an arc of an infinite radius", {0, 20, 0}, inf, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DrawSlopeHatchTicks(AcGePoint3d(0, 0, 0), c.p2, 1, c.R, 1, 1.5708, c.spacing, 1, 3, 0), 0);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
 }
 
 // ---- the wide polar line and the elevation mark ----

@@ -70,6 +70,18 @@ TEST_F(RouteOffsetTest, AConstantOffsetOnAStraightEndsOnTheEndLines) {
     EXPECT_EQ(41u, Points({1020, 1060, 5, kQuarter, 5, kQuarter}).size());
 }
 
+// A straight of 1e9 m: the curve over a 40 m stretch is the same as on a short route, and is sampled
+// near its stretch only (the whole chain once took a point every metre, and kept every one).
+TEST_F(RouteOffsetTest, OnAnEndlessElementOnlyTheStretchIsSampled) {
+    OpenProjectOf("INSERT INTO [平曲线资料表] VALUES (1000, '直线', '左偏', 0, 0, 0, 1e9, 0, 0, 0, 0, 1e9, 0);\n");
+    const std::vector<AcGePoint3d> pts = Points({1020, 1060, 5, kQuarter, 5, kQuarter});
+    ASSERT_EQ(1, result_);
+    ASSERT_EQ(41u, pts.size());
+    EXPECT_NEAR(2000, pts.front().x, 1e-6);
+    EXPECT_NEAR(6000, pts.back().x, 1e-6);
+    EXPECT_NEAR(500, pts.front().y, 1e-6);
+}
+
 TEST_F(RouteOffsetTest, OnAnArcTheCurveKeepsItsDistanceAndEndsOnTheRadialLines) {
     OpenProjectOf(kLeftArc);
     const AcGePoint3d centre(0, 20000, 0);
