@@ -306,7 +306,9 @@ private:
 
     // The piece of a polyline from vertex i as sample points (two for a line, more for an arc).
     static std::vector<AcGePoint2d> piecePoints(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
-        if (std::fabs(bulge) < 1e-12 || a.isEqualTo(b)) return {a, b};
+        // A bulge that is not a finite number draws as a straight piece (a NaN would leave no count
+        // of arc points).
+        if (!(std::fabs(bulge) >= 1e-12 && std::isfinite(bulge)) || a.isEqualTo(b)) return {a, b};
         double sweep = 4 * std::atan(bulge), chord = a.distanceTo(b);
         AcGeVector2d u = (b - a) / chord;
         AcGePoint2d center = a + (b - a) * 0.5 + u.perpVector() * (chord / 2 / std::tan(sweep / 2));

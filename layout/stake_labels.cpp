@@ -15,7 +15,13 @@ CString PaddedMetres(double stake) {
     return metres;
 }
 
-int Kilometre(double stake) { return static_cast<int>(stake * 0.001); }
+// The whole kilometres towards zero, as "%.0f" text: no integer type overflows on a stake far along
+// a route (an int does at 2.15e12 m).
+CString Kilometre(double stake) {
+    CString text;
+    text.Format("%.0f", std::trunc(stake * 0.001) + 0.0);
+    return text;
+}
 
 }  // namespace
 
@@ -35,13 +41,13 @@ CString TrimmedNumber(double value) {
 
 CString BoreholeStakeLabel(const char* lineMark, double stake) {
     CString label;
-    label.Format("%s%d+%s", lineMark, Kilometre(stake), static_cast<LPCTSTR>(TrimmedNumberText(PaddedMetres(stake))));
+    label.Format("%s%s+%s", lineMark, static_cast<LPCTSTR>(Kilometre(stake)), static_cast<LPCTSTR>(TrimmedNumberText(PaddedMetres(stake))));
     return label;
 }
 
 CString BridgeCentreStakeLabel(const char* lineMark, double stake) {
     CString label;
-    label.Format("%s%d+%.3f", lineMark, Kilometre(stake), std::fmod(stake, 1000.0));
+    label.Format("%s%s+%.3f", lineMark, static_cast<LPCTSTR>(Kilometre(stake)), std::fmod(stake, 1000.0));
     return label;
 }
 
@@ -56,6 +62,6 @@ CString FactorTableStakeText(double stake) { return "+" + TrimmedNumberText(Padd
 
 CString FactorTableKilometreText(const char* lineMark, double stake) {
     CString text;
-    text.Format("%s%d", lineMark, Kilometre(stake));
+    text.Format("%s%s", lineMark, static_cast<LPCTSTR>(Kilometre(stake)));
     return text;
 }

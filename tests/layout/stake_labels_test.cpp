@@ -13,6 +13,7 @@ TEST(StakeLabelsTest, BoreholeLabelsPadTheMetresAndCutTrailingZeros) {
         {12045.5, "K12+045.5"},   {12000.0, "K12+000"},   {12045.25, "K12+045.25"},
         {12345.678, "K12+345.678"}, {12005.0, "K12+005"}, {12100.0, "K12+100"},
         {12120.0, "K12+120"},     {12100.5, "K12+100.5"}, {345.6, "K0+345.6"},
+        {2.5e12, "K2500000000+000"},  // beyond an int's kilometres
     };
     for (const Case& c : cases) EXPECT_EQ(CString(c.label), BoreholeStakeLabel("K", c.stake)) << c.stake;
 }

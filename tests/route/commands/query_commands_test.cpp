@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StakeTextCase{"Plain", 12345.678, "K12+345.678"}, StakeTextCase{"FullKilometre", 13000.0, "K13+0.000"},
                       StakeTextCase{"JustBelowCarries", 12999.99995, "K13+0.000"},
                       StakeTextCase{"FartherBelowKeepsItsKilometre", 12999.9998, "K12+1000.000"},
-                      StakeTextCase{"Zero", 0.0, "K0+0.000"}),
+                      StakeTextCase{"Zero", 0.0, "K0+0.000"},
+                      // The kilometres overflowed an int here.
+                      StakeTextCase{"FarAlongTheRoute", 2.5e12, "K2500000000+0.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- StakeElev ----
