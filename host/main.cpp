@@ -2,6 +2,8 @@
 // opens or creates the drawing, runs the command line from a script or the terminal, and at the end
 // unloads the application and writes the drawing (DXF, and SVG for a look).
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "frame/frame_install.h"
 #include "shell/app/application.h"
 #include "host/drawing.h"
+#include "platform/dao/database.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/input/stream.h"
@@ -100,6 +103,12 @@ int main(int argc, char** argv) {
     rx::sendAppMessage(AcRx::kUnloadAppMsg);
     frame::uninstall();
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
+    // A write the project file refused (read-only, deleted under the program) is work lost.
+    if (const std::uint64_t refused = CDaoDatabase::refusedWrites(); refused > 0) {
+        std::cerr << "travenna: the project file refused " << refused << (refused == 1 ? " write" : " writes")
+                  << "; what they held is not in the project\n";
+        status = std::max(status, 1);
+    }
     if (!savePath.empty() && !host::saveDrawing(savePath, error)) {
         std::cerr << "travenna: " << error << "\n";
         status = 2;

@@ -106,6 +106,8 @@ RowRead Walk(CDaoDatabase* db, const char* rowTable, const RowQuery& query, bool
         read.status = RowStatus::Failed;
         read.message = opened && kind == WalkKind::Write ? RefusedMessage(table, e) : FailureMessage(table, e);
         e->Delete();
+        // A project file deleted under the program is said as such, not as a missing table.
+        if (db->fileGone()) read.message = db->fileProblem() + "：" + read.message;
     }
     if (rs.IsOpen()) rs.Close();
     return read;

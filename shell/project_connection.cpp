@@ -3,6 +3,7 @@
 
 #include "drafting/dao_error_report.h"
 #include "drafting/half_bridge_project.h"
+#include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/project_database.h"
 #include "project/project_file.h"
@@ -40,6 +41,9 @@ int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
         path = chosen;
     }
     AddToRecentList(path);
+    // A read-only project opens for drawing, but nothing can be written back: said at once.
+    const CString problem = (*slot)->fileProblem();
+    if (!problem.IsEmpty()) acutPrintf("\n%s，绘图信息不能写入项目。", static_cast<LPCTSTR>(problem));
     return 1;
 }
 

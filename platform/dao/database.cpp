@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace dao {
@@ -27,6 +28,7 @@ namespace {
 // Connections opened so far in the program: numbers the next one, so that a stamp of a closed or
 // reopened database object never matches again.
 std::atomic<std::uint64_t> g_connections{0};
+std::atomic<std::uint64_t> g_refusedWrites{0};
 
 // Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new database.
 bool hasSqliteHeader(const std::string& pathUtf8, bool& exists) {
@@ -62,6 +64,11 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
         CString why = dao::lastError(db);
         sqlite3_close(db);
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + name + "': " + why);
+    }
+    struct stat file {};
+    if (::stat(pathUtf8.c_str(), &file) == 0) {
+        m_fileDevice = static_cast<std::uint64_t>(file.st_dev);
+        m_fileInode = static_cast<std::uint64_t>(file.st_ino);
     }
     m_db = db;
     m_name = name;
@@ -100,6 +107,29 @@ std::string foldedTable(std::string utf8) {
 }
 }  // namespace
 
+bool CDaoDatabase::fileGone() const {
+    if (!m_db) return false;
+    struct stat file {};
+    const std::string pathUtf8 = text::toUtf8(m_name.str());
+    return ::stat(pathUtf8.c_str(), &file) != 0 || static_cast<std::uint64_t>(file.st_dev) != m_fileDevice ||
+           static_cast<std::uint64_t>(file.st_ino) != m_fileInode;
+}
+
+CString CDaoDatabase::fileProblem() const {
+    if (!m_db) return "";
+    if (fileGone()) return "项目文件" + m_name + "已不存在（打开后被删除或替换）";
+    if (sqlite3_db_readonly(m_db, "main") == 1) return "项目文件" + m_name + "是只读的";
+    return "";
+}
+
+std::uint64_t CDaoDatabase::refusedWrites() { return g_refusedWrites.load(); }
+
+void CDaoDatabase::refuseWrite(const CString& engineWords) {
+    ++g_refusedWrites;
+    const CString problem = fileProblem();
+    dao::throwError(dao::kEngineError, problem.IsEmpty() ? engineWords : problem + "：" + engineWords);
+}
+
 void CDaoDatabase::noteWrite() {
     ++m_writes;
     ++m_writesToAny;
@@ -127,11 +157,13 @@ void CDaoDatabase::execTransactionUtf8(const std::string& sql) {
 void CDaoDatabase::execUtf8(const std::string& sql) {
     sqlite3* db = handle();
     noteWrite();
+    // A file deleted since Open would take the write and lose it with the connection.
+    if (fileGone()) refuseWrite("未写入");
     char* err = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         CString why(text::fromUtf8(err ? err : "unknown error").c_str());
         sqlite3_free(err);
-        dao::throwError(dao::kEngineError, why);
+        refuseWrite(why);
     }
 }
 

@@ -71,6 +71,17 @@ public:
     // a recordset's edits count for its one table (UTF-8 name), the others for every table.
     void noteWrite();
     void noteWrite(const std::string& tableUtf8);
+    // What is wrong with the file under the open connection, in words for the person ("" when
+    // nothing): it was deleted or replaced since Open (what is written would be lost), or it is
+    // read-only (every write is refused).
+    CString fileProblem() const;
+    // Whether the file opened is no longer at its path (deleted or replaced since Open).
+    bool fileGone() const;
+    // Writes that the project file refused since the program started, over every connection: a run
+    // that lost one must not end as if it had not.
+    static std::uint64_t refusedWrites();
+    // Counts a refused write and throws it: the engine's words, after the file's problem when it has one.
+    [[noreturn]] void refuseWrite(const CString& engineWords);
     // The writes since Open that may have changed the table (code page 936 name): its own and those
     // that could reach any table. Readers that keep a table's rows trust them while this stands.
     std::uint64_t writesTo(const CString& tableName) const;
@@ -78,6 +89,7 @@ public:
 private:
     sqlite3* m_db = nullptr;
     CString m_name;
+    std::uint64_t m_fileDevice = 0, m_fileInode = 0;  // the file opened, to tell it from one put in its place
     std::uint64_t m_connection = 0;  // 0 while closed
     std::uint64_t m_writes = 0;
     std::uint64_t m_writesToAny = 0;                                 // statements, table definitions

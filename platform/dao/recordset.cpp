@@ -73,7 +73,9 @@ void bindCell(sqlite3_stmt* st, int index, const dao::Cell& c) {
 // kept rows stale.
 void write(CDaoDatabase& database, const std::string& table, sqlite3_stmt* st) {
     database.noteWrite(table);
-    if (sqlite3_step(st) != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(database.handle()));
+    // A file deleted since Open would take the write and lose it with the connection.
+    if (database.fileGone()) database.refuseWrite("未写入");
+    if (sqlite3_step(st) != SQLITE_DONE) database.refuseWrite(dao::lastError(database.handle()));
 }
 
 }  // namespace

@@ -431,6 +431,51 @@ TEST_F(DaoTest, EditAddAndDeleteReachTheFile) {
     EXPECT_DOUBLE_EQ(rs.GetFieldValue("Elevation").dblVal, 13.0);
 }
 
+// A write the file cannot take is refused with the file's problem in its words and counted, so that
+// a run that lost one does not end as if it had not: a file opened read-only, one deleted since it
+// was opened (the connection would take the write and lose it) and one replaced by another file.
+TEST_F(DaoTest, AWriteTheFileCannotTakeIsRefusedSaidAndCounted) {
+    struct Case {
+        const char* what;
+        std::function<void(CDaoDatabase&, const std::string&)> spoil;
+        const char* said;
+    } cases[] = {
+        {"read-only", [](CDaoDatabase& d, const std::string& p) { d.Close(); d.Open(p.c_str(), FALSE, TRUE); }, "只读"},
+        {"deleted", [](CDaoDatabase&, const std::string& p) { fs::remove(p); }, "已不存在"},
+        {"replaced", [](CDaoDatabase&, const std::string& p) {
+             fs::copy_file(p, p + ".copy");
+             fs::rename(p + ".copy", p);
+         }, "已不存在"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string own = folder.path(std::string(c.what) + ".kvt");
+        std::string error;
+        ASSERT_TRUE(dao::makeProjectFromText(reinterpret_cast<const char*>(kFixture), "", own, error)) << error;
+        CDaoDatabase d;
+        d.Open(own.c_str());
+        EXPECT_EQ(d.fileProblem(), "");
+        c.spoil(d, own);
+        EXPECT_NE(d.fileProblem().Find(c.said), -1) << d.fileProblem().str();
+        const std::uint64_t before = CDaoDatabase::refusedWrites();
+        CString words;
+        try {
+            CDaoRecordset rs(&d);
+            rs.Open(dbOpenDynaset, "Select * From [地形资料表]");
+            rs.Edit();
+            rs.SetFieldValue("Elevation", COleVariant(20.0));
+            rs.Update();
+        } catch (CDaoException* e) {
+            words = e->m_pErrorInfo->m_strDescription;
+            e->Delete();
+        }
+        EXPECT_NE(words.Find(c.said), -1) << words.str();
+        EXPECT_EQ(errorOf([&] { d.execUtf8("DELETE FROM [地形资料表]"); }), dao::kEngineError);
+        EXPECT_EQ(CDaoDatabase::refusedWrites(), before + 2);
+        d.Close();
+    }
+}
+
 TEST_F(DaoTest, JoinedRowsCannotBeEdited) {
     CDaoRecordset rs(&db);
     rs.Open(dbOpenDynaset, "SELECT a.Stake, b.Elevation FROM 地形资料表 AS a INNER JOIN 地形资料表 AS b ON a.Stake = b.Stake");
