@@ -1,6 +1,7 @@
 // The entity creators: each builds its entity, appends it to model space, closes it and groups it.
 #include "draw/entity_creators.h"
 #include <cmath>
+#include <string>
 #include <cstdlib>
 #include <vector>
 #include "draw/model_space.h"
@@ -12,8 +13,10 @@
 #include "platform/db/point.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/cstring.h"
+#include "platform/text/encoding.h"
 #include "draw/plane_geometry.h"
 
 namespace {
@@ -206,6 +209,34 @@ int AddArcThroughThreePoints(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, con
     return AddArcByCentre(centre, radius, a3, a1, group, width);
 }
 
+namespace {
+
+// The most characters a line of text carries: DXF readers take no longer TEXT (256 characters) nor
+// a longer string (2049 bytes, which 256 two-byte characters stay under).
+constexpr int kMostTextCharacters = 256;
+
+// The text cut to its first kMostTextCharacters characters (never inside a two-byte character),
+// said on the command line when it is cut: a 100,000-character bridge name once went whole into
+// the drawing, beyond what any reader takes.
+// The bytes of the first `characters` characters of s (a two-byte character is never split).
+std::size_t BytesOfCharacters(const std::string& s, int characters) {
+    std::size_t at = 0;
+    for (int n = 0; at < s.size() && n < characters; ++n)
+        at += text::isLeadByte(static_cast<unsigned char>(s[at])) && at + 1 < s.size() ? 2 : 1;
+    return at;
+}
+
+std::string TextOfALine(const char* text) {
+    std::string s = text ? text : "";
+    const std::size_t kept = BytesOfCharacters(s, kMostTextCharacters);
+    if (kept >= s.size()) return s;
+    s.resize(kept);
+    acutPrintf("\n文字过长，只写入前%d个字符：%s…", kMostTextCharacters, s.substr(0, BytesOfCharacters(s, 20)).c_str());
+    return s;
+}
+
+}  // namespace
+
 AcDbObjectId AddText(AcGePoint3d pos, const char* text, const char* style, const char* group, double height,
                      double rotation, double widthFactor, double oblique) {
     AcDbDatabase* db = WorkingDatabase();
@@ -224,7 +255,7 @@ AcDbObjectId AddText(AcGePoint3d pos, const char* text, const char* style, const
     t->setHorizontalMode(AcDb::kTextMid);
     t->setPosition(pos);
     t->setAlignmentPoint(pos);
-    t->setTextString(text ? text : "");
+    t->setTextString(TextOfALine(text).c_str());
     t->setTextStyle(styleId);
     AcDbTextStyleTableRecord* rec = nullptr;
     if (acdbOpenObject(rec, styleId, AcDb::kForRead) == Acad::eOk) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "route/profile.h"
@@ -149,6 +150,16 @@ void PierAbutmentAssembly::CreateParts() {
     Body = CreateBodyDrawer(Placement.BodyType, pier, Placement);
     Connection = CreateConnectDrawer(Placement.ConnectType, pier, Placement);
     Foundation = CreateFoundationDrawer(Placement.FoundationType, pier, Placement);
+    // A type no drawer knows leaves its part out of every view: said, never silent. (A pier may
+    // have no connection, and a U abutment no separate body: those parts may be blank.)
+    auto unknown = [&](bool made, const CString& type, const char* part) {
+        if (made || type.IsEmpty() || type == "无" || type == "NULL") return;
+        acutPrintf("\n%d号墩台的%s类型\"%s\"无法识别，未绘制%s。", pier, part, static_cast<LPCTSTR>(type), part);
+    };
+    unknown(Cap != nullptr, Placement.BentCapType, "帽梁");
+    unknown(Body != nullptr, Placement.BodyType, "墩台身");
+    unknown(Connection != nullptr, Placement.ConnectType, "连接构件");
+    unknown(Foundation != nullptr, Placement.FoundationType, "基础");
 }
 
 int PierAbutmentAssembly::ReadPierPlacement() {

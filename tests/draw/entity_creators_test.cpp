@@ -2,11 +2,13 @@
 // their styles, hatches, and the locked append.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
 #include "draw/entity_creators.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
 #include "tests/common/app_test.h"
+#include "tests/common/captured_output.h"
 #include "platform/db/circle.h"
 #include "platform/db/group.h"
 #include "platform/db/hatch.h"
@@ -359,6 +361,31 @@ TEST_F(Texts, GivenValuesAreUsed) {
     EXPECT_EQ(t->rotation(), 0.5);
     EXPECT_EQ(t->widthFactor(), 0.8);
     EXPECT_EQ(t->oblique(), 0.1);
+}
+
+// A line of text longer than a reader takes (a 100,000-character bridge name) is cut to its first
+// 256 characters, never inside a two-byte character, and the cut is said.
+TEST_F(Texts, AnOverlongTextIsCutToWhatAReaderTakes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {"256 characters stay whole", std::string(256, 'A'), std::string(256, 'A')},
+        {"ASCII", std::string(100000, 'A'), std::string(256, 'A')},
+        {"two-byte characters", [] { std::string s; for (int i = 0; i < 50000; ++i) s += "桥"; return s; }(),
+         [] { std::string s; for (int i = 0; i < 256; ++i) s += "桥"; return s; }()},
+        {"a two-byte character at the cut", std::string(255, 'A') + "桥桥", std::string(255, 'A') + "桥"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TranscriptCapture transcript;
+        AcDbObjectId id = AddText(AcGePoint3d(0, 0, 0), c.text.c_str(), "中文_3号", nullptr, -1, -1, -1, -1);
+        Opened<AcDbText> t(id);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(std::string(t->textString()), c.kept);
+        EXPECT_EQ(transcript.shows("文字过长"), c.kept != c.text);
+    }
 }
 
 TEST_F(Texts, MissingStyleDrawsInTheCurrentStyle) {
