@@ -1,6 +1,7 @@
 // Every command the program has built, tried on projects that cannot give what it needs: an empty
 // SQLite file, a project with the schema and no rows, the demo project with NULL in every numeric
-// column, and a project path that does not exist. Each command runs through the travenna program,
+// column, with 1e308 in every numeric column and with ±Inf in every REAL column (numbers no drawing
+// can hold), and a project path that does not exist. Each command runs through the travenna program,
 // answered with Enter throughout and with cancels throughout (a dialog's Cancel, Escape at the command
 // line). No run may crash or outlast its time bound; and where a command does less on the broken
 // project than on the demo project with the same answers, it must have said something it does not
@@ -23,6 +24,7 @@
 #include <vector>
 #include "platform/dao/dao.h"
 #include "platform/dao/make_project.h"
+#include "platform/text/encoding.h"
 #include "shell/app/command_table.h"
 
 namespace {
@@ -52,8 +54,10 @@ fs::path SuiteDir() {
     return dir;
 }
 
-// Sets every numeric column of every table to NULL.
-void NullEveryNumber(const std::string& path) {
+// Sets every numeric column of every table to the SQL value `value` ("NULL", "1e308"); with
+// realsOnly, only the REAL columns (DOUBLE, SINGLE), and the values alternate between `value` and
+// its negative from column to column.
+void SetEveryNumber(const std::string& path, const char* value, bool realsOnly = false) {
     CDaoDatabase db;
     db.Open(path.c_str());
     std::vector<CString> tables;
@@ -71,7 +75,10 @@ void NullEveryNumber(const std::string& path) {
             if (field.m_nType == dbText || field.m_nType == dbMemo || field.m_nType == dbDate ||
                 field.m_nType == dbLongBinary)
                 continue;
-            db.execUtf8("UPDATE " + dao::identifier(table) + " SET " + dao::identifier(field.m_strName) + " = NULL");
+            if (realsOnly && field.m_nType != dbDouble && field.m_nType != dbSingle) continue;
+            const std::string sign = realsOnly && f % 2 == 1 ? "-" : "";
+            db.execUtf8("UPDATE " + dao::identifier(table) + " SET " + dao::identifier(field.m_strName) + " = " + sign +
+                        value);
         }
         def.Close();
     }
@@ -81,6 +88,7 @@ void NullEveryNumber(const std::string& path) {
 struct Project {
     const char* name;
     std::string path;
+    bool enterOnly = false;  // tried with Enter only: its cancels take the paths the NULL project's do
 };
 
 // The demo project first, then the broken ones; made once for the whole run.
@@ -89,11 +97,16 @@ const std::vector<Project>& Projects() {
         const fs::path dir = SuiteDir();
         std::string error;
         const std::string demo = (dir / "demo.kvt").string(), schema = (dir / "schema.kvt").string(),
-                          empty = (dir / "empty.kvt").string(), nulls = (dir / "nulls.kvt").string();
+                          empty = (dir / "empty.kvt").string(), nulls = (dir / "nulls.kvt").string(),
+                          huge = (dir / "huge.kvt").string(), infinite = (dir / "infinite.kvt").string();
         const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
         EXPECT_TRUE(dao::makeProject(demoSql, demo, error)) << error;
         EXPECT_TRUE(dao::makeProject(demoSql, nulls, error)) << error;
-        NullEveryNumber(nulls);
+        SetEveryNumber(nulls, "NULL");
+        EXPECT_TRUE(dao::makeProject(demoSql, huge, error)) << error;
+        SetEveryNumber(huge, "1e308");
+        EXPECT_TRUE(dao::makeProject(demoSql, infinite, error)) << error;
+        SetEveryNumber(infinite, "1e999", true);  // SQLite keeps 1e999 as infinity
         EXPECT_TRUE(dao::makeProjectFromText("", "", empty, error)) << error;
         std::ifstream schemaText(dao::schemaPath());
         std::stringstream sql;
@@ -103,6 +116,8 @@ const std::vector<Project>& Projects() {
                                     {"an empty SQLite file", empty},
                                     {"the schema and no rows", schema},
                                     {"NULL in every numeric column", nulls},
+                                    {"1e308 in every numeric column", huge, true},
+                                    {"+Inf and -Inf in the REAL columns", infinite, true},
                                     {"a missing project path", (dir / "missing" / "none.kvt").string()}};
     }();
     return projects;
@@ -218,6 +233,7 @@ TEST_P(DegradedProject, NoCrashNoHangAndAWordWhereTheCommandCannotWork) {
         const std::vector<std::string> demoLines = CommandLines(demo.out, command);
         const std::set<std::string> said(demoLines.begin(), demoLines.end());
         for (std::size_t p = 1; p < projects.size(); ++p) {
+            if (projects[p].enterOnly && &answers != &kAnswers[0]) continue;
             SCOPED_TRACE(std::string(projects[p].name) + ", answered with " + answers.name);
             const Outcome run = Travenna(command, projects[p], answers);
             EXPECT_FALSE(run.crashed) << "signal " << run.signal;
@@ -230,6 +246,48 @@ TEST_P(DegradedProject, NoCrashNoHangAndAWordWhereTheCommandCannotWork) {
                               << Joined(lines) << "on the demo project:\n"
                               << Joined(demoLines);
         }
+    }
+}
+
+// One number no drawing can hold, or a count no bridge has, in one column of the demo project: the
+// command that reads it refuses, naming the table and the column, and ends (once such a number went
+// into the drawing and made the whole drawing unsaveable, or a count of 32767 drew for a minute).
+struct BadNumberCase {
+    const char* table;
+    const char* column;
+    const char* value;  // SQL
+    const char* command;
+};
+const BadNumberCase kBadNumbers[] = {
+    {"水文资料表", "SW", "1e999", "WaterLine"},
+    {"水文资料表", "LW", "-1e999", "WaterLine"},
+    {"地形资料表", "Elevation", "1e308", "GroundLine"},
+    {"一般信息表", "LeftBridgeWidth", "1e308", "OutLine"},
+    {"下构布置信息表", "PierAbutStake", "1e999", "XGLM"},
+    {"T梁布置信息表", "TBeamsEverySpan", "32767", "ZLLM"},
+};
+
+TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
+    const fs::path dir = SuiteDir() / "numbers";
+    fs::create_directories(dir);
+    const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
+    for (const BadNumberCase& c : kBadNumbers) {
+        const std::string what = text::toUtf8(c.table) + "." + c.column + " = " + c.value + ", " + c.command;
+        SCOPED_TRACE(what);
+        const std::string path = (dir / (std::string(c.command) + "-" + c.column + ".kvt")).string();
+        std::string error;
+        ASSERT_TRUE(dao::makeProject(demoSql, path, error)) << error;
+        {
+            CDaoDatabase db;
+            db.Open(path.c_str());
+            db.execUtf8("UPDATE " + dao::identifier(c.table) + " SET " + dao::identifier(c.column) + " = " + c.value);
+            db.Close();
+        }
+        const Outcome run = Travenna(c.command, Project{"", path}, kAnswers[0]);
+        ASSERT_FALSE(run.crashed || run.hung) << what;
+        const std::string said = Joined(CommandLines(run.out, c.command));
+        EXPECT_NE(said.find(c.column), std::string::npos) << said;
+        EXPECT_NE(said.find(text::toUtf8(c.table)), std::string::npos) << said;
     }
 }
 
