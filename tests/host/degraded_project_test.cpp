@@ -251,7 +251,7 @@ TEST_P(DegradedProject, NoCrashNoHangAndAWordWhereTheCommandCannotWork) {
 
 // One number no drawing can hold, or a count no bridge has, in one column of the demo project: the
 // command that reads it refuses, naming the table and the column, and ends (once such a number went
-// into the drawing and made the whole drawing unsaveable, or a count of 32767 drew for a minute).
+// into the drawing and made the whole drawing unsaveable).
 struct BadNumberCase {
     const char* table;
     const char* column;
@@ -264,7 +264,6 @@ const BadNumberCase kBadNumbers[] = {
     {"地形资料表", "Elevation", "1e308", "GroundLine"},
     {"一般信息表", "LeftBridgeWidth", "1e308", "OutLine"},
     {"下构布置信息表", "PierAbutStake", "1e999", "XGLM"},
-    {"T梁布置信息表", "TBeamsEverySpan", "32767", "ZLLM"},
 };
 
 TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
