@@ -1,6 +1,8 @@
 // The four record choosers: one road over the table of what each reads, shows and says.
 #include "boxrebar/girder_choosers.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include "frame/list_chooser_dialog.h"
@@ -67,6 +69,14 @@ bool ChooseEntry(const Chooser& c, const CStringArray& items, CString* chosen) {
     return true;
 }
 
+// The chosen entry's key; an entry whose key cannot be read (a span number no int holds, as a
+// number column of 1e308 gives) is said, not left as a command that silently does nothing.
+bool ReadChosenKey(const CString& chosen, int* first, int* last) {
+    if (ReadGirderKey(chosen, first, last)) return true;
+    acutPrintf("\n所选的“%s”中没有可用的跨号，未绘制。", static_cast<LPCTSTR>(chosen));
+    return false;
+}
+
 // The list of the first column's texts, as the table holds them.
 void ChooseByFirstColumn(CDaoDatabase* db, const Chooser& c, CString* chosenOut, int* first, int* last) {
     std::vector<std::pair<CString, CString>> read;
@@ -75,8 +85,17 @@ void ChooseByFirstColumn(CDaoDatabase* db, const Chooser& c, CString* chosenOut,
     for (const auto& r : read) items.Add(r.first);
     CString chosen;
     if (!ChooseEntry(c, items, &chosen)) return;
-    if (!ReadGirderKey(chosen, first, last)) return;
+    if (!ReadChosenKey(chosen, first, last)) return;
     if (chosenOut) *chosenOut = chosen;
+}
+
+// A number of a key as atoi reads it (text that is no number is 0); false when it is beyond an int.
+bool KeyNumber(const std::string& text, int* number) {
+    errno = 0;
+    const long n = std::strtol(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
+    *number = static_cast<int>(n);
+    return true;
 }
 
 }  // namespace
@@ -117,8 +136,11 @@ bool ReadGirderKey(const CString& entry, int* first, int* last) {
         if (t[i] == ')') close = i;
     }
     if (comma < 0 || close < 0) return false;
-    *last = close > comma ? std::atoi(std::string(t + comma + 1, t + close).c_str()) : 0;
-    *first = std::atoi(std::string(t + 1, t + comma).c_str());
+    int a = 0, b = 0;
+    if (!KeyNumber(std::string(t + 1, t + comma), &a)) return false;
+    if (close > comma && !KeyNumber(std::string(t + comma + 1, t + close), &b)) return false;
+    *first = a;
+    *last = b;
     return true;
 }
 
@@ -126,7 +148,7 @@ void ChooseBoxGirder(CDaoDatabase* db, int* first, int* last) {
     std::vector<std::pair<CString, CString>> spanTypes;
     if (!ReadFirstColumns(db, kBoxGirder, &spanTypes)) return;
     CString chosen;
-    if (ChooseEntry(kBoxGirder, BoxGirderEntries(spanTypes), &chosen)) ReadGirderKey(chosen, first, last);
+    if (ChooseEntry(kBoxGirder, BoxGirderEntries(spanTypes), &chosen)) ReadChosenKey(chosen, first, last);
 }
 
 void ChooseBoxRebarGirder(CDaoDatabase* db, int* first, int* last) {

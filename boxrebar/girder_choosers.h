@@ -1,7 +1,7 @@
 // Choosing the box girder (or the diaphragm) a drawing is made of, from a list built from the
 // project. Every entry starts with a key "(a,b)": the girder's first and last span (for a
 // diaphragm, the two numbers of its head). Nothing chosen (a missing table, which is told on the
-// command line, a cancelled list, an entry that holds no key) leaves the outputs as the caller set
+// command line, a cancelled list, an entry that holds no key, which is said) leaves the outputs as the caller set
 // them: the commands pass -1 and test for it. An empty table shows an empty list, and the missing
 // table's words are said as well.
 #pragma once
@@ -16,7 +16,7 @@
 // continuous spans, "(f,l)连续箱梁(多跨)", written when the run ends.
 CStringArray BoxGirderEntries(const std::vector<std::pair<CString, CString>>& spanTypes);
 // The two numbers of an entry's key: from the third byte on, the last "," and the last ")" close
-// them. False (outputs untouched) when either is missing.
+// them. False (outputs untouched) when either is missing or is a number beyond an int.
 bool ReadGirderKey(const CString& entry, int* first, int* last);
 
 void ChooseBoxGirder(CDaoDatabase* db, int* first, int* last);

@@ -47,6 +47,9 @@ TEST(GirderChoosers, KeyIsReadFromTheLastCommaAndParenthesis) {
     } cases[] = {
         {"(5,7)连续箱梁(多跨)", true, 5, 7}, {"(12,15)箱梁", true, 12, 15}, {"(3,3)连续等截面箱梁(单跨)", true, 3, 3},
         {"(3)箱梁", false, -1, -1},         {"", false, -1, -1},           {"(a,b)", true, 0, 0},
+        // A span number of 1e308 as the list shows it: beyond an int, no key.
+        {"(100000000000000000000000,100000000000000000000000)箱梁", false, -1, -1},
+        {"(3,99999999999)箱梁", false, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
