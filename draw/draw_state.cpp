@@ -14,5 +14,6 @@ DrawState::DrawState() { std::copy(std::begin(kTextStyleTableAtStart), std::end(
 TextStyleRow (&TextStyleTable)[kTextStyleCount] = state.textStyleTable;
 ads_name& g_EntityMarker = state.entityMarker;
 ads_name& g_NewEntitySet = state.newEntitySet;
+std::uint64_t& MissingLayerSaidIn() { return state.missingLayerSaidIn; }
 
 void ResetDrawState() { state = DrawState(); }

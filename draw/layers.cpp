@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 #include "draw/document_lock.h"
+#include "draw/draw_state.h"
 #include "draw/model_space.h"
 #include "platform/db/database.h"
 #include "platform/db/ename.h"
 #include "platform/db/entity.h"
+#include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 
 namespace {
@@ -99,7 +101,11 @@ void SetCurrentLayer(const char* name) {
     if (!db) return;
     AcDbObjectId id = name ? db->recordId(db->layerTableId(), name) : AcDbObjectId::kNull;
     if (id.isNull()) {
-        acutPrintf("\n所指定的图层名不存在！");
+        // A drawing without its layers (Init never ran, or could not record the drawing) would say
+        // so for every piece drawn: a command is told once, a call outside any command every time.
+        const std::uint64_t run = ed::commandRunNumber();
+        if (run == 0 || MissingLayerSaidIn() != run) acutPrintf("\n所指定的图层名不存在！");
+        MissingLayerSaidIn() = run;
         return;
     }
     db->setClayer(id);

@@ -351,7 +351,7 @@ void CDrawingControlDialog::OnOK() {
         DrawingSetup::Result::Applied) {
         // The settings are in the drawing already, but the drawing is not recorded: the caller
         // must not go on as if it were.
-        AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
+        AfxMessageBox(RefusedWriteMessage(m_project, kDrawingLayoutTableFailed), MB_OK);
         EndDialog(IDCANCEL);
         return;
     }

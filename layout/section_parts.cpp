@@ -16,6 +16,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "route/crossfall.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
@@ -117,8 +118,8 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
         return;
     }
     GeneralInfoRow info;
-    if (!ReadFirstRow(db, info)) {
-        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+    if (const RowRead read = ReadFirstRow(db, info); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
         return;
     }
     const bool wholeDeck = info.TransectType == kWholeDeck;
@@ -224,8 +225,8 @@ void DrawSectionGuardRails(CDaoDatabase* db, int side, AcGePoint3d P, double lef
     GetTextStyleHeight(g_DrawingParameters.NoteTextStyle, &h);
     ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
-    if (!ReadFirstRow(db, info)) {
-        AfxMessageBox("数据库中没有一般信息", MB_OK);
+    if (const RowRead read = ReadFirstRow(db, info); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
         return;
     }
     GuardRailRow fence;
@@ -255,8 +256,8 @@ void DrawSectionPavement(CDaoDatabase* db, int side, AcGePoint3d P, double leftF
     EraseNamedGroup(group);
     ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
-    if (!ReadFirstRow(db, info)) {
-        AfxMessageBox("数据库中没有一般信息", MB_OK);
+    if (const RowRead read = ReadFirstRow(db, info); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
         return;
     }
     PavementRow pavement;

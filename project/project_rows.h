@@ -62,6 +62,9 @@ enum ColumnFlags : unsigned {
     kMayBeAbsent = 4,  // older projects lack the column: the member keeps its value
     kAsText = 8,       // the number read from the field's VariantToText text (three decimals, cut)
     kCount = 16,       // a count of members (piles, columns, beams, diaphragms): 0 to kMostMembers
+    // A count whose drawer says a negative one in its own words (piles, diaphragms, cavities, the
+    // steps of a footing): only more than kMostMembers is refused on reading.
+    kAtMostMembers = 32,
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a
@@ -138,6 +141,7 @@ FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& val
         if (!isNumber && (column.flags & kRequired)) return FieldFit::NotANumber;
         if (isNumber && !IsMeasure(number)) return FieldFit::OutOfRange;
         if ((column.flags & kCount) && isNumber && !(number >= 0 && number <= kMostMembers)) return FieldFit::TooMany;
+        if ((column.flags & kAtMostMembers) && isNumber && number > kMostMembers) return FieldFit::TooMany;
         if (column.flags & kScaled) number *= scale;
         if constexpr (std::is_same_v<T, double>) {
             target = number;

@@ -48,6 +48,11 @@ RowRead WriteRows(CDaoDatabase* db, const char* table, const RowQuery& query,
     return read;
 }
 
+CString RefusedWriteMessage(CDaoDatabase* db, const char* otherwise) {
+    const CString problem = db ? db->fileProblem() : CString();
+    return problem.IsEmpty() ? CString(otherwise) : problem + "，绘图信息未写入项目。";
+}
+
 RowRead ChangeTables(CDaoDatabase* db, const std::function<void(CDaoDatabase&)>& steps) {
     if (!db || !db->IsOpen()) return NoProject();
     try {

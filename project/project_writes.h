@@ -12,6 +12,10 @@
 RowRead WriteRows(CDaoDatabase* db, const char* table, const RowQuery& query,
                   const std::function<void(CDaoRecordset&)>& write);
 
+// What a writer says when the project refused its write: the file's own trouble (read-only, or gone
+// since it was opened) where it has one, else `otherwise` (the writer's word for a missing table).
+CString RefusedWriteMessage(CDaoDatabase* db, const char* otherwise);
+
 // Steps on the project's tables themselves: a table made (CDaoTableDef) or dropped, a statement run.
 RowRead ChangeTables(CDaoDatabase* db, const std::function<void(CDaoDatabase&)>& steps);
 

@@ -18,3 +18,9 @@ bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
         acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
     return false;
 }
+
+bool SaidBadValue(const RowRead& read) {
+    if (read.status != RowStatus::BadValue) return false;
+    AfxMessageBox(read.message, MB_OK);
+    return true;
+}

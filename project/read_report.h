@@ -20,5 +20,11 @@ struct ReadReportMode {
 // True when the read gives what the mode needs; otherwise tells why and gives false.
 bool ReportRowRead(const RowRead& read, ReadReportMode mode);
 
+// A row read that failed: true, after the reader's words in a message box, when the row held a value
+// no drawing can take (a text, a number out of range, a count no bridge has); false when the row or
+// the table is missing, which the caller says in its own words ("没有基础数据！"). Once a bad value
+// was said as a missing row.
+bool SaidBadValue(const RowRead& read);
+
 // The mode of most layout elements: a failed read told in the reader's words on the command line.
 inline constexpr ReadReportMode kReadFailure{ReadNeed::NoFailure, nullptr};

@@ -14,6 +14,7 @@
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/project_writes.h"
 #include "project/registry_settings.h"
 
 namespace {
@@ -167,7 +168,7 @@ int EditLayoutRow(CDaoDatabase* db, Fn setFields) {
         return false;
     }, DrawingLayoutRowNamed(kLayoutDrawingType));
     if (!read) {
-        AfxMessageBox(kNoDrawingLayoutTable, MB_OK);
+        AfxMessageBox(RefusedWriteMessage(db, kNoDrawingLayoutTable), MB_OK);
         return 0;
     }
     if (!edited) {

@@ -20,6 +20,7 @@
 #include "project/command_echo.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/project_writes.h"
 #include "project/registry_settings.h"
 #include "route/state_tables.h"
 
@@ -241,7 +242,7 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
             rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
         });
         if (!read) {
-            AfxMessageBox(kNoDrawingLayoutTable, MB_OK);
+            AfxMessageBox(RefusedWriteMessage(db, kNoDrawingLayoutTable), MB_OK);
             return 0;
         }
     } else if (ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) == kInteractiveRebarDrawingType) {

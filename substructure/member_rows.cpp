@@ -50,7 +50,7 @@ std::span<const rows::Column<SingleRowPileRow>> SingleRowPileRow::Columns() {
     using R = SingleRowPileRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"PileCount", &R::PileCount, kNumber},
+        {"PileCount", &R::PileCount, kNumber | rows::kAtMostMembers},
         {"PileDiameter", &R::PileDiameter, kNumber},
         {"PileLength", &R::PileLength, kNumber},
         {"PileSpacing", &R::PileSpacing, kNumber},
@@ -201,7 +201,7 @@ std::span<const rows::Column<UAbutmentSteppedFootingRow>> UAbutmentSteppedFootin
     using R = UAbutmentSteppedFootingRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber}, {"f2", &R::f2, kNumber}, {"f3", &R::f3, kNumber}, {"f4", &R::f4, kNumber},
+        {"n", &R::n, kNumber | rows::kAtMostMembers}, {"f2", &R::f2, kNumber}, {"f3", &R::f3, kNumber}, {"f4", &R::f4, kNumber},
         {"f5", &R::f5, kNumber},
     };
     return columns;

@@ -10,6 +10,7 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "route/profile.h"
 #include "project/general_rows.h"
 #include "substructure/caps/abutment_cap.h"
@@ -189,8 +190,8 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     p.PierAbutStake -= p.StakeOffset * 0.01;
 
     GeneralInfoRow general;
-    if (!ReadFirstRow(Database, general)) {
-        ShowDataError("数据库中没有一般信息");
+    if (const RowRead read = ReadFirstRow(Database, general); !read) {
+        if (!SaidBadValue(read)) ShowDataError("数据库中没有一般信息");
         return 0;
     }
     // The general row is read as the substructure reads every number: through its text.

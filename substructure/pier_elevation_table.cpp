@@ -6,6 +6,7 @@
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "draw/view_title.h"
+#include "platform/ed/print.h"
 #include "substructure/pier_views.h"
 
 void DrawPierElevationTable(CDaoDatabase* db, const std::vector<int>& piers, const DrawingParameters& dp) {
@@ -16,7 +17,13 @@ void DrawPierElevationTable(CDaoDatabase* db, const std::vector<int>& piers, con
         // A pier that does not load has said why; its points would be made of unread data.
         if (!assembly.LoadAssembly(pier, db)) return;
         values.push_back(CollectControlElevations(assembly));
-        if (values.back().size() != values.front().size()) return;
+        // The table has one column a control point: piers of other parts (or a part left out, said
+        // where it was loaded) do not fit one table. Said, not left as an empty run.
+        if (values.back().size() != values.front().size()) {
+            acutPrintf("\n%d号墩台有%d个控制点，%d号墩台有%d个，不能列入同一张控制点高程表，未绘制。", pier,
+                       static_cast<int>(values.back().size()), piers.front(), static_cast<int>(values.front().size()));
+            return;
+        }
     }
     const int c = static_cast<int>(values.front().size());
     const int rows = static_cast<int>(piers.size()) + 1;

@@ -12,6 +12,7 @@
 #include "route/alignment.h"
 #include "route/crossfall.h"
 #include "route/profile.h"
+#include "route/stake_text.h"
 #include "project/general_rows.h"
 #include "substructure/placement_rows.h"
 
@@ -190,13 +191,21 @@ int DrawLoadedPierInLayoutPlan(PierAbutmentAssembly& assembly, int pierCount, in
         acutPrintf("\n%d号墩台的斜交角度为0或180度，未在平面图中绘制。", pier);
         return 0;
     }
-    // A stake off the route has no place in the plan.
+    // A stake off the route, or on an element whose point cannot be worked out (a circle or a
+    // transition of radius 0), has no place in the plan: said, the other supports drawn.
     PlacedAlignment route;
+    const RowRead read = LoadAlignment(assembly.Database, &route);
+    if (!read && read.status != RowStatus::NoRow) {
+        acutPrintf("\n%s%d号墩台未在平面图中绘制。", static_cast<LPCTSTR>(read.message), pier);
+        return 0;
+    }
     double az = 0;
     AcGePoint3d P0;
-    if (!LoadPlacedAlignment(assembly.Database, &route) || !DirectionAtStake(route, s, &az) ||
-        !PointAtStake(route, s, &P0))
+    if (!DirectionAtStake(route, s, &az) || !PointAtStake(route, s, &P0)) {
+        acutPrintf("\n%d号墩台的桩号%s不在路线上，或该处的平曲线数据无法计算(如半径为0)，未在平面图中绘制。", pier,
+                   static_cast<LPCTSTR>(FormatStakeText("K", s)));
         return 0;
+    }
     const double d = lateralOffset * 100 / std::fabs(std::sin(skew));
     const double direction = side > 0 ? az - skew : az + kPi - skew;
     AcGePoint3d base;

@@ -16,6 +16,7 @@
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
 #include "project/drawing_context.h"
+#include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/drawing_parameters.h"
@@ -125,8 +126,8 @@ bool EndsWith(const CString& text, const char* end) { return text.Right(2) == en
 
 int ReadSpanStructureKind(CDaoDatabase* project, int span, CString* structureType) {
     SpanRow row;
-    if (!ReadFirstRow(project, row, SpanRowOf(span))) {
-        AfxMessageBox("\n无指定跨主梁记录。", MB_OK);
+    if (const RowRead read = ReadFirstRow(project, row, SpanRowOf(span)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("\n无指定跨主梁记录。", MB_OK);
         return 0;
     }
     *structureType = row.StructureType;
@@ -177,8 +178,8 @@ void EditGD() {
     CDaoDatabase* const project = g_ProjectDatabase;
     GeneralInfoRow general;
     // Without the bridge's general row no half can be chosen: say so rather than end unseen.
-    if (!ReadFirstRow(project, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+    if (const RowRead read = ReadFirstRow(project, general, RowQuery::All()); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
         return;
     }
     for (;;) {

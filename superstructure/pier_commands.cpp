@@ -11,6 +11,7 @@
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
 #include "project/drawing_context.h"
+#include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
@@ -196,8 +197,8 @@ void EditPA() {
     ModuleResourceScope resources;
     GeneralInfoRow general;
     // Without the bridge's general row neither the half nor the offsets are known: say so.
-    if (!ReadFirstRow(project, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+    if (const RowRead read = ReadFirstRow(project, general, RowQuery::All()); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
         return;
     }
     const double offL = (general.DividerWidth + general.LeftBridgeWidth) / 2;

@@ -16,6 +16,7 @@
 #include "draw/point_input.h"
 #include "platform/mfc/app.h"
 #include "project/general_rows.h"
+#include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "superstructure/superstructure_drawer.h"
@@ -54,8 +55,8 @@ private:
 template <class Kind>
 int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale) {
     typename Kind::LayoutRow row;
-    if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), scale)) {
-        AfxMessageBox(Kind::kNoLayout, MB_OK);
+    if (const RowRead read = ReadFirstRow(db, row, Kind::RowOf(SpanNumber), scale); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox(Kind::kNoLayout, MB_OK);
         return 0;
     }
     SpanNumber = row.*Kind::kRowSpan;
@@ -67,8 +68,8 @@ int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale)
     LeftCrossfall = TransverseSlope;
     RightCrossfall = TransverseSlope;
     GeneralInfoRow general;
-    if (!ReadFirstRow(db, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息表", MB_OK);
+    if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
         return 0;
     }
     TransectType = general.TransectType;

@@ -34,7 +34,7 @@ std::vector<rows::Column<R>> SlabColumns(std::initializer_list<rows::Column<R>> 
         cantilever,
         {
             RecordColumn<R>("CavityType", &S::CavityType),
-            RecordColumn<R>("CavityNum", &S::CavityNum),
+            RecordColumn<R>("CavityNum", &S::CavityNum, rows::kAtMostMembers),
             RecordColumn<R>("CavityDist", &S::CavityDist, kScaled),
             RecordColumn<R>("CavityWidth", &S::CavityWidth, kScaled),
             RecordColumn<R>("CavityHeight", &S::CavityHeight, kScaled),

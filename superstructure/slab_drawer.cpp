@@ -7,6 +7,7 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/general_rows.h"
@@ -155,8 +156,8 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     SlabDimensions middle(InsideSlabType);
     if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
     GeneralInfoRow general;
-    if (!ReadFirstRow(db, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息", MB_OK);
+    if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
         return;
     }
     in.edgeBottom = left.BottomWidth;

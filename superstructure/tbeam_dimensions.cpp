@@ -23,7 +23,7 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
             RecordColumn<R>("TBeamPitch", &T::TBeamPitch, kScaled),
             RecordColumn<R>("DistToChangeSect", &T::DistToChangeSect, kScaled),
             RecordColumn<R>("ChangeSectLength", &T::ChangeSectLength, kScaled),
-            RecordColumn<R>("DiaphragmNum", &T::DiaphragmNum),
+            RecordColumn<R>("DiaphragmNum", &T::DiaphragmNum, rows::kAtMostMembers),
             RecordColumn<R>("DistToDiaphragm", &T::DistToDiaphragm, kScaled),
             RecordColumn<R>("DiaphragmTopPly", &T::DiaphragmTopPly, kScaled),
             RecordColumn<R>("DiaphragmBotPly", &T::DiaphragmBotPly, kScaled),

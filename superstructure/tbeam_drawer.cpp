@@ -8,6 +8,7 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
 #include "project/general_rows.h"
@@ -181,8 +182,8 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     TBeamDimensions middle(InsideTBeamType);
     if (middle.ReadTBeamMiddleDims(db, scale) != 1) return;
     GeneralInfoRow general;
-    if (!ReadFirstRow(db, general, RowQuery::All())) {
-        AfxMessageBox("数据库中没有一般信息", MB_OK);
+    if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
         return;
     }
     in.middleBottom = bottom(middle);

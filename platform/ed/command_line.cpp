@@ -27,6 +27,8 @@ std::map<std::string, HostCommand>& hostCommands() {
 }
 
 std::vector<std::string> running;
+// Outermost commands started since the host began.
+std::uint64_t commandRuns = 0;
 std::vector<std::string> expressions;
 std::vector<std::string> zooms;
 bool quit = false;
@@ -102,7 +104,10 @@ std::vector<AcDbObject*> openObjects() {
 
 // The command names on the stack, the innermost last; each run pops its own on every way out.
 struct RunningCommand {
-    explicit RunningCommand(std::string name) { running.push_back(std::move(name)); }
+    explicit RunningCommand(std::string name) {
+        if (running.empty()) ++commandRuns;
+        running.push_back(std::move(name));
+    }
     ~RunningCommand() { running.pop_back(); }
     RunningCommand(const RunningCommand&) = delete;
     RunningCommand& operator=(const RunningCommand&) = delete;
@@ -276,6 +281,7 @@ int runCommandLine() {
 
 const std::vector<std::string>& expressionLog() { return expressions; }
 std::string activeCommand() { return running.empty() ? std::string() : running.back(); }
+std::uint64_t commandRunNumber() { return running.empty() ? 0 : commandRuns; }
 bool quitRequested() { return quit; }
 void clearQuit() { quit = false; }
 const std::vector<std::string>& zoomLog() { return zooms; }

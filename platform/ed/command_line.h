@@ -2,6 +2,7 @@
 // or one of the host's own), acedCommand (a command with its answers given as arguments), expressions
 // typed or queued, and the editor events raised around them.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ int runCommandLine();
 
 // The command running now (global name as the host reports it), empty at the command prompt.
 std::string activeCommand();
+// The number of the outermost command running now (counted from 1 since the host began), 0 at the
+// command prompt: what a service says once a command, not once an entity, is told by it.
+std::uint64_t commandRunNumber();
 // QUIT was given: the host ends after the command.
 bool quitRequested();
 void clearQuit();

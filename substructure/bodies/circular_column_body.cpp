@@ -10,6 +10,7 @@
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/bodies/column_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -34,8 +35,8 @@ CCircularColumnBodyDrawer::CCircularColumnBodyDrawer(int pierNumber, const PierP
 int CCircularColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapWidthAndDepth(cap, &CapWidth, &CapDepth);
     CircularColumnBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(CircularColumnBodyRow::kTable, PierNumber))) {
-        AfxMessageBox("没有墩台身数据！");
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(CircularColumnBodyRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有墩台身数据！");
         return 0;
     }
     values::FromRow(row, kCircularColumnBodyValues, *this);

@@ -6,6 +6,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
+#include "project/read_report.h"
 #include "substructure/bodies/wall_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -37,8 +38,8 @@ int CPolygonThinWallBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapDepth = CapAboveOf(cap, Placement.Gradient).Dc;
     if (!BuildCapFootprint(cap, &Footprint)) return 0;
     PolygonThinWallBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PolygonThinWallBodyRow::kTable, PierNumber))) {
-        ShowMissingBodyRow(PierNumber);
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PolygonThinWallBodyRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowMissingBodyRow(PierNumber);
         return 0;
     }
     values::FromRow(row, kPolygonThinWallBodyValues, *this);

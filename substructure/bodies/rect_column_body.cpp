@@ -7,6 +7,7 @@
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/bodies/column_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -32,8 +33,8 @@ CRectColumnBodyDrawer::CRectColumnBodyDrawer(int pierNumber, const PierPlacement
 int CRectColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapWidthAndDepth(cap, &CapWidth, &CapDepth);
     RectColumnBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(RectColumnBodyRow::kTable, PierNumber))) {
-        AfxMessageBox("没有墩台身数据！");
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(RectColumnBodyRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有墩台身数据！");
         return 0;
     }
     values::FromRow(row, kRectColumnBodyValues, *this);

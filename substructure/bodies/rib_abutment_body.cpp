@@ -9,6 +9,7 @@
 #include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/bodies/shaft_body.h"
 #include "substructure/bodies/wall_shape.h"
 #include "substructure/member_rows.h"
@@ -37,8 +38,8 @@ CRibAbutmentBodyDrawer::CRibAbutmentBodyDrawer(int pierNumber, const PierPlaceme
 int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapWidth = CapAboveOf(cap, Placement.Gradient).Y;
     RibAbutmentBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(RibAbutmentBodyRow::kTable, PierNumber))) {
-        AfxMessageBox("没有肋板数据！");
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(RibAbutmentBodyRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有肋板数据！");
         return 0;
     }
     values::FromRow(row, kRibAbutmentBodyValues, *this);

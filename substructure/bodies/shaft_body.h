@@ -6,6 +6,7 @@
 #pragma once
 #include <type_traits>
 #include "platform/ge/point.h"
+#include "project/read_report.h"
 #include "substructure/bodies/body_values.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/component_drawer.h"
@@ -50,8 +51,8 @@ protected:
     int ReadSolidShaft(CDaoDatabase* db, const Layout& layout, Shaft& shaft,
                        std::type_identity_t<bool (*)(const Shaft&)> sizesPositive) {
         Row row;
-        if (!ReadFirstRow(db, row, MemberRowOf(Row::kTable, PierNumber))) {
-            ShowMissingBodyRow(PierNumber);
+        if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(Row::kTable, PierNumber)); !read) {
+            if (!SaidBadValue(read)) ShowMissingBodyRow(PierNumber);
             return 0;
         }
         values::FromRow(row, layout, shaft);

@@ -1,6 +1,7 @@
 // The U-abutment body: its foot is the front wall's foot, b3 under the cap bottom.
 #include "substructure/bodies/u_abutment_body.h"
 
+#include "project/read_report.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 
@@ -23,8 +24,8 @@ CUAbutmentBodyDrawer::CUAbutmentBodyDrawer(int pierNumber, const PierPlacement& 
 
 int CUAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     UAbutmentBodyRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(UAbutmentBodyRow::kTable, PierNumber))) {
-        ShowDataError("没有U台台身数据！");
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(UAbutmentBodyRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowDataError("没有U台台身数据！");
         return 0;
     }
     b = {};

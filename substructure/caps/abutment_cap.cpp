@@ -12,6 +12,7 @@
 #include "draw/plane_geometry.h"
 #include "project/drawing_parameters.h"
 #include "substructure/caps/abutment_cap_shape.h"
+#include "project/read_report.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
@@ -28,8 +29,8 @@ CAbutmentCapDrawer::CAbutmentCapDrawer(int pierNumber, const PierPlacement& plac
 int CAbutmentCapDrawer::ReadData(CDaoDatabase* db) {
     CapGradient = Placement.Gradient;
     AbutmentCapRow row;
-    if (!ReadFirstRow(db, row, MemberRowOf(AbutmentCapRow::kTable, PierNumber))) {
-        ShowMissingCapRow(PierNumber);
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(AbutmentCapRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
     ReadCapRow(row, static_cast<AbutmentCapValues&>(*this));

@@ -1,6 +1,7 @@
 // The gravity U-abutment's data: its three tables, their checks and what it hands on.
 #include "substructure/caps/gravity_u_abutment.h"
 
+#include "project/read_report.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/member_rows.h"
 
@@ -17,8 +18,8 @@ CGravityUAbutmentDrawer::CGravityUAbutmentDrawer(int pierNumber, const PierPlace
 int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
     CapGradient = Placement.Gradient;
     GravityUAbutmentCapRow cap;
-    if (!ReadFirstRow(db, cap, MemberRowOf(GravityUAbutmentCapRow::kTable, PierNumber))) {
-        ShowMissingCapRow(PierNumber);
+    if (const RowRead read = ReadFirstRow(db, cap, MemberRowOf(GravityUAbutmentCapRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
     c = {};
@@ -29,8 +30,8 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
     if (c[8] < 0 && c[9] < 0) c[6] = c[7] = 0;
 
     UAbutmentBodyRow body;
-    if (!ReadFirstRow(db, body, MemberRowOf(UAbutmentBodyRow::kTable, PierNumber))) {
-        ShowDataError("没有U台台身数据！");
+    if (const RowRead read = ReadFirstRow(db, body, MemberRowOf(UAbutmentBodyRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowDataError("没有U台台身数据！");
         return 0;
     }
     b = {};
@@ -47,8 +48,8 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
     f = {};
     if (Placement.FoundationType == "U台扩大基础(台阶形)") {
         UAbutmentSteppedFootingRow row;
-        if (!ReadFirstRow(db, row, MemberRowOf(UAbutmentSteppedFootingRow::kTable, PierNumber))) {
-            ShowDataError("没有U台台阶状基础数据！");
+        if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(UAbutmentSteppedFootingRow::kTable, PierNumber)); !read) {
+            if (!SaidBadValue(read)) ShowDataError("没有U台台阶状基础数据！");
             return 0;
         }
         // A negative count of steps has no footing to draw nor a bottom to mark.
@@ -60,8 +61,8 @@ int CGravityUAbutmentDrawer::ReadData(CDaoDatabase* db) {
         values::FromRow(row, SteppedItems(), static_cast<UAbutmentFootingValues&>(*this));
     } else if (Placement.FoundationType == "U台扩大基础(趾板式)") {
         UAbutmentToeSlabFootingRow row;
-        if (!ReadFirstRow(db, row, MemberRowOf(UAbutmentToeSlabFootingRow::kTable, PierNumber))) {
-            ShowDataError("没有U台趾板式基础数据！");
+        if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(UAbutmentToeSlabFootingRow::kTable, PierNumber)); !read) {
+            if (!SaidBadValue(read)) ShowDataError("没有U台趾板式基础数据！");
             return 0;
         }
         FootingKind = 6;

@@ -9,6 +9,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
+#include "project/read_report.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/pier_cap1_shape.h"
 #include "substructure/member_rows.h"
@@ -20,8 +21,8 @@ CPierCap1Drawer::CPierCap1Drawer(int pierNumber, const PierPlacement& placement)
 int CPierCap1Drawer::ReadData(CDaoDatabase* db) {
     CapGradient = Placement.Gradient;
     PierCap1Row row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PierCap1Row::kTable, PierNumber))) {
-        ShowMissingCapRow(PierNumber);
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PierCap1Row::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
     ReadCapRow(row, static_cast<PierCap1Values&>(*this));

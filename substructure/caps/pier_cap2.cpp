@@ -7,6 +7,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
+#include "project/read_report.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/pier_cap2_shape.h"
 #include "substructure/member_rows.h"
@@ -18,8 +19,8 @@ CPierCap2Drawer::CPierCap2Drawer(int pierNumber, const PierPlacement& placement)
 int CPierCap2Drawer::ReadData(CDaoDatabase* db) {
     CapGradient = Placement.Gradient;
     PierCap2Row row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PierCap2Row::kTable, PierNumber))) {
-        ShowMissingCapRow(PierNumber);
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PierCap2Row::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
     ReadCapRow(row, static_cast<PierCap2Values&>(*this));

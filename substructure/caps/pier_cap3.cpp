@@ -10,6 +10,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
+#include "project/read_report.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/pier_cap3_shape.h"
 #include "substructure/member_rows.h"
@@ -21,8 +22,8 @@ CPierCap3Drawer::CPierCap3Drawer(int pierNumber, const PierPlacement& placement)
 int CPierCap3Drawer::ReadData(CDaoDatabase* db) {
     CapGradient = Placement.Gradient;
     PierCap3Row row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PierCap3Row::kTable, PierNumber))) {
-        ShowMissingCapRow(PierNumber);
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PierCap3Row::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
     ReadCapRow(row, static_cast<PierCap3Values&>(*this));

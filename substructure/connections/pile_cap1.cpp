@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
+#include "project/read_report.h"
 #include "substructure/connections/connection_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
@@ -34,8 +35,8 @@ int CPileCap1Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CString missing;
     missing.Format("没有%d号墩台承台数据！", PierNumber);
     PileCap1Row row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PileCap1Row::kTable, PierNumber))) {
-        ShowDataError(missing);
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PileCap1Row::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowDataError(missing);
         return 0;
     }
     values::FromRow(row, kPileCap1Values, *this);

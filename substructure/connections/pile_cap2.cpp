@@ -10,6 +10,7 @@
 #include "draw/line_split_by_outline.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/connections/connection_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
@@ -38,8 +39,8 @@ CPileCap2Drawer::CPileCap2Drawer(int pierNumber, const PierPlacement& placement)
 
 int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     PileCap2Row row;
-    if (!ReadFirstRow(db, row, MemberRowOf(PileCap2Row::kTable, PierNumber))) {
-        AfxMessageBox("没有承台数据！");
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PileCap2Row::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有承台数据！");
         return 0;
     }
     values::FromRow(row, kPileCap2Values, *this);

@@ -9,6 +9,7 @@
 #include "draw/layers.h"
 #include "draw/line_split_by_outline.h"
 #include "draw/plane_geometry.h"
+#include "project/read_report.h"
 #include "substructure/connections/connection_shape.h"
 #include "substructure/connections/connection_support.h"
 #include "substructure/member_rows.h"
@@ -41,7 +42,8 @@ int CPileHatDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         return 0;
     }
     PileHatRow hat;
-    if (!ReadFirstRow(db, hat, MemberRowOf(PileHatRow::kTable, PierNumber))) {
+    if (const RowRead read = ReadFirstRow(db, hat, MemberRowOf(PileHatRow::kTable, PierNumber)); !read) {
+        if (SaidBadValue(read)) return 0;
         message.Format("没有%d号墩台桩帽数据！", PierNumber);
         ShowDataError(message);
         return 0;
@@ -49,8 +51,8 @@ int CPileHatDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     values::FromRow(hat, kPileHatValues, *this);
     SizeAcross = Circular() ? hat.a : hat.b;
     SingleRowPileRow piles;
-    if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
-        ShowDataError("没有基础数据");
+    if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) ShowDataError("没有基础数据");
         return 0;
     }
     PileCount = piles.PileCount;

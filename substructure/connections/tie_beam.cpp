@@ -7,6 +7,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/connections/connection_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
@@ -29,14 +30,14 @@ CTieBeamDrawer::CTieBeamDrawer(int pierNumber, const PierPlacement& placement) :
 
 int CTieBeamDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     TieBeamRow beam;
-    if (!ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber))) {
-        AfxMessageBox("没有系梁数据！");
+    if (const RowRead read = ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有系梁数据！");
         return 0;
     }
     values::FromRow(beam, kTieBeamValues, *this);
     SingleRowPileRow piles;
-    if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
-        AfxMessageBox("没有基础数据！");
+    if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
         return 0;
     }
     PileCount = piles.PileCount;

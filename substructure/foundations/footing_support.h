@@ -7,6 +7,7 @@
 #include "platform/ge/point.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/caps/cap_footprint.h"
 #include "substructure/component_drawer.h"
 #include "substructure/member_rows.h"
@@ -25,8 +26,8 @@ template <class Row, class Layout, class Footing>
 int ReadSpreadFooting(CDaoDatabase* db, const CapInterface& cap, const Layout& layout, Footing& footing,
                       std::type_identity_t<bool (*)(const Footing&)> countsValid) {
     Row row;
-    if (!ReadFirstRow(db, row, MemberRowOf(Row::kTable, footing.PierNumber))) {
-        AfxMessageBox("没有基础数据！");
+    if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(Row::kTable, footing.PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
         return 0;
     }
     values::FromRow(row, layout, footing);

@@ -9,6 +9,7 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/foundations/pile_shape.h"
 #include "substructure/member_rows.h"
@@ -48,8 +49,8 @@ CMultiRowPileDrawer::CMultiRowPileDrawer(int pierNumber, const PierPlacement& pl
 int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     CapSkew = 0;
     MultiRowPileRow piles;
-    if (!ReadFirstRow(db, piles, MemberRowOf(MultiRowPileRow::kTable, PierNumber))) {
-        AfxMessageBox("没有基础数据！");
+    if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(MultiRowPileRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
         return 0;
     }
     values::FromRow(piles, kMultiRowPileValues, *this);
@@ -63,15 +64,15 @@ int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     double degrees = 0;
     if (row.ConnectType == "1类承台") {
         PileCap1Row cap;
-        if (!ReadFirstRow(db, cap, MemberRowOf(PileCap1Row::kTable, PierNumber))) {
-            AfxMessageBox("①类承台数据不完整！");
+        if (const RowRead read = ReadFirstRow(db, cap, MemberRowOf(PileCap1Row::kTable, PierNumber)); !read) {
+            if (!SaidBadValue(read)) AfxMessageBox("①类承台数据不完整！");
             return 0;
         }
         degrees = cap.Theta;
     } else if (row.ConnectType == "2类承台") {
         PileCap2Row cap;
-        if (!ReadFirstRow(db, cap, MemberRowOf(PileCap2Row::kTable, PierNumber))) {
-            AfxMessageBox("②类承台数据不完整！");
+        if (const RowRead read = ReadFirstRow(db, cap, MemberRowOf(PileCap2Row::kTable, PierNumber)); !read) {
+            if (!SaidBadValue(read)) AfxMessageBox("②类承台数据不完整！");
             return 0;
         }
         degrees = cap.Theta;

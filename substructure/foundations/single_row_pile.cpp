@@ -9,6 +9,7 @@
 #include "draw/text_styles.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 #include "substructure/foundations/footing_support.h"
 #include "substructure/foundations/pile_shape.h"
 #include "substructure/member_rows.h"
@@ -44,8 +45,8 @@ CSingleRowPileDrawer::CSingleRowPileDrawer(int pierNumber, const PierPlacement& 
 int CSingleRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     TieBeamHeight = 0;
     SingleRowPileRow piles;
-    if (!ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber))) {
-        AfxMessageBox("没有基础数据！");
+    if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber)); !read) {
+        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
         return 0;
     }
     values::FromRow(piles, kSingleRowPileValues, *this);
@@ -56,8 +57,8 @@ int CSingleRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     }
     if (Placement.ConnectType == "系梁") {
         TieBeamRow beam;
-        if (!ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber))) {
-            AfxMessageBox("系梁数据不完整！");
+        if (const RowRead read = ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber)); !read) {
+            if (!SaidBadValue(read)) AfxMessageBox("系梁数据不完整！");
             return 0;
         }
         TieBeamHeight = beam.Hb;

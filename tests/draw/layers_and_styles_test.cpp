@@ -11,6 +11,8 @@
 #include "tests/common/app_test.h"
 #include "platform/db/ename.h"
 #include "platform/db/names.h"
+#include "platform/ed/command_line.h"
+#include "platform/rx/command_stack.h"
 
 namespace {
 
@@ -110,6 +112,23 @@ TEST_F(Layers, AScopedCurrentLayerHandsTheLayerBackOnEveryWayOut) {
         drawOnDimensions(leaveEarly);
         EXPECT_EQ(Current(), "结构");
     }
+}
+
+// A drawing without its layers (Init could not record it) is told of a missing layer once a command,
+// not once for every piece a command draws (a layout run said it 300 times).
+void SetsThreeMissingLayers() {
+    for (const char* name : {"没有的层", "没有的层", "也没有"}) SetCurrentLayer(name);
+}
+
+TEST_F(Layers, AMissingLayerIsSaidOnceACommand) {
+    acedRegCmds->addCommand("LAYERS_T", "MISSING3", "MISSING3", ACRX_CMD_MODAL, SetsThreeMissingLayers);
+    ed::runCommand("MISSING3");
+    ed::runCommand("MISSING3");
+    acedRegCmds->removeGroup("LAYERS_T");
+    const std::string said = Transcript(), message = "所指定的图层名不存在！";
+    std::size_t count = 0;
+    for (std::size_t at = said.find(message); at != std::string::npos; at = said.find(message, at + 1)) ++count;
+    EXPECT_EQ(count, 2u) << said;
 }
 
 TEST_F(Layers, StateOfAMissingLayerIsRefused) { EXPECT_FALSE(SetLayerState("没有", true, true, true)); }

@@ -143,17 +143,13 @@ std::string Slurp(const fs::path& p) {
     return s.str();
 }
 
-// Runs travenna in a folder of its own with a fresh settings home.
-Outcome Travenna(const std::string& command, const Project& project, const Answers& answers) {
-    const fs::path dir = SuiteDir() / command / (std::string(answers.name) + "-" + fs::path(project.path).stem().string() +
-                                                 (fs::exists(project.path) ? "" : "-missing"));
+// Runs travenna on the script (code page 936) in a folder of its own (under the suite's, by `name`)
+// with a fresh settings home.
+Outcome RunScript(const fs::path& name, const std::string& projectPath, const std::string& scriptText) {
+    const fs::path dir = SuiteDir() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    {
-        std::ofstream script(dir / "run.scr");
-        script << command << "\n";
-        for (int i = 0; i < 40; ++i) script << answers.line << "\n";
-    }
+    std::ofstream(dir / "run.scr") << text::toUtf8(scriptText);
     const std::string home = (dir / "home").string(), scr = (dir / "run.scr").string();
     const std::string out = (dir / "out").string(), err = (dir / "err").string();
     const pid_t pid = fork();
@@ -164,7 +160,7 @@ Outcome Travenna(const std::string& command, const Project& project, const Answe
         dup2(e, 2);
         int in = open("/dev/null", O_RDONLY);
         dup2(in, 0);
-        execl(TRAVENNA_EXE, TRAVENNA_EXE, "--home", home.c_str(), "--project", project.path.c_str(), "--script",
+        execl(TRAVENNA_EXE, TRAVENNA_EXE, "--home", home.c_str(), "--project", projectPath.c_str(), "--script",
               scr.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -188,6 +184,15 @@ Outcome Travenna(const std::string& command, const Project& project, const Answe
     }
     run.out = Slurp(out);
     return run;
+}
+
+// The command given, then the answers' line again and again.
+Outcome Travenna(const std::string& command, const Project& project, const Answers& answers) {
+    std::string script = command + "\n";
+    for (int i = 0; i < 40; ++i) script += std::string(answers.line) + "\n";
+    return RunScript(fs::path(command) / (std::string(answers.name) + "-" + fs::path(project.path).stem().string() +
+                                          (fs::exists(project.path) ? "" : "-missing")),
+                     project.path, script);
 }
 
 // The lines the command showed: from its name at the command prompt to the next prompt, or, when
@@ -257,13 +262,22 @@ struct BadNumberCase {
     const char* column;
     const char* value;  // SQL
     const char* command;
+    const char* setUp = "";  // the script before the command: a drawing set up for it
 };
+// The layout drawing set up by Init; span 1's T-beam drawing set up the same way.
+const char kLayoutSetUp[] = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
+const char kTBeamSetUp[] =
+    "SetDlgBar\nDrawObj\n@dialog 1094:select=\"上构一般构造图\" OK\n@dialog 1098:select=\"T梁一般构造图(1)\" OK\n"
+    "Init\n@dialog 1188=T梁一般构造图(1) 1103=50 1106=25 OK\n";
 const BadNumberCase kBadNumbers[] = {
     {"水文资料表", "SW", "1e999", "WaterLine"},
     {"水文资料表", "LW", "-1e999", "WaterLine"},
     {"地形资料表", "Elevation", "1e308", "GroundLine"},
     {"一般信息表", "LeftBridgeWidth", "1e308", "OutLine"},
     {"下构布置信息表", "PierAbutStake", "1e999", "XGLM"},
+    // Counts no bridge has (32767: what 10^7 once became), which drew for minutes.
+    {"单排桩基础信息表", "PileCount", "32767", "PM", kLayoutSetUp},
+    {"T梁布置信息表", "TBeamsEverySpan", "32767", "ZLLM", kTBeamSetUp},
 };
 
 TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
@@ -282,11 +296,59 @@ TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
             db.execUtf8("UPDATE " + dao::identifier(c.table) + " SET " + dao::identifier(c.column) + " = " + c.value);
             db.Close();
         }
-        const Outcome run = Travenna(c.command, Project{"", path}, kAnswers[0]);
+        std::string script = std::string(c.setUp) + c.command + "\n";
+        for (int i = 0; i < 40; ++i) script += "\n";
+        const Outcome run = RunScript(fs::path("numbers") / (std::string(c.command) + "-" + c.column), path, script);
         ASSERT_FALSE(run.crashed || run.hung) << what;
         const std::string said = Joined(CommandLines(run.out, c.command));
         EXPECT_NE(said.find(c.column), std::string::npos) << said;
         EXPECT_NE(said.find(text::toUtf8(c.table)), std::string::npos) << said;
+    }
+}
+
+// Work that once had no end: a spacing, a scale or a length that made a command draw (and keep)
+// lines without bound. Each run must end within the time bound, and where the input is refused,
+// say so.
+struct BoundCase {
+    const char* what;
+    const char* sql;     // applied to the demo project first ("" for none)
+    const char* script;  // the script after the layout drawing is set up
+    const char* said;    // a line the run must show ("" when it only has to end)
+};
+const BoundCase kBounds[] = {
+    {"slope lines 1e-300 apart", "",
+     "PPM\n1200,400\n2200,400\n1200,700\nPPM\n1200,0\n2200,0\n1200,-300\n"
+     "Slope\n@pick 1700,400\n@pick 1700,0\n\n1200,200\n2200,200\n1e-300\n",
+     "示坡线间距"},
+    {"a drawing scale of 0 typed in Init", "", "Init\n@dialog 1188=桥型布置图 1103=0 OK\n@dialog CANCEL\n",
+     "绘图比例须在0.001与1000000之间。"},
+    {"a stored TotalScale of 0, then PM", "UPDATE [图形布置信息表] SET TotalScale = 0", "PM\n\n\n\n", "绘图比例"},
+    {"a circle 1e9 m long, then PM", "UPDATE [平曲线资料表] SET CurveLength = 1e9 WHERE CurveType = '圆曲线'",
+     "GroundLine\n0,0\nPM\n\n\n\n", ""},
+    {"a vertical curve of radius 1e-300", "", "GroundLine\n0,0\nEditVert\n12450,106.5,1e-300\n\n", ""},
+};
+
+TEST(DegradedProjectBounds, WorkWithoutEndIsRefusedOrEnds) {
+    const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
+    int n = 0;
+    for (const BoundCase& c : kBounds) {
+        SCOPED_TRACE(text::toUtf8(c.what));
+        const fs::path name = fs::path("bounds") / std::to_string(++n);
+        const std::string path = (SuiteDir() / ("bounds-" + std::to_string(n) + ".kvt")).string();
+        std::string error;
+        ASSERT_TRUE(dao::makeProject(demoSql, path, error)) << error;
+        if (*c.sql) {
+            CDaoDatabase db;
+            db.Open(path.c_str());
+            db.execUtf8(text::toUtf8(c.sql));
+            db.Close();
+        }
+        const Outcome run = RunScript(name, path, std::string(kLayoutSetUp) + c.script);
+        EXPECT_FALSE(run.crashed) << "signal " << run.signal;
+        EXPECT_FALSE(run.hung) << "no end within " << kSecondsPerRun << " s";
+        if (*c.said) {
+            EXPECT_NE(run.out.find(text::toUtf8(c.said)), std::string::npos) << run.out;
+        }
     }
 }
 

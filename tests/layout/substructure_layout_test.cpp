@@ -260,4 +260,31 @@ TEST_F(SubstructureLayoutTest, ASupportAlongTheRouteAndAMissingTable) {
     EXPECT_EQ(std::vector<std::string>{"数据库中没有下构布置信息"}, MessageBoxes());
 }
 
+// A support on a circle or a transition of radius 0 has no point in the plan: each is said with its
+// stake, and the supports on the straight are drawn (once they were left out without a word).
+TEST_F(SubstructureLayoutTest, ASupportOnACurveOfRadiusZeroIsSaid) {
+    struct Case {
+        const char* update;
+        std::vector<int> said, drawn;
+    };
+    const Case cases[] = {
+        {"UPDATE [平曲线资料表] SET StartPointRadii = 0, EndPointRadii = 0 WHERE CurveType = '圆曲线';\n", {4, 5},
+         {0, 1, 2, 3}},
+        {"UPDATE [平曲线资料表] SET StartPointRadii = 0, EndPointRadii = 0 WHERE CurveType = '缓和曲线';\n", {2, 3},
+         {0, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.update);
+        for (int pier = 0; pier <= 5; ++pier) EraseNamedGroup(("PA_" + std::to_string(pier) + "_H").c_str());
+        ClearTranscript();
+        OpenDemo(c.update);
+        XGPM();
+        for (int pier : c.said) {
+            EXPECT_TRUE(Printed(std::to_string(pier) + "号墩台的桩号K12+")) << pier;
+            EXPECT_TRUE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
+        }
+        for (int pier : c.drawn) EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
+    }
+}
+
 }  // namespace

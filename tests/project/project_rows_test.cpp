@@ -97,7 +97,7 @@ struct IdRow {
 const char* kSchema =
     "CREATE TABLE [样例表] (Id LONG, Name TEXT(50), Length DOUBLE, Count DOUBLE, Small DOUBLE, Flag BIT);"
     "CREATE TABLE [小数表] (Id LONG, Length DOUBLE, Count DOUBLE);"
-    "CREATE TABLE [越界表] (Id LONG, Length DOUBLE, Count DOUBLE);";
+    "CREATE TABLE [越界表] (Id LONG, Length DOUBLE, Count DOUBLE, Most DOUBLE);";
 const char* kRows =
     "INSERT INTO [样例表] VALUES (1, '一号', 12.5, 7, 3, 1);"
     "INSERT INTO [样例表] VALUES (2, NULL, NULL, NULL, NULL, NULL);"
@@ -105,8 +105,8 @@ const char* kRows =
     "INSERT INTO [样例表] VALUES (4, '四', 1e10, 5e9, -5e9, 0);"
     "INSERT INTO [样例表] VALUES (5, 'a\"b]'' OR 1=1', 2, 2, 2, 0);"
     "INSERT INTO [小数表] VALUES (1, 12.5, 7), (2, NULL, NULL), (3, '12.75m', '7.9'), (6, -12.3456789, 7.9999);"
-    "INSERT INTO [越界表] VALUES (1, 1e10, 100), (2, 1e999, 1), (3, -1e999, 1), (4, 1e308, 1), (5, -2e10, 1),"
-    " (6, 1, 101), (7, 1, -1), (8, 1, 32767);";
+    "INSERT INTO [越界表] VALUES (1, 1e10, 100, 100), (2, 1e999, 1, 1), (3, -1e999, 1, 1), (4, 1e308, 1, 1),"
+    " (5, -2e10, 1, 1), (6, 1, 101, 1), (7, 1, -1, 1), (8, 1, 32767, 1), (9, 1, 1, -1), (10, 1, 1, 32767);";
 
 class ProjectRowsTest : public ::testing::Test {
 protected:
@@ -252,12 +252,16 @@ struct BoundRow {
     static constexpr const char* kTable = "越界表";
     static std::span<const rows::Column<BoundRow>> Columns() {
         static const rows::Column<BoundRow> columns[] = {
-            {"Id", &BoundRow::Id}, {"Length", &BoundRow::Length, rows::kScaled}, {"Count", &BoundRow::Count, rows::kCount}};
+            {"Id", &BoundRow::Id},
+            {"Length", &BoundRow::Length, rows::kScaled},
+            {"Count", &BoundRow::Count, rows::kCount},
+            {"Most", &BoundRow::Most, rows::kAtMostMembers}};
         return columns;
     }
     int Id = 0;
     double Length = 0;
     int Count = 0;
+    int Most = 0;  // a negative count is left to its drawer
 };
 
 // A number no drawing can hold (±Inf as SQLite keeps 1e999, 1e308, beyond ±1e10) and a count no
@@ -277,6 +281,8 @@ TEST_F(ProjectRowsTest, ANumberNoDrawingCanHoldIsRefusedNamingTableRowAndColumn)
         {6, "越界表第1行的Count（101）不是一座桥可有的数目（0～100）。"},
         {7, "越界表第1行的Count（-1）不是一座桥可有的数目（0～100）。"},
         {8, "越界表第1行的Count（32767）不是一座桥可有的数目（0～100）。"},
+        {9, ""},
+        {10, "越界表第1行的Most（32767）不是一座桥可有的数目（0～100）。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -154,6 +154,14 @@ TEST_F(DrawingStateTest, OriginWritersNeedTheLayoutDrawingsRow) {
     EXPECT_EQ(3456000, read.GCSX);
     EXPECT_EQ(0.5, read.GCSA);
     EXPECT_EQ(-9000, read.SECSY);
+
+    // A read-only project refuses the write: said as such, not as a missing table.
+    const CString path = g_ProjectDatabase->GetName();
+    g_ProjectDatabase->Close();
+    g_ProjectDatabase->Open(path, FALSE, TRUE);
+    EXPECT_EQ(0, SaveElevationOriginToProject(g_ProjectDatabase, cs));
+    ASSERT_FALSE(MessageBoxes().empty());
+    EXPECT_NE(MessageBoxes().back().find("是只读的，绘图信息未写入项目。"), std::string::npos) << MessageBoxes().back();
 }
 
 TEST_F(DrawingStateTest, TheDrawingsRecordsOverrideTheLayoutFrames) {

@@ -160,6 +160,17 @@ TEST_F(PierCommandTest, IncompleteDataGiveNoDimensionTable) {
     EXPECT_TRUE(last.type & MB_ICONSTOP);
 }
 
+// A pier whose cap no drawer knows has fewer control points than the others: the elevation table
+// is not drawn, and says so (once it ended without a word).
+TEST_F(PierCommandTest, PiersOfDifferentControlPointsGiveNoElevationTableAndSaySo) {
+    OpenDemo("UPDATE [下构布置信息表] SET BentCapType = '9类墩帽' WHERE PierAbutNum = 2;\n");
+    Current("桥墩一般构造图(1,2,3号)");
+    ElevTbl();
+    EXPECT_TRUE(IsNamedGroupEmpty("PA_Elevation_Table"));
+    EXPECT_TRUE(Printed("2号墩台的帽梁类型"));
+    EXPECT_TRUE(Printed("不能列入同一张控制点高程表，未绘制。"));
+}
+
 TEST_F(PierCommandTest, APierViewOnAProjectWithoutTheTableIsTold) {
     OpenRows("DROP TABLE [下构布置信息表];\n");
     Current("桥墩一般构造图(1号)");
