@@ -154,13 +154,14 @@ TEST_F(MemberDimensionsTest, EverySlabColumnInItsMemberAndScaled) {
     EXPECT_EQ(outer.CavityNum, 5);
 }
 
-// The counts are the tables' 16-bit integers, whatever the scale.
+// The counts are the tables' 16-bit integers, whatever the scale (up to the 100 members a bridge can
+// have in one place; more is refused on reading).
 TEST_F(MemberDimensionsTest, CountsAreSixteenBitAndUnscaled) {
-    OpenProjectOf("INSERT INTO [中梁尺寸信息表] ([TBeamType], [DiaphragmNum]) VALUES ('T', 300);\n"
+    OpenProjectOf("INSERT INTO [中梁尺寸信息表] ([TBeamType], [DiaphragmNum]) VALUES ('T', 30);\n"
                 "INSERT INTO [中板尺寸信息表] ([SlabType], [CavityNum]) VALUES ('S', -3);\n");
     TBeamDimensions beam("T");
     ASSERT_EQ(beam.ReadTBeamMiddleDims(project(), 3.0), 1);
-    EXPECT_EQ(beam.DiaphragmNum, 300);
+    EXPECT_EQ(beam.DiaphragmNum, 30);
     SlabDimensions slab("S");
     ASSERT_EQ(slab.ReadMiddleSlabDims(project(), 3.0), 1);
     EXPECT_EQ(slab.CavityNum, -3);
