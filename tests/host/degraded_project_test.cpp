@@ -60,6 +60,8 @@ fs::path SuiteDir() {
 void SetEveryNumber(const std::string& path, const char* value, bool realsOnly = false) {
     CDaoDatabase db;
     db.Open(path.c_str());
+    // One transaction: a commit (and its sync to the disk) a column made the suite wait on the disk.
+    db.execTransactionUtf8("BEGIN");
     std::vector<CString> tables;
     for (int i = 0; i < db.GetTableDefCount(); ++i) {
         CDaoTableDefInfo info;
@@ -82,6 +84,7 @@ void SetEveryNumber(const std::string& path, const char* value, bool realsOnly =
         }
         def.Close();
     }
+    db.execTransactionUtf8("COMMIT");
     db.Close();
 }
 
