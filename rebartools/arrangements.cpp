@@ -58,6 +58,12 @@ void RangeDimension(const char* group, AcGePoint3d first, AcGePoint3d second, Ac
     dimension.CreateRotated();
 }
 
+// An along-edge dimension whose line never meets the reference (a reference of no length, or one
+// running along the dimension's line) is left out, and the engineer is told.
+void SayAlongDimensionSkipped() {
+    acutPrintf("\n 尺寸标注线与参考钢筋不相交，未标注该尺寸!");
+}
+
 // The reference direction and the arrangement direction lie within the tolerance of each other, of
 // the reverse, or of a full turn.
 bool Parallel(double theta) {
@@ -232,6 +238,8 @@ int ArrangeParallelBars(const char* group, ads_name reference, int number, int s
         if (IntersectLines(P1, P2, p0, Polar(p0, angle, kAuxiliary), &f))
             RangeDimension(group, f, Polar(f, angle, count * step), Polar(p0, angle + kSquareOblique, 3 * SymbolSize()),
                            angle, a2 - angle, count, step);
+        else
+            SayAlongDimensionSkipped();
     }
     std::vector<char> handleText(handle.begin(), handle.end());
     handleText.push_back('\0');
@@ -300,9 +308,15 @@ int ArrangeUnequalBars(const char* group, int number, int serial, double spacing
         if (!AskDimensionPoint(&p0)) continue;
         AcGePoint3d f, g;
         const AcGePoint3d q0 = Polar(p0, aE, kAuxiliary);
-        if (!IntersectLines(R1, R2, p0, q0, &f)) continue;
+        if (!IntersectLines(R1, R2, p0, q0, &f)) {
+            SayAlongDimensionSkipped();
+            continue;
+        }
         const AcGePoint3d q = Polar(f, angle, kAuxiliary);
-        if (!IntersectLines(R1, R2, Polar(q, aE, kAuxiliary), q, &g)) continue;
+        if (!IntersectLines(R1, R2, Polar(q, aE, kAuxiliary), q, &g)) {
+            SayAlongDimensionSkipped();
+            continue;
+        }
         // The edge's direction turned towards the bars.
         const double aG = Angle(g, q);
         RangeDimension(group, f, Polar(f, aG, count * step), Polar(p0, aG + kSquareOblique, 3 * SymbolSize()), aG, d,

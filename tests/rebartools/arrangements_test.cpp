@@ -5,6 +5,7 @@
 #include "rebartools/arrangements.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,41 @@ TEST_F(ArrangementTest, BarsBetweenTwoEdgesKeepTheirAngleInRadians) {
                                  AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0)),
               0);
     EXPECT_TRUE(Printed("两条排列方向边缘线不能重合!"));
+}
+
+// A reference of no length meets no dimension line: the along dimensions are left out with a word,
+// and the arrangement is still drawn and recorded.
+TEST_F(ArrangementTest, AnAlongDimensionThatMeetsNoReferenceIsSaid) {
+    const AcDbObjectId reference = Polyline({{0, 0}, {100, 0}});
+    ads_name name;
+    acdbGetAdsName(name, reference);
+    const AcGePoint3d o(0, 0, 0);
+    struct Case {
+        const char* what;
+        std::function<int()> arrange;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"copies stepped obliquely",
+         [&] {
+             return ArrangeParallelBars("STEEL_RANGE_1_1", name, 1, 1, kPi / 2, 10, 2, 0, 1, 0, o, o);
+         },
+         "STEEL_RANGE_1_1"},
+        {"bars between two edges",
+         [&] {
+             return ArrangeUnequalBars("STEEL_RANGE_2_2", 4, 2, 10, kPi / 2, 2, 0, 1, 0, 0, o, o, o,
+                                       AcGePoint3d(0, 100, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(60, 100, 0));
+         },
+         "STEEL_RANGE_2_2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTranscript();
+        Answers("15,-20");  // where the dimension goes
+        EXPECT_EQ(c.arrange(), 1);
+        EXPECT_TRUE(Printed("尺寸标注线与参考钢筋不相交，未标注该尺寸!"));
+        EXPECT_TRUE(DimensionTexts(c.group).empty());
+    }
 }
 
 TEST_F(ArrangementTest, OffsetCopiesAreCutOrLengthenedToTheirEdges) {
