@@ -23,6 +23,10 @@ BOOL CDraftingToolWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         DispatchPlanBarButton(id);
         return TRUE;
     }
+    if (id == 1269 || id == 1271 || id == 1274 || id == 1276) {
+        DispatchLoaderBarButton(id);
+        return TRUE;
+    }
     return CWnd::OnCommand(wParam, lParam);
 }
 

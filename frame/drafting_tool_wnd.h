@@ -1,5 +1,5 @@
 // The hidden handler windows of the tool bars: CDraftingToolWnd takes the button commands of the
-// three drafting bars and hands each to its bar's dispatcher; CAcadToolBarCtrl holds one rebar
+// three drafting bars and the loader bar and hands each to its bar's dispatcher; CAcadToolBarCtrl holds one rebar
 // tool bar and its handler window for the rebar commands, which fill and clear its two slots.
 #pragma once
 #include "platform/mfc/afxwin.h"

@@ -110,3 +110,6 @@ void PlanTbr() { ToggleBar(kPlanBar); }
 void DispatchSymbolBarButton(UINT id) { Dispatch(kSymbolBar, id); }
 void DispatchAssistBarButton(UINT id) { Dispatch(kAssistBar, id); }
 void DispatchPlanBarButton(UINT id) { Dispatch(kPlanBar, id); }
+void DispatchLoaderBarButton(UINT) {
+    if (CWinApp* app = acedGetAcadWinApp()) app->OnIdle(0);
+}

@@ -45,3 +45,5 @@ void PlanTbr();
 void DispatchSymbolBarButton(UINT id);
 void DispatchAssistBarButton(UINT id);
 void DispatchPlanBarButton(UINT id);
+// The loader bar's buttons have no command lines here: a press runs the idle pass only.
+void DispatchLoaderBarButton(UINT id);

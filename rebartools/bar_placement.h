@@ -2,7 +2,9 @@
 // bar number, the bar's group, and the recording of a bar defined as a detail (its entry in the
 // rebar store, the shape of its detail, the schedule refreshed).
 #pragma once
+#include <optional>
 #include <string>
+#include "platform/db/acad_types.h"
 #include "platform/db/object_id.h"
 #include "rebar/bar.h"
 #include "rebar/rebar_store_bars.h"
@@ -18,3 +20,13 @@ std::string PlacedBarGroup(const std::string& number);
 // Writes the bar into the store: under its number's ordinal when it is there already, else under
 // the ordinal given (the count of bars before the command).
 void RecordRebarBar(const RebarBar& bar, int newOrdinal);
+// The name of the named group the entity is in; "" when it is in none.
+std::string EntityGroup(ads_name entity);
+// The number in a placed bar's group name "STEELSETTING_<number>_..." (upper-cased); "" for any
+// other name.
+std::string PlacedBarNumber(const std::string& group);
+// A bar placed by the tool set is known by its group "STEELSETTING_<number>_...": when the bar of the
+// number is in the store, the distance between the centres of the two bars (half their outer
+// diameters, the new bar's taken as ribbed, in cm), and the new bar becomes ribbed. None for any
+// other group or a number without a stored bar.
+std::optional<double> CentreDistanceToPlacedBar(const std::string& group, RebarBar& newBar);

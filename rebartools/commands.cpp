@@ -1,14 +1,17 @@
 #include "rebartools/commands.h"
 
 #include "rebartools/arrangement_editing.h"
+#include "rebartools/cover_editing.h"
 #include "rebartools/dot_arrangements.h"
 #include "rebartools/edge_bars.h"
+#include "rebartools/lean_bars.h"
 #include "rebartools/parallel_arrangements.h"
 #include "rebartools/rebar_labels.h"
 #include "rebartools/rebar_defaults_dialog.h"
 #include "rebartools/rebar_details.h"
 #include "rebartools/rebar_schedule_command.h"
 #include "rebartools/rebar_table_dialog.h"
+#include "rebartools/rebar_tool_bars.h"
 #include "rebartools/stirrups.h"
 #include "rebartools/user_bar.h"
 
@@ -21,6 +24,9 @@ const CommandRow kRows[] = {
     {"DRAW_STEEL_TABLE", DRAW_STEEL_TABLE},
     {"DRAW_STEEL_TEXT", DRAW_STEEL_TEXT},
     {"STEELDEFAULT", STEELDEFAULT},
+    {"SettingSteelBar", SettingSteelBar},
+    {"RangeSteelBar", RangeSteelBar},
+    {"LabelSteelBar", LabelSteelBar},
     {"SIDE_ONE", SIDE_ONE},
     {"SIDE_TWO", SIDE_TWO},
     {"SIDE_THREE", SIDE_THREE},
@@ -32,6 +38,11 @@ const CommandRow kRows[] = {
     {"SIDE_CIRCLE", SIDE_CIRCLE},
     {"SIDE_HELIX", SIDE_HELIX},
     {"BAR_USER", BAR_USER},
+    {"LEAN_1", LEAN_1},
+    {"LEAN_2", LEAN_2},
+    {"LEAN_3", LEAN_3},
+    {"LEAN_4", LEAN_4},
+    {"LEAN_5", LEAN_5},
     {"RANGE_LINEAR", RANGE_LINEAR},
     {"RANGE_LINEAR_N", RANGE_LINEAR_N},
     {"DOT_STEEL", DOT_STEEL},
@@ -39,6 +50,7 @@ const CommandRow kRows[] = {
     {"RANGE_DOT_CIRCLE", RANGE_DOT_CIRCLE},
     {"RANGE_DOT_PARALLELOGRAM", RANGE_DOT_PARALLELOGRAM},
     {"CHANGE_RANGE", CHANGE_RANGE},
+    {"CHANGE_COVER", CHANGE_COVER},
     {"LB_DP", LB_DP},
     {"LB_DS", LB_DS},
     {"LB_DC", LB_DC},

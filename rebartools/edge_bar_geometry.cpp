@@ -122,3 +122,37 @@ bool EndOnReference(AcGePoint3d r0, AcGePoint3d r1, double* distance, AcGePoint3
     *end = x;
     return true;
 }
+
+void RebuildBarAtCovers(std::vector<AcGePoint3d>& A, const std::vector<AcGePoint3d>& B, const std::vector<double>& covers,
+                        const AcGePoint3d startReference[2], const AcGePoint3d endReference[2], double startDistance,
+                        double endDistance) {
+    const size_t n = A.size();
+    if (n < 2 || B.size() != n || covers.size() + 1 < n) return;
+    std::vector<EdgeLine> offsets;
+    for (size_t i = 1; i < n; ++i) {
+        const AcGePoint3d b0 = B[i - 1], b1 = B[i], piece = Middle(A[i - 1], A[i]);
+        AcGePoint3d foot;
+        double side = Angle(b0, b1) + kHalfPi;
+        if (PerpendicularFoot(b0, b1, piece, &foot) && Distance2d(foot, piece) > 0) side = Angle(foot, piece);
+        double cover = covers[i - 1];
+        if (cover < 0) {
+            cover = -cover;
+            side += kPi;
+        }
+        offsets.push_back({Polar(b0, side, cover), Polar(b1, side, cover)});
+    }
+    std::vector<AcGePoint3d> a = A;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        AcGePoint3d x;
+        if (IntersectLines(offsets[i - 1].start, offsets[i - 1].end, offsets[i].start, offsets[i].end, &x)) a[i] = x;
+    }
+    a[0] = AcrossEdge(A[0], offsets.front().start, offsets.front().end, 0, 0);
+    a[n - 1] = AcrossEdge(A[n - 1], offsets.back().start, offsets.back().end, 0, 0);
+    if (ClosesOnItself(B)) {
+        CloseBar(a);
+    } else {
+        EndOnReference(startReference[0], startReference[1], &startDistance, a[1], &a[0]);
+        EndOnReference(endReference[0], endReference[1], &endDistance, a[n - 2], &a[n - 1]);
+    }
+    A = a;
+}

@@ -30,3 +30,11 @@ void CloseBar(std::vector<AcGePoint3d>& A);
 // shifted by the distance towards the bar; a negative distance puts it beyond the reference by its
 // size (distance is then made positive). False when the bar's end segment is parallel to the line.
 bool EndOnReference(AcGePoint3d r0, AcGePoint3d r1, double* distance, AcGePoint3d inner, AcGePoint3d* end);
+// The bar rebuilt along its edges' chain at new covers (n - 1 of them): each edge offset by its cover
+// on the side where the bar's piece along it lies (a negative cover: its size on the other side),
+// neighbouring offsets crossed at the corners. A bar round a closed outline closes on itself; an open
+// bar's ends go onto their reference lines (two points each) shifted by the distances. A corner of
+// two parallel offsets, or an end whose reference cannot be met, keeps its point.
+void RebuildBarAtCovers(std::vector<AcGePoint3d>& A, const std::vector<AcGePoint3d>& B, const std::vector<double>& covers,
+                        const AcGePoint3d startReference[2], const AcGePoint3d endReference[2], double startDistance,
+                        double endDistance);

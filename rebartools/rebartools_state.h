@@ -5,6 +5,9 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/geometry.h"
 
+class CRebarCalculatorDialog;
+class CRebarCoverEditDialog;
+
 struct RebarToolsState {
     bool infoPaneMeasured = false;
     CRect infoFullRect;       // the rebar information dialog with its detail pane
@@ -14,8 +17,16 @@ struct RebarToolsState {
     AcGePoint3d leaderJigLastPoint{0, 0, 0};  // CLabelLeaderJig's
     AcGePoint3d ringJigLastPoint{0, 0, 0};    // CLabelLineJig's
     int rangeSerial = 0;  // the last serial given to an equal-length or between-edges arrangement
+    // The diagonal-bar drags: the last sample of each kind of drag (one-way, symmetric, asymmetric,
+    // arc, zigzag), the mouse as the last WM_MOUSEMOVE reported it (client pixels), and whether the
+    // filter that watches it is registered.
+    AcGePoint3d leanJigLastPoint[5] = {};
+    int jigMouseX = 0, jigMouseY = 0;
+    bool jigMouseFilterInstalled = false;
+    CRebarCalculatorDialog* calculator = nullptr;  // g_RebarCalculatorDialog: the open calculator, or none
+    CRebarCoverEditDialog* coverEditDialog = nullptr;  // g_CoverEditDialog: the open cover dialog, or none
 };
 
 RebarToolsState& RebarTools();
-// Gives everything the value it has when the program starts.
+// Gives everything the value it has when the program starts (an open calculator or cover dialog is closed).
 void ResetRebarToolsState();

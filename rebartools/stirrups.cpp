@@ -56,24 +56,6 @@ std::optional<PointBar> PickPointBar(const char* prompt) {
     }
 }
 
-// The centre distance of a point bar placed by the tool set from the stirrup's centre line, when the
-// bar is in the store: half the two outer diameters (the stirrup's taken as ribbed), and the stirrup
-// becomes ribbed. None for any other point bar.
-std::optional<double> CentreDistanceFromGroup(ads_name pointBar, RebarBar& stirrup) {
-    char* group = nullptr;
-    GetEntityGroupName(&group, pointBar);
-    std::string name = group ? group : "";
-    std::free(group);
-    if (name.find("STEELSETTING_") == std::string::npos) return std::nullopt;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const size_t first = name.find('_'), second = name.find('_', first + 1);
-    if (second == std::string::npos) return std::nullopt;
-    const std::optional<RebarBar> bar = ReadRebarBar(name.substr(first + 1, second - first - 1));
-    if (!bar) return std::nullopt;
-    stirrup.kind = RebarKind::Ribbed;
-    return (GetRebarOuterDiameter(stirrup.diameter, 1) + GetRebarOuterDiameter(bar->diameter, static_cast<int>(bar->kind))) * 0.05;
-}
-
 // The dialog's diameter, or the one asked when it gave none. False when the answer was cancelled.
 bool EnsureDiameter(RebarBar& bar, const char* prompt) {
     if (bar.diameter != 0) return true;
@@ -118,7 +100,7 @@ void SIDE_RECT() {
     PointBar* bars[2] = {&*bar1, &*bar2};
     const char* prompts[2] = {"\n 请输入点钢筋<1>至箍筋中到中距离(cm):", "\n 请输入点钢筋<2>至箍筋中到中距离(cm):"};
     for (int i = 0; i < 2; ++i) {
-        if (std::optional<double> fromGroup = CentreDistanceFromGroup(bars[i]->name, bar)) {
+        if (std::optional<double> fromGroup = CentreDistanceToPlacedBar(EntityGroup(bars[i]->name), bar)) {
             d[i] = *fromGroup;
         } else if (acedGetReal(prompts[i], &d[i]) != RTNORM) {
             return;

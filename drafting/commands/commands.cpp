@@ -9,6 +9,7 @@
 #include "drafting/commands/slope_commands.h"
 #include "drafting/commands/symbol_commands.h"
 #include "drafting/commands/variable_offset.h"
+#include "rebartools/rebar_calculator_dialog.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const CommandRow kRows[] = {
     {"CL1", CL1},
     {"CL2", CL2},
     {"Symbol", Symbol},
+    {"StlCal", StlCal},
     {"BatTrim", BatTrim},
     {"BatExt", BatExt},
     {"RectHole", RectHole},

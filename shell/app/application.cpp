@@ -14,6 +14,8 @@
 #include "platform/text/encoding.h"
 #include "platform/win/main_window.h"
 #include "project/vocabulary.h"
+#include "rebartools/cover_editing.h"
+#include "rebartools/rebar_calculator_dialog.h"
 #include "shell/app/command_table.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
@@ -44,6 +46,8 @@ void UnloadApplication() {
     acutPrintf("\n谢谢使用Travenna Corvane!\n");
     RemoveCommandGroups();
     DestroySymbolToolbox();
+    DestroyRebarCalculator();
+    DestroyCoverEditDialog();
     DestroyMainFrame();
     WriteRegistryString("Loaded ARX Application", "AppName", "");
     for (const char* bar : {"SymbolBar", "AssistBar", "PlanBar"}) WriteRegistryString("ToolBar", bar, "NotActive");
