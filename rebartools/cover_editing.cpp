@@ -14,6 +14,9 @@
 #include "project/drawing_parameters.h"
 #include "project/host_commands.h"
 #include "project/module_resources.h"
+#include "rebar/cut_length.h"
+#include "rebar/rebar_store_bars.h"
+#include "rebar/schedule.h"
 #include "rebartools/bar_placement.h"
 #include "rebartools/edge_bar_geometry.h"
 #include "rebartools/rebartools_state.h"
@@ -128,7 +131,16 @@ void CRebarCoverEditDialog::OnOK() {
         // write under.
         if (m_bar->isWriteEnabled()) {
             DocumentLock lock(kLockFailedAlert);
-            if (m_detailFlag == 1 && !m_number.empty()) WriteRebarDetailShape(m_number.c_str(), m_n, m_A.data());
+            if (m_detailFlag == 1 && !m_number.empty()) {
+                WriteRebarDetailShape(m_number.c_str(), m_n, m_A.data());
+                // The bar's cut length follows its new shape, so that the schedule lists the bar drawn.
+                int ordinal = 0;
+                if (std::optional<RebarBar> stored = ReadRebarBar(m_number, &ordinal)) {
+                    ComputeRebarLength(*stored, m_n, m_A.data());
+                    WriteRebarBar(ordinal, *stored);
+                    RefreshRebarSchedule();
+                }
+            }
             WriteRebarPlacementSetting(m_bar, m_number.c_str(), m_n, m_detailFlag, m_startReference, m_endReference,
                                        m_startDistance, m_endDistance, m_covers.data(), m_A.data(), m_B.data());
         }

@@ -12,6 +12,8 @@
 #include "draw/rebar_store.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/acad_frame.h"
+#include "rebar/cut_length.h"
+#include "rebar/rebar_store_bars.h"
 #include "tests/common/rebar_drawing_test.h"
 
 namespace {
@@ -79,6 +81,7 @@ void ExpectPoints(const std::vector<AcGePoint3d>& got, const std::vector<AcGePoi
 }
 
 TEST_F(CoverEditing, SecondEdgeOfAUBarMovesBothItsCorners) {
+    Store({Bar("1", 16, 2, 300, 4), Bar("3", 12, 2, 999, 6)});
     const AcDbObjectId bar = Place(UBar(), "STEELSETTING_3_PLINE");
     Answers("@pick 100,5");
     CHANGE_COVER();
@@ -115,6 +118,15 @@ TEST_F(CoverEditing, SecondEdgeOfAUBarMovesBothItsCorners) {
     AcGePoint3d shape[4];
     ASSERT_TRUE(ReadRebarDetailShapePoints("3", 4, shape));
     EXPECT_NEAR(shape[2].y, 12, 1e-9);
+    // The stored bar's cut length follows the new shape; it keeps its place in the store.
+    int ordinal = -1;
+    const std::optional<RebarBar> stored = ReadRebarBar("3", &ordinal);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(ordinal, 1);
+    RebarBar expected = Bar("3", 12, 2, 999, 6);
+    ComputeRebarLength(expected, 4, shape);
+    EXPECT_DOUBLE_EQ(stored->lengths[0], expected.lengths[0]);
+    EXPECT_LT(stored->lengths[0], 999);
 }
 
 TEST_F(CoverEditing, OneEdgeBarKeepsItsEndsOnTheReferenceLines) {
