@@ -20,6 +20,7 @@
 #include "project/host_commands.h"
 #include "project/module_resources.h"
 #include "rebartools/arrangement_dialogs.h"
+#include "rebartools/bar_placement.h"
 #include "rebartools/arrangement_picks.h"
 #include "rebartools/arrangements.h"
 #include "rebartools/edge_picks.h"
@@ -35,14 +36,6 @@ bool Run(CArrangementDialog& dialog) {
     return dialog.DoModal() == IDOK;
 }
 
-std::string GroupOf(ads_name entity) {
-    char* group = nullptr;
-    GetEntityGroupName(&group, entity);
-    std::string name = group ? group : "";
-    std::free(group);
-    return name;
-}
-
 // A new reference bar, picked once or until one is picked; refused when it belongs to the
 // arrangement being edited. Its picked straight piece and the pick point; false (Ctrl+C typed) when
 // not given or refused.
@@ -56,7 +49,7 @@ bool PickNewReference(const std::string& editedGroup, bool repeat, ads_name bar,
             TypeCancel();
             return false;
         }
-        if (GroupOf(bar) == editedGroup) {
+        if (EntityGroup(bar) == editedGroup) {
             picked->close();
             acutPrintf("\n 你不能选择你要修改的钢筋作为参考钢筋!");
             TypeCancel();
@@ -217,7 +210,7 @@ void CHANGE_RANGE() {
         TypeCancel();
         return;
     }
-    std::string group = GroupOf(picked);
+    std::string group = EntityGroup(picked);
     if (group.find("STEEL_RANGE_") == std::string::npos) {
         acutPrintf("\n 没有钢筋布置信息!");
         TypeCancel();
