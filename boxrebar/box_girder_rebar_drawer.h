@@ -135,8 +135,18 @@ public:
     void DrawTendonQuantityTable();
     void DrawTendonElevationDetails(const BoxPointList& cornerPoints, const char* group);
     void DrawTendonPlanDetails(const char* group);
+    // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree
+    // within 2 cm merged, every record renumbered 1 … n and every label rewritten, then the details,
+    // the schedule, the material table and the notes (box_rebar_schedule.cpp).
     void NumberAndPlaceRebarDetails();
+    void DrawBoxRebarSchedule();
+    // The top slab's bars in a cross-section (top_slab_section_rebar.cpp: the transverse bars;
+    // top_slab_section_longitudinal.cpp: the longitudinal bars as dots and the dimensions).
     void DrawTopSlabSectionRebar(const char* group, bool isFirst, int position);
+    void DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow, const char* group);
+    // The top slab's bars in the girder elevation (top_slab_elevation_rebar.cpp).
+    void DrawTopSlabElevationDims(BoxPointList upperRow, BoxPointList lowerRow, const BoxPointList& cornerPoints,
+                                  const char* group);
     void DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position);
     void DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
     void DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
@@ -172,20 +182,26 @@ public:
     AcGePoint3d PlanBasePoint;
     AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
     double SectionOffsetY = 0;
-    std::vector<double> TopSlabBarStakes;
+    std::vector<double> TopTransverseBarStakes;  // m, one per upper transverse bar of the elevation
     std::vector<double> BottomSlabBarStakes;
     BoxPointList SectionOutline;             // the outer outline of the section drawn last
-    std::vector<BoxPointList> CellOutlines;  // its cells, closed, in creation order
-    std::vector<BoxPointList> TopSlabSectionBars, BottomSlabSectionBars, TopSlabSectionBars2, BottomSlabSectionBars2;
+    std::vector<BoxPointList> CellOutlines;  // its cells, closed, from the left
+    // The top slab's bars as the registering section (the first span's mid-span section) leaves them
+    // for the later sections and the lower plan: per cell from the left its upper and lower dots, the
+    // x-extent and centre (from SectionBasePoint.x) of its lower transverse and haunch bars (0 and 0
+    // where it has no haunch), the same of the lower bar at the supports, and the cantilevers' and
+    // joints' bar spans.
+    std::vector<BoxPointList> UpperCellBarPoints, LowerCellBarPoints;
+    std::vector<double> CellLowerBarLengths, CellLowerBarCentres, CellLowerBarLengthsAtSupport,
+        CellLowerBarCentresAtSupport;
+    std::vector<double> LeftHaunchBarLengths, LeftHaunchBarCentres, RightHaunchBarLengths, RightHaunchBarCentres;
+    double CantileverLowerBarSpan = 0, JointLowerBarSpan = 0, JointHaunchBarLength = 0, JointHaunchBarOffset = 0;
+    std::vector<BoxPointList> BottomSlabSectionBars, BottomSlabSectionBars2;
     BoxPointList WebSectionPoints1, WebSectionPoints2;
     std::vector<BoxPointList> WebSectionBars;
     // The slab's parts across the girder from left to right, measured once in the first span's
     // mid-span section (slab_width_lists.cpp).
     std::vector<double> TopSlabUpperWidths, BottomSlabLowerWidths, TopSlabLowerWidths, BottomSlabUpperWidths;
-    std::vector<double> TopSlabLowerBarsA, TopSlabLowerBarsB, TopSlabLowerBarsC, TopSlabLowerBarsD;
-    double TopSlabLowerReal1 = 0, TopSlabLowerReal2 = 0;
-    std::vector<double> TopSlabLowerBarsE, TopSlabLowerBarsF, TopSlabLowerBarsG, TopSlabLowerBarsH;
-    double TopSlabLowerReal3 = 0, TopSlabLowerReal4 = 0;
     std::vector<double> BottomSlabUpperBarsA, BottomSlabUpperBarsB, BottomSlabUpperBarsC, BottomSlabUpperBarsD;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;

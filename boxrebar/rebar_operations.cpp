@@ -1,7 +1,7 @@
 // The operations of the box-girder rebar drawing object that the later drawings fill: the
-// prestressing tendons, the slab and web rebar in section, elevation and plan, and the numbering of the rebar details. The views call them where they belong;
-// until those drawings are built they draw nothing, and the tendon tables are not read (no tendon is
-// known, which the tendon views then draw as no tendon at all).
+// prestressing tendons, the bottom-slab and web rebar, the top slab's plans and its combined bars. The
+// views call them where they belong; until those drawings are built they draw nothing, and the tendon
+// tables are not read (no tendon is known, which the tendon views then draw as no tendon at all).
 #include "boxrebar/box_girder_rebar_drawer.h"
 
 int CBoxGirderRebarDrawer::ReadBoxTendonTables() { return 1; }
@@ -9,10 +9,7 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int, AcGePoint3d, int, const 
 void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {}
 void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList&, const char*) {}
 void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char*) {}
-void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {}
-void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const char*, bool, int) {}
 void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char*, bool, int) {}
-void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList&, const char*) {}
 void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList&, const char*) {}
 void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
 void CBoxGirderRebarDrawer::DrawTopSlabLowerPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}

@@ -3,6 +3,8 @@
 // centre of the sections (the command's sheet arrangement moves the groups apart later). Each section
 // leaves its outline and cells on the object for the section rebar, the tendon marks and the title;
 // the first also measures the slab width lists the plans read.
+#include <algorithm>
+
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_store_clearing.h"
 #include "boxrebar/section_shape.h"
@@ -76,6 +78,11 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
             AddClosedPolylineFromArray(id, cell.outline, group, -1);
             CellOutlines.push_back(cell.outline);
         }
+        // The boxes of a multi-box section are built from the centre out; the slab bars read the
+        // cells from the left.
+        std::stable_sort(CellOutlines.begin(), CellOutlines.end(), [](const BoxPointList& a, const BoxPointList& b) {
+            return a.front().x < b.front().x;
+        });
     }
     if (isFirst) {
         SlabWidthLists lists = MeasureSlabWidthLists(record, position, shape, RebarTable);

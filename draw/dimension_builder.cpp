@@ -123,6 +123,7 @@ void DimensionBuilder::CreateHorizontal(double scale) {
     std::string t = MeasuredText(std::fabs(firstPoint.x - secondPoint.x), scale, text);
     auto* dim = new AcDbRotatedDimension(0, firstPoint, secondPoint, dimLinePoint, t.c_str());
     dim->useDefaultTextPosition();
+    if (textPlaced) dim->setTextPosition(textPoint);
     AppendDimension(dim, *this);
 }
 
@@ -131,6 +132,7 @@ void DimensionBuilder::CreateVertical(double scale) {
     std::string t = MeasuredText(std::fabs(firstPoint.y - secondPoint.y), scale, text);
     auto* dim = new AcDbRotatedDimension(ge::kHalfPiShort, firstPoint, secondPoint, dimLinePoint, t.c_str());
     dim->useDefaultTextPosition();
+    if (textPlaced) dim->setTextPosition(textPoint);
     AppendDimension(dim, *this);
 }
 

@@ -18,6 +18,10 @@ struct DimensionBuilder {
     AcGePoint3d firstPoint;
     AcGePoint3d secondPoint;
     AcGePoint3d dimLinePoint;
+    // Where the text of a horizontal or vertical dimension stands when set (SetTextPosition); else
+    // the dimension places it itself.
+    bool textPlaced = false;
+    AcGePoint3d textPoint;
 
     // Everything zero; the style is the working database's current dimension style.
     DimensionBuilder();
@@ -30,6 +34,10 @@ struct DimensionBuilder {
     void SetFirstPoint(AcGePoint3d p) { firstPoint = p; }
     void SetSecondPoint(AcGePoint3d p) { secondPoint = p; }
     void SetDimLinePoint(AcGePoint3d p) { dimLinePoint = p; }
+    void SetTextPosition(AcGePoint3d p) {
+        textPoint = p;
+        textPlaced = true;
+    }
     void SetOblique(double angle) { oblique = angle; }
     // Keeps a copy of the text without a trailing ".000", ".00" or ".0".
     void SetText(const char* value);

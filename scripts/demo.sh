@@ -60,6 +60,12 @@ cp examples/demo.kvt out/demo-box.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-box.kvt --script examples/box_lines.scr \
   --save out/box-lines.dxf --svg out/box-lines.svg
+# The top-slab rebar sheet of the same girder by DRAWBOXSTEELTOP, on a copy of the project (Init names
+# a rebar drawing of its own).
+cp examples/demo.kvt out/demo-box-top.kvt
+rm -rf out/home-box
+"$travenna" --home out/home-box --project out/demo-box-top.kvt --script examples/box_top_rebar.scr \
+  --save out/box-top-rebar.dxf --svg out/box-top-rebar.svg
 # The rebar sheets of pier 1's piles and circular columns, each on a copy of the project (Init names
 # a rebar drawing of its own).
 for sheet in pile column; do
@@ -85,4 +91,4 @@ rm -rf out/home-rebar
 "$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
   --save out/rebar-tools.dxf --svg out/rebar-tools.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"

@@ -12,7 +12,9 @@
 #include "draw/sheet_blocks.h"
 #include "platform/db/object.h"
 #include "platform/ed/progress_log.h"
+#include "platform/ed/command_line.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
+#include "tests/common/captured_output.h"
 
 namespace {
 
@@ -146,6 +148,27 @@ TEST_F(BoxSheetRoad, SecondRunGoesOnCountingOrdinalsAndGraphIds) {
         AcDbObjectId ref;
         ASSERT_EQ(1, FindSheetReference(group, &ref)) << group;
     }
+}
+
+TEST_F(BoxSheetRoad, TopSlabSheetWithoutBarsKeepsGoingToTheSheet) {
+    // No cantilever underside (the sections end before any bar) and no haunch (the elevation
+    // registers none): the store stays empty. The schedule's cancel waits for the command prompt; the
+    // notes are drawn, no material table, and the sheet is arranged.
+    TestGirder g;
+    g.suspend1 = g.suspend2 = 0;
+    g.h1 = g.h2 = g.h3 = 55;
+    g.b = 0;
+    g.topPly[1] = g.topPly[0];
+    OpenGirder(g, TestRebarRow("(1,3)箱梁", 0, ""));
+    for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"}) CreateLayer(layer, "Continuous", 1);
+    Answers("@dialog 1098:select=\"(1,3)箱梁\" OK\n");
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Top);
+    EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
+    AcDbObjectId ref;
+    EXPECT_EQ(1, FindSheetReference("Box_1_3_V", &ref));
+    EXPECT_EQ(1, FindSheetReference("Corvane_Note", &ref));
+    EXPECT_NE(1, FindSheetReference("Table2", &ref));
+    EXPECT_FALSE(ed::zoomLog().empty());
 }
 
 TEST_F(BoxSheetRoad, FailingReadTakesTheMeterDown) {

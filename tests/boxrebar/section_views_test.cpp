@@ -73,8 +73,16 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    auto numbers = [] {
+        std::vector<std::string> out;
+        for (const RebarBar& b : ReadAllRebarBars()) out.push_back(b.number);
+        return out;
+    };
     ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
-    EXPECT_TRUE(ReadAllRebarBars().empty());
+    // Only the bars the new sections registered themselves.
+    const std::vector<std::string> drawn = numbers();
+    EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
+    EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N2"));
     int count = -1;
     EXPECT_EQ(ReadRebarDetailShapeCount("N1", &count), 0);
     EXPECT_EQ(ReadRebarDetailShapeCount("N2", &count), 0);
@@ -86,7 +94,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     CBoxGirderRebarDrawer again(project(), 1, 3, 1);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
     EXPECT_EQ(again.DrawBoxSectionViews(false), 1);
-    EXPECT_TRUE(ReadAllRebarBars().empty());
+    EXPECT_EQ(drawn, numbers());
 }
 
 TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {

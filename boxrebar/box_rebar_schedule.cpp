@@ -1,0 +1,108 @@
+// The listing part of a box-girder rebar sheet once its bars are numbered 1 … n: one detail per bar
+// traced from its reference polyline (on the hidden layer Travenna), the schedule 钢筋明细表, the
+// material table 材料数量表 (the weight of every grade and diameter) and the notes, all built at the
+// origin for the sheet arrangement to place.
+#include <algorithm>
+#include <cstdlib>
+#include "boxrebar/box_rebar_schedule.h"
+
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/table.h"
+#include "drafting/notes_block.h"
+#include "platform/ed/print.h"
+#include "rebar/detail_jigs.h"
+#include "rebar/rebar_store_bars.h"
+#include "rebar/schedule.h"
+
+namespace {
+
+constexpr const char* kDetailShapeLayer = "Travenna";
+
+// The bars in the order of their numbers 1 … n; a number outside that range (or met twice) keeps its
+// place in store order after them.
+std::vector<RebarBar> InSlotOrder(const std::vector<RebarBar>& stored) {
+    const std::size_t n = stored.size();
+    std::vector<const RebarBar*> slots(n, nullptr);
+    std::vector<RebarBar> rest;
+    for (const RebarBar& bar : stored) {
+        const long k = std::strtol(bar.number.c_str(), nullptr, 10);
+        if (k >= 1 && static_cast<std::size_t>(k) <= n && !slots[static_cast<std::size_t>(k - 1)])
+            slots[static_cast<std::size_t>(k - 1)] = &bar;
+        else
+            rest.push_back(bar);
+    }
+    std::vector<RebarBar> ordered;
+    for (const RebarBar* bar : slots)
+        if (bar) ordered.push_back(*bar);
+    ordered.insert(ordered.end(), rest.begin(), rest.end());
+    return ordered;
+}
+
+}  // namespace
+
+std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<RebarBar>& bars) {
+    std::vector<std::pair<CString, double>> keys;
+    for (const RebarBar& bar : bars) {
+        CString key;
+        key.Format(bar.grade == 1 ? "^%d(Kg)" : "&%d(Kg)", bar.diameter);
+        const double weight = static_cast<double>(bar.count) *
+                              GetRebarUnitWeight(bar.diameter, static_cast<int>(bar.kind)) * bar.lengths[0] * 0.01;
+        auto it = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == key; });
+        if (it == keys.end())
+            keys.emplace_back(key, weight);
+        else
+            it->second += weight;
+    }
+    return keys;
+}
+
+void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() {
+    ScopedCurrentLayer keepLayer("钢筋");
+    SetLayerState(kDetailShapeLayer, true, false, false);
+    const std::vector<RebarBar> stored = ReadAllRebarBars();
+    const std::vector<RebarBar> bars = InSlotOrder(stored);
+    acutPrintf("\n当前图形中共包含%d个钢筋大样.", static_cast<int>(bars.size()));
+    const AcGePoint3d origin(0, 0, 0);
+    for (const RebarBar& bar : bars) {
+        acutPrintf("\n请选择%s号钢筋大样的放置位置:", bar.number.c_str());
+        const double width = GetRebarOuterDiameter(bar.diameter, static_cast<int>(bar.kind)) * 0.1;
+        const CString group = "STEEL_" + CString(bar.number.c_str()) + "_STYLEOBJECT";
+        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width);
+        if (!jig.m_valid) continue;  // the jig has said that the reference is missing
+        EraseNamedGroup(group);
+        if (!jig.AppendRebarDetailAt(bar.shape)) break;
+    }
+    SetLayerState(kDetailShapeLayer, true, true, true);
+
+    DrawRebarSchedule(origin, "钢筋明细表");
+
+    EraseNamedGroup("Table2");
+    AcGePoint3d corner;
+    GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true);
+    if (!stored.empty()) {
+        const std::vector<std::pair<CString, double>> weights = RebarMaterialWeights(stored);
+        const int columns = static_cast<int>(weights.size()) + 1;
+        CStringArray cells;
+        cells.Add("材料");
+        for (const auto& w : weights) cells.Add(w.first);
+        cells.Add("数量");
+        for (const auto& w : weights) {
+            CString value;
+            value.Format("%.1lf", w.second);
+            cells.Add(value);
+        }
+        AcGePoint3d far;
+        TableTextPosition(2, columns, 6, AnnotationTextHeight(), corner, &far);
+        const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
+        const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
+        const std::vector<int> rowWeights(2, 1), columnWeights(static_cast<std::size_t>(columns), 1);
+        DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, rowWeights.data(), columnWeights.data(), &cells,
+                                "材料数量表", "Table2");
+    }
+    DrawNotesBlock("附注:\n1.图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。", "Note");
+}

@@ -1,0 +1,11 @@
+// The material table of a box-girder rebar sheet (box_rebar_schedule.cpp).
+#pragma once
+#include <utility>
+#include <vector>
+#include "platform/mfc/cstring.h"
+#include "rebar/bar.h"
+
+// Per key "^%d(Kg)" (grade 1) or "&%d(Kg)" (any other grade) of the bars' diameters, in the order of
+// each key's first bar: the sum of count × unit weight × length (cm) × 0.01 in kg, the unit weight of
+// the bar data table for the diameter and kind (the 6 mm plain bar's for a pair not in it).
+std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<RebarBar>& bars);

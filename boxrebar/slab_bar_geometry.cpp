@@ -1,0 +1,53 @@
+#include "boxrebar/slab_bar_geometry.h"
+
+#include <cmath>
+#include "draw/entity_creators.h"
+#include "draw/plane_geometry.h"
+#include "draw/rebar_data_table.h"
+
+bool IsRibbedBar(const CString& type) { return type == "螺纹钢筋"; }
+
+double BarOuterDiameter(const CString& type, double diameter) {
+    return GetRebarOuterDiameter(diameter, IsRibbedBar(type) ? 1 : 0) * 0.1;
+}
+
+double BarAnchorage(const CString& type, double diameter) { return diameter * (IsRibbedBar(type) ? 35 : 30) * 0.1; }
+
+ViewLine OffsetLine(AcGePoint3d a, AcGePoint3d b, double t, int ySide) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (length == 0) return {a, b};
+    double nx = -dy / length, ny = dx / length;
+    if (ny * ySide < 0) nx = -nx, ny = -ny;
+    return {XY(a.x + t * nx, a.y + t * ny), XY(b.x + t * nx, b.y + t * ny)};
+}
+
+bool CrossLines(const ViewLine& l, const ViewLine& m, AcGePoint3d* out) {
+    AcGePoint3d p;
+    if (!IntersectLines(l.a, l.b, m.a, m.b, &p)) return false;
+    *out = XY(p.x, p.y);
+    return true;
+}
+
+AcGePoint3d AtX(const ViewLine& l, double x, double fallbackY) {
+    AcGePoint3d p;
+    if (!CrossLines(l, {XY(x, 0), XY(x, 1)}, &p)) return XY(x, fallbackY);
+    return p;
+}
+
+AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d) {
+    double angle = 0;
+    AngleOfPoints(p, q, &angle);
+    AcGePoint3d out;
+    PolarPoint(from, angle, d, &out);
+    return XY(out.x, out.y);
+}
+
+bool SamePoint(AcGePoint3d a, AcGePoint3d b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-9; }
+
+void DrawBarDot(AcGePoint3d centre, double d, const char* group) { AddRebarPoint(centre, d / 2, group, d / 2); }
+
+CString SpacingChainText(double length, double spacing) {
+    CString text;
+    text.Format("%d×%3.1f", spacing > 0 ? static_cast<int>(std::lround(std::fabs(length) / spacing)) : 0, spacing);
+    return text;
+}

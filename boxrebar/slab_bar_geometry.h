@@ -1,0 +1,30 @@
+// What the slab bar drawers measure and draw with: a bar's drawn size and anchorage by its type text,
+// lines offset from a face into the concrete, their crossings, and the dot of a bar seen end-on.
+// Lengths are centimetres, diameters as the rebar table gives them (mm).
+#pragma once
+#include "boxrebar/box_section_record.h"
+#include "boxrebar/view_points.h"
+#include "platform/mfc/cstring.h"
+
+// "螺纹钢筋" is the ribbed bar; every other type text is drawn and anchored as a plain bar.
+bool IsRibbedBar(const CString& type);
+// The bar's outer diameter in cm: its drawn width, the diameter of its dot.
+double BarOuterDiameter(const CString& type, double diameter);
+// 35 diameters for a ribbed bar, 30 for a plain one, in cm.
+double BarAnchorage(const CString& type, double diameter);
+
+// The line through a and b moved by t at right angles into the concrete: up (ySide 1) from an
+// underside, a ceiling or a haunch, down (-1) from the deck.
+ViewLine OffsetLine(AcGePoint3d a, AcGePoint3d b, double t, int ySide);
+// The crossing of two lines; false when they are parallel (out untouched).
+bool CrossLines(const ViewLine& l, const ViewLine& m, AcGePoint3d* out);
+// The point of the line at x; the point (x, fallbackY) when the line is vertical.
+AcGePoint3d AtX(const ViewLine& l, double x, double fallbackY = 0);
+// The point d from `from` along the direction from p to q.
+AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d);
+bool SamePoint(AcGePoint3d a, AcGePoint3d b);
+
+// A bar seen end-on: a filled disc of the outer diameter d, into the group.
+void DrawBarDot(AcGePoint3d centre, double d, const char* group);
+// "%d×%3.1f": the spaces of a run of bars at the spacing, counted to the nearest whole space.
+CString SpacingChainText(double length, double spacing);

@@ -1,0 +1,292 @@
+// The end of a box-girder rebar drawing: the slab marks' counts, the merging of bars that agree
+// within 2 cm, the order and the final numbers with the labels rewritten, and the material table.
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "boxrebar/box_rebar_schedule.h"
+#include "boxrebar/rebar_registration.h"
+#include "boxrebar/rebar_store_clearing.h"
+#include "boxrebar/slab_marks.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/model_space.h"
+#include "draw/opened_object.h"
+#include "platform/db/database.h"
+#include "draw/named_groups.h"
+#include "draw/rebar_store.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+#include "tests/common/captured_output.h"
+#include "tests/common/opened_object.h"
+
+namespace {
+
+TEST(SlabMarks, CountsOfTheFamiliesByPlace) {
+    struct Case {
+        const char* what;
+        SlabMark family;
+        SlabMarkPlace place;
+        const char* mark;
+    } cases[] = {
+        {"first cell's lower bar", SlabMark::CellLowerTransverse, {0, 2, 2, false, true}, "7a"},
+        {"second cell's lower bar, later section", SlabMark::CellLowerTransverse, {1, 2, 2, false, false}, "7i"},
+        {"haunches of cell 1", SlabMark::CellRightHaunch, {1, 2, 0, false, true}, "8d"},
+        {"haunch of cell 1, later section", SlabMark::CellLeftHaunch, {1, 2, 0, false, false}, "8q"},
+        {"joint 0 of three boxes, one span", SlabMark::JointLowerTransverse, {0, 3, 0, true, true}, "7p"},
+        {"joint 1", SlabMark::JointLowerTransverse, {1, 3, 0, true, true}, "7q"},
+        {"joint 0, later section", SlabMark::JointLowerTransverse, {0, 3, 0, true, false}, "7r"},
+        {"joint 1, later section", SlabMark::JointLowerTransverse, {1, 3, 0, true, false}, "7t"},
+        {"joint 1's right haunch, three spans", SlabMark::JointRightHaunch, {1, 2, 2, true, true}, "8bd"},
+        {"cell 1's lower dots of three boxes", SlabMark::CellLowerLongitudinal, {1, 3, 0, true, true}, "4d"},
+        {"cell 1's lower dots of one box", SlabMark::CellLowerLongitudinal, {1, 3, 0, false, true}, "4b"},
+        {"through lower bar, three cells", SlabMark::ThroughLowerLongitudinal, {0, 3, 0, false, true}, "4c"},
+        {"through lower bar, three boxes: n - 1 further", SlabMark::ThroughLowerLongitudinal, {0, 3, 0, true, true},
+         "4e"},
+        {"span 2's lower bar, one cell", SlabMark::SpanLowerLongitudinal, {2, 1, 0, false, true}, "4c"},
+        {"span 1's haunch bars", SlabMark::SpanRightHaunch, {1, 1, 0, false, true}, "9d"},
+        {"span 1's web-change bars", SlabMark::SpanLeftWebChangeTransverse, {1, 1, 0, false, true}, "7h"},
+        {"span 0's right web-change bars", SlabMark::SpanRightWebChangeTransverse, {0, 1, 0, false, true}, "7e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.mark, TopSlabMark(c.family, c.place));
+    }
+    EXPECT_EQ("a", MarkSuffix(0));
+    EXPECT_EQ("aa", MarkSuffix(26));
+}
+
+class DetailNumbering : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        CreateLayer("Travenna", "Continuous", 5);
+        CreateLayer("钢筋", "Continuous", 1);
+        CreateLayer("注释", "Continuous", 3);
+        CreateLayer("表格", "Continuous", 3);
+        CreateLayer("标题", "Continuous", 3);
+        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, 1);
+    }
+    // A bar of the store drawn as the polyline through the points, with its label in the callouts.
+    AcDbObjectId Bar(const char* number, std::vector<AcGePoint3d> points, long count, double length, int diameter = 12,
+                     double spread = 0) {
+        const AcDbObjectId line = AddPolylineRange(points.data(), static_cast<int>(points.size()), nullptr, 0, 1);
+        RebarBar bar;
+        bar.number = number;
+        bar.diameter = diameter;
+        bar.kind = RebarKind::Ribbed;
+        bar.grade = 2;
+        bar.count = count;
+        bar.shape = -1;
+        bar.lengths = {length, length + spread, length - spread};
+        RegisterRebarDetail(number, bar, line, line, line, false);
+        drawer_->RebarMarkIds.append(AddText(AcGePoint3d(0, 0, 0), number, "Standard", nullptr, 3, -1, -1, -1));
+        return line;
+    }
+    AcDbObjectId Straight(const char* number, long count, double length, int diameter = 12) {
+        return Bar(number, {{0, 0, 0}, {length, 0, 0}}, count, length, diameter);
+    }
+    std::map<std::string, RebarBar> Stored() const {
+        std::map<std::string, RebarBar> out;
+        for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b;
+        return out;
+    }
+    static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
+        std::vector<std::string> out;
+        for (int i = 0; i < ids.length(); ++i)
+            if (Opened<AcDbText> t(ids[i]); t) out.push_back(t->textString());
+        return out;
+    }
+    // The shape of the record's detail reference A.
+    std::vector<AcGePoint3d> ShapeOf(const char* number) const {
+        char *a = nullptr, *b = nullptr, *c = nullptr;
+        std::vector<AcGePoint3d> out;
+        if (!ReadRebarDetailReference(number, &a, &b, &c)) return out;
+        AcDbObjectId id;
+        WorkingDatabase()->getAcDbObjectId(id, false, AcDbHandle(a));
+        std::free(a), std::free(b), std::free(c);
+        if (Opened<AcDbPolyline> p(id); p)
+            for (unsigned i = 0; i < p->numVerts(); ++i) {
+                AcGePoint3d q;
+                p->getPointAt(i, q);
+                out.push_back(q);
+            }
+        return out;
+    }
+    // A fresh store and drawing object of the same mode for the next case.
+    void ClearModelSpaceAndStore() {
+        ClearRebarStore();
+        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, drawer_->Mode);
+    }
+    std::string Transcript() const { return transcript_.cp936(); }
+    std::unique_ptr<CBoxGirderRebarDrawer> drawer_;
+    TranscriptCapture transcript_;
+};
+
+TEST_F(DetailNumbering, BarsOfOneFamilyWithin2cmBecomeOneRecord) {
+    Straight("3a", 4, 100.0);
+    Straight("3b", 2, 101.5);
+    drawer_->NumberAndPlaceRebarDetails();
+    const auto stored = Stored();
+    ASSERT_EQ(1u, stored.size());
+    const RebarBar& bar = stored.at("1");
+    EXPECT_EQ(6, bar.count);
+    EXPECT_DOUBLE_EQ(100.5, bar.lengths[0]);
+    // The first bar's line stretched about its middle to the weighted mean of the two lines.
+    const std::vector<AcGePoint3d> shape = ShapeOf("1");
+    ASSERT_EQ(2u, shape.size());
+    EXPECT_NEAR(-0.25, shape[0].x, 1e-9);
+    EXPECT_NEAR(100.25, shape[1].x, 1e-9);
+    EXPECT_EQ((std::vector<std::string>{"1", "1"}), Texts(drawer_->RebarMarkIds));
+}
+
+TEST_F(DetailNumbering, PartnersByFamilyDiameterAndStrictBound) {
+    struct Case {
+        const char* what;
+        const char* p;
+        const char* q;
+        double qLength;
+        int qDiameter;
+        std::size_t records;
+    } cases[] = {
+        {"2.0 cm apart: the bound is strict", "3a", "3b", 102.0, 12, 2},
+        {"another diameter", "3a", "3b", 100.0, 16, 2},
+        {"21b holds 1a's family digit", "1a", "21b", 100.0, 12, 1},
+        {"a letter mark is not of a digit family, nor a digit mark of a letter one", "1a", "A1", 100.0, 12, 2},
+        {"letter families", "A1", "A2", 101.0, 12, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModelSpaceAndStore();
+        Straight(c.p, 1, 100.0);
+        Straight(c.q, 1, c.qLength, c.qDiameter);
+        drawer_->NumberAndPlaceRebarDetails();
+        EXPECT_EQ(c.records, Stored().size());
+    }
+}
+
+TEST_F(DetailNumbering, ThreeBarsInOneSweepAndTheirLabels) {
+    Straight("5a", 1, 100.0);
+    Straight("5b", 1, 101.0);
+    Straight("5c", 1, 100.5);
+    drawer_->NumberAndPlaceRebarDetails();
+    const auto stored = Stored();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(3, stored.at("1").count);
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "1"}), Texts(drawer_->RebarMarkIds));
+}
+
+TEST_F(DetailNumbering, ShapesOfDifferentVertexCountsStayApartAndABentPairMeetsByLegs) {
+    Straight("6a", 1, 100.0);
+    Bar("6b", {{0, 0, 0}, {60, 0, 0}, {60, 40, 0}}, 1, 100.0);
+    drawer_->NumberAndPlaceRebarDetails();
+    EXPECT_EQ(2u, Stored().size());
+
+    ClearModelSpaceAndStore();
+    Bar("8a", {{0, 0, 0}, {60, 0, 0}, {60, 40, 0}}, 1, 100.0);
+    Bar("8b", {{0, 0, 0}, {62, 0, 0}, {62, 39, 0}}, 1, 101.0);
+    drawer_->NumberAndPlaceRebarDetails();
+    const std::vector<AcGePoint3d> shape = ShapeOf("1");
+    ASSERT_EQ(3u, shape.size());
+    // The first leg grows backwards to the mean 61, the second upwards to 39.5; the bend stays.
+    EXPECT_NEAR(-1.0, shape[0].x, 1e-9);
+    EXPECT_NEAR(60.0, shape[1].x, 1e-9);
+    EXPECT_NEAR(39.5, shape[2].y, 1e-9);
+}
+
+TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters) {
+    struct Case {
+        int mode;
+        std::vector<std::string> callouts, webDetails;
+    } cases[] = {
+        {1, {"N1", "N2", "3", "4"}, {"N1", "N2", "3", "4"}},
+        {3, {"1", "2", "3", "4"}, {"N1", "N2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ClearModelSpaceAndStore();
+        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, c.mode);
+        // Far apart in length: none merges.
+        Straight("A2", 1, 100.0);
+        Straight("B1", 1, 200.0);
+        Straight("10a", 1, 300.0);
+        Straight("2a", 1, 400.0);
+        for (int i = 0; i < drawer_->RebarMarkIds.length(); ++i) drawer_->WebDetailMarkIds.append(drawer_->RebarMarkIds[i]);
+        // The web details' own labels, in the same order.
+        AcDbObjectIdArray web;
+        for (const char* n : {"A2", "B1", "10a", "2a"})
+            web.append(AddText(AcGePoint3d(0, 0, 0), n, "Standard", nullptr, 3, -1, -1, -1));
+        drawer_->WebDetailMarkIds = web;
+        drawer_->NumberAndPlaceRebarDetails();
+        const auto stored = Stored();
+        EXPECT_EQ(100.0, stored.at("1").lengths[0]);  // A2
+        EXPECT_EQ(200.0, stored.at("2").lengths[0]);  // B1
+        EXPECT_EQ(300.0, stored.at("3").lengths[0]);  // 10a
+        EXPECT_EQ(400.0, stored.at("4").lengths[0]);  // 2a
+        EXPECT_EQ(c.callouts, Texts(drawer_->RebarMarkIds));
+        EXPECT_EQ(c.webDetails, Texts(drawer_->WebDetailMarkIds));
+    }
+}
+
+TEST_F(DetailNumbering, AnUnreadableShapeSkipsItsPairAndTheStepGoesOn) {
+    const AcDbObjectId gone = Straight("3a", 1, 100.0);
+    Straight("3b", 1, 100.5);
+    Straight("5a", 1, 300.0);
+    Straight("5b", 1, 300.5);
+    {
+        OpenedObject<AcDbPolyline> p(gone, AcDb::kForWrite);
+        p->erase();
+    }
+    drawer_->NumberAndPlaceRebarDetails();
+    EXPECT_NE(std::string::npos, Transcript().find("3a号与3b号钢筋的参考钢筋不存在"));
+    // 3a and 3b stay apart, 5a and 5b merge, and all are numbered.
+    const auto stored = Stored();
+    EXPECT_EQ(3u, stored.size());
+    EXPECT_EQ(2, stored.at("3").count);
+}
+
+TEST_F(DetailNumbering, AnEmptyStoreStillDrawsTheNotes) {
+    drawer_->NumberAndPlaceRebarDetails();
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(GroupEntityIds("Table2").length(), 0);
+    EXPECT_GT(GroupEntityIds("Corvane_Note").length(), 0);
+    EXPECT_NE(std::string::npos, Transcript().find("当前图形中共包含0个钢筋大样."));
+}
+
+TEST_F(DetailNumbering, DetailsScheduleAndMaterialTableOfTheNumberedBars) {
+    Straight("7a", 10, 250.0);
+    Straight("9a", 2, 120.0, 16);
+    drawer_->NumberAndPlaceRebarDetails();
+    EXPECT_GT(GroupEntityIds("STEEL_1_STYLEOBJECT").length(), 0);
+    EXPECT_GT(GroupEntityIds("STEEL_2_STYLEOBJECT").length(), 0);
+    EXPECT_GT(GroupEntityIds("STEEL_TABLE").length(), 0);
+    const std::vector<std::string> table = GroupTexts("Table2");
+    for (const char* text : {"材料数量表", "材料", "数量", "&12(Kg)", "22.2", "&16(Kg)", "3.8"})
+        EXPECT_NE(table.end(), std::find(table.begin(), table.end(), text)) << text;
+}
+
+TEST(RebarMaterialWeights, KeysByGradeAndDiameterInFirstOccurrenceOrder) {
+    auto bar = [](int diameter, int grade, long count, double length) {
+        RebarBar b;
+        b.diameter = diameter;
+        b.grade = grade;
+        b.kind = grade == 1 ? RebarKind::Plain : RebarKind::Ribbed;
+        b.count = count;
+        b.lengths = {length, length, length};
+        return b;
+    };
+    const auto weights = RebarMaterialWeights({bar(16, 2, 1, 100), bar(8, 1, 10, 100), bar(12, 2, 10, 250),
+                                               bar(8, 2, 1, 100), bar(16, 2, 3, 100)});
+    ASSERT_EQ(4u, weights.size());
+    EXPECT_EQ(CString("&16(Kg)"), weights[0].first);
+    EXPECT_NEAR(4 * 1.58, weights[0].second, 1e-9);
+    EXPECT_EQ(CString("^8(Kg)"), weights[1].first);
+    EXPECT_NEAR(3.95, weights[1].second, 1e-9);
+    EXPECT_EQ(CString("&12(Kg)"), weights[2].first);
+    EXPECT_NEAR(22.2, weights[2].second, 1e-9);
+    EXPECT_EQ(CString("&8(Kg)"), weights[3].first);
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// The top slab's bars in the cross-sections and in the elevation, on test girders: the bars each
+// section draws and registers, what the registering section leaves for the later ones, the marks of
+// the later sections, the longitudinal rows, and the transverse bars' layout and stakes along the
+// girder.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+
+namespace {
+
+// The top slab's bar families as the demo girder has them.
+const char* const kTopSlabBars =
+    "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向受力钢筋类型] = '螺纹钢筋', "
+    "[顶板上层纵向受力钢筋直径] = 16, [顶板上层纵向构造钢筋类型] = '螺纹钢筋', [顶板上层纵向构造钢筋直径] = 12, "
+    "[顶板下层悬臂纵向构造钢筋类型] = '螺纹钢筋', [顶板下层悬臂纵向构造钢筋直径] = 12, "
+    "[顶板下层跨中纵向构造钢筋类型] = '螺纹钢筋', [顶板下层跨中纵向构造钢筋直径] = 12, "
+    "[顶板上层横向受力钢筋类型] = '螺纹钢筋', [顶板上层横向受力钢筋直径] = 16, "
+    "[顶板下层悬臂横向构造钢筋类型] = '螺纹钢筋', [顶板下层悬臂横向构造钢筋直径] = 12, "
+    "[顶板下层跨中横向受力钢筋类型] = '螺纹钢筋', [顶板下层跨中横向受力钢筋直径] = 12, "
+    "[顶板横向梗腋钢筋类型] = '螺纹钢筋', [顶板横向梗腋钢筋直径] = 12, [顶板纵向梗腋钢筋类型] = '螺纹钢筋', "
+    "[顶板纵向梗腋钢筋直径] = 12, [顶板下层钢筋保护层厚度] = 4.5, [顶板悬臂外侧钢筋保护层厚度] = 4.5;\n";
+
+std::string Key(const TestGirder& g) { return "(1," + std::to_string(g.spanLengths.size()) + ")箱梁"; }
+
+class TopSlabRebar : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        for (const char* layer : {"钢筋", "注释", "标注", "标题", "Travenna"}) CreateLayer(layer, "Continuous", 1);
+    }
+    // The girder with its rebar row (the construction bars per side and the combinations as given),
+    // loaded and read.
+    std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "", int combos = 0) {
+        OpenGirder(g, TestRebarRow(Key(g), combos, combos ? "100,100/100,100" : "") + kTopSlabBars + extra);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1);
+        EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
+        EXPECT_EQ(1, drawer->ReadBoxRebarTable());
+        return drawer;
+    }
+    static std::string Group(int last, int position) {
+        return "Box_1_" + std::to_string(last) + "_S_1_" + std::to_string(position);
+    }
+    // The transverse bars of a section: its open polylines on 钢筋 of more than a dot's two points.
+    std::vector<DrawnPolyline> Bars(const std::string& group) const {
+        std::vector<DrawnPolyline> bars;
+        for (const DrawnPolyline& p : GroupPolylines(group.c_str()))
+            if (p.layer == "钢筋" && !p.closed) bars.push_back(p);
+        return bars;
+    }
+    // The dots (closed rings of two half circles on 钢筋), by their centres.
+    std::vector<AcGePoint3d> Dots(const std::string& group) const {
+        std::vector<AcGePoint3d> dots;
+        for (const DrawnPolyline& p : GroupPolylines(group.c_str()))
+            if (p.layer == "钢筋" && p.closed && p.points.size() == 3)
+                dots.push_back(AcGePoint3d((p.points[0].x + p.points[1].x) / 2, (p.points[0].y + p.points[1].y) / 2, 0));
+        return dots;
+    }
+    static std::set<std::string> Registered() {
+        std::set<std::string> out;
+        for (const RebarBar& b : ReadAllRebarBars()) out.insert(b.number);
+        return out;
+    }
+    int Count(const std::vector<std::string>& texts, const std::string& text) const {
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+};
+
+TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int boxes;
+        std::set<std::string> registered;
+        std::vector<std::size_t> lowerBarPoints;  // of each cell's lower transverse bar
+    } cases[] = {
+        {"one cell: its lower bar bends under the crown", "单箱单室", 1, {"5a", "6a", "6b", "7a", "8a", "8b"}, {3}},
+        {"two cells: straight lower bars", "单箱多室", 2, {"5a", "6a", "6b", "7a", "7b", "8a", "8b", "8c", "8d"}, {2, 2}},
+        {"three boxes: the joints' bars after the cells'", "多箱单室", 3,
+         {"5a", "6a", "6b", "7a", "7b", "7c", "7p", "7q", "8a", "8b", "8c", "8d", "8e", "8f", "8ae", "8af", "8ag", "8ah"},
+         {2, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {2996};
+        g.transectType = c.type;
+        g.boxNumber = c.boxes;
+        if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 100;
+        auto drawer = Load(g);
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        EXPECT_EQ(c.registered, Registered());
+        ASSERT_EQ(c.lowerBarPoints.size(), drawer->CellLowerBarLengths.size());
+        // Each cell's lower bar: the registered record's shape.
+        std::vector<std::size_t> points;
+        for (const DrawnPolyline& bar : Bars(Group(1, 0)))
+            if (bar.points.size() == 3 && std::fabs(bar.points[1].x) < 1e-6) points.push_back(3);
+        if (c.lowerBarPoints == std::vector<std::size_t>{3}) {
+            EXPECT_EQ(1u, points.size());
+        }
+        EXPECT_EQ(c.lowerBarPoints.size(), drawer->UpperCellBarPoints.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), drawer->LowerCellBarPoints.size());
+    }
+}
+
+TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
+    struct Case {
+        const char* what;
+        double skew;
+        std::vector<const char*> marks;
+    } cases[] = {
+        {"square: the cantilever bars keep their marks", 90, {"5b", "6a", "6b", "7d", "8g", "8h", "9a"}},
+        {"skewed: the cantilever bars are marked apart", 60, {"5b", "6c", "6e", "7d", "8g", "8h", "9a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.pierAngles = {c.skew, 90, 90, 90};
+        auto drawer = Load(g);
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
+        for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
+        // Nothing of the later section is registered.
+        EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a", "8a", "8b"}), Registered());
+        // The support's narrower cell keeps the mid-span bar's length about its centre.
+        ASSERT_EQ(1u, drawer->CellLowerBarLengthsAtSupport.size());
+        EXPECT_NEAR(drawer->CellLowerBarLengths[0], drawer->CellLowerBarLengthsAtSupport[0], 1e-6);
+        // Every stored lower dot is drawn again on the support's thicker ceiling.
+        const std::size_t lower = drawer->LowerCellBarPoints[0].size();
+        std::size_t under = 0;
+        for (const AcGePoint3d& p : Dots(Group(3, -1)))
+            for (const AcGePoint3d& q : drawer->LowerCellBarPoints[0])
+                if (std::fabs(p.x - q.x) < 1e-6 && p.y < q.y - 1) ++under;
+        EXPECT_EQ(lower, under) << Dots(Group(3, -1)).size();
+    }
+}
+
+TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
+    TestGirder g;
+    g.chamfers[0] = g.chamfers[1] = 0;
+    auto drawer = Load(g);
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    EXPECT_EQ(std::vector<double>{0}, drawer->LeftHaunchBarLengths);
+    EXPECT_EQ(std::vector<double>{0}, drawer->RightHaunchBarCentres);
+    EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
+}
+
+TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
+    TestGirder g;
+    g.suspend1 = g.suspend2 = 0;
+    g.h1 = g.h2 = g.h3 = 55;
+    auto drawer = Load(g);
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    EXPECT_TRUE(Bars(Group(3, 0)).empty());
+    EXPECT_TRUE(Dots(Group(3, 0)).empty());
+    EXPECT_TRUE(Registered().empty());
+}
+
+TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
+    struct Case {
+        const char* what;
+        int perSide;
+        int combos;
+        int mainMarks, constructionMarks, letters;
+    } cases[] = {
+        {"no construction bars", 0, 0, 3, 0, 0},
+        {"two a side", 2, 0, 3, 2, 0},
+        {"every cantilever bar a construction bar", 100, 0, 1, 2, 0},
+        {"combined main bars get their letters", 2, 2, 0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = " +
+                                  std::to_string(c.perSide) + ";\n",
+                           c.combos);
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
+        EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
+        EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
+        EXPECT_EQ(c.letters > 0, Count(texts, "A") > 0 && Count(texts, "B") > 0);
+    }
+}
+
+class TopSlabElevation : public TopSlabRebar {
+protected:
+    std::vector<double> Stakes(const TestGirder& g) {
+        auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
+        drawer->DrawBoxSectionViews(false);
+        drawer->DrawBoxElevationView(false);
+        return drawer->TopTransverseBarStakes;
+    }
+};
+
+TEST_F(TopSlabElevation, EveryPierKeepsOneBarAndTheStakesAscend) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> positions;
+        std::vector<double> spans, boxes;
+    } cases[] = {
+        {"two spans: the common pier once", {"左边跨", "右边跨"}, {30, 30}, {2996, 2996}},
+        {"three spans", {"左边跨", "中跨", "右边跨"}, {30, 30, 30}, {2996, 3000, 2996}},
+        {"four spans: the middle pier by its own bar", {"左边跨", "中跨", "中跨", "右边跨"}, {30, 30, 30, 30},
+         {2996, 3000, 3000, 2996}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.positions = c.positions;
+        g.spanLengths = c.spans;
+        g.boxLengths = c.boxes;
+        const std::vector<double> stakes = Stakes(g);
+        ASSERT_FALSE(stakes.empty());
+        for (std::size_t i = 1; i < stakes.size(); ++i) {
+            EXPECT_GT(stakes[i] - stakes[i - 1], 0.15 - 1e-9) << i;
+            EXPECT_LT(stakes[i] - stakes[i - 1], 0.30) << i;
+        }
+        double pier = g.startStake;
+        for (std::size_t i = 0; i + 1 < c.spans.size(); ++i) {
+            pier += c.spans[i];
+            EXPECT_EQ(1, std::count_if(stakes.begin(), stakes.end(), [&](double s) { return std::fabs(s - pier) < 1e-6; }))
+                << "pier " << i + 1;
+        }
+    }
+}
+
+TEST_F(TopSlabElevation, ASimpleSpanCentresItsBars) {
+    struct Case {
+        const char* what;
+        double length;  // cm; the girder centred in a 30 m span
+        std::vector<double> innerGaps;  // the gaps next to the span's middle, cm
+    } cases[] = {
+        {"even count: the two innermost bars one spacing apart", 1000, {15}},
+        {"odd count: the middle bar one spacing from each neighbour", 1015, {15, 15}},
+        {"one bar: at the middle", 30, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {c.length};
+        g.diaphragm = 10, g.a = 5, g.webChange = 5;
+        const std::vector<double> stakes = Stakes(g);
+        const double start = g.startStake + (3000 - c.length) / 200, middle = start + c.length / 200;
+        if (c.innerGaps.empty()) {
+            ASSERT_EQ(1u, stakes.size());
+            EXPECT_NEAR(middle, stakes[0], 1e-9);
+            continue;
+        }
+        // Both ends keep the groove, the cover and half the remainder.
+        const double A = c.length - 2 * 4 - 2 * 8, r = A - std::floor(A / 15) * 15;
+        EXPECT_NEAR(start + 0.12, stakes.front(), 1e-9);
+        EXPECT_NEAR(start + 0.12 + (15 + r / 2) / 100, stakes[1], 1e-9);
+        const std::size_t mid = stakes.size() / 2;
+        if (c.innerGaps.size() == 1) {
+            EXPECT_NEAR(0.15, stakes[mid] - stakes[mid - 1], 1e-9);
+        } else {
+            EXPECT_NEAR(0.15, stakes[mid] - stakes[mid - 1], 1e-9);
+            EXPECT_NEAR(0.15, stakes[mid + 1] - stakes[mid], 1e-9);
+            EXPECT_NEAR(middle, stakes[mid], 1e-9);
+        }
+    }
+}
+
+TEST_F(TopSlabElevation, HaunchBarsOnlyWhereTheSlabThickens) {
+    TestGirder g;
+    g.structureType = "简支等截面箱梁桥";
+    g.spanLengths = {30};
+    g.boxLengths = {2996};
+    std::vector<double> stakes = Stakes(g);
+    EXPECT_TRUE(Registered().count("9a") && Registered().count("9b"));
+
+    g.b = 0;
+    g.topPly[1] = g.topPly[0];
+    stakes = Stakes(g);
+    EXPECT_FALSE(Registered().count("9a") || Registered().count("9b"));
+}
+
+}  // namespace
