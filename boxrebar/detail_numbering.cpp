@@ -14,6 +14,7 @@
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
+#include "boxrebar/slab_bar_geometry.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "platform/db/database.h"
@@ -100,14 +101,6 @@ std::vector<AcGePoint3d> VerticesOf(const AcDbPolyline& line) {
     return v;
 }
 
-AcGePoint3d Moved(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d) {
-    double angle = 0;
-    AngleOfPoints(p, q, &angle);
-    AcGePoint3d out;
-    PolarPoint(from, angle, d, &out);
-    return out;
-}
-
 void RelabelAll(AcDbObjectIdArray& ids, const std::map<std::string, std::string>& renamed) {
     for (int i = 0; i < ids.length(); ++i) {
         OpenedObject<AcDbText> text(ids[i], AcDb::kForWrite);
@@ -143,12 +136,12 @@ bool Merge(StoredBar& P, const StoredBar& Q) {
     std::vector<AcGePoint3d> shape = a;
     if (a.size() == 2) {
         const double lp = Distance2d(a[0], a[1]), d = mean(lp, Distance2d(b[0], b[1]));
-        shape[0] = Moved(a[0], a[0], a[1], -(d - lp) / 2);
-        shape[1] = Moved(a[1], a[0], a[1], (d - lp) / 2);
+        shape[0] = MovedAlong(a[0], a[0], a[1], -(d - lp) / 2);
+        shape[1] = MovedAlong(a[1], a[0], a[1], (d - lp) / 2);
     } else if (a.size() == 3) {
         const double l1 = Distance2d(a[0], a[1]), l2 = Distance2d(a[1], a[2]);
-        shape[0] = Moved(a[0], a[0], a[1], -(mean(l1, Distance2d(b[0], b[1])) - l1));
-        shape[2] = Moved(a[2], a[1], a[2], mean(l2, Distance2d(b[1], b[2])) - l2);
+        shape[0] = MovedAlong(a[0], a[0], a[1], -(mean(l1, Distance2d(b[0], b[1])) - l1));
+        shape[2] = MovedAlong(a[2], a[1], a[2], mean(l2, Distance2d(b[1], b[2])) - l2);
     } else {
         // A bent bar of several legs keeps one of the two shapes: the longer bar's where its length
         // is kept.

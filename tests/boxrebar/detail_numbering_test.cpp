@@ -267,6 +267,26 @@ TEST_F(DetailNumbering, DetailsScheduleAndMaterialTableOfTheNumberedBars) {
         EXPECT_NE(table.end(), std::find(table.begin(), table.end(), text)) << text;
 }
 
+TEST_F(DetailNumbering, ScheduleTakesANumberOutsideItsRangeAndSkipsAMissingShape) {
+    // A lone record numbered 3 is drawn all the same; a record whose shape was erased is told and
+    // skipped, the others drawn.
+    Straight("3", 10, 250.0);
+    const AcDbObjectId gone = Straight("1", 1, 100.0, 16);
+    {
+        OpenedObject<AcDbPolyline> p(gone, AcDb::kForWrite);
+        p->erase();
+    }
+    CreateLayer("标注", "Continuous", 1);
+    SetCurrentLayer("标注");
+    drawer_->DrawBoxRebarSchedule();
+    EXPECT_GT(GroupEntityIds("STEEL_3_STYLEOBJECT").length(), 0);
+    EXPECT_EQ(GroupEntityIds("STEEL_1_STYLEOBJECT").length(), 0);
+    EXPECT_NE(std::string::npos, Transcript().find("1号钢筋大样的参考钢筋不存在"));
+    const std::vector<std::string> table = GroupTexts("Table2");
+    EXPECT_NE(table.end(), std::find(table.begin(), table.end(), "22.2"));
+    EXPECT_EQ("标注", CurrentLayer());
+}
+
 TEST(RebarMaterialWeights, KeysByGradeAndDiameterInFirstOccurrenceOrder) {
     auto bar = [](int diameter, int grade, long count, double length) {
         RebarBar b;

@@ -188,6 +188,24 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
     }
 }
 
+TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
+    // Webs leaning out: the upper bars stop where the web's face meets their level, 18 cm outside
+    // the junction; the lower layer goes on at the spacing to the junction.
+    TestGirder g;
+    g.bottomWidth = 500;
+    auto drawer = Load(g);
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    const AcGePoint3d junction = drawer->SectionOutline[drawer->SectionOutline.size() - 4];
+    const double top = drawer->SectionOutline[0].y;
+    int upper = 0, lower = 0;
+    for (const AcGePoint3d& p : Dots(Group(3, 0))) {
+        if (p.x > junction.x + 1e-6) continue;
+        (p.y > top - 10 ? upper : lower) += 1;
+    }
+    EXPECT_EQ(19, upper);
+    EXPECT_EQ(20, lower);
+}
+
 class TopSlabElevation : public TopSlabRebar {
 protected:
     std::vector<double> Stakes(const TestGirder& g) {
