@@ -15,6 +15,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
+#include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "platform/db/database.h"

@@ -8,6 +8,7 @@
 #include "boxrebar/girder_choosers.h"
 #include "draw/entity_creators.h"
 #include "draw/graph_tags.h"
+#include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/object.h"
