@@ -20,12 +20,10 @@
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
 #include "subrebar/circular_section_rebar.h"
-#include "subrebar/rebar_sheet_stand_in.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
 
 namespace {
-
 
 using Column = CircularColumnRebarRecord;
 
@@ -88,10 +86,7 @@ std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberCh
         const Column& c = choice.kept[k.rows.front()];
         RebarScheduleBlock block;
         std::vector<int> piers;
-        for (int i : k.rows) {
-            block.members += choice.kept[i].ColumnCount;
-            piers.push_back(choice.kept[i].PierNo);
-        }
+        block.members = ClassMembers(choice, k, &piers);
         block.lines.resize(5);
         FillRebarScheduleLine(block.lines[0], 1, c.MainBarDiameter, c.MainBarGrade, ColumnMainBarLength(c),
                               c.MainBarCount);
@@ -112,14 +107,8 @@ std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberCh
 }
 
 double CircularColumnConcreteVolume(const RebarMemberChoice<Column>& choice) {
-    double volume = 0;
-    for (const RebarLayoutClass& k : choice.classes) {
-        const Column& c = choice.kept[k.rows.front()];
-        int columns = 0;
-        for (int i : k.rows) columns += choice.kept[i].ColumnCount;
-        volume += columns * kPi * c.ColumnDiameter * c.ColumnDiameter * c.BodyHeight * 2.5e-7;
-    }
-    return volume;
+    return ClassesConcreteVolume(
+        choice, [](const Column& c) { return kPi * c.ColumnDiameter * c.ColumnDiameter * c.BodyHeight * 2.5e-7; });
 }
 
 std::string CircularColumnNotes(const RebarMemberChoice<Column>& choice) {
@@ -189,7 +178,9 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
     SetCurrentLayer("钢筋");
     const double hoopX = r - (d1 + col.StiffenerDiameter) / 20;
     for (double y : {foot, 3.7 * D, top, 4.95 * D}) line(-hoopX, y, hoopX, y, w);
-    DimensionAlong(dimension, at(hoopX, 4.95 * D), at(hoopX, 3.7 * D), base.x + hoopX + 3 * h, "200", group);
+    // The hoops' spacing stands left of the column, beyond the height chain: on the right the main
+    // bars' and the hoops' markers take the place.
+    DimensionAlong(dimension, at(-hoopX, 4.95 * D), at(-hoopX, 3.7 * D), base.x - 0.75 * D - 4 * h, "200", group);
 
     const int nb = col.MainBarCount;
     const double tanTop = TopTan(col), tanBottom = BottomTan(col);
@@ -286,12 +277,17 @@ bool DrawColumnDetails(const Column& c) {
     DimensionAlong(dimension, p0, l1End, p0.x - 2 * h, "L1", g);
     DimensionAlong(dimension, l1End, l2Start, p0.x - 2 * h, "H-L1-L2", g);
     DimensionAlong(dimension, l2Start, pLast, p0.x - 2 * h, "L2", g);
+    // Two pitches of the middle run, below the bar's label, which leaves the middle of the spiral up
+    // to the right.
     const int m = N / 2;
-    const int a = m % 2 == 1 ? m : m + 1;
+    int a = m % 2 == 1 ? m : m + 1;
+    const double labelY = N >= 2 ? (points[N / 2 - 1].y + points[N / 2].y) / 2 : p0.y;
+    while (a + 4 < N && points[a].y + 20 + 2 * h > labelY) a += 2;
     if (a + 2 < N) {
         const AcGeVector3d up(0, 20, 0);
         DimensionAlong(dimension, points[a], points[a + 2], points[a].x + 3 * h, nullptr, g);
-        DimensionAlong(dimension, points[a] + up, points[a + 2] + up, points[a].x + 3 * h, nullptr, g);
+        // The pitch 20 higher touches the first: its dimension stands 3 h further out.
+        DimensionAlong(dimension, points[a] + up, points[a + 2] + up, points[a].x + 6 * h, nullptr, g);
     }
 
     group = "STEEL_5_STYLEOBJECT";
@@ -304,7 +300,7 @@ bool DrawColumnDetails(const Column& c) {
 
 void CircleBody() {
     const DrawingContext context = CommandContext();
-    if (!EmptyModelSpaceForRebarSheet()) return;
+    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<RebarMemberChoice<Column>> choice = ChooseRebarMember<Column>(
         context.project, "绘圆形截面柱式墩身钢筋构造图", "\n没有建立圆形截面柱式墩身钢筋布置信息。");
     if (!choice) return;
@@ -329,5 +325,5 @@ void CircleBody() {
     DrawRebarMaterialTable(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice),
                            FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(CircularColumnNotes(*choice), pier);
-    MakeSubstructureRebarSheet(context, g_CircularColumnRebarOrdinals);
+    MakeRebarSheet(context, SubstructureSheetSteps(), g_CircularColumnRebarOrdinals);
 }

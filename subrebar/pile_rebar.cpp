@@ -3,6 +3,7 @@
 // with only the longer ones e and f high; true lengths are written as texts.
 #include "subrebar/pile_rebar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,7 +21,6 @@
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
 #include "subrebar/circular_section_rebar.h"
-#include "subrebar/rebar_sheet_stand_in.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
 
@@ -116,10 +116,7 @@ std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileR
         const PileRebarRecord& r = choice.kept[c.rows.front()];
         RebarScheduleBlock block;
         std::vector<int> piers;
-        for (int i : c.rows) {
-            block.members += choice.kept[i].PileCount;
-            piers.push_back(choice.kept[i].PierNo);
-        }
+        block.members = ClassMembers(choice, c, &piers);
         const int n = r.MainCount;
         RebarScheduleLine line;
         FillRebarScheduleLine(line, numbers.mainLong, r.MainDiameter, r.MainGrade, PileMainBarLength(r, false),
@@ -169,14 +166,8 @@ std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileR
 }
 
 double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice) {
-    double volume = 0;
-    for (const RebarLayoutClass& c : choice.classes) {
-        const PileRebarRecord& r = choice.kept[c.rows.front()];
-        int piles = 0;
-        for (int i : c.rows) piles += choice.kept[i].PileCount;
-        volume += piles * kPi * r.D * r.D * (r.L + r.Embedment) * 2.5e-7;
-    }
-    return volume;
+    return ClassesConcreteVolume(
+        choice, [](const PileRebarRecord& r) { return kPi * r.D * r.D * (r.L + r.Embedment) * 2.5e-7; });
 }
 
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones) {
@@ -222,7 +213,9 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     DimensionBuilder dimension;
     DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group);
     double lineX = base.x - D;
-    if (p.Embedment != 0) DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX, nullptr, group);
+    // The embedment, a few centimetres, stands 3 h further out than the "4×20" above it.
+    if (p.Embedment != 0)
+        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX - 3 * h, nullptr, group);
     if (z.hasL3 || z.hasL2) {
         DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, f + e), lineX, "L1", group);
         DimensionAlong(dimension, at(-0.75 * D, f + e), at(-0.75 * D, e), lineX, "L2", group);
@@ -331,11 +324,13 @@ bool DrawPileDetails(const PileRebarRecord& p, const PileZones& z) {
                                      p.StiffenerDiameter, 2 * kPi * stiffenerRadius + 20, 0, name))
         return false;
 
-    // The positioning bar, drawn four times its size; its true sizes as texts.
+    // The positioning bar, drawn four times its size (more on sheets whose texts would not fit on its
+    // runs: 12.8 h tall at least); its true sizes as texts.
+    const double k = std::max(4.0, 0.32 * h);
     AcGePoint3dArray points;
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, -32.0}, {14.0, -60.0}, {14.0, -100.0}, {0.0, -128.0},
-                               {0.0, -160.0}})
-        points.append(AcGePoint3d(x, y, 0));
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, -8.0}, {3.5, -15.0}, {3.5, -25.0}, {0.0, -32.0},
+                               {0.0, -40.0}})
+        points.append(AcGePoint3d(k * x, k * y, 0));
     name = group(numbers.positioning);
     if (!PlaceRebarDetail(points, numbers.positioning, p.PositioningGrade, 4 * (hoops - 2), p.PositioningDiameter,
                           kPositioningLength, name, 0, 0))
@@ -360,15 +355,16 @@ bool DrawPileDetails(const PileRebarRecord& p, const PileZones& z) {
     const char* g = name.c_str();
     DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g);
     DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g);
+    // Two pitches of the dense zone, and the normal pitch near the spiral's end with the next one
+    // below it; a pitch is shorter than its text, so the second of a pair stands 3 h further out.
     if (count > 9) {
         DimensionAlong(dimension, points[5], points[7], points[5].x + 3 * h, nullptr, g);
-        DimensionAlong(dimension, points[7], points[9], points[5].x + 3 * h, nullptr, g);
+        DimensionAlong(dimension, points[7], points[9], points[5].x + 6 * h, nullptr, g);
     }
-    // The normal pitch near the spiral's end, and the next one below it on the same line.
     const int end = count - 9 + count % 2;
     if (end >= 0 && end + 4 < count) {
         DimensionAlong(dimension, points[end], points[end + 2], points[end].x + 3 * h, nullptr, g);
-        DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 3 * h, nullptr, g);
+        DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 6 * h, nullptr, g);
     }
 
     name = group(numbers.anchorHoop);
@@ -381,7 +377,7 @@ bool DrawPileDetails(const PileRebarRecord& p, const PileZones& z) {
 
 void PileHT() {
     const DrawingContext context = CommandContext();
-    if (!EmptyModelSpaceForRebarSheet()) return;
+    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<RebarMemberChoice<PileRebarRecord>> choice =
         ChooseRebarMember<PileRebarRecord>(context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。");
     if (!choice) return;
@@ -423,5 +419,5 @@ void PileHT() {
     DrawRebarMaterialTable(blocks, "25号混凝土(#)", PileConcreteVolume(*choice), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
                            FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(PileNotes(*choice, zones), pier);
-    MakeSubstructureRebarSheet(context, g_PileRebarOrdinals);
+    MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);
 }

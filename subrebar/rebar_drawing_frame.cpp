@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/annotation_text.h"
+#include "draw/graph_tags.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/rebar_data_table.h"
@@ -18,6 +19,23 @@ CString RebarMemberLabel(int pierNumber) {
     CString label;
     label.Format("%d号墩台", pierNumber);
     return label;
+}
+
+RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underElevation) {
+    auto holding = [](std::initializer_list<const char*> words) {
+        GroupNameRule rule;
+        for (const char* w : words) rule.contains.push_back(w);
+        return rule;
+    };
+    RebarSheetSteps steps;
+    steps.kinds = {{holding({"LM"}), KindElevation},          {holding({"PM"}), KindPlan},
+                   {holding({"CM"}), KindSection},            {holding({"Note"}), KindNotes},
+                   {holding({"STEEL_", "STYLE"}), KindRebarDetail}, {holding({"Table"}), KindTable},
+                   {holding({"TABLE"}), KindTable}};
+    steps.referenceView = holding({"LM"});
+    for (const char* word : underElevation) steps.alignments.push_back({holding({word}), AlignPointX, true});
+    steps.alignments.push_back({holding({"CM"}), AlignPointY, true});
+    return steps;
 }
 
 bool BadRebarValue(int pierNumber, const char* column) {

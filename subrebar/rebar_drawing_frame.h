@@ -3,6 +3,7 @@
 // classes, the views and details built at the origin by the command, then the schedule of the
 // classes, the material table of the whole bridge, the notes, and the sheet.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
 #include "project/module_resources.h"
+#include "shell/rebar_sheet.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // The member list's label of a row: "3号墩台" for pier 3.
@@ -58,6 +60,32 @@ std::optional<RebarMemberChoice<Row>> ChooseRebarMember(CDaoDatabase* project, c
         if (row.Key() == choice.chosen.Key()) choice.kept.push_back(row);
     choice.classes = FormRebarClasses(choice.kept);
     return choice;
+}
+
+// The sheet of a substructure rebar drawing: every view's kind by its name ("LM" the elevation, "PM"
+// a plan, "CM" the side view, "Note", the "STEEL_…STYLE…" details, "Table"/"TABLE", anything else an
+// other view: the "DM" sections among them), the first "LM" the reference view; the first group
+// holding each word of underElevation lined up under it in that order, the first "CM" beside it.
+RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underElevation = {"DM"});
+
+// The members a class of the kept rows stands for (Row::Members(): piles, columns) and its pier
+// numbers in table order.
+template <class Row>
+int ClassMembers(const RebarMemberChoice<Row>& choice, const RebarLayoutClass& c, std::vector<int>* piers = nullptr) {
+    int members = 0;
+    for (int i : c.rows) {
+        members += choice.kept[i].Members();
+        if (piers) piers->push_back(choice.kept[i].PierNo);
+    }
+    return members;
+}
+// The concrete of every class: its members times the volume of one member of its first row, m³.
+template <class Row, class Volume>
+double ClassesConcreteVolume(const RebarMemberChoice<Row>& choice, Volume memberVolume) {
+    double volume = 0;
+    for (const RebarLayoutClass& c : choice.classes)
+        volume += ClassMembers(choice, c) * memberVolume(choice.kept[c.rows.front()]);
+    return volume;
 }
 
 // A value a drawing cannot work with (it would divide by zero or count below zero): the message box

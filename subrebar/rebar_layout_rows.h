@@ -34,6 +34,7 @@ struct PileRebarRecord {
     short MainGrade = 0, AnchorHoopGrade = 0, StiffenerGrade = 0, PositioningGrade = 0, SpiralGrade = 0;
 
     double Key() const { return D; }
+    int Members() const { return PileCount; }
     // Everything but the pier number and the pile count.
     auto ClassColumns() const {
         return std::tie(D, L, L3, L2, MainDiameter, MainCount, Cover, FlareAngle, AnchorHoopDiameter,
@@ -67,6 +68,7 @@ struct CircularColumnRebarRecord {
     short MainBarGrade = 0, TopRingGrade = 0, BottomRingGrade = 0, SpiralGrade = 0, StiffenerGrade = 0;
 
     double Key() const { return ColumnDiameter; }
+    int Members() const { return ColumnCount; }
     auto ClassColumns() const {
         return std::tie(ColumnDiameter, BodyHeight, MainBarCount, MainBarDiameter, TopRingDiameter,
                         BottomRingDiameter, StiffenerDiameter, SpiralDiameter, TopDenseLength, BottomDenseLength,

@@ -134,8 +134,16 @@ bool CDialog::createFromTemplate(CWnd* parent, bool modal) {
         UINT add = win::as<win::ComboBox>(h) ? CB_ADDSTRING : win::as<win::Grid>(h) ? GRM_ADDHEADING : LB_ADDSTRING;
         for (const auto& item : items) ::SendMessage(h, add, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
-    input::transcript("[dialog " + std::to_string(m_nIDTemplate) + " " + t->caption + "]\n");
-    if (::SendMessage(w, WM_INITDIALOG, 0, 0) && ::IsWindow(w) && !::GetFocus()) {
+    const bool focusFirst = ::SendMessage(w, WM_INITDIALOG, 0, 0);
+    // The caption the person sees: a dialog that titles itself at its start shows its own title.
+    std::string caption = t->caption;
+    if (::IsWindow(w)) {
+        std::string shown(static_cast<std::size_t>(::GetWindowTextLength(w)) + 1, '\0');
+        shown.resize(static_cast<std::size_t>(::GetWindowText(w, shown.data(), static_cast<int>(shown.size()))));
+        caption = shown;
+    }
+    input::transcript("[dialog " + std::to_string(m_nIDTemplate) + " " + caption + "]\n");
+    if (focusFirst && ::IsWindow(w) && !::GetFocus()) {
         for (HWND c : w->children)
             if ((c->style & WS_TABSTOP) && ::IsWindowEnabled(c) && (c->style & WS_VISIBLE)) {
                 ::SetFocus(c);

@@ -2,7 +2,7 @@
 // sections lined up under the elevation, arranged and framed; a second run's ordinals and graph ids
 // going on from the first's; no elevation, no sheet; the groups an emptied model space leaves go
 // with their blocks.
-#include "subrebar/rebar_sheet_stand_in.h"
+#include "subrebar/rebar_drawing_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ protected:
 TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
     std::map<int, int> ordinals;
     DrawViews();
-    ASSERT_EQ(MakeSubstructureRebarSheet(CommandContext(), ordinals), SubstructureSheetEnd::Framed);
+    ASSERT_EQ(MakeRebarSheet(CommandContext(), SubstructureSheetSteps(), ordinals), RebarSheetEnd::Arranged);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     const Tag lm = TagOf("LM_3");
     ASSERT_NE(lm.graphId, 0);
@@ -89,10 +89,10 @@ TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
     EXPECT_TRUE(Framed());
 
     // The next run of the command, on an emptied drawing: the same views, later ordinals and ids.
-    ASSERT_TRUE(EmptyModelSpaceForRebarSheet());
+    ASSERT_TRUE(EmptyModelSpaceForSheet());
     EXPECT_TRUE(GroupNames().empty()) << testing::PrintToString(GroupNames());
     DrawViews();
-    ASSERT_EQ(MakeSubstructureRebarSheet(CommandContext(), ordinals), SubstructureSheetEnd::Framed);
+    ASSERT_EQ(MakeRebarSheet(CommandContext(), SubstructureSheetSteps(), ordinals), RebarSheetEnd::Arranged);
     const Tag again = TagOf("LM_3");
     EXPECT_EQ(again.ordinal, 2);
     EXPECT_GT(again.graphId, lm.graphId);
@@ -103,7 +103,7 @@ TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
 TEST_F(SubstructureRebarSheetTest, WithoutAnElevationThereIsNoSheet) {
     std::map<int, int> ordinals;
     View("DM_3", 150, 150);
-    EXPECT_EQ(MakeSubstructureRebarSheet(CommandContext(), ordinals), SubstructureSheetEnd::NoReference);
+    EXPECT_EQ(MakeRebarSheet(CommandContext(), SubstructureSheetSteps(), ordinals), RebarSheetEnd::NoReference);
     EXPECT_TRUE(MessageBoxes().empty());
     EXPECT_FALSE(Framed());
 }
