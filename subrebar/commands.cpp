@@ -2,6 +2,7 @@
 
 #include "subrebar/circular_column_rebar.h"
 #include "subrebar/pile_rebar.h"
+#include "subrebar/rect_column_rebar.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 const CommandRow kRows[] = {
     {"PileHT", PileHT},
     {"CircleBody", CircleBody},
+    {"RectBody", RectBody},
 };
 
 }  // namespace

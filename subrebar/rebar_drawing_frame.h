@@ -21,6 +21,7 @@ template <class Row>
 struct RebarMemberChoice {
     Row chosen;
     std::vector<Row> kept;  // every row of the chosen row's key in table order, the chosen among them
+                            // (the chosen row alone for a row type without a key)
     std::vector<RebarLayoutClass> classes;
 };
 
@@ -56,9 +57,15 @@ std::optional<RebarMemberChoice<Row>> ChooseRebarMember(CDaoDatabase* project, c
         acutPrintf("%s", missingLine);
         return std::nullopt;
     }
-    for (const Row& row : rows)
-        if (row.Key() == choice.chosen.Key()) choice.kept.push_back(row);
-    choice.classes = FormRebarClasses(choice.kept);
+    // A drawing of the chosen row alone (no key) schedules no other member.
+    if constexpr (requires(const Row& r) { r.Key(); }) {
+        for (const Row& row : rows)
+            if (row.Key() == choice.chosen.Key()) choice.kept.push_back(row);
+        choice.classes = FormRebarClasses(choice.kept);
+    } else {
+        choice.kept = {choice.chosen};
+        choice.classes = {{{0}}};
+    }
     return choice;
 }
 

@@ -47,3 +47,45 @@ std::span<const rows::Column<CircularColumnRebarRecord>> CircularColumnRebarReco
     };
     return columns;
 }
+
+std::span<const rows::Column<RectColumnRebarRecord>> RectColumnRebarRecord::Columns() {
+    using R = RectColumnRebarRecord;
+    static const rows::Column<R> columns[] = {
+        {"PierNo", &R::PierNo},
+        {"ColumnCount", &R::ColumnCount},
+        {"SectionWidth", &R::SectionWidth},
+        {"SectionDepth", &R::SectionDepth},
+        {"BodyHeight", &R::BodyHeight},
+        {"BottomAnchorage", &R::BottomAnchorage},
+        {"TopAnchorage", &R::TopAnchorage},
+        {"WidthBarIntervals", &R::WidthBarIntervals},
+        {"WidthBarSpacing", &R::WidthBarSpacing},
+        {"DepthBarIntervals", &R::DepthBarIntervals},
+        {"DepthBarSpacing", &R::DepthBarSpacing},
+        {"MainBarDiameter", &R::MainBarDiameter},
+        {"SideBarDiameter", &R::SideBarDiameter},
+        {"StirrupDiameter", &R::StirrupDiameter},
+        {"TieDiameter", &R::TieDiameter},
+        {"StirrupSpacing", &R::StirrupSpacing},
+        {"TieLevelSpacing", &R::TieLevelSpacing},
+        {"TiesPerLevel", &R::TiesPerLevel},
+        {"MainBarGrade", &R::MainBarGrade},
+        {"SideBarGrade", &R::SideBarGrade},
+        {"TieGrade", &R::TieGrade},
+        {"StirrupGrade", &R::StirrupGrade},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<SolidPierRebarRecord>> SolidPierRebarRecord::Columns() {
+    using R = SolidPierRebarRecord;
+    static const rows::Column<R> columns[] = {
+        {"墩台号", &R::PierNo},   {"数量", &R::K},          {"顶宽B1", &R::B1},       {"顶厚T1", &R::T1},
+        {"底宽B2", &R::B2},       {"底厚T2", &R::T2},       {"高度H", &R::H},         {"锚固长度La", &R::La},
+        {"N1单面根数", &R::m1},   {"N1边距e1", &R::e1},     {"N2单面根数", &R::m2},   {"N1保护层e2", &R::e2},
+        {"竖筋顶距c", &R::c},     {"N1直径", &R::d1},       {"N2直径", &R::d2},       {"N3直径", &R::d3},
+        {"N4直径", &R::d4},       {"箍筋间距", &R::t3},     {"拉筋层距", &R::t4},     {"每层拉筋数", &R::q4},
+        {"N1等级", &R::g1},       {"N2等级", &R::g2},       {"N4等级", &R::g4},       {"N3等级", &R::g3},
+    };
+    return columns;
+}

@@ -5,6 +5,7 @@
 // that one block of schedule rows serves every member of a class.
 #pragma once
 #include <tuple>
+#include <utility>
 #include <vector>
 #include "project/project_rows.h"
 
@@ -75,6 +76,69 @@ struct CircularColumnRebarRecord {
                         DensePitch, NormalPitch, MainBarCover, TopFlareAngle, BottomFlareAngle, MainBarGrade,
                         TopRingGrade, BottomRingGrade, SpiralGrade, StiffenerGrade);
     }
+};
+
+// [矩形截面柱式墩身钢筋布置信息表]: the rectangular columns of one column pier (cm, mm, grades).
+// The bars: N1 the vertical bars of the two width faces, corners included (k1 + 1 a face); N2 those
+// of the depth faces between the corners (k2 - 1 a face); N3 the stirrups round them all; N4 the
+// cross-ties across the depth, q a level. The diameters run N1 to N4, the grades N1, N2, N4, N3.
+struct RectColumnRebarRecord {
+    static constexpr const char* kTable = "矩形截面柱式墩身钢筋布置信息表";
+    static std::span<const rows::Column<RectColumnRebarRecord>> Columns();
+    short PierNo = 0;
+    short ColumnCount = 0;          // columns at the pier (the material table only)
+    double SectionWidth = 0;        // B, the face of the elevation
+    double SectionDepth = 0;        // T, the face of the side view
+    double BodyHeight = 0;          // L
+    double BottomAnchorage = 0;     // La, the vertical bars in the footing
+    double TopAnchorage = 0;        // Lt, the vertical bars in the cap
+    short WidthBarIntervals = 0;    // k1
+    double WidthBarSpacing = 0;     // s1
+    short DepthBarIntervals = 0;    // k2
+    double DepthBarSpacing = 0;     // s2
+    double MainBarDiameter = 0;     // d1
+    double SideBarDiameter = 0;     // d2
+    double StirrupDiameter = 0;     // d3
+    double TieDiameter = 0;         // d4
+    double StirrupSpacing = 0;      // s
+    double TieLevelSpacing = 0;     // u
+    short TiesPerLevel = 0;         // q
+    short MainBarGrade = 0, SideBarGrade = 0, TieGrade = 0, StirrupGrade = 0;
+
+    // The drawing serves every pier whose columns have the same width and depth.
+    std::pair<double, double> Key() const { return {SectionWidth, SectionDepth}; }
+    int Members() const { return ColumnCount; }
+    auto ClassColumns() const {
+        return std::tie(SectionWidth, SectionDepth, BodyHeight, BottomAnchorage, TopAnchorage, WidthBarIntervals,
+                        WidthBarSpacing, DepthBarIntervals, DepthBarSpacing, MainBarDiameter, SideBarDiameter,
+                        StirrupDiameter, TieDiameter, StirrupSpacing, TieLevelSpacing, TiesPerLevel, MainBarGrade,
+                        SideBarGrade, TieGrade, StirrupGrade);
+    }
+};
+
+// [矩形截面实体式墩身钢筋布置信息表]: a solid pier body of rectangular section whose width and
+// thickness taper linearly from the top (B1, T1) to the bottom (B2, T2) (cm, mm, grades). The bars:
+// N1 the vertical bars of the wide faces (m1 a face, corners included), N2 those of the narrow faces
+// between the corners (m2 a face), N3 the stirrups, N4 the cross ties (q4 a level). The drawing
+// shows the chosen row alone; K is the number of equal bodies it stands for.
+struct SolidPierRebarRecord {
+    static constexpr const char* kTable = "矩形截面实体式墩身钢筋布置信息表";
+    static std::span<const rows::Column<SolidPierRebarRecord>> Columns();
+    short PierNo = 0;
+    short K = 0;
+    double B1 = 0, T1 = 0, B2 = 0, T2 = 0;
+    double H = 0;
+    double La = 0;     // the vertical bars below the body, in the foundation
+    short m1 = 0;      // N1 a wide face
+    double e1 = 0;     // a narrow face to the outermost N1 axis
+    short m2 = 0;      // N2 a narrow face
+    double e2 = 0;     // a wide face to the N1 axes
+    double c = 0;      // the body's top to the vertical bars' upper end
+    double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
+    double t3 = 0;     // stirrup spacing
+    double t4 = 0;     // cross-tie level spacing
+    short q4 = 0;      // cross ties a level
+    short g1 = 0, g2 = 0, g4 = 0, g3 = 0;
 };
 
 // A class of equal rows: positions (from 0) in the kept rows, the first represents the class.

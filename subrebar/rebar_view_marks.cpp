@@ -20,6 +20,12 @@ std::string FormatGroupName(const char* format, int number) {
     return name;
 }
 
+CString RebarChainText(int spaces, double spacing) {
+    CString text;
+    text.Format("%d×%.1lf", spaces, spacing);
+    return text;
+}
+
 void DimensionAcross(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineY, const char* text,
                      const char* group) {
     dimension.SetAll(a, b, AcGePoint3d(a.x, lineY, 0), text, g_DrawingParameters.DimTextStyle, group);

@@ -15,6 +15,9 @@ inline constexpr double kFlareHeight = 90;
 // A text of one number in the format; a group name of one number.
 CString FormatNumber(const char* format, double value);
 std::string FormatGroupName(const char* format, int number);
+// The text of a chain of evenly spaced bars: "%d×%.1lf" of the spaces and the spacing (a dimension
+// cuts a trailing ".0").
+CString RebarChainText(int spaces, double spacing);
 
 // A horizontal dimension from a to b, its line through y; a vertical one, its line through x. A null
 // text shows the measurement. Scale 1: the text as given.

@@ -7,5 +7,7 @@ SubrebarState state;
 
 std::map<int, int>& g_PileRebarOrdinals = state.pileOrdinals;
 std::map<int, int>& g_CircularColumnRebarOrdinals = state.circularColumnOrdinals;
+std::map<int, int>& g_RectColumnRebarOrdinals = state.rectColumnOrdinals;
+std::map<int, int>& g_SolidPierRebarOrdinals = state.solidPierOrdinals;
 
 void ResetSubrebarState() { state = SubrebarState(); }

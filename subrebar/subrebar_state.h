@@ -6,10 +6,14 @@
 struct SubrebarState {
     std::map<int, int> pileOrdinals;            // PileHT
     std::map<int, int> circularColumnOrdinals;  // CircleBody
+    std::map<int, int> rectColumnOrdinals;      // RectBody
+    std::map<int, int> solidPierOrdinals;       // SolidBody
 };
 
 extern std::map<int, int>& g_PileRebarOrdinals;
 extern std::map<int, int>& g_CircularColumnRebarOrdinals;
+extern std::map<int, int>& g_RectColumnRebarOrdinals;
+extern std::map<int, int>& g_SolidPierRebarOrdinals;
 
 // Gives everything the value it has when the program starts.
 void ResetSubrebarState();

@@ -46,6 +46,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(BoxRebarTable),
         // subrebar/
         ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
+        ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord),
     };
     return types;
 }

@@ -1,0 +1,303 @@
+// RectBody: the rectangular columns' rebar drawing. The two face views are scaled on the section:
+// the footing 1.5 La high, the column Hd = 7.75 max(B, T) high with a gap from 15/31 to 16/31 of it,
+// the cap 1.5 Lt above; the stirrups are laid out over that drawn height.
+#include "subrebar/rect_column_rebar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/rect_section_rebar.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+namespace {
+
+using RectColumn = RectColumnRebarRecord;
+
+// One face of the column: W wide, k intervals of sp between its bars.
+struct RectFace {
+    double W;
+    int k;
+    double sp;
+    bool elevation;  // the width face, with the cross-ties' dots; else the side view
+};
+
+void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, const char* group) {
+    ScopedCurrentLayer saved;
+    SetCurrentLayer("结构");
+    const double h = AnnotationTextHeight();
+    EraseNamedGroup(group);
+    const RectColumnBars bars = RectColumnBarsOf(c);
+    const double w = g_DrawingParameters.ThickLineWidth;
+    const double W = f.W, Hd = RectColumnDrawnHeight(c), La = c.BottomAnchorage, Lt = c.TopAnchorage;
+    const double yb = 1.5 * La, yt = yb + Hd, gapBottom = yb + 15 * Hd / 31, gapTop = yb + 16 * Hd / 31;
+    const double capTop = yt + 1.5 * Lt, half = f.k * f.sp / 2;
+    auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
+    auto line = [&](double x1, double y1, double x2, double y2, double width) {
+        AddLinePolyline(at(x1, y1), at(x2, y2), group, width);
+    };
+
+    line(W, 0, -W, 0, -1);
+    DrawBreakLine(at(W, yb), at(W, 0), group);
+    DrawBreakLine(at(-W, 0), at(-W, yb), group);
+    line(W, yb, W / 2, yb, -1);
+    line(-W / 2, yb, -W, yb, -1);
+    line(W / 2, gapBottom, W / 2, yb, -1);
+    line(-W / 2, yb, -W / 2, gapBottom, -1);
+    DrawBreakLine(at(W / 2, gapBottom), at(-W / 2, gapBottom), group);
+    DrawBreakLine(at(W / 2, gapTop), at(-W / 2, gapTop), group);
+    line(W / 2, yt, W / 2, gapTop, -1);
+    line(-W / 2, gapTop, -W / 2, yt, -1);
+    line(W / 2, yt, 0.9 * W, yt, -1);
+    line(-0.9 * W, yt, -W / 2, yt, -1);
+    DrawBreakLine(at(0.9 * W, capTop), at(0.9 * W, yt), group);
+    DrawBreakLine(at(-0.9 * W, yt), at(-0.9 * W, capTop), group);
+    line(0.9 * W, capTop, -0.9 * W, capTop, -1);
+    DrawViewTitle(at(0, capTop + 6 * h), f.elevation ? "立面" : "侧面", group);
+
+    DimensionBuilder dimension;
+    const double leftLine = base.x - W - 2 * h;
+    DimensionAlong(dimension, at(-W, La / 2), at(-W, yb), leftLine, nullptr, group);
+    DimensionAlong(dimension, at(-W, yt), at(-W, yb), leftLine, "L", group);
+    DimensionAlong(dimension, at(-W, yt), at(-W, yt + Lt), leftLine, nullptr, group);
+
+    SetCurrentLayer("钢筋");
+    auto barX = [&](int i) { return -half + i * f.sp; };
+    for (int i = 0; i <= f.k; ++i) {
+        line(barX(i), La / 2, barX(i), gapBottom, w);
+        line(barX(i), gapTop, barX(i), yt + Lt, w);
+    }
+    const double belowLine = base.y - 3 * h;
+    DimensionAcross(dimension, at(-W / 2, yb), at(-half, La / 2), belowLine, nullptr, group);
+    DimensionAcross(dimension, at(half, La / 2), at(-half, La / 2), belowLine, RebarChainText(f.k, f.sp), group);
+    DimensionAcross(dimension, at(half, La / 2), at(W / 2, yb), belowLine, nullptr, group);
+
+    // The stirrups over the drawn height: n at s in the middle, m + 1 at sE in each end zone.
+    const double s = c.StirrupSpacing, sE = s;
+    const int n = static_cast<int>(Hd / s);
+    const int m = static_cast<int>(0.5 * (La + Lt) / sE);
+    const double r0 = (Hd - n * s + La + Lt - static_cast<int>(La / sE) * sE - static_cast<int>(Lt / sE) * sE) / 2;
+    const double y0 = La / 2 + r0, Ym = y0 + 10.5 * s;
+
+    SetCurrentLayer("注释");
+    if (f.elevation) {
+        for (int i = 0; i <= f.k; ++i) DrawArrowText(at(-W + h, Ym), at(barX(i), Ym), "", group);
+        DrawNumberCircle(at(-W, Ym), "1", group, "注释");
+    } else {
+        for (int i = 1; i <= f.k - 1; ++i) DrawArrowText(at(-W + h, Ym), at(barX(i), Ym), "", group);
+        DrawNumberCircle(at(-W, Ym), "2", group, "注释");
+        // The outer bars' mark stands 2 s lower, or further when the two number circles would meet.
+        const double y1 = Ym - std::max(2 * s, 2.5 * h);
+        DrawArrowText(at(-W + h, y1), at(barX(0), y1), "", group);
+        DrawArrowText(at(-W + h, y1), at(barX(f.k), y1), "", group);
+        DrawNumberCircle(at(-W, y1), "1", group, "注释");
+    }
+
+    const double X = half + (bars.od1 + bars.od3) / 20;
+    const double xa = f.k % 2 == 0 ? -f.sp / 2 : -f.sp, xb = -xa;
+    const double ys = f.elevation ? y0 : y0 + (bars.od3 + bars.od4) / 20;
+    const double stirrupLine = base.x + 1.5 * W;
+    auto stirrup = [&](double y, AcGePoint3d from, double arrowX) {
+        SetCurrentLayer("钢筋");
+        line(-X, y, X, y, w);
+        SetCurrentLayer("注释");
+        DrawArrowText(from, at(arrowX, y), "", group);
+    };
+    // The lower and the middle zone's leaders rise from one place, where their mark stands once.
+    for (int j = 0; j <= m; ++j) stirrup(ys + j * sE, at(xa, 3 * h), xa);
+    DimensionAlong(dimension, at(X, ys), at(X, ys + m * sE), stirrupLine, RebarChainText(m, sE), group);
+    for (int i = 1; i <= n; ++i) stirrup(ys + m * sE + i * s, at(xa, 3 * h), xa);
+    DrawNumberCircle(at(xa, 2 * h), "3", group, "注释");
+    DimensionAlong(dimension, at(X, ys + m * sE), at(X, ys + m * sE + n * s), stirrupLine,
+                   FormatNumber("N×%.1lf", s), group);
+    const double upper = ys + m * sE + n * s;
+    for (int j = 0; j <= m; ++j) stirrup(upper + j * sE, at(xb, capTop + h), xb);
+    DrawNumberCircle(at(xb, capTop + 2 * h), "3", group, "注释");
+    DimensionAlong(dimension, at(X, upper), at(X, upper + m * sE), stirrupLine, RebarChainText(m, sE), group);
+
+    if (f.elevation) {
+        SetCurrentLayer("钢筋");
+        const std::vector<double> ties = CrossTiePositions(f.k, f.sp, c.TiesPerLevel, (bars.od1 + bars.od4) / 20);
+        for (int l = 0; l < (n + 2 * m) * s / c.TieLevelSpacing; ++l)
+            for (double x : ties) AddRebarPoint(at(x, y0 + (bars.od3 + bars.od4) / 20 + l * c.TieLevelSpacing), w, group, w);
+    }
+}
+
+// The details of the four bars, from the chosen row; false when one could not be drawn.
+bool DrawRectColumnDetails(const RectColumn& c) {
+    const RectColumnBars bars = RectColumnBarsOf(c);
+    const double k1s1 = c.WidthBarIntervals * c.WidthBarSpacing, k2s2 = c.DepthBarIntervals * c.DepthBarSpacing;
+    const double La = c.BottomAnchorage, Lt = c.TopAnchorage;
+
+    const CString legText = FormatNumber("L+%.1f", La + Lt);
+    auto vertical = [&](int number, int grade, int count, double diameter) {
+        AcGePoint3dArray points;
+        points.append(AcGePoint3d(0, La / 2, 0));
+        points.append(AcGePoint3d(0, La / 2 + RectColumnDrawnHeight(c) + La + Lt, 0));
+        std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", number);
+        if (!PlaceRebarDetail(points, number, grade, count, diameter, RectVerticalBarLength(c), group, 0, 0))
+            return false;
+        DrawLengthLabel(points[0], points[1], legText, group.c_str(), 0);
+        return true;
+    };
+    if (!vertical(1, c.MainBarGrade, 2 * c.WidthBarIntervals + 2, c.MainBarDiameter)) return false;
+    if (!vertical(2, c.SideBarGrade, 2 * c.DepthBarIntervals - 2, c.SideBarDiameter)) return false;
+
+    const double e = RectStirrupHook(bars.od3);
+    const double a3 = k1s1 / 2 + (bars.od1 + bars.od3) / 20, b3 = k2s2 / 2 + (bars.od1 + bars.od3) / 20;
+    AcGePoint3dArray points;
+    for (const auto& [x, y] : {std::pair{a3 + e, b3}, {-a3, b3}, {-a3, -b3}, {a3, -b3}, {a3, b3 + e}})
+        points.append(AcGePoint3d(x, y, 0));
+    std::string group = "STEEL_3_STYLEOBJECT";
+    if (!PlaceRebarDetail(points, 3, c.StirrupGrade, RectStirrupCount(c), c.StirrupDiameter, RectStirrupLength(c),
+                          group, 0, 0))
+        return false;
+    DrawLengthLabel(points[2], points[1], FormatNumber("%.1f", k2s2 + 0.1 * (bars.od1 + bars.od3)), group.c_str(), 0);
+    DrawLengthLabel(points[2], points[3], FormatNumber("%.1f", k1s1 + 0.1 * (bars.od1 + bars.od3)), group.c_str(), 0);
+    DrawLengthLabel(AcGePoint3d(points[3].x, points[0].y, 0), points[0], FormatNumber("%.0f", e), group.c_str(), 0);
+
+    const double r = RectTieTail(c.TieDiameter, c.TieGrade), w4 = k2s2 / 2 + (bars.od1 + bars.od4) / 20;
+    points.clear();
+    for (const auto& [x, y] : {std::pair{r, w4}, {0.0, w4}, {0.0, -w4}, {r, -w4}}) points.append(AcGePoint3d(x, y, 0));
+    group = "STEEL_4_STYLEOBJECT";
+    if (!PlaceRebarDetail(points, 4, c.TieGrade, RectTieCount(c), c.TieDiameter, RectTieLength(c), group, 0, 0))
+        return false;
+    DrawLengthLabel(points[2], points[1], FormatNumber("%.1f", k2s2 + 0.1 * (bars.od1 + bars.od4)), group.c_str(), 0);
+    return true;
+}
+
+}  // namespace
+
+RectColumnBars RectColumnBarsOf(const RectColumn& c) {
+    return {GetRebarOuterDiameter(c.MainBarDiameter, c.MainBarGrade - 1),
+            GetRebarOuterDiameter(c.SideBarDiameter, c.SideBarGrade - 1),
+            GetRebarOuterDiameter(c.StirrupDiameter, c.StirrupGrade - 1),
+            GetRebarOuterDiameter(c.TieDiameter, c.TieGrade - 1)};
+}
+
+double RectColumnDrawnHeight(const RectColumn& c) { return 7.75 * std::max(c.SectionWidth, c.SectionDepth); }
+
+double RectVerticalBarLength(const RectColumn& c) { return c.BodyHeight + c.BottomAnchorage + c.TopAnchorage; }
+
+double RectStirrupHook(double stirrupOuter) { return stirrupOuter > 8.0 ? 9.0 : 5.0; }
+
+double RectStirrupLength(const RectColumn& c) {
+    const RectColumnBars bars = RectColumnBarsOf(c);
+    return 2 * (c.WidthBarIntervals * c.WidthBarSpacing + c.DepthBarIntervals * c.DepthBarSpacing +
+                0.2 * (bars.od1 + bars.od3) + RectStirrupHook(bars.od3));
+}
+
+int RectStirrupCount(const RectColumn& c) { return static_cast<int>(RectVerticalBarLength(c) / c.StirrupSpacing) + 1; }
+
+double RectTieTail(double diameter, int grade) { return RebarSpecTable[FindRebarRow(diameter, grade - 1)].hook90; }
+
+double RectTieLength(const RectColumn& c) {
+    const RectColumnBars bars = RectColumnBarsOf(c);
+    return 2 * RectTieTail(c.TieDiameter, c.TieGrade) + c.DepthBarIntervals * c.DepthBarSpacing +
+           0.1 * (bars.od1 + bars.od4);
+}
+
+int RectTieCount(const RectColumn& c) {
+    return static_cast<int>(RectVerticalBarLength(c) / c.TieLevelSpacing) * c.TiesPerLevel;
+}
+
+bool CheckRectColumnRebarRow(const RectColumn& c) {
+    if (!(c.StirrupSpacing > 0)) return BadRebarValue(c.PierNo, "StirrupSpacing");
+    if (!(c.TieLevelSpacing > 0)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
+    if (!(c.WidthBarSpacing > 0)) return BadRebarValue(c.PierNo, "WidthBarSpacing");
+    if (!(c.DepthBarSpacing > 0)) return BadRebarValue(c.PierNo, "DepthBarSpacing");
+    if (c.WidthBarIntervals < 0) return BadRebarValue(c.PierNo, "WidthBarIntervals");
+    if (c.DepthBarIntervals < 1) return BadRebarValue(c.PierNo, "DepthBarIntervals");
+    if (c.TiesPerLevel < 0) return BadRebarValue(c.PierNo, "TiesPerLevel");
+    return true;
+}
+
+std::vector<RebarScheduleBlock> RectColumnScheduleBlocks(const RebarMemberChoice<RectColumn>& choice) {
+    std::vector<RebarScheduleBlock> blocks;
+    for (const RebarLayoutClass& k : choice.classes) {
+        const RectColumn& c = choice.kept[k.rows.front()];
+        RebarScheduleBlock block;
+        block.members = ClassMembers(choice, k);
+        block.lines.resize(4);
+        FillRebarScheduleLine(block.lines[0], 1, c.MainBarDiameter, c.MainBarGrade, RectVerticalBarLength(c),
+                              2 * c.WidthBarIntervals + 2);
+        FillRebarScheduleLine(block.lines[1], 2, c.SideBarDiameter, c.SideBarGrade, RectVerticalBarLength(c),
+                              2 * c.DepthBarIntervals - 2);
+        FillRebarScheduleLine(block.lines[2], 3, c.StirrupDiameter, c.StirrupGrade, RectStirrupLength(c),
+                              RectStirrupCount(c));
+        FillRebarScheduleLine(block.lines[3], 4, c.TieDiameter, c.TieGrade, RectTieLength(c), RectTieCount(c));
+        block.lines[1].pier.Format("%d", c.PierNo);
+        block.lines[1].parameter = FormatNumber("L=%.1f", c.BodyHeight);
+        block.lines[2].parameter.Format("N=%d", static_cast<int>(c.BodyHeight / c.StirrupSpacing));
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+double RectColumnConcreteVolume(const RebarMemberChoice<RectColumn>& choice) {
+    return ClassesConcreteVolume(
+        choice, [](const RectColumn& c) { return c.SectionWidth * c.SectionDepth * c.BodyHeight * 1e-6; });
+}
+
+std::string RectColumnNotes(const RebarMemberChoice<RectColumn>& choice) {
+    std::string notes = "\n2.本图适用于第";
+    for (std::size_t i = 0; i < choice.kept.size(); ++i)
+        notes += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    notes += "号墩台墩柱。";
+    char text[256];
+    std::snprintf(text, sizeof text, "\n3.本图中钢筋大样标注数据为第%d号桥墩墩柱数据，全部钢筋数量请参见钢筋明细表。",
+                  choice.chosen.PierNo);
+    return notes + text;
+}
+
+void DrawRectColumnElevationRebar(AcGePoint3d base, const RectColumn& c, const char* group) {
+    DrawRectFace(base, c, {c.SectionWidth, c.WidthBarIntervals, c.WidthBarSpacing, true}, group);
+}
+
+void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumn& c, const char* group) {
+    DrawRectFace(base, c, {c.SectionDepth, c.DepthBarIntervals, c.DepthBarSpacing, false}, group);
+}
+
+void RectBody() {
+    const DrawingContext context = CommandContext();
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<RebarMemberChoice<RectColumn>> choice = ChooseRebarMember<RectColumn>(
+        context.project, "绘矩形截面柱式墩身钢筋构造图", "\n没有建立矩形截面柱式墩身钢筋布置信息。");
+    if (!choice) return;
+    for (const RectColumn& row : choice->kept)
+        if (!CheckRectColumnRebarRow(row)) return;
+    const RectColumn& col = choice->chosen;
+    const int pier = col.PierNo;
+
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
+    DrawRectColumnElevationRebar(base, col, FormatGroupName("LM_%d", pier).c_str());
+    AcGePoint3d side(0, 0, 0);
+    GetPointOrOrigin(&side, "\n请定位墩身钢筋侧面基点:", true);
+    DrawRectColumnSideRebar(side, col, FormatGroupName("CM_%d", pier).c_str());
+    AcGePoint3d centre(0, 0, 0);
+    GetPointOrOrigin(&centre, "\n请定位墩身钢筋横断面中心点:", true);
+    const RectColumnBars bars = RectColumnBarsOf(col);
+    DrawRectSectionRebar(centre, col.SectionWidth, col.SectionDepth, col.WidthBarIntervals, col.WidthBarSpacing,
+                         col.DepthBarIntervals, col.DepthBarSpacing, bars.od1, bars.od3, bars.od4, col.TiesPerLevel,
+                         "横断面", FormatGroupName("DM_%d", pier).c_str());
+
+    if (!DrawRectColumnDetails(col)) return;
+    const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);
+    DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", "STEEL_TABLE");
+    DrawRebarMaterialTable(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice), "矩形墩柱材料数量表",
+                           FormatGroupName("Table2_%d", pier).c_str());
+    DrawRebarNotes(RectColumnNotes(*choice), pier);
+    MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);
+}

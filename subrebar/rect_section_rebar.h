@@ -1,0 +1,20 @@
+// The cross-section of a rectangular pier body with its bar cage, shared by the rectangular-column
+// and the solid-pier drawings: the outline, the stirrup round the cage, the cross-ties across the
+// depth with their "N4" labels, the vertical bars as dots with short leaders, the marks "1" of the
+// width faces' bars and "2" of the depth faces', the title above and the dimension chains below and
+// left.
+#pragma once
+#include <vector>
+#include "platform/ge/point.h"
+
+// The x of the cross-ties of one level, relative to the cage's axis: k1 intervals of s1 across the
+// width, q ties, each standing beside every p-th bar counted from either side inwards (p = k1/(q + 1)
+// rounded), `offset` (half the bar's and the tie's outer diameters, cm) off the bar; an odd count puts
+// its last tie beside the axis. The ties left of the axis come first, from the outside in.
+std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset);
+
+// B wide and T deep about the centre; the cage of k1 intervals of s1 across the width and k2 of s2
+// across the depth between bar axes, whatever B and T are. Outer diameters in mm (od2 unused: the
+// depth faces' bars are drawn as the others).
+void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double s1, int k2, double s2, double od1,
+                          double od3, double od4, int q, const char* title, const char* group);
