@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
-#include "boxrebar/rebar_store_clearing.h"
+#include "rebar/rebar_store_clearing.h"
 #include "boxrebar/section_shape.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"

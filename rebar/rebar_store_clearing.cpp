@@ -1,4 +1,4 @@
-#include "boxrebar/rebar_store_clearing.h"
+#include "rebar/rebar_store_clearing.h"
 
 #include "draw/rebar_store.h"
 #include "rebar/rebar_store_bars.h"

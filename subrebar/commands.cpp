@@ -3,6 +3,7 @@
 #include "subrebar/circular_column_rebar.h"
 #include "subrebar/pile_rebar.h"
 #include "subrebar/rect_column_rebar.h"
+#include "subrebar/solid_pier_rebar.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ const CommandRow kRows[] = {
     {"PileHT", PileHT},
     {"CircleBody", CircleBody},
     {"RectBody", RectBody},
+    {"SolidBody", SolidBody},
 };
 
 }  // namespace

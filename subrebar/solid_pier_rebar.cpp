@@ -1,0 +1,209 @@
+// SolidBody: the solid pier body's rebar drawing. The views are drawn to the body's true sizes; the
+// vertical bars follow the taper down into the anchorage, and the stirrups widen with it.
+#include "subrebar/solid_pier_rebar.h"
+
+#include <cmath>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "rebar/rebar_store_clearing.h"
+#include "rebar/schedule.h"
+#include "subrebar/rect_column_rebar.h"
+#include "subrebar/rect_section_rebar.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+namespace {
+
+using Body = SolidPierRebarRecord;
+
+// One value, or the range from the top's to the bottom's when they differ.
+CString ValueOrRange(bool equal, double top, double bottom) {
+    CString text;
+    if (equal)
+        text.Format("%.1f", top);
+    else
+        text.Format("%.1f～%.1f", top, bottom);
+    return text;
+}
+
+}  // namespace
+
+SolidPierValues SolidPierValuesOf(const Body& b) {
+    SolidPierValues v;
+    v.k1 = b.m1 - 1;
+    v.k2 = b.m2 + 1;
+    v.s1t = (b.B1 - 2 * b.e1) / v.k1;
+    v.s1b = (b.B2 - 2 * b.e1) / v.k1;
+    v.s2t = (b.T1 - 2 * b.e2) / v.k2;
+    v.s2b = (b.T2 - 2 * b.e2) / v.k2;
+    v.D1 = GetRebarOuterDiameter(b.d1, b.g1 - 1);
+    v.D2 = GetRebarOuterDiameter(b.d2, b.g2 - 1);
+    v.D3 = GetRebarOuterDiameter(b.d3, b.g3 - 1);
+    v.D4 = GetRebarOuterDiameter(b.d4, b.g4 - 1);
+    const double half = (b.B2 - b.B1) / 2;
+    v.F = std::sqrt(half * half + b.H * b.H) / b.H;
+    v.L0 = b.La + b.H - b.c;
+    return v;
+}
+
+bool CheckSolidPierRebarRow(const Body& b) {
+    if (!(b.H > 0)) return BadRebarValue(b.PierNo, "高度H");
+    if (b.m1 < 2) return BadRebarValue(b.PierNo, "N1单面根数");
+    if (b.m2 < 0) return BadRebarValue(b.PierNo, "N2单面根数");
+    if (!(b.t3 > 0)) return BadRebarValue(b.PierNo, "箍筋间距");
+    if (!(b.t4 > 0)) return BadRebarValue(b.PierNo, "拉筋层距");
+    if (b.q4 < 0) return BadRebarValue(b.PierNo, "每层拉筋数");
+    return true;
+}
+
+std::vector<SolidPierBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d centre) {
+    const SolidPierValues v = SolidPierValuesOf(b);
+    const bool sameWidth = b.B1 == b.B2, sameThickness = b.T1 == b.T2;
+    std::vector<SolidPierBar> bars(4);
+    auto at = [](AcGePoint3d o, double x, double y) { return AcGePoint3d(o.x + x, o.y + y, 0); };
+
+    const std::vector<AcGePoint3d> vertical = {at(base, 0, 0.5 * b.La), at(base, 0, 2 * b.La + b.H - b.c)};
+    bars[0] = {1, b.g1, 2 * b.m1, b.d1, v.L0 * (1 + 2 * v.F) / 3, vertical,
+               {{0, 1, ValueOrRange(sameWidth, v.L0, v.L0 * v.F)}}};
+    bars[1] = {2, b.g2, 2 * b.m2, b.d2, v.L0 * v.F, vertical, {{0, 1, FormatNumber("%.1f", v.L0 * v.F)}}};
+
+    const double a = v.D3 > 8.0 ? 9.0 : 5.0, across = 0.1 * (v.D3 + v.D1);
+    const double Wt = b.B1 - 2 * b.e1 + across, Wb = b.B2 - 2 * b.e1 + across;
+    const double Tt = b.T1 - 2 * b.e2 + across, Tb = b.T2 - 2 * b.e2 + across;
+    const double u = v.k1 * v.s1t / 2 + 0.05 * (v.D3 + v.D1), w3 = v.k2 * v.s2t / 2 + 0.05 * (v.D3 + v.D1);
+    bars[2] = {3, b.g3, static_cast<int>(v.L0 / b.t3) + 1, b.d3, Wt + Tt + Wb + Tb + 2 * a,
+               {at(centre, u + a, w3), at(centre, -u, w3), at(centre, -u, -w3), at(centre, u, -w3),
+                at(centre, u, w3 + a)},
+               {{2, 1, sameThickness ? FormatNumber("%.1f", Tb) : ValueOrRange(false, Tt, Tb)},
+                {2, 3, ValueOrRange(sameWidth, Wt, Wb)},
+                {-1, 0, FormatNumber("%.0f", a)}}};
+
+    const double r = RectTieTail(b.d4, b.g4), w4 = v.k2 * v.s2t / 2 + 0.05 * (v.D4 + v.D1);
+    const double tieTop = b.T1 - 2 * b.e2 + 0.1 * (v.D4 + v.D1), tieBottom = b.T2 - 2 * b.e2 + 0.1 * (v.D4 + v.D1);
+    bars[3] = {4, b.g4, static_cast<int>(v.L0 / b.t4) * b.q4, b.d4,
+               (b.T1 + b.T2) / 2 - 2 * b.e2 + 2 * r + 0.1 * (v.D4 + v.D1),
+               {at(centre, r, w4), at(centre, 0, w4), at(centre, 0, -w4), at(centre, r, -w4)},
+               {{2, 1, sameThickness ? FormatNumber("%.1f", tieBottom) : ValueOrRange(false, tieTop, tieBottom)}}};
+    return bars;
+}
+
+void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double H, double La, int n, double s,
+                                 double c, double Dv, double Ds, double t, const char* title, const char* group) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    SetCurrentLayer("结构");
+    const double h = AnnotationTextHeight();
+    const double w = g_DrawingParameters.ThickLineWidth;
+    const double x = base.x, y = base.y, yb = y + 1.5 * La, yt = yb + H;
+    auto at = [](double px, double py) { return AcGePoint3d(px, py, 0); };
+
+    const AcGePoint3d R = at(x + Bb / 2 + 50, y), L = at(x - Bb / 2 - 50, y);
+    const AcGePoint3d R1 = R + AcGeVector3d(0, 1.5 * La, 0), L1 = L + AcGeVector3d(0, 1.5 * La, 0);
+    DrawBreakLine(R, L, group);
+    DrawBreakLine(R1, R, group);
+    DrawBreakLine(L, L1, group);
+    AddLinePolyline(R1, at(x + Bb / 2, yb), group, -1);
+    AddLinePolyline(at(x - Bb / 2, yb), L1, group, -1);
+    AddLinePolyline(at(x + Bt / 2, yt), at(x + Bb / 2, yb), group, -1);
+    AddLinePolyline(at(x - Bb / 2, yb), at(x - Bt / 2, yt), group, -1);
+    AddLinePolyline(at(x + Bt / 2, yt), at(x - Bt / 2, yt), group, -1);
+    DrawViewTitle(at(x, yt + 9 * h), title, group);
+
+    DimensionBuilder dimension;
+    const double leftLine = x - Bb / 2 - 50 - 2 * h;
+    DimensionAlong(dimension, at(x - Bb / 2 - 50, y + 0.5 * La), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group);
+    DimensionAlong(dimension, at(x - Bt / 2, yt), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group);
+
+    SetCurrentLayer("钢筋");
+    if (n > 0) {
+        // The bars follow the faces' taper, extended down to the anchorage's end.
+        const double Wa = Bt + (Bb - Bt) * (H + La) / H;
+        const double sa = (Wa - Bt + n * s) / n;
+        for (int i = 0; i <= n; ++i)
+            AddLinePolyline(at(x - n * sa / 2 + i * sa, y + 0.5 * La), at(x - n * s / 2 + i * s, yt - c), group, w);
+    }
+    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x - n * s / 2, yt - c), yt + 2 * h, nullptr, group);
+    DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x - n * s / 2, yt - c), yt + 2 * h, RebarChainText(n, s),
+                    group);
+    DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x + Bt / 2, yt), yt + 2 * h, nullptr, group);
+    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x + Bt / 2, yt), yt + 4 * h, nullptr, group);
+
+    const int m = static_cast<int>((H + La - c) / t) + 1;
+    if (m <= 0) return;
+    AcGePoint3d first, last;
+    for (int j = 0; j < m; ++j) {
+        const double widening = j * t * (Bb - Bt) / H, yj = yt - c - j * t;
+        const AcGePoint3d right = at(x + (widening + n * s) / 2 + 0.05 * (Dv + Ds), yj);
+        AddLinePolyline(at(x - n * s / 2 - 0.05 * Dv - 0.05 * Ds - widening / 2, yj), right, group, w);
+        if (j == 0) first = right;
+        last = right;
+    }
+    DimensionAlong(dimension, first, last, x + Bb / 2 + 2 * h + 50, RebarChainText(m - 1, t), group);
+}
+
+void SolidBody() {
+    const DrawingContext context = CommandContext();
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<RebarMemberChoice<Body>> choice = ChooseRebarMember<Body>(
+        context.project, "绘矩形截面实体式墩身钢筋构造图", "\n没有建立矩形截面实体式墩身钢筋布置信息。");
+    if (!choice) return;
+    const Body& b = choice->chosen;
+    if (!CheckSolidPierRebarRow(b)) return;
+    // Model space is empty: bar records of earlier drawings have no details left to list.
+    ClearRebarStore();
+    const SolidPierValues v = SolidPierValuesOf(b);
+    const int pier = b.PierNo;
+
+    AcGePoint3d base(0, 0, 0), side(0, 0, 0), upper(0, 0, 0), lower(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
+    DrawSolidBodyElevationRebar(base, b.B1, b.B2, b.H, b.La, v.k1, v.s1t, b.c, v.D1, v.D3, b.t3, "墩身钢筋立面",
+                                FormatGroupName("LM_%d", pier).c_str());
+    GetPointFromBaseOrOrigin(base, &side, "\n请定位墩身钢筋侧面基点:", true);
+    DrawSolidBodyElevationRebar(side, b.T1, b.T2, b.H, b.La, v.k2, v.s2t, b.c, v.D1, v.D3, b.t3, "墩身钢筋侧面",
+                                FormatGroupName("CM_%d", pier).c_str());
+    GetPointFromBaseOrOrigin(base, &upper, "\n请定位墩身上部钢筋横断面中心点:", true);
+    DrawRectSectionRebar(upper, b.B1, b.T1, v.k1, v.s1t, v.k2, v.s2t, v.D1, v.D3, v.D4, b.q4, "墩身上部钢筋横断面",
+                         FormatGroupName("DM1_%d", pier).c_str());
+    GetPointFromBaseOrOrigin(upper, &lower, "\n请定位墩身下部钢筋横断面中心点:", true);
+    DrawRectSectionRebar(lower, b.B2, b.T2, v.k1, v.s1b, v.k2, v.s2b, v.D1, v.D3, v.D4, b.q4, "墩身下部钢筋横断面",
+                         FormatGroupName("DM2_%d", pier).c_str());
+
+    // The details, and their rows for the material table.
+    RebarScheduleBlock materials;
+    materials.members = b.K;
+    for (const SolidPierBar& bar : SolidPierBars(b, base, upper)) {
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : bar.shape) points.append(p);
+        std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", bar.number);
+        if (!PlaceRebarDetail(points, bar.number, bar.grade, bar.count, bar.diameter, bar.length, group, 0, 0)) return;
+        // Index -1: the stirrup's corner the hook leaves, level with the first point.
+        auto point = [&](int i) { return i < 0 ? AcGePoint3d(points[3].x, points[0].y, 0) : points[i]; };
+        for (const SolidPierBar::Label& label : bar.labels)
+            DrawLengthLabel(point(label.from), point(label.to), label.text, group.c_str(), 0);
+        CStringArray cells;
+        AppendRebarScheduleRow(bar.number, bar.diameter, bar.grade, bar.length, bar.count, &cells);
+        RebarScheduleLine line;
+        line.diameter = cells[1];
+        line.weight = cells[5];
+        materials.lines.push_back(line);
+    }
+
+    AcGePoint3d corner(0, 0, 0);
+    GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
+    EraseNamedGroup("STEEL_TABLE");
+    DrawRebarSchedule(corner, "墩身钢筋明细表");
+    DrawRebarMaterialTable({materials}, "30号混凝土(#)", b.K * b.H * b.B1 * b.T1 * 1e-6,
+                           RebarMemberLabel(pier) + "墩身材料数量表", FormatGroupName("Table2_%d", pier).c_str());
+    DrawRebarNotes("", pier);
+    MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);
+}

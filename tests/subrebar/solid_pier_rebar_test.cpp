@@ -1,0 +1,217 @@
+// The solid pier body's rebar drawing: the bars of a constant and of a tapered body (lengths,
+// counts, single labels or ranges, the stirrup's hooks), what a face view draws (parallel bars and
+// equal stirrups, or stirrups widening with the taper; its chain texts), and SolidBody on the demo
+// project's variant: its sheet, the store listing only its own bars, K multiplying the material, a
+// row it cannot work with.
+#include "subrebar/solid_pier_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/named_groups.h"
+#include "draw/rebar_data_table.h"
+#include "rebar/detail_placement.h"
+#include "rebar/rebar_store_bars.h"
+#include "subrebar/rebar_view_marks.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "tests/common/opened_object.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+std::vector<std::string> FaceDimensionTexts(const std::vector<Seen>& seen) {
+    std::vector<std::string> out;
+    for (const Seen& s : seen)
+        if (s.kind == "dimension") out.push_back(s.text);
+    return out;
+}
+
+SolidPierRebarRecord Body(double B1, double T1, double B2, double T2) {
+    SolidPierRebarRecord b;
+    b.PierNo = 3;
+    b.K = 1;
+    b.B1 = B1, b.T1 = T1, b.B2 = B2, b.T2 = T2;
+    b.H = 1200;
+    b.La = 80;
+    b.m1 = 9;
+    b.e1 = 10;
+    b.m2 = 1;
+    b.e2 = 10;
+    b.c = 5;
+    b.d1 = 25, b.d2 = 20, b.d3 = 12, b.d4 = 10;
+    b.t3 = 15;
+    b.t4 = 60;
+    b.q4 = 3;
+    b.g1 = 2, b.g2 = 2, b.g4 = 1, b.g3 = 1;
+    return b;
+}
+
+std::string Range(double top, double bottom) {
+    CString text;
+    text.Format("%.1f～%.1f", top, bottom);
+    return static_cast<LPCTSTR>(text);
+}
+
+std::vector<std::string> LabelTexts(const SolidPierBar& bar) {
+    std::vector<std::string> out;
+    for (const SolidPierBar::Label& l : bar.labels) out.push_back(static_cast<LPCTSTR>(l.text));
+    return out;
+}
+
+TEST(SolidPierBars, AConstantBodyHasSingleLabelsATaperedOneRanges) {
+    const AcGePoint3d origin(0, 0, 0);
+    // Constant: 140 × 40 between the outermost bars; F = 1, L0 = 80 + 1200 - 5.
+    const std::vector<SolidPierBar> same = SolidPierBars(Body(160, 60, 160, 60), origin, origin);
+    ASSERT_EQ(same.size(), 4u);
+    EXPECT_NEAR(same[0].length, 1275, 1e-9);
+    EXPECT_NEAR(same[1].length, 1275, 1e-9);
+    EXPECT_EQ(LabelTexts(same[0]), (std::vector<std::string>{"1275.0"}));
+    const SolidPierValues v = SolidPierValuesOf(Body(160, 60, 160, 60));
+    const double across = 0.1 * (v.D3 + v.D1);
+    EXPECT_EQ(LabelTexts(same[2]), (std::vector<std::string>{std::string(FormatNumber("%.1f", 40 + across)),
+                                                             std::string(FormatNumber("%.1f", 140 + across)), "9"}));
+    // 12 mm plain stirrups (outer 12 mm): hooks of 9; the tie's tail its 90° allowance.
+    EXPECT_NEAR(same[2].length, 2 * (140 + across) + 2 * (40 + across) + 18, 1e-9);
+    const double r = RebarSpecTable[FindRebarRow(10, 0)].hook90;
+    EXPECT_NEAR(same[3].length, 60 - 20 + 2 * r + 0.1 * (v.D4 + v.D1), 1e-9);
+    // Counts: 2 m1, 2 m2, L0/t3 + 1, L0/t4 × q4.
+    EXPECT_EQ(same[0].count, 18);
+    EXPECT_EQ(same[1].count, 2);
+    EXPECT_EQ(same[2].count, 86);
+    EXPECT_EQ(same[3].count, 21 * 3);
+
+    // Tapered: 160 → 240 wide, 60 → 80 thick.
+    const std::vector<SolidPierBar> tapered = SolidPierBars(Body(160, 60, 240, 80), origin, origin);
+    const double F = std::sqrt(40.0 * 40 + 1200.0 * 1200) / 1200;
+    EXPECT_NEAR(tapered[1].length, 1275 * F, 1e-9);
+    EXPECT_NEAR(tapered[0].length, 1275 * (1 + 2 * F) / 3, 1e-9);
+    EXPECT_EQ(LabelTexts(tapered[0]), (std::vector<std::string>{Range(1275, 1275 * F)}));
+    EXPECT_EQ(LabelTexts(tapered[2])[0], Range(40 + across, 60 + across));
+    EXPECT_EQ(LabelTexts(tapered[2])[1], Range(140 + across, 220 + across));
+    // An 8 mm plain stirrup (outer 8.0): hooks of 5.
+    SolidPierRebarRecord thin = Body(160, 60, 160, 60);
+    thin.d3 = 8;
+    EXPECT_EQ(LabelTexts(SolidPierBars(thin, origin, origin)[2]).back(), "5");
+}
+
+class SolidPierViewTest : public SubstructureTest {
+protected:
+    void SetUp() override {
+        SubstructureTest::SetUp();
+        OpenDemo();
+        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
+    }
+    // The lengths of the stirrups (horizontal bars on layer 钢筋), top down.
+    std::vector<double> Stirrups(const char* group) {
+        std::vector<double> lengths;
+        for (const Seen& s : OfKind(Drawn(group), "polyline"))
+            if (s.layer == "钢筋" && s.points.size() == 2 && std::fabs(s.points[0].y - s.points[1].y) < 1e-9)
+                lengths.push_back(std::fabs(s.points[1].x - s.points[0].x));
+        return lengths;
+    }
+};
+
+TEST_F(SolidPierViewTest, ConstantStirrupsOrWideningWithTheTaper) {
+    struct Case {
+        double Bt, Bb, s;
+        const char* chain;
+    };
+    const Case cases[] = {{140, 140, 15, "8×15"}, {140, 160, 12.5, "8×12.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chain);
+        DrawSolidBodyElevationRebar(AcGePoint3d(0, 0, 0), c.Bt, c.Bb, 1200, 80, 8, c.s, 5, 27, 12, 15, "立面", "FACE");
+        const std::vector<double> lengths = Stirrups("FACE");
+        ASSERT_EQ(lengths.size(), 86u);  // (1200 + 80 - 5)/15 + 1
+        // Each stirrup 15 lower is (Bb - Bt)/H × 15 wider.
+        for (std::size_t j = 1; j < lengths.size(); ++j)
+            EXPECT_NEAR(lengths[j] - lengths[j - 1], 15 * (c.Bb - c.Bt) / 1200, 1e-9);
+        const std::vector<std::string> texts = FaceDimensionTexts(Drawn("FACE"));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.chain), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "85×15"), texts.end());
+        // The vertical bars: parallel for a constant body, spreading with the taper below.
+        for (const Seen& s : OfKind(Drawn("FACE"), "polyline"))
+            if (s.layer == "钢筋" && s.points.size() == 2 && std::fabs(s.points[0].y - s.points[1].y) > 1e-9 &&
+                std::fabs(s.points[0].x - s.points[1].x) > 1e-9) {
+                EXPECT_NE(c.Bt, c.Bb);
+            }
+    }
+}
+
+class SolidBodyTest : public SubstructureTest {
+protected:
+    void SetUp() override {
+        SubstructureTest::SetUp();
+        OpenDemo();
+        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
+    }
+    std::string MaterialTable() {
+        std::string all;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), "Table2_3"));
+        if (!b) return all;
+        for (AcDbObjectId id : b->entityIds()) {
+            Opened<AcDbEntity> e(id);
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) all += std::string(t->textString()) + "|";
+        }
+        return all;
+    }
+};
+
+TEST_F(SolidBodyTest, PierThreesBodyOnItsSheetWithOnlyItsOwnBarsListed) {
+    // A bar left in the store by earlier work.
+    RecordRebarBasis(9, 16, 1, 2, -1, 500, 4, -1, -1, 0);
+    Answers("@dialog 1098:select=\"3号墩台\" OK\n");
+    SolidBody();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    const std::vector<std::string> groups = GroupNames();
+    for (const char* g : {"LM_3", "CM_3", "DM1_3", "DM2_3", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT",
+                          "STEEL_3_STYLEOBJECT", "STEEL_4_STYLEOBJECT", "STEEL_TABLE", "Table2_3", "Corvane_Note",
+                          "Breadth"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), g), groups.end()) << g;
+    const std::vector<RebarBar> bars = ReadAllRebarBars();
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_FALSE(ReadRebarBar("9"));
+    EXPECT_EQ(ReadRebarBar("1")->count, 90);
+    EXPECT_NE(MaterialTable().find("3号墩台墩身材料数量表"), std::string::npos);
+}
+
+TEST_F(SolidBodyTest, KMultipliesTheMaterialNotTheSchedule) {
+    Answers("@dialog 1098:select=\"3号墩台\" OK\n");
+    SolidBody();
+    const std::string once = MaterialTable();
+    const int count = ReadRebarBar("1")->count;
+    OpenDemo("UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [数量]=3 WHERE [墩台号]=3;\n");
+    Answers("@dialog 1098:select=\"3号墩台\" OK\n");
+    SolidBody();
+    EXPECT_EQ(ReadRebarBar("1")->count, count);
+    // 900 × 160 × 1200: 172.8 m³ a body.
+    EXPECT_NE(once.find("|172.8|"), std::string::npos) << once;
+    EXPECT_NE(MaterialTable().find("|518.4|"), std::string::npos) << MaterialTable();
+}
+
+TEST_F(SolidBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
+    for (const char* column : {"箍筋间距", "拉筋层距", "高度H"}) {
+        SCOPED_TRACE(column);
+        OpenDemo(std::string("UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [") + column + "]=0;\n");
+        const std::size_t before = MessageBoxes().size();
+        Answers("@dialog 1098:select=\"4号墩台\" OK\n");
+        SolidBody();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find("4号墩台"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(column), std::string::npos);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+    OpenDemo("UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=1;\n");
+    Answers("@dialog 1098:select=\"4号墩台\" OK\n");
+    SolidBody();
+    EXPECT_NE(MessageBoxes().back().find("N1单面根数"), std::string::npos);
+    OpenRows("");
+    SolidBody();
+    EXPECT_TRUE(Printed("没有建立矩形截面实体式墩身钢筋布置信息。"));
+}
+
+}  // namespace
