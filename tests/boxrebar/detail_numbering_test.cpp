@@ -6,7 +6,6 @@
 
 #include "boxrebar/box_rebar_schedule.h"
 #include "boxrebar/rebar_registration.h"
-#include "boxrebar/rebar_store_clearing.h"
 #include "boxrebar/slab_marks.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -18,6 +17,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
+#include "rebar/rebar_store_clearing.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 #include "tests/common/captured_output.h"
 #include "tests/common/opened_object.h"
