@@ -1,9 +1,12 @@
 #include "subrebar/commands.h"
 
 #include "subrebar/circular_column_rebar.h"
+#include "subrebar/pile_cap_rebar.h"
 #include "subrebar/pile_rebar.h"
 #include "subrebar/rect_column_rebar.h"
 #include "subrebar/solid_pier_rebar.h"
+#include "subrebar/stepped_footing_rebar.h"
+#include "subrebar/tie_beam_rebar.h"
 
 namespace {
 
@@ -13,6 +16,9 @@ const CommandRow kRows[] = {
     {"CircleBody", CircleBody},
     {"RectBody", RectBody},
     {"SolidBody", SolidBody},
+    {"XLGJ", XLGJ},
+    {"CT1GJ", CT1GJ},
+    {"KDJC1GJ", KDJC1GJ},
 };
 
 }  // namespace

@@ -1,0 +1,164 @@
+// The named steps of the one-member rebar drawings.
+#include "subrebar/member_rebar_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/annotation_text.h"
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/point_input.h"
+#include "draw/table.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "drafting/notes_block.h"
+#include "platform/db/text.h"
+#include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
+#include "project/drawing_parameters.h"
+#include "rebar/schedule.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+GroupNameRule Contains(std::vector<std::string> words) { return {std::move(words), {}, "", {}}; }
+
+}  // namespace
+
+CString MemberLabel(int number, const char* suffix) {
+    CString label;
+    label.Format("%d%s", number, suffix);
+    return label;
+}
+
+bool BadMemberValue(const CString& member, const char* column) {
+    CString message;
+    message.Format("数据错误：%s的%s不能用于绘图。", static_cast<LPCTSTR>(member), column);
+    AfxMessageBox(message, MB_OK);
+    return false;
+}
+
+CString SpacingChainText(int count, double spacing) {
+    CString text;
+    text.Format("%d×%.1f", count, spacing);
+    return text;
+}
+
+int WholePart(double quotient) {
+    return std::isfinite(quotient) && std::fabs(quotient) < 1e9 ? static_cast<int>(quotient) : 0;
+}
+
+MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to) { return {bar.points[from], bar.points[to], ""}; }
+
+void StartScheduleRows(CStringArray& rows) {
+    rows.RemoveAll();
+    for (const char* header : {"钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"}) rows.Add(header);
+}
+
+void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group) {
+    const AcDbObjectId id = DrawLengthLabel(from, to, text, group, 0);
+    const double a = std::atan2(to.y - from.y, to.x - from.x);
+    if (a <= ge::kHalfPiShort + 1e-9 && a > -ge::kHalfPiShort + 1e-9) return;
+    // Turned half round within the band it stands in, h beyond the segment.
+    OpenedObject<AcDbText> label(id, AcDb::kForWrite);
+    if (!label) return;
+    const double h = AnnotationTextHeight();
+    const AcGeVector3d across(-std::sin(a), std::cos(a), 0);
+    label->setAlignmentPoint(label->alignmentPoint() + h * across);
+    label->setRotation(label->rotation() + ge::kPiShort);
+}
+
+bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleRows, RebarDetailPlacer place) {
+    for (const MemberBar& bar : bars) {
+        std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", bar.number);
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : bar.points) points.append(p);
+        if (!place(points, bar.number, bar.grade, bar.count, bar.diameter, bar.length, group, 0, 0)) return false;
+        // The labels move with the detail.
+        const AcGeVector3d moved = points.isEmpty() || bar.points.empty() ? AcGeVector3d(0, 0, 0)
+                                                                          : points[0] - bar.points.front();
+        for (const MemberBarLabel& label : bar.labels)
+            DrawReadableLengthLabel(label.from + moved, label.to + moved, label.text, group.c_str());
+        AppendRebarScheduleRow(bar.number, bar.diameter, bar.grade, bar.length, bar.count, &scheduleRows);
+    }
+    return true;
+}
+
+void DrawScheduleTable(const MemberRebarTexts& texts, int number) {
+    CString title;
+    title.Format(texts.scheduleTitle, number);
+    EraseNamedGroup("STEEL_TABLE");
+    AcGePoint3d corner(0, 0, 0);
+    GetPointOrOrigin(&corner, texts.schedulePrompt, true);
+    DrawRebarSchedule(corner, title);
+}
+
+MemberMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume) {
+    MemberMaterials m;
+    m.items.push_back("材料");
+    m.quantities.push_back("数量");
+    const int rows = static_cast<int>(scheduleRows.GetSize() / 6);
+    std::vector<bool> folded(rows, false);
+    for (int r = 1; r < rows; ++r) {
+        const CString key = scheduleRows[6 * r + 1];
+        if (folded[r] || key.IsEmpty()) continue;
+        double sum = std::atof(scheduleRows[6 * r + 5]);
+        for (int s = r + 1; s < rows; ++s)
+            if (!folded[s] && scheduleRows[6 * s + 1] == key) {
+                sum += std::atof(scheduleRows[6 * s + 5]);
+                folded[s] = true;
+            }
+        m.items.push_back(key + "(Kg)");
+        CString quantity;
+        quantity.Format("%.1f", sum);
+        m.quantities.push_back(quantity);
+    }
+    m.items.push_back("25号混凝土(#)");
+    CString volume;
+    volume.Format("%.1f", concreteVolume);
+    m.quantities.push_back(volume);
+    return m;
+}
+
+void DrawMaterialTable(const MemberRebarTexts& texts, int number, const MemberMaterials& materials) {
+    const std::string group = FormatGroupName("Table2_%d", number);
+    EraseNamedGroup(group.c_str());
+    const int columns = static_cast<int>(materials.quantities.size());
+    CStringArray cells;
+    for (const CString& item : materials.items) cells.Add(item);
+    for (const CString& quantity : materials.quantities) cells.Add(quantity);
+    CString title;
+    title.Format(texts.materialTitle, number);
+    AcGePoint3d corner(0, 0, 0), far;
+    GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true);
+    TableTextPosition(2, columns, 6, AnnotationTextHeight(), corner, &far);
+    const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
+    const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
+    // Columns weighted by their first row's text, rows equal, as every table is sized.
+    const double h = TextStyleHeightOrDefault(g_DrawingParameters.TableTextStyle);
+    std::vector<int> widths(columns), heights(2, static_cast<int>(1.8 * h));
+    for (int j = 0; j < columns; ++j) widths[j] = static_cast<int>((0.4 * materials.items[j].GetLength() + 2) * h);
+    DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, heights.data(), widths.data(), &cells, title,
+                            group.c_str());
+}
+
+void DrawNotes(const char* text) { DrawNotesBlock(text, "Corvane_Note"); }
+
+RebarSheetSteps MemberRebarSheetSteps(bool alignEveryView) {
+    RebarSheetSteps steps;
+    steps.kinds = {{Contains({"LM"}), KindElevation},          {Contains({"PM"}), KindPlan},
+                   {Contains({"CM"}), KindSection},            {Contains({"Note"}), KindNotes},
+                   {Contains({"STEEL_", "STYLE"}), KindRebarDetail}, {Contains({"Table"}), KindTable},
+                   {Contains({"TABLE"}), KindTable}};
+    steps.referenceView = Contains({"LM"});
+    steps.alignments = {{Contains({"PM"}), AlignPointX, !alignEveryView},
+                        {Contains({"CM"}), AlignPointY, !alignEveryView}};
+    return steps;
+}
+
+RebarSheetEnd ArrangeRebarSheet(const DrawingContext& context, const MemberRebarTexts& texts,
+                                std::map<int, int>& ordinals) {
+    return MakeRebarSheet(context, MemberRebarSheetSteps(texts.alignEveryView), ordinals);
+}

@@ -1,0 +1,144 @@
+// The road of the one-member rebar drawings (tie beams, pile caps, stepped footings, and the walls,
+// approach slabs and cap beams after them): model space emptied, one row chosen from the member's
+// rebar layout table by its number, the views drawn at the origin by the command, then in turn the
+// details of its bars (each recorded in the drawing's rebar store), the schedule of every bar in
+// the store, the material table folded from the command's own schedule rows, the notes and the
+// sheet. The steps are named plain functions over a table of each command's texts; the command
+// calls them in order and stops where one says so. What differs between the members (their rows,
+// geometry and bars) stays in their own files.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/list_chooser_dialog.h"
+#include "platform/ed/print.h"
+#include "platform/ge/array.h"
+#include "platform/ge/point.h"
+#include "platform/mfc/collections.h"
+#include "platform/mfc/cstring.h"
+#include "project/drawing_context.h"
+#include "project/module_resources.h"
+#include "project/project_rows.h"
+#include "shell/rebar_sheet.h"
+
+// The texts of one command. The titles hold one "%d", the member number.
+struct MemberRebarTexts {
+    const char* suffix;          // after the number in the member list: "号墩台"
+    const char* chooserTitle;    // the list's caption
+    const char* missingLine;     // "\n没有建立…。": the table cannot give a member to draw
+    const char* scheduleTitle;
+    const char* schedulePrompt;
+    const char* materialTitle;
+    // Every plan and section lines up with the elevation, not only the first of each.
+    bool alignEveryView = false;
+};
+
+// "3号承台": the number and the command's suffix, the member's label in the list and in messages.
+CString MemberLabel(int number, const char* suffix);
+
+// Lists every row of the table by its label and gives the chosen one: the first row of that label.
+// None when the list is cancelled (nothing said), or, with the command's missing line printed, when
+// the table is missing or empty, a number in it is NULL, or no row has the chosen label. Row::Number()
+// is the member number (the table's first column).
+template <class Row>
+std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTexts& texts) {
+    std::vector<Row> rows;
+    if (!ReadAllRows(project, rows) || rows.empty()) {
+        acutPrintf("%s", texts.missingLine);
+        return std::nullopt;
+    }
+    CStringArray labels;
+    for (const Row& row : rows) labels.Add(MemberLabel(row.Number(), texts.suffix));
+    CString chosen;
+    {
+        ModuleResourceScope resources;
+        CListChooserDialog list(texts.chooserTitle, &labels);
+        if (list.DoModal() != IDOK) return std::nullopt;
+        chosen = list.m_chosen;
+    }
+    for (const Row& row : rows)
+        if (MemberLabel(row.Number(), texts.suffix) == chosen) return row;
+    acutPrintf("%s", texts.missingLine);
+    return std::nullopt;
+}
+
+// A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape
+// the bars cannot follow): the message box "数据错误" naming the member and the column, and nothing
+// drawn. Always false, so a check reads `return BadMemberValue(...)`.
+bool BadMemberValue(const CString& member, const char* column);
+
+// A point of a view's plane.
+inline AcGePoint3d XY(double x, double y) { return AcGePoint3d(x, y, 0); }
+// "%d×%.1f": the text of a chain of equal spacings (its dimension cuts a trailing ".0").
+CString SpacingChainText(int count, double spacing);
+
+// The whole part of a quotient of the row's values, truncated towards zero, as a count; 0 for a
+// quotient no count can hold (a spacing of 0 divides to infinity): such rows are refused by the
+// command's check, but computing them must not overflow.
+int WholePart(double quotient);
+
+// A length label of a bar detail, from one point to another of the bar's own frame (they move with
+// the detail); an empty text shows the measured length.
+struct MemberBarLabel {
+    AcGePoint3d from, to;
+    CString text;
+};
+
+// One bar of a member: its detail's centre line in the frame of the view that shows it lengthwise,
+// its labels, and what the schedule says of it.
+struct MemberBar {
+    int number = 0;
+    int grade = 0;  // 1 plain, 2 ribbed
+    int count = 0;
+    double diameter = 0;  // mm
+    double length = 0;    // cm
+    std::vector<AcGePoint3d> points;
+    std::vector<MemberBarLabel> labels;
+};
+
+// A label on the segment between two of the bar's points, measured.
+MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to);
+
+// DrawLengthLabel, reading from left to right or from bottom to top whatever the direction: a label
+// along a segment running left or down keeps its side of the segment but is turned half round.
+void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group);
+
+// How a detail is placed and recorded (rebar/detail_placement.h); a drawing test hands in its own.
+using RebarDetailPlacer = int (*)(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
+                                  double length, std::string& group, double startHook, double endHook);
+
+// The header row of the command's own schedule rows.
+void StartScheduleRows(CStringArray& rows);
+
+// The details in bar order, each into "STEEL_%d_STYLEOBJECT" with its labels, and each bar's row
+// appended to the schedule rows. False at the first bar the placer refuses: the command ends there,
+// keeping what it drew.
+bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleRows, RebarDetailPlacer place);
+
+// The schedule of every bar in the drawing's rebar store, titled with the member number.
+void DrawScheduleTable(const MemberRebarTexts& texts, int number);
+
+// The material columns of the schedule rows (header row first, six cells a row): one per grade mark
+// and diameter, in the order they first come, "<mark+diameter>(Kg)" over the summed weights "%.1f",
+// then "25号混凝土(#)" over the volume "%.1f" (m³). A material that weighs nothing keeps its column
+// with "0.0": without it the two rows would differ in length and the table could not be drawn.
+struct MemberMaterials {
+    std::vector<CString> items, quantities;  // each led by "材料" and "数量"
+};
+MemberMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume);
+
+// The material table "Table2_%d" (number) at the origin, as wide as six text units a column.
+void DrawMaterialTable(const MemberRebarTexts& texts, int number, const MemberMaterials& materials);
+
+// "附注:\n1.图中尺寸均以cm为单位。" into "Corvane_Note".
+void DrawNotes(const char* text = "附注:\n1.图中尺寸均以cm为单位。");
+
+// The sheet's kinds ("LM" 1, "PM" 2, "CM" 4, "Note" 5, "STEEL_" with "STYLE" 6, "Table"/"TABLE" 7,
+// else 8), the elevation as the reference, plans aligned to it by code 10 and sections by code 5.
+RebarSheetSteps MemberRebarSheetSteps(bool alignEveryView);
+
+// The closing steps; ordinals are the command's own kind counters.
+RebarSheetEnd ArrangeRebarSheet(const DrawingContext& context, const MemberRebarTexts& texts,
+                                std::map<int, int>& ordinals);

@@ -1,0 +1,156 @@
+// CT1GJ: the pile cap's row, its bars and the command. The bars across the width stand 5 from each
+// end face and, between those, m1 + 1 stations s1 apart, the first and the last e1 from the end bars
+// (e1 between s1/2 and s1); the same across the width with s2.
+#include "subrebar/pile_cap_rebar.h"
+
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/rebar_data_table.h"
+#include "rebar/detail_placement.h"
+#include "shell/rebar_sheet.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kPileCapTexts = {
+    "号承台", "绘一类承台钢筋构造图", "\n没有建立一类承台钢筋布置信息。", "%d号承台钢筋明细表",
+    "\n请定位承台钢筋明细表矩形区域左上角点:", "%d号承台材料数量表", true};
+
+std::span<const rows::Column<PileCapRebarRecord>> PileCapRebarRecord::Columns() {
+    using R = PileCapRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"CapNumber", &R::CapNumber, q},
+        {"CapLength", &R::CapLength, q},
+        {"CapWidth", &R::CapWidth, q},
+        {"CapThickness", &R::CapThickness, q},
+        {"PilesAlongLength", &R::PilesAlongLength, q},
+        {"PilesAlongWidth", &R::PilesAlongWidth, q},
+        {"PileSpacingAlongLength", &R::PileSpacingAlongLength, q},
+        {"PileSpacingAlongWidth", &R::PileSpacingAlongWidth, q},
+        {"PileDiameter", &R::PileDiameter, q},
+        {"BottomLayerHeight", &R::BottomLayerHeight, q},
+        {"SpacingAcrossWidth", &R::SpacingAcrossWidth, q},
+        {"SideBarSpacing", &R::SideBarSpacing, q},
+        {"SpacingAlongLength", &R::SpacingAlongLength, q},
+        {"BarGrade1", &R::BarGrade1, q},
+        {"BarGrade2", &R::BarGrade2, q},
+        {"BarGrade3", &R::BarGrade3, q},
+        {"BarGrade4", &R::BarGrade4, q},
+        {"BarGrade5", &R::BarGrade5, q},
+        {"BarGrade6", &R::BarGrade6, q},
+        {"BarDiameter1", &R::BarDiameter1, q},
+        {"BarDiameter2", &R::BarDiameter2, q},
+        {"BarDiameter3", &R::BarDiameter3, q},
+        {"BarDiameter4", &R::BarDiameter4, q},
+        {"BarDiameter5", &R::BarDiameter5, q},
+        {"BarDiameter6", &R::BarDiameter6, q},
+    };
+    return columns;
+}
+
+int PileCapRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5, BarGrade6};
+    return grades[bar];
+}
+
+double PileCapRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0, BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4, BarDiameter5, BarDiameter6};
+    return diameters[bar];
+}
+
+namespace {
+
+// m + 3 stations: 5, then the gap e, m spacings s, the gap e again (ending at length - 5).
+std::vector<double> EndBarStations(int m, double e, double s) {
+    std::vector<double> stations = {5, 5 + e};
+    for (int i = 1; i <= m; ++i) stations.push_back(stations.back() + s);
+    stations.push_back(stations.back() + e);
+    return stations;
+}
+
+}  // namespace
+
+PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) {
+    PileCapBarLayout c;
+    const double L = r.CapLength, B = r.CapWidth, H = r.CapThickness, a = r.BottomLayerHeight;
+    const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth, s3 = r.SideBarSpacing;
+    for (int k = 1; k <= 6; ++k) c.d[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    c.m1 = WholePart((L - 10) / s1) - 1;
+    c.e1 = ((L - 10) - c.m1 * s1) / 2;
+    c.m2 = WholePart((B - 10) / s2) - 1;
+    c.e2 = ((B - 10) - c.m2 * s2) / 2;
+    c.K = WholePart((H - 5 - a) / s3);
+    c.u = EndBarStations(c.m1, c.e1, s1);
+    c.v = EndBarStations(c.m2, c.e2, s2);
+    for (int k = 0; k <= c.K; ++k) c.t.push_back(5 + k * s3);
+    c.wx = L - (r.PilesAlongLength - 1) * r.PileSpacingAlongLength;
+    c.wy = B - (r.PilesAlongWidth - 1) * r.PileSpacingAlongWidth;
+    auto row = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    c.hk1 = row(1).hook90;
+    c.hk2 = row(2).hook90;
+    c.bd3 = row(3).bend90;
+    c.bd4 = row(4).bend90;
+    c.volume = H * B * L * 1e-6;
+
+    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
+        PileCapBar b;
+        b.number = k;
+        b.grade = r.Grade(k);
+        b.diameter = r.Diameter(k);
+        b.count = count;
+        b.length = length;
+        b.points = std::move(points);
+        return b;
+    };
+    // N1 and N2 show each hook as an upturned leg h high, whatever its real length.
+    const double y = -H + a;
+    c.bars.push_back(bar(1, c.m2 + 1, L - 4 + 2 * c.hk1, {XY(2, y + h), XY(2, y), XY(L - 2, y), XY(L - 2, y + h)}));
+    c.bars.push_back(bar(2, c.m1 + 3, B - 4 + 2 * c.hk2, {XY(2, y + h), XY(2, y), XY(B - 2, y), XY(B - 2, y + h)}));
+    c.bars.push_back(bar(3, c.m2 + 1, 2 * (H - 10) + (L - 10) - 2 * c.bd3,
+                         {XY(5, -H + 5), XY(5, -5), XY(L - 5, -5), XY(L - 5, -H + 5)}));
+    c.bars.push_back(bar(4, c.m1 + 3, 2 * (H - 10) + (B - 10) - 2 * c.bd4,
+                         {XY(5, -H + 5), XY(5, -5), XY(B - 5, -5), XY(B - 5, -H + 5)}));
+    c.bars.push_back(bar(5, 2 * c.K, B - 4, {XY(2, -5), XY(B - 2, -5)}));
+    c.bars.push_back(bar(6, 2 * c.K, L - 4, {XY(2, -5), XY(L - 2, -5)}));
+    // The hooked bars are labelled along their straight part, the bent ones on every segment.
+    for (PileCapBar& b : c.bars) {
+        if (b.number <= 2)
+            b.labels = {SegmentLabel(b, 1, 2)};
+        else if (b.number <= 4)
+            b.labels = {SegmentLabel(b, 0, 1), SegmentLabel(b, 1, 2), SegmentLabel(b, 2, 3)};
+        else
+            b.labels = {SegmentLabel(b, 0, 1)};
+    }
+    return c;
+}
+
+bool CheckPileCapRecord(const PileCapRebarRecord& r) {
+    const CString member = MemberLabel(r.CapNumber, kPileCapTexts.suffix);
+    if (!(r.SpacingAlongLength > 0)) return BadMemberValue(member, "SpacingAlongLength");
+    if (!(r.SpacingAcrossWidth > 0)) return BadMemberValue(member, "SpacingAcrossWidth");
+    if (!(r.SideBarSpacing > 0)) return BadMemberValue(member, "SideBarSpacing");
+    if (r.CapLength - 10 < r.SpacingAlongLength) return BadMemberValue(member, "CapLength");
+    if (r.CapWidth - 10 < r.SpacingAcrossWidth) return BadMemberValue(member, "CapWidth");
+    if (r.CapThickness - 5 - r.BottomLayerHeight < 0) return BadMemberValue(member, "BottomLayerHeight");
+    return true;
+}
+
+void DrawPileCapRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<PileCapRebarRecord> row = ChooseLayoutRecord<PileCapRebarRecord>(context.project, kPileCapTexts);
+    if (!row || !CheckPileCapRecord(*row)) return;
+    SetCurrentLayer("结构");
+    const int number = row->CapNumber;
+    const PileCapBarLayout layout = ComputePileCapBarLayout(*row, AnnotationTextHeight());
+    DrawPileCapRebarElevation(*row, layout, number);
+    DrawPileCapRebarPlan(*row, layout, number);
+    DrawPileCapRebarSection(*row, layout, number);
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    if (!PlaceBarDetails(layout.bars, schedule, place)) return;
+    DrawScheduleTable(kPileCapTexts, number);
+    DrawMaterialTable(kPileCapTexts, number, FoldRebarMaterials(schedule, layout.volume));
+    DrawNotes();
+    ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
+}
+
+void CT1GJ() { DrawPileCapRebarSheet(CommandContext(), PlaceRebarDetail); }

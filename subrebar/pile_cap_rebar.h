@@ -1,0 +1,73 @@
+// The rebar drawing of a type-1 pile cap (CT1GJ), a block L long, B wide and H thick on a
+// rectangular group of piles, from [一类承台钢筋布置信息表]: the elevation (a side face), the plan in
+// two halves (the bottom face left, the top face right), the section (an end face), the details of
+// its six bars, the schedule, the material table and the notes on one framed sheet.
+//
+// The bars: N1 bottom bars along the length on N2, N2 the lowest bars across the width (both with a
+// 90° hook at each end); N3 and N4 the top bars along and across, bent down the end and side faces;
+// N5 and N6 the horizontal side bars of the end and side faces, one in each of the K layers below
+// the top layer.
+#pragma once
+#include <span>
+#include <vector>
+
+#include "project/project_rows.h"
+#include "subrebar/member_rebar_frame.h"
+
+// One row of [一类承台钢筋布置信息表] (cm; diameters mm; grades 1 "^", 2 "&").
+struct PileCapRebarRecord {
+    static constexpr const char* kTable = "一类承台钢筋布置信息表";
+    static std::span<const rows::Column<PileCapRebarRecord>> Columns();
+    short CapNumber = 0;
+    double CapLength = 0;               // L
+    double CapWidth = 0;                // B
+    double CapThickness = 0;            // H
+    short PilesAlongLength = 0;         // nx
+    short PilesAlongWidth = 0;          // ny
+    double PileSpacingAlongLength = 0;  // sx
+    double PileSpacingAlongWidth = 0;   // sy
+    double PileDiameter = 0;            // D
+    double BottomLayerHeight = 0;       // a: N2's centre above the bottom face
+    double SpacingAcrossWidth = 0;      // s2: N1 and N3
+    double SideBarSpacing = 0;          // s3: the layers
+    double SpacingAlongLength = 0;      // s1: N2 and N4
+    short BarGrade1 = 0, BarGrade2 = 0, BarGrade3 = 0, BarGrade4 = 0, BarGrade5 = 0, BarGrade6 = 0;
+    double BarDiameter1 = 0, BarDiameter2 = 0, BarDiameter3 = 0, BarDiameter4 = 0, BarDiameter5 = 0,
+           BarDiameter6 = 0;
+    int Number() const { return CapNumber; }
+    int Grade(int bar) const;        // bar 1 to 6
+    double Diameter(int bar) const;  // mm
+};
+
+// A bar of the cap: its detail in the frame of the view showing it lengthwise (top-left corner at
+// the origin), its labelled segments, count and cut length.
+using PileCapBar = MemberBar;
+
+struct PileCapBarLayout {
+    double d[7] = {};           // d[1] to d[6]: outer diameters, cm
+    int m1 = 0, m2 = 0, K = 0;  // spaces along the length and across the width; side-bar layers
+    double e1 = 0, e2 = 0;      // end gaps of the two runs
+    double wx = 0, wy = 0;      // the pile group's margins, twice over
+    std::vector<double> u;      // stations along the length from the left end face (m1 + 3)
+    std::vector<double> v;      // stations across the width from the top side face (m2 + 3)
+    std::vector<double> t;      // layers down from the top face (K + 1)
+    double hk1 = 0, hk2 = 0, bd3 = 0, bd4 = 0;  // 90° hook allowances of N1, N2; 90° bend deductions of N3, N4
+    std::vector<PileCapBar> bars;               // N1 to N6
+    double volume = 0;                          // concrete, m³
+};
+// h draws the hooks of N1 and N2 in their details.
+PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& row, double h);
+
+// Refuses (said, naming the cap and the column) a spacing of 0 or less, a run with no spacing
+// between its end bars (L - 10 < s1, B - 10 < s2) and a bottom layer above the top cover.
+bool CheckPileCapRecord(const PileCapRebarRecord& row);
+
+extern const MemberRebarTexts kPileCapTexts;
+
+// The three views, each into its group at the origin.
+void DrawPileCapRebarElevation(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
+void DrawPileCapRebarPlan(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
+void DrawPileCapRebarSection(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
+
+void DrawPileCapRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void CT1GJ();

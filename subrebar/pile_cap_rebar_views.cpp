@@ -1,0 +1,304 @@
+// The three views of the pile cap's rebar drawing, each from its top-left corner at the origin: the
+// elevation looks at a side face (L across), the plan from above (L across, B down; its left half
+// read as the bottom face, its right half as the top face), the section at an end face (B across).
+// Bars are lines and dots of the thick line width; a bar mark is a leader from a point shared by
+// the bars of its kind and one number circle.
+#include "subrebar/pile_cap_rebar.h"
+
+#include <cmath>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+// The view's group, erased, and its base (the origin: every view is built there).
+std::string StartView(const char* format, int number, const char* prompt) {
+    std::string group = FormatGroupName(format, number);
+    EraseNamedGroup(group.c_str());
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, prompt, true);
+    return group;
+}
+
+void Outline(double width, double height, const char* g) {
+    SetCurrentLayer("结构");
+    AcGePoint3d corners[4] = {XY(0, 0)};
+    PolarPoint(corners[0], ge::kThreeHalfPiShort, height, &corners[1]);
+    PolarPoint(corners[1], 0, width, &corners[2]);
+    PolarPoint(corners[2], ge::kHalfPiShort, height, &corners[3]);
+    AddClosedPolyline(corners, 4, g, -1);
+}
+
+// The pile stubs under the cap (n piles, the first w/2 from the left face, s apart), cut by break
+// lines half a diameter down, with their axes.
+void PileStubs(int n, double w, double s, double H, double D, const char* g) {
+    SetCurrentLayer("结构");
+    for (int j = 0; j < n; ++j) {
+        const double c = w / 2 + j * s;
+        AddLinePolyline(XY(c - D / 2, -H), XY(c - D / 2, -H - D / 2), g, -1);
+        AddLinePolyline(XY(c + D / 2, -H), XY(c + D / 2, -H - D / 2), g, -1);
+        DrawDoubleBreakLine(XY(c - D / 2, -H - D / 2), XY(c + D / 2, -H - D / 2), g);
+    }
+    SetCurrentLayer("点划线");
+    for (int j = 0; j < n; ++j) AddLinePolyline(XY(w / 2 + j * s, -H + D / 4), XY(w / 2 + j * s, -H - 0.75 * D), g, -1);
+}
+
+// The lower chain: the corner to the first pile axis, the pile spacings, the last axis to the
+// far corner.
+void PileChain(DimensionBuilder& d, int n, double w, double s, double length, double H, double D, double h,
+               const char* g) {
+    const double line = -H - D / 2 - 2 * h;
+    const double y = -H - 0.75 * D;
+    DimensionAcross(d, XY(0, -H), XY(w / 2, y), line, nullptr, g);
+    for (int j = 0; j + 1 < n; ++j) DimensionAcross(d, XY(w / 2 + j * s, y), XY(w / 2 + (j + 1) * s, y), line, nullptr, g);
+    DimensionAcross(d, XY(w / 2 + (n - 1) * s, y), XY(length, -H), line, nullptr, g);
+}
+
+// A chain along one edge from 0: 5, e, m × s (its text), e, 5; `at` makes a point at a distance
+// along it.
+template <class At, class Dim>
+void EndBarChain(DimensionBuilder& d, int m, double e, double s, At at, Dim dim, const char* g) {
+    const double marks[] = {0, 5, 5 + e, 5 + e + m * s, 5 + 2 * e + m * s, 10 + 2 * e + m * s};
+    const CString chain = SpacingChainText(m, s);
+    for (int i = 0; i < 5; ++i) dim(d, at(marks[i]), at(marks[i + 1]), i == 2 ? static_cast<LPCTSTR>(chain) : nullptr, g);
+}
+
+// The leader of a dot seen end-on: from the dot at 45° down to the right, 2a across and down.
+AcGePoint3d DotLeader(AcGePoint3d q, double a, const char* g) {
+    AcGePoint3d end;
+    PolarPoint(q, -ge::kQuarterPiShort, 2 * a / std::sin(ge::kQuarterPiShort), &end);
+    AddLinePolyline(q, end, g, -1);
+    return end;
+}
+
+// Where the mark of the lowest bars of a view hangs below the cap: half-way between the first two
+// pile axes, or, under a single pile, half-way between the cap's face and the pile.
+double BetweenPiles(int n, double w, double s, double D) { return n >= 2 ? w / 2 + s / 2 : (w / 2 - D / 2) / 2; }
+
+}  // namespace
+
+void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+    const std::string name = StartView("LM_%d", number, "\n请定位承台钢筋立面基点(左上角点):");
+    const char* g = name.c_str();
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double L = r.CapLength, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
+    const double s1 = r.SpacingAlongLength, s3 = r.SideBarSpacing, sx = r.PileSpacingAlongLength;
+    const int nx = r.PilesAlongLength;
+
+    Outline(L, H, g);
+    PileStubs(nx, c.wx, sx, H, D, g);
+
+    // The bars across the width: N4's legs, N2's dots.
+    const double yA = -5 - 1.5 * s3;
+    for (std::size_t i = 0; i < c.u.size(); ++i) {
+        const double x = c.u[i];
+        SetCurrentLayer("钢筋");
+        AddLinePolyline(XY(x, -5), XY(x, -H + 5), g, w);
+        const AcGePoint3d q = XY(x + (c.d[4] + c.d[2]) / 2, -H + a);
+        AddRebarPoint(q, w, g, w);
+        SetCurrentLayer("注释");
+        DrawArrowText(XY(L + 2 * h, yA), XY(x, yA), "", g);
+        const AcGePoint3d end = DotLeader(q, a, g);
+        if (i == 0) {
+            AddLinePolyline(end, XY(L + 4 * h, -H - a), g, -1);
+            DrawNumberCircle(XY(L + 5 * h, -H - a), "2", g, "注释");
+        }
+    }
+    DrawNumberCircle(XY(L + 3 * h, yA), "4", g, "注释");
+
+    // The layers: N3's top at k = 0, N6 below; each mark half a spacing beside a bar across.
+    const double x3 = 5 + c.e1 + (c.m1 / 3 + 0.5) * s1, x6 = 5 + c.e1 + (2 * c.m1 / 3 + 0.5) * s1;
+    for (int k = 0; k <= c.K; ++k) {
+        const double z = -c.t[k];
+        SetCurrentLayer("钢筋");
+        AddLinePolyline(XY(5, z), XY(L - 5, z), g, w);
+        SetCurrentLayer("注释");
+        const double x = k == 0 ? x3 : x6;
+        DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
+        // One circle for all the layers of N6.
+        if (k <= 1) DrawNumberCircle(XY(x, 3 * h), k == 0 ? "3" : "6", g, "注释");
+    }
+
+    const double y1 = -H + a + (c.d[2] + c.d[1]) / 2, xa = BetweenPiles(nx, c.wx, sx, D);
+    SetCurrentLayer("钢筋");
+    AddLinePolyline(XY(5, y1), XY(L - 5, y1), g, w);
+    SetCurrentLayer("注释");
+    DrawArrowText(XY(xa, -H - 2 * h), XY(xa, y1), "", g);
+    DrawNumberCircle(XY(xa, -H - 3 * h), "1", g, "注释");
+
+    DimensionBuilder d;
+    EndBarChain(d, c.m1, c.e1, s1, [](double x) { return XY(x, 0); },
+                [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
+                    DimensionAcross(b, p, q, 4 * h, text, group);
+                }, g);
+    DimensionAcross(d, XY(0, 0), XY(L, 0), 6 * h, nullptr, g);
+    PileChain(d, nx, c.wx, sx, L, H, D, h, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -5), -2 * h, nullptr, g);
+    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), -2 * h, SpacingChainText(c.K, s3), g);
+    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), -2 * h, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h, nullptr, g);
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(L / 2, 10 * h), "立面", g);
+}
+
+void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+    const std::string name = StartView("PM_%d", number, "\n请定位承台钢筋平面基点:");
+    const char* g = name.c_str();
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double L = r.CapLength, B = r.CapWidth, D = r.PileDiameter;
+    const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth;
+
+    Outline(L, B, g);
+    SetCurrentLayer("虚线");
+    for (int j = 0; j < r.PilesAlongLength; ++j)
+        for (int k = 0; k < r.PilesAlongWidth; ++k)
+            AddRebarDot(XY(c.wx / 2 + j * r.PileSpacingAlongLength, -c.wy / 2 - k * r.PileSpacingAlongWidth), D / 2, g, -1);
+
+    // The bars across the width: N2 marked in the left half, N4 in the right.
+    const double yL = -5 - c.e2 - (c.m2 / 3 + 0.5) * s2, yR = -B + 5 + c.e2 + (c.m2 / 3 + 0.5) * s2;
+    for (double x : c.u) {
+        SetCurrentLayer("钢筋");
+        AddLinePolyline(XY(x, -5), XY(x, -B + 5), g, w);
+        SetCurrentLayer("注释");
+        if (x <= L / 2)
+            DrawArrowText(XY(-2 * h, yL), XY(x, yL), "", g);
+        else
+            DrawArrowText(XY(L + 2 * h, yR), XY(x, yR), "", g);
+    }
+    DrawNumberCircle(XY(-3 * h, yL), "2", g, "注释");
+    DrawNumberCircle(XY(L + 3 * h, yR), "4", g, "注释");
+
+    const double y5 = -5 - c.e2 - 2.5 * s2;
+    DrawArrowText(XY(L - 5 + 2 * h, y5), XY(L - 5, y5), "", g);
+    DrawNumberCircle(XY(L - 5 + 3 * h, y5), "5", g, "注释");
+
+    // The bars along the length: N1 marked in the left half, N3 in the right; the outer ones N6.
+    const double t = (c.m1 / 3 + 0.5) * s1, xl = 5 + c.e1 + t, xr = L - 5 - c.e1 - t;
+    for (std::size_t i = 0; i < c.v.size(); ++i) {
+        const double y = -c.v[i];
+        SetCurrentLayer("钢筋");
+        AddLinePolyline(XY(5, y), XY(L - 5, y), g, w);
+        SetCurrentLayer("注释");
+        if (i > 0 && i + 1 < c.v.size()) {
+            DrawArrowText(XY(xl, 2 * h), XY(xl, y), "", g);
+            DrawArrowText(XY(xr, 2 * h), XY(xr, y), "", g);
+        }
+    }
+    DrawNumberCircle(XY(xl, 3 * h), "1", g, "注释");
+    DrawNumberCircle(XY(xr, 3 * h), "3", g, "注释");
+    DrawArrowText(XY(L / 2, -5 + 2 * h), XY(L / 2, -5), "", g);
+    DrawNumberCircle(XY(L / 2, -5 + 3 * h), "6", g, "注释");
+
+    DimensionBuilder d;
+    EndBarChain(d, c.m1, c.e1, s1, [&](double x) { return XY(x, -B); },
+                [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
+                    DimensionAcross(b, p, q, -B - 2 * h, text, group);
+                }, g);
+    DimensionAcross(d, XY(0, -B), XY(L, -B), -B - 4 * h, nullptr, g);
+    EndBarChain(d, c.m2, c.e2, s2, [](double y) { return XY(0, -y); },
+                [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
+                    DimensionAlong(b, p, q, -4 * h, text, group);
+                }, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -B), -6 * h, nullptr, g);
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(L / 4, 8 * h), "半底面", g);
+    DrawViewTitle(XY(3 * L / 4, 8 * h), "半顶面", g);
+}
+
+void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+    const std::string name = StartView("CM_%d", number, "\n请定位承台钢筋横断面基点(左上角点):");
+    const char* g = name.c_str();
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double B = r.CapWidth, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
+    const double s2 = r.SpacingAcrossWidth, s3 = r.SideBarSpacing, sy = r.PileSpacingAlongWidth;
+    const int ny = r.PilesAlongWidth;
+
+    Outline(B, H, g);
+    PileStubs(ny, c.wy, sy, H, D, g);
+
+    // The stations across: N4's legs at the outer two, N3's end legs and N1's dots between.
+    const double yA = -5 - 1.5 * s3;
+    for (std::size_t i = 0; i < c.v.size(); ++i) {
+        const double x = c.v[i];
+        SetCurrentLayer("钢筋");
+        AddLinePolyline(XY(x, -5), XY(x, -H + 5), g, w);
+        if (i == 0 || i + 1 == c.v.size()) continue;
+        const AcGePoint3d q = XY(x + (c.d[3] + c.d[1]) / 2, -H + a + (c.d[2] + c.d[1]) / 2);
+        AddRebarPoint(q, w, g, w);
+        SetCurrentLayer("注释");
+        DrawArrowText(XY(B + 2 * h, yA), XY(x, yA), "", g);
+        const AcGePoint3d end = DotLeader(q, a, g);
+        if (i == 1) {
+            AddLinePolyline(end, XY(B + 2 * h, end.y), g, -1);
+            DrawNumberCircle(XY(B + 3 * h, end.y), "1", g, "注释");
+        }
+    }
+    DrawNumberCircle(XY(B + 3 * h, yA), "3", g, "注释");
+
+    // The layers: N4's top at k = 0, N5 below with N6's dots at both ends.
+    const double x4 = 5 + c.e2 + (c.m2 / 3 + 0.5) * s2, x5 = 5 + c.e2 + (2 * c.m2 / 3 + 0.5) * s2;
+    const double diagonal = 2 * h / std::sin(ge::kQuarterPiShort);
+    AcGePoint3d E, E2;
+    for (int k = 0; k <= c.K; ++k) {
+        const double z = -c.t[k];
+        SetCurrentLayer("钢筋");
+        AddLinePolyline(XY(5, z), XY(B - 5, z), g, w);
+        if (k >= 1) {
+            const AcGePoint3d p = XY(5 + (c.d[6] + c.d[4]) / 2, z + (c.d[6] + c.d[5]) / 2);
+            const AcGePoint3d p2 = XY(B - 5 - (c.d[6] + c.d[4]) / 2, z + (c.d[6] + c.d[5]) / 2);
+            AddRebarPoint(p, w, g, w);
+            AddRebarPoint(p2, w, g, w);
+            SetCurrentLayer("注释");
+            PolarPoint(p, ge::kThreeQuarterPiShort, diagonal, &E);
+            PolarPoint(p2, ge::kQuarterPiShort, diagonal, &E2);
+            AddLinePolyline(p, E, g, -1);
+            AddLinePolyline(p2, E2, g, -1);
+        }
+        SetCurrentLayer("注释");
+        const double x = k == 0 ? x4 : x5;
+        DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
+        if (k <= 1) DrawNumberCircle(XY(x, 3 * h), k == 0 ? "4" : "5", g, "注释");
+    }
+    // N6's collectors: the upper layers' leaders end on them.
+    if (c.K >= 1) {
+        for (const AcGePoint3d& e : {E, E2}) {
+            AddLinePolyline(e, XY(e.x, h), g, -1);
+            DrawNumberCircle(XY(e.x, 2 * h), "6", g, "注释");
+        }
+    }
+
+    const double xa = BetweenPiles(ny, c.wy, sy, D);
+    SetCurrentLayer("钢筋");
+    AddLinePolyline(XY(5, -H + a), XY(B - 5, -H + a), g, w);
+    SetCurrentLayer("注释");
+    DrawArrowText(XY(xa, -H - 2 * h), XY(xa, -H + a), "", g);
+    DrawNumberCircle(XY(xa, -H - 3 * h), "2", g, "注释");
+
+    DimensionBuilder d;
+    EndBarChain(d, c.m2, c.e2, s2, [](double x) { return XY(x, 0); },
+                [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
+                    DimensionAcross(b, p, q, 4 * h, text, group);
+                }, g);
+    DimensionAcross(d, XY(0, 0), XY(B, 0), 6 * h, nullptr, g);
+    PileChain(d, ny, c.wy, sy, B, H, D, h, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -5), -4 * h, nullptr, g);
+    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), -4 * h, SpacingChainText(c.K, s3), g);
+    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), -4 * h, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -6 * h, nullptr, g);
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(B / 2, 10 * h), "侧面", g);
+}

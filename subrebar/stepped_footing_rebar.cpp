@@ -1,0 +1,209 @@
+// KDJC1GJ: the footing's row, its derived counts and gaps, the station run the views spread their
+// bars with, the eight bars and the command.
+#include "subrebar/stepped_footing_rebar.h"
+
+#include <cmath>
+
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/rebar_data_table.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "shell/rebar_sheet.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kSteppedFootingTexts = {
+    "号墩台", "绘台阶状扩大基础钢筋构造图", "\n没有建立台阶状扩大基础钢筋布置信息。", "%d号墩台基础钢筋明细表",
+    "\n请定位基础钢筋明细表矩形区域左上角点:", "%d号墩台基础材料数量表"};
+
+std::span<const rows::Column<SteppedFootingRebarRecord>> SteppedFootingRebarRecord::Columns() {
+    using R = SteppedFootingRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNumber", &R::PierAbutmentNumber, q},
+        {"UpperStepWidth", &R::UpperStepWidth, q},
+        {"UpperStepLength", &R::UpperStepLength, q},
+        {"WidthProjection", &R::WidthProjection, q},
+        {"LengthProjection", &R::LengthProjection, q},
+        {"UpperStepHeight", &R::UpperStepHeight, q},
+        {"LowerStepHeight", &R::LowerStepHeight, q},
+        {"LengthSpacing", &R::LengthSpacing, q},
+        {"ProjectionSpacing", &R::ProjectionSpacing, q},
+        {"UpperSideSpacing", &R::UpperSideSpacing, q},
+        {"LowerSideSpacing", &R::LowerSideSpacing, q},
+        {"WidthSpacing", &R::WidthSpacing, q},
+        {"BarGrade1", &R::BarGrade1, q},
+        {"BarGrade2", &R::BarGrade2, q},
+        {"BarGrade3", &R::BarGrade3, q},
+        {"BarGrade4", &R::BarGrade4, q},
+        {"BarGrade5", &R::BarGrade5, q},
+        {"BarGrade6", &R::BarGrade6, q},
+        {"BarGrade7", &R::BarGrade7, q},
+        {"BarGrade8", &R::BarGrade8, q},
+        {"BarDiameter1", &R::BarDiameter1, q},
+        {"BarDiameter2", &R::BarDiameter2, q},
+        {"BarDiameter3", &R::BarDiameter3, q},
+        {"BarDiameter4", &R::BarDiameter4, q},
+        {"BarDiameter5", &R::BarDiameter5, q},
+        {"BarDiameter6", &R::BarDiameter6, q},
+        {"BarDiameter7", &R::BarDiameter7, q},
+        {"BarDiameter8", &R::BarDiameter8, q},
+    };
+    return columns;
+}
+
+int SteppedFootingRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5, BarGrade6, BarGrade7, BarGrade8};
+    return grades[bar];
+}
+
+double SteppedFootingRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0,           BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4,
+                                BarDiameter5, BarDiameter6, BarDiameter7, BarDiameter8};
+    return diameters[bar];
+}
+
+StationRunResult StationRun(double start, int direction, double gap, double spacing, int most,
+                            std::optional<double> bound, bool lastGap) {
+    StationRunResult run;
+    run.end = start;
+    double x = start;
+    for (int i = 0; i < most; ++i) {
+        if (i > 0) x += direction * (i == 1 || (lastGap && i == most - 1) ? gap : spacing);
+        run.end = x;
+        if (bound && (direction > 0 ? x > *bound : x < *bound)) return run;
+        run.stations.push_back(x);
+    }
+    return run;
+}
+
+int FitSpacings(double length, double spacing) {
+    const int whole = WholePart(length / spacing);
+    return std::fmod(length, spacing) == 0 ? whole : whole - 1;
+}
+
+SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRecord& r) {
+    SteppedFootingBarLayout f;
+    const double W = r.UpperStepWidth, L = r.UpperStepLength, P = r.WidthProjection, Q = r.LengthProjection;
+    const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
+    for (int k = 1; k <= 8; ++k) f.o[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    auto fit = FitSpacings;
+    auto whole = WholePart;
+    f.nL = fit(L - 10, r.LengthSpacing);
+    f.eL = ((L - 10) - f.nL * r.LengthSpacing) / 2;
+    f.nW = fit(W - 10, r.WidthSpacing);
+    f.eW = ((W - 10) - f.nW * r.WidthSpacing) / 2;
+    f.nQ = whole(Q / r.ProjectionSpacing);
+    f.rQ = Q - f.nQ * r.ProjectionSpacing;
+    f.nP = whole(P / r.WidthSpacing);
+    f.rP = P - f.nP * r.WidthSpacing;
+    f.nU = whole(H1 / r.UpperSideSpacing) - 1;
+    f.rU = H1 - f.nU * r.UpperSideSpacing;
+    f.nD = whole((H2 - 10) / r.LowerSideSpacing);
+    f.rD = (H2 - 10) - f.nD * r.LowerSideSpacing;
+    f.c1 = f.rQ != 0 ? 2 * f.nQ + 2 : 2 * f.nQ;
+    f.c2 = f.eL != 0 ? f.nL + 3 : f.nL + 1;
+    f.volume = ((2 * Q + L) * (2 * P + W) * H2 + H1 * L * W) * 1e-6;
+    return f;
+}
+
+bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
+    const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
+    const struct {
+        double spacing;
+        const char* column;
+    } spacings[] = {{r.LengthSpacing, "LengthSpacing"},         {r.ProjectionSpacing, "ProjectionSpacing"},
+                    {r.UpperSideSpacing, "UpperSideSpacing"}, {r.LowerSideSpacing, "LowerSideSpacing"},
+                    {r.WidthSpacing, "WidthSpacing"}};
+    for (const auto& s : spacings)
+        if (!(s.spacing > 0)) return BadMemberValue(member, s.column);
+    const struct {
+        int count;
+        const char* column;
+    } counts[] = {{f.nL, "UpperStepLength"},  {f.nW, "UpperStepWidth"},  {f.nQ, "LengthProjection"},
+                  {f.nP, "WidthProjection"}, {f.nU, "UpperStepHeight"}, {f.nD, "LowerStepHeight"}};
+    for (const auto& c : counts)
+        if (c.count < 0) return BadMemberValue(member, c.column);
+    return true;
+}
+
+std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecord& r,
+                                                  const SteppedFootingBarLayout& f,
+                                                  const SteppedFootingViewCounts& views, double h) {
+    const double W = r.UpperStepWidth, L = r.UpperStepLength, P = r.WidthProjection, Q = r.LengthProjection;
+    const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
+    auto spec = [&](int k) { return RebarSpecTable[FindRebarRow(r.Diameter(k), r.Grade(k) - 1)]; };
+    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points,
+                   std::vector<std::pair<int, int>> labelled) {
+        SteppedFootingBar b;
+        b.number = k;
+        b.grade = r.Grade(k);
+        b.diameter = r.Diameter(k);
+        b.count = count;
+        b.length = length;
+        b.points = std::move(points);
+        for (auto [from, to] : labelled) b.labels.push_back(SegmentLabel(b, from, to));
+        return b;
+    };
+    auto sum = [](const std::vector<AcGePoint3d>& points) {
+        double length = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) length += points[i - 1].distanceTo(points[i]);
+        return length;
+    };
+    const std::vector<std::pair<int, int>> three = {{0, 1}, {1, 2}, {2, 3}}, five = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
+    const std::vector<AcGePoint3d> n1 = {XY(5, -H1 - H2 / 2 + 5), XY(5, -H1 - H2 + 5), XY(2 * P + W - 5, -H1 - H2 + 5),
+                                         XY(2 * P + W - 5, -H1 - H2 / 2 + 5)};
+    std::vector<SteppedFootingBar> bars;
+    bars.push_back(bar(1, f.c1, (2 * P + W - 10) + H2 - 2 * spec(1).bend90, n1, three));
+    bars.push_back(bar(2, f.c2, (W - 10) + 2 * H1 + H2 - 2 * spec(2).bend90,
+                       {XY(P + 5, -5 - H1 - H2 / 2), XY(P + 5, -5), XY(P + W - 5, -5), XY(P + W - 5, -5 - H1 - H2 / 2)},
+                       three));
+    bars.push_back(bar(3, f.c2, 6 * P + 2 * H2 + W - 30 - 4 * spec(3).bend90,
+                       {XY(2 * P + 5, -H1 - 5), XY(5, -H1 - 5), XY(5, -H1 - H2 + 5), XY(2 * P + W - 5, -H1 - H2 + 5),
+                        XY(2 * P + W - 5, -H1 - 5), XY(W - 5, -H1 - 5)},
+                       five));
+    bars.push_back(bar(4, f.c1 + 2 * f.nD, (2 * P + W - 10) + H2 - 2 * spec(4).bend90, n1, three));
+    const double legs = L * 0.6666666666666666;
+    bars.push_back(bar(5, 2 * f.nU + 2, (W - 10) + L * 1.3333333333333333 - 2 * spec(5).bend90,
+                       {XY(P + 5, -Q - 5 - legs), XY(P + 5, -Q - 5), XY(P + W - 5, -Q - 5), XY(P + W - 5, -Q - 5 - legs)},
+                       {{0, 1}}));
+    bars.push_back(bar(6, 2 * views.K6, sum(views.n6) - 4 * spec(6).bend90, views.n6, five));
+    const double leg = views.n7.size() == 6 ? views.n7[2].y - views.n7[1].y : 0;
+    const double top = views.n7.size() == 6 ? views.n7[3].x - views.n7[2].x : 0;
+    bars.push_back(bar(7, 2 * views.K7, 2 * leg + top - 2 * spec(7).bend90 + 2 * spec(7).hook90, views.n7,
+                       {{1, 2}, {2, 3}, {3, 4}}));
+    std::vector<AcGePoint3d> n8;
+    if (views.n7.size() == 6) {
+        const AcGePoint3d bottom = views.n7[1], upper = views.n7[2];
+        n8 = {bottom + AcGeVector3d(h, 0, 0), bottom, upper, upper + AcGeVector3d(h, 0, 0)};
+    }
+    bars.push_back(bar(8, views.K8 * 2 * views.K7, leg + 2 * spec(8).hook90, n8, n8.empty() ? std::vector<std::pair<int, int>>{}
+                                                                                         : std::vector<std::pair<int, int>>{{1, 2}}));
+    return bars;
+}
+
+void DrawSteppedFootingRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<SteppedFootingRebarRecord> row =
+        ChooseLayoutRecord<SteppedFootingRebarRecord>(context.project, kSteppedFootingTexts);
+    if (!row) return;
+    const SteppedFootingBarLayout layout = ComputeSteppedFootingLayout(*row);
+    if (!CheckSteppedFootingRecord(*row, layout)) return;
+    SetCurrentLayer("结构");
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const int number = row->PierAbutmentNumber;
+    SteppedFootingViewCounts counts;
+    DrawSteppedFootingElevation(*row, layout, h, w, FormatGroupName("LM_%d", number).c_str());
+    DrawSteppedFootingPlan(*row, layout, h, w, FormatGroupName("PM_%d", number).c_str(), counts);
+    DrawSteppedFootingSideView(*row, layout, h, w, FormatGroupName("CM_%d", number).c_str(), counts);
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    if (!PlaceBarDetails(SteppedFootingBars(*row, layout, counts, h), schedule, place)) return;
+    DrawScheduleTable(kSteppedFootingTexts, number);
+    DrawMaterialTable(kSteppedFootingTexts, number, FoldRebarMaterials(schedule, layout.volume));
+    DrawNotes();
+    ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
+}
+
+void KDJC1GJ() { DrawSteppedFootingRebarSheet(CommandContext(), PlaceRebarDetail); }

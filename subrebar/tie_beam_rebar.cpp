@@ -1,0 +1,341 @@
+// XLGJ: the tie beam's rebar drawing. Every view is built at the origin: the elevation from the top
+// left of the first column's cut top, the plan from the beam's axis at the first column's left edge,
+// the section from its top left corner. Column j's axis is x = Dc/2 + j S in the elevation and the
+// plan.
+#include "subrebar/tie_beam_rebar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kTieBeamTexts = {
+    "号墩台", "绘桥墩系梁钢筋构造图", "\n没有建立桥墩系梁钢筋布置信息。", "%d号桥墩系梁钢筋明细表",
+    "\n请定位系梁钢筋明细表矩形区域左上角点:", "%d号桥墩系梁材料数量表"};
+
+std::span<const rows::Column<TieBeamRebarRecord>> TieBeamRebarRecord::Columns() {
+    using R = TieBeamRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"N", &R::N, q},   {"nc", &R::nc, q}, {"S", &R::S, q},   {"B", &R::B, q},   {"H", &R::H, q},
+        {"Dc", &R::Dc, q}, {"Dp", &R::Dp, q}, {"La", &R::La, q}, {"a2", &R::a2, q}, {"kx", &R::kx, q},
+        {"ax", &R::ax, q}, {"ky", &R::ky, q}, {"ay", &R::ay, q}, {"g1", &R::g1, q}, {"g2", &R::g2, q},
+        {"d1", &R::d1, q}, {"d2", &R::d2, q},
+    };
+    return columns;
+}
+
+TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& r) {
+    TieBeamLayout t;
+    t.axisStart = r.Dc / 2;
+    t.spacing = r.S;
+    t.n = WholePart((r.S - r.Dp) / r.a2 + 1);
+    t.e1 = GetRebarOuterDiameter(r.d1, r.g1 - 1) * 0.1;
+    t.e2 = GetRebarOuterDiameter(r.d2, r.g2 - 1) * 0.1;
+    t.off = (t.e1 + t.e2) / 2;
+    t.k = r.g2 == 1 && r.d2 < 10.0 ? 5.0 : 9.0;
+    t.hm = (r.B - r.kx * r.ax) / 2;
+    t.vm = (r.H - r.ky * r.ay) / 2;
+    t.xs = (r.Dp + r.Dc) / 2 - r.La;
+    t.xe = (r.nc - 1) * r.S + r.Dc / 2 - r.Dp / 2 + r.La;
+    t.L1 = (r.nc - 1) * r.S - r.Dp + 2 * r.La;
+    t.c1 = 2 * (r.kx + r.ky);
+    t.L2 = 2 * (2 * (t.e1 + t.e2) + r.ky * r.ay + r.kx * r.ax + t.k);
+    t.c2 = (t.n + 1) * (r.nc - 1);
+    // The beam's edge meets a pile circle half a chord from the pile's axis.
+    const double halfChord = std::sqrt(r.Dp * r.Dp / 4 - r.B * r.B / 4);
+    t.edge = r.S - 2 * halfChord;
+    t.volume = (r.nc - 1) * t.edge * r.H * r.B * 1e-6;
+    return t;
+}
+
+bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
+    const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
+    if (r.nc < 2) return BadMemberValue(member, "nc");
+    if (!(r.Dp > r.B)) return BadMemberValue(member, "Dp");
+    if (!(r.a2 > 0)) return BadMemberValue(member, "a2");
+    if (!(r.S > r.Dp)) return BadMemberValue(member, "S");
+    return true;
+}
+
+std::vector<MemberBar> TieBeamBars(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+    MemberBar n1;
+    n1.number = 1;
+    n1.grade = r.g1;
+    n1.count = t.c1;
+    n1.diameter = r.d1;
+    n1.length = t.L1;
+    const double top = -r.Dc / 2 - t.vm;
+    n1.points = {AcGePoint3d(t.xs, top, 0), AcGePoint3d(t.xe, top, 0)};
+    n1.labels = {{n1.points[1], n1.points[0], FormatNumber("%.1f", t.L1)}};
+
+    // The stirrup's centre line opened at its top right corner, both ends running on by k.
+    MemberBar n2;
+    n2.number = 2;
+    n2.grade = r.g2;
+    n2.count = t.c2;
+    n2.diameter = r.d2;
+    n2.length = t.L2;
+    const double left = t.hm - t.off, right = r.B - t.hm + t.off, upper = -t.vm + t.off, lower = -r.H + t.vm - t.off;
+    n2.points = {AcGePoint3d(right + t.k, upper, 0), AcGePoint3d(left, upper, 0), AcGePoint3d(left, lower, 0),
+                 AcGePoint3d(right, lower, 0), AcGePoint3d(right, upper + t.k, 0)};
+    n2.labels = {{n2.points[2], n2.points[1], FormatNumber("%.1f", r.ky * r.ay + t.e1 + t.e2)},
+                 {n2.points[3], n2.points[2], FormatNumber("%.1f", r.kx * r.ax + t.e1 + t.e2)},
+                 {AcGePoint3d(right, upper, 0), n2.points[0], FormatNumber("%.1f", t.k)}};
+    return {n1, n2};
+}
+
+namespace {
+
+std::string Group(const char* format, const TieBeamRebarRecord& r) { return FormatGroupName(format, r.N); }
+
+}  // namespace
+
+void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+    const std::string name = Group("LM_%d", r);
+    const char* g = name.c_str();
+    EraseNamedGroup(g);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位系梁钢筋立面基点(左上角点):", true);
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double S = r.S, Dc = r.Dc, Dp = r.Dp, H = r.H;
+    const int nc = r.nc, n = t.n;
+    const double beamTop = -Dc / 2, beamBottom = -Dc / 2 - H, pileEnd = beamBottom - Dp / 2;
+
+    SetCurrentLayer("结构");
+    const double step = (Dp - Dc) / 2;
+    const AcGePoint3d left[4] = {XY(0, 0), XY(0, beamTop), XY(-step, beamTop), XY(-step, pileEnd)};
+    AddPolylineRange(left, 4, g, -1, 1);
+    for (int j = 0; j + 1 < nc; ++j) {
+        const AcGePoint3d top[4] = {XY(j * S + Dc, 0), XY(j * S + Dc, beamTop), XY((j + 1) * S, beamTop), XY((j + 1) * S, 0)};
+        AddPolylineRange(top, 4, g, -1, 1);
+        const double a = t.Axis(j) + Dp / 2, b = t.Axis(j + 1) - Dp / 2;
+        const AcGePoint3d bottom[4] = {XY(a, pileEnd), XY(a, beamBottom), XY(b, beamBottom), XY(b, pileEnd)};
+        AddPolylineRange(bottom, 4, g, -1, 1);
+    }
+    const double last = (nc - 1) * S + Dc;
+    const AcGePoint3d right[4] = {XY(last, 0), XY(last, beamTop), XY(last + step, beamTop), XY(last + step, pileEnd)};
+    AddPolylineRange(right, 4, g, -1, 1);
+    for (int j = 0; j < nc; ++j) {
+        DrawDoubleBreakLine(XY(j * S + Dc, 0), XY(j * S, 0), g);
+        DrawDoubleBreakLine(XY(t.Axis(j) - Dp / 2, pileEnd), XY(t.Axis(j) + Dp / 2, pileEnd), g);
+    }
+    SetCurrentLayer("点划线");
+    for (int j = 0; j < nc; ++j)
+        AddLinePolyline(XY(t.Axis(j), Dc / 8), XY(t.Axis(j), Dc / 8 - (Dc + Dp) / 2 - (Dc + Dp) / 8 - H), g, -1);
+
+    SetCurrentLayer("钢筋");
+    const double firstRow = beamTop - t.vm, lastRow = firstRow - r.ky * r.ay;
+    for (int i = 0; i <= r.ky; ++i) AddLinePolyline(XY(t.xs, firstRow - i * r.ay), XY(t.xe, firstRow - i * r.ay), g, w);
+    for (int j = 0; j + 1 < nc; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const double x = t.Middle(j) - n * r.a2 / 2 + i * r.a2;
+            AddLinePolyline(XY(x, firstRow), XY(x, lastRow), g, w);
+        }
+
+    SetCurrentLayer("注释");
+    const double ym = firstRow - r.ky * r.ay / 2 - (r.ky % 2 == 0 ? r.ay / 2 : 0);
+    for (int j = 0; j + 1 < nc; ++j)
+        for (int i = 0; i <= n; ++i) DrawArrowText(XY(t.xe + h, ym), XY(t.Middle(j) - n * r.a2 / 2 + i * r.a2, ym), "", g);
+    DrawNumberCircle(XY(t.xe + 2 * h, ym), "2", g, "注释");
+    for (int j = 0; j + 1 < nc; ++j) {
+        const double c = t.Middle(j) - n * r.a2 / 4;
+        for (int i = 0; i <= r.ky; ++i) DrawArrowText(XY(c, -Dc / 4 - h), XY(c, beamBottom + t.vm + i * r.ay), "", g);
+        DrawNumberCircle(XY(c, -Dc / 4), "1", g, "注释");
+    }
+
+    DimensionBuilder d;
+    for (int j = 0; j < nc; ++j) DimensionAcross(d, XY(j * S, 0), XY(j * S + Dc, 0), Dc / 4, nullptr, g);
+    for (int j = 0; j + 1 < nc; ++j) DimensionAcross(d, XY(j * S + Dc, 0), XY((j + 1) * S, 0), Dc / 4, nullptr, g);
+    for (int j = 0; j < nc; ++j) {
+        DimensionAcross(d, XY(t.Axis(j) - Dp / 2, pileEnd), XY(t.Axis(j) + Dp / 2, pileEnd), pileEnd - Dp / 4, nullptr, g);
+        if (j + 1 < nc)
+            DimensionAcross(d, XY(t.Axis(j) + Dp / 2, pileEnd), XY(t.Axis(j + 1) - Dp / 2, pileEnd), pileEnd - Dp / 4,
+                            nullptr, g);
+    }
+    const double yr = beamBottom + t.vm;
+    for (int j = 0; j + 1 < nc; ++j)
+        DimensionAcross(d, XY(t.Middle(j) - n * r.a2 / 2, yr), XY(t.Middle(j) + n * r.a2 / 2, yr), yr - Dp / 4,
+                        SpacingChainText(n, r.a2), g);
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(((nc - 1) * S + Dc) / 2, h + Dc), "立面", g);
+}
+
+void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+    const std::string name = Group("PM_%d", r);
+    const char* g = name.c_str();
+    EraseNamedGroup(g);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位系梁钢筋平面基点:", true);
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double B = r.B, Dp = r.Dp;
+    const int nc = r.nc, n = t.n;
+    const double halfChord = (r.S - t.edge) / 2;
+    const double first = t.Axis(0), last = t.Axis(nc - 1);
+
+    // The edges run between the cuts of neighbouring piles that face each other; the arcs close
+    // each pile outside the beam.
+    SetCurrentLayer("结构");
+    for (int j = 0; j + 1 < nc; ++j)
+        for (double y : {B / 2, -B / 2}) AddLinePolyline(XY(t.Axis(j) + halfChord, y), XY(t.Axis(j + 1) - halfChord, y), g, -1);
+    AddArcThroughThreePoints(XY(first + halfChord, B / 2), XY(first - Dp / 2, 0), XY(first + halfChord, -B / 2), g, -1);
+    for (int j = 1; j + 1 < nc; ++j) {
+        const double x = t.Axis(j);
+        AddArcThroughThreePoints(XY(x - halfChord, B / 2), XY(x, Dp / 2), XY(x + halfChord, B / 2), g, -1);
+        AddArcThroughThreePoints(XY(x - halfChord, -B / 2), XY(x, -Dp / 2), XY(x + halfChord, -B / 2), g, -1);
+    }
+    AddArcThroughThreePoints(XY(last - halfChord, B / 2), XY(last + Dp / 2, 0), XY(last - halfChord, -B / 2), g, -1);
+
+    SetCurrentLayer("点划线");
+    for (int j = 0; j < nc; ++j) AddLinePolyline(XY(t.Axis(j), Dp / 2 + h), XY(t.Axis(j), -Dp / 2 - h), g, -1);
+    AddLinePolyline(XY(first - Dp / 2 - h, 0), XY(last + Dp / 2 + h, 0), g, -1);
+
+    SetCurrentLayer("钢筋");
+    const double half = r.kx * r.ax / 2;
+    for (int i = 0; i <= r.kx; ++i) AddLinePolyline(XY(t.xs, -half + i * r.ax), XY(t.xe, -half + i * r.ax), g, w);
+    for (int j = 0; j + 1 < nc; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const double x = t.Middle(j) - n * r.a2 / 2 + i * r.a2;
+            AddLinePolyline(XY(x, half), XY(x, -half), g, w);
+        }
+
+    SetCurrentLayer("注释");
+    const double yp = r.kx % 2 == 0 ? -r.ax / 2 : 0;
+    for (int j = 0; j + 1 < nc; ++j)
+        for (int i = 0; i <= n; ++i) DrawArrowText(XY(t.xe + h, yp), XY(t.Middle(j) - n * r.a2 / 2 + i * r.a2, yp), "", g);
+    DrawNumberCircle(XY(t.xe + 2 * h, yp), "2", g, "注释");
+    for (int j = 0; j + 1 < nc; ++j) {
+        const double c = t.Middle(j) - n * r.a2 / 4;
+        for (int i = 0; i <= r.kx; ++i) DrawArrowText(XY(c, 2 * h + B / 2), XY(c, -half + i * r.ax), "", g);
+        DrawNumberCircle(XY(c, 3 * h + B / 2), "1", g, "注释");
+    }
+
+    DimensionBuilder d;
+    const double chainY = 5 * h + half;
+    DimensionAcross(d, XY(t.xs, half), XY(t.Middle(0) - n * r.a2 / 2, half), chainY, nullptr, g);
+    for (int j = 0; j + 1 < nc; ++j) {
+        DimensionAcross(d, XY(t.Middle(j) - n * r.a2 / 2, half), XY(t.Middle(j) + n * r.a2 / 2, half), chainY,
+                        SpacingChainText(n, r.a2), g);
+        if (j + 2 < nc)
+            DimensionAcross(d, XY(t.Middle(j) + n * r.a2 / 2, half), XY(t.Middle(j + 1) - n * r.a2 / 2, half), chainY,
+                            nullptr, g);
+    }
+    DimensionAcross(d, XY(t.Middle(nc - 2) + n * r.a2 / 2, half), XY(t.xe, half), chainY, nullptr, g);
+    DimensionAcross(d, XY(t.xs, half), XY(t.xe, half), 7 * h + half, nullptr, g);
+    for (int j = 0; j + 1 < nc; ++j)
+        DimensionAcross(d, XY(t.Axis(j), -Dp / 2 - h), XY(t.Axis(j + 1), -Dp / 2 - h), -Dp / 2 - 3 * h, nullptr, g);
+    const double lineX = t.xs - h;
+    DimensionAlong(d, XY(t.xs, -half), XY(t.xs, half), lineX, SpacingChainText(r.kx, r.ax), g);
+    DimensionAlong(d, XY(t.xs, -half), XY(t.xs, -half - t.hm), lineX, nullptr, g);
+    DimensionAlong(d, XY(t.xs, half), XY(t.xs, half + t.hm), lineX, nullptr, g);
+
+    SetCurrentLayer("标题");
+    // Above the overall dimension of N1 when that stands higher than the piles.
+    DrawViewTitle(XY((nc - 1) * r.S / 2 + r.Dc / 2, std::max(3 * h + Dp, 11 * h + half)), "平面", g);
+}
+
+void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+    const std::string name = Group("CM_%d", r);
+    const char* g = name.c_str();
+    EraseNamedGroup(g);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位系梁钢筋横断面基点(左上角点):", true);
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double B = r.B, H = r.H, hm = t.hm, vm = t.vm, off = t.off;
+
+    SetCurrentLayer("结构");
+    const AcGePoint3d outline[4] = {XY(0, 0), XY(0, -H), XY(B, -H), XY(B, 0)};
+    AddClosedPolyline(outline, 4, g, -1);
+
+    // A dot with its tick of length h at the angle; the tick's end.
+    auto dot = [&](AcGePoint3d p, double angle) {
+        SetCurrentLayer("钢筋");
+        AddRebarPoint(p, w, g, w);
+        SetCurrentLayer("注释");
+        AcGePoint3d end;
+        PolarPoint(p, angle, h, &end);
+        AddLinePolyline(p, end, g, -1);
+        return end;
+    };
+    const double down = -ge::kQuarterPiShort, up = ge::kQuarterPiShort, back = ge::kPiShort + ge::kQuarterPiShort;
+    AcGePoint3d topTick, bottomTick, leftTick, rightTick;
+    for (int i = 0; i <= r.kx; ++i) {
+        const AcGePoint3d a = dot(XY(hm + i * r.ax, -vm), down), b = dot(XY(hm + i * r.ax, -H + vm), up);
+        if (i == 0) topTick = a, bottomTick = b;
+    }
+    for (int i = 1; i < r.ky; ++i) {
+        const AcGePoint3d a = dot(XY(hm, -vm - i * r.ay), down), b = dot(XY(B - hm, -vm - i * r.ay), back);
+        if (i == 1) leftTick = a, rightTick = b;
+    }
+
+    SetCurrentLayer("钢筋");
+    const AcGePoint3d stirrup[4] = {XY(hm - off, -vm + off), XY(hm - off, -H + vm - off), XY(B - hm + off, -H + vm - off),
+                                    XY(B - hm + off, -vm + off)};
+    AddClosedPolyline(stirrup, 4, g, w);
+
+    SetCurrentLayer("注释");
+    for (const AcGePoint3d& tick : {topTick, bottomTick}) {
+        AddLinePolyline(tick, XY(B + 2 * h, tick.y), g, -1);
+        DrawNumberCircle(XY(B + 3 * h, tick.y), "1", g, "注释");
+    }
+    // The side columns have dots only with two spaces or more over the height.
+    if (r.ky >= 2)
+        for (const AcGePoint3d& tick : {leftTick, rightTick}) {
+            AddLinePolyline(tick, XY(tick.x, -H - 2 * h), g, -1);
+            DrawNumberCircle(XY(tick.x, -H - 3 * h), "1", g, "注释");
+        }
+    // The stirrup's circle goes two heights further out when it would stand on a circle of the rows.
+    const double ys = -H / 2 - (r.ky % 2 == 0 ? r.ay / 2 : 0);
+    const bool crowded = std::fabs(ys - topTick.y) < 2 * h || std::fabs(ys - bottomTick.y) < 2 * h;
+    const double out = crowded ? 2 * h : 0;
+    DrawArrowText(XY(B + 2 * h + out, ys), XY(B - hm + off, ys), "", g);
+    DrawNumberCircle(XY(B + 3 * h + out, ys), "2", g, "注释");
+
+    DimensionBuilder d;
+    DimensionAlong(d, XY(0, 0), XY(hm, -vm), -2 * h, nullptr, g);
+    DimensionAlong(d, XY(0, -H + vm), XY(hm, -vm), -2 * h, SpacingChainText(r.ky, r.ay), g);
+    DimensionAlong(d, XY(0, -H + vm), XY(hm, -H), -2 * h, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(hm, -H), -4 * h, nullptr, g);
+    DimensionAcross(d, XY(0, 0), XY(hm, -vm), 2 * h, nullptr, g);
+    DimensionAcross(d, XY(B - hm, -vm), XY(hm, -vm), 2 * h, SpacingChainText(r.kx, r.ax), g);
+    DimensionAcross(d, XY(B - hm, -vm), XY(B, 0), 2 * h, nullptr, g);
+    DimensionAcross(d, XY(0, 0), XY(B, 0), 4 * h, nullptr, g);
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(B / 2, 8 * h), "系梁断面", g);
+}
+
+void DrawTieBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<TieBeamRebarRecord> row = ChooseLayoutRecord<TieBeamRebarRecord>(context.project, kTieBeamTexts);
+    if (!row || !CheckTieBeamRecord(*row)) return;
+    SetCurrentLayer("结构");
+    const TieBeamLayout layout = ComputeTieBeamLayout(*row);
+    DrawTieBeamElevation(*row, layout);
+    DrawTieBeamPlan(*row, layout);
+    DrawTieBeamSection(*row, layout);
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    if (!PlaceBarDetails(TieBeamBars(*row, layout), schedule, place)) return;
+    DrawScheduleTable(kTieBeamTexts, row->N);
+    DrawMaterialTable(kTieBeamTexts, row->N, FoldRebarMaterials(schedule, layout.volume));
+    DrawNotes();
+    ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
+}
+
+void XLGJ() { DrawTieBeamRebarSheet(CommandContext(), PlaceRebarDetail); }

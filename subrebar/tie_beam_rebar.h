@@ -1,0 +1,68 @@
+// The rebar drawing of a pier's tie beam (XLGJ), the beam joining the pile heads under a row of
+// columns, from [桥墩系梁钢筋布置信息表]: the elevation between the column stubs and pile heads, the
+// plan with the beam's edges cut at the pile circles, the cross-section, the details of N1 (the
+// straight longitudinal bars, which reach La into each outer pile) and N2 (the closed stirrups,
+// n + 1 to a bay), the schedule, the material table and the notes on one framed sheet.
+#pragma once
+#include <span>
+#include <vector>
+
+#include "project/project_rows.h"
+#include "subrebar/member_rebar_frame.h"
+
+// One row of [桥墩系梁钢筋布置信息表] (cm; diameters mm; grades 1 "^", 2 "&").
+struct TieBeamRebarRecord {
+    static constexpr const char* kTable = "桥墩系梁钢筋布置信息表";
+    static std::span<const rows::Column<TieBeamRebarRecord>> Columns();
+    short N = 0;     // pier number
+    short nc = 0;    // columns (and piles) in the row: nc - 1 bays
+    double S = 0;    // column spacing, axis to axis
+    double B = 0;    // beam width
+    double H = 0;    // beam height
+    double Dc = 0;   // column diameter
+    double Dp = 0;   // pile diameter
+    double La = 0;   // N1's reach into each outer pile beyond its inner face
+    double a2 = 0;   // stirrup spacing
+    short kx = 0;    // N1 spaces across the width
+    double ax = 0;
+    short ky = 0;    // N1 spaces over the height
+    double ay = 0;
+    short g1 = 0, g2 = 0;
+    double d1 = 0, d2 = 0;
+    int Number() const { return N; }
+};
+
+// What the views, details and tables compute from the row.
+struct TieBeamLayout {
+    int n = 0;           // stirrup spaces in a bay (n + 1 stirrups), (S - Dp) / a2 + 1 truncated
+    double e1 = 0, e2 = 0;  // outer diameters of N1 and N2, cm
+    double off = 0;      // main-bar centre to stirrup centre line
+    double k = 0;        // stirrup end allowance
+    double hm = 0, vm = 0;  // bar margins of the section across and over the height
+    double xs = 0, xe = 0;  // N1's ends in the elevation and the plan
+    double L1 = 0, L2 = 0;  // N1 and N2 lengths
+    int c1 = 0, c2 = 0;     // N1 and N2 counts
+    double edge = 0;     // a bay's beam edge between the two pile circles (plan)
+    double volume = 0;   // concrete, m³: the bays' edges × H × B
+    double Axis(int j) const { return axisStart + j * spacing; }
+    double Middle(int j) const { return Axis(j) + spacing / 2; }
+    double axisStart = 0, spacing = 0;
+};
+TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& row);
+
+// Refuses (said, naming the pier and the column) a row whose plan cannot be drawn: fewer than two
+// columns, piles no wider than the beam (its edges would not cut them), a stirrup spacing of 0.
+bool CheckTieBeamRecord(const TieBeamRebarRecord& row);
+
+// N1 and N2 with their details in the elevation's and the section's frame.
+std::vector<MemberBar> TieBeamBars(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+
+extern const MemberRebarTexts kTieBeamTexts;
+
+void DrawTieBeamElevation(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+void DrawTieBeamPlan(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+void DrawTieBeamSection(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+
+// The whole drawing, its details placed by `place`.
+void DrawTieBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void XLGJ();
