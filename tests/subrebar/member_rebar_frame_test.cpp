@@ -1,0 +1,254 @@
+// The road of the one-member rebar drawings: the material table folded from the schedule rows (one
+// material per grade and diameter, a weightless one kept), the sheet's kinds and alignments, and
+// the road itself on the demo's tie beams: a missing table, a cancelled list, a repeated number, a
+// second run and another member in the same drawing, bars of another drawing in the schedule, a
+// detail that cannot be placed, a row the drawing cannot work with.
+#include "subrebar/member_rebar_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "platform/db/object.h"
+#include "rebar/detail_placement.h"
+#include "rebar/rebar_store_bars.h"
+#include "rebar/schedule.h"
+#include "subrebar/subrebar_state.h"
+#include "subrebar/tie_beam_rebar.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+std::vector<std::string> Strings(const std::vector<CString>& texts) {
+    std::vector<std::string> out;
+    for (const CString& t : texts) out.push_back(static_cast<LPCTSTR>(t));
+    return out;
+}
+
+struct ScheduleInput {
+    int number, grade;
+    double diameter, length;
+    int count;
+};
+
+CStringArray ScheduleOf(std::initializer_list<ScheduleInput> rows) {
+    CStringArray cells;
+    StartScheduleRows(cells);
+    for (const ScheduleInput& r : rows) AppendRebarScheduleRow(r.number, r.diameter, r.grade, r.length, r.count, &cells);
+    return cells;
+}
+
+TEST(MemberRebarMaterials, OneMaterialForEachGradeAndDiameter) {
+    struct Case {
+        const char* name;
+        CStringArray rows;
+        double volume;
+        std::vector<std::string> items, quantities;
+    };
+    // 20 mm ribbed 2.47 kg/m, 20 mm plain 2.47, 8 mm plain 0.395.
+    const Case cases[] = {
+        {"one grade and diameter twice: one material, both weights",
+         ScheduleOf({{1, 2, 20, 500, 10}, {2, 1, 8, 398, 24}, {3, 2, 20, 100, 4}}), 5.858,
+         {"材料", "&20(Kg)", "^8(Kg)", "25号混凝土(#)"}, {"数量", "133.4", "37.7", "5.9"}},
+        {"the same diameter in two grades: two materials", ScheduleOf({{1, 2, 20, 500, 10}, {2, 1, 20, 500, 10}}), 1,
+         {"材料", "&20(Kg)", "^20(Kg)", "25号混凝土(#)"}, {"数量", "123.5", "123.5", "1.0"}},
+        {"a material that weighs nothing keeps its column",
+         ScheduleOf({{1, 2, 20, 500, 10}, {5, 2, 16, 296, 0}, {6, 2, 16, 496, 0}}), 22.5,
+         {"材料", "&20(Kg)", "&16(Kg)", "25号混凝土(#)"}, {"数量", "123.5", "0.0", "22.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MemberMaterials m = FoldRebarMaterials(c.rows, c.volume);
+        EXPECT_EQ(Strings(m.items), c.items);
+        EXPECT_EQ(Strings(m.quantities), c.quantities);
+    }
+}
+
+TEST(MemberRebarSheetSteps, KindsByNameAndTheViewsLinedUpWithTheElevation) {
+    const RebarSheetSteps steps = MemberRebarSheetSteps(false);
+    const struct {
+        const char* group;
+        int kind;
+    } kinds[] = {{"LM_1", 1},     {"PM_1", 2}, {"CM_1", 4},       {"Corvane_Note", 5}, {"STEEL_1_STYLEOBJECT", 6},
+                 {"STEEL_TABLE", 7}, {"Table2_1", 7}, {"Breadth", 8}, {"STEEL_1", 8}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.group);
+        EXPECT_EQ(SheetGraphKind(steps.kinds, k.group), k.kind);
+    }
+    EXPECT_TRUE(MatchesGroupName(steps.referenceView, "LM_1"));
+    ASSERT_EQ(steps.alignments.size(), 2u);
+    EXPECT_TRUE(MatchesGroupName(steps.alignments[0].rule, "PM_1"));
+    EXPECT_EQ(steps.alignments[0].code, 10);
+    EXPECT_TRUE(MatchesGroupName(steps.alignments[1].rule, "CM_1"));
+    EXPECT_EQ(steps.alignments[1].code, 5);
+    EXPECT_TRUE(steps.alignments[0].firstOnly);
+    // Pile caps line up every plan and section.
+    EXPECT_FALSE(MemberRebarSheetSteps(true).alignments[1].firstOnly);
+}
+
+// A placer that refuses the bar numbered g_refused and places the others.
+int g_refused = 0;
+int PlaceAllBut(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
+                std::string& group, double startHook, double endHook) {
+    if (number == g_refused) return 0;
+    return PlaceRebarDetail(points, number, grade, count, diameter, length, group, startHook, endHook);
+}
+
+struct SheetTag {
+    int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
+};
+
+class MemberRebarRoadTest : public SubstructureTest {
+protected:
+    void SetUp() override {
+        SubstructureTest::SetUp();
+        ResetSubrebarState();
+        OpenDemo();
+        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
+        g_refused = 0;
+    }
+    void Draw(const char* label) {
+        Answers(std::string("@dialog 1098:select=\"") + label + "\" OK\n");
+        DrawTieBeamRebarSheet(CommandContext(), PlaceAllBut);
+    }
+    static bool Has(const char* group) {
+        const std::vector<std::string> names = GroupNames();
+        return std::find(names.begin(), names.end(), group) != names.end();
+    }
+    static SheetTag TagOf(const std::string& group) {
+        SheetTag tag;
+        AcDbObjectId id;
+        if (FindSheetReference(group.c_str(), &id) != 1) return tag;
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
+        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
+        GetAlignData(object, &tag.alignedTo, &tag.code);
+        object->close();
+        return tag;
+    }
+    static bool Framed() {
+        AcDbObjectId id;
+        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
+    }
+};
+
+TEST_F(MemberRebarRoadTest, AMissingTableOrACancelledListLeavesModelSpaceEmpty) {
+    Answers("@dialog CANCEL\n");
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBut);
+    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_FALSE(Printed("没有建立桥墩系梁钢筋布置信息。"));
+
+    OpenRows("");
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBut);
+    EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(MemberRebarRoadTest, ANullNumberInTheTableIsSaidAsAMissingTable) {
+    OpenDemo("UPDATE [桥墩系梁钢筋布置信息表] SET [a2]=NULL WHERE [N]=3;\n");
+    Draw("1号墩台");
+    EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
+TEST_F(MemberRebarRoadTest, PierOnesTieBeamOnItsSheet) {
+    Draw("1号墩台");
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM_1", "PM_1", "CM_1", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT", "STEEL_TABLE", "Table2_1",
+                          "Corvane_Note"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_TRUE(Framed());
+    const SheetTag lm = TagOf("LM_1");
+    struct Case {
+        const char* group;
+        int kind, alignedTo, code;
+    };
+    const Case cases[] = {
+        {"LM_1", 1, 0, 0}, {"PM_1", 2, lm.graphId, 10}, {"CM_1", 4, lm.graphId, 5}, {"Corvane_Note", 5, 0, 0},
+        {"STEEL_2_STYLEOBJECT", 6, 0, 0}, {"STEEL_TABLE", 7, 0, 0}, {"Table2_1", 7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        const SheetTag tag = TagOf(c.group);
+        EXPECT_EQ(tag.kind, c.kind);
+        EXPECT_EQ(tag.alignedTo, c.alignedTo);
+        EXPECT_EQ(tag.code, c.code);
+    }
+    // The schedule's bars are the details drawn: N1 2 × (3 + 4), N2 24 stirrups in the one bay.
+    ASSERT_EQ(ReadAllRebarBars().size(), 2u);
+    EXPECT_EQ(ReadRebarBar("1")->count, 14);
+    EXPECT_EQ(ReadRebarBar("2")->count, 24);
+    EXPECT_EQ(ReadRebarBar("2")->grade, 1);
+}
+
+TEST_F(MemberRebarRoadTest, ASecondRunReplacesTheSheetAndCountsOn) {
+    Draw("1号墩台");
+    const SheetTag first = TagOf("LM_1");
+    Draw("1号墩台");
+    const SheetTag second = TagOf("LM_1");
+    EXPECT_EQ(first.ordinal, 1);
+    EXPECT_EQ(second.ordinal, 2);
+    EXPECT_GT(second.graphId, first.graphId);
+    EXPECT_EQ(ReadAllRebarBars().size(), 2u);
+    const std::vector<std::string> names = GroupNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("LM_1")), 1);
+
+    // Another member next: only its own views come back.
+    Draw("2号墩台");
+    EXPECT_TRUE(Has("LM_2"));
+    for (const char* g : {"LM_1", "PM_1", "CM_1", "Table2_1"}) EXPECT_FALSE(Has(g)) << g;
+    EXPECT_EQ(TagOf("LM_2").ordinal, 3);
+    EXPECT_TRUE(Framed());
+}
+
+TEST_F(MemberRebarRoadTest, BarsOfAnotherDrawingStayInTheSchedule) {
+    RecordRebarBasis(7, 12, 1, 1, -1, 250, 6, 0, 0, 0);
+    Draw("1号墩台");
+    const std::vector<RebarBar> bars = ReadAllRebarBars();
+    EXPECT_EQ(bars.size(), 3u);
+    EXPECT_TRUE(ReadRebarBar("7").has_value());
+}
+
+TEST_F(MemberRebarRoadTest, ARepeatedNumberDrawsItsFirstRow) {
+    // A second row of pier 1, with three columns: the list shows both, the first is drawn.
+    OpenDemo("INSERT INTO [桥墩系梁钢筋布置信息表] VALUES (1, 3, 600.0, 100.0, 120.0, 120.0, 150.0, 60.0, 20.0, 3, 28.0, 4, "
+             "26.0, 2, 1, 20.0, 8.0);\n");
+    Draw("1号墩台");
+    ASSERT_TRUE(ReadRebarBar("2").has_value());
+    EXPECT_EQ(ReadRebarBar("2")->count, 24);
+}
+
+TEST_F(MemberRebarRoadTest, ADetailThatCannotBePlacedEndsTheDrawingThere) {
+    g_refused = 2;
+    Draw("1号墩台");
+    for (const char* g : {"LM_1", "PM_1", "CM_1", "STEEL_1_STYLEOBJECT"}) EXPECT_TRUE(Has(g)) << g;
+    for (const char* g : {"STEEL_2_STYLEOBJECT", "STEEL_TABLE", "Table2_1", "Corvane_Note", "Breadth"})
+        EXPECT_FALSE(Has(g)) << g;
+    EXPECT_EQ(ReadAllRebarBars().size(), 1u);
+}
+
+TEST_F(MemberRebarRoadTest, ARowThePlanCannotBeDrawnFromIsRefused) {
+    const struct {
+        const char* set;
+        const char* column;
+    } cases[] = {{"[nc]=1", "nc"}, {"[Dp]=100", "Dp"}, {"[a2]=0", "a2"}, {"[S]=140", "S"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        OpenDemo(std::string("UPDATE [桥墩系梁钢筋布置信息表] SET ") + c.set + " WHERE [N]=2;\n");
+        const std::size_t before = MessageBoxes().size();
+        Draw("2号墩台");
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find("2号墩台"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+}
+
+}  // namespace
