@@ -14,48 +14,6 @@ const MemberRebarTexts kPileCapTexts = {
     "号承台", "绘一类承台钢筋构造图", "\n没有建立一类承台钢筋布置信息。", "%d号承台钢筋明细表",
     "\n请定位承台钢筋明细表矩形区域左上角点:", "%d号承台材料数量表", true};
 
-std::span<const rows::Column<PileCapRebarRecord>> PileCapRebarRecord::Columns() {
-    using R = PileCapRebarRecord;
-    constexpr unsigned q = rows::kRequired;
-    static const rows::Column<R> columns[] = {
-        {"CapNumber", &R::CapNumber, q},
-        {"CapLength", &R::CapLength, q},
-        {"CapWidth", &R::CapWidth, q},
-        {"CapThickness", &R::CapThickness, q},
-        {"PilesAlongLength", &R::PilesAlongLength, q},
-        {"PilesAlongWidth", &R::PilesAlongWidth, q},
-        {"PileSpacingAlongLength", &R::PileSpacingAlongLength, q},
-        {"PileSpacingAlongWidth", &R::PileSpacingAlongWidth, q},
-        {"PileDiameter", &R::PileDiameter, q},
-        {"BottomLayerHeight", &R::BottomLayerHeight, q},
-        {"SpacingAcrossWidth", &R::SpacingAcrossWidth, q},
-        {"SideBarSpacing", &R::SideBarSpacing, q},
-        {"SpacingAlongLength", &R::SpacingAlongLength, q},
-        {"BarGrade1", &R::BarGrade1, q},
-        {"BarGrade2", &R::BarGrade2, q},
-        {"BarGrade3", &R::BarGrade3, q},
-        {"BarGrade4", &R::BarGrade4, q},
-        {"BarGrade5", &R::BarGrade5, q},
-        {"BarGrade6", &R::BarGrade6, q},
-        {"BarDiameter1", &R::BarDiameter1, q},
-        {"BarDiameter2", &R::BarDiameter2, q},
-        {"BarDiameter3", &R::BarDiameter3, q},
-        {"BarDiameter4", &R::BarDiameter4, q},
-        {"BarDiameter5", &R::BarDiameter5, q},
-        {"BarDiameter6", &R::BarDiameter6, q},
-    };
-    return columns;
-}
-
-int PileCapRebarRecord::Grade(int bar) const {
-    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5, BarGrade6};
-    return grades[bar];
-}
-
-double PileCapRebarRecord::Diameter(int bar) const {
-    const double diameters[] = {0, BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4, BarDiameter5, BarDiameter6};
-    return diameters[bar];
-}
 
 namespace {
 

@@ -8,36 +8,10 @@
 // N5 and N6 the horizontal side bars of the end and side faces, one in each of the K layers below
 // the top layer.
 #pragma once
-#include <span>
 #include <vector>
 
-#include "project/project_rows.h"
 #include "subrebar/member_rebar_frame.h"
-
-// One row of [一类承台钢筋布置信息表] (cm; diameters mm; grades 1 "^", 2 "&").
-struct PileCapRebarRecord {
-    static constexpr const char* kTable = "一类承台钢筋布置信息表";
-    static std::span<const rows::Column<PileCapRebarRecord>> Columns();
-    short CapNumber = 0;
-    double CapLength = 0;               // L
-    double CapWidth = 0;                // B
-    double CapThickness = 0;            // H
-    short PilesAlongLength = 0;         // nx
-    short PilesAlongWidth = 0;          // ny
-    double PileSpacingAlongLength = 0;  // sx
-    double PileSpacingAlongWidth = 0;   // sy
-    double PileDiameter = 0;            // D
-    double BottomLayerHeight = 0;       // a: N2's centre above the bottom face
-    double SpacingAcrossWidth = 0;      // s2: N1 and N3
-    double SideBarSpacing = 0;          // s3: the layers
-    double SpacingAlongLength = 0;      // s1: N2 and N4
-    short BarGrade1 = 0, BarGrade2 = 0, BarGrade3 = 0, BarGrade4 = 0, BarGrade5 = 0, BarGrade6 = 0;
-    double BarDiameter1 = 0, BarDiameter2 = 0, BarDiameter3 = 0, BarDiameter4 = 0, BarDiameter5 = 0,
-           BarDiameter6 = 0;
-    int Number() const { return CapNumber; }
-    int Grade(int bar) const;        // bar 1 to 6
-    double Diameter(int bar) const;  // mm
-};
+#include "subrebar/member_rebar_rows.h"
 
 // A bar of the cap: its detail in the frame of the view showing it lengthwise (top-left corner at
 // the origin), its labelled segments, count and cut length.

@@ -17,52 +17,6 @@ const MemberRebarTexts kSteppedFootingTexts = {
     "号墩台", "绘台阶状扩大基础钢筋构造图", "\n没有建立台阶状扩大基础钢筋布置信息。", "%d号墩台基础钢筋明细表",
     "\n请定位基础钢筋明细表矩形区域左上角点:", "%d号墩台基础材料数量表"};
 
-std::span<const rows::Column<SteppedFootingRebarRecord>> SteppedFootingRebarRecord::Columns() {
-    using R = SteppedFootingRebarRecord;
-    constexpr unsigned q = rows::kRequired;
-    static const rows::Column<R> columns[] = {
-        {"PierAbutmentNumber", &R::PierAbutmentNumber, q},
-        {"UpperStepWidth", &R::UpperStepWidth, q},
-        {"UpperStepLength", &R::UpperStepLength, q},
-        {"WidthProjection", &R::WidthProjection, q},
-        {"LengthProjection", &R::LengthProjection, q},
-        {"UpperStepHeight", &R::UpperStepHeight, q},
-        {"LowerStepHeight", &R::LowerStepHeight, q},
-        {"LengthSpacing", &R::LengthSpacing, q},
-        {"ProjectionSpacing", &R::ProjectionSpacing, q},
-        {"UpperSideSpacing", &R::UpperSideSpacing, q},
-        {"LowerSideSpacing", &R::LowerSideSpacing, q},
-        {"WidthSpacing", &R::WidthSpacing, q},
-        {"BarGrade1", &R::BarGrade1, q},
-        {"BarGrade2", &R::BarGrade2, q},
-        {"BarGrade3", &R::BarGrade3, q},
-        {"BarGrade4", &R::BarGrade4, q},
-        {"BarGrade5", &R::BarGrade5, q},
-        {"BarGrade6", &R::BarGrade6, q},
-        {"BarGrade7", &R::BarGrade7, q},
-        {"BarGrade8", &R::BarGrade8, q},
-        {"BarDiameter1", &R::BarDiameter1, q},
-        {"BarDiameter2", &R::BarDiameter2, q},
-        {"BarDiameter3", &R::BarDiameter3, q},
-        {"BarDiameter4", &R::BarDiameter4, q},
-        {"BarDiameter5", &R::BarDiameter5, q},
-        {"BarDiameter6", &R::BarDiameter6, q},
-        {"BarDiameter7", &R::BarDiameter7, q},
-        {"BarDiameter8", &R::BarDiameter8, q},
-    };
-    return columns;
-}
-
-int SteppedFootingRebarRecord::Grade(int bar) const {
-    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5, BarGrade6, BarGrade7, BarGrade8};
-    return grades[bar];
-}
-
-double SteppedFootingRebarRecord::Diameter(int bar) const {
-    const double diameters[] = {0,           BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4,
-                                BarDiameter5, BarDiameter6, BarDiameter7, BarDiameter8};
-    return diameters[bar];
-}
 
 StationRunResult StationRun(double start, int direction, double gap, double spacing, int most,
                             std::optional<double> bound, bool lastGap) {

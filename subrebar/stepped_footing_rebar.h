@@ -13,36 +13,10 @@
 // along the stirrups' legs at every fifth length spacing. Covers are 5.
 #pragma once
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "project/project_rows.h"
 #include "subrebar/member_rebar_frame.h"
-
-// One row of [台阶状扩大基础钢筋布置信息表] (cm; diameters mm; grades 1 "^", 2 "&").
-struct SteppedFootingRebarRecord {
-    static constexpr const char* kTable = "台阶状扩大基础钢筋布置信息表";
-    static std::span<const rows::Column<SteppedFootingRebarRecord>> Columns();
-    short PierAbutmentNumber = 0;
-    double UpperStepWidth = 0;     // W
-    double UpperStepLength = 0;    // L
-    double WidthProjection = 0;    // P
-    double LengthProjection = 0;   // Q
-    double UpperStepHeight = 0;    // H1
-    double LowerStepHeight = 0;    // H2
-    double LengthSpacing = 0;      // sL
-    double ProjectionSpacing = 0;  // sQ
-    double UpperSideSpacing = 0;   // sU
-    double LowerSideSpacing = 0;   // sD
-    double WidthSpacing = 0;       // sW
-    short BarGrade1 = 0, BarGrade2 = 0, BarGrade3 = 0, BarGrade4 = 0, BarGrade5 = 0, BarGrade6 = 0, BarGrade7 = 0,
-          BarGrade8 = 0;
-    double BarDiameter1 = 0, BarDiameter2 = 0, BarDiameter3 = 0, BarDiameter4 = 0, BarDiameter5 = 0,
-           BarDiameter6 = 0, BarDiameter7 = 0, BarDiameter8 = 0;
-    int Number() const { return PierAbutmentNumber; }
-    int Grade(int bar) const;        // bar 1 to 8
-    double Diameter(int bar) const;  // mm
-};
+#include "subrebar/member_rebar_rows.h"
 
 // The stations of bars spread over a length: station 0 at the start, station 1 the first gap on
 // (the same point again when the gap is 0: its bar is drawn twice), then a spacing each, except

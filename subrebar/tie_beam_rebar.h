@@ -4,33 +4,10 @@
 // straight longitudinal bars, which reach La into each outer pile) and N2 (the closed stirrups,
 // n + 1 to a bay), the schedule, the material table and the notes on one framed sheet.
 #pragma once
-#include <span>
 #include <vector>
 
-#include "project/project_rows.h"
 #include "subrebar/member_rebar_frame.h"
-
-// One row of [桥墩系梁钢筋布置信息表] (cm; diameters mm; grades 1 "^", 2 "&").
-struct TieBeamRebarRecord {
-    static constexpr const char* kTable = "桥墩系梁钢筋布置信息表";
-    static std::span<const rows::Column<TieBeamRebarRecord>> Columns();
-    short N = 0;     // pier number
-    short nc = 0;    // columns (and piles) in the row: nc - 1 bays
-    double S = 0;    // column spacing, axis to axis
-    double B = 0;    // beam width
-    double H = 0;    // beam height
-    double Dc = 0;   // column diameter
-    double Dp = 0;   // pile diameter
-    double La = 0;   // N1's reach into each outer pile beyond its inner face
-    double a2 = 0;   // stirrup spacing
-    short kx = 0;    // N1 spaces across the width
-    double ax = 0;
-    short ky = 0;    // N1 spaces over the height
-    double ay = 0;
-    short g1 = 0, g2 = 0;
-    double d1 = 0, d2 = 0;
-    int Number() const { return N; }
-};
+#include "subrebar/member_rebar_rows.h"
 
 // What the views, details and tables compute from the row.
 struct TieBeamLayout {

@@ -8,6 +8,7 @@
 #include "layout/span_rows.h"
 #include "project/general_rows.h"
 #include "route/route_rows.h"
+#include "subrebar/member_rebar_rows.h"
 #include "subrebar/rebar_layout_rows.h"
 #include "substructure/member_rows.h"
 #include "superstructure/box_girder_rows.h"
@@ -47,6 +48,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         // subrebar/
         ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
         ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord),
+        ROW_TYPE(TieBeamRebarRecord), ROW_TYPE(PileCapRebarRecord), ROW_TYPE(SteppedFootingRebarRecord),
     };
     return types;
 }

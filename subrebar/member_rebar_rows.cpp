@@ -1,0 +1,103 @@
+#include "subrebar/member_rebar_rows.h"
+
+std::span<const rows::Column<TieBeamRebarRecord>> TieBeamRebarRecord::Columns() {
+    using R = TieBeamRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"N", &R::N, q},   {"nc", &R::nc, q}, {"S", &R::S, q},   {"B", &R::B, q},   {"H", &R::H, q},
+        {"Dc", &R::Dc, q}, {"Dp", &R::Dp, q}, {"La", &R::La, q}, {"a2", &R::a2, q}, {"kx", &R::kx, q},
+        {"ax", &R::ax, q}, {"ky", &R::ky, q}, {"ay", &R::ay, q}, {"g1", &R::g1, q}, {"g2", &R::g2, q},
+        {"d1", &R::d1, q}, {"d2", &R::d2, q},
+    };
+    return columns;
+}
+
+std::span<const rows::Column<PileCapRebarRecord>> PileCapRebarRecord::Columns() {
+    using R = PileCapRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"CapNumber", &R::CapNumber, q},
+        {"CapLength", &R::CapLength, q},
+        {"CapWidth", &R::CapWidth, q},
+        {"CapThickness", &R::CapThickness, q},
+        {"PilesAlongLength", &R::PilesAlongLength, q},
+        {"PilesAlongWidth", &R::PilesAlongWidth, q},
+        {"PileSpacingAlongLength", &R::PileSpacingAlongLength, q},
+        {"PileSpacingAlongWidth", &R::PileSpacingAlongWidth, q},
+        {"PileDiameter", &R::PileDiameter, q},
+        {"BottomLayerHeight", &R::BottomLayerHeight, q},
+        {"SpacingAcrossWidth", &R::SpacingAcrossWidth, q},
+        {"SideBarSpacing", &R::SideBarSpacing, q},
+        {"SpacingAlongLength", &R::SpacingAlongLength, q},
+        {"BarGrade1", &R::BarGrade1, q},
+        {"BarGrade2", &R::BarGrade2, q},
+        {"BarGrade3", &R::BarGrade3, q},
+        {"BarGrade4", &R::BarGrade4, q},
+        {"BarGrade5", &R::BarGrade5, q},
+        {"BarGrade6", &R::BarGrade6, q},
+        {"BarDiameter1", &R::BarDiameter1, q},
+        {"BarDiameter2", &R::BarDiameter2, q},
+        {"BarDiameter3", &R::BarDiameter3, q},
+        {"BarDiameter4", &R::BarDiameter4, q},
+        {"BarDiameter5", &R::BarDiameter5, q},
+        {"BarDiameter6", &R::BarDiameter6, q},
+    };
+    return columns;
+}
+
+int PileCapRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5, BarGrade6};
+    return grades[bar];
+}
+
+double PileCapRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0, BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4, BarDiameter5, BarDiameter6};
+    return diameters[bar];
+}
+
+std::span<const rows::Column<SteppedFootingRebarRecord>> SteppedFootingRebarRecord::Columns() {
+    using R = SteppedFootingRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"PierAbutmentNumber", &R::PierAbutmentNumber, q},
+        {"UpperStepWidth", &R::UpperStepWidth, q},
+        {"UpperStepLength", &R::UpperStepLength, q},
+        {"WidthProjection", &R::WidthProjection, q},
+        {"LengthProjection", &R::LengthProjection, q},
+        {"UpperStepHeight", &R::UpperStepHeight, q},
+        {"LowerStepHeight", &R::LowerStepHeight, q},
+        {"LengthSpacing", &R::LengthSpacing, q},
+        {"ProjectionSpacing", &R::ProjectionSpacing, q},
+        {"UpperSideSpacing", &R::UpperSideSpacing, q},
+        {"LowerSideSpacing", &R::LowerSideSpacing, q},
+        {"WidthSpacing", &R::WidthSpacing, q},
+        {"BarGrade1", &R::BarGrade1, q},
+        {"BarGrade2", &R::BarGrade2, q},
+        {"BarGrade3", &R::BarGrade3, q},
+        {"BarGrade4", &R::BarGrade4, q},
+        {"BarGrade5", &R::BarGrade5, q},
+        {"BarGrade6", &R::BarGrade6, q},
+        {"BarGrade7", &R::BarGrade7, q},
+        {"BarGrade8", &R::BarGrade8, q},
+        {"BarDiameter1", &R::BarDiameter1, q},
+        {"BarDiameter2", &R::BarDiameter2, q},
+        {"BarDiameter3", &R::BarDiameter3, q},
+        {"BarDiameter4", &R::BarDiameter4, q},
+        {"BarDiameter5", &R::BarDiameter5, q},
+        {"BarDiameter6", &R::BarDiameter6, q},
+        {"BarDiameter7", &R::BarDiameter7, q},
+        {"BarDiameter8", &R::BarDiameter8, q},
+    };
+    return columns;
+}
+
+int SteppedFootingRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5, BarGrade6, BarGrade7, BarGrade8};
+    return grades[bar];
+}
+
+double SteppedFootingRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0,           BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4,
+                                BarDiameter5, BarDiameter6, BarDiameter7, BarDiameter8};
+    return diameters[bar];
+}
