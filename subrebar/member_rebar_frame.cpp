@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "draw/annotation_text.h"
+#include "draw/entity_creators.h"
 #include "draw/graph_tags.h"
+#include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/point_input.h"
@@ -48,6 +50,23 @@ CString SpacingChainText(int count, double spacing) {
 
 int WholePart(double quotient) {
     return std::isfinite(quotient) && std::fabs(quotient) < 1e9 ? static_cast<int>(quotient) : 0;
+}
+
+void NumberCircles::Place(AcGePoint3d centre, AcGeVector3d outward, const char* number) {
+    auto crowded = [&](AcGePoint3d c) {
+        for (const AcGePoint3d& p : placed_)
+            if (c.distanceTo(p) < 2 * h_ - 1e-9) return true;
+        return false;
+    };
+    AcGePoint3d at = centre;
+    // Half a height at a time, no further than it must; each circle placed bars at most eight steps.
+    for (std::size_t i = 0; i < 8 * (placed_.size() + 1) && crowded(at); ++i) at += 0.5 * h_ * outward;
+    if (at != centre) {
+        ScopedCurrentLayer layer("注释");
+        AddLinePolyline(centre - h_ * outward, at - h_ * outward, group_, -1);
+    }
+    DrawNumberCircle(at, number, group_, "注释");
+    placed_.push_back(at);
 }
 
 MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to) { return {bar.points[from], bar.points[to], ""}; }

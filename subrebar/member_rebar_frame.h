@@ -74,6 +74,21 @@ inline AcGePoint3d XY(double x, double y) { return AcGePoint3d(x, y, 0); }
 // "%d×%.1f": the text of a chain of equal spacings (its dimension cuts a trailing ".0").
 CString SpacingChainText(int count, double spacing);
 
+// The number circles of one view. A circle that would stand on one placed before in the view moves
+// on, half a text height at a time, the way its callout points (`outward`, a unit vector), its callout
+// line drawn on to it; the marks of a small member at a large text height would otherwise write
+// one number over another.
+class NumberCircles {
+public:
+    NumberCircles(double h, const char* group) : h_(h), group_(group) {}
+    void Place(AcGePoint3d centre, AcGeVector3d outward, const char* number);
+
+private:
+    double h_;
+    const char* group_;
+    std::vector<AcGePoint3d> placed_;
+};
+
 // The whole part of a quotient of the row's values, truncated towards zero, as a count; 0 for a
 // quotient no count can hold (a spacing of 0 divides to infinity): such rows are refused by the
 // command's check, but computing them must not overflow.

@@ -82,15 +82,18 @@ AcGePoint3d DotLeader(AcGePoint3d q, double a, const char* g) {
     return end;
 }
 
-// Where the mark of the lowest bars of a view hangs below the cap: half-way between the first two
-// pile axes, or, under a single pile, half-way between the cap's face and the pile.
-double BetweenPiles(int n, double w, double s, double D) { return n >= 2 ? w / 2 + s / 2 : (w / 2 - D / 2) / 2; }
+// Where the mark of the lowest bars of a view hangs below the cap, between the pile stubs: a
+// quarter of the way from the first pile axis to the second (half-way would put the circle on the
+// text of the spacing's dimension below it), or, under a single pile, half-way between the cap's
+// face and the pile.
+double BetweenPiles(int n, double w, double s, double D) { return n >= 2 ? w / 2 + s / 4 : (w / 2 - D / 2) / 2; }
 
 }  // namespace
 
 void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
     const std::string name = StartView("LM_%d", number, "\n请定位承台钢筋立面基点(左上角点):");
     const char* g = name.c_str();
+    NumberCircles circles(AnnotationTextHeight(), g);
     const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
     const double L = r.CapLength, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
     const double s1 = r.SpacingAlongLength, s3 = r.SideBarSpacing, sx = r.PileSpacingAlongLength;
@@ -112,10 +115,10 @@ void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayo
         const AcGePoint3d end = DotLeader(q, a, g);
         if (i == 0) {
             AddLinePolyline(end, XY(L + 4 * h, -H - a), g, -1);
-            DrawNumberCircle(XY(L + 5 * h, -H - a), "2", g, "注释");
+            circles.Place(XY(L + 5 * h, -H - a), AcGeVector3d(1, 0, 0), "2");
         }
     }
-    DrawNumberCircle(XY(L + 3 * h, yA), "4", g, "注释");
+    circles.Place(XY(L + 3 * h, yA), AcGeVector3d(1, 0, 0), "4");
 
     // The layers: N3's top at k = 0, N6 below; each mark half a spacing beside a bar across.
     const double x3 = 5 + c.e1 + (c.m1 / 3 + 0.5) * s1, x6 = 5 + c.e1 + (2 * c.m1 / 3 + 0.5) * s1;
@@ -127,7 +130,7 @@ void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayo
         const double x = k == 0 ? x3 : x6;
         DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
         // One circle for all the layers of N6.
-        if (k <= 1) DrawNumberCircle(XY(x, 3 * h), k == 0 ? "3" : "6", g, "注释");
+        if (k <= 1) circles.Place(XY(x, 3 * h), AcGeVector3d(0, 1, 0), k == 0 ? "3" : "6");
     }
 
     const double y1 = -H + a + (c.d[2] + c.d[1]) / 2, xa = BetweenPiles(nx, c.wx, sx, D);
@@ -135,7 +138,7 @@ void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayo
     AddLinePolyline(XY(5, y1), XY(L - 5, y1), g, w);
     SetCurrentLayer("注释");
     DrawArrowText(XY(xa, -H - 2 * h), XY(xa, y1), "", g);
-    DrawNumberCircle(XY(xa, -H - 3 * h), "1", g, "注释");
+    circles.Place(XY(xa, -H - 3 * h), AcGeVector3d(0, -1, 0), "1");
 
     DimensionBuilder d;
     EndBarChain(d, c.m1, c.e1, s1, [](double x) { return XY(x, 0); },
@@ -156,6 +159,7 @@ void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayo
 void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
     const std::string name = StartView("PM_%d", number, "\n请定位承台钢筋平面基点:");
     const char* g = name.c_str();
+    NumberCircles circles(AnnotationTextHeight(), g);
     const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
     const double L = r.CapLength, B = r.CapWidth, D = r.PileDiameter;
     const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth;
@@ -177,12 +181,12 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
         else
             DrawArrowText(XY(L + 2 * h, yR), XY(x, yR), "", g);
     }
-    DrawNumberCircle(XY(-3 * h, yL), "2", g, "注释");
-    DrawNumberCircle(XY(L + 3 * h, yR), "4", g, "注释");
+    circles.Place(XY(-3 * h, yL), AcGeVector3d(-1, 0, 0), "2");
+    circles.Place(XY(L + 3 * h, yR), AcGeVector3d(1, 0, 0), "4");
 
     const double y5 = -5 - c.e2 - 2.5 * s2;
     DrawArrowText(XY(L - 5 + 2 * h, y5), XY(L - 5, y5), "", g);
-    DrawNumberCircle(XY(L - 5 + 3 * h, y5), "5", g, "注释");
+    circles.Place(XY(L - 5 + 3 * h, y5), AcGeVector3d(1, 0, 0), "5");
 
     // The bars along the length: N1 marked in the left half, N3 in the right; the outer ones N6.
     const double t = (c.m1 / 3 + 0.5) * s1, xl = 5 + c.e1 + t, xr = L - 5 - c.e1 - t;
@@ -196,10 +200,10 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
             DrawArrowText(XY(xr, 2 * h), XY(xr, y), "", g);
         }
     }
-    DrawNumberCircle(XY(xl, 3 * h), "1", g, "注释");
-    DrawNumberCircle(XY(xr, 3 * h), "3", g, "注释");
+    circles.Place(XY(xl, 3 * h), AcGeVector3d(0, 1, 0), "1");
+    circles.Place(XY(xr, 3 * h), AcGeVector3d(0, 1, 0), "3");
     DrawArrowText(XY(L / 2, -5 + 2 * h), XY(L / 2, -5), "", g);
-    DrawNumberCircle(XY(L / 2, -5 + 3 * h), "6", g, "注释");
+    circles.Place(XY(L / 2, -5 + 3 * h), AcGeVector3d(0, 1, 0), "6");
 
     DimensionBuilder d;
     EndBarChain(d, c.m1, c.e1, s1, [&](double x) { return XY(x, -B); },
@@ -221,6 +225,7 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
 void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
     const std::string name = StartView("CM_%d", number, "\n请定位承台钢筋横断面基点(左上角点):");
     const char* g = name.c_str();
+    NumberCircles circles(AnnotationTextHeight(), g);
     const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
     const double B = r.CapWidth, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
     const double s2 = r.SpacingAcrossWidth, s3 = r.SideBarSpacing, sy = r.PileSpacingAlongWidth;
@@ -243,10 +248,10 @@ void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout
         const AcGePoint3d end = DotLeader(q, a, g);
         if (i == 1) {
             AddLinePolyline(end, XY(B + 2 * h, end.y), g, -1);
-            DrawNumberCircle(XY(B + 3 * h, end.y), "1", g, "注释");
+            circles.Place(XY(B + 3 * h, end.y), AcGeVector3d(1, 0, 0), "1");
         }
     }
-    DrawNumberCircle(XY(B + 3 * h, yA), "3", g, "注释");
+    circles.Place(XY(B + 3 * h, yA), AcGeVector3d(1, 0, 0), "3");
 
     // The layers: N4's top at k = 0, N5 below with N6's dots at both ends.
     const double x4 = 5 + c.e2 + (c.m2 / 3 + 0.5) * s2, x5 = 5 + c.e2 + (2 * c.m2 / 3 + 0.5) * s2;
@@ -270,13 +275,13 @@ void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout
         SetCurrentLayer("注释");
         const double x = k == 0 ? x4 : x5;
         DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
-        if (k <= 1) DrawNumberCircle(XY(x, 3 * h), k == 0 ? "4" : "5", g, "注释");
+        if (k <= 1) circles.Place(XY(x, 3 * h), AcGeVector3d(0, 1, 0), k == 0 ? "4" : "5");
     }
     // N6's collectors: the upper layers' leaders end on them.
     if (c.K >= 1) {
         for (const AcGePoint3d& e : {E, E2}) {
             AddLinePolyline(e, XY(e.x, h), g, -1);
-            DrawNumberCircle(XY(e.x, 2 * h), "6", g, "注释");
+            circles.Place(XY(e.x, 2 * h), AcGeVector3d(0, 1, 0), "6");
         }
     }
 
@@ -285,7 +290,7 @@ void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout
     AddLinePolyline(XY(5, -H + a), XY(B - 5, -H + a), g, w);
     SetCurrentLayer("注释");
     DrawArrowText(XY(xa, -H - 2 * h), XY(xa, -H + a), "", g);
-    DrawNumberCircle(XY(xa, -H - 3 * h), "2", g, "注释");
+    circles.Place(XY(xa, -H - 3 * h), AcGeVector3d(0, -1, 0), "2");
 
     DimensionBuilder d;
     EndBarChain(d, c.m2, c.e2, s2, [](double x) { return XY(x, 0); },

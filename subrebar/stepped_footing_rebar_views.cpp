@@ -79,6 +79,7 @@ AcGePoint3d DotWithTick(AcGePoint3d p, double angle, double h, double w, const c
 void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
                                  double w, const char* g) {
     StartView(g, "\n请定位基础钢筋立面基点(左上角点):");
+    NumberCircles circles(h, g);
     const double W = r.UpperStepWidth, P0 = r.WidthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
     const double sW = r.WidthSpacing, sU = r.UpperSideSpacing, sD = r.LowerSideSpacing;
     const double yb = -H1 - H2, xr = P0 + W - 5, xc = P0 + W / 2, right = 2 * P0 + W;
@@ -93,7 +94,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
     SetCurrentLayer("注释");
     const double x2 = xr - f.eW - 2.5 * sW;
     DrawArrowText(XY(x2, 2 * h), XY(x2, -5), "", g);
-    DrawNumberCircle(XY(x2, 3 * h), "2", g, "注释");
+    circles.Place(XY(x2, 3 * h), AcGeVector3d(0, 1, 0), "2");
     // N5 from the top down, sU apart after the top cover, the last at the lower step's top cover: as
     // the side view shows them and the right-hand chain measures them.
     const double x5 = xr - f.eW - (f.nW / 3 + 0.5) * sW;
@@ -103,7 +104,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         AddLinePolyline(XY(xc, y), XY(xr, y), g, w);
         SetCurrentLayer("注释");
         DrawArrowText(XY(x5, h), XY(x5, y), "", g);
-        if (i == 0) DrawNumberCircle(XY(x5, 2 * h), "5", g, "注释");
+        if (i == 0) circles.Place(XY(x5, 2 * h), AcGeVector3d(0, 1, 0), "5");
     }
     SetCurrentLayer("钢筋");
     const AcGePoint3d n3[4] = {XY(xc, yb + 5), XY(right - 5, yb + 5), XY(right - 5, -H1 - 5), XY(W - 5, -H1 - 5)};
@@ -111,7 +112,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
     SetCurrentLayer("注释");
     const double x3 = (right - 5) - P0 - 2.5 * sW;
     DrawArrowText(XY(x3, yb + 5 - 2 * h), XY(x3, yb + 5), "", g);
-    DrawNumberCircle(XY(x3, yb + 5 - 3 * h), "3", g, "注释");
+    circles.Place(XY(x3, yb + 5 - 3 * h), AcGeVector3d(0, -1, 0), "3");
     const double ym = -H1 - H2 / 2 + 5;
     for (double x : StationRun(xr, -1, f.eW, sW, f.nW / 2 + 2, xc).stations) {
         SetCurrentLayer("钢筋");
@@ -119,8 +120,8 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         SetCurrentLayer("注释");
         DrawArrowText(XY(right + 2 * h, ym), XY(x, ym), "", g);
     }
-    DrawNumberCircle(XY(right + 3 * h, ym), "7", g, "注释");
-    DrawNumberCircle(XY(right + 5 * h, ym), "8", g, "注释");
+    circles.Place(XY(right + 3 * h, ym), AcGeVector3d(1, 0, 0), "7");
+    circles.Place(XY(right + 5 * h, ym), AcGeVector3d(1, 0, 0), "8");
 
     // The left half, section Ⅰ-Ⅰ through the lower step.
     const double x4 = 5 + (f.nW / 3 + f.nP + 0.5) * sW + f.rP + f.eW;
@@ -131,7 +132,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         SetCurrentLayer("注释");
         DrawArrowText(XY(x4, -H1 + 2 * h), XY(x4, y), "", g);
     }
-    DrawNumberCircle(XY(x4, -H1 + 3 * h), "4", g, "注释");
+    circles.Place(XY(x4, -H1 + 3 * h), AcGeVector3d(0, 1, 0), "4");
     const double y6 = -H1 - 5 - (f.nD / 2 + 0.5) * sD;
     const StationRunResult outer = StationRun(5, 1, f.rP, sW, f.nP + 2, P0);
     std::vector<double> sixes = outer.stations;
@@ -142,27 +143,29 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         SetCurrentLayer("注释");
         DrawArrowText(XY(-2 * h, y6), XY(x, y6), "", g);
     }
-    DrawNumberCircle(XY(-3 * h, y6), "6", g, "注释");
+    circles.Place(XY(-3 * h, y6), AcGeVector3d(-1, 0, 0), "6");
     SetCurrentLayer("钢筋");
     AddLinePolyline(XY(5, yb + 5), XY(xc, yb + 5), g, w);
     SetCurrentLayer("注释");
     const double x1 = 5 + (f.nW / 6 + f.nP + 0.5) * sW + f.rP + f.eW;
     DrawArrowText(XY(x1, yb - 2 * h), XY(x1, yb + 5), "", g);
-    DrawNumberCircle(XY(x1, yb - 3 * h), "1", g, "注释");
+    circles.Place(XY(x1, yb - 3 * h), AcGeVector3d(0, -1, 0), "1");
 
+    // The rows below the footing and over its top stand two text heights further out than the
+    // circles of N1, N3, N2 and N5 reach, so that no circle stands on a dimension's text.
     DimensionBuilder d;
-    const double end = ChainAcross(d, 0, 1, yb, yb - 4 * h,
+    const double end = ChainAcross(d, 0, 1, yb, yb - 6 * h,
                                    {{5, ""}, {f.rP, ""}, {f.nP * sW, SpacingChainText(f.nP, sW)}, {f.eW, ""},
                                     {f.nW / 2 * sW, SpacingChainText(f.nW / 2, sW)}},
                                    g);
-    DimensionAcross(d, XY(end, yb), XY(xc, yb), yb - 4 * h, nullptr, g);
-    const double far = ChainAcross(d, xr, -1, yb, yb - 4 * h, {{f.eW, ""}, {f.nW / 2 * sW, SpacingChainText(f.nW / 2, sW)}}, g);
-    DimensionAcross(d, XY(far, yb), XY(xc, yb), yb - 4 * h, nullptr, g);
-    DimensionAcross(d, XY(xr, yb), XY(right, yb), yb - 4 * h, nullptr, g);
-    DimensionAcross(d, XY(0, yb), XY(right, yb), yb - 6 * h, nullptr, g);
+    DimensionAcross(d, XY(end, yb), XY(xc, yb), yb - 6 * h, nullptr, g);
+    const double far = ChainAcross(d, xr, -1, yb, yb - 6 * h, {{f.eW, ""}, {f.nW / 2 * sW, SpacingChainText(f.nW / 2, sW)}}, g);
+    DimensionAcross(d, XY(far, yb), XY(xc, yb), yb - 6 * h, nullptr, g);
+    DimensionAcross(d, XY(xr, yb), XY(right, yb), yb - 6 * h, nullptr, g);
+    DimensionAcross(d, XY(0, yb), XY(right, yb), yb - 8 * h, nullptr, g);
     DimensionAcross(d, XY(0, -H1), XY(P0, -H1), -H1 + 2 * h, nullptr, g);
     DimensionAcross(d, XY(P0 + W, -H1), XY(right, -H1), -H1 + 2 * h, nullptr, g);
-    DimensionAcross(d, XY(P0, 0), XY(P0 + W, 0), 4 * h, nullptr, g);
+    DimensionAcross(d, XY(P0, 0), XY(P0 + W, 0), 6 * h, nullptr, g);
     ChainDown(d, -H1, 0, -4 * h, {{5, ""}, {f.nD * sD, SpacingChainText(f.nD, sD)}, {f.rD, ""}, {5, ""}}, g);
     DimensionAlong(d, XY(0, -H1), XY(0, yb), -6 * h, nullptr, g);
     const double chainEnd = ChainDown(d, 0, P0 + W, right + 2 * h, {{5, ""}, {f.nU * sU, SpacingChainText(f.nU, sU)}}, g);
@@ -177,6 +180,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
 void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h, double w,
                             const char* g, SteppedFootingViewCounts& counts) {
     StartView(g, "\n请定位基础钢筋平面基点:");
+    NumberCircles circles(h, g);
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P0 = r.WidthProjection, Q = r.LengthProjection;
     const double sW = r.WidthSpacing, sL = r.LengthSpacing, sQ = r.ProjectionSpacing;
     const double yB = -(2 * Q + L), xc = P0 + W / 2, right = 2 * P0 + W;
@@ -200,7 +204,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
         SetCurrentLayer("注释");
         DrawArrowText(XY(-2 * h, y6), XY(x, y6), "", g);
     }
-    DrawNumberCircle(XY(-3 * h, y6), "6", g, "注释");
+    circles.Place(XY(-3 * h, y6), AcGeVector3d(-1, 0, 0), "6");
     counts.K6 = static_cast<int>(sixes.size());
 
     const double y7 = -Q - L + 5 + (f.nL / 3 + 0.5) * sL + f.eL;
@@ -211,7 +215,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
         SetCurrentLayer("注释");
         DrawArrowText(XY(P0 + W + 2 * h, y7), XY(x, y7), "", g);
     }
-    DrawNumberCircle(XY(P0 + W + 3 * h, y7), "7", g, "注释");
+    circles.Place(XY(P0 + W + 3 * h, y7), AcGeVector3d(1, 0, 0), "7");
     counts.K7 = static_cast<int>(sevens.size());
 
     const double x1 = 5 + (f.nP / 2 + 0.5) * sW + f.rP;
@@ -225,7 +229,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
     };
     projection(StationRun(-5, -1, f.rQ, sQ, f.nQ + 2, -Q));
     projection(StationRun(yB + 5, 1, f.rQ, sQ, f.nQ + 2, -Q - L));
-    DrawNumberCircle(XY(x1, 3 * h), "1", g, "注释");
+    circles.Place(XY(x1, 3 * h), AcGeVector3d(0, 1, 0), "1");
 
     const double x3 = 5 + (f.nP + f.nW / 3 + 0.5) * sW + f.rP + f.eW, x2 = (P0 + W - 5) - (f.nW / 3 + 0.5) * sW - f.eW;
     for (double y : StationRun(-Q - L + 5, 1, f.eL, sL, f.nL + 3, -Q, true).stations) {
@@ -234,8 +238,8 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
         SetCurrentLayer("注释");
         for (double x : {x1, x3, x2}) DrawArrowText(XY(x, 2 * h), XY(x, y), "", g);
     }
-    DrawNumberCircle(XY(x3, 3 * h), "3", g, "注释");
-    DrawNumberCircle(XY(x2, 3 * h), "2", g, "注释");
+    circles.Place(XY(x3, 3 * h), AcGeVector3d(0, 1, 0), "3");
+    circles.Place(XY(x2, 3 * h), AcGeVector3d(0, 1, 0), "2");
 
     DimensionBuilder d;
     ChainAcross(d, 0, 1, yB, yB - 2 * h,
@@ -262,6 +266,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
 void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
                                 double w, const char* g, SteppedFootingViewCounts& counts) {
     StartView(g, "\n请定位基础钢筋横断面基点(左上角点):");
+    NumberCircles circles(h, g);
     const double L = r.UpperStepLength, Q = r.LengthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
     const double sL = r.LengthSpacing, sQ = r.ProjectionSpacing, sU = r.UpperSideSpacing, sD = r.LowerSideSpacing;
     const double yb = -H1 - H2, right = 2 * Q + L;
@@ -276,9 +281,9 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
         const AcGePoint3d bottom = DotWithTick(XY(middle[i], yb + 5), q45, h, w, g);
         if (i == 0) {
             AddLinePolyline(top, XY(Q + L + 2 * h, top.y), g, -1);
-            DrawNumberCircle(XY(Q + L + 3 * h, top.y), "2", g, "注释");
+            circles.Place(XY(Q + L + 3 * h, top.y), AcGeVector3d(1, 0, 0), "2");
             AddLinePolyline(bottom, XY(right + 2 * h, bottom.y), g, -1);
-            DrawNumberCircle(XY(right + 3 * h, bottom.y), "3", g, "注释");
+            circles.Place(XY(right + 3 * h, bottom.y), AcGeVector3d(1, 0, 0), "3");
         }
     }
     // N4 over and N1 under the two length projections, called out at the outer side of each.
@@ -290,9 +295,9 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
             const AcGePoint3d bottom = DotWithTick(XY(xs[i], yb + 5), side > 0 ? q225 : -q45, h, w, g);
             if (i + 1 == xs.size()) {
                 AddLinePolyline(top, XY(callout, top.y), g, -1);
-                DrawNumberCircle(XY(circle, top.y), "4", g, "注释");
+                circles.Place(XY(circle, top.y), AcGeVector3d(-side, 0, 0), "4");
                 AddLinePolyline(bottom, XY(callout, bottom.y), g, -1);
-                DrawNumberCircle(XY(circle, bottom.y), "1", g, "注释");
+                circles.Place(XY(circle, bottom.y), AcGeVector3d(-side, 0, 0), "1");
             }
         }
     }
@@ -305,7 +310,7 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
             if (k == layers)
                 for (const AcGePoint3d& end : {a, b}) {
                     AddLinePolyline(end, XY(end.x, lineTop), g, -1);
-                    DrawNumberCircle(XY(end.x, lineTop + h), number, g, "注释");
+                    circles.Place(XY(end.x, lineTop + h), AcGeVector3d(0, 1, 0), number);
                 }
         }
     };
@@ -323,7 +328,7 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     SetCurrentLayer("注释");
     const double x6 = left6 + 1.5 * Q;
     DrawArrowText(XY(x6, top6 + 2 * h), XY(x6, top6), "", g);
-    DrawNumberCircle(XY(x6, top6 + 3 * h), "6", g, "注释");
+    circles.Place(XY(x6, top6 + 3 * h), AcGeVector3d(0, 1, 0), "6");
 
     const double xl = Q + 5 - t, xr = Q + L - 5 + t, yt = -5 + t, y7b = yb + 5 - b;
     counts.n7 = {XY(xl + h, y7b), XY(xl, y7b), XY(xl, yt), XY(xr, yt), XY(xr, y7b), XY(xr - h, y7b)};
@@ -332,9 +337,9 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     SetCurrentLayer("注释");
     const double y7 = y7b + H2 / 2;
     DrawArrowText(XY(xl + 2 * h, y7), XY(xl, y7), "", g);
-    DrawNumberCircle(XY(xl + 3 * h, y7), "7", g, "注释");
+    circles.Place(XY(xl + 3 * h, y7), AcGeVector3d(1, 0, 0), "7");
     DrawArrowText(XY(xr - 2 * h, y7), XY(xr, y7), "", g);
-    DrawNumberCircle(XY(xr - 3 * h, y7), "7", g, "注释");
+    circles.Place(XY(xr - 3 * h, y7), AcGeVector3d(-1, 0, 0), "7");
 
     // N8 every fifth length spacing from each leg of N7 towards the middle; one on the middle is
     // drawn and counted from both sides.

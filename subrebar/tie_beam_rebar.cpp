@@ -278,22 +278,20 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
     AddClosedPolyline(stirrup, 4, g, w);
 
     SetCurrentLayer("注释");
+    NumberCircles circles(h, g);
     for (const AcGePoint3d& tick : {topTick, bottomTick}) {
         AddLinePolyline(tick, XY(B + 2 * h, tick.y), g, -1);
-        DrawNumberCircle(XY(B + 3 * h, tick.y), "1", g, "注释");
+        circles.Place(XY(B + 3 * h, tick.y), AcGeVector3d(1, 0, 0), "1");
     }
     // The side columns have dots only with two spaces or more over the height.
     if (r.ky >= 2)
         for (const AcGePoint3d& tick : {leftTick, rightTick}) {
             AddLinePolyline(tick, XY(tick.x, -H - 2 * h), g, -1);
-            DrawNumberCircle(XY(tick.x, -H - 3 * h), "1", g, "注释");
+            circles.Place(XY(tick.x, -H - 3 * h), AcGeVector3d(0, -1, 0), "1");
         }
-    // The stirrup's circle goes two heights further out when it would stand on a circle of the rows.
     const double ys = -H / 2 - (r.ky % 2 == 0 ? r.ay / 2 : 0);
-    const bool crowded = std::fabs(ys - topTick.y) < 2 * h || std::fabs(ys - bottomTick.y) < 2 * h;
-    const double out = crowded ? 2 * h : 0;
-    DrawArrowText(XY(B + 2 * h + out, ys), XY(B - hm + off, ys), "", g);
-    DrawNumberCircle(XY(B + 3 * h + out, ys), "2", g, "注释");
+    DrawArrowText(XY(B + 2 * h, ys), XY(B - hm + off, ys), "", g);
+    circles.Place(XY(B + 3 * h, ys), AcGeVector3d(1, 0, 0), "2");
 
     DimensionBuilder d;
     DimensionAlong(d, XY(0, 0), XY(hm, -vm), -2 * h, nullptr, g);
