@@ -71,6 +71,19 @@ void NumberCircles::Place(AcGePoint3d centre, AcGeVector3d outward, const char* 
 
 MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to) { return {bar.points[from], bar.points[to], ""}; }
 
+MemberBar MeasuredBar(int number, int grade, double diameter, int count, double length, std::vector<AcGePoint3d> points,
+                      const std::vector<std::pair<int, int>>& labelled) {
+    MemberBar bar;
+    bar.number = number;
+    bar.grade = grade;
+    bar.diameter = diameter;
+    bar.count = count;
+    bar.length = length;
+    bar.points = std::move(points);
+    for (const auto& [from, to] : labelled) bar.labels.push_back(SegmentLabel(bar, from, to));
+    return bar;
+}
+
 void StartScheduleRows(CStringArray& rows) {
     rows.RemoveAll();
     for (const char* header : {"钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"}) rows.Add(header);

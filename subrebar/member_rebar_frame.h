@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/list_chooser_dialog.h"
@@ -115,6 +116,10 @@ struct MemberBar {
 
 // A label on the segment between two of the bar's points, measured.
 MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to);
+// A bar whose detail is labelled with the measured lengths of the segments between the pairs of
+// its points (counted from 0).
+MemberBar MeasuredBar(int number, int grade, double diameter, int count, double length, std::vector<AcGePoint3d> points,
+                      const std::vector<std::pair<int, int>>& labelled);
 
 // DrawLengthLabel, reading from left to right or from bottom to top whatever the direction: a label
 // along a segment running left or down keeps its side of the segment but is turned half round.

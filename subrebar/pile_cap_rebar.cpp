@@ -49,35 +49,22 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
     c.bd4 = row(4).bend90;
     c.volume = H * B * L * 1e-6;
 
-    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
-        PileCapBar b;
-        b.number = k;
-        b.grade = r.Grade(k);
-        b.diameter = r.Diameter(k);
-        b.count = count;
-        b.length = length;
-        b.points = std::move(points);
-        return b;
+    // The hooked bars are labelled along their straight part, the bent ones on every segment.
+    const std::vector<std::pair<int, int>> straight = {{1, 2}}, bent = {{0, 1}, {1, 2}, {2, 3}}, plain = {{0, 1}};
+    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points,
+                   const std::vector<std::pair<int, int>>& labelled) {
+        return MeasuredBar(k, r.Grade(k), r.Diameter(k), count, length, std::move(points), labelled);
     };
     // N1 and N2 show each hook as an upturned leg h high, whatever its real length.
     const double y = -H + a;
-    c.bars.push_back(bar(1, c.m2 + 1, L - 4 + 2 * c.hk1, {XY(2, y + h), XY(2, y), XY(L - 2, y), XY(L - 2, y + h)}));
-    c.bars.push_back(bar(2, c.m1 + 3, B - 4 + 2 * c.hk2, {XY(2, y + h), XY(2, y), XY(B - 2, y), XY(B - 2, y + h)}));
+    c.bars.push_back(bar(1, c.m2 + 1, L - 4 + 2 * c.hk1, {XY(2, y + h), XY(2, y), XY(L - 2, y), XY(L - 2, y + h)}, straight));
+    c.bars.push_back(bar(2, c.m1 + 3, B - 4 + 2 * c.hk2, {XY(2, y + h), XY(2, y), XY(B - 2, y), XY(B - 2, y + h)}, straight));
     c.bars.push_back(bar(3, c.m2 + 1, 2 * (H - 10) + (L - 10) - 2 * c.bd3,
-                         {XY(5, -H + 5), XY(5, -5), XY(L - 5, -5), XY(L - 5, -H + 5)}));
+                         {XY(5, -H + 5), XY(5, -5), XY(L - 5, -5), XY(L - 5, -H + 5)}, bent));
     c.bars.push_back(bar(4, c.m1 + 3, 2 * (H - 10) + (B - 10) - 2 * c.bd4,
-                         {XY(5, -H + 5), XY(5, -5), XY(B - 5, -5), XY(B - 5, -H + 5)}));
-    c.bars.push_back(bar(5, 2 * c.K, B - 4, {XY(2, -5), XY(B - 2, -5)}));
-    c.bars.push_back(bar(6, 2 * c.K, L - 4, {XY(2, -5), XY(L - 2, -5)}));
-    // The hooked bars are labelled along their straight part, the bent ones on every segment.
-    for (PileCapBar& b : c.bars) {
-        if (b.number <= 2)
-            b.labels = {SegmentLabel(b, 1, 2)};
-        else if (b.number <= 4)
-            b.labels = {SegmentLabel(b, 0, 1), SegmentLabel(b, 1, 2), SegmentLabel(b, 2, 3)};
-        else
-            b.labels = {SegmentLabel(b, 0, 1)};
-    }
+                         {XY(5, -H + 5), XY(5, -5), XY(B - 5, -5), XY(B - 5, -H + 5)}, bent));
+    c.bars.push_back(bar(5, 2 * c.K, B - 4, {XY(2, -5), XY(B - 2, -5)}, plain));
+    c.bars.push_back(bar(6, 2 * c.K, L - 4, {XY(2, -5), XY(L - 2, -5)}, plain));
     return c;
 }
 

@@ -89,16 +89,8 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
     const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
     auto spec = [&](int k) { return RebarSpecTable[FindRebarRow(r.Diameter(k), r.Grade(k) - 1)]; };
     auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points,
-                   std::vector<std::pair<int, int>> labelled) {
-        SteppedFootingBar b;
-        b.number = k;
-        b.grade = r.Grade(k);
-        b.diameter = r.Diameter(k);
-        b.count = count;
-        b.length = length;
-        b.points = std::move(points);
-        for (auto [from, to] : labelled) b.labels.push_back(SegmentLabel(b, from, to));
-        return b;
+                   const std::vector<std::pair<int, int>>& labelled) {
+        return MeasuredBar(k, r.Grade(k), r.Diameter(k), count, length, std::move(points), labelled);
     };
     auto sum = [](const std::vector<AcGePoint3d>& points) {
         double length = 0;

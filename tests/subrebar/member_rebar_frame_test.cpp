@@ -11,16 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/graph_tags.h"
-#include "draw/named_groups.h"
-#include "draw/sheet_blocks.h"
-#include "platform/db/object.h"
-#include "rebar/detail_placement.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
-#include "subrebar/subrebar_state.h"
 #include "subrebar/tie_beam_rebar.h"
-#include "tests/substructure/substructure_fixture.h"
+#include "tests/subrebar/member_rebar_fixture.h"
 
 namespace {
 
@@ -91,60 +85,22 @@ TEST(MemberRebarSheetSteps, KindsByNameAndTheViewsLinedUpWithTheElevation) {
     EXPECT_FALSE(MemberRebarSheetSteps(true).alignments[1].firstOnly);
 }
 
-// A placer that refuses the bar numbered g_refused and places the others.
-int g_refused = 0;
-int PlaceAllBut(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
-                std::string& group, double startHook, double endHook) {
-    if (number == g_refused) return 0;
-    return PlaceRebarDetail(points, number, grade, count, diameter, length, group, startHook, endHook);
-}
-
-struct SheetTag {
-    int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
-};
-
-class MemberRebarRoadTest : public SubstructureTest {
+class MemberRebarRoadTest : public MemberRebarTest {
 protected:
-    void SetUp() override {
-        SubstructureTest::SetUp();
-        ResetSubrebarState();
-        OpenDemo();
-        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
-        g_refused = 0;
-    }
     void Draw(const char* label) {
         Answers(std::string("@dialog 1098:select=\"") + label + "\" OK\n");
-        DrawTieBeamRebarSheet(CommandContext(), PlaceAllBut);
-    }
-    static bool Has(const char* group) {
-        const std::vector<std::string> names = GroupNames();
-        return std::find(names.begin(), names.end(), group) != names.end();
-    }
-    static SheetTag TagOf(const std::string& group) {
-        SheetTag tag;
-        AcDbObjectId id;
-        if (FindSheetReference(group.c_str(), &id) != 1) return tag;
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
-        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
-        GetAlignData(object, &tag.alignedTo, &tag.code);
-        object->close();
-        return tag;
-    }
-    static bool Framed() {
-        AcDbObjectId id;
-        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
+        DrawTieBeamRebarSheet(CommandContext(), PlaceAllButRefused);
     }
 };
 
 TEST_F(MemberRebarRoadTest, AMissingTableOrACancelledListLeavesModelSpaceEmpty) {
     Answers("@dialog CANCEL\n");
-    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBut);
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllButRefused);
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_FALSE(Printed("没有建立桥墩系梁钢筋布置信息。"));
 
     OpenRows("");
-    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBut);
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllButRefused);
     EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_TRUE(MessageBoxes().empty());
@@ -225,7 +181,7 @@ TEST_F(MemberRebarRoadTest, ARepeatedNumberDrawsItsFirstRow) {
 }
 
 TEST_F(MemberRebarRoadTest, ADetailThatCannotBePlacedEndsTheDrawingThere) {
-    g_refused = 2;
+    g_refusedBar = 2;
     Draw("1号墩台");
     for (const char* g : {"LM_1", "PM_1", "CM_1", "STEEL_1_STYLEOBJECT"}) EXPECT_TRUE(Has(g)) << g;
     for (const char* g : {"STEEL_2_STYLEOBJECT", "STEEL_TABLE", "Table2_1", "Corvane_Note", "Breadth"})

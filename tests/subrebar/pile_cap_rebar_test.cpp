@@ -19,7 +19,7 @@
 #include "rebar/schedule.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
-#include "tests/substructure/substructure_fixture.h"
+#include "tests/subrebar/member_rebar_fixture.h"
 
 namespace {
 
@@ -237,31 +237,11 @@ TEST_F(PileCapViewsTest, ThePlanShowsEveryPileAndBothHalvesMarks) {
     EXPECT_EQ(titles, (std::vector<std::string>{"半底面", "半顶面"}));
 }
 
-int g_refusedCapBar = 0;
-int PlaceCapBarsBut(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
-                std::string& group, double startHook, double endHook) {
-    if (number == g_refusedCapBar) return 0;
-    return PlaceRebarDetail(points, number, grade, count, diameter, length, group, startHook, endHook);
-}
-
-class CT1GJTest : public SubstructureTest {
-protected:
-    void SetUp() override {
-        SubstructureTest::SetUp();
-        ResetSubrebarState();
-        OpenDemo();
-        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
-    }
-    static bool Has(const char* group) {
-        const std::vector<std::string> names = GroupNames();
-        return std::find(names.begin(), names.end(), group) != names.end();
-    }
-};
+using CT1GJTest = MemberRebarTest;
 
 TEST_F(CT1GJTest, AbutmentZerosCapOnItsSheet) {
-    g_refusedCapBar = 0;
-    Answers("@dialog 1098:select=\"0号承台\" OK\n");
-    DrawPileCapRebarSheet(CommandContext(), PlaceCapBarsBut);
+        Answers("@dialog 1098:select=\"0号承台\" OK\n");
+    DrawPileCapRebarSheet(CommandContext(), PlaceAllButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -271,9 +251,9 @@ TEST_F(CT1GJTest, AbutmentZerosCapOnItsSheet) {
 }
 
 TEST_F(CT1GJTest, AThirdDetailRefusedLeavesTheViewsAndTheFirstTwo) {
-    g_refusedCapBar = 3;
+    g_refusedBar = 3;
     Answers("@dialog 1098:select=\"5号承台\" OK\n");
-    DrawPileCapRebarSheet(CommandContext(), PlaceCapBarsBut);
+    DrawPileCapRebarSheet(CommandContext(), PlaceAllButRefused);
     for (const char* g : {"LM_5", "PM_5", "CM_5", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT"}) EXPECT_TRUE(Has(g)) << g;
     for (const char* g : {"STEEL_3_STYLEOBJECT", "STEEL_TABLE", "Table2_5", "Corvane_Note", "Breadth"}) EXPECT_FALSE(Has(g)) << g;
     EXPECT_EQ(ReadAllRebarBars().size(), 2u);
@@ -293,7 +273,7 @@ TEST_F(CT1GJTest, ARowWhoseRunsCannotBeSpreadIsRefused) {
         OpenDemo(std::string("UPDATE [一类承台钢筋布置信息表] SET ") + c.set + " WHERE [CapNumber]=5;\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"5号承台\" OK\n");
-        DrawPileCapRebarSheet(CommandContext(), PlaceCapBarsBut);
+        DrawPileCapRebarSheet(CommandContext(), PlaceAllButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("5号承台"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);

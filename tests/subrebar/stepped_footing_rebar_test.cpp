@@ -18,7 +18,7 @@
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
-#include "tests/substructure/substructure_fixture.h"
+#include "tests/subrebar/member_rebar_fixture.h"
 
 namespace {
 
@@ -211,28 +211,11 @@ TEST_F(SteppedFootingViewsTest, AFootingWithoutSideLayersOrRoomForATie) {
     EXPECT_EQ(lengths, (std::vector<double>{5, 10, 5}));
 }
 
-int PlaceEvery(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
-               std::string& group, double startHook, double endHook) {
-    return PlaceRebarDetail(points, number, grade, count, diameter, length, group, startHook, endHook);
-}
-
-class KDJC1GJTest : public SubstructureTest {
-protected:
-    void SetUp() override {
-        SubstructureTest::SetUp();
-        ResetSubrebarState();
-        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
-    }
-    static bool Has(const char* group) {
-        const std::vector<std::string> names = GroupNames();
-        return std::find(names.begin(), names.end(), group) != names.end();
-    }
-};
+using KDJC1GJTest = MemberRebarTest;
 
 TEST_F(KDJC1GJTest, FootingTwoOnItsSheet) {
-    OpenDemo();
     Answers("@dialog 1098:select=\"2号墩台\" OK\n");
-    DrawSteppedFootingRebarSheet(CommandContext(), PlaceEvery);
+    DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_2", "PM_2", "CM_2", "STEEL_8_STYLEOBJECT", "STEEL_TABLE", "Table2_2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -255,7 +238,7 @@ TEST_F(KDJC1GJTest, ARowThatCountsBelowZeroOrDividesByZeroIsRefused) {
         OpenDemo(std::string("UPDATE [台阶状扩大基础钢筋布置信息表] SET ") + c.set + ";\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"2号墩台\" OK\n");
-        DrawSteppedFootingRebarSheet(CommandContext(), PlaceEvery);
+        DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("2号墩台"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);

@@ -1,0 +1,56 @@
+// What the tests of the one-member rebar drawings start from: the substructure tests' drawing on
+// the demo project, the subrebar state as the program starts, a placer of details that refuses one
+// bar number (0: none), and a reading of the sheet's groups and tags.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "platform/db/object.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/subrebar_state.h"
+#include "tests/substructure/substructure_fixture.h"
+
+inline int g_refusedBar = 0;
+inline int PlaceAllButRefused(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
+                              double length, std::string& group, double startHook, double endHook) {
+    if (number == g_refusedBar) return 0;
+    return PlaceRebarDetail(points, number, grade, count, diameter, length, group, startHook, endHook);
+}
+
+struct SheetTag {
+    int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
+};
+
+class MemberRebarTest : public SubstructureTest {
+protected:
+    void SetUp() override {
+        SubstructureTest::SetUp();
+        ResetSubrebarState();
+        g_refusedBar = 0;
+        OpenDemo();
+        SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
+    }
+    static bool Has(const char* group) {
+        const std::vector<std::string> names = GroupNames();
+        return std::find(names.begin(), names.end(), group) != names.end();
+    }
+    static bool Framed() {
+        AcDbObjectId id;
+        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
+    }
+    static SheetTag TagOf(const std::string& group) {
+        SheetTag tag;
+        AcDbObjectId id;
+        if (FindSheetReference(group.c_str(), &id) != 1) return tag;
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
+        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
+        GetAlignData(object, &tag.alignedTo, &tag.code);
+        object->close();
+        return tag;
+    }
+};
