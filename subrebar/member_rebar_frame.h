@@ -41,13 +41,17 @@ CString MemberLabel(int number, const char* suffix);
 
 // Lists every row of the table by its label and gives the chosen one: the first row of that label.
 // None when the list is cancelled (nothing said), or, with the command's missing line printed, when
-// the table is missing or empty, a number in it is NULL, or no row has the chosen label. Row::Number()
+// the table is missing or empty, a number in it is NULL or one no drawing can hold (then named too),
+// or no row has the chosen label. Row::Number()
 // is the member number (the table's first column).
 template <class Row>
 std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTexts& texts) {
     std::vector<Row> rows;
-    if (!ReadAllRows(project, rows) || rows.empty()) {
+    const RowRead read = ReadAllRows(project, rows);
+    if (!read || rows.empty()) {
         acutPrintf("%s", texts.missingLine);
+        // A number the drawing cannot take: which one.
+        if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return std::nullopt;
     }
     CStringArray labels;

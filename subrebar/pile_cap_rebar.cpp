@@ -76,6 +76,15 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     if (r.CapLength - 10 < r.SpacingAlongLength) return BadMemberValue(member, "CapLength");
     if (r.CapWidth - 10 < r.SpacingAcrossWidth) return BadMemberValue(member, "CapWidth");
     if (r.CapThickness - 5 - r.BottomLayerHeight < 0) return BadMemberValue(member, "BottomLayerHeight");
+    // The pile group stands under the cap, at least one pile each way, piles apart.
+    if (r.PilesAlongLength < 1) return BadMemberValue(member, "PilesAlongLength");
+    if (r.PilesAlongWidth < 1) return BadMemberValue(member, "PilesAlongWidth");
+    if ((r.PilesAlongLength > 1 && !(r.PileSpacingAlongLength > 0)) ||
+        !(r.CapLength - (r.PilesAlongLength - 1) * r.PileSpacingAlongLength >= 0))
+        return BadMemberValue(member, "PileSpacingAlongLength");
+    if ((r.PilesAlongWidth > 1 && !(r.PileSpacingAlongWidth > 0)) ||
+        !(r.CapWidth - (r.PilesAlongWidth - 1) * r.PileSpacingAlongWidth >= 0))
+        return BadMemberValue(member, "PileSpacingAlongWidth");
     return true;
 }
 

@@ -33,7 +33,8 @@ struct PileCapBarLayout {
 PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& row, double h);
 
 // Refuses (said, naming the cap and the column) a spacing of 0 or less, a run with no spacing
-// between its end bars (L - 10 < s1, B - 10 < s2) and a bottom layer above the top cover.
+// between its end bars (L - 10 < s1, B - 10 < s2), a bottom layer above the top cover, and a pile
+// group of no pile, of piles on one another or wider than the cap.
 bool CheckPileCapRecord(const PileCapRebarRecord& row);
 
 extern const MemberRebarTexts kPileCapTexts;

@@ -267,7 +267,10 @@ TEST_F(CT1GJTest, ARowWhoseRunsCannotBeSpreadIsRefused) {
                  {"[SideBarSpacing]=-5", "SideBarSpacing"},
                  {"[CapWidth]=20", "CapWidth"},
                  {"[CapLength]=25", "CapLength"},
-                 {"[BottomLayerHeight]=148", "BottomLayerHeight"}};
+                 {"[BottomLayerHeight]=148", "BottomLayerHeight"},
+                 {"[PilesAlongWidth]=0", "PilesAlongWidth"},
+                 {"[PileSpacingAlongLength]=700", "PileSpacingAlongLength"},
+                 {"[PilesAlongWidth]=2", "PileSpacingAlongWidth"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenDemo(std::string("UPDATE [一类承台钢筋布置信息表] SET ") + c.set + " WHERE [CapNumber]=5;\n");
