@@ -87,7 +87,7 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
                                                   const SteppedFootingViewCounts& views, double h) {
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P = r.WidthProjection, Q = r.LengthProjection;
     const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
-    auto spec = [&](int k) { return RebarSpecTable[FindRebarRow(r.Diameter(k), r.Grade(k) - 1)]; };
+    auto row = [&](int k) { return RebarSpecTable[FindRebarRow(r.Diameter(k), r.Grade(k) - 1)]; };
     auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points,
                    const std::vector<std::pair<int, int>>& labelled) {
         return MeasuredBar(k, r.Grade(k), r.Diameter(k), count, length, std::move(points), labelled);
@@ -101,30 +101,30 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
     const std::vector<AcGePoint3d> n1 = {XY(5, -H1 - H2 / 2 + 5), XY(5, -H1 - H2 + 5), XY(2 * P + W - 5, -H1 - H2 + 5),
                                          XY(2 * P + W - 5, -H1 - H2 / 2 + 5)};
     std::vector<SteppedFootingBar> bars;
-    bars.push_back(bar(1, f.c1, (2 * P + W - 10) + H2 - 2 * spec(1).bend90, n1, three));
-    bars.push_back(bar(2, f.c2, (W - 10) + 2 * H1 + H2 - 2 * spec(2).bend90,
+    bars.push_back(bar(1, f.c1, (2 * P + W - 10) + H2 - 2 * row(1).bend90, n1, three));
+    bars.push_back(bar(2, f.c2, (W - 10) + 2 * H1 + H2 - 2 * row(2).bend90,
                        {XY(P + 5, -5 - H1 - H2 / 2), XY(P + 5, -5), XY(P + W - 5, -5), XY(P + W - 5, -5 - H1 - H2 / 2)},
                        three));
-    bars.push_back(bar(3, f.c2, 6 * P + 2 * H2 + W - 30 - 4 * spec(3).bend90,
+    bars.push_back(bar(3, f.c2, 6 * P + 2 * H2 + W - 30 - 4 * row(3).bend90,
                        {XY(2 * P + 5, -H1 - 5), XY(5, -H1 - 5), XY(5, -H1 - H2 + 5), XY(2 * P + W - 5, -H1 - H2 + 5),
                         XY(2 * P + W - 5, -H1 - 5), XY(W - 5, -H1 - 5)},
                        five));
-    bars.push_back(bar(4, f.c1 + 2 * f.nD, (2 * P + W - 10) + H2 - 2 * spec(4).bend90, n1, three));
+    bars.push_back(bar(4, f.c1 + 2 * f.nD, (2 * P + W - 10) + H2 - 2 * row(4).bend90, n1, three));
     const double legs = L * 0.6666666666666666;
-    bars.push_back(bar(5, 2 * f.nU + 2, (W - 10) + L * 1.3333333333333333 - 2 * spec(5).bend90,
+    bars.push_back(bar(5, 2 * f.nU + 2, (W - 10) + L * 1.3333333333333333 - 2 * row(5).bend90,
                        {XY(P + 5, -Q - 5 - legs), XY(P + 5, -Q - 5), XY(P + W - 5, -Q - 5), XY(P + W - 5, -Q - 5 - legs)},
                        {{0, 1}}));
-    bars.push_back(bar(6, 2 * views.K6, sum(views.n6) - 4 * spec(6).bend90, views.n6, five));
+    bars.push_back(bar(6, 2 * views.K6, sum(views.n6) - 4 * row(6).bend90, views.n6, five));
     const double leg = views.n7.size() == 6 ? views.n7[2].y - views.n7[1].y : 0;
     const double top = views.n7.size() == 6 ? views.n7[3].x - views.n7[2].x : 0;
-    bars.push_back(bar(7, 2 * views.K7, 2 * leg + top - 2 * spec(7).bend90 + 2 * spec(7).hook90, views.n7,
+    bars.push_back(bar(7, 2 * views.K7, 2 * leg + top - 2 * row(7).bend90 + 2 * row(7).hook90, views.n7,
                        {{1, 2}, {2, 3}, {3, 4}}));
     std::vector<AcGePoint3d> n8;
     if (views.n7.size() == 6) {
         const AcGePoint3d bottom = views.n7[1], upper = views.n7[2];
         n8 = {bottom + AcGeVector3d(h, 0, 0), bottom, upper, upper + AcGeVector3d(h, 0, 0)};
     }
-    bars.push_back(bar(8, views.K8 * 2 * views.K7, leg + 2 * spec(8).hook90, n8, n8.empty() ? std::vector<std::pair<int, int>>{}
+    bars.push_back(bar(8, views.K8 * 2 * views.K7, leg + 2 * row(8).hook90, n8, n8.empty() ? std::vector<std::pair<int, int>>{}
                                                                                          : std::vector<std::pair<int, int>>{{1, 2}}));
     return bars;
 }
