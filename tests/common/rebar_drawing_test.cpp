@@ -3,6 +3,7 @@
 
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "shell/drawing_setup.h"
@@ -39,4 +40,16 @@ std::vector<std::string> RebarDrawingTest::GroupTexts(const char* group) {
     for (AcDbObjectId id : GroupEntityIds(group))
         if (OpenedObject<AcDbText> text(id, AcDb::kForRead); text) texts.push_back(text->textString());
     return texts;
+}
+
+std::vector<AcGePoint3d> RebarDrawingTest::PointBarCentres(const std::string& group) {
+    std::vector<AcGePoint3d> centres;
+    for (AcDbObjectId id : GroupEntityIds(group.c_str()))
+        if (OpenedObject<AcDbPolyline> p(id, AcDb::kForRead); p && p->isClosed() && p->numVerts() == 3) {
+            AcGePoint3d a, b;
+            p->getPointAt(0, a);
+            p->getPointAt(1, b);
+            centres.push_back(AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0));
+        }
+    return centres;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "platform/ge/point.h"
 #include "rebar/bar.h"
 #include "tests/common/app_test.h"
 
@@ -18,4 +19,6 @@ protected:
     static void Store(const std::vector<RebarBar>& bars);
     // The single-line texts of a group, in drawing order.
     static std::vector<std::string> GroupTexts(const char* group);
+    // The centres of a group's point bars (closed polylines of three vertices), in drawing order.
+    static std::vector<AcGePoint3d> PointBarCentres(const std::string& group);
 };

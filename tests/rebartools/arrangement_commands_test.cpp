@@ -30,17 +30,6 @@ namespace {
 
 class ArrangementCommandTest : public RebarDrawingTest {
 protected:
-    static std::vector<AcGePoint3d> Centres(const std::string& group) {
-        std::vector<AcGePoint3d> centres;
-        for (AcDbObjectId id : GroupEntityIds(group.c_str()))
-            if (OpenedObject<AcDbPolyline> p(id, AcDb::kForRead); p && p->isClosed() && p->numVerts() == 3) {
-                AcGePoint3d a, b;
-                p->getPointAt(0, a);
-                p->getPointAt(1, b);
-                centres.push_back(AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0));
-            }
-        return centres;
-    }
     static AcDbObjectId Polyline(std::vector<AcGePoint2d> points, bool closed = false) {
         auto* p = new AcDbPolyline(static_cast<unsigned>(points.size()));
         for (unsigned i = 0; i < points.size(); ++i) p->addVertexAt(i, points[i]);
@@ -76,7 +65,7 @@ TEST_F(ArrangementCommandTest, RowRunsAlongThePickedEdgeFromEitherEnd) {
         Answers("@dialog 1093=3 1156=10 1165=3 OK\n10," + std::to_string(y + 10) + "\n@pick 50," + std::to_string(y) +
                 "\n80," + std::to_string(y + 30));
         RANGE_DOT_LINEAR();
-        const std::vector<AcGePoint3d> dots = Centres(RangeGroupName(4, ++serial));
+        const std::vector<AcGePoint3d> dots = PointBarCentres(RangeGroupName(4, ++serial));
         ASSERT_EQ(dots.size(), 3u);
         for (int i = 0; i < 3; ++i) ExpectCentre(dots[i], AcGePoint3d(10 + 10 * i, y + 10, 0));
     }
@@ -87,7 +76,7 @@ TEST_F(ArrangementCommandTest, CircleOfDotsPassesThroughThePlacementPoint) {
     AppendToModelSpace(circle, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 50));
     Answers("@dialog 1093=2 1165=4 1228:uncheck OK\n30,0\n@pick 0,50");
     RANGE_DOT_CIRCLE();
-    const std::vector<AcGePoint3d> dots = Centres("STEEL_RANGE_5_1");
+    const std::vector<AcGePoint3d> dots = PointBarCentres("STEEL_RANGE_5_1");
     ASSERT_EQ(dots.size(), 4u);
     for (const AcGePoint3d& d : dots) EXPECT_NEAR(d.distanceTo(AcGePoint3d(0, 0, 0)), 30, 1e-9);
     // A line is not a circle.
@@ -115,7 +104,7 @@ TEST_F(ArrangementCommandTest, CornersOfTheOutlineOffsetByTheCover) {
             EXPECT_FALSE(GroupExists(RangeGroupName(6, serial + 1).c_str()));
             continue;
         }
-        const std::vector<AcGePoint3d> dots = Centres(RangeGroupName(6, ++serial));
+        const std::vector<AcGePoint3d> dots = PointBarCentres(RangeGroupName(6, ++serial));
         ASSERT_EQ(dots.size(), c.dots);
         double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
         for (const AcGePoint3d& d : dots) {

@@ -29,18 +29,6 @@ constexpr double kPi = 3.14159265359;
 
 class ArrangementTest : public RebarDrawingTest {
 protected:
-    // The centres of the point bars of the group (closed polylines of three vertices).
-    static std::vector<AcGePoint3d> Dots(const std::string& group) {
-        std::vector<AcGePoint3d> centres;
-        for (AcDbObjectId id : GroupEntityIds(group.c_str()))
-            if (OpenedObject<AcDbPolyline> p(id, AcDb::kForRead); p && p->isClosed() && p->numVerts() == 3) {
-                AcGePoint3d a, b;
-                p->getPointAt(0, a);
-                p->getPointAt(1, b);
-                centres.push_back(AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0));
-            }
-        return centres;
-    }
     static std::vector<std::string> DimensionTexts(const std::string& group) {
         std::vector<std::string> texts;
         for (AcDbObjectId id : GroupEntityIds(group.c_str()))
@@ -94,7 +82,7 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
         const std::string group = RangeGroupName(4, serial);
         Answers("15,-20");  // where the dimension goes
         ASSERT_EQ(ArrangeDotsAlongLine(group.c_str(), 3, serial, 0.0, 4, c.spacing, 1, 0, AcGePoint3d(0, 0, 0)), 1);
-        const std::vector<AcGePoint3d> dots = Dots(group);
+        const std::vector<AcGePoint3d> dots = PointBarCentres(group);
         ASSERT_EQ(dots.size(), 4u);
         for (int i = 0; i < 4; ++i) ExpectArrangedPoint(dots[i], AcGePoint3d(i * c.spacing, 0, 0));
         EXPECT_EQ(DimensionTexts(group), std::vector<std::string>{c.text});
@@ -108,7 +96,7 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
     }
     // Drawn again under the same name: the arrangement is replaced, in degrees in its record.
     ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 1).c_str(), 3, 1, kPi / 2, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
-    EXPECT_EQ(Dots(RangeGroupName(4, 1)).size(), 2u);
+    EXPECT_EQ(PointBarCentres(RangeGroupName(4, 1)).size(), 2u);
     EXPECT_TRUE(DimensionTexts(RangeGroupName(4, 1)).empty());
     DotRangeRecord record;
     AcGePoint3d start;
@@ -119,7 +107,7 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
 TEST_F(ArrangementTest, ASingleDotIsRecordedAndItsLabelRefused) {
     Answers("0,30\n40,30");
     ASSERT_EQ(ArrangeDotsAlongLine("STEEL_RANGE_4_1", 7, 1, 0.0, 1, 10, 0, 1, AcGePoint3d(0, 0, 0)), 1);
-    EXPECT_EQ(Dots("STEEL_RANGE_4_1").size(), 1u);
+    EXPECT_EQ(PointBarCentres("STEEL_RANGE_4_1").size(), 1u);
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"请选用单根钢筋标注!"});
     DotRangeRecord record;
     AcGePoint3d start;
@@ -129,7 +117,7 @@ TEST_F(ArrangementTest, ASingleDotIsRecordedAndItsLabelRefused) {
 TEST_F(ArrangementTest, ALabelGivenUpLeavesAnEditableRow) {
     Answers("@cancel");
     ArrangeDotsAlongLine("STEEL_RANGE_4_1", 7, 1, 0.0, 3, 10, 0, 1, AcGePoint3d(0, 0, 0));
-    EXPECT_EQ(Dots("STEEL_RANGE_4_1").size(), 3u);
+    EXPECT_EQ(PointBarCentres("STEEL_RANGE_4_1").size(), 3u);
     DotRangeRecord record;
     AcGePoint3d start;
     EXPECT_TRUE(ReadDotRangeRecord(1, &record, &start)) << "recorded before the label was asked";
@@ -156,7 +144,7 @@ TEST_F(ArrangementTest, TooFewDotsAreRefused) {
 
 TEST_F(ArrangementTest, DotsOnACircleEndOppositeThePlacementPoint) {
     ASSERT_EQ(ArrangeDotsOnCircle("STEEL_RANGE_5_1", 2, 1, 3, 0, AcGePoint3d(10, 0, 0), AcGePoint3d(0, 0, 0)), 1);
-    const std::vector<AcGePoint3d> dots = Dots("STEEL_RANGE_5_1");
+    const std::vector<AcGePoint3d> dots = PointBarCentres("STEEL_RANGE_5_1");
     ASSERT_EQ(dots.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const double a = kPi + (i + 1) * 2 * kPi / 3;
