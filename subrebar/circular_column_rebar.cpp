@@ -116,8 +116,7 @@ std::string CircularColumnNotes(const RebarMemberChoice<Column>& choice) {
     char text[256];
     std::snprintf(text, sizeof text, "\n3.本图适用于直径为%.0fcm的第", choice.chosen.ColumnDiameter);
     notes += text;
-    for (std::size_t i = 0; i < choice.kept.size(); ++i)
-        notes += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    notes += KeptPierNumbers(choice);
     notes += "号墩台墩柱。";
     std::snprintf(text, sizeof text, "\n4.本图中钢筋大样标注数据为第%d号桥墩墩柱数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);

@@ -178,8 +178,7 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     char text[256];
     std::snprintf(text, sizeof text, "\n4.本图适用于桩径为%.0fcm的第", choice.chosen.D);
     notes += text;
-    for (std::size_t i = 0; i < choice.kept.size(); ++i)
-        notes += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    notes += KeptPierNumbers(choice);
     notes += "号桥墩桩基。";
     std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号桥墩桩基数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);

@@ -25,6 +25,15 @@ struct RebarMemberChoice {
     std::vector<RebarLayoutClass> classes;
 };
 
+// The pier numbers of the chosen member's rows, joined by "、" as the notes name them.
+template <class Row>
+std::string KeptPierNumbers(const RebarMemberChoice<Row>& choice) {
+    std::string numbers;
+    for (std::size_t i = 0; i < choice.kept.size(); ++i)
+        numbers += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    return numbers;
+}
+
 // Lists every row of the table as its label under the title and reads the chosen member: the first
 // row of that label, the rows of its key and their classes. None when the list is cancelled (nothing
 // said) or when the table is missing, empty or lacks the row: then the missing-data line is printed.

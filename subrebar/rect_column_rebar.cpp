@@ -252,8 +252,7 @@ double RectColumnConcreteVolume(const RebarMemberChoice<RectColumn>& choice) {
 
 std::string RectColumnNotes(const RebarMemberChoice<RectColumn>& choice) {
     std::string notes = "\n2.本图适用于第";
-    for (std::size_t i = 0; i < choice.kept.size(); ++i)
-        notes += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    notes += KeptPierNumbers(choice);
     notes += "号墩台墩柱。";
     char text[256];
     std::snprintf(text, sizeof text, "\n3.本图中钢筋大样标注数据为第%d号桥墩墩柱数据，全部钢筋数量请参见钢筋明细表。",
