@@ -25,6 +25,24 @@ struct SheetTag {
     int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
 };
 
+// The tags of the view's sheet reference; a default tag when it has not exactly one.
+inline SheetTag TagOf(const std::string& group) {
+    SheetTag tag;
+    AcDbObjectId id;
+    if (FindSheetReference(group.c_str(), &id) != 1) return tag;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
+    GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
+    GetAlignData(object, &tag.alignedTo, &tag.code);
+    object->close();
+    return tag;
+}
+// The frame drawn as one block reference in the group "Breadth".
+inline bool Framed() {
+    AcDbObjectId id;
+    return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
+}
+
 class MemberRebarTest : public SubstructureTest {
 protected:
     void SetUp() override {
@@ -37,20 +55,5 @@ protected:
     static bool Has(const char* group) {
         const std::vector<std::string> names = GroupNames();
         return std::find(names.begin(), names.end(), group) != names.end();
-    }
-    static bool Framed() {
-        AcDbObjectId id;
-        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
-    }
-    static SheetTag TagOf(const std::string& group) {
-        SheetTag tag;
-        AcDbObjectId id;
-        if (FindSheetReference(group.c_str(), &id) != 1) return tag;
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
-        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
-        GetAlignData(object, &tag.alignedTo, &tag.code);
-        object->close();
-        return tag;
     }
 };

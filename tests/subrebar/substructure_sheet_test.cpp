@@ -16,13 +16,10 @@
 #include "draw/sheet_blocks.h"
 #include "platform/db/database.h"
 #include "platform/db/object.h"
+#include "tests/subrebar/member_rebar_fixture.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {
-
-struct Tag {
-    int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
-};
 
 class SubstructureRebarSheetTest : public SubstructureTest {
 protected:
@@ -43,21 +40,6 @@ protected:
         View("STEEL_1_STYLEOBJECT", 100, 800);
         View("Table1_3", 600, 300);
     }
-    static Tag TagOf(const std::string& group) {
-        Tag tag;
-        AcDbObjectId id;
-        if (FindSheetReference(group.c_str(), &id) != 1) return tag;
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
-        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
-        GetAlignData(object, &tag.alignedTo, &tag.code);
-        object->close();
-        return tag;
-    }
-    static bool Framed() {
-        AcDbObjectId id;
-        return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
-    }
 };
 
 TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
@@ -65,7 +47,7 @@ TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
     DrawViews();
     ASSERT_EQ(MakeRebarSheet(CommandContext(), SubstructureSheetSteps(), ordinals), RebarSheetEnd::Arranged);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    const Tag lm = TagOf("LM_3");
+    const SheetTag lm = TagOf("LM_3");
     ASSERT_NE(lm.graphId, 0);
     struct Case {
         const char* group;
@@ -80,7 +62,7 @@ TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        const Tag tag = TagOf(c.group);
+        const SheetTag tag = TagOf(c.group);
         EXPECT_EQ(tag.kind, c.kind);
         EXPECT_EQ(tag.ordinal, 1);
         EXPECT_EQ(tag.alignedTo, c.alignedTo);
@@ -93,7 +75,7 @@ TEST_F(SubstructureRebarSheetTest, TheViewsAreTaggedLinedUpArrangedAndFramed) {
     EXPECT_TRUE(GroupNames().empty()) << testing::PrintToString(GroupNames());
     DrawViews();
     ASSERT_EQ(MakeRebarSheet(CommandContext(), SubstructureSheetSteps(), ordinals), RebarSheetEnd::Arranged);
-    const Tag again = TagOf("LM_3");
+    const SheetTag again = TagOf("LM_3");
     EXPECT_EQ(again.ordinal, 2);
     EXPECT_GT(again.graphId, lm.graphId);
     EXPECT_EQ(TagOf("DM_3").alignedTo, again.graphId);
