@@ -21,13 +21,8 @@
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "rebar/schedule.h"
+#include "subrebar/rebar_drawing_frame.h"
 #include "subrebar/rebar_view_marks.h"
-
-namespace {
-
-GroupNameRule Contains(std::vector<std::string> words) { return {std::move(words), {}, "", {}}; }
-
-}  // namespace
 
 CString MemberLabel(int number, const char* suffix) {
     CString label;
@@ -179,14 +174,10 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const MemberMa
 void DrawNotes(const char* text) { DrawNotesBlock(text, "Corvane_Note"); }
 
 RebarSheetSteps MemberRebarSheetSteps(bool alignEveryView) {
-    RebarSheetSteps steps;
-    steps.kinds = {{Contains({"LM"}), KindElevation},          {Contains({"PM"}), KindPlan},
-                   {Contains({"CM"}), KindSection},            {Contains({"Note"}), KindNotes},
-                   {Contains({"STEEL_", "STYLE"}), KindRebarDetail}, {Contains({"Table"}), KindTable},
-                   {Contains({"TABLE"}), KindTable}};
-    steps.referenceView = Contains({"LM"});
-    steps.alignments = {{Contains({"PM"}), AlignPointX, !alignEveryView},
-                        {Contains({"CM"}), AlignPointY, !alignEveryView}};
+    // The substructure rebar sheets' kinds and reference, the plan lined up under the elevation and
+    // the section beside it: only the first of each, or every one.
+    RebarSheetSteps steps = SubstructureSheetSteps({"PM"});
+    for (SheetAlignRule& alignment : steps.alignments) alignment.firstOnly = !alignEveryView;
     return steps;
 }
 

@@ -14,6 +14,7 @@
 #include "draw/table.h"
 #include "drafting/notes_block.h"
 #include "platform/mfc/app.h"
+#include "subrebar/member_rebar_frame.h"
 
 CString RebarMemberLabel(int pierNumber) {
     CString label;
@@ -39,10 +40,7 @@ RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underE
 }
 
 bool BadRebarValue(int pierNumber, const char* column) {
-    CString message;
-    message.Format("数据错误：%d号墩台的%s不能用于绘图。", pierNumber, column);
-    AfxMessageBox(message, MB_OK);
-    return false;
+    return BadMemberValue(RebarMemberLabel(pierNumber), column);
 }
 
 void FillRebarScheduleLine(RebarScheduleLine& line, int number, double diameter, int grade, double length, int count) {
