@@ -115,7 +115,7 @@ bool EditParallelBars(int serial, const std::string& group) {
         acutPrintf("\n 钢筋根数或排列间距无效，钢筋布置未修改!");
         return false;
     }
-    if (theta <= 0.001 || std::fabs(theta - 3.14159265359) <= 0.001 || std::fabs(theta - 6.28318530718) <= 0.001) {
+    if (ArrangementAlongReference(theta)) {
         acutPrintf("\n 参考钢筋方向与排列方向平行!");
         return false;
     }

@@ -64,12 +64,6 @@ void SayAlongDimensionSkipped() {
     acutPrintf("\n 尺寸标注线与参考钢筋不相交，未标注该尺寸!");
 }
 
-// The reference direction and the arrangement direction lie within the tolerance of each other, of
-// the reverse, or of a full turn.
-bool Parallel(double theta) {
-    return theta <= kParallel || std::fabs(theta - kHalfTurn) <= kParallel || std::fabs(theta - kFullTurn) <= kParallel;
-}
-
 // The serial of a group "STEEL_RANGE_<kind>_<serial>" of the two linear kinds, else 0.
 int LinearGroupSerial(const std::string& name) {
     for (const char* prefix : {"STEEL_RANGE_1_", "STEEL_RANGE_2_"})
@@ -92,6 +86,10 @@ void TakeRebarLook(AcDbEntity* bar) {
 }
 
 }  // namespace
+
+bool ArrangementAlongReference(double theta) {
+    return theta <= kParallel || std::fabs(theta - kHalfTurn) <= kParallel || std::fabs(theta - kFullTurn) <= kParallel;
+}
 
 std::string RangeGroupName(int kind, int serial) {
     return "STEEL_RANGE_" + std::to_string(kind) + "_" + std::to_string(serial);
@@ -200,7 +198,7 @@ int ArrangeParallelBars(const char* group, ads_name reference, int number, int s
         return 0;
     }
     const double theta = std::fabs(Angle(P1, P2) - angle);
-    if (Parallel(theta)) {
+    if (ArrangementAlongReference(theta)) {
         acutPrintf("\n 参考钢筋方向与排列方向平行!");
         return 0;
     }
@@ -300,7 +298,7 @@ int ArrangeUnequalBars(const char* group, int number, int serial, double spacing
     for (const auto& edge : edges) {
         if (!edge.flag) continue;
         const double aE = Angle(edge.a, edge.b), d = std::fabs(aR - aE);
-        if (Parallel(d)) {
+        if (ArrangementAlongReference(d)) {
             acutPrintf("\n 参考钢筋方向与排列方向平行!");
             return 0;
         }

@@ -23,6 +23,9 @@ int NextLinearRangeSerial();
 
 // The "n×spacing" text of a dimension of an arrangement, cut before its first ".0".
 std::string RangeDimensionText(int count, double distance);
+// The angle between the reference and the arrangement direction (|difference| in radians, 0 to 2π)
+// lies within 0.001 of none, a half or a full turn: the copies would run along the reference.
+bool ArrangementAlongReference(double theta);
 
 int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle, int count, double spacing,
                          int dimensionFlag, int labelFlag, AcGePoint3d start);
