@@ -299,12 +299,10 @@ bool DrawColumnDetails(const Column& c) {
 
 void CircleBody() {
     const DrawingContext context = CommandContext();
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<RebarMemberChoice<Column>> choice = ChooseRebarMember<Column>(
-        context.project, "绘圆形截面柱式墩身钢筋构造图", "\n没有建立圆形截面柱式墩身钢筋布置信息。");
+    const std::optional<RebarMemberChoice<Column>> choice =
+        StartRebarSheet<Column>(context.project, "绘圆形截面柱式墩身钢筋构造图",
+                                "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow);
     if (!choice) return;
-    for (const Column& row : choice->kept)
-        if (!CheckCircularColumnRebarRow(row)) return;
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 

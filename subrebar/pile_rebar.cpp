@@ -376,12 +376,9 @@ bool DrawPileDetails(const PileRebarRecord& p, const PileZones& z) {
 
 void PileHT() {
     const DrawingContext context = CommandContext();
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<RebarMemberChoice<PileRebarRecord>> choice =
-        ChooseRebarMember<PileRebarRecord>(context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。");
+    const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
+        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow);
     if (!choice) return;
-    for (const PileRebarRecord& row : choice->kept)
-        if (!CheckPileRebarRow(row)) return;
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;

@@ -78,6 +78,19 @@ std::optional<RebarMemberChoice<Row>> ChooseRebarMember(CDaoDatabase* project, c
     return choice;
 }
 
+// The start of a sheet drawing: model space emptied, the member chosen, and every kept row checked
+// (check says what it refuses). None when any of it fails.
+template <class Row, class Check>
+std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
+                                                      const char* missingLine, Check check) {
+    if (!EmptyModelSpaceForSheet()) return std::nullopt;
+    std::optional<RebarMemberChoice<Row>> choice = ChooseRebarMember<Row>(project, title, missingLine);
+    if (!choice) return std::nullopt;
+    for (const Row& row : choice->kept)
+        if (!check(row)) return std::nullopt;
+    return choice;
+}
+
 // The sheet of a substructure rebar drawing: every view's kind by its name ("LM" the elevation, "PM"
 // a plan, "CM" the side view, "Note", the "STEEL_…STYLE…" details, "Table"/"TABLE", anything else an
 // other view: the "DM" sections among them), the first "LM" the reference view; the first group

@@ -270,12 +270,10 @@ void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumn& c, const char* 
 
 void RectBody() {
     const DrawingContext context = CommandContext();
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<RebarMemberChoice<RectColumn>> choice = ChooseRebarMember<RectColumn>(
-        context.project, "绘矩形截面柱式墩身钢筋构造图", "\n没有建立矩形截面柱式墩身钢筋布置信息。");
+    const std::optional<RebarMemberChoice<RectColumn>> choice =
+        StartRebarSheet<RectColumn>(context.project, "绘矩形截面柱式墩身钢筋构造图",
+                                    "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow);
     if (!choice) return;
-    for (const RectColumn& row : choice->kept)
-        if (!CheckRectColumnRebarRow(row)) return;
     const RectColumn& col = choice->chosen;
     const int pier = col.PierNo;
 

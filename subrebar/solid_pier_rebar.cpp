@@ -153,12 +153,11 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
 
 void SolidBody() {
     const DrawingContext context = CommandContext();
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<RebarMemberChoice<Body>> choice = ChooseRebarMember<Body>(
-        context.project, "绘矩形截面实体式墩身钢筋构造图", "\n没有建立矩形截面实体式墩身钢筋布置信息。");
+    const std::optional<RebarMemberChoice<Body>> choice =
+        StartRebarSheet<Body>(context.project, "绘矩形截面实体式墩身钢筋构造图",
+                              "\n没有建立矩形截面实体式墩身钢筋布置信息。", CheckSolidPierRebarRow);
     if (!choice) return;
     const Body& b = choice->chosen;
-    if (!CheckSolidPierRebarRow(b)) return;
     // Model space is empty: bar records of earlier drawings have no details left to list.
     ClearRebarStore();
     const SolidPierValues v = SolidPierValuesOf(b);
