@@ -8,7 +8,8 @@
 # where the sources before it may supply what it fails to include, or one given a precompiled
 # header), is compiled alone with its target's flags (-fsyntax-only), so a missing include fails
 # here even where the build does not see it. Usage: check-includes.sh [BUILD_DIR]
-# (CHECK_JOBS=n: compilers run at once, default all cores.)
+# (CHECK_JOBS=n: compilers run at once, default all cores. CHECK_SINCE=rev: compile alone only the
+# files changed since that commit, for a quick look before landing; the layer check stays whole.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -137,6 +138,11 @@ for header in tracked.stdout.split():
     if near:
         directory, flags = flags_of[near[0]]
         alone[header] = (directory, flags + ["-x", "c++", "-"])
+
+since = os.environ.get("CHECK_SINCE")
+if since:
+    changed = subprocess.run(["git", "-C", root, "diff", "--name-only", since], capture_output=True, text=True, check=True)
+    alone = {path: item for path, item in alone.items() if path in set(changed.stdout.split())}
 
 # GoogleTest and gmock, which every test file reads first and which cost most of what a test file
 # alone costs, come precompiled for the tests' files, once for each set of flags (the project's own
