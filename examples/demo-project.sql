@@ -135,6 +135,18 @@ INSERT INTO [一类承台钢筋布置信息表] VALUES (5, 1200.0, 250.0, 150.0,
 -- stepped spread-footing rebar of footing 2, a spread-footing variant of pier 2 for the footing
 -- rebar sheet (upper step 300 × 900 × 100 on a lower step projecting 50 all round, 80 high)
 INSERT INTO [台阶状扩大基础钢筋布置信息表] VALUES (2, 300.0, 900.0, 50.0, 50.0, 100.0, 80.0, 20.0, 15.0, 20.0, 15.0, 20.0, 2, 2, 2, 2, 2, 2, 2, 1, 20.0, 20.0, 20.0, 20.0, 16.0, 20.0, 16.0, 10.0);
+-- multi-column cap-beam rebar of the demo's pier caps ("1号墩帽梁": 1150 × 180 × 150, no step, chamfers
+-- 100 × 50, stopper blocks 30 thick and 20 high 25 from the ends, two round columns D 120 at 600 with
+-- the first 275 from the end, square to the bridge; covers 5; four plain 12 horizontal bars on each
+-- face; ribbed 12 stirrups of four legs, 10 over the columns, 10 in the dense zones (3 and 3), 15 in
+-- the cantilevers and 20 in the span; cages ABBA of ribbed 28 main bars, type A with two bent 25 bars
+-- over both columns and short diagonal bars at both columns, type B with one bent bar)
+INSERT INTO [墩台帽梁钢筋布置信息表] VALUES ('1号墩帽梁', 1150.0, 180.0, 150.0, 0.0, 0.0, 100.0, 50.0,
+  30.0, 20.0, 25.0, 25.0, 0.0, 0.0, 0.0, 0.0, 600.0, 120.0, 120.0, 275.0, 90.0, 5.0, 5.0, 5.0, 20.0, 35.0,
+  0.0, 28.0, 28.0, 12.0, 12.0, 0.0, 0.0, 20.0, 15.0, 10.0, 10.0, 2, 4, 4, 0, 3, 3, 3, '圆形', 'ABBA',
+  'Ⅰ级', 'Ⅱ级', 'Ⅰ级', 'Ⅰ级',
+  '25@-60,60,-60,60/2,2' || char(13) || char(10) || '25@-90,90,-90,90/3,3', '25@-75,75,-75,75/2,2', '', '',
+  '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3', '', '', '');
 
 -- spans and superstructure
 INSERT INTO [桥孔划分信息表] VALUES (12465.0, 90.0, 12400.0, 2, 5);

@@ -102,7 +102,8 @@ bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleR
         std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", bar.number);
         AcGePoint3dArray points;
         for (const AcGePoint3d& p : bar.points) points.append(p);
-        if (!place(points, bar.number, bar.grade, bar.count, bar.diameter, bar.length, group, 0, 0)) return false;
+        if (!place(points, bar.number, bar.grade, bar.count, bar.diameter, bar.length, group, bar.startHook, bar.endHook))
+            return false;
         // The labels move with the detail.
         const AcGeVector3d moved = points.isEmpty() || bar.points.empty() ? AcGeVector3d(0, 0, 0)
                                                                           : points[0] - bar.points.front();
@@ -150,7 +151,7 @@ MemberMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double conc
 }
 
 void DrawMaterialTable(const MemberRebarTexts& texts, int number, const MemberMaterials& materials) {
-    const std::string group = FormatGroupName("Table2_%d", number);
+    const std::string group = FormatGroupName(texts.materialGroup, number);
     EraseNamedGroup(group.c_str());
     const int columns = static_cast<int>(materials.quantities.size());
     CStringArray cells;

@@ -34,16 +34,28 @@ struct MemberRebarTexts {
     const char* materialTitle;
     // Every plan and section lines up with the elevation, not only the first of each.
     bool alignEveryView = false;
+    // The material table's group, "%d" the member number.
+    const char* materialGroup = "Table2_%d";
 };
 
 // "3号承台": the number and the command's suffix, the member's label in the list and in messages.
 CString MemberLabel(int number, const char* suffix);
 
+// A row's label in the list: its own when it has one (a cap beam's name), else its number and the
+// command's suffix.
+template <class Row>
+CString LayoutRecordLabel(const Row& row, const char* suffix) {
+    if constexpr (requires { row.Label(); })
+        return row.Label();
+    else
+        return MemberLabel(row.Number(), suffix);
+}
+
 // Lists every row of the table by its label and gives the chosen one: the first row of that label.
 // None when the list is cancelled (nothing said), or, with the command's missing line printed, when
 // the table is missing or empty, a number in it is NULL or one no drawing can hold (then named too),
 // or no row has the chosen label. Row::Number()
-// is the member number (the table's first column).
+// is the member number (the table's first column), or Row::Label() the row's own label.
 template <class Row>
 std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTexts& texts) {
     std::vector<Row> rows;
@@ -55,7 +67,7 @@ std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTe
         return std::nullopt;
     }
     CStringArray labels;
-    for (const Row& row : rows) labels.Add(MemberLabel(row.Number(), texts.suffix));
+    for (const Row& row : rows) labels.Add(LayoutRecordLabel(row, texts.suffix));
     CString chosen;
     {
         ModuleResourceScope resources;
@@ -64,7 +76,7 @@ std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTe
         chosen = list.m_chosen;
     }
     for (const Row& row : rows)
-        if (MemberLabel(row.Number(), texts.suffix) == chosen) return row;
+        if (LayoutRecordLabel(row, texts.suffix) == chosen) return row;
     acutPrintf("%s", texts.missingLine);
     return std::nullopt;
 }
@@ -114,6 +126,7 @@ struct MemberBar {
     int count = 0;
     double diameter = 0;  // mm
     double length = 0;    // cm
+    double startHook = 0, endHook = 0;  // degrees, as the placer takes them
     std::vector<AcGePoint3d> points;
     std::vector<MemberBarLabel> labels;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include "boxrebar/commands.h"
+#include "caprebar/commands.h"
 #include "drafting/commands/commands.h"
 #include "frame/commands.h"
 #include "layout/commands.h"
@@ -109,6 +110,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"rebartools", RebarToolCommands()},
         {"boxrebar", BoxRebarCommands()},
         {"subrebar", SubrebarCommands()},
+        {"caprebar", CaprebarCommands()},
     };
     return folders;
 }

@@ -2,6 +2,7 @@
 #include "shell/app/row_types.h"
 
 #include "boxrebar/box_rebar_table.h"
+#include "caprebar/cap_beam_rows.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/plan_rows.h"
 #include "layout/site_rows.h"
@@ -49,6 +50,8 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
         ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord),
         ROW_TYPE(TieBeamRebarRecord), ROW_TYPE(PileCapRebarRecord), ROW_TYPE(SteppedFootingRebarRecord),
+        // caprebar/
+        ROW_TYPE(CapBeamRebarRecord),
     };
     return types;
 }

@@ -1,0 +1,127 @@
+#include "caprebar/bar_shape_file.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/win/settings_home.h"
+
+namespace {
+
+// "%lf": six decimals, in the "C" form.
+void AppendFixed(std::string& out, double value) {
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+void AppendInteger(std::string& out, int value) {
+    char buffer[16];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+// The next blank-separated word of the file; empty at its end.
+std::string NextWord(std::FILE* file) {
+    int c = std::fgetc(file);
+    while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+    std::string word;
+    while (c != EOF && !std::isspace(c)) {
+        word.push_back(static_cast<char>(c));
+        c = std::fgetc(file);
+    }
+    return word;
+}
+
+bool ReadNumber(std::FILE* file, double& value) {
+    const std::string word = NextWord(file);
+    const char* first = word.data();
+    if (!word.empty() && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, word.data() + word.size(), value);
+    return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
+
+bool ReadInteger(std::FILE* file, int& value) {
+    const std::string word = NextWord(file);
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
+
+}  // namespace
+
+std::string ScratchFilePath(const char* name) { return win::settingsPath(name); }
+
+std::string FormatBarShapeRecord(const BarShapeRecord& r) {
+    std::string text;
+    AppendInteger(text, r.number);
+    text += ' ';
+    AppendInteger(text, r.grade);
+    for (double value : {r.diameter, r.cutLength, r.startHook, r.endHook}) {
+        text += ' ';
+        AppendFixed(text, value);
+    }
+    text += ' ';
+    AppendInteger(text, r.count);
+    text += ' ';
+    AppendInteger(text, static_cast<int>(r.vertices.size()));
+    text += '\n';
+    for (const AcGePoint3d& p : r.vertices) {
+        AppendFixed(text, p.x);
+        text += ' ';
+        AppendFixed(text, p.y);
+        text += '\n';
+    }
+    return text;
+}
+
+bool BarShapeFile::Create(const std::string& utf8Path) {
+    Close();
+    next_ = 1;
+    failed_ = false;
+    const std::size_t slash = utf8Path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !win::makeFolders(utf8Path.substr(0, slash))) return false;
+    file_ = std::fopen(utf8Path.c_str(), "w+");
+    return file_ != nullptr;
+}
+
+int BarShapeFile::Append(const BarShapeRecord& record) {
+    BarShapeRecord numbered = record;
+    numbered.number = next_++;
+    const std::string text = FormatBarShapeRecord(numbered);
+    if (!file_ || std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    return numbered.number;
+}
+
+bool BarShapeFile::ReadBack(const std::function<bool(const BarShapeRecord&)>& each) {
+    if (!file_) return false;
+    // The rewind writes what waits in the buffer: a refusal now is a refused write.
+    if (std::fflush(file_) != 0 || std::ferror(file_)) {
+        failed_ = true;
+        return false;
+    }
+    if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
+    ReadBarShapeRecords(file_, each);
+    return true;
+}
+
+void ReadBarShapeRecords(std::FILE* file, const std::function<bool(const BarShapeRecord&)>& each) {
+    for (;;) {
+        BarShapeRecord r;
+        int vertices = 0;
+        if (!ReadInteger(file, r.number) || !ReadInteger(file, r.grade) || !ReadNumber(file, r.diameter) ||
+            !ReadNumber(file, r.cutLength) || !ReadNumber(file, r.startHook) || !ReadNumber(file, r.endHook) ||
+            !ReadInteger(file, r.count) || !ReadInteger(file, vertices))
+            return;
+        for (int i = 0; i < vertices; ++i) {
+            double x = 0, y = 0;
+            if (!ReadNumber(file, x) || !ReadNumber(file, y)) break;
+            r.vertices.emplace_back(x, y, 0);
+        }
+        if (!each(r)) return;
+    }
+}
+
+void BarShapeFile::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}

@@ -1,0 +1,74 @@
+// The bar-shape scratch file of the cap-beam rebar drawings. The views find each bar's shape while
+// they draw, the details and the schedule come after the last view: the shapes wait in between in a
+// text file, one record a shape in writing order, numbered 1, 2, ... as they are written, then read
+// back from the start, each record becoming one detail and one schedule row.
+//
+// A record is one line "%d %d %lf %lf %lf %lf %d %d\n" (number, grade code, diameter in mm, cut
+// length in cm, start and end hook in degrees, count, vertex count), then one line "%lf %lf\n" a
+// vertex (drawing units, in the frame of the view that drew the bar). Numbers are always written and
+// read in the "C" form, whatever the locale. The file sits in the settings home, never in the
+// current folder, where its fixed name would overwrite a user's file of that name.
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ge/point.h"
+
+struct BarShapeRecord {
+    int number = 0;
+    int grade = 2;           // 1 plain ("^"), 2 ribbed ("&"); the single-column drawing writes its kind
+    double diameter = 0;     // mm
+    double cutLength = 0;    // cm
+    double startHook = 0;    // degrees: 0 none, 180 a U-hook
+    double endHook = 0;
+    int count = 0;           // bars of this shape in one cap beam
+    std::vector<AcGePoint3d> vertices;
+};
+
+// The scratch files' names.
+inline constexpr const char* kCapBeamScratchFile = "CapBeam.log";
+inline constexpr const char* kSingleColumnScratchFile = "SteelPillarCapBeam.log";
+
+// The scratch file's place: the file of that name in the settings home (UTF-8).
+std::string ScratchFilePath(const char* name);
+
+// One run's scratch file, open from Create to Close (or the end of the object, whichever comes first:
+// every way out of a command closes it).
+class BarShapeFile {
+public:
+    BarShapeFile() = default;
+    BarShapeFile(const BarShapeFile&) = delete;
+    BarShapeFile& operator=(const BarShapeFile&) = delete;
+    ~BarShapeFile() { Close(); }
+
+    // Creates or truncates the file for writing and reading back; numbering starts again at 1. False
+    // when it cannot be made (the settings home cannot be made, or refuses the file).
+    bool Create(const std::string& utf8Path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // The number the next record gets.
+    int NextNumber() const { return next_; }
+    // Writes the record under the next number (returned; the record's own number is not read) and
+    // moves the number on. A write the file refuses marks the file failed; the numbering goes on, so
+    // the views keep their numbers.
+    int Append(const BarShapeRecord& record);
+    // Whether every write so far reached the file.
+    bool Failed() const { return failed_; }
+
+    // Rewinds and reads the records in order, handing each to `each` until it returns false. A
+    // header that ends early ends the reading; an end inside a vertex list hands the record on with
+    // the vertices read. False when the file could not be rewound (or was never open).
+    bool ReadBack(const std::function<bool(const BarShapeRecord&)>& each);
+    void Close();
+
+private:
+    std::FILE* file_ = nullptr;
+    int next_ = 1;
+    bool failed_ = false;
+};
+
+// The header and vertex lines of one record, as the file holds them.
+std::string FormatBarShapeRecord(const BarShapeRecord& record);
+// Reads records from where the file stands, as ReadBack does.
+void ReadBarShapeRecords(std::FILE* file, const std::function<bool(const BarShapeRecord&)>& each);

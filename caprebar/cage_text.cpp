@@ -1,0 +1,104 @@
+#include "caprebar/cage_text.h"
+
+#include <charconv>
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    const std::size_t last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+// The whole part must be the number: "12.5", "-60", "+3".
+bool Decimal(const std::string& part, double& value) {
+    const std::string s = Trimmed(part);
+    const char* first = s.data();
+    if (!s.empty() && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, s.data() + s.size(), value);
+    return !s.empty() && error == std::errc() && end == s.data() + s.size();
+}
+
+bool Integer(const std::string& part, int& value) {
+    const std::string s = Trimmed(part);
+    const char* first = s.data();
+    if (!s.empty() && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, s.data() + s.size(), value, 10);
+    return !s.empty() && error == std::errc() && end == s.data() + s.size();
+}
+
+std::vector<std::string> Split(const std::string& s, char at) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t to = s.find(at, from);
+        parts.push_back(s.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) return parts;
+        from = to + 1;
+    }
+}
+
+// "d@<middle>/kT,kB": the diameter, the part between "@" and "/", the two layers.
+bool Item(const std::string& line, double& d, std::string& middle, int& kT, int& kB) {
+    const std::size_t at = line.find('@');
+    const std::size_t slash = line.find('/', at == std::string::npos ? 0 : at);
+    if (at == std::string::npos || slash == std::string::npos) return false;
+    const std::vector<std::string> layers = Split(line.substr(slash + 1), ',');
+    if (layers.size() != 2) return false;
+    middle = line.substr(at + 1, slash - at - 1);
+    return Decimal(line.substr(0, at), d) && d > 0 && Integer(layers[0], kT) && Integer(layers[1], kB) && kT >= 1 &&
+           kB >= 1;
+}
+
+}  // namespace
+
+std::vector<std::string> CageTextLines(const CString& text) {
+    std::vector<std::string> lines;
+    if (text == "NULL") return lines;
+    for (std::string line : Split(static_cast<LPCTSTR>(text), '\n')) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>* out) {
+    std::vector<BentBarLine> bars;
+    for (const std::string& raw : CageTextLines(text)) {
+        const std::string line = Trimmed(raw);
+        if (line.empty()) continue;
+        BentBarLine bar;
+        std::string middle;
+        if (!Item(line, bar.d, middle, bar.kT, bar.kB)) return false;
+        bool bent = false;
+        for (const std::string& part : Split(middle, ',')) {
+            double x = 0;
+            if (!Decimal(part, x)) return false;
+            bar.offsets.push_back(x);
+            bent = bent || x != 0;
+        }
+        if (static_cast<int>(bar.offsets.size()) != 2 * columns || !bent) return false;
+        bars.push_back(bar);
+    }
+    *out = std::move(bars);
+    return true;
+}
+
+bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector<ShortBarItem>>* out) {
+    std::vector<std::vector<ShortBarItem>> perColumn(columns > 0 ? columns : 0);
+    const std::vector<std::string> lines = CageTextLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = Trimmed(lines[i]);
+        if (line.empty()) continue;
+        if (static_cast<int>(i) >= columns) return false;
+        for (const std::string& part : Split(line, '|')) {
+            ShortBarItem item;
+            std::string middle;
+            if (!Item(Trimmed(part), item.d, middle, item.kT, item.kB) || !Decimal(middle, item.x)) return false;
+            perColumn[i].push_back(item);
+        }
+    }
+    *out = std::move(perColumn);
+    return true;
+}

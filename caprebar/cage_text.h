@@ -1,0 +1,38 @@
+// The texts that describe the bars of a welded cage type, one parser for every cap-beam drawing.
+//
+// Bent bars, one line a bar ("\r\n" between lines; an empty line is skipped):
+//   d@x1,x2,...,x2n/kT,kB
+// d the diameter (mm); x(2i+1), x(2i+2) the left and right top bends over column i, measured from its
+// axis (cm, negative to the left; exactly 0: no bend on that side); kT the layer of the top run
+// counted from the cage's top (1 is the top main bar's), kB that of the bottom runs from the bottom.
+// Short diagonal bars, one line a column (an empty line: none there), items apart by "|":
+//   d@x/kT,kB
+// x the top bend from the column's axis (negative left, 0 a peak over the axis).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/mfc/cstring.h"
+
+struct BentBarLine {
+    double d = 0;                  // mm
+    std::vector<double> offsets;   // 2n, cm
+    int kT = 0, kB = 0;
+};
+
+struct ShortBarItem {
+    double d = 0;  // mm
+    double x = 0;  // cm
+    int kT = 0, kB = 0;
+};
+
+// The bent bars of the text over `columns` columns; false (out unchanged) when a line lacks its "@",
+// "/" or ",", holds another count of offsets than two a column, a part that is not a number, a layer
+// below 1, or no bend at all. A null field (VariantToText's "NULL") is an empty text.
+bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>* out);
+// The short bars, one list a column (columns lists); false on a malformed item or a non-empty line
+// beyond the last column.
+bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector<ShortBarItem>>* out);
+
+// The lines of a text: apart at "\n", a "\r" before it dropped.
+std::vector<std::string> CageTextLines(const CString& text);

@@ -1,0 +1,174 @@
+// The cap beam's elevation "LM" (origin at the top-left corner of the beam body, at its top): the
+// outline with its stopper blocks and chamfers, the step line and second blocks, the columns, the
+// dimension chains and section marks, and the bars, each shape written to the scratch file as it is
+// drawn: N1, N2, the cage bars type by type, the stirrups (drawn only: their shapes come from the
+// sections), the top distribution bar and the horizontal distribution bars.
+#include <algorithm>
+#include <cmath>
+
+#include "caprebar/cap_beam_rebar.h"
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/cut_length.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+constexpr const char* kGroup = "LM";
+
+// The outline's top run from the left end, up and down over two blocks (thickness t, height h, the
+// edges to the ends left and right), starting at y.
+std::vector<AcGePoint3d> BlockRun(double y, double L, double t, double h, double left, double right) {
+    return {XY(0, y),           XY(left, y),          XY(left, y + h),      XY(left + t, y + h),
+            XY(left + t, y),    XY(L - right - t, y), XY(L - right - t, y + h), XY(L - right, y + h),
+            XY(L - right, y),   XY(L, y)};
+}
+
+// A chain over two blocks: the edges when not 0, the blocks when they have a thickness, the run
+// between them always; extension points at y, the line at lineY.
+void BlockChain(DimensionBuilder& d, double y, double lineY, double L, double t, double left, double right) {
+    if (left != 0) DimensionAcross(d, XY(0, y), XY(left, y), lineY, nullptr, kGroup);
+    if (t != 0) DimensionAcross(d, XY(left, y), XY(left + t, y), lineY, nullptr, kGroup);
+    DimensionAcross(d, XY(left + t, y), XY(L - right - t, y), lineY, nullptr, kGroup);
+    if (t != 0) DimensionAcross(d, XY(L - right - t, y), XY(L - right, y), lineY, nullptr, kGroup);
+    if (right != 0) DimensionAcross(d, XY(L - right, y), XY(L, y), lineY, nullptr, kGroup);
+}
+
+}  // namespace
+
+std::vector<AcGePoint3d> CapBeamOutline(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    std::vector<AcGePoint3d> p = BlockRun(0, r.L, r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight);
+    p.push_back(XY(r.L, -(r.H - r.ChamferHeight)));
+    p.push_back(XY(r.L - r.ChamferLength, -r.H));
+    p.push_back(XY(r.ChamferLength, -r.H));
+    p.push_back(XY(0, -(r.H - r.ChamferHeight)));
+    return p;
+}
+
+int CapBeamRun::Record(int barGrade, double diameter, double cutLength, int count,
+                       const std::vector<AcGePoint3d>& points, double startHook, double endHook) {
+    BarShapeRecord record;
+    record.grade = barGrade;
+    record.diameter = diameter;
+    record.cutLength = cutLength;
+    record.startHook = startHook;
+    record.endHook = endHook;
+    record.count = count;
+    record.vertices = points;
+    return file.Append(record);
+}
+
+void DrawCapBeamElevation(CapBeamRun& run) {
+    const CapBeamRebarLayout& c = run.layout;
+    const CapBeamRebarRecord& r = c.row;
+    const double h = run.h, L = r.L, H = r.H, w = r.ColumnAcross, thick = g_DrawingParameters.ThickLineWidth;
+    EraseNamedGroup(kGroup);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位帽梁钢筋立面基点(左上角点):", true);
+
+    SetCurrentLayer("结构");
+    const std::vector<AcGePoint3d> outline = CapBeamOutline(c);
+    AddClosedPolyline(outline.data(), static_cast<int>(outline.size()), kGroup, -1);
+    if (c.hasTop) {
+        const std::vector<AcGePoint3d> step =
+            BlockRun(-r.StepDepth, L, r.Block2Thickness, r.Block2Height, r.Block2Left, r.Block2Right);
+        AddPolylineRange(step.data(), static_cast<int>(step.size()), kGroup, -1, 1);
+    }
+    for (int i = 0; i < c.n; ++i) {
+        const double x = c.Axis(i);
+        AddLinePolyline(XY(x - w / 2, -H), XY(x - w / 2, -1.5 * H), kGroup, -1);
+        AddLinePolyline(XY(x + w / 2, -H), XY(x + w / 2, -1.5 * H), kGroup, -1);
+        DrawBreakLine(XY(x - w / 2, -1.5 * H), XY(x + w / 2, -1.5 * H), kGroup);
+    }
+    SetCurrentLayer("点划线");
+    for (int i = 0; i < c.n; ++i) AddLinePolyline(XY(c.Axis(i), 0.25 * H), XY(c.Axis(i), -1.75 * H), kGroup, -1);
+
+    // The bars, each shape to the scratch file as it is drawn.
+    SetCurrentLayer("钢筋");
+    const CageFrame frame = ElevationCageFrame(c);
+    auto draw = [&](const std::vector<AcGePoint3d>& points) {
+        AddPolylineRange(points.data(), static_cast<int>(points.size()), kGroup, thick, 1);
+    };
+    auto cut = [](double diameter, int kind, const std::vector<AcGePoint3d>& points, int startHook = 0, int endHook = 0) {
+        return ComputeBentBarCutLength(diameter, kind, points.data(), static_cast<int>(points.size()), startHook, endHook);
+    };
+    const auto n1 = TopMainBar(c, frame);
+    const std::vector<AcGePoint3d> top(n1.begin(), n1.end()), bottom(frame.q.begin(), frame.q.end());
+    draw(top);
+    run.Record(2, r.TopMainDiameter, cut(r.TopMainDiameter, 1, top), c.cages, top);
+    draw(bottom);
+    run.Record(2, r.BottomMainDiameter, cut(r.BottomMainDiameter, 1, bottom), c.cages, bottom);
+    for (const CageType& type : c.types) {
+        if (type.cages == 0) continue;
+        for (const BentBarLine& line : type.bent) {
+            const std::vector<AcGePoint3d> points = BentBarPoints(c, frame, line);
+            draw(points);
+            run.Record(2, line.d, cut(line.d, 1, points), type.cages, points);
+        }
+        for (int i = 0; i < c.n && i < static_cast<int>(type.shortBars.size()); ++i)
+            for (const ShortBarItem& item : type.shortBars[i]) {
+                const std::vector<AcGePoint3d> points = ShortBarPoints(c, frame, i, item);
+                draw(points);
+                run.Record(2, item.d, cut(item.d, 1, points), type.cages, points);
+            }
+    }
+    run.stations = StirrupStations(c);
+    run.fullStirrups = run.cutStirrups = 0;
+    for (const StirrupStation& s : run.stations) {
+        const ElevationStirrup e = ElevationStirrupAt(c, frame, s);
+        AddLinePolyline(e.top, e.bottom, kGroup, thick);
+        (e.cut ? run.cutStirrups : run.fullStirrups) += 1;
+    }
+    if (c.hasTop) {
+        const std::vector<AcGePoint3d> bar = {XY(5, -r.TopCover), XY(L - 5, -r.TopCover)};
+        draw(bar);
+        run.grade = CapBeamGradeCode(r.TopBarGrade, run.grade);
+        run.topBarNumber = run.Record(run.grade, r.TopBarDiameter, cut(r.TopBarDiameter, run.grade - 1, bar),
+                                      TopDistributionBarCount(c), bar);
+    }
+    const SideBars side = HorizontalDistributionBars(c, frame);
+    for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kGroup, thick);
+    run.grade = CapBeamGradeCode(r.SideBarGrade, run.grade);
+    run.sideBarNumber = run.Record(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
+                                   {side.record[0], side.record[1]});
+
+    // Dimensions: the blocks above, the columns and their spacings below, the heights on the left.
+    const double blocks = std::max(r.BlockHeight, r.Block2Height);
+    DimensionBuilder d;
+    BlockChain(d, r.BlockHeight, blocks + 2 * h, L, r.BlockThickness, r.BlockLeft, r.BlockRight);
+    if (c.hasTop) BlockChain(d, r.BlockHeight, blocks + 4 * h, L, r.Block2Thickness, r.Block2Left, r.Block2Right);
+    const double chamferTop = -H + r.ChamferHeight, first = c.Axis(0), last = c.Axis(c.n - 1);
+    double line = -1.25 * H;
+    DimensionAcross(d, XY(0, chamferTop), XY(r.ChamferLength, -H), line, nullptr, kGroup);
+    if (r.FirstColumn != w / 2 + r.ChamferLength)
+        DimensionAcross(d, XY(r.ChamferLength, -H), XY(first - w / 2, -H), line, nullptr, kGroup);
+    DimensionAcross(d, XY(first - w / 2, -H), XY(first + w / 2, -H), line, nullptr, kGroup);
+    DimensionAcross(d, XY(last - w / 2, -H), XY(last + w / 2, -H), line, nullptr, kGroup);
+    if (c.rightEnd != w / 2 + r.ChamferLength)
+        DimensionAcross(d, XY(last + w / 2, -H), XY(L - r.ChamferLength, -H), line, nullptr, kGroup);
+    DimensionAcross(d, XY(L - r.ChamferLength, -H), XY(L, chamferTop), line, nullptr, kGroup);
+    line = -1.75 * H;
+    DimensionAcross(d, XY(0, chamferTop), XY(first, -1.5 * H), line, nullptr, kGroup);
+    for (int i = 0; i + 1 < c.n; ++i) DimensionAcross(d, XY(c.Axis(i), -1.5 * H), XY(c.Axis(i + 1), -1.5 * H), line, nullptr, kGroup);
+    DimensionAcross(d, XY(last, -1.5 * H), XY(L, chamferTop), line, nullptr, kGroup);
+    DimensionAlong(d, XY(0, -r.StepDepth), XY(0, chamferTop), -4 * h, nullptr, kGroup);
+    DimensionAlong(d, XY(0, chamferTop), XY(0, -H), -4 * h, nullptr, kGroup);
+    if (c.hasTop) DimensionAlong(d, XY(0, 0), XY(0, -r.StepDepth), -4 * h, nullptr, kGroup);
+    if (r.BlockHeight != 0) DimensionAlong(d, XY(0, r.BlockHeight), XY(0, 0), -2 * h, nullptr, kGroup);
+    if (r.Block2Height != 0)
+        DimensionAlong(d, XY(0, -r.StepDepth + r.Block2Height), XY(0, -r.StepDepth), -2 * h, nullptr, kGroup);
+
+    const double span = r.ColumnSpacing;
+    DrawSectionMark(XY(first + span / 2, 3 * h), XY(first + span / 2, -H - 3 * h), "Ⅱ", kGroup);
+    DrawSectionMark(XY(first, 3 * h), XY(first, -1.5 * H - 3 * h), "Ⅰ", kGroup);
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(L / 2, blocks + 10 * h), "立面", kGroup);
+}

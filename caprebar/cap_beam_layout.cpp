@@ -1,0 +1,539 @@
+// The multi-column cap beam's bar geometry. The cages' bars are built point by point from the
+// cage texts; a bend left out (offset 0) ends the bar with a tail there. A beam end without a
+// chamfer is square: the bottom main bar turns at the bottom cover and no bar follows a chamfer.
+#include "caprebar/cap_beam_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/plane_geometry.h"
+#include "platform/ge/short_pi.h"
+#include "draw/rebar_data_table.h"
+#include "rebar/cut_length.h"
+#include "subrebar/member_rebar_frame.h"
+
+namespace {
+
+
+// The intersection of the lines ab and cd; `fallback` when they are parallel.
+AcGePoint3d Meet(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
+    AcGePoint3d out;
+    return IntersectLines(a, b, c, d, &out) ? out : fallback;
+}
+
+// A tail from `from` towards `end` cut back where it crosses the line cd ahead of it, when that is
+// nearer than the tail is long.
+AcGePoint3d CutTail(AcGePoint3d from, AcGePoint3d end, AcGePoint3d c, AcGePoint3d d, double tail) {
+    AcGePoint3d x;
+    if (!IntersectLines(from, end, c, d, &x)) return end;
+    const AcGeVector3d ahead = end - from;
+    if ((x - from).dotProduct(ahead) < 0) return end;
+    return Distance2d(from, x) < tail ? x : end;
+}
+
+double OuterDiameter(double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; }
+
+}  // namespace
+
+int CapBeamGradeCode(const CString& text, int previous) {
+    if (text == "Ⅰ级") return 1;
+    if (text == "Ⅱ级") return 2;
+    return previous;
+}
+
+int CapBeamBarKind(const CString& text) { return text == "Ⅰ级" ? 0 : 1; }
+
+CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
+    CapBeamLayoutResult result;
+    auto bad = [&](const char* column) {
+        result.badColumn = column;
+        return result;
+    };
+    CapBeamRebarLayout c;
+    c.row = record;
+    CapBeamRebarRecord& r = c.row;
+    c.hasTop = r.StepWidth > 0.0001 && r.StepDepth > 0.0001;
+    if (!c.hasTop) {
+        r.StepWidth = r.StepDepth = 0;
+        r.Block2Thickness = r.Block2Height = r.Block2Left = r.Block2Right = 0;
+        r.TopBarPitch = r.TopBarDiameter = r.TopStirrupDiameter = 0;
+        r.TopLegs = 0;
+    }
+    c.n = r.ColumnCount;
+    c.cages = static_cast<int>(std::string(static_cast<LPCTSTR>(r.Cages)).size());
+    if (!(r.L > 0)) return bad("帽梁长度");
+    if (!(r.W > 0)) return bad("帽梁宽度");
+    if (!(r.H > 0)) return bad("帽梁高度");
+    if (c.n < 1) return bad("立柱个数");
+    if (c.n > 1 && !(r.ColumnSpacing > 0)) return bad("立柱间距");
+    if (!(r.Skew > 0 && r.Skew < 180)) return bad("桥墩斜度");
+    if (r.ChamferLength < 0) return bad("抹角长度");
+    if (r.ChamferHeight < 0) return bad("抹角高度");
+    if (c.cages < 2) return bad("骨架布置方式");
+    for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
+        if (letter < 'A' || letter > 'D') return bad("骨架布置方式");
+    if (r.Legs < 2) return bad("箍筋肢数");
+    if (c.hasTop && r.TopLegs < 2) return bad("梁顶箍筋肢数");
+    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距");
+    if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
+    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
+    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    if (r.SideBars < 1) return bad("水平分布钢筋根数");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("水平分布钢筋间距");
+    if (c.hasTop && !(r.TopBarPitch > 0)) return bad("梁顶分布钢筋间距");
+    if (!(c.CageHeight() > 0)) return bad("帽梁高度");
+    if (!(r.W - r.StepWidth - 2 * r.SideCover > 0)) return bad("边缘保护层");
+
+    c.squareEnds = !(r.ChamferLength > 0 && r.ChamferHeight > 0);
+    c.theta = r.ChamferLength != 0 ? std::atan(r.ChamferHeight / r.ChamferLength) : 0;
+    c.skew = r.Skew * ge::kDegToRad;
+    c.sp = (r.W - 2 * r.SideCover) / (c.cages - 1);
+    c.rightEnd = r.L - r.FirstColumn - (c.n - 1) * r.ColumnSpacing;
+    c.Dtop = OuterDiameter(r.TopMainDiameter, 1);
+    c.Dbot = OuterDiameter(r.BottomMainDiameter, 1);
+    c.Dstirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
+    c.DtopBar = c.hasTop ? OuterDiameter(r.TopBarDiameter, CapBeamBarKind(r.TopBarGrade)) : 0;
+    c.DtopStirrup = c.hasTop ? OuterDiameter(r.TopStirrupDiameter, CapBeamBarKind(r.TopStirrupGrade)) : 0;
+    c.volume = ((r.L - r.ChamferLength) * r.ChamferHeight + r.L * (r.H - r.ChamferHeight)) * r.W * 0.000001;
+
+    static const char* const kBent[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
+    static const char* const kShort[] = {"骨架A短斜筋位置", "骨架B短斜筋位置", "骨架C短斜筋位置", "骨架D短斜筋位置"};
+    for (int t = 0; t < 4; ++t) {
+        CageType& type = c.types[t];
+        type.letter = static_cast<char>('A' + t);
+        type.cages = static_cast<int>(std::count(static_cast<LPCTSTR>(r.Cages),
+                                                 static_cast<LPCTSTR>(r.Cages) + r.Cages.GetLength(), type.letter));
+        if (type.cages == 0) continue;
+        if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent)) return bad(kBent[t]);
+        if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars)) return bad(kShort[t]);
+        for (const BentBarLine& line : type.bent) {
+            type.maxKT = std::max(type.maxKT, line.kT);
+            type.maxKB = std::max(type.maxKB, line.kB);
+        }
+    }
+    result.layout = std::move(c);
+    return result;
+}
+
+std::array<AcGePoint3d, 6> BottomMainBar(const CapBeamRebarLayout& c, double cageTop, double bottom) {
+    const CapBeamRebarRecord& r = c.row;
+    const double off = (c.Dbot + c.Dtop) / 2, cB = r.BottomCover, L = r.L;
+    std::array<AcGePoint3d, 6> q;
+    q[0] = XY(5 + off, cageTop - 10);
+    if (c.squareEnds) {
+        q[1] = q[2] = XY(q[0].x, bottom + cB);
+    } else {
+        const double th = c.theta;
+        // Where the leg and the bottom run meet the line along the chamfer at the bottom cover.
+        q[1] = XY(q[0].x, bottom + r.ChamferHeight - ((off + 5) * std::tan(th) - cB / std::cos(th)));
+        q[2] = XY(r.ChamferLength - cB / std::tan(th) + cB / std::sin(th), bottom + cB);
+    }
+    q[3] = XY(L - q[2].x, q[2].y);
+    q[4] = XY(L - q[1].x, q[1].y);
+    q[5] = XY(q[4].x, q[0].y);
+    return q;
+}
+
+CageFrame ElevationCageFrame(const CapBeamRebarLayout& c) {
+    CageFrame f;
+    f.top = -c.row.StepDepth;
+    f.bottom = -c.row.H;
+    f.q = BottomMainBar(c, f.top, f.bottom);
+    return f;
+}
+
+CageFrame CageViewFrame(const CapBeamRebarLayout& c) {
+    CageFrame f;
+    f.top = 0;
+    f.bottom = -(c.row.H - c.row.StepDepth);
+    f.q = BottomMainBar(c, f.top, f.bottom);
+    return f;
+}
+
+std::array<AcGePoint3d, 4> TopMainBar(const CapBeamRebarLayout& c, const CageFrame& f) {
+    const CapBeamRebarRecord& r = c.row;
+    const double low = f.bottom + r.ChamferHeight + 10, high = f.top - r.TopCover;
+    return {XY(5, low), XY(5, high), XY(r.L - 5, high), XY(r.L - 5, low)};
+}
+
+namespace {
+
+// What every cage bar of a diameter needs: its outer diameter, its tail, the layers' heights, the
+// 45° drop between two layers and the shift that lays it on the bottom main bar along a chamfer.
+struct CageBarGeometry {
+    double dOut, t10, shift;
+    const CapBeamRebarLayout& c;
+    const CageFrame& f;
+    CageBarGeometry(const CapBeamRebarLayout& layout, const CageFrame& frame, double d)
+        : dOut(OuterDiameter(d, 1)), t10(10 * dOut), c(layout), f(frame) {
+        shift = ((dOut + c.Dbot) / 2) / std::sin(c.theta + ge::kQuarterPiShort) * 0.707;
+    }
+    double YT(int k) const { return f.top - c.row.TopCover - (dOut + c.Dtop) / 2 - (k - 2) * dOut; }
+    double YB(int k) const { return f.bottom + c.row.BottomCover + (dOut + c.Dbot) / 2 + (k - 2) * dOut; }
+    double Drop(int kT, int kB) const {
+        return (f.top - f.bottom - c.row.TopCover - c.row.BottomCover) - (c.Dtop + c.Dbot) / 2 - (kT + kB - 3) * dOut;
+    }
+    // Whether a 45° leg from a bend `reach` from the beam end would come down over the chamfer.
+    bool ReachesChamfer(int kT, int kB, double reach) const {
+        const double cage = f.top - f.bottom - c.row.TopCover - c.row.BottomCover;
+        return !c.squareEnds && cage - (kT + kB) * dOut > reach - c.row.ChamferLength;
+    }
+    // A leg's foot moved onto the left or right chamfer run, and the tail that follows the chamfer up.
+    void OntoLeftChamfer(AcGePoint3d from, AcGePoint3d& foot, AcGePoint3d& tail) const {
+        foot = Meet(from, foot, f.q[1], f.q[2], foot) + AcGeVector3d(shift, shift, 0);
+        tail = foot + AcGeVector3d(-std::cos(c.theta) * t10, std::sin(c.theta) * t10, 0);
+    }
+    void OntoRightChamfer(AcGePoint3d from, AcGePoint3d& foot, AcGePoint3d& tail) const {
+        foot = Meet(from, foot, f.q[3], f.q[4], foot) + AcGeVector3d(-shift, shift, 0);
+        tail = foot + AcGeVector3d(std::cos(c.theta) * t10, std::sin(c.theta) * t10, 0);
+    }
+    AcGePoint3d CutLeft(AcGePoint3d foot, AcGePoint3d tail) const { return CutTail(foot, tail, f.q[0], f.q[1], t10); }
+    AcGePoint3d CutRight(AcGePoint3d foot, AcGePoint3d tail) const { return CutTail(foot, tail, f.q[4], f.q[5], t10); }
+};
+
+}  // namespace
+
+std::vector<AcGePoint3d> BentBarPoints(const CapBeamRebarLayout& c, const CageFrame& f, const BentBarLine& bar) {
+    const CageBarGeometry g(c, f, bar.d);
+    const int n = c.n;
+    const double yT = g.YT(bar.kT), drop = g.Drop(bar.kT, bar.kB);
+    std::vector<std::optional<AcGePoint3d>> p(4 * n + 2);
+    std::vector<AcGePoint3d> at(4 * n + 2);
+    for (int i = 0; i < n; ++i) {
+        at[4 * i + 2] = XY(c.Axis(i) + bar.offsets[2 * i], yT);
+        at[4 * i + 3] = XY(c.Axis(i) + bar.offsets[2 * i + 1], yT);
+        at[4 * i + 1] = at[4 * i + 2] + AcGeVector3d(-drop, -drop, 0);
+        at[4 * i + 4] = at[4 * i + 3] + AcGeVector3d(drop, -drop, 0);
+    }
+    at[0] = at[1] + AcGeVector3d(-g.t10, 0, 0);
+    at[4 * n + 1] = at[4 * n] + AcGeVector3d(g.t10, 0, 0);
+    // Legs that come down over a chamfer follow it on the bottom main bar.
+    if (g.ReachesChamfer(bar.kT, bar.kB, c.row.FirstColumn + bar.offsets[0])) g.OntoLeftChamfer(at[2], at[1], at[0]);
+    at[0] = g.CutLeft(at[1], at[0]);
+    if (g.ReachesChamfer(bar.kT, bar.kB, c.rightEnd - bar.offsets[2 * n - 1]))
+        g.OntoRightChamfer(at[4 * n - 1], at[4 * n], at[4 * n + 1]);
+    at[4 * n + 1] = g.CutRight(at[4 * n], at[4 * n + 1]);
+    for (int j = 0; j < 4 * n + 2; ++j) p[j] = at[j];
+    for (int i = 0; i < n; ++i) {
+        if (bar.offsets[2 * i] == 0) {
+            p[4 * i + 2].reset();
+            p[4 * i + 1].reset();
+            if (i == 0) p[0].reset();
+        }
+        if (bar.offsets[2 * i + 1] == 0) {
+            p[4 * i + 3].reset();
+            p[4 * i + 4].reset();
+            if (i == n - 1) p[4 * n + 1].reset();
+        }
+    }
+    // The points in order; a tail in front of the first present point after a gap, a tail after
+    // the last one before a gap, where the bar ends.
+    std::vector<AcGePoint3d> points;
+    for (int j = 0; j <= 4 * n; ++j) {
+        const std::optional<AcGePoint3d>&here = p[j], &next = p[j + 1];
+        if (!here && next) {
+            points.push_back(*next + AcGeVector3d(-g.t10, 0, 0));
+        } else if (here && !next) {
+            points.push_back(*here);
+            points.push_back(*here + AcGeVector3d(g.t10, 0, 0));
+            return points;
+        } else if (here) {
+            points.push_back(*here);
+        }
+        if (j == 4 * n && next) points.push_back(*next);
+    }
+    return points;
+}
+
+std::vector<AcGePoint3d> ShortBarPoints(const CapBeamRebarLayout& c, const CageFrame& f, int column,
+                                        const ShortBarItem& bar) {
+    const CageBarGeometry g(c, f, bar.d);
+    const double y1 = g.YT(bar.kT), yb = g.YB(bar.kB), drop = g.Drop(bar.kT, bar.kB), xi = c.Axis(column);
+    const bool first = column == 0, last = column == c.n - 1;
+    if (bar.x > 0) {
+        const AcGePoint3d p1 = XY(xi + bar.x, y1), p0 = p1 + AcGeVector3d(-g.t10, 0, 0);
+        AcGePoint3d p2 = p1 + AcGeVector3d(drop, -drop, 0), p3 = p2 + AcGeVector3d(g.t10, 0, 0);
+        if (last && g.ReachesChamfer(bar.kT, bar.kB, c.rightEnd - bar.x)) g.OntoRightChamfer(p1, p2, p3);
+        return {p0, p1, p2, g.CutRight(p2, p3)};
+    }
+    if (bar.x < 0) {
+        const AcGePoint3d p1 = XY(xi + bar.x, y1), p0 = p1 + AcGeVector3d(g.t10, 0, 0);
+        AcGePoint3d p2 = p1 + AcGeVector3d(-drop, -drop, 0), p3 = p2 + AcGeVector3d(-g.t10, 0, 0);
+        if (first && g.ReachesChamfer(bar.kT, bar.kB, c.row.FirstColumn + bar.x)) g.OntoLeftChamfer(p1, p2, p3);
+        return {p0, p1, p2, g.CutLeft(p2, p3)};
+    }
+    // A peak over the axis, its two legs down to the bottom layer.
+    const double t = 2.121 * g.dOut;
+    const AcGePoint3d p3 = XY(xi, y1), p2 = XY(xi - t, y1 - 3 * g.dOut + t), p4 = XY(xi + t, y1 - 3 * g.dOut + t);
+    AcGePoint3d p1 = XY(p2.x - (p2.y - yb), yb), p5 = XY(p4.x + (p4.y - yb), yb);
+    AcGePoint3d p0 = p1 + AcGeVector3d(-g.t10, 0, 0), p6 = p5 + AcGeVector3d(g.t10, 0, 0);
+    if (!c.squareEnds && first && p1.x < f.q[2].x) g.OntoLeftChamfer(p2, p1, p0);
+    if (!c.squareEnds && last && p5.x > f.q[3].x) g.OntoRightChamfer(p4, p5, p6);
+    return {g.CutLeft(p1, p0), p1, p2, p3, p4, p5, g.CutRight(p5, p6)};
+}
+
+StirrupCounts CountStirrups(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    StirrupCounts s;
+    const double sd = r.DensePitch, st = r.ColumnTopPitch, sc = r.CantileverPitch, sm = r.SpanPitch;
+    s.up = static_cast<int>(r.ColumnAcross / st);
+    s.half = s.up / 2;
+    s.cl = static_cast<int>((r.FirstColumn - r.EdgeOuterDense * sd - s.up * st / 2 - 5) / sc);
+    s.cr = static_cast<int>((c.rightEnd - r.EdgeOuterDense * sd - s.up * st / 2 - 5) / sc);
+    const int k = c.n == 2 ? 2 * r.EdgeInnerDense : r.EdgeInnerDense + r.InnerDense;
+    s.me = c.n == 1 ? 0 : static_cast<int>((r.ColumnSpacing - s.up * st - sd * k) / sm);
+    s.mi = static_cast<int>((r.ColumnSpacing - s.up * st - sd * 2 * r.InnerDense) / sm);
+    return s;
+}
+
+std::vector<StirrupStation> StirrupStations(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    const StirrupCounts s = CountStirrups(c);
+    const double sd = r.DensePitch, st = r.ColumnTopPitch, sc = r.CantileverPitch, sm = r.SpanPitch;
+    const int n = c.n;
+    std::vector<StirrupStation> out;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < s.up; ++j) out.push_back({c.Axis(i) - s.half * st + j * st, StirrupZone::ColumnTop, i, 0});
+    const double leftFace = c.Axis(0) - s.half * st, rightFace = c.Axis(n - 1) + s.half * st;
+    for (int j = 1; j <= r.EdgeOuterDense; ++j) out.push_back({leftFace - j * sd, StirrupZone::OuterDense, 0, -1});
+    for (int j = 1; j <= s.cl; ++j)
+        out.push_back({leftFace - r.EdgeOuterDense * sd - j * sc, StirrupZone::Cantilever, 0, -1});
+    for (int j = 1; j <= r.EdgeOuterDense; ++j) out.push_back({rightFace + j * sd, StirrupZone::OuterDense, n - 1, 1});
+    for (int j = 1; j <= s.cr; ++j)
+        out.push_back({rightFace + r.EdgeOuterDense * sd + j * sc, StirrupZone::Cantilever, n - 1, 1});
+    for (int i = 0; i + 1 < n; ++i) {
+        int dl = r.InnerDense, dr = r.InnerDense, m = s.mi;
+        if (i == 0) {
+            dl = r.EdgeInnerDense;
+            dr = n == 2 ? r.EdgeInnerDense : r.InnerDense;
+            m = s.me;
+        } else if (i == n - 2) {
+            dl = r.InnerDense;
+            dr = r.EdgeInnerDense;
+            m = s.me;
+        }
+        const double left = c.Axis(i) + s.half * st, right = c.Axis(i + 1) - s.half * st;
+        for (int j = 1; j <= dl; ++j) out.push_back({left + j * sd, StirrupZone::SpanDense, i, -1});
+        for (int j = 1; j <= m / 2; ++j) out.push_back({left + dl * sd + j * sm, StirrupZone::SpanMiddle, i, -1});
+        for (int j = 1; j <= dr; ++j) out.push_back({right - j * sd, StirrupZone::SpanDense, i, 1});
+        for (int j = 1; j <= m / 2; ++j) out.push_back({right - dr * sd - j * sm, StirrupZone::SpanMiddle, i, 1});
+    }
+    return out;
+}
+
+ElevationStirrup ElevationStirrupAt(const CapBeamRebarLayout& c, const CageFrame& f, const StirrupStation& s) {
+    const double low = f.bottom + c.row.BottomCover;
+    ElevationStirrup e{XY(s.x, f.top + c.row.StepDepth - c.row.TopCover), XY(s.x, low), false};
+    const bool outer = s.zone == StirrupZone::OuterDense || s.zone == StirrupZone::Cantilever;
+    if (!outer || c.squareEnds) return e;
+    if (s.x < f.q[2].x) e.bottom = Meet(e.top, e.bottom, f.q[1], f.q[2], e.bottom);
+    else if (s.x > f.q[3].x) e.bottom = Meet(e.top, e.bottom, f.q[3], f.q[4], e.bottom);
+    e.cut = e.bottom.y > low;
+    return e;
+}
+
+namespace {
+
+// The chamfer height of a plan stirrup: at its middle, from the top cover down to the bottom main
+// bar's chamfer run of its end.
+double ChamferHeightAt(const CapBeamRebarLayout& c, const CageFrame& f, double x) {
+    const bool left = x < c.row.L / 2;
+    const AcGePoint3d a = left ? f.q[1] : f.q[3], b = left ? f.q[2] : f.q[4];
+    const AcGePoint3d foot = Meet(XY(x, 0), XY(x, -1), a, b, XY(x, f.bottom + c.row.BottomCover));
+    return -c.row.TopCover - foot.y;
+}
+
+}  // namespace
+
+PlanStirrupField PlanStirrups(const CapBeamRebarLayout& c, const std::vector<StirrupStation>& stations) {
+    const CapBeamRebarRecord& r = c.row;
+    const double th = c.skew, half = r.W / 2, cE = r.SideCover, L = r.L, ChL = r.ChamferLength;
+    const bool skewed = std::fabs(th - ge::kHalfPiShort) > 1e-12;
+    const double R = half / std::sin(th);
+    const AcGePoint3d UL = XY(R * std::cos(th), R * std::sin(th)), LL = XY(-UL.x, -UL.y);
+    const double xL = std::max(UL.x, LL.x), xR = std::min(LL.x + L, UL.x + L);
+    const double lowerShift = skewed ? -(half - cE) / std::tan(th) : 0;
+    const double upperShift = skewed ? -(half - cE) / std::tan(ge::kPiShort - th) : 0;
+    const CageFrame frame = ElevationCageFrame(c);
+    PlanStirrupField field;
+    auto add = [&](std::vector<PlanStirrup>& list, double x, bool turned, StirrupCategory category,
+                   const StirrupStation* station) {
+        PlanStirrup s{XY(x + (turned ? lowerShift : 0), -half + cE), XY(x + (turned ? upperShift : 0), half - cE), category,
+                      station};
+        list.push_back(s);
+        field.counts[category] += 1;
+        if (category == SkewedInChamfer || category == InChamfer) field.heights[category] += ChamferHeightAt(c, frame, x);
+    };
+    auto straight = [&](double x) { return x < ChL || x > L - ChL ? InChamfer : Normal; };
+    for (const StirrupStation& s : stations) {
+        const double x = s.x;
+        switch (s.zone) {
+        case StirrupZone::ColumnTop:
+            if (skewed && s.index == 0 && x < xL)
+                add(field.stirrups, x, true, x >= ChL ? Skewed : SkewedInChamfer, &s);
+            else if (skewed && s.index == c.n - 1 && x > xR)
+                add(field.stirrups, x, true, x > L - ChL ? SkewedInChamfer : Skewed, &s);
+            else
+                add(field.stirrups, x, false, straight(x), &s);
+            break;
+        case StirrupZone::OuterDense:
+        case StirrupZone::Cantilever:
+            if ((s.side < 0 && x >= xL) || (s.side > 0 && x <= xR)) add(field.stirrups, x, false, straight(x), &s);
+            break;
+        default:
+            add(field.stirrups, x, false, Normal, &s);
+        }
+    }
+    if (skewed) {
+        // Along each skewed end, from the outermost station inward, until a turned stirrup lies
+        // wholly inside the beam.
+        double outerLeft = 1e300, outerRight = -1e300;
+        for (const StirrupStation& s : stations) {
+            if (s.zone != StirrupZone::OuterDense && s.zone != StirrupZone::Cantilever) continue;
+            if (s.side < 0) outerLeft = std::min(outerLeft, s.x);
+            else outerRight = std::max(outerRight, s.x);
+        }
+        const double step = r.CantileverPitch;
+        for (double x = outerLeft; outerLeft < 1e300 && x < L; x += step) {
+            if (std::min(x + lowerShift, x + upperShift) > xL) break;
+            add(field.leftEnd, x, true, x >= ChL ? Skewed : SkewedInChamfer, nullptr);
+        }
+        for (double x = outerRight; outerRight > -1e300 && x > 0; x -= step) {
+            if (std::max(x + lowerShift, x + upperShift) < xR) break;
+            add(field.rightEnd, x, true, x > L - ChL ? SkewedInChamfer : Skewed, nullptr);
+        }
+    }
+    return field;
+}
+
+AcGePoint3d StirrupCalloutPoint(const CapBeamRebarLayout& c, const PlanStirrup& s) {
+    const int g = (c.cages - 1) / 5;
+    double along = c.sp * ((s.category + 1) * g + 0.5);
+    if (s.category == Skewed || s.category == SkewedInChamfer) along /= std::sin(c.skew);
+    const AcGeVector3d up = (s.upper - s.lower).normal();
+    return s.lower + along * up;
+}
+
+std::array<AcGePoint3d, 4> StirrupBox::Corners() const {
+    const AcGePoint3d bl = topLeft - AcGeVector3d(0, height, 0);
+    return {topLeft, bl, bl + AcGeVector3d(width, 0, 0), topLeft + AcGeVector3d(width, 0, 0)};
+}
+
+namespace {
+
+// The boxes and the tie of m legs; width(i, j) the width between legs i and j.
+template <class Width>
+SectionStirrups JoinLegs(std::vector<StirrupLeg> legs, Width width) {
+    SectionStirrups s;
+    const int m = static_cast<int>(legs.size());
+    for (int i = 0; i < m / 2; ++i) {
+        const int j = i + (m + 1) / 2;
+        s.boxes.push_back({legs[i].top, width(i, j), legs[i].top.y - legs[i].bottom.y});
+    }
+    if (m % 2 == 1) s.tie = legs[(m - 1) / 2];
+    s.legs = std::move(legs);
+    return s;
+}
+
+}  // namespace
+
+SectionStirrups MainStirrups(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    const int m = r.Legs;
+    const double ratio = static_cast<double>(c.cages - 1) / (m - 1);
+    const double hd = (std::max(c.Dtop, c.Dbot) + c.Dstirrup) / 2, cE = r.SideCover;
+    const double top = -r.StepDepth - r.TopCover + c.Dtop / 2 + c.Dstirrup / 2;
+    const double bottom = -r.H + r.BottomCover - c.Dbot / 2 - c.Dstirrup / 2;
+    // Leg i and its mirror m - 1 - i stand at the same cage k from either side.
+    std::vector<int> k(m, 0);
+    std::vector<StirrupLeg> legs(m);
+    for (int i = 0; i < m / 2; ++i) {
+        k[i] = k[m - 1 - i] = static_cast<int>(i * ratio);
+        legs[i] = {XY(cE + k[i] * c.sp - hd, top), XY(cE + k[i] * c.sp - hd, bottom)};
+        const double x = r.W - cE - k[i] * c.sp + hd;
+        legs[m - 1 - i] = {XY(x, top), XY(x, bottom)};
+    }
+    if (m % 2 == 1) {
+        const int km = static_cast<int>(((m - 1) / 2) * ratio);
+        legs[(m - 1) / 2] = {XY(cE + km * c.sp - hd, top), XY(cE + km * c.sp + hd, bottom)};
+    }
+    const double across = r.W - 2 * cE + 2 * hd;
+    return JoinLegs(legs, [&](int i, int j) { return across - (k[i] + k[j]) * c.sp; });
+}
+
+SectionStirrups TopStirrups(const CapBeamRebarLayout& c) {
+    if (!c.hasTop) return {};
+    const CapBeamRebarRecord& r = c.row;
+    const int m = r.TopLegs;
+    const int t = TopDistributionBarCount(c);
+    const double ratio = static_cast<double>(t - 1) / (m - 1);
+    const double j = (c.DtopStirrup + c.DtopBar) / 2, cE = r.SideCover, pitch = r.TopBarPitch;
+    const double top = -r.TopCover + j, bottom = -r.H + r.BottomCover - c.Dbot / 2 - c.DtopStirrup / 2;
+    std::vector<int> k(m);
+    std::vector<StirrupLeg> legs(m);
+    for (int i = 0; i < m; ++i) {
+        k[i] = static_cast<int>(i * ratio);
+        legs[i] = {XY(cE + k[i] * pitch - j, top), XY(cE + k[i] * pitch - j, bottom)};
+    }
+    const double last = r.W - r.StepWidth - cE + j;
+    legs[m - 1] = {XY(last, top), XY(last, bottom)};
+    if (m % 2 == 1) {
+        StirrupLeg& middle = legs[(m - 1) / 2];
+        middle.bottom.x = middle.top.x + 2 * j;
+    }
+    const double across = r.W - r.StepWidth - 2 * cE + 2 * j;
+    return JoinLegs(legs, [&](int a, int b) { return b == m - 1 ? across - k[a] * pitch : (k[b] - k[a]) * pitch; });
+}
+
+std::vector<StirrupType> StirrupTypes(const CapBeamRebarLayout& c, const std::vector<StirrupBox>& boxes,
+                                      const PlanStirrupField& field, double diameter, int kind) {
+    const double e = c.row.SideBarDiameter * 0.1 >= 1 ? 9 : 5;
+    std::vector<StirrupType> types;
+    for (const StirrupBox& box : boxes)
+        for (StirrupCategory category : {Normal, SkewedInChamfer, Skewed, InChamfer}) {
+            const int count = field.counts[category];
+            if (count == 0) continue;
+            // The box from its top-left corner: its width and the heights of its two legs.
+            double width = box.width, left = box.height, right = box.height;
+            if (category == Skewed || category == SkewedInChamfer)
+                width += (1 / std::sin(c.skew) - 1) * box.width;  // parallel to the skewed end
+            if (category == SkewedInChamfer || category == InChamfer)
+                left = right = field.heights[category] / count + (c.Dtop + c.Dbot) / 2 + c.Dstirrup;
+            const std::array<AcGePoint3d, 5> local = {XY(0, e), XY(0, -left), XY(width, -right), XY(width, 0), XY(-e, 0)};
+            StirrupType type;
+            type.cutLength = ComputeBentBarCutLength(diameter, kind, local.data(), 5, 0, 0);
+            for (int v = 0; v < 5; ++v) type.shape[v] = box.topLeft + local[v].asVector();
+            type.count = count;
+            type.category = category;
+            auto same = std::find_if(types.begin(), types.end(),
+                                     [&](const StirrupType& t) { return t.cutLength == type.cutLength; });
+            if (same != types.end()) same->count += count;
+            else types.push_back(type);
+        }
+    return types;
+}
+
+SideBars HorizontalDistributionBars(const CapBeamRebarLayout& c, const CageFrame& f) {
+    const CapBeamRebarRecord& r = c.row;
+    SideBars s;
+    double total = 0;
+    for (int k = 0; k < r.SideBars; ++k) {
+        const double y = f.bottom + r.LowestSideBar + k * r.SideBarPitch;
+        AcGePoint3d a = XY(5, y), b = XY(r.L - 5, y);
+        if (f.q[2].y < y && y < f.q[1].y) {
+            a = Meet(a, b, f.q[1], f.q[2], a);
+            b = Meet(a, b, f.q[3], f.q[4], b);
+        }
+        s.bars.push_back({a, b});
+        total += Distance2d(a, b);
+    }
+    s.average = total / r.SideBars;
+    const double inward = (r.L - 10 - s.average) / 2;
+    s.record = {s.bars.back()[0] + AcGeVector3d(inward, 0, 0), s.bars.back()[1] + AcGeVector3d(-inward, 0, 0)};
+    return s;
+}
+
+int TopDistributionBarCount(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    return static_cast<int>(static_cast<int>(r.W - r.StepWidth - 2 * r.SideCover) / r.TopBarPitch + 1);
+}

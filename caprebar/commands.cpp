@@ -1,0 +1,14 @@
+#include "caprebar/commands.h"
+
+#include "caprebar/cap_beam_rebar.h"
+
+namespace {
+
+// One row a command; a new drawing adds its row here.
+const CommandRow kRows[] = {
+    {"MLGJ1", MLGJ1},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CaprebarCommands() { return kRows; }

@@ -1,0 +1,71 @@
+// The cage texts: bent-bar lines over the columns, short diagonal bars column by column, and every
+// malformed form refused whole.
+#include "caprebar/cage_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CageText, BentBarLinesOverTwoColumns) {
+    std::vector<BentBarLine> bars;
+    ASSERT_TRUE(ParseBentBarText("25@-60,60,-60,60/2,2\r\n\r\n 28@-90, 90,0,60.5/3,4\r\n", 2, &bars));
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].d, 25);
+    EXPECT_EQ(bars[0].offsets, (std::vector<double>{-60, 60, -60, 60}));
+    EXPECT_EQ(bars[0].kT, 2);
+    EXPECT_EQ(bars[1].d, 28);
+    EXPECT_EQ(bars[1].offsets, (std::vector<double>{-90, 90, 0, 60.5}));
+    EXPECT_EQ(bars[1].kT, 3);
+    EXPECT_EQ(bars[1].kB, 4);
+    // A field left null, or empty: no bent bar.
+    for (const char* none : {"NULL", "", "\r\n"}) {
+        bars.assign(1, BentBarLine());
+        EXPECT_TRUE(ParseBentBarText(none, 2, &bars)) << none;
+        EXPECT_TRUE(bars.empty()) << none;
+    }
+}
+
+TEST(CageText, MalformedBentBarLinesAreRefused) {
+    const char* cases[] = {
+        "25-60,60,-60,60/2,2",       // no "@"
+        "25@-60,60,-60,60 2,2",      // no "/"
+        "25@-60,60,-60,60/2",        // no ","
+        "25@-60,60,-60/2,2",         // three offsets for two columns
+        "25@-60,60,-60,60,10/2,2",   // five
+        "@-60,60,-60,60/2,2",        // no diameter
+        "d25@-60,60,-60,60/2,2",     // not a number
+        "25@-60,6o,-60,60/2,2",
+        "25@-60,60,-60,60/2.5,2",    // a layer is a whole number
+        "25@-60,60,-60,60/0,2",      // layers count from 1
+        "25@0,0,0,0/2,2",            // no bend at all
+        "25@-60,60,-60,60/2,2\r\n25@-60/2,2",  // one bad line spoils the text
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::vector<BentBarLine> bars(1);
+        EXPECT_FALSE(ParseBentBarText(text, 2, &bars));
+        EXPECT_EQ(bars.size(), 1u);
+    }
+}
+
+TEST(CageText, ShortBarsColumnByColumn) {
+    std::vector<std::vector<ShortBarItem>> bars;
+    ASSERT_TRUE(ParseShortBarText("25@-30/2,3|22@30/2,3\r\n\r\n20@0/2,2", 3, &bars));
+    ASSERT_EQ(bars.size(), 3u);
+    ASSERT_EQ(bars[0].size(), 2u);
+    EXPECT_EQ(bars[0][0].x, -30);
+    EXPECT_EQ(bars[0][1].d, 22);
+    EXPECT_EQ(bars[0][1].kB, 3);
+    EXPECT_TRUE(bars[1].empty());
+    ASSERT_EQ(bars[2].size(), 1u);
+    EXPECT_EQ(bars[2][0].x, 0);
+    // Fewer lines than columns: none at the others.
+    ASSERT_TRUE(ParseShortBarText("25@-30/2,3", 2, &bars));
+    EXPECT_EQ(bars[1].size(), 0u);
+    for (const char* text : {"25@-30/2,3\r\n\r\n25@30/2,3", "25@-30/2,3|", "25@/2,3", "25@-30,10/2,3", "25-30/2,3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ParseShortBarText(text, 2, &bars));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// MLGJ1 on the demo's pier cap: the views' outline and chains, the cage views labelled with the
+// schedule's numbers, the stirrup type numbers in the plan, the whole sheet with its tags, the
+// weld length, a refused detail, rows no drawing can take, and the scratch file in the settings home
+// (a user's file of that name elsewhere untouched, a home that refuses it).
+#include "caprebar/cap_beam_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/graph_tags.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/mtext.h"
+#include "platform/db/text.h"
+#include "platform/win/settings_home.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/common/opened_object.h"
+#include "tests/subrebar/member_rebar_fixture.h"
+
+namespace {
+
+class CapBeamRebarTest : public MemberRebarTest {
+protected:
+    void Run() {
+        Answers("@dialog 1098:select=\"1号墩帽梁\" OK\n");
+        DrawCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    }
+    // The texts of a view once the sheet has made it a block, all in one.
+    std::string BlockText(const char* block) {
+        std::string texts;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+        if (!b) return texts;
+        for (AcDbObjectId id : b->entityIds()) {
+            Opened<AcDbEntity> e(id);
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
+            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
+        }
+        return texts;
+    }
+    std::string Scratch() const { return ScratchFilePath(kCapBeamScratchFile); }
+    // The texts of a group drawn at the origin.
+    std::vector<std::string> TextsOf(const char* group) const { return Texts(OfKind(Drawn(group), "text")); }
+    // The views alone, on a scratch file of the test's own.
+    struct Views {
+        BarShapeFile file;
+        std::optional<CapBeamRebarLayout> layout;
+        std::unique_ptr<CapBeamRun> run;
+    };
+    void DrawViews(Views& v, const CapBeamRebarRecord& row) {
+        v.layout = ComputeCapBeamLayout(row).layout;
+        ASSERT_TRUE(v.layout);
+        ASSERT_TRUE(v.file.Create(TempPath("views.log")));
+        v.run = std::make_unique<CapBeamRun>(*v.layout, v.file, AnnotationTextHeight());
+        DrawCapBeamElevation(*v.run);
+        DrawCapBeamPlan(*v.run);
+        DrawCapBeamSection(*v.run, 1);
+        DrawCapBeamSection(*v.run, 2);
+        int label = 2;
+        for (const CageType& type : v.layout->types)
+            if (type.cages > 0) DrawCageView(*v.run, type, label);
+    }
+    CapBeamRebarRecord DemoRow() {
+        std::vector<CapBeamRebarRecord> rows;
+        EXPECT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
+        return rows.empty() ? CapBeamRebarRecord() : rows.front();
+    }
+};
+
+TEST_F(CapBeamRebarTest, TheElevationsOutlineAndChains) {
+    Views v;
+    DrawViews(v, DemoRow());
+    const std::vector<AcGePoint3d> outline = CapBeamOutline(*v.layout);
+    ASSERT_EQ(outline.size(), 14u);
+    EXPECT_EQ(outline[2], AcGePoint3d(25, 20, 0));
+    EXPECT_EQ(outline[11], AcGePoint3d(1050, -150, 0));
+    EXPECT_EQ(outline[13], AcGePoint3d(0, -100, 0));
+    std::multiset<std::string> dimensions;
+    for (const Seen& s : OfKind(Drawn("LM"), "dimension"))
+        if (s.points[0].y == s.points[1].y || s.points[2].y < -150) dimensions.insert(s.text);
+    int closed = 0;
+    for (const Seen& s : Drawn("LM")) closed += s.layer == "结构" && s.closed && s.points.size() == 14;
+    EXPECT_EQ(closed, 1);
+    // No top part: no step line (only the outline on 结构 besides the columns).
+    int structure = 0;
+    for (const Seen& s : Drawn("LM")) structure += s.layer == "结构" && s.points.size() == 10;
+    EXPECT_EQ(structure, 0);
+}
+
+TEST_F(CapBeamRebarTest, CageLabelsAreTheScheduleNumbersAndThePlanNumbersTheStirrupTypes) {
+    Views v;
+    DrawViews(v, DemoRow());
+    auto labels = [&](const char* group) {
+        std::set<std::string> found;
+        for (const std::string& t : TextsOf(group))
+            if (!t.empty() && t[0] == 'N') found.insert(t);
+        return found;
+    };
+    // N1, N2; type A's two bent bars N3, N4 and its four short bars N5 to N8; type B's bent bar N9.
+    EXPECT_EQ(labels("GuJia_A"), (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}));
+    EXPECT_EQ(labels("GuJia_B"), (std::set<std::string>{"N1", "N2", "N9"}));
+    EXPECT_FALSE(Has("GuJia_C"));
+    // The horizontal bars are N10; the stirrup types N11 (normal) and N12 (over the chamfers).
+    const std::vector<std::string> section = TextsOf("HDM_1");
+    EXPECT_NE(std::find(section.begin(), section.end(), "10"), section.end());
+    std::vector<std::string> numbers;
+    for (const std::string& t : TextsOf("PM"))
+        if (t == "11" || t == "12") numbers.push_back(t);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"11", "12"}));
+    EXPECT_EQ(v.file.NextNumber(), 13);
+    // Circles of one plan stand apart.
+    std::vector<AcGePoint3d> circles;
+    for (const Seen& s : OfKind(Drawn("PM"), "text"))
+        if (s.text == "11" || s.text == "12") circles.push_back(s.points[0]);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_GE(circles[0].distanceTo(circles[1]), 2 * AnnotationTextHeight() - 1e-9);
+}
+
+TEST_F(CapBeamRebarTest, TheDemoCapOnItsSheet) {
+    // A user's file of the scratch file's name in the current folder stays as it was.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(TempPath(""));
+    { std::ofstream(kCapBeamScratchFile) << "the user's own"; }
+    Run();
+    std::ifstream user(kCapBeamScratchFile);
+    std::string kept;
+    std::getline(user, kept);
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(kept, "the user's own");
+    EXPECT_TRUE(std::filesystem::exists(Scratch()));
+
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia_A", "GuJia_B", "STEEL_1_STYLEOBJECT",
+                          "STEEL_12_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_FALSE(Has("STEEL_13_STYLEOBJECT"));
+    const std::vector<RebarBar> bars = ReadAllRebarBars();
+    ASSERT_EQ(bars.size(), 12u);
+    EXPECT_EQ(ReadRebarBar("1")->count, 4);    // one top main bar a cage
+    EXPECT_EQ(ReadRebarBar("10")->count, 8);   // four horizontal bars a face
+    EXPECT_EQ(ReadRebarBar("10")->grade, 1);
+    const SheetTag lm = TagOf("LM");
+    EXPECT_EQ(lm.kind, KindElevation);
+    const struct {
+        const char* group;
+        int kind, code;
+    } tags[] = {{"PM", KindPlan, AlignPointX},         {"HDM_1", KindSection, AlignPointY},
+                {"HDM_2", KindSection, AlignPointY},   {"GuJia_A", KindRebarDetail, AlignPointX},
+                {"GuJia_B", KindRebarDetail, AlignPointX}, {"Table2", KindTable, 0},
+                {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0}, {"Corvane_Note", KindNotes, 0}};
+    for (const auto& t : tags) {
+        SCOPED_TRACE(t.group);
+        const SheetTag tag = TagOf(t.group);
+        EXPECT_EQ(tag.kind, t.kind);
+        EXPECT_EQ(tag.code, t.code);
+        if (t.code) {
+            EXPECT_EQ(tag.alignedTo, lm.graphId);
+        }
+    }
+    EXPECT_TRUE(Framed());
+    // The weld: half the largest diameter in mm, in cm (the 28 main bars).
+    EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos) << BlockText("Corvane_Note");
+}
+
+TEST_F(CapBeamRebarTest, WeldLengthTieCountsAndTheMaterials) {
+    OpenDemo(
+        "UPDATE [墩台帽梁钢筋布置信息表] SET [上缘直通主筋直径]=25, [下缘直通主筋直径]=25, [箍筋肢数]=5,"
+        " [骨架布置方式]='ABBBA', [抹角长度]=0, [抹角高度]=0;\n");
+    Run();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    EXPECT_NE(BlockText("Corvane_Note").find("不小于12.5cm"), std::string::npos);
+    // The 25 bars of the cages and the main bars weigh in one column.
+    const std::string materials = BlockText("Table2");
+    EXPECT_EQ(materials.find("&25(Kg)"), materials.rfind("&25(Kg)"));
+    EXPECT_NE(materials.find("&25(Kg)"), std::string::npos);
+    // Square ends cut no stirrup: the ties' second record counts none, yet has its detail and row.
+    const std::vector<RebarBar> bars = ReadAllRebarBars();
+    ASSERT_GE(bars.size(), 2u);
+    std::vector<RebarBar> sorted = bars;
+    std::sort(sorted.begin(), sorted.end(), [](const RebarBar& a, const RebarBar& b) { return std::stoi(a.number) < std::stoi(b.number); });
+    EXPECT_EQ(sorted.back().count, 0);
+    EXPECT_GT(sorted[sorted.size() - 2].count, 0);
+    EXPECT_EQ(sorted.back().lengths[0], sorted[sorted.size() - 2].lengths[0]);
+}
+
+TEST_F(CapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
+    g_refusedBar = 3;
+    Run();
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia_A", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT"})
+        EXPECT_TRUE(Has(g)) << g;
+    for (const char* g : {"STEEL_3_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+        EXPECT_FALSE(Has(g)) << g;
+    EXPECT_EQ(ReadAllRebarBars().size(), 2u);
+}
+
+TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
+    const struct {
+        const char* set;
+        const char* column;
+    } cases[] = {{"[骨架布置方式]='A'", "骨架布置方式"},
+                 {"[骨架布置方式]='ABXA'", "骨架布置方式"},
+                 {"[箍筋肢数]=1", "箍筋肢数"},
+                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
+                 {"[骨架A弯起钢筋位置]='25@-60,60/2,2'", "骨架A弯起钢筋位置"},
+                 {"[骨架A短斜筋位置]='25-30/2,3'", "骨架A短斜筋位置"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        std::filesystem::remove(Scratch());
+        OpenDemo(std::string("UPDATE [墩台帽梁钢筋布置信息表] SET ") + c.set + ";\n");
+        const std::size_t before = MessageBoxes().size();
+        Run();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find("1号墩帽梁"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
+        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_FALSE(std::filesystem::exists(Scratch()));
+    }
+}
+
+TEST_F(CapBeamRebarTest, AHomeThatRefusesTheScratchFileDrawsNoDetail) {
+    { std::ofstream(TempPath("blocked")) << "a file, not a folder"; }
+    win::setSettingsHome(TempPath("blocked"));
+    Answers("@dialog 1098:select=\"1号墩帽梁\" OK\n");
+    DrawCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    win::setSettingsHome(Home());
+    EXPECT_TRUE(Printed("不能写入钢筋形状临时文件"));
+    EXPECT_TRUE(ReadAllRebarBars().empty());
+    EXPECT_FALSE(Has("STEEL_1_STYLEOBJECT"));
+}
+
+}  // namespace
