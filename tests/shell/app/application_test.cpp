@@ -100,7 +100,7 @@ TEST_F(ApplicationTest, CommandsWithoutActionAndCommandsNotBuiltChangeNothing) {
     } cases[] = {
         {"WalkWay", ""}, {"SubSlab", ""}, {"DecimalDigits", ""}, {"CBSLD1", ""}, {"CBSLD2", ""},
         {"YYLHT", "命令 YYLHT 尚不可用。"},
-        {"MLGJ1", "命令 MLGJ1 尚不可用。"},
+        {"DZMLGJ", "命令 DZMLGJ 尚不可用。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
