@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr double kViewGap = 10;   // sheet units between views
-constexpr double kSheetGap = 45;  // sheet units between sheets
+constexpr double kViewGap = 10;  // sheet units between views
 
 struct Lists {
     GraphGroupArray k1, k2, k4, k5, k6, k7, ko;
@@ -46,9 +45,9 @@ double ScaleFor(double size, double net, double gross) {
     return RoundScaleUp(size, net > 0 ? net : gross);
 }
 
-double Arrange(const AcDbObjectIdArray& references, bool general) {
-    double W = 0, H = 0;
-    SheetDrawingArea(&W, &H);
+ArrangedSheets Arrange(const AcDbObjectIdArray& references, bool general, const SheetArea& area) {
+    const double W = area.width, H = area.height;
+    const bool chosen = area.chosenScale > 0;
 
     GraphGroupArray groups;
     CollectGraphGroups(references, groups, 0);
@@ -61,7 +60,7 @@ double Arrange(const AcDbObjectIdArray& references, bool general) {
     if (l.k1.empty() && l.k2.empty()) {
         if (general) {
             AfxMessageBox("未获得所需要的主要图形组信息", MB_OK);
-            return 0;
+            return {};
         }
         double A = 0;
         for (GraphGroupArray* list : l.others())
@@ -74,6 +73,7 @@ double Arrange(const AcDbObjectIdArray& references, bool general) {
     }
     // Views without any extent give no scale; any positive one serves them.
     if (r <= 0) r = 1;
+    if (chosen) r = std::max(r, area.chosenScale);
     double Ws = r * W, Hs = r * H, g = kViewGap * r;
     if (Cmax * g + Wtop > Ws) {
         const double r2 = ScaleFor(Wtop, W - kViewGap * Cmax, W);
@@ -114,7 +114,8 @@ double Arrange(const AcDbObjectIdArray& references, bool general) {
     i = 0;
     PlaceGroupsOnProfile(l.k2, top, kNoLimit, &i);
 
-    // Trial sheets: a strip right of the main views, the sheet growing from 1.0 to 1.5 times.
+    // Trial sheets: a strip right of the main views, the sheet growing from 1.0 to 1.5 times. At a
+    // chosen scale a first trial that fits keeps the scale as it stands.
     double f = 1.0, Wt = Ws;
     while (true) {
         PlacementProfile p = top;
@@ -124,7 +125,10 @@ double Arrange(const AcDbObjectIdArray& references, bool general) {
             PlaceGroupsOnProfile(*list, p, kNoLimit, &k);
         }
         const double used = -p.front().level;
-        if (f * Hs > used) return Wt / used > W / H ? RoundScaleUp(Wt, W) : RoundScaleUp(used, H);
+        if (f * Hs > used) {
+            if (chosen && f == 1.0) return {r, 1};
+            return {Wt / used > W / H ? RoundScaleUp(Wt, W) : RoundScaleUp(used, H), 1};
+        }
         Wt += 0.1 * Ws;
         f += 0.1;
         if (Wt > 1.5 * Ws) break;
@@ -137,14 +141,22 @@ double Arrange(const AcDbObjectIdArray& references, bool general) {
     p.push_back({Wtop, 0, Ws - Wtop});
     int k = 0;
     PlaceGroupsOnProfile(rest, p, -Hs, &k);
+    int sheets = 1;
     for (int sheet = 1; k < static_cast<int>(rest.size()); ++sheet) {
         const int before = k;
-        p = {{sheet * (Ws + kSheetGap * r), 0, Ws}};
+        p = {{sheet * (Ws + area.sheetGap * r), 0, Ws}};
         PlaceGroupsOnProfile(rest, p, -Hs, &k);
         // A view that an empty sheet cannot take would be tried for ever.
         if (k == before) break;
+        sheets = sheet + 1;
     }
-    return r;
+    return {r, sheets};
+}
+
+SheetArea DrawingsOwnArea() {
+    SheetArea area;
+    SheetDrawingArea(&area.width, &area.height);
+    return area;
 }
 
 }  // namespace
@@ -162,6 +174,18 @@ void SheetDrawingArea(double* width, double* height) {
     if (!ReadDrawingArea(&stored, &stored)) WriteDrawingArea(kDefaultSheetWidth, kDefaultSheetHeight);
 }
 
-double ArrangeGraphGroups(const AcDbObjectIdArray& references) { return Arrange(references, false); }
+double ArrangeGraphGroups(const AcDbObjectIdArray& references) {
+    return Arrange(references, false, DrawingsOwnArea()).scale;
+}
 
-double ArrangeGeneralSheet(const AcDbObjectIdArray& references) { return Arrange(references, true); }
+ArrangedSheets ArrangeGraphGroups(const AcDbObjectIdArray& references, const SheetArea& area) {
+    return Arrange(references, false, area);
+}
+
+double ArrangeGeneralSheet(const AcDbObjectIdArray& references) {
+    return Arrange(references, true, DrawingsOwnArea()).scale;
+}
+
+ArrangedSheets ArrangeGeneralSheet(const AcDbObjectIdArray& references, const SheetArea& area) {
+    return Arrange(references, true, area);
+}

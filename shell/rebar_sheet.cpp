@@ -4,10 +4,8 @@
 #include "shell/rebar_sheet.h"
 
 #include <algorithm>
-#include "draw/drawing_frame.h"
 #include "draw/graph_tags.h"
 #include "draw/named_groups.h"
-#include "draw/sheet_arrangement.h"
 #include "draw/sheet_blocks.h"
 #include "draw/drawing_arrange.h"
 #include "platform/db/block_reference.h"
@@ -15,7 +13,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
-#include "shell/sheet_frame.h"
+#include "shell/framed_sheets.h"
 
 namespace {
 
@@ -51,20 +49,6 @@ void AlignView(const std::string& name, int target, int code) {
     if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk) return;
     if (dynamic_cast<AcDbBlockReference*>(object)) SetAlignData(object, target, code);
     object->close();
-}
-
-// The frame about the arranged views, one block with its reference at the frame's corner.
-void FrameTheSheet(const DrawingContext& context, bool joinBreadth) {
-    AcDbExtents extents;
-    GetSheetReferencesExtents(&extents);
-    const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-    double corner[2] = {0, 0};
-    GetDrawingFrame(context, centre, corner);
-    const AcGePoint3d origin(corner[0], corner[1], 0);
-    DrawSheetFrame(context.project, origin, context.drawingName);
-    ConvertGroupToBlock("Breadth", origin);
-    AcDbObjectId frame = InsertSheetBlock("Breadth", origin);
-    if (joinBreadth && !frame.isNull()) AddToNamedGroup(frame, "Breadth");
 }
 
 }  // namespace
@@ -141,11 +125,7 @@ RebarSheetEnd MakeRebarSheet(const DrawingContext& context, const RebarSheetStep
 
     AcDbObjectIdArray references;
     CollectSheetReferenceIds(&references);
-    if (steps.generalArrangement)
-        ArrangeGeneralSheet(references);
-    else
-        ArrangeGraphGroups(references);
-    FrameTheSheet(context, steps.frameJoinsBreadth);
+    ArrangeOnFramedSheets(context, references, steps.generalArrangement, steps.frameJoinsBreadth);
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
     Positions(steps.afterZoom);
     return RebarSheetEnd::Arranged;

@@ -1,8 +1,9 @@
 // The closing steps of a whole-sheet rebar drawing, once its views are drawn at the origin into
 // their named groups: every group becomes a block with one reference, each reference is tagged with
 // its view kind (by the drawing's own name rules), a graph id and the command's ordinal of that kind,
-// the views are aligned to the reference view, arranged on one sheet at a common scale, framed, and
-// the drawing zoomed to them. A command differs from the next only in the tables it hands in.
+// the views are aligned to the reference view, arranged at a common scale in the drawing area of the
+// frame the drawing's layout row and scale choose (on further sheets when one is not enough), every
+// sheet framed, and the drawing zoomed to them. A command differs from the next only in the tables it hands in.
 #pragma once
 #include <map>
 #include <string>

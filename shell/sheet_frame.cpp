@@ -3,6 +3,7 @@
 // width of every sheet size.
 #include "shell/sheet_frame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
@@ -231,9 +232,15 @@ int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double lengt
 }
 
 int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName) {
+    return DrawSheetFrames(db, {lowerLeft}, drawingName, g_DrawingParameters.TotalScale);
+}
+
+int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts, const char* drawingName,
+                    double scale) {
+    if (lowerLefts.empty()) return 0;
+    const AcGePoint3d lowerLeft = lowerLefts.front();
     ScopedCurrentLayer layer(kLayer);
     LayoutRow row;
-    double T = g_DrawingParameters.TotalScale;
     if (db) {
         bool found = false;
         RowRead read = FindLayoutRow(db, drawingName, row, found);
@@ -252,11 +259,45 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
     ScopedCmdEcho quiet;
     EraseNamedGroup(kGroup);
     double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
-    DrawFrameAndTitle(paper->name, lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
-                      row.iconType, row.cornerIcon, T);
+    for (const AcGePoint3d& corner : lowerLefts)
+        DrawFrameAndTitle(paper->name, corner, length, paper->shortSide, paper->bindingMargin, paper->margin,
+                          row.iconType, row.cornerIcon, scale);
     if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kLayoutStateTable) != 1) return 0;
     ZoomAll();
     return 1;
+}
+
+ChosenFrame ChosenSheetFrame(CDaoDatabase* db, const char* drawingName) {
+    LayoutRow row;
+    if (db) {
+        bool found = false;
+        if (!FindLayoutRow(db, drawingName, row, found)) row = LayoutRow();
+    } else if (ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) == kInteractiveRebarDrawingType) {
+        row.sheet = g_TitleBlock.SheetSize;
+    }
+    ChosenFrame frame;
+    frame.paper = FindPaperSize(row.sheet);
+    if (!frame.paper) frame.paper = FindPaperSize("A3");
+    frame.length = std::max(row.breadthLength, frame.paper->longSide);
+    frame.iconType = row.iconType;
+    frame.cornerIcon = row.cornerIcon;
+    return frame;
+}
+
+FrameDrawingArea DrawingAreaOf(const ChosenFrame& frame) {
+    const PaperSizeRow& paper = *frame.paper;
+    const double k = TitleBlockFactor(paper.name);
+    const double titleHeight = frame.iconType == "图标1"   ? 1
+                               : frame.iconType == "图标2" ? 4
+                               : frame.iconType == "图标3" ? 3
+                                                           : 0;
+    const double countBox = frame.cornerIcon != "不绘制" ? 1 : 0;
+    FrameDrawingArea area;
+    area.left = paper.bindingMargin;
+    area.right = frame.length - paper.margin;
+    area.bottom = paper.margin + titleHeight * k;
+    area.top = paper.shortSide - paper.margin - countBox * k;
+    return area;
 }
 
 int ResetSheetFrame(const char* drawingName) {

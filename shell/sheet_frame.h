@@ -3,12 +3,36 @@
 // layout row says "不绘制", the sheet-count box and the signature strip. Everything goes on layer
 // 图框 into the named group "Breadth", which is erased first: a drawing holds one frame.
 #pragma once
+#include <vector>
+#include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 
 // The frame of the named drawing with its outer lower-left corner at the point. 1; 0 when the
 // layout table cannot be opened or the base point cannot be saved.
 int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName);
+// The same for a drawing of several sheets, each framed with its outer lower-left corner at one of
+// the points, at a scale of its own (drawing units per paper centimetre). The layout row keeps the
+// first frame's corner; every frame joins the group "Breadth".
+int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts, const char* drawingName,
+                    double scale);
+
+// The frame the layout row of the named drawing asks for: A3 of its standard length, "图标1" and
+// "不绘制" without a row or without the layout table (DrawSheetFrame tells that). An unknown sheet
+// name is drawn as A3.
+struct ChosenFrame {
+    const PaperSizeRow* paper = nullptr;
+    double length = 0;  // paper centimetres, at least the paper's long side
+    CString iconType, cornerIcon;
+};
+ChosenFrame ChosenSheetFrame(CDaoDatabase* db, const char* drawingName);
+
+// The part of a frame that views may take, in paper centimetres from its outer lower-left corner:
+// inside the drawing border, above the title block and below the sheet-count box.
+struct FrameDrawingArea {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+FrameDrawingArea DrawingAreaOf(const ChosenFrame& frame);
 // Asks for the sheet's right edge and draws the frame again with that length. 1 when done.
 int ResetSheetFrame(const char* drawingName);
 // Borders, corner decorations and title block from explicit values (paper centimetres, scale =

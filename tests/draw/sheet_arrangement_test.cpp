@@ -1,6 +1,9 @@
 // Arranging tagged views onto sheets: the rebar and general arrangement and the bridge layout's,
 // on views built as block references, with the scale each settles on.
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 #include "draw/drawing_arrange.h"
 #include "draw/graph_tags.h"
 #include "draw/layout_arrangement.h"
@@ -147,6 +150,74 @@ TEST_F(SheetArrangement, ArrangingAgainGivesTheSamePlaces) {
         EXPECT_NEAR(ExtentsOf(refs_.at(i)).minPoint().x, first[i].minPoint().x, 1e-6);
         EXPECT_NEAR(ExtentsOf(refs_.at(i)).maxPoint().y, first[i].maxPoint().y, 1e-6);
     }
+}
+
+// Which sheet of an arrangement a view lies on, wholly: -1 when it lies on none.
+int SheetOf(AcDbObjectId id, const ArrangedSheets& sheets, const SheetArea& area) {
+    const double r = sheets.scale, Ws = area.width * r, Hs = area.height * r, eps = 1e-6;
+    const AcDbExtents e = ExtentsOf(id);
+    for (int i = 0; i < sheets.sheets; ++i) {
+        const double left = i * (area.width + area.sheetGap) * r;
+        if (e.minPoint().x >= left - eps && e.maxPoint().x <= left + Ws + eps && e.maxPoint().y <= eps &&
+            e.minPoint().y >= -Hs - eps)
+            return i;
+    }
+    return -1;
+}
+
+// At a chosen scale the arrangement keeps it while the views fit, goes on further sheets of that
+// scale, and rises above it only for what one sheet cannot hold or a sheet grown up to 1.5 times can.
+TEST_F(SheetArrangement, AtAChosenScale) {
+    struct Case {
+        const char* name;
+        bool general;
+        double chosen;
+        double elevationHeight;                         // 100 wide
+        std::vector<std::pair<double, double>> others;  // sections w x h
+        double scale;
+        int sheets;
+    };
+    const Case cases[] = {
+        {"fits one sheet", false, 2, 50, {{300, 300}}, 2, 1},
+        // The second section goes beside the first on a sheet 1.2 times the area: 450 wide.
+        {"fits a grown sheet", false, 1, 50, {{200, 200}, {200, 200}}, 1.2, 1},
+        {"more than 1.5 times", false, 1.3, 50, {{300, 300}, {300, 300}, {300, 300}}, 1.3, 3},
+        {"more than 1.5 times, general", true, 1.3, 50, {{300, 300}, {300, 300}, {300, 300}}, 1.3, 3},
+        // 400 / (252 - 10) -> 1.7, a sheet 428.4 high for the view 417 high with its spacing.
+        {"an elevation higher than the sheet", false, 1, 400, {}, 1.7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppTest::TearDown();
+        AppTest::SetUp();
+        // Names go on counting: a block of an earlier case's name would keep its outline.
+        refs_.clear();
+        View(100, c.elevationHeight, KindElevation, 1);
+        for (size_t i = 0; i < c.others.size(); ++i)
+            View(c.others[i].first, c.others[i].second, KindSection, static_cast<int>(i) + 1);
+        SheetArea area;
+        area.sheetGap = 95;
+        area.chosenScale = c.chosen;
+        const ArrangedSheets arranged = c.general ? ArrangeGeneralSheet(refs_, area) : ArrangeGraphGroups(refs_, area);
+        EXPECT_NEAR(arranged.scale, c.scale, 1e-9);
+        EXPECT_EQ(arranged.sheets, c.sheets);
+        for (AcDbObjectId id : refs_) EXPECT_GE(SheetOf(id, arranged, area), 0);
+        // The drawing's own area is not asked for.
+        double w = 0, h = 0;
+        EXPECT_FALSE(ReadDrawingArea(&w, &h));
+    }
+}
+
+TEST_F(SheetArrangement, AnotherAreaIsFilledAsTheDefaultOne) {
+    // An A1 sheet's area at 1:100: the elevation keeps the chosen scale and its spacing.
+    AcDbObjectId elevation = View(5000, 2000, KindElevation, 1);
+    AcDbObjectId table = View(3000, 1500, KindTable, 1);
+    SheetArea area{791, 538, 95, 10};
+    const ArrangedSheets arranged = ArrangeGraphGroups(refs_, area);
+    EXPECT_NEAR(arranged.scale, 10, 1e-9);
+    EXPECT_EQ(arranged.sheets, 1);
+    ExpectTopLeft(elevation, 50, -50);
+    EXPECT_EQ(SheetOf(table, arranged, area), 0);
 }
 
 // ---- the bridge layout ----
