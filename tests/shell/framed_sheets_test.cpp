@@ -18,6 +18,7 @@
 #include "platform/db/object.h"
 #include "platform/db/polyline.h"
 #include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "shell/sheet_frame.h"
 #include "tests/common/app_test.h"
 #include "tests/common/opened_object.h"
