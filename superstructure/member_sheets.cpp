@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "draw/drawing_frame.h"
 #include "draw/graph_tags.h"
 #include "draw/named_groups.h"
-#include "draw/sheet_arrangement.h"
 #include "draw/sheet_blocks.h"
 #include "draw/system_variables.h"
 #include "frame/range_dialogs.h"
@@ -27,6 +25,7 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "project/vocabulary.h"
+#include "shell/framed_sheets.h"
 #include "shell/rebar_sheet.h"
 #include "shell/sheet_frame.h"
 #include "substructure/pier_views.h"
@@ -190,20 +189,6 @@ bool AlignPierViews(const std::vector<std::string>& names) {
     return true;
 }
 
-// The frame of the current drawing about the arranged views, made one block with its reference in
-// the group "Breadth".
-void FrameTheSheet(const DrawingContext& context) {
-    AcDbExtents extents;
-    GetSheetReferencesExtents(&extents);
-    const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-    double corner[2] = {centre.x, centre.y};
-    GetDrawingFrame(context, centre, corner);
-    const AcGePoint3d framePoint(corner[0], corner[1], 0);
-    DrawSheetFrame(context.project, framePoint, context.drawingName);
-    if (ConvertGroupToBlock("Breadth", framePoint) != 1) return;
-    AddToNamedGroup(InsertSheetBlock("Breadth", framePoint), "Breadth");
-}
-
 }  // namespace
 
 int MemberSheetGraphKind(MemberSheet sheet, const char* groupName) {
@@ -242,8 +227,7 @@ void MakeMemberSheet(const DrawingContext& context, MemberSheet sheet) {
     if (!aligned) return;
     AcDbObjectIdArray references;
     CollectSheetReferenceIds(&references);
-    ArrangeGeneralSheet(references);
-    FrameTheSheet(context);
+    ArrangeOnFramedSheets(context, references, true, true);
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
     acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }
