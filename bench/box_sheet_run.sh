@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Times a box-girder sheet: travenna from start to the saved outline sheet (the demo project,
-# examples/box_lines.scr: Init, then DRAWBOXLINES on the girder of spans 3 to 5, its views arranged
-# on the framed sheet), no SVG, on one core, best of three (bench/script_run.sh).
+# Times the box-girder sheets: travenna from start to the saved sheet (the demo project, no SVG, on
+# one core, best of three; bench/script_run.sh): the outline sheet (examples/box_lines.scr: Init,
+# then DRAWBOXLINES on the girder of spans 3 to 5, its views arranged on the framed sheet), then the
+# top-slab rebar sheet of the same girder (examples/box_top_rebar.scr: DRAWBOXSTEELTOP, its
+# sections, elevation and both plans with their bars, the details, schedule and tables).
 # Usage: bench/box_sheet_run.sh [build-dir]   (after scripts/demo.sh or a build of the host)
-exec "$(dirname "$0")/script_run.sh" "box-girder sheet" examples/box_lines.scr 1.0 "${1:-build}"
+set -euo pipefail
+"$(dirname "$0")/script_run.sh" "box-girder sheet" examples/box_lines.scr 1.0 "${1:-build}"
+exec "$(dirname "$0")/script_run.sh" "top-slab rebar sheet" examples/box_top_rebar.scr 1.0 "${1:-build}"

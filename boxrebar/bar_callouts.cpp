@@ -9,6 +9,7 @@
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_symbols.h"
+#include "platform/db/curve.h"
 #include "platform/db/polyline.h"
 
 namespace {
@@ -37,22 +38,30 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawRebarLeader(const char* mark, std::vecto
                                                     const AcDbEntity* guide, const char* group) {
     if (bars.empty() || !guide) return AcDbObjectId();
     const double h = AnnotationTextHeight();
-    double a = 0;
-    AngleOfPoints(bars.front(), bars.back(), &a);
-    // The row's line, never in the drawing: its crossing with the guide, both carried on.
-    AcGePoint3d far;
-    PolarPoint(bars.front(), a, 1000.0, &far);
-    AcDbPolyline row(2);
-    row.addVertexAt(0, AcGePoint2d(bars.front().x, bars.front().y));
-    row.addVertexAt(1, AcGePoint2d(far.x, far.y));
-    AcGePoint3dArray crossings;
-    row.intersectWith(guide, AcDb::kExtendBoth, crossings);
     AcGePoint3d J;
-    if (crossings.length() == 1 ||
-        (crossings.length() == 2 && crossings[0].distanceTo(crossings[1]) < 0.001))
-        J = AcGePoint3d(crossings[0].x, crossings[0].y, 0);
-    else
-        return AcDbObjectId();  // a guide along the row, or one met twice
+    if (bars.front().distanceTo(bars.back()) < 1e-9) {
+        // A lone bar makes no row: it is led square to the guide, carried on.
+        const auto* curve = AcDbCurve::cast(guide);
+        if (!curve || curve->getClosestPointTo(bars.front(), J, true) != Acad::eOk) return AcDbObjectId();
+        J.z = 0;
+        if (J.distanceTo(bars.front()) < 1e-9) return AcDbObjectId();
+    } else {
+        double a = 0;
+        AngleOfPoints(bars.front(), bars.back(), &a);
+        // The row's line, never in the drawing: its crossing with the guide, both carried on.
+        AcGePoint3d far;
+        PolarPoint(bars.front(), a, 1000.0, &far);
+        AcDbPolyline row(2);
+        row.addVertexAt(0, AcGePoint2d(bars.front().x, bars.front().y));
+        row.addVertexAt(1, AcGePoint2d(far.x, far.y));
+        AcGePoint3dArray crossings;
+        row.intersectWith(guide, AcDb::kExtendBoth, crossings);
+        if (crossings.length() == 1 ||
+            (crossings.length() == 2 && crossings[0].distanceTo(crossings[1]) < 0.001))
+            J = AcGePoint3d(crossings[0].x, crossings[0].y, 0);
+        else
+            return AcDbObjectId();  // a guide along the row, or one met twice
+    }
     for (const AcGePoint3d& p : bars) DrawArrowText(J, p, "", group);
     double away = 0;
     AngleOfPoints(bars.front(), J, &away);

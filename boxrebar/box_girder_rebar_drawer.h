@@ -24,7 +24,9 @@
 // slab_width_lists.cpp, the elevation elevation_view.cpp (constant_depth_elevation.cpp,
 // variable_depth_elevation.cpp), the plans plan_view.cpp, slab_plans.cpp and
 // slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
-// the title, tendon and rebar operations the later drawings fill are in rebar_operations.cpp.
+// the top slab's plan bars top_slab_upper_plan.cpp and top_slab_lower_*.cpp (on plan_bars.h), the
+// slab details before the numbering slab_detail_stage.cpp; the title, tendon and rebar operations
+// the later drawings fill are in rebar_operations.cpp.
 #pragma once
 #include <optional>
 #include <vector>

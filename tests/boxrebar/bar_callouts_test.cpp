@@ -92,7 +92,7 @@ TEST_F(BarMarks, RowLedToTheJointOnTheGuide) {
     double r = 0;
     ASSERT_TRUE(Circle("row", &c, &r));
     ExpectPoint({41, 0, 0}, c);
-    // One bar: the row's line runs along +x from it.
+    // One bar: led square to the guide.
     drawer->DrawRebarLeader("6b", {{0, 10, 0}}, &guide, "one");
     ASSERT_EQ(1u, Leaders("one").size());
     ExpectPoint({35, 10, 0}, Leaders("one")[0][1]);
@@ -103,6 +103,10 @@ TEST_F(BarMarks, RowLedToTheJointOnTheGuide) {
     EXPECT_TRUE(drawer->DrawRebarLeader("6c", {{0, 0, 0}, {10, 0, 0}}, &parallel, "none").isNull());
     EXPECT_EQ(0, GroupEntityIds("none").length());
     EXPECT_EQ(2, drawer->RebarMarkIds.length());
+    // One bar beside a guide along the plan's x (a longitudinal bar's leader line): led square to it.
+    drawer->DrawRebarLeader("6d", {{40, 0, 0}}, &parallel, "lone");
+    ASSERT_EQ(1u, Leaders("lone").size());
+    ExpectPoint({40, -20, 0}, Leaders("lone")[0][1]);
 }
 
 TEST_F(BarMarks, SectionLettersCycleInTheirBoxes) {

@@ -117,6 +117,20 @@ std::string TestGirderRows(const TestGirder& g) {
     return rows;
 }
 
+std::string TestGirderKey(const TestGirder& g) { return "(1," + std::to_string(g.spanLengths.size()) + ")箱梁"; }
+
+// The top slab's bar families as the demo girder has them.
+const char* const kTopSlabBarColumns =
+    "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向受力钢筋类型] = '螺纹钢筋', "
+    "[顶板上层纵向受力钢筋直径] = 16, [顶板上层纵向构造钢筋类型] = '螺纹钢筋', [顶板上层纵向构造钢筋直径] = 12, "
+    "[顶板下层悬臂纵向构造钢筋类型] = '螺纹钢筋', [顶板下层悬臂纵向构造钢筋直径] = 12, "
+    "[顶板下层跨中纵向构造钢筋类型] = '螺纹钢筋', [顶板下层跨中纵向构造钢筋直径] = 12, "
+    "[顶板上层横向受力钢筋类型] = '螺纹钢筋', [顶板上层横向受力钢筋直径] = 16, "
+    "[顶板下层悬臂横向构造钢筋类型] = '螺纹钢筋', [顶板下层悬臂横向构造钢筋直径] = 12, "
+    "[顶板下层跨中横向受力钢筋类型] = '螺纹钢筋', [顶板下层跨中横向受力钢筋直径] = 12, "
+    "[顶板横向梗腋钢筋类型] = '螺纹钢筋', [顶板横向梗腋钢筋直径] = 12, [顶板纵向梗腋钢筋类型] = '螺纹钢筋', "
+    "[顶板纵向梗腋钢筋直径] = 12, [顶板下层钢筋保护层厚度] = 4.5, [顶板悬臂外侧钢筋保护层厚度] = 4.5;\n";
+
 std::string TestRebarRow(const std::string& key, int comboCount, const std::string& comboInfo, double grooveWidth,
                          double topCover) {
     return "INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] ([箱梁编号], [混凝土标号], [顶板上层纵向钢筋组合数], "

@@ -35,12 +35,18 @@ struct TestGirder {
     std::string generalSide = "全桥";
 };
 
+// The girder's key in the rebar table: "(1,n)箱梁".
+std::string TestGirderKey(const TestGirder& g);
 // The girder's rows, with [一般信息表] and a straight alignment of 1000 m from stake 0.
 std::string TestGirderRows(const TestGirder& g);
 // The girder's row of the rebar table, keyed "(first,last)箱梁", with the slab spacings, covers and
 // groove set and every other column as the demo girder has them; key and combination as given.
 std::string TestRebarRow(const std::string& key, int comboCount, const std::string& comboInfo,
                          double grooveWidth = 8, double topCover = 4);
+
+// The top slab's bar types and diameters as the demo girder has them (every bar ribbed, upper main
+// and transverse bars 16, every other 12), the lower covers 4.5: an UPDATE of the rebar row.
+extern const char* const kTopSlabBarColumns;
 
 // A section record of the type (every section the same): 1200 wide and 180 deep, crowned at 2 %,
 // cantilevers 250 + 50 over one 600 box (over boxes of 200 with gaps of 150, as long as the webs

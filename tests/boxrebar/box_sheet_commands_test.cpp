@@ -151,10 +151,10 @@ TEST_F(BoxSheetRoad, SecondRunGoesOnCountingOrdinalsAndGraphIds) {
     }
 }
 
-TEST_F(BoxSheetRoad, TopSlabSheetWithoutBarsKeepsGoingToTheSheet) {
-    // No cantilever underside (the sections end before any bar) and no haunch (the elevation
-    // registers none): the store stays empty. The schedule's cancel waits for the command prompt; the
-    // notes are drawn, no material table, and the sheet is arranged.
+TEST_F(BoxSheetRoad, SlabSheetWithoutBarsKeepsGoingToTheSheet) {
+    // The bottom-slab sheet, whose views register no bar here: the store stays empty. The schedule's
+    // cancel waits for the command prompt; the notes are drawn, no material table, and the sheet is
+    // arranged.
     TestGirder g;
     g.suspend1 = g.suspend2 = 0;
     g.h1 = g.h2 = g.h3 = 55;
@@ -163,7 +163,7 @@ TEST_F(BoxSheetRoad, TopSlabSheetWithoutBarsKeepsGoingToTheSheet) {
     OpenGirder(g, TestRebarRow("(1,3)箱梁", 0, ""));
     for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"}) CreateLayer(layer, "Continuous", 1);
     Answers("@dialog 1098:select=\"(1,3)箱梁\" OK\n");
-    DrawBoxGirderSheet(CommandContext(), BoxSheet::Top);
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Bottom);
     EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
     AcDbObjectId ref;
     EXPECT_EQ(1, FindSheetReference("Box_1_3_V", &ref));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "boxrebar/slab_plan.h"
+#include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "route/alignment.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -20,6 +21,8 @@ protected:
     // The girder loaded, its sections and elevation drawn (which the plans build on), in the mode.
     std::unique_ptr<CBoxGirderRebarDrawer> Loaded(const TestGirder& g, int mode, const std::string& extraRows = "") {
         OpenGirder(g, extraRows);
+        // The rebar drawings' own layers: their bars and marks stay off the outline's.
+        for (const char* layer : {"钢筋", "注释"}) CreateLayer(layer, "Continuous", 1);
         const int spans = static_cast<int>(g.spanLengths.size());
         auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, spans, mode);
         EXPECT_EQ(drawer->LoadBoxStructure(1.0), 1);

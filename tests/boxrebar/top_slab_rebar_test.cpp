@@ -13,20 +13,6 @@
 
 namespace {
 
-// The top slab's bar families as the demo girder has them.
-const char* const kTopSlabBars =
-    "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向受力钢筋类型] = '螺纹钢筋', "
-    "[顶板上层纵向受力钢筋直径] = 16, [顶板上层纵向构造钢筋类型] = '螺纹钢筋', [顶板上层纵向构造钢筋直径] = 12, "
-    "[顶板下层悬臂纵向构造钢筋类型] = '螺纹钢筋', [顶板下层悬臂纵向构造钢筋直径] = 12, "
-    "[顶板下层跨中纵向构造钢筋类型] = '螺纹钢筋', [顶板下层跨中纵向构造钢筋直径] = 12, "
-    "[顶板上层横向受力钢筋类型] = '螺纹钢筋', [顶板上层横向受力钢筋直径] = 16, "
-    "[顶板下层悬臂横向构造钢筋类型] = '螺纹钢筋', [顶板下层悬臂横向构造钢筋直径] = 12, "
-    "[顶板下层跨中横向受力钢筋类型] = '螺纹钢筋', [顶板下层跨中横向受力钢筋直径] = 12, "
-    "[顶板横向梗腋钢筋类型] = '螺纹钢筋', [顶板横向梗腋钢筋直径] = 12, [顶板纵向梗腋钢筋类型] = '螺纹钢筋', "
-    "[顶板纵向梗腋钢筋直径] = 12, [顶板下层钢筋保护层厚度] = 4.5, [顶板悬臂外侧钢筋保护层厚度] = 4.5;\n";
-
-std::string Key(const TestGirder& g) { return "(1," + std::to_string(g.spanLengths.size()) + ")箱梁"; }
-
 class TopSlabRebar : public BoxRebarTest {
 protected:
     void SetUp() override {
@@ -36,7 +22,7 @@ protected:
     // The girder with its rebar row (the construction bars per side and the combinations as given),
     // loaded and read.
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "", int combos = 0) {
-        OpenGirder(g, TestRebarRow(Key(g), combos, combos ? "100,100/100,100" : "") + kTopSlabBars + extra);
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), combos, combos ? "100,100/100,100" : "") + kTopSlabBarColumns + extra);
         auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());

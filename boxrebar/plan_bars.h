@@ -1,0 +1,54 @@
+// What the slab plans' rebar drawers build their bars with. Points are worked out in route
+// coordinates (stakes to points and directions) and carried into the plan by the plan transform as
+// the entities are made. A bar along the girder is an offset copy of the plan's design line cut at
+// two limit lines across the girder; a bar across it a straight polyline. Offsets are positive to
+// the right looking towards rising stakes; the girder axis lies at e.
+//
+// Limit, guide and crossing lines are construction lines in the view's group, erased by id once
+// their family is drawn.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "platform/db/acad_types.h"
+
+// The route's angles as the plans take them.
+constexpr double kPlanHalfTurn = 3.14159265359;
+constexpr double kPlanQuarterTurn = kPlanHalfTurn / 2;
+constexpr double kPlanDegree = 0.017453292519944444;
+
+struct PlanBars {
+    CBoxGirderRebarDrawer& d;
+    AcDbObjectId designLine;
+    AcGeMatrix3d transform;
+    const char* group;
+    double e = 0;  // the girder axis from the design line
+    double h = 0;  // the notes text height
+
+    AcGePoint3d Plan(AcGePoint3d routePoint) const;
+    // A polyline from a to b (route points) of the width, on the current layer, in the group.
+    AcDbObjectId Line(AcGePoint3d a, AcGePoint3d b, double width = -1) const;
+    // The line across a girder of top width W through the route point P at the route direction az,
+    // along the support's skew (degrees; 90 square), from the offset e + W/2 to e - W/2.
+    AcDbObjectId LimitLine(AcGePoint3d P, double az, double skew, double W) const;
+    // The design line's offset copy at the offset, cut at the two bounds; null when it cannot be made.
+    AcDbObjectId Offset(double offset, AcDbObjectId bound1, AcDbObjectId bound2, const char* layer,
+                        double width) const;
+    // The mark's leader from its bars' points to the guide, which stays.
+    void Leader(const std::string& mark, const std::vector<AcGePoint3d>& points, AcDbObjectId guide) const;
+    // The mark's leader to a guide along the girder at the offset between the bounds, erased after.
+    void LeaderAlong(const std::string& mark, const std::vector<AcGePoint3d>& points, double offset,
+                     AcDbObjectId bound1, AcDbObjectId bound2) const;
+};
+
+// How far apart (m along the route) the leaders of neighbouring marks of one row cross their bars:
+// a metre, or 2.2 h where a metre would let their number circles (radius h) meet.
+double LeaderStep(double h);
+
+// The crossing of two entities, a extended by the mode: one point, or the first of two no more than
+// 0.001 apart; none otherwise.
+std::optional<AcGePoint3d> SingleCrossing(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode);
+// Whether the two entities, neither extended, meet. A bar lying along a line does not.
+bool EntitiesCross(AcDbObjectId a, AcDbObjectId b);
