@@ -64,8 +64,24 @@ enum class LayerRule {
     Everything,  // every entity copied and erased
 };
 
+// A reference of the named block itself: a view an earlier sheet made into its block keeps it in
+// its group.
+bool IsReferenceOf(const AcDbEntity* entity, const char* blockName) {
+    return IsExactlyBlockReference(entity) &&
+           db::sameName(BlockNameOf(static_cast<const AcDbBlockReference*>(entity)->blockTableRecord()).c_str(),
+                        blockName);
+}
+
+bool HoldsReferenceOf(const std::string& group, const char* blockName) {
+    for (const AcDbObjectId& id : GroupEntityIds(group.c_str()))
+        if (OpenedObject<AcDbEntity> ent(id, AcDb::kForRead); ent && IsReferenceOf(ent.get(), blockName)) return true;
+    return false;
+}
+
 // Copies the group's entities into the block. 1 when done (0 or the failing status otherwise, as
-// the callers report it); `copied` tells whether the group had entities.
+// the callers report it); `copied` tells whether the group had entities. A sheet block's own
+// reference in its group (a drawing that keeps model space makes a second sheet over the views of
+// the first) is the view already made: it stays as it is.
 int CopyGroupIntoBlock(const std::string& group, const char* blockName, LayerRule rule, bool* copied) {
     AcDbObjectIdArray ids = GroupEntityIds(group.c_str());
     if (copied) *copied = !ids.empty();
@@ -77,6 +93,7 @@ int CopyGroupIntoBlock(const std::string& group, const char* blockName, LayerRul
         }
         std::string layer = ent->layer();
         if (rule == LayerRule::SheetBlock && layer == kHiddenLayer) continue;
+        if (rule == LayerRule::SheetBlock && IsReferenceOf(ent.get(), blockName)) continue;
         if (!AddEntityToBlock(blockName, ent.get(), false)) return 0;
         if (Acad::ErrorStatus es = ent->upgradeOpen(); es != Acad::eOk) return es;
         if (rule == LayerRule::SheetBlock && layer == kRebarLayer) ent->setLayer(kHiddenLayer);
@@ -251,6 +268,8 @@ int InsertGroupBlocks() {
     dict->close();
     std::vector<std::string> names = GroupNames();
     for (const std::string& name : names) {
+        // A view an earlier sheet made keeps its one reference.
+        if (HoldsReferenceOf(name, name.c_str())) continue;
         AcDbObjectId id = InsertSheetBlock(name.c_str(), AcGePoint3d(0, 0, 0));
         if (!id.isNull()) AddToNamedGroup(id, name.c_str());
     }

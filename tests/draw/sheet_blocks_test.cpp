@@ -99,6 +99,29 @@ TEST_F(SheetBlocks, InsertedGroupBlocksJoinTheirGroupsOnTheSheetLayerWithTheAlig
     std::free(layer);
 }
 
+TEST_F(SheetBlocks, ASecondSheetOverTheViewsOfTheFirstKeepsThemAndMakesItsOwn) {
+    // The first sheet: the view becomes its block and one reference in its group.
+    LineOn("结构", "EARLIER");
+    ASSERT_EQ(ConvertGroupsToBlocks(), 0);
+    ASSERT_EQ(InsertGroupBlocks(), 0);
+    const std::size_t earlierBlock = BlockEntities("EARLIER").size();
+    // The second, model space kept: a new view beside the earlier one, whose group comes first.
+    LineOn("结构", "LM");
+    ASSERT_EQ(ConvertGroupsToBlocks(), 0);
+    ASSERT_EQ(InsertGroupBlocks(), 0);
+    EXPECT_FALSE(Printed("块自我参照，添加被忽略..."));
+    EXPECT_EQ(BlockEntities("EARLIER").size(), earlierBlock);
+    EXPECT_EQ(BlockEntities("LM").size(), 1u);
+    // Each view one reference in its group.
+    for (const char* group : {"EARLIER", "LM"}) {
+        SCOPED_TRACE(group);
+        AcDbObjectId ref;
+        EXPECT_EQ(FindSheetReference(group, &ref), 1);
+        ASSERT_EQ(GroupEntityIds(group).size(), 1u);
+        EXPECT_EQ(GroupEntityIds(group).front(), ref);
+    }
+}
+
 TEST_F(SheetBlocks, FindingGivesTheFirstReferenceAndErasingRemovesIt) {
     LineOn("结构", "S");
     ConvertGroupToBlock("S", AcGePoint3d(1, 2, 0));
