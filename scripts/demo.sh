@@ -66,10 +66,10 @@ cp examples/demo.kvt out/demo-box-top.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-box-top.kvt --script examples/box_top_rebar.scr \
   --save out/box-top-rebar.dxf --svg out/box-top-rebar.svg
-# The rebar sheets of pier 1's piles and circular columns and of pier 3's rectangular columns and
-# solid body (the demo's design variant), each on a copy of the project (Init names a rebar drawing of
-# its own).
-for sheet in pile column rect-column solid-pier; do
+# The rebar sheets of pier 1's piles and circular columns, of pier 3's rectangular columns and solid
+# body (the demo's design variant) and of every rib plate of abutments 0 and 5, each on a copy of the
+# project (Init names a rebar drawing of its own).
+for sheet in pile column rect-column solid-pier rib-abutment; do
   cp examples/demo.kvt "out/demo-$sheet-rebar.kvt"
   rm -rf out/home-rebar
   "$travenna" --home out/home-rebar --project "out/demo-$sheet-rebar.kvt" --script "examples/${sheet//-/_}_rebar.scr" \

@@ -4,6 +4,7 @@
 #include "subrebar/pile_cap_rebar.h"
 #include "subrebar/pile_rebar.h"
 #include "subrebar/rect_column_rebar.h"
+#include "subrebar/rib_abutment_rebar.h"
 #include "subrebar/solid_pier_rebar.h"
 #include "subrebar/stepped_footing_rebar.h"
 #include "subrebar/tie_beam_rebar.h"
@@ -16,6 +17,7 @@ const CommandRow kRows[] = {
     {"CircleBody", CircleBody},
     {"RectBody", RectBody},
     {"SolidBody", SolidBody},
+    {"LeBan", LeBan},
     {"XLGJ", XLGJ},
     {"CT1GJ", CT1GJ},
     {"KDJC1GJ", KDJC1GJ},

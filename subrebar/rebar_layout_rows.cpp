@@ -89,3 +89,22 @@ std::span<const rows::Column<SolidPierRebarRecord>> SolidPierRebarRecord::Column
     };
     return columns;
 }
+
+std::span<const rows::Column<RibPlateRebarRecord>> RibPlateRebarRecord::Columns() {
+    using R = RibPlateRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"墩台号", &R::PierNo},                 {"肋板数", &R::PlateCount},
+        {"高度H", &R::H, q},                    {"顶厚L1", &R::L1, q},
+        {"前坡m", &R::m, q},                    {"宽度T", &R::T, q},
+        {"横向间隔数n1", &R::n1, q},            {"横向间距D1", &R::D1, q},
+        {"箍筋间隔数n2", &R::n2, q},            {"箍筋间距D2", &R::D2, q},
+        {"锚固区箍筋间隔数n3", &R::n3, q},      {"锚固区箍筋间距D3", &R::D3, q},
+        {"顶厚间隔数n4", &R::n4, q},            {"顶厚间距D4", &R::D4, q},
+        {"侧面N2根数n5", &R::n5, q},            {"N2间距D5", &R::D5, q},
+        {"备注", &R::Remark},                   {"N1钢筋", &R::N1Bar},
+        {"N2钢筋", &R::N2Bar},                  {"N3钢筋", &R::N3Bar},
+        {"N4钢筋", &R::N4Bar},                  {"N5钢筋", &R::N5Bar},
+    };
+    return columns;
+}

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+#include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
 
 // [桩基础钢筋布置信息表]: the bored piles of one pier or abutment (cm, bar diameters mm, angles
@@ -139,6 +140,30 @@ struct SolidPierRebarRecord {
     double t4 = 0;     // cross-tie level spacing
     short q4 = 0;      // cross ties a level
     short g1 = 0, g2 = 0, g4 = 0, g3 = 0;
+};
+
+// [肋板式台身钢筋布置信息表]: one rib plate of a rib abutment a row, in table order (cm; the bar
+// texts a grade symbol, "φ" plain or "Φ" ribbed, and the diameter in mm). The drawing reads every row.
+struct RibPlateRebarRecord {
+    static constexpr const char* kTable = "肋板式台身钢筋布置信息表";
+    static std::span<const rows::Column<RibPlateRebarRecord>> Columns();
+    short PierNo = 0, PlateCount = 0;  // not used by the drawing
+    double H = 0;    // between the foundation's top and the cap's underside
+    double L1 = 0;   // thickness at the top
+    double m = 0;    // the front face's slope, rise per unit of run
+    double T = 0;    // width
+    short n1 = 0;    // bar intervals across the width
+    double D1 = 0;
+    short n2 = 0;    // stirrup intervals in the plate
+    double D2 = 0;
+    short n3 = 0;    // stirrup intervals in each anchorage zone
+    double D3 = 0;
+    short n4 = 0;    // N1 intervals across the top thickness
+    double D4 = 0;
+    short n5 = 0;    // N2 bars a side face
+    double D5 = 0;
+    CString Remark;
+    CString N1Bar, N2Bar, N3Bar, N4Bar, N5Bar;
 };
 
 // A class of equal rows: positions (from 0) in the kept rows, the first represents the class.

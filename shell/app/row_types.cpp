@@ -48,7 +48,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(BoxRebarTable),
         // subrebar/
         ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
-        ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord),
+        ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord), ROW_TYPE(RibPlateRebarRecord),
         ROW_TYPE(TieBeamRebarRecord), ROW_TYPE(PileCapRebarRecord), ROW_TYPE(SteppedFootingRebarRecord),
         // caprebar/
         ROW_TYPE(CapBeamRebarRecord),

@@ -1,0 +1,598 @@
+// LeBan: the rib plates' rebar drawing. The views are drawn to plate 1's true sizes: the foundation
+// and the cap as stubs 1.5 H1 deep, the stirrups in three zones (foundation, plate, cap) whose
+// dimension chains join, their leaders alternating half a spacing and a whole spacing beside the
+// middle line.
+#include "subrebar/rib_abutment_rebar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
+#include "draw/table.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "drafting/notes_block.h"
+#include "platform/ed/print.h"
+#include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_placement.h"
+#include "rebar/schedule.h"
+#include "subrebar/rebar_drawing_frame.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+namespace {
+
+// A dimension's text: the measurement (none given) when the drawing serves one plate, else the
+// parameter's name, whose values the parameter table lists.
+struct RibTexts {
+    bool single;
+    const char* Name(const char* parameter) const { return single ? nullptr : parameter; }
+    CString Chain(const char* parameter, int count, double spacing) const {
+        return single ? RebarChainText(count, spacing) : CString(parameter);
+    }
+};
+
+// The levels of a zone of stirrups: the first, then `spaces` more at the spacing.
+std::vector<double> ZoneLevels(double first, int spaces, double spacing) {
+    std::vector<double> levels;
+    for (int k = 0; k <= spaces; ++k) levels.push_back(first + k * spacing);
+    return levels;
+}
+
+// The leaders of a zone of stirrups at the levels, from fromY to each level at x0 + half (even
+// stirrups) or x0 + whole (odd ones); the zone's mark stands at markY below (or above) its last
+// leader. `skipFirst`: the zone's first stirrup is the zone below's last, already led.
+void ZoneLeaders(const std::vector<double>& levels, bool skipFirst, double x0, double half, double whole, double fromY,
+                 double markY, const char* mark, NumberCircles& circles, const char* group) {
+    double lastX = x0 + half;
+    for (std::size_t k = skipFirst ? 1 : 0; k < levels.size(); ++k) {
+        lastX = x0 + (k % 2 == 0 ? half : whole);
+        DrawArrowText(AcGePoint3d(lastX, fromY, 0), AcGePoint3d(lastX, levels[k], 0), "", group);
+    }
+    // Two zones led from the same side would put their marks on one another: the later moves on
+    // towards the middle line and past it, away from the dimensions outside the member.
+    circles.Place(AcGePoint3d(lastX, markY, 0), AcGeVector3d(1, 0, 0), mark);
+}
+
+// Leaders from dots towards a number circle's centre, each ending h short of it.
+void LeadersTo(const std::vector<AcGePoint3d>& dots, AcGePoint3d centre, double h, const char* group) {
+    for (const AcGePoint3d& p : dots) {
+        const AcGeVector3d to = centre - p;
+        const double length = to.length();
+        if (length > h) AddLinePolyline(p, p + to * ((length - h) / length), group, -1);
+    }
+}
+
+// The front bars N3 of a plan: each dot with a 2 h leader at 30°, a line from the first leader's end
+// to 2 h above the last one's, the number circle one h above that.
+void FrontBarMarks(const std::vector<AcGePoint3d>& dots, double h, const char* group) {
+    if (dots.empty()) return;
+    std::vector<AcGePoint3d> ends;
+    for (const AcGePoint3d& p : dots) {
+        AcGePoint3d e;
+        PolarPoint(p, ge::kPiShort / 6, 2 * h, &e);
+        AddLinePolyline(p, e, group, -1);
+        ends.push_back(e);
+    }
+    const AcGePoint3d top = ends.back() + AcGeVector3d(0, 2 * h, 0);
+    AddLinePolyline(ends.front(), top, group, -1);
+    DrawNumberCircle(top + AcGeVector3d(0, h, 0), "3", group, "注释");
+}
+
+void Dots(const std::vector<AcGePoint3d>& dots, const char* group) {
+    ScopedCurrentLayer layer("钢筋");
+    const double w = g_DrawingParameters.ThickLineWidth;
+    for (const AcGePoint3d& p : dots) AddRebarPoint(p, w, group, w);
+}
+
+AcGePoint3d At(double x, double y) { return AcGePoint3d(x, y, 0); }
+
+const char* const kBarColumns[5] = {"N1钢筋", "N2钢筋", "N3钢筋", "N4钢筋", "N5钢筋"};
+
+}  // namespace
+
+void GradeFromSymbol(const CString& text, double* diameter, double* outerDiameter, int* grade) {
+    const std::string t = static_cast<LPCTSTR>(text);
+    const std::size_t plain = t.find("φ"), ribbed = t.find("Φ");
+    *grade = plain != std::string::npos ? 1 : ribbed != std::string::npos ? 2 : 1;
+    // The digits behind the two-byte symbol, however many.
+    const std::size_t symbol = plain != std::string::npos ? plain : ribbed != std::string::npos ? ribbed : 0;
+    *diameter = t.size() > symbol + 2 ? std::atof(t.c_str() + symbol + 2) : 0;
+    *outerDiameter = GetRebarOuterDiameter(*diameter, *grade - 1);
+}
+
+RibPlate RibPlateOf(const RibPlateRebarRecord& r) {
+    RibPlate p;
+    p.row = r;
+    p.H1 = r.n3 * r.D3 + 10;
+    p.L2 = r.L1 + r.H / r.m;
+    p.C1 = (r.T - r.n1 * r.D1) / 2;
+    p.C2 = (r.L1 - r.n4 * r.D4) / 2;
+    p.C3 = r.H / r.m - r.n5 * r.D5 + p.C2;
+    const CString bars[5] = {r.N1Bar, r.N2Bar, r.N3Bar, r.N4Bar, r.N5Bar};
+    for (int j = 0; j < 5; ++j) GradeFromSymbol(bars[j], &p.d[j], &p.O[j], &p.g[j]);
+    return p;
+}
+
+bool CheckRibPlate(const RibPlate& p, int number) {
+    const RibPlateRebarRecord& r = p.row;
+    CString member;
+    member.Format("%d号肋板", number);
+    const std::pair<double, const char*> positive[] = {
+        {r.m, "前坡m"},          {r.D1, "横向间距D1"}, {r.D2, "箍筋间距D2"},
+        {r.D3, "锚固区箍筋间距D3"}, {r.D4, "顶厚间距D4"}, {r.D5, "N2间距D5"}};
+    for (const auto& [value, column] : positive)
+        if (!(value > 0)) return BadMemberValue(member, column);
+    const std::pair<int, const char*> counts[] = {{r.n1, "横向间隔数n1"},       {r.n2, "箍筋间隔数n2"},
+                                                  {r.n3, "锚固区箍筋间隔数n3"}, {r.n4, "顶厚间隔数n4"},
+                                                  {r.n5, "侧面N2根数n5"}};
+    for (const auto& [value, column] : counts)
+        if (value < 0) return BadMemberValue(member, column);
+    // A bar text must name a bar of the bar table, or its weight and hooks would be another bar's.
+    for (int j = 0; j < 5; ++j)
+        if (!(p.d[j] > 0) || RebarSpecTable[FindRebarRow(p.d[j], p.g[j] - 1)].diameter != p.d[j])
+            return BadMemberValue(member, kBarColumns[j]);
+    return true;
+}
+
+std::vector<MemberBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcGePoint3d side, AcGePoint3d plan) {
+    const RibPlateRebarRecord& r = p.row;
+    const double H = r.H, H1 = p.H1, m = r.m;
+    const std::array<double, 5>& O = p.O;
+    auto bar = [&](int j, int count, double length, std::vector<AcGePoint3d> points) {
+        MemberBar b;
+        b.number = j + 1;
+        b.grade = p.g[j];
+        b.diameter = p.d[j];
+        b.count = count;
+        b.length = length;
+        b.points = std::move(points);
+        return b;
+    };
+    auto label = [](MemberBar& b, int from, int to, const CString& text) {
+        b.labels.push_back({b.points[from], b.points[to], text});
+    };
+    std::vector<MemberBar> bars;
+
+    const double x = elevation.x, y = elevation.y;
+    bars.push_back(bar(0, r.n1 + 2 * r.n4 + 1, 2 * H1 + H, {At(x, y + H1 / 2), At(x, y + 2.5 * H1 + H)}));
+    label(bars.back(), 0, 1, FormatNumber("%.1f", bars.back().length));
+
+    // N2: the first of the side face's bars with its 20 cm leg; its length the mean of the n5 bars'.
+    const double xs = side.x, ys = side.y;
+    const AcGePoint3d n2a(xs - p.L2 / 2 + p.C2 + r.n4 * r.D4 + r.D5, ys + H1 / 2, 0);
+    const AcGePoint3d n2b = n2a + AcGeVector3d(0, H + H1 - m * r.D5, 0);
+    const AcGePoint3d n2c = n2b + AcGeVector3d(-1, m, 0) * (20 / std::sqrt(1 + m * m));
+    bars.push_back(bar(1, 2 * r.n5, H1 + H - r.D5 * m * (r.n5 + 1) / 2 + 20, {n2a, n2b, n2c}));
+    label(bars.back(), 0, 1, FormatNumber("平均%.1f", bars.back().length - 20));
+    label(bars.back(), 1, 2, "20");
+
+    const AcGePoint3d n3a(xs - p.L2 + p.C2 + r.n4 * r.D4, ys + 2.5 * H1 + H, 0);
+    const AcGePoint3d n3b = n3a - AcGeVector3d(0, H1, 0);
+    const AcGePoint3d n3c(n3a.x + (H + H1) / m, ys + H1 / 2, 0);
+    bars.push_back(bar(2, r.n1 + 1, H1 + (H + H1) * std::sqrt(m * m + 1) / m, {n3a, n3b, n3c}));
+    label(bars.back(), 1, 0, FormatNumber("%.1f", H1));
+    label(bars.back(), 2, 1, FormatNumber("%.1f", bars.back().length - H1));
+
+    // The stirrups about the plan's middle, their hook a leg at one corner: N4 round the top plan's
+    // bars, N5 round the bottom plan's with the N2 bars.
+    const double xc = plan.x, yc = plan.y + r.T / 2, across = r.n1 * r.D1 / 2;
+    auto stirrup = [&](int j, int count, double length, double halfWidth, double right, double left, double hook) {
+        const AcGePoint3d a(xc + halfWidth + right + hook, yc + across + left, 0);
+        const AcGePoint3d b(xc - halfWidth - left, a.y, 0);
+        const AcGePoint3d c(b.x, yc - across - left, 0);
+        const AcGePoint3d d(xc + halfWidth + right, c.y, 0);
+        const AcGePoint3d e(d.x, a.y + hook, 0);
+        return bar(j, count, length, {a, b, c, d, e});
+    };
+    const double a4 = O[3] >= 9.0 ? 9 : 5, a5 = O[4] >= 9.0 ? 9 : 5;
+    const double around = 2 * (r.n4 * r.D4 + r.n1 * r.D1);
+    bars.push_back(stirrup(3, r.n3 + 1, around + 0.2 * (2 * O[3] + O[2] + O[0]) + 2 * a4, r.n4 * r.D4 / 2,
+                           0.05 * (O[2] + O[3]), 0.05 * (O[0] + O[3]), a4));
+    // The top side's length inside the stirrup, clear of the count label above it.
+    label(bars.back(), 0, 1, FormatNumber("%.1f", r.n4 * r.D4 + 0.05 * (O[0] + O[2]) + 0.1 * O[3]));
+    label(bars.back(), 2, 1, FormatNumber("%.1f", r.n1 * r.D1 + 0.1 * (O[0] + O[3])));
+    const double slope = ((r.n2 + 1) * r.D2 + r.n3 * r.D3) / m;
+    bars.push_back(stirrup(4, r.n3 + r.n2 + 1, around + 0.4 * (O[4] + O[0]) + slope + 2 * a5,
+                           (r.n4 * r.D4 + r.n5 * r.D5) / 2, 0.05 * (O[2] + O[4]), 0.05 * (O[0] + O[4]), a5));
+    label(bars.back(), 0, 1, FormatNumber("平均%.1f", slope / 2 + 0.1 * (O[0] + O[4]) + r.n4 * r.D4));
+    label(bars.back(), 2, 1, FormatNumber("%.1f", r.n1 * r.D1 + 0.1 * (O[0] + O[4])));
+    return bars;
+}
+
+void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    SetCurrentLayer("结构");
+    const RibPlateRebarRecord& r = p.row;
+    const RibTexts texts{single};
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double x = base.x, y = base.y, T = r.T, H = r.H, Hf = p.H1, Hc = p.H1;
+    const double yb = y + 1.5 * Hf, yt = yb + H, capTop = yt + 1.5 * Hc;
+    auto line = [&](double x1, double y1, double x2, double y2, double width) {
+        AddLinePolyline(At(x1, y1), At(x2, y2), group, width);
+    };
+
+    line(x + T, y, x - T, y, -1);
+    DrawBreakLine(At(x + T, yb), At(x + T, y), group);
+    DrawBreakLine(At(x - T, y), At(x - T, yb), group);
+    line(x + T, yb, x + T / 2, yb, -1);
+    line(x - T / 2, yb, x - T, yb, -1);
+    line(x + T / 2, yb, x + T / 2, yt, -1);
+    line(x - T / 2, yb, x - T / 2, yt, -1);
+    line(x + T / 2, yt, x + 0.9 * T, yt, -1);
+    line(x - T / 2, yt, x - 0.9 * T, yt, -1);
+    DrawBreakLine(At(x + 0.9 * T, capTop), At(x + 0.9 * T, yt), group);
+    DrawBreakLine(At(x - 0.9 * T, yt), At(x - 0.9 * T, capTop), group);
+    line(x + 0.9 * T, capTop, x - 0.9 * T, capTop, -1);
+    DrawViewTitle(At(x, capTop + 6 * h), "立面", group);
+
+    ClearDimensions dimensions(group);
+    dimensions.Along({{At(x - T, y + Hf / 2), At(x - T, yb), texts.Name("H1")},
+                      {At(x - T, yb), At(x - T, yt), texts.Name("H")},
+                      {At(x - T, yt), At(x - T, yt + Hc), texts.Name("H1")}},
+                     x - T - 2 * h);
+
+    SetCurrentLayer("钢筋");
+    const double half = r.n1 * r.D1 / 2;
+    for (int i = 0; i <= r.n1; ++i)
+        line(x - half + i * r.D1, y + Hf / 2, x - half + i * r.D1, y + Hf / 2 + Hf + H + Hc, w);
+    const CString n1D1 = texts.Chain("n1×D1", r.n1, r.D1);
+    dimensions.Across({{At(x - T / 2, yb), At(x - half, y + Hf / 2), texts.Name("C1")},
+                       {At(x + half, y + Hf / 2), At(x - half, y + Hf / 2), n1D1},
+                       {At(x + half, y + Hf / 2), At(x + T / 2, yb), texts.Name("C1")}},
+                      y - 3 * h);
+
+    // The stirrups in whole spacings, centred on the bars' length: na spaces of D3 in the foundation,
+    // nr - 1 of D2 in the plate, na of D3 in the cap, each zone starting at the last one's end.
+    const int na = WholePart((Hf + Hc) / r.D3 / 2), whole = WholePart(H / r.D2), nr = whole + 1;
+    const double g = (H - whole * r.D2 + Hf + Hc - WholePart(Hf / r.D3) * r.D3 - WholePart(Hc / r.D3) * r.D3) / 2;
+    const std::vector<double> foundation = ZoneLevels(y + Hf / 2 + g, na, r.D3);
+    const std::vector<double> plate = ZoneLevels(foundation.back(), nr - 1, r.D2);
+    const std::vector<double> cap = ZoneLevels(plate.back(), na, r.D3);
+    const double X = half + 0.05 * (p.O[0] + p.O[4]);
+    for (double level : foundation) line(x - X, level, x + X, level, w);
+    for (std::size_t k = 1; k < plate.size(); ++k) line(x - X, plate[k], x + X, plate[k], w);
+    for (std::size_t k = 1; k < cap.size(); ++k) line(x - X, cap[k], x + X, cap[k], w);
+
+    SetCurrentLayer("注释");
+    NumberCircles circles(h, group);
+    const double ya = y + Hf / 2 + g + 10.5 * r.D2;
+    for (int i = 0; i <= r.n1; ++i) DrawArrowText(At(x - T + h, ya), At(x - half + i * r.D1, ya), "", group);
+    circles.Place(At(x - T, ya), AcGeVector3d(-1, 0, 0), "1");
+    ZoneLeaders(foundation, false, x, -r.D1 / 2, -r.D1, y + h, y, "5", circles, group);
+    ZoneLeaders(plate, true, x, -r.D1 / 2, -r.D1, y + h, y, "5", circles, group);
+    ZoneLeaders(cap, false, x, r.D1 / 2, r.D1, capTop + h, capTop + 2 * h, "4", circles, group);
+
+    const CString anchorage = texts.Chain("n3×D3", na, r.D3), body = texts.Chain("n2×D2", nr - 1, r.D2);
+    dimensions.Along({{At(x + X, foundation.front()), At(x + X, foundation.back()), anchorage},
+                      {At(x + X, plate.front()), At(x + X, plate.back()), body},
+                      {At(x + X, cap.front()), At(x + X, cap.back()), anchorage}},
+                     x + 1.5 * T);
+}
+
+void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    SetCurrentLayer("结构");
+    const RibPlateRebarRecord& r = p.row;
+    const RibTexts texts{single};
+    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double x = base.x, y = base.y, H = r.H, H1 = p.H1, L1 = r.L1, L2 = p.L2, m = r.m;
+    const double xb = x - L2 / 2, x3 = xb + p.C2 + r.n4 * r.D4;
+    const AcGeVector3d up(0, 1, 0), right(1, 0, 0);
+
+    AcGePoint3d P[13];
+    P[1] = At(xb - H1, y);
+    P[2] = P[1] + up * (1.5 * H1);
+    P[3] = At(xb, y + 1.5 * H1);
+    P[4] = P[3] + up * H;
+    P[5] = P[4] - right * 10;
+    P[6] = P[5] + up * (1.5 * H1);
+    P[7] = P[6] + right * (L1 + 20);
+    P[8] = P[5] + right * (L1 + 20);
+    P[9] = P[8] - right * 10;
+    P[10] = P[3] + right * L2;
+    P[11] = P[10] + right * H1;
+    P[12] = P[1] + right * (2 * H1 + L2);
+    AddPolylineRange(P + 1, 12, group, -1, 1);
+    DrawBreakLine(P[1], P[12], group);
+    DrawViewTitle(At((P[6].x + P[7].x) / 2, P[6].y + 6 * h), "侧面", group);
+
+    ClearDimensions dimensions(group);
+    dimensions.Along({{At(xb, y + H1 / 2), At(P[2].x, y + 1.5 * H1), texts.Name("H1")},
+                      {At(P[5].x, P[4].y), At(P[2].x, y + 1.5 * H1), texts.Name("H")},
+                      {At(P[5].x, P[4].y + H1), At(P[5].x, P[4].y), texts.Name("H1")}},
+                     P[1].x - 2 * h);
+
+    SetCurrentLayer("钢筋");
+    for (int i = 0; i <= r.n4; ++i)
+        AddLinePolyline(At(xb + p.C2 + i * r.D4, y + H1 / 2), At(xb + p.C2 + i * r.D4, y + 2.5 * H1 + H), group, w);
+    const double slopeTop = y + 1.5 * H1 + H;
+    const AcGePoint3d front[3] = {At(x3, y + 2.5 * H1 + H), At(x3, slopeTop), At(x3 + (H1 + H) / m, y + H1 / 2)};
+    AddPolylineRange(front, 3, group, w, 1);
+    const AcGeVector3d leg = AcGeVector3d(-1, m, 0) * (20 / std::sqrt(1 + m * m));
+    for (int k = 1; k <= r.n5; ++k) {
+        const AcGePoint3d top = At(x3 + k * r.D5, slopeTop - k * m * r.D5);
+        const AcGePoint3d bar[3] = {At(x3 + k * r.D5, y + H1 / 2), top, top + leg};
+        AddPolylineRange(bar, 3, group, w, 1);
+    }
+
+    // The stirrups from the back row to the front bar N3 at their level: on its slope below the cap,
+    // on its vertical leg in the cap.
+    const double gs = (H - r.n2 * r.D2) / 2 + 10, back = xb + p.C2;
+    const std::vector<double> foundation = ZoneLevels(y + H1 / 2 + gs, r.n3, r.D3);
+    const std::vector<double> plate = ZoneLevels(foundation.back(), r.n2, r.D2);
+    const std::vector<double> cap = ZoneLevels(plate.back(), r.n3, r.D3);
+    auto stirrup = [&](double level) {
+        AddLinePolyline(At(back, level), At(x3 + std::max(0.0, slopeTop - level) / m, level), group, w);
+    };
+    for (double level : foundation) stirrup(level);
+    for (std::size_t k = 1; k < plate.size(); ++k) stirrup(plate[k]);
+    for (std::size_t k = 1; k < cap.size(); ++k) stirrup(cap[k]);
+
+    const double bottom = y + H1 / 2;
+    const CString n4D4 = texts.Chain("n4×D4", r.n4, r.D4), n5D5 = texts.Chain("n5×D5", r.n5, r.D5);
+    dimensions.Across({{At(xb, y + 1.5 * H1), At(back, bottom), texts.Name("C2")},
+                       {At(back, bottom), At(x3, bottom), n4D4},
+                       {At(x3, bottom), At(x3 + r.n5 * r.D5, bottom), n5D5},
+                       {At(x3 + r.n5 * r.D5, bottom), P[10], texts.Name("C3")}},
+                      y - 3 * h);
+    dimensions.Across({{P[3], P[10], texts.Name("L2")}}, y - 5 * h);
+
+    SetCurrentLayer("注释");
+    NumberCircles circles(h, group);
+    const double yn1 = y + 2.5 * H1 + H - gs - r.D3 / 2;
+    for (int i = 0; i <= r.n4; ++i) DrawArrowText(At(P[8].x + 2 * h, yn1), At(back + i * r.D4, yn1), "", group);
+    circles.Place(At(P[8].x + 3 * h, yn1), AcGeVector3d(1, 0, 0), "1");
+    const double yn2 = y + (H1 + r.D3) / 2 + gs;
+    for (int k = 1; k <= r.n5; ++k) DrawArrowText(At(P[11].x + h, yn2), At(x3 + k * r.D5, yn2), "", group);
+    if (r.n5 > 0) circles.Place(At(P[11].x + 2 * h, yn2), AcGeVector3d(1, 0, 0), "2");
+    const double middle = xb + L1 / 2;
+    ZoneLeaders(foundation, false, middle, -r.D4 / 2, -r.D4, y + h, y, "5", circles, group);
+    ZoneLeaders(plate, true, middle, -r.D4 / 2, -r.D4, y + h, y, "5", circles, group);
+    ZoneLeaders(cap, false, middle, r.D4 / 2, r.D4, P[6].y + h, P[6].y + 2 * h, "4", circles, group);
+
+    const CString anchorage = texts.Chain("n3×D3", r.n3, r.D3), body = texts.Chain("n2×D2", r.n2, r.D2);
+    dimensions.Along({{At(back, foundation.front()), At(back, foundation.back()), anchorage},
+                      {At(back, plate.front()), At(back, plate.back()), body},
+                      {At(back, cap.front()), At(back, cap.back()), anchorage}},
+                     xb - H1 / 2);
+}
+
+namespace {
+
+// The N1 dots of a plan whose back face is at `left`: the back row's ends on the two side rows, and
+// the back row's bars between them.
+std::vector<AcGePoint3d> BackAndSideBars(const RibPlate& p, double left, double y) {
+    const RibPlateRebarRecord& r = p.row;
+    std::vector<AcGePoint3d> dots;
+    for (int i = 0; i <= r.n4; ++i) {
+        dots.push_back(At(left + p.C2 + i * r.D4, y + p.C1));
+        dots.push_back(At(left + p.C2 + i * r.D4, y + r.T - p.C1));
+    }
+    for (int j = 1; j <= r.n1 - 1; ++j) dots.push_back(At(left + p.C2, y + p.C1 + j * r.D1));
+    return dots;
+}
+
+void PlanOutline(AcGePoint3d base, double thickness, double T, const char* title, const char* lengthName,
+                 const RibTexts& texts, ClearDimensions& dimensions, const char* group) {
+    const double h = AnnotationTextHeight(), x = base.x, y = base.y;
+    const AcGePoint3d corners[4] = {At(x - thickness / 2, y), At(x - thickness / 2, y + T),
+                                    At(x + thickness / 2, y + T), At(x + thickness / 2, y)};
+    AddClosedPolyline(corners, 4, group, -1);
+    DrawViewTitle(At(x, y + T + 6 * h), title, group);
+    dimensions.Across({{corners[0], corners[3], texts.Name(lengthName)}}, y - 6 * h);
+    dimensions.Along({{corners[0], corners[1], texts.Name("T")}}, x - thickness / 2 - 6 * h);
+}
+
+// The chain across the width on the plan's left: C1, n1 × D1, C1.
+void WidthChain(const RibPlate& p, double left, double y, const RibTexts& texts, ClearDimensions& dimensions) {
+    const RibPlateRebarRecord& r = p.row;
+    const CString n1D1 = texts.Chain("n1×D1", r.n1, r.D1);
+    dimensions.Along({{At(left, y), At(left + p.C2, y + p.C1), texts.Name("C1")},
+                      {At(left + p.C2, y + p.C1), At(left + p.C2, y + r.T - p.C1), n1D1},
+                      {At(left + p.C2, y + r.T - p.C1), At(left, y + r.T), texts.Name("C1")}},
+                     left - 3 * AnnotationTextHeight());
+}
+
+// The closed stirrup of a plan from its lower-left to its upper-right corner.
+void PlanStirrup(AcGePoint3d lowerLeft, AcGePoint3d upperRight, const char* group) {
+    ScopedCurrentLayer layer("钢筋");
+    const AcGePoint3d corners[4] = {lowerLeft, At(lowerLeft.x, upperRight.y), upperRight,
+                                    At(upperRight.x, lowerLeft.y)};
+    AddClosedPolyline(corners, 4, group, g_DrawingParameters.ThickLineWidth);
+}
+
+}  // namespace
+
+void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    SetCurrentLayer("结构");
+    const RibPlateRebarRecord& r = p.row;
+    const RibTexts texts{single};
+    const double h = AnnotationTextHeight();
+    const double x = base.x, y = base.y, left = x - r.L1 / 2;
+    ClearDimensions dimensions(group);
+    PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, dimensions, group);
+
+    const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
+    std::vector<AcGePoint3d> n3;
+    for (int j = 0; j <= r.n1; ++j) n3.push_back(At(left + p.C2 + r.n4 * r.D4, y + p.C1 + j * r.D1));
+    Dots(n1, group);
+    Dots(n3, group);
+    SetCurrentLayer("注释");
+    const AcGePoint3d centre(x, y + r.T / 2, 0);
+    LeadersTo(n1, centre, h, group);
+    DrawNumberCircle(centre, "1", group, "注释");
+    FrontBarMarks(n3, h, group);
+
+    const double c14 = 0.05 * (p.O[0] + p.O[3]);
+    const AcGePoint3d lowerLeft(left + p.C2 - c14, y + p.C1 - c14, 0);
+    PlanStirrup(lowerLeft,
+                lowerLeft + AcGeVector3d(r.n4 * r.D4 + 0.1 * (p.O[2] + p.O[3]), r.n1 * r.D1 + 0.1 * (p.O[0] + p.O[3]), 0),
+                group);
+
+    const double bottom = y + p.C1;
+    const CString n4D4 = texts.Chain("n4×D4", r.n4, r.D4);
+    dimensions.Across({{At(left, y), At(left + p.C2, bottom), texts.Name("C2")},
+                       {At(left + p.C2, bottom), At(left + p.C2 + r.n4 * r.D4, bottom), n4D4},
+                       {At(left + p.C2 + r.n4 * r.D4, bottom), At(x + r.L1 / 2, y), texts.Name("C2")}},
+                      y - 3 * h);
+    WidthChain(p, left, y, texts, dimensions);
+}
+
+void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    SetCurrentLayer("结构");
+    const RibPlateRebarRecord& r = p.row;
+    const RibTexts texts{single};
+    const double h = AnnotationTextHeight();
+    const double x = base.x, y = base.y, L2 = p.L2, left = x - L2 / 2;
+    ClearDimensions dimensions(group);
+    PlanOutline(base, L2, r.T, "底部平面", "L2", texts, dimensions, group);
+
+    const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
+    std::vector<AcGePoint3d> n2, n3;
+    const double frontRow = left + p.C2 + r.n4 * r.D4;
+    for (int k = 1; k <= r.n5; ++k) {
+        n2.push_back(At(frontRow + k * r.D5, y + p.C1));
+        n2.push_back(At(frontRow + k * r.D5, y + r.T - p.C1));
+    }
+    for (int j = 0; j <= r.n1; ++j) n3.push_back(At(x + L2 / 2 - p.C2, y + p.C1 + j * r.D1));
+    Dots(n1, group);
+    Dots(n2, group);
+    Dots(n3, group);
+    SetCurrentLayer("注释");
+    const AcGePoint3d one(x - L2 / 4, y + r.T / 2, 0), two(x + L2 / 4, y + r.T / 2, 0);
+    LeadersTo(n1, one, h, group);
+    DrawNumberCircle(one, "1", group, "注释");
+    if (!n2.empty()) {
+        LeadersTo(n2, two, h, group);
+        DrawNumberCircle(two, "2", group, "注释");
+    }
+    FrontBarMarks(n3, h, group);
+
+    const double c15 = 0.05 * (p.O[0] + p.O[4]);
+    const AcGePoint3d lowerLeft(left + p.C2 - c15, y + p.C1 - c15, 0);
+    PlanStirrup(lowerLeft,
+                At(x + L2 / 2 - p.C2 + 0.1 * (p.O[2] + p.O[4]), lowerLeft.y + r.n1 * r.D1 + 0.1 * (p.O[0] + p.O[4])),
+                group);
+
+    const double bottom = y + p.C1, lastN2 = frontRow + r.n5 * r.D5;
+    const CString n4D4 = texts.Chain("n4×D4", r.n4, r.D4), n5D5 = texts.Chain("n5×D5", r.n5, r.D5);
+    dimensions.Across({{At(left, y), At(left + p.C2, bottom), texts.Name("C2")},
+                       {At(left + p.C2, bottom), At(frontRow, bottom), n4D4},
+                       {At(frontRow, bottom), At(lastN2, bottom), n5D5},
+                       {At(lastN2, bottom), At(x + L2 / 2, y), texts.Name("C3")}},
+                      y - 3 * h);
+    WidthChain(p, left, y, texts, dimensions);
+}
+
+namespace {
+
+// The parameter table of several plates: a header of 17 names, then each plate's values.
+void DrawRibParameterTable(const std::vector<RibPlate>& plates) {
+    CStringArray cells;
+    for (const char* name : {"肋板编号", "H", "H1", "T", "L1", "L2", "C1", "C2", "C3", "n1", "n2", "n3", "n4", "D1", "D2",
+                             "D3", "D4"})
+        cells.Add(name);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const RibPlate& p = plates[i];
+        const RibPlateRebarRecord& r = p.row;
+        CString number;
+        number.Format("%d", static_cast<int>(i) + 1);
+        cells.Add(number);
+        for (double v : {r.H, p.H1, r.T, r.L1, p.L2, p.C1, p.C2, p.C3}) cells.Add(FormatNumber("%.1lf", v));
+        for (int n : {r.n1, r.n2, r.n3, r.n4}) {
+            CString text;
+            text.Format("%d", n);
+            cells.Add(text);
+        }
+        for (double v : {r.D1, r.D2, r.D3, r.D4}) cells.Add(FormatNumber("%.1lf", v));
+    }
+    EraseNamedGroup("Table0");
+    const int rows = static_cast<int>(plates.size()) + 1;
+    AcGePoint3d corner(0, 0, 0), far;
+    GetPointOrOrigin(&corner, "\n请定位肋板尺寸参数表矩形区域左上角点:", true);
+    TableTextPosition(rows, 17, 4, AnnotationTextHeight(), corner, &far);
+    const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
+    // Each column as wide as its longest text: the names head columns of longer values.
+    const double h = TextStyleHeightOrDefault(g_DrawingParameters.TableTextStyle);
+    std::vector<int> widths(17, 0), heights(rows, static_cast<int>(1.8 * h));
+    for (int i = 0; i < cells.GetSize(); ++i)
+        widths[i % 17] = std::max(widths[i % 17], static_cast<int>((0.4 * cells[i].GetLength() + 2) * h));
+    int width = 0;
+    for (int w : widths) width += w;
+    const AcGePoint3d bottomRight(topLeft.x + width, topLeft.y - rows * heights[0], 0);
+    DrawWeightedTableInRect(topLeft, bottomRight, rows, 17, heights.data(), widths.data(), &cells, "肋板尺寸参数表",
+                            "Table0");
+}
+
+}  // namespace
+
+void LeBan() {
+    const DrawingContext context = CommandContext();
+    std::vector<RibPlateRebarRecord> rows;
+    const RowRead read = ReadAllRows(context.project, rows);
+    if (!read || rows.empty()) {
+        acutPrintf("%s", "\n没有建立肋板式台身钢筋布置信息。");
+        if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+        return;
+    }
+    std::vector<RibPlate> plates;
+    for (const RibPlateRebarRecord& row : rows) plates.push_back(RibPlateOf(row));
+    for (std::size_t i = 0; i < plates.size(); ++i)
+        if (!CheckRibPlate(plates[i], static_cast<int>(i) + 1)) return;
+    const RibPlate& first = plates.front();
+    const bool single = plates.size() <= 1;
+
+    AcGePoint3d elevation(0, 0, 0), side(0, 0, 0), plan(0, 0, 0);
+    GetPointOrOrigin(&elevation, "\n请定位台身钢筋立面基点:", true);
+    DrawRibElevationRebar(elevation, first, single, "LM");
+    GetPointOrOrigin(&side, "\n请定位台身钢筋侧面基点:", true);
+    side.y = elevation.y;
+    DrawRibSideRebar(side, first, single, "CM");
+    GetPointOrOrigin(&plan, "\n请定位台身钢筋平面基点:", true);
+    DrawRibTopPlanRebar(At(elevation.x, plan.y), first, single, "PM1");
+    DrawRibBottomPlanRebar(At(side.x, plan.y), first, single, "PM2");
+
+    // Plate 1's details; every plate's rows, each with its own bars' grades, for the material table.
+    CStringArray detailRows;
+    if (!PlaceBarDetails(RibPlateBars(first, elevation, side, plan), detailRows, PlaceRebarDetail)) return;
+    RebarScheduleBlock materials;
+    materials.members = 1;
+    double concrete = 0;
+    for (const RibPlate& p : plates) {
+        for (const MemberBar& bar : RibPlateBars(p, elevation, side, plan)) {
+            CStringArray cells;
+            AppendRebarScheduleRow(bar.number, bar.diameter, bar.grade, bar.length, bar.count, &cells);
+            RebarScheduleLine line;
+            line.diameter = cells[1];
+            line.weight = cells[5];
+            materials.lines.push_back(line);
+        }
+        concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
+    }
+    if (!single) DrawRibParameterTable(plates);
+
+    AcGePoint3d corner(0, 0, 0);
+    GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
+    EraseNamedGroup("STEEL_TABLE");
+    DrawRebarSchedule(corner, "墩身钢筋明细表");
+    DrawRebarMaterialTable({materials}, "25号混凝土(#)", concrete, "桥台肋板材料数量表", "Table2");
+    DrawNotesBlock("附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。", "Note");
+    MakeRebarSheet(context, SubstructureSheetSteps({"PM"}), g_RibAbutmentRebarOrdinals);
+}

@@ -1,0 +1,54 @@
+// The rebar drawing of every rib plate of the rib abutments at once (LeBan), from
+// [肋板式台身钢筋布置信息表], one row a plate in table order: the views and bar details of plate 1
+// (elevation, side view, top and bottom plans), a parameter table of all plates when there are
+// several (the views then name their dimensions, the table gives each plate's values), the schedule
+// of the drawing's rebar store, the material quantities of all plates and the notes. It keeps model
+// space and the rebar store; its groups have fixed names, so a second run replaces only its own.
+//
+// A plate stands between the foundation and the cap with a vertical back face and a front face
+// sloping outwards to the bottom (the thickness grows from L1 by H/m). Its bars:
+//   N1 vertical bars of the back face and the side faces    N2 side-face bars in the sloping part
+//   N3 front-face bars (a leg in the cap, one along the slope)
+//   N4 stirrups in the cap zone                             N5 stirrups in the plate and the foundation
+// The stirrups stand in three zones from the foundation up: n3 spaces of D3, n2 of D2, n3 of D3,
+// each zone's last stirrup the next one's first.
+#pragma once
+#include <array>
+#include <vector>
+#include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+#include "subrebar/rebar_layout_rows.h"
+#include "subrebar/member_rebar_frame.h"
+
+// A bar's text: grade 1 for the plain symbol "φ", 2 for the ribbed "Φ", 1 without either; the
+// diameter the number behind the symbol (every digit of it); the outer diameter from the bar table.
+void GradeFromSymbol(const CString& text, double* diameter, double* outerDiameter, int* grade);
+
+// What a plate derives (cm) and its own bars' diameters, outer diameters and grades (N1 to N5).
+struct RibPlate {
+    RibPlateRebarRecord row;
+    double H1 = 0;  // the anchorage zones' depth, n3 D3 + 10
+    double L2 = 0;  // thickness at the bottom, L1 + H/m
+    double C1 = 0, C2 = 0, C3 = 0;
+    std::array<double, 5> d{}, O{};
+    std::array<int, 5> g{};
+};
+RibPlate RibPlateOf(const RibPlateRebarRecord& row);
+
+// Refuses (said, naming the plate by its place in the table, from 1, and the column) a plate the
+// drawing cannot work with.
+bool CheckRibPlate(const RibPlate& plate, int number);
+
+// The five bars of a plate: counts, cut lengths and grades for every plate; the shapes and labels
+// are those of the details, from the elevation's, the side view's and the plans' base points.
+std::vector<MemberBar> RibPlateBars(const RibPlate& plate, AcGePoint3d elevation, AcGePoint3d side,
+                                    AcGePoint3d plan);
+
+// The views of a plate; `single` (one plate in the table): measured dimension texts, else the
+// parameters' names.
+void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
+void DrawRibSideRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
+void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
+void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
+
+void LeBan();
