@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "caprebar/cap_beam_rebar.h"
+#include "caprebar/dimension_chain.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -21,6 +22,15 @@ CString BarLabel(int number) {
     CString text;
     text.Format("N%d", number);
     return text;
+}
+
+// A bar's number along one of its legs, reading from left to right; bars lying side by side put
+// theirs at different heights (a fifth of the way, half way, four fifths), by their numbers.
+void LegLabel(AcGePoint3d a, AcGePoint3d b, int number, const char* group) {
+    if (b.x < a.x) std::swap(a, b);
+    const double at = 0.2 + 0.3 * (number % 3);
+    const AcGeVector3d leg = b - a;
+    DrawLengthLabel(a + (at - 0.1) * leg, a + (at + 0.1) * leg, BarLabel(number), group, 0);
 }
 
 }  // namespace
@@ -81,22 +91,22 @@ void DrawCageView(CapBeamRun& run, const CageType& type, int& label) {
     for (const BentBarLine& line : type.bent) {
         const std::vector<AcGePoint3d> points = BentBarPoints(c, frame, line);
         draw(points);
-        const CString text = BarLabel(++label);
-        for (std::size_t j = 1; j + 1 < points.size(); j += 2) DrawLengthLabel(points[j], points[j + 1], text, g, 0);
+        ++label;
+        for (std::size_t j = 1; j + 1 < points.size(); j += 2) LegLabel(points[j], points[j + 1], label, g);
         stations(points, 1);
     }
     for (int i = 0; i < c.n && i < static_cast<int>(type.shortBars.size()); ++i)
         for (const ShortBarItem& item : type.shortBars[i]) {
             const std::vector<AcGePoint3d> points = ShortBarPoints(c, frame, i, item);
             draw(points);
-            const CString text = BarLabel(++label);
+            ++label;
             if (points.size() == 4) {
-                DrawLengthLabel(points[1], points[2], text, g, 0);
+                LegLabel(points[1], points[2], label, g);
                 tops.push_back(points[1]);
                 bottoms.push_back(points[2]);
             } else {
-                DrawLengthLabel(points[1], points[2], text, g, 0);
-                DrawLengthLabel(points[4], points[5], text, g, 0);
+                LegLabel(points[1], points[2], label, g);
+                LegLabel(points[4], points[5], label, g);
                 for (int k : {2, 3, 4}) tops.push_back(points[k]);
                 bottoms.push_back(points[1]);
                 bottoms.push_back(points[5]);
@@ -106,9 +116,11 @@ void DrawCageView(CapBeamRun& run, const CageType& type, int& label) {
     tops = DimensionStations(tops);
     bottoms = DimensionStations(bottoms);
     DimensionBuilder d;
-    for (std::size_t j = 0; j + 1 < tops.size(); ++j) DimensionAcross(d, tops[j], tops[j + 1], 2 * h, nullptr, g);
-    for (std::size_t j = 0; j + 1 < bottoms.size(); ++j)
-        DimensionAcross(d, bottoms[j], bottoms[j + 1], -r.H - 2 * h, nullptr, g);
+    DimensionChain above(false, 2 * h, 1, h, g), below(false, -r.H - 2 * h, -1, h, g);
+    for (std::size_t j = 0; j + 1 < tops.size(); ++j) above.Add(tops[j], tops[j + 1]);
+    for (std::size_t j = 0; j + 1 < bottoms.size(); ++j) below.Add(bottoms[j], bottoms[j + 1]);
+    above.Draw();
+    below.Draw();
     if (!tops.empty() && !bottoms.empty()) {
         DimensionAlong(d, tops.front(), bottoms.front(), -2 * h, nullptr, g);
         DimensionAlong(d, tops.back(), bottoms.back(), L + 2 * h, nullptr, g);

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "caprebar/cap_beam_rebar.h"
+#include "caprebar/dimension_chain.h"
 #include "draw/annotation_text.h"
-#include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -17,7 +17,6 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "rebar/cut_length.h"
-#include "subrebar/rebar_view_marks.h"
 
 namespace {
 
@@ -32,13 +31,13 @@ std::vector<AcGePoint3d> BlockRun(double y, double L, double t, double h, double
 }
 
 // A chain over two blocks: the edges when not 0, the blocks when they have a thickness, the run
-// between them always; extension points at y, the line at lineY.
-void BlockChain(DimensionBuilder& d, double y, double lineY, double L, double t, double left, double right) {
-    if (left != 0) DimensionAcross(d, XY(0, y), XY(left, y), lineY, nullptr, kGroup);
-    if (t != 0) DimensionAcross(d, XY(left, y), XY(left + t, y), lineY, nullptr, kGroup);
-    DimensionAcross(d, XY(left + t, y), XY(L - right - t, y), lineY, nullptr, kGroup);
-    if (t != 0) DimensionAcross(d, XY(L - right - t, y), XY(L - right, y), lineY, nullptr, kGroup);
-    if (right != 0) DimensionAcross(d, XY(L - right, y), XY(L, y), lineY, nullptr, kGroup);
+// between them always; extension points at y.
+void BlockChain(DimensionChain& chain, double y, double L, double t, double left, double right) {
+    if (left != 0) chain.Add(XY(0, y), XY(left, y));
+    if (t != 0) chain.Add(XY(left, y), XY(left + t, y));
+    chain.Add(XY(left + t, y), XY(L - right - t, y));
+    if (t != 0) chain.Add(XY(L - right - t, y), XY(L - right, y));
+    if (right != 0) chain.Add(XY(L - right, y), XY(L, y));
 }
 
 }  // namespace
@@ -142,33 +141,41 @@ void DrawCapBeamElevation(CapBeamRun& run) {
 
     // Dimensions: the blocks above, the columns and their spacings below, the heights on the left.
     const double blocks = std::max(r.BlockHeight, r.Block2Height);
-    DimensionBuilder d;
-    BlockChain(d, r.BlockHeight, blocks + 2 * h, L, r.BlockThickness, r.BlockLeft, r.BlockRight);
-    if (c.hasTop) BlockChain(d, r.BlockHeight, blocks + 4 * h, L, r.Block2Thickness, r.Block2Left, r.Block2Right);
-    const double chamferTop = -H + r.ChamferHeight, first = c.Axis(0), last = c.Axis(c.n - 1);
-    double line = -1.25 * H;
-    DimensionAcross(d, XY(0, chamferTop), XY(r.ChamferLength, -H), line, nullptr, kGroup);
-    if (r.FirstColumn != w / 2 + r.ChamferLength)
-        DimensionAcross(d, XY(r.ChamferLength, -H), XY(first - w / 2, -H), line, nullptr, kGroup);
-    DimensionAcross(d, XY(first - w / 2, -H), XY(first + w / 2, -H), line, nullptr, kGroup);
-    DimensionAcross(d, XY(last - w / 2, -H), XY(last + w / 2, -H), line, nullptr, kGroup);
-    if (c.rightEnd != w / 2 + r.ChamferLength)
-        DimensionAcross(d, XY(last + w / 2, -H), XY(L - r.ChamferLength, -H), line, nullptr, kGroup);
-    DimensionAcross(d, XY(L - r.ChamferLength, -H), XY(L, chamferTop), line, nullptr, kGroup);
-    line = -1.75 * H;
-    DimensionAcross(d, XY(0, chamferTop), XY(first, -1.5 * H), line, nullptr, kGroup);
-    for (int i = 0; i + 1 < c.n; ++i) DimensionAcross(d, XY(c.Axis(i), -1.5 * H), XY(c.Axis(i + 1), -1.5 * H), line, nullptr, kGroup);
-    DimensionAcross(d, XY(last, -1.5 * H), XY(L, chamferTop), line, nullptr, kGroup);
-    DimensionAlong(d, XY(0, -r.StepDepth), XY(0, chamferTop), -4 * h, nullptr, kGroup);
-    DimensionAlong(d, XY(0, chamferTop), XY(0, -H), -4 * h, nullptr, kGroup);
-    if (c.hasTop) DimensionAlong(d, XY(0, 0), XY(0, -r.StepDepth), -4 * h, nullptr, kGroup);
-    if (r.BlockHeight != 0) DimensionAlong(d, XY(0, r.BlockHeight), XY(0, 0), -2 * h, nullptr, kGroup);
-    if (r.Block2Height != 0)
-        DimensionAlong(d, XY(0, -r.StepDepth + r.Block2Height), XY(0, -r.StepDepth), -2 * h, nullptr, kGroup);
+    DimensionChain first(false, blocks + 2 * h, 1, h, kGroup);
+    BlockChain(first, r.BlockHeight, L, r.BlockThickness, r.BlockLeft, r.BlockRight);
+    const double beyond = first.Draw();
+    if (c.hasTop) {
+        DimensionChain second(false, blocks + 4 * h + beyond, 1, h, kGroup);
+        BlockChain(second, r.BlockHeight, L, r.Block2Thickness, r.Block2Left, r.Block2Right);
+        second.Draw();
+    }
+    const double chamferTop = -H + r.ChamferHeight, first0 = c.Axis(0), last = c.Axis(c.n - 1);
+    DimensionChain faces(false, -1.25 * H, -1, h, kGroup);
+    faces.Add(XY(0, chamferTop), XY(r.ChamferLength, -H));
+    if (r.FirstColumn != w / 2 + r.ChamferLength) faces.Add(XY(r.ChamferLength, -H), XY(first0 - w / 2, -H));
+    faces.Add(XY(first0 - w / 2, -H), XY(first0 + w / 2, -H));
+    faces.Add(XY(last - w / 2, -H), XY(last + w / 2, -H));
+    if (c.rightEnd != w / 2 + r.ChamferLength) faces.Add(XY(last + w / 2, -H), XY(L - r.ChamferLength, -H));
+    faces.Add(XY(L - r.ChamferLength, -H), XY(L, chamferTop));
+    const double below = faces.Draw();
+    DimensionChain axes(false, std::min(-1.75 * H, -1.25 * H - 2 * h - below), -1, h, kGroup);
+    axes.Add(XY(0, chamferTop), XY(first0, -1.5 * H));
+    for (int i = 0; i + 1 < c.n; ++i) axes.Add(XY(c.Axis(i), -1.5 * H), XY(c.Axis(i + 1), -1.5 * H));
+    axes.Add(XY(last, -1.5 * H), XY(L, chamferTop));
+    axes.Draw();
+    DimensionChain blocksHigh(true, -2 * h, -1, h, kGroup);
+    if (r.BlockHeight != 0) blocksHigh.Add(XY(0, r.BlockHeight), XY(0, 0));
+    if (r.Block2Height != 0) blocksHigh.Add(XY(0, -r.StepDepth + r.Block2Height), XY(0, -r.StepDepth));
+    const double left = blocksHigh.Draw();
+    DimensionChain heights(true, -4 * h - left, -1, h, kGroup);
+    heights.Add(XY(0, -r.StepDepth), XY(0, chamferTop));
+    heights.Add(XY(0, chamferTop), XY(0, -H));
+    if (c.hasTop) heights.Add(XY(0, 0), XY(0, -r.StepDepth));
+    heights.Draw();
 
     const double span = r.ColumnSpacing;
-    DrawSectionMark(XY(first + span / 2, 3 * h), XY(first + span / 2, -H - 3 * h), "Ⅱ", kGroup);
-    DrawSectionMark(XY(first, 3 * h), XY(first, -1.5 * H - 3 * h), "Ⅰ", kGroup);
+    DrawSectionMark(XY(first0 + span / 2, 3 * h), XY(first0 + span / 2, -H - 3 * h), "Ⅱ", kGroup);
+    DrawSectionMark(XY(first0, 3 * h), XY(first0, -1.5 * H - 3 * h), "Ⅰ", kGroup);
     SetCurrentLayer("标题");
     DrawViewTitle(XY(L / 2, blocks + 10 * h), "立面", kGroup);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "caprebar/cap_beam_rebar.h"
+#include "caprebar/dimension_chain.h"
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -27,13 +28,13 @@ constexpr const char* kPlan = "PM";
 
 // The stirrups' zone chain along the top edge: every zone's stirrups from the one before it on the
 // column side, "count×pitch".
-void ZoneChain(const CapBeamRun& run, double lineY, double y) {
+double ZoneChain(const CapBeamRun& run, double lineY, double y) {
     const CapBeamRebarLayout& c = run.layout;
     const CapBeamRebarRecord& r = c.row;
     const StirrupCounts s = CountStirrups(c);
-    DimensionBuilder d;
+    DimensionChain zones(false, lineY, 1, run.h, kPlan);
     auto chain = [&](double from, double to, int count, double pitch) {
-        if (count >= 1) DimensionAcross(d, XY(from, y), XY(to, y), lineY, SpacingChainText(count, pitch), kPlan);
+        if (count >= 1) zones.Add(XY(from, y), XY(to, y), SpacingChainText(count, pitch));
     };
     // The straight stirrups drawn in an outer zone, counted outward from the column.
     auto drawn = [&](StirrupZone zone, int side) {
@@ -70,6 +71,7 @@ void ZoneChain(const CapBeamRun& run, double lineY, double y) {
             chain(right - dr * sd, right - dr * sd - (m / 2) * sm, m / 2, sm);
         }
     }
+    return zones.Draw();
 }
 
 }  // namespace
@@ -140,15 +142,19 @@ void DrawCapBeamPlan(CapBeamRun& run) {
                            g_DrawingParameters.DimTextStyle, kPlan);
         d.CreateRotated();
     }
-    ZoneChain(run, W / 2 + 2 * h, W / 2 - cE);
-    DimensionAcross(d, UL, UR, W / 2 + 4 * h, nullptr, kPlan);
-    const double x1 = std::min(UL.x, LL.x) - 2 * h;
-    DimensionAlong(d, across(0), across(cE), x1, nullptr, kPlan);
-    DimensionAlong(d, across(cE), across(W - cE), x1, SpacingChainText(c.cages - 1, c.sp), kPlan);
-    DimensionAlong(d, across(W - cE), across(W), x1, nullptr, kPlan);
-    DimensionAlong(d, across(0), across(r.StepWidth), x1 - 2 * h, nullptr, kPlan);
-    DimensionAlong(d, across(r.StepWidth), across(W), x1 - 2 * h, nullptr, kPlan);
-    DimensionAlong(d, across(0), across(W), x1 - 4 * h, nullptr, kPlan);
+    const double beyond = ZoneChain(run, W / 2 + 2 * h, W / 2 - cE);
+    DimensionAcross(d, UL, UR, W / 2 + 4 * h + beyond, nullptr, kPlan);
+    double x = std::min(UL.x, LL.x) - 2 * h;
+    DimensionChain cages(true, x, -1, h, kPlan);
+    cages.Add(across(0), across(cE));
+    cages.Add(across(cE), across(W - cE), SpacingChainText(c.cages - 1, c.sp));
+    cages.Add(across(W - cE), across(W));
+    x -= 2 * h + cages.Draw();
+    DimensionChain parts(true, x, -1, h, kPlan);
+    parts.Add(across(0), across(r.StepWidth));
+    parts.Add(across(r.StepWidth), across(W));
+    x -= 2 * h + parts.Draw();
+    DimensionAlong(d, across(0), across(W), x, nullptr, kPlan);
 
     // Callouts: every stirrup of a category from beyond the right end, the type numbers after the
     // last arrow of the category.
@@ -246,19 +252,23 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     }
 
     DimensionBuilder d;
-    DimensionAcross(d, XY(0, 0), XY(cE, 0), 2 * h, nullptr, g);
-    DimensionAcross(d, XY(cE, 0), XY(W - cE, 0), 2 * h, SpacingChainText(c.cages - 1, c.sp), g);
-    DimensionAcross(d, XY(W - cE, 0), XY(W, 0), 2 * h, nullptr, g);
-    DimensionAcross(d, XY(0, 0), XY(W, 0), 4 * h, nullptr, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -cT), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -cT), XY(0, -SD - cT), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -SD - cT), XY(0, -H + cB), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -H + cB), XY(0, -H), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h, nullptr, g);
+    DimensionChain covers(false, 2 * h, 1, h, g);
+    covers.Add(XY(0, 0), XY(cE, 0));
+    covers.Add(XY(cE, 0), XY(W - cE, 0), SpacingChainText(c.cages - 1, c.sp));
+    covers.Add(XY(W - cE, 0), XY(W, 0));
+    DimensionAcross(d, XY(0, 0), XY(W, 0), 4 * h + covers.Draw(), nullptr, g);
+    DimensionChain depths(true, -2 * h, -1, h, g);
+    depths.Add(XY(0, 0), XY(0, -cT));
+    depths.Add(XY(0, -cT), XY(0, -SD - cT));
+    depths.Add(XY(0, -SD - cT), XY(0, -H + cB));
+    depths.Add(XY(0, -H + cB), XY(0, -H));
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g);
     const double lowest = -H + r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-    DimensionAlong(d, XY(W, -H), XY(W, lowest), W + 3 * h, nullptr, g);
-    if (r.SideBars > 1) DimensionAlong(d, XY(W, lowest), XY(W, highest), W + 3 * h, SpacingChainText(r.SideBars - 1, r.SideBarPitch), g);
-    DimensionAlong(d, XY(W, highest), XY(W, 0), W + 3 * h, nullptr, g);
+    DimensionChain side(true, W + 3 * h, 1, h, g);
+    side.Add(XY(W, -H), XY(W, lowest));
+    if (r.SideBars > 1) side.Add(XY(W, lowest), XY(W, highest), SpacingChainText(r.SideBars - 1, r.SideBarPitch));
+    side.Add(XY(W, highest), XY(W, 0));
+    side.Draw();
 
     // The horizontal distribution bars on both faces (the right one on the raised part's face above
     // the strip), led down to their number.

@@ -46,21 +46,6 @@ void SayScratchFileFailed(const std::string& path) {
     acutPrintf("\n不能写入钢筋形状临时文件%s，未绘制钢筋大样。", text::fromUtf8(path).c_str());
 }
 
-// A recorded shape as a detail: every segment labelled with its length.
-MemberBar DetailOf(const BarShapeRecord& r) {
-    MemberBar bar;
-    bar.number = r.number;
-    bar.grade = r.grade;
-    bar.count = r.count;
-    bar.diameter = r.diameter;
-    bar.length = r.cutLength;
-    bar.startHook = r.startHook;
-    bar.endHook = r.endHook;
-    bar.points = r.vertices;
-    for (std::size_t i = 0; i + 1 < r.vertices.size(); ++i) bar.labels.push_back({r.vertices[i + 1], r.vertices[i], ""});
-    return bar;
-}
-
 }  // namespace
 
 void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
@@ -94,7 +79,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     bool placed = true;
     const bool read = !file.Failed() && file.ReadBack([&](const BarShapeRecord& record) {
         largest = std::max(largest, record.diameter);
-        placed = PlaceBarDetails({DetailOf(record)}, schedule, place);
+        placed = PlaceCapBeamDetail(record, schedule, place, run.h);
         return placed;
     });
     if (!read || file.Failed()) {

@@ -1,4 +1,4 @@
-// MLGJ1 on the demo's pier cap: the views' outline and chains, the cage views labelled with the
+// MLGJ1 on the demo's pier cap: the views' outline and chains (texts of short links on levels apart), the cage views labelled with the
 // schedule's numbers, the stirrup type numbers in the plan, the whole sheet with its tags, the
 // weld length, a refused detail, rows no drawing can take, and the scratch file in the settings home
 // (a user's file of that name elsewhere untouched, a home that refuses it).
@@ -13,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "caprebar/dimension_chain.h"
 #include "draw/annotation_text.h"
 #include "draw/graph_tags.h"
+#include "draw/named_groups.h"
+#include "draw/view_title.h"
+#include "platform/db/dimension.h"
+#include "project/drawing_parameters.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
@@ -232,6 +237,45 @@ TEST_F(CapBeamRebarTest, AHomeThatRefusesTheScratchFileDrawsNoDetail) {
     EXPECT_TRUE(Printed("不能写入钢筋形状临时文件"));
     EXPECT_TRUE(ReadAllRebarBars().empty());
     EXPECT_FALSE(Has("STEEL_1_STYLEOBJECT"));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts' distances from the line of a chain, left to right.
+std::vector<double> TextOffsets(const char* group, double line) {
+    std::vector<std::pair<double, double>> texts;
+    const AcDbObjectIdArray ids = GroupEntityIds(group);
+    for (int i = 0; i < ids.length(); ++i) {
+        Opened<AcDbEntity> e(ids[i]);
+        if (auto* d = e ? AcDbDimension::cast(e.get()) : nullptr)
+            texts.push_back({d->textPosition().x, d->textPosition().y - line});
+    }
+    std::sort(texts.begin(), texts.end());
+    std::vector<double> offsets;
+    for (const auto& t : texts) offsets.push_back(t.second);
+    return offsets;
+}
+
+TEST_F(CapBeamRebarTest, ShortLinksOfAChainPutTheirTextsOnLevelsApart) {
+    const double h = AnnotationTextHeight(), text = std::max(h, TextStyleHeightOrDefault(g_DrawingParameters.DimTextStyle));
+    DimensionChain chain(false, 100, 1, h, "CHAIN");
+    // A long spacing, three short ones side by side, a long one, and one of no length (left out).
+    double x = 0;
+    for (double length : {20 * text, 0.5 * text, 0.5 * text, 0.5 * text, 20 * text, 0.0}) {
+        chain.Add(AcGePoint3d(x, 0, 0), AcGePoint3d(x + length, 0, 0));
+        x += length;
+    }
+    const double beyond = chain.Draw();
+    const std::vector<double> offsets = TextOffsets("CHAIN", 100);
+    ASSERT_EQ(offsets.size(), 5u);
+    EXPECT_EQ(offsets[0], 0.5 * text);
+    EXPECT_EQ(offsets[1], 0.5 * text);
+    EXPECT_EQ(offsets[2], 2 * text);
+    EXPECT_EQ(offsets[3], 3.5 * text);
+    EXPECT_EQ(offsets[4], 0.5 * text);
+    EXPECT_EQ(beyond, 3 * text);
 }
 
 }  // namespace
