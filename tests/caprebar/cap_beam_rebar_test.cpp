@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -95,6 +97,83 @@ TEST_F(CapBeamRebarTest, TheElevationsOutlineAndChains) {
     int structure = 0;
     for (const Seen& s : Drawn("LM")) structure += s.layer == "结构" && s.points.size() == 10;
     EXPECT_EQ(structure, 0);
+}
+
+// The lengths of the horizontal dimensions whose line stands at y, left to right ("%g").
+std::vector<std::string> ChainAt(const std::vector<Seen>& seen, double y) {
+    std::vector<std::pair<double, std::string>> links;
+    for (const Seen& s : seen) {
+        if (s.kind != "dimension" || std::fabs(s.points[2].y - y) > 1e-9 || s.points[0].x == s.points[1].x) continue;
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", std::fabs(s.points[1].x - s.points[0].x));
+        links.push_back({std::min(s.points[0].x, s.points[1].x), length});
+    }
+    std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (const auto& l : links) out.push_back(l.second);
+    return out;
+}
+
+TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
+    const double h = AnnotationTextHeight();
+    struct Case {
+        const char* name;
+        void (*change)(CapBeamRebarRecord&);
+        std::vector<std::string> blocks, faces, axes;
+        bool step;
+    };
+    const Case cases[] = {
+        {"the demo cap", [](CapBeamRebarRecord&) {}, {"25", "30", "1040", "30", "25"},
+         {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}, false},
+        {"no left edge", [](CapBeamRebarRecord& r) { r.BlockLeft = 0; }, {"30", "1065", "30", "25"},
+         {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}, false},
+        {"blocks of no thickness: the run kept", [](CapBeamRebarRecord& r) { r.BlockThickness = 0; },
+         {"25", "1100", "25"}, {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}, false},
+        {"one column: no spacing, the column twice",
+         [](CapBeamRebarRecord& r) {
+             r.ColumnCount = 1, r.FirstColumn = 575;
+             r.BentA = "25@-60,60/2,2", r.BentB = "25@-75,75/2,2", r.ShortA = "25@-30/2,3|25@30/2,3";
+         },
+         {"25", "30", "1040", "30", "25"}, {"100", "415", "120", "120", "415", "100"}, {"575", "575"}, false},
+        {"a step: its line and the second blocks' chain",
+         [](CapBeamRebarRecord& r) {
+             r.StepWidth = 60, r.StepDepth = 20, r.TopBarPitch = 15, r.TopBarDiameter = 10, r.TopStirrupDiameter = 10;
+             r.TopLegs = 3, r.Block2Thickness = 20, r.Block2Height = 10, r.Block2Left = r.Block2Right = 40;
+         },
+         {"25", "30", "1040", "30", "25"}, {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EraseNamedGroup("LM");
+        CapBeamRebarRecord row = DemoRow();
+        k.change(row);
+        const CapBeamLayoutResult computed = ComputeCapBeamLayout(row);
+        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        BarShapeFile file;
+        ASSERT_TRUE(file.Create(TempPath("chains.log")));
+        CapBeamRun run(*computed.layout, file, h);
+        DrawCapBeamElevation(run);
+        const std::vector<Seen> seen = Drawn("LM");
+        const double blocks = std::max(row.BlockHeight, k.step ? row.Block2Height : 0.0);
+        EXPECT_EQ(ChainAt(seen, blocks + 2 * h), k.blocks);
+        // Under the beam the faces' chain, then (further down, as far as the faces' texts need) the axes'.
+        std::set<double> below, above;
+        for (const Seen& s : OfKind(seen, "dimension")) {
+            if (s.points[0].x == s.points[1].x) continue;
+            if (s.points[2].y < -row.H) below.insert(s.points[2].y);
+            if (s.points[2].y > blocks + 2 * h + 1e-9) above.insert(s.points[2].y);
+        }
+        ASSERT_EQ(below.size(), 2u);
+        EXPECT_EQ(*below.rbegin(), -1.25 * row.H);
+        EXPECT_EQ(ChainAt(seen, *below.rbegin()), k.faces);
+        EXPECT_EQ(ChainAt(seen, *below.begin()), k.axes);
+        int stepLines = 0;
+        for (const Seen& s : seen) stepLines += s.layer == "结构" && !s.closed && s.points.size() == 10;
+        EXPECT_EQ(stepLines, k.step ? 1 : 0);
+        EXPECT_EQ(above.size(), k.step ? 1u : 0u);
+        // The top distribution bar is the record after the cage bars: none without the step.
+        EXPECT_EQ(run.topBarNumber != 0, k.step);
+    }
 }
 
 TEST_F(CapBeamRebarTest, CageLabelsAreTheScheduleNumbersAndThePlanNumbersTheStirrupTypes) {
