@@ -170,7 +170,7 @@ void DrawCapBeamPlan(CapBeamRun& run) {
             }
     }
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, W / 2 + 10 * h), "平面", kPlan);
+    DrawViewTitle(XY(L / 2, W / 2 + 10 * h + beyond), "平面", kPlan);
 }
 
 namespace {
