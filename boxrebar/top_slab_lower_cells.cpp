@@ -47,7 +47,7 @@ double LineDirection(AcDbObjectId line) {
 }
 
 struct Cell {
-    const LowerPlanFrame& f;
+    LowerPlanFrame& f;
     int j, c;
     AcDbObjectId Z[2];
     double direction[2];
@@ -94,7 +94,6 @@ void Cell::Draw() {
     const double w7 = BarOuterDiameter(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia);
     const double w8 = BarOuterDiameter(t.TopTransHaunchKind, t.TopTransHaunchDia);
     const int q = N / 2;
-    AcDbObjectId guides[2];
     for (const int side : {0, 1}) {
         const bool atStart = side == 0;
         const std::size_t js = static_cast<std::size_t>(j);
@@ -133,24 +132,21 @@ void Cell::Draw() {
         h.haunchDia = t.TopTransHaunchDia, h.haunchKind = t.TopTransHaunchKind, h.haunchWidth = w8;
         const TransverseHalfResult res = DrawTransverseHalf(f, h);
 
-        // The half's labels on a line parallel to its end: 3h outside a girder end, 4h inside a pier.
-        AcGePoint3d G;
-        const AcGePoint3d end = f.P[js][atStart ? kLpGirderStart : kLpGirderEnd];
-        const double az = f.az[js][atStart ? 0 : 1];
-        const bool girderEnd = atStart ? j == 0 : j == n - 1;
-        PolarPoint(end, az + (atStart == girderEnd ? kPlanHalfTurn : 0), girderEnd ? 3 * f.pb.h : 4 * f.pb.h, &G);
-        guides[side] = f.pb.LimitLine(G, az, h.skew, Wj);
+        // The half's labels on the lines parallel to its end.
+        EndLabelLines& labels = f.ends[2 * js + static_cast<std::size_t>(side)];
         const int mode = atStart && j == 0 ? 0 : 1;
         const std::string square = FamilyMark('7', c);
         UpdateRebarCount(square, (atStart ? q : N - q) - res.replaced, mode);
-        if (atStart ? j == 0 : j == n - 1) f.pb.Leader(square, res.square, guides[side]);
-        f.pb.Leader(h.parallelMark, res.parallel, guides[side]);
+        if (atStart ? j == 0 : j == n - 1) labels.Label(f, square, res.square, e + centre);
+        labels.Label(f, h.parallelMark, res.parallel, e + centre - 0.2 * length);
+        const double squareAt[2] = {e + cL + 0.1 * lL, e + cR - 0.1 * lR};
+        const double parallelAt[2] = {e + cL - 0.1 * lL, e + cR + 0.1 * lR};
         for (int p = 0; p < 2; ++p) {
             const std::string mark = FamilyMark('8', 2 * c + p);
             UpdateRebarCount(mark, res.squareHaunch[p], mode);
-            f.pb.Leader(mark, res.squareHaunchPoints[p], guides[side]);
+            labels.Label(f, mark, res.squareHaunchPoints[p], squareAt[p]);
         }
-        for (int p = 0; p < 2; ++p) f.pb.Leader(h.parallelHaunchMark[p], res.parallelHaunch[p], guides[side]);
+        for (int p = 0; p < 2; ++p) labels.Label(f, h.parallelHaunchMark[p], res.parallelHaunch[p], parallelAt[p]);
         for (const AcDbObjectId id : {h.crossSquare, h.crossParallel, h.crossSquareHaunch[0], h.crossSquareHaunch[1],
                                       h.crossParallelHaunch[0], h.crossParallelHaunch[1]})
             EraseEntity(id);
@@ -208,9 +204,11 @@ void Cell::Draw() {
                 AddCrossing(cross8[p], part, list8[p]);
             }
         }
-        f.pb.Leader(mark7, list7, guides[side]);
-        for (int p = 0; p < 2; ++p) f.pb.Leader(mark8[p], list8[p], guides[side]);
-        for (const AcDbObjectId id : {cross7, cross8[0], cross8[1], guides[side]}) EraseEntity(id);
+        EndLabelLines& labels = f.ends[2 * js + static_cast<std::size_t>(side)];
+        labels.Label(f, mark7, list7, e + centre + 0.2 * length);
+        labels.Label(f, mark8[0], list8[0], e + cL - 0.4 * lL);
+        labels.Label(f, mark8[1], list8[1], e + cR + 0.4 * lR);
+        for (const AcDbObjectId id : {cross7, cross8[0], cross8[1]}) EraseEntity(id);
     }
     for (const AcDbObjectId id : {centreLine, barEnds[0], barEnds[1], haunchEnds[0][0], haunchEnds[0][1],
                                   haunchEnds[1][0], haunchEnds[1][1]})

@@ -14,6 +14,7 @@
 #include "boxrebar/slab_plan.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
+#include "draw/plane_geometry.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/print.h"
 #include "route/alignment.h"
@@ -33,6 +34,32 @@ void LowerPlanFrame::Leader(const std::string& mark, const std::vector<AcGePoint
                             double w) const {
     pb.LeaderAlong(mark, points, positiveSide ? pb.e + w / 2 + 3 * pb.h : pb.e - w / 2 - 3 * pb.h, startLine,
                    endLine);
+}
+
+void EndLabelLines::Label(const LowerPlanFrame& f, const std::string& mark, const std::vector<AcGePoint3d>& points,
+                          double offset) {
+    if (points.empty()) return;
+    const double clear = 2.2 * f.pb.h;
+    std::size_t level = 0;
+    for (; level < offsets.size(); ++level) {
+        bool free = true;
+        for (const double o : offsets[level]) free = free && std::fabs(o - offset) >= clear;
+        if (free) break;
+    }
+    if (level == offsets.size()) {
+        AcGePoint3d at;
+        PolarPoint(base, outward, first + 2.5 * f.pb.h * static_cast<double>(level), &at);
+        lines.push_back(f.pb.LimitLine(at, az, skew, width));
+        offsets.emplace_back();
+    }
+    offsets[level].push_back(offset);
+    f.pb.Leader(mark, points, lines[level]);
+}
+
+void EndLabelLines::Erase() {
+    for (const AcDbObjectId id : lines) EraseEntity(id);
+    lines.clear();
+    offsets.clear();
 }
 
 std::string FamilyMark(char digit, int k) { return std::string(1, digit) + MarkSuffix(k); }
@@ -108,6 +135,20 @@ bool BuildFrame(LowerPlanFrame& f) {
         acc += w + g;
     }
     f.stakeL = first.GirderStartStake + first.BoxLength * 0.005;
+    for (int j = 0; j < f.spans; ++j)
+        for (const bool atStart : {true, false}) {
+            const BoxSectionRecord& r = d.Spans[static_cast<std::size_t>(j)];
+            const bool girderEnd = atStart ? j == 0 : j == f.spans - 1;
+            EndLabelLines l;
+            l.base = f.P[static_cast<std::size_t>(j)][atStart ? kLpGirderStart : kLpGirderEnd];
+            l.az = f.az[static_cast<std::size_t>(j)][atStart ? 0 : 1];
+            l.skew = atStart ? r.PierAngleStart : r.PierAngleEnd;
+            l.width = r.Section[0].TopWidth;
+            // Outside the girder at its ends, into the span at a pier.
+            l.outward = atStart == girderEnd ? l.az + kPlanHalfTurn : l.az;
+            l.first = (girderEnd ? 3 : 4) * f.pb.h;
+            f.ends.push_back(l);
+        }
     f.startLine = f.pb.LimitLine(f.Q[0], f.az.front()[0], first.PierAngleStart, f.W);
     f.endLine = f.pb.LimitLine(f.Q[1], f.az.back()[1], last.PierAngleEnd, last.Section[0].TopWidth);
     return true;
@@ -255,6 +296,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, 
     HaunchBars(f);
     DrawTopSlabLowerCellBars(f);
     DrawTopSlabLowerRowBars(f);
+    for (EndLabelLines& l : f.ends) l.Erase();
     EraseEntity(f.startLine);
     EraseEntity(f.endLine);
     acutPrintf("\n 箱梁顶板下层钢筋绘制完毕!");

@@ -28,6 +28,25 @@ enum LowerPlanPoint {
     kLpPointCount,
 };
 
+struct LowerPlanFrame;
+
+// The labels of the bars near one span end, on lines parallel to that end across the girder: the
+// first 3h outside a girder end or 4h inside a pier, each further one 2.5h further out. A label
+// takes the first line where its number circle (radius h, at its bars' lateral offset) meets no
+// other circle. The lines are construction lines, erased by Erase().
+struct EndLabelLines {
+    AcGePoint3d base;  // the route point of the end
+    double az = 0, skew = 90, width = 0;
+    double outward = 0;  // the route direction in which the lines step away from the span
+    double first = 0;    // the first line's distance from the end
+    std::vector<AcDbObjectId> lines;
+    std::vector<std::vector<double>> offsets;  // the circles' offsets on each line
+
+    void Label(const LowerPlanFrame& f, const std::string& mark, const std::vector<AcGePoint3d>& points,
+               double offset);
+    void Erase();
+};
+
 struct LowerPlanFrame {
     LowerPlanFrame(const PlanBars& bars, const BoxRebarTable& table) : pb(bars), t(table) {}
     PlanBars pb;
@@ -47,6 +66,9 @@ struct LowerPlanFrame {
     std::vector<double> cellStart, cellW, gap;
     double stakeL = 0;  // the leader stake: the middle of the first span's girder
     AcDbObjectId startLine, endLine;
+    // The label lines of every span's start and end (2j, 2j + 1); the girder's two ends' serve the
+    // cantilevers' and joints' rows as well.
+    std::vector<EndLabelLines> ends;
 
     const CBoxGirderRebarDrawer& d() const { return pb.d; }
     const BoxSectionRecord& span(int j) const { return pb.d.Spans[static_cast<std::size_t>(j)]; }

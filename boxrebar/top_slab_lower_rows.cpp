@@ -70,7 +70,7 @@ std::vector<double> RowSpanStations(const CString& position, double U, double V,
 
 namespace {
 
-void DrawRow(const LowerPlanFrame& f, const Row& row) {
+void DrawRow(LowerPlanFrame& f, const Row& row) {
     const CBoxGirderRebarDrawer& d = f.d();
     const int n = f.spans;
     const AcDbObjectId rowLine = f.pb.Offset(row.y, f.startLine, f.endLine, "结构", -1);
@@ -165,24 +165,23 @@ void DrawRow(const LowerPlanFrame& f, const Row& row) {
         h.haunchDia = f.t.TopTransHaunchDia, h.haunchKind = f.t.TopTransHaunchKind, h.haunchWidth = w8;
         const TransverseHalfResult res = DrawTransverseHalf(f, h);
 
-        AcGePoint3d G;
-        const AcGePoint3d girderEnd = f.P[js][atStart ? kLpGirderStart : kLpGirderEnd];
-        const double az = f.az[js][atStart ? 0 : 1];
-        PolarPoint(girderEnd, atStart ? az + kPlanHalfTurn : az, 3 * f.pb.h, &G);
-        const AcDbObjectId guide = f.pb.LimitLine(G, az, h.skew, atStart ? f.W : f.Wj(n - 1));
+        // The labels on the lines parallel to the girder's end, beside the cells' there.
+        EndLabelLines& labels = f.ends[atStart ? 0 : f.ends.size() - 1];
         const int mode = atStart ? 0 : 1;
         UpdateRebarCount(row.square, (atStart ? q : M - q) - res.replaced, mode);
-        f.pb.Leader(row.square, res.square, guide);
-        f.pb.Leader(h.parallelMark, res.parallel, guide);
+        labels.Label(f, row.square, res.square, row.y + 0.1 * row.L);
+        labels.Label(f, h.parallelMark, res.parallel, row.y - 0.1 * row.L);
         if (row.joint) {
+            const double squareAt[2] = {row.y - ho + 0.1 * hl, row.y + ho - 0.1 * hl};
+            const double parallelAt[2] = {row.y - ho - 0.1 * hl, row.y + ho + 0.1 * hl};
             for (int p = 0; p < 2; ++p) {
                 UpdateRebarCount(row.squareHaunch[p], res.squareHaunch[p], mode);
-                f.pb.Leader(row.squareHaunch[p], res.squareHaunchPoints[p], guide);
+                labels.Label(f, row.squareHaunch[p], res.squareHaunchPoints[p], squareAt[p]);
             }
-            for (int p = 0; p < 2; ++p) f.pb.Leader(h.parallelHaunchMark[p], res.parallelHaunch[p], guide);
+            for (int p = 0; p < 2; ++p) labels.Label(f, h.parallelHaunchMark[p], res.parallelHaunch[p], parallelAt[p]);
         }
         for (const AcDbObjectId id : {h.crossSquare, h.crossParallel, h.crossSquareHaunch[0], h.crossSquareHaunch[1],
-                                      h.crossParallelHaunch[0], h.crossParallelHaunch[1], guide})
+                                      h.crossParallelHaunch[0], h.crossParallelHaunch[1]})
             EraseEntity(id);
     }
     for (const AcDbObjectId id : {rowLine, barEnds[0], barEnds[1], haunchEnds[0][0], haunchEnds[0][1],
