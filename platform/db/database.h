@@ -91,6 +91,8 @@ public:
     // ---- header variables ----
     double plinewid() const { return h_.plinewid; }
     Acad::ErrorStatus setPlinewid(double w) { h_.plinewid = w; return Acad::eOk; }
+    short splinesegs() const { return h_.splinesegs; }
+    Acad::ErrorStatus setSplinesegs(short n) { h_.splinesegs = n; return Acad::eOk; }
     double ltscale() const { return h_.ltscale; }
     Acad::ErrorStatus setLtscale(double s);
     double celtscale() const { return h_.celtscale; }

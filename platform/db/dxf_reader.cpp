@@ -219,6 +219,7 @@ private:
         h.orthomode = ortho != 0;
         i16("$INSUNITS", h.insunits);
         i16("$MEASUREMENT", h.measurement);
+        i16("$SPLINESEGS", h.splinesegs);
         i16("$CECOLOR", h.cecolor);
 #define DB_M(n, c, d) { std::string v = "$" #n; for (char& ch : v) ch = static_cast<char>(std::toupper(ch)); real(v.c_str(), h.dim.n); }
         DB_DIMVARS_REAL(DB_M)

@@ -194,6 +194,7 @@ void writeHeader(AcDbDatabase& db, TextSink& s, AcDbHandle handseed) {
     DB_DIMVARS_COLOR(DB_M)
 #undef DB_M
     var("$PLINEWID"), s.real(40, h.plinewid);
+    var("$SPLINESEGS"), s.int16(70, h.splinesegs);
     var("$INSUNITS"), s.int16(70, h.insunits);
     var("$MEASUREMENT"), s.int16(70, h.measurement);
     var("$HANDSEED"), s.handle(5, handseed);

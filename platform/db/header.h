@@ -14,6 +14,7 @@ struct Header {
     bool orthomode = false;
     short insunits = 5;  // centimetres: the drawing unit of this system
     short measurement = 1;
+    short splinesegs = 8;  // pieces per control span of a spline-fit polyline
     short cecolor = 256;
     AcDbObjectId clayer, celtype, textstyle, dimstyle;
     AcGePoint3d extmin{0, 0, 0}, extmax{0, 0, 0};

@@ -1,6 +1,8 @@
 // The vertex-object polylines (2D and 3D), their vertices, SEQEND, and their POLYLINE / VERTEX form.
 #include "platform/db/polyline_vertices.h"
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include "platform/db/database.h"
 
 using namespace db;
@@ -35,9 +37,23 @@ const DxfClass& AcDb2dVertex::dxfClass() const {
 }
 
 const DxfClass& AcDb3dPolylineVertex::dxfClass() const {
+    using V = AcDb3dPolylineVertex;
+    // 32 a 3D vertex; 16 a spline's control vertex, 8 a vertex of its fit.
     static const DxfClass c = DxfClass::derive(entityDxf(), "VERTEX",
         {DxfSection{"AcDbVertex", {}},
-         DxfSection{"AcDb3dPolylineVertex", {field<&AcDb3dPolylineVertex::position_>(10), constant(70, 32)}}});
+         DxfSection{"AcDb3dPolylineVertex",
+                    {field<&V::position_>(10),
+                     custom(70,
+                            [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                const AcDb::Vertex3dType t = static_cast<const V&>(o).type_;
+                                s.int16(code, 32 | (t == AcDb::k3dControlVertex ? 16 : 0) | (t == AcDb::k3dFitVertex ? 8 : 0));
+                            },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) {
+                                static_cast<V&>(o).type_ = (t.i & 16)  ? AcDb::k3dControlVertex
+                                                           : (t.i & 8) ? AcDb::k3dFitVertex
+                                                                       : AcDb::k3dSimpleVertex;
+                                return true;
+                            })}}});
     return c;
 }
 
@@ -122,6 +138,16 @@ void VertexList::addedToDatabase(AcDbObject* owner, AcDbDatabase* db) {
 
 void VertexList::followersEnd(AcDbDatabase* db) {
     if (seqend_.isNull()) db->getAcDbObjectId(seqend_, true, db->nextHandle());
+}
+
+void VertexList::removeIf(bool (*drop)(const AcDbEntity*)) {
+    std::erase_if(pending_, [&](const std::unique_ptr<AcDbEntity>& v) { return drop(v.get()); });
+    std::erase_if(ids_, [&](const AcDbObjectId& id) {
+        AcDbObject* o = id.stub()->object.get();
+        if (!o || !drop(static_cast<AcDbEntity*>(o))) return false;
+        o->setErasedFlag(true);
+        return true;
+    });
 }
 
 void VertexList::erase(bool erasing) {
@@ -225,11 +251,99 @@ const DxfClass& AcDb2dPolyline::dxfClass() const {
 
 // ---- 3D ----
 
-AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType, const AcGePoint3dArray& pts, bool closed) : closed_(closed) {
+namespace db {
+
+AcGePoint3dArray BSplineFitPoints(const AcGePoint3dArray& control, int degree, int segments) {
+    const int n = control.length();
+    if (n < 2) return control;
+    const int p = std::max(1, std::min(degree, n - 1));
+    segments = std::max(1, segments);
+    // Clamped uniform knots: p + 1 zeros, 1 ... n - p - 1, p + 1 times n - p.
+    std::vector<double> knots(static_cast<std::size_t>(n + p + 1));
+    for (int i = 0; i < n + p + 1; ++i) knots[i] = std::clamp(i - p, 0, n - p);
+    const int pieces = segments * (n - 1);
+    const double span = n - p;
+    AcGePoint3dArray out;
+    std::vector<AcGePoint3d> d(static_cast<std::size_t>(p + 1));
+    int k = p;  // the knot interval [knots[k], knots[k + 1]) of t
+    for (int i = 0; i <= pieces; ++i) {
+        const double t = i == pieces ? span : span * i / pieces;
+        while (k < n - 1 && t >= knots[k + 1]) ++k;
+        // de Boor's evaluation in that interval.
+        for (int j = 0; j <= p; ++j) d[j] = control[k - p + j];
+        for (int r = 1; r <= p; ++r)
+            for (int j = p; j >= r; --j) {
+                const double lo = knots[j + k - p], hi = knots[j + 1 + k - r];
+                const double a = hi > lo ? (t - lo) / (hi - lo) : 0.0;
+                d[j] = AcGePoint3d(d[j - 1].x + a * (d[j].x - d[j - 1].x), d[j - 1].y + a * (d[j].y - d[j - 1].y),
+                                   d[j - 1].z + a * (d[j].z - d[j - 1].z));
+            }
+        out.append(d[p]);
+    }
+    // The ends are the end control points exactly, not within rounding.
+    out[0] = control.first();
+    out[out.length() - 1] = control.last();
+    return out;
+}
+
+}  // namespace db
+
+namespace {
+
+// SPLINESEGS of the working drawing when the fit is made; 8 without one. Its size counts (a
+// negative value asks the host for arcs, which a 3D fit does not make).
+int FitSegments() {
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const int segs = db ? std::abs(static_cast<int>(db->splinesegs())) : 8;
+    return segs > 0 ? segs : 8;
+}
+
+bool IsFitVertex(const AcDbEntity* v) {
+    return static_cast<const AcDb3dPolylineVertex*>(v)->vertexType() == AcDb::k3dFitVertex;
+}
+
+}  // namespace
+
+AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray& pts, bool closed) : closed_(closed) {
+    const bool fit = type != AcDb::k3dSimplePoly;
     for (const AcGePoint3d& p : pts) {
         AcDbObjectId id;
-        vertices_.append(this, new AcDb3dPolylineVertex(p), id);
+        vertices_.append(this, new AcDb3dPolylineVertex(p, fit ? AcDb::k3dControlVertex : AcDb::k3dSimpleVertex), id);
     }
+    if (fit) {
+        splineFit_ = true;
+        curveType_ = type == AcDb::k3dQuadSplinePoly ? 5 : 6;
+        appendFit();
+    }
+}
+
+AcDb::Poly3dType AcDb3dPolyline::polyType() const {
+    if (!splineFit_) return AcDb::k3dSimplePoly;
+    return curveType_ == 5 ? AcDb::k3dQuadSplinePoly : AcDb::k3dCubicSplinePoly;
+}
+
+void AcDb3dPolyline::appendFit() {
+    for (const AcGePoint3d& p : db::BSplineFitPoints(controlPositions(), curveType_ == 5 ? 2 : 3, FitSegments())) {
+        AcDbObjectId id;
+        vertices_.append(this, new AcDb3dPolylineVertex(p, AcDb::k3dFitVertex), id);
+    }
+}
+
+Acad::ErrorStatus AcDb3dPolyline::convertToPolyType(AcDb::Poly3dType type) {
+    if (isDatabaseResident() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
+    vertices_.removeIf(IsFitVertex);
+    const bool fit = type != AcDb::k3dSimplePoly;
+    for (AcDbEntity* v : vertices_.vertices()) {
+        AcDbObject* o = v;
+        const bool opened = v->isDatabaseResident() && !v->isWriteEnabled() &&
+                            acdbOpenAcDbObject(o, v->objectId(), AcDb::kForWrite) == Acad::eOk;
+        static_cast<AcDb3dPolylineVertex*>(v)->setVertexType(fit ? AcDb::k3dControlVertex : AcDb::k3dSimpleVertex);
+        if (opened) o->close();
+    }
+    splineFit_ = fit;
+    curveType_ = fit ? (type == AcDb::k3dQuadSplinePoly ? 5 : 6) : 0;
+    if (fit) appendFit();
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* v) { return vertices_.append(this, v, id); }
@@ -238,11 +352,15 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDb3dPolylineVertex* v) {
     return vertices_.append(this, v, id);
 }
 
-AcGePoint3dArray AcDb3dPolyline::vertexPositions() const {
+AcGePoint3dArray AcDb3dPolyline::positionsOf(bool fit) const {
     AcGePoint3dArray out;
-    for (AcDbEntity* v : vertices_.vertices()) out.append(static_cast<AcDb3dPolylineVertex*>(v)->position());
+    for (AcDbEntity* v : vertices_.vertices())
+        if (IsFitVertex(v) == fit) out.append(static_cast<AcDb3dPolylineVertex*>(v)->position());
     return out;
 }
+
+AcGePoint3dArray AcDb3dPolyline::vertexPositions() const { return positionsOf(splineFit_); }
+AcGePoint3dArray AcDb3dPolyline::controlPositions() const { return positionsOf(false); }
 
 double AcDb3dPolyline::length() const {
     AcGePoint3dArray p = vertexPositions();
@@ -284,7 +402,25 @@ const DxfClass& AcDb3dPolyline::dxfClass() const {
                     {constant(66, 1),
                      custom(10, [](const AcDbObject&, TagSink& s, int code, unsigned) { s.point(code, AcGePoint3d(0, 0, 0)); },
                             [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
-                     custom(70, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, 8 | (static_cast<const P&>(o).closed_ ? 1 : 0)); },
-                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) { static_cast<P&>(o).closed_ = (t.i & 1) != 0; return true; })}}});
+                     custom(70,
+                            [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                const P& p = static_cast<const P&>(o);
+                                s.int16(code, 8 | (p.closed_ ? 1 : 0) | (p.splineFit_ ? 4 : 0));
+                            },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) {
+                                P& p = static_cast<P&>(o);
+                                p.closed_ = (t.i & 1) != 0;
+                                p.splineFit_ = (t.i & 4) != 0;
+                                return true;
+                            }),
+                     custom(75,
+                            [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                const P& p = static_cast<const P&>(o);
+                                if (p.splineFit_) s.int16(code, p.curveType_);
+                            },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) {
+                                static_cast<P&>(o).curveType_ = static_cast<short>(t.i);
+                                return true;
+                            })}}});
     return c;
 }

@@ -2,6 +2,14 @@
 // position, bulge, widths) and AcDb3dPolyline (with AcDb3dPolylineVertex), their vertex iterator,
 // and the SEQEND that closes a vertex list in the file. A polyline built in no database keeps its
 // vertices itself; appended, its vertices become database objects it owns.
+//
+// A spline-fit 3D polyline (k3dCubicSplinePoly, k3dQuadSplinePoly) keeps its vertices as control
+// vertices and carries the fit beside them as fit vertices: a clamped B-spline of degree 3 (2)
+// through the first and the last control vertex, SPLINESEGS pieces per control span (the working
+// drawing's header variable when the fit is made, 8 without a drawing). The fit is what the
+// polyline is: vertexPositions(), length(), extents and the plan curve are the fit's. In the file it
+// is a POLYLINE with the flags 8 and 4 and curve type 75 = 6 (5), control vertices flagged 16 and
+// fit vertices 8 (both with 32), and it reads back as it was written.
 #pragma once
 #include <memory>
 #include <vector>
@@ -53,8 +61,10 @@ class AcDb3dPolylineVertex : public AcDbEntity {
     ACDB_CLONEABLE(AcDb3dPolylineVertex)
 public:
     AcDb3dPolylineVertex() = default;
-    explicit AcDb3dPolylineVertex(const AcGePoint3d& position) : position_(position) {}
-    AcDb::Vertex3dType vertexType() const { return AcDb::k3dSimpleVertex; }
+    explicit AcDb3dPolylineVertex(const AcGePoint3d& position, AcDb::Vertex3dType type = AcDb::k3dSimpleVertex)
+        : position_(position), type_(type) {}
+    AcDb::Vertex3dType vertexType() const { return type_; }
+    void setVertexType(AcDb::Vertex3dType type) { type_ = type; }
     AcGePoint3d position() const { return position_; }
     Acad::ErrorStatus setPosition(const AcGePoint3d& p) { position_ = p; return Acad::eOk; }
     Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override { ext.set(position_, position_); return Acad::eOk; }
@@ -63,6 +73,7 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override { position_.transformBy(m); return Acad::eOk; }
 private:
     AcGePoint3d position_;
+    AcDb::Vertex3dType type_ = AcDb::k3dSimpleVertex;
 };
 
 class AcDbSequenceEnd : public AcDbEntity {
@@ -87,6 +98,8 @@ public:
     void erase(bool erasing);
     // Moves every vertex with the polyline (vertices in a database are opened for write for it).
     void transformBy(const AcGeMatrix3d& m);
+    // Drops the vertices `drop` picks: deleted while in no database, erased once appended.
+    void removeIf(bool (*drop)(const AcDbEntity*));
     void writeFollowers(const AcDbEntity& owner, TagSink& s) const;
     bool takeFollower(AcDbObject* owner, AcDbObject* f, AcRxClass* vertexClass);
     void followersEnd(AcDbDatabase* db);
@@ -140,16 +153,23 @@ class AcDb3dPolyline : public AcDbCurve {
     ACDB_CLONEABLE(AcDb3dPolyline)
 public:
     AcDb3dPolyline() = default;
+    // The vertices as they are (k3dSimplePoly) or as the control vertices of a spline fit.
     AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray& vertices, bool closed = false);
-    AcDb::Poly3dType polyType() const { return AcDb::k3dSimplePoly; }
+    AcDb::Poly3dType polyType() const;
+    // To a simple polyline: the fit is dropped and the control vertices become its vertices. To a
+    // spline fit: the vertices become control vertices and the fit is made afresh. eOk.
+    Acad::ErrorStatus convertToPolyType(AcDb::Poly3dType type);
     Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex* v);
     Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* v);
     AcDbObjectIterator* vertexIterator() const { return new AcDbObjectIterator(vertices_.ids()); }
     bool isClosed() const override { return closed_; }
     Acad::ErrorStatus makeClosed() { closed_ = true; return Acad::eOk; }
     Acad::ErrorStatus makeOpen() { closed_ = false; return Acad::eOk; }
+    // The polyline's points in order: the fit vertices of a spline fit, else every vertex.
     AcGePoint3dArray vertexPositions() const;
-    // Length along the vertices in space (z included).
+    // The control vertices of a spline fit, the vertices of a simple polyline.
+    AcGePoint3dArray controlPositions() const;
+    // Length along vertexPositions() in space (z included).
     double length() const;
 
     Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
@@ -164,6 +184,18 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:
+    void appendFit();
+    AcGePoint3dArray positionsOf(bool fit) const;
+
     db::VertexList vertices_;
     bool closed_ = false;
+    bool splineFit_ = false;  // the flag 4 of the file
+    short curveType_ = 0;     // 5 quadratic, 6 cubic (75 of the file)
 };
+
+namespace db {
+// The points of a clamped B-spline of the degree (lowered to the control points' count - 1) through
+// the first and the last control point, `segments` pieces per control span: segments x (n - 1) + 1
+// points for n control points; one point gives itself, none nothing.
+AcGePoint3dArray BSplineFitPoints(const AcGePoint3dArray& control, int degree, int segments);
+}  // namespace db

@@ -155,6 +155,8 @@ void buildEverything(AcDbDatabase& db) {
         AcGePoint3dArray{AcGePoint3d(-0.8, 0.2, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(-1, 0, 0)}));
     append(db, new AcDb3dPolyline(AcDb::k3dSimplePoly,
         AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(50, 10, 3), AcGePoint3d(90, -10, 6)}));
+    append(db, new AcDb3dPolyline(AcDb::k3dCubicSplinePoly,
+        AcGePoint3dArray{AcGePoint3d(0, 50, 0), AcGePoint3d(50, 60, 3), AcGePoint3d(90, 40, 6), AcGePoint3d(120, 50, 0)}));
     append(db, new AcDbSpline(AcGePoint3dArray{AcGePoint3d(0, 100, 0), AcGePoint3d(40, 130, 0), AcGePoint3d(90, 110, 0),
                                                AcGePoint3d(140, 140, 0), AcGePoint3d(200, 120, 0)}, 26, 0.0));
     auto* leader = new AcDbLeader;
