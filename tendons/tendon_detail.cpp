@@ -1,0 +1,209 @@
+// The tendon detail: line, heights every 100 cm, bend marks, leader note and number.
+#include "tendons/tendon_detail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "draw/annotation_text.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/model_space.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "drafting/annotation_symbols.h"
+#include "drafting/leader_note.h"
+#include "platform/db/line.h"
+#include "platform/db/polyline.h"
+#include "platform/mfc/app.h"
+#include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
+
+namespace {
+
+constexpr double kHalfTurn = 3.14159265359;
+constexpr double kQuarterTurn = 1.570796326795;
+constexpr double kNoteAngle = 1.0471975511966667;  // 60°
+constexpr double kStationStep = 100;               // cm between two written heights
+
+double LegAngle(AcGePoint3d from, AcGePoint3d to) { return std::atan2(to.y - from.y, to.x - from.x); }
+bool HasLength(AcGePoint3d from, AcGePoint3d to) { return from.x != to.x || from.y != to.y; }
+
+AcGePoint3d Polar(AcGePoint3d origin, double angle, double distance) {
+    AcGePoint3d out;
+    PolarPoint(origin, angle, distance, &out);
+    return out;
+}
+
+// Where the vertical through x meets the line (the line taken as it is, the vertical unbounded),
+// in the order the kernel reports.
+AcGePoint3dArray MeetVertical(const AcDbPolyline& line, double x) {
+    AcDbLine vertical(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 1, 0));
+    AcGePoint3dArray points;
+    vertical.intersectWith(&line, AcDb::kExtendThis, points);
+    return points;
+}
+
+struct Annotation {
+    double h;
+    const char* group;
+
+    void Text(AcGePoint3d at, const char* text, double rotation) const {
+        AddText(at, text, AnnotationTextStyle(), group, h, rotation, -1, -1);
+    }
+    void Line(AcGePoint3d a, AcGePoint3d b) const { AddLinePolyline(a, b, group, -1); }
+    // A tick 3h up from the point and its height above the base, written upwards beside it.
+    void Height(AcGePoint3d at, double baseY) const {
+        Line(at, AcGePoint3d(at.x, at.y + 3 * h, 0));
+        CString text;
+        text.Format("%.1f", at.y - baseY);
+        Text(AcGePoint3d(at.x - 0.7 * h, at.y + 1.5 * h, 0), text, kQuarterTurn);
+    }
+    // A line 9h from the bend's end toward its centre and the text at its middle, along it.
+    void BendEnd(AcGePoint3d at, AcGePoint3d centre, const char* format, double radius) const {
+        double a = 0;
+        AngleOfPoints(at, centre, &a);
+        const AcGePoint3d tip = Polar(at, a, 9 * h);
+        Line(at, tip);
+        CString text;
+        text.Format(format, radius);
+        Text(AcGePoint3d((at.x + tip.x) / 2 - 0.7 * h, (at.y + tip.y) / 2, 0), text, a);
+    }
+};
+
+// The ends of the line's arc pieces with the centres of their arcs.
+struct BendEnd {
+    AcGePoint3d at, centre;
+    double radius;
+    bool start;
+};
+std::vector<BendEnd> BendEnds(const AcDbPolyline& line) {
+    std::vector<BendEnd> ends;
+    for (unsigned i = 0; i + 1 < line.numVerts(); ++i) {
+        AcGeCircArc2d arc;
+        if (line.getBulgeAt(i) == 0 || line.getArcSegAt(i, arc) != Acad::eOk) continue;
+        const AcGePoint3d centre(arc.center().x, arc.center().y, 0);
+        AcGePoint3d start, end;
+        line.getPointAt(i, start);
+        line.getPointAt(i + 1, end);
+        ends.push_back({start, centre, arc.radius(), true});
+        ends.push_back({end, centre, arc.radius(), false});
+    }
+    return ends;
+}
+
+// Heights from the middle outwards every 100 cm, a run ending where the vertical misses the line,
+// then at the two end points. Where the text is too tall for 100 cm (a drawing at a small scale)
+// the heights go every 200, 300, ... cm, so that two never stand on each other; and a station
+// next to an end point or under a bend mark that rises from the line leaves its height to them.
+void DrawHeights(const Annotation& note, const AcDbPolyline& line, const AcGePoint3d* points, int count, double baseY,
+                 const std::vector<BendEnd>& bends) {
+    const double x0 = points[0].x, xn = points[count - 1].x, xm = (x0 + xn) / 2;
+    const double clear = 1.5 * note.h;
+    const double step = kStationStep * std::max(1.0, std::ceil(clear / kStationStep));
+    std::vector<double> taken = {x0, xn};
+    for (const BendEnd& b : bends)
+        if (b.centre.y > b.at.y) taken.push_back(b.at.x);
+    auto free = [&](double x) {
+        for (double t : taken)
+            if (std::fabs(x - t) < clear) return false;
+        return true;
+    };
+    for (int side : {-1, 1})
+        for (double x = side < 0 ? xm : xm + step; side < 0 ? x >= x0 : x <= xn; x += side * step) {
+            const AcGePoint3dArray met = MeetVertical(line, x);
+            if (met.isEmpty()) break;
+            if (free(x)) note.Height(met[0], baseY);
+        }
+    note.Height(points[0], baseY);
+    note.Height(points[count - 1], baseY);
+}
+
+// Both ends of every arc piece of the line.
+void DrawBendMarks(const Annotation& note, const std::vector<BendEnd>& bends) {
+    for (const BendEnd& b : bends) note.BendEnd(b.at, b.centre, b.start ? "R=%.1f弯起点" : "R=%.1f弯止点", b.radius);
+}
+
+}  // namespace
+
+TendonPolygon FilletTendonPolygon(int count, const AcGePoint3d* points, const double* radii) {
+    TendonPolygon polygon;
+    auto add = [&](AcGePoint3d p, double bulge) {
+        polygon.points.push_back(p);
+        polygon.bulges.push_back(bulge);
+    };
+    for (int i = 0; i < count; ++i) {
+        const AcGePoint3d p = points[i];
+        const bool inner = i > 0 && i + 1 < count;
+        if (!inner || radii[i] == 0 || !HasLength(points[i - 1], p) || !HasLength(p, points[i + 1])) {
+            add(p, 0);
+            continue;
+        }
+        const double a1 = LegAngle(points[i - 1], p), a2 = LegAngle(p, points[i + 1]);
+        double turn = a2 - a1;
+        if (turn > kHalfTurn) turn -= 2 * kHalfTurn;
+        if (turn < -kHalfTurn) turn += 2 * kHalfTurn;
+        const double t = std::fabs(std::tan(turn / 2)) * radii[i];
+        add(Polar(p, a1 + kHalfTurn, t), std::tan(turn / 4));
+        add(Polar(p, a2, t), 0);
+    }
+    return polygon;
+}
+
+bool IsValidTendonProfile(int count, const AcGePoint3d* points) {
+    if (count < 2 || !points) return false;
+    for (int i = 1; i < count; ++i)
+        if (!(points[i].x > points[i - 1].x)) return false;
+    return true;
+}
+
+double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
+                        double extension, double strandDiameter, const char* group, int annotate) {
+    if (!IsValidTendonProfile(count, points)) {
+        AfxMessageBox("该编号大样信息无效!", MB_OK);
+        return 0;
+    }
+    ScopedCurrentLayer keepLayer("钢筋");
+    const TendonPolygon polygon = FilletTendonPolygon(count, points, radii);
+    auto line = std::make_unique<AcDbPolyline>();
+    unsigned n = 0;
+    line->addVertexAt(n++, Polar(points[0], LegAngle(points[0], points[1]) + kHalfTurn, extension).convert2d());
+    for (std::size_t i = 0; i < polygon.points.size(); ++i)
+        line->addVertexAt(n++, polygon.points[i].convert2d(), polygon.bulges[i]);
+    line->addVertexAt(n++, Polar(points[count - 1], LegAngle(points[count - 2], points[count - 1]), extension).convert2d());
+    line->setConstantWidth(g_DrawingParameters.ThickLineWidth);
+    // The line stays readable here after it is appended: the annotation measures it.
+    const AcDbPolyline shape(*line);
+    AcDbObjectId id;
+    AppendToModelSpace(id, line.release());
+    if (group) AddToNamedGroup(id, group);
+    if (annotate == 0) return 0;
+
+    SetCurrentLayer("注释");
+    const Annotation note{AnnotationTextHeight(), group};
+    const std::vector<BendEnd> bends = BendEnds(shape);
+    DrawHeights(note, shape, points, count, base.y, bends);
+    DrawBendMarks(note, bends);
+
+    AcGePoint3d first, last;
+    shape.getPointAt(0, first);
+    shape.getPointAt(shape.numVerts() - 1, last);
+    const AcGePoint3dArray met = MeetVertical(shape, (first.x + last.x) / 2);
+    const bool one = met.length() == 1 || (met.length() == 2 && met[0].distanceTo(met[1]) > 0.001);
+    if (!one) return 0;
+    const AcGePoint3d at = met[0];
+    AcGePoint3d elbow = Polar(at, kNoteAngle, 9 * note.h);
+    double endParam = 0, length = 0;
+    shape.getEndParam(endParam);
+    shape.getDistAtParam(endParam, length);
+    CString upper, lower, circled;
+    upper.Format("^j%.2f", strandDiameter);
+    lower.Format("%.1f", length);
+    DrawLeaderNote(at, elbow, upper, lower, group);
+    const double bytes = static_cast<double>(std::max(std::strlen(upper), std::strlen(lower)));
+    elbow.x += (0.7 * bytes + 1) * note.h;
+    circled.Format("%d", number);
+    DrawNumberCircle(elbow, circled, group, "注释");
+    return length;
+}

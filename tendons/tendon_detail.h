@@ -1,0 +1,39 @@
+// The detail (大样) of one prestressing tendon, shared by the box-girder tendon sheet and the cap-beam
+// tendon drawings: the tendon line through its control points with circular fillets at the bends
+// and a straight extension of the working length beyond each end, and its annotation: the height
+// above a reference level every 100 cm, the radius and both ends of every bend, a leader note with
+// the strand symbol and the tendon's length, and the tendon number in a circle.
+//
+// Heights stand every 100 cm from the middle outwards (every 200, 300, ... cm where 100 cm cannot
+// hold the text, 1.5 text heights, side by side), and none next to an end point or under a bend mark
+// rising from the line, whose own texts stand there.
+//
+// Points run along the tendon with increasing x (centimetres). The fillet of an inner point of
+// radius R turns from the incoming leg's direction to the outgoing one's: its tangent points lie
+// |tan(δ/2)| R back along the incoming leg (with the bulge tan(δ/4)) and along the outgoing leg.
+// Directions are taken with atan2, so a leg toward +x has the angle atan of its slope; a leg of no
+// length gives no direction and leaves its corner sharp.
+#pragma once
+#include <vector>
+#include "platform/ge/point.h"
+
+// The tendon's filleted polygon: its vertices and the bulge of the piece that starts at each.
+struct TendonPolygon {
+    std::vector<AcGePoint3d> points;
+    std::vector<double> bulges;
+};
+TendonPolygon FilletTendonPolygon(int count, const AcGePoint3d* points, const double* radii);
+
+// A profile a detail can be drawn from: at least two points, and x increasing from each point to the
+// next (points at one place, or a profile that turns back, are not a tendon).
+bool IsValidTendonProfile(int count, const AcGePoint3d* points);
+
+// Draws the detail into the group (none: ungrouped): the line on layer 钢筋 at the drawing's thick
+// line width, the annotation on layer 注释 when `annotate` is not 0, heights written as y - base.y;
+// the extension is the working length beyond each end, the strand diameter goes into the note
+// ("^j%.2f"). Returns the length of the drawn line, extensions included, when the note was drawn;
+// 0 otherwise: no annotation asked, no single point under the line's middle for the note, or a
+// profile that is not valid, which the message box "该编号大样信息无效!" says (nothing drawn).
+// The current layer is the caller's again on every way out.
+double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
+                        double extension, double strandDiameter, const char* group, int annotate);

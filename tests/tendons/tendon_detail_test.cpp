@@ -1,0 +1,231 @@
+// The tendon detail: its line (fillets, extensions), heights every 100 cm, bend marks on the arcs,
+// the leader note with the length and the number, and what it refuses.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/text_styles.h"
+#include "project/drawing_parameters.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "tendons/tendon_detail.h"
+#include "tests/common/rebar_drawing_test.h"
+
+namespace {
+
+using Points = std::vector<AcGePoint3d>;
+
+AcGePoint3d P(double x, double y) { return AcGePoint3d(x, y, 0); }
+
+class TendonDetailTest : public RebarDrawingTest {
+protected:
+    // Draws into "T"; the current layer is the same before and after.
+    double Draw(const Points& points, const std::vector<double>& radii, double extension = 70, int annotate = 1,
+                AcGePoint3d base = P(0, 0)) {
+        SetCurrentLayer("0");
+        const double length = DrawTendonDetail(static_cast<int>(points.size()), points.data(), radii.data(), base, 7,
+                                               extension, 15.2, "T", annotate);
+        EXPECT_EQ(CurrentLayerName(), "0");
+        return length;
+    }
+    static std::string CurrentLayerName() {
+        char* name = nullptr;
+        GetCurrentLayer(&name);
+        std::string out = name ? name : "";
+        std::free(name);
+        return out;
+    }
+    // The tendon line: the group's polyline on layer 钢筋.
+    static std::vector<std::pair<AcGePoint2d, double>> Line() {
+        std::vector<std::pair<AcGePoint2d, double>> vertices;
+        for (AcDbObjectId id : GroupEntityIds("T"))
+            if (OpenedObject<AcDbPolyline> pl(id, AcDb::kForRead); pl && std::string(pl->layer()) == "钢筋")
+                for (unsigned i = 0; i < pl->numVerts(); ++i) {
+                    AcGePoint2d p;
+                    pl->getPointAt(i, p);
+                    vertices.emplace_back(p, pl->getBulgeAt(i));
+                }
+        return vertices;
+    }
+    static int Count(const std::vector<std::string>& texts, const std::string& part) {
+        int n = 0;
+        for (const std::string& t : texts) n += t.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+TEST(TendonPolygon, FilletsTurnFromTheIncomingToTheOutgoingLeg) {
+    // Legs of slopes 0 and 0.1 with R 2000: δ = atan 0.1, T = |tan(δ/2)| R, bulge tan(δ/4).
+    const Points legs = {P(0, 0), P(1000, 0), P(2000, 100)};
+    const double radii[] = {0, 2000, 0};
+    const TendonPolygon polygon = FilletTendonPolygon(3, legs.data(), radii);
+    ASSERT_EQ(polygon.points.size(), 4u);
+    const double delta = std::atan(0.1);
+    EXPECT_NEAR(delta, 0.09967, 1e-5);
+    EXPECT_NEAR(1000 - polygon.points[1].x, 99.75, 0.01);
+    EXPECT_NEAR(polygon.bulges[1], 0.02492, 1e-5);
+    EXPECT_NEAR(polygon.points[2].distanceTo(legs[1]), 99.75, 0.01);
+    EXPECT_NEAR((polygon.points[2].y - 100) / (polygon.points[2].x - 2000), 0.1, 1e-9);  // on the outgoing leg
+    EXPECT_EQ(polygon.bulges[2], 0);
+
+    struct Case {
+        const char* what;
+        Points points;
+        std::vector<double> radii;
+        std::size_t vertices;
+    };
+    const Case sharp[] = {
+        {"two points: no fillet", {P(0, 0), P(100, 10)}, {0, 0}, 2},
+        {"radius 0: a sharp corner", {P(0, 0), P(100, 10), P(200, 0)}, {0, 0, 0}, 3},
+        {"a leg of no length: sharp, no NaN", {P(0, 0), P(0, 0), P(200, 0)}, {0, 500, 0}, 3},
+    };
+    for (const Case& c : sharp) {
+        SCOPED_TRACE(c.what);
+        const TendonPolygon p = FilletTendonPolygon(static_cast<int>(c.points.size()), c.points.data(), c.radii.data());
+        ASSERT_EQ(p.points.size(), c.vertices);
+        for (std::size_t i = 0; i < p.points.size(); ++i) {
+            EXPECT_EQ(p.points[i], c.points[i]);
+            EXPECT_EQ(p.bulges[i], 0);
+        }
+    }
+}
+
+TEST_F(TendonDetailTest, TheLineRunsThroughItsPointsWithFilletsAndAnExtensionAtEachEnd) {
+    struct Case {
+        const char* what;
+        Points points;
+        std::vector<double> radii;
+        std::size_t vertices;  // extensions, points, two per fillet
+        int bendMarks;
+        const char* radiusMark;  // every mark names the arc's radius
+    };
+    const Case cases[] = {
+        {"two points", {P(0, 100), P(1000, 100)}, {0, 0}, 4, 0, ""},
+        {"a filleted bend", {P(0, 100), P(500, 20), P(1000, 100)}, {0, 2000, 0}, 6, 1, "R=2000.0"},
+        {"a sharp bend between two fillets",
+         {P(0, 100), P(300, 20), P(600, 120), P(900, 20), P(1200, 100)},
+         {0, 1500, 0, 1500, 0},
+         9,
+         2,
+         "R=1500.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("T");
+        Draw(c.points, c.radii);
+        const auto line = Line();
+        ASSERT_EQ(line.size(), c.vertices);
+        // The extensions continue the end legs by 70.
+        const AcGePoint2d p0 = c.points.front().convert2d(), p1 = c.points[1].convert2d();
+        EXPECT_NEAR(line.front().first.distanceTo(p0), 70, 1e-9);
+        EXPECT_NEAR((p0 - line.front().first).angle(), (p1 - p0).angle(), 1e-9);
+        EXPECT_NEAR(line.back().first.distanceTo(c.points.back().convert2d()), 70, 1e-9);
+        const std::vector<std::string> texts = GroupTexts("T");
+        EXPECT_EQ(Count(texts, "弯起点"), c.bendMarks);
+        EXPECT_EQ(Count(texts, "弯止点"), c.bendMarks);
+        if (c.bendMarks) {
+            EXPECT_EQ(Count(texts, c.radiusMark), 2 * c.bendMarks);
+        }
+    }
+}
+
+TEST_F(TendonDetailTest, HeightsEveryHundredCentimetresFromTheMiddleAndAtBothEnds) {
+    // A straight tendon 1000 cm long, 30 above the base: stations 100, ... 900 from the middle
+    // outwards and the two end points (the stations 0 and 1000 are the end points themselves).
+    const double length = Draw({P(0, 130), P(1000, 130)}, {0, 0}, 0, 1, P(0, 100));
+    EXPECT_NEAR(length, 1000, 1e-9);  // no extension: the length between the end points
+    const std::vector<std::string> texts = GroupTexts("T");
+    EXPECT_EQ(Count(texts, "30.0"), 9 + 2);
+    EXPECT_EQ(Count(texts, "^j15.20"), 1);
+    EXPECT_EQ(Count(texts, "1000.0"), 1);
+    EXPECT_EQ(Count(texts, "7"), 1);  // the number in its circle
+}
+
+TEST_F(TendonDetailTest, HeightsNeverStandOnEachOther) {
+    struct Case {
+        const char* what;
+        double h;  // the notes text height
+        Points points;
+        std::vector<double> radii;
+        int heights;
+    };
+    const Case cases[] = {
+        // 1.5 h = 150: every 200 cm from the middle: 500, 300, 700 (100 and 900 are too near the
+        // ends) and the two ends.
+        {"text too tall for 100 cm", 100, {P(0, 130), P(1000, 130)}, {0, 0}, 3 + 2},
+        // A sag bend's marks rise from the line at its two ends (about x 400 and 600): the stations
+        // there leave them the place, as the stations at the ends leave it to the end points.
+        {"under rising bend marks", 20, {P(0, 130), P(500, 120), P(1000, 130)}, {0, 5000, 0}, 11 - 4 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("T");
+        CreateTrueTypeTextStyle("注释高", "宋体", c.h, 0.8, 0);
+        g_DrawingParameters.NoteTextStyle = "注释高";
+        Draw(c.points, c.radii, 0, 1, P(0, 100));
+        int heights = 0;
+        std::vector<double> xs;
+        for (AcDbObjectId id : GroupEntityIds("T"))
+            if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t && std::abs(t->rotation() - 1.570796326795) < 1e-9) {
+                ++heights;
+                xs.push_back(t->alignmentPoint().x);
+            }
+        EXPECT_EQ(heights, c.heights);
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], c.h) << xs[i];
+    }
+}
+
+TEST_F(TendonDetailTest, TheLengthIncludesBothExtensionsWhenTheNoteIsDrawn) {
+    const Points points = {P(0, 100), P(500, 20), P(1000, 100)};
+    const double withExtensions = Draw(points, {0, 2000, 0}, 70);
+    EraseNamedGroup("T");
+    const double without = Draw(points, {0, 2000, 0}, 0);
+    EXPECT_NEAR(withExtensions - without, 140, 1e-6);
+    // The fillet is shorter than the corner it replaces.
+    EXPECT_LT(without, 2 * std::hypot(500.0, 80.0));
+    EXPECT_GT(without, 1000);
+}
+
+TEST_F(TendonDetailTest, AVertexUnderTheMiddleStillCarriesTheNote) {
+    // The vertical through the line's middle passes the sharp corner: one meeting point.
+    const double length = Draw({P(0, 100), P(500, 20), P(1000, 100)}, {0, 0, 0}, 0);
+    EXPECT_NEAR(length, 2 * std::hypot(500.0, 80.0), 1e-6);
+    EXPECT_EQ(Count(GroupTexts("T"), "^j15.20"), 1);
+}
+
+TEST_F(TendonDetailTest, WithoutAnnotationOnlyTheLineAndNoLength) {
+    EXPECT_EQ(Draw({P(0, 100), P(500, 20), P(1000, 100)}, {0, 2000, 0}, 70, 0), 0);
+    EXPECT_EQ(GroupEntityIds("T").length(), 1);
+}
+
+TEST_F(TendonDetailTest, AProfileThatIsNoTendonIsSaidAndNothingDrawn) {
+    struct Case {
+        const char* what;
+        Points points;
+    };
+    const Case cases[] = {
+        {"one point", {P(0, 0)}},
+        {"all at one place", {P(5, 5), P(5, 5), P(5, 5)}},
+        {"turning back", {P(0, 0), P(500, 10), P(400, 20)}},
+        {"vertical leg", {P(0, 0), P(0, 100)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxes();
+        const std::size_t before = MessageBoxes().size();
+        EXPECT_EQ(Draw(c.points, std::vector<double>(c.points.size(), 0.0)), 0);
+        const std::vector<std::string> boxes = MessageBoxes();
+        ASSERT_EQ(boxes.size(), before + 1);
+        EXPECT_EQ(boxes.back(), "该编号大样信息无效!");
+        EXPECT_EQ(GroupEntityIds("T").length(), 0);
+    }
+}
+
+}  // namespace
