@@ -25,14 +25,16 @@
 // variable_depth_elevation.cpp), the plans plan_view.cpp, slab_plans.cpp and
 // slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
 // the top slab's plan bars top_slab_upper_plan.cpp and top_slab_lower_*.cpp (on plan_bars.h), the
-// slab details before the numbering slab_detail_stage.cpp; the title, tendon and rebar operations
-// the later drawings fill are in rebar_operations.cpp.
+// slab details before the numbering slab_detail_stage.cpp; the tendons tendon_tables.cpp,
+// tendon_details.cpp and tendon_quantities.cpp; the title and rebar operations the later drawings
+// fill are in rebar_operations.cpp.
 #pragma once
 #include <optional>
 #include <vector>
 
 #include "boxrebar/box_rebar_table.h"
 #include "boxrebar/box_section_record.h"
+#include "boxrebar/tendon_records.h"
 #include "platform/dao/dao.h"
 #include "platform/db/object_id.h"
 #include "platform/ge/matrix.h"
@@ -42,13 +44,6 @@
 class AcDbEntity;
 class AcDbPolyline;
 
-// The tendon records of the prestressing-tendon drawing; filled by ReadBoxTendonTables.
-struct TendonRecord {
-    int Number = 0;
-};
-struct TendonSpanPositions {
-    int Span = 0;
-};
 
 // The hand-over of a slab plan to the web plan rebar: per span, four entries per cell (its two faces
 // at the start, then at the end of the span).
@@ -126,17 +121,26 @@ public:
     std::optional<AcGePoint3d> IntersectStakeLineWithPolyline(AcDbObjectId polyline, double stake,
                                                               AcGeMatrix3d planTransform, double skewDegrees) const;
 
-    // What the later drawings fill (rebar_operations.cpp): titles and dimensions, tendons, and the
-    // slab and web rebar. Here they draw nothing; ReadBoxTendonTables reads nothing and gives 1.
-    int ReadBoxTendonTables();
+    // The titles and dimensions of the views (view_titles.cpp).
     void DrawSectionTitle(BoxSectionRecord record, int span, int position, const char* group);
     void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group);
     void DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& startPoints, const BoxPointList& endPoints,
                        int layerIndex, const char* group, int titleFlag);
-    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const char* group);
-    void DrawTendonQuantityTable();
+
+    // The prestressing tendons (mode 4). Their tables, read after the load (tendon_tables.cpp): 1, or
+    // 0 after a message; the tendons read before a failure stay.
+    int ReadBoxTendonTables();
+    // Each tendon's profile in the elevation (into the view's group) and in a plan of the girder (its
+    // centre line, edges and support axes), its heights or offsets at the section stations, its
+    // spatial profile, and one detail each ("N%d_V", "N%d_H") dragged into place with its prompt; a
+    // cancelled drag ends that view's details (tendon_details.cpp).
     void DrawTendonElevationDetails(const BoxPointList& cornerPoints, const char* group);
     void DrawTendonPlanDetails(const char* group);
+    // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
+    // ("Table_1") and the notes (tendon_quantities.cpp).
+    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const char* group);
+    void DrawTendonQuantityTable();
+
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree
     // within 2 cm merged, every record renumbered 1 … n and every label rewritten, then the details,
     // the schedule, the material table and the notes (box_rebar_schedule.cpp).
@@ -173,7 +177,7 @@ public:
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
     int TendonConcreteGrade = 0;
-    double SpanStartX = 0;
+    double SpanStartX = 0;  // m, the design span origin of the tendons' control points
     double SpanStartY = 0;
     int TendonCount = 0;
     CString TendonNumbers;

@@ -9,7 +9,7 @@
 //   1     TOP the top slab's upper layer;       BOTTOM its lower layer; then the combined bar details
 //   2     TOP the bottom slab's lower layer;    BOTTOM its upper layer; then the combined bar details
 //   3     TOP the top slab;                     BOTTOM the bottom slab; then the skeleton details
-//   4     H the tendon plan details only
+//   4     H the tendon plan (the girder straight along its centre line) and details only
 #include <memory>
 
 #include "boxgirder/uniform_plan.h"
@@ -54,6 +54,13 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
     PlanBasePoint = base;
     const bool slabPlans = Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3);
     if ((!slabPlans && Mode != 4) || Spans.empty()) return 1;
+    if (Mode == 4) {
+        // The tendon plan is the girder's own, straight along its centre line: no route is read.
+        const CString group = PlanGroup("H", FirstSpan, LastSpan);
+        EraseNamedGroup(group);
+        DrawTendonPlanDetails(group);
+        return 1;
+    }
 
     double routeStart = 0, routeEnd = 0;
     const double unread = -1e300;
@@ -119,12 +126,6 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
             DrawWebSkeletonDetails(bottomGroup);
             NumberAndPlaceRebarDetails();
             break;
-        case 4: {
-            const CString group = PlanGroup("H", FirstSpan, LastSpan);
-            EraseNamedGroup(group);
-            DrawTendonPlanDetails(group);
-            break;
-        }
         default: break;
     }
     return 1;

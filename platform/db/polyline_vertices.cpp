@@ -323,7 +323,12 @@ AcDb::Poly3dType AcDb3dPolyline::polyType() const {
 }
 
 void AcDb3dPolyline::appendFit() {
-    for (const AcGePoint3d& p : db::BSplineFitPoints(controlPositions(), curveType_ == 5 ? 2 : 3, FitSegments())) {
+    const AcGePoint3dArray fit = db::BSplineFitPoints(controlPositions(), curveType_ == 5 ? 2 : 3, FitSegments());
+    if (!isDatabaseResident()) {
+        looseFit_.assign(fit.begin(), fit.end());
+        return;
+    }
+    for (const AcGePoint3d& p : fit) {
         AcDbObjectId id;
         vertices_.append(this, new AcDb3dPolylineVertex(p, AcDb::k3dFitVertex), id);
     }
@@ -332,6 +337,7 @@ void AcDb3dPolyline::appendFit() {
 Acad::ErrorStatus AcDb3dPolyline::convertToPolyType(AcDb::Poly3dType type) {
     if (isDatabaseResident() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
     vertices_.removeIf(IsFitVertex);
+    looseFit_.clear();
     const bool fit = type != AcDb::k3dSimplePoly;
     for (AcDbEntity* v : vertices_.vertices()) {
         AcDbObject* o = v;
@@ -356,6 +362,7 @@ AcGePoint3dArray AcDb3dPolyline::positionsOf(bool fit) const {
     AcGePoint3dArray out;
     for (AcDbEntity* v : vertices_.vertices())
         if (IsFitVertex(v) == fit) out.append(static_cast<AcDb3dPolylineVertex*>(v)->position());
+    if (fit) out.insert(out.end(), looseFit_.begin(), looseFit_.end());
     return out;
 }
 
@@ -372,6 +379,8 @@ double AcDb3dPolyline::length() const {
 
 void AcDb3dPolyline::subAddedToDatabase(AcDbDatabase* db) {
     AcDbCurve::subAddedToDatabase(db);
+    for (const AcGePoint3d& p : looseFit_) vertices_.appendPending(new AcDb3dPolylineVertex(p, AcDb::k3dFitVertex));
+    looseFit_.clear();
     vertices_.addedToDatabase(this, db);
 }
 
@@ -392,6 +401,7 @@ bool AcDb3dPolyline::toGeCurve(ge::Curve& c) const {
 
 Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& m) {
     vertices_.transformBy(m);
+    for (AcGePoint3d& p : looseFit_) p.transformBy(m);
     return Acad::eOk;
 }
 

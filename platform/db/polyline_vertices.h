@@ -98,6 +98,8 @@ public:
     void erase(bool erasing);
     // Moves every vertex with the polyline (vertices in a database are opened for write for it).
     void transformBy(const AcGeMatrix3d& m);
+    // Keeps a vertex to be added with the owner (the owner being in no database yet).
+    void appendPending(AcDbEntity* vertex) { pending_.emplace_back(vertex); }
     // Drops the vertices `drop` picks: deleted while in no database, erased once appended.
     void removeIf(bool (*drop)(const AcDbEntity*));
     void writeFollowers(const AcDbEntity& owner, TagSink& s) const;
@@ -188,6 +190,9 @@ private:
     AcGePoint3dArray positionsOf(bool fit) const;
 
     db::VertexList vertices_;
+    // The fit of a polyline in no database, kept as points (a tendon's fit runs to tens of thousands
+    // of vertices); it becomes fit vertices when the polyline is appended.
+    std::vector<AcGePoint3d> looseFit_;
     bool closed_ = false;
     bool splineFit_ = false;  // the flag 4 of the file
     short curveType_ = 0;     // 5 quadratic, 6 cubic (75 of the file)

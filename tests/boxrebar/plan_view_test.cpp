@@ -173,7 +173,8 @@ TEST_F(PlanViewTest, PlansByMode) {
         EXPECT_EQ(drawer->DrawBoxPlanView(c.mode == 4), 1);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_TOP").empty(), c.top);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_BOTTOM").empty(), c.bottom);
-        EXPECT_TRUE(GroupPolylines("Box_1_3_H").empty());  // the tendon plan details draw nothing yet
+        // The tendon plan: the girder along its centre line, without tendons when none were read.
+        EXPECT_EQ(!GroupPolylines("Box_1_3_H").empty(), c.mode == 4);
     }
 }
 

@@ -1,0 +1,228 @@
+// The tendons in the girder's elevation and plan: each tendon's profile drawn in the view, its
+// heights (elevation) or offsets (plan) at the section stations, its spatial profile (the elevation
+// samples it every centimetre, the plan gives the samples their offsets and fits a spline through
+// them), and its detail, dragged into place, measured and numbered.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "draw/annotation_text.h"
+#include "draw/curved_profile.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/view_title.h"
+#include "platform/mfc/app.h"
+#include "project/drawing_parameters.h"
+#include "rebar/detail_builders.h"
+#include "tendons/tendon_detail.h"
+
+namespace {
+
+constexpr double kHalfTurn = 3.14159265358979;
+constexpr double kDegree = 0.017453292519944444;
+constexpr double kSampleStep = 1.0;  // cm between two samples of the spatial profile
+
+// A tendon's control polygon in a view, in drawing units, and its ordinate at any x of the view.
+struct ViewProfile {
+    std::vector<AcGePoint3d> points;
+    std::vector<double> radii;
+    std::vector<double> xs, ys;
+
+    ViewProfile(const std::vector<TendonControlPoint>& control, double originX, double originY, AcGePoint3d base) {
+        for (const TendonControlPoint& c : control) {
+            points.emplace_back((c.X - originX) * 100 + base.x, (c.YorZ - originY) * 100 + base.y, 0);
+            radii.push_back(c.R * 100);
+            xs.push_back(points.back().x);
+            ys.push_back(points.back().y);
+        }
+    }
+    int Count() const { return static_cast<int>(points.size()); }
+    bool Valid() const { return IsValidTendonProfile(Count(), points.data()); }
+    std::optional<double> At(double x) const {
+        const int counts[1] = {Count()};
+        double* px[1] = {const_cast<double*>(xs.data())};
+        double* py[1] = {const_cast<double*>(ys.data())};
+        double* pr[1] = {const_cast<double*>(radii.data())};
+        double y = 0;
+        if (!TryEvaluateCurvedProfile(1, x, counts, px, py, pr, &y)) return std::nullopt;
+        return y;
+    }
+    // In the drawing's view group, at the thick line width; a profile no detail can be drawn from is
+    // left out of the view as well.
+    void Draw(const char* group) const {
+        if (Valid()) AddFilletedPolyline(Count(), points.data(), radii.data(), group, g_DrawingParameters.ThickLineWidth, 1);
+    }
+};
+
+struct DetailView {
+    const char* groupFormat;
+    const char* prompt;
+    const char* title;
+    double TendonRecord::*length;
+};
+const DetailView kElevationDetails = {"N%d_V", "\n请定位第%d号钢束立面大样基点:", "钢束立面大样",
+                                      &TendonRecord::ElevationDetailLength};
+const DetailView kPlanDetails = {"N%d_H", "\n请定位第%d号钢束平面大样基点:", "钢束平面大样",
+                                 &TendonRecord::PlanDetailLength};
+
+// One detail per tendon, each dragged into place by its first point; a drag that ends otherwise than
+// with a point ends the details of the view, those placed staying.
+void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<ViewProfile>& profiles,
+                        AcGePoint3d datum, const DetailView& view) {
+    const double h = AnnotationTextHeight();
+    for (std::size_t i = 0; i < tendons.size(); ++i) {
+        const int ordinal = static_cast<int>(i) + 1;
+        CString group;
+        group.Format(view.groupFormat, ordinal);
+        EraseNamedGroup(group);
+        const ViewProfile& profile = profiles[i];
+        if (!profile.Valid()) {
+            AfxMessageBox("该编号大样信息无效!", MB_OK);
+            continue;
+        }
+        const TendonPolygon polygon = FilletTendonPolygon(profile.Count(), profile.points.data(), profile.radii.data());
+        AcGePoint3dArray shape;
+        for (const AcGePoint3d& p : polygon.points) shape.append(p);
+        CRebarPolylineJig jig(shape, polygon.bulges.data());
+        jig.BuildPolyline();
+        CString prompt;
+        prompt.Format(view.prompt, ordinal);
+        jig.setDispPrompt(prompt);
+        if (jig.drag() != AcEdJig::kNormal) return;
+        const AcGeVector3d shift = jig.m_points[0] - profile.points[0];
+        std::vector<AcGePoint3d> moved;
+        for (const AcGePoint3d& p : profile.points) moved.push_back(p + shift);
+        TendonRecord& t = tendons[i];
+        t.*view.length = DrawTendonDetail(profile.Count(), moved.data(), profile.radii.data(), datum + shift, ordinal,
+                                          t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1);
+        if (i == 0) {
+            const AcGePoint3d first = moved.front(), last = moved.back();
+            DrawViewTitle(AcGePoint3d((first.x + last.x) / 2, (first.y + last.y) / 2 + 16 * h, 0), view.title, group);
+        }
+    }
+}
+
+// The middle of the girder bottom: the lowest-left and the lowest-right of the elevation's corners.
+AcGePoint3d GirderBottomMiddle(const BoxPointList& corners, AcGePoint3d fallback) {
+    if (corners.empty()) return fallback;
+    AcGePoint3d left = corners.front(), right = corners.front();
+    for (const AcGePoint3d& p : corners) {
+        if (p.x >= right.x && p.y <= right.y) right = p;
+        if (p.x <= left.x && p.y <= left.y) left = p;
+    }
+    return AcGePoint3d((left.x + right.x) / 2, (left.y + right.y) / 2, 0);
+}
+
+// The girder in plan around its centre line from S: the centre line, the two edges between the
+// skewed girder ends, the end lines and the axis of every support 50 beyond the edges.
+void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint3d S, const char* group) {
+    const double W = spans.front().Section[0].TopWidth;
+    const double L = (spans.back().GirderEndStake - spans.front().GirderStartStake) * 100;
+    const double s0 = spans.front().GirderStartStake;
+    SetCurrentLayer("点划线");
+    AddLinePolyline(AcGePoint3d(S.x - W / 2, S.y, 0), AcGePoint3d(S.x + L + W / 2, S.y, 0), group, -1);
+    // An edge at e from the centre line meets the end line through the centre point Q, skewed by α,
+    // at Q.x - e / tan α.
+    const double startSkew = spans.front().PierAngleStart * kDegree, endSkew = spans.back().PierAngleEnd * kDegree;
+    AcGePoint3d edgeStart[2], edgeEnd[2];
+    for (int side = 0; side < 2; ++side) {
+        const double e = side == 0 ? W / 2 : -W / 2;
+        edgeStart[side] = AcGePoint3d(S.x - e / std::tan(startSkew), S.y + e, 0);
+        edgeEnd[side] = AcGePoint3d(S.x + L - e / std::tan(endSkew), S.y + e, 0);
+    }
+    SetCurrentLayer("结构");
+    for (int side = 0; side < 2; ++side) AddLinePolyline(edgeStart[side], edgeEnd[side], group, -1);
+    AddLinePolyline(edgeStart[0], edgeStart[1], group, -1);
+    AddLinePolyline(edgeEnd[0], edgeEnd[1], group, -1);
+    SetCurrentLayer("点划线");
+    auto axis = [&](double x, double skewDegrees) {
+        const double a = skewDegrees * kDegree, s = std::sin(a);
+        AcGePoint3d p1, p2;
+        PolarPoint(AcGePoint3d(x, S.y, 0), -a, (W / 2 + 50) / s, &p1);
+        PolarPoint(p1, kHalfTurn - a, (W + 100) / s, &p2);
+        AddLinePolyline(p1, p2, group, -1);
+    };
+    axis(S.x + spans.front().DistToBearing, spans.front().PierAngleStart);
+    for (std::size_t j = 1; j < spans.size(); ++j) axis(S.x + (spans[j].PierStakeStart - s0) * 100, spans[j].PierAngleStart);
+    axis(S.x + L - spans.back().DistToBearing, spans.back().PierAngleEnd);
+}
+
+}  // namespace
+
+void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& cornerPoints, const char* group) {
+    ScopedCurrentLayer keepLayer;
+    const AcGePoint3d base = ElevationBasePoint;
+    const AcGePoint3d datum = GirderBottomMiddle(cornerPoints, base);
+    std::vector<ViewProfile> profiles;
+    for (const TendonRecord& t : Tendons) profiles.emplace_back(t.Vertical, SpanStartX, SpanStartY, base);
+    SetCurrentLayer("钢筋");
+    for (const ViewProfile& p : profiles) p.Draw(group);
+    for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
+        const ViewProfile& profile = profiles[i];
+        TendonSpanPositions& at = TendonPositions[i];
+        for (std::size_t k = 0; k < at.Stations.size(); ++k) {
+            const std::optional<double> y = profile.At(base.x + at.Stations[k]);
+            if (y)
+                at.Heights[k] = *y - base.y;
+            else
+                at.Valid[k] = 0;
+        }
+        // The samples of the spatial profile: its x and height, every centimetre and at its end.
+        AcGePoint3dArray samples;
+        if (profile.Valid()) {
+            const double x0 = profile.points.front().x, xn = profile.points.back().x;
+            double last = x0;
+            for (long j = 0; x0 + j * kSampleStep <= xn; ++j) {
+                last = x0 + j * kSampleStep;
+                if (const std::optional<double> y = profile.At(last)) samples.append(AcGePoint3d(last - base.x, *y - base.y, 0));
+            }
+            if (last < xn - 0.001)
+                if (const std::optional<double> y = profile.At(xn)) samples.append(AcGePoint3d(xn - base.x, *y - base.y, 0));
+        }
+        Tendons[i].SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, samples);
+    }
+    PlaceTendonDetails(Tendons, profiles, datum, kElevationDetails);
+}
+
+void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
+    ScopedCurrentLayer keepLayer;
+    if (Spans.empty()) return;
+    const AcGePoint3d S = PlanBasePoint;
+    DrawTendonPlanContext(Spans, S, group);
+    std::vector<ViewProfile> profiles;
+    for (const TendonRecord& t : Tendons) profiles.emplace_back(t.Horizontal, SpanStartX, 0.0, S);
+    SetCurrentLayer("钢筋");
+    for (const ViewProfile& p : profiles) p.Draw(group);
+    for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
+        const ViewProfile& profile = profiles[i];
+        TendonSpanPositions& at = TendonPositions[i];
+        for (std::size_t k = 0; k < at.Stations.size(); ++k) {
+            const std::optional<double> z = profile.At(S.x + at.Stations[k]);
+            if (z)
+                at.Offsets[k] = *z - S.y;
+            else
+                at.Valid[k] = 0;
+        }
+        // The elevation's samples given their offsets. Beyond the ends of the plan profile a tendon
+        // keeps the offset of its nearer end.
+        TendonRecord& t = Tendons[i];
+        if (!t.SpatialProfile) continue;
+        AcGePoint3dArray vertices = t.SpatialProfile->vertexPositions();
+        for (AcGePoint3d& v : vertices) {
+            double x = S.x + v.x;
+            if (profile.Count() > 0) x = std::clamp(x, profile.points.front().x, profile.points.back().x);
+            const std::optional<double> z = profile.At(x);
+            v.z = z ? *z - S.y : 0.0;
+        }
+        if (vertices.length() < 2)
+            t.SpatialProfile.reset();
+        else
+            t.SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dCubicSplinePoly, vertices);
+    }
+    const double L = (Spans.back().GirderEndStake - Spans.front().GirderStartStake) * 100;
+    PlaceTendonDetails(Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails);
+}

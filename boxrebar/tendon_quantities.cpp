@@ -1,0 +1,85 @@
+// The tendons' ducts in the girder's sections and the tendon quantity table with the notes of the
+// tendon sheet.
+#include <cmath>
+
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "draw/annotation_text.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/table.h"
+#include "drafting/notes_block.h"
+
+namespace {
+
+constexpr double kDuctPi = 3.14159265358979;
+constexpr int kColumns = 6;
+constexpr const char* kHeaders[kColumns] = {"编号", "长度(cm)", "束数", "每束股数", "共长(m)", "共重(Kg)"};
+
+constexpr const char* kTendonNotes =
+    "附注:\n1.图中尺寸均以cm为单位。"
+    "\n2.预应力钢束长度采用钢束空间真实长度。"
+    "\n3.预应力钢束立面大样标注值为相对梁底的高差。"
+    "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。";
+
+CString Formatted(const char* format, double value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+CString Formatted(const char* format, int value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+}  // namespace
+
+std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons) {
+    std::vector<CString> cells(kHeaders, kHeaders + kColumns);
+    for (const TendonRecord& t : tendons) {
+        const double length = t.SpatialProfile ? t.SpatialProfile->length() + 200 * t.WorkingLength : t.ElevationDetailLength;
+        const double total = t.StrandsPerTendon * t.BundleCount * length * 0.01;
+        cells.push_back(Formatted("N%d", t.Number));
+        cells.push_back(Formatted("%.1f", length));
+        cells.push_back(Formatted("%d", t.BundleCount));
+        cells.push_back(Formatted("%d", t.StrandsPerTendon));
+        cells.push_back(Formatted("%.1f", total));
+        cells.push_back(Formatted("%.1f", total * t.NominalDensity));
+    }
+    return cells;
+}
+
+void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const char* group) {
+    ScopedCurrentLayer keepLayer;
+    const int k = position + 2 * (span - FirstSpan) + 1;
+    SetCurrentLayer("钢筋");
+    for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
+        const TendonSpanPositions& at = TendonPositions[i];
+        if (k < 0 || static_cast<std::size_t>(k) >= at.Valid.size() || !at.Valid[k]) continue;
+        // Left of the centre line (a positive offset) is drawn to the left.
+        const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
+        const double r = std::sqrt(Tendons[i].DuctArea / kDuctPi) * 100;
+        AddRebarDot(centre, r, group, -1);
+        AddText(centre, Formatted("%d", static_cast<int>(i) + 1), AnnotationTextStyle(), group, 1.4 * r, -1, -1, -1);
+    }
+}
+
+void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {
+    const std::vector<CString> texts = TendonQuantityCells(Tendons);
+    CStringArray cells;
+    for (const CString& t : texts) cells.Add(t);
+    EraseNamedGroup("Table_1");
+    AcGePoint3d corner;
+    if (!GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true)) return;
+    const double h = AnnotationTextHeight();
+    const int rows = static_cast<int>(Tendons.size()) + 1;
+    AcGePoint3d far;
+    TableTextPosition(rows, kColumns, 4, h, corner, &far);
+    const AcGePoint3d upperLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
+    const AcGePoint3d lowerRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
+    DrawUniformTableInRect(upperLeft, lowerRight, rows, kColumns, 2, rows, 1, 1, 1, &cells, "预应力钢束数量表",
+                           "Table_1");
+    DrawNotesBlock(kTendonNotes, "Note");
+}

@@ -1,0 +1,120 @@
+// The tendons of a box girder as the tendon sheet reads and completes them: the girder's row of
+// [钢筋混凝土箱梁预应力钢束布置信息表] (keyed "(first,last)箱梁" in its first column), one record per
+// tendon of its number list with the tendon's data from [钢束基本信息表] and [钢束物理参数表] and its
+// two control polygons from the tendon's own tables ([第%d号钢束竖弯几何参数表] and
+// [第%d号钢束平弯几何参数表]), and per tendon its heights and offsets at the stations where the
+// cross-sections are cut.
+//
+// Control points are as stored, in metres: X from the design span origin (设计桥跨起点坐标X, along
+// the girder from its start), Y above the girder bottom (vertical bends) or Z from the girder centre
+// line, left positive (horizontal bends), and the bend radius R (0: a sharp corner).
+#pragma once
+#include <memory>
+#include <vector>
+#include "platform/db/polyline_vertices.h"
+#include "platform/mfc/cstring.h"
+#include "project/project_rows.h"
+
+struct TendonLayoutRow {
+    static constexpr const char* kTable = "钢筋混凝土箱梁预应力钢束布置信息表";
+    static std::span<const rows::Column<TendonLayoutRow>> Columns();
+    CString GirderKey;  // column 0
+    short ConcreteGrade = 0;
+    double OriginX = 0;  // m
+    double OriginY = 0;
+    short TendonCount = 0;
+    CString TendonNumbers;  // "1,2,3"
+};
+
+struct TendonBasicRow {
+    static constexpr const char* kTable = "钢束基本信息表";
+    static std::span<const rows::Column<TendonBasicRow>> Columns();
+    short Number = 0;
+    double WorkingLength = 0;  // m, beyond each end
+    int BundleCount = 0;
+    int PhysicalType = 0;
+};
+
+struct TendonPhysicsRow {
+    static constexpr const char* kTable = "钢束物理参数表";
+    static std::span<const rows::Column<TendonPhysicsRow>> Columns();
+    int PhysicalType = 0;
+    double NominalDiameter = 0;  // m
+    double NominalArea = 0;
+    double NominalDensity = 0;   // kg per metre of strand
+    int StrandsPerTendon = 0;
+    double DuctArea = 0;  // m²
+};
+
+// One row of a tendon's bend table; the tables of tendon 1 stand for the kind, the others are read
+// in the same layout (RowQuery::InTable).
+struct TendonVerticalBendRow {
+    static constexpr const char* kTable = "第1号钢束竖弯几何参数表";
+    static std::span<const rows::Column<TendonVerticalBendRow>> Columns();
+    int PointNumber = 0;
+    double X = 0;
+    double Y = 0;
+    double R = 0;
+};
+struct TendonHorizontalBendRow {
+    static constexpr const char* kTable = "第1号钢束平弯几何参数表";
+    static std::span<const rows::Column<TendonHorizontalBendRow>> Columns();
+    int PointNumber = 0;
+    double X = 0;
+    double Z = 0;
+    double R = 0;
+};
+
+struct TendonControlPoint {
+    int Number = 0;
+    double X = 0;  // m
+    double YorZ = 0;
+    double R = 0;
+};
+
+struct TendonRecord {
+    // The tendon in space (cm, from the girder start along x, above the girder bottom in y, from the
+    // centre line in z), a spline-fit polyline in no drawing; none until the plan details make it.
+    std::unique_ptr<AcDb3dPolyline> SpatialProfile;
+    std::vector<TendonControlPoint> Vertical;
+    std::vector<TendonControlPoint> Horizontal;
+    double ElevationDetailLength = 0;  // cm, what the details measured
+    double PlanDetailLength = 0;
+    int Number = 0;
+    double WorkingLength = 0;  // m
+    int BundleCount = 0;
+    double DuctArea = 0;         // m²
+    double NominalDiameter = 0;  // m
+    double NominalArea = 0;
+    double NominalDensity = 0;  // kg/m
+    int StrandsPerTendon = 0;
+};
+
+// Per tendon, at each station of the girder's sections: 2 (last - first) + 3 stations, index
+// 2 (span - first) + 1 + position for a section at position -1 (left support), 0 (mid-span) or 1
+// (right support).
+struct TendonSpanPositions {
+    std::vector<double> Stations;    // cm from the first span's girder start
+    std::vector<double> Heights;     // cm above the girder bottom
+    std::vector<double> Offsets;     // cm from the centre line, left positive
+    std::vector<unsigned char> Valid;  // 0 where the profile has no value there
+};
+
+// The stations of the sections, cm from the first span's girder start: the left bearing, then per
+// span its middle and the support after it, the right bearing last. Spans by their girder start and
+// end stakes (m) and the distance from the girder ends to the bearings (cm).
+struct TendonSpan {
+    double GirderStartStake = 0;
+    double GirderEndStake = 0;
+    double DistToBearing = 0;
+};
+std::vector<double> TendonSectionStations(const std::vector<TendonSpan>& spans);
+
+// The tendon number lists's entries for `count` tendons: each the integer at the front of the text
+// up to the next "," (atoi), the list's rest serving the next; a list that runs out gives 0.
+std::vector<int> ParseTendonNumbers(const CString& list, int count);
+
+// The six columns of the quantity table 预应力钢束数量表, row by row: the header, then per tendon its
+// number, length (the spatial profile plus a working length at each end; without a profile the
+// elevation detail's length), bundles, strands, total strand length (m) and weight (kg).
+std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons);

@@ -1,0 +1,267 @@
+// The tendon sheet of a box girder: the tendon tables read into records and section stations, the
+// profiles in elevation and plan with their ordinates at the stations, the spatial profile, the
+// dragged details (a cancel ends a view's details), the ducts in the sections and the quantity
+// table with the notes.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "draw/layer_def_table.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "drafting/notes_block.h"
+#include "platform/db/circle.h"
+#include "platform/db/text.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<CString>& cells) {
+    std::vector<std::string> out;
+    for (const CString& c : cells) out.push_back(static_cast<LPCTSTR>(c));
+    return out;
+}
+
+TEST(TendonStations, LeftBearingMidSpansSupportsAndRightBearing) {
+    // One span (a simply supported girder): the bearings 50 cm inside its ends and its middle.
+    const std::vector<double> one = TendonSectionStations({{100.0, 129.96, 50}});
+    ASSERT_EQ(one.size(), 3u);
+    EXPECT_NEAR(one[0], 50, 1e-6);
+    EXPECT_NEAR(one[1], 1498, 1e-6);
+    EXPECT_NEAR(one[2], 2946, 1e-6);
+    // Three spans 1 to 3: left bearing, mid 1, support 1-2, mid 2, support 2-3, mid 3, right bearing.
+    const std::vector<double> three = TendonSectionStations({{100.04, 130.0, 50}, {130.0, 160.0, 50}, {160.0, 189.96, 50}});
+    const double expected[] = {50, 1498, 2996, 4496, 5996, 7494, 8942};
+    ASSERT_EQ(three.size(), 7u);
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(three[k], expected[k], 1e-6) << k;
+    EXPECT_TRUE(TendonSectionStations({}).empty());
+}
+
+TEST(TendonNumbers, ReadFromTheFrontOfTheListOnePerTendon) {
+    EXPECT_EQ(ParseTendonNumbers("1,2,3", 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ParseTendonNumbers("1,2,3", 2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ParseTendonNumbers("4,12", 3), (std::vector<int>{4, 12, 0}));
+    EXPECT_TRUE(ParseTendonNumbers("1,2,3", 0).empty());
+}
+
+TEST(TendonQuantities, LengthIsTheSpatialProfileAndAWorkingLengthAtEachEnd) {
+    std::vector<TendonRecord> tendons(3);
+    for (int i = 0; i < 3; ++i) {
+        TendonRecord& t = tendons[i];
+        t.Number = i + 1;
+        t.WorkingLength = 0.7;
+        t.BundleCount = 2;
+        t.StrandsPerTendon = 7;
+        t.NominalDensity = 1.101;
+    }
+    // 3000.0 cm in space; the second without a spatial profile takes its elevation detail's length.
+    tendons[0].SpatialProfile = std::make_unique<AcDb3dPolyline>(
+        AcDb::k3dSimplePoly, AcGePoint3dArray{AcGePoint3d(0, 0, 0), AcGePoint3d(1800, 0, 2400)});
+    tendons[1].ElevationDetailLength = 2500.04;
+    const std::vector<std::string> cells = Texts(TendonQuantityCells(tendons));
+    ASSERT_EQ(cells.size(), 4u * 6u);
+    EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 6),
+              (std::vector<std::string>{"编号", "长度(cm)", "束数", "每束股数", "共长(m)", "共重(Kg)"}));
+    EXPECT_EQ(std::vector<std::string>(cells.begin() + 6, cells.begin() + 12),
+              (std::vector<std::string>{"N1", "3140.0", "2", "7", "439.6", "484.0"}));
+    EXPECT_EQ(cells[13], "2500.0");
+    EXPECT_EQ(cells[19], "0.0");
+    EXPECT_EQ(Texts(TendonQuantityCells({})).size(), 6u);
+}
+
+// A test girder of three 30 m spans with tendons: tendon 1 along the whole girder, tendon 2 starting
+// 5 m in (after the left bearing), both at Z = 0 in plan unless given.
+class TendonSheetTest : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        for (const LayerDefRow& row : LayerDefTable) CreateLayer(row.name, row.linetype, row.colorIndex);
+        SetCurrentLayer("0");
+    }
+    static std::string TendonRows(int count, const std::string& numbers, const std::string& tendon2Plan = "(1, 5, 0, 0), (2, 89.92, 0, 0)") {
+        return "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(1,3)箱梁', 50, 0, 0, " + std::to_string(count) +
+               ", '" + numbers +
+               "');\n"
+               "INSERT INTO [钢束基本信息表] VALUES (1, 0.7, 2, 1), (2, 0.7, 2, 1);\n"
+               "INSERT INTO [钢束物理参数表] VALUES (1, 0.0152, 0.00014, 1.101, 7, 0.0050);\n"
+               "CREATE TABLE [第2号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);\n"
+               "CREATE TABLE [第2号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);\n"
+               "INSERT INTO [第1号钢束竖弯几何参数表] VALUES (1, 0, 0.9, 0), (2, 15, 0.25, 20), (3, 30, 1.5, 20), (4, 45, 0.25, 20), (5, 89.92, 0.9, 0);\n"
+               "INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0, 0, 0), (2, 89.92, 0, 0);\n"
+               "INSERT INTO [第2号钢束竖弯几何参数表] VALUES (1, 5, 0.5, 0), (2, 89.92, 0.5, 0);\n"
+               "INSERT INTO [第2号钢束平弯几何参数表] VALUES " + tendon2Plan + ";\n";
+    }
+    std::unique_ptr<CBoxGirderRebarDrawer> Loaded(const std::string& rows) {
+        OpenGirder(TestGirder{}, rows);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, 3, 4);
+        EXPECT_EQ(drawer->LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        return drawer;
+    }
+};
+
+TEST_F(TendonSheetTest, TablesReadIntoOneRecordPerListedTendon) {
+    auto drawer = Loaded(TendonRows(2, "1,2,3"));
+    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+    ASSERT_EQ(drawer->Tendons.size(), 2u);
+    const TendonRecord& t = drawer->Tendons[0];
+    EXPECT_EQ(t.Number, 1);
+    EXPECT_EQ(drawer->Tendons[1].Number, 2);
+    EXPECT_DOUBLE_EQ(t.WorkingLength, 0.7);
+    EXPECT_EQ(t.BundleCount, 2);
+    EXPECT_EQ(t.StrandsPerTendon, 7);
+    EXPECT_DOUBLE_EQ(t.DuctArea, 0.005);
+    EXPECT_DOUBLE_EQ(t.NominalDiameter, 0.0152);
+    EXPECT_DOUBLE_EQ(t.NominalDensity, 1.101);
+    ASSERT_EQ(t.Vertical.size(), 5u);
+    EXPECT_EQ(t.Vertical[2].Number, 3);
+    EXPECT_DOUBLE_EQ(t.Vertical[2].YorZ, 1.5);
+    EXPECT_DOUBLE_EQ(t.Vertical[2].R, 20);
+    EXPECT_EQ(drawer->Tendons[1].Horizontal.size(), 2u);
+    ASSERT_EQ(drawer->TendonPositions.size(), 2u);
+    const TendonSpanPositions& at = drawer->TendonPositions[0];
+    ASSERT_EQ(at.Stations.size(), 7u);
+    EXPECT_NEAR(at.Stations[0], 50, 1e-6);  // the left bearing, DistToBearing from the girder start
+    EXPECT_EQ(at.Valid, std::vector<unsigned char>(7, 1));
+    EXPECT_EQ(at.Heights, std::vector<double>(7, 0.0));
+}
+
+TEST_F(TendonSheetTest, NoTendonsReadsEmptyLists) {
+    auto drawer = Loaded(TendonRows(0, ""));
+    EXPECT_EQ(drawer->ReadBoxTendonTables(), 1);
+    EXPECT_TRUE(drawer->Tendons.empty());
+    EXPECT_TRUE(drawer->TendonPositions.empty());
+}
+
+TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
+    struct Case {
+        const char* what;
+        std::string rows;
+        const char* message;
+        std::size_t numbered;  // tendons whose number was read before the failure
+    };
+    const std::string girder2 = "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(1,2)箱梁', 50, 0, 0, 1, '1');\n";
+    const Case cases[] = {
+        {"no row of the girder", girder2, "数据库中没有所需箱梁的预应力钢束信息", 0},
+        {"a number without basic data", TendonRows(3, "1,2,3"), "数据库中没有所需箱梁的预应力钢束基本信息", 3},
+        {"no physical data",
+         TendonRows(1, "1") + "DELETE FROM [钢束物理参数表];\n", "数据库中没有所需箱梁的预应力钢束基本信息", 1},
+        {"no vertical bend table",
+         TendonRows(2, "1,2") + "DROP TABLE [第2号钢束竖弯几何参数表];\n", "数据库中没有所需箱梁的预应力钢束竖弯几何信息", 2},
+        {"no horizontal bend table",
+         TendonRows(2, "1,2") + "DROP TABLE [第2号钢束平弯几何参数表];\n", "数据库中没有所需箱梁的预应力钢束平弯几何信息", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto drawer = Loaded(c.rows);
+        EXPECT_EQ(drawer->ReadBoxTendonTables(), 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(drawer->Tendons.size(), c.numbered);
+        // Tendon 1 was read whole before tendon 2 or 3 failed.
+        if (c.numbered > 1) {
+            EXPECT_EQ(drawer->Tendons[0].Vertical.size(), 5u);
+        }
+    }
+}
+
+TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheDetails) {
+    auto drawer = Loaded(TendonRows(2, "1,2"));
+    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
+    ASSERT_EQ(drawer->DrawBoxElevationView(true), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true), 1);
+    const TendonSpanPositions& one = drawer->TendonPositions[0];
+    const TendonSpanPositions& two = drawer->TendonPositions[1];
+    // Tendon 1 at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the
+    // support 1-2 (station 2996, 4 cm short of its highest point) on the fillet below that point.
+    EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
+    EXPECT_LT(one.Heights[2], 150);
+    EXPECT_GT(one.Heights[2], 140);
+    EXPECT_EQ(one.Valid, std::vector<unsigned char>(7, 1));
+    EXPECT_EQ(one.Offsets, std::vector<double>(7, 0.0));
+    // Tendon 2 starts 5 m in: the left bearing has no ordinate there.
+    EXPECT_EQ(two.Valid[0], 0);
+    EXPECT_NEAR(two.Heights[3], 50, 1e-6);
+    // In plan all at Z = 0: the spatial length is the length of the elevation's curve.
+    const TendonRecord& t = drawer->Tendons[0];
+    ASSERT_TRUE(t.SpatialProfile);
+    EXPECT_EQ(t.SpatialProfile->polyType(), AcDb::k3dCubicSplinePoly);
+    double curve = 0;
+    for (const DrawnPolyline& p : GroupPolylines("Box_1_3_V"))
+        if (p.layer == "钢筋" && p.points.front().x == 0) {
+            for (std::size_t i = 1; i < p.points.size(); ++i) {
+                const double chord = p.points[i].distanceTo(p.points[i - 1]), b = p.bulges[i - 1];
+                curve += b == 0 ? chord : chord / 2 / std::sin(2 * std::atan(std::fabs(b))) * 4 * std::atan(std::fabs(b));
+            }
+            break;
+        }
+    EXPECT_NEAR(t.SpatialProfile->length(), curve, 0.1);
+    // The details: two per view, each with its length; the first carries the view's title.
+    for (const char* group : {"N1_V", "N2_V", "N1_H", "N2_H"}) EXPECT_FALSE(GroupEntityIds(group).isEmpty()) << group;
+    EXPECT_GT(t.ElevationDetailLength, 8992);
+    EXPECT_NEAR(drawer->Tendons[1].PlanDetailLength, 8492 + 140, 1e-6);
+    const std::vector<std::string> elevation = GroupTexts("N1_V"), plan = GroupTexts("N1_H");
+    EXPECT_EQ(std::count(elevation.begin(), elevation.end(), "钢束立面大样"), 1);
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), "钢束平面大样"), 1);
+}
+
+TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDrawsItsOwn) {
+    auto drawer = Loaded(TendonRows(2, "1,2"));
+    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    Answers("0,-1000\n@cancel\n0,-2000\n0,-2500\n");
+    ASSERT_EQ(drawer->DrawBoxElevationView(true), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true), 1);
+    EXPECT_GT(drawer->Tendons[0].ElevationDetailLength, 0);
+    EXPECT_EQ(drawer->Tendons[1].ElevationDetailLength, 0);
+    EXPECT_TRUE(GroupEntityIds("N2_V").isEmpty());
+    EXPECT_GT(drawer->Tendons[0].PlanDetailLength, 0);
+    EXPECT_GT(drawer->Tendons[1].PlanDetailLength, 0);
+}
+
+TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
+    auto drawer = Loaded(TendonRows(0, ""));
+    drawer->Tendons.resize(2);
+    drawer->TendonPositions.resize(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        drawer->Tendons[i].DuctArea = 0.0050;
+        TendonSpanPositions& at = drawer->TendonPositions[i];
+        at.Stations.assign(7, 0.0);
+        at.Heights.assign(7, 20.0);
+        at.Offsets.assign(7, 30.0);
+        at.Valid.assign(7, 1);
+    }
+    drawer->TendonPositions[1].Valid[3] = 0;
+    // Mid-span of span 2 of 1..3 is station 3.
+    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, "S");
+    int circles = 0;
+    for (AcDbObjectId id : GroupEntityIds("S")) {
+        if (Opened<AcDbCircle> c(id); c) {
+            ++circles;
+            EXPECT_EQ(c->center(), AcGePoint3d(970, 20, 0));
+            EXPECT_NEAR(c->radius(), std::sqrt(0.005 / 3.14159265358979) * 100, 1e-9);
+            EXPECT_NEAR(c->radius(), 3.99, 0.005);
+        }
+        if (Opened<AcDbText> t(id); t) {
+            EXPECT_STREQ(t->textString(), "1");
+            EXPECT_NEAR(t->height(), 5.58, 0.01);
+        }
+    }
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(CurrentLayer(), "0");
+}
+
+TEST_F(TendonSheetTest, WithoutTendonsTheTableHasItsHeaderAndTheNotesAreDrawn) {
+    auto drawer = Loaded(TendonRows(0, ""));
+    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    drawer->DrawTendonQuantityTable();
+    const std::vector<std::string> table = GroupTexts("Table_1");
+    EXPECT_EQ(std::count(table.begin(), table.end(), "共重(Kg)"), 1);
+    EXPECT_EQ(std::count(table.begin(), table.end(), "预应力钢束数量表"), 1);
+    EXPECT_FALSE(GroupEntityIds(kNotesGroup).isEmpty());
+}
+
+}  // namespace
