@@ -106,6 +106,18 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
     }
 }
 
+// The profile's ordinates at the stations, measured from the view's origin, into the list; a
+// station the profile does not reach loses its flag.
+void TakeOrdinates(const ViewProfile& profile, AcGePoint3d origin, TendonSpanPositions& at,
+                   std::vector<double> TendonSpanPositions::*ordinates) {
+    for (std::size_t k = 0; k < at.Stations.size(); ++k) {
+        if (const std::optional<double> v = profile.At(origin.x + at.Stations[k]))
+            (at.*ordinates)[k] = *v - origin.y;
+        else
+            at.Valid[k] = 0;
+    }
+}
+
 // The middle of the girder bottom: the lowest-left and the lowest-right of the elevation's corners.
 AcGePoint3d GirderBottomMiddle(const BoxPointList& corners, AcGePoint3d fallback) {
     if (corners.empty()) return fallback;
@@ -163,14 +175,7 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
     for (const ViewProfile& p : profiles) p.Draw(group);
     for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
-        TendonSpanPositions& at = TendonPositions[i];
-        for (std::size_t k = 0; k < at.Stations.size(); ++k) {
-            const std::optional<double> y = profile.At(base.x + at.Stations[k]);
-            if (y)
-                at.Heights[k] = *y - base.y;
-            else
-                at.Valid[k] = 0;
-        }
+        TakeOrdinates(profile, base, TendonPositions[i], &TendonSpanPositions::Heights);
         // The samples of the spatial profile: its x and height, every centimetre and at its end.
         AcGePoint3dArray samples;
         if (profile.Valid()) {
@@ -199,14 +204,7 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
     for (const ViewProfile& p : profiles) p.Draw(group);
     for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
-        TendonSpanPositions& at = TendonPositions[i];
-        for (std::size_t k = 0; k < at.Stations.size(); ++k) {
-            const std::optional<double> z = profile.At(S.x + at.Stations[k]);
-            if (z)
-                at.Offsets[k] = *z - S.y;
-            else
-                at.Valid[k] = 0;
-        }
+        TakeOrdinates(profile, S, TendonPositions[i], &TendonSpanPositions::Offsets);
         // The elevation's samples given their offsets. Beyond the ends of the plan profile a tendon
         // keeps the offset of its nearer end.
         TendonRecord& t = Tendons[i];
