@@ -23,7 +23,7 @@
 namespace {
 
 constexpr double kHalfTurn = 3.14159265358979;
-constexpr double kDegree = 0.017453292519944444;
+constexpr double kRadiansPerDegree = 0.017453292519944444;
 constexpr double kSampleStep = 1.0;  // cm between two samples of the spatial profile
 
 // A tendon's control polygon in a view, in drawing units, and its ordinate at any x of the view.
@@ -139,7 +139,8 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
     AddLinePolyline(AcGePoint3d(S.x - W / 2, S.y, 0), AcGePoint3d(S.x + L + W / 2, S.y, 0), group, -1);
     // An edge at e from the centre line meets the end line through the centre point Q, skewed by α,
     // at Q.x - e / tan α.
-    const double startSkew = spans.front().PierAngleStart * kDegree, endSkew = spans.back().PierAngleEnd * kDegree;
+    const double startSkew = spans.front().PierAngleStart * kRadiansPerDegree;
+    const double endSkew = spans.back().PierAngleEnd * kRadiansPerDegree;
     AcGePoint3d edgeStart[2], edgeEnd[2];
     for (int side = 0; side < 2; ++side) {
         const double e = side == 0 ? W / 2 : -W / 2;
@@ -152,7 +153,7 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
     AddLinePolyline(edgeEnd[0], edgeEnd[1], group, -1);
     SetCurrentLayer("点划线");
     auto axis = [&](double x, double skewDegrees) {
-        const double a = skewDegrees * kDegree, s = std::sin(a);
+        const double a = skewDegrees * kRadiansPerDegree, s = std::sin(a);
         AcGePoint3d p1, p2;
         PolarPoint(AcGePoint3d(x, S.y, 0), -a, (W / 2 + 50) / s, &p1);
         PolarPoint(p1, kHalfTurn - a, (W + 100) / s, &p2);
