@@ -5,10 +5,12 @@
 # top-slab rebar sheet of the same girder (examples/box_top_rebar.scr: DRAWBOXSTEELTOP, its
 # sections, elevation and both plans with their bars, the details, schedule and tables), then the
 # tendon sheet (examples/box_tendons.scr: Init, then DRAWBOXSTEELYYL on the same girder with its
-# six details placed).
+# six details placed), and the diaphragm rebar sheet (examples/diaphragm_rebar.scr: Init, then
+# DRAWHGLSTEEL on the girder's diaphragm at its start).
 # Usage: bench/box_sheet_run.sh [build-dir]   (after scripts/demo.sh or a build of the host)
 set -euo pipefail
 here="$(dirname "$0")"
 "$here/script_run.sh" "box-girder sheet" examples/box_lines.scr 1.0 "${1:-build}"
 "$here/script_run.sh" "top-slab rebar sheet" examples/box_top_rebar.scr 1.0 "${1:-build}"
-exec "$here/script_run.sh" "box-girder tendon sheet" examples/box_tendons.scr 1.0 "${1:-build}"
+"$here/script_run.sh" "box-girder tendon sheet" examples/box_tendons.scr 1.0 "${1:-build}"
+exec "$here/script_run.sh" "box-girder diaphragm rebar sheet" examples/diaphragm_rebar.scr 1.0 "${1:-build}"

@@ -105,7 +105,7 @@ public:
                                  const char* group);
     // Boxed letters at y under each point (boxes s wide, 1.5 s high, text 1.2 s), on layer 标注,
     // cycling from name's first letter through letterCount letters.
-    void DrawSectionMarkLabels(std::vector<AcGePoint3d> points, const char* name, int letterCount, double y,
+    static void DrawSectionMarkLabels(std::vector<AcGePoint3d> points, const char* name, int letterCount, double y,
                                double size, const char* group);
 
     // Fitting bars to the section drawn last (section_intersections.cpp). Its ends moved to where the

@@ -61,7 +61,9 @@ std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<R
     return keys;
 }
 
-void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() {
+void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() { DrawRebarDetailsAndTables(); }
+
+void DrawRebarDetailsAndTables() {
     ScopedCurrentLayer keepLayer("钢筋");
     SetLayerState(kDetailShapeLayer, true, false, false);
     const std::vector<RebarBar> stored = ReadAllRebarBars();

@@ -1,4 +1,4 @@
-// The material table of a box-girder rebar sheet (box_rebar_schedule.cpp).
+// The listing part of a box-girder or diaphragm rebar sheet (box_rebar_schedule.cpp).
 #pragma once
 #include <utility>
 #include <vector>
@@ -9,3 +9,7 @@
 // each key's first bar: the sum of count × unit weight × length (cm) × 0.01 in kg, the unit weight of
 // the bar data table for the diameter and kind (the 6 mm plain bar's for a pair not in it).
 std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<RebarBar>& bars);
+
+// Once the bars are numbered 1 … n: one detail per bar traced from its reference polyline, the
+// schedule 钢筋明细表, the material table 材料数量表 ("Table2") and the notes, all at the origin.
+void DrawRebarDetailsAndTables();

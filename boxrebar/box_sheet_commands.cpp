@@ -6,6 +6,7 @@
 #include <string>
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/boxrebar_state.h"
+#include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/girder_choosers.h"
 #include "draw/graph_tags.h"
 #include "platform/ed/print.h"
@@ -177,3 +178,13 @@ void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker mak
     meter.At(7);
     MakeRebarSheet(context, DiaphragmSheetSteps(), g_BoxRebarState.sheetOrdinals["DRAWHGLSTEEL"]);
 }
+
+namespace {
+
+std::unique_ptr<DiaphragmSheetDrawing> MakeDiaphragmDrawing(CDaoDatabase* db, const CString& chosen, int a, int b) {
+    return std::make_unique<CDiaphragmRebarDrawer>(db, chosen, a, b);
+}
+
+}  // namespace
+
+void DRAWHGLSTEEL() { DrawDiaphragmSheet(CommandContext(), MakeDiaphragmDrawing); }

@@ -25,6 +25,7 @@ void DRAWBOXLINES();
 void DRAWBOXSTEELTOP();
 void DRAWBOXSTEELBOTTOM();
 void DRAWBOXSTEELYYL();
+void DRAWHGLSTEEL();
 
 // What the diaphragm sheet asks of the diaphragm's rebar drawing; each step 0 to stop.
 class DiaphragmSheetDrawing {

@@ -4,13 +4,13 @@
 
 namespace {
 
-// One row a command; DRAWBOXSTEELBELLY and DRAWHGLSTEEL join when the web and diaphragm rebar
-// bring their drawers.
+// One row a command; DRAWBOXSTEELBELLY joins when the web rebar brings its drawer.
 const CommandRow kRows[] = {
     {"DRAWBOXLINES", DRAWBOXLINES},
     {"DRAWBOXSTEELTOP", DRAWBOXSTEELTOP},
     {"DRAWBOXSTEELBOTTOM", DRAWBOXSTEELBOTTOM},
     {"DRAWBOXSTEELYYL", DRAWBOXSTEELYYL},
+    {"DRAWHGLSTEEL", DRAWHGLSTEEL},
 };
 
 }  // namespace

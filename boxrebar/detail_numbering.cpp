@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "boxrebar/detail_numbering.h"
+
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
@@ -161,6 +163,12 @@ bool Merge(StoredBar& P, const StoredBar& Q) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
+    // The slab drawings call their letter-led bars "N…"; the web's detail labels always do.
+    NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&WebDetailMarkIds, true}});
+    DrawBoxRebarSchedule();
+}
+
+void NumberRebarDetails(std::initializer_list<RelabelledMarks> labels) {
     SetLayerState(kReferenceLayer, true, false, false);
     SetCurrentLayer(kReferenceLayer);
 
@@ -184,8 +192,7 @@ void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
         // A label of a bar merged into another shows the other's mark; one merged in turn follows.
         for (auto& [from, to] : renamed)
             for (auto it = renamed.find(to); it != renamed.end() && it->second != to; it = renamed.find(to)) to = it->second;
-        RelabelAll(RebarMarkIds, renamed);
-        RelabelAll(WebDetailMarkIds, renamed);
+        for (const RelabelledMarks& list : labels) RelabelAll(*list.ids, renamed);
         int count = 0;
         CountRebarBasisRecords(&count);
         if (static_cast<std::size_t>(count) >= before) break;
@@ -205,17 +212,15 @@ void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
         RemoveRebarBar(s.bar.number);
         RemoveRebarDetailRecord(s.bar.number.c_str());
     }
-    std::map<std::string, std::string> callout, web;
+    std::map<std::string, std::string> plain, prefixed;
     for (std::size_t k = 0; k < bars.size(); ++k) {
         StoredBar s = bars[k];
         const std::string old = s.bar.number, number = std::to_string(k + 1);
         s.bar.number = number;
         RegisterRebarDetail(number, s.bar, s.refs[0], s.refs[1], s.refs[2], false);
         const bool letter = NotBelowA(old);
-        callout[old] = letter && (Mode == 1 || Mode == 2) ? "N" + number : number;
-        web[old] = letter ? "N" + number : number;
+        plain[old] = number;
+        prefixed[old] = letter ? "N" + number : number;
     }
-    RelabelAll(RebarMarkIds, callout);
-    RelabelAll(WebDetailMarkIds, web);
-    DrawBoxRebarSchedule();
+    for (const RelabelledMarks& list : labels) RelabelAll(*list.ids, list.letterPrefix ? prefixed : plain);
 }

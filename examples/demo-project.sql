@@ -216,6 +216,15 @@ INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0.0, 2.6, 0.0), (2, 
 INSERT INTO [第2号钢束平弯几何参数表] VALUES (1, 0.0, -2.6, 0.0), (2, 89.92, -2.6, 0.0);
 INSERT INTO [第3号钢束平弯几何参数表] VALUES
   (1, 0.0, 2.0, 0.0), (2, 6.0, 2.45, 10.0), (3, 83.92, 2.45, 10.0), (4, 89.92, 2.0, 0.0);
+-- the box girder's support diaphragms (spans 3 to 5): at its start over pier 2 (50 cm, under the
+-- expansion-joint groove) and over pier 3; two bearing lines 400 cm from the deck edge and 400 apart,
+-- stirrups at 10, welded skeletons of 25 mm chords and 20 mm diagonals at 10 (three beside each
+-- bearing), two 25 mm bent bars (the second cut in the span), 12 mm stirrups and side bars at 15
+INSERT INTO [钢筋混凝土横隔梁普通钢筋布置信息表] VALUES
+  ('(3,5)箱梁第0号支点', 50, 2, 400.0, 400.0, 10.0, '螺纹钢筋', 25, '螺纹钢筋', 25, '螺纹钢筋', 20, 10.0, 3, 3, 3,
+   2, '螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/', 4, 4, '螺纹钢筋', 12, '螺纹钢筋', 12, 15.0, 5.0),
+  ('(3,5)箱梁第1号支点', 50, 2, 400.0, 400.0, 10.0, '螺纹钢筋', 25, '螺纹钢筋', 25, '螺纹钢筋', 20, 10.0, 3, 3, 3,
+   2, '螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/', 7, 5, '螺纹钢筋', 12, '螺纹钢筋', 12, 15.0, 5.0);
 
 -- deck, joints, guard rails, approach slabs, cone slopes, crossed road
 INSERT INTO [伸缩缝信息表] VALUES (12400.0, 'D80'), (12440.0, 'D80'), (12530.0, 'D80');

@@ -72,6 +72,11 @@ cp examples/demo.kvt out/demo-tendons.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-tendons.kvt --script examples/box_tendons.scr \
   --save out/box-tendons.dxf --svg out/box-tendons.svg
+# The rebar sheet of the girder's diaphragm at its start by DRAWHGLSTEEL, on a copy of the project.
+cp examples/demo.kvt out/demo-diaphragm.kvt
+rm -rf out/home-box
+"$travenna" --home out/home-box --project out/demo-diaphragm.kvt --script examples/diaphragm_rebar.scr \
+  --save out/diaphragm-rebar.dxf --svg out/diaphragm-rebar.svg
 # The rebar sheets of pier 1's piles and circular columns, of pier 3's rectangular columns and solid
 # body (the demo's design variant) and of every rib plate of abutments 0 and 5, each on a copy of the
 # project (Init names a rebar drawing of its own).
@@ -106,4 +111,4 @@ rm -rf out/home-rebar
 "$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
   --save out/rebar-tools.dxf --svg out/rebar-tools.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-tendons.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"

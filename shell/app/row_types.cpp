@@ -2,6 +2,7 @@
 #include "shell/app/row_types.h"
 
 #include "boxrebar/box_rebar_table.h"
+#include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/tendon_records.h"
 #include "caprebar/cap_beam_rows.h"
 #include "layout/bridge_end_rows.h"
@@ -47,7 +48,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(PavementRow), ROW_TYPE(GuardRailRow),
         // boxrebar/
         ROW_TYPE(BoxRebarTable), ROW_TYPE(TendonLayoutRow), ROW_TYPE(TendonBasicRow), ROW_TYPE(TendonPhysicsRow),
-        ROW_TYPE(TendonVerticalBendRow), ROW_TYPE(TendonHorizontalBendRow),
+        ROW_TYPE(TendonVerticalBendRow), ROW_TYPE(TendonHorizontalBendRow), ROW_TYPE(DiaphragmRebarRow),
         // subrebar/
         ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
         ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord), ROW_TYPE(RibPlateRebarRecord),

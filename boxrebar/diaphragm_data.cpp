@@ -1,0 +1,354 @@
+// The diaphragm drawing object and what it reads: its name taken apart, the girder's section at the
+// support (its kind's elevation table, the groove of the girder's rebar row, the pier's skew, the
+// support section) and the diaphragm's rebar row with the covers and bars of the girder's row.
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "boxrebar/box_rebar_table.h"
+#include "boxrebar/diaphragm_rebar_drawer.h"
+#include "draw/plane_geometry.h"
+#include "draw/rebar_data_table.h"
+#include "platform/mfc/app.h"
+#include "project/general_rows.h"
+#include "project/read_report.h"
+#include "superstructure/box_girder_drawer.h"
+#include "superstructure/box_girder_kinds.h"
+#include "superstructure/span_rows.h"
+
+namespace {
+
+constexpr double kDiaphragmRadiansPerDegree = 0.017453292519944444;
+
+// The diaphragm widths at the span's two ends from its row of the kind's elevation table: one width
+// for both ends of a simply supported girder, the plies of the continuous variable-depth kind.
+void EndDiaphragmWidths(const CString& structureType, const BoxGirderSpanData& g, double* left, double* right) {
+    if (structureType.Left(4) == "简支") {
+        *left = *right = g.DiaphragmWidth;
+    } else if (structureType == "连续变截面箱梁桥") {
+        *left = g.DiaphragmPlyL;
+        *right = g.DiaphragmPlyR;
+    } else {
+        *left = g.DiaphragmWidthL;
+        *right = g.DiaphragmWidthR;
+    }
+}
+
+double SupportHeight(const CString& structureType, const BoxGirderSpanData& g) {
+    if (structureType == "简支变截面箱梁桥") return g.BoxEndHeight;
+    if (structureType == "连续变截面箱梁桥") return g.BoxEndHeightL;
+    return g.BoxHeight;
+}
+
+void RefuseDiaphragm(const CString& text) { AfxMessageBox(text, MB_OK); }
+
+}  // namespace
+
+std::span<const rows::Column<DiaphragmRebarRow>> DiaphragmRebarRow::Columns() {
+    using R = DiaphragmRebarRow;
+    static const rows::Column<R> columns[] = {
+        {"横隔梁名称", &R::Name},
+        {"混凝土标号", &R::ConcreteGrade},
+        {"横隔梁支撑中心线数量", &R::SupportLineCount},
+        {"左侧支撑中心线至边缘的距离", &R::FirstSupportOffset},
+        {"支撑中心线之间的距离", &R::SupportSpacing},
+        {"横隔梁箍筋间距", &R::StirrupSpacing},
+        {"骨架上层钢筋类型", &R::SkeletonTopBarKind},
+        {"骨架上层钢筋直径", &R::SkeletonTopBarDiameter},
+        {"骨架下层钢筋类型", &R::SkeletonBottomBarKind},
+        {"骨架下层钢筋直径", &R::SkeletonBottomBarDiameter},
+        {"骨架斜筋类型", &R::DiagonalBarKind},
+        {"骨架斜筋直径", &R::DiagonalBarDiameter},
+        {"骨架斜筋间距", &R::DiagonalBarSpacing},
+        {"骨架边柱外侧斜筋根数", &R::EdgeColumnOuterDiagonalCount},
+        {"骨架边柱内侧斜筋根数", &R::EdgeColumnInnerDiagonalCount},
+        {"骨架内柱一侧斜筋根数", &R::InnerColumnDiagonalCount},
+        {"骨架中弯起钢筋的根数", &R::SkeletonBentBarCount},
+        {"骨架中弯起钢筋信息", &R::SkeletonBentBarInfo},
+        {"骨架钢筋片数", &R::SkeletonCount},
+        {"箍筋支数", &R::StirrupLegCount},
+        {"箍筋类型", &R::StirrupKind},
+        {"箍筋直径", &R::StirrupDiameter},
+        {"侧面抗裂钢筋类型", &R::SideBarKind},
+        {"抗裂钢筋直径", &R::SideBarDiameter},
+        {"抗裂钢筋间距", &R::SideBarSpacing},
+        {"侧面保护层厚度", &R::SideCover},
+    };
+    return columns;
+}
+
+DiaphragmNameParts ParseDiaphragmName(const CString& name) {
+    DiaphragmNameParts p;
+    const int open = name.Find('('), comma = name.Find(','), close = name.Find(')');
+    if (open != 0 || comma < 2 || close < comma + 2 || name.Mid(close + 1, 4) != "箱梁") return p;
+    p.a = name.Mid(1, comma - 1);
+    p.b = name.Mid(comma + 1, close - comma - 1);
+    char* end = nullptr;
+    p.first = static_cast<int>(std::strtol(p.a, &end, 10));
+    if (end == static_cast<LPCTSTR>(p.a) || *end) return p;
+    p.last = static_cast<int>(std::strtol(p.b, &end, 10));
+    if (end == static_cast<LPCTSTR>(p.b) || *end) return p;
+    const CString tail = name.Mid(close + 1);
+    p.k = tail.GetLength() > 12 ? tail.Mid(6, tail.GetLength() - 12) : CString();
+    p.support = std::atoi(p.k);
+    p.girderKey = name.Left(close + 5);
+    p.ok = true;
+    return p;
+}
+
+void OffsetSegment(AcGePoint3d p1, AcGePoint3d p2, double d, AcGePoint3d* q1, AcGePoint3d* q2) {
+    const double L = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    *q1 = p1;
+    *q2 = p2;
+    if (L == 0) return;
+    const double nx = (p2.y - p1.y) / L, ny = -(p2.x - p1.x) / L;
+    q1->x += d * nx, q1->y += d * ny;
+    q2->x += d * nx, q2->y += d * ny;
+}
+
+std::optional<AcGePoint3d> CrossingOf(const DiaphragmLine& first, const DiaphragmLine& second, bool bounded) {
+    AcGePoint3d p;
+    if (!IntersectLines(first.a, first.b, second.a, second.b, &p)) return std::nullopt;
+    if (bounded) {
+        const double dx = second.b.x - second.a.x, dy = second.b.y - second.a.y, L2 = dx * dx + dy * dy;
+        const double t = L2 > 0 ? ((p.x - second.a.x) * dx + (p.y - second.a.y) * dy) / L2 : 0;
+        const double slack = L2 > 0 ? 1e-9 / std::sqrt(L2) : 0;
+        if (t < -slack || t > 1 + slack) return std::nullopt;
+    }
+    p.z = 0;
+    return p;
+}
+
+DiaphragmLine InsideEdge(AcGePoint3d p, AcGePoint3d q, double d) {
+    DiaphragmLine line;
+    OffsetSegment(p, q, d, &line.a, &line.b);
+    return line;
+}
+
+DiaphragmLine UpFrom(double x, double y, double height) {
+    return {AcGePoint3d(x, y, 0), AcGePoint3d(x, y + 2 * height, 0)};
+}
+
+double BarOuterDiameter(const CString& kind, int diameter) {
+    if (kind == "螺纹钢筋") return GetRebarOuterDiameter(diameter, 1) * 0.1;
+    if (kind == "光圆钢筋") return GetRebarOuterDiameter(diameter, 0) * 0.1;
+    return diameter * 0.1;
+}
+
+double WebBentBarAllowance(const CString& text, int count) {
+    double sum = 0;
+    CString rest = text;
+    for (int i = 0; i < count && !rest.IsEmpty(); ++i) {
+        const int slash = rest.Find('/');
+        const CString entry = slash < 0 ? rest : rest.Left(slash);
+        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
+        const int c1 = entry.Find(',');
+        if (c1 < 0 || entry.IsEmpty() || entry.Right(1) != "T") continue;
+        const CString kind = entry.Left(c1);
+        if (kind != "螺纹钢筋" && kind != "光圆钢筋") continue;
+        sum += BarOuterDiameter(kind, std::atoi(entry.Mid(c1 + 1)));
+    }
+    return sum;
+}
+
+std::vector<SkeletonBentBar> ParseSkeletonBentBars(const CString& text, int count) {
+    std::vector<SkeletonBentBar> bars;
+    CString rest = text;
+    for (int i = 0; i < count && !rest.IsEmpty(); ++i) {
+        const int slash = rest.Find('/');
+        const CString entry = slash < 0 ? rest : rest.Left(slash);
+        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
+        CString fields[7];
+        CString left = entry;
+        for (int f = 0; f < 7; ++f) {
+            const int comma = left.Find(',');
+            fields[f] = comma < 0 ? left : left.Left(comma);
+            left = comma < 0 ? CString() : left.Mid(comma + 1);
+        }
+        SkeletonBentBar bar;
+        bar.kind = fields[0];
+        bar.diameter = std::atoi(fields[1]);
+        bar.outside = std::atof(fields[2]);
+        bar.endSupport = std::atof(fields[3]);
+        bar.innerSupport = std::atof(fields[4]);
+        bar.continuous = fields[5].Left(1) != "F";
+        bar.bendsOutside = fields[6].Left(1) != "F";
+        if (!bar.bendsOutside) bar.outside = 0;
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
+CDiaphragmRebarDrawer::CDiaphragmRebarDrawer(CDaoDatabase* db, const CString& name, int firstSpan, int lastSpan)
+    : Database(db), DiaphragmName(name), LastSpan(lastSpan), FirstSpan(firstSpan) {}
+
+bool CDiaphragmRebarDrawer::HasGrooveDetail() const {
+    const DiaphragmNameParts p = ParseDiaphragmName(DiaphragmName);
+    return GrooveDepth != 0 && (p.support == 0 || p.support == p.last - p.first + 1);
+}
+
+CString CDiaphragmRebarDrawer::ViewGroupName(const char* tail) const {
+    const DiaphragmNameParts p = ParseDiaphragmName(DiaphragmName);
+    CString name;
+    name.Format("HGL_%s_%s_%s%s", static_cast<LPCTSTR>(p.a), static_cast<LPCTSTR>(p.b), static_cast<LPCTSTR>(p.k),
+                tail);
+    return name;
+}
+
+int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
+    if (DiaphragmName.IsEmpty()) return 0;
+    const DiaphragmNameParts name = ParseDiaphragmName(DiaphragmName);
+    if (!name.ok) {
+        CString text;
+        text.Format("横隔梁名称“%s”不是“(a,b)箱梁…”的形式,无法绘制横隔梁钢筋图。", static_cast<LPCTSTR>(DiaphragmName));
+        RefuseDiaphragm(text);
+        return 0;
+    }
+    const int k = name.support, a = name.first;
+    const int pier = a + k - 1, span = k == 0 ? a : a + k - 1;
+
+    // 1. The span's kind.
+    SpanRow spanRow;
+    if (!ReportRowRead(ReadFirstRow(Database, spanRow, SpanRowOf(span)), {ReadNeed::Row, "数据库中没有上构布置信息"}))
+        return 0;
+    const CString structureType = spanRow.StructureType;
+    const BoxKind* kind = FindBoxKind(structureType);
+    if (!kind) {
+        CString text;
+        text.Format("第%d跨的结构类型“%s”不是箱梁,无法绘制横隔梁钢筋图。", span, static_cast<LPCTSTR>(structureType));
+        RefuseDiaphragm(text);
+        return 0;
+    }
+    // 2. Height, section type and the diaphragm's thickness: at an inner support of a continuous
+    // girder the diaphragms of both spans make one.
+    BoxGirderSpanData girder;
+    const ReadReportMode noGirder{ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"};
+    if (!ReportRowRead(kind->readGirderRow(Database, span, scale, &girder, &TransectType), noGirder)) return 0;
+    BoxHeight = SupportHeight(structureType, girder);
+    double left = 0, right = 0;
+    EndDiaphragmWidths(structureType, girder, &left, &right);
+    if (k == 0) {
+        DiaphragmWidth = left;
+    } else if (structureType.Left(4) == "简支" || girder.Position == "右边跨") {
+        DiaphragmWidth = right;
+    } else {
+        BoxGirderSpanData next;
+        CString nextType;
+        if (!ReportRowRead(kind->readGirderRow(Database, span + 1, scale, &next, &nextType), noGirder)) return 0;
+        double nextLeft = 0, nextRight = 0;
+        EndDiaphragmWidths(structureType, next, &nextLeft, &nextRight);
+        DiaphragmWidth = right + nextLeft;
+    }
+    // 3. The groove at the girder's ends, from the girder's rebar row.
+    bool found = false;
+    const RowRead rebar = ForEachRow<BoxRebarTable>(Database, [&](const BoxRebarTable& row) {
+        if (row.GirderKey != name.girderKey) return true;
+        GrooveDepth = row.GrooveDepth * scale;
+        GrooveWidth = row.GrooveWidth * scale;
+        found = true;
+        return false;
+    });
+    if (!rebar || !found) {
+        RefuseDiaphragm("数据库中没有所需箱梁的普通钢筋信息");
+        return 0;
+    }
+    // 4. The skew of the support; the elevation is cut along it and divides by its sine.
+    SubstructureRow pierRow;
+    const RowQuery pierQuery =
+        RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", pier).Requiring({"PierAbutAngle"});
+    if (!ReportRowRead(ReadFirstRow(Database, pierRow, pierQuery), {ReadNeed::Row, "数据库中没有下构布置信息表"}))
+        return 0;
+    if (!(pierRow.PierAbutAngle > 0 && pierRow.PierAbutAngle < 180)) {
+        CString text;
+        text.Format("下构布置信息表中%d号墩台的斜交角度PierAbutAngle为%g度,应大于0度且小于180度,无法绘制横隔梁钢筋图。",
+                    pier, pierRow.PierAbutAngle);
+        RefuseDiaphragm(text);
+        return 0;
+    }
+    SkewAngle = pierRow.PierAbutAngle * kDiaphragmRadiansPerDegree;
+    // 5. The support section.
+    if (TransectType != "单箱单室" && TransectType != "单箱多室" && TransectType != "多箱单室") {
+        CString text;
+        text.Format("第%d跨箱梁的横断面类型“%s”不是单箱单室、单箱多室或多箱单室,无法绘制横隔梁钢筋图。", span,
+                    static_cast<LPCTSTR>(TransectType));
+        RefuseDiaphragm(text);
+        return 0;
+    }
+    CString position;
+    position.Format("%d_支点", span);
+    BoxSectionDims s;
+    if (!ReportRowRead(ReadBoxSection(Database, TransectType, position, scale, &s),
+                       {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
+        return 0;
+    const bool multiBox = TransectType == "多箱单室";
+    CellCount = TransectType == "单箱单室" ? 1 : s.BoxNumber;
+    BottomSpace = multiBox ? s.BottomSpace : 0;
+    ConnectWidth1 = multiBox ? s.ConnectWidth1 : 0;
+    ConnectWidth2 = multiBox ? s.ConnectWidth2 : 0;
+    SuspendHeight4 = multiBox ? s.SuspendHeight4 : 0;
+    BottomLeftSlope = multiBox ? s.BottomLeftSlope : s.BottomSlope;
+    BottomRightSlope = multiBox ? s.BottomRightSlope : s.BottomSlope;
+    TopWidth = s.TopWidth;
+    BottomWidth = s.BottomWidth;
+    SuspendWidth1 = s.SuspendWidth1;
+    SuspendWidth2 = s.SuspendWidth2;
+    SuspendHeight1 = s.SuspendHeight1;
+    SuspendHeight2 = s.SuspendHeight2;
+    SuspendHeight3 = s.SuspendHeight3;
+    TopLeftSlope = s.TopLeftSlope;
+    TopRightSlope = s.TopRightSlope;
+    return 1;
+}
+
+int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
+    bool found = false;
+    const RowRead own = ForEachRow<DiaphragmRebarRow>(Database, [&](const DiaphragmRebarRow& row) {
+        if (row.Name != DiaphragmName) return true;
+        Rebar = row;
+        found = true;
+        return false;
+    });
+    if (!own || !found) {
+        RefuseDiaphragm("数据库中没有所需横隔梁的普通钢筋信息");
+        return 0;
+    }
+    // The views step by these spacings.
+    const std::pair<const char*, double> spacings[] = {{"横隔梁箍筋间距", Rebar.StirrupSpacing},
+                                                        {"骨架斜筋间距", Rebar.DiagonalBarSpacing},
+                                                        {"抗裂钢筋间距", Rebar.SideBarSpacing}};
+    for (const auto& [column, value] : spacings)
+        if (!(value > 0)) {
+            CString text;
+            text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(DiaphragmName), column, value);
+            RefuseDiaphragm(text);
+            return 0;
+        }
+    const CString key = BoxGirderKey(FirstSpan, LastSpan);
+    found = false;
+    const RowRead girder = ForEachRow<BoxRebarTable>(Database, [&](const BoxRebarTable& row) {
+        if (row.GirderKey != key) return true;
+        TopUpperCover = row.TopUpperCover;
+        TopLowerCover = row.TopLowerCover;
+        CantileverOuterCover = row.TopCantOuterCover;
+        BottomLowerCover = row.BottomLowerCover;
+        TopLongitudinalBarKind = row.TopUpperLongMainKind;
+        TopLongitudinalBarDiameter = row.TopUpperLongMainDia;
+        TopTransverseBarKind = row.TopUpperTransMainKind;
+        TopTransverseBarDiameter = row.TopUpperTransMainDia;
+        CantileverTransverseBarKind = row.TopLowerCantTransDistKind;
+        CantileverTransverseBarDiameter = row.TopLowerCantTransDistDia;
+        BottomLongitudinalBarKind = row.BottomLowerLongMainKind;
+        BottomLongitudinalBarDiameter = row.BottomLowerLongMainDia;
+        BottomTransverseBarKind = row.BottomTransDistKind;
+        BottomTransverseBarDiameter = row.BottomTransDistDia;
+        WebBentBarCount = row.SkeletonBentBarCount;
+        WebBentBarInfo = row.SkeletonBentBarInfo;
+        found = true;
+        return false;
+    });
+    if (!girder || !found) {
+        RefuseDiaphragm("数据库中没有所需箱梁的普通钢筋信息");
+        return 0;
+    }
+    return 1;
+}

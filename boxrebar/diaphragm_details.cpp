@@ -1,0 +1,191 @@
+// The end of the diaphragm drawing: the bars its views registered under working marks become
+// details with reference polylines on the hidden layer Travenna (the skeleton bars of both skeleton
+// kinds counted by the skeletons of each, the side bars straightened, the stirrup shapes of the
+// cross-section given their tails and the elevation's stirrups by zone drawn in each shape), then the
+// box-girder numbering merges equal details, numbers them 1 … n with every mark rewritten ("N" before
+// the letter-led ones) and the details, schedule, material table and notes follow.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "boxrebar/box_rebar_schedule.h"
+#include "boxrebar/detail_numbering.h"
+#include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/rebar_registration.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/model_space.h"
+#include "draw/opened_object.h"
+#include "draw/rebar_store.h"
+#include "platform/db/database.h"
+#include "platform/db/polyline.h"
+#include "platform/ed/command_line.h"
+#include "rebar/cut_length.h"
+#include "rebar/rebar_store_bars.h"
+
+namespace {
+
+constexpr const char* kDiaphragmShapeLayer = "Travenna";
+
+AcDbObjectId ReferenceOf(const std::string& number) {
+    char *a = nullptr, *b = nullptr, *c = nullptr;
+    AcDbObjectId id;
+    if (ReadRebarDetailReference(number.c_str(), &a, &b, &c) && a && *a)
+        WorkingDatabase()->getAcDbObjectId(id, false, AcDbHandle(a));
+    std::free(a), std::free(b), std::free(c);
+    return id;
+}
+
+std::vector<AcGePoint3d> ShapeVertices(AcDbObjectId id) {
+    std::vector<AcGePoint3d> v;
+    OpenedObject<AcDbPolyline> line(id, AcDb::kForRead);
+    if (!line) return v;
+    for (unsigned i = 0; i < line->numVerts(); ++i) {
+        AcGePoint3d p;
+        line->getPointAt(i, p);
+        v.push_back(p);
+    }
+    return v;
+}
+
+// The point moved on by the length, away from `from`.
+AcGePoint3d MovedOnBeyond(AcGePoint3d p, AcGePoint3d from, double length) {
+    const double d = std::hypot(p.x - from.x, p.y - from.y);
+    if (d == 0) return p;
+    return AcGePoint3d(p.x + (p.x - from.x) / d * length, p.y + (p.y - from.y) / d * length, p.z);
+}
+
+// The working record of the mark and its reference's vertices; false when either is missing.
+bool TakeWorkingBar(const std::string& mark, RebarBar* bar, std::vector<AcGePoint3d>* shape) {
+    const std::optional<RebarBar> stored = ReadRebarBar(mark);
+    if (!stored) return false;
+    *shape = ShapeVertices(ReferenceOf(mark));
+    if (shape->size() < 2) return false;
+    *bar = *stored;
+    RemoveRebarBar(mark);
+    RemoveRebarDetailRecord(mark.c_str());
+    return true;
+}
+
+// The detail of the bar: three reference polylines (typical, longest, shortest) and its lengths.
+void RegisterDetail(const std::string& mark, RebarBar bar, const std::vector<AcGePoint3d>& a,
+                    const std::vector<AcGePoint3d>& b, const std::vector<AcGePoint3d>& c, const char* group) {
+    const int n = static_cast<int>(a.size());
+    const AcDbObjectId ia = AddPolylineRange(a.data(), n, group, -1, 1);
+    const AcDbObjectId ib = AddPolylineRange(b.data(), static_cast<int>(b.size()), group, -1, 1);
+    const AcDbObjectId ic = AddPolylineRange(c.data(), static_cast<int>(c.size()), group, -1, 1);
+    bar.number = mark;
+    ComputeRebarLength(bar, n, a.data(), b.data(), c.data());
+    RegisterRebarDetail(mark, bar, ia, ib, ic, false);
+}
+
+}  // namespace
+
+void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
+    ScopedCurrentLayer keep;
+    SetLayerState(kDiaphragmShapeLayer, true, false, false);
+    SetCurrentLayer(kDiaphragmShapeLayer);
+    const int skeletons = HasGrooveDetail() ? 2 : 1;
+    const long S = Rebar.SkeletonCount, t = SectionLabelCounter;
+    auto skeletonBar = [&](const CString& mark, int skeleton) {
+        RebarBar bar;
+        std::vector<AcGePoint3d> shape;
+        if (!TakeWorkingBar(static_cast<LPCTSTR>(mark), &bar, &shape)) return;
+        bar.count *= skeleton == 1 ? S - t : t;
+        RegisterDetail(static_cast<LPCTSTR>(mark), bar, shape, shape, shape, group);
+    };
+    CString mark;
+    for (const char* family : {"A%d", "B%d"})
+        for (int d = 1; d <= skeletons; ++d) {
+            mark.Format(family, d);
+            skeletonBar(mark, d);
+        }
+    for (int i = 0; i < Rebar.SkeletonBentBarCount; ++i)
+        for (int d = 1; d <= skeletons; ++d)
+            for (int piece = 0; piece < std::max<int>(1, Rebar.SupportLineCount) + 1; ++piece) {
+                mark.Format("%c%d%c", 'C' + i, d, 'a' + piece);
+                skeletonBar(mark, d);
+            }
+    const int lines = Rebar.SupportLineCount;
+    long inclined = 2 * Rebar.EdgeColumnOuterDiagonalCount;
+    if (lines >= 2) inclined += 2 * Rebar.EdgeColumnInnerDiagonalCount;
+    if (lines >= 3) inclined += (lines - 2) * 2 * Rebar.InnerColumnDiagonalCount;
+    for (int d = 1; d <= skeletons; ++d)
+        for (long k = 0; k < inclined; ++k) {
+            mark.Format("%c%ld", 'C' + Rebar.SkeletonBentBarCount, d + k * skeletons);
+            skeletonBar(mark, d);
+        }
+
+    // The side bars, straight at their mean, longest and shortest lengths.
+    const std::vector<AcGePoint3d> side = ShapeVertices(ReferenceOf("2a"));
+    if (side.size() >= 2)
+        for (int i = 0; i < 2 * std::max(1, CellCount); ++i) {
+            const std::string m = IncrementMarkSuffix("2a", i);
+            const std::optional<RebarBar> stored = ReadRebarBar(m);
+            if (!stored) continue;
+            RebarBar bar = *stored;
+            const double mean = bar.count > 0 ? bar.lengths[0] / static_cast<double>(bar.count) : bar.lengths[0];
+            RemoveRebarBar(m);
+            RemoveRebarDetailRecord(m.c_str());
+            auto straight = [&](double length) {
+                return std::vector<AcGePoint3d>{side[0], AcGePoint3d(side[0].x + length, side[1].y, side[1].z)};
+            };
+            RegisterDetail(m, bar, straight(mean), straight(bar.lengths[1]), straight(bar.lengths[2]), group);
+        }
+
+    // The stirrup shapes of the cross-section, their closed ones with tails.
+    std::vector<std::pair<RebarBar, std::vector<AcGePoint3d>>> shapes;
+    const double tail = Rebar.StirrupDiameter >= 10 ? 9.0 : 5.0;
+    for (std::string m = "3a"; ReadRebarBar(m); m = IncrementMarkSuffix(m, 1)) {
+        RebarBar bar;
+        std::vector<AcGePoint3d> shape;
+        if (!TakeWorkingBar(m, &bar, &shape)) break;
+        if (shape.size() == 5) {
+            shape[0] = MovedOnBeyond(shape[0], shape[1], tail);
+            shape[4] = MovedOnBeyond(shape[4], shape[3], tail);
+        }
+        RegisterDetail(m, bar, shape, shape, shape, group);
+        shapes.push_back({*ReadRebarBar(m), shape});
+        if (shapes.size() > 25) break;
+    }
+
+    // The elevation's stirrups by zone: each drawn in every shape at its own heights.
+    for (int f = 0; f < 6; ++f) {
+        const std::string zone = std::string("1") + static_cast<char>('a' + f);
+        const std::optional<RebarBar> stored = ReadRebarBar(zone);
+        if (!stored) continue;
+        const RebarBar z = *stored;
+        RemoveRebarBar(zone);
+        RemoveRebarDetailRecord(zone.c_str());
+        const double mean = z.count > 0 ? z.lengths[0] / static_cast<double>(z.count) : z.lengths[0];
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const RebarBar& shapeBar = shapes[i].first;
+            const std::vector<AcGePoint3d>& shape = shapes[i].second;
+            auto tall = [&](double length) {
+                std::vector<AcGePoint3d> v = shape;
+                if (v.size() == 2) v[1].y = v[0].y - length;
+                else if (v.size() == 5) v[2].y = v[3].y = v[1].y - length;
+                return v;
+            };
+            RebarBar bar = shapeBar;
+            bar.count = z.count * shapeBar.count;
+            const std::string m = "1" + IncrementMarkSuffix("a", f + 6 * static_cast<int>(i));
+            RegisterDetail(m, bar, tall(mean), tall(z.lengths[1]), tall(z.lengths[2]), group);
+        }
+    }
+    for (const auto& s : shapes) {
+        RemoveRebarBar(s.first.number);
+        RemoveRebarDetailRecord(s.first.number.c_str());
+    }
+}
+
+void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {
+    NumberRebarDetails({{&MarkTextIds, true}, {&SkeletonBarIds, true}});
+    DrawDiaphragmRebarSchedule();
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule() {
+    DrawRebarDetailsAndTables();
+    acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
+}

@@ -1,0 +1,340 @@
+// The diaphragm's elevation: the girder's section at the support cut along the skewed support line
+// (widths across the girder divided by the sine of the skew), the bearing centre lines, the
+// stirrups of the diaphragm by zone ("1a" the cantilever tips, "1b" the haunches under their roots,
+// "1c" over inclined webs, "1d" over the bottom slab, "1e" and "1f" at the slabs joining boxes), the
+// top transverse bar, the side bars "2a", the leaders, the dimensions and the title, then the
+// skeleton in it and as its details.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/view_points.h"
+#include "boxrebar/rebar_registration.h"
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/geometry_drawing.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/rebar_store.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/rebar_store_clearing.h"
+
+namespace {
+
+constexpr std::size_t kMostLeaderBars = 35;
+
+
+// The bars of one stirrup mark with the points where they cross their zone's leader line.
+struct StirrupZone {
+    const char* mark;
+    std::vector<AcGePoint3d> leaderPoints;
+    std::size_t most = SIZE_MAX;
+};
+
+}  // namespace
+
+void BuildDiaphragmElevationOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d base, std::vector<AcGePoint3d>* out) {
+    const double s = std::sin(d.SkewAngle), H = d.BoxHeight, Bt = d.TopWidth, Bb = d.BottomWidth;
+    const double iTL = d.TopLeftSlope, iTR = d.TopRightSlope, iBL = d.BottomLeftSlope, iBR = d.BottomRightSlope;
+    const double SW1 = d.SuspendWidth1, SW2 = d.SuspendWidth2;
+    const double SH1 = d.SuspendHeight1, SH2 = d.SuspendHeight2, SH3 = d.SuspendHeight3, SH4 = d.SuspendHeight4;
+    const double x0 = base.x, y0 = base.y;
+    std::vector<AcGePoint3d>& P = *out;
+    P.clear();
+    P.push_back(XY(x0, y0 + H));
+    P.push_back(XY(P[0].x + Bt / (2 * s), P[0].y + Bt * iTL / 2));
+    P.push_back(XY(P[1].x + Bt / (2 * s), P[1].y + Bt * iTR / 2));
+    P.push_back(XY(P[2].x, P[2].y - SH1));
+    P.push_back(XY(P[3].x - SW1 / s, P[3].y + SH1 - iTR * SW1 - SH2));
+    P.push_back(XY(P[4].x - SW2 / s, P[4].y + SH2 - iTR * SW2 - SH3));
+    if (d.TransectType != "多箱单室") {
+        P.push_back(XY(x0 + (Bt + Bb) / (2 * s), y0 + (Bt * iTL + Bb * iBR) / 2));
+        P.push_back(XY(x0 + (Bt - Bb) / (2 * s), y0 + Bt * iTL / 2 - Bb * iBL / 2));
+    } else {
+        const int n = std::max(1, d.CellCount);
+        const double W = n * Bb + (n - 1) * d.BottomSpace, xc = x0 + Bt / (2 * s);
+        auto top = [&](double x) {
+            return x <= xc ? y0 + H + (x - x0) * s * iTL : y0 + H + Bt * iTL / 2 + ((x - x0) * s - Bt / 2) * iTR;
+        };
+        for (int j = 0; j < n; ++j) {
+            const double D = (Bb + d.BottomSpace) * j;
+            AcGePoint3d R = XY(x0 + (W + Bt) / (2 * s) - D / s, 0);
+            R.y = R.x <= xc ? y0 + (R.x - x0) * s * iBL : y0 + Bt * iTL / 2 + (W / 2 - D) * iBR;
+            AcGePoint3d L = XY(R.x - Bb / s, 0);
+            L.y = R.y - Bb * (L.x > xc ? iBR : iBL);
+            P.push_back(R);
+            P.push_back(L);
+            if (j == n - 1) break;
+            const double c1 = L.x - (Bb - 2 * d.ConnectWidth1 - d.ConnectWidth2) / (2 * s);
+            const double c2 = c1 - d.ConnectWidth1 / s, c3 = c2 - d.ConnectWidth2 / s, c4 = c3 - d.ConnectWidth1 / s;
+            P.push_back(XY(c1, top(c1) - SH3));
+            P.push_back(XY(c2, top(c2) - SH4));
+            P.push_back(XY(c3, top(c3) - SH4));
+            P.push_back(XY(c4, top(c4) - SH3));
+        }
+    }
+    P.push_back(XY(x0 + (SW1 + SW2) / s, y0 + H + (SW1 + SW2) * iTL - SH3));
+    P.push_back(XY(x0 + SW1 / s, y0 + H + SW1 * iTL - SH2));
+    P.push_back(XY(x0, y0 + H - SH1));
+}
+
+int CDiaphragmRebarDrawer::DrawDiaphragmElevation() {
+    ClearRebarStore();
+    ScopedCurrentLayer keep;
+    const CString group = ViewGroupName("_V");
+    EraseNamedGroup(group);
+    if (!GetPointOrOrigin(&ElevationBasePoint, "\n请定位横隔梁立面图左下角定位点:", true)) return 0;
+    const double h = AnnotationTextHeight(), s = std::sin(SkewAngle);
+    SetCurrentLayer("结构");
+    BuildDiaphragmElevationOutline(*this, ElevationBasePoint, &ElevationOutline);
+    const std::vector<AcGePoint3d>& P = ElevationOutline;
+    const std::size_t n = P.size();
+    AddClosedPolyline(P.data(), static_cast<int>(n), group, -1);
+
+    SetCurrentLayer("点划线");
+    const double y = P[n - 4].y - 2 * h;
+    const double x = P[0].x + Rebar.FirstSupportOffset / s;
+    for (int line = 0; line == 0 || line < Rebar.SupportLineCount; ++line) {
+        AcDbObjectId id;
+        DrawWidePolarLine(&id, XY(x + line * Rebar.SupportSpacing / s, y), kHalfPi, 4 * h + BoxHeight, group, -1);
+    }
+    DrawDiaphragmElevationRebar(group);
+    return 1;
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
+    ScopedCurrentLayer keep("钢筋");
+    const std::vector<AcGePoint3d> P = ElevationOutline;
+    const std::size_t n = P.size();
+    const double h = AnnotationTextHeight(), s = std::sin(SkewAngle), H = BoxHeight, S = Rebar.StirrupSpacing;
+    const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
+    const double dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
+    const double dTT = BarOuterDiameter(TopTransverseBarKind, TopTransverseBarDiameter);
+    const double dCT = BarOuterDiameter(CantileverTransverseBarKind, CantileverTransverseBarDiameter);
+    const double dTL = BarOuterDiameter(TopLongitudinalBarKind, TopLongitudinalBarDiameter);
+    const double dBL = BarOuterDiameter(BottomLongitudinalBarKind, BottomLongitudinalBarDiameter);
+    const double t = WebBentBarAllowance(WebBentBarInfo, WebBentBarCount);
+    const double dTopUpper = TopUpperCover - (dTT + dStir) / 2;
+    const double dTopLower = TopLowerCover - (dStir + dCT) / 2;
+    const double dTopWeb = (dTL + dStir) / 2 + TopUpperCover + t;
+    const double dBottom = (dStir + dBL) / 2 + BottomLowerCover;
+    const double webOffset = BottomLowerCover;
+    const double cover = CantileverOuterCover / s;
+
+    // The leader lines of the zones, across the whole outline.
+    auto across = [&](double yLine) { return DiaphragmLine{XY(P[0].x, yLine), XY(P[0].x + TopWidth / s, yLine)}; };
+    const DiaphragmLine L1 = across((P[0].y + P[n - 1].y) / 2), L2 = across(P[n - 2].y), L3 = across(P[n - 3].y),
+                        L4 = across((P[n - 4].y + P[n - 3].y) / 2);
+    StirrupZone zones[6] = {{"1a", {}}, {"1b", {}}, {"1c", {}}, {"1d", {}, kMostLeaderBars},
+                            {"1e", {}, kMostLeaderBars}, {"1f", {}, kMostLeaderBars}};
+    // One stirrup from the top boundary down to the lower one at x, rising from y; registered under its
+    // mark, its crossing with the leader line (when given) kept.
+    auto stirrup = [&](double x, double yFrom, const DiaphragmLine& top, bool topBounded, const DiaphragmLine& lower,
+                       int zone, const DiaphragmLine* leader) -> std::optional<AcGePoint3d> {
+        const DiaphragmLine up = UpFrom(x, yFrom, H);
+        const std::optional<AcGePoint3d> a = CrossingOf(up, top, topBounded), b = CrossingOf(up, lower);
+        if (!a || !b) return std::nullopt;
+        const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
+        RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+        if (leader && zones[zone].leaderPoints.size() < zones[zone].most)
+            if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, *leader)) zones[zone].leaderPoints.push_back(*c);
+        return a;
+    };
+    if (!(S > 0)) return;
+
+    // The left cantilever: its haunch ("1b") and its tip ("1a").
+    const DiaphragmLine topLeft = InsideEdge(P[0], P[1], dTopUpper);
+    double xs = P[n - 2].x, leftmostTip = P[n - 1].x;
+    if (P[n - 3].x != P[n - 2].x || P[n - 3].y != P[n - 2].y) {
+        const DiaphragmLine haunch = InsideEdge(P[n - 3], P[n - 2], dTopLower);
+        for (xs = P[n - 3].x; xs > P[n - 2].x; xs -= S) stirrup(xs, P[n - 3].y, topLeft, false, haunch, 1, &L2);
+    }
+    const DiaphragmLine tipLeft = InsideEdge(P[n - 2], P[n - 1], dTopLower);
+    for (const double y0 = P[n - 2].y; xs > P[n - 1].x + cover; xs -= S)
+        if (stirrup(xs, y0, topLeft, false, tipLeft, 0, &L1)) leftmostTip = xs;
+    // The right cantilever, mirrored.
+    const DiaphragmLine topRight = InsideEdge(P[1], P[2], dTopUpper);
+    xs = P[4].x;
+    double rightmostTip = P[3].x;
+    if (P[4].x != P[5].x || P[4].y != P[5].y) {
+        const DiaphragmLine haunch = InsideEdge(P[4], P[5], dTopLower);
+        for (xs = P[5].x; xs < P[4].x; xs += S) stirrup(xs, P[5].y, topRight, false, haunch, 1, nullptr);
+    }
+    const DiaphragmLine tipRight = InsideEdge(P[3], P[4], dTopLower);
+    for (const double y0 = P[4].y; xs < P[3].x - cover; xs += S)
+        if (stirrup(xs, y0, topRight, false, tipRight, 0, nullptr)) rightmostTip = xs;
+
+    // The top transverse bar from tip to tip through the crown.
+    {
+        const DiaphragmLine downL{XY(P[0].x + cover, P[0].y), XY(P[0].x + cover, P[0].y - 2 * H)};
+        const DiaphragmLine downR{XY(P[2].x - cover, P[2].y), XY(P[2].x - cover, P[2].y - 2 * H)};
+        std::vector<AcGePoint3d> bar;
+        for (const auto& c : {CrossingOf(downL, tipLeft), CrossingOf(downL, topLeft), CrossingOf(topLeft, topRight),
+                              CrossingOf(downR, topRight), CrossingOf(downR, tipRight)})
+            if (c) bar.push_back(*c);
+        if (bar.size() > 1) AddPolylineRange(bar.data(), static_cast<int>(bar.size()), group, dTT, 1);
+    }
+
+    // The web zone under the top slab: both top lines end at the crown.
+    DiaphragmLine webTopLeft = InsideEdge(P[0], P[1], dTopWeb), webTopRight = InsideEdge(P[1], P[2], dTopWeb);
+    const std::optional<AcGePoint3d> crown = CrossingOf(webTopLeft, webTopRight);
+    if (crown) webTopLeft.b = webTopRight.a = *crown;
+    // The left half from the left web to the crown: over an inclined web "1c", then "1d".
+    AcGePoint3d lastLeftTop = P[n - 4], lastRightTop = P[6];
+    xs = P[n - 4].x + S;
+    if (P[n - 3].x != P[n - 4].x) {
+        const DiaphragmLine web = InsideEdge(P[n - 4], P[n - 3], webOffset);
+        for (xs = P[n - 3].x + S; xs < P[n - 4].x; xs += S)
+            if (auto a = stirrup(xs, P[n - 3].y, webTopLeft, true, web, 2, &L3)) lastLeftTop = *a;
+    }
+    const DiaphragmLine bottomLeft = InsideEdge(P[n - 5], P[n - 4], dBottom);
+    for (; xs < P[n - 5].x - BottomLowerCover; xs += S)
+        if (auto a = stirrup(xs, P[n - 4].y, webTopLeft, true, bottomLeft, 3, &L4)) lastLeftTop = *a;
+    // The right half, mirrored.
+    xs = P[6].x - S;
+    if (P[5].x != P[6].x) {
+        const DiaphragmLine web = InsideEdge(P[5], P[6], webOffset);
+        for (xs = P[5].x - S; xs > P[6].x; xs -= S)
+            if (auto a = stirrup(xs, P[6].y, webTopRight, true, web, 2, nullptr)) lastRightTop = *a;
+    }
+    const DiaphragmLine bottomRight = InsideEdge(P[6], P[7], dBottom);
+    for (; xs > P[7].x + BottomLowerCover; xs -= S)
+        if (auto a = stirrup(xs, P[6].y, webTopRight, true, bottomRight, 3, nullptr)) lastRightTop = *a;
+    // The crown's own stirrup when the spaces between the web tops are odd.
+    const int m = static_cast<int>((P[5].x - P[n - 3].x) / S);
+    if (m % 2 == 1 && crown) {
+        const std::size_t i = (n + 1) / 2;
+        const DiaphragmLine middle = InsideEdge(P[i], P[i + 1], ((n - 5) / 6) % 2 == 1 ? dBottom : dTopLower);
+        const DiaphragmLine down{*crown, XY(crown->x, crown->y - 2 * H)};
+        if (const auto b = CrossingOf(down, middle)) {
+            const AcDbObjectId bar = AddLinePolyline(*crown, *b, group, dStir);
+            RegisterRebarPolyline("1d", Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+        }
+    }
+
+    // The leaders of the zones: the cantilever and web zones to the left of the outline, the joints'
+    // to its right.
+    for (int z = 0; z < 6; ++z) {
+        if (zones[z].leaderPoints.empty()) continue;
+        const AcGePoint3d at = z < 4 ? XY(P[0].x - 2 * h, P[0].y) : XY(P[2].x + 2 * h, P[2].y);
+        DrawDiaphragmRebarLeader(zones[z].mark, zones[z].leaderPoints, at, XY(at.x, at.y - H), group);
+    }
+
+    // The side bars between the two webs, level over level from the bottom slab up to the top slab;
+    // the leader line of "2a" a third of the bottom in from the left corner.
+    const DiaphragmLine sideGuide{XY(P[n - 4].x + BottomWidth / 3, P[n - 4].y),
+                                  XY(P[n - 4].x + BottomWidth / 3, P[n - 4].y + H)};
+    std::vector<AcGePoint3d> sidePoints;
+    {
+        const DiaphragmLine webL = InsideEdge(P[n - 4], P[n - 3], webOffset), webR = InsideEdge(P[5], P[6], webOffset);
+        const std::optional<AcGePoint3d> endL = CrossingOf(webL, webTopLeft), endR = CrossingOf(webR, webTopRight);
+        int drawn = 0;
+        if (endL && endR && Rebar.SideBarSpacing > 0)
+            for (double d = dBottom + Rebar.SideBarSpacing;; d += Rebar.SideBarSpacing) {
+                const DiaphragmLine level = InsideEdge(P[6], P[7], d);
+                const auto a = CrossingOf(level, webL), b = CrossingOf(level, webR);
+                if (!a || !b || !(a->y < endL->y && b->y < endR->y)) break;
+                const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dSide);
+                SideBarIds.append(bar);
+                ++drawn;
+                if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, sideGuide, true)) sidePoints.push_back(*c);
+            }
+        SideBarGroupCounts.push_back(drawn);
+    }
+    DrawDiaphragmRebarLeader("2a", sidePoints, sideGuide.a, sideGuide.b, group);
+
+    DrawDiaphragmElevationDims({XY(leftmostTip, 0), lastLeftTop, lastRightTop, XY(rightmostTip, 0)}, group);
+
+    // The skeleton in the elevation and as its details, B under the groove at a grooved end.
+    DrawDiaphragmSkeletonRebar(0, group);
+    const CString detailA = CString(group) + "_GJ_1";
+    EraseNamedGroup(detailA);
+    DrawDiaphragmSkeletonRebar(1, detailA);
+    if (HasGrooveDetail()) {
+        for (int i = 0; i < 3; ++i) ElevationOutline[static_cast<std::size_t>(i)].y -= GrooveDepth;
+        const CString detailB = CString(group) + "_GJ_2";
+        EraseNamedGroup(detailB);
+        DrawDiaphragmSkeletonRebar(2, detailB);
+    }
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std::vector<AcGePoint3d>& bars,
+                                                     AcGePoint3d guideStart, AcGePoint3d guideEnd, const char* group) {
+    if (bars.empty()) return;
+    double a = 0;
+    AngleOfPoints(bars.front(), bars.back(), &a);
+    AcGePoint3d far;
+    PolarPoint(bars.front(), a, 1000, &far);
+    const std::optional<AcGePoint3d> P = CrossingOf(DiaphragmLine{bars.front(), far}, DiaphragmLine{guideStart, guideEnd});
+    if (!P) return;
+    for (const AcGePoint3d& bar : bars) DrawArrowText(*P, bar, "", group);
+    double out = 0;
+    AngleOfPoints(bars.front(), *P, &out);
+    AcGePoint3d centre;
+    PolarPoint(*P, out, AnnotationTextHeight(), &centre);
+    const AcDbObjectId text = DrawNumberCircle(centre, mark, group, "注释");
+    if (!text.isNull()) MarkTextIds.append(text);
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& K, const char* group) {
+    ScopedCurrentLayer keep("标注");
+    const std::vector<AcGePoint3d>& P = ElevationOutline;
+    const std::size_t n = P.size();
+    const double h = AnnotationTextHeight(), s = std::sin(SkewAngle);
+    double minX = P[0].x, maxX = P[0].x, minY = P[0].y, maxY = P[0].y;
+    for (const AcGePoint3d& p : P) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    auto dim = [&](AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* text, bool vertical) {
+        DimensionBuilder b;
+        b.SetAll(p1, p2, line, text, g_DrawingParameters.DimTextStyle, group);
+        vertical ? b.CreateVertical(1.0) : b.CreateHorizontal(1.0);
+    };
+    auto verticalChain = [&](std::initializer_list<std::size_t> points, double xExt, double xLine) {
+        const std::vector<std::size_t> idx(points);
+        for (std::size_t i = 0; i + 1 < idx.size(); ++i)
+            dim(XY(xExt, P[idx[i]].y), XY(xExt, P[idx[i + 1]].y), XY(xLine, 0), nullptr, true);
+    };
+    verticalChain({2, 3, 4, 5, 6}, maxX + 4 * h, maxX + 6 * h);
+    verticalChain({0, n - 1, n - 2, n - 3, n - 4}, minX - 4 * h, minX - 6 * h);
+    dim(XY(P[0].x, maxY + 2 * h), XY(P[1].x, maxY + 5 * h), XY(0, maxY + 7 * h), nullptr, false);
+    dim(XY(P[1].x, maxY + 5 * h), XY(P[2].x, maxY + 2 * h), XY(0, maxY + 7 * h), nullptr, false);
+    // The bearings' chain.
+    std::vector<double> bearings = {P[0].x};
+    for (int line = 0; line == 0 || line < Rebar.SupportLineCount; ++line)
+        bearings.push_back(P[0].x + (Rebar.FirstSupportOffset + line * Rebar.SupportSpacing) / s);
+    if (Rebar.SupportLineCount == 0) bearings.pop_back();
+    bearings.push_back(P[2].x);
+    for (std::size_t i = 0; i + 1 < bearings.size(); ++i)
+        dim(XY(bearings[i], maxY + 2 * h), XY(bearings[i + 1], maxY + 2 * h), XY(0, maxY + 4 * h), nullptr, false);
+    // The stirrups' chain: the runs of the two halves by their spacing, the middle in two halves.
+    const double S = Rebar.StirrupSpacing;
+    const double xs[6] = {P[3].x, K[3].x, K[2].x, K[1].x, K[0].x, P[n - 1].x};
+    for (int i = 0; i < 5; ++i) {
+        const double a = std::min(xs[i], xs[i + 1]), b = std::max(xs[i], xs[i + 1]), run = b - a;
+        CString text;
+        if ((i == 1 || i == 3) && S > 0)
+            text.Format("%d×%3.1f", static_cast<int>(run / S), S);
+        else if (i == 2)
+            run > S ? text.Format("%d×%3.1f", 2, run / 2) : text.Format("%d×%3.1f", 1, run);
+        dim(XY(a, minY - h), XY(b, minY - h), XY(0, minY - 3 * h), text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(text),
+            false);
+    }
+    // The outline along the bottom.
+    std::vector<double> bottom;
+    for (std::size_t i = 3; i < n; ++i) bottom.push_back(P[i].x);
+    std::sort(bottom.begin(), bottom.end());
+    bottom.erase(std::unique(bottom.begin(), bottom.end()), bottom.end());
+    for (std::size_t i = 0; i + 1 < bottom.size(); ++i)
+        dim(XY(bottom[i], minY - 4 * h), XY(bottom[i + 1], minY - 4 * h), XY(0, minY - 6 * h), nullptr, false);
+    SetCurrentLayer("标题");
+    const double H = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+    DrawViewTitle(XY((minX + maxX) / 2, maxY + 7 * h + 3 * H), "立面", group);
+}

@@ -1,0 +1,356 @@
+// The diaphragm's cross-section: a cut along the bridge through the diaphragm, its thickness across
+// and the girder's depth up, with the expansion-joint groove at the girder's ends. In it the
+// skeletons end-on (boxed "A", and "B" under the groove), the bent bars lying on the bottom bars, the
+// closed stirrups "3a" … (a single tie first for an odd count of legs), the side bars "2a", "2b" at
+// the faces with the records of the elevation's side bars, the dimensions and the title; then the
+// bars become details, are numbered and scheduled.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
+
+#include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/view_points.h"
+#include "boxrebar/rebar_registration.h"
+#include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "drafting/rebar_callouts.h"
+#include "platform/ed/print.h"
+#include "project/drawing_parameters.h"
+
+namespace {
+
+
+}  // namespace
+
+void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d base, std::vector<AcGePoint3d>* out) {
+    const DiaphragmNameParts name = ParseDiaphragmName(d.DiaphragmName);
+    const double x0 = base.x, yb = base.y + d.TopLeftSlope * d.TopWidth / 2, yt = yb + d.BoxHeight;
+    const double W = d.DiaphragmWidth, GW = d.GrooveWidth, GD = d.GrooveDepth;
+    std::vector<AcGePoint3d>& P = *out;
+    const bool start = name.support == 0, end = name.support == name.last - name.first + 1;
+    if (start && GD != 0)
+        P = {XY(x0, yb), XY(x0, yt - GD), XY(x0 + GW, yt - GD), XY(x0 + GW, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
+    else if (end && GD != 0)
+        P = {XY(x0, yb), XY(x0, yt), XY(x0 + W - GW, yt), XY(x0 + W - GW, yt - GD), XY(x0 + W, yt - GD), XY(x0 + W, yb)};
+    else
+        P = {XY(x0, yb), XY(x0, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
+}
+
+int CDiaphragmRebarDrawer::DrawDiaphragmSide() {
+    ScopedCurrentLayer keep;
+    const CString group = ViewGroupName("_S");
+    EraseNamedGroup(group);
+    if (!GetPointOrOrigin(&SectionBasePoint, "\n请定位横隔梁横截面图左下角定位点:", true)) return 0;
+    SectionBasePoint.y = ElevationBasePoint.y;
+    SetCurrentLayer("结构");
+    BuildDiaphragmSectionOutline(*this, SectionBasePoint, &SectionOutline);
+    AddClosedPolyline(SectionOutline.data(), static_cast<int>(SectionOutline.size()), group, -1);
+    DrawDiaphragmSideRebar(group);
+    ConvertDiaphragmBarsToDetails(group);
+    NumberAndPlaceDiaphragmDetails();
+    return 1;
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
+    ScopedCurrentLayer keep("钢筋");
+    const std::vector<AcGePoint3d>& P = SectionOutline;
+    const std::size_t n = P.size();
+    const bool grooved = n == 6;
+    const double h = AnnotationTextHeight(), H = BoxHeight;
+    const double dTop = BarOuterDiameter(Rebar.SkeletonTopBarKind, Rebar.SkeletonTopBarDiameter);
+    const double dBot = BarOuterDiameter(Rebar.SkeletonBottomBarKind, Rebar.SkeletonBottomBarDiameter);
+    const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
+    const double dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
+    const double dTopLong = BarOuterDiameter(TopLongitudinalBarKind, TopLongitudinalBarDiameter);
+    const double dBotLong = BarOuterDiameter(BottomLongitudinalBarKind, BottomLongitudinalBarDiameter);
+    const double sumT = WebBentBarAllowance(WebBentBarInfo, WebBentBarCount);
+    const double ot = (dTopLong + dStir) / 2 + TopUpperCover + sumT, ob = (dBotLong + dStir) / 2 + BottomLowerCover;
+    const double os = Rebar.SideCover;
+
+    // The stirrup's corners, one at each outline point: the edges before and after it moved inside.
+    std::vector<DiaphragmLine> edges;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        double d = os;
+        if (j == 0) d = ob;
+        else if (i >= 1 && i + 2 < n && (i % 2 == 1)) d = ot;  // the top and the groove floor
+        edges.push_back(InsideEdge(P[i], P[j], d));
+    }
+    std::vector<AcGePoint3d> C(n);
+    for (std::size_t i = 0; i < n; ++i)
+        C[i] = CrossingOf(edges[(i + n - 1) % n], edges[i]).value_or(P[i]);
+    const AcGePoint3d BL = C[0], BR = C[n - 1], TL = C[1], TR = C[n - 2];
+
+    // The bottom row of the skeletons, right to left.
+    const double e = (std::max(dTop, dBot) + dStir) / 2;
+    const DiaphragmLine legL = InsideEdge(BL, TL, e), legR = InsideEdge(TR, BR, e);
+    const DiaphragmLine legB = InsideEdge(BR, BL, (dStir + dBot) / 2);
+    const AcGePoint3d qL = CrossingOf(legB, legL).value_or(BL), qR = CrossingOf(legB, legR).value_or(BR);
+    const int S = std::max<int>(2, Rebar.SkeletonCount);
+    std::vector<AcGePoint3d> bottom;
+    int j = 0, r = 0;
+    auto spread = [&](AcGePoint3d from, AcGePoint3d to, int spaces, bool withLast) {
+        for (int k = 0; k < spaces + (withLast ? 1 : 0); ++k)
+            bottom.push_back(XY(from.x + (to.x - from.x) * k / spaces, from.y + (to.y - from.y) * k / spaces));
+    };
+    std::optional<AcGePoint3d> qW;
+    if (grooved) qW = CrossingOf(legB, InsideEdge(C[2], C[3], e));
+    if (qW && S >= 3) {
+        const double right = Distance2d(qR, *qW), left = Distance2d(*qW, qL);
+        int best = 1;
+        double bestGap = -1;
+        for (int k = 1; k <= S - 2; ++k) {
+            const double gap = std::fabs(std::trunc(left / (S - 1 - k) - right / k));
+            if (bestGap < 0 || gap < bestGap) bestGap = gap, best = k;
+        }
+        j = best, r = S - 1 - j;
+        spread(qR, *qW, j, false);
+        spread(*qW, qL, r, true);
+    } else {
+        spread(qR, qL, S - 1, true);
+    }
+    for (const AcGePoint3d& p : bottom) AddRebarPoint(p, dBot / 2, group, -1);
+
+    // The top row: under the top, or under the groove floor.
+    const bool grooveOnLeft = grooved && P[2].y < P[3].y;
+    const std::size_t topEdge = grooveOnLeft ? 3 : 1, floorEdge = grooveOnLeft ? 1 : 3;
+    const DiaphragmLine topLine = InsideEdge(C[topEdge], C[topEdge + 1], (dStir + dTop) / 2);
+    std::optional<DiaphragmLine> grooveLine;
+    if (grooved) grooveLine = InsideEdge(C[floorEdge], C[floorEdge + 1], (dStir + dTop) / 2);
+    std::vector<AcGePoint3d> listA, listB;
+    for (const AcGePoint3d& p : bottom) {
+        const DiaphragmLine up = UpFrom(p.x, p.y, H / 2);
+        if (const auto t = CrossingOf(up, topLine, true)) {
+            AddRebarPoint(*t, dTop / 2, group, -1);
+            listA.push_back(*t);
+        } else if (grooveLine) {
+            if (const auto g = CrossingOf(up, *grooveLine, true)) {
+                ++SectionLabelCounter;
+                AddRebarPoint(*g, dTop / 2, group, -1);
+                listB.push_back(*g);
+            }
+        }
+    }
+    double size = 0;
+    for (std::size_t i = 0; i + 1 < bottom.size(); ++i) {
+        const double d = std::fabs(bottom[i].x - bottom[i + 1].x);
+        if (size == 0 || d < size) size = d;
+    }
+    const double labelY = std::max(P[2].y, P[3].y) + h;
+    if (!listA.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels(listA, "A", 1, labelY, size, group);
+    if (!listB.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels(listB, "B", 1, labelY, size, group);
+
+    // The bent bars that run on through the span lie on the bottom bars and on each other.
+    {
+        std::vector<AcGePoint3d> raised = bottom;
+        double previous = dBot;
+        for (const SkeletonBentBar& b :
+             ParseSkeletonBentBars(Rebar.SkeletonBentBarInfo, Rebar.SkeletonBentBarCount)) {
+            if (!b.continuous) continue;
+            const double od = BarOuterDiameter(b.kind, b.diameter);
+            for (AcGePoint3d& p : raised) {
+                p.y += (previous + od) / 2;
+                AddRebarPoint(p, od / 2, group, -1);
+            }
+            previous = od;
+        }
+    }
+
+    // The stirrups: legs at the upper corners and over chosen bars, paired into closed stirrups; a
+    // single tie first for an odd count of legs.
+    std::string mark = "3a";
+    auto registerBar = [&](const std::vector<AcGePoint3d>& points, int hook) {
+        const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, dStir, 1);
+        RegisterRebarPolyline(mark, Rebar.StirrupDiameter, Rebar.StirrupKind, hook, hook, 0, id, true, false);
+        mark = IncrementMarkSuffix(mark, 1);
+    };
+    auto b = [&](int i) { return bottom[static_cast<std::size_t>(std::clamp(i, 0, S - 1))]; };
+    auto xL = [&](AcGePoint3d p) { return BL.x + (p.x - qL.x); };
+    auto xR = [&](AcGePoint3d p) { return BR.x - (qR.x - p.x); };
+    std::vector<AcGePoint3d> upperLegs, lowerLegs;
+    int L = Rebar.StirrupLegCount;
+    if (!grooved) {
+        if (L % 2 == 1) {
+            --Rebar.StirrupLegCount;
+            L = Rebar.StirrupLegCount;
+            registerBar({XY(xL(b(S - 1 - S / 2)), BL.y), XY(xR(b(S / 2)), TR.y)}, 2);
+        }
+        upperLegs = {TL, TR};
+        const int g = L > 1 ? (S - 1) / (L - 1) : 0;
+        for (int k = 1; k <= L / 2 - 1; ++k) {
+            upperLegs.push_back(XY(xL(b(S - 1 - k * g)), TL.y));
+            upperLegs.push_back(XY(xR(b(k * g)), TR.y));
+        }
+    } else {
+        const AcGePoint3d C1 = C[1], C2 = C[2], C3 = C[3], C4 = C[4];
+        const AcGePoint3d Cw = C2.y > C3.y ? C2 : C3;
+        int gR = j, gL = r;
+        double best = S;
+        for (int i = 1; i <= L - 2; ++i) {
+            const int m = L - 1 - i;
+            if (i <= j && m <= r && m > 0) {
+                const int a = j / i, c = r / m;
+                if (std::abs(a - c) < best) best = std::abs(a - c), gR = a, gL = c;
+            }
+        }
+        gR = std::max(gR, 1), gL = std::max(gL, 1);
+        const bool grooveLeft = C2.x - C1.x < C4.x - C3.x;
+        if (grooveLeft) {
+            lowerLegs.push_back(C1);
+            for (int k = 1; k <= r / gL - 2; ++k) lowerLegs.push_back(XY(xL(b(S - 1 - k * gL)), C1.y));
+            const int cR = j / gR + 1;
+            upperLegs = {Cw, C4};
+            for (int k = 1; k <= cR / 2 - 1; ++k) {
+                upperLegs.push_back(XY(xL(b(j - k * gR)), C4.y));
+                upperLegs.push_back(XY(xR(b(k * gR)), C4.y));
+            }
+            if (cR % 2 == 1) registerBar({XY(xL(b(j / 2 + 1)), BR.y), XY(xR(b(j / 2)), C4.y)}, 2);
+        } else {
+            lowerLegs.push_back(C4);
+            for (int k = 1; k <= j / gR - 2; ++k) lowerLegs.push_back(XY(xR(b(k * gR)), C4.y));
+            const int cL = r / gL + 1;
+            upperLegs = {C1, Cw};
+            for (int k = 1; k <= cL / 2 - 1; ++k) {
+                upperLegs.push_back(XY(xL(b(S - 1 - k * gL)), C1.y));
+                upperLegs.push_back(XY(xR(b(j + k * gL)), C1.y));
+            }
+            if (cL % 2 == 1) registerBar({XY(xL(b(j + r / 2 + 1)), BL.y), XY(xR(b(j + r / 2)), C1.y)}, 2);
+        }
+        std::sort(lowerLegs.begin(), lowerLegs.end(), [](auto& p, auto& q) { return p.x < q.x; });
+        for (const AcGePoint3d& leg : lowerLegs)
+            registerBar(grooveLeft ? std::vector<AcGePoint3d>{leg, XY(BR.x, leg.y), BR, XY(leg.x, BL.y), leg}
+                                   : std::vector<AcGePoint3d>{leg, XY(leg.x, BL.y), BL, XY(BL.x, leg.y), leg},
+                        -1);
+    }
+    std::sort(upperLegs.begin(), upperLegs.end(), [](auto& p, auto& q) { return p.x < q.x; });
+    const std::size_t half = upperLegs.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        const AcGePoint3d a = upperLegs[i], c = upperLegs[i + half];
+        registerBar({a, c, XY(c.x, BR.y), XY(a.x, BL.y), a}, -1);
+    }
+
+    // The side bars just outside the stirrup's legs, a spacing apart from a spacing above the bottom.
+    const double fall = std::max(TopLeftSlope, TopRightSlope) * TopWidth / 2;
+    std::vector<AcGePoint3d> left, right;
+    if (Rebar.SideBarSpacing > 0) {
+        for (double y = BL.y + Rebar.SideBarSpacing; y < TL.y - fall; y += Rebar.SideBarSpacing)
+            left.push_back(XY(BL.x - (dStir + dSide) / 2, y));
+        for (double y = BR.y + Rebar.SideBarSpacing; y < TR.y - fall; y += Rebar.SideBarSpacing)
+            right.push_back(XY(BR.x + (dSide + dStir) / 2, y));
+    }
+    for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
+    for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
+    for (auto [column, name, side] : {std::tuple{&left, "2a", -1}, std::tuple{&right, "2b", 1}}) {
+        const AcDbObjectId id = DrawRebarCallout(*column, name, 2 * h, side, 1, group);
+        if (!id.isNull()) MarkTextIds.append(id);
+    }
+
+    // The records of the elevation's side bars: per region the lines of the left column, then those of
+    // the right one.
+    std::size_t startLine = 0;
+    for (int count : SideBarGroupCounts)
+        if (left.size() > static_cast<std::size_t>(count) || right.size() > static_cast<std::size_t>(count)) {
+            acutPrintf("\n横隔梁侧面抗裂钢筋多于立面中的抗裂钢筋,未统计抗裂钢筋,未标注横断面尺寸。");
+            return;
+        }
+    for (std::size_t f = 0; f < SideBarGroupCounts.size(); ++f) {
+        for (int c = 0; c < 2; ++c) {
+            const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f) + c);
+            const std::size_t lines = c == 0 ? left.size() : right.size();
+            for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < SideBarIds.length(); ++i)
+                RegisterRebarPolyline(sideMark, Rebar.SideBarDiameter, Rebar.SideBarKind, -1, -1, 0,
+                                      SideBarIds[static_cast<int>(startLine + i)], true, false);
+        }
+        startLine += static_cast<std::size_t>(SideBarGroupCounts[f]);
+    }
+    DrawDiaphragmSectionDims(listA, listB, left, right, group);
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint3d>& A, const std::vector<AcGePoint3d>& B,
+                                                     const std::vector<AcGePoint3d>& left,
+                                                     const std::vector<AcGePoint3d>& right, const char* group) {
+    ScopedCurrentLayer keep("标注");
+    const std::vector<AcGePoint3d>& P = SectionOutline;
+    const std::size_t n = P.size();
+    const double h = AnnotationTextHeight();
+    double xmin = P[0].x, xmax = P[0].x, ymin = P[0].y, ymax = P[0].y;
+    for (const AcGePoint3d& p : P) {
+        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    }
+    auto horizontal = [&](double x1, double x2, double y, double line, const char* text) {
+        DimensionBuilder d;
+        d.SetAll(XY(std::min(x1, x2), y), XY(std::max(x1, x2), y), XY(0, line), text, g_DrawingParameters.DimTextStyle,
+                 group);
+        d.CreateHorizontal(1.0);
+    };
+    auto vertical = [&](double y1, double y2, double x, double line, const char* text) {
+        DimensionBuilder d;
+        d.SetAll(XY(x, std::min(y1, y2)), XY(x, std::max(y1, y2)), XY(line, 0), text, g_DrawingParameters.DimTextStyle,
+                 group);
+        d.CreateVertical(1.0);
+    };
+    // The outline: across the top (the groove wall's two ends share their x: no dimension of 0), the
+    // whole width under it, up both sides with the groove's depth.
+    for (std::size_t i = 1; i + 2 < n; ++i) horizontal(P[i].x, P[i + 1].x, ymax + 2 * h, ymax + 4 * h, nullptr);
+    horizontal(P[0].x, P[n - 1].x, ymin - 3 * h, ymin - 5 * h, nullptr);
+    const double xl = xmin - 4 * h, ll = xmin - 6 * h, xr = xmax + 4 * h, lr = xmax + 6 * h;
+    if (n == 4) {
+        vertical(P[0].y, P[1].y, xl, ll, nullptr);
+        vertical(P[3].y, P[2].y, xr, lr, nullptr);
+    } else if (P[2].y < P[3].y) {
+        vertical(P[1].y, P[3].y, xl, ll, nullptr);
+        vertical(P[1].y, P[0].y, xl, ll, nullptr);
+        vertical(P[4].y, P[5].y, xr, lr, nullptr);
+    } else {
+        vertical(P[0].y, P[1].y, xl, ll, nullptr);
+        vertical(P[4].y, P[2].y, xr, lr, nullptr);
+        vertical(P[4].y, P[5].y, xr, lr, nullptr);
+    }
+    // The skeletons along the bottom, right to left.
+    const int t = SectionLabelCounter, S = Rebar.SkeletonCount;
+    const double y = ymin - h, line = ymin - 3 * h;
+    const bool grooveRight = !B.empty() && !A.empty() && B.front().x > A.front().x;
+    const bool grooveLeft = !B.empty() && !A.empty() && B.front().x < A.front().x;
+    CString text;
+    if (!A.empty()) {
+        horizontal(P[n - 1].x, grooveRight ? B.front().x : A.front().x, y, line, nullptr);
+        if (grooveRight && t > 0) {
+            text.Format("%d×%3.1f", t, std::fabs(B.front().x - A.front().x) / t);
+            horizontal(A.front().x, B.front().x, y, line, text);
+        }
+        if (S - t - 1 > 0) {
+            text.Format("%d×%3.1f", S - t - 1, std::fabs(A.front().x - A.back().x) / (S - t - 1));
+            horizontal(A.back().x, A.front().x, y, line, text);
+        }
+        if (grooveLeft && t > 0) {
+            text.Format("%d×%3.1f", t, std::fabs(A.back().x - B.back().x) / t);
+            horizontal(A.back().x, B.back().x, y, line, text);
+        }
+        horizontal(grooveLeft ? B.back().x : A.back().x, P[0].x, y, line, nullptr);
+    }
+    // The side bars up both faces.
+    auto sideChain = [&](const std::vector<AcGePoint3d>& bars, double y0, double y1, double x, double lineX) {
+        if (bars.empty()) return;
+        vertical(y0, bars.front().y, x, lineX, nullptr);
+        if (bars.size() > 1 && Rebar.SideBarSpacing > 0) {
+            text.Format("%d×%3.1f", static_cast<int>((bars.back().y - bars.front().y) / Rebar.SideBarSpacing),
+                        Rebar.SideBarSpacing);
+            vertical(bars.front().y, bars.back().y, x, lineX, text);
+        }
+        vertical(bars.back().y, y1, x, lineX, nullptr);
+    };
+    sideChain(left, P[0].y, P[1].y, xmin - 2 * h, xmin - 4 * h);
+    sideChain(right, P[n - 1].y, P[n - 2].y, xmax + 2 * h, xmax + 4 * h);
+    SetCurrentLayer("标题");
+    const double ht = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+    DrawViewTitle(XY((xmin + xmax) / 2, ymax + 7 * h + 3 * ht), "横断面", group);
+}

@@ -1,0 +1,334 @@
+// The welded skeleton of a diaphragm: the top chord "A" under the top slab, the bottom chord "B" down
+// the webs and along the bottom (through the joints of several boxes), the bent bars "C", "D", …
+// from the top over the supports down into the spans, and the inclined bars beside each support at
+// 45°. Mode 0 draws it into the elevation; modes 1 and 2 draw skeleton details A and B below it, where
+// every bar is marked, registered and labelled.
+#include <algorithm>
+#include <cmath>
+
+#include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/view_points.h"
+#include "boxrebar/rebar_registration.h"
+#include "draw/annotation_text.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+
+namespace {
+
+constexpr double kQuarter = 0.785398163397;
+
+AcGePoint3d AlongTo(AcGePoint3d from, AcGePoint3d towards, double length) {
+    double a = 0;
+    AngleOfPoints(from, towards, &a);
+    AcGePoint3d out;
+    PolarPoint(from, a, length, &out);
+    return out;
+}
+
+// The course of a bar along the bottom of the box(es) at its offsets: up the left web from the top
+// line, along the bottoms through the joints, up the right web to the top line, left to right.
+std::vector<AcGePoint3d> LowerPath(const std::vector<AcGePoint3d>& P, int boxes, double bottomOffset, double webOffset,
+                                   const DiaphragmLine& topLeft, const DiaphragmLine& topRight) {
+    const std::size_t n = P.size();
+    const DiaphragmLine webL = InsideEdge(P[n - 4], P[n - 3], webOffset), webR = InsideEdge(P[5], P[6], webOffset);
+    DiaphragmLine bottom = InsideEdge(P[n - 5], P[n - 4], bottomOffset);
+    std::vector<AcGePoint3d> path;
+    auto add = [&](const std::optional<AcGePoint3d>& p) {
+        if (p) path.push_back(*p);
+    };
+    add(CrossingOf(webL, topLeft));
+    add(CrossingOf(bottom, webL));
+    for (int k = 1; k < boxes; ++k) {
+        const std::size_t q = n - 6 * static_cast<std::size_t>(k);
+        const DiaphragmLine U = InsideEdge(P[q], P[q + 1], webOffset), V = InsideEdge(P[q - 2], P[q - 1], webOffset);
+        add(CrossingOf(U, bottom));
+        if (P[q - 1].x != P[q].x || P[q - 1].y != P[q].y) {
+            const DiaphragmLine W = InsideEdge(P[q - 1], P[q], webOffset);
+            add(CrossingOf(W, U));
+            add(CrossingOf(W, V));
+        } else {
+            add(CrossingOf(U, V));
+        }
+        const DiaphragmLine next = InsideEdge(P[q - 5], P[q - 4], bottomOffset);
+        const DiaphragmLine X = InsideEdge(P[q - 4], P[q - 3], webOffset);
+        if (P[q - 3].x != P[q - 2].x || P[q - 3].y != P[q - 2].y) {
+            const DiaphragmLine Y = InsideEdge(P[q - 3], P[q - 2], webOffset);
+            add(CrossingOf(Y, V));
+            add(CrossingOf(Y, X));
+        } else {
+            add(CrossingOf(V, X));
+        }
+        add(CrossingOf(X, next));
+        bottom = next;
+    }
+    add(CrossingOf(bottom, webR));
+    add(CrossingOf(webR, topRight));
+    return path;
+}
+
+// Where the ray from p in the direction meets the path first: the point and the index of the path
+// segment it lies on.
+std::optional<std::pair<AcGePoint3d, std::size_t>> FirstOnPath(AcGePoint3d p, double angle, double length,
+                                                               const std::vector<AcGePoint3d>& path) {
+    AcGePoint3d far;
+    PolarPoint(p, angle, length, &far);
+    const DiaphragmLine ray{p, far};
+    std::optional<std::pair<AcGePoint3d, std::size_t>> best;
+    double nearest = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const auto c = CrossingOf(DiaphragmLine{path[i], path[i + 1]}, ray, true);
+        if (!c || !CrossingOf(ray, DiaphragmLine{path[i], path[i + 1]}, true)) continue;
+        const double d = Distance2d(p, *c);
+        if (d < 1e-6) continue;
+        if (!best || d < nearest) best = std::make_pair(*c, i), nearest = d;
+    }
+    return best;
+}
+
+// The top line at x: left of the crown the left one.
+const DiaphragmLine& TopAt(double x, const DiaphragmLine& left, const DiaphragmLine& right) {
+    return x <= left.b.x ? left : right;
+}
+
+std::optional<AcGePoint3d> OnTop(double x, double y, double height, const DiaphragmLine& left,
+                                 const DiaphragmLine& right) {
+    return CrossingOf(UpFrom(x, y, height), TopAt(x, left, right));
+}
+
+}  // namespace
+
+void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* group) {
+    const double h = AnnotationTextHeight(), H = BoxHeight, s = std::sin(SkewAngle);
+    std::vector<AcGePoint3d> P = ElevationOutline;
+    const std::size_t n = P.size();
+    if (n < 11) return;
+    const double lower = mode * (10 * h + H) + (mode ? 5 * h : 0);
+    for (AcGePoint3d& p : P) p.y -= lower;
+    ScopedCurrentLayer keep("钢筋");
+    const double dTop = BarOuterDiameter(Rebar.SkeletonTopBarKind, Rebar.SkeletonTopBarDiameter);
+    const double dBot = BarOuterDiameter(Rebar.SkeletonBottomBarKind, Rebar.SkeletonBottomBarDiameter);
+    const double dTopLong = BarOuterDiameter(TopLongitudinalBarKind, TopLongitudinalBarDiameter);
+    const double dBotLong = BarOuterDiameter(BottomLongitudinalBarKind, BottomLongitudinalBarDiameter);
+    const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
+    const double dDiag = BarOuterDiameter(Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter);
+    const double sumT = WebBentBarAllowance(WebBentBarInfo, WebBentBarCount);
+    const double cTop = (dTopLong + dTop) / 2 + TopUpperCover + sumT + dStir;
+    const double cBot = (dBotLong + dBot) / 2 + BottomLowerCover + dStir;
+    const double webCover = BottomLowerCover;
+    const int boxes = TransectType == "多箱单室" ? std::max(1, CellCount) : 1;
+    const bool marked = mode != 0;
+    const bool grooved = HasGrooveDetail();
+
+    auto bar = [&](const std::vector<AcGePoint3d>& points, const CString& mark, const CString& kind, int diameter,
+                   std::size_t labelAt, double labelDrop) {
+        if (points.size() < 2) return;
+        const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, -1, 1);
+        if (!marked) return;
+        RegisterRebarPolyline(static_cast<LPCTSTR>(mark), diameter, kind, -1, -1, 1, id, true, false);
+        AcGePoint3d a = points[labelAt - 1], b = points[labelAt];
+        if (a.x > b.x) std::swap(a, b);
+        a.y -= labelDrop, b.y -= labelDrop;
+        const AcDbObjectId label = DrawLengthLabel(a, b, mark, group, 0);
+        if (!label.isNull()) SkeletonBarIds.append(label);
+    };
+
+    // The top chord: from web to web under the top slab, 100 cm on beyond each web.
+    DiaphragmLine topL = InsideEdge(P[0], P[1], cTop), topR = InsideEdge(P[1], P[2], cTop);
+    const DiaphragmLine webL = InsideEdge(P[n - 4], P[n - 3], webCover), webR = InsideEdge(P[5], P[6], webCover);
+    const std::optional<AcGePoint3d> endL = CrossingOf(topL, webL), endR = CrossingOf(topR, webR);
+    if (!endL || !endR) return;
+    const AcGePoint3d middle = CrossingOf(topL, topR).value_or(XY((endL->x + endR->x) / 2, (endL->y + endR->y) / 2));
+    topL.b = topR.a = middle;
+    CString mark;
+    mark.Format("A%d", mode);
+    const std::vector<AcGePoint3d> chord = {AlongTo(*endL, middle, -100), middle, AlongTo(*endR, middle, -100)};
+    if (marked) {
+        const AcDbObjectId id = AddPolylineRange(chord.data(), 3, group, -1, 1);
+        RegisterRebarPolyline(static_cast<LPCTSTR>(mark), Rebar.SkeletonTopBarDiameter, Rebar.SkeletonTopBarKind, -1,
+                              -1, 1, id, true, false);
+        const AcDbObjectId label = DrawLengthLabel(XY(middle.x - 10, middle.y), XY(middle.x + 10, middle.y), mark, group, 0);
+        if (!label.isNull()) SkeletonBarIds.append(label);
+    } else {
+        AddPolylineRange(chord.data(), 3, group, -1, 1);
+    }
+
+    // The bottom chord: under the top chord's legs, down the webs, along the bottom.
+    {
+        const double under = (dTop + dBot) / 2;
+        DiaphragmLine legL = InsideEdge(*endL, middle, under), legR = InsideEdge(middle, *endR, under);
+        const auto cornerL = CrossingOf(legL, webL), cornerR = CrossingOf(legR, webR);
+        std::vector<AcGePoint3d> path = LowerPath(P, boxes, cBot, webCover, legL, legR);
+        if (cornerL && cornerR && path.size() >= 4) {
+            const double leg = Rebar.SkeletonBottomBarDiameter;
+            path.insert(path.begin(), AlongTo(*cornerL, legL.b, -leg));
+            path.push_back(AlongTo(*cornerR, legR.a, -leg));
+            mark.Format("B%d", mode);
+            bar(path, mark, Rebar.SkeletonBottomBarKind, Rebar.SkeletonBottomBarDiameter, path.size() / 2, 2 * h);
+        }
+    }
+
+    // The supports.
+    std::vector<double> supports;
+    for (int j = 0; j < std::max<int>(1, Rebar.SupportLineCount); ++j)
+        supports.push_back(P[0].x + (Rebar.FirstSupportOffset + j * Rebar.SupportSpacing) / s);
+    const double ySupport = P[n - 4].y - H / 2;
+
+    // The bent bars, each lying on the one before.
+    const std::vector<SkeletonBentBar> bent = ParseSkeletonBentBars(Rebar.SkeletonBentBarInfo, Rebar.SkeletonBentBarCount);
+    struct Run {
+        double from, to;
+        double od;
+    };
+    std::vector<Run> topRuns, bottomRuns;
+    std::vector<double> bends;
+    double topOffset = cTop, bottomOffset = cBot, sideOffset = webCover, previous = 0;
+    for (std::size_t i = 0; i < bent.size(); ++i) {
+        const SkeletonBentBar& b = bent[i];
+        const double od = BarOuterDiameter(b.kind, b.diameter);
+        const double step = ((i == 0 ? dTop : previous) + od) / 2, stepLow = ((i == 0 ? dBot : previous) + od) / 2;
+        topOffset += step, bottomOffset += stepLow, sideOffset += stepLow;
+        previous = od;
+        DiaphragmLine tL = InsideEdge(P[0], P[1], topOffset), tR = InsideEdge(P[1], P[2], topOffset);
+        if (const auto c = CrossingOf(tL, tR)) tL.b = tR.a = *c;
+        const std::vector<AcGePoint3d> path = LowerPath(P, boxes, bottomOffset, sideOffset, tL, tR);
+        if (path.size() < 4) continue;
+        // Upper bends: (x, descending to the right).
+        std::vector<std::pair<double, bool>> upper;
+        const std::size_t last = supports.size() - 1;
+        if (b.bendsOutside) upper.push_back({supports[0] - b.outside, false});
+        for (std::size_t j = 0; j < last; ++j) {
+            upper.push_back({supports[j] + (j == 0 ? b.endSupport : b.innerSupport), true});
+            upper.push_back({supports[j + 1] - (j + 1 == last ? b.endSupport : b.innerSupport), false});
+        }
+        if (b.bendsOutside) upper.push_back({supports[last] + b.outside, true});
+        // The course: top runs over the supports, bottom runs in the spans, a piece ending in a leg
+        // along the line it ends on, ten diameters long but never past a web.
+        auto topPoint = [&](double x) { return OnTop(x, ySupport, 2 * H, tL, tR); };
+        auto legAlongTop = [&](AcGePoint3d p, int side) {
+            const DiaphragmLine& line = TopAt(p.x, tL, tR);
+            const AcGePoint3d away = side < 0 ? line.a : line.b;
+            return AlongTo(p, away, b.diameter);
+        };
+        auto legOnPath = [&](AcGePoint3d p, AcGePoint3d toward) {
+            return Distance2d(p, toward) > b.diameter ? AlongTo(p, toward, b.diameter) : toward;
+        };
+        std::vector<std::vector<AcGePoint3d>> pieces(1);
+        if (!b.bendsOutside)
+            if (const auto p = topPoint(supports[0])) pieces.back() = {legAlongTop(*p, -1), *p};
+        std::optional<std::pair<AcGePoint3d, std::size_t>> down;
+        for (const auto& [x, right] : upper) {
+            const auto top = topPoint(x);
+            if (!top) continue;
+            bends.push_back(x);
+            // After a support the bar descends to the right, before one it rises from the left.
+            const auto low = FirstOnPath(*top, right ? -kQuarter : -3 * kQuarter, 2 * H, path);
+            if (!low) continue;
+            if (right) {
+                pieces.back().push_back(*top);
+                down = low;
+                continue;
+            }
+            if (down) {
+                std::vector<AcGePoint3d> run = {down->first};
+                for (std::size_t k = down->second + 1; k <= low->second; ++k) run.push_back(path[k]);
+                run.push_back(low->first);
+                bottomRuns.push_back({down->first.x, low->first.x, od});
+                if (!b.continuous) {
+                    // A cut bar is divided at the middle of its bottom run, each piece running on by
+                    // half a leg over the other.
+                    const AcGePoint3d cut((run.front().x + run.back().x) / 2, (run.front().y + run.back().y) / 2, 0);
+                    pieces.back().push_back(run.front());
+                    pieces.back().push_back(AlongTo(cut, run.back(), b.diameter / 2.0));
+                    pieces.emplace_back();
+                    pieces.back().push_back(AlongTo(cut, run.front(), b.diameter / 2.0));
+                    pieces.back().push_back(run.back());
+                } else {
+                    pieces.back().insert(pieces.back().end(), run.begin(), run.end());
+                }
+            } else {
+                // The descent outside the girder's first support, its leg toward the web.
+                pieces.back().push_back(legOnPath(low->first, path[low->second]));
+                pieces.back().push_back(low->first);
+            }
+            pieces.back().push_back(*top);
+            down.reset();
+        }
+        if (down) {
+            // The descent outside the last support, its leg toward the web.
+            pieces.back().push_back(down->first);
+            pieces.back().push_back(legOnPath(down->first, path[std::min(down->second + 1, path.size() - 1)]));
+        } else if (!b.bendsOutside) {
+            if (const auto p = topPoint(supports.back())) {
+                pieces.back().push_back(*p);
+                pieces.back().push_back(legAlongTop(*p, 1));
+            }
+        }
+        // Where the bar runs on top: from each rise to the next descent, over the end supports too.
+        for (std::size_t u = 0; u + 1 < upper.size(); ++u)
+            if (!upper[u].second && upper[u + 1].second) topRuns.push_back({upper[u].first, upper[u + 1].first, od});
+        if (!b.bendsOutside && !upper.empty()) {
+            topRuns.push_back({supports.front(), upper.front().first, od});
+            topRuns.push_back({upper.back().first, supports.back(), od});
+        }
+        CString piece = "a";
+        for (const std::vector<AcGePoint3d>& points : pieces) {
+            if (points.size() < 2) continue;
+            CString name;
+            name.Format("%c%d%s", 'C' + static_cast<int>(i), mode, static_cast<LPCTSTR>(piece));
+            bar(points, name, b.kind, b.diameter, points.size() / 2, 0);
+            piece = IncrementMarkSuffix(static_cast<LPCTSTR>(piece), 1).c_str();
+        }
+    }
+
+    // The inclined bars beside each support.
+    const char letter = static_cast<char>('C' + static_cast<int>(bent.size()));
+    int count = 0;
+    const double leg = Rebar.DiagonalBarDiameter;
+    for (std::size_t j = 0; j < supports.size(); ++j) {
+        const bool first = j == 0, lastSupport = j + 1 == supports.size();
+        for (int side : {-1, 1}) {
+            int wanted = side < 0 ? (first ? Rebar.EdgeColumnOuterDiagonalCount
+                                           : lastSupport ? Rebar.EdgeColumnInnerDiagonalCount : Rebar.InnerColumnDiagonalCount)
+                                  : (first ? Rebar.EdgeColumnInnerDiagonalCount
+                                           : lastSupport ? Rebar.EdgeColumnOuterDiagonalCount : Rebar.InnerColumnDiagonalCount);
+            for (int k = 1; wanted > 0 && k < 1000 && Rebar.DiagonalBarSpacing > 0; ++k) {
+                const double x = supports[j] + side * k * Rebar.DiagonalBarSpacing;
+                if (std::any_of(bends.begin(), bends.end(), [&](double bx) { return std::fabs(bx - x) < dDiag; })) continue;
+                double above = 0, below = 0;
+                for (const Run& r : topRuns)
+                    if (x >= r.from && x <= r.to) above += r.od;
+                for (const Run& r : bottomRuns)
+                    if (x >= std::min(r.from, r.to) && x <= std::max(r.from, r.to)) below += r.od;
+                const double up = (dDiag + dTopLong) / 2 + TopUpperCover + sumT + dStir + dTop + above;
+                const double low = dStir + (dDiag + dBotLong) / 2 + BottomLowerCover + dBot + below;
+                DiaphragmLine uL = InsideEdge(P[0], P[1], up), uR = InsideEdge(P[1], P[2], up);
+                if (const auto c = CrossingOf(uL, uR)) uL.b = uR.a = *c;
+                const auto top = OnTop(x, ySupport, 2 * H, uL, uR);
+                if (!top) break;
+                const std::vector<AcGePoint3d> path = LowerPath(P, boxes, low, webCover, uL, uR);
+                const auto bottom = FirstOnPath(*top, side < 0 ? -3 * kQuarter : -kQuarter, 4 * H, path);
+                if (!bottom) break;
+                // The upper leg points back to the support, the lower one on, both along their lines.
+                const AcGePoint3d back = OnTop(x - side, ySupport, 2 * H, uL, uR).value_or(XY(x - side, top->y));
+                std::vector<AcGePoint3d> points = {AlongTo(*top, back, leg), *top, bottom->first};
+                const AcGePoint3d& toward = path[side < 0 ? bottom->second : bottom->second + 1];
+                points.push_back(Distance2d(bottom->first, toward) > leg ? AlongTo(bottom->first, toward, leg) : toward);
+                CString name;
+                name.Format("%c%d", letter, mode + (grooved ? 2 : 1) * count);
+                bar(points, name, Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter, points.size() / 2, 0);
+                ++count;
+                --wanted;
+            }
+        }
+    }
+
+    if (marked) {
+        SetCurrentLayer("标题");
+        const double ht = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+        DrawViewTitle(XY(P[1].x, P[1].y + 2.5 * ht), mode == 1 ? "骨架A" : "骨架B", group);
+    }
+}

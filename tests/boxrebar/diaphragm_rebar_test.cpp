@@ -1,0 +1,259 @@
+// The diaphragm rebar drawing: its name taken apart, what it reads from the project and its
+// messages, the elevation's outline, the cross-section's stirrups by their legs, and whole drawings
+// of an end and an inner diaphragm down to the numbered bars and their schedule.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "boxrebar/diaphragm_rebar_drawer.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "platform/db/text.h"
+#include "rebar/rebar_store_bars.h"
+#include "rebar/rebar_store_clearing.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+#include "tests/common/opened_object.h"
+
+namespace {
+
+TEST(DiaphragmName, PartsOfTheName) {
+    struct Case {
+        const char* name;
+        bool ok;
+        const char *a, *b, *k;
+        int support;
+        const char* key;
+    } cases[] = {
+        {"(3,5)箱梁第0号支点", true, "3", "5", "0", 0, "(3,5)箱梁"},
+        {"(1,3)箱梁第12号支点", true, "1", "3", "12", 12, "(1,3)箱梁"},
+        {"(1,1)箱梁第号支点", true, "1", "1", "", 0, "(1,1)箱梁"},  // twelve bytes after ")": support 0
+        {"(2,4)箱梁", true, "2", "4", "", 0, "(2,4)箱梁"},
+        {"横隔梁1", false, "", "", "", 0, ""},
+        {"(a,4)箱梁第1号支点", false, "", "", "", 0, ""},
+        {"(2,4)横梁第1号支点", false, "", "", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiaphragmNameParts p = ParseDiaphragmName(c.name);
+        EXPECT_EQ(c.ok, p.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(std::string(c.a), static_cast<LPCTSTR>(p.a));
+        EXPECT_EQ(std::string(c.b), static_cast<LPCTSTR>(p.b));
+        EXPECT_EQ(std::string(c.k), static_cast<LPCTSTR>(p.k));
+        EXPECT_EQ(c.support, p.support);
+        EXPECT_EQ(std::string(c.key), static_cast<LPCTSTR>(p.girderKey));
+    }
+}
+
+TEST(DiaphragmGeometry, OffsetSegmentMovesRightOfItsDirection) {
+    AcGePoint3d q1, q2;
+    OffsetSegment(AcGePoint3d(0, 0, 3), AcGePoint3d(10, 0, 3), 1, &q1, &q2);
+    EXPECT_NEAR(q1.x, 0, 1e-12);
+    EXPECT_NEAR(q1.y, -1, 1e-12);
+    EXPECT_NEAR(q2.x, 10, 1e-12);
+    EXPECT_NEAR(q2.y, -1, 1e-12);
+    EXPECT_EQ(q1.z, 3);
+    // A vertical line crosses a sloped edge carried on, but not a segment it misses.
+    const DiaphragmLine edge{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 1, 0)};
+    EXPECT_TRUE(CrossingOf(UpFrom(20, -5, 10), edge).has_value());
+    EXPECT_FALSE(CrossingOf(UpFrom(20, -5, 10), edge, true).has_value());
+    EXPECT_NEAR(CrossingOf(UpFrom(5, -5, 10), edge, true)->y, 0.5, 1e-12);
+}
+
+TEST(DiaphragmBars, BentBarTextsAndTheWebAllowance) {
+    const std::vector<SkeletonBentBar> bars =
+        ParseSkeletonBentBars("螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,22,40,60,70,F,F/光圆钢筋,12,1,2,3,T,T/", 2);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].diameter, 25);
+    EXPECT_TRUE(bars[0].continuous);
+    EXPECT_DOUBLE_EQ(bars[0].outside, 30);
+    EXPECT_FALSE(bars[1].continuous);
+    EXPECT_FALSE(bars[1].bendsOutside);
+    EXPECT_DOUBLE_EQ(bars[1].outside, 0);  // no bend outside the end supports: no distance there
+    EXPECT_DOUBLE_EQ(bars[1].innerSupport, 70);
+    // Only "T" entries of a known kind count.
+    const double t = WebBentBarAllowance("螺纹钢筋,16,1,2,3,C,T/光圆钢筋,12,1,2,3,C,C/其他,20,1,T", 3);
+    EXPECT_NEAR(t, BarOuterDiameter("螺纹钢筋", 16), 1e-12);
+    EXPECT_DOUBLE_EQ(BarOuterDiameter("其他", 20), 2.0);
+}
+
+class DiaphragmRebar : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        for (const char* layer : {"Travenna", "钢筋", "注释", "标注", "表格", "标题", "结构", "点划线"})
+            CreateLayer(layer, "Continuous", 3);
+    }
+    // The three-span girder of the fixture (piers skewed as given) with its rebar row and the rows of
+    // its diaphragms at the supports named.
+    void OpenWithDiaphragms(std::vector<double> pierAngles, bool rebarRow = true, int legs = 4, int skeletons = 7) {
+        TestGirder g;
+        g.pierAngles = std::move(pierAngles);
+        std::string rows = rebarRow ? TestRebarRow("(1,3)箱梁", 0, "") : "";
+        for (int k : {0, 1, 3})
+            rows += "INSERT INTO [钢筋混凝土横隔梁普通钢筋布置信息表] VALUES ('(1,3)箱梁第" + std::to_string(k) +
+                    "号支点', 50, 2, 400, 400, 10, '螺纹钢筋', 25, '螺纹钢筋', 25, '螺纹钢筋', 20, 10, 3, 3, 3, 2, "
+                    "'螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/', " +
+                    std::to_string(skeletons) + ", " + std::to_string(legs) +
+                    ", '螺纹钢筋', 12, '螺纹钢筋', 12, 15, 5);\n";
+        OpenGirder(g, rows);
+    }
+    std::unique_ptr<CDiaphragmRebarDrawer> Drawer(int k) {
+        CString name;
+        name.Format("(1,3)箱梁第%d号支点", k);
+        return std::make_unique<CDiaphragmRebarDrawer>(project(), name, 1, 3);
+    }
+    static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < ids.length(); ++i) {
+            OpenedObject<AcDbText> text(ids[i], AcDb::kForRead);
+            if (text) texts.push_back(text->textString());
+        }
+        return texts;
+    }
+};
+
+TEST_F(DiaphragmRebar, SupportsReadTheirSpanThicknessAndSkew) {
+    OpenWithDiaphragms({90, 60, 75, 90});
+    struct Case {
+        int k;
+        double width;  // the fixture's diaphragms are 50 at each end of a span
+        double skewDegrees;
+    } cases[] = {
+        {0, 50, 90},   // the girder's start: span 1's left diaphragm, abutment 0
+        {1, 100, 60},  // over pier 1: span 1's right and span 2's left diaphragm
+        {3, 50, 90},   // the girder's end, "右边跨": its own right diaphragm only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        auto d = Drawer(c.k);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        EXPECT_DOUBLE_EQ(d->DiaphragmWidth, c.width);
+        EXPECT_NEAR(d->SkewAngle, c.skewDegrees * 0.017453292519944444, 1e-12);
+        EXPECT_EQ(d->BoxHeight, 180);
+        EXPECT_EQ(std::string(d->TransectType), "单箱单室");
+        EXPECT_EQ(d->CellCount, 1);
+        EXPECT_DOUBLE_EQ(d->TopLeftSlope, 0.02);  // the table's per cent
+        EXPECT_DOUBLE_EQ(d->GrooveDepth, 6);
+        EXPECT_DOUBLE_EQ(d->GrooveWidth, 8);
+        EXPECT_EQ(d->HasGrooveDetail(), c.k != 1);
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(DiaphragmRebar, EachMissingRowIsSaidAndWhatWasReadStays) {
+    OpenWithDiaphragms({}, false);
+    auto d = Drawer(1);
+    EXPECT_EQ(d->ReadDiaphragmBoxData(1.0), 0);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有所需箱梁的普通钢筋信息"});
+    EXPECT_EQ(d->BoxHeight, 180);    // read before the girder's rebar row
+    EXPECT_EQ(d->SkewAngle, 0);      // the skew comes after it
+    EXPECT_EQ(d->ReadDiaphragmRebarTable(), 0);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有所需箱梁的普通钢筋信息"});
+    EXPECT_EQ(std::string(d->Rebar.Name), "(1,3)箱梁第1号支点");  // its own row was read
+
+    auto unknown = std::make_unique<CDiaphragmRebarDrawer>(project(), "(1,3)箱梁第9号支点", 1, 3);
+    EXPECT_EQ(unknown->ReadDiaphragmRebarTable(), 0);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有所需横隔梁的普通钢筋信息"});
+    auto odd = std::make_unique<CDiaphragmRebarDrawer>(project(), "横隔梁1", 1, 3);
+    EXPECT_EQ(odd->ReadDiaphragmBoxData(1.0), 0);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    auto empty = std::make_unique<CDiaphragmRebarDrawer>(project(), "", 1, 3);
+    EXPECT_EQ(empty->ReadDiaphragmBoxData(1.0), 0);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(DiaphragmRebar, ASkewOfNoPlaneIsRefused) {
+    OpenWithDiaphragms({90, 0, 90, 90});
+    auto d = Drawer(1);
+    EXPECT_EQ(d->ReadDiaphragmBoxData(1.0), 0);
+    ASSERT_EQ(TakeMessages().size(), 1u);
+}
+
+TEST_F(DiaphragmRebar, ElevationOutlineAlongTheSkewedSupport) {
+    OpenWithDiaphragms({90, 30, 90, 90});
+    auto d = Drawer(1);
+    ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+    std::vector<AcGePoint3d> P;
+    BuildDiaphragmElevationOutline(*d, AcGePoint3d(0, 0, 0), &P);
+    ASSERT_EQ(P.size(), 11u);
+    // Across the girder every width doubles at 30°; heights stay.
+    EXPECT_NEAR(P[0].y, 180, 1e-9);
+    EXPECT_NEAR(P[1].x, 1200, 1e-9);
+    EXPECT_NEAR(P[1].y, 180 + 12, 1e-9);  // the crown, 600 at 2 % up
+    EXPECT_NEAR(P[2].x, 2400, 1e-9);
+    EXPECT_NEAR(P[6].x, (1200 + 600) / 2.0 / 0.5, 1e-9);
+    EXPECT_NEAR(P[7].y, 12, 1e-9);  // the bottom lies H under the crown
+    EXPECT_NEAR(P[10].y, 180 - 20, 1e-9);
+}
+
+TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
+    struct Case {
+        int legs;
+        std::vector<std::size_t> vertices;  // of "3a", "3b", …
+        int legsAfter;
+    } cases[] = {
+        {4, {5, 5}, 4},     // two overlapping closed stirrups
+        {5, {2, 5, 5}, 4},  // a single tie first, the object keeping 4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legs);
+        OpenWithDiaphragms({}, true, c.legs, 7);
+        auto d = Drawer(1);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
+        ASSERT_EQ(d->SectionOutline.size(), 4u);  // an inner support: no groove
+        ClearRebarStore();
+        d->DrawDiaphragmSideRebar("S");
+        std::string mark = "3a";
+        for (std::size_t v : c.vertices) {
+            SCOPED_TRACE(mark);
+            const std::optional<RebarBar> bar = ReadRebarBar(mark);
+            ASSERT_TRUE(bar.has_value());
+            EXPECT_EQ(bar->startHook, v == 2 ? 2 : -1);
+            mark[1] = static_cast<char>(mark[1] + 1);
+        }
+        EXPECT_FALSE(ReadRebarBar(mark).has_value());
+        EXPECT_EQ(d->Rebar.StirrupLegCount, c.legsAfter);
+        EXPECT_EQ(d->SectionLabelCounter, 0);
+    }
+}
+
+TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
+    OpenWithDiaphragms({});
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        auto d = Drawer(k);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        ASSERT_EQ(d->DrawDiaphragmSide(), 1);
+        // Skeleton B only at the grooved end, whose skeletons under the groove are counted.
+        const CString b = "HGL_1_3_" + CString(std::to_string(k).c_str()) + "_V_GJ_2";
+        EXPECT_EQ((GroupExists(b) != 0), k == 0);
+        EXPECT_EQ(d->SectionLabelCounter > 0, k == 0);
+        // The store holds 1 … n and every mark text shows a final number.
+        const std::vector<RebarBar> bars = ReadAllRebarBars();
+        ASSERT_FALSE(bars.empty());
+        std::set<long> numbers;
+        for (const RebarBar& bar : bars) numbers.insert(std::strtol(bar.number.c_str(), nullptr, 10));
+        EXPECT_EQ(*numbers.begin(), 1);
+        EXPECT_EQ(static_cast<std::size_t>(*numbers.rbegin()), bars.size());
+        for (const AcDbObjectIdArray* ids : {&d->MarkTextIds, &d->SkeletonBarIds})
+            for (const std::string& text : Texts(*ids)) {
+                SCOPED_TRACE(text);
+                const std::string digits = text[0] == 'N' ? text.substr(1) : text;
+                EXPECT_FALSE(digits.empty());
+                EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
+            }
+        EXPECT_TRUE((GroupExists("STEEL_TABLE") != 0));
+        EXPECT_TRUE((GroupExists("Table2") != 0));
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+}  // namespace
