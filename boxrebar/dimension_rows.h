@@ -1,10 +1,9 @@
 // Horizontal dimensions side by side along one dimension line whose texts never run into each other:
-// the spacing chains of the slab views hold runs of many metres beside gaps of a few centimetres. A
-// text stands over the middle of its dimension where it touches no text of the row; else under the
-// line, else beside the dimension (right, then left, over and then under the line), further out
-// until it is clear.
+// the spacing chains of the slab views hold runs of many metres beside gaps of a few centimetres.
+// Each text is placed clear of the row's texts before it (PlaceDimensionTexts).
 #pragma once
 #include <vector>
+#include "draw/dimension_text_placement.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -20,10 +19,6 @@ private:
     AcGePoint3d line_;
     CString style_;
     const char* group_;
-    double textHeight_ = 0, gap_ = 0;
-    bool textAbove_ = true;
-    struct Box {
-        double left, bottom, right, top;
-    };
-    std::vector<Box> texts_;
+    DimensionTextMetrics metrics_;
+    std::vector<TextBox> texts_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "draw/dimension_builder.h"
+#include "draw/dimension_text_placement.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -26,11 +27,8 @@ void DimensionAcross(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, 
 void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineX, const char* text,
                     const char* group);
 
-// The dimensions of one view whose texts never run into each other: a chain of short covers beside
-// long runs of bars gives texts wider than their dimension at the sheet's scale. Each text stands
-// over the middle of its dimension where it touches no text the view has placed, else under the
-// line, else beside the dimension, further out until it is clear. A chain places its widest
-// dimensions first, so the runs keep their place and the covers move.
+// The dimensions of one view whose texts never run into each other: each chain's texts are placed
+// clear of every text the view has placed before (PlaceDimensionTexts).
 class ClearDimensions {
 public:
     explicit ClearDimensions(const char* group);
@@ -43,14 +41,10 @@ public:
     void Along(const std::vector<Dimension>& chain, double lineX);
 
 private:
-    struct Box {
-        double left, bottom, right, top;
-    };
-    void Place(const Dimension& d, double line, bool vertical);
+    void Place(const std::vector<Dimension>& chain, double line, bool vertical);
     const char* group_;
-    double textHeight_ = 0, gap_ = 0;
-    bool textAbove_ = true;
-    std::vector<Box> texts_;
+    DimensionTextMetrics metrics_;
+    std::vector<TextBox> texts_;
 };
 
 // On layer 注释: a leader from `from` through `elbow` and on 2 h to the right, and the marker in a

@@ -1,0 +1,55 @@
+// Where the texts of a chain of dimensions stand so that they never run into each other nor into
+// the other texts of their view. A chain of short covers beside long runs of bars gives texts wider
+// than their dimension at the sheet's scale; a bar's mark can stand where a text would. Each text
+// stands over the middle of its dimension where it is clear; else under the line; else beside the
+// dimension (right, then left; over and then under the line), further out step by step until it is
+// clear. The widest dimensions of a chain are placed first, so the runs keep their place and the
+// covers move. Where no step is clear the text stays over the middle.
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/ge/point.h"
+
+// The extent of a text on the sheet.
+struct TextBox {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+// Whether two boxes come closer than the margin to each other.
+bool TextBoxesMeet(const TextBox& p, const TextBox& q, double margin);
+
+// What a dimension style makes of its texts: their height and their gap to the dimension line (both
+// on the sheet, at the style's scale) and whether they stand over the line or are centred on it.
+struct DimensionTextMetrics {
+    double height = 0, gap = 0;
+    bool above = true;
+};
+// The named dimension style's (the current one where the drawing has no such style); the
+// annotation text height where the style gives none.
+DimensionTextMetrics DimensionTextMetricsOf(const char* style);
+
+// The text a dimension of this length shows at scale 1: the given text, else the measurement
+// without trailing zeros.
+std::string ShownDimensionText(double length, const char* text);
+// A text's width at height 1, near enough to keep texts apart: digits and points narrow, a
+// double-byte character (×) full.
+double DimensionTextWidth(const std::string& text);
+
+// One dimension of a chain: from s1 to s2 along its line, with the text it shows.
+struct ChainDimension {
+    double s1 = 0, s2 = 0;
+    std::string shown;
+};
+// Where one text stands: over the middle (moved false: the dimension places it itself), else the
+// point to give the dimension as its text position.
+struct DimensionTextSpot {
+    bool moved = false;
+    AcGePoint3d textPoint;
+};
+
+// The texts of a chain whose dimension line runs through y = line (horizontal dimensions, s along
+// x) or through x = line (vertical ones, s along y, the text reading upwards). keepClear holds the
+// boxes the texts stay clear of; each placed text adds its own. The spots come in the chain's
+// order; a dimension of no length takes no place.
+std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimension>& chain, double line, bool vertical,
+                                                   const DimensionTextMetrics& metrics,
+                                                   std::vector<TextBox>& keepClear);

@@ -1,0 +1,198 @@
+// Where dimension texts stand so that they never run into each other nor into the view's other
+// texts: the walk over the middle, under the line, then beside the dimension step by step; the
+// widest dimension of a chain first; vertical chains reading upwards; the shown texts; the metrics
+// read from a dimension style.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "draw/dimension_styles.h"
+#include "draw/dimension_text_placement.h"
+#include "draw/text_styles.h"
+#include "tests/common/app_test.h"
+
+namespace {
+
+// Text height 2 with a gap of 1 (margin 0.6 between texts): over a horizontal line through y = 10
+// a text stands on y = 11, under it on y = 7.
+constexpr DimensionTextMetrics kOver{2, 1, true};
+constexpr DimensionTextMetrics kCentred{2, 1, false};
+
+struct Expected {
+    bool moved;
+    double x, y;  // the text point, when moved
+};
+
+struct PlacementCase {
+    const char* name;
+    DimensionTextMetrics metrics;
+    double line;
+    bool vertical;
+    std::vector<TextBox> keep;  // the view's texts before the chain
+    std::vector<ChainDimension> chain;
+    std::vector<Expected> spots;
+    bool clearAtEnd;  // no two boxes meet once the chain is placed
+};
+
+const PlacementCase kPlacementCases[] = {
+    {"AloneOverItsMiddle", kOver, 10, false, {}, {{0, 100, "100"}}, {{false, 0, 0}}, true},
+    {"ATextInTheWaySendsItUnderTheLine", kOver, 10, false, {{48, 11, 52, 13}}, {{0, 100, "100"}}, {{true, 50, 7}},
+     true},
+    // Width 3: beside to the right, 1.5 + 0.6 beyond the dimension's end.
+    {"OverAndUnderTakenGoesRightOverTheLine",
+     kOver,
+     10,
+     false,
+     {{48, 11, 52, 13}, {48, 7, 52, 9}},
+     {{45, 55, "10"}},
+     {{true, 57.1, 11}},
+     true},
+    {"TheRightTakenTooGoesLeft",
+     kOver,
+     10,
+     false,
+     {{48, 11, 52, 13}, {48, 7, 52, 9}, {56, 11, 60, 13}},
+     {{45, 55, "10"}},
+     {{true, 42.9, 11}},
+     true},
+    {"BothSidesOverTakenGoesRightUnderTheLine",
+     kOver,
+     10,
+     false,
+     {{48, 11, 52, 13}, {48, 7, 52, 9}, {56, 11, 60, 13}, {40, 11, 44, 13}},
+     {{45, 55, "10"}},
+     {{true, 57.1, 7}},
+     true},
+    // The first step is taken everywhere: the second stands one text width and a margin further out.
+    {"TheFirstStepTakenGoesAStepFurther",
+     kOver,
+     10,
+     false,
+     {{40, 6, 58.5, 14}},
+     {{45, 55, "10"}},
+     {{true, 60.7, 11}},
+     true},
+    // The 4 cm run is wider than the 3 cm cover: it keeps its middle, the cover's 12.5 moves under.
+    {"TheWidestKeepsItsMiddleTheCoverMoves",
+     kOver,
+     10,
+     false,
+     {},
+     {{0, 3, "12.5"}, {3, 7, "4"}},
+     {{true, 1.5, 7}, {false, 0, 0}},
+     true},
+    {"ChainOfShortCoversStepsOutward",
+     kOver,
+     10,
+     false,
+     {},
+     {{0, 2, "12.5"}, {2, 4, "12.5"}, {4, 6, "12.5"}},
+     {{false, 0, 0}, {true, 3, 7}, {true, 9.25, 11}},
+     true},
+    // A vertical text reads upwards: over the line is left of it, its base 1 from the line.
+    {"VerticalOverIsLeftOfTheLine", kOver, 20, true, {}, {{0, 100, "100"}}, {{false, 0, 0}}, true},
+    {"VerticalUnderIsRightOfTheLine", kOver, 20, true, {{17, 48, 19, 52}}, {{0, 100, "100"}}, {{true, 23, 50}}, true},
+    {"VerticalBesideGoesUp",
+     kOver,
+     20,
+     true,
+     {{17, 48, 19, 52}, {21, 48, 23, 52}},
+     {{45, 55, "10"}},
+     {{true, 19, 57.1}},
+     true},
+    // A centred text stands on its middle, on the line; under the line it would touch the text over
+    // the middle, so it goes beside.
+    {"CentredTextsAnchorOnTheirMiddle",
+     kCentred,
+     10,
+     false,
+     {{48, 9, 52, 11}},
+     {{0, 100, "100"}},
+     {{true, 102.85, 10}},
+     true},
+    {"NoLengthTakesNoPlace", kOver, 10, false, {}, {{5, 5, "0"}, {0, 100, "100"}}, {{false, 0, 0}, {false, 0, 0}}, true},
+    {"NoClearSpotStaysOverTheMiddle",
+     kOver,
+     10,
+     false,
+     {{-1000, -1000, 1000, 1000}},
+     {{0, 10, "10"}},
+     {{false, 0, 0}},
+     false},
+};
+
+class DimensionTextPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(DimensionTextPlacement, WalksToTheFirstClearSpot) {
+    const PlacementCase& c = GetParam();
+    std::vector<TextBox> boxes = c.keep;
+    const std::vector<DimensionTextSpot> spots = PlaceDimensionTexts(c.chain, c.line, c.vertical, c.metrics, boxes);
+    ASSERT_EQ(spots.size(), c.spots.size());
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spots[i].moved, c.spots[i].moved);
+        if (!c.spots[i].moved) continue;
+        EXPECT_NEAR(spots[i].textPoint.x, c.spots[i].x, 1e-9);
+        EXPECT_NEAR(spots[i].textPoint.y, c.spots[i].y, 1e-9);
+    }
+    // Every dimension of some length adds its text to the boxes.
+    std::size_t placed = 0;
+    for (const ChainDimension& d : c.chain) placed += d.s1 != d.s2;
+    EXPECT_EQ(boxes.size(), c.keep.size() + placed);
+    if (!c.clearAtEnd) return;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(TextBoxesMeet(boxes[i], boxes[j], 0)) << i << " " << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DimensionTextPlacement, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DimensionTextPlacementBoxes, AMovedTextsBoxSurroundsItsPoint) {
+    // The box added for a moved text is the one the text point stands in: over the line its base,
+    // beside a vertical line its base on the right, reading upwards.
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical);
+        std::vector<TextBox> boxes = {vertical ? TextBox{17, 48, 19, 52} : TextBox{48, 11, 52, 13}};
+        const auto spots = PlaceDimensionTexts({{0, 100, "100"}}, vertical ? 20 : 10, vertical, kOver, boxes);
+        ASSERT_TRUE(spots[0].moved);
+        const TextBox& b = boxes.back();
+        const AcGePoint3d p = spots[0].textPoint;
+        if (vertical) {
+            EXPECT_DOUBLE_EQ(b.right, p.x);
+            EXPECT_DOUBLE_EQ((b.bottom + b.top) / 2, p.y);
+            EXPECT_DOUBLE_EQ(b.right - b.left, 2);
+        } else {
+            EXPECT_DOUBLE_EQ(b.bottom, p.y);
+            EXPECT_DOUBLE_EQ((b.left + b.right) / 2, p.x);
+            EXPECT_DOUBLE_EQ(b.top - b.bottom, 2);
+        }
+    }
+}
+
+TEST(ShownDimensionText, TheGivenTextElseTheMeasurementWithoutTrailingZeros) {
+    struct Case {
+        double length;
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{12.5, nullptr, "12.5"}, Case{100, nullptr, "100"}, Case{-3.25, nullptr, "3.25"},
+                          Case{0.004, nullptr, "0"}, Case{7, "10×15", "10×15"}}) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(ShownDimensionText(c.length, c.text), c.shown);
+    }
+    // A double-byte character counts as one full width, digits three quarters, a point less.
+    EXPECT_DOUBLE_EQ(DimensionTextWidth("10×15"), 4.0);
+    EXPECT_DOUBLE_EQ(DimensionTextWidth("12.5"), 2.65);
+}
+
+class DimensionTextMetricsTest : public AppTest {};
+
+TEST_F(DimensionTextMetricsTest, TheStylesTextHeightAndGap) {
+    CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 60, 0.7, 0);
+    CreateDimStyle("中文_5号", "中文_5号");
+    const DimensionTextMetrics m = DimensionTextMetricsOf("中文_5号");
+    EXPECT_DOUBLE_EQ(m.height, 60);
+    EXPECT_DOUBLE_EQ(m.gap, 30);
+    EXPECT_TRUE(m.above);
+}
+
+}  // namespace
