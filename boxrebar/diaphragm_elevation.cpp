@@ -71,7 +71,8 @@ void BuildDiaphragmElevationOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d 
             P.push_back(R);
             P.push_back(L);
             if (j == n - 1) break;
-            const double c1 = L.x - (Bb - 2 * d.ConnectWidth1 - d.ConnectWidth2) / (2 * s);
+            // The joining slab stands in the middle of the gap, as in the girder's own section.
+            const double c1 = L.x - (d.BottomSpace - 2 * d.ConnectWidth1 - d.ConnectWidth2) / (2 * s);
             const double c2 = c1 - d.ConnectWidth1 / s, c3 = c2 - d.ConnectWidth2 / s, c4 = c3 - d.ConnectWidth1 / s;
             P.push_back(XY(c1, top(c1) - SH3));
             P.push_back(XY(c2, top(c2) - SH4));
@@ -86,6 +87,7 @@ void BuildDiaphragmElevationOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d 
 
 int CDiaphragmRebarDrawer::DrawDiaphragmElevation() {
     ClearRebarStore();
+    LeaderCircleCentres.clear();
     ScopedCurrentLayer keep;
     const CString group = ViewGroupName("_V");
     EraseNamedGroup(group);
@@ -133,13 +135,22 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
                         L4 = across((P[n - 4].y + P[n - 3].y) / 2);
     StirrupZone zones[6] = {{"1a", {}}, {"1b", {}}, {"1c", {}}, {"1d", {}, kMostLeaderBars},
                             {"1e", {}, kMostLeaderBars}, {"1f", {}, kMostLeaderBars}};
+    // Where stirrups stand: the two halves (and the joints' two passes) step from their own webs and
+    // meet at the crown, where both may reach one x; a place is taken once.
+    std::vector<double> standing;
+    auto taken = [&](double x) {
+        if (std::any_of(standing.begin(), standing.end(), [&](double at) { return std::fabs(at - x) < S / 10; }))
+            return true;
+        standing.push_back(x);
+        return false;
+    };
     // One stirrup from the top boundary down to the lower one at x, rising from y; registered under its
     // mark, its crossing with the leader line (when given) kept.
     auto stirrup = [&](double x, double yFrom, const DiaphragmLine& top, bool topBounded, const DiaphragmLine& lower,
                        int zone, const DiaphragmLine* leader) -> std::optional<AcGePoint3d> {
         const DiaphragmLine up = UpFrom(x, yFrom, H);
         const std::optional<AcGePoint3d> a = CrossingOf(up, top, topBounded), b = CrossingOf(up, lower);
-        if (!a || !b) return std::nullopt;
+        if (!a || !b || taken(x)) return std::nullopt;
         const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
         RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
         if (leader && zones[zone].leaderPoints.size() < zones[zone].most)
@@ -196,6 +207,57 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
     const DiaphragmLine bottomLeft = InsideEdge(P[n - 5], P[n - 4], dBottom);
     for (; xs < P[n - 5].x - BottomLowerCover; xs += S)
         if (auto a = stirrup(xs, P[n - 4].y, webTopLeft, true, bottomLeft, 3, &L4)) lastLeftTop = *a;
+    // Several boxes: the joints between them, from the left half's x on and left of the crown.
+    const int boxes = TransectType == "多箱单室" ? std::max(1, CellCount) : 1;
+    // A joint's three boundaries inside the box beside it: its inner web, the haunch and the underside
+    // of the joining slab, each moved in by the depth of its kind (an odd joint has the web at the
+    // slab's depth and the haunch and slab at the bottom's, an even one the other way round) and cut
+    // where it meets the next. The four points run in the outline's order: from the left, the slab's
+    // far end, the haunch's two ends and the web's foot; from the right, the web's foot, the haunch's
+    // two ends and the slab's far end. x walks by step while it stays on this side of that far end.
+    auto joint = [&](int number, const AcGePoint3d (&q)[4], double step, const DiaphragmLine& top, bool fromRight) {
+        const bool odd = number % 2 == 1;
+        const double webDepth = odd ? dTopLower : dBottom, otherDepth = odd ? dBottom : dTopLower;
+        DiaphragmLine web, haunch, slab;
+        if (fromRight) {
+            web = InsideEdge(q[0], q[1], webDepth), haunch = InsideEdge(q[1], q[2], otherDepth);
+            slab = InsideEdge(q[2], q[3], otherDepth);
+            if (const auto c = CrossingOf(web, haunch)) web.b = haunch.a = *c;
+            if (const auto c = CrossingOf(haunch, slab)) haunch.b = slab.a = *c;
+        } else {
+            slab = InsideEdge(q[0], q[1], otherDepth), haunch = InsideEdge(q[1], q[2], otherDepth);
+            web = InsideEdge(q[2], q[3], webDepth);
+            if (const auto c = CrossingOf(web, haunch)) web.a = haunch.b = *c;
+            if (const auto c = CrossingOf(haunch, slab)) haunch.a = slab.b = *c;
+        }
+        const double farEnd = fromRight ? slab.b.x : slab.a.x;
+        const int marks[3][2] = {{2, 4}, {4, 2}, {5, 3}};  // web, haunch, slab: {even, odd} joint
+        for (; step > 0 ? xs < farEnd : xs > farEnd; xs += step) {
+            const DiaphragmLine up = UpFrom(xs, P[n - 4].y, H);
+            const std::optional<AcGePoint3d> a = CrossingOf(up, top, true);
+            if (!a) continue;
+            int boundary = 0;
+            std::optional<AcGePoint3d> b;
+            for (const DiaphragmLine* line : {&web, &haunch, &slab}) {
+                if ((b = CrossingOf(up, *line, true))) break;
+                ++boundary;
+            }
+            if (!b || taken(xs)) continue;
+            const int zone = marks[boundary][odd ? 1 : 0];
+            const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
+            RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+            StirrupZone& listed = zones[boundary == 2 ? 5 : 4];
+            if (fromRight && listed.leaderPoints.size() < listed.most)
+                if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, L4)) listed.leaderPoints.push_back(*c);
+        }
+    };
+    // Box j from the right has its bottom corners R = P[6 + 6 j] and L = P[7 + 6 j] and, but the last,
+    // the joint to its left under C1 … C4 = P[8 + 6 j] … P[11 + 6 j].
+    for (int number = 0; number + 1 < boxes; ++number) {
+        const std::size_t c = 8 + 6 * static_cast<std::size_t>(boxes - 2 - number);
+        const AcGePoint3d q[4] = {P[c + 1], P[c + 2], P[c + 3], P[c + 4]};
+        joint(number, q, S, webTopLeft, false);
+    }
     // The right half, mirrored.
     xs = P[6].x - S;
     if (P[5].x != P[6].x) {
@@ -206,13 +268,20 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
     const DiaphragmLine bottomRight = InsideEdge(P[6], P[7], dBottom);
     for (; xs > P[7].x + BottomLowerCover; xs -= S)
         if (auto a = stirrup(xs, P[6].y, webTopRight, true, bottomRight, 3, nullptr)) lastRightTop = *a;
+    // The joints from the right half's x on and right of the crown.
+    for (int number = 0; number + 1 < boxes; ++number) {
+        const std::size_t c = 8 + 6 * static_cast<std::size_t>(number);
+        const AcGePoint3d q[4] = {P[c - 1], P[c], P[c + 1], P[c + 2]};
+        joint(number, q, -S, webTopRight, true);
+    }
     // The crown's own stirrup when the spaces between the web tops are odd.
     const int m = static_cast<int>((P[5].x - P[n - 3].x) / S);
     if (m % 2 == 1 && crown) {
         const std::size_t i = (n + 1) / 2;
         const DiaphragmLine middle = InsideEdge(P[i], P[i + 1], ((n - 5) / 6) % 2 == 1 ? dBottom : dTopLower);
         const DiaphragmLine down{*crown, XY(crown->x, crown->y - 2 * H)};
-        if (const auto b = CrossingOf(down, middle)) {
+        const auto b = CrossingOf(down, middle);
+        if (b && !taken(crown->x)) {
             const AcDbObjectId bar = AddLinePolyline(*crown, *b, group, dStir);
             RegisterRebarPolyline("1d", Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
         }
@@ -226,18 +295,25 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
         DrawDiaphragmRebarLeader(zones[z].mark, zones[z].leaderPoints, at, XY(at.x, at.y - H), group);
     }
 
-    // The side bars between the two webs, level over level from the bottom slab up to the top slab;
-    // the leader line of "2a" a third of the bottom in from the left corner.
+    // The side bars of each box, from the right, between its own two webs, level over level from its
+    // bottom slab up to the top slab: box j's webs rise from its bottom corners R = P[6 + 6 j] and
+    // L = P[7 + 6 j] to the points beside them. The webs of the boxes right of the middle end under
+    // the right top boundary, those left of it under the left one. The leader line of "2a" stands a
+    // third of the bottom in from the leftmost box's left corner.
     const DiaphragmLine sideGuide{XY(P[n - 4].x + BottomWidth / 3, P[n - 4].y),
                                   XY(P[n - 4].x + BottomWidth / 3, P[n - 4].y + H)};
     std::vector<AcGePoint3d> sidePoints;
-    {
-        const DiaphragmLine webL = InsideEdge(P[n - 4], P[n - 3], webOffset), webR = InsideEdge(P[5], P[6], webOffset);
-        const std::optional<AcGePoint3d> endL = CrossingOf(webL, webTopLeft), endR = CrossingOf(webR, webTopRight);
+    for (int j = 0; j < boxes; ++j) {
+        const std::size_t r = 6 + 6 * static_cast<std::size_t>(j);
+        const DiaphragmLine webL = InsideEdge(P[r + 1], P[r + 2], webOffset), webR = InsideEdge(P[r - 1], P[r], webOffset);
+        const double middle = boxes / 2.0 - 0.5;
+        const DiaphragmLine& topOfLeft = j < middle ? webTopRight : webTopLeft;
+        const DiaphragmLine& topOfRight = j > middle ? webTopLeft : webTopRight;
+        const std::optional<AcGePoint3d> endL = CrossingOf(webL, topOfLeft), endR = CrossingOf(webR, topOfRight);
         int drawn = 0;
-        if (endL && endR && Rebar.SideBarSpacing > 0)
+        if (endL && endR)
             for (double d = dBottom + Rebar.SideBarSpacing;; d += Rebar.SideBarSpacing) {
-                const DiaphragmLine level = InsideEdge(P[6], P[7], d);
+                const DiaphragmLine level = InsideEdge(P[r], P[r + 1], d);
                 const auto a = CrossingOf(level, webL), b = CrossingOf(level, webR);
                 if (!a || !b || !(a->y < endL->y && b->y < endR->y)) break;
                 const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dSide);
@@ -276,8 +352,28 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
     for (const AcGePoint3d& bar : bars) DrawArrowText(*P, bar, "", group);
     double out = 0;
     AngleOfPoints(bars.front(), *P, &out);
+    const double h = AnnotationTextHeight();
     AcGePoint3d centre;
-    PolarPoint(*P, out, AnnotationTextHeight(), &centre);
+    PolarPoint(*P, out, h, &centre);
+    // Zones lying closer than a circle's size (a thin cantilever tip over its haunch) would put
+    // their circles on each other: a later circle steps up or down beside the earlier one and a
+    // short line joins it to its leader.
+    const AcGePoint3d wanted = centre;
+    for (int tries = 0; tries < 16; ++tries) {
+        const auto met = std::find_if(LeaderCircleCentres.begin(), LeaderCircleCentres.end(),
+                                      [&](const AcGePoint3d& c) { return Distance2d(c, centre) < 2.2 * h; });
+        if (met == LeaderCircleCentres.end()) break;
+        centre.y = centre.y > met->y ? met->y + 2.2 * h : met->y - 2.2 * h;
+    }
+    if (Distance2d(centre, wanted) > 1e-9) {
+        AcGePoint3d edge;
+        double back = 0;
+        AngleOfPoints(centre, *P, &back);
+        PolarPoint(centre, back, h, &edge);
+        ScopedCurrentLayer annotation("注释");
+        AddLinePolyline(*P, edge, group, 0);
+    }
+    LeaderCircleCentres.push_back(centre);
     const AcDbObjectId text = DrawNumberCircle(centre, mark, group, "注释");
     if (!text.isNull()) MarkTextIds.append(text);
 }

@@ -179,4 +179,6 @@ public:
     AcDbObjectIdArray MarkTextIds;
     AcDbObjectIdArray SkeletonBarIds;
     int SectionLabelCounter = 0;
+    // The number circles of the elevation's leaders so far, kept apart from each other.
+    std::vector<AcGePoint3d> LeaderCircleCentres;
 };

@@ -89,6 +89,32 @@ std::optional<std::pair<AcGePoint3d, std::size_t>> FirstOnPath(AcGePoint3d p, do
     return best;
 }
 
+// Where a mark's text stands: the box of its height and width along the segment a -> b (a left of
+// b), centred one height beside the segment's middle.
+struct LabelBox {
+    AcGePoint3d centre;
+    double angle = 0, halfLength = 0, halfHeight = 0;
+};
+LabelBox LabelBoxOf(AcGePoint3d a, AcGePoint3d b, double width, double height) {
+    const double angle = std::atan2(b.y - a.y, b.x - a.x);
+    const AcGePoint3d centre((a.x + b.x) / 2 - height * std::sin(angle), (a.y + b.y) / 2 + height * std::cos(angle), 0);
+    return {centre, angle, width / 2, height / 2};
+}
+// Whether two boxes overlap: no axis of either separates them.
+bool BoxesMeet(const LabelBox& p, const LabelBox& q) {
+    for (const LabelBox* box : {&p, &q})
+        for (double axis : {box->angle, box->angle + kHalfPi}) {
+            const double ux = std::cos(axis), uy = std::sin(axis);
+            auto reach = [&](const LabelBox& r) {
+                return std::fabs(r.halfLength * (std::cos(r.angle) * ux + std::sin(r.angle) * uy)) +
+                       std::fabs(r.halfHeight * (-std::sin(r.angle) * ux + std::cos(r.angle) * uy));
+            };
+            const double apart = std::fabs((q.centre.x - p.centre.x) * ux + (q.centre.y - p.centre.y) * uy);
+            if (apart >= reach(p) + reach(q)) return false;
+        }
+    return true;
+}
+
 // The top line at x: left of the crown the left one.
 const DiaphragmLine& TopAt(double x, const DiaphragmLine& left, const DiaphragmLine& right) {
     return x <= left.b.x ? left : right;
@@ -123,17 +149,60 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
     const bool marked = mode != 0;
     const bool grooved = HasGrooveDetail();
 
+    // The marks of a detail stay clear of each other: a mark stands beside the segment from vertex
+    // labelAt − 1 to labelAt (lowered by labelDrop), at the fraction `along` of it when given (the
+    // inclined bars of one run, a spacing apart, take their marks at different heights), else at its
+    // middle; where that would meet a mark already drawn, further along that segment step by step,
+    // then along the bar's other segments, the longest first.
+    std::vector<LabelBox> placed;
+    auto label = [&](const std::vector<AcGePoint3d>& points, std::size_t labelAt, double labelDrop, double along,
+                     const CString& mark) {
+        const double width = 0.75 * h * std::max(3, mark.GetLength());
+        std::vector<std::size_t> segments = {labelAt};
+        for (std::size_t i = 1; i < points.size(); ++i)
+            if (i != labelAt) segments.push_back(i);
+        std::stable_sort(segments.begin() + 1, segments.end(), [&](std::size_t i, std::size_t j) {
+            return Distance2d(points[i - 1], points[i]) > Distance2d(points[j - 1], points[j]);
+        });
+        std::optional<std::pair<AcGePoint3d, AcGePoint3d>> first;
+        for (std::size_t segment : segments) {
+            // From the wanted place outward in twentieths of the segment.
+            const double wanted = along >= 0 && segment == labelAt ? along : 0.5;
+            std::vector<double> fractions;
+            for (int i = 1; i < 20; ++i) fractions.push_back(i / 20.0);
+            std::stable_sort(fractions.begin(), fractions.end(),
+                             [&](double p, double q) { return std::fabs(p - wanted) < std::fabs(q - wanted); });
+            fractions.insert(fractions.begin(), wanted);
+            for (double f : fractions) {
+                AcGePoint3d a = points[segment - 1], b = points[segment];
+                if (a.x > b.x) std::swap(a, b);
+                a.y -= labelDrop, b.y -= labelDrop;
+                const AcGePoint3d at(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, 0);
+                if (Distance2d(a, b) < 1e-6) continue;
+                a = AlongTo(at, a, 10), b = AlongTo(at, b, 10);
+                if (!first) first = std::make_pair(a, b);
+                const LabelBox box = LabelBoxOf(a, b, width, h);
+                if (std::any_of(placed.begin(), placed.end(), [&](const LabelBox& q) { return BoxesMeet(box, q); }))
+                    continue;
+                placed.push_back(box);
+                const AcDbObjectId id = DrawLengthLabel(a, b, mark, group, 0);
+                if (!id.isNull()) SkeletonBarIds.append(id);
+                return;
+            }
+        }
+        if (!first) return;
+        placed.push_back(LabelBoxOf(first->first, first->second, width, h));
+        const AcDbObjectId id = DrawLengthLabel(first->first, first->second, mark, group, 0);
+        if (!id.isNull()) SkeletonBarIds.append(id);
+    };
+    // A bar, and in the details its record and its mark.
     auto bar = [&](const std::vector<AcGePoint3d>& points, const CString& mark, const CString& kind, int diameter,
-                   std::size_t labelAt, double labelDrop) {
+                   std::size_t labelAt, double labelDrop, double along = -1) {
         if (points.size() < 2) return;
         const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, -1, 1);
         if (!marked) return;
         RegisterRebarPolyline(static_cast<LPCTSTR>(mark), diameter, kind, -1, -1, 1, id, true, false);
-        AcGePoint3d a = points[labelAt - 1], b = points[labelAt];
-        if (a.x > b.x) std::swap(a, b);
-        a.y -= labelDrop, b.y -= labelDrop;
-        const AcDbObjectId label = DrawLengthLabel(a, b, mark, group, 0);
-        if (!label.isNull()) SkeletonBarIds.append(label);
+        label(points, labelAt, labelDrop, along, mark);
     };
 
     // The top chord: from web to web under the top slab, 100 cm on beyond each web.
@@ -150,8 +219,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
         const AcDbObjectId id = AddPolylineRange(chord.data(), 3, group, -1, 1);
         RegisterRebarPolyline(static_cast<LPCTSTR>(mark), Rebar.SkeletonTopBarDiameter, Rebar.SkeletonTopBarKind, -1,
                               -1, 1, id, true, false);
-        const AcDbObjectId label = DrawLengthLabel(XY(middle.x - 10, middle.y), XY(middle.x + 10, middle.y), mark, group, 0);
-        if (!label.isNull()) SkeletonBarIds.append(label);
+        label({XY(middle.x - 10, middle.y), XY(middle.x + 10, middle.y)}, 1, 0, 0.5, mark);
     } else {
         AddPolylineRange(chord.data(), 3, group, -1, 1);
     }
@@ -291,10 +359,11 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
     for (std::size_t j = 0; j < supports.size(); ++j) {
         const bool first = j == 0, lastSupport = j + 1 == supports.size();
         for (int side : {-1, 1}) {
-            int wanted = side < 0 ? (first ? Rebar.EdgeColumnOuterDiagonalCount
+            const int run = side < 0 ? (first ? Rebar.EdgeColumnOuterDiagonalCount
                                            : lastSupport ? Rebar.EdgeColumnInnerDiagonalCount : Rebar.InnerColumnDiagonalCount)
                                   : (first ? Rebar.EdgeColumnInnerDiagonalCount
                                            : lastSupport ? Rebar.EdgeColumnOuterDiagonalCount : Rebar.InnerColumnDiagonalCount);
+            int wanted = run;
             for (int k = 1; wanted > 0 && k < 1000 && Rebar.DiagonalBarSpacing > 0; ++k) {
                 const double x = supports[j] + side * k * Rebar.DiagonalBarSpacing;
                 if (std::any_of(bends.begin(), bends.end(), [&](double bx) { return std::fabs(bx - x) < dDiag; })) continue;
@@ -319,7 +388,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
                 points.push_back(Distance2d(bottom->first, toward) > leg ? AlongTo(bottom->first, toward, leg) : toward);
                 CString name;
                 name.Format("%c%d", letter, mode + (grooved ? 2 : 1) * count);
-                bar(points, name, Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter, points.size() / 2, 0);
+                bar(points, name, Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter, points.size() / 2, 0,
+                    (run - wanted + 1.0) / (run + 1.0));
                 ++count;
                 --wanted;
             }

@@ -10,7 +10,11 @@
 
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "draw/layers.h"
+#include "draw/model_space.h"
 #include "draw/named_groups.h"
+#include "draw/rebar_store.h"
+#include "platform/db/database.h"
+#include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/rebar_store_clearing.h"
@@ -101,6 +105,22 @@ protected:
                     ", '螺纹钢筋', 12, '螺纹钢筋', 12, 15, 5);\n";
         OpenGirder(g, rows);
     }
+    // The girder of boxes side by side: vertical outer webs, the slabs joining them in the middle of
+    // the 300 cm gaps.
+    void OpenMultiBox(int boxes) {
+        TestGirder g;
+        g.transectType = "多箱单室";
+        g.boxNumber = boxes;
+        g.bottomWidth = 500;
+        g.topWidth = boxes * 500 + (boxes - 1) * 300 + 300;
+        g.suspend1 = 100;
+        g.suspend2 = 50;
+        std::string rows = TestRebarRow("(1,3)箱梁", 0, "");
+        rows += "INSERT INTO [钢筋混凝土横隔梁普通钢筋布置信息表] VALUES ('(1,3)箱梁第1号支点', 50, 2, 400, 400, 10, "
+                "'螺纹钢筋', 25, '螺纹钢筋', 25, '螺纹钢筋', 20, 10, 3, 3, 3, 1, '螺纹钢筋,25,30,50,50,T,T/', 7, 4, "
+                "'螺纹钢筋', 12, '螺纹钢筋', 12, 15, 5);\n";
+        OpenGirder(g, rows);
+    }
     std::unique_ptr<CDiaphragmRebarDrawer> Drawer(int k) {
         CString name;
         name.Format("(1,3)箱梁第%d号支点", k);
@@ -188,6 +208,40 @@ TEST_F(DiaphragmRebar, ElevationOutlineAlongTheSkewedSupport) {
     EXPECT_NEAR(P[6].x, (1200 + 600) / 2.0 / 0.5, 1e-9);
     EXPECT_NEAR(P[7].y, 12, 1e-9);  // the bottom lies H under the crown
     EXPECT_NEAR(P[10].y, 180 - 20, 1e-9);
+}
+
+TEST_F(DiaphragmRebar, BoxesSideBySideHaveStirrupsAtTheirJointsAndSideBarsInEachBox) {
+    for (int boxes : {2, 3}) {
+        SCOPED_TRACE(boxes);
+        OpenMultiBox(boxes);
+        auto d = Drawer(1);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        ASSERT_EQ(d->CellCount, boxes);
+        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        const std::vector<AcGePoint3d>& P = d->ElevationOutline;
+        ASSERT_EQ(P.size(), static_cast<std::size_t>(6 * boxes + 5));
+        // The joining slab stands in the middle of the gap between the boxes.
+        EXPECT_NEAR((P[8].x + P[11].x) / 2, (P[7].x + P[12].x) / 2, 1e-9);
+        // Each box has its own side bars; the joints their stirrups, the even joint's slab "1f" and
+        // haunch "1e".
+        ASSERT_EQ(d->SideBarGroupCounts.size(), static_cast<std::size_t>(boxes));
+        for (int count : d->SideBarGroupCounts) EXPECT_GT(count, 0);
+        for (const char* mark : {"1d", "1e", "1f"}) {
+            SCOPED_TRACE(mark);
+            EXPECT_TRUE(ReadRebarBar(mark).has_value());
+        }
+        // The bottom chord of skeleton A runs down and up through every joint: six points each (the
+        // haunches cut) beside its two legs, two web feet and two upper corners.
+        char *a = nullptr, *b = nullptr, *c = nullptr;
+        ASSERT_TRUE(ReadRebarDetailReference("B1", &a, &b, &c));
+        AcDbObjectId id;
+        WorkingDatabase()->getAcDbObjectId(id, false, AcDbHandle(a));
+        std::free(a), std::free(b), std::free(c);
+        OpenedObject<AcDbPolyline> chord(id, AcDb::kForRead);
+        ASSERT_TRUE(chord);
+        EXPECT_EQ(chord->numVerts(), static_cast<unsigned>(6 + 6 * (boxes - 1)));
+    }
 }
 
 TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
