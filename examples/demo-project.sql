@@ -128,6 +128,13 @@ INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.
 INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
 INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
 
+-- The back walls of abutments 0 and 5 between their ear walls (the cap rows: "左右有耳墙", 50 thick, 160
+-- above the cap): 1100 long, 50 thick, 160 high, square; a corbel 40 deep, 30 high at its face, 35 below
+-- the top, its underside dropping 15; bars la 40 into the cap and lh 40 into the ear walls, two spaces
+-- across the thickness, vertical bars at 20, rows 6 x 20 and 1 x 15; ribbed 16 and 12.
+INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (0, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 40.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (5, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 40.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
+
 -- tie-beam rebar of piers 1 to 4 (two columns D 120 at 600 on piles D 150, beam 100 × 120; N1 3 × 28
 -- across and 4 × 26 high, ribbed 20, reaching 60 into the piles; N2 plain 8 every 20)
 INSERT INTO [桥墩系梁钢筋布置信息表] VALUES (1, 2, 600.0, 100.0, 120.0, 120.0, 150.0, 60.0, 20.0, 3, 28.0, 4, 26.0, 2, 1, 20.0, 8.0);

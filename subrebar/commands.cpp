@@ -1,5 +1,6 @@
 #include "subrebar/commands.h"
 
+#include "subrebar/back_wall_rebar.h"
 #include "subrebar/circular_column_rebar.h"
 #include "subrebar/pile_cap_rebar.h"
 #include "subrebar/pile_rebar.h"
@@ -18,6 +19,7 @@ const CommandRow kRows[] = {
     {"RectBody", RectBody},
     {"SolidBody", SolidBody},
     {"LeBan", LeBan},
+    {"BQGJ", BQGJ},
     {"XLGJ", XLGJ},
     {"CT1GJ", CT1GJ},
     {"KDJC1GJ", KDJC1GJ},

@@ -101,3 +101,27 @@ double SteppedFootingRebarRecord::Diameter(int bar) const {
                                 BarDiameter5, BarDiameter6, BarDiameter7, BarDiameter8};
     return diameters[bar];
 }
+
+std::span<const rows::Column<BackWallRebarRecord>> BackWallRebarRecord::Columns() {
+    using R = BackWallRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"N", &R::N, q},   {"L", &R::L, q},   {"t", &R::t, q},   {"H", &R::H, q},   {"alpha", &R::alpha, q},
+        {"bp", &R::bp, q}, {"bt", &R::bt, q}, {"bv", &R::bv, q}, {"bs", &R::bs, q}, {"la", &R::la, q},
+        {"nh", &R::nh, q}, {"reserve", &R::reserve}, {"m1", &R::m1, q}, {"r1", &R::r1, q},
+        {"m2", &R::m2, q}, {"r2", &R::r2, q}, {"s", &R::s, q},   {"lh", &R::lh, q}, {"G1", &R::G1, q},
+        {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q}, {"G5", &R::G5, q}, {"D1", &R::D1, q},
+        {"D2", &R::D2, q}, {"D3", &R::D3, q}, {"D4", &R::D4, q}, {"D5", &R::D5, q},
+    };
+    return columns;
+}
+
+int BackWallRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, G1, G2, G3, G4, G5};
+    return grades[bar];
+}
+
+double BackWallRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0, D1, D2, D3, D4, D5};
+    return diameters[bar];
+}

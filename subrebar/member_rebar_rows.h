@@ -1,4 +1,5 @@
-// The rebar layout tables of the one-member rebar drawings (tie beams, pile caps, stepped footings):
+// The rebar layout tables of the one-member rebar drawings (tie beams, back walls, pile caps, stepped
+// footings):
 // one row type a table, its columns in the order of the project schema, Integer columns as 16-bit
 // counts and codes, every number required (a NULL is a table the drawing cannot use).
 #pragma once
@@ -25,6 +26,37 @@ struct TieBeamRebarRecord {
     short g1 = 0, g2 = 0;
     double d1 = 0, d2 = 0;
     int Number() const { return N; }
+};
+
+// One row of [肋板式桥台背墙钢筋布置信息表]: the back wall of a rib-plate abutment, L across the
+// abutment, t thick, H above the cap's top, at the angle alpha (degrees) to the road, with a corbel
+// on its rear face (cm; diameters mm; grades 1 "^", 2 "&"). Bars: 1 the inverted U across the
+// thickness, 2 the horizontal rows, 3 the corbel's longitudinal bars, 4 its bent bars, 5 its
+// vertical bars.
+struct BackWallRebarRecord {
+    static constexpr const char* kTable = "肋板式桥台背墙钢筋布置信息表";
+    static std::span<const rows::Column<BackWallRebarRecord>> Columns();
+    short N = 0;      // abutment number
+    double L = 0, t = 0, H = 0;
+    double alpha = 0;  // degrees
+    double bp = 0;    // the corbel's projection from the rear face
+    double bt = 0;    // its top below the wall's top
+    double bv = 0;    // its outer face's height
+    double bs = 0;    // the drop of its sloping underside
+    double la = 0;    // the vertical bars' anchorage into the cap
+    short nh = 0;     // spaces across the thickness between the top row's bars
+    double reserve = 0;
+    short m1 = 0;     // zone 1: m1 steps of r1
+    double r1 = 0;
+    short m2 = 0;     // zone 2: m2 rows r2 apart
+    double r2 = 0;
+    double s = 0;     // vertical-bar spacing
+    double lh = 0;    // the horizontal bars' anchorage into an ear wall
+    short G1 = 0, G2 = 0, G3 = 0, G4 = 0, G5 = 0;
+    double D1 = 0, D2 = 0, D3 = 0, D4 = 0, D5 = 0;
+    int Number() const { return N; }
+    int Grade(int bar) const;        // bar 1 to 5
+    double Diameter(int bar) const;  // mm
 };
 
 // One row of [一类承台钢筋布置信息表] (cm; diameters mm; grades 1 "^", 2 "&").

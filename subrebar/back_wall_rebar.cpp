@@ -1,0 +1,165 @@
+// BQGJ: the back wall's rows, its bars and the command. The vertical bars stand 5 from each end of
+// the wall and, between those, nv + 1 stations s apart, the first and the last e from the end bars;
+// the horizontal rows go down from 5 below the top, m1 steps of r1, then m2 rows r2 apart.
+#include "subrebar/back_wall_rebar.h"
+
+#include <cmath>
+
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/rebar_data_table.h"
+#include "platform/ge/short_pi.h"
+#include "rebar/detail_placement.h"
+#include "substructure/member_rows.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kBackWallTexts = {
+    "号桥台", "绘肋板式桥台背墙钢筋构造图", "\n没有建立肋板式桥台背墙钢筋布置信息。", "%d号桥台背墙钢筋明细表",
+    "\n请定位背墙钢筋明细表矩形区域左上角点:", "%d号桥台背墙材料数量表"};
+
+BackWallLayout ComputeBackWallLayout(const BackWallRebarRecord& r, const BackWallCap& cap) {
+    BackWallLayout c;
+    c.a = r.alpha * ge::kDegToRad;
+    c.sinA = std::sin(c.a);
+    c.te = cap.te;
+    c.Hc = cap.Hc;
+    c.w = cap.te / c.sinA;
+    c.sn = (r.t - 10) / r.nh;
+    for (int k = 1; k <= 5; ++k) c.od[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    c.nv = WholePart((r.L - 10) / r.s) - 1;
+    c.e = ((r.L - 10) - c.nv * r.s) / 2;
+    c.stations = {5, 5 + c.e};
+    for (int k = 1; k <= c.nv; ++k) c.stations.push_back(5 + c.e + k * r.s);
+    c.stations.push_back(r.L - 5);
+    for (int k = 0; k <= r.m1; ++k) c.rows.push_back(5 + k * r.r1);
+    for (int k = 1; k <= r.m2; ++k) c.rows.push_back(5 + r.m1 * r.r1 + k * r.r2);
+    c.walls = EarWallsOf(cap.arrangement);
+    c.xStart = c.walls.left ? -r.lh : 5;
+    c.xEnd = c.walls.right ? r.L + r.lh : r.L - 5;
+    c.phi = std::atan(r.bs / r.bp);
+    c.r = (c.od[1] + c.od[2]) / 2;
+    c.c = 5 - (c.od[2] + c.od[4]) / 2;
+    c.volume = (r.H * r.t + (2 * r.bv + r.bs) * r.bp * 0.5) * r.L * 1e-6;
+    return c;
+}
+
+std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment) {
+    std::vector<AbutmentCapRow> rows;
+    const CString label = MemberLabel(abutment, kBackWallTexts.suffix);
+    if (ReadAllRows(project, rows))
+        for (const AbutmentCapRow& row : rows)
+            if (MemberLabel(row.PierAbutmentNum, kBackWallTexts.suffix) == label)
+                return BackWallCap{row.a6, row.a8 + row.a7 - row.a3, row.EarWallType};
+    acutPrintf("%s", "\n没有 桩柱式、肋板式桥台帽梁信息表。");
+    return std::nullopt;
+}
+
+bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
+    const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
+    if (!EarWallsOf(cap.arrangement).known) return BadMemberValue(member, "EarWallType");
+    if (!(r.alpha > 0 && r.alpha < 180)) return BadMemberValue(member, "alpha");
+    if (!(r.s > 0)) return BadMemberValue(member, "s");
+    if (r.nh <= 0) return BadMemberValue(member, "nh");
+    // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.
+    if (!(r.L - 10 >= 2 * r.s)) return BadMemberValue(member, "L");
+    if (r.m1 < 0) return BadMemberValue(member, "m1");
+    if (r.m2 < 0) return BadMemberValue(member, "m2");
+    if (!(r.bp > 5)) return BadMemberValue(member, "bp");
+    return true;
+}
+
+BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLayout& c) {
+    BackWallSection s;
+    // Level with the elevation's wall top: both views are built at the origin.
+    s.S = XY(1.5 * r.la, r.H - c.Hc);
+    const AcGePoint3d S = s.S;
+    const double P7y = S.y - r.bt - r.bv - r.bs;
+    s.U = {XY(S.x + 5 - c.r, S.y - r.H - r.la), XY(S.x + 5 - c.r, S.y - 5 + c.r), XY(S.x + r.t - 5 + c.r, S.y - 5 + c.r),
+           XY(S.x + r.t - 5 + c.r, S.y - r.H - r.la)};
+    const AcGePoint3d W0 = XY(S.x + 5 - c.r, S.y - r.bt - c.c);
+    const AcGePoint3d W1 = XY(S.x + r.t + r.bp - c.c, W0.y);
+    const AcGePoint3d W2 = XY(W1.x, S.y - r.bt - r.bv + std::tan(ge::kQuarterPiShort - c.phi / 2) * c.c);
+    const double back = (W1.x - W0.x) / std::cos(c.phi);
+    const AcGePoint3d W3 = W2 + back * AcGeVector3d(std::cos(c.phi + ge::kPiShort), std::sin(c.phi + ge::kPiShort), 0);
+    s.W = {W0, W1, W2, W3};
+    s.S1 = W0.distanceTo(W1) / c.sinA;
+    s.S2 = W1.distanceTo(W2);
+    const double dx = W3.x - W2.x, dy = W3.y - W2.y;
+    s.S3 = std::sqrt(dx / c.sinA * (dx / c.sinA) + dy * dy);
+    const double x5 = S.x + r.t + (r.bp - 5) / 2 - (c.od[5] + c.od[3]) / 2;
+    s.bar5Top = XY(x5, S.y);
+    s.bar5Bottom = XY(x5, P7y + c.c / std::cos(c.phi) + std::tan(c.phi) * ((r.bp - 5) / 2 - (c.od[5] + c.od[3]) / 2));
+    return s;
+}
+
+std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWallLayout& c, double h) {
+    auto spec = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
+        MemberBar b;
+        b.number = k;
+        b.grade = r.Grade(k);
+        b.diameter = r.Diameter(k);
+        b.count = count;
+        b.length = length;
+        b.points = std::move(points);
+        return b;
+    };
+    auto label = [](MemberBar& b, int from, int to, double value) {
+        b.labels.push_back({b.points[from], b.points[to], FormatNumber("%.1lf", value)});
+    };
+    const BackWallSection s = BackWallSectionOf(r, c);
+    std::vector<MemberBar> bars;
+
+    const double leg = s.U[0].distanceTo(s.U[1]), top = s.U[1].distanceTo(s.U[2]);
+    bars.push_back(bar(1, c.nv + 3, 2 * (r.H + r.la - 5 + c.r) + (r.t - 10 + 2 * c.r) / c.sinA - 2 * spec(1).bend90,
+                       s.U));
+    label(bars.back(), 0, 1, leg);
+    label(bars.back(), 1, 2, top / c.sinA);
+    label(bars.back(), 2, 3, leg);
+
+    // Bar 2 at the top row's level in the elevation, whose wall starts w right of the base.
+    const double y2 = r.H - c.Hc - 5;
+    bars.push_back(bar(2, r.nh + 2 * (r.m1 + r.m2) + 1, c.xEnd - c.xStart,
+                       {XY(c.w + c.xStart, y2), XY(c.w + c.xEnd, y2)}));
+    bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
+
+    const AcGeVector3d back(std::cos(c.a + ge::kPiShort), std::sin(c.a + ge::kPiShort), 0);
+    const AcGePoint3d b3 = XY(c.w + 5, 0) + (r.bp + r.t - 5) / c.sinA * back;
+    bars.push_back(bar(3, 4, r.L - 10, {b3, b3 + AcGeVector3d(r.L - 10, 0, 0)}));
+    bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
+
+    const AcGePoint3d W0 = s.W[0], W3 = s.W[3];
+    const AcGePoint3d tail = W3 + h * AcGeVector3d(std::cos(c.phi + ge::kHalfPiShort), std::sin(c.phi + ge::kHalfPiShort), 0);
+    bars.push_back(bar(4, c.nv + 3, s.S1 + s.S2 + s.S3 - spec(4).bend45 - spec(4).bend90 + 2 * spec(4).hook90,
+                       {W0 - AcGeVector3d(0, h, 0), W0, s.W[1], s.W[2], W3, tail}));
+    label(bars.back(), 1, 2, s.S1);
+    label(bars.back(), 2, 3, s.S2);
+    label(bars.back(), 3, 4, s.S3);
+
+    bars.push_back(bar(5, c.nv / 2 + 1, s.bar5Top.distanceTo(s.bar5Bottom) + spec(5).hook90, {s.bar5Top, s.bar5Bottom}));
+    bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
+    return bars;
+}
+
+void DrawBackWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<BackWallRebarRecord> row = ChooseLayoutRecord<BackWallRebarRecord>(context.project, kBackWallTexts);
+    if (!row) return;
+    const std::optional<BackWallCap> cap = ReadBackWallCap(context.project, row->N);
+    if (!cap || !CheckBackWallRecord(*row, *cap)) return;
+    SetCurrentLayer("结构");
+    const BackWallLayout layout = ComputeBackWallLayout(*row, *cap);
+    DrawBackWallElevation(*row, *cap, layout);
+    DrawBackWallPlan(*row, layout);
+    DrawBackWallSection(*row, layout);
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    if (!PlaceBarDetails(BackWallBars(*row, layout, AnnotationTextHeight()), schedule, place)) return;
+    DrawScheduleTable(kBackWallTexts, row->N);
+    DrawMaterialTable(kBackWallTexts, row->N, FoldRebarMaterials(schedule, layout.volume));
+    DrawNotes();
+    ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
+}
+
+void BQGJ() { DrawBackWallRebarSheet(CommandContext(), PlaceRebarDetail); }

@@ -1,0 +1,75 @@
+// The rebar drawing of a rib-plate abutment's back wall (BQGJ), from [肋板式桥台背墙钢筋布置信息表]
+// and the abutment's cap row, which says where the ear walls stand and how thick and high they are:
+// the elevation between the ear walls, the plan skewed by the wall's angle, the side section with
+// the corbel, the details of the five bars, the schedule, the material table and the notes.
+//
+//   1 inverted U across the thickness, la into the cap     nv + 3 (every vertical-bar station)
+//   2 horizontal rows, lh into the ear walls               n + 1 in the top row, two in each other
+//   3 the corbel's longitudinal bars                       4
+//   4 the corbel's bent bars                               nv + 3
+//   5 the corbel's vertical bars                           at every second station
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "subrebar/member_rebar_frame.h"
+#include "subrebar/member_rebar_rows.h"
+#include "substructure/caps/abutment_cap_shape.h"
+
+// What the abutment's cap row gives the back wall.
+struct BackWallCap {
+    double te = 0;    // the ear walls' thickness
+    double Hc = 0;    // their top above the cap's top
+    CString arrangement;  // "左有耳墙", "右有耳墙" or "左右有耳墙"
+};
+
+// What the views, details and tables compute from the two rows (cm; the angle in radians).
+struct BackWallLayout {
+    double a = 0, sinA = 1;  // the wall's angle to the road
+    double te = 0, Hc = 0;   // the ear walls' thickness and their top above the cap's top
+    double w = 0;            // an ear wall's width along the wall, te / sin a
+    double sn = 0;           // the spacing across the thickness, (t - 10)/n
+    double od[6] = {};       // outer diameters of bars 1 to 5, cm
+    int nv = 0;              // vertical-bar spaces of s: stations 5, 5 + e, ..., L - 5
+    double e = 0;
+    std::vector<double> stations;  // from the wall's left end
+    std::vector<double> rows;      // the horizontal rows' depths below the wall's top
+    EarWalls walls;
+    double xStart = 0, xEnd = 0;   // the horizontal bars' ends from the wall's left end
+    double phi = 0;                // the corbel's underside slope, atan(bs/bp)
+    double r = 0, c = 0;           // (OD1 + OD2)/2; bar 4's cover to its centre line
+    double volume = 0;             // concrete, m³
+};
+BackWallLayout ComputeBackWallLayout(const BackWallRebarRecord& row, const BackWallCap& cap);
+
+// The cap row of the abutment (its number's label the chosen one); none, said on the command line
+// ("\n没有 桩柱式、肋板式桥台帽梁信息表。"), when the table or the row is missing.
+std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment);
+
+// Refuses (said, naming the abutment and the column) a row or an arrangement the drawing cannot
+// work with.
+bool CheckBackWallRecord(const BackWallRebarRecord& row, const BackWallCap& cap);
+
+// The side section's bars 1, 4 and 5 and the plan's bar 3, which the details take over.
+struct BackWallSection {
+    AcGePoint3d S;               // the wall's front face at its top
+    std::vector<AcGePoint3d> U;  // bar 1
+    std::vector<AcGePoint3d> W;  // bar 4
+    AcGePoint3d bar5Top, bar5Bottom;
+    double S1 = 0, S2 = 0, S3 = 0;  // bar 4's legs as cut: the first along the road
+};
+BackWallSection BackWallSectionOf(const BackWallRebarRecord& row, const BackWallLayout& layout);
+
+// The five bars with their details (elevation, plan and section coordinates, the views at the
+// origin).
+std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& row, const BackWallLayout& layout, double h);
+
+extern const MemberRebarTexts kBackWallTexts;
+
+void DrawBackWallElevation(const BackWallRebarRecord& row, const BackWallCap& cap, const BackWallLayout& layout);
+void DrawBackWallPlan(const BackWallRebarRecord& row, const BackWallLayout& layout);
+void DrawBackWallSection(const BackWallRebarRecord& row, const BackWallLayout& layout);
+
+// The whole drawing, its details placed by `place`.
+void DrawBackWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void BQGJ();
