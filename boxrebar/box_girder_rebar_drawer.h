@@ -153,9 +153,15 @@ public:
     // The top slab's bars in the girder elevation (top_slab_elevation_rebar.cpp).
     void DrawTopSlabElevationDims(BoxPointList upperRow, BoxPointList lowerRow, const BoxPointList& cornerPoints,
                                   const char* group);
+    // The bottom slab's bars in a cross-section, the upper dots dimensioned under it
+    // (bottom_slab_section_rebar.cpp).
     void DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position);
+    void DrawBottomSlabSectionDims(const char* group);
     void DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    // The bottom slab's bars in the girder elevation (bottom_slab_elevation_rebar.cpp).
     void DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    void DrawBottomSlabElevationDims(BoxPointList lowerRow, BoxPointList upperRow, const BoxPointList& cornerPoints,
+                                     const char* group);
     void DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
     void DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
     void DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
@@ -188,8 +194,8 @@ public:
     AcGePoint3d PlanBasePoint;
     AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
     double SectionOffsetY = 0;
-    std::vector<double> TopTransverseBarStakes;  // m, one per upper transverse bar of the elevation
-    std::vector<double> BottomSlabBarStakes;
+    std::vector<double> TopTransverseBarStakes;     // m, one per upper transverse bar of the elevation
+    std::vector<double> BottomTransverseBarStakes;  // m, one per lower transverse bar of the elevation
     BoxPointList SectionOutline;             // the outer outline of the section drawn last
     std::vector<BoxPointList> CellOutlines;  // its cells, closed, from the left
     // The top slab's bars as the registering section (the first span's mid-span section) leaves them
@@ -202,13 +208,18 @@ public:
         CellLowerBarCentresAtSupport;
     std::vector<double> LeftHaunchBarLengths, LeftHaunchBarCentres, RightHaunchBarLengths, RightHaunchBarCentres;
     double CantileverLowerBarSpan = 0, JointLowerBarSpan = 0, JointHaunchBarLength = 0, JointHaunchBarOffset = 0;
-    std::vector<BoxPointList> BottomSlabSectionBars, BottomSlabSectionBars2;
+    // The bottom slab's bars as its registering section leaves them: per cell from the left the
+    // lower and upper longitudinal dots, and (from every mid-span section) the x-extent and centre
+    // (from SectionBasePoint.x) of its left and right transverse haunch bars, 0 and 0 where it has
+    // no haunch.
+    std::vector<BoxPointList> BottomLowerBarRows, BottomUpperBarRows;
+    std::vector<double> BottomLeftHaunchWidths, BottomLeftHaunchCentres, BottomRightHaunchWidths,
+        BottomRightHaunchCentres;
     BoxPointList WebSectionPoints1, WebSectionPoints2;
     std::vector<BoxPointList> WebSectionBars;
     // The slab's parts across the girder from left to right, measured once in the first span's
     // mid-span section (slab_width_lists.cpp).
     std::vector<double> TopSlabUpperWidths, BottomSlabLowerWidths, TopSlabLowerWidths, BottomSlabUpperWidths;
-    std::vector<double> BottomSlabUpperBarsA, BottomSlabUpperBarsB, BottomSlabUpperBarsC, BottomSlabUpperBarsD;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
     CStringArray SkeletonBarNames;

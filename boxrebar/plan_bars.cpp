@@ -69,3 +69,29 @@ bool EntitiesCross(AcDbObjectId a, AcDbObjectId b) {
     A->intersectWith(B.get(), AcDb::kOnBothOperands, points);
     return !points.isEmpty();
 }
+
+void EndLabelLines::Label(const PlanBars& pb, const std::string& mark, const std::vector<AcGePoint3d>& points,
+                          double offset) {
+    if (points.empty()) return;
+    const double clear = 2.2 * pb.h;
+    std::size_t level = 0;
+    for (; level < offsets.size(); ++level) {
+        bool free = true;
+        for (const double o : offsets[level]) free = free && std::fabs(o - offset) >= clear;
+        if (free) break;
+    }
+    if (level == offsets.size()) {
+        AcGePoint3d at;
+        PolarPoint(base, outward, first + 2.5 * pb.h * static_cast<double>(level), &at);
+        lines.push_back(pb.LimitLine(at, az, skew, width));
+        offsets.emplace_back();
+    }
+    offsets[level].push_back(offset);
+    pb.Leader(mark, points, lines[level]);
+}
+
+void EndLabelLines::Erase() {
+    for (const AcDbObjectId id : lines) EraseEntity(id);
+    lines.clear();
+    offsets.clear();
+}

@@ -52,3 +52,19 @@ double LeaderStep(double h);
 std::optional<AcGePoint3d> SingleCrossing(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode);
 // Whether the two entities, neither extended, meet. A bar lying along a line does not.
 bool EntitiesCross(AcDbObjectId a, AcDbObjectId b);
+
+// The labels of the bars near one span end, on lines parallel to that end across the girder: the
+// first 3h outside a girder end or 4h inside a pier, each further one 2.5h further out. A label
+// takes the first line where its number circle (radius h, at its bars' lateral offset) meets no
+// other circle. The lines are construction lines, erased by Erase().
+struct EndLabelLines {
+    AcGePoint3d base;  // the route point of the end
+    double az = 0, skew = 90, width = 0;
+    double outward = 0;  // the route direction in which the lines step away from the span
+    double first = 0;    // the first line's distance from the end
+    std::vector<AcDbObjectId> lines;
+    std::vector<std::vector<double>> offsets;  // the circles' offsets on each line
+
+    void Label(const PlanBars& pb, const std::string& mark, const std::vector<AcGePoint3d>& points, double offset);
+    void Erase();
+};

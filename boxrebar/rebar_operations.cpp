@@ -1,11 +1,8 @@
 // The operations of the box-girder rebar drawing object that the later drawings fill: the
-// bottom-slab plans and the web rebar. The views call them where they belong; until those drawings
+// bottom slab's upper plan and the web rebar. The views call them where they belong; until those drawings
 // are built they draw nothing.
 #include "boxrebar/box_girder_rebar_drawer.h"
 
-void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char*, bool, int) {}
-void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList&, const char*) {}
-void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
 void CBoxGirderRebarDrawer::DrawBottomSlabUpperPlanRebar(AcDbPolyline*, AcGeMatrix3d, const char*) {}
 void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char*, bool, int) {}
 void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList&, const char*) {}

@@ -51,3 +51,15 @@ CString SpacingChainText(double length, double spacing) {
     text.Format("%d×%3.1f", spacing > 0 ? static_cast<int>(std::lround(std::fabs(length) / spacing)) : 0, spacing);
     return text;
 }
+
+ElevationSpanLayout ElevationBarLayout(const CString& position, double L, double s, double c, double g) {
+    double A = L - 2 * s;
+    if (position == "单跨") A = L - 2 * c - 2 * g;
+    else if (position == "左边跨" || position == "右边跨") A = L - c - g;
+    const int k = A < 0 || !(s > 0) ? -1 : static_cast<int>(A / s + 1e-9);
+    const double r = A - k * s;
+    if (position == "单跨") return {g + c, s + r / 2, g + c, s + r / 2, k + 1};
+    if (position == "左边跨") return {g + c, s + r, 0, s, k + 1};
+    if (position == "右边跨") return {0, s, g + c, s + r, k + 1};
+    return {s, s, s, s, k + 1};
+}

@@ -28,3 +28,14 @@ bool SamePoint(AcGePoint3d a, AcGePoint3d b);
 void DrawBarDot(AcGePoint3d centre, double d, const char* group);
 // "%d×%3.1f": the spaces of a run of bars at the spacing, counted to the nearest whole space.
 CString SpacingChainText(double length, double spacing);
+
+// The transverse bars of a span in the girder elevation, by its place in the girder ("单跨",
+// "左边跨", "中跨", "右边跨"), laid from both ends inward at the spacing s: the offsets of the
+// outermost bars from the span's ends and the gaps to their neighbours, and the count. A girder's
+// free end keeps the cover c and the groove g, an end span's pier end has its bar on the pier line,
+// a middle span keeps one spacing from both piers; the remainder widens the gaps at the free ends.
+struct ElevationSpanLayout {
+    double leftOffset, leftGap, rightOffset, rightGap;
+    int count;
+};
+ElevationSpanLayout ElevationBarLayout(const CString& position, double L, double s, double c, double g);

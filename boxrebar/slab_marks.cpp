@@ -4,6 +4,8 @@
 
 std::string MarkSuffix(int k) { return IncrementMarkSuffix("a", k); }
 
+std::string FamilyMark(char digit, int k) { return std::string(1, digit) + MarkSuffix(k); }
+
 namespace {
 
 struct MarkFormula {

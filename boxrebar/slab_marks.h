@@ -8,6 +8,8 @@
 
 // The suffix letter(s) k places after "a".
 std::string MarkSuffix(int k);
+// The family digit and the suffix k places after "a": FamilyMark('7', 2) is "7c".
+std::string FamilyMark(char digit, int k);
 
 enum class SlabMark {
     // In a cross-section: the lower transverse bar (7) of cell i, its left and right haunch bars (8),

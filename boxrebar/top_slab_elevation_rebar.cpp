@@ -27,25 +27,6 @@ namespace {
 
 using Points = std::vector<AcGePoint3d>;
 
-// The transverse bars' layout of a span by its position: the length A the spacing is laid over, the
-// offsets of the outermost bars from the span's ends and the gaps to their neighbours.
-struct SpanLayout {
-    double leftOffset, leftGap, rightOffset, rightGap;
-    int count;
-};
-
-SpanLayout LayoutOf(const CString& position, double L, double s, double ct, double g) {
-    double A = L - 2 * s;
-    if (position == "单跨") A = L - 2 * ct - 2 * g;
-    else if (position == "左边跨" || position == "右边跨") A = L - ct - g;
-    const int k = A < 0 ? -1 : static_cast<int>(A / s + 1e-9);
-    const double r = A - k * s;
-    if (position == "单跨") return {g + ct, s + r / 2, g + ct, s + r / 2, k + 1};
-    if (position == "左边跨") return {g + ct, s + r, 0, s, k + 1};
-    if (position == "右边跨") return {0, s, g + ct, s + r, k + 1};
-    return {s, s, s, s, k + 1};
-}
-
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group) {
@@ -137,7 +118,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
         }
 
         // The transverse bars.
-        const SpanLayout lay = LayoutOf(r.SpanPosition, L, s, ct, g);
+        const ElevationSpanLayout lay = ElevationBarLayout(r.SpanPosition, L, s, ct, g);
         const double Xd = X0 + DL, Xh = Xd + aL, Xr = X0 + L - DR, Xrh = Xr - aR;
         const double upperY = Yt - ct + (Dul + Dut) / 2, betweenY = Yt - ti + cb - (Dll + Dlt) / 2;
         std::size_t leftEnd = TopTransverseBarStakes.size();  // where the left half's stakes end

@@ -137,16 +137,16 @@ void Cell::Draw() {
         const int mode = atStart && j == 0 ? 0 : 1;
         const std::string square = FamilyMark('7', c);
         UpdateRebarCount(square, (atStart ? q : N - q) - res.replaced, mode);
-        if (atStart ? j == 0 : j == n - 1) labels.Label(f, square, res.square, e + centre);
-        labels.Label(f, h.parallelMark, res.parallel, e + centre - 0.2 * length);
+        if (atStart ? j == 0 : j == n - 1) labels.Label(f.pb, square, res.square, e + centre);
+        labels.Label(f.pb, h.parallelMark, res.parallel, e + centre - 0.2 * length);
         const double squareAt[2] = {e + cL + 0.1 * lL, e + cR - 0.1 * lR};
         const double parallelAt[2] = {e + cL - 0.1 * lL, e + cR + 0.1 * lR};
         for (int p = 0; p < 2; ++p) {
             const std::string mark = FamilyMark('8', 2 * c + p);
             UpdateRebarCount(mark, res.squareHaunch[p], mode);
-            labels.Label(f, mark, res.squareHaunchPoints[p], squareAt[p]);
+            labels.Label(f.pb, mark, res.squareHaunchPoints[p], squareAt[p]);
         }
-        for (int p = 0; p < 2; ++p) labels.Label(f, h.parallelHaunchMark[p], res.parallelHaunch[p], parallelAt[p]);
+        for (int p = 0; p < 2; ++p) labels.Label(f.pb, h.parallelHaunchMark[p], res.parallelHaunch[p], parallelAt[p]);
         for (const AcDbObjectId id : {h.crossSquare, h.crossParallel, h.crossSquareHaunch[0], h.crossSquareHaunch[1],
                                       h.crossParallelHaunch[0], h.crossParallelHaunch[1]})
             EraseEntity(id);
@@ -205,9 +205,9 @@ void Cell::Draw() {
             }
         }
         EndLabelLines& labels = f.ends[2 * js + static_cast<std::size_t>(side)];
-        labels.Label(f, mark7, list7, e + centre + 0.2 * length);
-        labels.Label(f, mark8[0], list8[0], e + cL - 0.4 * lL);
-        labels.Label(f, mark8[1], list8[1], e + cR + 0.4 * lR);
+        labels.Label(f.pb, mark7, list7, e + centre + 0.2 * length);
+        labels.Label(f.pb, mark8[0], list8[0], e + cL - 0.4 * lL);
+        labels.Label(f.pb, mark8[1], list8[1], e + cR + 0.4 * lR);
         for (const AcDbObjectId id : {cross7, cross8[0], cross8[1]}) EraseEntity(id);
     }
     for (const AcDbObjectId id : {centreLine, barEnds[0], barEnds[1], haunchEnds[0][0], haunchEnds[0][1],

@@ -36,34 +36,6 @@ void LowerPlanFrame::Leader(const std::string& mark, const std::vector<AcGePoint
                    endLine);
 }
 
-void EndLabelLines::Label(const LowerPlanFrame& f, const std::string& mark, const std::vector<AcGePoint3d>& points,
-                          double offset) {
-    if (points.empty()) return;
-    const double clear = 2.2 * f.pb.h;
-    std::size_t level = 0;
-    for (; level < offsets.size(); ++level) {
-        bool free = true;
-        for (const double o : offsets[level]) free = free && std::fabs(o - offset) >= clear;
-        if (free) break;
-    }
-    if (level == offsets.size()) {
-        AcGePoint3d at;
-        PolarPoint(base, outward, first + 2.5 * f.pb.h * static_cast<double>(level), &at);
-        lines.push_back(f.pb.LimitLine(at, az, skew, width));
-        offsets.emplace_back();
-    }
-    offsets[level].push_back(offset);
-    f.pb.Leader(mark, points, lines[level]);
-}
-
-void EndLabelLines::Erase() {
-    for (const AcDbObjectId id : lines) EraseEntity(id);
-    lines.clear();
-    offsets.clear();
-}
-
-std::string FamilyMark(char digit, int k) { return std::string(1, digit) + MarkSuffix(k); }
-
 namespace {
 
 // The frame of the girder's spans; false (said) when the section's widths are missing.

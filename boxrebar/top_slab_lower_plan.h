@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boxrebar/plan_bars.h"
+#include "boxrebar/slab_marks.h"
 
 // The stations of a span's points, by name (P(j, k) of the span).
 enum LowerPlanPoint {
@@ -26,25 +27,6 @@ enum LowerPlanPoint {
     kLpHaunchStartInner,  // and Rh beyond its inner end
     kLpHaunchEndInner,
     kLpPointCount,
-};
-
-struct LowerPlanFrame;
-
-// The labels of the bars near one span end, on lines parallel to that end across the girder: the
-// first 3h outside a girder end or 4h inside a pier, each further one 2.5h further out. A label
-// takes the first line where its number circle (radius h, at its bars' lateral offset) meets no
-// other circle. The lines are construction lines, erased by Erase().
-struct EndLabelLines {
-    AcGePoint3d base;  // the route point of the end
-    double az = 0, skew = 90, width = 0;
-    double outward = 0;  // the route direction in which the lines step away from the span
-    double first = 0;    // the first line's distance from the end
-    std::vector<AcDbObjectId> lines;
-    std::vector<std::vector<double>> offsets;  // the circles' offsets on each line
-
-    void Label(const LowerPlanFrame& f, const std::string& mark, const std::vector<AcGePoint3d>& points,
-               double offset);
-    void Erase();
 };
 
 struct LowerPlanFrame {
@@ -80,9 +62,6 @@ struct LowerPlanFrame {
     // The mark's leader to a guide along the girder 3h outside the edge of the side (top width w).
     void Leader(const std::string& mark, const std::vector<AcGePoint3d>& points, bool positiveSide, double w) const;
 };
-
-// "7" + the suffix k places after "a".
-std::string FamilyMark(char digit, int k);
 
 // The stations (cm) of a row's bars in one span from U to V by the span's place in the girder
 // ("单跨", "左边跨", "中跨", "右边跨"): from both ends inward at the spacing st, the end margins c_l at

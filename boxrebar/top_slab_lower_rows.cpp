@@ -169,16 +169,16 @@ void DrawRow(LowerPlanFrame& f, const Row& row) {
         EndLabelLines& labels = f.ends[atStart ? 0 : f.ends.size() - 1];
         const int mode = atStart ? 0 : 1;
         UpdateRebarCount(row.square, (atStart ? q : M - q) - res.replaced, mode);
-        labels.Label(f, row.square, res.square, row.y + 0.1 * row.L);
-        labels.Label(f, h.parallelMark, res.parallel, row.y - 0.1 * row.L);
+        labels.Label(f.pb, row.square, res.square, row.y + 0.1 * row.L);
+        labels.Label(f.pb, h.parallelMark, res.parallel, row.y - 0.1 * row.L);
         if (row.joint) {
             const double squareAt[2] = {row.y - ho + 0.1 * hl, row.y + ho - 0.1 * hl};
             const double parallelAt[2] = {row.y - ho - 0.1 * hl, row.y + ho + 0.1 * hl};
             for (int p = 0; p < 2; ++p) {
                 UpdateRebarCount(row.squareHaunch[p], res.squareHaunch[p], mode);
-                labels.Label(f, row.squareHaunch[p], res.squareHaunchPoints[p], squareAt[p]);
+                labels.Label(f.pb, row.squareHaunch[p], res.squareHaunchPoints[p], squareAt[p]);
             }
-            for (int p = 0; p < 2; ++p) labels.Label(f, h.parallelHaunchMark[p], res.parallelHaunch[p], parallelAt[p]);
+            for (int p = 0; p < 2; ++p) labels.Label(f.pb, h.parallelHaunchMark[p], res.parallelHaunch[p], parallelAt[p]);
         }
         for (const AcDbObjectId id : {h.crossSquare, h.crossParallel, h.crossSquareHaunch[0], h.crossSquareHaunch[1],
                                       h.crossParallelHaunch[0], h.crossParallelHaunch[1]})

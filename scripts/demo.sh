@@ -66,6 +66,11 @@ cp examples/demo.kvt out/demo-box-top.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-box-top.kvt --script examples/box_top_rebar.scr \
   --save out/box-top-rebar.dxf --svg out/box-top-rebar.svg
+# The bottom-slab rebar sheet of the same girder by DRAWBOXSTEELBOTTOM, the same way.
+cp examples/demo.kvt out/demo-box-bottom.kvt
+rm -rf out/home-box
+"$travenna" --home out/home-box --project out/demo-box-bottom.kvt --script examples/box_bottom_rebar.scr \
+  --save out/box-bottom-rebar.dxf --svg out/box-bottom-rebar.svg
 # The prestressing-tendon sheet of the same girder by DRAWBOXSTEELYYL, on a copy of the project (Init
 # names a drawing of its own); the six details are placed by the script.
 cp examples/demo.kvt out/demo-tendons.kvt
@@ -111,4 +116,4 @@ rm -rf out/home-rebar
 "$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
   --save out/rebar-tools.dxf --svg out/rebar-tools.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/back-wall-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/back-wall-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"

@@ -152,7 +152,7 @@ TEST_F(BoxSheetRoad, SecondRunGoesOnCountingOrdinalsAndGraphIds) {
 }
 
 TEST_F(BoxSheetRoad, SlabSheetWithoutBarsKeepsGoingToTheSheet) {
-    // The bottom-slab sheet, whose views register no bar here: the store stays empty. The schedule's
+    // The web sheet, whose views register no bar yet: the store stays empty. The schedule's
     // cancel waits for the command prompt; the notes are drawn, no material table, and the sheet is
     // arranged.
     TestGirder g;
@@ -163,7 +163,7 @@ TEST_F(BoxSheetRoad, SlabSheetWithoutBarsKeepsGoingToTheSheet) {
     OpenGirder(g, TestRebarRow("(1,3)箱梁", 0, ""));
     for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"}) CreateLayer(layer, "Continuous", 1);
     Answers("@dialog 1098:select=\"(1,3)箱梁\" OK\n");
-    DrawBoxGirderSheet(CommandContext(), BoxSheet::Bottom);
+    DrawBoxGirderSheet(CommandContext(), BoxSheet::Belly);
     EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
     AcDbObjectId ref;
     EXPECT_EQ(1, FindSheetReference("Box_1_3_V", &ref));

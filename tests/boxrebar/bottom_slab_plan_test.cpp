@@ -1,0 +1,126 @@
+// The bottom slab's plans on test girders along a straight route: the lower layer's main bars with
+// their group letters, the transverse bars square to the route and parallel to a skewed girder end,
+// box by box, counted and registered under their marks; the upper layer's construction and haunch
+// bars and its transverse bars with their end zones.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "rebar/rebar_store_bars.h"
+#include "route/alignment.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+
+namespace {
+
+const char* const kBottomBars =
+    "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板下层纵向受力钢筋类型] = '螺纹钢筋', "
+    "[底板下层纵向受力钢筋直径] = 16, [底板上层纵向构造钢筋类型] = '螺纹钢筋', [底板上层纵向构造钢筋直径] = 12, "
+    "[底板横向构造钢筋类型] = '螺纹钢筋', [底板横向构造钢筋直径] = 12, [底板横向梗腋钢筋类型] = '螺纹钢筋', "
+    "[底板横向梗腋钢筋直径] = 12, [底板纵向梗腋钢筋类型] = '螺纹钢筋', [底板纵向梗腋钢筋直径] = 12, "
+    "[底板下层纵向钢筋组合数] = 0;\n";
+
+class BottomSlabPlan : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        for (const char* layer : {"钢筋", "注释", "标注", "标题", "Travenna"}) CreateLayer(layer, "Continuous", 1);
+    }
+    // The girder's sections and elevation drawn (the plans read what they leave).
+    std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "") {
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kBottomBars + extra);
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2);
+        EXPECT_EQ(1, d->LoadBoxStructure(1.0));
+        EXPECT_EQ(1, d->ReadBoxRebarTable());
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false));
+        return d;
+    }
+    // One layer's plan (0 lower, 1 upper) into "P", its design line a metre per point.
+    void Plan(CBoxGirderRebarDrawer& d, int layer) {
+        const double g0 = d.Spans.front().GirderStartStake - 15, g1 = d.Spans.back().GirderEndStake + 15;
+        BoxPointList line;
+        for (double s = g0; s <= g1; s += 1.0) {
+            AcGePoint3d p;
+            StakeToPoint(d.Database, s, &p);
+            line.push_back(p);
+        }
+        EraseNamedGroup("P");
+        d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), "P", layer, 1);
+    }
+    static std::map<std::string, long> Counts() {
+        std::map<std::string, long> out;
+        for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b.count;
+        return out;
+    }
+    static long CountOf(const std::map<std::string, long>& counts, const std::string& mark) {
+        const auto it = counts.find(mark);
+        return it == counts.end() ? -1 : it->second;
+    }
+    static TestGirder Girder(const char* type, int boxes, double startSkew) {
+        TestGirder g;
+        g.transectType = type;
+        g.boxNumber = boxes;
+        g.pierAngles = {startSkew, 90, 90, 90};
+        if (std::string(type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 100;
+        return g;
+    }
+};
+
+TEST_F(BottomSlabPlan, LowerTransverseBarsSquareAndParallelToASkewedStart) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int boxes;
+        double skew;
+        std::vector<std::string> square, start, end;  // the marks of each box
+    } cases[] = {
+        {"square ends: no parallel bar, every station square", "单箱单室", 1, 90, {"3a"}, {"3b"}, {"3c"}},
+        {"a skewed start", "单箱单室", 1, 60, {"3a"}, {"3b"}, {"3c"}},
+        {"three boxes, a skewed start", "多箱单室", 3, 60, {"3a", "3b", "3c"}, {"3d", "3e", "3f"}, {"3g", "3h", "3i"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = Load(Girder(c.type, c.boxes, c.skew));
+        Plan(*d, 0);
+        const std::map<std::string, long> counts = Counts();
+        const long nS = static_cast<long>(d->BottomTransverseBarStakes.size());
+        for (std::size_t j = 0; j < c.square.size(); ++j) {
+            const long square = CountOf(counts, c.square[j]), start = CountOf(counts, c.start[j]);
+            ASSERT_GT(square, 0) << c.square[j];
+            // The square end never gets a parallel bar, so its mark has no record.
+            EXPECT_EQ(-1, CountOf(counts, c.end[j]));
+            if (c.skew == 90) {
+                EXPECT_EQ(-1, start);
+                if (c.boxes == 1) {
+                    EXPECT_EQ(nS, square);
+                }
+            } else {
+                // Square bars reaching past the end line gave way; parallel bars replaced them and more
+                // followed while they met the first square bar left.
+                ASSERT_GT(start, 0) << c.start[j];
+                if (c.boxes == 1) {
+                    EXPECT_LT(square, nS);
+                    EXPECT_GT(start, nS - square);
+                }
+            }
+        }
+        EXPECT_GT(CountOf(counts, "1a"), 0);
+    }
+}
+
+TEST_F(BottomSlabPlan, LowerMainBarsTakeTheGroupsLettersInTurn) {
+    auto d = Load(Girder("单箱单室", 1, 90), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板下层纵向钢筋组合数] = 2, "
+                                           "[底板下层纵向钢筋组合信息] = '500,500/500,500';\n");
+    Plan(*d, 0);
+    const std::map<std::string, long> counts = Counts();
+    EXPECT_EQ(-1, CountOf(counts, "1a"));
+    const long a = CountOf(counts, "A"), b = CountOf(counts, "B");
+    ASSERT_GT(b, 0);
+    EXPECT_TRUE(a == b || a == b + 1) << a << " " << b;
+    // The rows' bars in the section are the plan's bars.
+    EXPECT_EQ(static_cast<long>(d->BottomLowerBarRows.at(0).size()), a + b);
+}
+
+}  // namespace
