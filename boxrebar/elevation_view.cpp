@@ -7,6 +7,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/elevation_drawing.h"
 #include "draw/annotation_text.h"
+#include "draw/dimension_text_placement.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -143,5 +144,9 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone) {
             break;
         default: break;
     }
+    // The outline's dimensions, the bars' marks and their spacing rows are each placed by their own
+    // rule and crowd at the supports: the dimension texts that meet a mark or another text move
+    // clear once everything is drawn.
+    ClearGroupDimensionTexts(d.group);
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "rebar/rebar_store_clearing.h"
 #include "boxrebar/section_shape.h"
+#include "draw/dimension_text_placement.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
@@ -104,4 +105,7 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
             break;
         default: break;
     }
+    // A section is small beside its texts: the dimension texts that meet a bar mark or another
+    // text move clear once everything is drawn.
+    ClearGroupDimensionTexts(group);
 }

@@ -7,8 +7,14 @@
 
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
+#include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "platform/db/circle.h"
+#include "platform/db/dimension.h"
 #include "platform/db/dimstyle.h"
+#include "platform/db/mtext.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
 
 bool TextBoxesMeet(const TextBox& p, const TextBox& q, double margin) {
     return p.left < q.right + margin && q.left < p.right + margin && p.bottom < q.top + margin &&
@@ -69,6 +75,24 @@ DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, 
                             [&](const TextBox& t) { return TextBoxesMeet(b, t, margin); });
     };
     std::vector<std::pair<double, double>> candidates = {{mid, over}, {mid, under}};
+    // Along a dimension longer than its text, within its ends: a text beside a long run is far
+    // from what it measures.
+    const double step = w + margin, room = (std::fabs(d.s2 - d.s1) - w) / 2;
+    auto along = [&](double overBase, double underBase) {
+        for (int k = 1; k <= 8 && k * step <= room + 1e-9; ++k)
+            for (double base : {overBase, underBase}) {
+                candidates.push_back({mid + k * step, base});
+                candidates.push_back({mid - k * step, base});
+            }
+    };
+    along(over, under);
+    // Then a text height and a margin further from the line, twice, over the dimension still.
+    for (int row = 1; room >= 0 && row <= 2; ++row) {
+        const double further = row * (th + margin);
+        candidates.push_back({mid, over + further});
+        candidates.push_back({mid, under - further});
+        along(over + further, under - further);
+    }
     for (int k = 0; k < 8; ++k) {
         const double out = w / 2 + margin + k * (w + margin);
         for (double base : {over, under}) {
@@ -103,4 +127,112 @@ std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimens
     for (std::size_t i : widest)
         if (std::fabs(chain[i].s2 - chain[i].s1) >= 1e-6) spots[i] = PlaceOne(chain[i], line, vertical, metrics, keepClear);
     return spots;
+}
+
+namespace {
+
+// A dimension of a view whose text may move along its line: horizontal or vertical.
+struct ViewDimension {
+    AcDbObjectId id;
+    ChainDimension chain;
+    double line = 0;
+    bool vertical = false;
+    DimensionTextMetrics metrics;
+    TextBox box;
+};
+
+TextBox BoxOf(const AcDbExtents& e) { return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y}; }
+
+// Where the dimension's text stands now, as drawn.
+bool DimensionTextBox(const AcDbDimension& d, TextBox* box) {
+    for (const auto& e : d.buildGeometry()) {
+        AcDbExtents x;
+        if (AcDbText::cast(e.get()) && e->getGeomExtents(x) == Acad::eOk) {
+            *box = BoxOf(x);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A number circle drawn as a ring: two half circles, closed.
+bool IsRing(const AcDbPolyline& p) {
+    AcGePoint2d first, last;
+    return p.numVerts() == 3 && p.getPointAt(0, first) == Acad::eOk && p.getPointAt(2, last) == Acad::eOk &&
+           first.x == last.x && first.y == last.y && std::fabs(std::fabs(p.getBulgeAt(0)) - 1) < 1e-9 &&
+           std::fabs(std::fabs(p.getBulgeAt(1)) - 1) < 1e-9;
+}
+
+// A horizontal or vertical dimension with its line and text metrics; false for any other.
+bool AsViewDimension(const AcDbDimension& d, ViewDimension* out) {
+    const auto* r = AcDbRotatedDimension::cast(&d);
+    if (!r) return false;
+    constexpr double kPi = 3.14159265358979323846;
+    const double turn = std::fmod(std::fabs(r->rotation()), kPi);
+    const bool horizontal = turn < 1e-6 || kPi - turn < 1e-6, vertical = std::fabs(turn - kPi / 2) < 1e-6;
+    if (!horizontal && !vertical) return false;
+    const AcGePoint3d a = r->xLine1Point(), b = r->xLine2Point(), line = r->dimLinePoint();
+    if (std::fabs(vertical ? b.y - a.y : b.x - a.x) < 1e-6) return false;
+    const db::DimVars v = d.vars();
+    const double scale = v.dimscale > 0 ? v.dimscale : 1.0;
+    out->metrics = {v.dimtxt * scale > 0 ? v.dimtxt * scale : 2.5, v.dimgap * scale, v.dimtad != 0};
+    out->vertical = vertical;
+    out->chain = {vertical ? a.y : a.x, vertical ? b.y : b.x, d.formattedText()};
+    out->line = vertical ? line.x : line.y;
+    // Its text's extent along the line as the placement measures it, about the text's middle.
+    const double half = DimensionTextWidth(out->chain.shown) * out->metrics.height / 2;
+    TextBox& t = out->box;
+    const double middle = vertical ? (t.bottom + t.top) / 2 : (t.left + t.right) / 2;
+    if (vertical)
+        t.bottom = middle - half, t.top = middle + half;
+    else
+        t.left = middle - half, t.right = middle + half;
+    return true;
+}
+
+}  // namespace
+
+void ClearGroupDimensionTexts(const char* group) {
+    std::vector<TextBox> fixed;
+    std::vector<ViewDimension> dims;
+    const AcDbObjectIdArray ids = GroupEntityIds(group);
+    for (int i = 0; i < ids.length(); ++i) {
+        OpenedObject<AcDbEntity> e(ids[i], AcDb::kForRead);
+        if (!e) continue;
+        AcDbExtents x;
+        if (const auto* d = AcDbDimension::cast(e.get())) {
+            ViewDimension v;
+            v.id = ids[i];
+            if (!DimensionTextBox(*d, &v.box)) continue;
+            if (AsViewDimension(*d, &v))
+                dims.push_back(v);
+            else
+                fixed.push_back(v.box);
+        } else if ((AcDbText::cast(e.get()) || AcDbMText::cast(e.get()) || AcDbCircle::cast(e.get()) ||
+                    (AcDbPolyline::cast(e.get()) && IsRing(*AcDbPolyline::cast(e.get())))) &&
+                   e->getGeomExtents(x) == Acad::eOk) {
+            fixed.push_back(BoxOf(x));
+        }
+    }
+    // The shortest first: where a cover's text meets a run's, the cover's moves.
+    std::stable_sort(dims.begin(), dims.end(), [](const ViewDimension& p, const ViewDimension& q) {
+        return std::fabs(p.chain.s2 - p.chain.s1) < std::fabs(q.chain.s2 - q.chain.s1);
+    });
+    for (std::size_t i = 0; i < dims.size(); ++i) {
+        std::vector<TextBox> others = fixed;
+        for (std::size_t j = 0; j < dims.size(); ++j)
+            if (j != i) others.push_back(dims[j].box);
+        const double margin = 0.3 * dims[i].metrics.height;
+        const auto meets = [&](const TextBox& t) { return TextBoxesMeet(dims[i].box, t, margin); };
+        if (std::none_of(others.begin(), others.end(), meets)) continue;
+        ViewDimension& d = dims[i];
+        const DimensionTextSpot spot = PlaceDimensionTexts({d.chain}, d.line, d.vertical, d.metrics, others).front();
+        d.box = others.back();
+        OpenedObject<AcDbDimension> w(d.id, AcDb::kForWrite);
+        if (!w) continue;
+        if (spot.moved)
+            w->setTextPosition(spot.textPoint);
+        else
+            w->useDefaultTextPosition();
+    }
 }

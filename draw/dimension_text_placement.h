@@ -1,9 +1,10 @@
 // Where the texts of a chain of dimensions stand so that they never run into each other nor into
 // the other texts of their view. A chain of short covers beside long runs of bars gives texts wider
 // than their dimension at the sheet's scale; a bar's mark can stand where a text would. Each text
-// stands over the middle of its dimension where it is clear; else under the line; else beside the
-// dimension (right, then left; over and then under the line), further out step by step until it is
-// clear. The widest dimensions of a chain are placed first, so the runs keep their place and the
+// stands over the middle of its dimension where it is clear; else under the line; else, on a
+// dimension longer than its text, along it within its ends (right, then left; over and then under
+// the line), a text width further at each step, then the same a text height further from the line,
+// twice; else beside the dimension, further out step by step until it is clear. The widest dimensions of a chain are placed first, so the runs keep their place and the
 // covers move. Where no step is clear the text stays over the middle.
 #pragma once
 #include <string>
@@ -53,3 +54,8 @@ struct DimensionTextSpot {
 std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimension>& chain, double line, bool vertical,
                                                    const DimensionTextMetrics& metrics,
                                                    std::vector<TextBox>& keepClear);
+
+// The dimension texts of a finished view (a named group) kept clear of its other texts, its number
+// circles and each other: a horizontal or vertical dimension whose text meets one of them walks as
+// above, clear of all the others; the shortest dimensions move first. Texts that meet nothing stay.
+void ClearGroupDimensionTexts(const char* group);

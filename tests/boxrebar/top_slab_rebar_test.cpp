@@ -1,13 +1,21 @@
 // The top slab's bars in the cross-sections and in the elevation, on test girders: the bars each
 // section draws and registers, what the registering section leaves for the later ones, the marks of
-// the later sections, the longitudinal rows, and the transverse bars' layout and stakes along the
-// girder.
+// the later sections, the longitudinal rows, the transverse bars' layout and stakes along the
+// girder, and dimension texts that stand clear of the views' marks and texts.
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "draw/dimension_styles.h"
+#include "draw/dimension_text_placement.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/text_styles.h"
+#include "platform/db/circle.h"
+#include "platform/db/dimension.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
@@ -285,6 +293,58 @@ TEST_F(TopSlabElevation, HaunchBarsOnlyWhereTheSlabThickens) {
     g.topPly[1] = g.topPly[0];
     stakes = Stakes(g);
     EXPECT_FALSE(Registered().count("9a") || Registered().count("9b"));
+}
+
+TEST_F(TopSlabElevation, NoDimensionTextMeetsAMarkOrAnotherText) {
+    // A girder whose sections and slab are small beside the texts: the
+    // outline's chains crowd at the supports and the girder's ends, the marks hang over the spacing
+    // rows.
+    TestGirder g;
+    g.positions = {"左边跨", "右边跨"};
+    g.spanLengths = {30, 30};
+    g.boxLengths = {2996, 2996};
+    // The demo sheet's scale: texts 180 high.
+    CreateShxTextStyle("中文_4号", "FSDB_E", "FSDB", 180, 0.7, 0);
+    CreateDimStyle("中文_4号", "中文_4号");
+    g_DrawingParameters.NoteTextStyle = g_DrawingParameters.DimTextStyle = "中文_4号";
+    Stakes(g);
+    struct Box {
+        TextBox box;
+        bool dimension;
+        std::string text;
+    };
+    for (const std::string& group : GroupNames()) {
+        if (group.rfind("Box_", 0) != 0) continue;
+        SCOPED_TRACE(group);
+        std::vector<Box> boxes;
+        const AcDbObjectIdArray ids = GroupEntityIds(group.c_str());
+        for (int i = 0; i < ids.length(); ++i) {
+            Opened<AcDbEntity> e(ids[i]);
+            AcDbExtents x;
+            auto add = [&](const AcDbEntity& shown, bool dimension, const std::string& text) {
+                AcDbExtents ext;
+                if (shown.getGeomExtents(ext) == Acad::eOk)
+                    boxes.push_back({{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y}, dimension, text});
+            };
+            if (const auto* d = AcDbDimension::cast(e.get())) {
+                for (const auto& part : d->buildGeometry())
+                    if (AcDbText::cast(part.get())) add(*part, true, d->formattedText());
+            } else if (const auto* t = AcDbText::cast(e.get())) {
+                add(*t, false, t->textString());
+            } else if (AcDbCircle::cast(e.get())) {
+                add(*e.get(), false, "a mark");
+            } else if (const auto* p = AcDbPolyline::cast(e.get()); p && e->layer() != "钢筋" && p->numVerts() == 3 &&
+                                                                   p->isClosed() && p->hasBulges()) {
+                add(*p, false, "a mark");
+            }
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = 0; j < boxes.size(); ++j) {
+                if (i == j || !boxes[i].dimension || (j < i && boxes[j].dimension)) continue;
+                EXPECT_FALSE(TextBoxesMeet(boxes[i].box, boxes[j].box, 0)) << boxes[i].text << " meets " << boxes[j].text;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // Where dimension texts stand so that they never run into each other nor into the view's other
 // texts: the walk over the middle, under the line, then beside the dimension step by step; the
 // widest dimension of a chain first; vertical chains reading upwards; the shown texts; the metrics
-// read from a dimension style.
+// read from a dimension style; a finished view's dimension texts moved clear of its texts and marks.
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
+#include "draw/dimension_builder.h"
 #include "draw/dimension_styles.h"
 #include "draw/dimension_text_placement.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
 #include "draw/text_styles.h"
+#include "platform/db/circle.h"
+#include "platform/db/dimension.h"
+#include "platform/db/text.h"
 #include "tests/common/app_test.h"
 
 namespace {
@@ -37,39 +45,65 @@ const PlacementCase kPlacementCases[] = {
     {"AloneOverItsMiddle", kOver, 10, false, {}, {{0, 100, "100"}}, {{false, 0, 0}}, true},
     {"ATextInTheWaySendsItUnderTheLine", kOver, 10, false, {{48, 11, 52, 13}}, {{0, 100, "100"}}, {{true, 50, 7}},
      true},
-    // Width 3: beside to the right, 1.5 + 0.6 beyond the dimension's end.
-    {"OverAndUnderTakenGoesRightOverTheLine",
+    // Width 4.5: a step of 4.5 + 0.6 along the dimension, right first, still within its ends.
+    {"ALongDimensionSlidesItsTextAlongItself",
      kOver,
      10,
      false,
      {{48, 11, 52, 13}, {48, 7, 52, 9}},
-     {{45, 55, "10"}},
-     {{true, 57.1, 11}},
+     {{0, 100, "100"}},
+     {{true, 55.1, 11}},
+     true},
+    {"TheSlideGoesLeftWhereTheRightIsTaken",
+     kOver,
+     10,
+     false,
+     {{48, 11, 52, 13}, {48, 7, 52, 9}, {52.5, 11, 60, 13}},
+     {{0, 100, "100"}},
+     {{true, 44.9, 11}},
+     true},
+    // The whole band over and under the line taken: a text height and a margin further out (2 + 0.6).
+    {"ALongDimensionStacksItsTextBeforeGoingBeside",
+     kOver,
+     10,
+     false,
+     {{-10, 7, 110, 13}},
+     {{0, 100, "100"}},
+     {{true, 50, 13.6}},
+     true},
+    // A 2 cm dimension under its text of width 3: beside to the right, 1.5 + 0.6 beyond its end.
+    {"OverAndUnderTakenGoesRightOverTheLine",
+     kOver,
+     10,
+     false,
+     {{49, 11, 51, 13}, {49, 7, 51, 9}},
+     {{49, 51, "10"}},
+     {{true, 53.1, 11}},
      true},
     {"TheRightTakenTooGoesLeft",
      kOver,
      10,
      false,
-     {{48, 11, 52, 13}, {48, 7, 52, 9}, {56, 11, 60, 13}},
-     {{45, 55, "10"}},
-     {{true, 42.9, 11}},
+     {{49, 11, 51, 13}, {49, 7, 51, 9}, {53, 11, 57, 13}},
+     {{49, 51, "10"}},
+     {{true, 46.9, 11}},
      true},
     {"BothSidesOverTakenGoesRightUnderTheLine",
      kOver,
      10,
      false,
-     {{48, 11, 52, 13}, {48, 7, 52, 9}, {56, 11, 60, 13}, {40, 11, 44, 13}},
-     {{45, 55, "10"}},
-     {{true, 57.1, 7}},
+     {{49, 11, 51, 13}, {49, 7, 51, 9}, {53, 11, 57, 13}, {43, 11, 47, 13}},
+     {{49, 51, "10"}},
+     {{true, 53.1, 7}},
      true},
     // The first step is taken everywhere: the second stands one text width and a margin further out.
     {"TheFirstStepTakenGoesAStepFurther",
      kOver,
      10,
      false,
-     {{40, 6, 58.5, 14}},
-     {{45, 55, "10"}},
-     {{true, 60.7, 11}},
+     {{40, 6, 54.5, 14}},
+     {{49, 51, "10"}},
+     {{true, 56.7, 11}},
      true},
     // The 4 cm run is wider than the 3 cm cover: it keeps its middle, the cover's 12.5 moves under.
     {"TheWidestKeepsItsMiddleTheCoverMoves",
@@ -95,19 +129,19 @@ const PlacementCase kPlacementCases[] = {
      kOver,
      20,
      true,
-     {{17, 48, 19, 52}, {21, 48, 23, 52}},
-     {{45, 55, "10"}},
-     {{true, 19, 57.1}},
+     {{17, 49, 19, 51}, {21, 49, 23, 51}},
+     {{49, 51, "10"}},
+     {{true, 19, 53.1}},
      true},
     // A centred text stands on its middle, on the line; under the line it would touch the text over
-    // the middle, so it goes beside.
+    // the middle, so it slides along the dimension.
     {"CentredTextsAnchorOnTheirMiddle",
      kCentred,
      10,
      false,
      {{48, 9, 52, 11}},
      {{0, 100, "100"}},
-     {{true, 102.85, 10}},
+     {{true, 55.1, 10}},
      true},
     {"NoLengthTakesNoPlace", kOver, 10, false, {}, {{5, 5, "0"}, {0, 100, "100"}}, {{false, 0, 0}, {false, 0, 0}}, true},
     {"NoClearSpotStaysOverTheMiddle",
@@ -193,6 +227,82 @@ TEST_F(DimensionTextMetricsTest, TheStylesTextHeightAndGap) {
     EXPECT_DOUBLE_EQ(m.height, 60);
     EXPECT_DOUBLE_EQ(m.gap, 30);
     EXPECT_TRUE(m.above);
+}
+
+// A view's dimensions drawn one by one, then made clear of the view's texts and marks at once.
+class GroupDimensionTexts : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        CreateLayer("标注", "CONTINUOUS", 1);
+        CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 2.5, 0.7, 0);
+        CreateDimStyle("中文_5号", "中文_5号");
+    }
+    static void Dim(bool vertical, double s1, double s2, double line, const char* text) {
+        DimensionBuilder b;
+        if (vertical) {
+            b.SetAll(AcGePoint3d(0, s1, 0), AcGePoint3d(0, s2, 0), AcGePoint3d(line, s1, 0), text, "中文_5号", "V");
+            b.CreateVertical(1.0);
+        } else {
+            b.SetAll(AcGePoint3d(s1, 0, 0), AcGePoint3d(s2, 0, 0), AcGePoint3d(s1, line, 0), text, "中文_5号", "V");
+            b.CreateHorizontal(1.0);
+        }
+    }
+    // The boxes of the group's texts and circles and of its dimensions' texts as drawn, with the
+    // texts of the dimensions whose text was moved.
+    static std::vector<TextBox> Boxes(std::vector<std::string>* moved) {
+        std::vector<TextBox> out;
+        const AcDbObjectIdArray ids = GroupEntityIds("V");
+        for (int i = 0; i < ids.length(); ++i) {
+            Opened<AcDbEntity> e(ids[i]);
+            std::vector<std::unique_ptr<AcDbEntity>> parts;
+            if (const auto* d = AcDbDimension::cast(e.get())) {
+                parts = d->buildGeometry();
+                if (!d->isUsingDefaultTextPosition()) moved->push_back(d->formattedText());
+            }
+            std::vector<const AcDbEntity*> shown = {e.get()};
+            for (const auto& p : parts) shown.push_back(p.get());
+            for (const AcDbEntity* s : shown) {
+                AcDbExtents x;
+                if ((AcDbText::cast(s) || AcDbCircle::cast(s)) && s->getGeomExtents(x) == Acad::eOk)
+                    out.push_back({x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y});
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(GroupDimensionTexts, TextsThatMeetMoveTheShortestFirst) {
+    struct Dimension {
+        bool vertical;
+        double s1, s2, line;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Dimension> dims;
+        std::vector<AcGePoint3d> marks;  // number circles of radius 2.5
+        std::vector<std::string> moved;
+    } cases[] = {
+        {"clear texts stay", {{false, 0, 100, 10, "100"}, {false, 100, 103, 10, "3"}}, {}, {}},
+        {"a mark over a run's text moves the text", {{false, 0, 100, 10, "100"}}, {{50, 13, 0}}, {"100"}},
+        {"a cover beside a run: the cover moves", {{false, 0, 3, 10, "10×15"}, {false, 3, 9, 10, "6"}}, {}, {"10×15"}},
+        {"a vertical chain", {{true, 0, 3, -10, "10×15"}, {true, 3, 9, -10, "6"}}, {}, {"10×15"}},
+        {"a mark beside a vertical text", {{true, 0, 100, -10, "100"}}, {{-12, 50, 0}}, {"100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("V");
+        for (const Dimension& d : c.dims) Dim(d.vertical, d.s1, d.s2, d.line, d.text);
+        for (const AcGePoint3d& m : c.marks) AddRebarRing(m, 2.5, "V", 0);
+        ClearGroupDimensionTexts("V");
+        std::vector<std::string> moved;
+        const std::vector<TextBox> boxes = Boxes(&moved);
+        EXPECT_EQ(moved, c.moved);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(TextBoxesMeet(boxes[i], boxes[j], 0)) << i << " " << j;
+    }
 }
 
 }  // namespace
