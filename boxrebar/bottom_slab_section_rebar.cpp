@@ -125,7 +125,9 @@ void BottomSectionBars::Haunch(int i, bool left) const {
         widths.push_back(bar.back().x - bar.front().x);
         centres.push_back((bar.front().x + bar.back().x) / 2 - d.SectionBasePoint.x);
     }
-    const int k = registering ? 2 * i + (left ? 0 : 1) : 2 * (n + i) + (left ? 0 : 1);
+    // Beside a skewed support the plan's haunch bars on the skewed bars; at a square one there are
+    // none of those, and the bar is the registering section's.
+    const int k = registering || !skewed ? 2 * i + (left ? 0 : 1) : 2 * (n + i) + (left ? 0 : 1);
     Bar(bar, dH, FamilyMark('5', k), t.BottomTransHaunchDia, t.BottomTransHaunchKind, at, 2, 1.5 * h);
 }
 

@@ -7,7 +7,9 @@
 #include <map>
 
 #include "draw/layers.h"
+#include "boxrebar/slab_marks.h"
 #include "draw/named_groups.h"
+#include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "route/alignment.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -121,6 +123,124 @@ TEST_F(BottomSlabPlan, LowerMainBarsTakeTheGroupsLettersInTurn) {
     EXPECT_TRUE(a == b || a == b + 1) << a << " " << b;
     // The rows' bars in the section are the plan's bars.
     EXPECT_EQ(static_cast<long>(d->BottomLowerBarRows.at(0).size()), a + b);
+}
+
+// Every mark the views label has its record in the store once both plans are drawn: the plans
+// count only what the sections and the elevation registered before them.
+TEST_F(BottomSlabPlan, EveryLabelledMarkHasItsRecord) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int boxes;
+        double skew;
+        bool through;
+    } cases[] = {
+        {"one cell, square, span by span", "单箱单室", 1, 90, false},
+        {"one cell, a skewed start, through the girder", "单箱单室", 1, 60, true},
+        {"three cells, a skewed start", "单箱多室", 3, 60, false},
+        {"three boxes, a skewed start, through the girder", "多箱单室", 3, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = Load(Girder(c.type, c.boxes, c.skew),
+                      std::string("UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板上层纵向构造钢筋是否通长布置] = ") +
+                          (c.through ? "1" : "0") + ";\n");
+        Plan(*d, 0);
+        Plan(*d, 1);
+        const std::map<std::string, long> counts = Counts();
+        int labels = 0;
+        for (int i = 0; i < d->RebarMarkIds.length(); ++i) {
+            Opened<AcDbText> text(d->RebarMarkIds[i]);
+            ASSERT_TRUE(text);
+            const std::string mark = text->textString();
+            EXPECT_NE(-1, CountOf(counts, mark)) << mark;
+            ++labels;
+        }
+        EXPECT_GT(labels, 20);
+        for (const auto& [mark, count] : counts) EXPECT_GT(count, 0) << mark;
+    }
+}
+
+TEST_F(BottomSlabPlan, UpperConstructionBarsThroughTheGirderOrSpanBySpan) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int boxes;
+        int spans;
+        bool through;
+        std::vector<std::string> construction, haunch;
+    } cases[] = {
+        {"one span, one box", "单箱单室", 1, 1, true, {"2a"}, {"6a", "6b"}},
+        {"three spans span by span", "单箱单室", 1, 3, false, {"2a", "2b", "2c"}, {"6a", "6b", "6c", "6d", "6e", "6f"}},
+        {"three boxes through the girder", "多箱单室", 3, 3, true, {"2a", "2b", "2c"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g = Girder(c.type, c.boxes, 90);
+        if (c.spans == 1) {
+            g.structureType = "简支等截面箱梁桥";
+            g.spanLengths = {30};
+            g.boxLengths = {2996};
+            g.pierAngles = {90, 90};
+        }
+        auto d = Load(g, std::string("UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板上层纵向构造钢筋是否通长布置] = ") +
+                             (c.through ? "1" : "0") + ";\n");
+        Plan(*d, 1);
+        const std::map<std::string, long> counts = Counts();
+        for (const std::string& mark : c.construction) EXPECT_GT(CountOf(counts, mark), 0) << mark;
+        EXPECT_EQ(-1, CountOf(counts, FamilyMark('2', static_cast<int>(c.construction.size()))));
+        // The haunch bars: one at every upper bar of the box, at both ends of every span.
+        const long row = static_cast<long>(d->BottomUpperBarRows.at(0).size());
+        for (const std::string& mark : c.haunch) EXPECT_EQ(row, CountOf(counts, mark)) << mark;
+        if (c.through && c.boxes == 3) {
+            // Box 0 carries the last letter; each box's bars are the zone's, centred at the spacing.
+            EXPECT_EQ(CountOf(counts, "2a"), CountOf(counts, "2c"));
+        }
+    }
+}
+
+TEST_F(BottomSlabPlan, UpperTransverseBarsSquareSkewedAndInTheEndZones) {
+    struct Case {
+        const char* what;
+        double skew;
+    } cases[] = {{"square ends", 90}, {"a skewed start", 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g = Girder("单箱单室", 1, c.skew);
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {2996};
+        g.pierAngles = {c.skew, 90};
+        auto d = Load(g);
+        Plan(*d, 1);
+        const std::map<std::string, long> counts = Counts();
+        const BoxSectionRecord& r = d->Spans.front();
+        const double Zs = r.GirderStartStake + (r.WebChangeSect1 + r.DiaphragmWidthL) * 0.01;
+        const double Ze = r.GirderEndStake - (r.WebChangeSect2 + r.DiaphragmWidthR) * 0.01;
+        std::vector<double> zone;
+        for (const double s : d->BottomTransverseBarStakes)
+            if (s > Zs && s < Ze) zone.push_back(s);
+        ASSERT_FALSE(zone.empty());
+        const long nT = static_cast<long>(zone.size());
+        // The end zones: a spacing from the zone's outermost bar, at least one from the diaphragm.
+        const long startZone = static_cast<long>(100 * (zone.front() - (r.GirderStartStake + r.DiaphragmWidthL * 0.01)) / 15 + 1e-9) - 1;
+        const long endZone = static_cast<long>(100 * (r.GirderEndStake - r.DiaphragmWidthR * 0.01 - zone.back()) / 15 + 1e-9) - 1;
+        EXPECT_EQ(startZone, CountOf(counts, "4d"));
+        EXPECT_EQ(endZone, CountOf(counts, "4e"));
+        EXPECT_EQ(-1, CountOf(counts, "4c"));
+        if (c.skew == 90) {
+            EXPECT_EQ(nT, CountOf(counts, "4a"));
+            EXPECT_EQ(-1, CountOf(counts, "4b"));
+            EXPECT_EQ(nT, CountOf(counts, "5a"));
+        } else {
+            const long square = CountOf(counts, "4a"), skewed = CountOf(counts, "4b");
+            ASSERT_GT(skewed, 0);
+            EXPECT_LT(square, nT);
+            EXPECT_GE(skewed, nT - square);
+            // The replaced square bars carry no haunch bars.
+            EXPECT_EQ(square, CountOf(counts, "5a"));
+        }
+    }
 }
 
 }  // namespace

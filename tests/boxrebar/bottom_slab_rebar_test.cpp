@@ -85,12 +85,15 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         std::vector<std::string> registeringMarks, supportMarks;
     } cases[] = {
         {"one cell, square", "单箱单室", 1, 90, {"3a", "4a", "5a", "5b"}, {"3a", "4a", "5a", "5b", "1a", "2a"},
-         {"3a", "4a", "5c", "5d", "1a", "6a"}},
+         {"3a", "4a", "5a", "5b", "1a", "6a"}},
         {"one cell, skewed: the support's transverse bars as the plan's skewed ones", "单箱单室", 1, 60,
          {"3a", "4a", "5a", "5b"}, {"3a", "4a"}, {"3b", "4d", "5c", "5d"}},
         {"three cells: one bar across, the haunches cell by cell", "单箱多室", 3, 90,
          {"3a", "4a", "5a", "5b", "5c", "5d", "5e", "5f"}, {"3a", "4a", "5a", "5f", "2a", "2b", "2c"},
-         {"3a", "4a", "5g", "5h", "5i", "5j", "5k", "5l", "6a", "6c", "6e"}},
+         {"3a", "4a", "5a", "5b", "5c", "5d", "5e", "5f", "6a", "6c", "6e"}},
+        {"three cells, skewed: the haunch bars as those on the plan's skewed bars", "单箱多室", 3, 60,
+         {"3a", "4a", "5a", "5b", "5c", "5d", "5e", "5f"}, {"3a", "4a"},
+         {"3b", "4b", "5g", "5h", "5i", "5j", "5k", "5l", "6a", "6c", "6e"}},
         {"three boxes, skewed", "多箱单室", 3, 60,
          {"3a", "3b", "3c", "4a", "4b", "4c", "5a", "5b", "5c", "5d", "5e", "5f"},
          {"3a", "3b", "3c", "4a", "4b", "4c"}, {"3d", "3e", "3f", "4f", "4j", "4n"}},
