@@ -93,8 +93,8 @@ protected:
     }
     // The three-span girder of the fixture (piers skewed as given) with its rebar row and the rows of
     // its diaphragms at the supports named.
-    void OpenWithDiaphragms(std::vector<double> pierAngles, bool rebarRow = true, int legs = 4, int skeletons = 7) {
-        TestGirder g;
+    void OpenWithDiaphragms(std::vector<double> pierAngles, bool rebarRow = true, int legs = 4, int skeletons = 7,
+                            TestGirder g = TestGirder()) {
         g.pierAngles = std::move(pierAngles);
         std::string rows = rebarRow ? TestRebarRow("(1,3)箱梁", 0, "") : "";
         for (int k : {0, 1, 3})
@@ -241,6 +241,97 @@ TEST_F(DiaphragmRebar, BoxesSideBySideHaveStirrupsAtTheirJointsAndSideBarsInEach
         OpenedObject<AcDbPolyline> chord(id, AcDb::kForRead);
         ASSERT_TRUE(chord);
         EXPECT_EQ(chord->numVerts(), static_cast<unsigned>(6 + 6 * (boxes - 1)));
+    }
+}
+
+// The stirrups of the elevation by zone on sections of the fixture's girder (square to the piers,
+// stirrups at 10): its webs stand 600 apart at the bottom.
+TEST_F(DiaphragmRebar, ElevationStirrupZonesFollowTheSection) {
+    struct Case {
+        const char* what;
+        double suspend1, suspend2, h3;  // cantilever widths; haunch depth (h2 is 35)
+        bool haunch, inclinedWebs;
+    } cases[] = {
+        {"haunched cantilevers, vertical webs", 250, 50, 55, true, false},
+        {"no haunch under the cantilevers", 300, 0, 35, false, false},
+        {"webs inclined outward at the top", 200, 50, 55, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.suspend1 = c.suspend1, g.suspend2 = c.suspend2, g.h3 = c.h3;
+        OpenWithDiaphragms({}, true, 4, 7, g);
+        auto d = Drawer(1);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        EXPECT_TRUE(ReadRebarBar("1a").has_value());
+        EXPECT_EQ(ReadRebarBar("1b").has_value(), c.haunch);
+        EXPECT_EQ(ReadRebarBar("1c").has_value(), c.inclinedWebs);
+        const std::optional<RebarBar> bottom = ReadRebarBar("1d");
+        ASSERT_TRUE(bottom.has_value());
+        // Over the vertical webs' 600 cm the two halves step from their own corners and meet at the
+        // crown: 59 stirrups, the one where both arrive drawn once.
+        if (!c.inclinedWebs) EXPECT_EQ(bottom->count, 59);
+        for (const char* joint : {"1e", "1f"}) EXPECT_FALSE(ReadRebarBar(joint).has_value());
+    }
+}
+
+// The skeleton's inclined bars take their numbers by skeleton: 1, 2, 3 … in skeleton A over an inner
+// support; at the grooved girder's start skeleton A takes the odd numbers and B the even ones. The
+// skeleton drawn into the elevation itself keeps no records.
+TEST_F(DiaphragmRebar, InclinedBarsAreNumberedBySkeleton) {
+    OpenWithDiaphragms({});
+    for (int k : {1, 0}) {
+        SCOPED_TRACE(k);
+        ClearRebarStore();
+        auto d = Drawer(k);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        // Two bent bars C and D: the inclined bars are E; beside 2 bearings 3 on each side, 12 a skeleton.
+        for (int number = 1; number <= 24; ++number) {
+            SCOPED_TRACE(number);
+            const bool drawn = k == 0 ? true : number <= 12;
+            EXPECT_EQ(ReadRebarBar("E" + std::to_string(number)).has_value(), drawn);
+        }
+        for (const char* mark : {"A0", "B0", "C0a", "E0", "A1", "B1", "C1a", "D1a"})
+            EXPECT_EQ(ReadRebarBar(mark).has_value(), mark[1] != '0') << mark;
+        EXPECT_EQ(ReadRebarBar("A2").has_value(), k == 0);
+        EXPECT_EQ(d->SkeletonBarIds.isEmpty(), false);
+    }
+}
+
+// Turning the working bars into details: the skeleton bars counted by the skeletons of their kind,
+// the stirrup shapes of the section taken away once every zone of the elevation is drawn in each.
+TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupShape) {
+    OpenWithDiaphragms({}, true, 4, 7);
+    auto d = Drawer(0);
+    ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+    ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+    ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+    const std::optional<RebarBar> zone = ReadRebarBar("1d");
+    ASSERT_TRUE(zone.has_value());
+    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
+    d->DrawDiaphragmSideRebar("S");
+    const int underGroove = d->SectionLabelCounter;
+    ASSERT_GT(underGroove, 0);
+    ASSERT_LT(underGroove, 7);
+    std::vector<RebarBar> shapes;
+    for (std::string mark = "3a"; ReadRebarBar(mark); mark[1] = static_cast<char>(mark[1] + 1))
+        shapes.push_back(*ReadRebarBar(mark));
+    ASSERT_GE(shapes.size(), 2u);
+    d->ConvertDiaphragmBarsToDetails("S");
+    EXPECT_EQ(ReadRebarBar("A1")->count, 7 - underGroove);
+    EXPECT_EQ(ReadRebarBar("A2")->count, underGroove);
+    EXPECT_FALSE(ReadRebarBar("3a").has_value());
+    // "1d" in the first shape keeps its mark, in the second it is six letters on.
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string mark = std::string("1") + static_cast<char>('d' + 6 * i);
+        SCOPED_TRACE(mark);
+        const std::optional<RebarBar> bar = ReadRebarBar(mark);
+        ASSERT_TRUE(bar.has_value());
+        EXPECT_EQ(bar->count, zone->count * shapes[i].count);
     }
 }
 
