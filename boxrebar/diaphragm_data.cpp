@@ -7,9 +7,11 @@
 
 #include "boxrebar/box_rebar_table.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
+#include "draw/dimension_builder.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "platform/mfc/app.h"
+#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/read_report.h"
 #include "superstructure/box_girder_drawer.h"
@@ -127,6 +129,25 @@ DiaphragmLine InsideEdge(AcGePoint3d p, AcGePoint3d q, double d) {
 
 DiaphragmLine UpFrom(double x, double y, double height) {
     return {AcGePoint3d(x, y, 0), AcGePoint3d(x, y + 2 * height, 0)};
+}
+
+void ClearDimension(double s1, double s2, double at, double line, const char* text, bool upward,
+                    std::vector<TextBox>& placed, const char* group) {
+    if (s1 > s2) std::swap(s1, s2);
+    if (s2 - s1 < 1e-6) return;
+    const DimensionTextSpot spot =
+        PlaceDimensionTexts({{s1, s2, ShownDimensionText(s2 - s1, text)}}, line, upward,
+                            DimensionTextMetricsOf(g_DrawingParameters.DimTextStyle), placed)
+            .front();
+    DimensionBuilder d;
+    if (upward)
+        d.SetAll(AcGePoint3d(at, s1, 0), AcGePoint3d(at, s2, 0), AcGePoint3d(line, 0, 0), text,
+                 g_DrawingParameters.DimTextStyle, group);
+    else
+        d.SetAll(AcGePoint3d(s1, at, 0), AcGePoint3d(s2, at, 0), AcGePoint3d(0, line, 0), text,
+                 g_DrawingParameters.DimTextStyle, group);
+    if (spot.moved) d.SetTextPosition(spot.textPoint);
+    upward ? d.CreateVertical(1.0) : d.CreateHorizontal(1.0);
 }
 
 double BarOuterDiameter(const CString& kind, int diameter) {

@@ -12,8 +12,6 @@
 #include "boxrebar/view_points.h"
 #include "boxrebar/rebar_registration.h"
 #include "draw/annotation_text.h"
-#include "draw/dimension_builder.h"
-#include "draw/dimension_text_placement.h"
 #include "draw/entity_creators.h"
 #include "draw/geometry_drawing.h"
 #include "draw/layers.h"
@@ -391,20 +389,13 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
     }
     // The view's dimension texts stay clear of each other and of the leaders' circles: the short ones
     // of the cantilever's depths and of the covers move aside.
-    const DimensionTextMetrics metrics = DimensionTextMetricsOf(g_DrawingParameters.DimTextStyle);
     std::vector<TextBox> placed;
     for (const AcGePoint3d& c : LeaderCircleCentres) placed.push_back({c.x - h, c.y - h, c.x + h, c.y + h});
     auto dim = [&](AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* text, bool vertical) {
-        double s1 = vertical ? p1.y : p1.x, s2 = vertical ? p2.y : p2.x;
-        if (std::fabs(s2 - s1) < 1e-6) return;
-        if (s1 > s2) std::swap(s1, s2), std::swap(p1, p2);
-        const DimensionTextSpot spot = PlaceDimensionTexts({{s1, s2, ShownDimensionText(s2 - s1, text)}},
-                                                           vertical ? line.x : line.y, vertical, metrics, placed)
-                                           .front();
-        DimensionBuilder b;
-        b.SetAll(p1, p2, line, text, g_DrawingParameters.DimTextStyle, group);
-        if (spot.moved) b.SetTextPosition(spot.textPoint);
-        vertical ? b.CreateVertical(1.0) : b.CreateHorizontal(1.0);
+        if (vertical)
+            ClearDimension(p1.y, p2.y, p1.x, line.x, text, true, placed, group);
+        else
+            ClearDimension(p1.x, p2.x, p1.y, line.y, text, false, placed, group);
     };
     auto verticalChain = [&](std::initializer_list<std::size_t> points, double xExt, double xLine) {
         const std::vector<std::size_t> idx(points);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "boxrebar/box_sheet_commands.h"
+#include "draw/dimension_text_placement.h"
 #include "platform/db/object_id.h"
 #include "platform/mfc/collections.h"
 #include "platform/ge/point.h"
@@ -89,6 +90,13 @@ std::optional<AcGePoint3d> CrossingOf(const DiaphragmLine& first, const Diaphrag
 DiaphragmLine InsideEdge(AcGePoint3d p, AcGePoint3d q, double d);
 // The vertical line up from (x, y), twice the height long.
 DiaphragmLine UpFrom(double x, double y, double height);
+
+// A horizontal dimension from s1 to s2 along x (extension points at y = at, its line at y = line), or
+// an upward one along y (at and line being x), in the drawing's dimension style with the text or,
+// when null, the measurement; its text stands clear of the view's texts placed so far, to which it
+// is added.
+void ClearDimension(double s1, double s2, double at, double line, const char* text, bool upward,
+                    std::vector<TextBox>& placed, const char* group);
 
 // One entry of a skeleton's bent-bar text "kind,diameter,d1,d2,d3,F1,F2/": the distances of the bends
 // outside the end supports (0 unless the bar bends down there), beside the end supports and beside

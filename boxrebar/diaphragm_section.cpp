@@ -14,8 +14,6 @@
 #include "boxrebar/view_points.h"
 #include "boxrebar/rebar_registration.h"
 #include "draw/annotation_text.h"
-#include "draw/dimension_builder.h"
-#include "draw/dimension_text_placement.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -289,26 +287,12 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
     }
     // The view's dimension texts stay clear of each other: the section is narrow beside its texts, and
     // the covers and the groove give short dimensions.
-    const DimensionTextMetrics metrics = DimensionTextMetricsOf(g_DrawingParameters.DimTextStyle);
     std::vector<TextBox> placed;
-    auto dimension = [&](double s1, double s2, double at, double line, const char* text, bool upward) {
-        if (s1 > s2) std::swap(s1, s2);
-        if (s2 - s1 < 1e-6) return;
-        const DimensionTextSpot spot =
-            PlaceDimensionTexts({{s1, s2, ShownDimensionText(s2 - s1, text)}}, line, upward, metrics, placed).front();
-        DimensionBuilder d;
-        if (upward)
-            d.SetAll(XY(at, s1), XY(at, s2), XY(line, 0), text, g_DrawingParameters.DimTextStyle, group);
-        else
-            d.SetAll(XY(s1, at), XY(s2, at), XY(0, line), text, g_DrawingParameters.DimTextStyle, group);
-        if (spot.moved) d.SetTextPosition(spot.textPoint);
-        upward ? d.CreateVertical(1.0) : d.CreateHorizontal(1.0);
-    };
     auto horizontal = [&](double x1, double x2, double y, double line, const char* text) {
-        dimension(x1, x2, y, line, text, false);
+        ClearDimension(x1, x2, y, line, text, false, placed, group);
     };
     auto vertical = [&](double y1, double y2, double x, double line, const char* text) {
-        dimension(y1, y2, x, line, text, true);
+        ClearDimension(y1, y2, x, line, text, true, placed, group);
     };
     // The outline: across the top (the groove wall's two ends share their x: no dimension of 0), the
     // whole width under it, up both sides with the groove's depth.
