@@ -272,7 +272,9 @@ TEST_F(DiaphragmRebar, ElevationStirrupZonesFollowTheSection) {
         ASSERT_TRUE(bottom.has_value());
         // Over the vertical webs' 600 cm the two halves step from their own corners and meet at the
         // crown: 59 stirrups, the one where both arrive drawn once.
-        if (!c.inclinedWebs) EXPECT_EQ(bottom->count, 59);
+        if (!c.inclinedWebs) {
+            EXPECT_EQ(bottom->count, 59);
+        }
         for (const char* joint : {"1e", "1f"}) EXPECT_FALSE(ReadRebarBar(joint).has_value());
     }
 }
