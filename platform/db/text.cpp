@@ -51,10 +51,10 @@ void AcDbText::subAddedToDatabase(AcDbDatabase* db) {
     }
 }
 
-Acad::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& ext) const {
-    double h = height_ > 0 ? height_ : 2.5;
-    double w = textWidth(text_, h, widthFactor_);
-    // The lower left corner of the text box, in the text's own direction.
+AcGePoint3d AcDbText::boxCorner(double& w, double& h) const {
+    h = height_ > 0 ? height_ : 2.5;
+    w = textWidth(text_, h, widthFactor_);
+    // The lower left corner of the text box (the start of its base line), in the text's own direction.
     AcGePoint3d anchor = isDefaultAlignment() ? position_ : alignment_;
     double dx = 0, dy = 0;
     if (hmode_ == AcDb::kTextCenter || hmode_ == AcDb::kTextMid) dx = -w / 2;
@@ -62,10 +62,24 @@ Acad::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& ext) const {
     else if (hmode_ == AcDb::kTextAlign || hmode_ == AcDb::kTextFit) anchor = position_;
     if (hmode_ == AcDb::kTextMid || vmode_ == AcDb::kTextVertMid) dy = -h / 2;
     else if (vmode_ == AcDb::kTextTop) dy = -h;
-    double c = std::cos(rotation_), s = std::sin(rotation_);
+    const double c = std::cos(rotation_), s = std::sin(rotation_);
+    return AcGePoint3d(anchor.x + dx * c - dy * s, anchor.y + dx * s + dy * c, anchor.z);
+}
+
+Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
+    if (isDefaultAlignment() || hmode_ == AcDb::kTextAlign || hmode_ == AcDb::kTextFit) return Acad::eOk;
+    double w = 0, h = 0;
+    position_ = boxCorner(w, h);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& ext) const {
+    double w = 0, h = 0;
+    const AcGePoint3d corner = boxCorner(w, h);
+    const double c = std::cos(rotation_), s = std::sin(rotation_);
     ext.reset();
-    for (auto [x, y] : {std::pair{dx, dy}, {dx + w, dy}, {dx + w, dy + h}, {dx, dy + h}})
-        ext.addPoint(AcGePoint3d(anchor.x + x * c - y * s, anchor.y + x * s + y * c, anchor.z));
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}})
+        ext.addPoint(AcGePoint3d(corner.x + x * c - y * s, corner.y + x * s + y * c, corner.z));
     return Acad::eOk;
 }
 

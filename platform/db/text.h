@@ -17,6 +17,9 @@ public:
     AcGePoint3d alignmentPoint() const { return alignment_; }
     Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& p) { alignment_ = p; return Acad::eOk; }
     bool isDefaultAlignment() const { return hmode_ == 0 && vmode_ == 0; }
+    // A justified text's position becomes the start of its base line, worked out from the alignment
+    // point, the modes, the height and the rotation (as the host does when it shows the text).
+    Acad::ErrorStatus adjustAlignment(const AcDbDatabase* db = nullptr);
     AcDb::TextHorzMode horizontalMode() const { return static_cast<AcDb::TextHorzMode>(hmode_); }
     Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode m) { hmode_ = static_cast<short>(m); return Acad::eOk; }
     AcDb::TextVertMode verticalMode() const { return static_cast<AcDb::TextVertMode>(vmode_); }
@@ -48,6 +51,8 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:
+    // The start of the base line of the text's box, and the box's width and height.
+    AcGePoint3d boxCorner(double& w, double& h) const;
     AcGePoint3d position_, alignment_;
     std::string text_;
     double height_ = 0, rotation_ = 0, widthFactor_ = 1, oblique_ = 0, thickness_ = 0;

@@ -17,6 +17,8 @@
 #include "platform/db/ent_list.h"
 #include "platform/db/ename.h"
 #include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "platform/db/text_metrics.h"
 #include "platform/db/group.h"
 #include "platform/db/line.h"
 #include "platform/db/text.h"
@@ -69,6 +71,39 @@ TEST(Handles, TextRoundTripAndLookup) {
     EXPECT_EQ(found, id);
     EXPECT_EQ(w->getAcDbObjectId(found, false, AcDbHandle("FFFFFF")), Acad::eKeyNotFound);
     EXPECT_TRUE(AcDbHandle("xyz").isNull());
+}
+
+TEST(Text, AnAdjustedPositionIsTheStartOfTheBaseLine) {
+    const double w = db::textWidth("AB", 10, 1), pi = 3.14159265358979323846;
+    struct Case {
+        const char* what;
+        AcDb::TextHorzMode h;
+        AcDb::TextVertMode v;
+        double rotation;
+        AcGePoint3d position;
+    } cases[] = {
+        {"left and base line: the position is its own", AcDb::kTextLeft, AcDb::kTextBase, 0, {7, 8, 0}},
+        {"right, top", AcDb::kTextRight, AcDb::kTextTop, 0, {100 - w, 40, 0}},
+        {"middle", AcDb::kTextMid, AcDb::kTextBase, 0, {100 - w / 2, 45, 0}},
+        {"centre, middle row", AcDb::kTextCenter, AcDb::kTextVertMid, 0, {100 - w / 2, 45, 0}},
+        {"right, turned upright", AcDb::kTextRight, AcDb::kTextBase, pi / 2, {100, 50 - w, 0}},
+        {"aligned between two points: kept", AcDb::kTextAlign, AcDb::kTextBase, 0, {7, 8, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbText text(AcGePoint3d(7, 8, 0), "AB", AcDbObjectId(), 10, c.rotation);
+        text.setHorizontalMode(c.h);
+        text.setVerticalMode(c.v);
+        text.setAlignmentPoint(AcGePoint3d(100, 50, 0));
+        ASSERT_EQ(Acad::eOk, text.adjustAlignment());
+        EXPECT_NEAR(c.position.x, text.position().x, 1e-9);
+        EXPECT_NEAR(c.position.y, text.position().y, 1e-9);
+        AcDbExtents box;
+        text.getGeomExtents(box);
+        if (c.rotation == 0 && c.h != AcDb::kTextAlign) {
+            EXPECT_TRUE(box.minPoint().isEqualTo(text.position())) << "the box starts at the position";
+        }
+    }
 }
 
 TEST(Dictionary, KeysIgnoreCaseAndReplacingErasesTheOldObject) {
