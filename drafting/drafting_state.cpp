@@ -11,6 +11,10 @@ DraftingState state;
 CSymbolToolboxDialog*& g_SymbolToolboxDialog = state.symbolToolbox;
 std::vector<ClipRing>& g_ConvexLoops = state.convexLoops;
 long (&g_OutsideSelection)[2] = state.outsideSelection;
+int& g_AlignKindIndex = state.alignKindIndex;
+int& g_AlignMethodIndex = state.alignMethodIndex;
+CString& g_FindText = state.findText;
+CString& g_ReplaceText = state.replaceText;
 
 void FreeOutsideSelection() {
     if (state.outsideSelection[0] == 0 && state.outsideSelection[1] == 0) return;
@@ -31,4 +35,8 @@ void ResetDraftingState() {
     DestroySymbolToolbox();
     FreeOutsideSelection();
     state.convexLoops.clear();
+    state.alignKindIndex = 0;
+    state.alignMethodIndex = 0;
+    state.findText.Empty();
+    state.replaceText.Empty();
 }

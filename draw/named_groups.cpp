@@ -95,6 +95,17 @@ int AddToNamedGroup(AcDbObjectId id, const char* group) {
     return es == Acad::eOk || es == Acad::eAlreadyInGroup ? 1 : 0;
 }
 
+std::string FirstFreeGroupName(const char* format) {
+    const std::string pattern = format ? format : "%d";
+    const size_t at = pattern.find("%d");
+    if (at == std::string::npos) return pattern;
+    for (int n = 0;; ++n) {
+        std::string name = pattern;
+        name.replace(at, 2, std::to_string(n));
+        if (!GroupExists(name.c_str())) return name;
+    }
+}
+
 void EraseNamedGroup(const char* group) {
     AcDbDatabase* db = WorkingDatabase();
     AcDbGroup* g = OpenGroup(group, AcDb::kForWrite);

@@ -17,6 +17,8 @@ class AcDbEntity;
 int AddToNamedGroup(AcDbObjectId id, const char* group);
 // 1 when the working drawing's group dictionary has the name; 0 otherwise and for a null name.
 int GroupExists(const char* group);
+// The name the format (one "%d") gives for the first n = 0, 1, 2, ... that names no group yet.
+std::string FirstFreeGroupName(const char* format);
 // Erases the group's entities, the group, and the block definition of the same name.
 void EraseNamedGroup(const char* group);
 void EraseGroupsMatching(const char* part);

@@ -5,15 +5,31 @@
 #include "drafting/commands/curve_conversion.h"
 #include "drafting/commands/help_finder.h"
 #include "drafting/commands/menu_commands.h"
+#include "drafting/commands/notes_commands.h"
 #include "drafting/commands/settings_commands.h"
 #include "drafting/commands/slope_commands.h"
 #include "drafting/commands/symbol_commands.h"
+#include "drafting/commands/text_tool_commands.h"
+#include "drafting/commands/title_tool.h"
 #include "drafting/commands/variable_offset.h"
+#include "drafting/commands/width_height_commands.h"
 #include "rebartools/rebar_calculator_dialog.h"
 
 namespace {
 
 const CommandRow kRows[] = {
+    {"Notes", Notes},
+    {"EditNotes", EditNotes},
+    {"Title", Title},
+    {"EditTitle", EditTitle},
+    {"LineWidth", LineWidth},
+    {"TextHeight", TextHeight},
+    {"CHTextStyle", CHTextStyle},
+    {"Align", Align},
+    {"SetTextOrth", SetTextOrth},
+    {"Replace", Replace},
+    {"Plus", Plus},
+    {"Multi", Multi},
     {"SetLW", SetLW},
     {"SetTH", SetTH},
     {"SetTS", SetTS},

@@ -34,14 +34,8 @@ TEST(NotesTextRules, LinesBecomeParagraphs) {
     EXPECT_EQ(std::vector<std::string>({"", ""}), CollectNotesLines("\n\n"));
 }
 
-class NotesBlock : public SymbolTest {
+class NotesBlock : public NotesTest {
 protected:
-    void SetUp() override {
-        SymbolTest::SetUp();
-        CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 30, 0.7, 0);
-        g_DrawingParameters.RemarkTextStyle = "中文_5号";
-        CreateLayer("附注", "CONTINUOUS", 7);
-    }
     // The one multiline text of the notes group.
     std::string Contents(AcGePoint3d* at = nullptr, double* width = nullptr, std::string* layer = nullptr) {
         AcDbObjectIdArray ids = GroupEntityIds(kNotesGroup);

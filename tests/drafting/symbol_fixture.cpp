@@ -47,6 +47,15 @@ bool Finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p
 
 }  // namespace
 
+void NotesTest::SetUp() {
+    SymbolTest::SetUp();
+    CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 30, 0.7, 0);
+    g_DrawingParameters.RemarkTextStyle = "中文_5号";
+    CreateLayer("附注", "CONTINUOUS", 7);
+}
+
+std::string PickAnswer(AcDbObjectId id) { return "@pick #" + id.handle().ascii() + "\n"; }
+
 void SymbolTest::SetUp() {
     AppTest::SetUp();
     g_DrawingParameters.NoteTextStyle = "中文_6号";

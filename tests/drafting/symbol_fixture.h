@@ -55,5 +55,14 @@ protected:
     std::string CurrentLayer() const;
 };
 
+// The notes as the drawings draw them: the notes role's style "中文_5号" (30 high) and the layer 附注.
+class NotesTest : public SymbolTest {
+protected:
+    void SetUp() override;
+};
+
+// The script line that picks the entity by its handle.
+std::string PickAnswer(AcDbObjectId id);
+
 // Every coordinate of every point and number drawn is a finite number.
 bool AllFinite(const Drawn& d);
