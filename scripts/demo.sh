@@ -115,5 +115,12 @@ cp examples/demo.kvt out/demo-rebar.kvt
 rm -rf out/home-rebar
 "$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
   --save out/rebar-tools.dxf --svg out/rebar-tools.svg
+# The notes, title, text and line-width tools by hand on a rebar drawing of a copy of the demo project:
+# a pile cap's outlines titled, bar counts corrected, summed, multiplied and lined up, the outlines
+# widened, the notes written and extended.
+cp examples/demo.kvt out/demo-texts.kvt
+rm -rf out/home-texts
+"$travenna" --home out/home-texts --project out/demo-texts.kvt --script examples/drafting_texts.scr \
+  --save out/drafting-texts.dxf --svg out/drafting-texts.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/back-wall-rebar.dxf, out/slab-views.dxf and out/rebar-tools.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/back-wall-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf and out/drafting-texts.dxf in out/"
