@@ -1,6 +1,7 @@
 // The three views of the pile cap's rebar drawing, each from its top-left corner at the origin: the
 // elevation looks at a side face (L across), the plan from above (L across, B down; its left half
 // read as the bottom face, its right half as the top face), the section at an end face (B across).
+// The elevation and the section are one view of a face, drawn with the face's own bars and marks.
 // Bars are lines and dots of the thick line width; a bar mark is a leader from a point shared by
 // the bars of its kind and one number circle.
 #include "subrebar/pile_cap_rebar.h"
@@ -88,72 +89,148 @@ AcGePoint3d DotLeader(AcGePoint3d q, double a, const char* g) {
 // face and the pile.
 double BetweenPiles(int n, double w, double s, double D) { return n >= 2 ? w / 2 + s / 4 : (w / 2 - D / 2) / 2; }
 
-}  // namespace
+// What differs between the two face views: the elevation looks at a side face along the length L
+// (N2's dots and N4's legs across it, N3 and N6 in the layers, N1 at the bottom), the section at an
+// end face across the width B (N1's dots and N3's legs, N4 and N5 in the layers with N6's dots at
+// their ends, N2 at the bottom).
+struct CapFace {
+    const char* group;      // the group's format
+    const char* prompt;
+    const char* title;
+    double length;          // along the view
+    double spacing;         // of the bars along the view
+    int spaces;             // their spaces
+    double endGap;          // their end gaps
+    double pileMargin, pileSpacing;
+    int piles;
+    const std::vector<double>* stations;  // the bars across, from the left face
+    bool endStationsBare;   // the first and last station hold only a leg
+    AcGeVector3d dot;       // from (station, -H) to the dot of a bar across
+    double dotReach;        // in h beyond the face: the dot mark's leader ends there, its circle 1 h further
+    const char* dotMark;
+    const char* legMark;
+    const char* layerMarks[2];  // the top layer's, the lower layers'
+    bool sideBarDots;       // the lower layers end in dots of the bars along the other faces
+    double bottomBarHeight; // over the soffit
+    const char* bottomMark;
+    double chainOffset, overallOffset;  // in h left of the face: the side bars' chain, the height
+};
 
-void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
-    const std::string name = StartView("LM_%d", number, "\n请定位承台钢筋立面基点(左上角点):");
+// One face view from its top-left corner: outline and pile stubs, the bars across with their legs
+// and dots, the layers, the bottom bar, the chains along the top and under the piles and down the
+// left face, the title.
+void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+    const std::string name = StartView(f.group, number, f.prompt);
     const char* g = name.c_str();
     NumberCircles circles(AnnotationTextHeight(), g);
     const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
-    const double L = r.CapLength, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
-    const double s1 = r.SpacingAlongLength, s3 = r.SideBarSpacing, sx = r.PileSpacingAlongLength;
-    const int nx = r.PilesAlongLength;
+    const double L = f.length, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
+    const double s = f.spacing, s3 = r.SideBarSpacing;
+    const std::vector<double>& stations = *f.stations;
 
     Outline(L, H, g);
-    PileStubs(nx, c.wx, sx, H, D, g);
+    PileStubs(f.piles, f.pileMargin, f.pileSpacing, H, D, g);
 
-    // The bars across the width: N4's legs, N2's dots.
+    // The bars across: their legs at every station, their dots where a bar lies along the bottom.
     const double yA = -5 - 1.5 * s3;
-    for (std::size_t i = 0; i < c.u.size(); ++i) {
-        const double x = c.u[i];
+    bool dotMarked = false;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const double x = stations[i];
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, -5), XY(x, -H + 5), g, w);
-        const AcGePoint3d q = XY(x + (c.d[4] + c.d[2]) / 2, -H + a);
+        if (f.endStationsBare && (i == 0 || i + 1 == stations.size())) continue;
+        const AcGePoint3d q = XY(x, -H) + f.dot;
         AddRebarPoint(q, w, g, w);
         SetCurrentLayer("注释");
         DrawArrowText(XY(L + 2 * h, yA), XY(x, yA), "", g);
         const AcGePoint3d end = DotLeader(q, a, g);
-        if (i == 0) {
-            AddLinePolyline(end, XY(L + 4 * h, -H - a), g, -1);
-            circles.Place(XY(L + 5 * h, -H - a), AcGeVector3d(1, 0, 0), "2");
+        if (!dotMarked) {
+            dotMarked = true;
+            AddLinePolyline(end, XY(L + f.dotReach * h, end.y), g, -1);
+            circles.Place(XY(L + (f.dotReach + 1) * h, end.y), AcGeVector3d(1, 0, 0), f.dotMark);
         }
     }
-    circles.Place(XY(L + 3 * h, yA), AcGeVector3d(1, 0, 0), "4");
+    circles.Place(XY(L + 3 * h, yA), AcGeVector3d(1, 0, 0), f.legMark);
 
-    // The layers: N3's top at k = 0, N6 below; each mark half a spacing beside a bar across.
-    const double x3 = 5 + c.e1 + (c.m1 / 3 + 0.5) * s1, x6 = 5 + c.e1 + (2 * c.m1 / 3 + 0.5) * s1;
+    // The layers: the top bars at k = 0, the side bars below; each mark half a spacing beside a bar
+    // across.
+    const double xTop = 5 + f.endGap + (f.spaces / 3 + 0.5) * s, xSide = 5 + f.endGap + (2 * f.spaces / 3 + 0.5) * s;
+    const double diagonal = 2 * h / std::sin(ge::kQuarterPiShort);
+    AcGePoint3d E, E2;
     for (int k = 0; k <= c.K; ++k) {
         const double z = -c.t[k];
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(5, z), XY(L - 5, z), g, w);
+        if (f.sideBarDots && k >= 1) {
+            const AcGePoint3d p = XY(5 + (c.d[6] + c.d[4]) / 2, z + (c.d[6] + c.d[5]) / 2);
+            const AcGePoint3d p2 = XY(L - 5 - (c.d[6] + c.d[4]) / 2, z + (c.d[6] + c.d[5]) / 2);
+            AddRebarPoint(p, w, g, w);
+            AddRebarPoint(p2, w, g, w);
+            SetCurrentLayer("注释");
+            PolarPoint(p, ge::kThreeQuarterPiShort, diagonal, &E);
+            PolarPoint(p2, ge::kQuarterPiShort, diagonal, &E2);
+            AddLinePolyline(p, E, g, -1);
+            AddLinePolyline(p2, E2, g, -1);
+        }
         SetCurrentLayer("注释");
-        const double x = k == 0 ? x3 : x6;
+        const double x = k == 0 ? xTop : xSide;
         DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
-        // One circle for all the layers of N6.
-        if (k <= 1) circles.Place(XY(x, 3 * h), AcGeVector3d(0, 1, 0), k == 0 ? "3" : "6");
+        // One circle for all the side layers.
+        if (k <= 1) circles.Place(XY(x, 3 * h), AcGeVector3d(0, 1, 0), f.layerMarks[k]);
+    }
+    // The side bars' dots: the lower layers' leaders end on two collectors.
+    if (f.sideBarDots && c.K >= 1) {
+        for (const AcGePoint3d& e : {E, E2}) {
+            AddLinePolyline(e, XY(e.x, h), g, -1);
+            circles.Place(XY(e.x, 2 * h), AcGeVector3d(0, 1, 0), "6");
+        }
     }
 
-    const double y1 = -H + a + (c.d[2] + c.d[1]) / 2, xa = BetweenPiles(nx, c.wx, sx, D);
+    const double yb = -H + f.bottomBarHeight, xa = BetweenPiles(f.piles, f.pileMargin, f.pileSpacing, D);
     SetCurrentLayer("钢筋");
-    AddLinePolyline(XY(5, y1), XY(L - 5, y1), g, w);
+    AddLinePolyline(XY(5, yb), XY(L - 5, yb), g, w);
     SetCurrentLayer("注释");
-    DrawArrowText(XY(xa, -H - 2 * h), XY(xa, y1), "", g);
-    circles.Place(XY(xa, -H - 3 * h), AcGeVector3d(0, -1, 0), "1");
+    DrawArrowText(XY(xa, -H - 2 * h), XY(xa, yb), "", g);
+    circles.Place(XY(xa, -H - 3 * h), AcGeVector3d(0, -1, 0), f.bottomMark);
 
     DimensionBuilder d;
-    EndBarChain(d, c.m1, c.e1, s1, [](double x) { return XY(x, 0); },
+    EndBarChain(d, f.spaces, f.endGap, s, [](double x) { return XY(x, 0); },
                 [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
                     DimensionAcross(b, p, q, 4 * h, text, group);
                 }, g);
     DimensionAcross(d, XY(0, 0), XY(L, 0), 6 * h, nullptr, g);
-    PileChain(d, nx, c.wx, sx, L, H, D, h, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -5), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), -2 * h, SpacingChainText(c.K, s3), g);
-    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h, nullptr, g);
+    PileChain(d, f.piles, f.pileMargin, f.pileSpacing, L, H, D, h, g);
+    const double chain = -f.chainOffset * h;
+    DimensionAlong(d, XY(0, 0), XY(0, -5), chain, nullptr, g);
+    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), chain, SpacingChainText(c.K, s3), g);
+    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), chain, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -f.overallOffset * h, nullptr, g);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, 10 * h), "立面", g);
+    DrawViewTitle(XY(L / 2, 10 * h), f.title, g);
+}
+
+}  // namespace
+
+void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+    const CapFace side{"LM_%d", "\n请定位承台钢筋立面基点(左上角点):", "立面",
+                       r.CapLength, r.SpacingAlongLength, c.m1, c.e1,
+                       c.wx, r.PileSpacingAlongLength, r.PilesAlongLength,
+                       &c.u, false, AcGeVector3d((c.d[4] + c.d[2]) / 2, r.BottomLayerHeight, 0), 4, "2", "4",
+                       {"3", "6"}, false, r.BottomLayerHeight + (c.d[2] + c.d[1]) / 2, "1",
+                       2, 4};
+    DrawCapFace(side, r, c, number);
+}
+
+void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+    const CapFace end{"CM_%d", "\n请定位承台钢筋横断面基点(左上角点):", "侧面",
+                      r.CapWidth, r.SpacingAcrossWidth, c.m2, c.e2,
+                      c.wy, r.PileSpacingAlongWidth, r.PilesAlongWidth,
+                      &c.v, true,
+                      AcGeVector3d((c.d[3] + c.d[1]) / 2, r.BottomLayerHeight + (c.d[2] + c.d[1]) / 2, 0), 2, "1", "3",
+                      {"4", "5"}, true, r.BottomLayerHeight, "2",
+                      4, 6};
+    DrawCapFace(end, r, c, number);
 }
 
 void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
@@ -220,90 +297,4 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
     SetCurrentLayer("标题");
     DrawViewTitle(XY(L / 4, 8 * h), "半底面", g);
     DrawViewTitle(XY(3 * L / 4, 8 * h), "半顶面", g);
-}
-
-void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
-    const std::string name = StartView("CM_%d", number, "\n请定位承台钢筋横断面基点(左上角点):");
-    const char* g = name.c_str();
-    NumberCircles circles(AnnotationTextHeight(), g);
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
-    const double B = r.CapWidth, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
-    const double s2 = r.SpacingAcrossWidth, s3 = r.SideBarSpacing, sy = r.PileSpacingAlongWidth;
-    const int ny = r.PilesAlongWidth;
-
-    Outline(B, H, g);
-    PileStubs(ny, c.wy, sy, H, D, g);
-
-    // The stations across: N4's legs at the outer two, N3's end legs and N1's dots between.
-    const double yA = -5 - 1.5 * s3;
-    for (std::size_t i = 0; i < c.v.size(); ++i) {
-        const double x = c.v[i];
-        SetCurrentLayer("钢筋");
-        AddLinePolyline(XY(x, -5), XY(x, -H + 5), g, w);
-        if (i == 0 || i + 1 == c.v.size()) continue;
-        const AcGePoint3d q = XY(x + (c.d[3] + c.d[1]) / 2, -H + a + (c.d[2] + c.d[1]) / 2);
-        AddRebarPoint(q, w, g, w);
-        SetCurrentLayer("注释");
-        DrawArrowText(XY(B + 2 * h, yA), XY(x, yA), "", g);
-        const AcGePoint3d end = DotLeader(q, a, g);
-        if (i == 1) {
-            AddLinePolyline(end, XY(B + 2 * h, end.y), g, -1);
-            circles.Place(XY(B + 3 * h, end.y), AcGeVector3d(1, 0, 0), "1");
-        }
-    }
-    circles.Place(XY(B + 3 * h, yA), AcGeVector3d(1, 0, 0), "3");
-
-    // The layers: N4's top at k = 0, N5 below with N6's dots at both ends.
-    const double x4 = 5 + c.e2 + (c.m2 / 3 + 0.5) * s2, x5 = 5 + c.e2 + (2 * c.m2 / 3 + 0.5) * s2;
-    const double diagonal = 2 * h / std::sin(ge::kQuarterPiShort);
-    AcGePoint3d E, E2;
-    for (int k = 0; k <= c.K; ++k) {
-        const double z = -c.t[k];
-        SetCurrentLayer("钢筋");
-        AddLinePolyline(XY(5, z), XY(B - 5, z), g, w);
-        if (k >= 1) {
-            const AcGePoint3d p = XY(5 + (c.d[6] + c.d[4]) / 2, z + (c.d[6] + c.d[5]) / 2);
-            const AcGePoint3d p2 = XY(B - 5 - (c.d[6] + c.d[4]) / 2, z + (c.d[6] + c.d[5]) / 2);
-            AddRebarPoint(p, w, g, w);
-            AddRebarPoint(p2, w, g, w);
-            SetCurrentLayer("注释");
-            PolarPoint(p, ge::kThreeQuarterPiShort, diagonal, &E);
-            PolarPoint(p2, ge::kQuarterPiShort, diagonal, &E2);
-            AddLinePolyline(p, E, g, -1);
-            AddLinePolyline(p2, E2, g, -1);
-        }
-        SetCurrentLayer("注释");
-        const double x = k == 0 ? x4 : x5;
-        DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
-        if (k <= 1) circles.Place(XY(x, 3 * h), AcGeVector3d(0, 1, 0), k == 0 ? "4" : "5");
-    }
-    // N6's collectors: the upper layers' leaders end on them.
-    if (c.K >= 1) {
-        for (const AcGePoint3d& e : {E, E2}) {
-            AddLinePolyline(e, XY(e.x, h), g, -1);
-            circles.Place(XY(e.x, 2 * h), AcGeVector3d(0, 1, 0), "6");
-        }
-    }
-
-    const double xa = BetweenPiles(ny, c.wy, sy, D);
-    SetCurrentLayer("钢筋");
-    AddLinePolyline(XY(5, -H + a), XY(B - 5, -H + a), g, w);
-    SetCurrentLayer("注释");
-    DrawArrowText(XY(xa, -H - 2 * h), XY(xa, -H + a), "", g);
-    circles.Place(XY(xa, -H - 3 * h), AcGeVector3d(0, -1, 0), "2");
-
-    DimensionBuilder d;
-    EndBarChain(d, c.m2, c.e2, s2, [](double x) { return XY(x, 0); },
-                [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
-                    DimensionAcross(b, p, q, 4 * h, text, group);
-                }, g);
-    DimensionAcross(d, XY(0, 0), XY(B, 0), 6 * h, nullptr, g);
-    PileChain(d, ny, c.wy, sy, B, H, D, h, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -5), -4 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), -4 * h, SpacingChainText(c.K, s3), g);
-    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), -4 * h, nullptr, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -H), -6 * h, nullptr, g);
-
-    SetCurrentLayer("标题");
-    DrawViewTitle(XY(B / 2, 10 * h), "侧面", g);
 }
