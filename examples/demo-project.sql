@@ -128,6 +128,13 @@ INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.
 INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
 INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
 
+-- The ear walls of abutments 0 and 5 as their cap rows give them: 50 thick, 250 long, square; 160
+-- above the 120 cap at the fixed end, 100 high at the free end, full height over the last 50, the
+-- lower rows 40 into the cap; hoops 8 x 15, a gap of 10, 5 x 20; rows 10 x 15, 3 x 20 and 40 to the
+-- bottom bar; ribbed 16 bars and 12 hoops.
+INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (0, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 40.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (5, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 40.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
+
 -- The back walls of abutments 0 and 5 between their ear walls (the cap rows: "左右有耳墙", 50 thick, 160
 -- above the cap): 1100 long, 50 thick, 160 high, square; a corbel 40 deep, 30 high at its face, 35 below
 -- the top, its underside dropping 15; bars la 40 into the cap and lh 40 into the ear walls, two spaces

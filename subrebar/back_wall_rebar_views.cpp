@@ -19,33 +19,10 @@
 #include "subrebar/oblique_dimensions.h"
 #include "subrebar/rebar_view_marks.h"
 
-namespace {
-
-// Starts a view: its group erased, its base point (the origin: nothing is asked).
-std::string StartView(const char* format, int number, const char* prompt) {
-    std::string group = FormatGroupName(format, number);
-    EraseNamedGroup(group.c_str());
-    AcGePoint3d base(0, 0, 0);
-    GetPointOrOrigin(&base, prompt, true);
-    return group;
-}
-
-void Title(AcGePoint3d at, const char* title, const char* group) {
-    ScopedCurrentLayer layer("标题");
-    DrawViewTitle(at, title, group);
-}
-
-CString Chain(const char* format, int count, double spacing) {
-    CString text;
-    text.Format(format, count, spacing);
-    return text;
-}
-
-}  // namespace
 
 void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap, const BackWallLayout& c) {
     ScopedCurrentLayer saved;
-    const std::string g = StartView("LM_%d", r.N, "\n请定位背墙钢筋立面基点(左上角点):");
+    const std::string g = StartMemberView("LM_%d", r.N, "\n请定位背墙钢筋立面基点(左上角点):");
     const char* group = g.c_str();
     const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth;
     const double w = c.w, L = r.L, capTop = -cap.Hc, top = capTop + r.H, foot = capTop - 1.5 * r.la;
@@ -79,7 +56,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
 
     ClearDimensions dimensions(group);
     std::vector<ClearDimensions::Dimension> along;
-    const CString run = Chain("%d×%.1f", c.nv, r.s);
+    const CString run = SpacingChainText(c.nv, r.s);
     double x = w;
     for (const auto& [step, text] : std::vector<std::pair<double, const char*>>{
              {5, nullptr}, {c.e, nullptr}, {c.nv * r.s, run}, {c.e, nullptr}, {5, nullptr}}) {
@@ -95,7 +72,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
 
     // Down the wall from its top, right of the right ear wall (of the wall itself with none there).
     const double right = c.walls.right ? 2 * w + L : w + L;
-    const CString zone1 = Chain("%d×%.1f", r.m1, r.r1), zone2 = Chain("%d×%.1f", r.m2, r.r2);
+    const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> down;
     double y = top;
     auto step = [&](double length, const char* text) {
@@ -110,12 +87,12 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     dimensions.Along(down, right + 2 * h);
     dimensions.Along({{XY(w + L, top), XY(w + L, capTop - r.la), nullptr}}, right + 4 * h);
 
-    Title(XY(w + L / 2, 8 * h), "立面", group);
+    DrawMemberViewTitle(XY(w + L / 2, 8 * h), "立面", group);
 }
 
 void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
     ScopedCurrentLayer saved;
-    const std::string g = StartView("PM_%d", r.N, "\n请定位背墙钢筋平面基点:");
+    const std::string g = StartMemberView("PM_%d", r.N, "\n请定位背墙钢筋平面基点:");
     const char* group = g.c_str();
     const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth, s = c.sinA;
     const double w = c.w, L = r.L;
@@ -185,7 +162,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
     if (c.walls.left) xs.push_back(0);
     for (double x : {0.0, 5.0, 5 + c.e, 5 + c.e + c.nv * r.s, L - 5, L}) xs.push_back(w + x);
     if (c.walls.right) xs.push_back(2 * w + L);
-    const CString run = Chain("%d×%.1lf", c.nv, r.s);
+    const CString run = SpacingChainText(c.nv, r.s);
     const std::size_t runAt = c.walls.left ? 3 : 2;  // after the ear wall, 5 and e
     std::vector<ClearDimensions::Dimension> across;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i)
@@ -205,7 +182,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
     std::vector<ClearDimensions::Dimension> depth;
     double d = 0;
     double farthest = end.x;
-    const CString rows = Chain("%d×%.1lf", r.nh, c.sn), halves = FormatNumber("2×%.1lf", (r.bp - 5) / 2);
+    const CString rows = SpacingChainText(r.nh, c.sn), halves = FormatNumber("2×%.1lf", (r.bp - 5) / 2);
     for (const auto& [step, text] : std::vector<std::pair<double, const char*>>{
              {5, nullptr}, {r.nh * c.sn, rows}, {r.t - 5 - r.nh * c.sn, nullptr}, {r.bp - 5, halves}, {5, nullptr}}) {
         const AcGePoint3d a = end + d / s * back, b = end + (d + step) / s * back;
@@ -217,12 +194,12 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
     dimensions.Along({{end + r.t / s * back, end + (r.t + r.bp) / s * back, nullptr}, {end, end + r.t / s * back, nullptr}},
                      farthest + 4 * h);
 
-    Title(XY(w + L / 2, 8 * h), "平面", group);
+    DrawMemberViewTitle(XY(w + L / 2, 8 * h), "平面", group);
 }
 
 void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c) {
     ScopedCurrentLayer saved;
-    const std::string g = StartView("CM_%d", r.N, "\n请定位背墙钢筋横断面基点(左上角点):");
+    const std::string g = StartMemberView("CM_%d", r.N, "\n请定位背墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
     const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth;
     const BackWallSection sec = BackWallSectionOf(r, c);
@@ -283,7 +260,7 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c) 
     circles.Place(tail5 + AcGeVector3d(h, 0, 0), AcGeVector3d(1, 0, 0), "5");
 
     ClearDimensions dimensions(group);
-    const CString rows = Chain("%d×%.1f", r.nh, c.sn), corbel = FormatNumber("2×%.1f", (bp - 5) / 2);
+    const CString rows = SpacingChainText(r.nh, c.sn), corbel = FormatNumber("2×%.1f", (bp - 5) / 2);
     std::vector<ClearDimensions::Dimension> across;
     double x = S.x;
     for (const auto& [step, text] : std::vector<std::pair<double, const char*>>{
@@ -294,7 +271,7 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c) 
     dimensions.Across(across, S.y + 2 * h);
     dimensions.Across({{XY(S.x, S.y), XY(S.x + t, S.y), nullptr}, {XY(S.x + t, S.y), XY(S.x + t + bp, S.y), nullptr}},
                       S.y + 4 * h);
-    const CString zone1 = Chain("%d×%.1f", r.m1, r.r1), zone2 = Chain("%d×%.1f", r.m2, r.r2);
+    const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> down = {{XY(S.x, S.y), XY(S.x, S.y - 5), nullptr}};
     double y = S.y - 5;
     if (r.m1 * r.r1 != 0) {
@@ -309,5 +286,5 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c) 
     dimensions.Along({{XY(S.x + t, S.y), P5, nullptr}, {P5, P6, nullptr}, {P6, XY(P6.x, P7.y), nullptr}},
                      std::max(S.x + t + bp + 4 * h, sec.bar5Top.x + 6.5 * h));
 
-    Title(XY(S.x + (bp + t) / 2, S.y + 8 * h), "侧面", group);
+    DrawMemberViewTitle(XY(S.x + (bp + t) / 2, S.y + 8 * h), "侧面", group);
 }

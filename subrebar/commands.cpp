@@ -2,6 +2,7 @@
 
 #include "subrebar/back_wall_rebar.h"
 #include "subrebar/circular_column_rebar.h"
+#include "subrebar/ear_wall_rebar.h"
 #include "subrebar/pile_cap_rebar.h"
 #include "subrebar/pile_rebar.h"
 #include "subrebar/rect_column_rebar.h"
@@ -19,6 +20,7 @@ const CommandRow kRows[] = {
     {"RectBody", RectBody},
     {"SolidBody", SolidBody},
     {"LeBan", LeBan},
+    {"EQGJ", EQGJ},
     {"BQGJ", BQGJ},
     {"XLGJ", XLGJ},
     {"CT1GJ", CT1GJ},

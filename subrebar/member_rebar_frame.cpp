@@ -24,6 +24,19 @@
 #include "subrebar/rebar_drawing_frame.h"
 #include "subrebar/rebar_view_marks.h"
 
+std::string StartMemberView(const char* format, int number, const char* prompt) {
+    std::string group = FormatGroupName(format, number);
+    EraseNamedGroup(group.c_str());
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, prompt, true);
+    return group;
+}
+
+void DrawMemberViewTitle(AcGePoint3d at, const char* title, const char* group) {
+    ScopedCurrentLayer layer("标题");
+    DrawViewTitle(at, title, group);
+}
+
 CString MemberLabel(int number, const char* suffix) {
     CString label;
     label.Format("%d%s", number, suffix);

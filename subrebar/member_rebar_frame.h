@@ -86,6 +86,12 @@ std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTe
 // drawn. Always false, so a check reads `return BadMemberValue(...)`.
 bool BadMemberValue(const CString& member, const char* column);
 
+// Starts a view: its group (the format's "%d" the member number) erased, its base point asked with
+// the origin flag (so nothing is asked: every view is built at the origin); the group's name.
+std::string StartMemberView(const char* format, int number, const char* prompt);
+// The view's title on layer 标题, the layer before it current again.
+void DrawMemberViewTitle(AcGePoint3d at, const char* title, const char* group);
+
 // A point of a view's plane.
 inline AcGePoint3d XY(double x, double y) { return AcGePoint3d(x, y, 0); }
 // "%d×%.1f": the text of a chain of equal spacings (its dimension cuts a trailing ".0").

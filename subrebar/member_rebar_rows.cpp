@@ -125,3 +125,28 @@ double BackWallRebarRecord::Diameter(int bar) const {
     const double diameters[] = {0, D1, D2, D3, D4, D5};
     return diameters[bar];
 }
+
+std::span<const rows::Column<EarWallRebarRecord>> EarWallRebarRecord::Columns() {
+    using R = EarWallRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"N", &R::N, q},   {"t", &R::t, q},   {"alpha", &R::alpha, q}, {"L", &R::L, q},   {"H1", &R::H1, q},
+        {"H2", &R::H2, q}, {"Hf", &R::Hf, q}, {"la", &R::la, q},       {"b", &R::b, q},   {"q1", &R::q1, q},
+        {"s1", &R::s1, q}, {"q2", &R::q2, q}, {"s2", &R::s2, q},       {"m1", &R::m1, q}, {"r1", &R::r1, q},
+        {"m2", &R::m2, q}, {"r2", &R::r2, q}, {"g", &R::g, q},         {"r3", &R::r3, q}, {"G1", &R::G1, q},
+        {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q},       {"G5", &R::G5, q}, {"G6", &R::G6, q},
+        {"D1", &R::D1, q}, {"D2", &R::D2, q}, {"D3", &R::D3, q},       {"D4", &R::D4, q}, {"D5", &R::D5, q},
+        {"D6", &R::D6, q},
+    };
+    return columns;
+}
+
+int EarWallRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, G1, G2, G3, G4, G5, G6};
+    return grades[bar];
+}
+
+double EarWallRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0, D1, D2, D3, D4, D5, D6};
+    return diameters[bar];
+}

@@ -1,5 +1,5 @@
-// The rebar layout tables of the one-member rebar drawings (tie beams, back walls, pile caps, stepped
-// footings):
+// The rebar layout tables of the one-member rebar drawings (tie beams, ear and back walls, pile caps,
+// stepped footings):
 // one row type a table, its columns in the order of the project schema, Integer columns as 16-bit
 // counts and codes, every number required (a NULL is a table the drawing cannot use).
 #pragma once
@@ -26,6 +26,38 @@ struct TieBeamRebarRecord {
     short g1 = 0, g2 = 0;
     double d1 = 0, d2 = 0;
     int Number() const { return N; }
+};
+
+// One row of [肋板式桥台耳墙钢筋布置信息表]: an ear wall of a rib-plate abutment, t thick, running
+// back L from its free end at the angle alpha (degrees) to the abutment's axis; Hf high at the free
+// end, its bottom sloping down to H1 + H2 at b before the fixed end, where the cap (H2 deep, H1 below
+// the top) carries on (cm; diameters mm; grades 1 "^", 2 "&"). Bars: 1 the rows reaching the free
+// end, 2 the other zone-1 rows, 3 the zone-2 rows, 4 the bottom bar, 5 and 6 the hoops of zones 2
+// and 1.
+struct EarWallRebarRecord {
+    static constexpr const char* kTable = "肋板式桥台耳墙钢筋布置信息表";
+    static std::span<const rows::Column<EarWallRebarRecord>> Columns();
+    short N = 0;  // abutment number
+    double t = 0;
+    double alpha = 0;  // degrees
+    double L = 0, H1 = 0, H2 = 0, Hf = 0;
+    double la = 0;  // the lower rows' anchorage beyond the fixed end
+    double b = 0;   // full height over the last b; the back wall's depth in plan
+    short q1 = 0;   // hoop zone 1: q1 steps of s1
+    double s1 = 0;
+    short q2 = 0;  // hoop zone 2: q2 steps of s2
+    double s2 = 0;
+    short m1 = 0;  // row zone 1: m1 steps of r1
+    double r1 = 0;
+    short m2 = 0;  // row zone 2: m2 steps of r2
+    double r2 = 0;
+    double g = 0;   // gap between the hoop zones
+    double r3 = 0;  // last step down to the bottom bar
+    short G1 = 0, G2 = 0, G3 = 0, G4 = 0, G5 = 0, G6 = 0;
+    double D1 = 0, D2 = 0, D3 = 0, D4 = 0, D5 = 0, D6 = 0;
+    int Number() const { return N; }
+    int Grade(int bar) const;        // bar 1 to 6
+    double Diameter(int bar) const;  // mm
 };
 
 // One row of [肋板式桥台背墙钢筋布置信息表]: the back wall of a rib-plate abutment, L across the

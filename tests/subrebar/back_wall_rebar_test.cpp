@@ -21,7 +21,7 @@ namespace {
 
 // L 300 between the ear walls, 50 thick, 160 high, square; corbel 40 × 30, 35 below the top, drop
 // 15; la 40, lh 40, n 2, s 20, rows 6 × 20 and 1 × 15; bars ribbed 16 and 12.
-BackWallRebarRecord Wall() {
+BackWallRebarRecord BackWall() {
     BackWallRebarRecord r;
     r.N = 0;
     r.L = 300, r.t = 50, r.H = 160, r.alpha = 90;
@@ -32,11 +32,11 @@ BackWallRebarRecord Wall() {
     return r;
 }
 
-BackWallCap Cap(const char* arrangement = "左右有耳墙") { return {50, 160, arrangement}; }
+BackWallCap WallCap(const char* arrangement = "左右有耳墙") { return {50, 160, arrangement}; }
 
 TEST(BackWallLayout, StationsRowsAndTheFiveBars) {
-    const BackWallRebarRecord r = Wall();
-    const BackWallLayout c = ComputeBackWallLayout(r, Cap());
+    const BackWallRebarRecord r = BackWall();
+    const BackWallLayout c = ComputeBackWallLayout(r, WallCap());
     // L 300, s 20: nv = int(290/20) - 1 = 13, e = (290 - 260)/2 = 15, 16 stations.
     EXPECT_EQ(c.nv, 13);
     EXPECT_DOUBLE_EQ(c.e, 15);
@@ -73,15 +73,15 @@ TEST(BackWallLayout, TheHorizontalBarsReachIntoTheEarWallsThereAre) {
     const Case cases[] = {{"左右有耳墙", -40, 340}, {"左有耳墙", -40, 295}, {"右有耳墙", 5, 340}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.arrangement);
-        const BackWallLayout c = ComputeBackWallLayout(Wall(), Cap(k.arrangement));
+        const BackWallLayout c = ComputeBackWallLayout(BackWall(), WallCap(k.arrangement));
         EXPECT_DOUBLE_EQ(c.xStart, k.start);
         EXPECT_DOUBLE_EQ(c.xEnd, k.end);
-        EXPECT_NEAR(BackWallBars(Wall(), c, 3)[1].length, k.end - k.start, 1e-9);
+        EXPECT_NEAR(BackWallBars(BackWall(), c, 3)[1].length, k.end - k.start, 1e-9);
     }
     // n 4, m1 10, m2 3: bar 2 count 4 + 26 + 1.
-    BackWallRebarRecord r = Wall();
+    BackWallRebarRecord r = BackWall();
     r.nh = 4, r.m1 = 10, r.r1 = 10, r.m2 = 3, r.r2 = 5;
-    EXPECT_EQ(BackWallBars(r, ComputeBackWallLayout(r, Cap()), 3)[1].count, 31);
+    EXPECT_EQ(BackWallBars(r, ComputeBackWallLayout(r, WallCap()), 3)[1].count, 31);
 }
 
 class BackWallViewsTest : public MemberRebarTest {
@@ -119,9 +119,9 @@ TEST_F(BackWallViewsTest, TheElevationsChainsStandRightOfTheLastWallAndTheRowsEn
     const Case cases[] = {{"左有耳墙", 50 + 300}, {"右有耳墙", 100 + 300}, {"左右有耳墙", 100 + 300}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.arrangement);
-        const BackWallRebarRecord r = Wall();
-        const BackWallLayout c = ComputeBackWallLayout(r, Cap(k.arrangement));
-        DrawBackWallElevation(r, Cap(k.arrangement), c);
+        const BackWallRebarRecord r = BackWall();
+        const BackWallLayout c = ComputeBackWallLayout(r, WallCap(k.arrangement));
+        DrawBackWallElevation(r, WallCap(k.arrangement), c);
         DrawBackWallPlan(r, c);
         for (double x : VerticalLines("LM_0")) EXPECT_GT(x, k.right + h) << x;
         // The rows of the elevation and the plan's horizontal bars (the corbel's bar 3 aside) end alike.
@@ -139,9 +139,9 @@ TEST_F(BackWallViewsTest, TheElevationsChainsStandRightOfTheLastWallAndTheRowsEn
 }
 
 TEST_F(BackWallViewsTest, TheSectionKeepsTheElevationsLevelsAndTheSkewedPlanItsObliqueChains) {
-    const BackWallRebarRecord r = Wall();
-    const BackWallLayout c = ComputeBackWallLayout(r, Cap());
-    DrawBackWallElevation(r, Cap(), c);
+    const BackWallRebarRecord r = BackWall();
+    const BackWallLayout c = ComputeBackWallLayout(r, WallCap());
+    DrawBackWallElevation(r, WallCap(), c);
     DrawBackWallSection(r, c);
     // Bar 1's top in the section and the elevation: 5 below the wall's top, H - Hc above the base.
     double elevationTop = -1e300, sectionTop = -1e300;
@@ -155,9 +155,9 @@ TEST_F(BackWallViewsTest, TheSectionKeepsTheElevationsLevelsAndTheSkewedPlanItsO
 
     // At 60°: the chains across the road are rotated dimensions at rotation 0, their extension lines
     // along the wall's ends; the ear walls w = te / sin 60° wide.
-    BackWallRebarRecord skew = Wall();
+    BackWallRebarRecord skew = BackWall();
     skew.alpha = 60;
-    const BackWallLayout k = ComputeBackWallLayout(skew, Cap());
+    const BackWallLayout k = ComputeBackWallLayout(skew, WallCap());
     EXPECT_NEAR(k.w, 50 / std::sin(60 * ge::kDegToRad), 1e-9);
     DrawBackWallPlan(skew, k);
     int oblique = 0;

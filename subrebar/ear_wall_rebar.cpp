@@ -1,0 +1,198 @@
+// EQGJ: the ear wall's row, its bars and the command. The side elevation's top of the free end is
+// the origin: x runs along the wall to the fixed end, y upwards. The bottom bar runs 5 inside the
+// free end, the slope and the bottom; every row and hoop that ends on it is as long as its cut.
+#include "subrebar/ear_wall_rebar.h"
+
+#include <cmath>
+#include <utility>
+
+#include "draw/layers.h"
+#include "draw/rebar_data_table.h"
+#include "platform/ed/print.h"
+#include "platform/ge/short_pi.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kEarWallTexts = {
+    "号桥台", "绘肋板式桥台耳墙钢筋构造图", "\n没有建立肋板式桥台耳墙钢筋布置信息。", "%d号桥台耳墙钢筋明细表",
+    "\n请定位耳墙钢筋明细表矩形区域左上角点:", "%d号桥台耳墙材料数量表"};
+
+double BottomBarCuts::Mean() const {
+    if (lengths.empty()) return 0;
+    double sum = 0;
+    for (double l : lengths) sum += l;
+    return sum / static_cast<double>(lengths.size());
+}
+
+std::optional<AcGePoint3d> FirstCut(AcGePoint3d start, AcGeVector3d towards, const std::vector<AcGePoint3d>& polyline) {
+    std::optional<double> nearest;
+    for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
+        const AcGeVector3d side = polyline[i + 1] - polyline[i];
+        const double across = towards.x * side.y - towards.y * side.x;
+        if (std::fabs(across) < 1e-12) continue;  // parallel: no single cut
+        const AcGeVector3d w = polyline[i] - start;
+        const double u = (w.x * side.y - w.y * side.x) / across;  // along the line
+        const double v = (w.x * towards.y - w.y * towards.x) / across;  // along the segment
+        if (v < -1e-9 || v > 1 + 1e-9 || u < -1e-9) continue;
+        if (!nearest || u < *nearest) nearest = u;
+    }
+    if (!nearest) return std::nullopt;
+    return start + *nearest * towards;
+}
+
+namespace {
+
+// Each line from its start in the direction cut at the bottom bar: its length, or its station
+// among the missed.
+void Cut(BottomBarCuts& cuts, AcGePoint3d start, AcGeVector3d towards, double station, const std::vector<AcGePoint3d>& Q) {
+    if (const std::optional<AcGePoint3d> cut = FirstCut(start, towards, Q))
+        cuts.lengths.push_back(start.distanceTo(*cut));
+    else
+        cuts.missed.push_back(station);
+}
+
+}  // namespace
+
+EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
+    EarWallLayout c;
+    c.a = r.alpha * ge::kDegToRad;
+    c.sinA = std::sin(c.a);
+    c.tw = r.t / c.sinA;
+    c.H = r.H1 + r.H2;
+    c.theta = std::atan((c.H - r.Hf) / (r.L - r.b));
+    c.od4 = GetRebarOuterDiameter(r.D4, r.G4 - 1) * 0.1;
+    c.od5 = GetRebarOuterDiameter(r.D5, r.G5 - 1) * 0.1;
+    c.k1 = WholePart((r.Hf - 5) / r.r1) + 1;
+    c.middleBar = r.t > 30;
+    c.c1 = 2 * c.k1 + (c.middleBar ? 1 : 0);
+    c.c2 = 2 * r.m1 - 2 * c.k1;
+    c.c3 = 2 * r.m2 + 2;
+    c.c5 = r.q2 + 1;
+    c.c6 = r.g != 0 ? r.q1 : r.q1 - 1;
+
+    const double pi = ge::kPiShort;
+    c.Q = {XY(5, -5), XY(5, -r.Hf + 5 * std::tan(c.theta / 2)),
+           XY(r.L - r.b + 5 * std::tan((pi / 2 - c.theta) / 2), -c.H + 5), XY(r.L + r.la, -c.H + 5)};
+    for (std::size_t i = 0; i + 1 < c.Q.size(); ++i) c.P4 += c.Q[i].distanceTo(c.Q[i + 1]);
+
+    for (int i = 1; i <= c.c6; ++i) c.hoops1.push_back(5 + i * r.s1);
+    for (int j = 1; j <= c.c5; ++j) c.hoops2.push_back(5 + r.q1 * r.s1 + r.g + (j - 1) * r.s2);
+
+    const AcGeVector3d toFreeEnd(-1, 0, 0), down(0, -1, 0);
+    for (int k = c.k1; k < r.m1; ++k)
+        Cut(c.rows2, XY(r.L - 5, -5 - k * r.r1), toFreeEnd, 5 + k * r.r1, c.Q);
+    for (int j = 0; j <= r.m2; ++j) {
+        const double depth = 5 + r.m1 * r.r1 + j * r.r2;
+        Cut(c.rows3, XY(r.L + r.la, -depth), toFreeEnd, depth, c.Q);
+    }
+    for (double x : c.hoops1) Cut(c.heights6, XY(x, -5), down, x, c.Q);
+    for (double x : c.hoops2) Cut(c.heights5, XY(x, -5), down, x, c.Q);
+    // The averages over the lines cut: two bars a row, one hoop a station.
+    c.A2 = c.rows2.Mean() + 6;
+    c.A3 = c.rows3.Mean() + 6;
+    c.A6 = c.heights6.Mean() + 5;
+    c.A5 = c.heights5.Mean() + 5;
+
+    // The sloping part as a trapezoid, the full-height part above the cap, times the thickness.
+    c.volume = ((r.Hf + r.H1 + r.H2) * (r.L - r.b) * 0.5 + r.b * r.H1) * r.t * 1e-6;
+    return c;
+}
+
+bool CheckEarWallRecord(const EarWallRebarRecord& r) {
+    const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
+    if (!(r.alpha > 0 && r.alpha < 180)) return BadMemberValue(member, "alpha");
+    if (!(r.r1 > 0)) return BadMemberValue(member, "r1");
+    for (const auto& [count, column] : {std::pair{r.q1, "q1"}, {r.q2, "q2"}, {r.m1, "m1"}, {r.m2, "m2"}})
+        if (count < 0) return BadMemberValue(member, column);
+    return true;
+}
+
+std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
+    auto spec = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
+        MemberBar b;
+        b.number = k;
+        b.grade = r.Grade(k);
+        b.diameter = r.Diameter(k);
+        b.count = count;
+        b.length = length;
+        b.points = std::move(points);
+        return b;
+    };
+    auto label = [](MemberBar& b, int from, int to, const CString& text) {
+        b.labels.push_back({b.points[from], b.points[to], text});
+    };
+    std::vector<MemberBar> bars;
+
+    bars.push_back(bar(1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
+    label(bars.back(), 0, 1, FormatNumber("%.1f", r.L - 4));
+
+    // Bars 2 and 3 end on the sloping bottom: one straight bar of the average length stands for all.
+    auto averaged = [&](int k, int count, const BottomBarCuts& cuts, double length) {
+        if (count <= 0 || cuts.lengths.empty()) return;
+        bars.push_back(bar(k, count, length, {XY(0, 0), XY(length, 0)}));
+        label(bars.back(), 0, 1, FormatNumber("平均%.1f", length));
+    };
+    averaged(2, c.c2, c.rows2, c.A2);
+    averaged(3, c.c3, c.rows3, c.A3);
+
+    const AcGePoint3d Q0 = c.Q[0], Q3 = c.Q[3];
+    bars.push_back(bar(4, 2, c.P4 - 2 * spec(4).bend45 + 2 * spec(4).hook90,
+                       {XY(Q0.x + 5, Q0.y), Q0, c.Q[1], c.Q[2], Q3, XY(Q3.x, Q3.y + 5)}));
+    for (int i = 1; i <= 3; ++i) bars.back().labels.push_back(SegmentLabel(bars.back(), i, i + 1));
+
+    // The hoops: the U across the front section, its legs as high as the hoops of the group hang on
+    // average, so that the detail shows the length the schedule gives.
+    const double x1 = 5 / c.sinA + (c.od4 + c.od5) / 2, x2 = (r.t - 5) / c.sinA - (c.od4 + c.od5) / 2;
+    const double across = (r.t - 10) / c.sinA;
+    auto hoop = [&](int k, int count, const BottomBarCuts& heights, double legs) {
+        if (count <= 0 || heights.lengths.empty()) return;
+        bars.push_back(bar(k, count, across + 2 * legs - (c.od4 + c.od5) - 2 * spec(k).bend90,
+                           {XY(x1, -2.5 - legs), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -2.5 - legs)}));
+        const CString leg = FormatNumber("平均%.1f", legs);
+        label(bars.back(), 0, 1, leg);
+        bars.back().labels.push_back(SegmentLabel(bars.back(), 1, 2));
+        label(bars.back(), 2, 3, leg);
+    };
+    hoop(5, c.c5, c.heights5, c.A5);
+    hoop(6, c.c6, c.heights6, c.A6);
+    return bars;
+}
+
+namespace {
+
+// The lines that miss the bottom bar, each said on the command line: they are left out of the
+// average of their bar.
+void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
+    const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
+    for (const auto* cuts : {&c.rows2, &c.rows3})
+        for (double depth : cuts->missed)
+            acutPrintf("\n%s耳墙：顶面以下%.1f的水平钢筋与底部钢筋不相交，不计入平均长度。", static_cast<LPCTSTR>(member), depth);
+    for (const auto* cuts : {&c.heights6, &c.heights5})
+        for (double x : cuts->missed)
+            acutPrintf("\n%s耳墙：距自由端%.1f的箍筋与底部钢筋不相交，不计入平均长度。", static_cast<LPCTSTR>(member), x);
+}
+
+}  // namespace
+
+void DrawEarWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<EarWallRebarRecord> row = ChooseLayoutRecord<EarWallRebarRecord>(context.project, kEarWallTexts);
+    if (!row || !CheckEarWallRecord(*row)) return;
+    SetCurrentLayer("结构");
+    const EarWallLayout layout = ComputeEarWallLayout(*row);
+    SayMissed(*row, layout);
+    DrawEarWallFrontSection(*row, layout);
+    DrawEarWallPlan(*row, layout);
+    DrawEarWallSideElevation(*row, layout);
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    if (!PlaceBarDetails(EarWallBars(*row, layout), schedule, place)) return;
+    DrawScheduleTable(kEarWallTexts, row->N);
+    DrawMaterialTable(kEarWallTexts, row->N, FoldRebarMaterials(schedule, layout.volume));
+    DrawNotes();
+    ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
+}
+
+void EQGJ() { DrawEarWallRebarSheet(CommandContext(), PlaceRebarDetail); }

@@ -1,0 +1,65 @@
+// The rebar drawing of a rib-plate abutment's ear wall (EQGJ), from [肋板式桥台耳墙钢筋布置信息表]:
+// the front section across the wall, the plan skewed by the wall's angle, the side elevation with
+// the sloping bottom bar, whose cuts with the rows and hoops give the average lengths of the bars
+// that end on it; the details of the six bars, the schedule, the material table and the notes.
+//
+//   1 the rows reaching the free end, one at each face (and one between in row 0 of a wall over 30)
+//   2 the other zone-1 rows, ending on the sloping bottom                  average A2
+//   3 the zone-2 rows, la beyond the fixed end                             average A3
+//   4 the bottom bar at each face: down the free end, along the slope and the bottom, la beyond
+//   5 the U hoops of zone 2, 6 those of zone 1, their legs down to the bottom bar   A5, A6
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "subrebar/member_rebar_frame.h"
+#include "subrebar/member_rebar_rows.h"
+
+// The rows and hoops of one bar group cut at the bottom bar: the lengths of those that meet it, and
+// the stations (rows: their depth; hoops: their distance from the free end) of those that miss it.
+struct BottomBarCuts {
+    std::vector<double> lengths;
+    std::vector<double> missed;
+    // The mean length; 0 with none cut.
+    double Mean() const;
+};
+
+// What the views, details and tables compute from the row (cm; angles in radians).
+struct EarWallLayout {
+    double a = 0, sinA = 1;  // the wall's angle to the abutment's axis
+    double tw = 0;           // t / sin a: the wall's width along the abutment's axis
+    double H = 0;            // H1 + H2
+    double theta = 0;        // the slope's angle below the horizontal
+    double od4 = 0, od5 = 0;  // outer diameters of bars 4 and 5
+    int k1 = 0;               // rows from the top that reach the free end
+    int c1 = 0, c2 = 0, c3 = 0, c5 = 0, c6 = 0;  // bar counts
+    bool middleBar = false;   // a third bar in row 0 of a wall over 30 thick
+    std::vector<AcGePoint3d> Q;  // the bottom bar Q0-Q3, the side elevation's top of the free end at the origin
+    double P4 = 0;               // its length along its vertices
+    std::vector<double> hoops1, hoops2;  // hoop stations from the free end, zone 1 and zone 2
+    BottomBarCuts rows2, rows3, heights6, heights5;  // the bar groups as the bottom bar cuts them
+    double A2 = 0, A3 = 0, A5 = 0, A6 = 0;           // their average lengths
+    double volume = 0;                                // concrete, m³
+};
+EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
+
+// Where a line from `start` in the direction `towards` (extended both ways) first meets the
+// polyline going from its start; none when it meets no segment of it.
+std::optional<AcGePoint3d> FirstCut(AcGePoint3d start, AcGeVector3d towards, const std::vector<AcGePoint3d>& polyline);
+
+// Refuses (said, naming the abutment and the column) a row the drawing cannot work with.
+bool CheckEarWallRecord(const EarWallRebarRecord& row);
+
+// The bars with their details (side elevation and front section coordinates, the views at the
+// origin); a group without bars, or whose lines all miss the bottom bar, has none.
+std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& row, const EarWallLayout& layout);
+
+extern const MemberRebarTexts kEarWallTexts;
+
+void DrawEarWallFrontSection(const EarWallRebarRecord& row, const EarWallLayout& layout);
+void DrawEarWallPlan(const EarWallRebarRecord& row, const EarWallLayout& layout);
+void DrawEarWallSideElevation(const EarWallRebarRecord& row, const EarWallLayout& layout);
+
+// The whole drawing, its details placed by `place`.
+void DrawEarWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void EQGJ();

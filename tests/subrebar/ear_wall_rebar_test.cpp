@@ -1,0 +1,282 @@
+// The ear wall's rebar drawing: its counts, the bottom bar's cuts and the averages they give, the
+// groups without bars, the volume, what the three views draw by the row's values, and the whole
+// sheet on the demo's abutment 0 with the rows it cannot work with.
+#include "subrebar/ear_wall_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/rebar_data_table.h"
+#include "platform/db/dimension.h"
+#include "platform/ge/short_pi.h"
+#include "rebar/rebar_store_bars.h"
+#include "subrebar/rebar_view_marks.h"
+#include "tests/subrebar/member_rebar_fixture.h"
+
+namespace {
+
+// t 50, square, L 400, H1 200 over a 100 cap, Hf 100, b 60, la 40; hoops 8 × 15, gap 10, 10 × 20;
+// rows 10 × 15, 3 × 20, r3 20; bars ribbed 16, hoops 12.
+EarWallRebarRecord EarWall() {
+    EarWallRebarRecord r;
+    r.N = 0;
+    r.t = 50, r.alpha = 90, r.L = 400, r.H1 = 200, r.H2 = 100, r.Hf = 100, r.la = 40, r.b = 60;
+    r.q1 = 8, r.s1 = 15, r.q2 = 10, r.s2 = 20, r.g = 10;
+    r.m1 = 10, r.r1 = 15, r.m2 = 3, r.r2 = 20, r.r3 = 20;
+    r.G1 = r.G2 = r.G3 = r.G4 = r.G5 = r.G6 = 2;
+    r.D1 = r.D2 = r.D3 = r.D4 = 16, r.D5 = r.D6 = 12;
+    return r;
+}
+
+const MemberBar* BarNumbered(const std::vector<MemberBar>& bars, int number) {
+    for (const MemberBar& b : bars)
+        if (b.number == number) return &b;
+    return nullptr;
+}
+
+TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
+    const EarWallRebarRecord r = EarWall();
+    const EarWallLayout c = ComputeEarWallLayout(r);
+    // k1 = int(95/15) + 1 = 7; c1 = 2·7 + 1 (t over 30), c2 = 20 − 14.
+    EXPECT_EQ(c.k1, 7);
+    EXPECT_EQ(c.c1, 15);
+    EXPECT_EQ(c.c2, 6);
+    EXPECT_EQ(c.c3, 8);
+    EXPECT_EQ(c.c5, 11);
+    EXPECT_EQ(c.c6, 8);
+    EXPECT_NEAR(c.volume, 4.0, 1e-12);
+    const std::vector<MemberBar> bars = EarWallBars(r, c);
+    ASSERT_EQ(bars.size(), 6u);
+    EXPECT_DOUBLE_EQ(bars[0].length, 396);
+    EXPECT_EQ(bars[0].labels[0].text, "396.0");
+    // The bottom bar: P4 along its vertices, less two 45° bends, plus two 90° hooks.
+    const RebarSpecRow& b16 = RebarSpecTable[FindRebarRow(16, 1)];
+    double P4 = 0;
+    for (int i = 0; i < 3; ++i) P4 += c.Q[i].distanceTo(c.Q[i + 1]);
+    EXPECT_NEAR(bars[3].length, P4 - 2 * b16.bend45 + 2 * b16.hook90, 1e-9);
+    EXPECT_EQ(bars[3].points.size(), 6u);
+    // The hoops: across (t − 10)/sin a, two legs of the average height.
+    const RebarSpecRow& b12 = RebarSpecTable[FindRebarRow(12, 1)];
+    EXPECT_NEAR(bars[5].length, 40 + 2 * c.A6 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
+    EXPECT_EQ(bars[5].labels[0].text, FormatNumber("平均%.1f", c.A6));
+    // Both hoops' details show legs of their average height, as their lengths take them.
+    EXPECT_NEAR(bars[5].points[0].distanceTo(bars[5].points[1]), c.A6, 1e-9);
+    EXPECT_NEAR(bars[4].points[3].distanceTo(bars[4].points[2]), c.A5, 1e-9);
+    EXPECT_NEAR(bars[4].length, 40 + 2 * c.A5 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
+}
+
+TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
+    EarWallRebarRecord r = EarWall();
+    // A slope of 45°: H − Hf = 200 over L − b = 200.
+    r.L = 260;
+    const EarWallLayout c = ComputeEarWallLayout(r);
+    ASSERT_NEAR(c.theta, ge::kPiShort / 4, 1e-9);
+    // Bar 2's rows k = 7..9 from x = L − 5 to the slope, each 6 longer on average.
+    double sum = 0;
+    for (int k = 7; k <= 9; ++k) {
+        const double y = -5 - k * r.r1;
+        // The slope's bar: through Q1 and Q2, falling 1 in 1.
+        const double x = c.Q[1].x + (c.Q[1].y - y);
+        sum += r.L - 5 - x;
+    }
+    EXPECT_NEAR(c.A2, sum / 3 + 6, 1e-9);
+    // Hoops of zone 1 at 5 + i·15 hang from 5 below the top down to the slope.
+    double heights = 0;
+    for (int i = 1; i <= 8; ++i) {
+        const double x = 5 + i * 15;
+        heights += -5 - (c.Q[1].y - (x - c.Q[1].x));
+    }
+    EXPECT_NEAR(c.A6, heights / 8 + 5, 1e-9);
+    EXPECT_TRUE(c.heights6.missed.empty());
+}
+
+TEST(EarWallLayout, ALineTakesItsNearestCutAndOneMissingTheBarIsLeftOut) {
+    // A bar down, along and up again: a line crossing it twice takes the cut nearest its start.
+    const std::vector<AcGePoint3d> bar = {XY(0, 0), XY(0, -10), XY(20, -10), XY(20, 0)};
+    const auto cut = FirstCut(XY(30, -5), AcGeVector3d(-1, 0, 0), bar);
+    ASSERT_TRUE(cut);
+    EXPECT_NEAR(cut->x, 20, 1e-12);
+    EXPECT_FALSE(FirstCut(XY(30, -15), AcGeVector3d(-1, 0, 0), bar));
+    EXPECT_FALSE(FirstCut(XY(30, -5), AcGeVector3d(1, 0, 0), bar));  // behind its start only
+
+    // Zone-2 hoops beyond L + la hang over nothing: they are left out of bar 5's average.
+    EarWallRebarRecord r = EarWall();
+    r.s2 = 40;  // stations up to 5 + 120 + 10 + 400 = 535, beyond L + la = 440
+    const EarWallLayout c = ComputeEarWallLayout(r);
+    EXPECT_EQ(c.heights5.missed, (std::vector<double>{455, 495, 535}));
+    EXPECT_EQ(c.heights5.lengths.size(), 8u);
+    EXPECT_NEAR(c.A5, c.heights5.Mean() + 5, 1e-12);
+}
+
+TEST(EarWallLayout, ThicknessGapAndEmptyGroups) {
+    struct Case {
+        const char* what;
+        double t, g;
+        short q1, m1;
+        int c1, c6;
+        bool bar2, bar6;
+    };
+    const Case cases[] = {
+        {"t 30: no middle bar", 30, 10, 8, 10, 14, 8, true, true},
+        {"t 30.01: the middle bar", 30.01, 10, 8, 10, 15, 8, true, true},
+        {"g 0: the hoop at q1 s1 is zone 2's", 50, 0, 8, 10, 15, 7, true, true},
+        {"k1 >= m1: every zone-1 row reaches the free end", 50, 10, 8, 7, 15, 8, false, true},
+        {"q1 1 and g 0: no zone-1 hoop", 50, 0, 1, 10, 15, 0, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EarWallRebarRecord r = EarWall();
+        r.t = k.t, r.g = k.g, r.q1 = k.q1, r.m1 = k.m1;
+        const EarWallLayout c = ComputeEarWallLayout(r);
+        EXPECT_EQ(c.c1, k.c1);
+        EXPECT_EQ(c.c6, k.c6);
+        const std::vector<MemberBar> bars = EarWallBars(r, c);
+        EXPECT_EQ(BarNumbered(bars, 2) != nullptr, k.bar2);
+        EXPECT_EQ(BarNumbered(bars, 6) != nullptr, k.bar6);
+        for (const MemberBar& b : bars) EXPECT_TRUE(std::isfinite(b.length)) << b.number;
+    }
+    // The volume takes t, whatever the angle.
+    EarWallRebarRecord skew = EarWall();
+    skew.alpha = 60;
+    EXPECT_NEAR(ComputeEarWallLayout(skew).volume, 4.0, 1e-12);
+}
+
+class EarWallViewsTest : public MemberRebarTest {
+protected:
+    double h = 0;
+    void SetUp() override {
+        MemberRebarTest::SetUp();
+        h = AnnotationTextHeight();
+    }
+    void DrawViews(const EarWallRebarRecord& r) {
+        const EarWallLayout c = ComputeEarWallLayout(r);
+        DrawEarWallFrontSection(r, c);
+        DrawEarWallPlan(r, c);
+        DrawEarWallSideElevation(r, c);
+    }
+    // The rotated dimensions of a group: rotation, oblique angle and text.
+    struct Rotated {
+        double rotation, oblique;
+        std::string text;
+    };
+    static std::vector<Rotated> RotatedDimensions(const char* group) {
+        std::vector<Rotated> out;
+        for (AcDbObjectId id : GroupEntityIds(group))
+            if (OpenedObject<AcDbRotatedDimension> d(id, AcDb::kForRead); d)
+                out.push_back({d->rotation(), d->oblique(), d->dimensionText()});
+        return out;
+    }
+};
+
+TEST_F(EarWallViewsTest, RowZeroAndThePlanHoldAMiddleBarOnlyInAWallOver30) {
+    for (double t : {30.0, 30.01}) {
+        SCOPED_TRACE(t);
+        EarWallRebarRecord r = EarWall();
+        r.t = t;
+        DrawViews(r);
+        int rowZero = 0;
+        for (const Seen& s : OfKind(Drawn("LM_0"), "polyline"))  // a bar's dot: a closed round polyline
+            if (s.closed && s.points.size() == 3 && std::fabs((s.points[0].y + s.points[1].y) / 2 + 5) < 1e-9) ++rowZero;
+        int planBars = 0;
+        for (const Seen& s : OfKind(Drawn("PM_0"), "polyline"))
+            if (s.layer == "钢筋" && s.points.size() == 2 && s.points[0].distanceTo(s.points[1]) > 400) ++planBars;
+        EXPECT_EQ(rowZero, t > 30 ? 3 : 2);
+        EXPECT_EQ(planBars, t > 30 ? 3 : 2);
+    }
+}
+
+TEST_F(EarWallViewsTest, WithoutAGapThePlansHoopLineFallsOnTheLastOfZoneOne) {
+    EarWallRebarRecord r = EarWall();
+    r.g = 0;
+    DrawViews(r);
+    std::vector<double> hoopYs;
+    for (const Seen& s : OfKind(Drawn("PM_0"), "polyline"))
+        if (s.layer == "钢筋" && s.points.size() == 2 && std::fabs(s.points[0].y - s.points[1].y) < 1e-9) hoopYs.push_back(s.points[0].y);
+    // The line at 5 + q1 s1 along drawn twice: the last step of zone 1 and the gap of nothing.
+    EXPECT_EQ(std::count_if(hoopYs.begin(), hoopYs.end(), [](double y) { return std::fabs(y + 5 + 120) < 1e-9; }), 2);
+    // No gap dimension in the side elevation's chain: 5, 8×15, 10×20, the rest.
+    std::vector<std::string> texts;
+    for (const Seen& s : OfKind(Drawn("CM_0"), "dimension"))
+        if (std::fabs(s.points[2].y - 2 * h) < 1e-9) texts.push_back(s.text);
+    EXPECT_EQ(texts.size(), 4u) << testing::PrintToString(texts);
+}
+
+TEST_F(EarWallViewsTest, TheLastStepAndTheSecondZoneAreDimensionedOnlyWhenThereAreAny) {
+    struct Case {
+        double r3;
+        short m2;
+        std::size_t steps;  // the front section's chain down its left side
+    };
+    // 5, 10×15, 3×20, r3, the rest; without r3 or zone 2 those steps are left out.
+    for (const Case& k : {Case{20, 3, 5}, Case{0, 3, 4}, Case{20, 0, 4}, Case{0, 0, 3}}) {
+        SCOPED_TRACE(testing::Message() << "r3 " << k.r3 << " m2 " << k.m2);
+        EarWallRebarRecord r = EarWall();
+        r.r3 = k.r3, r.m2 = k.m2;
+        DrawViews(r);
+        std::size_t steps = 0;
+        for (const Seen& s : OfKind(Drawn("LM_0"), "dimension"))
+            if (std::fabs(s.points[2].x + 2 * h) < 1e-9) ++steps;
+        EXPECT_EQ(steps, k.steps);
+    }
+}
+
+TEST_F(EarWallViewsTest, ASkewedWallsPlanDimensionsLeanAlongItsEnds) {
+    EarWallRebarRecord r = EarWall();
+    r.alpha = 60;
+    DrawViews(r);
+    const double a = 60 * ge::kDegToRad;
+    int across = 0, along = 0;
+    for (const Rotated& d : RotatedDimensions("PM_0")) {
+        if (std::fabs(d.rotation) < 1e-9 && std::fabs(d.oblique - a) < 1e-9) {
+            ++across;
+            // 5/sin 60° = 5.77 at each face.
+            if (d.text == "5.8") continue;
+            EXPECT_TRUE(d.text == "46.2" || d.text == "57.7") << d.text;
+        } else if (std::fabs(d.rotation - a) < 1e-9 && std::fabs(d.oblique - (ge::kPiShort - a)) < 1e-9) {
+            ++along;
+        }
+    }
+    EXPECT_EQ(across, 4);
+    EXPECT_EQ(along, 6 + 1);  // 5, 8×15, 10, 10×20, the rest, la; then L
+}
+
+using EQGJTest = MemberRebarTest;
+
+TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
+    Answers("@dialog 1098:select=\"0号桥台\" OK\n");
+    DrawEarWallRebarSheet(CommandContext(), PlaceAllButRefused);
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    ASSERT_EQ(ReadAllRebarBars().size(), 6u);
+    EXPECT_EQ(ReadRebarBar("4")->count, 2);
+}
+
+TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
+    for (const char* column : {"r1", "alpha"}) {
+        SCOPED_TRACE(column);
+        OpenDemo(std::string("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [") + column + "]=0;\n");
+        const std::size_t before = MessageBoxes().size();
+        Answers("@dialog 1098:select=\"0号桥台\" OK\n");
+        DrawEarWallRebarSheet(CommandContext(), PlaceAllButRefused);
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(column), std::string::npos);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+    // Zone-2 hoops running past the anchorage: said, the sheet drawn all the same.
+    OpenDemo("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [s2]=60;\n");
+    Answers("@dialog 1098:select=\"0号桥台\" OK\n");
+    DrawEarWallRebarSheet(CommandContext(), PlaceAllButRefused);
+    EXPECT_TRUE(Printed("的箍筋与底部钢筋不相交，不计入平均长度。"));
+    EXPECT_TRUE(Has("Breadth"));
+}
+
+}  // namespace
