@@ -109,7 +109,7 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
 }
 
 std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
-    auto spec = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    auto allowances = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
     auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
         MemberBar b;
         b.number = k;
@@ -138,7 +138,7 @@ std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLay
     averaged(3, c.c3, c.rows3, c.A3);
 
     const AcGePoint3d Q0 = c.Q[0], Q3 = c.Q[3];
-    bars.push_back(bar(4, 2, c.P4 - 2 * spec(4).bend45 + 2 * spec(4).hook90,
+    bars.push_back(bar(4, 2, c.P4 - 2 * allowances(4).bend45 + 2 * allowances(4).hook90,
                        {XY(Q0.x + 5, Q0.y), Q0, c.Q[1], c.Q[2], Q3, XY(Q3.x, Q3.y + 5)}));
     for (int i = 1; i <= 3; ++i) bars.back().labels.push_back(SegmentLabel(bars.back(), i, i + 1));
 
@@ -148,7 +148,7 @@ std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLay
     const double across = (r.t - 10) / c.sinA;
     auto hoop = [&](int k, int count, const BottomBarCuts& heights, double legs) {
         if (count <= 0 || heights.lengths.empty()) return;
-        bars.push_back(bar(k, count, across + 2 * legs - (c.od4 + c.od5) - 2 * spec(k).bend90,
+        bars.push_back(bar(k, count, across + 2 * legs - (c.od4 + c.od5) - 2 * allowances(k).bend90,
                            {XY(x1, -2.5 - legs), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -2.5 - legs)}));
         const CString leg = FormatNumber("平均%.1f", legs);
         label(bars.back(), 0, 1, leg);
