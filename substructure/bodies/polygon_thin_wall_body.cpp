@@ -1,6 +1,5 @@
-// The polygonal thin wall. Plan x runs across the bridge (along the cap), plan y along it, the first
-// end at y = P.y + S/2. In elevation the step and the inner faces show solid or hidden by the signs
-// of the side offset t and the step height J.
+// The polygonal thin wall, drawn from its shape (bodies/wall_shape.h). Plan x runs across the bridge
+// (along the cap), plan y along it, the first end at y = P.y + S/2.
 #include "substructure/bodies/polygon_thin_wall_body.h"
 
 #include "draw/entity_creators.h"
@@ -101,55 +100,14 @@ void CPolygonThinWallBodyDrawer::DrawPlan(double, double rotation, const char* g
 
 void CPolygonThinWallBodyDrawer::DrawElevation(double scale, double, const char* group) {
     const AcGePoint3d E = ElevationBasePoint;
-    const double s = scale, g = Placement.Gradient, w = Style.ThickLineWidth;
-    const double a = 0.005 * s * g * L, r = 0.01 * s * g * (L / 2 - t);
-    const double U = s * (L / 2 - t), U2 = s * (L / 2 - 2 * t), X = s * L / 2, j = s * J, h = s * Height;
-    auto at = [&](double dx, double dy) { return AcGePoint3d(E.x + dx, E.y + dy, E.z); };
-    auto line = [&](const char* layer, AcGePoint3d p, AcGePoint3d q) {
-        SetCurrentLayer(layer);
-        AddLinePolyline(p, q, group, w);
-    };
+    const double s = scale, w = Style.ThickLineWidth;
+    const PolygonThinWallElevation shape = PolygonThinWallElevationAt(*this, Placement.Gradient, E, s);
 
     ScopedCurrentLayer layer("桥梁");
-    const AcGePoint3d outline[4] = {at(X, a), at(-X, -a), AcGePoint3d(E.x - X, E.y - h, 0),
-                                    AcGePoint3d(E.x + X, E.y - h, 0)};
-    AddClosedPolyline(outline, 4, group, w);
-    const char* solid = "桥梁";
-    const char* hidden = "虚线";
-    if (t > 0) {
-        if (J > 0) {
-            line(solid, at(X, a + j), at(-X, -a + j));
-            line(solid, at(X, a + j), at(X, a));
-            line(solid, at(-X, -a + j), at(-X, -a));
-            line(hidden, at(U, r + j), at(U, -h));
-            line(hidden, at(-U, -r + j), at(-U, -h));
-        } else {
-            if (J < 0) line(hidden, at(X, a + j), at(-X, -a + j));
-            line(hidden, at(U, r), at(U, -h));
-            line(hidden, at(-U, -r), at(-U, -h));
-        }
-    } else if (t == 0) {
-        if (J > 0) {
-            line(solid, at(X, a + j), at(-X, -a + j));
-            line(solid, at(X, a + j), at(X, a));
-            line(solid, at(-X, -a + j), at(-X, -a));
-        } else if (J < 0) {
-            line(hidden, at(X, a + j), at(-X, -a + j));
-        }
-    } else if (J > 0) {
-        line(solid, at(U, a + j), at(-U, -a + j));
-        line(solid, at(U, a + j), at(X, a));
-        line(solid, at(-U, -a + j), at(-X, -a));
-        line(solid, at(U2, r + j), at(U, -h));
-        line(solid, at(-U2, -r + j), at(-U, -h));
-        line(solid, at(U2, r + j), at(X, a));
-        line(solid, at(-U2, -r + j), at(-X, -a));
-    } else {
-        if (J < 0) line(hidden, at(U, a + j), at(-U, -a + j));
-        line(solid, at(U, r), at(U, -h));
-        line(solid, at(-U, -r), at(-U, -h));
-        line(solid, at(U, r), at(X, a));
-        line(solid, at(-U, -r), at(-X, -a));
+    AddClosedPolyline(shape.outline.data(), 4, group, w);
+    for (const PolygonThinWallElevation::Edge& edge : shape.edges) {
+        SetCurrentLayer(edge.solid ? "桥梁" : "虚线");
+        AddLinePolyline(edge.from, edge.to, group, w);
     }
     ComputeLowerInterface();
     if (!LayoutMode) DrawTopMark(E, group);

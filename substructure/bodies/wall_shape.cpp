@@ -45,6 +45,55 @@ PolygonThinWallPlan PolygonThinWallPlanAt(const PolygonThinWallBodyValues& wall,
     return shape;
 }
 
+PolygonThinWallElevation PolygonThinWallElevationAt(const PolygonThinWallBodyValues& wall, double gradient, AcGePoint3d E,
+                                                    double scale) {
+    const double L = wall.L, t = wall.t, J = wall.J;
+    const double s = scale, g = gradient;
+    const double a = 0.005 * s * g * L, r = 0.01 * s * g * (L / 2 - t);
+    const double U = s * (L / 2 - t), U2 = s * (L / 2 - 2 * t), X = s * L / 2, j = s * J, h = s * wall.Height;
+    auto at = [&](double dx, double dy) { return AcGePoint3d(E.x + dx, E.y + dy, E.z); };
+    PolygonThinWallElevation shape;
+    shape.outline = {at(X, a), at(-X, -a), AcGePoint3d(E.x - X, E.y - h, 0), AcGePoint3d(E.x + X, E.y - h, 0)};
+    auto solid = [&](AcGePoint3d p, AcGePoint3d q) { shape.edges.push_back({p, q, true}); };
+    auto hidden = [&](AcGePoint3d p, AcGePoint3d q) { shape.edges.push_back({p, q, false}); };
+    if (t > 0) {
+        if (J > 0) {
+            solid(at(X, a + j), at(-X, -a + j));
+            solid(at(X, a + j), at(X, a));
+            solid(at(-X, -a + j), at(-X, -a));
+            hidden(at(U, r + j), at(U, -h));
+            hidden(at(-U, -r + j), at(-U, -h));
+        } else {
+            if (J < 0) hidden(at(X, a + j), at(-X, -a + j));
+            hidden(at(U, r), at(U, -h));
+            hidden(at(-U, -r), at(-U, -h));
+        }
+    } else if (t == 0) {
+        if (J > 0) {
+            solid(at(X, a + j), at(-X, -a + j));
+            solid(at(X, a + j), at(X, a));
+            solid(at(-X, -a + j), at(-X, -a));
+        } else if (J < 0) {
+            hidden(at(X, a + j), at(-X, -a + j));
+        }
+    } else if (J > 0) {
+        solid(at(U, a + j), at(-U, -a + j));
+        solid(at(U, a + j), at(X, a));
+        solid(at(-U, -a + j), at(-X, -a));
+        solid(at(U2, r + j), at(U, -h));
+        solid(at(-U2, -r + j), at(-U, -h));
+        solid(at(U2, r + j), at(X, a));
+        solid(at(-U2, -r + j), at(-X, -a));
+    } else {
+        if (J < 0) hidden(at(U, a + j), at(-U, -a + j));
+        solid(at(U, r), at(U, -h));
+        solid(at(-U, -r), at(-U, -h));
+        solid(at(U, r), at(X, a));
+        solid(at(-U, -r), at(-X, -a));
+    }
+    return shape;
+}
+
 double PolygonThinWallSide::TopAt(double x) const { return K > 0 && x < x0 + K ? y - rise * (x - x0) / K : y; }
 
 PolygonThinWallSide PolygonThinWallSideAt(const PolygonThinWallBodyValues& wall, double drop, AcGePoint3d D) {

@@ -21,6 +21,21 @@ struct PolygonThinWallPlan {
 };
 PolygonThinWallPlan PolygonThinWallPlanAt(const PolygonThinWallBodyValues& wall, AcGePoint3d P);
 
+// The polygonal thin wall's elevation, scaled by `scale` about E: the outline (the top's right and
+// left ends along the crossfall, the foot's left and right ends) and the edges the step and the
+// inner faces show, each solid or hidden by the signs of the side offset t and the step height J, in
+// drawing order. gradient: the crossfall (%).
+struct PolygonThinWallElevation {
+    std::array<AcGePoint3d, 4> outline;
+    struct Edge {
+        AcGePoint3d from, to;
+        bool solid;
+    };
+    std::vector<Edge> edges;
+};
+PolygonThinWallElevation PolygonThinWallElevationAt(const PolygonThinWallBodyValues& wall, double gradient, AcGePoint3d E,
+                                                    double scale);
+
 // The polygonal thin wall's side view at D (along the bridge, the first end on the left): the
 // outline from the first end's top down, along the foot, up the second end, back along the top to
 // the step and down the step; the bottom and the step's lower corner dropped by `drop` (the layout
