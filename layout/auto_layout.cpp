@@ -14,7 +14,7 @@
 #include "route/alignment.h"
 #include "project/command_echo.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 #include "project/project_writes.h"
 #include "substructure/pier_abutment_assembly.h"
@@ -108,20 +108,21 @@ CString AutoSectionTitle(int k) {
     return n + "—" + n;
 }
 
-void DrawAutoCrossSection(CDaoDatabase* project, AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
-                          const CString& direction, const CString& content, AcGePoint3d base) {
+void DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3d lower, const CString& number,
+                          const CString& title, const CString& direction, const CString& content, AcGePoint3d base) {
+    CDaoDatabase* const project = context.project;
     GeneralInfoRow info;
     if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     const double stake = (upper.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
     CutSupport cut;
     if (!FindCutSupport(project, stake, &cut)) return;
     std::vector<HalfCall> calls;
-    if (!SectionHalfCalls(info, cut, &calls)) return;
+    if (!SectionHalfCalls(info, cut, context.half, &calls)) return;
     const int span = cut.pier;
     const int pier = direction == "向左" ? cut.pier - 1 : cut.pier;
 
-    DrawCutMarks(upper, lower, number, direction, span);
-    DrawingParameters& dp = g_DrawingParameters;
+    DrawingParameters& dp = context.parameters;
+    DrawCutMarks(upper, lower, number, direction, span, dp);
     double m = dp.LocalScale > 0 ? dp.TotalScale / dp.LocalScale : 1;
     if (m <= 1) {
         dp.LocalScale = dp.TotalScale;
@@ -130,12 +131,13 @@ void DrawAutoCrossSection(CDaoDatabase* project, AcGePoint3d upper, AcGePoint3d 
     }
     const CString group = SectionGroupName(span, SectionDirectionCode(direction));
     EraseNamedGroup(group);
-    DrawSectionTitle(project, base, title, m, group);
-    DrawSectionHalves(project, calls, info, cut, base, stake, span, pier, content, direction, m, DrawAutoSectionParts);
+    DrawSectionTitle(project, base, title, m, group, dp);
+    DrawSectionHalves(project, calls, info, cut, base, stake, span, pier, content, direction, m, dp, DrawAutoSectionParts);
 }
 
 void autoDrawBridgeLayout() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
@@ -194,10 +196,12 @@ void autoDrawBridgeLayout() {
         const double x = g_DrawingCoordinateSystems.SECSX + 100 * middle;
         const SubstructureRow& shown = supports[CString(section.direction) == "向左" ? section.span - 1 : section.span];
         const double bottom = CutBottomY(project, Y, shown.PierAbutNum);
-        DrawAutoCrossSection(project, AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
+        DrawAutoCrossSection(context, AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
                              AutoSectionTitle(k), section.direction, "上下部构造均绘", AcGePoint3d(0, 10000, 0));
         ++k;
     }
+    // The drawing keeps the section scale the sections settled on.
+    g_DrawingParameters.LocalScale = context.parameters.LocalScale;
 
     acedSetStatusBarProgressMeterPos(8);
     {

@@ -7,6 +7,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_context.h"
 
 void autoDrawBridgeLayout();
 
@@ -35,7 +36,7 @@ CString AutoSectionNumber(int k);
 CString AutoSectionTitle(int k);
 
 // One section at the cut from upper to lower, without questions: the support and the halves as HDM
-// finds them (looking left, the support before), the title given, the section scale made equal to
-// the overall one when it does not enlarge, drawn at base.
-void DrawAutoCrossSection(CDaoDatabase* project, AcGePoint3d upper, AcGePoint3d lower, const CString& number, const CString& title,
-                          const CString& direction, const CString& content, AcGePoint3d base);
+// finds them (looking left, the support before), the title given, the context's section scale made
+// equal to the overall one when it does not enlarge, drawn at base.
+void DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3d lower, const CString& number,
+                          const CString& title, const CString& direction, const CString& content, AcGePoint3d base);

@@ -21,7 +21,7 @@
 #include "route/profile.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 
@@ -50,13 +50,14 @@ bool GroundAtColumn(CDaoDatabase* db, double stake, double w, ColumnGround* g) {
 // One borehole; false when a base point could not be stored (the drawer then stops). A single
 // borehole redrawn after an edit stores none.
 bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<const StratumRow*>& strata,
-                  const ColumnGround& ground, const CString& lineMark, bool storeBasePoints = true) {
+                  const ColumnGround& ground, const CString& lineMark, const DrawingParameters& dp,
+                  bool storeBasePoints = true) {
     const CString holeGroup = "Drill_" + hole.DrillNumber + "_V";
     const CString strataGroup = "Stratum_" + hole.DrillNumber + "_V";
     EraseNamedGroup(holeGroup);
     EraseNamedGroup(strataGroup);
     SetCurrentLayer("地质");
-    const double w = g_DrawingParameters.SymbolScale, th = AnnotationTextHeight();
+    const double w = dp.SymbolScale, th = AnnotationTextHeight();
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double x = hole.DrillStake * 100 + cs.SECSX;
     double lowest = strata.front()->StratumElev;
@@ -89,7 +90,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
 
 }  // namespace
 
-int DrawBoreholes(CDaoDatabase* db) {
+int DrawBoreholes(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     std::vector<BoreholeRow> holes;
     std::vector<StratumRow> strata;
@@ -98,7 +99,7 @@ int DrawBoreholes(CDaoDatabase* db) {
         ReadFirstRow(db, info).status == RowStatus::Failed)
         return 0;
     if (holes.empty()) acutPrintf("\n钻孔资料表中没有钻孔。");
-    const double w = g_DrawingParameters.SymbolScale;
+    const double w = dp.SymbolScale;
     for (const BoreholeRow& hole : holes) {
         if (hole.StratumNum < 1) continue;
         const std::vector<const StratumRow*> taken = StrataOf(hole, strata);
@@ -111,12 +112,12 @@ int DrawBoreholes(CDaoDatabase* db) {
             acutPrintf("\n钻孔%s处没有地面高程，未绘制。", static_cast<LPCTSTR>(hole.DrillNumber));
             continue;
         }
-        if (!DrawBorehole(db, hole, taken, ground, info.LineMark)) return 0;
+        if (!DrawBorehole(db, hole, taken, ground, info.LineMark, dp)) return 0;
     }
     return SaveGroupBasePoint(db, "Drill_V", AcGePoint3d(0, 0, 0), kLayoutStateTable);
 }
 
-int RedrawBorehole(CDaoDatabase* db, const CString& number) {
+int RedrawBorehole(CDaoDatabase* db, const CString& number, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     std::vector<BoreholeRow> holes;
     std::vector<StratumRow> strata;
@@ -136,16 +137,16 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number) {
     if (hole->StratumNum < 1) return 0;
     const std::vector<const StratumRow*> taken = StrataOf(*hole, strata);
     ColumnGround ground;
-    if (taken.empty() || !GroundAtColumn(db, hole->DrillStake, g_DrawingParameters.SymbolScale, &ground)) {
+    if (taken.empty() || !GroundAtColumn(db, hole->DrillStake, dp.SymbolScale, &ground)) {
         acutPrintf("\n钻孔%s没有地层描述或地面高程，未绘制。", static_cast<LPCTSTR>(number));
         return 0;
     }
-    return DrawBorehole(db, *hole, taken, ground, info.LineMark, false) ? 1 : 0;
+    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, false) ? 1 : 0;
 }
 
 void Drill() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawBoreholes(project);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawBoreholes(context.project, context.parameters);
 }

@@ -16,7 +16,7 @@
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace {
@@ -59,7 +59,7 @@ const char* GroundLineGroupFor(const CString& group) {
 
 }  // namespace
 
-int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group) {
+int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group, const DrawingParameters& dp) {
     ScopedCurrentLayer layer("地形地物");
     std::vector<ConeSlopeRow> cones;
     RowRead read = ReadAllRows(db, cones);
@@ -106,7 +106,7 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group) {
     EraseNamedGroup(group);
     if (start.ConeSlope != 0) DrawConeSlopeElevation(points[0], start.ConeSlope, ground.get(), -1, group);
     if (end.ConeSlope != 0) DrawConeSlopeElevation(points[1], end.ConeSlope, ground.get(), 1, group);
-    const double spacing = kSlopeLineSpacing * g_DrawingParameters.TotalScale;
+    const double spacing = kSlopeLineSpacing * dp.TotalScale;
     const AcGeVector3d down(0, -1, 0);
     if (start.EmbankmentSlope != 0)
         DrawSlopeLines(ground.get(), designLine.get(), points[2], points[0], spacing, group, down);
@@ -117,10 +117,10 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group) {
 
 void PrickLm() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
     ElementTarget target;
-    CDaoDatabase* db = ChoosePerHalfProject(project, &target);
+    CDaoDatabase* db = ChoosePerHalfProject(context, &target);
     if (!db) return;
-    DrawLayoutConeSlopeElevation(db, ElementGroup("PRICK", target));
+    DrawLayoutConeSlopeElevation(db, ElementGroup("PRICK", target), context.parameters);
 }

@@ -4,6 +4,7 @@
 // the ground line and the design line already in the drawing.
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_parameters.h"
 
 // The command: the cones of the half the element pattern chooses, into "PRICK_V", "PRICK_L_V" or
 // "PRICK_R_V".
@@ -11,4 +12,4 @@ void PrickLm();
 // Draws both ends from [锥坡信息表] into the group, against that half's ground line. 1 when drawn; 0
 // when the project lacks the cone or support data, the design elevations, or the drawing lacks the
 // ground line or the design line, the old drawing of the group then kept.
-int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group);
+int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group, const DrawingParameters& dp);

@@ -31,7 +31,7 @@
 #include "route/skew_edge.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 
@@ -104,8 +104,8 @@ bool ToeLines(CDaoDatabase* db, const EndGeometry& g, const std::vector<double>&
 // The slope-indication lines of one side every p metres of stake from `from` towards `to`, the
 // last one the first at or beyond to - p; each from the slope's top down two thirds or one third of
 // its width, alternately.
-bool SlopeLines(CDaoDatabase* db, const EndGeometry& g, double from, double to, Side* side) {
-    const double p = g_DrawingParameters.TotalScale * 0.002;
+bool SlopeLines(CDaoDatabase* db, const EndGeometry& g, double from, double to, double totalScale, Side* side) {
+    const double p = totalScale * 0.002;
     // A drawing scale of 0 would step nowhere; one far too small, without end.
     if (!(p > 0) || !((to - from) / p <= kMostSlopeLines))
         return Fail("绘图比例过小或不大于0，示坡线无法绘制，未绘制锥坡。");
@@ -139,7 +139,7 @@ void DrawSide(const Side& side, const EndGeometry& g) {
     for (const auto& [a, b] : side.slopeLines) AddLinePolyline(a, b, side.group, -1);
 }
 
-int DrawEnd(CDaoDatabase* db, bool atEnd) {
+int DrawEnd(CDaoDatabase* db, const DrawingParameters& dp, bool atEnd) {
     ScopedCurrentLayer layer("地形地物");
     std::vector<ConeSlopeRow> cones;
     RowRead read = ReadAllRows(db, cones);
@@ -211,10 +211,10 @@ int DrawEnd(CDaoDatabase* db, bool atEnd) {
     if (!ToeLines(db, g, stations, &left, &right)) return 0;
     for (Side* side : {&left, &right}) {
         side->toeAtS = atEnd ? side->toe.back() : side->toe.front();
-        if (g.n != 0 && !SlopeLines(db, g, low, high, side)) return 0;
+        if (g.n != 0 && !SlopeLines(db, g, low, high, dp.TotalScale, side)) return 0;
     }
 
-    const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, g_DrawingParameters.HalfBridge);
+    const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, dp.HalfBridge);
     if (halves.whole || halves.left) DrawSide(left, g);
     if (halves.whole || halves.right) DrawSide(right, g);
     return 1;
@@ -241,18 +241,18 @@ int LoadGroundProfile(CDaoDatabase* db, AcGePoint3d top, double m, int direction
     return 0;
 }
 
-int DrawLayoutConeSlopePlanStart(CDaoDatabase* db) { return DrawEnd(db, false); }
+int DrawLayoutConeSlopePlanStart(CDaoDatabase* db, const DrawingParameters& dp) { return DrawEnd(db, dp, false); }
 
-int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db) { return DrawEnd(db, true); }
+int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db, const DrawingParameters& dp) { return DrawEnd(db, dp, true); }
 
 void PrickPm() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
     if (!GroupExists("CENTERLINE_H")) {
         acutPrintf("\n图中没有平面设计线，请先绘制平面设计线(CentLine)。");
         return;
     }
-    DrawOnEveryHalf(project, DrawLayoutConeSlopePlanStart);
-    DrawOnEveryHalf(project, DrawLayoutConeSlopePlanEnd);
+    DrawOnEveryHalf(context, DrawLayoutConeSlopePlanStart);
+    DrawOnEveryHalf(context, DrawLayoutConeSlopePlanEnd);
 }

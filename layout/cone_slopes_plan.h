@@ -6,14 +6,15 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // The command: both ends of every half the drawing shows, once the plan's design line is drawn.
 void PrickPm();
 // One end of the bridge from db: the first cone row and abutment at the start, the last at the end.
 // The sides drawn are those of the halves db holds and the drawing shows. 1 when drawn; 0 when the
 // data or the route give no geometry (said), the groups then left as they were.
-int DrawLayoutConeSlopePlanStart(CDaoDatabase* db);
-int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db);
+int DrawLayoutConeSlopePlanStart(CDaoDatabase* db, const DrawingParameters& dp);
+int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db, const DrawingParameters& dp);
 // Where the cone's slope line from its top point in the elevation (falling 1 in m towards
 // increasing stake for direction < 0, towards decreasing stake otherwise) meets the ground profile
 // of [地形资料表]: the first ground segment in stake order that holds the crossing. 1 with the

@@ -18,7 +18,7 @@
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "superstructure/section_magnification.h"
@@ -87,8 +87,9 @@ bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut) {
     return false;  // not reached: the last support's stake is not below the cut's
 }
 
-bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, std::vector<HalfCall>* calls) {
-    *calls = MatchHalfCalls(kHalves, info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight, -1);
+bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, const CString& halfBridge,
+                      std::vector<HalfCall>* calls) {
+    *calls = MatchHalfCalls(kHalves, info.TransectType, halfBridge, info.LeftOrRight, -1);
     for (const HalfCall& call : *calls)
         if (call.offset != HalfOffset::None && std::fabs(std::sin(cut.skew)) < 1e-9) {
             AfxMessageBox("剖切点处墩台的斜交角度为0或180度，无法确定左右半桥横断面的位置。", MB_OK);
@@ -103,13 +104,13 @@ CString SectionGroupName(int span, int R) {
     return name;
 }
 
-void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span) {
+void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span,
+                  const DrawingParameters& dp) {
     const int R = SectionDirectionCode(direction);
     CString group;
     group.Format("Title_%d_Cross_%d_V", span, R);
     EraseNamedGroup(group);
     SetCurrentLayer("标题");
-    const DrawingParameters& dp = g_DrawingParameters;
     const double s = dp.SymbolScale;
     // The upper mark's stroke runs down from p1, the lower one's up from p2; a sectional view's
     // marks turn to the side looked at, a mid-span view's are plain strokes.
@@ -149,8 +150,8 @@ bool SaveSectionScale(CDaoDatabase* project, double localScale) {
     return true;
 }
 
-void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title, double m, const CString& group) {
-    const DrawingParameters& dp = g_DrawingParameters;
+void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title, double m, const CString& group,
+                      const DrawingParameters& dp) {
     ScopedCurrentLayer layer("标题");
     double h = 0;
     GetTextStyleHeight(dp.TitleTextStyle, &h);
@@ -165,19 +166,20 @@ void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title
 
 void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
                        AcGePoint3d B, double stake, int span, int pier, const CString& content,
-                       const CString& direction, double m, SectionPartsDrawer draw) {
+                       const CString& direction, double m, const DrawingParameters& dp, SectionPartsDrawer draw) {
     const double across = std::fabs(std::sin(cut.skew));
     for (const HalfCall& call : calls) {
         AcGePoint3d base = B;
         if (call.offset == HalfOffset::Left) base.x = B.x - 100 * info.Dist1 * m / across;
         if (call.offset == HalfOffset::Right) base.x = B.x + 100 * info.Dist2 * m / across;
-        if (CDaoDatabase* db = HalfCallDatabase(call, project)) draw(project, db, call.side, stake, span, pier, content, direction, m, base);
+        if (CDaoDatabase* db = HalfCallDatabase(call, project)) draw(project, db, call.side, stake, span, pier, content, direction, m, base, dp);
     }
 }
 
 void HDM() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     GeneralInfoRow info;
     if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
@@ -189,7 +191,7 @@ void HDM() {
     CutSupport cut;
     if (!FindCutSupport(project, stake, &cut)) return;
     std::vector<HalfCall> calls;
-    if (!SectionHalfCalls(info, cut, &calls)) return;
+    if (!SectionHalfCalls(info, cut, context.half, &calls)) return;
 
     ModuleResourceScope resources;
     CViewTitleDialog title;
@@ -199,11 +201,13 @@ void HDM() {
     const int span = attributes.m_span, pier = attributes.m_pier;
     const CString content = attributes.m_content, direction = attributes.m_direction;
 
-    DrawCutMarks(p1, p2, title.m_number, direction, span);
+    DrawCutMarks(p1, p2, title.m_number, direction, span, context.parameters);
     double m = 1;
-    const MagnificationAnswer answer = SectionMagnification(&m, true);
+    const MagnificationAnswer answer = SectionMagnification(&context.parameters, &m, true);
     if (answer == MagnificationAnswer::Cancelled) return;
-    if (answer == MagnificationAnswer::Asked && !SaveSectionScale(project, g_DrawingParameters.LocalScale)) return;
+    // The drawing keeps the section scale asked for.
+    g_DrawingParameters.LocalScale = context.parameters.LocalScale;
+    if (answer == MagnificationAnswer::Asked && !SaveSectionScale(project, context.parameters.LocalScale)) return;
 
     const CString group = SectionGroupName(span, SectionDirectionCode(direction));
     EraseNamedGroup(group);
@@ -211,6 +215,7 @@ void HDM() {
     CString prompt;
     prompt.Format("\n请定位横断面图基点<%lf,%lf>:", B.x, B.y);
     GetPointOrOrigin(&B, prompt, false);
-    DrawSectionTitle(project, B, title.m_titleText, m, group);
-    DrawSectionHalves(project, calls, info, cut, B, stake, span, pier, content, direction, m, DrawSectionParts);
+    DrawSectionTitle(project, B, title.m_titleText, m, group, context.parameters);
+    DrawSectionHalves(project, calls, info, cut, B, stake, span, pier, content, direction, m, context.parameters,
+                      DrawSectionParts);
 }

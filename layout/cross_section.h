@@ -9,6 +9,7 @@
 
 #include "layout/half_bridge_calls.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 
 void HDM();
@@ -27,25 +28,29 @@ struct CutSupport {
 // stake lies outside the first and the last support ("剖切点超出桥梁范围。").
 bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut);
 
-// The calls for the bridge's halves; false, after a message box, when they must be offset along a
-// support that runs with the route (a skew of 0 or 180 degrees) and so have no place.
-bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, std::vector<HalfCall>* calls);
+// The calls for the bridge's halves the drawing shows (its half-bridge choice); false, after a
+// message box, when they must be offset along a support that runs with the route (a skew of 0 or
+// 180 degrees) and so have no place.
+bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, const CString& halfBridge,
+                      std::vector<HalfCall>* calls);
 
 // The cut marks on the elevation at the upper point p1 and the lower point p2, with the title number,
 // into "Title_%d_Cross_%d_V" of (span, direction code), on layer 标题 (left current).
-void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span);
+void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span,
+                  const DrawingParameters& dp);
 // Writes the drawing's cross-section scale (LocalScale) into the layout drawing's row of
 // [图形布置信息表]; false after "打开图形布置信息表失败！" or "没有桥型布置图绘图信息！".
 bool SaveSectionScale(CDaoDatabase* project, double localScale);
 // The section's title at (B.x, B.y + 4·h·m) with its two underlines, into the section's group
 // "_%d_%d_" (erased first by the caller), and its base point stored in the project.
-void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title, double m, const CString& group);
+void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title, double m, const CString& group,
+                      const DrawingParameters& dp);
 // The section's own group: "_%d_%d_" of (span, direction code).
 CString SectionGroupName(int span, int R);
 
 using SectionPartsDrawer = void (*)(CDaoDatabase*, CDaoDatabase*, int, double, int, int, const CString&, const CString&, double,
-                                    AcGePoint3d);
+                                    AcGePoint3d, const DrawingParameters&);
 // Draws each half's section by the calls, the halves offset 100·Dist·m / |sin θ| from B.
 void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
                        AcGePoint3d B, double stake, int span, int pier, const CString& content,
-                       const CString& direction, double m, SectionPartsDrawer draw);
+                       const CString& direction, double m, const DrawingParameters& dp, SectionPartsDrawer draw);

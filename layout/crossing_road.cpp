@@ -20,7 +20,7 @@
 #include "route/profile.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace {
@@ -57,7 +57,7 @@ AcGePoint3d DrawLabel(AcGePoint3d knee, double L, const CString& label, const ch
 
 }  // namespace
 
-int DrawCrossingRoad(CDaoDatabase* db) {
+int DrawCrossingRoad(CDaoDatabase* db, const DrawingParameters& dp) {
     SetCurrentLayer("桥梁");
     std::vector<CrossingRoadRow> roads;
     if (!ReportRowRead(ReadAllRows(db, roads), kReadFailure)) return 0;
@@ -66,7 +66,7 @@ int DrawCrossingRoad(CDaoDatabase* db) {
         return 0;
     }
     const CrossingRoadRow& road = roads.back();
-    const double s = road.StartStake, h = road.CrosswayWidth * 0.005, L = g_DrawingParameters.TotalScale;
+    const double s = road.StartStake, h = road.CrosswayWidth * 0.005, L = dp.TotalScale;
     PlacedAlignment alignment;
     if (!ReportRowRead(LoadAlignment(db, &alignment), kReadFailure)) return 0;
     RoutePoint edges[2], centre;
@@ -100,7 +100,7 @@ int DrawCrossingRoad(CDaoDatabase* db) {
 
 void CrossWay() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawCrossingRoad(project);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawCrossingRoad(context.project, context.parameters);
 }

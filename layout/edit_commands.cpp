@@ -23,6 +23,7 @@
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/host_commands.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace {
@@ -72,7 +73,8 @@ void EditVert() {
 }
 
 void EditDrill() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     AcGePoint3d at;
     ads_name entity;
@@ -86,20 +88,21 @@ void EditDrill() {
     const size_t first = name.find('_'), last = name.rfind('_');
     if (first == std::string::npos || first == last) return;
     AlignmentCacheScope cache;
-    RedrawBorehole(project, name.substr(first + 1, last - first - 1).c_str());
+    RedrawBorehole(project, name.substr(first + 1, last - first - 1).c_str(), context.parameters);
 }
 
 void EditWater() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     double a = 0, b = 0;
     companion::SiteLibrary().EditWater(project, a, b);
     AlignmentCacheScope cache;
     AcGePoint3d p;
     if (ReadGroupBasePoint(project, "WaterLevel_SW_V", kLayoutStateTable, &p))
-        DrawWaterLevelSW(project, AcGePoint3d(p.x + a * 100, p.y, 0));
+        DrawWaterLevelSW(project, AcGePoint3d(p.x + a * 100, p.y, 0), context.parameters);
     if (ReadGroupBasePoint(project, "WaterLevel_LW_V", kLayoutStateTable, &p))
-        DrawWaterLevelLW(project, AcGePoint3d(p.x + b * 100, p.y, 0));
+        DrawWaterLevelLW(project, AcGePoint3d(p.x + b * 100, p.y, 0), context.parameters);
 }
 
 void EditNavi() {

@@ -3,7 +3,6 @@
 
 #include "layout/half_bridge_calls.h"
 #include "platform/ed/print.h"
-#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
@@ -14,12 +13,11 @@ ElementTarget ChooseElementTarget(const CString& transectType, const CString& ha
     return {ElementDatabase::OtherHalf, projectIsLeft ? "_R_V" : "_L_V"};
 }
 
-CDaoDatabase* ChoosePerHalfProject(CDaoDatabase* project, ElementTarget* target) {
+CDaoDatabase* ChoosePerHalfProject(const DrawingContext& context, ElementTarget* target) {
     GeneralInfoRow info;
-    if (ReadFirstRow(project, info).status == RowStatus::Failed) return nullptr;
-    *target = ChooseElementTarget(info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight,
-                                  g_DrawProjectHalf);
-    return HalfCallDatabase(HalfCall{target->database}, project);
+    if (ReadFirstRow(context.project, info).status == RowStatus::Failed) return nullptr;
+    *target = ChooseElementTarget(info.TransectType, context.half, info.LeftOrRight, g_DrawProjectHalf);
+    return HalfCallDatabase(HalfCall{target->database}, context.project);
 }
 
 CString ElementGroup(const char* base, const ElementTarget& target) { return CString(base) + target.suffix; }

@@ -5,6 +5,7 @@
 // bridge, and every drawing of one half, draws from the open project into the plain groups ("_V").
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_context.h"
 
 // 1: the per-half elevation elements draw the half the open project holds; 0: the other half, from
 // g_HalfBridgeDatabase. Set only by LM; 1 when the program starts (a member of the layout's state
@@ -23,11 +24,11 @@ struct ElementTarget {
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf);
 
-// The project a per-half element of the current drawing is drawn from (the open project given, or
+// The project a per-half element of the current drawing is drawn from (the context's project, or
 // the other half's), with its target: the other half's is opened first when it is not open yet
 // (the user picks its file). Null when [一般信息表] of the open project cannot be read (nothing said: the element's command ends), or when the user
 // cancelled the other half's file (said on the command line): nothing is then read or drawn.
-CDaoDatabase* ChoosePerHalfProject(CDaoDatabase* project, ElementTarget* target);
+CDaoDatabase* ChoosePerHalfProject(const DrawingContext& context, ElementTarget* target);
 
 // The element's group: the base name and the target's suffix ("GROUNDLINE" gives "GROUNDLINE_L_V").
 CString ElementGroup(const char* base, const ElementTarget& target);

@@ -40,14 +40,14 @@ struct SupportLevels {
 
 }  // namespace
 
-void DrawLayoutElevationMarks(CDaoDatabase* project) {
+void DrawLayoutElevationMarks(const DrawingContext& context) {
     ElementTarget target;
-    CDaoDatabase* db = ChoosePerHalfProject(project, &target);
+    CDaoDatabase* db = ChoosePerHalfProject(context, &target);
     if (!db) return;
-    DrawPierMarksAndSpans(project, db);
+    DrawPierMarksAndSpans(context.project, db, context.parameters);
 }
 
-int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db) {
+int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     GeneralInfoRow info;
     if (!ReadFirstRow(project, info)) return 0;
@@ -82,8 +82,8 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db) {
         return 0;
     }
 
-    const double w = g_DrawingParameters.SymbolScale, th = AnnotationTextHeight();
-    const char* noteStyle = g_DrawingParameters.NoteTextStyle;
+    const double w = dp.SymbolScale, th = AnnotationTextHeight();
+    const char* noteStyle = dp.NoteTextStyle;
     const int n = static_cast<int>(levels.size());
     for (int i = 0; i < n; ++i) {
         const AcGePoint3d pd = ElevationPoint(levels[i].stake, levels[i].design);
@@ -114,7 +114,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db) {
         DimensionBuilder span;
         span.SetAllWithAngles(ElevationPoint(levels[i].stake, levels[i].design),
                               ElevationPoint(levels[i + 1].stake, levels[i + 1].design), line, 0, kHalfPi,
-                              (levels[i + 1].stake - levels[i].stake) * w, nullptr, g_DrawingParameters.DimTextStyle,
+                              (levels[i + 1].stake - levels[i].stake) * w, nullptr, dp.DimTextStyle,
                               group);
         span.CreateHorizontal(1.0);
     }

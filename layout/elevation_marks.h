@@ -4,9 +4,10 @@
 // the bridge centre, and the view title "立面".
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_context.h"
 
 // The marks of the half the element pattern chooses; their groups are the same for either half.
-void DrawLayoutElevationMarks(CDaoDatabase* project);
+void DrawLayoutElevationMarks(const DrawingContext& context);
 // The marks of the project's supports and spans. 1 when drawn, 0 when a table is missing or a
 // support has no design or ground elevation (nothing is drawn then).
-int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db);
+int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const DrawingParameters& dp);

@@ -25,7 +25,7 @@
 #include "shell/drawing_state.h"
 #include "project/command_echo.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 
@@ -69,12 +69,12 @@ void SaveRulerPlace(CDaoDatabase* project, const DrawingCoordinateSystems& cs, A
     }
 }
 
-void AddStep(AcGePoint3d a, AcGePoint3d b, bool hatched) {
+void AddStep(AcGePoint3d a, AcGePoint3d b, bool hatched, double totalScale) {
     const AcGePoint3d corners[4] = {a, AcGePoint3d(b.x, a.y, 0), b, AcGePoint3d(a.x, b.y, 0)};
     AddClosedPolyline(corners, 4, nullptr, 0);
     if (!hatched) return;
     const double bulges[4] = {0, 0, 0, 0};
-    AddHatch("ANSI31", 0, g_DrawingParameters.TotalScale * 0.1, 4, corners, bulges);
+    AddHatch("ANSI31", 0, totalScale * 0.1, 4, corners, bulges);
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ const char* RulerRangeRefusal(double top, double bottom, double step) {
     return nullptr;
 }
 
-int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step) {
+int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step,
+                       const DrawingParameters& dp) {
     if (RulerRangeRefusal(top, bottom, step)) return 0;
     ScopedCurrentLayer keepLayer;
     // Without a design elevation at its stake, the ruler of a drawing without an origin stands on
@@ -111,24 +112,24 @@ int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double to
     const AcGePoint3d p(stake * 100 + cs.SECSX, (haveOrigin ? bottom : h) * 100 + cs.SECSY, 0);
 
     double th = 0;
-    GetTextStyleHeight(g_DrawingParameters.TableTextStyle, &th);
+    GetTextStyleHeight(dp.TableTextStyle, &th);
     ScopedCmdEcho echo;
     SetCurrentLayer("表格");
     const int n = static_cast<int>((top - bottom) / step);
-    const char* noteStyle = g_DrawingParameters.NoteTextStyle;
+    const char* noteStyle = dp.NoteTextStyle;
     AddText(AcGePoint3d(p.x, p.y + (n + 0.5) * step * 100, 0), "(m)", noteStyle, nullptr, -1, -1, -1, -1);
     MarkLastEntity(g_EntityMarker);
     for (int i = 0; i <= n; ++i)
         AddText(AcGePoint3d(p.x - 2 * th, p.y + i * step * 100, 0), RulerLabelText(bottom + i * step), noteStyle,
                 nullptr, -1, -1, -1, -1);
-    const double w = g_DrawingParameters.SymbolScale;
+    const double w = dp.SymbolScale;
     for (int i = 0; i < n; ++i) {
         const double y0 = p.y + i * step * 100, y1 = p.y + (i + 1) * step * 100;
         if (style == 0) {
-            AddStep(AcGePoint3d(p.x - w, y0, 0), AcGePoint3d(p.x + w, y1, 0), i % 2 == 0);
+            AddStep(AcGePoint3d(p.x - w, y0, 0), AcGePoint3d(p.x + w, y1, 0), i % 2 == 0, dp.TotalScale);
         } else if (style == 1) {
-            AddStep(AcGePoint3d(p.x - w, y0, 0), AcGePoint3d(p.x, y1, 0), i % 2 == 0);
-            AddStep(AcGePoint3d(p.x, y0, 0), AcGePoint3d(p.x + w, y1, 0), i % 2 == 1);
+            AddStep(AcGePoint3d(p.x - w, y0, 0), AcGePoint3d(p.x, y1, 0), i % 2 == 0, dp.TotalScale);
+            AddStep(AcGePoint3d(p.x, y0, 0), AcGePoint3d(p.x + w, y1, 0), i % 2 == 1, dp.TotalScale);
         }
     }
     SelectNewEntitiesInclusive(g_NewEntitySet);
@@ -143,7 +144,8 @@ int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double to
 
 void Ruler() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     std::vector<GroundPointRow> ground;
     if (!ReportRowRead(ReadAllRows(project, ground), {ReadNeed::NoFailure, "数据库中不存在地形资料表！"})) return;
@@ -158,7 +160,7 @@ void Ruler() {
     if (ReadRulerInfo(&style, &storedStake, &top, &bottom, &step) && storedStake == stake &&
         !RulerRangeRefusal(top, bottom, step)) {
         EraseNamedGroup(kGroup);
-        DrawElevationRuler(project, storedStake, style, top, bottom, step);
+        DrawElevationRuler(project, storedStake, style, top, bottom, step, context.parameters);
         return;
     }
 
@@ -169,12 +171,13 @@ void Ruler() {
     const RulerRange range = RulerRangeOf(lowest, HighestTurnPoint(project, turnPoints, ground));
 
     EraseNamedGroup(kGroup);
-    DrawElevationRuler(project, stake, 0, range.top, range.bottom, kStep);
+    DrawElevationRuler(project, stake, 0, range.top, range.bottom, kStep, context.parameters);
     WriteRulerInfo(0, stake, range.top, range.bottom, kStep);
 }
 
 void EditRuler() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     AlignmentCacheScope cache;
     int style = 0;
     double stake = 0, top = 0, bottom = 0, step = 0;
@@ -183,6 +186,7 @@ void EditRuler() {
     CEditRulerDialog dialog(style, top, bottom, step);
     if (dialog.DoModal() != IDOK) return;
     EraseNamedGroup(kGroup);
-    DrawElevationRuler(project, stake, dialog.m_style, dialog.m_top, dialog.m_bottom, dialog.m_step);
+    DrawElevationRuler(project, stake, dialog.m_style, dialog.m_top, dialog.m_bottom, dialog.m_step,
+                       context.parameters);
     WriteRulerInfo(dialog.m_style, stake, dialog.m_top, dialog.m_bottom, dialog.m_step);
 }

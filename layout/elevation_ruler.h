@@ -7,6 +7,7 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 
 // The command: the range worked out from the ground data and the profile (or the stored ruler),
 // drawn into "Scale_V".
@@ -16,7 +17,8 @@ void EditRuler();
 
 // Draws the ruler at the stake (m) into "Scale_V", which the caller has erased. 1 when drawn and
 // grouped; 0 for a range RulerRangeRefusal refuses, or when the group would not take the entities.
-int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step);
+int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step,
+                       const DrawingParameters& dp);
 
 // The range a project's ruler covers: whole metres, the bottom 5 m and more below the lowest
 // ground on a multiple of 5, the top up to 5 m above the highest turn point (96.7 and 123.2 give

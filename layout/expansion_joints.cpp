@@ -20,7 +20,7 @@
 #include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 
 namespace {
@@ -91,12 +91,12 @@ double Readable(double angle) {
 
 void Joint() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawOnEveryHalf(project, DrawExpansionJoints);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawOnEveryHalf(context, DrawExpansionJoints);
 }
 
-int DrawExpansionJoints(CDaoDatabase* db) {
+int DrawExpansionJoints(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer kept;
     // The span division is only required to be there: its numbers are not used here.
     SpanDivisionRow span;
@@ -112,7 +112,6 @@ int DrawExpansionJoints(CDaoDatabase* db) {
                                                        {"LeftBridgeWidth", "RightBridgeWidth", "DividerWidth"})),
                             GeneralInfoRow::kTable))
         return 0;
-    const DrawingParameters& dp = g_DrawingParameters;
     const double h = TextStyleHeightOrDefault(dp.NoteTextStyle);
     const double inner = info.DividerWidth * 0.5;
 

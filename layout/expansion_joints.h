@@ -2,6 +2,7 @@
 // skewed like the pier or abutment that stands at that stake, labelled "伸缩缝".
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_parameters.h"
 
 // The command: the joints of every half the drawing shows.
 void Joint();
@@ -9,4 +10,4 @@ void Joint();
 // first joint's centre point is stored as the base point of the last group drawn (none when db
 // holds no part the drawing shows). 1 when drawn and stored; 0 when a table cannot be read or a
 // joint stands at no support ("您的伸缩缝数据有误!"), before anything is erased.
-int DrawExpansionJoints(CDaoDatabase* db);
+int DrawExpansionJoints(CDaoDatabase* db, const DrawingParameters& dp);

@@ -73,19 +73,20 @@ bool ReadTableData(CDaoDatabase* db, TableData* d) {
 // What the table draws with: its group, the notes height and the layout of its rows.
 class TableDrawer {
 public:
-    TableDrawer(double h, double y) : h(h), r(3.6 * h), y(y) {}
+    TableDrawer(double h, double y, const DrawingParameters& dp) : h(h), r(3.6 * h), y(y), dp(dp) {}
     const double h, r, y;
+    const DrawingParameters& dp;
 
     void Line(double x1, double y1, double x2, double y2, double width = 0) const {
         const AcGePoint3d pts[2] = {{x1, y1, 0}, {x2, y2, 0}};
         AddPolylineRange(pts, 2, kGroup, width, 1);
     }
     void Value(const CString& text, double x, double yy, bool vertical) const {
-        AddText(AcGePoint3d(x, yy, 0), text, g_DrawingParameters.NoteTextStyle, kGroup, h,
+        AddText(AcGePoint3d(x, yy, 0), text, dp.NoteTextStyle, kGroup, h,
                 vertical ? kHalfPi : 0, 0.7, 0);
     }
     void Caption(const char* text, double x, double yy) const {
-        AddText(AcGePoint3d(x, yy, 0), text, g_DrawingParameters.TableTextStyle, kGroup, -1, -1, -1, -1);
+        AddText(AcGePoint3d(x, yy, 0), text, dp.TableTextStyle, kGroup, -1, -1, -1, -1);
     }
     // The stake row's tick (over the design row too when asked) and the stake text.
     void StakeColumn(double x, double stake, bool throughDesignRow) const {
@@ -113,7 +114,7 @@ CString TrimmedLabel(const char* prefix, double value) {
 
 }  // namespace
 
-int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
+int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParameters& dp) {
     ScopedCurrentLayer layer("表格");
     ScopedCmdEcho echo;
     TableData d;
@@ -124,13 +125,13 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
     const double end = std::min(stretch.end, d.ground.back().Stake);
     auto clamp = [&](double s) { return s < start ? start : s > end ? end : s; };
 
-    const TableDrawer t(AnnotationTextHeight(), basePoint.y);
+    const TableDrawer t(AnnotationTextHeight(), basePoint.y, dp);
     const double h = t.h, r = t.r, y = t.y, H = 12 * h;
     const double xs = X(start), x0 = xs - H, W = (end - start) * 100 + H;
 
     EraseNamedGroup(kGroup);
     const AcGePoint3d frame[4] = {{x0, y, 0}, {x0, y + 5 * r, 0}, {x0 + W, y + 5 * r, 0}, {x0 + W, y, 0}};
-    AddClosedPolyline(frame, 4, kGroup, g_DrawingParameters.MediumThickLineWidth);
+    AddClosedPolyline(frame, 4, kGroup, dp.MediumThickLineWidth);
     for (int i = 1; i <= 4; ++i) t.Line(x0, y + i * r, x0 + W, y + i * r);
     t.Line(xs - H / 3, y, xs - H / 3, y + 5 * r);
     t.Line(x0, y + r, xs - H / 3, y + 2 * r);
@@ -182,7 +183,7 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
         t.StakeColumn(x, c[i], true);
         t.Value(DesignElevationText(db, c[i]), x - 0.6 * h, y + 3.5 * r, true);
         const double xa = i == 0 ? X(start) : x, xb = X(c[i + 1]);
-        const double thin = g_DrawingParameters.ThinLineWidth;
+        const double thin = dp.ThinLineWidth;
         if (g > 0)
             t.Line(xa, y + r, xb, y + 2 * r, thin);
         else if (g < 0)
@@ -213,7 +214,7 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint) {
         const double sa = clamp(e.StartPointStake), sb = clamp(e.StartPointStake + e.CurveLength);
         if (sa == sb) continue;
         const double xe = X(sa), xf = X(sb), w = xf - xe, a = 0.2 * w;
-        const double thin = g_DrawingParameters.ThinLineWidth;
+        const double thin = dp.ThinLineWidth;
         t.Line(xe, y, xe, y + r);
         t.Line(xf, y, xf, y + r);
         const AcGePoint3d mid(xe + w / 2, y + 0.5 * r, 0);

@@ -5,8 +5,9 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // Draws the table of the project into "FactorTable", its bottom edge at the base point's y, and
 // stores the base point. 1 when drawn and stored. A project that lacks a table, or has no ground,
 // turn-point, span or support rows, draws nothing and keeps the table drawn before.
-int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint);
+int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParameters& dp);

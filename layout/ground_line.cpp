@@ -23,6 +23,7 @@
 #include "shell/drawing_state.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/host_commands.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace {
@@ -49,10 +50,11 @@ AcGePoint3d OfferedBasePoint(CDaoDatabase* project) {
 
 void GroundLine() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     ElementTarget target;
-    CDaoDatabase* db = ChoosePerHalfProject(project, &target);
+    CDaoDatabase* db = ChoosePerHalfProject(context, &target);
     if (!db) return;
     DrawGroundLine(project, db, ElementGroup("GROUNDLINE", target));
 }

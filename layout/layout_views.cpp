@@ -35,7 +35,7 @@
 #include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "project/project_writes.h"
@@ -95,14 +95,15 @@ int DrawProjectHalfForSide(int side, const CString& leftOrRight) {
 }
 
 void LM() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
     GeneralInfoRow info;
     if (!ReadFirstRow(project, info)) return;
-    if (info.TransectType == kSplitDifferent && g_DrawingParameters.HalfBridge == "全桥") {
+    if (info.TransectType == kSplitDifferent && context.half == "全桥") {
         ModuleResourceScope resources;
         CBridgeSideDialog side;
         if (side.DoModal() != IDOK) return;
@@ -116,7 +117,7 @@ void LM() {
     Navigate();
     SiteName();
     PrickLm();
-    DrawLayoutElevationMarks(project);
+    DrawLayoutElevationMarks(context);
     DrawApproachSlabElevation(project);
     DrawGuardRailElevation(project);
     SGLM();
@@ -125,7 +126,8 @@ void LM() {
 }
 
 void PM() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
@@ -135,14 +137,15 @@ void PM() {
     DrawGuardRailPlan(project);
     Joint();
     PrickPm();
-    DrawLayoutPlanPierNumbers(project);
+    DrawLayoutPlanPierNumbers(context);
     DrawApproachSlabPlan(project);
     XGPM();
     ZoomToDrawing();
 }
 
 void FactTbl() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
@@ -154,7 +157,7 @@ void FactTbl() {
     CString prompt;
     prompt.Format("\n定位设计要素表左下角基点<%lf,%lf>:", base.x, base.y);
     GetPointOrOrigin(&base, prompt, false);
-    DrawFactorTable(project, base);
+    DrawFactorTable(project, base, context.parameters);
     ZoomToDrawing();
 }
 

@@ -17,7 +17,7 @@
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace {
@@ -30,9 +30,9 @@ bool AllZero(const HydrologyRow& v) {
 
 }  // namespace
 
-int DrawNavigationClearance(CDaoDatabase* db) {
+int DrawNavigationClearance(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
-    const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
+    const double th = AnnotationTextHeight(), w = dp.SymbolScale;
     std::vector<HydrologyRow> rows;
     if (!ReportRowRead(ReadAllRows(db, rows), kReadFailure)) return 0;
     EraseNamedGroup(kGroup);
@@ -51,7 +51,7 @@ int DrawNavigationClearance(CDaoDatabase* db) {
                                   {x0 - B / 2, y0, 0}};
     AddClosedPolyline(frame, 7, kGroup, 0);
 
-    const char* style = g_DrawingParameters.DimTextStyle;
+    const char* style = dp.DimTextStyle;
     {
         DimensionBuilder width;
         width.SetAllWithAngles(AcGePoint3d(x0 - B / 2, y0, 0), AcGePoint3d(x0 + B / 2, y0, 0),
@@ -71,13 +71,13 @@ int DrawNavigationClearance(CDaoDatabase* db) {
     AddClosedPolyline(triangle, 3, kGroup, 0);
     CString text;
     text.Format("HW %4.2f", v.HW);
-    AddText(AcGePoint3d(x1 + 3 * th, y1 + th, 0), text, g_DrawingParameters.NoteTextStyle, kGroup, -1, -1, -1, -1);
+    AddText(AcGePoint3d(x1 + 3 * th, y1 + th, 0), text, dp.NoteTextStyle, kGroup, -1, -1, -1, -1);
     return SaveGroupBasePoint(db, kGroup, AcGePoint3d(x1, y1, 0), kLayoutStateTable);
 }
 
 void Navigate() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawNavigationClearance(project);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawNavigationClearance(context.project, context.parameters);
 }

@@ -3,7 +3,6 @@
 
 #include "project/read_report.h"
 #include "platform/ed/print.h"
-#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "shell/project_connection.h"
@@ -20,15 +19,15 @@ PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight,
     return halves;
 }
 
-void DrawOnEveryHalf(CDaoDatabase* project, int (*drawer)(CDaoDatabase*)) {
+void DrawOnEveryHalf(const DrawingContext& context, PlanHalfDrawer drawer) {
     GeneralInfoRow info;
-    if (!ReportRowRead(ReadFirstRow(project, info), kReadFailure)) return;
-    drawer(project);
-    if (info.TransectType != "分离式(左右半桥不同)" || g_DrawingParameters.HalfBridge != "全桥") return;
+    if (!ReportRowRead(ReadFirstRow(context.project, info), kReadFailure)) return;
+    drawer(context.project, context.parameters);
+    if (info.TransectType != "分离式(左右半桥不同)" || context.half != "全桥") return;
     CDaoDatabase* other = OtherHalfProject();
     if (!other) {
         acutPrintf("\n没有打开另半桥项目文件，另半桥未绘制。");
         return;
     }
-    drawer(other);
+    drawer(other, context.parameters);
 }

@@ -5,6 +5,7 @@
 // which half or halves that project holds.
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_context.h"
 
 // Which parts of the deck a project draws in the plan: the whole deck of a one-piece bridge
 // ("整体式"), or its left and right halves.
@@ -19,8 +20,9 @@ struct PlanHalves {
 // holding one of two unlike halves that half; a half the drawing does not show is left out.
 PlanHalves PlanHalvesOf(const CString& transectType, const CString& leftOrRight, const CString& halfBridge);
 
-// Runs the drawer on the open project and, for a bridge of two unlike halves drawn whole, on the
-// other half's project, opened first when it is not open. A cancelled file choice is said on the
-// command line and the other half is not drawn. Nothing is run when [一般信息表] cannot be read
+// Runs the drawer on the context's project and, for a bridge of two unlike halves drawn whole, on
+// the other half's project, opened first when it is not open. A cancelled file choice is said on
+// the command line and the other half is not drawn. Nothing is run when [一般信息表] cannot be read
 // (said on the command line).
-void DrawOnEveryHalf(CDaoDatabase* project, int (*drawer)(CDaoDatabase*));
+using PlanHalfDrawer = int (*)(CDaoDatabase*, const DrawingParameters&);
+void DrawOnEveryHalf(const DrawingContext& context, PlanHalfDrawer drawer);

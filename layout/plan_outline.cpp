@@ -13,7 +13,7 @@
 #include "layout/span_rows.h"
 #include "platform/ge/short_pi.h"
 #include "route/alignment.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 
 namespace {
@@ -27,12 +27,12 @@ struct Edge {
 
 void OutLine() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawOnEveryHalf(project, DrawPlanOutline);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawOnEveryHalf(context, DrawPlanOutline);
 }
 
-int DrawPlanOutline(CDaoDatabase* db) {
+int DrawPlanOutline(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer kept;
     std::vector<SubstructureRow> supports;
     RowQuery supportQuery = SupportsInOrder();
@@ -54,7 +54,7 @@ int DrawPlanOutline(CDaoDatabase* db) {
         const char* group;
         std::vector<Edge> edges;
     };
-    const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, g_DrawingParameters.HalfBridge);
+    const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, dp.HalfBridge);
     const Part parts[] = {
         {halves.whole, "OutLine_H", {{true, info.LeftBridgeWidth}, {false, info.RightBridgeWidth}}},
         {halves.left, "OutLine_H_L", {{true, inner + info.LeftBridgeWidth}, {true, inner}}},

@@ -22,7 +22,7 @@
 #include "route/alignment.h"
 #include "route/stake_text.h"
 #include "route/state_tables.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/read_report.h"
@@ -40,12 +40,12 @@ void AxisEnds(AcGePoint3d c, double theta, double a, double b, AcGePoint3d* left
 
 }  // namespace
 
-void DrawLayoutPlanPierNumbers(CDaoDatabase* project) {
+void DrawLayoutPlanPierNumbers(const DrawingContext& context) {
     AlignmentCacheScope cache;
-    DrawOnEveryHalf(project, DrawPlanPierNumbers);
+    DrawOnEveryHalf(context, DrawPlanPierNumbers);
 }
 
-int DrawPlanPierNumbers(CDaoDatabase* db) {
+int DrawPlanPierNumbers(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer kept;
     std::vector<SubstructureRow> supports;
     RowQuery supportQuery = SupportsInOrder();
@@ -56,7 +56,7 @@ int DrawPlanPierNumbers(CDaoDatabase* db) {
         return 0;
     SpanDivisionRow centre;
     if (!ReportRowRead(ReadFirstRow(db, centre, SpanDivisionWith("CrossAngle")), {ReadNeed::Rows, "数据库中没有桥孔划分信息"})) return 0;
-    const double h = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
+    const double h = TextStyleHeightOrDefault(dp.NoteTextStyle);
 
     if (!GroupExists("CENTERLINE_H")) return 1;
     PlacedAlignment route;

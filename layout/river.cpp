@@ -27,7 +27,7 @@
 #include "route/state_tables.h"
 #include "project/command_echo.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 
@@ -61,8 +61,8 @@ bool OnRoute(const PlacedAlignment& alignment, double elevationX, RoutePoint* p)
 }
 
 // The line of one bank along the flow; ticks on its left (left bank top) or right (right bank top).
-void DrawBank(const RoutePoint& bank, double flow, double wL, double wR, int ticks) {
-    const double S = g_DrawingParameters.SymbolScale, a = flow * kDegree + bank.direction;
+void DrawBank(const RoutePoint& bank, double flow, double wL, double wR, int ticks, double S) {
+    const double a = flow * kDegree + bank.direction;
     const AcGePoint3d A(bank.at.x + (wL + 5) * S * std::cos(a), bank.at.y + (wL + 5) * S * std::sin(a), 0);
     const AcGePoint3d B(bank.at.x + (wR + 5) * S * std::cos(a - ge::kPiShort),
                         bank.at.y + (wR + 5) * S * std::sin(a - ge::kPiShort), 0);
@@ -77,8 +77,8 @@ void DrawBank(const RoutePoint& bank, double flow, double wL, double wR, int tic
 
 // The arrow pointing up from M with "流向" along its left side, then both turned about M to the
 // flow. Its first point, left of M, is the river's base point.
-AcGePoint3d DrawFlowArrow(const RoutePoint& M, double flow) {
-    const double S = g_DrawingParameters.SymbolScale, x = M.at.x, y = M.at.y;
+AcGePoint3d DrawFlowArrow(const RoutePoint& M, double flow, double S) {
+    const double x = M.at.x, y = M.at.y;
     MarkLastEntity(g_EntityMarker);
     const AcGePoint3d arrow[7] = {{x - 2 * S, y, 0},     {x - 2 * S, y + 6 * S, 0}, {x - 4 * S, y + 6 * S, 0},
                                   {x, y + 8 * S, 0},     {x + 4 * S, y + 6 * S, 0}, {x + 2 * S, y + 6 * S, 0},
@@ -97,7 +97,7 @@ AcGePoint3d DrawFlowArrow(const RoutePoint& M, double flow) {
 
 }  // namespace
 
-int DrawRiverPlan(CDaoDatabase* db) {
+int DrawRiverPlan(CDaoDatabase* db, const DrawingParameters& dp) {
     SetCurrentLayer("地形地物");
     ScopedCmdEcho echo;
     GeneralInfoRow info;
@@ -130,14 +130,16 @@ int DrawRiverPlan(CDaoDatabase* db) {
     }
 
     EraseNamedGroup(kGroup);
-    for (int i = 0; i < 4; ++i) DrawBank(onRoute[i], flow, info.LeftBridgeWidth, info.RightBridgeWidth, i == 0 ? 1 : i == 2 ? -1 : 0);
-    const AcGePoint3d base = DrawFlowArrow(middle, flow);
+    for (int i = 0; i < 4; ++i)
+        DrawBank(onRoute[i], flow, info.LeftBridgeWidth, info.RightBridgeWidth, i == 0 ? 1 : i == 2 ? -1 : 0,
+                 dp.SymbolScale);
+    const AcGePoint3d base = DrawFlowArrow(middle, flow, dp.SymbolScale);
     return SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
 }
 
 void River() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawRiverPlan(project);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawRiverPlan(context.project, context.parameters);
 }

@@ -4,6 +4,7 @@
 // drawing scale: one symbol size (SymbolScale) is a millimetre on paper.
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_parameters.h"
 
 // The command: the river of the open project.
 void River();
@@ -11,4 +12,4 @@ void River();
 // from the route's forward direction to the flow, then draws into "River_H" and stores its base
 // point; 1 when all of that was done. A cancel at any request ends it with 0, nothing changed; a
 // bank off the route is said and changes nothing either.
-int DrawRiverPlan(CDaoDatabase* db);
+int DrawRiverPlan(CDaoDatabase* db, const DrawingParameters& dp);

@@ -97,16 +97,17 @@ CString PartGroup(const char* base, int span, int R, int side) {
     return name;
 }
 
-void WidthDimension(AcGePoint3d a, AcGePoint3d b, double lineY, double widthCm, const char* group) {
+void WidthDimension(AcGePoint3d a, AcGePoint3d b, double lineY, double widthCm, const char* group,
+                    const DrawingParameters& dp) {
     CString text;
     text.Format("%.1lf", widthCm);
     DimensionBuilder dim;
-    dim.SetAll(a, b, AcGePoint3d(a.x, lineY, 0), text, g_DrawingParameters.DimTextStyle, group);
+    dim.SetAll(a, b, AcGePoint3d(a.x, lineY, 0), text, dp.DimTextStyle, group);
     dim.CreateHorizontal(1.0);
 }
 
 void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
-               const CString& direction, double m, AcGePoint3d base, CrossfallChoice choice) {
+               const CString& direction, double m, AcGePoint3d base, const DrawingParameters& dp, CrossfallChoice choice) {
     ScopedCurrentLayer layer("注释");
     const bool superstructure = content != kSubstructureOnly;
     const bool substructure = content != kSuperstructureOnly;
@@ -171,12 +172,12 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
     const double iL = routeCrossfall ? a * 0.01 : leftFall;
     const double iR = routeCrossfall ? b * 0.01 : c == 0 ? -rightFall : rightFall;
     if (superstructure) {
-        DrawSectionGuardRails(db, side, P, iL, iR, m, pier, R, span);
-        DrawSectionPavement(db, side, P, iL, iR, m, pier, R, span);
+        DrawSectionGuardRails(db, side, P, iL, iR, m, pier, R, span, dp);
+        DrawSectionPavement(db, side, P, iL, iR, m, pier, R, span, dp);
     }
     if (substructure) {
         PierAbutmentAssembly assembly(pier, db);
-        assembly.SetAssemblyDrawingState(g_DrawingParameters);
+        assembly.SetAssemblyDrawingState(dp);
         assembly.SetAssemblyElevationBasePoint(AcGePoint3d(P.x, P.y - assembly.Placement.DeckToCapTop * m, 0));
         if (assembly.IsAssemblyLoaded()) DrawPierInCrossSection(assembly, span, R, m, side);
     }
@@ -191,13 +192,15 @@ int SectionDirectionCode(const CString& direction) {
 }
 
 void DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                      const CString& content, const CString& direction, double m, AcGePoint3d base) {
-    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, CrossfallChoice::Ask);
+                      const CString& content, const CString& direction, double m, AcGePoint3d base,
+                      const DrawingParameters& dp) {
+    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, dp, CrossfallChoice::Ask);
 }
 
 void DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                          const CString& content, const CString& direction, double m, AcGePoint3d base) {
-    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, CrossfallChoice::Fixed);
+                          const CString& content, const CString& direction, double m, AcGePoint3d base,
+                          const DrawingParameters& dp) {
+    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, dp, CrossfallChoice::Fixed);
 }
 
 SectionDeck SectionDeckEdges(bool wholeDeck, int side, double L, double R, AcGePoint3d P, double leftFall,
@@ -218,11 +221,11 @@ SectionDeck SectionDeckEdges(bool wholeDeck, int side, double L, double R, AcGeP
 }
 
 void DrawSectionGuardRails(CDaoDatabase* db, int side, AcGePoint3d P, double leftFall, double rightFall, double m,
-                           int /*pier*/, int R, int span) {
+                           int /*pier*/, int R, int span, const DrawingParameters& dp) {
     const CString group = PartGroup("Fence", span, R, side);
     EraseNamedGroup(group);
     double h = 0;
-    GetTextStyleHeight(g_DrawingParameters.NoteTextStyle, &h);
+    GetTextStyleHeight(dp.NoteTextStyle, &h);
     ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
     if (const RowRead read = ReadFirstRow(db, info); !read) {
@@ -237,21 +240,21 @@ void DrawSectionGuardRails(CDaoDatabase* db, int side, AcGePoint3d P, double lef
     const double y1 = deck.leftEdge.y + 0.5 * h * m;
     const AcGePoint3d left(deck.leftEdge.x, y1, 0), crown(deck.crownX, y1, 0), right(deck.rightEdge.x, y1, 0);
     if (wholeDeck) {
-        WidthDimension(left, crown, y1 + h * m, 100 * info.LeftBridgeWidth, group);
-        WidthDimension(crown, right, y1 + h * m, 100 * info.RightBridgeWidth, group);
-        WidthDimension(left, right, y1 + 2 * h * m, 100 * (info.LeftBridgeWidth + info.RightBridgeWidth), group);
+        WidthDimension(left, crown, y1 + h * m, 100 * info.LeftBridgeWidth, group, dp);
+        WidthDimension(crown, right, y1 + h * m, 100 * info.RightBridgeWidth, group, dp);
+        WidthDimension(left, right, y1 + 2 * h * m, 100 * (info.LeftBridgeWidth + info.RightBridgeWidth), group, dp);
     } else {
-        WidthDimension(left, right, y1 + h * m, 100 * deck.width, group);
+        WidthDimension(left, right, y1 + h * m, 100 * deck.width, group, dp);
     }
     if (const std::vector<BarrierPiece>* barrier = BarrierOfType(fence.FenceType)) {
-        const double width = g_DrawingParameters.ThinLineWidth;
+        const double width = dp.ThinLineWidth;
         DrawBarrier(*barrier, deck.leftEdge, +1, m, group, width);
         DrawBarrier(*barrier, deck.rightEdge, -1, m, group, width);
     }
 }
 
 void DrawSectionPavement(CDaoDatabase* db, int side, AcGePoint3d P, double leftFall, double rightFall, double m,
-                         int /*pier*/, int R, int span) {
+                         int /*pier*/, int R, int span, const DrawingParameters& dp) {
     const CString group = PartGroup("Pavement", span, R, side);
     EraseNamedGroup(group);
     ScopedCurrentLayer layer("桥梁");
@@ -272,5 +275,5 @@ void DrawSectionPavement(CDaoDatabase* db, int side, AcGePoint3d P, double leftF
         AcGePoint3d(deck.rightEdge.x - 50 * m, deck.rightEdge.y - 50 * rightFall * m + pavement.RightThickness * m,
                     0),
     };
-    AddPolylineRange(pts, 3, group, g_DrawingParameters.ThinLineWidth, 1);
+    AddPolylineRange(pts, 3, group, dp.ThinLineWidth, 1);
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 inline constexpr const char* kSuperstructureOnly = "仅绘上部构造";
 inline constexpr const char* kSubstructureOnly = "仅绘下部构造";
@@ -20,10 +21,12 @@ int SectionDirectionCode(const CString& direction);
 // ("整体式") asks whether the superstructure's crossfall is two-way (0) or one-way (1); a cancel
 // there draws nothing of this half. The current layer is the same afterwards.
 void DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                      const CString& content, const CString& direction, double m, AcGePoint3d base);
+                      const CString& content, const CString& direction, double m, AcGePoint3d base,
+                      const DrawingParameters& dp);
 // The same without the question: a one-piece deck is drawn one-way, two halves two-way.
 void DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                          const CString& content, const CString& direction, double m, AcGePoint3d base);
+                          const CString& content, const CString& direction, double m, AcGePoint3d base,
+                          const DrawingParameters& dp);
 
 // The deck's edges in a section, from the deck point P (the middle of the deck width) and the
 // crossfalls (rise over run from left to right): the crown (the route) lies 50·(L − R)·m right of
@@ -41,9 +44,9 @@ SectionDeck SectionDeckEdges(bool wholeDeck, int side, double L, double R, AcGeP
 // "_Z" or "_R" of (span, direction code R). A barrier table that cannot be read or is empty draws
 // neither; a FenceType other than "组合式护栏" and "实体式护栏" draws the dimensions only.
 void DrawSectionGuardRails(CDaoDatabase* db, int side, AcGePoint3d P, double leftFall, double rightFall, double m,
-                           int pier, int R, int span);
+                           int pier, int R, int span, const DrawingParameters& dp);
 // The pavement's top, 50 cm inside each edge and at the crown, into "Pavement_%d_%d_L", "_Z" or
 // "_R"; skipped when the pavement table cannot be read or is empty. One half takes one crossfall,
 // the left one for the left half and the right one otherwise.
 void DrawSectionPavement(CDaoDatabase* db, int side, AcGePoint3d P, double leftFall, double rightFall, double m,
-                         int pier, int R, int span);
+                         int pier, int R, int span, const DrawingParameters& dp);

@@ -18,7 +18,7 @@
 #include "route/state_tables.h"
 #include "project/command_echo.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 
@@ -26,7 +26,8 @@ namespace {
 
 // The arrow with its tip at the anchor, pointing away from the bridge (side -1 backward, +1
 // forward), and the name beyond the tip. 1 when its base point (the name's) was stored.
-int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, const char* group, double th) {
+int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, const char* group, double th,
+             const char* noteStyle) {
     EraseNamedGroup(group);
     const double k = -side;  // the arrow's body lies towards the bridge
     const AcGePoint3d arrow[7] = {a,
@@ -38,13 +39,13 @@ int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, con
                                   {a.x + k * th / 2, a.y - th, 0}};
     AddClosedPolyline(arrow, 7, group, 0);
     const AcGePoint3d at(a.x + side * name.GetLength() * th * 0.5, a.y, 0);
-    if (!name.IsEmpty()) AddText(at, name, g_DrawingParameters.NoteTextStyle, group, -1, -1, -1, -1);
+    if (!name.IsEmpty()) AddText(at, name, noteStyle, group, -1, -1, -1, -1);
     return SaveGroupBasePoint(db, group, at, kLayoutStateTable);
 }
 
 }  // namespace
 
-int DrawSiteNames(CDaoDatabase* db) {
+int DrawSiteNames(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     SetCurrentLayer("注释");
     ScopedCmdEcho echo;
@@ -66,13 +67,13 @@ int DrawSiteNames(CDaoDatabase* db) {
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const AcGePoint3d a((s1 - 20) * 100 + cs.SECSX, (h1 + 2) * 100 + cs.SECSY, 0);
     const AcGePoint3d b((s2 + 20) * 100 + cs.SECSX, (h2 + 2) * 100 + cs.SECSY, 0);
-    if (!DrawSite(db, a, -1, names.BackwardSite, "BackwardSite_V", th)) return 0;
-    return DrawSite(db, b, 1, names.ForwardSite, "ForwardSite_V", th);
+    if (!DrawSite(db, a, -1, names.BackwardSite, "BackwardSite_V", th, dp.NoteTextStyle)) return 0;
+    return DrawSite(db, b, 1, names.ForwardSite, "ForwardSite_V", th, dp.NoteTextStyle);
 }
 
 void SiteName() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
-    DrawSiteNames(project);
+    const DrawingContext context = CommandContext();
+    if (!LayoutProjectOpen(context.project)) return;
+    DrawSiteNames(context.project, context.parameters);
 }

@@ -3,8 +3,9 @@
 // and 2 m above the design elevation there.
 #pragma once
 #include "platform/dao/dao.h"
+#include "project/drawing_parameters.h"
 
 // The command: the names of the open project.
 void SiteName();
 // Draws both names into "BackwardSite_V" and "ForwardSite_V"; 1 when both were drawn and stored.
-int DrawSiteNames(CDaoDatabase* db);
+int DrawSiteNames(CDaoDatabase* db, const DrawingParameters& dp);

@@ -9,7 +9,7 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "substructure/layout_pier_count.h"
@@ -59,12 +59,12 @@ bool ReadGeneral(CDaoDatabase* project, GeneralInfoRow* info) {
 }
 
 // The calls of the table; none (a section type or half the table does not know) is said.
-std::vector<HalfCall> CallsOf(std::span<const HalfCallRow> table, const GeneralInfoRow& info, int drawProjectHalf) {
-    std::vector<HalfCall> calls =
-        MatchHalfCalls(table, info.TransectType, g_DrawingParameters.HalfBridge, info.LeftOrRight, drawProjectHalf);
+std::vector<HalfCall> CallsOf(std::span<const HalfCallRow> table, const GeneralInfoRow& info, const CString& halfBridge,
+                              int drawProjectHalf) {
+    std::vector<HalfCall> calls = MatchHalfCalls(table, info.TransectType, halfBridge, info.LeftOrRight, drawProjectHalf);
     if (calls.empty())
         acutPrintf("\n无法确定要绘制的半桥(断面类型“%s”，半桥设置“%s”，本项目为“%s”)，未绘制下部结构。",
-                   static_cast<const char*>(info.TransectType), static_cast<const char*>(g_DrawingParameters.HalfBridge),
+                   static_cast<const char*>(info.TransectType), static_cast<const char*>(halfBridge),
                    static_cast<const char*>(info.LeftOrRight));
     return calls;
 }
@@ -83,38 +83,40 @@ std::span<const HalfCallRow> PlanPierTable() { return kPlan; }
 
 void XGLM() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     GeneralInfoRow info;
     if (!ReadGeneral(project, &info)) return;
-    for (const HalfCall& call : CallsOf(kElevation, info, g_DrawProjectHalf))
-        if (CDaoDatabase* db = HalfCallDatabase(call, project)) DrawLayoutElevationPiers(db, call.side);
+    for (const HalfCall& call : CallsOf(kElevation, info, context.half, g_DrawProjectHalf))
+        if (CDaoDatabase* db = HalfCallDatabase(call, project)) DrawLayoutElevationPiers(db, call.side, context.parameters);
 }
 
 void XGPM() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     GeneralInfoRow info;
     if (!ReadGeneral(project, &info)) return;
     const double left = (info.DividerWidth + info.LeftBridgeWidth) * 0.5;
     const double right = (info.DividerWidth + info.RightBridgeWidth) * 0.5;
-    for (const HalfCall& call : CallsOf(kPlan, info, -1)) {
+    for (const HalfCall& call : CallsOf(kPlan, info, context.half, -1)) {
         CDaoDatabase* db = HalfCallDatabase(call, project);
         if (!db) continue;
         const double offset = call.offset == HalfOffset::Left ? left : call.offset == HalfOffset::Right ? right : 0;
-        DrawLayoutPlanPiers(db, call.side, offset);
+        DrawLayoutPlanPiers(db, call.side, offset, context.parameters);
     }
 }
 
-void DrawLayoutElevationPiers(CDaoDatabase* database, int side) {
+void DrawLayoutElevationPiers(CDaoDatabase* database, int side, const DrawingParameters& dp) {
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadSupportRows(database, &supports);
     if (read.status == RowStatus::Failed || !ReportRowRead(read, kReadFailure)) return;
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     for (int i = 0; i < static_cast<int>(supports.size()); ++i)
-        DrawPierInLayoutElevation(database, i, cs.SECSX, cs.SECSY, g_DrawingParameters, side);
+        DrawPierInLayoutElevation(database, i, cs.SECSX, cs.SECSY, dp, side);
 }
 
-void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset) {
+void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset, const DrawingParameters& dp) {
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadSupportRows(database, &supports);
     if (read.status == RowStatus::Failed) {
@@ -127,7 +129,7 @@ void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset) {
     PierAbutmentAssembly assembly;
     for (int i = 0; i < n; ++i) {
         assembly.LoadAssembly(i, database);
-        assembly.SetAssemblyDrawingState(g_DrawingParameters);
+        assembly.SetAssemblyDrawingState(dp);
         if (!assembly.IsAssemblyLoaded()) continue;
         DrawLoadedPierInLayoutPlan(assembly, g_LayoutPierCount, side, halfOffset + assembly.Placement.BriCntrToCapX * 0.01);
     }

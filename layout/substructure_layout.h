@@ -7,6 +7,7 @@
 #include <span>
 
 #include "layout/half_bridge_calls.h"
+#include "project/drawing_parameters.h"
 
 void XGLM();
 void XGPM();
@@ -17,9 +18,9 @@ std::span<const HalfCallRow> PlanPierTable();
 
 // Every support of the database's project in the layout elevation, placed by the elevation origin;
 // side as in HalfCall. A table that cannot be read ends it without a word.
-void DrawLayoutElevationPiers(CDaoDatabase* database, int side);
+void DrawLayoutElevationPiers(CDaoDatabase* database, int side, const DrawingParameters& dp);
 // Every support in the layout plan, halfOffset metres (the half's centre) beside the route: one
 // assembly loaded for each support in turn. The pier count that tells the last abutment is counted
 // again from this database on every call, so a project opened later is not turned by an old count.
 // "数据库中没有下构布置信息" when the table cannot be read.
-void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset);
+void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset, const DrawingParameters& dp);

@@ -11,7 +11,7 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "shell/project_connection.h"
@@ -50,7 +50,8 @@ SuperstructureTarget ChooseSuperstructureTarget(const CString& transectType, con
 
 void SGLM() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     if (!ElevationOriginSet()) {
         acutPrintf("\n立面图原点未定，请先绘制地面线，未绘制上部结构。");
@@ -58,11 +59,11 @@ void SGLM() {
     }
     GeneralInfoRow info;
     if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
-    const SuperstructureTarget target = ChooseSuperstructureTarget(info.TransectType, g_DrawingParameters.HalfBridge,
+    const SuperstructureTarget target = ChooseSuperstructureTarget(info.TransectType, context.half,
                                                                    info.LeftOrRight, g_DrawProjectHalf);
     if (!target.draw) {
         acutPrintf("\n无法确定要绘制的半桥(半桥设置“%s”，本项目为“%s”)，未绘制上部结构。",
-                   static_cast<const char*>(g_DrawingParameters.HalfBridge), static_cast<const char*>(info.LeftOrRight));
+                   static_cast<const char*>(context.half), static_cast<const char*>(info.LeftOrRight));
         return;
     }
     CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;

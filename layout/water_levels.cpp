@@ -15,7 +15,7 @@
 #include "route/alignment.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace {
@@ -28,9 +28,9 @@ struct Level {
 const Level kSW = {&HydrologyRow::SW, "WaterLevel_SW_V", "SW "};
 const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 
-int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor) {
+int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
-    const double th = AnnotationTextHeight(), w = g_DrawingParameters.SymbolScale;
+    const double th = AnnotationTextHeight(), w = dp.SymbolScale;
     HydrologyRow row;
     if (!ReportRowRead(ReadFirstRow(project, row), kReadFailure)) return 0;
     if (row.SW == 0 && row.LW == 0) {
@@ -50,18 +50,23 @@ int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor
     SetCurrentLayer("注释");
     CString text;
     text.Format("%s %4.2f", level.label, value);
-    AddText(AcGePoint3d(f + 9 * w, g + th, 0), text, g_DrawingParameters.NoteTextStyle, level.group, -1, -1, -1, -1);
+    AddText(AcGePoint3d(f + 9 * w, g + th, 0), text, dp.NoteTextStyle, level.group, -1, -1, -1, -1);
     return SaveGroupBasePoint(project, level.group, anchor, kLayoutStateTable);
 }
 
 }  // namespace
 
-int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor) { return DrawWaterLevel(project, kSW, anchor); }
-int DrawWaterLevelLW(CDaoDatabase* project, AcGePoint3d anchor) { return DrawWaterLevel(project, kLW, anchor); }
+int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor, const DrawingParameters& dp) {
+    return DrawWaterLevel(project, kSW, anchor, dp);
+}
+int DrawWaterLevelLW(CDaoDatabase* project, AcGePoint3d anchor, const DrawingParameters& dp) {
+    return DrawWaterLevel(project, kLW, anchor, dp);
+}
 
 void WaterLine() {
     AlignmentCacheScope cache;
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     if (!LayoutProjectOpen(project)) return;
     std::vector<GroundPointRow> ground;
     if (!ReportRowRead(ReadAllRows(project, ground), kReadFailure)) return;
@@ -74,6 +79,6 @@ void WaterLine() {
         if (p.Elevation < lowest->Elevation) lowest = &p;
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double y = lowest->Elevation * 100 + cs.SECSY;
-    DrawWaterLevelSW(project, AcGePoint3d((lowest->Stake - 5) * 100 + cs.SECSX, y, 0));
-    DrawWaterLevelLW(project, AcGePoint3d((lowest->Stake + 5) * 100 + cs.SECSX, y, 0));
+    DrawWaterLevelSW(project, AcGePoint3d((lowest->Stake - 5) * 100 + cs.SECSX, y, 0), context.parameters);
+    DrawWaterLevelLW(project, AcGePoint3d((lowest->Stake + 5) * 100 + cs.SECSX, y, 0), context.parameters);
 }

@@ -4,10 +4,11 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // The command: both levels about the lowest point of the open project's ground.
 void WaterLine();
 // The level's symbol at the x of the anchor, into "WaterLevel_SW_V" or "WaterLevel_LW_V"; 1 when
 // drawn and its base point stored. Nothing when both levels are 0.
-int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor);
-int DrawWaterLevelLW(CDaoDatabase* project, AcGePoint3d anchor);
+int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor, const DrawingParameters& dp);
+int DrawWaterLevelLW(CDaoDatabase* project, AcGePoint3d anchor, const DrawingParameters& dp);

@@ -52,7 +52,7 @@ void DrawGirderView(const DrawingContext& context, GirderView view) {
     if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
     double m = 0;
     const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
-    if (section && SectionMagnification(&m, false) == MagnificationAnswer::Cancelled) return;
+    if (section && SectionMagnification(&g_DrawingParameters, &m, false) == MagnificationAnswer::Cancelled) return;
     std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
     if (!drawer) return;
     drawer->SetDrawingKind(kGeneralDrawing);

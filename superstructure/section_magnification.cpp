@@ -6,8 +6,8 @@
 #include "platform/ed/print.h"
 #include "project/drawing_parameters.h"
 
-MagnificationAnswer SectionMagnification(double* magnification, bool cancelEnds) {
-    DrawingParameters& dp = g_DrawingParameters;
+MagnificationAnswer SectionMagnification(DrawingParameters* parameters, double* magnification, bool cancelEnds) {
+    DrawingParameters& dp = *parameters;
     double m = dp.TotalScale / dp.LocalScale;
     if (std::isfinite(m) && m > 1) {
         *magnification = m;

@@ -1,6 +1,7 @@
-// How much larger than the elevation the sections are drawn: the drawing's TotalScale / LocalScale
-// when that enlarges, otherwise asked for. The answer becomes the drawing's LocalScale.
+// How much larger than the elevation the sections are drawn: the parameters' TotalScale /
+// LocalScale when that enlarges, otherwise asked for. The answer becomes the parameters' LocalScale.
 #pragma once
+#include "project/drawing_parameters.h"
 
 enum class MagnificationAnswer {
     Kept,       // the scales enlarge: nothing asked, nothing changed
@@ -11,4 +12,4 @@ enum class MagnificationAnswer {
 // A magnification of 0 or less makes no section and is asked again. Enter keeps the value offered;
 // a cancel ends the question when cancelEnds, else it keeps the value offered as Enter does (when
 // that value is above 0).
-MagnificationAnswer SectionMagnification(double* magnification, bool cancelEnds);
+MagnificationAnswer SectionMagnification(DrawingParameters* parameters, double* magnification, bool cancelEnds);

@@ -31,7 +31,7 @@ class BoreholesTest : public LayoutTest {};
 TEST_F(BoreholesTest, ColumnsStrataMarksAndLeaders) {
     OpenLayoutProject(kSite);
     g_DrawingCoordinateSystems.SECSX = -1200000;
-    ASSERT_EQ(1, DrawBoreholes(project()));
+    ASSERT_EQ(1, DrawBoreholes(project(), g_DrawingParameters));
     std::vector<Seen> zk1 = Group("Drill_ZK1_V");
     std::vector<Seen> lines = Group("Drill_ZK1_V", "polyline");
     ASSERT_GE(lines.size(), 3u);
@@ -62,7 +62,7 @@ TEST_F(BoreholesTest, ColumnsStrataMarksAndLeaders) {
 
 TEST_F(BoreholesTest, StrataOutOfOrderAndAnExactKilometre) {
     OpenLayoutProject(kSite);
-    ASSERT_EQ(1, DrawBoreholes(project()));
+    ASSERT_EQ(1, DrawBoreholes(project(), g_DrawingParameters));
     std::vector<std::string> texts = GroupTexts("Drill_ZK2_V");
     EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "K12+000"));
     std::vector<Seen> lines = Group("Drill_ZK2_V", "polyline");
@@ -84,7 +84,7 @@ TEST_F(BoreholesTest, BoreholesPassedOver) {
                                            "INSERT INTO [钻孔描述表] VALUES ('ZK9', '中砂', 80.0);\n"
                                            "INSERT INTO [钻孔资料表] VALUES ('ZK8', 12010.0, 2);\n");
     AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "Drill_ZK3_V", 0);
-    ASSERT_EQ(1, DrawBoreholes(project()));
+    ASSERT_EQ(1, DrawBoreholes(project(), g_DrawingParameters));
     EXPECT_EQ(1u, Group("Drill_ZK3_V").size()) << "StratumNum 0: not drawn, the old group stays";
     EXPECT_TRUE(IsNamedGroupEmpty("Drill_ZK9_V"));
     EXPECT_TRUE(Printed("钻孔ZK9处没有地面高程，未绘制。")) << Transcript();
@@ -96,13 +96,13 @@ TEST_F(BoreholesTest, MissingTablesAreToldOnTheCommandLine) {
     for (const char* drop : {"DROP TABLE [钻孔资料表];", "DROP TABLE [钻孔描述表];", "DROP TABLE [一般信息表];"}) {
         SCOPED_TRACE(drop);
         OpenLayoutProject(std::string(kSite) + drop);
-        EXPECT_EQ(0, DrawBoreholes(project()));
+        EXPECT_EQ(0, DrawBoreholes(project(), g_DrawingParameters));
         EXPECT_TRUE(IsNamedGroupEmpty("Drill_ZK1_V"));
     }
     EXPECT_TRUE(MessageBoxes().empty()) << "told on the command line only";
     EXPECT_TRUE(Printed("数据库中没有钻孔描述表"));
     OpenLayoutProject("");
-    EXPECT_EQ(1, DrawBoreholes(project())) << "no boreholes: nothing drawn, Drill_V stored";
+    EXPECT_EQ(1, DrawBoreholes(project(), g_DrawingParameters)) << "no boreholes: nothing drawn, Drill_V stored";
     EXPECT_EQ(AcGePoint3d(0, 0, 0), StoredBasePoint(project(), "Drill_V"));
     EXPECT_TRUE(Printed("钻孔资料表中没有钻孔。"));
 }

@@ -34,7 +34,7 @@ protected:
 TEST_F(ConeSlopesTest, TheStartsFanAndSlopeLinesTheEndLeftOutByItsZeros) {
     OpenLayoutProject(kEnds);
     Lines(9000);
-    ASSERT_EQ(1, DrawLayoutConeSlopeElevation(project(), "PRICK_V"));
+    ASSERT_EQ(1, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
     std::vector<Seen> lines = Group("PRICK_V");
     // The fan: seven lines from the top 2 m before the abutment; the first straight down to the
     // ground, the last the 1 : 1 outline into the bridge.
@@ -68,7 +68,7 @@ TEST_F(ConeSlopesTest, TheLeftHalfIsCutAgainstTheLeftGroundLine) {
 TEST_F(ConeSlopesTest, WithoutItsDataOrLinesTheOldDrawingStays) {
     OpenLayoutProject(kEnds);
     Lines(9000);
-    ASSERT_EQ(1, DrawLayoutConeSlopeElevation(project(), "PRICK_V"));
+    ASSERT_EQ(1, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
     const size_t drawn = Group("PRICK_V").size();
     struct Case {
         const char* rows;
@@ -84,7 +84,7 @@ TEST_F(ConeSlopesTest, WithoutItsDataOrLinesTheOldDrawingStays) {
         SCOPED_TRACE(c.rows);
         OpenLayoutProject(std::string(kEnds) + c.rows);
         win::messageBoxLog().clear();
-        EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V"));
+        EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
         if (c.line) {
             EXPECT_TRUE(Printed(c.line)) << Transcript();
         }
@@ -95,10 +95,10 @@ TEST_F(ConeSlopesTest, WithoutItsDataOrLinesTheOldDrawingStays) {
     }
     OpenLayoutProject(kEnds);
     EraseNamedGroup("CenterLine_V");
-    EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V"));
+    EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
     EXPECT_TRUE(Printed("图中没有设计线，未绘制锥坡。"));
     EraseNamedGroup("GROUNDLINE_V");
-    EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V"));
+    EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
     EXPECT_TRUE(Printed("图中没有地面线，未绘制锥坡。"));
     EXPECT_EQ(drawn, Group("PRICK_V").size());
 }

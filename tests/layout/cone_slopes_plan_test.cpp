@@ -60,7 +60,7 @@ void ExpectNear(const AcGePoint3d& want, const AcGePoint3d& got) {
 
 TEST_F(ConeSlopesPlanTest, ASquareStartsConeToeBreakAndSlopeLines) {
     OpenLayoutProject(std::string(kRoute) + kLevelGround + Ends(90, 1, 1.5));
-    ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project()));
+    ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
     // The cone's top at 1098 is 10 m over the ground: falling 1 in 1 it meets the ground 10 m on;
     // the side slope 1 in 1.5 is 15 m wide.
     for (double side : {1.0, -1.0}) {
@@ -105,7 +105,7 @@ TEST_F(ConeSlopesPlanTest, ASquareStartsConeToeBreakAndSlopeLines) {
 
 TEST_F(ConeSlopesPlanTest, TheEndMirrorsTheStart) {
     OpenLayoutProject(std::string(kRoute) + kLevelGround + Ends(90, 1, 1.5));
-    ASSERT_EQ(1, DrawLayoutConeSlopePlanEnd(project()));
+    ASSERT_EQ(1, DrawLayoutConeSlopePlanEnd(project(), g_DrawingParameters));
     EXPECT_TRUE(IsNamedGroupEmpty("Prick_H_QD_L"));
     const std::vector<Seen> group = Group("Prick_H_ZD_L");
     const Seen* cone = WithPoints(group, 61);
@@ -121,7 +121,7 @@ TEST_F(ConeSlopesPlanTest, TheEndMirrorsTheStart) {
 
 TEST_F(ConeSlopesPlanTest, ASkewWidensTheSlopesAlongTheAbutmentLine) {
     OpenLayoutProject(std::string(kRoute) + kLevelGround + Ends(60, 1, 1.5));
-    ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project()));
+    ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
     const std::vector<Seen> left = Group("Prick_H_QD_L"), right = Group("Prick_H_QD_R");
     const Seen* brk = WithPoints(left, 6);
     ASSERT_NE(nullptr, brk);
@@ -138,7 +138,7 @@ TEST_F(ConeSlopesPlanTest, ARouteThatLeavesTheCutGetsAPointOnTheEdge) {
     // edge where the design line leaves the ground, between 1085 and 1095 (at 1088.3).
     OpenLayoutProject(std::string(kRoute) + Ends(90, 1, 1.5) +
                       "INSERT INTO [地形资料表] VALUES (900.0, 90.0), (1085.0, 105.0), (1095.0, 90.0), (1500.0, 90.0);\n");
-    ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project()));
+    ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
     const std::vector<Seen> group = Group("Prick_H_QD_L");
     const Seen* toe = WithPoints(group, 5);
     ASSERT_NE(nullptr, toe);
@@ -166,7 +166,7 @@ TEST_F(ConeSlopesPlanTest, RatiosOfZeroAndAShortStretchLeaveTheirPartsOut) {
         SCOPED_TRACE(c.name);
         OpenLayoutProject(std::string(kRoute) + kLevelGround + Ends(90, c.m, c.n));
         g_DrawingParameters.TotalScale = c.scale;
-        ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project()));
+        ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
         const std::vector<Seen> group = Group("Prick_H_QD_L");
         EXPECT_EQ(c.cone, WithPoints(group, 61) != nullptr);
         const Seen* brk = WithPoints(group, 6);
@@ -199,7 +199,7 @@ TEST_F(ConeSlopesPlanTest, EachProjectDrawsTheSidesOfItsHalves) {
                           c.leftOrRight + "';");
         g_DrawingParameters.HalfBridge = c.halfBridge;
         for (const char* g : {"Prick_H_QD_L", "Prick_H_QD_R"}) EraseNamedGroup(g);
-        ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project()));
+        ASSERT_EQ(1, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
         EXPECT_EQ(c.left, !IsNamedGroupEmpty("Prick_H_QD_L"));
         EXPECT_EQ(c.right, !IsNamedGroupEmpty("Prick_H_QD_R"));
     }
@@ -233,7 +233,7 @@ TEST_F(ConeSlopesPlanTest, DataThatGiveNoGeometryLeaveTheOldDrawing) {
             EraseNamedGroup(g);
             AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), g, 0);
         }
-        EXPECT_EQ(0, DrawLayoutConeSlopePlanStart(project()));
+        EXPECT_EQ(0, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
         EXPECT_EQ(1u, Group("Prick_H_QD_L").size());
         EXPECT_EQ(1u, Group("Prick_H_QD_R").size());
         bool boxed = false;

@@ -147,7 +147,7 @@ TEST_F(CrossSectionTest, CutMarks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
-        DrawCutMarks(AcGePoint3d(100, 500, 0), AcGePoint3d(100, 100, 0), "Ⅱ", c.direction, 3);
+        DrawCutMarks(AcGePoint3d(100, 500, 0), AcGePoint3d(100, 100, 0), "Ⅱ", c.direction, 3, g_DrawingParameters);
         CString group;
         group.Format("Title_3_Cross_%d_V", c.R);
         const std::vector<Seen> lines = Group(group, "polyline"), texts = Group(group, "text");
@@ -175,7 +175,8 @@ TEST_F(CrossSectionTest, CutMarks) {
 TEST_F(CrossSectionTest, TheHalvesPlaces) {
     static std::vector<std::pair<int, AcGePoint3d>> drawn;
     const SectionPartsDrawer record = [](CDaoDatabase*, CDaoDatabase*, int side, double, int, int, const CString&, const CString&,
-                                         double, AcGePoint3d base) { drawn.push_back({side, base}); };
+                                         double, AcGePoint3d base,
+                                         const DrawingParameters&) { drawn.push_back({side, base}); };
     GeneralInfoRow info;
     info.TransectType = "分离式(左右半桥相同)";
     info.Dist1 = 6;
@@ -186,8 +187,9 @@ TEST_F(CrossSectionTest, TheHalvesPlaces) {
         drawn.clear();
         CutSupport cut{2, degrees * 0.017453292519944444};
         std::vector<HalfCall> calls;
-        ASSERT_TRUE(SectionHalfCalls(info, cut, &calls));
-        DrawSectionHalves(g_ProjectDatabase, calls, info, cut, AcGePoint3d(1000, 200, 0), 12440, 2, 2, "", "向右", 2, record);
+        ASSERT_TRUE(SectionHalfCalls(info, cut, g_DrawingParameters.HalfBridge, &calls));
+        DrawSectionHalves(g_ProjectDatabase, calls, info, cut, AcGePoint3d(1000, 200, 0), 12440, 2, 2, "", "向右", 2,
+                          g_DrawingParameters, record);
         ASSERT_EQ(2u, drawn.size());
         const double s = std::sin(cut.skew);
         EXPECT_EQ(-1, drawn[0].first);
@@ -198,12 +200,13 @@ TEST_F(CrossSectionTest, TheHalvesPlaces) {
     }
     for (double degrees : {0.0, 180.0}) {
         std::vector<HalfCall> calls;
-        EXPECT_FALSE(SectionHalfCalls(info, CutSupport{2, degrees * 0.017453292519944444}, &calls));
+        EXPECT_FALSE(SectionHalfCalls(info, CutSupport{2, degrees * 0.017453292519944444}, g_DrawingParameters.HalfBridge,
+                                      &calls));
     }
     EXPECT_EQ(2u, MessageBoxes().size());
     info.TransectType = "整体式";
     std::vector<HalfCall> calls;
-    EXPECT_TRUE(SectionHalfCalls(info, CutSupport{2, 0}, &calls));
+    EXPECT_TRUE(SectionHalfCalls(info, CutSupport{2, 0}, g_DrawingParameters.HalfBridge, &calls));
 }
 
 // The demo bridge cut at pier 2 looking left: the second point must be plumb, the magnification is

@@ -105,19 +105,19 @@ TEST_F(RulerTest, TopEqualToBottomAndTheCrossedStyle) {
     OpenLayoutProject(kRulerProject);
     g_DrawingCoordinateSystems.SECSY = 1;
     SaveElevationOrigin(g_DrawingCoordinateSystems);
-    ASSERT_EQ(1, DrawElevationRuler(g_ProjectDatabase, 975, 0, 100, 100, 5));
+    ASSERT_EQ(1, DrawElevationRuler(g_ProjectDatabase, 975, 0, 100, 100, 5, g_DrawingParameters));
     EXPECT_EQ((std::vector<std::string>{"(m)", "100"}), GroupTexts("Scale_V"));
     EXPECT_TRUE(Group("Scale_V", "polyline").empty());
     EXPECT_NEAR(10000 + 1 + 250, Group("Scale_V", "text")[0].points[0].y, 1e-6);
 
     EraseNamedGroup("Scale_V");
-    ASSERT_EQ(1, DrawElevationRuler(g_ProjectDatabase, 975, 1, 100, 90, 5));
+    ASSERT_EQ(1, DrawElevationRuler(g_ProjectDatabase, 975, 1, 100, 90, 5, g_DrawingParameters));
     std::vector<Seen> halves = Group("Scale_V", "polyline");
     ASSERT_EQ(4u, halves.size()) << "two steps, each split into a left and a right half";
     EXPECT_EQ(2u, Group("Scale_V", "hatch").size()) << "left of the first, right of the second";
     EXPECT_NEAR(97500, halves[0].points[1].x, 1e-6);
-    EXPECT_EQ(0, DrawElevationRuler(g_ProjectDatabase, 975, 0, 90, 100, 5)) << "a top below the bottom draws nothing";
-    EXPECT_EQ(0, DrawElevationRuler(g_ProjectDatabase, 975, 0, 100, 90, 0));
+    EXPECT_EQ(0, DrawElevationRuler(g_ProjectDatabase, 975, 0, 90, 100, 5, g_DrawingParameters)) << "a top below the bottom draws nothing";
+    EXPECT_EQ(0, DrawElevationRuler(g_ProjectDatabase, 975, 0, 100, 90, 0, g_DrawingParameters));
 }
 
 TEST_F(RulerTest, TheStoredRulerIsDrawnAgainWhileTheGroundStartsAtItsStake) {

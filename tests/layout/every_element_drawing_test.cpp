@@ -55,9 +55,9 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     Navigate();
     SiteName();
     PrickLm();
-    DrawLayoutElevationMarks(g_ProjectDatabase);
+    DrawLayoutElevationMarks(CommandContext());
     EXPECT_EQ(1, DrawApproachSlabElevation(g_ProjectDatabase));
-    EXPECT_EQ(1, DrawFactorTable(g_ProjectDatabase, AcGePoint3d(0, -5500, 0)));
+    EXPECT_EQ(1, DrawFactorTable(g_ProjectDatabase, AcGePoint3d(0, -5500, 0), g_DrawingParameters));
     // The plan frame puts the route's straight along +x under the table, K12+400 at (2000, -9000).
     g_DrawingCoordinateSystems.GCSA = 0.785398163;
     AcGePoint3d at(0, 0, 0);
@@ -70,10 +70,10 @@ TEST_F(EveryElementTest, TheDemoProjectsElevationTableAndSlabs) {
     EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
     // The crossing road, the guard rail over the profile, and the river between the banks of the
     // channel (tops K12+420 and K12+510, toes K12+470 and K12+500 on the ground line) flowing at 75°.
-    EXPECT_EQ(1, DrawCrossingRoad(g_ProjectDatabase));
+    EXPECT_EQ(1, DrawCrossingRoad(g_ProjectDatabase, g_DrawingParameters));
     EXPECT_EQ(1, DrawGuardRailElevation(g_ProjectDatabase));
     Answers("4000,-370\n9000,-740\n13000,-460\n12000,-630\n75\n");
-    EXPECT_EQ(1, DrawRiverPlan(g_ProjectDatabase));
+    EXPECT_EQ(1, DrawRiverPlan(g_ProjectDatabase, g_DrawingParameters));
 
     for (const char* group :
          {"GROUNDLINE_V", "CenterLine_V", "Scale_V", "Drill_ZK1_V", "Drill_ZK2_V", "Drill_ZK3_V", "WaterLevel_SW_V",
@@ -108,7 +108,7 @@ TEST_F(EveryElementTest, TheDemoProjectsPlan) {
     Fence();
     PrickPm();
     CrossWay();
-    DrawLayoutPlanPierNumbers(g_ProjectDatabase);
+    DrawLayoutPlanPierNumbers(CommandContext());
     EXPECT_EQ(1, DrawApproachSlabPlan(g_ProjectDatabase));
 
     // K12+380, where the plan starts, lies under the elevation's first ground point.

@@ -58,7 +58,7 @@ protected:
 TEST_F(FactorTableTest, FrameAndCaptionsOverTheStretch) {
     OpenLayoutProject(kTable);
     g_DrawingCoordinateSystems.SECSX = -1238000;
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(777, -500, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(777, -500, 0), g_DrawingParameters));
     const double xs = 0, x0 = xs - H, W = 11000 + H, y = -500;
     std::vector<Seen> lines = Group("FactorTable", "polyline");
     ASSERT_FALSE(lines.empty());
@@ -86,7 +86,7 @@ TEST_F(FactorTableTest, FrameAndCaptionsOverTheStretch) {
 TEST_F(FactorTableTest, GroundColumnsStakesAndElevations) {
     OpenLayoutProject(kTable);
     g_DrawingCoordinateSystems.SECSX = -1238000;
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
     // The ground row before the stretch stands at its start with the ground elevation there; the
     // kilometre text belongs to it.
     EXPECT_EQ(std::vector<std::string>{"K12"}, TextsAt(-2 * h));
@@ -112,7 +112,7 @@ TEST_F(FactorTableTest, GroundColumnsStakesAndElevations) {
 TEST_F(FactorTableTest, GradesLengthsAndTheVerticalCurveLabel) {
     OpenLayoutProject(kTable);
     g_DrawingCoordinateSystems.SECSX = -1238000;
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
     EXPECT_NE(nullptr, Text("H=123.45m,R=3000m,T=37.5m,E=0.234m"));
     EXPECT_NEAR(6000, Text("H=123.45m,R=3000m,T=37.5m,E=0.234m")->points[0].x, 1e-6);
     // Two grades of 1.25 %, the sign shown by the lines only; the lengths of the whole grade lines.
@@ -143,7 +143,7 @@ TEST_F(FactorTableTest, AGradeIsWrittenWithoutItsSignAndItsLineShowsTheDirection
                                                 "(12000.0, 100.0, 0.0), (13000.0, " +
                           std::to_string(c.to) + ", 0.0);");
         EraseNamedGroup("FactorTable");
-        ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+        ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
         EXPECT_NE(nullptr, Text(c.text));
         EXPECT_NE(nullptr, Text("1000")) << "the length";
         bool found = false;
@@ -158,7 +158,7 @@ TEST_F(FactorTableTest, AGradeIsWrittenWithoutItsSignAndItsLineShowsTheDirection
 TEST_F(FactorTableTest, CurveElementsKeepTheirWholeValuesWhenCut) {
     OpenLayoutProject(kTable);
     g_DrawingCoordinateSystems.SECSX = -1238000;
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
     // The straight from 12000 is cut to 12380 .. 12420 and keeps L=420.
     const Seen* straight = Text("L=420(m)");
     ASSERT_NE(nullptr, straight);
@@ -178,7 +178,7 @@ TEST_F(FactorTableTest, CurveElementsKeepTheirWholeValuesWhenCut) {
 TEST_F(FactorTableTest, AShortGroundNarrowsTheTable) {
     OpenLayoutProject(std::string(kTable) + "DELETE FROM [地形资料表] WHERE Stake < 12390 OR Stake > 12480;\n"
                                             "INSERT INTO [地形资料表] VALUES (12480.0, 93.0);");
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
     const std::vector<AcGePoint3d> frame = Group("FactorTable", "polyline")[0].points;
     EXPECT_NEAR(12400 * 100 - H, frame[0].x, 1e-6) << "from the first ground stake";
     EXPECT_NEAR(12480 * 100, frame[2].x, 1e-6) << "to the last";
@@ -186,7 +186,7 @@ TEST_F(FactorTableTest, AShortGroundNarrowsTheTable) {
 
 TEST_F(FactorTableTest, ARunThatCannotReadKeepsTheOldTable) {
     OpenLayoutProject(kTable);
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
     const size_t drawn = Group("FactorTable").size();
     struct Case {
         const char* rows;
@@ -200,7 +200,7 @@ TEST_F(FactorTableTest, ARunThatCannotReadKeepsTheOldTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
         OpenLayoutProject(std::string(kTable) + c.rows);
-        EXPECT_EQ(0, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+        EXPECT_EQ(0, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
         if (c.line) {
             EXPECT_TRUE(Printed(c.line)) << Transcript();
         }
@@ -211,7 +211,7 @@ TEST_F(FactorTableTest, ARunThatCannotReadKeepsTheOldTable) {
 
 TEST_F(FactorTableTest, AStationOutsideTheProfileIsWrittenMinusOne) {
     OpenLayoutProject(std::string(kTable) + "UPDATE [上构布置明细表] SET SpanLength = 500.0 WHERE SpanNumber = 2;");
-    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0)));
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
     EXPECT_NE(nullptr, Text("-1.000")) << "12930 lies beyond the last turn point";
     EXPECT_NE(nullptr, Text("+930")) << "drawn where it falls, outside the range";
 }

@@ -31,7 +31,7 @@ class MarksTest : public LayoutTest {};
 
 TEST_F(MarksTest, ThreeSupportsTheirNumbersAndTwoSpansOnOneLine) {
     OpenLayoutProject(kBridge);
-    ASSERT_EQ(1, DrawPierMarksAndSpans(project(), project()));
+    ASSERT_EQ(1, DrawPierMarksAndSpans(project(), project(), g_DrawingParameters));
     const double design[] = {100.0, 100.3, 100.0};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -69,7 +69,7 @@ TEST_F(MarksTest, TheHighestSupportIsSoughtAmongTheSupportsEvenBelowZero) {
         "INSERT INTO [地形资料表] VALUES (900.0, -20.0), (1200.0, -20.0);\n"
         "INSERT INTO [竖曲线资料表] VALUES (900.0, -11.0, 0.0), (1200.0, -8.0, 0.0);\n"
         "INSERT INTO [桥孔划分信息表] VALUES (1005.25, 90.0, 1000.0, 1, 1);\n");
-    ASSERT_EQ(1, DrawPierMarksAndSpans(project(), project()));
+    ASSERT_EQ(1, DrawPierMarksAndSpans(project(), project(), g_DrawingParameters));
     std::vector<Seen> span = Group("SpanLength_0_V");
     ASSERT_EQ(1u, span.size());
     EXPECT_NEAR(-9.7 * 100 + 2 * th, span[0].points[2].y, 1e-6);
@@ -91,7 +91,7 @@ TEST_F(MarksTest, MissingTablesAndElevationsDrawNothing) {
         SCOPED_TRACE(c.rows);
         OpenLayoutProject(std::string(kBridge) + c.rows);
         win::messageBoxLog().clear();
-        EXPECT_EQ(0, DrawPierMarksAndSpans(project(), project()));
+        EXPECT_EQ(0, DrawPierMarksAndSpans(project(), project(), g_DrawingParameters));
         if (c.message) {
             EXPECT_EQ(std::vector<std::string>{c.message}, MessageBoxes());
         } else {
@@ -108,7 +108,7 @@ TEST_F(MarksTest, TheMarksOfTheOtherHalfComeFromItsProject) {
     OpenOtherHalfOf(std::string(layouttest::kBaseRows) + split + kBridge +
                     "UPDATE [桥孔划分信息表] SET CenterStake = 1015.0;");
     g_DrawProjectHalf = 0;
-    DrawLayoutElevationMarks(g_ProjectDatabase);
+    DrawLayoutElevationMarks(CommandContext());
     EXPECT_EQ((std::vector<std::string>{"桥中心桩号", "K1+15.000"}), GroupTexts("CenterStake_V"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(SiteNamesTest, MissingTablesDrawNothingAndAreToldOnTheCommandLine) {
     for (const char* drop : {"DROP TABLE [下构布置信息表];", "DELETE FROM [下构布置信息表];"}) {
         SCOPED_TRACE(drop);
         OpenLayoutProject(std::string(kBridge) + drop);
-        EXPECT_EQ(0, DrawSiteNames(project()));
+        EXPECT_EQ(0, DrawSiteNames(project(), g_DrawingParameters));
         EXPECT_TRUE(IsNamedGroupEmpty("BackwardSite_V"));
     }
     EXPECT_TRUE(MessageBoxes().empty());

@@ -83,7 +83,7 @@ TEST_F(PlanDeckTest, AOnePieceDecksEdgesRunBesideTheRouteOverTheStretch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(General("整体式", "全桥", 6.5, 5.5, 0), Supports(c.firstAngle, c.lastAngle, c.lastBody));
-        ASSERT_EQ(1, DrawPlanOutline(project()));
+        ASSERT_EQ(1, DrawPlanOutline(project(), g_DrawingParameters));
         auto curves = Curves("OutLine_H");
         ASSERT_EQ(2u, curves.size());
         for (const AcGePoint3d& p : curves[0]) EXPECT_NEAR(650, p.y, 1e-6);
@@ -117,7 +117,7 @@ TEST_F(PlanDeckTest, EachProjectDrawsTheHalvesItHoldsAndTheDrawingShows) {
         EraseNamedGroup("OutLine_H_R");
         g_DrawingParameters.HalfBridge = c.choice;
         Open(General(c.transect, c.leftOrRight, 6, 5, 3), Supports(90, 90));
-        ASSERT_EQ(1, DrawPlanOutline(project()));
+        ASSERT_EQ(1, DrawPlanOutline(project(), g_DrawingParameters));
         EXPECT_TRUE(Group("OutLine_H").empty());
         for (auto [group, ys] : {std::pair{"OutLine_H_L", c.left}, std::pair{"OutLine_H_R", c.right}}) {
             auto curves = Curves(group);
@@ -130,7 +130,7 @@ TEST_F(PlanDeckTest, EachProjectDrawsTheHalvesItHoldsAndTheDrawingShows) {
 
 TEST_F(PlanDeckTest, AJointRunsAlongItsSupportsAxisAcrossTheDeck) {
     Open(General("整体式", "全桥", 6.5, 5.5, 0), Supports(90, 60) + kJoints);
-    ASSERT_EQ(1, DrawExpansionJoints(project()));
+    ASSERT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
     auto lines = Group("Joint_H", "polyline");
     auto labels = Group("Joint_H", "text");
     ASSERT_EQ(2u, lines.size());
@@ -190,7 +190,7 @@ TEST_F(PlanDeckTest, JointsOfTheHalvesAndTheirBasePoint) {
         for (const char* g : {"Joint_H", "Joint_H_L", "Joint_H_R"}) EraseNamedGroup(g);
         g_DrawingParameters.HalfBridge = c.choice;
         Open(General(c.transect, c.leftOrRight, 6, 5, 3), Supports(90, 90) + c.joints);
-        EXPECT_EQ(1, DrawExpansionJoints(project()));
+        EXPECT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
         for (const char* g : {"Joint_H", "Joint_H_L", "Joint_H_R"}) {
             const bool drawn = std::find_if(c.groups.begin(), c.groups.end(),
                                             [&](const char* x) { return std::string(x) == g; }) != c.groups.end();
@@ -205,7 +205,7 @@ TEST_F(PlanDeckTest, JointsOfTheHalvesAndTheirBasePoint) {
     // The halves' joints: the left from its outer edge to its inner one, the right the other way.
     g_DrawingParameters.HalfBridge = "全桥";
     Open(General("分离式(左右半桥相同)", "全桥", 6, 5, 3), Supports(90, 90) + kJoints);
-    ASSERT_EQ(1, DrawExpansionJoints(project()));
+    ASSERT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
     auto left = Group("Joint_H_L", "polyline"), right = Group("Joint_H_R", "polyline");
     EXPECT_TRUE(left[0].points[0].isEqualTo(AcGePoint3d(10000, 750, 0)));
     EXPECT_TRUE(left[0].points[1].isEqualTo(AcGePoint3d(10000, 150, 0)));
@@ -218,7 +218,7 @@ TEST_F(PlanDeckTest, AJointIsMatchedToItsSupportWithinAMicrometre) {
     Open(General("整体式", "全桥", 6, 6, 0),
          Supports(60, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100.0000004, 'D80');\n"
                             "INSERT INTO [桥孔划分信息表] VALUES (1200, 90, 1100, 1, 2);\n");
-    ASSERT_EQ(1, DrawExpansionJoints(project()));
+    ASSERT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
     auto lines = Group("Joint_H", "polyline");
     ASSERT_EQ(1u, lines.size());
     EXPECT_NEAR(1200 / std::sin(60 * kDegree), (lines[0].points[1] - lines[0].points[0]).length(), 1e-6);
@@ -226,7 +226,7 @@ TEST_F(PlanDeckTest, AJointIsMatchedToItsSupportWithinAMicrometre) {
 
 TEST_F(PlanDeckTest, AJointAtNoSupportIsADataErrorAndTheOldJointsStay) {
     Open(General("整体式", "全桥", 6, 6, 0), Supports(90, 90) + kJoints);
-    ASSERT_EQ(1, DrawExpansionJoints(project()));
+    ASSERT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
     struct Case {
         const char* name;
         const char* joints;
@@ -241,7 +241,7 @@ TEST_F(PlanDeckTest, AJointAtNoSupportIsADataErrorAndTheOldJointsStay) {
         const std::size_t boxes = MessageBoxes().size();
         Open(General("整体式", "全桥", 6, 6, 0),
              Supports(90, 90) + c.joints + "INSERT INTO [桥孔划分信息表] VALUES (1200, 90, 1100, 1, 2);\n");
-        EXPECT_EQ(0, DrawExpansionJoints(project()));
+        EXPECT_EQ(0, DrawExpansionJoints(project(), g_DrawingParameters));
         ASSERT_EQ(boxes + 1, MessageBoxes().size());
         EXPECT_EQ("您的伸缩缝数据有误!", MessageBoxes().back());
         EXPECT_EQ(2u, Group("Joint_H", "polyline").size());
@@ -252,7 +252,7 @@ TEST_F(PlanDeckTest, TheSpanDivisionNeedOnlyBeThere) {
     Open(General("整体式", "全桥", 6, 6, 0),
          Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100, 'D80');\n"
                             "INSERT INTO [桥孔划分信息表] VALUES (NULL, NULL, NULL, NULL, NULL);\n");
-    EXPECT_EQ(1, DrawExpansionJoints(project()));
+    EXPECT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
     EXPECT_EQ(1u, Group("Joint_H", "polyline").size());
     EXPECT_TRUE(MessageBoxes().empty());
 }
@@ -260,7 +260,7 @@ TEST_F(PlanDeckTest, TheSpanDivisionNeedOnlyBeThere) {
 TEST_F(PlanDeckTest, MissingTablesDrawNothing) {
     struct Case {
         const char* drop;
-        int (*drawer)(CDaoDatabase*);
+        int (*drawer)(CDaoDatabase*, const DrawingParameters&);
         const char* group;
     };
     const Case cases[] = {
@@ -274,7 +274,7 @@ TEST_F(PlanDeckTest, MissingTablesDrawNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drop);
         Open(General("整体式", "全桥", 6, 6, 0), Supports(90, 90) + kJoints + c.drop);
-        EXPECT_EQ(0, c.drawer(project()));
+        EXPECT_EQ(0, c.drawer(project(), g_DrawingParameters));
         EXPECT_TRUE(Group(c.group).empty());
     }
     EXPECT_TRUE(MessageBoxes().empty()) << "told on the command line";

@@ -72,7 +72,7 @@ TEST_F(PlanPierAxesTest, EachSupportsAxisCrossesTheDeckAtItsSkew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(General("整体式", "全桥", 6, 6, 0), Bridge(c.angle, 90));
-        ASSERT_EQ(1, DrawPlanPierNumbers(project()));
+        ASSERT_EQ(1, DrawPlanPierNumbers(project(), g_DrawingParameters));
         std::vector<AcGePoint3d> axis = Axis("Pier_1_H_Number");
         ASSERT_EQ(2u, axis.size());
         EXPECT_TRUE(axis[0].isEqualTo(c.left, AcGeTol(1e-6, 1e-6)));
@@ -95,7 +95,7 @@ TEST_F(PlanPierAxesTest, TheAxesOfTwoUnlikeHalvesReachHalfAMetreIntoTheDivider) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leftOrRight);
         Open(General("分离式(左右半桥不同)", c.leftOrRight, 6, 5, 3), Bridge(90, 90));
-        ASSERT_EQ(1, DrawPlanPierNumbers(project()));
+        ASSERT_EQ(1, DrawPlanPierNumbers(project(), g_DrawingParameters));
         std::vector<AcGePoint3d> axis = Axis(c.group);
         ASSERT_EQ(2u, axis.size());
         EXPECT_NEAR(c.from, axis[0].y, 1e-9);
@@ -106,7 +106,7 @@ TEST_F(PlanPierAxesTest, TheAxesOfTwoUnlikeHalvesReachHalfAMetreIntoTheDivider) 
 
 TEST_F(PlanPierAxesTest, TheCentreAxisReachesFartherOnTheWiderSide) {
     Open(General("整体式", "全桥", 8, 5, 0), Bridge(90, 90));
-    ASSERT_EQ(1, DrawPlanPierNumbers(project()));
+    ASSERT_EQ(1, DrawPlanPierNumbers(project(), g_DrawingParameters));
     std::vector<AcGePoint3d> axis = Axis("CenterStake_H");
     ASSERT_EQ(2u, axis.size());
     // 8.5 m to the left of the route, 5.5 m to the right.
@@ -127,7 +127,7 @@ TEST_F(PlanPierAxesTest, TheCentreAxisReachesFartherOnTheWiderSide) {
 
 TEST_F(PlanPierAxesTest, ASkewCrossingTurnsTheCentreAxisLikeAPier) {
     Open(General("整体式", "全桥", 6, 6, 0), Bridge(60, 60));
-    ASSERT_EQ(1, DrawPlanPierNumbers(project()));
+    ASSERT_EQ(1, DrawPlanPierNumbers(project(), g_DrawingParameters));
     const std::vector<AcGePoint3d> pier = Axis("Pier_1_H_Number"), centre = Axis("CenterStake_H");
     ASSERT_EQ(2u, centre.size());
     const AcGeVector3d p = pier[1] - pier[0], c = centre[1] - centre[0];
@@ -138,7 +138,7 @@ TEST_F(PlanPierAxesTest, ASkewCrossingTurnsTheCentreAxisLikeAPier) {
 
 TEST_F(PlanPierAxesTest, NothingIsDrawnBeforeTheDesignLine) {
     Open(General("整体式", "全桥", 6, 6, 0), Bridge(90, 90), false);
-    EXPECT_EQ(1, DrawPlanPierNumbers(project()));
+    EXPECT_EQ(1, DrawPlanPierNumbers(project(), g_DrawingParameters));
     for (const char* g : {"Abut_0_H_Number", "Pier_1_H_Number", "CenterStake_H", "Title_H"})
         EXPECT_TRUE(Group(g).empty()) << g;
 }
@@ -155,7 +155,7 @@ TEST_F(PlanPierAxesTest, AMissingTableIsNamedInABox) {
         SCOPED_TRACE(c.drop);
         EraseNamedGroup("Pier_1_H_Number");
         Open(General("整体式", "全桥", 6, 6, 0), Bridge(90, 90) + c.drop);
-        EXPECT_EQ(0, DrawPlanPierNumbers(project()));
+        EXPECT_EQ(0, DrawPlanPierNumbers(project(), g_DrawingParameters));
         ASSERT_FALSE(MessageBoxes().empty());
         EXPECT_EQ(c.box, MessageBoxes().back());
         EXPECT_TRUE(Group("Pier_1_H_Number").empty());

@@ -51,7 +51,7 @@ TEST_F(RiverAndCrosswayTest, TheRoadsEdgesAndLeaderFollowTheScaleWidthAndPitch) 
         OpenLayoutProject(std::string(kRoute) + "INSERT INTO [被交道路信息表] VALUES (12050.0, " +
                           std::to_string(c.width) + ", " + std::to_string(c.pitch) + ", 5.0);\n");
         g_DrawingParameters.TotalScale = c.scale;
-        ASSERT_EQ(1, DrawCrossingRoad(project()));
+        ASSERT_EQ(1, DrawCrossingRoad(project(), g_DrawingParameters));
         const double L = c.scale, h = c.width * 0.5, a = c.pitch * M_PI / 180;
         std::vector<Seen> plan = Group("Crossway_H");
         ASSERT_EQ(4u, plan.size()) << "two edges, the leader, the label";
@@ -78,8 +78,8 @@ TEST_F(RiverAndCrosswayTest, TheElevationLabelStandsOnTheGroundAndIsReplacedOnAR
                                             "(12050.0, 900.0, 90.0, 5.0);\n");
     g_DrawingCoordinateSystems.SECSX = -1200000;
     g_DrawingCoordinateSystems.SECSY = -9000;
-    ASSERT_EQ(1, DrawCrossingRoad(project()));
-    ASSERT_EQ(1, DrawCrossingRoad(project()));
+    ASSERT_EQ(1, DrawCrossingRoad(project(), g_DrawingParameters));
+    ASSERT_EQ(1, DrawCrossingRoad(project(), g_DrawingParameters));
     std::vector<Seen> elevation = Group("Crossway_V");
     ASSERT_EQ(2u, elevation.size()) << "the leader and the label, once";
     const double L = 100, k = 0.1 * L * std::sqrt(0.5);
@@ -105,10 +105,10 @@ TEST_F(RiverAndCrosswayTest, ARoadThatCannotBeDrawnLeavesTheOldOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         OpenLayoutProject(std::string(kRoute) + "INSERT INTO [被交道路信息表] VALUES (12050.0, 900.0, 90.0, 5.0);\n");
-        ASSERT_EQ(1, DrawCrossingRoad(project()));
+        ASSERT_EQ(1, DrawCrossingRoad(project(), g_DrawingParameters));
         OpenLayoutProject(std::string(kRoute) + "INSERT INTO [被交道路信息表] VALUES (12050.0, 900.0, 90.0, 5.0);\n" +
                           c.sql);
-        EXPECT_EQ(0, DrawCrossingRoad(project()));
+        EXPECT_EQ(0, DrawCrossingRoad(project(), g_DrawingParameters));
         EXPECT_TRUE(Printed(c.said) || !MessageBoxes().empty()) << Transcript();
         EXPECT_EQ(4u, Group("Crossway_H").size());
         EXPECT_EQ(2u, Group("Crossway_V").size());
@@ -117,7 +117,7 @@ TEST_F(RiverAndCrosswayTest, ARoadThatCannotBeDrawnLeavesTheOldOne) {
 
 TEST_F(RiverAndCrosswayTest, ARoadOffTheGroundIsDrawnInThePlanOnly) {
     OpenLayoutProject(std::string(kRoute) + "INSERT INTO [被交道路信息表] VALUES (12200.0, 900.0, 90.0, 5.0);\n");
-    EXPECT_EQ(0, DrawCrossingRoad(project()));
+    EXPECT_EQ(0, DrawCrossingRoad(project(), g_DrawingParameters));
     EXPECT_EQ(4u, Group("Crossway_H").size());
     EXPECT_TRUE(IsNamedGroupEmpty("Crossway_V"));
     EXPECT_TRUE(Printed("被交道路桩号处没有地面高程")) << Transcript();
@@ -141,7 +141,7 @@ protected:
 TEST_F(RiverTest, AFlowSquareToTheRouteCrossesTheDeckAndPointsLeft) {
     OpenRiverProject("UPDATE [一般信息表] SET RightBridgeWidth = 4.0;\n");
     Answers(std::string(kPicks) + "90\n");
-    ASSERT_EQ(1, DrawRiverPlan(project()));
+    ASSERT_EQ(1, DrawRiverPlan(project(), g_DrawingParameters));
     std::vector<Seen> river = Group("River_H");
     std::vector<Seen> banks, ticks;
     for (const Seen& s : river)
@@ -180,7 +180,7 @@ TEST_F(RiverTest, AFlowSquareToTheRouteCrossesTheDeckAndPointsLeft) {
 TEST_F(RiverTest, TheArrowAndItsLabelTurnWithTheFlow) {
     OpenRiverProject();
     Answers(std::string(kPicks) + "30\n");
-    ASSERT_EQ(1, DrawRiverPlan(project()));
+    ASSERT_EQ(1, DrawRiverPlan(project(), g_DrawingParameters));
     const double a = 30 * M_PI / 180;
     for (const Seen& s : Group("River_H"))
         if (s.closed) ExpectNear(AcGePoint3d(2500 + 8 * w * std::cos(a), 8 * w * std::sin(a), 0), s.points[3]);
@@ -198,12 +198,12 @@ TEST_F(RiverTest, APickOffTheEndPointsIsAskedAgainACancelChangesNothing) {
     AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "River_H", 0);
     SetOsnapMode(4);
     Answers("1500,2000\n1000,500\n2000,100\n");
-    EXPECT_EQ(0, DrawRiverPlan(project()));
+    EXPECT_EQ(0, DrawRiverPlan(project(), g_DrawingParameters));
     EXPECT_EQ(1u, Group("River_H").size()) << "the old river stays";
     EXPECT_EQ(4, ed::sysvarInt("OSMODE", -1)) << "the user's object snap is back";
     EXPECT_EQ(1, ed::sysvarInt("CMDECHO", -1));
     Answers(std::string(kPicks) + "\n");
-    EXPECT_EQ(0, DrawRiverPlan(project())) << "no flow angle";
+    EXPECT_EQ(0, DrawRiverPlan(project(), g_DrawingParameters)) << "no flow angle";
     EXPECT_EQ(1u, Group("River_H").size());
     EXPECT_EQ(4, ed::sysvarInt("OSMODE", -1));
 }
@@ -223,7 +223,7 @@ TEST_F(RiverTest, ARiverOffTheRouteOrWithoutWidthsIsNotDrawn) {
         EraseNamedGroup("River_H");
         AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "River_H", 0);
         Answers(std::string(kPicks) + "90\n");
-        EXPECT_EQ(0, DrawRiverPlan(project()));
+        EXPECT_EQ(0, DrawRiverPlan(project(), g_DrawingParameters));
         EXPECT_EQ(1u, Group("River_H").size());
         EXPECT_TRUE(Printed(c.said) || !MessageBoxes().empty()) << Transcript();
     }

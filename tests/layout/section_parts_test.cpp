@@ -83,7 +83,7 @@ TEST_F(SectionPartsTest, CombinedBarriersAtFiveTimes) {
     OpenBarriers("组合式护栏");
     const double m = 5;
     const AcGePoint3d P(1000, 500, 0);
-    DrawSectionGuardRails(project(), 0, P, 0.02, -0.02, m, 2, 1, 3);
+    DrawSectionGuardRails(project(), 0, P, 0.02, -0.02, m, 2, 1, 3, g_DrawingParameters);
     const AcGePoint3d El(-2000, 440, 0), Er(4000, 440, 0);
     const std::vector<std::vector<UV>> outlines = {
         {{50, 8}, {50, 0}, {3, 0}, {3, 40}, {0, 40}, {0, 60}, {26, 60}, {33, 35.5}},
@@ -141,7 +141,7 @@ TEST_F(SectionPartsTest, CombinedBarriersAtFiveTimes) {
 // base arc of radius 67.25, and one dimension of the half's width.
 TEST_F(SectionPartsTest, SolidBarriersOnOneHalf) {
     OpenBarriers("实体式护栏", "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)';\n");
-    DrawSectionGuardRails(project(), 1, AcGePoint3d(0, 0, 0), 0.0, 0.0, 1, 2, -1, 2);
+    DrawSectionGuardRails(project(), 1, AcGePoint3d(0, 0, 0), 0.0, 0.0, 1, 2, -1, 2, g_DrawingParameters);
     const std::vector<UV> outline = {{50, 10}, {50, 0}, {0, 0}, {0, 15}, {3, 15}, {3, 77}, {-1, 75}, {0, 95}, {25, 95}, {33, 45}};
     const std::vector<Seen> lines = Lines("Fence_2_-1_R");
     ASSERT_EQ(4u, lines.size());
@@ -172,10 +172,10 @@ TEST_F(SectionPartsTest, OtherBarrierTypesAndMissingTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenLayoutProject(c.rows);
-        DrawSectionGuardRails(project(), 0, AcGePoint3d(0, 0, 0), 0.02, -0.02, 1, 1, 1, 1);
+        DrawSectionGuardRails(project(), 0, AcGePoint3d(0, 0, 0), 0.02, -0.02, 1, 1, 1, 1, g_DrawingParameters);
         EXPECT_EQ(c.dims, Group("Fence_1_1_Z", "dimension").size());
         EXPECT_EQ(c.lines, Lines("Fence_1_1_Z").size());
-        DrawSectionPavement(project(), 0, AcGePoint3d(0, 0, 0), 0.02, -0.02, 1, 1, 1, 1);
+        DrawSectionPavement(project(), 0, AcGePoint3d(0, 0, 0), 0.02, -0.02, 1, 1, 1, 1, g_DrawingParameters);
         EXPECT_TRUE(IsNamedGroupEmpty("Pavement_1_1_Z"));
         EXPECT_TRUE(MessageBoxes().empty());
     }
@@ -186,7 +186,7 @@ TEST_F(SectionPartsTest, OtherBarrierTypesAndMissingTables) {
 TEST_F(SectionPartsTest, PavementLine) {
     OpenBarriers("组合式护栏");
     const double m = 2;
-    DrawSectionPavement(project(), 0, AcGePoint3d(0, 0, 0), 0.02, -0.03, m, 1, 0, 4);
+    DrawSectionPavement(project(), 0, AcGePoint3d(0, 0, 0), 0.02, -0.03, m, 1, 0, 4, g_DrawingParameters);
     std::vector<Seen> lines = Lines("Pavement_4_0_Z");
     ASSERT_EQ(1u, lines.size());
     ASSERT_EQ(3u, lines[0].points.size());
@@ -197,7 +197,7 @@ TEST_F(SectionPartsTest, PavementLine) {
     EXPECT_EQ("桥梁", lines[0].layer);
 
     project()->execUtf8(text::toUtf8("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)';"));
-    DrawSectionPavement(project(), -1, AcGePoint3d(0, 0, 0), 0.02, -0.03, 1, 1, 0, 4);
+    DrawSectionPavement(project(), -1, AcGePoint3d(0, 0, 0), 0.02, -0.03, 1, 1, 0, 4, g_DrawingParameters);
     lines = Lines("Pavement_4_0_L");
     ASSERT_EQ(1u, lines.size());
     // W = 6 about P, both edges on the left crossfall: (-300, -6) and (300, 6).
@@ -229,7 +229,7 @@ TEST_F(DemoSectionTest, TheCrossfallTheBarriersSee) {
     for (const char* answer : {"0\n", "1\n"}) {
         SCOPED_TRACE(answer);
         Answers(answer);
-        DrawSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+        DrawSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base, g_DrawingParameters);
         auto [left, right] = EdgeHeights("Fence_1_-1_Z");
         EXPECT_NEAR(left, right, 1e-6);
         const std::vector<Seen> pavement = Lines("Pavement_1_-1_Z");
@@ -242,21 +242,21 @@ TEST_F(DemoSectionTest, TheCrossfallTheBarriersSee) {
     // The automatic twin asks nothing and lays the deck on the route's crown too.
     EraseNamedGroup("Fence_1_-1_Z");
     const std::string before = Transcript();
-    DrawAutoSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+    DrawAutoSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base, g_DrawingParameters);
     EXPECT_EQ(std::string::npos, Transcript().find("单向横坡", before.size()));
     auto [left, right] = EdgeHeights("Fence_1_-1_Z");
     EXPECT_NEAR(left, right, 1e-6);
 
     EraseNamedGroup("Fence_1_-1_Z");
     Answers("\x03\n");
-    DrawSectionParts(project(), project(), 0, 12410, 1, 0, kBothStructures, "向左", 2, base);
+    DrawSectionParts(project(), project(), 0, 12410, 1, 0, kBothStructures, "向左", 2, base, g_DrawingParameters);
     EXPECT_TRUE(IsNamedGroupEmpty("Fence_1_-1_Z"));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_0_1_-1_S"));
 
     // No crossfall at the cut: the T-beams' own 2 %, one-way when the answer says so.
     OpenProjectOf(layouttest::DemoRows() + "DELETE FROM [桥面横坡资料表];\n");
     Answers("1\n");
-    DrawSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base);
+    DrawSectionParts(project(), project(), 0, 12410, 1, 0, kSuperstructureOnly, "向左", 2, base, g_DrawingParameters);
     std::tie(left, right) = EdgeHeights("Fence_1_-1_Z");
     EXPECT_NEAR(right - left, 100 * 12 * 0.02 * 2, 1e-6);
 }
@@ -307,7 +307,7 @@ TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
         OpenProjectOf(layouttest::DemoRows() + "DELETE FROM [桥面横坡资料表];\nINSERT INTO [桥面横坡资料表] VALUES " +
                       c.crossfall + ";\nUPDATE [防撞护栏信息表] SET FenceType = '无';\n");
         DrawAutoSectionParts(project(), project(), 0, c.stake, c.span, c.pier, kSuperstructureOnly, c.direction, m,
-                             AcGePoint3d(0, 10000, 0));
+                             AcGePoint3d(0, 10000, 0), g_DrawingParameters);
         const std::vector<Seen> pavement = Lines(c.pavementGroup);
         ASSERT_EQ(pavement.size(), 1u);
         ASSERT_EQ(pavement[0].points.size(), 3u);
@@ -322,7 +322,7 @@ TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
 TEST_F(DemoSectionTest, TheSubstructureAloneHangsBelowTheBasePoint) {
     const AcGePoint3d base(500, 10000, 0);
     const double m = 2;
-    DrawSectionParts(project(), project(), 0, 12440, 2, 2, kSubstructureOnly, "向右", m, base);
+    DrawSectionParts(project(), project(), 0, 12440, 2, 2, kSubstructureOnly, "向右", m, base, g_DrawingParameters);
     EXPECT_FALSE(Printed("单向横坡"));
     EXPECT_TRUE(IsNamedGroupEmpty("Fence_2_1_Z"));
     EXPECT_TRUE(IsNamedGroupEmpty("Pavement_2_1_Z"));

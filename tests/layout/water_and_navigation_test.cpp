@@ -52,7 +52,7 @@ TEST_F(WaterTest, TheLevelsComeFromTheFirstRowTheFrameFromTheLast) {
                       "INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0), "
                       "(1.0, 2.0, 95.0, 20.0, 5.0, 2.0, 1.0, 1060.0);\n");
     WaterLine();
-    ASSERT_EQ(1, DrawNavigationClearance(project()));
+    ASSERT_EQ(1, DrawNavigationClearance(project(), g_DrawingParameters));
     EXPECT_EQ(std::vector<std::string>{"SW  96.20"}, GroupTexts("WaterLevel_SW_V"));
     EXPECT_EQ(std::vector<std::string>{"HW 95.00"}, GroupTexts("SeaRouteFrame_V"));
 }
@@ -86,7 +86,7 @@ TEST_F(WaterTest, TheFrameWithItsCutCornersDimensionsAndHWSymbol) {
 
 TEST_F(WaterTest, NoCutsGiveARectangle) {
     OpenLayoutProject("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 0.0, 0.0, 1040.0);\n");
-    ASSERT_EQ(1, DrawNavigationClearance(project()));
+    ASSERT_EQ(1, DrawNavigationClearance(project(), g_DrawingParameters));
     const std::vector<AcGePoint3d> p = Group("SeaRouteFrame_V")[0].points;
     EXPECT_EQ(p[1].x, p[3].x);
     EXPECT_EQ(p[2], p[3]) << "the cut corners coincide with the frame's corners";
@@ -100,14 +100,14 @@ TEST_F(WaterTest, AllZeroHydrologyDrawsNothingAndRemovesTheFrame) {
     Navigate();
     ASSERT_FALSE(IsNamedGroupEmpty("SeaRouteFrame_V"));
     OpenLayoutProject(std::string(kGround) + "INSERT INTO [水文资料表] VALUES (0, 0, 0, 0, 0, 0, 0, 0);\n");
-    EXPECT_EQ(0, DrawWaterLevelSW(g_ProjectDatabase, AcGePoint3d(0, 0, 0)));
-    EXPECT_EQ(0, DrawNavigationClearance(project()));
+    EXPECT_EQ(0, DrawWaterLevelSW(g_ProjectDatabase, AcGePoint3d(0, 0, 0), g_DrawingParameters));
+    EXPECT_EQ(0, DrawNavigationClearance(project(), g_DrawingParameters));
     EXPECT_TRUE(IsNamedGroupEmpty("SeaRouteFrame_V")) << "the old frame is gone";
     EXPECT_TRUE(Printed("水文资料表中没有水位，未绘制SW水位。")) << Transcript();
     EXPECT_TRUE(Printed("水文资料表中没有通航净空，未绘制通航净空图框。"));
     EXPECT_FALSE(IsNamedGroupEmpty("WaterLevel_SW_V")) << "the old level symbols stay";
     OpenLayoutProject(std::string(kGround) + "DROP TABLE [水文资料表];");
-    EXPECT_EQ(0, DrawNavigationClearance(project()));
+    EXPECT_EQ(0, DrawNavigationClearance(project(), g_DrawingParameters));
     WaterLine();
     EXPECT_TRUE(MessageBoxes().empty()) << "a missing hydrology table is told on the command line only";
     EXPECT_TRUE(Printed("数据库中没有水文资料表"));
