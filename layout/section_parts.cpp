@@ -158,6 +158,7 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
     if (drawer) {
         drawer->SetDrawingKind(kLayoutDrawing);
         drawer->SetProject(project);
+        drawer->SetDrawingParameters(dp);
         drawer->SetGirderSectionBasePoint(base);
         drawer->SetSpanNumber(span);
         if (superstructure) {

@@ -67,10 +67,10 @@ void SGLM() {
         return;
     }
     CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;
-    DrawLayoutElevationSpans(project, database, target.side);
+    DrawLayoutElevationSpans(project, database, target.side, context.parameters);
 }
 
-void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int side) {
+void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int side, const DrawingParameters& dp) {
     if (!database) {
         AfxMessageBox(kNoSpans, MB_OK);
         return;
@@ -88,6 +88,7 @@ void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int
         std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(type);
         drawer->SetDrawingKind(kLayoutDrawing);
         drawer->SetProject(project);
+        drawer->SetDrawingParameters(dp);
         drawer->SetSpanNumber(span);
         AcGePoint3d unused(0, 0, 0);
         drawer->DrawElevation(database, side, &unused);

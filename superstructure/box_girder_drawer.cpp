@@ -117,9 +117,12 @@ void KeepFilletsOpen(BoxSectionDims& section) {
 const char* SideSuffix(int side) { return side < 0 ? "_L" : side > 0 ? "_R" : ""; }
 
 
-// The kind of the span's structure type, made for the span; null for a type that is not a box.
-std::unique_ptr<CBoxGirderDrawer> CreateKind(const BoxKind* kind, int span) {
-    return kind ? kind->create(span) : nullptr;
+// The kind of the span's structure type, made for the span and drawing with the drawer's parameters;
+// null for a type that is not a box.
+std::unique_ptr<CBoxGirderDrawer> CreateKind(const BoxKind* kind, int span, const DrawingParameters& parameters) {
+    std::unique_ptr<CBoxGirderDrawer> drawer = kind ? kind->create(span) : nullptr;
+    if (drawer) drawer->SetDrawingParameters(parameters);
+    return drawer;
 }
 
 }  // namespace
@@ -197,7 +200,7 @@ int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
 void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
     const BoxKind* type = FindBoxKind(StructureType);
-    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber);
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber, Parameters);
     const CString group = type ? BoxElevationGroupName(type->groupPrefix, SpanNumber, side) : CString();
     if (IsLayoutDrawing()) {
         LoadSpanGeometry(db, SpanNumber);
@@ -216,7 +219,7 @@ void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d*
 void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     if (!IsGeneralDrawing()) return;
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
-    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber);
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber, Parameters);
     if (!kind) return;
     kind->SetProject(Project);
     if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
@@ -229,7 +232,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
     // their own structure type; the base point is kept with the layout drawing's, in the project.
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
     const BoxKind* type = FindBoxKind(StructureType);
-    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber);
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber, Parameters);
     if (!kind) return;
     const CString group = BoxSectionGroupName(type->groupPrefix, SpanNumber, position, cutNumber, side);
     kind->SetGirderSectionBasePoint(SectionBasePoint);

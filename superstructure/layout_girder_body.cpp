@@ -5,7 +5,6 @@
 #include "draw/plane_geometry.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
-#include "project/drawing_parameters.h"
 
 bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point) {
     double elevation = 0;
@@ -16,7 +15,8 @@ bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point) {
     return true;
 }
 
-int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint) {
+int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length, double depth, const char* group,
+                       double outlineWidth, AcGePoint3d* midSpanPoint) {
     // The length is centimetres: half of it over 100 is the half length in metres.
     AcGePoint3d start, end, middle;
     if (!DesignDeckPoint(project, midSpanStake - length * 0.005, &start) || !DesignDeckPoint(project, midSpanStake + length * 0.005, &end) ||
@@ -25,7 +25,7 @@ int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length
     ScopedCurrentLayer layer("桥梁");
     const AcGePoint3d body[] = {start, AcGePoint3d(start.x, start.y - depth, 0), AcGePoint3d(end.x, end.y - depth, 0),
                                 end};
-    AddClosedPolyline(body, 4, group, g_DrawingParameters.ThickLineWidth);
+    AddClosedPolyline(body, 4, group, outlineWidth);
     *midSpanPoint = middle;
     return 1;
 }

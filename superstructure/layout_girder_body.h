@@ -10,7 +10,8 @@
 bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point);
 
 // The body of a girder of constant depth centred on mid-span: a closed outline on layer 桥梁 in
-// the outline width, its top on the straight line between the deck points of its two ends and its
-// underside the depth below. 0 and nothing drawn when a deck point of the ends or of mid-span cannot
-// be found; else 1 and the mid-span deck point.
-int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length, double depth, const char* group, AcGePoint3d* midSpanPoint);
+// the outline width (drawing units), its top on the straight line between the deck points of its
+// two ends and its underside the depth below. 0 and nothing drawn when a deck point of the ends or of
+// mid-span cannot be found; else 1 and the mid-span deck point.
+int DrawHungGirderBody(CDaoDatabase* project, double midSpanStake, double length, double depth, const char* group,
+                       double outlineWidth, AcGePoint3d* midSpanPoint);

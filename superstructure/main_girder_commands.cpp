@@ -38,7 +38,8 @@ constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
 
 enum class GirderView { Elevation, Plan, MidSpanSection, SupportSection };
 
-void DrawGirderView(const DrawingContext& context, GirderView view) {
+// A section's magnification, asked when the scales give none, becomes the context's section scale.
+void DrawGirderView(DrawingContext& context, GirderView view) {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (name.IsEmpty()) {
         ModuleResourceScope resources;
@@ -52,11 +53,12 @@ void DrawGirderView(const DrawingContext& context, GirderView view) {
     if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
     double m = 0;
     const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
-    if (section && SectionMagnification(&g_DrawingParameters, &m, false) == MagnificationAnswer::Cancelled) return;
+    if (section && SectionMagnification(&context.parameters, &m, false) == MagnificationAnswer::Cancelled) return;
     std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
     if (!drawer) return;
     drawer->SetDrawingKind(kGeneralDrawing);
     drawer->SetProject(context.project);
+    drawer->SetDrawingParameters(context.parameters);
     drawer->SetSpanNumber(span);
     CDaoDatabase* db = context.project;
     const AcGePoint3d origin(0, 0, 0);
@@ -82,8 +84,9 @@ std::unique_ptr<CSuperstructureDrawer> DrawerOfKind(GirderKind kind) {
 }
 
 // Draws again the layout view the picked group held, from the edited project.
-void RedrawGirderGroup(CDaoDatabase* project, CDaoDatabase* db, const CString& group, const GirderGroup& girder) {
-    double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
+void RedrawGirderGroup(CDaoDatabase* project, CDaoDatabase* db, const CString& group, const GirderGroup& girder,
+                       const DrawingParameters& dp) {
+    double m = dp.TotalScale / dp.LocalScale;
     // Scales that give no magnification draw the section at the elevation's size.
     if (!std::isfinite(m) || m <= 0) m = 1;
     std::unique_ptr<CSuperstructureDrawer> drawer = DrawerOfKind(girder.kind);
@@ -94,6 +97,7 @@ void RedrawGirderGroup(CDaoDatabase* project, CDaoDatabase* db, const CString& g
     drawer->SetGirderSectionBasePoint(base);
     drawer->SetDrawingKind(kLayoutDrawing);
     drawer->SetProject(project);
+    drawer->SetDrawingParameters(dp);
     drawer->SetSpanNumber(girder.span);
     const AcGePoint3d origin(0, 0, 0);
     switch (girder.view) {
@@ -169,13 +173,25 @@ GirderGroup ReadGirderGroup(const CString& groupName, const CString& transectTyp
     return g;
 }
 
-void ZLLM() { DrawGirderView(CommandContext(), GirderView::Elevation); }
-void ZLPM() { DrawGirderView(CommandContext(), GirderView::Plan); }
-void ZLHDM1() { DrawGirderView(CommandContext(), GirderView::MidSpanSection); }
-void ZLHDM2() { DrawGirderView(CommandContext(), GirderView::SupportSection); }
+namespace {
+
+// The view on the command's context; the drawing keeps the section scale a section settled on.
+void RunGirderView(GirderView view) {
+    DrawingContext context = CommandContext();
+    DrawGirderView(context, view);
+    g_DrawingParameters.LocalScale = context.parameters.LocalScale;
+}
+
+}  // namespace
+
+void ZLLM() { RunGirderView(GirderView::Elevation); }
+void ZLPM() { RunGirderView(GirderView::Plan); }
+void ZLHDM1() { RunGirderView(GirderView::MidSpanSection); }
+void ZLHDM2() { RunGirderView(GirderView::SupportSection); }
 
 void EditGD() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     GeneralInfoRow general;
     // Without the bridge's general row no half can be chosen: say so rather than end unseen.
     if (const RowRead read = ReadFirstRow(project, general, RowQuery::All()); !read) {
@@ -199,7 +215,7 @@ void EditGD() {
             if (!db) return;
         }
         if (EditGirder(girder.kind, db, girder.span) == 0) return;
-        RedrawGirderGroup(project, db, group, girder);
+        RedrawGirderGroup(project, db, group, girder, context.parameters);
         return;
     }
 }

@@ -85,11 +85,12 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
         CDaoDatabase* db = context.project;
         drawer->SetDrawingKind(kGeneralDrawing);
         drawer->SetProject(context.project);
+        drawer->SetDrawingParameters(context.parameters);
         drawer->SetSpanNumber(span);
         AcGePoint3d p(0, 0, 0);
         drawer->DrawElevation(db, 0, &p);
         drawer->DrawPlan(db, p);
-        double m = g_DrawingParameters.TotalScale / g_DrawingParameters.LocalScale;
+        double m = context.parameters.TotalScale / context.parameters.LocalScale;
         // Scales that give no magnification draw the sections at the elevation's size.
         if (!std::isfinite(m) || m <= 0) m = 1;
         drawer->DrawCrossSection(db, 0, m, 0, 0, 0, p);

@@ -193,7 +193,8 @@ void DimTbl() {
 }
 
 void EditPA() {
-    CDaoDatabase* const project = g_ProjectDatabase;
+    const DrawingContext context = CommandContext();
+    CDaoDatabase* const project = context.project;
     ModuleResourceScope resources;
     GeneralInfoRow general;
     // Without the bridge's general row neither the half nor the offsets are known: say so.
@@ -226,10 +227,10 @@ void EditPA() {
     g_LayoutPierCount = rowCount;
     EraseNamedGroup(pier.numberGroup);
     const double offset = (pier.side < 0 ? offL : pier.side > 0 ? offR : 0) + crossOffset * 0.01;
-    auto plan = [&] { DrawPierInLayoutPlan(db, pier.pier, rowCount, g_DrawingParameters, pier.side, offset); };
+    auto plan = [&] { DrawPierInLayoutPlan(db, pier.pier, rowCount, context.parameters, pier.side, offset); };
     auto elevation = [&] {
         DrawPierInLayoutElevation(db, pier.pier, g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY,
-                                  g_DrawingParameters, pier.side);
+                                  context.parameters, pier.side);
     };
     if (pier.kind == 1) {
         plan();

@@ -88,7 +88,7 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         const CString group = GroupName(Format("_%d_V"), SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group) == 1)
+        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group, Parameters) == 1)
             SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing()) {
         Record middle(Self().*Kind::kInside);
@@ -99,13 +99,13 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
         const CString inside = GroupName(Format("_%d_V_Inside"), SpanNumber);
         EraseNamedGroup(inside);
-        Kind::DrawMiddleElevation(middle, inside);
+        Kind::DrawMiddleElevation(middle, inside, Parameters);
         OrthoOnScope ortho;
         GetPointFromBaseOrOrigin(middle.ElevationBasePoint, &edge.ElevationBasePoint,
                                  Prompt("\n请定位边%s立面图左下角点:"), true);
         const CString outside = GroupName(Format("_%d_V_Outside"), SpanNumber);
         EraseNamedGroup(outside);
-        Kind::DrawEdgeElevation(edge, outside);
+        Kind::DrawEdgeElevation(edge, outside, Parameters);
     }
 }
 
@@ -121,10 +121,10 @@ void CPrecastGirderDrawer<Kind>::DrawGirderPlan(CDaoDatabase* db, AcGePoint3d ba
     TakeViewBasePoint(basePoint, &middle.PlanBasePoint, Prompt("\n请定位中%s平面图左端中心点:"));
     const CString inside = GroupName(Format("_%d_H_Inside"), SpanNumber);
     EraseNamedGroup(inside);
-    Kind::DrawMiddlePlan(middle, inside, TransverseDist);
+    Kind::DrawMiddlePlan(middle, inside, TransverseDist, Parameters);
     OrthoOnScope ortho;
     GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, Prompt("\n请定位边%s平面图左端中心点:"), true);
     const CString outside = GroupName(Format("_%d_H_Outside"), SpanNumber);
     EraseNamedGroup(outside);
-    Kind::DrawEdgePlan(edge, middle, outside, TransverseDist);
+    Kind::DrawEdgePlan(edge, middle, outside, TransverseDist, Parameters);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 struct SlabDimensions {
     SlabDimensions() = default;
@@ -25,24 +26,24 @@ struct SlabDimensions {
     // the current layer. Half elevations of the general drawing at ElevationBasePoint, from the
     // slab's left end to the symmetry line; the middle slab shows its joint and key hole, the edge
     // slab its outer face under the cantilever.
-    void DrawMiddleSlabElevation(const char* group);
-    void DrawEdgeSlabElevation(const char* group);
+    void DrawMiddleSlabElevation(const char* group, const DrawingParameters& dp);
+    void DrawEdgeSlabElevation(const char* group, const DrawingParameters& dp);
     // The span's slab body in the layout elevation, hung from the design line with its full depth;
     // ElevationBasePoint becomes the deck point at mid-span. 0, nothing drawn and the base point
     // untouched, when the profile cannot give an elevation at a slab end or at mid-span.
-    int DrawSlabLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group);
+    int DrawSlabLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group, const DrawingParameters& dp);
     // Half plans at PlanBasePoint (the left end on the slab axis), skewed by SlabPitch; a pitch
     // outside 0 to 180 degrees draws no plan and says so.
-    void DrawMiddleSlabPlan(const char* group);
-    void DrawEdgeSlabPlan(const char* group);
+    void DrawMiddleSlabPlan(const char* group, const DrawingParameters& dp);
+    void DrawEdgeSlabPlan(const char* group, const DrawingParameters& dp);
     // General sections at SectionBasePoint (the lower left corner of the underside), dimensioned
     // with DimensionScale; the general edge section always has its cantilever on the left.
-    void DrawMiddleSlabSection(const char* group);
-    void DrawEdgeSlabSection(int side, const char* group);
+    void DrawMiddleSlabSection(const char* group, const DrawingParameters& dp);
+    void DrawEdgeSlabSection(int side, const char* group, const DrawingParameters& dp);
     // The bare sections (outline and cavities) a layout deck cross-section lays side by side; the
     // edge slab's cantilever lies left for side < 0, else right.
-    void DrawMiddleSlabDeckSection(const char* group);
-    void DrawEdgeSlabDeckSection(int side, const char* group);
+    void DrawMiddleSlabDeckSection(const char* group, const DrawingParameters& dp);
+    void DrawEdgeSlabDeckSection(int side, const char* group, const DrawingParameters& dp);
 
     CString SlabType;
     double SlabLength = 0;

@@ -78,13 +78,22 @@ struct HollowSlabKind {
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
-    static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group) {
-        return r.DrawSlabLayoutBody(project, stake, group);
+    static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
+                              const DrawingParameters& dp) {
+        return r.DrawSlabLayoutBody(project, stake, group, dp);
     }
-    static void DrawMiddleElevation(Record& r, const char* group) { r.DrawMiddleSlabElevation(group); }
-    static void DrawEdgeElevation(Record& r, const char* group) { r.DrawEdgeSlabElevation(group); }
-    static void DrawMiddlePlan(Record& r, const char* group, double) { r.DrawMiddleSlabPlan(group); }
-    static void DrawEdgePlan(Record& edge, const Record&, const char* group, double) { edge.DrawEdgeSlabPlan(group); }
+    static void DrawMiddleElevation(Record& r, const char* group, const DrawingParameters& dp) {
+        r.DrawMiddleSlabElevation(group, dp);
+    }
+    static void DrawEdgeElevation(Record& r, const char* group, const DrawingParameters& dp) {
+        r.DrawEdgeSlabElevation(group, dp);
+    }
+    static void DrawMiddlePlan(Record& r, const char* group, double, const DrawingParameters& dp) {
+        r.DrawMiddleSlabPlan(group, dp);
+    }
+    static void DrawEdgePlan(Record& edge, const Record&, const char* group, double, const DrawingParameters& dp) {
+        edge.DrawEdgeSlabPlan(group, dp);
+    }
 };
 
 int CHollowSlabDrawer::LoadSlabLayout(CDaoDatabase* db, double scale) { return LoadGirderLayout(db, scale); }
@@ -107,7 +116,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
         if (edge.ReadEdgeSlabDims(db, scale) != 1) return;
         const CString outside = GroupName("Slab_%d_S_%d_Outside", SpanNumber, position);
         EraseNamedGroup(outside);
-        edge.DrawEdgeSlabSection(-1, outside);
+        edge.DrawEdgeSlabSection(-1, outside, Parameters);
         OrthoOnScope ortho;
         if (GetPointFromBaseOrOrigin(SectionBasePoint, &SectionBasePoint, "\n请定位中板横断面图左下角点:", true) != 1)
             return;
@@ -118,7 +127,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
         // The middle sections' group is spelt so; the sheet of the slab drawing looks for it.
         const CString inside = GroupName("Slab_%d_S_%d_Intside", SpanNumber, position);
         EraseNamedGroup(inside);
-        middle.DrawMiddleSlabSection(inside);
+        middle.DrawMiddleSlabSection(inside, Parameters);
         return;
     }
     if (!IsLayoutDrawing()) return;
@@ -151,7 +160,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     SlabDimensions left(OutsideSlabType);
     left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
     if (left.ReadEdgeSlabDims(db, scale) != 1) return;
-    left.DrawEdgeSlabDeckSection(-1, group);
+    left.DrawEdgeSlabDeckSection(-1, group, Parameters);
 
     SlabDimensions middle(InsideSlabType);
     if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
@@ -168,13 +177,13 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     const DeckSlabLayout deck = LayOutDeckSlabs(in);
     for (const AcGePoint3d& slab : deck.middle) {
         middle.SectionBasePoint = slab;
-        middle.DrawMiddleSlabDeckSection(group);
+        middle.DrawMiddleSlabDeckSection(group, Parameters);
     }
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
 
     SlabDimensions right(OutsideSlabType);
     right.SectionBasePoint = deck.rightEdge;
     if (right.ReadEdgeSlabDims(db, scale) != 1) return;
-    right.DrawEdgeSlabDeckSection(+1, group);
+    right.DrawEdgeSlabDeckSection(+1, group, Parameters);
     SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
 }

@@ -30,14 +30,15 @@ constexpr double kContinuityDrop = 2;
 
 class HalfElevation {
 public:
-    HalfElevation(const SlabDimensions& slab, const char* group) : s_(slab), group_(group) {
+    HalfElevation(const SlabDimensions& slab, const char* group, const DrawingParameters& dp)
+        : s_(slab), group_(group), dp_(dp) {
         x0_ = s_.ElevationBasePoint.x;
         y0_ = s_.ElevationBasePoint.y;
         z_ = s_.ElevationBasePoint.z;
         xc_ = x0_ + s_.SlabLength / 2;
         top_ = y0_ + s_.Height;
-        h_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
-        thick_ = g_DrawingParameters.ThickLineWidth;
+        h_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
+        thick_ = dp_.ThickLineWidth;
     }
 
     void Draw(Slab slab) {
@@ -91,7 +92,7 @@ private:
 
     void Dimension(AcGePoint3d a, AcGePoint3d b, AcGePoint3d line, bool vertical, const char* text) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, line, text, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, line, text, dp_.DimTextStyle, group_);
         if (vertical) {
             dim.CreateVertical(1.0);
         } else {
@@ -111,15 +112,21 @@ private:
 
     const SlabDimensions& s_;
     const char* group_;
+    const DrawingParameters& dp_;
     double x0_ = 0, y0_ = 0, z_ = 0, xc_ = 0, top_ = 0, h_ = 0, thick_ = 0;
 };
 
 }  // namespace
 
-void SlabDimensions::DrawMiddleSlabElevation(const char* group) { HalfElevation(*this, group).Draw(Slab::Middle); }
+void SlabDimensions::DrawMiddleSlabElevation(const char* group, const DrawingParameters& dp) {
+    HalfElevation(*this, group, dp).Draw(Slab::Middle);
+}
 
-void SlabDimensions::DrawEdgeSlabElevation(const char* group) { HalfElevation(*this, group).Draw(Slab::Edge); }
+void SlabDimensions::DrawEdgeSlabElevation(const char* group, const DrawingParameters& dp) {
+    HalfElevation(*this, group, dp).Draw(Slab::Edge);
+}
 
-int SlabDimensions::DrawSlabLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group) {
-    return DrawHungGirderBody(project, midSpanStake, SlabLength, Height, group, &ElevationBasePoint);
+int SlabDimensions::DrawSlabLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group,
+                                       const DrawingParameters& dp) {
+    return DrawHungGirderBody(project, midSpanStake, SlabLength, Height, group, dp.ThickLineWidth, &ElevationBasePoint);
 }

@@ -36,15 +36,16 @@ enum class Range { A, B, C };
 
 class HalfPlan {
 public:
-    HalfPlan(const SlabDimensions& slab, const char* group, Slab kind) : s_(slab), group_(group), kind_(kind) {
+    HalfPlan(const SlabDimensions& slab, const char* group, Slab kind, const DrawingParameters& dp)
+        : s_(slab), group_(group), kind_(kind), dp_(dp) {
         x0_ = s_.PlanBasePoint.x;
         y0_ = s_.PlanBasePoint.y;
         z_ = s_.PlanBasePoint.z;
         L_ = s_.SlabLength;
         // 90 degrees is how a square slab is typed: its end is exactly square.
         k_ = s_.SlabPitch == 90.0 ? 0 : 1 / std::tan(s_.SlabPitch * kDegree);
-        h_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
-        outline_ = kind == Slab::Middle ? g_DrawingParameters.ThickLineWidth : g_DrawingParameters.ThinLineWidth;
+        h_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
+        outline_ = kind == Slab::Middle ? dp_.ThickLineWidth : dp_.ThinLineWidth;
     }
 
     void Draw() {
@@ -135,7 +136,7 @@ private:
         const double skew = -s_.SlabPitch * kDegree;
         auto rotated = [&](AcGePoint3d a, double length, double lineY, const char* text) {
             DimensionBuilder dim;
-            dim.SetAllWithAngles(a, Along(a, length), P(a.x, lineY), 0, skew, 0, text, g_DrawingParameters.DimTextStyle,
+            dim.SetAllWithAngles(a, Along(a, length), P(a.x, lineY), 0, skew, 0, text, dp_.DimTextStyle,
                                  group_);
             dim.CreateRotated();
         };
@@ -144,7 +145,7 @@ private:
         std::snprintf(half, sizeof half, "%.1f/2", s_.SlabLength);
         rotated(V2_, L_ / 2, V2_.y - 3 * h_, half);
         DimensionBuilder across;
-        across.SetAll(V2_, V3_, P(std::min(V2_.x, V3_.x) - h_, V2_.y), nullptr, g_DrawingParameters.DimTextStyle,
+        across.SetAll(V2_, V3_, P(std::min(V2_.x, V3_.x) - h_, V2_.y), nullptr, dp_.DimTextStyle,
                       group_);
         across.CreateVertical(1.0);
         rotated(V4_, s_.KeyHoleDiameter, V4_.y + h_, nullptr);
@@ -154,6 +155,7 @@ private:
     const SlabDimensions& s_;
     const char* group_;
     Slab kind_;
+    const DrawingParameters& dp_;
     double x0_ = 0, y0_ = 0, z_ = 0, L_ = 0, k_ = 0, h_ = 0, outline_ = 0;
     AcGePoint3d V1_, V2_, V3_, V4_;
 };
@@ -168,10 +170,10 @@ bool PitchDrawable(const SlabDimensions& slab) {
 
 }  // namespace
 
-void SlabDimensions::DrawMiddleSlabPlan(const char* group) {
-    if (PitchDrawable(*this)) HalfPlan(*this, group, Slab::Middle).Draw();
+void SlabDimensions::DrawMiddleSlabPlan(const char* group, const DrawingParameters& dp) {
+    if (PitchDrawable(*this)) HalfPlan(*this, group, Slab::Middle, dp).Draw();
 }
 
-void SlabDimensions::DrawEdgeSlabPlan(const char* group) {
-    if (PitchDrawable(*this)) HalfPlan(*this, group, Slab::Edge).Draw();
+void SlabDimensions::DrawEdgeSlabPlan(const char* group, const DrawingParameters& dp) {
+    if (PitchDrawable(*this)) HalfPlan(*this, group, Slab::Edge, dp).Draw();
 }

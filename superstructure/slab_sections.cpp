@@ -26,12 +26,13 @@ enum class Slab { Middle, EdgeLeft, EdgeRight };
 
 class Section {
 public:
-    Section(const SlabDimensions& slab, const char* group, Slab kind) : s_(slab), group_(group), kind_(kind) {
+    Section(const SlabDimensions& slab, const char* group, Slab kind, const DrawingParameters& dp)
+        : s_(slab), group_(group), kind_(kind), dp_(dp) {
         x0_ = s_.SectionBasePoint.x;
         y0_ = s_.SectionBasePoint.y;
         z_ = s_.SectionBasePoint.z;
-        h_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
-        width_ = g_DrawingParameters.ThickLineWidth;
+        h_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
+        width_ = dp_.ThickLineWidth;
         const double B = s_.BottomWidth, T = s_.TopWidth, H = s_.Height;
         const double JTW = s_.JointTopWidth, JTH = s_.JointTopHeight, JBW = s_.JointBotWidth;
         const double recess = y0_ + s_.JointToeHeight + s_.JointBotHeight, toe = y0_ + s_.JointToeHeight;
@@ -120,12 +121,12 @@ private:
 
     void Horizontal(AcGePoint3d a, AcGePoint3d b, double lineY) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, P(a.x, lineY), nullptr, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, P(a.x, lineY), nullptr, dp_.DimTextStyle, group_);
         dim.CreateHorizontal(s_.DimensionScale);
     }
     void Vertical(AcGePoint3d a, AcGePoint3d b, double lineX) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, P(lineX, a.y), nullptr, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, P(lineX, a.y), nullptr, dp_.DimTextStyle, group_);
         dim.CreateVertical(s_.DimensionScale);
     }
 
@@ -202,6 +203,7 @@ private:
     const SlabDimensions& s_;
     const char* group_;
     Slab kind_;
+    const DrawingParameters& dp_;
     double x0_ = 0, y0_ = 0, z_ = 0, h_ = 0, width_ = 0;
     std::vector<AcGePoint3d> pts_;
     std::vector<AcGePoint3d> centres_;
@@ -211,29 +213,29 @@ Slab EdgeSide(int side) { return side < 0 ? Slab::EdgeLeft : Slab::EdgeRight; }
 
 }  // namespace
 
-void SlabDimensions::DrawMiddleSlabSection(const char* group) {
+void SlabDimensions::DrawMiddleSlabSection(const char* group, const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
-    Section section(*this, group, Slab::Middle);
+    Section section(*this, group, Slab::Middle, dp);
     section.Title("中板横断面");
     section.Shape(true);
     section.MiddleDimensions();
 }
 
 // The general drawing shows the edge slab with its cantilever on the left, whatever side is asked.
-void SlabDimensions::DrawEdgeSlabSection(int /*side*/, const char* group) {
+void SlabDimensions::DrawEdgeSlabSection(int /*side*/, const char* group, const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
-    Section section(*this, group, Slab::EdgeLeft);
+    Section section(*this, group, Slab::EdgeLeft, dp);
     section.Title("边板横断面");
     section.Shape(true);
     section.EdgeDimensions();
 }
 
-void SlabDimensions::DrawMiddleSlabDeckSection(const char* group) {
+void SlabDimensions::DrawMiddleSlabDeckSection(const char* group, const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
-    Section(*this, group, Slab::Middle).Shape(false);
+    Section(*this, group, Slab::Middle, dp).Shape(false);
 }
 
-void SlabDimensions::DrawEdgeSlabDeckSection(int side, const char* group) {
+void SlabDimensions::DrawEdgeSlabDeckSection(int side, const char* group, const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
-    Section(*this, group, EdgeSide(side)).Shape(false);
+    Section(*this, group, EdgeSide(side), dp).Shape(false);
 }

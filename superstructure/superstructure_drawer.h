@@ -2,7 +2,8 @@
 // which the layout drawing and the member drawings reach a span's girders. A client always uses it
 // the same way:
 //   1. create the branch for the span's structure type (superstructure/drawer_choice.h);
-//   2. SetDrawingKind("一般构造图" or "桥型图") and SetProject (the open project);
+//   2. SetDrawingKind("一般构造图" or "桥型图"), SetProject (the open project) and
+//      SetDrawingParameters (the drawing's, as the command took them);
 //   3. SetSpanNumber;
 //   4. for a section only, SetGirderSectionBasePoint;
 //   5. one view (DrawElevation, DrawPlan or DrawCrossSection; the member sheets call the three in
@@ -14,6 +15,7 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 #include "project/vocabulary.h"
 
 // The two drawing kinds; any other text makes every view draw nothing.
@@ -49,6 +51,7 @@ public:
     virtual void SetDrawingKind(CString kind);
     virtual void SetSpanNumber(int span);
     void SetProject(CDaoDatabase* project) { Project = project; }
+    void SetDrawingParameters(const DrawingParameters& parameters) { Parameters = parameters; }
     virtual void SetGirderElevationBasePoint(AcGePoint3d p);
     virtual void SetGirderPlanBasePoint(AcGePoint3d p);
     // Stores the point as the section base point and as the deck centre point.
@@ -59,6 +62,8 @@ public:
     // table keeps the layout views' base points. The span's own rows come from the database handed
     // to each view, which for a bridge of two projects may be the other half's.
     CDaoDatabase* Project = nullptr;
+    // The drawing's parameters the views draw with (text styles, line widths, scales).
+    DrawingParameters Parameters;
     CString StructureType;  // the span's [上构布置明细表].StructureType, "简支等截面箱梁桥", ...
     int SpanNumber = 0;     // 1 = the first span
     double MidSpanStake = 0;  // metres

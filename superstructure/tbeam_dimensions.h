@@ -8,6 +8,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 struct TBeamDimensions {
     TBeamDimensions() = default;
@@ -26,32 +27,33 @@ struct TBeamDimensions {
 
     // The views drawn from the record, each into the named group, keeping the current layer.
     // Half elevations of the general drawing at ElevationBasePoint (the caller erased the group).
-    void DrawMiddleBeamElevation(const char* group);
-    void DrawEdgeBeamElevation(const char* group);
+    void DrawMiddleBeamElevation(const char* group, const DrawingParameters& dp);
+    void DrawEdgeBeamElevation(const char* group, const DrawingParameters& dp);
     // The span's beam body in the layout elevation: the top on the design line from one beam end to
     // the other, the bottom TBeamHeight below; ElevationBasePoint becomes the deck point at
     // mid-span. 0, nothing drawn and the base point untouched, when the profile cannot give an
     // elevation at a beam end or at mid-span.
-    int DrawTBeamLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group);
+    int DrawTBeamLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group, const DrawingParameters& dp);
     // The thin half elevations the tendon drawings draw over; they erase the group first.
-    void DrawMiddleBeamElevationOutline(const char* group);
-    void DrawEdgeBeamElevationOutline(const char* group);
+    void DrawMiddleBeamElevationOutline(const char* group, const DrawingParameters& dp);
+    void DrawEdgeBeamElevationOutline(const char* group, const DrawingParameters& dp);
     // Half plans at PlanBasePoint; spacing is the centre spacing of the span's beams. The middle
     // plan settles OrthogonalDiaphragms (asking at most once), the edge plan uses the value the
     // caller copied in.
-    void DrawMiddleBeamPlan(const char* group, double spacing);
-    void DrawEdgeBeamPlan(const char* group, double spacing);
+    void DrawMiddleBeamPlan(const char* group, double spacing, const DrawingParameters& dp);
+    void DrawEdgeBeamPlan(const char* group, double spacing, const DrawingParameters& dp);
     // Sections at SectionBasePoint (the lower left corner of the bottom flange) with DimensionScale.
     // position 0 is the mid-span section, any other value the support section; crossfall is the
     // deck's as a fraction (0 for the general sections).
-    void DrawMiddleBeamSection(const char* group, double crossfall, int position);
-    void DrawEdgeBeamSection(const char* group, double crossfall, int position);
+    void DrawMiddleBeamSection(const char* group, double crossfall, int position, const DrawingParameters& dp);
+    void DrawEdgeBeamSection(const char* group, double crossfall, int position, const DrawingParameters& dp);
     // One beam of a layout deck cross-section; side -1 the left edge beam, +1 the right one.
-    void DrawMiddleBeamDeckSection(const char* group, double crossfall, int position);
-    void DrawEdgeBeamDeckSection(int side, const char* group, double crossfall, int position);
+    void DrawMiddleBeamDeckSection(const char* group, double crossfall, int position, const DrawingParameters& dp);
+    void DrawEdgeBeamDeckSection(int side, const char* group, double crossfall, int position,
+                                 const DrawingParameters& dp);
     // The plain outlines the tendon drawings use; they erase the group first.
-    void DrawMiddleBeamSectionOutline(const char* group, int position);
-    void DrawEdgeBeamSectionOutline(const char* group, int position);
+    void DrawMiddleBeamSectionOutline(const char* group, int position, const DrawingParameters& dp);
+    void DrawEdgeBeamSectionOutline(const char* group, int position, const DrawingParameters& dp);
 
     CString TBeamType;
     double TBeamLength = 0;

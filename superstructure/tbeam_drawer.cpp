@@ -91,16 +91,24 @@ struct TBeamKind {
     static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
-    static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group) {
-        return r.DrawTBeamLayoutBody(project, stake, group);
+    static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
+                              const DrawingParameters& dp) {
+        return r.DrawTBeamLayoutBody(project, stake, group, dp);
     }
-    static void DrawMiddleElevation(Record& r, const char* group) { r.DrawMiddleBeamElevation(group); }
-    static void DrawEdgeElevation(Record& r, const char* group) { r.DrawEdgeBeamElevation(group); }
-    static void DrawMiddlePlan(Record& r, const char* group, double spacing) { r.DrawMiddleBeamPlan(group, spacing); }
+    static void DrawMiddleElevation(Record& r, const char* group, const DrawingParameters& dp) {
+        r.DrawMiddleBeamElevation(group, dp);
+    }
+    static void DrawEdgeElevation(Record& r, const char* group, const DrawingParameters& dp) {
+        r.DrawEdgeBeamElevation(group, dp);
+    }
+    static void DrawMiddlePlan(Record& r, const char* group, double spacing, const DrawingParameters& dp) {
+        r.DrawMiddleBeamPlan(group, spacing, dp);
+    }
     // The middle beam's plan asked how the diaphragms run; the edge beam's follows it.
-    static void DrawEdgePlan(Record& edge, const Record& middle, const char* group, double spacing) {
+    static void DrawEdgePlan(Record& edge, const Record& middle, const char* group, double spacing,
+                             const DrawingParameters& dp) {
         edge.OrthogonalDiaphragms = middle.OrthogonalDiaphragms;
-        edge.DrawEdgeBeamPlan(group, spacing);
+        edge.DrawEdgeBeamPlan(group, spacing, dp);
     }
 };
 
@@ -119,7 +127,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
         // One beam's general section at the drawer's base point, its dimensions telling the beam's
         // own centimetres; false when its type has no row.
         using Reader = int (TBeamDimensions::*)(CDaoDatabase*, double);
-        using Drawer = void (TBeamDimensions::*)(const char*, double, int);
+        using Drawer = void (TBeamDimensions::*)(const char*, double, int, const DrawingParameters&);
         auto section = [&](const CString& type, Reader read, Drawer draw, const char* groupFormat) {
             TBeamDimensions beam(type);
             beam.SectionBasePoint = AcGePoint3d(SectionBasePoint.x, SectionBasePoint.y, 0);
@@ -127,7 +135,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
             if ((beam.*read)(db, scale) != 1) return false;
             const CString group = GroupName(groupFormat, SpanNumber, position);
             EraseNamedGroup(group);
-            (beam.*draw)(group, 0.0, position);
+            (beam.*draw)(group, 0.0, position, Parameters);
             return true;
         };
         TakeViewBasePoint(basePoint, &SectionBasePoint, "\n请定位边梁横断面图左下角点:");
@@ -177,7 +185,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
     const DeckBeamPlace leftPlace = LayOutDeckBeams(in).leftEdge;
     left.SectionBasePoint = AcGePoint3d(leftPlace.x, leftPlace.y, 0);
-    left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position);
+    left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position, Parameters);
 
     TBeamDimensions middle(InsideTBeamType);
     if (middle.ReadTBeamMiddleDims(db, scale) != 1) return;
@@ -192,13 +200,13 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     const DeckBeamLayout deck = LayOutDeckBeams(in);
     for (const DeckBeamPlace& beam : deck.middle) {
         middle.SectionBasePoint = AcGePoint3d(beam.x, beam.y, 0);
-        middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position);
+        middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position, Parameters);
     }
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
 
     TBeamDimensions right(OutsideTBeamType);
     if (right.ReadTBeamEdgeDims(db, scale) != 1) return;
     right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
-    right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position);
+    right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position, Parameters);
     SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
 }

@@ -47,16 +47,16 @@ constexpr ElevationForm kOutline{true, nullptr, nullptr};
 
 class HalfElevation {
 public:
-    HalfElevation(const TBeamDimensions& beam, const char* group, const ElevationForm& form)
-        : b_(beam), group_(group), form_(form) {
+    HalfElevation(const TBeamDimensions& beam, const char* group, const ElevationForm& form, const DrawingParameters& dp)
+        : b_(beam), group_(group), form_(form), dp_(dp) {
         x0_ = b_.ElevationBasePoint.x;
         y0_ = b_.ElevationBasePoint.y;
         z_ = b_.ElevationBasePoint.z;
         xc_ = x0_ + b_.TBeamLength / 2;
         yF_ = y0_ + b_.TBeamHeight - b_.EndFlangePly;
         yB_ = yF_ - b_.DiaphragmHeight;
-        h_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
-        thick_ = g_DrawingParameters.ThickLineWidth;
+        h_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
+        thick_ = dp_.ThickLineWidth;
         outlineWidth_ = form.outline ? -1 : thick_;
         innerWidth_ = form.outline ? -1 : thick_;
         innerLayer_ = form.outline ? "虚线" : "桥梁";
@@ -250,7 +250,7 @@ private:
     // `line` (its y for a horizontal one, its x for a vertical one).
     void Dimension(AcGePoint3d a, AcGePoint3d b, AcGePoint3d line, bool vertical, const char* text = nullptr) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, vertical ? P(line.x, a.y) : P(a.x, line.y), text, g_DrawingParameters.DimTextStyle,
+        dim.SetAll(a, b, vertical ? P(line.x, a.y) : P(a.x, line.y), text, dp_.DimTextStyle,
                    group_);
         if (vertical) {
             dim.CreateVertical(1.0);
@@ -294,6 +294,7 @@ private:
     const TBeamDimensions& b_;
     const char* group_;
     ElevationForm form_;
+    const DrawingParameters& dp_;
     double x0_ = 0, y0_ = 0, z_ = 0, xc_ = 0, yF_ = 0, yB_ = 0, h_ = 0, thick_ = 0;
     double outlineWidth_ = 0, innerWidth_ = 0;
     const char* innerLayer_ = "桥梁";
@@ -302,18 +303,24 @@ private:
 
 }  // namespace
 
-void TBeamDimensions::DrawMiddleBeamElevation(const char* group) { HalfElevation(*this, group, kGeneral).Draw(Beam::Middle); }
-
-void TBeamDimensions::DrawEdgeBeamElevation(const char* group) { HalfElevation(*this, group, kGeneral).Draw(Beam::Edge); }
-
-void TBeamDimensions::DrawMiddleBeamElevationOutline(const char* group) {
-    HalfElevation(*this, group, kOutline).Draw(Beam::Middle);
+void TBeamDimensions::DrawMiddleBeamElevation(const char* group, const DrawingParameters& dp) {
+    HalfElevation(*this, group, kGeneral, dp).Draw(Beam::Middle);
 }
 
-void TBeamDimensions::DrawEdgeBeamElevationOutline(const char* group) {
-    HalfElevation(*this, group, kOutline).Draw(Beam::Edge);
+void TBeamDimensions::DrawEdgeBeamElevation(const char* group, const DrawingParameters& dp) {
+    HalfElevation(*this, group, kGeneral, dp).Draw(Beam::Edge);
 }
 
-int TBeamDimensions::DrawTBeamLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group) {
-    return DrawHungGirderBody(project, midSpanStake, TBeamLength, TBeamHeight, group, &ElevationBasePoint);
+void TBeamDimensions::DrawMiddleBeamElevationOutline(const char* group, const DrawingParameters& dp) {
+    HalfElevation(*this, group, kOutline, dp).Draw(Beam::Middle);
+}
+
+void TBeamDimensions::DrawEdgeBeamElevationOutline(const char* group, const DrawingParameters& dp) {
+    HalfElevation(*this, group, kOutline, dp).Draw(Beam::Edge);
+}
+
+int TBeamDimensions::DrawTBeamLayoutBody(CDaoDatabase* project, double midSpanStake, const char* group,
+                                         const DrawingParameters& dp) {
+    return DrawHungGirderBody(project, midSpanStake, TBeamLength, TBeamHeight, group, dp.ThickLineWidth,
+                              &ElevationBasePoint);
 }

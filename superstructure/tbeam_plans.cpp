@@ -67,14 +67,14 @@ std::vector<std::vector<AcGePoint3d>> ClipPolyline(const std::vector<AcGePoint3d
 
 class HalfPlan {
 public:
-    HalfPlan(TBeamDimensions& beam, const char* group, double spacing, Beam kind)
-        : b_(beam), group_(group), spacing_(spacing), kind_(kind) {
+    HalfPlan(TBeamDimensions& beam, const char* group, double spacing, Beam kind, const DrawingParameters& dp)
+        : b_(beam), group_(group), spacing_(spacing), kind_(kind), dp_(dp) {
         X0_ = b_.PlanBasePoint.x;
         Y0_ = b_.PlanBasePoint.y;
         Z0_ = b_.PlanBasePoint.z;
         square_ = b_.TBeamPitch == 90.0;
         k_ = square_ ? 0 : 1 / std::tan(b_.TBeamPitch * kDegree);
-        H_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
+        H_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
         L_ = b_.TBeamLength;
         diaphragms_ = DiaphragmsInHalf(L_, b_.DistToDiaphragm, b_.DiaphragmNum);
         if (kind == Beam::Middle) {
@@ -97,7 +97,7 @@ public:
         C_ = P(X0_ - above_ * k_, Y0_ + above_);
         E_ = P(X0_ - above_ * k_ + L_ / 2, Y0_ + above_);
         const AcGePoint3d flange[] = {A_, B_, C_, E_};
-        AddPolylineRange(flange, 4, group_, g_DrawingParameters.ThickLineWidth, 1);
+        AddPolylineRange(flange, 4, group_, dp_.ThickLineWidth, 1);
 
         const double endX = std::min(B_.x, C_.x);
         Vertical(B_, C_, endX - 6 * H_);
@@ -134,18 +134,18 @@ private:
     }
     void Vertical(AcGePoint3d a, AcGePoint3d b, double lineX) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, P(lineX, a.y), nullptr, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, P(lineX, a.y), nullptr, dp_.DimTextStyle, group_);
         dim.CreateVertical(1.0);
     }
     void Horizontal(AcGePoint3d a, AcGePoint3d b, double lineY) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, P(a.x, lineY), nullptr, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, P(a.x, lineY), nullptr, dp_.DimTextStyle, group_);
         dim.CreateHorizontal(1.0);
     }
     // Along the beam, its extension lines parallel to the beam end.
     void Oblique(AcGePoint3d a, AcGePoint3d b, AcGePoint3d line, const char* text) const {
         DimensionBuilder dim;
-        dim.SetAllWithAngles(a, b, line, 0, -b_.TBeamPitch * kDegree, 0, text, g_DrawingParameters.DimTextStyle,
+        dim.SetAllWithAngles(a, b, line, 0, -b_.TBeamPitch * kDegree, 0, text, dp_.DimTextStyle,
                              group_);
         dim.CreateRotated();
     }
@@ -307,6 +307,7 @@ private:
     const char* group_;
     double spacing_;
     Beam kind_;
+    const DrawingParameters& dp_;
     double X0_ = 0, Y0_ = 0, Z0_ = 0, k_ = 0, H_ = 0, L_ = 0;
     bool square_ = false;
     double below_ = 0, above_ = 0, rootBelow_ = 0, rootAbove_ = 0;
@@ -323,12 +324,12 @@ bool DrawablePitch(double pitch) {
 
 }  // namespace
 
-void TBeamDimensions::DrawMiddleBeamPlan(const char* group, double spacing) {
+void TBeamDimensions::DrawMiddleBeamPlan(const char* group, double spacing, const DrawingParameters& dp) {
     if (!DrawablePitch(TBeamPitch)) return;
-    HalfPlan(*this, group, spacing, Beam::Middle).Draw();
+    HalfPlan(*this, group, spacing, Beam::Middle, dp).Draw();
 }
 
-void TBeamDimensions::DrawEdgeBeamPlan(const char* group, double spacing) {
+void TBeamDimensions::DrawEdgeBeamPlan(const char* group, double spacing, const DrawingParameters& dp) {
     if (!DrawablePitch(TBeamPitch)) return;
-    HalfPlan(*this, group, spacing, Beam::Edge).Draw();
+    HalfPlan(*this, group, spacing, Beam::Edge, dp).Draw();
 }

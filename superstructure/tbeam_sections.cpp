@@ -35,8 +35,9 @@ Flanges EdgeFlanges(const TBeamDimensions& b) { return {b.TopWidth, b.FlangeWidt
 
 class Section {
 public:
-    Section(const TBeamDimensions& beam, const char* group, double crossfall, int position, Flanges flanges)
-        : b_(beam), group_(group), i_(crossfall), f_(flanges) {
+    Section(const TBeamDimensions& beam, const char* group, double crossfall, int position, Flanges flanges,
+            const DrawingParameters& dp)
+        : b_(beam), group_(group), i_(crossfall), f_(flanges), dp_(dp) {
         const bool midSpan = position == 0;
         bw_ = midSpan ? b_.BottomWidth1 : b_.BottomWidth2;
         ww_ = midSpan ? b_.WebWidth1 : b_.WebWidth2;
@@ -46,7 +47,7 @@ public:
         Y0_ = b_.SectionBasePoint.y;
         z_ = b_.SectionBasePoint.z;
         xa_ = X0_ + bw_ / 2;
-        h_ = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
+        h_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
         // The support section always meets the end diaphragms; the mid-span one only a diaphragm
         // standing at mid-span.
         stubs_ = b_.DiaphragmNum > 0 &&
@@ -126,7 +127,7 @@ public:
             stub[8] = P(xe, yF);
             stub[9] = Pt(7);
         }
-        AddPolylineRange(stub, 10, group_, g_DrawingParameters.ThickLineWidth, 1);
+        AddPolylineRange(stub, 10, group_, dp_.ThickLineWidth, 1);
     }
 
     void Axis() const {
@@ -137,12 +138,12 @@ public:
     // A horizontal dimension with its line at y, or a vertical one with its line at x.
     void Horizontal(AcGePoint3d a, AcGePoint3d b, double lineY) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, P(a.x, lineY), nullptr, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, P(a.x, lineY), nullptr, dp_.DimTextStyle, group_);
         dim.CreateHorizontal(b_.DimensionScale);
     }
     void Vertical(AcGePoint3d a, AcGePoint3d b, double lineX) const {
         DimensionBuilder dim;
-        dim.SetAll(a, b, P(lineX, a.y), nullptr, g_DrawingParameters.DimTextStyle, group_);
+        dim.SetAll(a, b, P(lineX, a.y), nullptr, dp_.DimTextStyle, group_);
         dim.CreateVertical(b_.DimensionScale);
     }
     AcGePoint3d Right(AcGePoint3d p, double by) const { return P(p.x + by, p.y); }
@@ -162,6 +163,7 @@ private:
     const char* group_;
     double i_;
     Flanges f_;
+    const DrawingParameters& dp_;
     double bw_ = 0, ww_ = 0, toe_ = 0, bf_ = 0, X0_ = 0, Y0_ = 0, z_ = 0, xa_ = 0, h_ = 0;
     bool stubs_ = false;
     std::array<AcGePoint3d, 14> pt_;
@@ -170,17 +172,18 @@ private:
 enum class Beam { Middle, Edge };
 
 // The general section of one beam: title, outline, dimensions, axis and stubs.
-void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, double crossfall, int position) {
+void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, double crossfall, int position,
+                        const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
     const Flanges flanges = beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b);
-    const Section s(b, group, crossfall, position, flanges);
+    const Section s(b, group, crossfall, position, flanges, dp);
     const double h = s.h();
     // Both positions put the title over the mid-span bottom width, so the two sections line up.
     static const char* const kTitles[2][2] = {{"中梁横断面(跨中)", "中梁横断面(支点)"},
                                               {"边梁横断面(跨中)", "边梁横断面(支点)"}};
     DrawViewTitle(s.P(s.X0() + b.BottomWidth1 / 2, s.Y0() + b.TBeamHeight + 10 * h),
                   kTitles[beam == Beam::Middle ? 0 : 1][position == 0 ? 0 : 1], group);
-    s.Outline(g_DrawingParameters.ThickLineWidth);
+    s.Outline(dp.ThickLineWidth);
 
     s.Horizontal(s.Pt(1), s.Pt(2), s.Y0() - 2 * h);
     s.Vertical(s.Pt(10), s.Pt(9), s.Pt(9).x - h);
@@ -222,10 +225,10 @@ void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, 
     }
 }
 
-void DrawSectionOutline(const TBeamDimensions& b, Beam beam, const char* group, int position) {
+void DrawSectionOutline(const TBeamDimensions& b, Beam beam, const char* group, int position, const DrawingParameters& dp) {
     EraseNamedGroup(group);
     ScopedCurrentLayer layer("桥梁");
-    const Section s(b, group, 0.0, position, beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b));
+    const Section s(b, group, 0.0, position, beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b), dp);
     s.Outline(-1);
     s.Horizontal(s.Pt(1), s.Pt(2), s.Y0() - 2 * s.h());
     s.Horizontal(s.Pt(9), s.Pt(8), s.Y0() + b.TBeamHeight + s.h());
@@ -234,37 +237,41 @@ void DrawSectionOutline(const TBeamDimensions& b, Beam beam, const char* group, 
 
 }  // namespace
 
-void TBeamDimensions::DrawMiddleBeamSection(const char* group, double crossfall, int position) {
-    DrawGeneralSection(*this, Beam::Middle, group, crossfall, position);
+void TBeamDimensions::DrawMiddleBeamSection(const char* group, double crossfall, int position,
+                                        const DrawingParameters& dp) {
+    DrawGeneralSection(*this, Beam::Middle, group, crossfall, position, dp);
 }
 
-void TBeamDimensions::DrawEdgeBeamSection(const char* group, double crossfall, int position) {
-    DrawGeneralSection(*this, Beam::Edge, group, crossfall, position);
+void TBeamDimensions::DrawEdgeBeamSection(const char* group, double crossfall, int position,
+                                        const DrawingParameters& dp) {
+    DrawGeneralSection(*this, Beam::Edge, group, crossfall, position, dp);
 }
 
-void TBeamDimensions::DrawMiddleBeamDeckSection(const char* group, double crossfall, int position) {
+void TBeamDimensions::DrawMiddleBeamDeckSection(const char* group, double crossfall, int position,
+                                        const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
     const Flanges flanges = MiddleFlanges(*this);
-    const Section s(*this, group, crossfall, position, flanges);
-    s.Outline(g_DrawingParameters.ThickLineWidth);
+    const Section s(*this, group, crossfall, position, flanges, dp);
+    s.Outline(dp.ThickLineWidth);
     s.Stub(Side::Left, flanges.wl);
     s.Stub(Side::Right, flanges.wr);
 }
 
-void TBeamDimensions::DrawEdgeBeamDeckSection(int side, const char* group, double crossfall, int position) {
+void TBeamDimensions::DrawEdgeBeamDeckSection(int side, const char* group, double crossfall, int position,
+                                              const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
     // The outer flange faces away from the deck; the stub stands on the inner side.
     const Flanges flanges = side > 0 ? Flanges{TopWidth2, FlangeWidth2, TopWidth, FlangeWidth}
                                      : Flanges{TopWidth, FlangeWidth, TopWidth2, FlangeWidth2};
-    const Section s(*this, group, crossfall, position, flanges);
-    s.Outline(g_DrawingParameters.ThickLineWidth);
+    const Section s(*this, group, crossfall, position, flanges, dp);
+    s.Outline(dp.ThickLineWidth);
     s.Stub(side > 0 ? Side::Left : Side::Right, TopWidth2);
 }
 
-void TBeamDimensions::DrawMiddleBeamSectionOutline(const char* group, int position) {
-    DrawSectionOutline(*this, Beam::Middle, group, position);
+void TBeamDimensions::DrawMiddleBeamSectionOutline(const char* group, int position, const DrawingParameters& dp) {
+    DrawSectionOutline(*this, Beam::Middle, group, position, dp);
 }
 
-void TBeamDimensions::DrawEdgeBeamSectionOutline(const char* group, int position) {
-    DrawSectionOutline(*this, Beam::Edge, group, position);
+void TBeamDimensions::DrawEdgeBeamSectionOutline(const char* group, int position, const DrawingParameters& dp) {
+    DrawSectionOutline(*this, Beam::Edge, group, position, dp);
 }

@@ -73,6 +73,7 @@ protected:
         drawer_ = std::make_unique<CBoxGirderDrawer>();
         drawer_->SetDrawingKind(drawingKind);
         drawer_->SetProject(g_ProjectDatabase);
+        drawer_->SetDrawingParameters(g_DrawingParameters);
         drawer_->SetSpanNumber(2);
         drawer_->SetGirderSectionBasePoint(base);
         drawer_->DrawCrossSection(project(), position, scale, 0, 0, 0, point);
@@ -219,6 +220,7 @@ protected:
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(drawingKind);
         drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
         drawer.SetSpanNumber(span);
         drawer.SetGirderSectionBasePoint(base);
         drawer.DrawCrossSection(demo_, position, 2.0, 0, 0, 0, AcGePoint3d());

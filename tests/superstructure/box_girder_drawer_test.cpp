@@ -214,6 +214,7 @@ TEST_F(BoxDispatchTest, TheLayoutElevationOfALeftHalfGoesToItsLeftGroup) {
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(2);
     AcGePoint3d out(1, 2, 3);
     drawer.DrawElevation(project(), -1, &out);
@@ -235,6 +236,7 @@ TEST_F(BoxDispatchTest, AGirderTheProfileCannotPlaceIsNotDrawn) {
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(2);
     drawer.DrawElevation(project(), 0, nullptr);
     EXPECT_TRUE(GroupPolylines("CUBox_2_V").empty());
@@ -250,6 +252,7 @@ TEST_F(BoxDispatchTest, ASpanWithoutItsPierIsNotDrawn) {
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(2);
     drawer.DrawElevation(project(), 0, nullptr);
     EXPECT_TRUE(ModelSpace().empty());
@@ -263,6 +266,7 @@ TEST_F(BoxDispatchTest, TheGeneralElevationDrawsNothingAndLeavesItsGroup) {
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("一般构造图");
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(2);
     AcGePoint3d out;
     drawer.DrawElevation(project(), 0, &out);
@@ -278,6 +282,7 @@ TEST_F(BoxDispatchTest, ASectionReadsItsSpanFromTheDatabaseItDraws) {
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(2);
     drawer.SetGirderSectionBasePoint(AcGePoint3d(500, 600, 0));
     drawer.DrawCrossSection(otherHalf.db(), 0, 2.0, 1, 0, 3, AcGePoint3d());

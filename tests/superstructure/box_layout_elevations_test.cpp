@@ -23,7 +23,7 @@ namespace {
 
 template <class Kind>
 struct ElevationProbe : Kind {
-    ElevationProbe() : Kind(2) {}
+    ElevationProbe() : Kind(2) { this->SetDrawingParameters(g_DrawingParameters); }
     using Kind::DrawLayoutElevation;
 };
 
@@ -239,6 +239,7 @@ TEST_F(LayoutElevationTest, TheDemosBoxGirdersSitOnTheirPiers) {
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind("桥型图");
         drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
         drawer.SetSpanNumber(span);
         AcGePoint3d unused;
         drawer.DrawElevation(demo, 0, &unused);

@@ -94,6 +94,7 @@ protected:
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(drawingKind);
         drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
         drawer.SetSpanNumber(span);
         Answers(answer + "\n");
         drawer.DrawPlan(db, AcGePoint3d(1000, 1000, 0));

@@ -95,6 +95,7 @@ protected:
         auto drawer = std::make_unique<CHollowSlabDrawer>();
         drawer->SetDrawingKind(kLayoutDrawing);
         drawer->SetProject(g_ProjectDatabase);
+        drawer->SetDrawingParameters(g_DrawingParameters);
         drawer->SetSpanNumber(span);
         drawer->SetGirderSectionBasePoint(AcGePoint3d(1000, 500, 0));
         drawer->DrawCrossSection(project(), position, 1.0, side, crossfallMode, cut, AcGePoint3d());
@@ -104,6 +105,7 @@ protected:
         auto drawer = std::make_unique<CHollowSlabDrawer>();
         drawer->SetDrawingKind(kGeneralDrawing);
         drawer->SetProject(g_ProjectDatabase);
+        drawer->SetDrawingParameters(g_DrawingParameters);
         drawer->SetSpanNumber(span);
         return drawer;
     }
@@ -173,6 +175,7 @@ TEST_F(SlabDrawerTest, GroupNamesTellTheSideAndTheCut) {
         CHollowSlabDrawer drawer;
         drawer.SetDrawingKind(kLayoutDrawing);
         drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
         drawer.SetSpanNumber(1);
         AcGePoint3d placed;
         drawer.DrawElevation(project(), side, &placed);
@@ -212,6 +215,7 @@ TEST_F(SlabDrawerTest, TheLayoutBodyHangsFromTheDesignLine) {
     CHollowSlabDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -238,6 +242,7 @@ TEST_F(SlabDrawerTest, ABodyWithoutItsDesignElevationIsNotDrawn) {
     CHollowSlabDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);

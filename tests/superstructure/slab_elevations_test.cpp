@@ -27,7 +27,7 @@ std::vector<double> HiddenHeights(const std::vector<DrawnPolyline>& hidden) {
 TEST_F(SlabElevationTest, TheHalfElevationRunsToTheSymmetryLine) {
     SlabDimensions slab = DemoMiddleSlab();
     slab.ElevationBasePoint = AcGePoint3d(100, 200, 0);
-    slab.DrawMiddleSlabElevation("V");
+    slab.DrawMiddleSlabElevation("V", g_DrawingParameters);
     const std::vector<DrawnPolyline> outline = OnLayer("V", "桥梁");
     ASSERT_FALSE(outline.empty());
     const std::vector<AcGePoint3d>& p = outline[0].points;
@@ -64,7 +64,7 @@ TEST_F(SlabElevationTest, TheKeyHoleReachesWhereTheJointFaceRecedesByItsRadius) 
         EraseNamedGroup("V");
         SlabDimensions slab = DemoMiddleSlab();
         slab.JointBotWidth = recess;
-        slab.DrawMiddleSlabElevation("V");
+        slab.DrawMiddleSlabElevation("V", g_DrawingParameters);
         const std::vector<DrawnPolyline> lines = OnLayer("V", "桥梁");
         ASSERT_GE(lines.size(), 2u);
         const std::vector<AcGePoint3d>& hole = lines[1].points;
@@ -103,7 +103,7 @@ TEST_F(SlabElevationTest, TheCavitiesShowAtTheHeightsOfTheirShape) {
         slab.CavityHeight = c.height;
         slab.CavityTopHeight = 10;
         slab.CavityBotHeight = 5;
-        slab.DrawMiddleSlabElevation("V");
+        slab.DrawMiddleSlabElevation("V", g_DrawingParameters);
         const std::vector<DrawnPolyline> hidden = OnLayer("V", "虚线");
         EXPECT_EQ(HiddenHeights(hidden), c.heights);
         for (const DrawnPolyline& line : hidden) {
@@ -119,7 +119,7 @@ TEST_F(SlabElevationTest, TheCavitiesShowAtTheHeightsOfTheirShape) {
 // run the half length instead.
 TEST_F(SlabElevationTest, TheEdgeSlabShowsItsCantileverInPlaceOfTheJoint) {
     SlabDimensions slab = DemoEdgeSlab();
-    slab.DrawEdgeSlabElevation("E");
+    slab.DrawEdgeSlabElevation("E", g_DrawingParameters);
     const std::vector<DrawnPolyline> lines = OnLayer("E", "桥梁");
     std::vector<std::vector<AcGePoint3d>> straight;
     for (const DrawnPolyline& p : lines)

@@ -35,7 +35,7 @@ AcGePoint3d ArcMiddle(const DrawnPolyline& arc) {
 
 TEST_F(SlabPlanTest, ASquareSlabIsARectangle) {
     SlabDimensions slab = DemoMiddleSlab();
-    slab.DrawMiddleSlabPlan("H");
+    slab.DrawMiddleSlabPlan("H", g_DrawingParameters);
     const std::vector<DrawnPolyline> lines = OnLayer("H", "桥梁");
     ASSERT_FALSE(lines.empty());
     const std::vector<AcGePoint3d>& ends = lines[0].points;
@@ -68,7 +68,7 @@ TEST_F(SlabPlanTest, ASkewedSlabStartsEveryLineOnItsEndLine) {
     SlabDimensions slab = DemoMiddleSlab();
     slab.SlabPitch = 60;
     slab.PlanBasePoint = AcGePoint3d(100, 200, 0);
-    slab.DrawMiddleSlabPlan("H");
+    slab.DrawMiddleSlabPlan("H", g_DrawingParameters);
     const double k = 1 / std::tan(60 * kDegree);
     const std::vector<DrawnPolyline> lines = OnLayer("H", "桥梁");
     ASSERT_FALSE(lines.empty());
@@ -96,7 +96,7 @@ TEST_F(SlabPlanTest, ASkewedSlabStartsEveryLineOnItsEndLine) {
 // The notches: the one in the upper edge bulges down, the one in the lower edge up, K/2 deep.
 TEST_F(SlabPlanTest, TheKeyHoleNotchesBulgeIntoTheSlab) {
     SlabDimensions slab = DemoMiddleSlab();
-    slab.DrawMiddleSlabPlan("H");
+    slab.DrawMiddleSlabPlan("H", g_DrawingParameters);
     std::vector<DrawnPolyline> arcs;
     for (const DrawnPolyline& p : OnLayer("H", "桥梁"))
         if (p.bulges[0] != 0) arcs.push_back(p);
@@ -108,7 +108,7 @@ TEST_F(SlabPlanTest, TheKeyHoleNotchesBulgeIntoTheSlab) {
 
     // The edge slab has its notch on the joint side only.
     SlabDimensions edge = DemoEdgeSlab();
-    edge.DrawEdgeSlabPlan("E");
+    edge.DrawEdgeSlabPlan("E", g_DrawingParameters);
     arcs.clear();
     for (const DrawnPolyline& p : OnLayer("E", "桥梁"))
         if (p.bulges[0] != 0) arcs.push_back(p);
@@ -120,7 +120,7 @@ TEST_F(SlabPlanTest, TheKeyHoleNotchesBulgeIntoTheSlab) {
 // cantilever tip 119 inward, to 44.5 above the axis, with the lip 5 beyond.
 TEST_F(SlabPlanTest, TheEdgeSlabReachesOverItsCantilever) {
     SlabDimensions slab = DemoEdgeSlab();
-    slab.DrawEdgeSlabPlan("E");
+    slab.DrawEdgeSlabPlan("E", g_DrawingParameters);
     const std::vector<DrawnDimension> dims = GroupDimensions("E");
     ASSERT_EQ(dims.size(), 5u);
     EXPECT_NEAR(dims[2].measurement, 124, 1e-9);
@@ -163,7 +163,7 @@ TEST_F(SlabPlanTest, TheCavitiesShowWhereTheSectionHasThem) {
         slab.CavityWidth = c.width;
         slab.CavityHeight = c.height;
         slab.CavityTopWidth = 10;
-        slab.DrawMiddleSlabPlan("H");
+        slab.DrawMiddleSlabPlan("H", g_DrawingParameters);
         std::vector<double> offsets;
         for (const DrawnPolyline& p : Longitudinal(OnLayer("H", "虚线"))) {
             offsets.push_back(p.points[0].y);
@@ -179,8 +179,8 @@ TEST_F(SlabPlanTest, ASkewThatLaysTheEndAlongTheAxisDrawsNoPlan) {
         SCOPED_TRACE(pitch);
         SlabDimensions slab = DemoMiddleSlab();
         slab.SlabPitch = pitch;
-        slab.DrawMiddleSlabPlan("H");
-        slab.DrawEdgeSlabPlan("E");
+        slab.DrawMiddleSlabPlan("H", g_DrawingParameters);
+        slab.DrawEdgeSlabPlan("E", g_DrawingParameters);
         EXPECT_TRUE(GroupPolylines("H").empty());
         EXPECT_TRUE(GroupPolylines("E").empty());
     }

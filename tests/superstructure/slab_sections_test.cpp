@@ -42,7 +42,7 @@ std::vector<DrawnPolyline> Arcs(const std::vector<DrawnPolyline>& lines) {
 TEST_F(SlabSectionTest, TheMiddleSlabHasTheJointProfileOnBothSides) {
     SlabDimensions slab = DemoMiddleSlab();
     slab.SectionBasePoint = AcGePoint3d(100, 200, 0);
-    slab.DrawMiddleSlabSection("S");
+    slab.DrawMiddleSlabSection("S", g_DrawingParameters);
     const std::vector<DrawnPolyline> lines = OnLayer("S", "桥梁");
     ASSERT_FALSE(lines.empty());
     const DrawnPolyline& outline = lines[0];
@@ -83,7 +83,7 @@ TEST_F(SlabSectionTest, TheChainRunsThroughEveryCavityCentre) {
         SlabDimensions slab = DemoMiddleSlab();
         slab.CavityNum = c.count;
         slab.CavityDist = c.distance;
-        slab.DrawMiddleSlabSection("S");
+        slab.DrawMiddleSlabSection("S", g_DrawingParameters);
         std::vector<double> chain = Measurements(AtHeight(GroupDimensions("S"), -2 * h));
         ASSERT_GE(chain.size(), 2u);
         EXPECT_EQ(chain[0], 5);  // 2 -> 4
@@ -119,7 +119,7 @@ TEST_F(SlabSectionTest, EachCavityShapeIsDrawnAndDimensioned) {
         slab.CavityNum = 1;
         slab.CavityWidth = c.width;
         slab.CavityHeight = c.height;
-        slab.DrawMiddleSlabSection("S");
+        slab.DrawMiddleSlabSection("S", g_DrawingParameters);
         const std::vector<DrawnPolyline> all = OnLayer("S", "桥梁");
         const std::vector<DrawnPolyline> arcs = Arcs(all);
         size_t lines = 0;
@@ -160,7 +160,7 @@ TEST_F(SlabSectionTest, ThePolygonCavityIsDimensionedInTheMiddleSlabOnly) {
     middle.CavityHeight = 50;
     middle.CavityTopWidth = middle.CavityTopHeight = 10;
     middle.CavityBotWidth = middle.CavityBotHeight = 5;
-    middle.DrawMiddleSlabSection("M");
+    middle.DrawMiddleSlabSection("M", g_DrawingParameters);
     std::vector<DrawnPolyline> closed;
     for (const DrawnPolyline& p : OnLayer("M", "桥梁"))
         if (p.closed && p.points.size() == 8) closed.push_back(p);
@@ -176,7 +176,7 @@ TEST_F(SlabSectionTest, ThePolygonCavityIsDimensionedInTheMiddleSlabOnly) {
     edge.CavityNum = 1;
     edge.CavityWidth = 70;
     edge.CavityHeight = 50;
-    edge.DrawEdgeSlabSection(-1, "E");
+    edge.DrawEdgeSlabSection(-1, "E", g_DrawingParameters);
     EXPECT_TRUE(AtHeight(GroupDimensions("E"), 40 - h).empty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(SlabSectionTest, AMagnifiedSectionKeepsTheSlabsOwnSizesInItsTexts) {
     slab.BottomWidth = 198;
     slab.Height = 160;
     slab.DimensionScale = 2.0;
-    slab.DrawMiddleSlabSection("S");
+    slab.DrawMiddleSlabSection("S", g_DrawingParameters);
     const std::vector<DrawnDimension> width = AtHeight(GroupDimensions("S"), -4 * h);
     ASSERT_EQ(width.size(), 1u);
     EXPECT_EQ(width[0].measurement, 198);
@@ -213,9 +213,9 @@ TEST_F(SlabSectionTest, TheEdgeSlabsCantileverLiesOnTheDecksEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         if (c.general) {
-            slab.DrawEdgeSlabSection(c.side, c.group);
+            slab.DrawEdgeSlabSection(c.side, c.group, g_DrawingParameters);
         } else {
-            slab.DrawEdgeSlabDeckSection(c.side, c.group);
+            slab.DrawEdgeSlabDeckSection(c.side, c.group, g_DrawingParameters);
         }
         const std::vector<DrawnPolyline> lines = OnLayer(c.group, "桥梁");
         ASSERT_FALSE(lines.empty());

@@ -94,6 +94,7 @@ TEST_F(DrawerTest, ADrawingKindOtherThanTheTwoDrawsNothing) {
         CBoxGirderDrawer drawer;
         drawer.SetDrawingKind(kind);
         drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
         drawer.SetSpanNumber(1);
         AcGePoint3d out;
         drawer.DrawElevation(project(), 0, &out);
@@ -107,6 +108,7 @@ TEST_F(DrawerTest, ADrawingKindOtherThanTheTwoDrawsNothing) {
     CBoxGirderDrawer drawer;
     drawer.SetDrawingKind("桥型图");
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d out;
     drawer.DrawElevation(project(), 0, &out);

@@ -111,6 +111,7 @@ protected:
         auto drawer = std::make_unique<CTBeamDrawer>();
         drawer->SetDrawingKind(kLayoutDrawing);
         drawer->SetProject(g_ProjectDatabase);
+        drawer->SetDrawingParameters(g_DrawingParameters);
         drawer->SetSpanNumber(span);
         drawer->SetGirderSectionBasePoint(AcGePoint3d(1000, 500, 0));
         drawer->DrawCrossSection(project(), position, 1.0, side, crossfallMode, cut, AcGePoint3d());
@@ -163,6 +164,7 @@ TEST_F(TBeamDrawerTest, GroupNamesTellTheSideAndTheCut) {
         CTBeamDrawer drawer;
         drawer.SetDrawingKind(kLayoutDrawing);
         drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
         drawer.SetSpanNumber(1);
         AcGePoint3d placed;
         drawer.DrawElevation(project(), side, &placed);
@@ -197,6 +199,7 @@ TEST_F(TBeamDrawerTest, TheLayoutBodyLiesOnTheDesignLine) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -224,6 +227,7 @@ TEST_F(TBeamDrawerTest, ABodyTheProfileCannotPlaceIsNotDrawn) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kLayoutDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -236,6 +240,7 @@ TEST_F(TBeamDrawerTest, TheGeneralViewsAreBuiltAtTheOriginInPairs) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed(7, 7, 0);
     drawer.DrawElevation(project(), 0, &placed);
@@ -256,6 +261,7 @@ TEST_F(TBeamDrawerTest, TheGeneralViewsAreBuiltAtTheOriginInPairs) {
     CTBeamDrawer layout;
     layout.SetDrawingKind(kLayoutDrawing);
     layout.SetProject(g_ProjectDatabase);
+    layout.SetDrawingParameters(g_DrawingParameters);
     layout.SetSpanNumber(2);
     layout.DrawPlan(project(), AcGePoint3d());
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_H_Inside"));
@@ -266,6 +272,7 @@ TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     AcGePoint3d placed;
     drawer.DrawElevation(project(), 0, &placed);
@@ -278,6 +285,7 @@ TEST_F(TBeamDrawerTest, AMissingLayoutRowIsTold) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(4);
     drawer.DrawPlan(project(), AcGePoint3d());
     EXPECT_TRUE(Groups().empty());
@@ -293,6 +301,7 @@ TEST_F(TBeamDrawerTest, ThePlanAsksOnceAndTheEdgeBeamFollows) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);
     drawer.SetProject(g_ProjectDatabase);
+    drawer.SetDrawingParameters(g_DrawingParameters);
     drawer.SetSpanNumber(1);
     drawer.DrawPlan(project(), AcGePoint3d());
     int asked = 0;
@@ -322,6 +331,7 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
         ASSERT_NE(dynamic_cast<CTBeamDrawer*>(drawer.get()), nullptr);
         drawer->SetDrawingKind(kLayoutDrawing);
         drawer->SetProject(g_ProjectDatabase);
+        drawer->SetDrawingParameters(g_DrawingParameters);
         drawer->SetSpanNumber(span);
         AcGePoint3d unused;
         drawer->DrawElevation(demo, 0, &unused);
@@ -338,6 +348,7 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
     CTBeamDrawer section;
     section.SetDrawingKind(kLayoutDrawing);
     section.SetProject(g_ProjectDatabase);
+    section.SetDrawingParameters(g_DrawingParameters);
     section.SetSpanNumber(1);
     section.SetGirderSectionBasePoint(AcGePoint3d(1000, -2500, 0));
     section.DrawCrossSection(demo, 0, 1.0, 0, 0, 3, AcGePoint3d());

@@ -63,7 +63,7 @@ TEST_F(ElevationTest, TheFlangeTipLineRunsRoundTheDiaphragmsOfTheHalf) {
         EraseNamedGroup("V");
         TBeamDimensions beam = DemoMiddleBeam();
         beam.DiaphragmNum = c.count;
-        beam.DrawMiddleBeamElevation("V");
+        beam.DrawMiddleBeamElevation("V", g_DrawingParameters);
         const DrawnPolyline tip = FlangeTipLine(OnLayer("V", "桥梁"));
         ASSERT_EQ(tip.points.size(), c.points.size());
         for (size_t i = 0; i < c.points.size(); ++i) ExpectPoint(tip.points[i], c.points[i].first, c.points[i].second);
@@ -72,7 +72,7 @@ TEST_F(ElevationTest, TheFlangeTipLineRunsRoundTheDiaphragmsOfTheHalf) {
 
 TEST_F(ElevationTest, DiaphragmWidthsAreDimensionedPastTheFirst) {
     TBeamDimensions beam = DemoMiddleBeam();
-    beam.DrawMiddleBeamElevation("V");
+    beam.DrawMiddleBeamElevation("V", g_DrawingParameters);
     int tops = 0, halves = 0;
     for (const DrawnDimension& d : GroupDimensions("V")) {
         if (d.line.y != 150 + 3) continue;  // the diaphragm widths' row above the beam
@@ -103,9 +103,9 @@ TEST_F(ElevationTest, TheChangeOfSectionFollowsTheBottomWidths) {
             TBeamDimensions beam = edge ? DemoEdgeBeam() : DemoMiddleBeam();
             beam.BottomWidth2 = c.bottomWidth2;
             if (edge) {
-                beam.DrawEdgeBeamElevation("V");
+                beam.DrawEdgeBeamElevation("V", g_DrawingParameters);
             } else {
-                beam.DrawMiddleBeamElevation("V");
+                beam.DrawMiddleBeamElevation("V", g_DrawingParameters);
             }
             const std::vector<DrawnPolyline> lines = OnLayer("V", "桥梁");
             for (const auto& line : c.lines) {
@@ -135,7 +135,7 @@ TEST_F(ElevationTest, ABottomFlangeLineEndingBeforeItStartsIsLeftOut) {
         EraseNamedGroup("V");
         TBeamDimensions beam = DemoMiddleBeam();
         beam.DistToChangeSect = c.distToChangeSect;
-        beam.DrawMiddleBeamElevation("V");
+        beam.DrawMiddleBeamElevation("V", g_DrawingParameters);
         const auto toeLines = LinesAt(OnLayer("V", "桥梁"), 10);
         EXPECT_EQ(HasLine(toeLines, c.distToChangeSect + 100, face), c.drawn);
         bool endsAtFace = false;
@@ -146,7 +146,7 @@ TEST_F(ElevationTest, ABottomFlangeLineEndingBeforeItStartsIsLeftOut) {
 
 TEST_F(ElevationTest, TheGeneralElevationHasItsTitleAndFourteenDimensions) {
     TBeamDimensions beam = DemoEdgeBeam();
-    beam.DrawEdgeBeamElevation("V");
+    beam.DrawEdgeBeamElevation("V", g_DrawingParameters);
     const std::vector<DrawnDimension> dims = GroupDimensions("V");
     EXPECT_EQ(dims.size(), 14u) << "the edge beam's diaphragms are hidden and not dimensioned";
     EXPECT_EQ(dims[0].text, "1996.0/2");
@@ -160,7 +160,7 @@ TEST_F(ElevationTest, TheGeneralElevationHasItsTitleAndFourteenDimensions) {
 TEST_F(ElevationTest, AMissingNotesStyleTakesTheCurrentStylesHeight) {
     g_DrawingParameters.NoteTextStyle = "没有的样式";
     TBeamDimensions beam = DemoMiddleBeam();
-    beam.DrawMiddleBeamElevation("V");
+    beam.DrawMiddleBeamElevation("V", g_DrawingParameters);
     const std::vector<DrawnDimension> dims = GroupDimensions("V");
     ASSERT_FALSE(dims.empty());
     EXPECT_GT(dims.back().line.x, 998) << "the overall height stands right of the symmetry line";
@@ -173,9 +173,9 @@ TEST_F(ElevationTest, AMissingNotesStyleTakesTheCurrentStylesHeight) {
 
 TEST_F(ElevationTest, AnOutlineIsDrawnThinIntoAGroupItEmptiesFirst) {
     TBeamDimensions beam = DemoMiddleBeam();
-    beam.DrawMiddleBeamElevationOutline("OutLine_V");
+    beam.DrawMiddleBeamElevationOutline("OutLine_V", g_DrawingParameters);
     const size_t once = GroupEntityIds("OutLine_V").length();
-    beam.DrawMiddleBeamElevationOutline("OutLine_V");
+    beam.DrawMiddleBeamElevationOutline("OutLine_V", g_DrawingParameters);
     EXPECT_EQ(GroupEntityIds("OutLine_V").length(), once);
     const std::vector<DrawnDimension> dims = GroupDimensions("OutLine_V");
     ASSERT_EQ(dims.size(), 2u);
@@ -193,8 +193,8 @@ TEST_F(ElevationTest, AnOutlineIsDrawnThinIntoAGroupItEmptiesFirst) {
 TEST_F(ElevationTest, TheEdgeOutlineShowsTheThickerEndWebAlone) {
     TBeamDimensions beam = DemoEdgeBeam();
     beam.BottomWidth2 = 20;
-    beam.DrawEdgeBeamElevation("V");
-    beam.DrawEdgeBeamElevationOutline("OutLine_V");
+    beam.DrawEdgeBeamElevation("V", g_DrawingParameters);
+    beam.DrawEdgeBeamElevationOutline("OutLine_V", g_DrawingParameters);
     EXPECT_FALSE(HasLine(LinesAt(OnLayer("V", "桥梁"), 35), 0, 150));
     EXPECT_TRUE(HasLine(LinesAt(OnLayer("OutLine_V", "虚线"), 35), 0, 150));
     EXPECT_TRUE(HasLine(LinesAt(OnLayer("OutLine_V", "虚线"), 10), 0, 150));

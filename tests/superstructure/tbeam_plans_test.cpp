@@ -54,7 +54,7 @@ TEST_F(PlanTest, TheDiaphragmQuestionIsAskedOnlyForALargeSkew) {
         TBeamDimensions beam = DemoMiddleBeam();
         beam.TBeamPitch = c.pitch;
         beam.OrthogonalDiaphragms = 7;
-        beam.DrawMiddleBeamPlan("H", 240);
+        beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
         EXPECT_EQ(QuestionsAsked(), c.asked ? 1 : 0);
         EXPECT_EQ(beam.OrthogonalDiaphragms, c.orthogonal);
         const double k = c.pitch == 90 ? 0 : 1 / std::tan(c.pitch * kDegree);
@@ -84,7 +84,7 @@ TEST_F(PlanTest, AnEvenCountHasNoMidSpanDiaphragmAnOddOneHalfOfIt) {
         EraseNamedGroup("H");
         TBeamDimensions beam = DemoMiddleBeam();
         beam.DiaphragmNum = c.count;
-        beam.DrawMiddleBeamPlan("H", 240);
+        beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
         size_t full = 0, halves = 0;
         for (const DrawnPolyline& d : Diaphragms(OnLayer("H", "虚线"))) {
             if (d.points[3].isEqualTo(d.points[2])) {
@@ -119,7 +119,7 @@ TEST_F(PlanTest, TheWebWidthAtADiaphragmFollowsTheSectionChange) {
         TBeamDimensions beam = DemoMiddleBeam();
         beam.DiaphragmNum = 2;
         beam.DistToDiaphragm = c.station;
-        beam.DrawMiddleBeamPlan("H", 240);
+        beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
         const std::vector<DrawnPolyline> diaphragms = Diaphragms(OnLayer("H", "虚线"));
         ASSERT_EQ(diaphragms.size(), 2u);
         EXPECT_NEAR(diaphragms[0].points[0].y, c.halfWeb, 1e-9);
@@ -146,7 +146,7 @@ TEST_F(PlanTest, AWebAsWideAsTheBulbIsNotDimensionedAgain) {
         beam.WebWidth1 = c.web1;
         beam.WebWidth2 = c.web2;
         beam.DiaphragmNum = 0;
-        beam.DrawMiddleBeamPlan("H", 240);
+        beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
         size_t atEnd = 0, atMidSpan = 0;
         for (const DrawnDimension& d : GroupDimensions("H")) {
             if (d.line.x == -3 * H || d.line.x == -H) ++atEnd;
@@ -161,7 +161,7 @@ TEST_F(PlanTest, WithoutDiaphragmsNothingIsAsked) {
     TBeamDimensions beam = DemoMiddleBeam();
     beam.DiaphragmNum = 0;
     beam.TBeamPitch = 60;
-    beam.DrawMiddleBeamPlan("H", 240);
+    beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
     EXPECT_EQ(QuestionsAsked(), 0);
     EXPECT_TRUE(Diaphragms(OnLayer("H", "虚线")).empty());
     EXPECT_EQ(GroupDimensions("H").size(), 9u) << "the end widths, the half length, the bulb and web at both sections, the bearing";
@@ -189,10 +189,10 @@ TEST_F(PlanTest, TheSkewedMidSpanDiaphragmStaysOnTheDrawnHalf) {
         beam.TBeamPitch = c.pitch;
         if (c.edge) {
             beam.OrthogonalDiaphragms = 1;
-            beam.DrawEdgeBeamPlan("H", 240);
+            beam.DrawEdgeBeamPlan("H", 240, g_DrawingParameters);
         } else {
             Answers("@msgbox YES\n");
-            beam.DrawMiddleBeamPlan("H", 240);
+            beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
             ASSERT_EQ(beam.OrthogonalDiaphragms, 1);
         }
         const double k = 1 / std::tan(c.pitch * kDegree);
@@ -212,7 +212,7 @@ TEST_F(PlanTest, TheSkewedMidSpanDiaphragmStaysOnTheDrawnHalf) {
 TEST_F(PlanTest, ThePlanRefusesAPitchNoBeamEndCanHave) {
     TBeamDimensions beam = DemoMiddleBeam();
     beam.TBeamPitch = 0;
-    beam.DrawMiddleBeamPlan("H", 240);
+    beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
     EXPECT_TRUE(IsNamedGroupEmpty("H"));
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"T梁斜交角度须在0与180度之间，无法绘制平面图。"});
 }
@@ -223,7 +223,7 @@ TEST_F(PlanTest, TheEdgeBeamHasDiaphragmsOnItsInnerSideOnly) {
         EraseNamedGroup("H");
         TBeamDimensions beam = DemoEdgeBeam();
         beam.OrthogonalDiaphragms = orthogonal;
-        beam.DrawEdgeBeamPlan("H", 240);
+        beam.DrawEdgeBeamPlan("H", 240, g_DrawingParameters);
         const std::vector<DrawnPolyline> diaphragms = Diaphragms(OnLayer("H", "虚线"));
         EXPECT_EQ(diaphragms.size(), 3u) << "two and the half at mid-span";
         for (const DrawnPolyline& d : diaphragms) EXPECT_GT(d.points[1].y, 0);

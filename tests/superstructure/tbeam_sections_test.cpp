@@ -53,12 +53,12 @@ TEST_F(SectionTest, DiaphragmStubsStandWhereADiaphragmMeetsTheSection) {
         EraseNamedGroup("E");
         TBeamDimensions middle = DemoMiddleBeam(), edge = DemoEdgeBeam();
         middle.DiaphragmNum = edge.DiaphragmNum = c.count;
-        middle.DrawMiddleBeamSection("M", 0.0, c.position);
-        edge.DrawEdgeBeamSection("E", 0.0, c.position);
+        middle.DrawMiddleBeamSection("M", 0.0, c.position, g_DrawingParameters);
+        edge.DrawEdgeBeamSection("E", 0.0, c.position, g_DrawingParameters);
         EXPECT_EQ(Stubs(GroupPolylines("M")), c.middle);
         EXPECT_EQ(Stubs(GroupPolylines("E")), c.edge);
         EraseNamedGroup("D");
-        middle.DrawMiddleBeamDeckSection("D", 0.02, c.position);
+        middle.DrawMiddleBeamDeckSection("D", 0.02, c.position, g_DrawingParameters);
         EXPECT_EQ(Stubs(GroupPolylines("D")), c.middle);
     }
 }
@@ -68,7 +68,7 @@ TEST_F(SectionTest, DiaphragmStubsStandWhereADiaphragmMeetsTheSection) {
 TEST_F(SectionTest, TheCrossfallTiltsOnlyTheFlange) {
     TBeamDimensions beam = DemoMiddleBeam();
     beam.SectionBasePoint = AcGePoint3d(100, 200, 0);
-    beam.DrawMiddleBeamDeckSection("D", 0.02, 0);
+    beam.DrawMiddleBeamDeckSection("D", 0.02, 0, g_DrawingParameters);
     const DrawnPolyline outline = Outline(GroupPolylines("D"));
     ASSERT_EQ(outline.points.size(), 14u);
     const std::vector<AcGePoint3d>& p = outline.points;
@@ -95,7 +95,7 @@ TEST_F(SectionTest, APlainBulbIsNotDimensionedAgain) {
         EraseNamedGroup("M");
         TBeamDimensions beam = DemoMiddleBeam();
         beam.BottomWidth1 = c.bottomWidth1;
-        beam.DrawMiddleBeamSection("M", 0.0, 0);
+        beam.DrawMiddleBeamSection("M", 0.0, 0, g_DrawingParameters);
         const double bulbTop = 10 + 25;
         size_t bulb = 0, web = 0;
         for (const DrawnDimension& d : GroupDimensions("M")) {
@@ -123,7 +123,7 @@ TEST_F(SectionTest, AOnePieceFlangeGetsOnlyItsTopWidth) {
         EraseNamedGroup("M");
         TBeamDimensions beam = DemoMiddleBeam();
         beam.FlangeWidth = c.flangeWidth;
-        beam.DrawMiddleBeamSection("M", 0.0, 0);
+        beam.DrawMiddleBeamSection("M", 0.0, 0, g_DrawingParameters);
         std::vector<double> rows;
         for (const DrawnDimension& d : GroupDimensions("M"))
             if (d.rotation == 0 && d.line.y > 150 && std::find(rows.begin(), rows.end(), d.line.y) == rows.end())
@@ -134,8 +134,8 @@ TEST_F(SectionTest, AOnePieceFlangeGetsOnlyItsTopWidth) {
 
 TEST_F(SectionTest, BothPositionsPutTheirTitleAtOnePlace) {
     TBeamDimensions beam = DemoMiddleBeam();
-    beam.DrawMiddleBeamSection("S0", 0.0, 0);
-    beam.DrawMiddleBeamSection("S1", 0.0, 1);
+    beam.DrawMiddleBeamSection("S0", 0.0, 0, g_DrawingParameters);
+    beam.DrawMiddleBeamSection("S1", 0.0, 1, g_DrawingParameters);
     auto title = [&](const char* group) {
         for (AcDbObjectId id : GroupEntityIds(group)) {
             Opened<AcDbText> text(id);
@@ -163,7 +163,7 @@ TEST_F(SectionTest, AnEdgeBeamTurnsItsOuterFlangeAwayFromTheDeck) {
         SCOPED_TRACE(c.side);
         EraseNamedGroup("D");
         TBeamDimensions beam = DemoEdgeBeam();
-        beam.DrawEdgeBeamDeckSection(c.side, "D", 0.0, 1);
+        beam.DrawEdgeBeamDeckSection(c.side, "D", 0.0, 1, g_DrawingParameters);
         const std::vector<DrawnPolyline> lines = GroupPolylines("D");
         const DrawnPolyline outline = Outline(lines);
         ASSERT_EQ(outline.points.size(), 14u);
@@ -181,8 +181,8 @@ TEST_F(SectionTest, AnEdgeBeamTurnsItsOuterFlangeAwayFromTheDeck) {
 
 TEST_F(SectionTest, TheOutlineForTheTendonsIsPlainAndEmptiesItsGroup) {
     TBeamDimensions beam = DemoEdgeBeam();
-    beam.DrawEdgeBeamSectionOutline("OutLine_S1", 0);
-    beam.DrawEdgeBeamSectionOutline("OutLine_S1", 0);
+    beam.DrawEdgeBeamSectionOutline("OutLine_S1", 0, g_DrawingParameters);
+    beam.DrawEdgeBeamSectionOutline("OutLine_S1", 0, g_DrawingParameters);
     const std::vector<DrawnPolyline> lines = GroupPolylines("OutLine_S1");
     ASSERT_EQ(lines.size(), 2u) << "the outline and the axis; no stubs";
     EXPECT_EQ(lines[0].width, 0);
