@@ -16,6 +16,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 
 // What a plan reads of its drawer.
 struct BoxPlanView {
@@ -28,6 +29,7 @@ struct BoxPlanView {
     bool Continuous = false;
     int SpanNumber = 0;  // named in what the plan says on the command line
     CDaoDatabase* Project = nullptr;  // whose alignment the constant-depth plan follows
+    DrawingParameters Parameters;     // the drawing's: the outline width, the notes and dimension styles
     AcGePoint3d PlanBasePoint;  // written: the origin
 };
 

@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kOutlineLayer = "桥梁";
 constexpr const char* kCentreLineLayer = "点划线";
 
-double OutlineWidth() { return g_DrawingParameters.ThickLineWidth; }
-
 }  // namespace
 
 AcGePoint3d Up(AcGePoint3d p, double d) {
@@ -37,7 +35,7 @@ SectionDrawing::SectionDrawing(BoxSectionView& view, const char* group, Dimensio
 
 void SectionDrawing::Outline(const std::vector<AcGePoint3d>& points) {
     SetCurrentLayer(kOutlineLayer);
-    AddClosedPolyline(points.data(), static_cast<int>(points.size()), group_, OutlineWidth());
+    AddClosedPolyline(points.data(), static_cast<int>(points.size()), group_, view_.Parameters.ThickLineWidth);
 }
 
 bool SectionDrawing::Cell(const CellLines& lines, const AcGePoint3d* apex, int number, ChamferedCell* cell) {
@@ -49,12 +47,12 @@ bool SectionDrawing::Cell(const CellLines& lines, const AcGePoint3d* apex, int n
         return false;
     }
     const std::vector<AcGePoint3d> polygon = cell->Polygon();
-    AddClosedPolyline(polygon.data(), static_cast<int>(polygon.size()), group_, OutlineWidth());
+    AddClosedPolyline(polygon.data(), static_cast<int>(polygon.size()), group_, view_.Parameters.ThickLineWidth);
     return true;
 }
 
 void SectionDrawing::Dimension(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint) {
-    dims_->SetAll(a, b, linePoint, nullptr, g_DrawingParameters.DimTextStyle, group_);
+    dims_->SetAll(a, b, linePoint, nullptr, view_.Parameters.DimTextStyle, group_);
 }
 
 void SectionDrawing::Horizontal(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint) {

@@ -47,7 +47,7 @@ void DrawGeneralBoxSection(BoxSectionView& view, const char* group, AcGePoint3d 
     DimensionBuilder dims;
     dims.SetOblique(0);
     // A drawing without the notes style still spaces its dimension lines by a text height.
-    const double noteHeight = TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
+    const double noteHeight = TextStyleHeightOrDefault(view.Parameters.NoteTextStyle);
     // Both ask nothing with the origin flag: the view is built at the origin, the sheet places it.
     if (basePoint == AcGePoint3d(0, 0, 0))
         GetPointOrOrigin(&view.SectionBasePoint, kBasePointPrompt, true);

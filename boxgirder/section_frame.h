@@ -11,6 +11,7 @@
 #include "boxgirder/box_section_dims.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 
 // The simply supported drawers (and the continuous constant-depth drawer's layout section) and the
 // continuous drawers draw the same sections except at two edges:
@@ -28,6 +29,7 @@ struct BoxSectionView {
     AcGePoint3d SectionBasePoint;  // (X0, Y0, Z0): the centre line's x and the bottom's left corner
     double SectionMagnification = 1;  // K: general form, the divisor of every dimension and label
     SectionRules Rules = SectionRules::Simple;
+    DrawingParameters Parameters;  // the drawing's: the outline width, the notes and dimension styles
     // Written by both forms: the crown, the deck's top on the centre line.
     AcGePoint3d DeckCrownPoint;
 };

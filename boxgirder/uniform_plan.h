@@ -71,7 +71,7 @@ public:
     // Entities into the group, on the current layer.
     void Line(AcGePoint3d a, AcGePoint3d b, double width) const;
     void Polyline(std::initializer_list<AcGePoint3d> points, double width) const;
-    static double OutlineWidth();
+    double OutlineWidth() const { return view_.Parameters.ThickLineWidth; }
     // Says on the command line, naming the span, why a part is not drawn.
     void Refuse(const char* what) const;
 

@@ -88,8 +88,6 @@ UniformPlan::UniformPlan(const BoxPlanView& view, const char* group, const AcGeM
 
 UniformPlan::~UniformPlan() = default;
 
-double UniformPlan::OutlineWidth() { return g_DrawingParameters.ThickLineWidth; }
-
 PlanOffsetLine UniformPlan::BuildOffsetLine(double s0, double s1, double offset, PlanSide side) const {
     double a0 = 0, a1 = 0;
     SideAngles(side, phi0_, phi1_, &a0, &a1);
@@ -187,7 +185,7 @@ PlanEndStakes PlanStartStakes(const UniformPlan& p) { return StakesOf(p, true); 
 PlanEndStakes PlanEndStakesOf(const UniformPlan& p) { return StakesOf(p, false); }
 
 void DrawSingleBoxPlanEdges(const UniformPlan& p) {
-    const double thick = UniformPlan::OutlineWidth();
+    const double thick = p.OutlineWidth();
     const double eT = p.M().TopWidth * 0.5, eB = p.M().BottomWidth * 0.5;
     const PlanOffsetLine deck = p.BuildOffsetLine(p.S0(), p.S1(), eT, PlanSide::Left);
     const PlanOffsetLine bottom = p.BuildOffsetLine(p.S0(), p.S1(), eB, PlanSide::Right);

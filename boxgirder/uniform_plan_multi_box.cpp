@@ -62,7 +62,7 @@ void PairCut(const UniformPlan& p, const PlanOffsetLine& nearLine, const PlanOff
 }
 
 void DrawPass(const UniformPlan& p, PlanSide side, const BoxFaces& f, bool middle) {
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const PlanEndStakes e0 = PlanStartStakes(p), e1 = PlanEndStakesOf(p);
     const bool top = side == PlanSide::Left;
     // The middle box's near lines lie across the route: built for the cuts, not drawn.
@@ -103,7 +103,7 @@ void DrawPass(const UniformPlan& p, PlanSide side, const BoxFaces& f, bool middl
 // the near side (only where they stay on the half's side when nearOnlyPositive).
 void DrawJoint(const UniformPlan& p, double y, bool nearOnlyPositive) {
     const BoxSectionDims& M = p.M();
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const double strip = M.ConnectWidth2 * 0.5;
     p.AddPlanOffsetLine(p.S0(), p.S1(), y + strip, PlanSide::Left, w);
     p.AddPlanOffsetLine(p.S0(), p.S1(), y + strip + M.ConnectWidth1, PlanSide::Left, w);
@@ -116,7 +116,7 @@ void DrawJoint(const UniformPlan& p, double y, bool nearOnlyPositive) {
 // the pier axis from the deck edge to the outer web's outer face over a pier.
 void DrawEnds(const UniformPlan& p) {
     const BoxSectionDims& M = p.M();
-    const double thick = UniformPlan::OutlineWidth();
+    const double thick = p.OutlineWidth();
     const double deck = M.TopWidth * 0.5, web = M.TopWidth * 0.5 - M.SuspendWidth1 - M.SuspendWidth2;
     const PlanEndStakes e0 = PlanStartStakes(p), e1 = PlanEndStakesOf(p);
     const PlanSpan span = p.Span();
@@ -144,7 +144,7 @@ void DrawEnds(const UniformPlan& p) {
 
 void DrawUniformMultiBoxPlan(const UniformPlan& p) {
     const BoxSectionDims& M = p.M();
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const int n = M.BoxNumber, m = n / 2;
     const bool even = std::fmod(static_cast<double>(n), 2.0) == 0.0;
     const int passes = even ? m : m + 1;

@@ -69,7 +69,7 @@ void HaunchEnd(const UniformPlan& p, const PlanEndStakes& e, PlanSide side, cons
 }
 
 void DrawPass(const UniformPlan& p, PlanSide side, const CellFaces& f, bool middle) {
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const PlanEndStakes e0 = PlanStartStakes(p), e1 = PlanEndStakesOf(p);
     const bool top = side == PlanSide::Left;
     CellLines l;
@@ -131,7 +131,7 @@ void DrawUniformMultiCellPlan(const UniformPlan& p) {
         }
     }
     SetCurrentLayer("虚线");
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     p.AddPlanOffsetLine(p.S0(), p.S1(), M.TopWidth * 0.5 - M.SuspendWidth1 - M.SuspendWidth2, PlanSide::Left, w);
     p.AddPlanOffsetLine(p.S0(), p.S1(), M.TopWidth * 0.5 - M.SuspendWidth1, PlanSide::Left, w);
 }

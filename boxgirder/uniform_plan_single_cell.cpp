@@ -53,7 +53,7 @@ HaunchEnd HaunchEndOf(const UniformPlan& p, const EndStakes& e, PlanSide side, d
 // its two, then the lines joining them at the start and at the end.
 void DrawHalf(const UniformPlan& p, const EndStakes& e0, const EndStakes& e1, PlanSide side, double webMid,
               double webSupport, double haunch, bool top) {
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const PlanOffsetLine webLine = p.AddPlanOffsetLine(e0.w, e1.w, webMid, side, w);
     const WebEnd w0 = WebEndOf(p, e0, side, webMid, webSupport, webLine);
     p.Polyline({w0.x, w0.q, w0.d}, w);
@@ -75,7 +75,7 @@ void DrawHalf(const UniformPlan& p, const EndStakes& e0, const EndStakes& e1, Pl
 void DrawUniformSingleCellPlan(const UniformPlan& p) {
     const BoxSectionDims& m = p.M();
     const BoxSectionDims& s = p.S();
-    const double w = UniformPlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const EndStakes e0 = PlanStartStakes(p), e1 = PlanEndStakesOf(p);
 
     const double eT = m.TopWidth * 0.5;

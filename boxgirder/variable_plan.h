@@ -53,7 +53,7 @@ public:
     void Closed(std::initializer_list<AcGePoint3d> points, double width) const;
     // A line along the whole girder at offset y, from the left end line to the right one.
     void Along(double y, double width) const { Line(XL(0, y), XR(0, y), width); }
-    static double OutlineWidth();
+    double OutlineWidth() const { return view_.Parameters.ThickLineWidth; }
 
     // Dimensions of p1 and p2 with their line through p3.
     void Horizontal(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) const;

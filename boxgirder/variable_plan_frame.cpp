@@ -33,10 +33,10 @@ const SectionType kSectionTypes[] = {
 
 // The notes style's own height, 0 included; a drawing without the style spaces its dimension lines
 // by the height a text would get.
-double NoteHeight() {
+double NoteHeight(const char* noteStyle) {
     double h = 0;
-    if (GetTextStyleHeight(g_DrawingParameters.NoteTextStyle, &h)) return h;
-    return TextStyleHeightOrDefault(g_DrawingParameters.NoteTextStyle);
+    if (GetTextStyleHeight(noteStyle, &h)) return h;
+    return TextStyleHeightOrDefault(noteStyle);
 }
 
 PlanSpan SpanRules(const VariablePlan& p, bool otherIsRightSide) {
@@ -51,8 +51,6 @@ VariablePlan::VariablePlan(const BoxPlanView& view, const char* group, Dimension
     tE_ = std::tan(view.Girder.EndPitch * ge::kDegToRad);
     VariablePlanEnds(view, &left_, &right_);
 }
-
-double VariablePlan::OutlineWidth() { return g_DrawingParameters.ThickLineWidth; }
 
 AcGePoint3d VariablePlan::LeftCorner(double d, double y1, double y2, AcGePoint3d a, AcGePoint3d b,
                                      AcGePoint3d faceEnd) const {
@@ -84,12 +82,12 @@ void VariablePlan::Closed(std::initializer_list<AcGePoint3d> points, double widt
 }
 
 void VariablePlan::Horizontal(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) const {
-    dims_.SetAll(p1, p2, p3, nullptr, g_DrawingParameters.DimTextStyle, group_);
+    dims_.SetAll(p1, p2, p3, nullptr, view_.Parameters.DimTextStyle, group_);
     dims_.CreateHorizontal(1.0);
 }
 
 void VariablePlan::Vertical(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3) const {
-    dims_.SetAll(p1, p2, p3, nullptr, g_DrawingParameters.DimTextStyle, group_);
+    dims_.SetAll(p1, p2, p3, nullptr, view_.Parameters.DimTextStyle, group_);
     dims_.CreateVertical(1.0);
 }
 
@@ -97,7 +95,7 @@ void VariablePlan::BearingDimensionLeft(AcGePoint3d leftTop) const {
     AcGePoint3d bearing;
     PolarPoint(leftTop, 0, G().DistToBearing, &bearing);
     dims_.SetAll(leftTop, bearing, AcGePoint3d(leftTop.x, leftTop.y + h_, 0), nullptr,
-                 g_DrawingParameters.DimTextStyle, group_);
+                 view_.Parameters.DimTextStyle, group_);
     dims_.SetOblique(-G().StartPitch * ge::kDegToRad);
     dims_.rotation = 0;
     dims_.CreateRotated();
@@ -107,7 +105,7 @@ void VariablePlan::BearingDimensionRight(AcGePoint3d rightTop) const {
     AcGePoint3d bearing;
     PolarPoint(rightTop, ge::kPiShort, G().DistToBearing, &bearing);
     dims_.SetAll(rightTop, bearing, AcGePoint3d(rightTop.x, rightTop.y + h_, 0), nullptr,
-                 g_DrawingParameters.DimTextStyle, group_);
+                 view_.Parameters.DimTextStyle, group_);
     dims_.SetOblique(-G().EndPitch * ge::kDegToRad);
     dims_.rotation = 0;
     dims_.CreateRotated();
@@ -159,7 +157,7 @@ void VariablePlan::Refuse(const char* what) const { acutPrintf("\n第%d跨箱梁
 void DrawSingleBoxPlanOutline(const VariablePlan& p, bool otherIsRightSide, AcGePoint3d* leftTop,
                               AcGePoint3d* rightTop) {
     SetCurrentLayer("桥梁");
-    const double w = VariablePlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     const double top = p.M().TopWidth / 2, bottom = -p.M().BottomWidth / 2;
     const AcGePoint3d p1 = p.XL(0, bottom), p2 = p.XL(0, top), p3 = p.XR(0, top), p4 = p.XR(0, bottom);
     switch (SpanRules(p, otherIsRightSide)) {
@@ -198,7 +196,7 @@ void DrawSingleBoxPlanOutline(const VariablePlan& p, bool otherIsRightSide, AcGe
 void DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
     ScopedCurrentLayer kept;  // the layer current at entry, current again on every way out
     DimensionBuilder dims;
-    const double h = NoteHeight();
+    const double h = NoteHeight(view.Parameters.NoteTextStyle);
     // Neither asks with the origin flag: the plan is built at the origin, the sheet places it.
     if (basePoint == AcGePoint3d(0, 0, 0))
         GetPointOrOrigin(&view.PlanBasePoint, kBasePointPrompt, true);

@@ -102,7 +102,7 @@ void DrawEven(const VariablePlan& p, int m) {
     const BoxSectionDims& M = p.M();
     const BoxSectionDims& S = p.S();
     const double pitch = S.BottomSpace + S.BottomWidth;
-    const double thick = VariablePlan::OutlineWidth();
+    const double thick = p.OutlineWidth();
     const double h = p.H();
     const AcGePoint3d o(0, 0, 0), oR(p.L(), 0, 0);
     const AcGePoint3d p2 = p.XL(0, M.TopWidth / 2), p3 = p.XR(0, M.TopWidth / 2);
@@ -200,7 +200,7 @@ void DrawOdd(const VariablePlan& p, int m) {
     const BoxSectionDims& M = p.M();
     const BoxSectionDims& S = p.S();
     const double pitch = S.BottomSpace + S.BottomWidth;
-    const double thick = VariablePlan::OutlineWidth();
+    const double thick = p.OutlineWidth();
     const double top = M.TopWidth / 2, low = -M.BottomWidth / 2;
 
     SetCurrentLayer("桥梁");

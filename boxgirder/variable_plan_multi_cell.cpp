@@ -72,7 +72,7 @@ CellPlan PlanCell(const VariablePlan& p, const Layout& lay, int i, int s) {
 }
 
 void DrawLowerCell(const VariablePlan& p, const CellPlan& c, bool centre) {
-    const double w = VariablePlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     if (centre) {
         p.Chain({c.MR, c.FRS, c.FRM, c.FLM, c.FLS, c.ML}, w);
         p.Chain({c.hMR, c.hFR, c.hFRM, c.hFLM, c.hFL, c.hML}, w);

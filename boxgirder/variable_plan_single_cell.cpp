@@ -31,7 +31,7 @@ void DrawVariableSingleCellPlan(const VariablePlan& p) {
     const AcGePoint3d c4 = p.XR(r.diaphragm + r.webChange, -yM + cb);
     const AcGePoint3d c5 = p.AlongRight(x2, cb), c6 = p.XR(r.diaphragm + r.cavityBot, 0);
 
-    const double w = VariablePlan::OutlineWidth();
+    const double w = p.OutlineWidth();
     SetCurrentLayer("桥梁");
     p.Open({a1, a2, a3, a4, a5, a6}, w);
     p.Open({c1, c2, c3, c4, c5, c6}, w);

@@ -11,6 +11,7 @@ BoxSectionView CBoxKindDrawer::SectionView(int position, double height, SectionR
     view.SectionBasePoint = SectionBasePoint;
     view.SectionMagnification = SectionMagnification;
     view.Rules = rules;
+    view.Parameters = Parameters;
     view.DeckCrownPoint = DeckCrownPoint;
     return view;
 }

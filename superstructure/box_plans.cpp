@@ -10,6 +10,7 @@ BoxPlanView CBoxKindDrawer::PlanView(bool continuous) const {
     view.Continuous = continuous;
     view.SpanNumber = SpanNumber;
     view.Project = Project;
+    view.Parameters = Parameters;
     view.PlanBasePoint = PlanBasePoint;
     return view;
 }

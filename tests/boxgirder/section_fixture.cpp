@@ -88,6 +88,7 @@ BoxSectionView SectionView(const BoxSectionDims& s, const char* type, double hei
     view.SectionBasePoint = base;
     view.SectionMagnification = k;
     view.Rules = rules;
+    view.Parameters = g_DrawingParameters;
     return view;
 }
 

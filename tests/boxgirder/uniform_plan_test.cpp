@@ -75,6 +75,7 @@ protected:
     void Draw(BoxPlanView& v, const std::string& answer = "", AcGePoint3d base = AcGePoint3d()) {
         Answers(answer + "\n");
         v.Project = g_ProjectDatabase;
+        v.Parameters = g_DrawingParameters;
         DrawUniformBoxPlan(v, kGroup, base);
     }
     // The offsets of the lines along the girder on the layer, rounded to 1e-3, in drawing order.

@@ -39,7 +39,10 @@ BoxPlanView MultiBox(int n) { return MultiBoxPlan(SingleCell(), n, 1450); }
 
 class VariablePlans : public PlanTest {
 protected:
-    void Draw(BoxPlanView& v, AcGePoint3d base = AcGePoint3d()) { DrawVariableBoxPlan(v, kGroup, base); }
+    void Draw(BoxPlanView& v, AcGePoint3d base = AcGePoint3d()) {
+        v.Parameters = g_DrawingParameters;
+        DrawVariableBoxPlan(v, kGroup, base);
+    }
 };
 
 TEST_F(VariablePlans, SingleCellSimplySupportedInventoryAndPoints) {
