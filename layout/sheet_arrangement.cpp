@@ -111,7 +111,7 @@ void FrameTheSheet(const DrawingContext& context, const AcDbObjectIdArray& ids) 
     double corner[2] = {0, 0};
     GetDrawingFrame(context, centre, corner);
     const AcGePoint3d F(corner[0], corner[1], 0);
-    DrawSheetFrame(context.project, F, context.drawingName);
+    DrawSheetFrame(context.project, F, context.drawingName, context.parameters);
     ConvertGroupToBlock("Breadth", F);
     AddToNamedGroup(InsertSheetBlock("Breadth", F), "Breadth");
 }

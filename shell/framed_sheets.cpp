@@ -60,7 +60,7 @@ double ArrangeOnFramedSheets(const DrawingContext& context, const AcDbObjectIdAr
         GetSheetReferencesExtents(&extents);
         corners.push_back(CentreOf(extents) + toCorner);
     }
-    DrawSheetFrames(context.project, corners, context.drawingName, scale);
+    DrawSheetFrames(context.project, corners, context.drawingName, scale, context.parameters);
     ConvertGroupToBlock("Breadth", corners.front());
     const AcDbObjectId reference = InsertSheetBlock("Breadth", corners.front());
     if (joinBreadth && !reference.isNull()) AddToNamedGroup(reference, "Breadth");

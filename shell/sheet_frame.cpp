@@ -34,13 +34,14 @@ const char* const kLayer = "图框";
 struct Anchor {
     AcGePoint3d at;
     double s;
+    const DrawingParameters& dp;  // the frame's line widths and text style
     AcGePoint3d operator()(double dx, double dy) const { return AcGePoint3d(at.x + dx * s, at.y + dy * s, 0); }
 };
 
 void Outline(const Anchor& a, std::initializer_list<std::pair<double, double>> corners) {
     std::vector<AcGePoint3d> pts;
     for (auto [dx, dy] : corners) pts.push_back(a(dx, dy));
-    AddClosedPolyline(pts.data(), static_cast<int>(pts.size()), kGroup, g_DrawingParameters.MediumThickLineWidth);
+    AddClosedPolyline(pts.data(), static_cast<int>(pts.size()), kGroup, a.dp.MediumThickLineWidth);
 }
 
 void Line(const Anchor& a, double x1, double y1, double x2, double y2) {
@@ -48,7 +49,7 @@ void Line(const Anchor& a, double x1, double y1, double x2, double y2) {
 }
 
 void Text(const Anchor& a, double dx, double dy, const char* text) {
-    AddText(a(dx, dy), text, g_DrawingParameters.FrameTextStyle, kGroup, -1, 0, -1, -1);
+    AddText(a(dx, dy), text, a.dp.FrameTextStyle, kGroup, -1, 0, -1, -1);
 }
 
 CString BridgeAndDrawing(const char* bridgeName, const char* drawingName) {
@@ -128,29 +129,29 @@ double TitleBlockFactor(const char* sheetName) {
     return 1;
 }
 
-void DrawSheetCountBox(AcGePoint3d upperRight, double s) {
-    Anchor a{upperRight, s};
+void DrawSheetCountBox(AcGePoint3d upperRight, double s, const DrawingParameters& dp) {
+    Anchor a{upperRight, s, dp};
     Outline(a, {{0, 0}, {0, -1}, {-5, -1}, {-5, 0}});
     Line(a, -2.5, 0, -2.5, -1);
     Text(a, -1.25, -0.5, "共   张");
     Text(a, -3.75, -0.5, "第   张");
 }
 
-void DrawBindingStrip(AcGePoint3d lowerLeft, double s) {
-    Anchor a{lowerLeft, s};
+void DrawBindingStrip(AcGePoint3d lowerLeft, double s, const DrawingParameters& dp) {
+    Anchor a{lowerLeft, s, dp};
     Outline(a, {{0, 0}, {-0.7, 0}, {-0.7, 10.5}, {0, 10.5}});
     for (double c : {1.5, 3.5, 5.0, 7.0, 8.5}) Line(a, 0, c, -0.7, c);
     double h = -1;
-    GetTextStyleHeight(g_DrawingParameters.FrameTextStyle, &h);
-    const char* style = g_DrawingParameters.FrameTextStyle;
+    GetTextStyleHeight(dp.FrameTextStyle, &h);
+    const char* style = dp.FrameTextStyle;
     AddText(a(-0.35, 0.75), "制图", style, kGroup, h, ge::kHalfPiShort, -1, -1);
     AddText(a(-0.35, 4.25), "出图", style, kGroup, h, ge::kHalfPiShort, -1, -1);
     AddText(a(-0.35, 7.75), "日期", style, kGroup, h, ge::kHalfPiShort, -1, -1);
 }
 
 void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
-                     const char* drawingName, double s) {
-    Anchor a{lowerRight, s};
+                     const char* drawingName, double s, const DrawingParameters& dp) {
+    Anchor a{lowerRight, s, dp};
     Outline(a, {{0, 0}, {-38, 0}, {-38, 1}, {0, 1}});
     for (double x : {2.0, 3.5, 5.5, 7.0, 9.0, 10.5, 12.5, 14.0, 16.0, 17.5, 25.0, 31.5}) Line(a, -x, 0, -x, 1);
     Text(a, -2.75, 0.5, "日期");
@@ -164,8 +165,8 @@ void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char*
 }
 
 void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
-                     const char* drawingName, double s) {
-    Anchor a{lowerRight, s};
+                     const char* drawingName, double s, const DrawingParameters& dp) {
+    Anchor a{lowerRight, s, dp};
     Outline(a, {{0, 0}, {-10.5, 0}, {-10.5, 4}, {0, 4}});
     for (double x : {2.0, 3.5}) Line(a, -x, 0, -x, 4);
     for (double x : {5.5, 7.0, 9.0}) Line(a, -x, 0, -x, 1);
@@ -183,8 +184,8 @@ void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char*
 }
 
 void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
-                     const char* drawingName, double s) {
-    Anchor a{lowerRight, s};
+                     const char* drawingName, double s, const DrawingParameters& dp) {
+    Anchor a{lowerRight, s, dp};
     Outline(a, {{0, 0}, {-14, 0}, {-14, 3}, {0, 3}});
     for (double x : {2.0, 3.5, 5.5}) Line(a, -x, 0, -x, 1);
     Line(a, -7, 0, -7, 3);
@@ -202,7 +203,8 @@ void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char*
 }
 
 int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double length, double shortSide,
-                      double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale) {
+                      double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale,
+                      const DrawingParameters& dp) {
     ScopedCurrentLayer layer(kLayer);
     double x = lowerLeft.x, y = lowerLeft.y;
     double L = length * scale, H = shortSide * scale, B = bindingMargin * scale, M = margin * scale;
@@ -210,11 +212,11 @@ int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double lengt
     AddClosedPolyline(outer, 4, kGroup, -1);
     AcGePoint3d LL(x + B, y + M, 0), UL(x + B, y + H - M, 0), UR(x + L - M, y + H - M, 0), LR(x + L - M, y + M, 0);
     AcGePoint3d inner[4] = {LL, UL, UR, LR};
-    AddClosedPolyline(inner, 4, kGroup, g_DrawingParameters.ExtraThickLineWidth);
+    AddClosedPolyline(inner, 4, kGroup, dp.ExtraThickLineWidth);
     double s = scale * TitleBlockFactor(sheetName);
     if (cornerIcon != "不绘制") {
-        DrawSheetCountBox(UR, s);
-        DrawBindingStrip(LL, s);
+        DrawSheetCountBox(UR, s, dp);
+        DrawBindingStrip(LL, s, dp);
     }
     CString unit = "设计单位", project = "项目名称", bridge = "桥梁名称", drawing = "图名";
     if (g_ProjectDatabase) {
@@ -225,18 +227,18 @@ int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double lengt
         bridge = general.BridgeName;
         drawing = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     }
-    if (iconType == "图标1") DrawTitleBlock1(LR, unit, project, bridge, drawing, s);
-    else if (iconType == "图标2") DrawTitleBlock2(LR, unit, project, bridge, drawing, s);
-    else if (iconType == "图标3") DrawTitleBlock3(LR, unit, project, bridge, drawing, s);
+    if (iconType == "图标1") DrawTitleBlock1(LR, unit, project, bridge, drawing, s, dp);
+    else if (iconType == "图标2") DrawTitleBlock2(LR, unit, project, bridge, drawing, s, dp);
+    else if (iconType == "图标3") DrawTitleBlock3(LR, unit, project, bridge, drawing, s, dp);
     return 1;
 }
 
-int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName) {
-    return DrawSheetFrames(db, {lowerLeft}, drawingName, g_DrawingParameters.TotalScale);
+int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName, const DrawingParameters& dp) {
+    return DrawSheetFrames(db, {lowerLeft}, drawingName, dp.TotalScale, dp);
 }
 
 int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts, const char* drawingName,
-                    double scale) {
+                    double scale, const DrawingParameters& dp) {
     if (lowerLefts.empty()) return 0;
     const AcGePoint3d lowerLeft = lowerLefts.front();
     ScopedCurrentLayer layer(kLayer);
@@ -261,7 +263,7 @@ int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts
     double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
     for (const AcGePoint3d& corner : lowerLefts)
         DrawFrameAndTitle(paper->name, corner, length, paper->shortSide, paper->bindingMargin, paper->margin,
-                          row.iconType, row.cornerIcon, scale);
+                          row.iconType, row.cornerIcon, scale, dp);
     if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kLayoutStateTable) != 1) return 0;
     ZoomAll();
     return 1;
@@ -300,7 +302,7 @@ FrameDrawingArea DrawingAreaOf(const ChosenFrame& frame) {
     return area;
 }
 
-int ResetSheetFrame(const char* drawingName) {
+int ResetSheetFrame(const char* drawingName, const DrawingParameters& dp) {
     if (ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) == kInteractiveRebarDrawingType) return 0;
     ScopedCurrentLayer layer(kLayer);
     LayoutRow row;
@@ -321,7 +323,7 @@ int ResetSheetFrame(const char* drawingName) {
         EraseNamedGroup(kGroup);
         double length = newLength > paper->longSide ? newLength : paper->longSide;
         DrawFrameAndTitle(paper->name, row.lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
-                          row.iconType, row.cornerIcon, row.totalScale);
+                          row.iconType, row.cornerIcon, row.totalScale, dp);
         if (!EditLayoutRow(g_ProjectDatabase, drawingName,
                            [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); }))
             return NoLayoutTable();

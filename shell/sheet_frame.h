@@ -7,15 +7,17 @@
 #include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
-// The frame of the named drawing with its outer lower-left corner at the point. 1; 0 when the
-// layout table cannot be opened or the base point cannot be saved.
-int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName);
+// The frame of the named drawing with its outer lower-left corner at the point, at the parameters'
+// overall scale, in their line widths and frame text style. 1; 0 when the layout table cannot be
+// opened or the base point cannot be saved.
+int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName, const DrawingParameters& dp);
 // The same for a drawing of several sheets, each framed with its outer lower-left corner at one of
 // the points, at a scale of its own (drawing units per paper centimetre). The layout row keeps the
 // first frame's corner; every frame joins the group "Breadth".
 int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts, const char* drawingName,
-                    double scale);
+                    double scale, const DrawingParameters& dp);
 
 // The frame the layout row of the named drawing asks for: A3 of its standard length, "图标1" and
 // "不绘制" without a row or without the layout table (DrawSheetFrame tells that). An unknown sheet
@@ -34,19 +36,20 @@ struct FrameDrawingArea {
 };
 FrameDrawingArea DrawingAreaOf(const ChosenFrame& frame);
 // Asks for the sheet's right edge and draws the frame again with that length. 1 when done.
-int ResetSheetFrame(const char* drawingName);
+int ResetSheetFrame(const char* drawingName, const DrawingParameters& dp);
 // Borders, corner decorations and title block from explicit values (paper centimetres, scale =
 // drawing units per centimetre). 0 when the title texts could not be read (borders drawn).
 int DrawFrameAndTitle(const char* sheetName, AcGePoint3d lowerLeft, double length, double shortSide,
-                      double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale);
-void DrawSheetCountBox(AcGePoint3d upperRight, double s);
-void DrawBindingStrip(AcGePoint3d lowerLeft, double s);
+                      double bindingMargin, double margin, CString iconType, CString cornerIcon, double scale,
+                      const DrawingParameters& dp);
+void DrawSheetCountBox(AcGePoint3d upperRight, double s, const DrawingParameters& dp);
+void DrawBindingStrip(AcGePoint3d lowerLeft, double s, const DrawingParameters& dp);
 void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
-                     const char* drawingName, double s);
+                     const char* drawingName, double s, const DrawingParameters& dp);
 void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
-                     const char* drawingName, double s);
+                     const char* drawingName, double s, const DrawingParameters& dp);
 void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
-                     const char* drawingName, double s);
+                     const char* drawingName, double s, const DrawingParameters& dp);
 
 // The title-block unit per drawing unit of scale: the sheet's inner width over the A3 inner width 38.
 double TitleBlockFactor(const char* sheetName);

@@ -14,6 +14,7 @@
 #include "project/vocabulary.h"
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -34,7 +35,7 @@ void Zoom() {
 }
 
 // The steps of TK: the frame at a picked lower-left corner, turned into the sheet block "Breadth".
-void PlaceSheetFrame() {
+void PlaceSheetFrame(const DrawingParameters& dp) {
     AcGePoint3d stored(0, 0, 0);
     LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "Breadth", &stored);
     double sum = stored.x + stored.y;
@@ -45,7 +46,7 @@ void PlaceSheetFrame() {
     AcGePoint3d corner = offered;
     if (acedGetPoint(nullptr, prompt, picked) == RTNORM) corner = AcGePoint3d(picked[0], picked[1], 0);
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
-    DrawSheetFrame(g_ProjectDatabase, corner, name);
+    DrawSheetFrame(g_ProjectDatabase, corner, name, dp);
     ConvertGroupToBlock("Breadth", corner);
     AddToNamedGroup(InsertSheetBlock("Breadth", corner), "Breadth");
     Zoom();
@@ -73,7 +74,7 @@ void InitSteel() {
     if (ShowDrawingControl(kInteractiveRebarDrawingType) != IDOK) return;
     LoadDrawingState();
     EraseLayerEntities("图框");
-    PlaceSheetFrame();
+    PlaceSheetFrame(CommandContext().parameters);  // the parameters the set-up left
     if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) g_RebarDrawDefaults = DefaultRebarDrawDefaults();
 }
 
@@ -89,9 +90,9 @@ void SetPara() {
     }
 }
 
-void TK() { PlaceSheetFrame(); }
+void TK() { PlaceSheetFrame(CommandContext().parameters); }
 
 void Reset() {
-    ResetSheetFrame(ReadRegistryString(kCurrentDrawing, kDrawingNameValue));
+    ResetSheetFrame(ReadRegistryString(kCurrentDrawing, kDrawingNameValue), CommandContext().parameters);
     Zoom();
 }

@@ -78,7 +78,7 @@ TEST_F(SheetFrameTest, BordersAndTitleBlockOfEachSheetSize) {
         SCOPED_TRACE(c.sheet);
         g_TitleBlock.SheetSize = c.sheet;
         AcGePoint3d at(1000, -2000, 0);
-        EXPECT_EQ(1, DrawSheetFrame(nullptr, at, "钢筋图"));
+        EXPECT_EQ(1, DrawSheetFrame(nullptr, at, "钢筋图", g_DrawingParameters));
         Frame f = ReadFrame();
         ASSERT_EQ(3u, f.closed.size()) << "outer border, inner border, title block";
         const Outline& outer = f.closed[0];
@@ -134,7 +134,7 @@ TEST_F(SheetFrameTest, TheLayoutRowGivesLengthVariantAndCorners) {
         SetRegistry("Current Drawing", "DrawingType", "一般构造图");
         SetRegistry("Current Drawing", "DrawingName", "总体图");
         AcGePoint3d at(0, -1000, 0);
-        EXPECT_EQ(1, DrawSheetFrame(g_ProjectDatabase, at, "总体图"));
+        EXPECT_EQ(1, DrawSheetFrame(g_ProjectDatabase, at, "总体图", g_DrawingParameters));
         Frame f = ReadFrame();
         ASSERT_EQ(c.closedCount, f.closed.size());
         EXPECT_NEAR(c.outerLength, f.closed[0].length(), 1e-6);
@@ -160,7 +160,7 @@ TEST_F(SheetFrameTest, SheetOfADrawingWithoutProject) {
     g_TitleBlock.SheetSize = "A1";
     for (auto [type, length] : {std::pair{"交互式钢筋图", 8410.0}, std::pair{"桥型布置图", 4200.0}}) {
         SetRegistry("Current Drawing", "DrawingType", type);
-        DrawSheetFrame(nullptr, AcGePoint3d(0, 0, 0), "图");
+        DrawSheetFrame(nullptr, AcGePoint3d(0, 0, 0), "图", g_DrawingParameters);
         EXPECT_NEAR(length, ReadFrame().closed[0].length(), 1e-6) << type;
     }
 }
@@ -169,7 +169,7 @@ TEST_F(SheetFrameTest, BadLayoutInput) {
     // No layout table: said, nothing drawn.
     OpenProject(MakeProject(""));
     g_ProjectDatabase->execUtf8(text::toUtf8("DROP TABLE [图形布置信息表]"));
-    EXPECT_EQ(0, DrawSheetFrame(g_ProjectDatabase, AcGePoint3d(0, 0, 0), "总体图"));
+    EXPECT_EQ(0, DrawSheetFrame(g_ProjectDatabase, AcGePoint3d(0, 0, 0), "总体图", g_DrawingParameters));
     EXPECT_EQ("数据库中不存在图形布置信息表！", MessageBoxes().back());
     EXPECT_TRUE(GroupEntityIds("Breadth").empty());
 
@@ -178,7 +178,7 @@ TEST_F(SheetFrameTest, BadLayoutInput) {
                             "'一般构造图', 'B5');\n",
                             "b5.kvt"));
     SetRegistry("Current Drawing", "DrawingType", "一般构造图");
-    EXPECT_EQ(1, DrawSheetFrame(g_ProjectDatabase, AcGePoint3d(0, 0, 0), "总体图"));
+    EXPECT_EQ(1, DrawSheetFrame(g_ProjectDatabase, AcGePoint3d(0, 0, 0), "总体图", g_DrawingParameters));
     EXPECT_EQ("图幅尺寸范围为A0~A4!", MessageBoxes().back());
     EXPECT_NEAR(4200, ReadFrame().closed[0].length(), 1e-6);
     EXPECT_FALSE(ReadFrame().hasText("桥梁名称 图名")) << "no general row: borders only";
@@ -202,21 +202,21 @@ TEST_F(SheetFrameTest, ResetStretchesTheSheetToThePickedEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Answers(c.answer);
-        EXPECT_EQ(c.result, ResetSheetFrame("桥型布置图"));
+        EXPECT_EQ(c.result, ResetSheetFrame("桥型布置图", g_DrawingParameters));
         CDaoRecordset rs(g_ProjectDatabase);
         rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
         EXPECT_NEAR(c.stored, rs.GetFieldValue("BreadthLength").dblVal, 1e-9);
         EXPECT_FALSE(GroupEntityIds("Breadth").empty());
     }
     SetRegistry("Current Drawing", "DrawingType", "一般构造图");
-    EXPECT_EQ(0, ResetSheetFrame("桥型布置图"));
+    EXPECT_EQ(0, ResetSheetFrame("桥型布置图", g_DrawingParameters));
     EXPECT_EQ("图形布置信息表中没有当前图形的绘图信息！", MessageBoxes().back());
 }
 
 TEST_F(SheetFrameTest, KeepsAFrameDrawingForTheIndependentCheck) {
     SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
     g_DrawingParameters.FrameTextStyle = "Standard";
-    DrawFrameAndTitle("A3", AcGePoint3d(0, -2970, 0), 42, 29.7, 3, 1, "图标2", "", 100);
+    DrawFrameAndTitle("A3", AcGePoint3d(0, -2970, 0), 42, 29.7, 3, 1, "图标2", "", 100, g_DrawingParameters);
     ASSERT_EQ(Acad::eOk, db().saveAs(std::string(TRAVENNA_TEST_OUT) + "/shell_sheet_frame_a3.dxf"));
 }
 
