@@ -142,6 +142,12 @@ INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (5, 50.0, 90.0, 
 INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (0, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 40.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
 INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (5, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 40.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
 
+-- The approach slabs 1 and 2 as [桥头搭板信息表] gives them at the start and the end of the bridge: 800
+-- long, 1200 wide, square, 30 thick; 40 spaces of the transverse bars, 60 of the longitudinal bars;
+-- ribbed 16 below, ribbed 12 above, plain 12 ties.
+INSERT INTO [桥头搭板钢筋布置信息表] VALUES (1, 800.0, 1200.0, 1200.0, 90.0, 90.0, 30.0, 40, 60, 2, 2, 2, 2, 1, 16.0, 12.0, 16.0, 12.0, 12.0);
+INSERT INTO [桥头搭板钢筋布置信息表] VALUES (2, 800.0, 1200.0, 1200.0, 90.0, 90.0, 30.0, 40, 60, 2, 2, 2, 2, 1, 16.0, 12.0, 16.0, 12.0, 12.0);
+
 -- tie-beam rebar of piers 1 to 4 (two columns D 120 at 600 on piles D 150, beam 100 × 120; N1 3 × 28
 -- across and 4 × 26 high, ribbed 20, reaching 60 into the piles; N2 plain 8 every 20)
 INSERT INTO [桥墩系梁钢筋布置信息表] VALUES (1, 2, 600.0, 100.0, 120.0, 120.0, 150.0, 60.0, 20.0, 3, 28.0, 4, 26.0, 2, 1, 20.0, 8.0);

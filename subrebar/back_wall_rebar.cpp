@@ -95,16 +95,6 @@ BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLa
 
 std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWallLayout& c, double h) {
     auto allowances = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
-    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
-        MemberBar b;
-        b.number = k;
-        b.grade = r.Grade(k);
-        b.diameter = r.Diameter(k);
-        b.count = count;
-        b.length = length;
-        b.points = std::move(points);
-        return b;
-    };
     auto label = [](MemberBar& b, int from, int to, double value) {
         b.labels.push_back({b.points[from], b.points[to], FormatNumber("%.1lf", value)});
     };
@@ -112,32 +102,35 @@ std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWall
     std::vector<MemberBar> bars;
 
     const double leg = s.U[0].distanceTo(s.U[1]), top = s.U[1].distanceTo(s.U[2]);
-    bars.push_back(bar(1, c.nv + 3, 2 * (r.H + r.la - 5 + c.r) + (r.t - 10 + 2 * c.r) / c.sinA - 2 * allowances(1).bend90,
-                       s.U));
+    bars.push_back(RowBar(r, 1, c.nv + 3,
+                          2 * (r.H + r.la - 5 + c.r) + (r.t - 10 + 2 * c.r) / c.sinA - 2 * allowances(1).bend90,
+                          s.U));
     label(bars.back(), 0, 1, leg);
     label(bars.back(), 1, 2, top / c.sinA);
     label(bars.back(), 2, 3, leg);
 
     // Bar 2 at the top row's level in the elevation, whose wall starts w right of the base.
     const double y2 = r.H - c.Hc - 5;
-    bars.push_back(bar(2, r.nh + 2 * (r.m1 + r.m2) + 1, c.xEnd - c.xStart,
-                       {XY(c.w + c.xStart, y2), XY(c.w + c.xEnd, y2)}));
+    bars.push_back(RowBar(r, 2, r.nh + 2 * (r.m1 + r.m2) + 1, c.xEnd - c.xStart,
+                          {XY(c.w + c.xStart, y2), XY(c.w + c.xEnd, y2)}));
     bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
 
     const AcGeVector3d back(std::cos(c.a + ge::kPiShort), std::sin(c.a + ge::kPiShort), 0);
     const AcGePoint3d b3 = XY(c.w + 5, 0) + (r.bp + r.t - 5) / c.sinA * back;
-    bars.push_back(bar(3, 4, r.L - 10, {b3, b3 + AcGeVector3d(r.L - 10, 0, 0)}));
+    bars.push_back(RowBar(r, 3, 4, r.L - 10, {b3, b3 + AcGeVector3d(r.L - 10, 0, 0)}));
     bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
 
     const AcGePoint3d W0 = s.W[0], W3 = s.W[3];
     const AcGePoint3d tail = W3 + h * AcGeVector3d(std::cos(c.phi + ge::kHalfPiShort), std::sin(c.phi + ge::kHalfPiShort), 0);
-    bars.push_back(bar(4, c.nv + 3, s.S1 + s.S2 + s.S3 - allowances(4).bend45 - allowances(4).bend90 + 2 * allowances(4).hook90,
-                       {W0 - AcGeVector3d(0, h, 0), W0, s.W[1], s.W[2], W3, tail}));
+    bars.push_back(RowBar(r, 4, c.nv + 3,
+                          s.S1 + s.S2 + s.S3 - allowances(4).bend45 - allowances(4).bend90 + 2 * allowances(4).hook90,
+                          {W0 - AcGeVector3d(0, h, 0), W0, s.W[1], s.W[2], W3, tail}));
     label(bars.back(), 1, 2, s.S1);
     label(bars.back(), 2, 3, s.S2);
     label(bars.back(), 3, 4, s.S3);
 
-    bars.push_back(bar(5, c.nv / 2 + 1, s.bar5Top.distanceTo(s.bar5Bottom) + allowances(5).hook90, {s.bar5Top, s.bar5Bottom}));
+    bars.push_back(RowBar(r, 5, c.nv / 2 + 1, s.bar5Top.distanceTo(s.bar5Bottom) + allowances(5).hook90,
+                          {s.bar5Top, s.bar5Bottom}));
     bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
     return bars;
 }

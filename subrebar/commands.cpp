@@ -1,5 +1,6 @@
 #include "subrebar/commands.h"
 
+#include "subrebar/approach_slab_rebar.h"
 #include "subrebar/back_wall_rebar.h"
 #include "subrebar/circular_column_rebar.h"
 #include "subrebar/ear_wall_rebar.h"
@@ -23,6 +24,7 @@ const CommandRow kRows[] = {
     {"EQGJ", EQGJ},
     {"BQGJ", BQGJ},
     {"XLGJ", XLGJ},
+    {"DBGJ", DBGJ},
     {"CT1GJ", CT1GJ},
     {"KDJC1GJ", KDJC1GJ},
 };

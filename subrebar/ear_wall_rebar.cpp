@@ -110,36 +110,26 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
 
 std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
     auto allowances = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
-    auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
-        MemberBar b;
-        b.number = k;
-        b.grade = r.Grade(k);
-        b.diameter = r.Diameter(k);
-        b.count = count;
-        b.length = length;
-        b.points = std::move(points);
-        return b;
-    };
     auto label = [](MemberBar& b, int from, int to, const CString& text) {
         b.labels.push_back({b.points[from], b.points[to], text});
     };
     std::vector<MemberBar> bars;
 
-    bars.push_back(bar(1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
+    bars.push_back(RowBar(r, 1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
     label(bars.back(), 0, 1, FormatNumber("%.1f", r.L - 4));
 
     // Bars 2 and 3 end on the sloping bottom: one straight bar of the average length stands for all.
     auto averaged = [&](int k, int count, const BottomBarCuts& cuts, double length) {
         if (count <= 0 || cuts.lengths.empty()) return;
-        bars.push_back(bar(k, count, length, {XY(0, 0), XY(length, 0)}));
+        bars.push_back(RowBar(r, k, count, length, {XY(0, 0), XY(length, 0)}));
         label(bars.back(), 0, 1, FormatNumber("平均%.1f", length));
     };
     averaged(2, c.c2, c.rows2, c.A2);
     averaged(3, c.c3, c.rows3, c.A3);
 
     const AcGePoint3d Q0 = c.Q[0], Q3 = c.Q[3];
-    bars.push_back(bar(4, 2, c.P4 - 2 * allowances(4).bend45 + 2 * allowances(4).hook90,
-                       {XY(Q0.x + 5, Q0.y), Q0, c.Q[1], c.Q[2], Q3, XY(Q3.x, Q3.y + 5)}));
+    bars.push_back(RowBar(r, 4, 2, c.P4 - 2 * allowances(4).bend45 + 2 * allowances(4).hook90,
+                          {XY(Q0.x + 5, Q0.y), Q0, c.Q[1], c.Q[2], Q3, XY(Q3.x, Q3.y + 5)}));
     for (int i = 1; i <= 3; ++i) bars.back().labels.push_back(SegmentLabel(bars.back(), i, i + 1));
 
     // The hoops: the U across the front section, its legs as high as the hoops of the group hang on
@@ -148,8 +138,8 @@ std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLay
     const double across = (r.t - 10) / c.sinA;
     auto hoop = [&](int k, int count, const BottomBarCuts& heights, double legs) {
         if (count <= 0 || heights.lengths.empty()) return;
-        bars.push_back(bar(k, count, across + 2 * legs - (c.od4 + c.od5) - 2 * allowances(k).bend90,
-                           {XY(x1, -2.5 - legs), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -2.5 - legs)}));
+        bars.push_back(RowBar(r, k, count, across + 2 * legs - (c.od4 + c.od5) - 2 * allowances(k).bend90,
+                              {XY(x1, -2.5 - legs), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -2.5 - legs)}));
         const CString leg = FormatNumber("平均%.1f", legs);
         label(bars.back(), 0, 1, leg);
         bars.back().labels.push_back(SegmentLabel(bars.back(), 1, 2));

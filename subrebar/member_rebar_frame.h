@@ -144,6 +144,20 @@ MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to);
 MemberBar MeasuredBar(int number, int grade, double diameter, int count, double length, std::vector<AcGePoint3d> points,
                       const std::vector<std::pair<int, int>>& labelled);
 
+// Bar `number` of a layout row that gives each bar's grade and diameter (Row::Grade, Row::Diameter):
+// its count, length and detail points, no labels yet.
+template <class Row>
+MemberBar RowBar(const Row& row, int number, int count, double length, std::vector<AcGePoint3d> points) {
+    MemberBar b;
+    b.number = number;
+    b.grade = row.Grade(number);
+    b.diameter = row.Diameter(number);
+    b.count = count;
+    b.length = length;
+    b.points = std::move(points);
+    return b;
+}
+
 // DrawLengthLabel, reading from left to right or from bottom to top whatever the direction: a label
 // along a segment running left or down keeps its side of the segment but is turned half round.
 void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group);

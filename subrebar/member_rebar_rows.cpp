@@ -150,3 +150,40 @@ double EarWallRebarRecord::Diameter(int bar) const {
     const double diameters[] = {0, D1, D2, D3, D4, D5, D6};
     return diameters[bar];
 }
+
+std::span<const rows::Column<ApproachSlabRebarRecord>> ApproachSlabRebarRecord::Columns() {
+    using R = ApproachSlabRebarRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"SlabNumber", &R::SlabNumber, q},
+        {"SlabLength", &R::SlabLength, q},
+        {"StartWidth", &R::StartWidth, q},
+        {"EndWidth", &R::EndWidth, q},
+        {"StartAngle", &R::StartAngle, q},
+        {"EndAngle", &R::EndAngle, q},
+        {"SlabThickness", &R::SlabThickness, q},
+        {"TransverseSpaces", &R::TransverseSpaces, q},
+        {"LongitudinalSpaces", &R::LongitudinalSpaces, q},
+        {"BarGrade1", &R::BarGrade1, q},
+        {"BarGrade2", &R::BarGrade2, q},
+        {"BarGrade3", &R::BarGrade3, q},
+        {"BarGrade4", &R::BarGrade4, q},
+        {"BarGrade5", &R::BarGrade5, q},
+        {"BarDiameter1", &R::BarDiameter1, q},
+        {"BarDiameter2", &R::BarDiameter2, q},
+        {"BarDiameter3", &R::BarDiameter3, q},
+        {"BarDiameter4", &R::BarDiameter4, q},
+        {"BarDiameter5", &R::BarDiameter5, q},
+    };
+    return columns;
+}
+
+int ApproachSlabRebarRecord::Grade(int bar) const {
+    const short grades[] = {0, BarGrade1, BarGrade2, BarGrade3, BarGrade4, BarGrade5};
+    return grades[bar];
+}
+
+double ApproachSlabRebarRecord::Diameter(int bar) const {
+    const double diameters[] = {0, BarDiameter1, BarDiameter2, BarDiameter3, BarDiameter4, BarDiameter5};
+    return diameters[bar];
+}

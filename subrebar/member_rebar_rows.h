@@ -1,5 +1,5 @@
-// The rebar layout tables of the one-member rebar drawings (tie beams, ear and back walls, pile caps,
-// stepped footings):
+// The rebar layout tables of the one-member rebar drawings (tie beams, ear and back walls, approach
+// slabs, pile caps, stepped footings):
 // one row type a table, its columns in the order of the project schema, Integer columns as 16-bit
 // counts and codes, every number required (a NULL is a table the drawing cannot use).
 #pragma once
@@ -138,5 +138,26 @@ struct SteppedFootingRebarRecord {
            BarDiameter6 = 0, BarDiameter7 = 0, BarDiameter8 = 0;
     int Number() const { return PierAbutmentNumber; }
     int Grade(int bar) const;        // bar 1 to 8
+    double Diameter(int bar) const;  // mm
+};
+
+// One row of [桥头搭板钢筋布置信息表]: an approach slab T thick, L long along the road between the
+// centres of its end lines, each end a straight line at its own angle to the road (degrees, 90
+// square) and of its own width along that line (cm; diameters mm; grades 1 "^", 2 "&"). Bars: 1 and 2
+// the longitudinal bars below and above, 3 and 4 the transverse bars below and above, 5 the ties.
+struct ApproachSlabRebarRecord {
+    static constexpr const char* kTable = "桥头搭板钢筋布置信息表";
+    static std::span<const rows::Column<ApproachSlabRebarRecord>> Columns();
+    short SlabNumber = 0;
+    double SlabLength = 0;  // L
+    double StartWidth = 0, EndWidth = 0;
+    double StartAngle = 0, EndAngle = 0;  // degrees from the road axis, counter-clockwise
+    double SlabThickness = 0;             // T
+    short TransverseSpaces = 0;           // n_t: n_t + 1 transverse bars in each layer
+    short LongitudinalSpaces = 0;         // n_l: n_l + 1 longitudinal bars in each layer
+    short BarGrade1 = 0, BarGrade2 = 0, BarGrade3 = 0, BarGrade4 = 0, BarGrade5 = 0;
+    double BarDiameter1 = 0, BarDiameter2 = 0, BarDiameter3 = 0, BarDiameter4 = 0, BarDiameter5 = 0;
+    int Number() const { return SlabNumber; }
+    int Grade(int bar) const;        // bar 1 to 5
     double Diameter(int bar) const;  // mm
 };

@@ -52,7 +52,8 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         // subrebar/
         ROW_TYPE(PileRebarRecord), ROW_TYPE(CircularColumnRebarRecord),
         ROW_TYPE(RectColumnRebarRecord), ROW_TYPE(SolidPierRebarRecord), ROW_TYPE(RibPlateRebarRecord),
-        ROW_TYPE(TieBeamRebarRecord), ROW_TYPE(EarWallRebarRecord), ROW_TYPE(BackWallRebarRecord), ROW_TYPE(PileCapRebarRecord),
+        ROW_TYPE(TieBeamRebarRecord), ROW_TYPE(EarWallRebarRecord), ROW_TYPE(BackWallRebarRecord), ROW_TYPE(ApproachSlabRebarRecord),
+        ROW_TYPE(PileCapRebarRecord),
         ROW_TYPE(SteppedFootingRebarRecord),
         // caprebar/
         ROW_TYPE(CapBeamRebarRecord),

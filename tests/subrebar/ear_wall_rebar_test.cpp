@@ -161,18 +161,6 @@ protected:
         DrawEarWallPlan(r, c);
         DrawEarWallSideElevation(r, c);
     }
-    // The rotated dimensions of a group: rotation, oblique angle and text.
-    struct Rotated {
-        double rotation, oblique;
-        std::string text;
-    };
-    static std::vector<Rotated> RotatedDimensions(const char* group) {
-        std::vector<Rotated> out;
-        for (AcDbObjectId id : GroupEntityIds(group))
-            if (OpenedObject<AcDbRotatedDimension> d(id, AcDb::kForRead); d)
-                out.push_back({d->rotation(), d->oblique(), d->dimensionText()});
-        return out;
-    }
 };
 
 TEST_F(EarWallViewsTest, RowZeroAndThePlanHoldAMiddleBarOnlyInAWallOver30) {
@@ -233,7 +221,7 @@ TEST_F(EarWallViewsTest, ASkewedWallsPlanDimensionsLeanAlongItsEnds) {
     DrawViews(r);
     const double a = 60 * ge::kDegToRad;
     int across = 0, along = 0;
-    for (const Rotated& d : RotatedDimensions("PM_0")) {
+    for (const RotatedDimension& d : RotatedDimensions("PM_0")) {
         if (std::fabs(d.rotation) < 1e-9 && std::fabs(d.oblique - a) < 1e-9) {
             ++across;
             // 5/sin 60° = 5.77 at each face.

@@ -1,6 +1,6 @@
 // What the tests of the one-member rebar drawings start from: the substructure tests' drawing on
 // the demo project, the subrebar state as the program starts, a placer of details that refuses one
-// bar number (0: none), and a reading of the sheet's groups and tags.
+// bar number (0: none), and a reading of the sheet's groups, tags and rotated dimensions.
 #pragma once
 #include <algorithm>
 #include <string>
@@ -8,7 +8,9 @@
 
 #include "draw/graph_tags.h"
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/sheet_blocks.h"
+#include "platform/db/dimension.h"
 #include "platform/db/object.h"
 #include "rebar/detail_placement.h"
 #include "subrebar/subrebar_state.h"
@@ -36,6 +38,18 @@ inline SheetTag TagOf(const std::string& group) {
     GetAlignData(object, &tag.alignedTo, &tag.code);
     object->close();
     return tag;
+}
+// The rotated dimensions of a group: rotation, oblique angle and text.
+struct RotatedDimension {
+    double rotation, oblique;
+    std::string text;
+};
+inline std::vector<RotatedDimension> RotatedDimensions(const char* group) {
+    std::vector<RotatedDimension> out;
+    for (AcDbObjectId id : GroupEntityIds(group))
+        if (OpenedObject<AcDbRotatedDimension> d(id, AcDb::kForRead); d)
+            out.push_back({d->rotation(), d->oblique(), d->dimensionText()});
+    return out;
 }
 // The frame drawn as one block reference in the group "Breadth".
 inline bool Framed() {

@@ -1,0 +1,190 @@
+// DBGJ: the approach slab's row, its plan's measures, its bars and the command. The bars lie 5 inside
+// every face; in plan the two layers coincide, the transverse bars follow the skewed ends and the
+// longitudinal bars fan out between ends of different widths, so the details take their averages.
+#include "subrebar/approach_slab_rebar.h"
+
+#include <cmath>
+#include <utility>
+
+#include "draw/layers.h"
+#include "draw/plane_geometry.h"
+#include "draw/rebar_data_table.h"
+#include "platform/ge/short_pi.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/rebar_view_marks.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kApproachSlabTexts = {
+    "号搭板", "绘桥头搭板钢筋构造图", "\n没有建立桥头搭板钢筋布置信息。", "%d号搭板钢筋明细表",
+    "\n请定位搭板钢筋明细表矩形区域左上角点:", "%d号搭板材料数量表"};
+
+ApproachSlabLayout ComputeApproachSlabLayout(const ApproachSlabRebarRecord& r) {
+    ApproachSlabLayout c;
+    c.A = r.StartAngle * ge::kDegToRad;
+    c.B = r.EndAngle * ge::kDegToRad;
+    for (int k = 1; k <= 5; ++k) c.d[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    // A row without spaces is refused before anything is drawn.
+    c.s = r.TransverseSpaces > 0 ? (r.SlabLength - 10) / r.TransverseSpaces : 0;
+    return c;
+}
+
+namespace {
+
+AcGePoint3d Polar(AcGePoint3d from, double angle, double distance) {
+    AcGePoint3d out;
+    PolarPoint(from, angle, distance, &out);
+    return out;
+}
+
+double Angle(AcGePoint3d from, AcGePoint3d to) {
+    double angle = 0;
+    AngleOfPoints(from, to, &angle);
+    return angle;
+}
+
+}  // namespace
+
+ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c, AcGePoint3d Q0) {
+    const double pi = ge::kPiShort;
+    ApproachSlabPlan p;
+    p.V0 = Polar(Q0, c.A, r.StartWidth / 2);
+    p.V1 = Polar(Q0, c.A + pi, r.StartWidth / 2);
+    const AcGePoint3d Q1 = Polar(Q0, 0, r.SlabLength);
+    p.V2 = Polar(Q1, c.B, r.EndWidth / 2);
+    p.V3 = Polar(p.V2, c.B + pi, r.EndWidth);
+    // The quadrilateral V0, V1, V3, V2 (shoelace).
+    const AcGePoint3d outline[4] = {p.V0, p.V1, p.V3, p.V2};
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) twice += outline[i].x * outline[(i + 1) % 4].y - outline[(i + 1) % 4].x * outline[i].y;
+    p.result.OutlineArea = std::fabs(twice) / 2;
+
+    // The end lines moved 5 into the slab along the road, cut by the sides.
+    const AcGeVector3d inward(5, 0, 0);
+    AcGePoint3d G1, G2, H1, H2;
+    if (!IntersectLines(p.V0 + inward, p.V1 + inward, p.V1, p.V3, &G1) ||
+        !IntersectLines(p.V0 + inward, p.V1 + inward, p.V0, p.V2, &G2)) {
+        p.unworkable = "StartAngle";
+        return p;
+    }
+    if (!IntersectLines(p.V3 - inward, p.V2 - inward, p.V1, p.V3, &H1) ||
+        !IntersectLines(p.V3 - inward, p.V2 - inward, p.V0, p.V2, &H2)) {
+        p.unworkable = "EndAngle";
+        return p;
+    }
+    // 5 inside each side along the moved lines: a line no longer than both covers holds no bars.
+    if (!(Distance2d(G1, G2) > 10)) {
+        p.unworkable = "StartWidth";
+        return p;
+    }
+    if (!(Distance2d(H1, H2) > 10)) {
+        p.unworkable = "EndWidth";
+        return p;
+    }
+    const double g = Angle(G1, G2), hAngle = Angle(H1, H2);
+    p.K1 = Polar(G1, g, 5);
+    p.K2 = Polar(G2, g + pi, 5);
+    p.K3 = Polar(H1, hAngle, 5);
+    p.K4 = Polar(H2, hAngle + pi, 5);
+    const double alphaD = Angle(p.K1, p.K3), lengthD = Distance2d(p.K1, p.K3);
+    const double alphaU = Angle(p.K2, p.K4), lengthU = Distance2d(p.K2, p.K4);
+
+    // The transverse bars from side to side, each with its ties: the even bars at their crossings
+    // with the longitudinal bars 0, 2, 4, ..., the odd ones at 1, 3, 5, ..., each tie a little off
+    // its crossing, diagonally.
+    const int nt = r.TransverseSpaces, nl = r.LongitudinalSpaces;
+    const double off = (c.d[5] + c.d[1]) / 2;
+    double sum = 0;
+    for (int i = 0; i <= nt; ++i) {
+        const AcGePoint3d a = Polar(p.K1, alphaD, lengthD * i / nt), b = Polar(p.K2, alphaU, lengthU * i / nt);
+        p.transverse.push_back({a, b});
+        const double m = Distance2d(a, b), beta = Angle(a, b);
+        sum += m;
+        const int ties = i % 2 == 0 ? nl / 2 + 1 : nl / 2;
+        for (int j = 0; j < ties; ++j) {
+            const double f = static_cast<double>(i % 2 == 0 ? 2 * j : 2 * j + 1) / nl;
+            p.ties.push_back(Polar(Polar(a, beta, m * f), beta - 3 * pi / 4, off));
+        }
+    }
+    p.result.AverageTransverseLength = sum / (nt + 1);
+    p.result.TieCount = static_cast<int>(p.ties.size());
+
+    // The longitudinal bars from end to end.
+    const double start = Angle(p.K1, p.K2), startLength = Distance2d(p.K1, p.K2);
+    const double end = Angle(p.K3, p.K4), endLength = Distance2d(p.K3, p.K4);
+    sum = 0;
+    for (int k = 0; k <= nl; ++k) {
+        const AcGePoint3d a = Polar(p.K1, start, startLength * k / nl), b = Polar(p.K3, end, endLength * k / nl);
+        p.longitudinal.push_back({a, b});
+        sum += Distance2d(a, b);
+    }
+    p.result.AverageLongitudinalLength = sum / (nl + 1);
+    return p;
+}
+
+bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
+    const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
+    if (r.TransverseSpaces < 1) return BadMemberValue(member, "TransverseSpaces");
+    if (r.LongitudinalSpaces < 1) return BadMemberValue(member, "LongitudinalSpaces");
+    if (!(r.StartAngle > 0 && r.StartAngle < 180)) return BadMemberValue(member, "StartAngle");
+    if (!(r.EndAngle > 0 && r.EndAngle < 180)) return BadMemberValue(member, "EndAngle");
+    // The bars lie 5 inside every face.
+    if (!(r.SlabLength > 10)) return BadMemberValue(member, "SlabLength");
+    if (!(r.SlabThickness > 10)) return BadMemberValue(member, "SlabThickness");
+    if (!(r.StartWidth > 10)) return BadMemberValue(member, "StartWidth");
+    if (!(r.EndWidth > 10)) return BadMemberValue(member, "EndWidth");
+    if (const char* column = ComputeApproachSlabPlan(r, c, XY(0, 0)).unworkable) return BadMemberValue(member, column);
+    return true;
+}
+
+std::vector<MemberBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c,
+                                        const ApproachSlabPlanResult& plan) {
+    const double L = r.SlabLength, T = r.SlabThickness;
+    const double* d = c.d;
+    // Every bar of a family differs in a skewed or tapered slab: the detail says its length is the mean.
+    auto averaged = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
+        MemberBar b = RowBar(r, k, count, length, std::move(points));
+        b.labels.push_back({b.points[0], b.points[1], FormatNumber("平均%.1f", length)});
+        return b;
+    };
+    const double longitudinal = plan.AverageLongitudinalLength, transverse = plan.AverageTransverseLength;
+    std::vector<MemberBar> bars;
+    bars.push_back(averaged(1, r.LongitudinalSpaces + 1, longitudinal, {XY(2, -T + 5), XY(L - 2, -T + 5)}));
+    bars.push_back(averaged(2, r.LongitudinalSpaces + 1, longitudinal, {XY(2, -5), XY(L - 2, -5)}));
+    bars.push_back(averaged(3, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
+    bars.push_back(averaged(4, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
+
+    // The tie: a hook leg at the top pointing back, the leg through the slab, one at the bottom
+    // pointing on.
+    const double hk = RebarSpecTable[FindRebarRow(r.BarDiameter5, r.BarGrade5 - 1)].hook90;
+    const AcGePoint3d p0 = XY(5 + (d[5] + d[4]) / 2 - hk, -5 + (d[5] - d[2]) / 2), p1 = p0 + AcGeVector3d(hk, 0, 0);
+    const AcGePoint3d p2 = XY(p1.x, -T + 5 + (d[1] - d[5]) / 2), p3 = p2 + AcGeVector3d(hk, 0, 0);
+    bars.push_back(RowBar(r, 5, plan.TieCount, T - 10 + d[5] - (d[1] + d[2]) / 2 + 2 * hk, {p0, p1, p2, p3}));
+    bars.back().labels.push_back(SegmentLabel(bars.back(), 1, 2));
+    return bars;
+}
+
+double ApproachSlabConcrete(const ApproachSlabRebarRecord& r, const ApproachSlabPlanResult& plan) {
+    return plan.OutlineArea * r.SlabThickness * 1e-6;
+}
+
+void DrawApproachSlabRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<ApproachSlabRebarRecord> row =
+        ChooseLayoutRecord<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
+    if (!row) return;
+    const ApproachSlabLayout layout = ComputeApproachSlabLayout(*row);
+    if (!CheckApproachSlabRecord(*row, layout)) return;
+    SetCurrentLayer("结构");
+    // Both views start at the origin; the plan's start end lies under the elevation's left end.
+    DrawApproachSlabElevation(*row, layout);
+    const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(*row, layout, 0);
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    if (!PlaceBarDetails(ApproachSlabBars(*row, layout, plan), schedule, place)) return;
+    DrawScheduleTable(kApproachSlabTexts, row->SlabNumber);
+    DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, FoldRebarMaterials(schedule, ApproachSlabConcrete(*row, plan)));
+    DrawNotes();
+    ArrangeRebarSheet(context, kApproachSlabTexts, g_MemberRebarOrdinals["DBGJ"]);
+}
+
+void DBGJ() { DrawApproachSlabRebarSheet(CommandContext(), PlaceRebarDetail); }
