@@ -92,6 +92,19 @@ int BarShapeFile::Append(const BarShapeRecord& record) {
     return numbered.number;
 }
 
+int AppendBarShape(BarShapeFile& file, int grade, double diameter, double cutLength, int count,
+                   const std::vector<AcGePoint3d>& points, double startHook, double endHook) {
+    BarShapeRecord record;
+    record.grade = grade;
+    record.diameter = diameter;
+    record.cutLength = cutLength;
+    record.startHook = startHook;
+    record.endHook = endHook;
+    record.count = count;
+    record.vertices = points;
+    return file.Append(record);
+}
+
 bool BarShapeFile::ReadBack(const std::function<bool(const BarShapeRecord&)>& each) {
     if (!file_) return false;
     // The rewind writes what waits in the buffer: a refusal now is a refused write.

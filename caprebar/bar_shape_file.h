@@ -68,6 +68,10 @@ private:
     bool failed_ = false;
 };
 
+// Writes a bar shape under the file's next number; its number.
+int AppendBarShape(BarShapeFile& file, int grade, double diameter, double cutLength, int count,
+                   const std::vector<AcGePoint3d>& points, double startHook = 0, double endHook = 0);
+
 // The header and vertex lines of one record, as the file holds them.
 std::string FormatBarShapeRecord(const BarShapeRecord& record);
 // Reads records from where the file stands, as ReadBack does.

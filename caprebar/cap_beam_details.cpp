@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "caprebar/cap_beam_rebar.h"
+#include "caprebar/cap_beam_closing.h"
 #include "draw/named_groups.h"
 #include "rebar/schedule.h"
 #include "subrebar/rebar_view_marks.h"
@@ -22,7 +22,8 @@ struct Box {
 Box LabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h) {
     const AcGeVector3d along = (to - from).normal(), left(-along.y, along.x, 0);
     const AcGePoint3d centre = from + 0.5 * (to - from) + 1.2 * h * left;
-    const double half = 0.25 * h * text.GetLength() + 0.25 * h, high = 0.6 * h;
+    // Digits are about 0.7 of the height wide.
+    const double half = 0.36 * h * text.GetLength() + 0.25 * h, high = 0.6 * h;
     const double dx = std::fabs(along.x) * half + std::fabs(left.x) * high;
     const double dy = std::fabs(along.y) * half + std::fabs(left.y) * high;
     return {centre.x - dx, centre.y - dy, centre.x + dx, centre.y + dy};

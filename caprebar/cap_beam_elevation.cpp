@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caprebar/beam_elevation_outline.h"
 #include "caprebar/cap_beam_rebar.h"
 #include "caprebar/dimension_chain.h"
 #include "draw/annotation_text.h"
@@ -22,47 +23,17 @@ namespace {
 
 constexpr const char* kGroup = "LM";
 
-// The outline's top run from the left end, up and down over two blocks (thickness t, height h, the
-// edges to the ends left and right), starting at y.
-std::vector<AcGePoint3d> BlockRun(double y, double L, double t, double h, double left, double right) {
-    return {XY(0, y),           XY(left, y),          XY(left, y + h),      XY(left + t, y + h),
-            XY(left + t, y),    XY(L - right - t, y), XY(L - right - t, y + h), XY(L - right, y + h),
-            XY(L - right, y),   XY(L, y)};
-}
-
-// A chain over two blocks: the edges when not 0, the blocks when they have a thickness, the run
-// between them always; extension points at y.
-void BlockChain(DimensionChain& chain, double y, double L, double t, double left, double right) {
-    if (left != 0) chain.Add(XY(0, y), XY(left, y));
-    if (t != 0) chain.Add(XY(left, y), XY(left + t, y));
-    chain.Add(XY(left + t, y), XY(L - right - t, y));
-    if (t != 0) chain.Add(XY(L - right - t, y), XY(L - right, y));
-    if (right != 0) chain.Add(XY(L - right, y), XY(L, y));
-}
-
 }  // namespace
 
 std::vector<AcGePoint3d> CapBeamOutline(const CapBeamRebarLayout& c) {
     const CapBeamRebarRecord& r = c.row;
-    std::vector<AcGePoint3d> p = BlockRun(0, r.L, r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight);
-    p.push_back(XY(r.L, -(r.H - r.ChamferHeight)));
-    p.push_back(XY(r.L - r.ChamferLength, -r.H));
-    p.push_back(XY(r.ChamferLength, -r.H));
-    p.push_back(XY(0, -(r.H - r.ChamferHeight)));
-    return p;
+    return BeamElevationOutline(r.L, r.H, r.ChamferLength, r.ChamferHeight,
+                                {r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight});
 }
 
 int CapBeamRun::Record(int barGrade, double diameter, double cutLength, int count,
                        const std::vector<AcGePoint3d>& points, double startHook, double endHook) {
-    BarShapeRecord record;
-    record.grade = barGrade;
-    record.diameter = diameter;
-    record.cutLength = cutLength;
-    record.startHook = startHook;
-    record.endHook = endHook;
-    record.count = count;
-    record.vertices = points;
-    return file.Append(record);
+    return AppendBarShape(file, barGrade, diameter, cutLength, count, points, startHook, endHook);
 }
 
 void DrawCapBeamElevation(CapBeamRun& run) {
@@ -78,7 +49,7 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     AddClosedPolyline(outline.data(), static_cast<int>(outline.size()), kGroup, -1);
     if (c.hasTop) {
         const std::vector<AcGePoint3d> step =
-            BlockRun(-r.StepDepth, L, r.Block2Thickness, r.Block2Height, r.Block2Left, r.Block2Right);
+            BlockRun(-r.StepDepth, L, {r.Block2Thickness, r.Block2Height, r.Block2Left, r.Block2Right});
         AddPolylineRange(step.data(), static_cast<int>(step.size()), kGroup, -1, 1);
     }
     for (int i = 0; i < c.n; ++i) {
@@ -99,7 +70,7 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     auto cut = [](double diameter, int kind, const std::vector<AcGePoint3d>& points, int startHook = 0, int endHook = 0) {
         return ComputeBentBarCutLength(diameter, kind, points.data(), static_cast<int>(points.size()), startHook, endHook);
     };
-    const auto n1 = TopMainBar(c, frame);
+    const auto n1 = TopMainBar(c.beam, frame);
     const std::vector<AcGePoint3d> top(n1.begin(), n1.end()), bottom(frame.q.begin(), frame.q.end());
     draw(top);
     run.Record(2, r.TopMainDiameter, cut(r.TopMainDiameter, 1, top), c.cages, top);
@@ -108,13 +79,13 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     for (const CageType& type : c.types) {
         if (type.cages == 0) continue;
         for (const BentBarLine& line : type.bent) {
-            const std::vector<AcGePoint3d> points = BentBarPoints(c, frame, line);
+            const std::vector<AcGePoint3d> points = BentBarPoints(c.beam, frame, line);
             draw(points);
             run.Record(2, line.d, cut(line.d, 1, points), type.cages, points);
         }
         for (int i = 0; i < c.n && i < static_cast<int>(type.shortBars.size()); ++i)
             for (const ShortBarItem& item : type.shortBars[i]) {
-                const std::vector<AcGePoint3d> points = ShortBarPoints(c, frame, i, item);
+                const std::vector<AcGePoint3d> points = ShortBarPoints(c.beam, frame, i, item);
                 draw(points);
                 run.Record(2, item.d, cut(item.d, 1, points), type.cages, points);
             }
@@ -122,7 +93,7 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     run.stations = StirrupStations(c);
     run.fullStirrups = run.cutStirrups = 0;
     for (const StirrupStation& s : run.stations) {
-        const ElevationStirrup e = ElevationStirrupAt(c, frame, s);
+        const ElevationStirrup e = ElevationStirrupAt(c.beam, frame, s);
         AddLinePolyline(e.top, e.bottom, kGroup, thick);
         (e.cut ? run.cutStirrups : run.fullStirrups) += 1;
     }
@@ -142,11 +113,11 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     // Dimensions: the blocks above, the columns and their spacings below, the heights on the left.
     const double blocks = std::max(r.BlockHeight, r.Block2Height);
     DimensionChain first(false, blocks + 2 * h, 1, h, kGroup);
-    BlockChain(first, r.BlockHeight, L, r.BlockThickness, r.BlockLeft, r.BlockRight);
+    BlockChain(first, r.BlockHeight, L, {r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight});
     const double beyond = first.Draw();
     if (c.hasTop) {
         DimensionChain second(false, blocks + 4 * h + beyond, 1, h, kGroup);
-        BlockChain(second, r.BlockHeight, L, r.Block2Thickness, r.Block2Left, r.Block2Right);
+        BlockChain(second, r.BlockHeight, L, {r.Block2Thickness, r.Block2Height, r.Block2Left, r.Block2Right});
         second.Draw();
     }
     const double chamferTop = -H + r.ChamferHeight, first0 = c.Axis(0), last = c.Axis(c.n - 1);

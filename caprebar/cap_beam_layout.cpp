@@ -94,6 +94,8 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     c.Dstirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
     c.DtopBar = c.hasTop ? OuterDiameter(r.TopBarDiameter, CapBeamBarKind(r.TopBarGrade)) : 0;
     c.DtopStirrup = c.hasTop ? OuterDiameter(r.TopStirrupDiameter, CapBeamBarKind(r.TopStirrupGrade)) : 0;
+    c.beam = {c.n, r.L, r.FirstColumn, r.ColumnSpacing, c.rightEnd, r.TopCover, r.BottomCover, r.ChamferLength,
+              r.ChamferHeight, c.Dtop, c.Dbot, c.theta, c.squareEnds, true};
     c.volume = ((r.L - r.ChamferLength) * r.ChamferHeight + r.L * (r.H - r.ChamferHeight)) * r.W * 0.000001;
 
     static const char* const kBent[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
@@ -115,18 +117,17 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     return result;
 }
 
-std::array<AcGePoint3d, 6> BottomMainBar(const CapBeamRebarLayout& c, double cageTop, double bottom) {
-    const CapBeamRebarRecord& r = c.row;
-    const double off = (c.Dbot + c.Dtop) / 2, cB = r.BottomCover, L = r.L;
+std::array<AcGePoint3d, 6> BottomMainBar(const CageBeam& b, double cageTop, double bottom) {
+    const double off = (b.Dbot + b.Dtop) / 2, cB = b.bottomCover, L = b.L;
     std::array<AcGePoint3d, 6> q;
     q[0] = XY(5 + off, cageTop - 10);
-    if (c.squareEnds) {
+    if (b.squareEnds) {
         q[1] = q[2] = XY(q[0].x, bottom + cB);
     } else {
-        const double th = c.theta;
+        const double th = b.theta;
         // Where the leg and the bottom run meet the line along the chamfer at the bottom cover.
-        q[1] = XY(q[0].x, bottom + r.ChamferHeight - ((off + 5) * std::tan(th) - cB / std::cos(th)));
-        q[2] = XY(r.ChamferLength - cB / std::tan(th) + cB / std::sin(th), bottom + cB);
+        q[1] = XY(q[0].x, bottom + b.chamferHeight - ((off + 5) * std::tan(th) - cB / std::cos(th)));
+        q[2] = XY(b.chamferLength - cB / std::tan(th) + cB / std::sin(th), bottom + cB);
     }
     q[3] = XY(L - q[2].x, q[2].y);
     q[4] = XY(L - q[1].x, q[1].y);
@@ -134,26 +135,21 @@ std::array<AcGePoint3d, 6> BottomMainBar(const CapBeamRebarLayout& c, double cag
     return q;
 }
 
-CageFrame ElevationCageFrame(const CapBeamRebarLayout& c) {
+CageFrame MakeCageFrame(const CageBeam& beam, double top, double bottom) {
     CageFrame f;
-    f.top = -c.row.StepDepth;
-    f.bottom = -c.row.H;
-    f.q = BottomMainBar(c, f.top, f.bottom);
+    f.top = top;
+    f.bottom = bottom;
+    f.q = BottomMainBar(beam, top, bottom);
     return f;
 }
 
-CageFrame CageViewFrame(const CapBeamRebarLayout& c) {
-    CageFrame f;
-    f.top = 0;
-    f.bottom = -(c.row.H - c.row.StepDepth);
-    f.q = BottomMainBar(c, f.top, f.bottom);
-    return f;
-}
+CageFrame ElevationCageFrame(const CapBeamRebarLayout& c) { return MakeCageFrame(c.beam, -c.row.StepDepth, -c.row.H); }
 
-std::array<AcGePoint3d, 4> TopMainBar(const CapBeamRebarLayout& c, const CageFrame& f) {
-    const CapBeamRebarRecord& r = c.row;
-    const double low = f.bottom + r.ChamferHeight + 10, high = f.top - r.TopCover;
-    return {XY(5, low), XY(5, high), XY(r.L - 5, high), XY(r.L - 5, low)};
+CageFrame CageViewFrame(const CapBeamRebarLayout& c) { return MakeCageFrame(c.beam, 0, -(c.row.H - c.row.StepDepth)); }
+
+std::array<AcGePoint3d, 4> TopMainBar(const CageBeam& b, const CageFrame& f) {
+    const double low = f.bottom + b.chamferHeight + 10, high = f.top - b.topCover;
+    return {XY(5, low), XY(5, high), XY(b.L - 5, high), XY(b.L - 5, low)};
 }
 
 namespace {
@@ -162,21 +158,21 @@ namespace {
 // 45° drop between two layers and the shift that lays it on the bottom main bar along a chamfer.
 struct CageBarGeometry {
     double dOut, t10, shift;
-    const CapBeamRebarLayout& c;
+    const CageBeam& c;
     const CageFrame& f;
-    CageBarGeometry(const CapBeamRebarLayout& layout, const CageFrame& frame, double d)
-        : dOut(OuterDiameter(d, 1)), t10(10 * dOut), c(layout), f(frame) {
+    CageBarGeometry(const CageBeam& beam, const CageFrame& frame, double d)
+        : dOut(OuterDiameter(d, 1)), t10(10 * dOut), c(beam), f(frame) {
         shift = ((dOut + c.Dbot) / 2) / std::sin(c.theta + ge::kQuarterPiShort) * 0.707;
     }
-    double YT(int k) const { return f.top - c.row.TopCover - (dOut + c.Dtop) / 2 - (k - 2) * dOut; }
-    double YB(int k) const { return f.bottom + c.row.BottomCover + (dOut + c.Dbot) / 2 + (k - 2) * dOut; }
+    double YT(int k) const { return f.top - c.topCover - (dOut + c.Dtop) / 2 - (k - 2) * dOut; }
+    double YB(int k) const { return f.bottom + c.bottomCover + (dOut + c.Dbot) / 2 + (k - 2) * dOut; }
     double Drop(int kT, int kB) const {
-        return (f.top - f.bottom - c.row.TopCover - c.row.BottomCover) - (c.Dtop + c.Dbot) / 2 - (kT + kB - 3) * dOut;
+        return (f.top - f.bottom - c.topCover - c.bottomCover) - (c.Dtop + c.Dbot) / 2 - (kT + kB - 3) * dOut;
     }
     // Whether a 45° leg from a bend `reach` from the beam end would come down over the chamfer.
     bool ReachesChamfer(int kT, int kB, double reach) const {
-        const double cage = f.top - f.bottom - c.row.TopCover - c.row.BottomCover;
-        return !c.squareEnds && cage - (kT + kB) * dOut > reach - c.row.ChamferLength;
+        const double cage = f.top - f.bottom - c.topCover - c.bottomCover;
+        return !c.squareEnds && cage - (kT + kB) * dOut > reach - c.chamferLength;
     }
     // A leg's foot moved onto the left or right chamfer run, and the tail that follows the chamfer up.
     void OntoLeftChamfer(AcGePoint3d from, AcGePoint3d& foot, AcGePoint3d& tail) const {
@@ -187,13 +183,17 @@ struct CageBarGeometry {
         foot = Meet(from, foot, f.q[3], f.q[4], foot) + AcGeVector3d(-shift, shift, 0);
         tail = foot + AcGeVector3d(std::cos(c.theta) * t10, std::sin(c.theta) * t10, 0);
     }
-    AcGePoint3d CutLeft(AcGePoint3d foot, AcGePoint3d tail) const { return CutTail(foot, tail, f.q[0], f.q[1], t10); }
-    AcGePoint3d CutRight(AcGePoint3d foot, AcGePoint3d tail) const { return CutTail(foot, tail, f.q[4], f.q[5], t10); }
+    AcGePoint3d CutLeft(AcGePoint3d foot, AcGePoint3d tail) const {
+        return c.cutTailsAtLegs ? CutTail(foot, tail, f.q[0], f.q[1], t10) : tail;
+    }
+    AcGePoint3d CutRight(AcGePoint3d foot, AcGePoint3d tail) const {
+        return c.cutTailsAtLegs ? CutTail(foot, tail, f.q[4], f.q[5], t10) : tail;
+    }
 };
 
 }  // namespace
 
-std::vector<AcGePoint3d> BentBarPoints(const CapBeamRebarLayout& c, const CageFrame& f, const BentBarLine& bar) {
+std::vector<AcGePoint3d> BentBarPoints(const CageBeam& c, const CageFrame& f, const BentBarLine& bar) {
     const CageBarGeometry g(c, f, bar.d);
     const int n = c.n;
     const double yT = g.YT(bar.kT), drop = g.Drop(bar.kT, bar.kB);
@@ -208,7 +208,7 @@ std::vector<AcGePoint3d> BentBarPoints(const CapBeamRebarLayout& c, const CageFr
     at[0] = at[1] + AcGeVector3d(-g.t10, 0, 0);
     at[4 * n + 1] = at[4 * n] + AcGeVector3d(g.t10, 0, 0);
     // Legs that come down over a chamfer follow it on the bottom main bar.
-    if (g.ReachesChamfer(bar.kT, bar.kB, c.row.FirstColumn + bar.offsets[0])) g.OntoLeftChamfer(at[2], at[1], at[0]);
+    if (g.ReachesChamfer(bar.kT, bar.kB, c.firstColumn + bar.offsets[0])) g.OntoLeftChamfer(at[2], at[1], at[0]);
     at[0] = g.CutLeft(at[1], at[0]);
     if (g.ReachesChamfer(bar.kT, bar.kB, c.rightEnd - bar.offsets[2 * n - 1]))
         g.OntoRightChamfer(at[4 * n - 1], at[4 * n], at[4 * n + 1]);
@@ -245,8 +245,7 @@ std::vector<AcGePoint3d> BentBarPoints(const CapBeamRebarLayout& c, const CageFr
     return points;
 }
 
-std::vector<AcGePoint3d> ShortBarPoints(const CapBeamRebarLayout& c, const CageFrame& f, int column,
-                                        const ShortBarItem& bar) {
+std::vector<AcGePoint3d> ShortBarPoints(const CageBeam& c, const CageFrame& f, int column, const ShortBarItem& bar) {
     const CageBarGeometry g(c, f, bar.d);
     const double y1 = g.YT(bar.kT), yb = g.YB(bar.kB), drop = g.Drop(bar.kT, bar.kB), xi = c.Axis(column);
     const bool first = column == 0, last = column == c.n - 1;
@@ -259,7 +258,7 @@ std::vector<AcGePoint3d> ShortBarPoints(const CapBeamRebarLayout& c, const CageF
     if (bar.x < 0) {
         const AcGePoint3d p1 = XY(xi + bar.x, y1), p0 = p1 + AcGeVector3d(g.t10, 0, 0);
         AcGePoint3d p2 = p1 + AcGeVector3d(-drop, -drop, 0), p3 = p2 + AcGeVector3d(-g.t10, 0, 0);
-        if (first && g.ReachesChamfer(bar.kT, bar.kB, c.row.FirstColumn + bar.x)) g.OntoLeftChamfer(p1, p2, p3);
+        if (first && g.ReachesChamfer(bar.kT, bar.kB, c.firstColumn + bar.x)) g.OntoLeftChamfer(p1, p2, p3);
         return {p0, p1, p2, g.CutLeft(p2, p3)};
     }
     // A peak over the axis, its two legs down to the bottom layer.
@@ -321,9 +320,9 @@ std::vector<StirrupStation> StirrupStations(const CapBeamRebarLayout& c) {
     return out;
 }
 
-ElevationStirrup ElevationStirrupAt(const CapBeamRebarLayout& c, const CageFrame& f, const StirrupStation& s) {
-    const double low = f.bottom + c.row.BottomCover;
-    ElevationStirrup e{XY(s.x, f.top + c.row.StepDepth - c.row.TopCover), XY(s.x, low), false};
+ElevationStirrup ElevationStirrupAt(const CageBeam& c, const CageFrame& f, const StirrupStation& s) {
+    const double low = f.bottom + c.bottomCover;
+    ElevationStirrup e{XY(s.x, -c.topCover), XY(s.x, low), false};
     const bool outer = s.zone == StirrupZone::OuterDense || s.zone == StirrupZone::Cantilever;
     if (!outer || c.squareEnds) return e;
     if (s.x < f.q[2].x) e.bottom = Meet(e.top, e.bottom, f.q[1], f.q[2], e.bottom);
@@ -515,11 +514,16 @@ std::vector<StirrupType> StirrupTypes(const CapBeamRebarLayout& c, const std::ve
 
 SideBars HorizontalDistributionBars(const CapBeamRebarLayout& c, const CageFrame& f) {
     const CapBeamRebarRecord& r = c.row;
+    return HorizontalBars(f, r.L, r.SideBars, r.LowestSideBar, r.SideBarPitch);
+}
+
+SideBars HorizontalBars(const CageFrame& f, double L, int count, double lowest, double pitch) {
     SideBars s;
+    if (count < 1) return s;
     double total = 0;
-    for (int k = 0; k < r.SideBars; ++k) {
-        const double y = f.bottom + r.LowestSideBar + k * r.SideBarPitch;
-        AcGePoint3d a = XY(5, y), b = XY(r.L - 5, y);
+    for (int k = 0; k < count; ++k) {
+        const double y = f.bottom + lowest + k * pitch;
+        AcGePoint3d a = XY(5, y), b = XY(L - 5, y);
         if (f.q[2].y < y && y < f.q[1].y) {
             a = Meet(a, b, f.q[1], f.q[2], a);
             b = Meet(a, b, f.q[3], f.q[4], b);
@@ -527,8 +531,8 @@ SideBars HorizontalDistributionBars(const CapBeamRebarLayout& c, const CageFrame
         s.bars.push_back({a, b});
         total += Distance2d(a, b);
     }
-    s.average = total / r.SideBars;
-    const double inward = (r.L - 10 - s.average) / 2;
+    s.average = total / count;
+    const double inward = (L - 10 - s.average) / 2;
     s.record = {s.bars.back()[0] + AcGeVector3d(inward, 0, 0), s.bars.back()[1] + AcGeVector3d(-inward, 0, 0)};
     return s;
 }

@@ -26,8 +26,28 @@ struct CageType {
     int maxKT = 1, maxKB = 1;
 };
 
+// What the welded cages' bars need of their beam, whichever cap beam they stand in: its columns, its
+// chamfers, the covers and outer diameters of the main bars, and the one rule the beams differ in.
+struct CageBeam {
+    int n = 0;  // columns
+    double L = 0;
+    double firstColumn = 0, spacing = 0;   // a and S
+    double rightEnd = 0;                   // the last column's axis to the right end
+    double topCover = 0, bottomCover = 0;  // to the main bars' centre lines
+    double chamferLength = 0, chamferHeight = 0;
+    double Dtop = 0, Dbot = 0;  // outer diameters of the top and bottom main bars, cm
+    double theta = 0;           // chamfer angle
+    bool squareEnds = false;    // no chamfer: N2 turns square at the bottom cover, no bar follows a chamfer
+    // A tail that would run past N2's vertical leg is cut back at it (the multi-column cap beam; the
+    // T-section cap beam keeps its tails whole).
+    bool cutTailsAtLegs = true;
+
+    double Axis(int i) const { return firstColumn + i * spacing; }
+};
+
 struct CapBeamRebarLayout {
-    CapBeamRebarRecord row;  // the top part's values 0 when the top has no step
+    CapBeamRebarRecord row;
+    CageBeam beam;  // the top part's values 0 when the top has no step
     bool hasTop = false;
     bool squareEnds = false;  // no chamfer: the bottom main bar turns square at the cover
     double theta = 0;         // chamfer angle
@@ -66,20 +86,21 @@ struct CageFrame {
     double top = 0, bottom = 0;      // cage top (under the step) and beam bottom
     std::array<AcGePoint3d, 6> q{};  // N2: left leg q0-q1, chamfer run q1-q2, bottom q2-q3, ...
 };
+// A frame of that cage top and beam bottom.
+CageFrame MakeCageFrame(const CageBeam& beam, double top, double bottom);
 // The elevation's frame (beam top at y = 0) and a cage view's (cage top at y = 0, no step).
 CageFrame ElevationCageFrame(const CapBeamRebarLayout& layout);
 CageFrame CageViewFrame(const CapBeamRebarLayout& layout);
 
 // N1: both ends bent down to 10 above the chamfer's top, 5 inside the beam ends.
-std::array<AcGePoint3d, 4> TopMainBar(const CapBeamRebarLayout& layout, const CageFrame& frame);
+std::array<AcGePoint3d, 4> TopMainBar(const CageBeam& beam, const CageFrame& frame);
 // N2's six vertices in a frame of that cage top and bottom.
-std::array<AcGePoint3d, 6> BottomMainBar(const CapBeamRebarLayout& layout, double cageTop, double bottom);
+std::array<AcGePoint3d, 6> BottomMainBar(const CageBeam& beam, double cageTop, double bottom);
 
 // The centre lines of one bent bar (4n + 2 points when it bends at every offset) and of one short
 // diagonal bar at column i (4 points, 7 for a peak over the axis).
-std::vector<AcGePoint3d> BentBarPoints(const CapBeamRebarLayout& layout, const CageFrame& frame, const BentBarLine& bar);
-std::vector<AcGePoint3d> ShortBarPoints(const CapBeamRebarLayout& layout, const CageFrame& frame, int column,
-                                        const ShortBarItem& bar);
+std::vector<AcGePoint3d> BentBarPoints(const CageBeam& beam, const CageFrame& frame, const BentBarLine& bar);
+std::vector<AcGePoint3d> ShortBarPoints(const CageBeam& beam, const CageFrame& frame, int column, const ShortBarItem& bar);
 
 // The stirrup stations along the beam, zone by zone.
 enum class StirrupZone { ColumnTop, OuterDense, Cantilever, SpanDense, SpanMiddle };
@@ -104,8 +125,8 @@ struct ElevationStirrup {
     AcGePoint3d top, bottom;
     bool cut = false;
 };
-ElevationStirrup ElevationStirrupAt(const CapBeamRebarLayout& layout, const CageFrame& frame,
-                                    const StirrupStation& station);
+// In the elevation (beam top at y = 0).
+ElevationStirrup ElevationStirrupAt(const CageBeam& beam, const CageFrame& frame, const StirrupStation& station);
 
 // The plan's categories of stirrups, in the order of their callout fractions 1 to 4.
 enum StirrupCategory { Skewed = 0, Normal = 1, SkewedInChamfer = 2, InChamfer = 3 };
@@ -168,5 +189,8 @@ struct SideBars {
     std::array<AcGePoint3d, 2> record{};
 };
 SideBars HorizontalDistributionBars(const CapBeamRebarLayout& layout, const CageFrame& frame);
+// `count` rows from `lowest` above the bottom, `pitch` apart, 5 inside the ends of a beam L long; a
+// row at chamfer height runs between N2's chamfer runs. No rows: no bars, an average of 0.
+SideBars HorizontalBars(const CageFrame& frame, double L, int count, double lowest, double pitch);
 // Top distribution bars in one cap beam.
 int TopDistributionBarCount(const CapBeamRebarLayout& layout);

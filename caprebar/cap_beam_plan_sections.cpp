@@ -8,6 +8,7 @@
 
 #include "caprebar/cap_beam_rebar.h"
 #include "caprebar/dimension_chain.h"
+#include "caprebar/plan_columns.h"
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -103,21 +104,7 @@ void DrawCapBeamPlan(CapBeamRun& run) {
     AddLinePolyline(stepStart, stepStart + AcGeVector3d(L, 0, 0), kPlan, -1);
 
     SetCurrentLayer("虚线");
-    const double along = r.ColumnAlong, wide = r.ColumnAcross;
-    for (int i = 0; i < c.n; ++i) {
-        const AcGePoint3d centre = XY(c.Axis(i), 0);
-        if (r.ColumnShape == "圆形") {
-            AddRebarDot(centre, along / 2, kPlan, -1);
-        } else if (r.ColumnShape == "矩形") {
-            AddCentredRectangle(centre, wide, along, kPlan, -1);
-        } else if (r.ColumnShape == "圆端形") {
-            const double reach = (wide - along) / 2;
-            AddLinePolyline(XY(centre.x - reach, along / 2), XY(centre.x + reach, along / 2), kPlan, -1);
-            AddLinePolyline(XY(centre.x - reach, -along / 2), XY(centre.x + reach, -along / 2), kPlan, -1);
-            AddArcByCentre(XY(centre.x - reach, 0), along / 2, ge::kPiShort / 2, 3 * ge::kPiShort / 2, kPlan, -1);
-            AddArcByCentre(XY(centre.x + reach, 0), along / 2, -ge::kPiShort / 2, ge::kPiShort / 2, kPlan, -1);
-        }
-    }
+    for (int i = 0; i < c.n; ++i) DrawPlanColumn(XY(c.Axis(i), 0), r.ColumnShape, r.ColumnAlong, r.ColumnAcross, kPlan);
 
     SetCurrentLayer("钢筋");
     for (int k = 0; k < c.cages; ++k) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_beam_closing.h"
 #include "caprebar/cap_beam_layout.h"
 #include "subrebar/member_rebar_frame.h"
 
@@ -49,11 +50,6 @@ void DrawCapBeamSection(CapBeamRun& run, int section);  // 1 support, 2 mid-span
 // A cage type's view; `label` is the number of the last bar labelled (2 before the first cage view:
 // the cage bars' numbers follow N1 and N2 in the order the elevation writes them).
 void DrawCageView(CapBeamRun& run, const CageType& type, int& label);
-
-// The detail of a recorded bar shape, placed and recorded, its segments labelled with their lengths
-// where they stand clear of its mark and of each other, and its schedule row appended. False when
-// the placer refuses it.
-bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows, RebarDetailPlacer place, double h);
 
 // The whole drawing on the current drawing; `scratch` names the scratch file (the settings home's
 // "CapBeam.log" for the command).

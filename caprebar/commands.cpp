@@ -1,12 +1,14 @@
 #include "caprebar/commands.h"
 
 #include "caprebar/cap_beam_rebar.h"
+#include "caprebar/t_cap_beam_rebar.h"
 
 namespace {
 
 // One row a command; a new drawing adds its row here.
 const CommandRow kRows[] = {
     {"MLGJ1", MLGJ1},
+    {"MLGJ32", MLGJ32},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/tendon_records.h"
 #include "caprebar/cap_beam_rows.h"
+#include "caprebar/t_cap_beam_rows.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/plan_rows.h"
 #include "layout/site_rows.h"
@@ -57,6 +58,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(SteppedFootingRebarRecord),
         // caprebar/
         ROW_TYPE(CapBeamRebarRecord),
+        ROW_TYPE(DoubleColumnCapBeamRecord),
     };
     return types;
 }

@@ -61,7 +61,7 @@ TEST(CapBeamLayout, WithoutTheTopPartEveryTopValueIsNought) {
         EXPECT_EQ(c.DtopBar + c.DtopStirrup, 0);
         EXPECT_TRUE(TopStirrups(c).boxes.empty());
         // The cage top is the beam top.
-        EXPECT_EQ(TopMainBar(c, ElevationCageFrame(c))[1].y, -5);
+        EXPECT_EQ(TopMainBar(c.beam, ElevationCageFrame(c))[1].y, -5);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(CapBeamLayout, BentBarsTheirBendsAndTails) {
         SCOPED_TRACE(k.text);
         std::vector<BentBarLine> lines;
         ASSERT_TRUE(ParseBentBarText(k.text, 2, &lines));
-        const std::vector<AcGePoint3d> p = BentBarPoints(c, f, lines[0]);
+        const std::vector<AcGePoint3d> p = BentBarPoints(c.beam, f, lines[0]);
         ASSERT_EQ(p.size(), k.points);
         EXPECT_NEAR(p.front().x, k.firstX, 1e-9);
         EXPECT_NEAR(p.back().x, k.lastX, 1e-9);
@@ -153,7 +153,7 @@ TEST(CapBeamLayout, BentBarsTheirBendsAndTails) {
     // All bends: the top runs at layer 2, the legs at 45°, the bottom run at the bottom layer.
     std::vector<BentBarLine> lines;
     ASSERT_TRUE(ParseBentBarText("25@-10,10,-10,10/2,2", 2, &lines));
-    const std::vector<AcGePoint3d> p = BentBarPoints(c, f, lines[0]);
+    const std::vector<AcGePoint3d> p = BentBarPoints(c.beam, f, lines[0]);
     EXPECT_NEAR(p[2].y, yT, 1e-9);
     EXPECT_NEAR(p[2].x - p[1].x, p[2].y - p[1].y, 1e-9);
     EXPECT_NEAR(p[4].y, -150 + 5 + (d + Out(28)) / 2, 1e-9);
@@ -164,7 +164,7 @@ TEST(CapBeamLayout, ALegOverTheChamferFollowsItOnTheBottomMainBar) {
     const CageFrame f = ElevationCageFrame(c);
     std::vector<BentBarLine> lines;
     ASSERT_TRUE(ParseBentBarText("25@-60,60,-60,60/2,2", 2, &lines));
-    const std::vector<AcGePoint3d> p = BentBarPoints(c, f, lines[0]);
+    const std::vector<AcGePoint3d> p = BentBarPoints(c.beam, f, lines[0]);
     ASSERT_EQ(p.size(), 10u);
     // The foot lies over the chamfer run, shifted onto N2; the tail rises along the chamfer
     // (tan θ = 50/100) and stops at N2's leg when that is nearer than ten diameters.
@@ -183,7 +183,7 @@ TEST(CapBeamLayout, ALegOverTheChamferFollowsItOnTheBottomMainBar) {
     const CageFrame sf = ElevationCageFrame(s);
     EXPECT_EQ(sf.q[1].y, sf.q[2].y);
     EXPECT_EQ(sf.q[1].x, sf.q[2].x);
-    const std::vector<AcGePoint3d> q = BentBarPoints(s, sf, lines[0]);
+    const std::vector<AcGePoint3d> q = BentBarPoints(s.beam, sf, lines[0]);
     EXPECT_EQ(q[0].y, q[1].y);
 }
 
@@ -198,7 +198,7 @@ TEST(CapBeamLayout, ShortDiagonalBars) {
     } cases[] = {{30, 0, 4}, {-30, 1, 4}, {0, 0, 7}, {0, 1, 7}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x << " at column " << k.column);
-        const std::vector<AcGePoint3d> p = ShortBarPoints(c, f, k.column, {25, k.x, 2, 3});
+        const std::vector<AcGePoint3d> p = ShortBarPoints(c.beam, f, k.column, {25, k.x, 2, 3});
         ASSERT_EQ(p.size(), k.points);
         const double axis = 275 + 600 * k.column;
         if (k.points == 4) {
@@ -252,7 +252,7 @@ TEST(CapBeamLayout, ElevationStirrupsOverAChamferEndOnIt) {
     const CageFrame f = ElevationCageFrame(c);
     int cut = 0, full = 0;
     for (const StirrupStation& s : StirrupStations(c)) {
-        const ElevationStirrup e = ElevationStirrupAt(c, f, s);
+        const ElevationStirrup e = ElevationStirrupAt(c.beam, f, s);
         EXPECT_EQ(e.top.y, -5);
         (e.cut ? cut : full) += 1;
         EXPECT_TRUE(!e.cut || s.x < 100 || s.x > 1050);

@@ -1,0 +1,142 @@
+#include "caprebar/cage_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "caprebar/dimension_chain.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "subrebar/member_rebar_frame.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+CString BarLabel(int number) {
+    CString text;
+    text.Format("N%d", number);
+    return text;
+}
+
+// The bars' numbers along their legs. Bars lying side by side would put theirs on each other: a
+// label goes to the first of a fifth of the way, half way, four fifths (and the points between)
+// whose place stands at least two text heights from every label before it in the view, starting at
+// the place its number picks; where none does, at the one farthest from them.
+class LegLabels {
+public:
+    LegLabels(double h, const char* group) : h_(h), group_(group) {}
+    void Add(AcGePoint3d a, AcGePoint3d b, int number) {
+        if (b.x < a.x) std::swap(a, b);
+        const AcGeVector3d leg = b - a;
+        const double first = 0.2 + 0.3 * (number % 3);
+        std::vector<double> tries = {first};
+        for (double at : {0.2, 0.5, 0.8, 0.35, 0.65, 0.1, 0.9})
+            if (at != first) tries.push_back(at);
+        double best = tries.front(), farthest = -1;
+        for (double at : tries) {
+            const AcGePoint3d centre = a + at * leg;
+            double nearest = 1e300;
+            for (const AcGePoint3d& p : placed_) nearest = std::min(nearest, centre.distanceTo(p));
+            if (nearest >= 2 * h_) {
+                best = at;
+                break;
+            }
+            if (nearest > farthest) farthest = nearest, best = at;
+        }
+        placed_.push_back(a + best * leg);
+        DrawLengthLabel(a + (best - 0.1) * leg, a + (best + 0.1) * leg, BarLabel(number), group_, 0);
+    }
+
+private:
+    double h_;
+    const char* group_;
+    std::vector<AcGePoint3d> placed_;
+};
+
+// The points sorted along x; of two at one x the later is dropped.
+std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
+    std::stable_sort(points.begin(), points.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
+    std::vector<AcGePoint3d> kept;
+    for (const AcGePoint3d& p : points)
+        if (kept.empty() || kept.back().x != p.x) kept.push_back(p);
+    return kept;
+}
+
+}  // namespace
+
+void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars, double axisHeight,
+                       double H, double h, const char* group, int& label) {
+    const double thick = g_DrawingParameters.ThickLineWidth;
+    std::vector<AcGePoint3d> tops, bottoms;
+    SetCurrentLayer("点划线");
+    for (int i = 0; i < beam.n; ++i) {
+        const AcGePoint3d a = XY(beam.Axis(i), 0.25 * axisHeight), b = XY(beam.Axis(i), -1.25 * axisHeight);
+        AddLinePolyline(a, b, group, -1);
+        tops.push_back(a);
+        bottoms.push_back(b);
+    }
+
+    SetCurrentLayer("钢筋");
+    auto draw = [&](const std::vector<AcGePoint3d>& points) {
+        AddPolylineRange(points.data(), static_cast<int>(points.size()), group, thick, 1);
+    };
+    const double span = beam.n > 1 ? beam.spacing : beam.L - 10 - beam.firstColumn;
+    const auto n1 = TopMainBar(beam, frame);
+    draw({n1.begin(), n1.end()});
+    tops.push_back(n1[1]);
+    tops.push_back(n1[2]);
+    DrawLengthLabel(XY(beam.firstColumn, frame.top - beam.topCover), XY(beam.firstColumn + span, frame.top - beam.topCover), "N1", group, 0);
+    draw({frame.q.begin(), frame.q.end()});
+    for (int k = 1; k <= 4; ++k) bottoms.push_back(frame.q[k]);
+    DrawLengthLabel(XY(beam.firstColumn, frame.q[2].y), XY(beam.firstColumn + span, frame.q[2].y), "N2", group, 0);
+
+    LegLabels labels(h, group);
+    // Of each pair of a leg's ends the higher is a top station, the lower a bottom one.
+    auto stations = [&](const std::vector<AcGePoint3d>& points, std::size_t from) {
+        for (std::size_t j = from; j + 1 < points.size(); j += 2) {
+            const AcGePoint3d &a = points[j], &b = points[j + 1];
+            if (a.y == b.y) continue;
+            tops.push_back(a.y > b.y ? a : b);
+            bottoms.push_back(a.y > b.y ? b : a);
+        }
+    };
+    for (const BentBarLine& line : bars.bent) {
+        const std::vector<AcGePoint3d> points = BentBarPoints(beam, frame, line);
+        draw(points);
+        ++label;
+        for (std::size_t j = 1; j + 1 < points.size(); j += 2) labels.Add(points[j], points[j + 1], label);
+        stations(points, 1);
+    }
+    for (int i = 0; i < beam.n && i < static_cast<int>(bars.shortBars.size()); ++i)
+        for (const ShortBarItem& item : bars.shortBars[i]) {
+            const std::vector<AcGePoint3d> points = ShortBarPoints(beam, frame, i, item);
+            draw(points);
+            ++label;
+            if (points.size() == 4) {
+                labels.Add(points[1], points[2], label);
+                tops.push_back(points[1]);
+                bottoms.push_back(points[2]);
+            } else {
+                labels.Add(points[1], points[2], label);
+                labels.Add(points[4], points[5], label);
+                for (int k : {2, 3, 4}) tops.push_back(points[k]);
+                bottoms.push_back(points[1]);
+                bottoms.push_back(points[5]);
+            }
+        }
+
+    tops = DimensionStations(tops);
+    bottoms = DimensionStations(bottoms);
+    DimensionBuilder d;
+    DimensionChain above(false, 2 * h, 1, h, group), below(false, -H - 2 * h, -1, h, group);
+    for (std::size_t j = 0; j + 1 < tops.size(); ++j) above.Add(tops[j], tops[j + 1]);
+    for (std::size_t j = 0; j + 1 < bottoms.size(); ++j) below.Add(bottoms[j], bottoms[j + 1]);
+    above.Draw();
+    below.Draw();
+    if (!tops.empty() && !bottoms.empty()) {
+        DimensionAlong(d, tops.front(), bottoms.front(), -2 * h, nullptr, group);
+        DimensionAlong(d, tops.back(), bottoms.back(), beam.L + 2 * h, nullptr, group);
+    }
+}

@@ -1,0 +1,59 @@
+#include "caprebar/cap_beam_closing.h"
+
+#include <algorithm>
+
+#include "draw/graph_tags.h"
+#include "platform/ed/print.h"
+#include "platform/text/encoding.h"
+
+RebarSheetSteps CapBeamSheetSteps() {
+    auto holding = [](std::initializer_list<const char*> words) {
+        GroupNameRule rule;
+        for (const char* w : words) rule.contains.push_back(w);
+        return rule;
+    };
+    RebarSheetSteps steps;
+    steps.kinds = {{holding({"LM"}), KindElevation},
+                   {holding({"PM"}), KindPlan},
+                   {holding({"HDM"}), KindSection},
+                   {holding({"Note"}), KindNotes},
+                   {holding({"STEEL_", "STYLE"}), KindRebarDetail},
+                   {holding({"GuJia"}), KindRebarDetail},
+                   {holding({"Table"}), KindTable},
+                   {holding({"TABLE"}), KindTable}};
+    steps.referenceView = holding({"LM"});
+    steps.alignments = {{holding({"PM"}), AlignPointX, true},
+                        {holding({"GuJia"}), AlignPointX, false},
+                        {holding({"HDM"}), AlignPointY, false}};
+    return steps;
+}
+
+void SayScratchFileFailed(const std::string& path) {
+    acutPrintf("\n不能写入钢筋形状临时文件%s，未绘制钢筋大样。", text::fromUtf8(path).c_str());
+}
+
+void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const std::string& scratch,
+                       const MemberRebarTexts& texts, double concreteVolume, RebarDetailPlacer place, double h,
+                       std::map<int, int>& ordinals) {
+    CStringArray schedule;
+    StartScheduleRows(schedule);
+    double largest = 0;
+    bool placed = true;
+    const bool read = !file.Failed() && file.ReadBack([&](const BarShapeRecord& record) {
+        largest = std::max(largest, record.diameter);
+        placed = PlaceCapBeamDetail(record, schedule, place, h);
+        return placed;
+    });
+    if (!read || file.Failed()) {
+        SayScratchFileFailed(scratch);
+        return;
+    }
+    if (!placed) return;
+    DrawScheduleTable(texts, 0);
+    DrawMaterialTable(texts, 0, FoldRebarMaterials(schedule, concreteVolume));
+    CString notes;
+    notes.Format("附注:\n1.图中尺寸均以cm为单位。\n2.钢筋骨架采用双面焊，单个焊缝长度不小于%.1fcm。", 0.5 * largest);
+    DrawNotes(notes);
+    file.Close();
+    MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);
+}

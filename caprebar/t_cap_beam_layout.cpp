@@ -1,0 +1,390 @@
+// The T-section cap beam's bar geometry. The cages are those of every cap beam (two columns, the
+// tails kept whole); the stirrups of the section are the outline's edges offset inwards and cut by
+// each other. A beam end without a chamfer (either of its lengths 0) is square: no bar follows a
+// chamfer, no stirrup stands in an end zone and no wedge is cut off the concrete.
+#include "caprebar/t_cap_beam_layout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "draw/plane_geometry.h"
+#include "draw/rebar_data_table.h"
+#include "subrebar/member_rebar_frame.h"
+
+namespace {
+
+// A list longer than this is no beam's.
+constexpr std::size_t kMostSpacings = 10000;
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+template <class T>
+bool Whole(const std::string& part, T& value) {
+    const std::string s = Trimmed(part);
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return !s.empty() && error == std::errc() && end == s.data() + s.size();
+}
+
+// The intersection of the lines ab and cd; `fallback` when they are parallel.
+AcGePoint3d Meet(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
+    AcGePoint3d out;
+    return IntersectLines(a, b, c, d, &out) ? out : fallback;
+}
+
+AcGePoint3d Up(AcGePoint3d p, double angle, double distance) {
+    AcGePoint3d out = p;
+    PolarPoint(p, angle, distance, &out);
+    return out;
+}
+
+double OuterDiameter(double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; }
+
+}  // namespace
+
+double MainBarSpacingList::At(int i) const {
+    return i >= 0 && i < static_cast<int>(spacings.size()) ? spacings[i] : 0;
+}
+
+double MainBarSpacingList::Sum(int from, int to) const {
+    double sum = 0;
+    for (int i = from; i < to; ++i) sum += At(i);
+    return sum;
+}
+
+bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
+    MainBarSpacingList list;
+    const std::string whole = Trimmed(static_cast<LPCTSTR>(text));
+    if (whole.empty() || whole == "NULL") {
+        *out = list;
+        return true;
+    }
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t plus = whole.find('+', from);
+        const std::string token = whole.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        const std::size_t star = token.find('*');
+        int count = 1;
+        double spacing = 0;
+        if (star != std::string::npos && !Whole(token.substr(0, star), count)) return false;
+        if (!Whole(star == std::string::npos ? token : token.substr(star + 1), spacing)) return false;
+        if (count < 0 || !(spacing > 0) || list.spacings.size() + count > kMostSpacings) return false;
+        list.spacings.insert(list.spacings.end(), count, spacing);
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    *out = std::move(list);
+    return true;
+}
+
+TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
+    TCapBeamLayoutResult result;
+    auto bad = [&](const char* column) {
+        result.badColumn = column;
+        return result;
+    };
+    if (!(r.L > 0)) return bad("帽梁长度");
+    if (!(r.TopWidth > 0)) return bad("上缘宽度");
+    if (!(r.BottomWidth > 0)) return bad("下缘宽度");
+    if (!(r.H > 0)) return bad("帽梁高度");
+    if (r.Ledge < 0) return bad("襟边宽度");
+    if (r.ChamferLength < 0) return bad("抹角长度");
+    if (r.ChamferHeight < 0 || !(r.H - r.ChamferHeight > 0)) return bad("抹角高度");
+    if (!(r.H - r.TopCover - r.BottomCover > 0)) return bad("帽梁高度");
+    if (r.Cages < 1) return bad("骨架片数");
+    if (r.Cages > 1 && !(r.CageSpacing > 0)) return bad("骨架间距");
+    if (!(r.ColumnSpacing > 0)) return bad("立柱间距");
+    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距");
+    if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
+    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
+    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("间距");
+
+    TCapBeamLayout c;
+    c.row = r;
+    if (!ParseMainBarSpacingList(r.TopBars, &c.top)) return bad("上缘主筋布置方式");
+    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom)) return bad("下缘主筋布置方式");
+    if (!ParseBentBarText(r.BentBars, 2, &c.bent)) return bad("骨架弯起钢筋位置");
+    // The left column's line and the right column's; a third is not read.
+    std::vector<std::string> lines = CageTextLines(r.ShortBars);
+    if (lines.size() > 2) lines.resize(2);
+    std::string two;
+    for (const std::string& line : lines) two += line + "\n";
+    if (!ParseShortBarText(two.c_str(), 2, &c.shortBars)) return bad("骨架短斜筋位置");
+    for (const BentBarLine& line : c.bent) {
+        c.mmax = std::max(c.mmax, line.kT);
+        c.kmax = std::max(c.kmax, line.kB);
+    }
+
+    c.dt = r.TopCageDiameter * 0.1, c.db = r.BottomCageDiameter * 0.1;
+    c.ds = r.SideBarDiameter * 0.1, c.dh = r.StirrupDiameter * 0.1;
+    // The outer diameters by the fields' own millimetres: a diameter made cm and back (2.8 × 10) misses
+    // the bar table's row.
+    c.Dt = OuterDiameter(r.TopCageDiameter, 1), c.Db = OuterDiameter(r.BottomCageDiameter, 1);
+    CageBeam& b = c.beam;
+    b.n = 2, b.L = r.L, b.firstColumn = r.FirstColumn, b.spacing = r.ColumnSpacing;
+    b.rightEnd = r.L - r.FirstColumn - r.ColumnSpacing;
+    b.topCover = r.TopCover, b.bottomCover = r.BottomCover;
+    b.chamferLength = r.ChamferLength, b.chamferHeight = r.ChamferHeight;
+    b.Dtop = c.Dt, b.Dbot = c.Db;
+    b.theta = r.ChamferLength != 0 ? std::atan(r.ChamferHeight / r.ChamferLength) : 0;
+    b.squareEnds = !(r.ChamferLength > 0 && r.ChamferHeight > 0);
+    b.cutTailsAtLegs = false;
+    c.volume = TCapBeamVolume(r);
+    result.layout = std::move(c);
+    return result;
+}
+
+CageFrame TCageFrame(const TCapBeamLayout& c) { return MakeCageFrame(c.beam, 0, -c.row.H); }
+
+TStirrupCounts CountTStirrups(const TCapBeamLayout& c) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch;
+    TStirrupCounts s;
+    s.q = WholePart(r.ColumnAcross / st);
+    s.q2 = s.q / 2;
+    s.nl = WholePart((r.FirstColumn - r.OuterDense * sd - s.q * st / 2 - 5) / sc) + 1;
+    s.nr = WholePart((c.beam.rightEnd - r.OuterDense * sd - s.q * st / 2 - 5) / sc) + 1;
+    s.mm = WholePart((r.ColumnSpacing - st * s.q - sd * 2 * r.InnerDense) / sm);
+    return s;
+}
+
+std::vector<StirrupStation> TStirrupStations(const TCapBeamLayout& c) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const TStirrupCounts s = CountTStirrups(c);
+    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch;
+    const double left = c.Axis(0) - s.q2 * st, right = c.Axis(1) + s.q2 * st;
+    std::vector<StirrupStation> out;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < s.q; ++i) out.push_back({c.Axis(j) - s.q2 * st + i * st, StirrupZone::ColumnTop, j, 0});
+    for (int i = 1; i <= r.OuterDense; ++i) out.push_back({left - i * sd, StirrupZone::OuterDense, 0, -1});
+    for (int i = 1; i <= s.nl; ++i) out.push_back({left - r.OuterDense * sd - i * sc, StirrupZone::Cantilever, 0, -1});
+    for (int i = 1; i <= r.OuterDense; ++i) out.push_back({right + i * sd, StirrupZone::OuterDense, 1, 1});
+    for (int i = 1; i <= s.nr; ++i) out.push_back({right + r.OuterDense * sd + i * sc, StirrupZone::Cantilever, 1, 1});
+    const double innerLeft = c.Axis(0) + s.q2 * st, innerRight = c.Axis(1) - s.q2 * st;
+    for (int i = 1; i <= r.InnerDense; ++i) out.push_back({innerLeft + i * sd, StirrupZone::SpanDense, 0, -1});
+    for (int i = 1; i <= r.InnerDense; ++i) out.push_back({innerRight - i * sd, StirrupZone::SpanDense, 0, 1});
+    for (int i = 1; i <= s.mm / 2; ++i)
+        out.push_back({innerLeft + r.InnerDense * sd + i * sm, StirrupZone::SpanMiddle, 0, -1});
+    for (int i = 1; i <= s.mm / 2; ++i)
+        out.push_back({innerRight - r.InnerDense * sd - i * sm, StirrupZone::SpanMiddle, 0, 1});
+    return out;
+}
+
+bool OnTheBeam(const TCapBeamLayout& c, const StirrupStation& s) {
+    if (s.zone != StirrupZone::OuterDense && s.zone != StirrupZone::Cantilever) return true;
+    return s.side < 0 ? s.x >= 0 : s.x <= c.row.L;
+}
+
+TPlanStirrups TPlanStirrupMarks(const TCapBeamLayout& c, const std::vector<StirrupStation>& stations) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const double L = r.L, xm = L / 2, cl = r.ChamferLength;
+    const CageFrame frame = TCageFrame(c);
+    TPlanStirrups plan;
+    double heights = 0;
+    for (const StirrupStation& s : stations) {
+        if (!OnTheBeam(c, s)) continue;
+        TPlanMark mark;
+        mark.station = &s;
+        const bool outer = s.zone == StirrupZone::OuterDense || s.zone == StirrupZone::Cantilever;
+        mark.b = outer ? (s.index == 0 ? r.TopWidth : r.BottomWidth) : (s.x < xm ? r.TopWidth : r.BottomWidth);
+        const bool endZoneKind = outer || s.zone == StirrupZone::ColumnTop;
+        mark.endZone = endZoneKind && !c.beam.squareEnds && (s.x < cl || s.x > L - cl);
+        if (mark.endZone) {
+            const bool leftEnd = s.x < xm;
+            const AcGePoint3d a = leftEnd ? frame.q[1] : frame.q[4], b = leftEnd ? frame.q[2] : frame.q[3];
+            const AcGePoint3d foot = Meet(XY(s.x, 0), XY(s.x, -1), a, b, XY(s.x, -r.H + r.BottomCover));
+            mark.height = -r.TopCover - foot.y;
+            heights += mark.height;
+            ++plan.endZone;
+        } else {
+            ++plan.full;
+        }
+        const MainBarSpacingList& list = s.x < xm ? c.top : c.bottom;
+        const int k = list.Bars() / 2;
+        mark.anchorY = -mark.b / 2 + r.SideCover + list.Sum(0, k) - list.At(k - 1) - list.At(k) / 2;
+        plan.marks.push_back(mark);
+    }
+    plan.averageHeight = plan.endZone > 0 ? heights / plan.endZone : 0;
+    return plan;
+}
+
+std::array<AcGePoint3d, 8> TSectionOutline(const TCapBeamLayout& c) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const double Bt = r.TopWidth, Bb = r.BottomWidth, e = r.Ledge, H = r.H, side = -(H - r.ChamferHeight);
+    return {XY(0, 0),           XY(0, side),           XY(e, side),       XY((Bt - Bb) / 2, -H),
+            XY((Bt + Bb) / 2, -H), XY(Bt - e, side), XY(Bt, side), XY(Bt, 0)};
+}
+
+namespace {
+
+// The section's edges offset inwards: 0 left side, 1 left ledge, 2 left slope, 3 bottom, 4 right
+// slope, 5 right ledge, 6 right side, 7 top; K(p, q) where two of them cross.
+struct StirrupLines {
+    std::array<std::array<AcGePoint3d, 2>, 8> lines;
+    explicit StirrupLines(const TCapBeamLayout& c) {
+        const DoubleColumnCapBeamRecord& r = c.row;
+        const std::array<AcGePoint3d, 8> o = TSectionOutline(c);
+        const double ks = r.SideCover - c.dt / 2 - c.dh / 2, kb = r.BottomCover - c.db / 2 - c.dh / 2,
+                     kt = r.TopCover - c.dt / 2 - c.dh / 2;
+        const int sign[8] = {1, -1, 1, -1, -1, -1, -1, 1};
+        const double by[8] = {ks, ks, ks, kb, ks, ks, ks, kt};
+        for (int i = 0; i < 8; ++i) {
+            lines[i] = {o[i], o[(i + 1) % 8]};
+            OffsetSegmentSigned(o[i], o[(i + 1) % 8], sign[i], by[i], &lines[i][0], &lines[i][1]);
+        }
+    }
+    AcGePoint3d K(int p, int q) const {
+        return Meet(lines[p][0], lines[p][1], lines[q][0], lines[q][1], lines[p][1]);
+    }
+};
+
+AcGePoint3d Mirrored(AcGePoint3d p, double Bt) { return XY(Bt - p.x, p.y); }
+
+// The slopes' lean from the vertical: their run over their height, the ch under the flange's side
+// faces (not H - ch, which would turn the tails along the slopes off them).
+double SlopeAngle(const TCapBeamLayout& c) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    return std::atan2((r.TopWidth - r.BottomWidth) / 2 - r.Ledge, r.ChamferHeight);
+}
+
+}  // namespace
+
+std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& c) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const StirrupLines k(c);
+    const double Bt = r.TopWidth, Bb = r.BottomWidth, H = r.H, ce = r.SideCover, dt = c.dt, dh = c.dh;
+    const double alpha = SlopeAngle(c);
+    const double yT = -(r.TopCover - dt / 2 - dh / 2), yB = -(H - r.BottomCover) - (dh + c.db) / 2;
+    const int legs = r.Legs;
+    const bool ledge = r.Ledge != 0;
+    const int cT = c.top.Bars(), cB = c.bottom.Bars();
+    const double k0 = ce - dt / 2 - dh / 2;
+    // The web's ends ce up the slopes beyond the ledges' corners.
+    const AcGePoint3d slopeUpLeft = XY(std::cos(alpha + kHalfPi), std::sin(alpha + kHalfPi));
+    const AcGePoint3d slopeUpRight = XY(std::cos(kHalfPi - alpha), std::sin(kHalfPi - alpha));
+    const AcGePoint3d webLeft = k.K(2, 1) + ce * slopeUpLeft.asVector(), webRight = k.K(5, 4) + ce * slopeUpRight.asVector();
+    auto mirror = [&](TStirrupShape s) {
+        for (AcGePoint3d& p : s.points) p = Mirrored(p, Bt);
+        s.mirror = -1;
+        return s;
+    };
+    // A closed shape whose top run, lower run and legs are given by their vertices.
+    auto topRun = [](std::vector<AcGePoint3d> points, bool closed, std::array<int, 2> top, std::array<int, 2> lower,
+                     std::array<int, 2> from) {
+        TStirrupShape s;
+        s.points = std::move(points);
+        s.closed = closed;
+        s.cut = TStirrupCut::TopRun;
+        s.topRun = top, s.lowerRun = lower, s.legFrom = from;
+        return s;
+    };
+    std::vector<TStirrupShape> shapes;
+    if (legs == 2 || legs == 3) {
+        if (ledge) {
+            shapes.push_back({{k.K(2, 1) + AcGeVector3d(ce, 0, 0), k.K(0, 1), k.K(7, 0), k.K(7, 6), k.K(6, 5),
+                               k.K(5, 4) + AcGeVector3d(-ce, 0, 0)},
+                              false, TStirrupCut::None});
+            shapes.push_back({{webLeft, k.K(3, 2), k.K(4, 3), webRight}, false, TStirrupCut::Web});
+        } else {
+            shapes.push_back(topRun({k.K(3, 2), k.K(4, 3), k.K(6, 4), k.K(7, 6), k.K(7, 0), k.K(2, 0)}, true, {3, 4},
+                                    {0, 1}, {5, 2}));
+        }
+    }
+    if (legs % 2 != 0) {
+        const double top = ce + (dh + dt) / 2 + c.top.Sum(0, cT / 2);
+        const double bottom = (Bt - Bb) / 2 + ce + (dh + dt) / 2 + c.bottom.Sum(0, cB / 2);
+        shapes.push_back({{XY(top, yT), XY(bottom, -(H - r.BottomCover) - (dh + dt) / 2)}, false, TStirrupCut::Tie});
+    }
+    if (legs == 4 || legs == 5) {
+        const int p = (cT - 1) / 3, rr = (cT - cB) / 2;
+        const double Y = k0 + c.top.Sum(0, p), U = k0 + c.bottom.Sum(0, p - rr);
+        const AcGePoint3d innerTop = XY(Bt - Y, yT), innerBottom = XY((Bt + Bb) / 2 - U, yB);
+        TStirrupShape left;
+        if (ledge) {
+            left = {{k.K(2, 1) + AcGeVector3d(ce, 0, 0), k.K(0, 1), k.K(7, 0), innerTop, innerBottom, k.K(3, 2), webLeft},
+                    false, TStirrupCut::InnerLeg};
+        } else {
+            left = topRun({k.K(3, 2), k.K(2, 0), k.K(7, 0), innerTop, innerBottom}, true, {2, 3}, {4, 0}, {3, 1});
+        }
+        shapes.push_back(left);
+        shapes.push_back(mirror(left));
+    }
+    if (legs == 6 || legs == 7) {
+        const int p = (cT - 1) / 5, rr = (cT - cB) / 2;
+        const double Y1 = k0 + c.top.Sum(0, p), U1 = k0 + c.bottom.Sum(0, p - rr);
+        const double Y2 = Y1 + c.top.Sum(p, 2 * p), U2 = U1 + c.bottom.Sum(p - rr, 2 * p - rr);
+        std::vector<AcGePoint3d> middle = {XY(Y1, yT), XY(Bt - Y1, yT), XY((Bt + Bb) / 2 - U1, yB), XY((Bt - Bb) / 2 + U1, yB)};
+        const AcGePoint3d innerTop = XY(Y2 + dt + dh, yT), innerBottom = XY((Bt - Bb) / 2 + U2 + dt + dh, yB);
+        TStirrupShape left;
+        if (ledge) {
+            // The middle one drawn open, back to its first point.
+            middle.push_back(middle[0]);
+            shapes.push_back(topRun(middle, false, {0, 1}, {2, 3}, {1, 4}));
+            left = topRun({k.K(2, 1) + AcGeVector3d(ce, 0, 0), k.K(0, 1), k.K(7, 0), innerTop, innerBottom, k.K(3, 2), webLeft},
+                          false, {2, 3}, {4, 5}, {3, 6});
+        } else {
+            shapes.push_back(topRun(middle, true, {0, 1}, {2, 3}, {1, 0}));
+            left = topRun({k.K(3, 2), k.K(2, 0), k.K(7, 0), innerTop, innerBottom}, true, {2, 3}, {4, 0}, {3, 1});
+        }
+        shapes.push_back(left);
+        shapes.push_back(mirror(left));
+    }
+    return shapes;
+}
+
+std::vector<AcGePoint3d> FullHeightPoints(const TStirrupShape& s) {
+    std::vector<AcGePoint3d> points = s.points;
+    if (s.closed && !points.empty()) points.push_back(points.front());
+    return points;
+}
+
+std::vector<AcGePoint3d> EndZonePoints(const TCapBeamLayout& c, const TStirrupShape& s, double average) {
+    std::vector<AcGePoint3d> p = s.points;
+    switch (s.cut) {
+    case TStirrupCut::None:
+        break;
+    case TStirrupCut::Web:
+        MidPoint(&p[1], s.points[0], s.points[1]);
+        MidPoint(&p[2], s.points[2], s.points[3]);
+        break;
+    case TStirrupCut::Tie:
+        p[1] = Up(p[0], -kHalfPi, average);
+        break;
+    case TStirrupCut::InnerLeg: {
+        const double alpha = SlopeAngle(c);
+        const double l = Distance2d(s.points[3], s.points[4]);
+        p[4] = Up(p[3], -kHalfPi, average);
+        p[5] = Up(p[5], s.mirror > 0 ? alpha + kHalfPi : kHalfPi - alpha, (l - average) / std::cos(alpha));
+        break;
+    }
+    case TStirrupCut::TopRun: {
+        AcGePoint3d a = p[s.topRun[0]], b = p[s.topRun[1]];
+        OffsetSegmentSigned(p[s.topRun[0]], p[s.topRun[1]], 1, average, &a, &b);
+        for (int i = 0; i < 2; ++i) {
+            AcGePoint3d& lower = p[s.lowerRun[i]];
+            lower = Meet(p[s.legFrom[i]], lower, a, b, lower);
+        }
+        // The open middle stirrup's last point is its first.
+        if (!s.closed && p.size() == 5 && s.points[4] == s.points[0]) p[4] = p[0];
+        break;
+    }
+    }
+    if (s.closed && !p.empty()) p.push_back(p.front());
+    return p;
+}
+
+double TCapBeamVolume(const DoubleColumnCapBeamRecord& r) {
+    const double Bt = r.TopWidth, Bb = r.BottomWidth, ch = r.ChamferHeight, cl = r.ChamferLength;
+    const double w0 = Bt - 2 * r.Ledge;  // the lower part's width under the flange's side faces
+    const double section = Bt * (r.H - ch) + (w0 + Bb) / 2 * ch;
+    // A wedge at each end: at u below the flange's side faces the chamfer's plane has cut cl·u/ch of
+    // the lower part's width w(u) = w0 + (Bb - w0)·u/ch; integrated over u from 0 to ch.
+    const double wedge = cl > 0 && ch > 0 ? cl * ch * (w0 / 6 + Bb / 3) : 0;
+    return (section * r.L - 2 * wedge) * 1e-6;
+}

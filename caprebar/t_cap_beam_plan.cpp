@@ -1,0 +1,139 @@
+// The T cap beam's plan "PM" (origin on the beam's centre line at the left end), split at mid-length:
+// the left half seen from above (the flange, the top main bars), the right half from below (the web,
+// the bottom main bars). The columns hidden, the axes, a mark for every stirrup on the beam with the
+// zones' dimensions, the widths with their spacing lists, and the leaders from beyond the right end
+// to every mark, whose ends are where the sections write the stirrups' numbers: the full-height
+// class and the end-zone class. When both classes' leaders end at one point (their last marks in one
+// half), the end-zone numbers go 2h under the full-height ones.
+#include <algorithm>
+#include <cmath>
+
+#include "caprebar/dimension_chain.h"
+#include "caprebar/plan_columns.h"
+#include "caprebar/t_cap_beam_rebar.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+constexpr const char* kPlan = "PM";
+
+// The zones' chain over the marks' upper ends: every zone's stirrups from the one before it on the
+// column side, "count×pitch"; a zone without marks on the beam gets none.
+double ZoneChain(const TCapBeamRun& run, double lineY) {
+    const TCapBeamLayout& c = run.layout;
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const TStirrupCounts s = CountTStirrups(c);
+    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch, L = r.L;
+    // The upper end of a mark at x: the flange's half left of the split and on the left cantilever,
+    // the web's right of it.
+    auto upper = [&](double x, int column) {
+        const bool flange = column >= 0 ? column == 0 : x < L / 2;
+        return XY(x, (flange ? r.TopWidth : r.BottomWidth) / 2 - r.SideCover);
+    };
+    DimensionChain zones(false, lineY, 1, run.h, kPlan);
+    auto chain = [&](double from, double to, int count, double pitch, int column = -1) {
+        if (count >= 1) zones.Add(upper(from, column), upper(to, column), SpacingChainText(count, pitch));
+    };
+    auto drawn = [&](StirrupZone zone, int column) {
+        int count = 0;
+        for (const TPlanMark& m : run.plan.marks) count += m.station->zone == zone && m.station->index == column;
+        return count;
+    };
+    for (int j = 0; j < 2; ++j) chain(c.Axis(j) - s.q2 * st, c.Axis(j) + (s.q - 1 - s.q2) * st, s.q - 1, st);
+    for (int j = 0; j < 2; ++j) {
+        const int side = j == 0 ? -1 : 1;
+        const double face = c.Axis(j) + side * s.q2 * st;
+        const int dense = drawn(StirrupZone::OuterDense, j), cantilever = drawn(StirrupZone::Cantilever, j);
+        chain(face, face + side * dense * sd, dense, sd, j);
+        const double denseEnd = face + side * r.OuterDense * sd, last = denseEnd + side * cantilever * sc;
+        chain(denseEnd, last, cantilever, sc, j);
+        if (cantilever >= 1) zones.Add(upper(j == 0 ? 0 : L, j), upper(last, j));
+    }
+    const double left = c.Axis(0) + s.q2 * st, right = c.Axis(1) - s.q2 * st;
+    chain(left, left + r.InnerDense * sd, r.InnerDense, sd);
+    chain(right, right - r.InnerDense * sd, r.InnerDense, sd);
+    const double middleLeft = left + r.InnerDense * sd, middleRight = right - r.InnerDense * sd;
+    chain(middleLeft, middleLeft + (s.mm / 2) * sm, s.mm / 2, sm);
+    chain(middleRight, middleRight - (s.mm / 2) * sm, s.mm / 2, sm);
+    return zones.Draw();
+}
+
+}  // namespace
+
+CString SpacingListText(const CString& field) { return field == "NULL" ? CString() : field; }
+
+void DrawTCapBeamPlan(TCapBeamRun& run) {
+    const TCapBeamLayout& c = run.layout;
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const double h = run.h, L = r.L, Bt = r.TopWidth, Bb = r.BottomWidth, ce = r.SideCover, xm = L / 2;
+    const double thick = g_DrawingParameters.ThickLineWidth;
+    EraseNamedGroup(kPlan);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
+
+    SetCurrentLayer("结构");
+    const AcGePoint3d top[4] = {XY(xm, Bt / 2), XY(0, Bt / 2), XY(0, -Bt / 2), XY(xm, -Bt / 2)};
+    const AcGePoint3d bottom[4] = {XY(xm, Bb / 2), XY(L, Bb / 2), XY(L, -Bb / 2), XY(xm, -Bb / 2)};
+    AddPolylineRange(top, 4, kPlan, -1, 1);
+    AddPolylineRange(bottom, 4, kPlan, -1, 1);
+    SetCurrentLayer("点划线");
+    for (double x : {xm, c.Axis(0), c.Axis(1)}) AddLinePolyline(XY(x, Bt / 2 + 2 * h), XY(x, -Bt / 2 - 2 * h), kPlan, -1);
+    SetCurrentLayer("虚线");
+    for (int j = 0; j < 2; ++j) DrawPlanColumn(XY(c.Axis(j), 0), r.ColumnShape, r.ColumnAlong, r.ColumnAcross, kPlan);
+
+    SetCurrentLayer("钢筋");
+    for (int i = 0; i < c.top.Bars(); ++i) {
+        const double y = -Bt / 2 + ce + c.top.Sum(0, i);
+        AddLinePolyline(XY(5, y), XY(xm, y), kPlan, thick);
+    }
+    for (int i = 0; i < c.bottom.Bars(); ++i) {
+        const double y = -Bb / 2 + ce + c.bottom.Sum(0, i);
+        AddLinePolyline(XY(L - 5, y), XY(xm, y), kPlan, thick);
+    }
+    run.plan = TPlanStirrupMarks(c, run.stations);
+    for (const TPlanMark& m : run.plan.marks)
+        AddLinePolyline(XY(m.station->x, -m.b / 2 + ce), XY(m.station->x, m.b / 2 - ce), kPlan, thick);
+
+    // Dimensions: the zones and the length above, the widths with their lists at both ends.
+    const double beyond = ZoneChain(run, Bt / 2 + 2 * h);
+    DimensionBuilder d;
+    DimensionAcross(d, XY(0, Bt / 2), XY(L, Bb / 2), Bt / 2 + 4 * h + beyond, nullptr, kPlan);
+    double widthsEnd = L;
+    for (int end = 0; end < 2; ++end) {
+        const double x = end == 0 ? 0 : L, b = end == 0 ? Bt : Bb, out = end == 0 ? -1 : 1;
+        DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kPlan);
+        widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
+        widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce), SpacingListText(end == 0 ? r.TopBars : r.BottomBars));
+        widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
+        const double further = widths.Draw();
+        // The total 3h beyond the chain: its text stands on the chain's side of its line.
+        DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kPlan);
+        if (end == 1) widthsEnd = L + 5 * h + further;
+    }
+
+    // Leaders: the full-height marks', then the end-zone marks', from beyond the right end and its
+    // widths.
+    const double from = widthsEnd + 2 * h;
+    for (bool endZone : {false, true}) {
+        AcGePoint3d& callout = endZone ? run.endZoneCallout : run.fullCallout;
+        callout = XY(from, 0);
+        for (const TPlanMark& m : run.plan.marks) {
+            if (m.endZone != endZone) continue;
+            DrawArrowText(XY(from, m.anchorY), XY(m.station->x, m.anchorY), "", kPlan);
+            callout = XY(from, m.anchorY);
+        }
+    }
+    if (run.plan.full > 0 && run.plan.endZone > 0 && run.endZoneCallout.isEqualTo(run.fullCallout))
+        run.endZoneCallout.y -= 2 * h;
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(L / 2, Bt / 2 + 10 * h + beyond), "平面", kPlan);
+}

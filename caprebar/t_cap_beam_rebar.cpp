@@ -1,0 +1,59 @@
+// MLGJ32: the T cap beam's row, its scratch file and the road from the views to the sheet. A row the
+// drawing cannot work with is named in "数据错误" before anything is drawn; the scratch file is made
+// before the first view and checked.
+#include "caprebar/t_cap_beam_rebar.h"
+
+#include "caprebar/cage_view.h"
+#include "caprebar/cap_beam_closing.h"
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kTCapBeamTexts = {
+    "", "绘双柱墩帽梁钢筋构造图", "\n没有建立双柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",
+    "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
+
+void DrawTCapBeamCageView(TCapBeamRun& run) {
+    const TCapBeamLayout& c = run.layout;
+    const char* g = "GuJia";
+    EraseNamedGroup(g);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
+    int label = 2;
+    DrawCageElevation(c.beam, TCageFrame(c), {c.bent, c.shortBars}, c.row.H, c.row.H, run.h, g, label);
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(c.row.L / 2, 10 * run.h), "骨架A", g);
+}
+
+void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<DoubleColumnCapBeamRecord> row =
+        ChooseLayoutRecord<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts);
+    if (!row) return;
+    const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(*row);
+    if (!computed.layout) {
+        BadMemberValue(row->Name, computed.badColumn);
+        return;
+    }
+    const TCapBeamLayout& layout = *computed.layout;
+    SetCurrentLayer("结构");
+    BarShapeFile file;
+    if (!file.Create(scratch)) {
+        SayScratchFileFailed(scratch);
+        return;
+    }
+    TCapBeamRun run{layout, file, AnnotationTextHeight()};
+    DrawTCapBeamElevation(run);
+    DrawTCapBeamPlan(run);
+    DrawTCapBeamSection(run, 1);
+    DrawTCapBeamSection(run, 2);
+    DrawTCapBeamCageView(run);
+    CloseCapBeamSheet(context, file, scratch, kTCapBeamTexts, layout.volume, place, run.h,
+                      g_MemberRebarOrdinals["MLGJ32"]);
+}
+
+void MLGJ32() { DrawTCapBeamRebarSheet(CommandContext(), PlaceRebarDetail, ScratchFilePath(kCapBeamScratchFile)); }

@@ -1,0 +1,49 @@
+// MLGJ32: the rebar drawing of a double-column pier's T-section cap beam (a wide flange over a narrow
+// web) from one row of [双柱墩帽梁钢筋布置信息表]: the elevation "LM" with the cage bars, stirrups and
+// side bars; the split plan "PM" (top half left, bottom half right) with the main bars and a mark for
+// every stirrup; the support and mid-span sections "HDM_1", "HDM_2" with the stirrups as offsets of
+// the T; one cage view "GuJia"; then every bar shape, buffered in the scratch file while the views
+// are drawn, becomes a numbered detail and schedule row, followed by the material table with the
+// concrete of the chamfered T and the notes with the weld length, on one framed sheet. Every view is
+// built at the origin.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "caprebar/bar_shape_file.h"
+#include "caprebar/t_cap_beam_layout.h"
+#include "subrebar/member_rebar_frame.h"
+
+extern const MemberRebarTexts kTCapBeamTexts;
+
+// What one run keeps from view to view: the layout, the scratch file, the grade code of the bar
+// written last, the side bars' number for the sections, and the plan's stirrup classes with the
+// points where the sections write their numbers.
+struct TCapBeamRun {
+    TCapBeamRun(const TCapBeamLayout& layout, BarShapeFile& file, double h)
+        : layout(layout), file(file), h(h), planNumbers(h, "PM") {}
+    const TCapBeamLayout& layout;
+    BarShapeFile& file;
+    double h = 0;
+    int grade = 2;
+    int sideBarNumber = 0;  // 0: no side bar recorded
+    std::vector<StirrupStation> stations;
+    TPlanStirrups plan;
+    // Where the next number circle of the full-height and of the end-zone stirrups goes.
+    AcGePoint3d fullCallout, endZoneCallout;
+    NumberCircles planNumbers;
+};
+
+// The views, in the order they must be drawn: the plan's classes feed the sections.
+void DrawTCapBeamElevation(TCapBeamRun& run);
+void DrawTCapBeamPlan(TCapBeamRun& run);
+void DrawTCapBeamSection(TCapBeamRun& run, int section);  // 1 support (records), 2 mid-span
+void DrawTCapBeamCageView(TCapBeamRun& run);
+
+// A spacing list's own text on the dimension of the width it fills; empty (the measurement) for a
+// NULL field.
+CString SpacingListText(const CString& field);
+
+// The whole drawing on the current drawing; `scratch` names the scratch file.
+void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch);
+void MLGJ32();

@@ -1,0 +1,151 @@
+// The T cap beam's sections "HDM_1" over the left column and "HDM_2" at mid-span (origin at the top of
+// the left side face): the T outline and the column under it, the main bars and the cages' stacked
+// bars as dots, the dimensions, the side bars led down to their number, and the stirrups, offsets of
+// the outline for 2 to 7 legs. The support section writes every stirrup shape twice, at full height
+// and shortened for the end zones, each with its number beside its class's leaders in the plan; the
+// mid-span section writes nothing.
+#include <algorithm>
+#include <cmath>
+
+#include "caprebar/dimension_chain.h"
+#include "caprebar/t_cap_beam_rebar.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "rebar/cut_length.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+// The stirrup shapes written to the scratch file: each at full height, then in the end zones, when
+// their classes have stirrups; each number in a circle beside its class's leaders in the plan.
+void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) {
+    const TCapBeamLayout& c = run.layout;
+    const DoubleColumnCapBeamRecord& r = c.row;
+    run.grade = CapBeamGradeCode(r.StirrupGrade, run.grade);
+    for (const TStirrupShape& shape : shapes) {
+        const int hook = shape.cut == TStirrupCut::Tie ? 180 : 0;
+        for (bool endZone : {false, true}) {
+            const int count = endZone ? run.plan.endZone : run.plan.full;
+            if (count <= 0) continue;
+            const std::vector<AcGePoint3d> points =
+                endZone ? EndZonePoints(c, shape, run.plan.averageHeight) : FullHeightPoints(shape);
+            const double cut = ComputeBentBarCutLength(r.StirrupDiameter, run.grade - 1, points.data(),
+                                                       static_cast<int>(points.size()), hook, hook);
+            const int number = AppendBarShape(run.file, run.grade, r.StirrupDiameter, cut, count, points, hook, hook);
+            AcGePoint3d& at = endZone ? run.endZoneCallout : run.fullCallout;
+            at += AcGeVector3d(run.h, 0, 0);
+            CString text;
+            text.Format("%d", number);
+            run.planNumbers.Place(at, AcGeVector3d(1, 0, 0), text);
+            at += AcGeVector3d(run.h, 0, 0);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawTCapBeamSection(TCapBeamRun& run, int section) {
+    const TCapBeamLayout& c = run.layout;
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const double h = run.h, Bt = r.TopWidth, Bb = r.BottomWidth, H = r.H, ce = r.SideCover, ct = r.TopCover,
+                 cb = r.BottomCover, ch = r.ChamferHeight;
+    const std::string name = FormatGroupName("HDM_%d", section);
+    const char* g = name.c_str();
+    SetCurrentLayer("结构");
+    EraseNamedGroup(g);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, section == 1 ? "\n请定位支点横断面基点:" : "\n请定位跨中横断面基点:", true);
+
+    const std::array<AcGePoint3d, 8> o = TSectionOutline(c);
+    AddClosedPolyline(o.data(), 8, g, -1);
+    const double col = r.ColumnAlong;
+    AddLinePolyline(XY((Bt - col) / 2, -H), XY((Bt - col) / 2, -1.5 * H), g, -1);
+    AddLinePolyline(XY((Bt + col) / 2, -H), XY((Bt + col) / 2, -1.5 * H), g, -1);
+    DrawBreakLine(XY((Bt - col) / 2, -1.5 * H), XY((Bt + col) / 2, -1.5 * H), g);
+    SetCurrentLayer("点划线");
+    AddLinePolyline(XY(Bt / 2, 0.25 * H), XY(Bt / 2, -1.75 * H), g, -1);
+
+    // The main bars by their lists, the cages' stacked bars: at the top over the column, at the bottom
+    // in the span.
+    SetCurrentLayer("钢筋");
+    auto dot = [&](AcGePoint3d p, double diameter) { AddRebarPoint(p, diameter / 2, g, diameter / 2); };
+    for (int i = 0; i < c.top.Bars(); ++i) dot(XY(ce + c.top.Sum(0, i), -ct), c.dt);
+    for (int i = 0; i < c.bottom.Bars(); ++i) dot(XY((Bt - Bb) / 2 + ce + c.bottom.Sum(0, i), -H + cb), c.db);
+    const double sg = r.CageSpacing;
+    for (int k = 0; k < r.Cages; ++k) {
+        const double x = Bt / 2 - ((r.Cages - 1) / 2) * sg + k * sg;
+        if (section == 1)
+            for (int row = 1; row < c.mmax; ++row) dot(XY(x, -ct - row * c.dt), c.dt);
+        else
+            for (int row = 1; row < c.kmax; ++row) dot(XY(x, -H + cb + row * c.db), c.db);
+    }
+
+    DimensionBuilder d;
+    DimensionChain across(false, 2 * h, 1, h, g);
+    across.Add(XY(0, 0), XY(ce, 0));
+    across.Add(XY(ce, 0), XY(Bt - ce, 0), SpacingListText(r.TopBars));
+    across.Add(XY(Bt - ce, 0), XY(Bt, 0));
+    DimensionAcross(d, XY(0, 0), XY(Bt, 0), 4 * h + across.Draw(), nullptr, g);
+    DimensionChain depths(true, -2 * h, -1, h, g);
+    depths.Add(XY(0, 0), XY(0, -ct));
+    depths.Add(XY(0, -ct), XY(0, -H + cb));
+    depths.Add(XY(0, -H + cb), XY(0, -H));
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g);
+    const int rows = r.SideBars;
+    const double lowest = -H + r.LowestSideBar, highest = lowest + (rows - 1) * r.SideBarPitch;
+    if (rows >= 1) {
+        DimensionChain side(true, Bt + 3 * h, 1, h, g);
+        side.Add(XY(Bt, -H), XY(Bt, lowest));
+        side.Add(XY(Bt, lowest), XY(Bt, highest), SpacingChainText(rows - 1, r.SideBarPitch));
+        side.Add(XY(Bt, highest), XY(Bt, 0));
+        side.Draw();
+    }
+
+    // The side bars ce inside the faces (the flange's, or below them the lower part's), each led to a
+    // line h beyond the face and down to the number.
+    for (int j = 0; j < rows; ++j) {
+        const double t = H - r.LowestSideBar - j * r.SideBarPitch, y = -t;
+        double leftFace = 0, rightFace = Bt;
+        if (t > H - ch && t < H) {
+            const double along = (t - (H - ch)) / ch;
+            leftFace = o[2].x + (o[3].x - o[2].x) * along;
+            rightFace = o[5].x + (o[4].x - o[5].x) * along;
+        }
+        const AcGePoint3d left = XY(leftFace + ce, y), right = XY(rightFace - ce, y);
+        SetCurrentLayer("钢筋");
+        dot(left, c.ds);
+        dot(right, c.ds);
+        SetCurrentLayer("注释");
+        const double toLeft = left.x + h, toRight = Bt + h - right.x;
+        const AcGePoint3d leftLeader[3] = {left, XY(-h, y - toLeft), XY(-h, -1.5 * H)};
+        const AcGePoint3d rightLeader[3] = {right, XY(Bt + h, y - toRight), XY(Bt + h, -1.5 * H)};
+        AddPolylineRange(leftLeader, 3, g, -1, 1);
+        AddPolylineRange(rightLeader, 3, g, -1, 1);
+    }
+    if (run.sideBarNumber > 0) {
+        CString number;
+        number.Format("%d", run.sideBarNumber);
+        DrawNumberCircle(XY(-h, -1.5 * H - h), number, g, "注释");
+        DrawNumberCircle(XY(Bt + h, -1.5 * H - h), number, g, "注释");
+    }
+
+    // The stirrups, thin; the support section records them.
+    SetCurrentLayer("钢筋");
+    const std::vector<TStirrupShape> shapes = TSectionStirrups(c);
+    const double thin = g_DrawingParameters.ThinLineWidth;
+    for (const TStirrupShape& s : shapes) {
+        if (s.closed)
+            AddClosedPolyline(s.points.data(), static_cast<int>(s.points.size()), g, thin);
+        else
+            AddPolylineRange(s.points.data(), static_cast<int>(s.points.size()), g, thin, 1);
+    }
+    if (section == 1) RecordStirrups(run, shapes);
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(Bt / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
+}

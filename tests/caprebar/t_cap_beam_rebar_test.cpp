@@ -1,0 +1,396 @@
+// MLGJ32 on the demo's T cap: the elevation's chains over the blocks, chamfers and columns, the plan's
+// main bars by their lists, columns and stirrup numbers, the records the views write (cage bars, side
+// bar, stirrups at full height and in the end zones) for several rows, the cage view's labels, the
+// whole sheet with its tags, concrete and weld length, a refused detail, rows no drawing can take and
+// a project without the table.
+#include "caprebar/t_cap_beam_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "caprebar/plan_columns.h"
+#include "draw/annotation_text.h"
+#include "draw/named_groups.h"
+#include "platform/db/mtext.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/common/opened_object.h"
+#include "tests/subrebar/member_rebar_fixture.h"
+
+namespace {
+
+class TCapBeamRebarTest : public MemberRebarTest {
+protected:
+    void Run() {
+        Answers("@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n");
+        DrawTCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    }
+    DoubleColumnCapBeamRecord DemoRow() {
+        std::vector<DoubleColumnCapBeamRecord> rows;
+        EXPECT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
+        return rows.empty() ? DoubleColumnCapBeamRecord() : rows.front();
+    }
+    // The views alone on a scratch file of the test's own; the records they wrote.
+    struct Views {
+        BarShapeFile file;
+        std::optional<TCapBeamLayout> layout;
+        std::unique_ptr<TCapBeamRun> run;
+        std::vector<BarShapeRecord> records;
+        int afterSupport = 0, afterSpan = 0;  // the next number after each section
+    };
+    void DrawViews(Views& v, const DoubleColumnCapBeamRecord& row) {
+        const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
+        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        v.layout = computed.layout;
+        ASSERT_TRUE(v.file.Create(TempPath("t-views.log")));
+        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.file, AnnotationTextHeight());
+        DrawTCapBeamElevation(*v.run);
+        DrawTCapBeamPlan(*v.run);
+        DrawTCapBeamSection(*v.run, 1);
+        v.afterSupport = v.file.NextNumber();
+        DrawTCapBeamSection(*v.run, 2);
+        v.afterSpan = v.file.NextNumber();
+        DrawTCapBeamCageView(*v.run);
+        ASSERT_TRUE(v.file.ReadBack([&](const BarShapeRecord& r) {
+            v.records.push_back(r);
+            return true;
+        }));
+    }
+    // The texts of a view once the sheet has made it a block.
+    std::string BlockText(const char* block) {
+        std::string texts;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+        if (!b) return texts;
+        for (AcDbObjectId id : b->entityIds()) {
+            Opened<AcDbEntity> e(id);
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
+            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
+        }
+        return texts;
+    }
+};
+
+// The lengths of the horizontal dimensions whose line stands at y, left to right.
+std::vector<std::string> ChainLengthsAt(const std::vector<Seen>& seen, double y) {
+    std::vector<std::pair<double, std::string>> links;
+    for (const Seen& s : seen) {
+        if (s.kind != "dimension" || std::fabs(s.points[2].y - y) > 1e-9 || s.points[0].x == s.points[1].x) continue;
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", std::fabs(s.points[1].x - s.points[0].x));
+        links.push_back({std::min(s.points[0].x, s.points[1].x), length});
+    }
+    std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (const auto& l : links) out.push_back(l.second);
+    return out;
+}
+
+TEST_F(TCapBeamRebarTest, TheElevationsChains) {
+    const double h = AnnotationTextHeight();
+    struct Case {
+        const char* name;
+        void (*change)(DoubleColumnCapBeamRecord&);
+        std::vector<std::string> blocks, faces, axes;
+    };
+    const Case cases[] = {
+        {"the demo cap", [](DoubleColumnCapBeamRecord&) {}, {"25", "30", "1040", "30", "25"},
+         {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}},
+        {"blocks flush with the ends: no end dimensions",
+         [](DoubleColumnCapBeamRecord& r) { r.BlockLeft = r.BlockRight = 0; }, {"30", "1090", "30"},
+         {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}},
+        {"blocks of no thickness: no block dimensions", [](DoubleColumnCapBeamRecord& r) { r.BlockThickness = 0; },
+         {"25", "1100", "25"}, {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}},
+        {"a = wc/2 + cl: no chamfer-to-face dimension on the left",
+         [](DoubleColumnCapBeamRecord& r) { r.FirstColumn = 160; }, {"25", "30", "1040", "30", "25"},
+         {"100", "120", "120", "230", "100"}, {"160", "600", "390"}},
+        {"an asymmetric beam", [](DoubleColumnCapBeamRecord& r) { r.FirstColumn = 300; },
+         {"25", "30", "1040", "30", "25"}, {"100", "140", "120", "120", "90", "100"}, {"300", "600", "250"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EraseNamedGroup("LM");
+        DoubleColumnCapBeamRecord row = DemoRow();
+        k.change(row);
+        const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
+        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        BarShapeFile file;
+        ASSERT_TRUE(file.Create(TempPath("chains.log")));
+        TCapBeamRun run(*computed.layout, file, h);
+        DrawTCapBeamElevation(run);
+        const std::vector<Seen> seen = Drawn("LM");
+        EXPECT_EQ(ChainLengthsAt(seen, row.BlockHeight + 2 * h), k.blocks);
+        std::set<double> below;
+        for (const Seen& s : OfKind(seen, "dimension"))
+            if (s.points[0].x != s.points[1].x && s.points[2].y < -row.H) below.insert(s.points[2].y);
+        ASSERT_EQ(below.size(), 2u);
+        EXPECT_EQ(*below.rbegin(), -1.25 * row.H);
+        EXPECT_EQ(ChainLengthsAt(seen, *below.rbegin()), k.faces);
+        EXPECT_EQ(ChainLengthsAt(seen, *below.begin()), k.axes);
+        // The outline: 14 vertices, the chamfer 100 × 40 at the right end.
+        int outlines = 0;
+        for (const Seen& s : seen)
+            if (s.layer == "结构" && s.closed && s.points.size() == 14) {
+                ++outlines;
+                ExpectPoint(s.points[10], 1150, -110);
+                ExpectPoint(s.points[11], 1050, -150);
+            }
+        EXPECT_EQ(outlines, 1);
+    }
+}
+
+TEST_F(TCapBeamRebarTest, ThePlansMainBarsAsListed) {
+    const struct {
+        const char* top;
+        std::vector<double> ys;
+    } cases[] = {
+        {"8*25", {-100, -75, -50, -25, 0, 25, 50, 75, 100}},
+        {"3*25", {-100, -75, -50, -25}},  // short of the far cover: drawn as listed
+        {"10+3*12.5+10", {-100, -90, -77.5, -65, -52.5, -42.5}},
+        {"", {-100}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.top);
+        DoubleColumnCapBeamRecord row = DemoRow();
+        row.TopBars = k.top;
+        Views v;
+        DrawViews(v, row);
+        std::vector<double> ys;
+        for (const Seen& s : Drawn("PM"))
+            if (s.layer == "钢筋" && s.points.size() == 2 && s.points[0].x == 5 && s.points[1].x == 575)
+                ys.push_back(s.points[0].y);
+        std::sort(ys.begin(), ys.end());
+        EXPECT_EQ(ys, k.ys);
+    }
+}
+
+TEST_F(TCapBeamRebarTest, PlanColumns) {
+    const struct {
+        const char* shape;
+        double along, across;
+        std::size_t entities, arcs;
+    } cases[] = {{"圆形", 120, 120, 1, 0},
+                 {"矩形", 100, 100, 1, 0},   // a square
+                 {"圆端形", 100, 100, 4, 2},  // a circle of two halves and two sides of no length
+                 {"圆端形", 100, 160, 4, 2},
+                 {"八角形", 100, 100, 0, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.shape << " " << k.across);
+        EraseNamedGroup("COL");
+        DrawPlanColumn(AcGePoint3d(300, 0, 0), k.shape, k.along, k.across, "COL");
+        const std::vector<Seen> seen = Drawn("COL");
+        EXPECT_EQ(seen.size(), k.entities);
+        std::size_t arcs = 0;
+        for (const Seen& s : OfKind(seen, "polyline")) {
+            const bool arc = std::any_of(s.bulges.begin(), s.bulges.end(), [](double b) { return b != 0; });
+            arcs += arc && !s.closed;
+            if (s.closed && s.points.size() == 4) {
+                EXPECT_NEAR(std::fabs(s.points[2].x - s.points[0].x), k.across, 1e-9);
+                EXPECT_NEAR(std::fabs(s.points[2].y - s.points[0].y), k.along, 1e-9);
+            }
+            if (!arc && !s.closed && s.points.size() == 2) {
+                EXPECT_NEAR(std::fabs(s.points[1].x - s.points[0].x), k.across - k.along, 1e-9);
+                EXPECT_NEAR(std::fabs(s.points[0].y), k.along / 2, 1e-9);
+            }
+        }
+        EXPECT_EQ(arcs, k.arcs);
+    }
+}
+
+// What the views record after the cage bars: vertex counts and end hooks, in order.
+std::vector<std::string> Shapes(const std::vector<BarShapeRecord>& records, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < records.size(); ++i) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%zu%s%s", records[i].vertices.size(), records[i].startHook == 180 ? " hooked" : "",
+                      records[i].count == 0 ? " none" : "");
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
+    struct Case {
+        const char* name;
+        void (*change)(DoubleColumnCapBeamRecord&);
+        std::size_t cageBars;             // N1, N2, bent and short bars
+        std::vector<std::string> rest;    // the side bar, then the stirrups, full then end zone
+    };
+    const Case cases[] = {
+        {"the demo cap: four legs with a ledge", [](DoubleColumnCapBeamRecord&) {}, 7, {"2", "7", "7", "7", "7"}},
+        {"no ledge, two legs: one closed stirrup", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 2; }, 7,
+         {"2", "7", "7"}},
+        {"three legs: flange, web, tie", [](DoubleColumnCapBeamRecord& r) { r.Legs = 3; }, 7,
+         {"2", "6", "6", "4", "4", "2 hooked", "2 hooked"}},
+        {"five legs: tie, left, right", [](DoubleColumnCapBeamRecord& r) { r.Legs = 5; }, 7,
+         {"2", "2 hooked", "2 hooked", "7", "7", "7", "7"}},
+        {"no ledge, three legs: the tie recorded as with one", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 3; },
+         7, {"2", "7", "7", "2 hooked", "2 hooked"}},
+        {"no chamfer: full height only", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = 0; }, 7, {"2", "7", "7"}},
+        {"eight legs: no stirrup", [](DoubleColumnCapBeamRecord& r) { r.Legs = 8; }, 7, {"2"}},
+        {"no side-bar rows: no side-bar record", [](DoubleColumnCapBeamRecord& r) { r.SideBars = 0; }, 7,
+         {"7", "7", "7", "7"}},
+        {"no bent bar: the short bars follow N2", [](DoubleColumnCapBeamRecord& r) { r.BentBars = ""; }, 6,
+         {"2", "7", "7", "7", "7"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DoubleColumnCapBeamRecord row = DemoRow();
+        k.change(row);
+        Views v;
+        DrawViews(v, row);
+        ASSERT_GE(v.records.size(), k.cageBars);
+        for (std::size_t i = 0; i < k.cageBars; ++i) {
+            EXPECT_EQ(v.records[i].count, 3);  // one a cage
+            EXPECT_EQ(v.records[i].grade, 2);
+        }
+        EXPECT_EQ(v.records[k.cageBars - 1].vertices.size(), 4u);  // the last short bar
+        EXPECT_EQ(Shapes(v.records, k.cageBars), k.rest);
+        // The mid-span section writes nothing.
+        EXPECT_EQ(v.afterSpan, v.afterSupport);
+        EXPECT_EQ(v.afterSpan, static_cast<int>(v.records.size()) + 1);
+    }
+}
+
+TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
+    Views v;
+    DrawViews(v, DemoRow());
+    ASSERT_EQ(v.records.size(), 12u);
+    // The side bar: the average of the four rows drawn, both faces, its ends moved in to that length.
+    const BarShapeRecord& side = v.records[7];
+    double sum = 0;
+    int rows = 0;
+    for (const Seen& s : Drawn("LM"))
+        if (s.layer == "钢筋" && s.points.size() == 2 && s.points[0].y == s.points[1].y && s.points[0].y > -140 &&
+            s.points[0].y < -20) {
+            sum += s.points[1].x - s.points[0].x;
+            ++rows;
+        }
+    ASSERT_EQ(rows, 4);
+    EXPECT_NEAR(side.cutLength, sum / 4, 1e-5);
+    EXPECT_EQ(side.count, 8);
+    EXPECT_EQ(side.grade, 1);
+    EXPECT_NEAR(side.vertices[1].x - side.vertices[0].x, sum / 4, 1e-5);
+    EXPECT_NEAR(side.vertices[0].x + side.vertices[1].x, 1150, 1e-5);
+    // The stirrups: the left and right ones at full height (9, 11) and in the end zones (10, 12),
+    // counted by the plan; the end-zone circles 2h under the full-height ones (both classes' last
+    // marks lie in the right half).
+    const TPlanStirrups& plan = v.run->plan;
+    EXPECT_EQ(plan.endZone, 14);
+    const int counts[] = {plan.full, plan.endZone, plan.full, plan.endZone};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(v.records[8 + i].count, counts[i]);
+    EXPECT_EQ(v.records[8].grade, 2);
+    std::map<std::string, AcGePoint3d> circles;
+    for (const Seen& s : OfKind(Drawn("PM"), "text")) circles[s.text] = s.points[0];
+    for (const char* n : {"9", "10", "11", "12"}) ASSERT_TRUE(circles.count(n)) << n;
+    const double h = AnnotationTextHeight();
+    EXPECT_NEAR(circles["9"].y - circles["10"].y, 2 * h, 1e-9);
+    EXPECT_NEAR(circles["11"].x - circles["9"].x, 2 * h, 1e-9);
+    EXPECT_NEAR(circles["11"].y, circles["9"].y, 1e-9);
+    // The side-bar number under both faces of both sections.
+    for (const char* g : {"HDM_1", "HDM_2"}) {
+        const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "8"), 2) << g;
+    }
+    // The cage view labels the bars with their numbers: N3 the bent bar, N4 to N7 the short bars.
+    std::set<std::string> labels;
+    for (const std::string& t : Texts(OfKind(Drawn("GuJia"), "text")))
+        if (!t.empty() && t[0] == 'N') labels.insert(t);
+    EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7"}));
+    const std::vector<std::string> titles = Texts(OfKind(Drawn("GuJia"), "text"));
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "骨架A"), titles.end());
+}
+
+TEST_F(TCapBeamRebarTest, TheDemoCapOnItsSheet) {
+    Run();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_12_STYLEOBJECT",
+                          "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_FALSE(Has("STEEL_13_STYLEOBJECT"));
+    // The schedule lists the bars drawn.
+    ASSERT_EQ(ReadAllRebarBars().size(), 12u);
+    EXPECT_EQ(ReadRebarBar("1")->count, 3);
+    EXPECT_EQ(ReadRebarBar("8")->count, 8);
+    EXPECT_NE(BlockText("STEEL_TABLE").find("一个帽梁钢筋明细表"), std::string::npos);
+    // The concrete: the T prism 31000 × 1150 less two wedges of 333,333 cm³.
+    EXPECT_NE(BlockText("Table2").find("35.0"), std::string::npos) << BlockText("Table2");
+    EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos);
+    const SheetTag lm = TagOf("LM");
+    EXPECT_EQ(lm.kind, KindElevation);
+    const struct {
+        const char* group;
+        int kind, code;
+    } tags[] = {{"PM", KindPlan, AlignPointX},         {"HDM_1", KindSection, AlignPointY},
+                {"HDM_2", KindSection, AlignPointY},   {"GuJia", KindRebarDetail, AlignPointX},
+                {"Table2", KindTable, 0},              {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
+                {"Corvane_Note", KindNotes, 0}};
+    for (const auto& t : tags) {
+        SCOPED_TRACE(t.group);
+        const SheetTag tag = TagOf(t.group);
+        EXPECT_EQ(tag.kind, t.kind);
+        EXPECT_EQ(tag.code, t.code);
+        if (t.code) {
+            EXPECT_EQ(tag.alignedTo, lm.graphId);
+        }
+    }
+    EXPECT_TRUE(Framed());
+}
+
+TEST_F(TCapBeamRebarTest, TheWeldFollowsTheThickestBar) {
+    OpenDemo("UPDATE [双柱墩帽梁钢筋布置信息表] SET [上缘骨架钢筋直径]=25, [下缘骨架钢筋直径]=25;\n");
+    Run();
+    EXPECT_NE(BlockText("Corvane_Note").find("不小于12.5cm"), std::string::npos) << BlockText("Corvane_Note");
+}
+
+TEST_F(TCapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
+    g_refusedBar = 3;
+    Run();
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT"})
+        EXPECT_TRUE(Has(g)) << g;
+    for (const char* g : {"STEEL_3_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+        EXPECT_FALSE(Has(g)) << g;
+    EXPECT_EQ(ReadAllRebarBars().size(), 2u);
+}
+
+TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
+    const struct {
+        const char* set;
+        const char* column;
+    } cases[] = {{"[骨架片数]=0", "骨架片数"},
+                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
+                 {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
+                 {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
+                 {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"}};
+    const std::string scratch = ScratchFilePath(kCapBeamScratchFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        std::filesystem::remove(scratch);
+        OpenDemo(std::string("UPDATE [双柱墩帽梁钢筋布置信息表] SET ") + c.set + ";\n");
+        const std::size_t before = MessageBoxes().size();
+        Run();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find("1号墩帽梁(T形)"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
+        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_FALSE(std::filesystem::exists(scratch));
+    }
+}
+
+TEST_F(TCapBeamRebarTest, AProjectWithoutTheTableSaysSo) {
+    OpenDemo("DROP TABLE [双柱墩帽梁钢筋布置信息表];\n");
+    DrawTCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    EXPECT_TRUE(Printed("没有建立双柱墩帽梁钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
+}  // namespace
