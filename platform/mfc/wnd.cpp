@@ -1,7 +1,11 @@
 // CCmdTarget, CCmdUI and CWnd.
 #include "platform/mfc/wnd.h"
 #include <map>
+#include <string_view>
+#include <typeinfo>
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/controls.h"
+#include "platform/win/ini_file.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 
@@ -80,6 +84,23 @@ std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
     static std::map<HWND, std::unique_ptr<CWnd>>& t = *new std::map<HWND, std::unique_ptr<CWnd>>;
     return t;
 }
+// A temporary of the control class the window is, so that a dialog item from GetDlgItem may be
+// used as its control (static_cast<CComboBox*>(GetDlgItem(id))), as dialogs do.
+std::unique_ptr<CWnd> TemporaryFor(std::string_view className) {
+    if (win::equalNoCase(className, "COMBOBOX")) return std::make_unique<CComboBox>();
+    if (win::equalNoCase(className, "LISTBOX")) return std::make_unique<CListBox>();
+    if (win::equalNoCase(className, "BUTTON")) return std::make_unique<CButton>();
+    if (win::equalNoCase(className, "EDIT")) return std::make_unique<CEdit>();
+    if (win::equalNoCase(className, "STATIC")) return std::make_unique<CStatic>();
+    if (win::equalNoCase(className, "RichEdit20A") || win::equalNoCase(className, "RICHEDIT") ||
+        win::equalNoCase(className, "RichEdit20W"))
+        return std::make_unique<CRichEditCtrl>();
+    if (win::equalNoCase(className, "SysListView32")) return std::make_unique<CListCtrl>();
+    if (win::equalNoCase(className, "msctls_updown32")) return std::make_unique<CSpinButtonCtrl>();
+    if (win::equalNoCase(className, "tooltips_class32")) return std::make_unique<CToolTipCtrl>();
+    if (win::equalNoCase(className, "ToolbarWindow32")) return std::make_unique<CToolBarCtrl>();
+    return std::make_unique<CWnd>();
+}
 }  // namespace
 
 CWnd::~CWnd() {
@@ -106,7 +127,8 @@ CWnd* CWnd::FromHandle(HWND wnd) {
     if (!::IsWindow(wnd)) return nullptr;
     if (CWnd* p = FromHandlePermanent(wnd)) return p;
     auto& t = temporaries()[wnd];
-    if (!t) t = std::make_unique<CWnd>();
+    // A handle can come back as another window once its own is gone: its temporary follows the class.
+    if (std::unique_ptr<CWnd> made = TemporaryFor(wnd->className); !t || typeid(*t) != typeid(*made)) t = std::move(made);
     t->m_hWnd = wnd;
     return t.get();
 }

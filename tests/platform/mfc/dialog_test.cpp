@@ -119,4 +119,29 @@ TEST_F(DialogTest, TypingIntoAnEditFiresItsChangeNotification) {
     EXPECT_EQ(d.changes, 3);
 }
 
+// A dialog's items are reached as the controls they are, as dialog code casts them: a combo box
+// from GetDlgItem is a CComboBox, an item bound to a member is that member.
+TEST_F(DialogTest, ItemsFromGetDlgItemAreTheirControls) {
+    EveryControlDialog d;
+    ASSERT_TRUE(d.Create(9001u));
+    struct Case {
+        int id;
+        bool (*is)(CWnd*);
+    };
+    const Case cases[] = {
+        {1001, [](CWnd* w) { return dynamic_cast<CEdit*>(w) != nullptr; }},
+        {1004, [](CWnd* w) { return dynamic_cast<CButton*>(w) != nullptr; }},
+        {1007, [](CWnd* w) { return dynamic_cast<CComboBox*>(w) != nullptr; }},
+        {1009, [](CWnd* w) { return dynamic_cast<CListBox*>(w) != nullptr; }},
+        {1013, [](CWnd* w) { return dynamic_cast<CRichEditCtrl*>(w) != nullptr; }},
+        {1014, [](CWnd* w) { return dynamic_cast<CStatic*>(w) != nullptr; }},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.is(d.GetDlgItem(c.id))) << "item " << c.id;
+    EXPECT_EQ(d.GetDlgItem(1010), &d.list);
+    auto* styles = static_cast<CComboBox*>(d.GetDlgItem(1007));
+    EXPECT_GT(styles->GetCount(), 0) << "the template's items are in the box";
+    EXPECT_EQ(d.GetDlgItem(1007), styles) << "the same item gives the same object";
+    d.DestroyWindow();
+}
+
 }  // namespace
