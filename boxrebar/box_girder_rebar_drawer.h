@@ -26,14 +26,17 @@
 // slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
 // the top slab's plan bars top_slab_upper_plan.cpp and top_slab_lower_*.cpp (on plan_bars.h), the
 // slab details before the numbering slab_detail_stage.cpp; the tendons tendon_tables.cpp,
-// tendon_details.cpp and tendon_quantities.cpp; the title and rebar operations the later drawings
-// fill are in rebar_operations.cpp.
+// tendon_details.cpp and tendon_quantities.cpp; the webs' bars web_section_rebar.cpp,
+// web_elevation_rebar.cpp, web_skeleton_elevation.cpp and web_plan_rebar.cpp (the bent bars' text
+// web_bent_bars.h), their details web_rebar_details.cpp.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "boxrebar/box_rebar_table.h"
 #include "boxrebar/box_section_record.h"
+#include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_records.h"
 #include "platform/dao/dao.h"
 #include "platform/db/object_id.h"
@@ -53,6 +56,21 @@ struct PlanFaceLists {
     std::vector<int> sideSigns;  // -1, +1 per cell at the start; +1, -1 at the end
     std::vector<unsigned char> thickeningFlags;  // 1 where the web behind the face thickens
 };
+
+// The stirrups of one span in the elevation that its spacing chain runs to (the girder's x): the
+// first and last of each diaphragm zone (from the span's end inward), the innermost of each end
+// zone and the two that close the mid-span zone; a zone of one stirrup, or none, has none.
+struct SpanStirrupPoints {
+    std::optional<double> leftDiaphragmFirst, leftDiaphragmLast, leftEndLast, rightDiaphragmFirst,
+        rightDiaphragmLast, rightEndLast, midLeft, midRight;
+};
+
+// The corners of a view's points found in one pass: the upper left is the leftmost of the highest,
+// and so on; all four start at the first point.
+struct ElevationCorners {
+    AcGePoint3d UL, UR, LR, LL;
+};
+ElevationCorners CornersOfPoints(const BoxPointList& points);
 
 class CBoxGirderRebarDrawer {
 public:
@@ -168,13 +186,50 @@ public:
     void DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
     void DrawTopSlabCombinedBarDetails(const char* group);
     void DrawBottomSlabCombinedBarDetails(const char* group);
+    // The webs' bars in a cross-section (web_section_rebar.cpp): the registering section works out
+    // every bar and records it, a later section draws the records again with the bars of its own
+    // position. One face's side bars from its lower point a to its upper point b, inset from the
+    // face by the side cover less offsetA at a and offsetB at b on the web's side (side 1: right of
+    // a to b); with a shift (shiftSign 1 or -1 into the cell, along shiftAngle) the bars moved by
+    // the web's thickening make one support group. The stirrup round four corner bars (top left,
+    // top right, bottom right, bottom left), each side moved out by half the stirrup's and the
+    // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
+    // moved by dy.
     void DrawWebSectionRebar(const char* group, bool isFirst, int position);
+    void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
+                           double offsetB, double startRise, double shift, double shiftAngle, double dotSize,
+                           const char* group);
+    AcDbObjectId DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom, double dStirrup,
+                                const char* group) const;
+    void DrawWebSectionDims(double dy, const char* group);
+    void KeepCallout(AcDbObjectId id);
+    // The webs' bars in the girder's elevation (web_elevation_rebar.cpp): the skeleton, the
+    // stirrups zone by zone with their leaders and chain, the side bars, then the skeleton details
+    // 2.5 girder depths below (A; B 5 depths below for the middle webs of a multi-cell box with
+    // inclined outer webs, whose outer webs' detail A stretches to the slant). The skeleton itself
+    // (web_skeleton_elevation.cpp) in the elevation (kind 0) or as detail A or B (kind 1, 2; with
+    // detail set every bar labelled and registered, the chords and the bends dimensioned).
     void DrawWebElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    void DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind, int detail);
+    void DrawWebElevationDims(const std::vector<SpanStirrupPoints>& spans, const BoxPointList& outline,
+                              const char* group);
+    void DrawSkeletonDetailViews(const BoxPointList& outline, const char* group);
+    // Appends to target every source point mirrored about the upright x = mirrorX, in source order.
+    static void AppendMirroredPoints(BoxPointList source, double mirrorX, BoxPointList* target);
+    // The webs' bars in the plans (web_plan_rebar.cpp): the chords, the stirrups at their stakes with
+    // their skewed, groove and widened families, the flare bars along the faces' edges.
     void DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
                                const char* group);
     void DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
                                const char* group);
-    void DrawWebSkeletonDetails(const char* group);
+    void DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
+                          const char* group);
+    // Widens the pair a, b to their neighbours among the points laid out along a to b: an end that
+    // is first or last moves the other to the third point from that end; a pair inside takes its
+    // outer neighbours.
+    static void ExtendToNeighbourPoints(BoxPointList points, AcGePoint3d& a, AcGePoint3d& b);
+    // The webs' bars turned into one detail per web and bar before the numbering.
+    void DrawWebRebarDetails(const char* group);
 
     int LastSpan = 0;
     int FirstSpan = 0;
@@ -215,15 +270,25 @@ public:
     std::vector<BoxPointList> BottomLowerBarRows, BottomUpperBarRows;
     std::vector<double> BottomLeftHaunchWidths, BottomLeftHaunchCentres, BottomRightHaunchWidths,
         BottomRightHaunchCentres;
-    BoxPointList WebSectionPoints1, WebSectionPoints2;
-    std::vector<BoxPointList> WebSectionBars;
+    // The webs as the registering section (the first span's mid-span section) leaves them for the
+    // later sections, the elevation, the plans and the details: per web from its drawing order the
+    // skeleton's corner bars (top left, top right, bottom left, bottom right); every side bar, face
+    // after face; per cell face of a web that thickens towards the support, its side bars moved by
+    // the thickening; the side-bar mark and count of every face from the left; and the ids of the
+    // callouts' texts.
+    BoxPointList SkeletonCornerPoints;
+    BoxPointList SideBarPoints;
+    std::vector<BoxPointList> SupportSideBarGroups;
+    std::vector<std::string> SideBarFaceMarks;
+    std::vector<int> SideBarFaceCounts;
+    AcDbObjectIdArray SectionCalloutIds;
+    // The outer web faces of the section drawn last, box by box from the left.
+    std::vector<SectionBoxFaces> SectionBoxes;
     // The slab's parts across the girder from left to right, measured once in the first span's
     // mid-span section (slab_width_lists.cpp).
     std::vector<double> TopSlabUpperWidths, BottomSlabLowerWidths, TopSlabLowerWidths, BottomSlabUpperWidths;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
-    CStringArray SkeletonBarNames;
-    std::vector<int> SkeletonBarCounts;
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,

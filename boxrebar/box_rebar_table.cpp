@@ -1,6 +1,7 @@
 // The girder's row of [钢筋混凝土箱梁普通钢筋布置信息表]: found by walking the rows to the one whose
 // key is the girder's, read by column name into RebarTable, then checked: the slab spacings must be
-// positive (the slab drawers step by them) and the top slab's combined bars must fit the girders.
+// positive (the slab drawers step by them), for the webs also their spacings and at least two
+// skeleton bars across each web, and the top slab's combined bars must fit the girders.
 #include <algorithm>
 #include <cstdlib>
 
@@ -99,6 +100,11 @@ CString BoxGirderKey(int firstSpan, int lastSpan) {
     return key;
 }
 
+bool WebLayoutUsable(const BoxRebarTable& t) {
+    return t.WebSideDistSpacing > 0 && t.WebStirrupSpacingDiaphragm > 0 && t.WebStirrupSpacingEnd > 0 &&
+           t.WebStirrupSpacingMid > 0 && t.WebSkeletonCount >= 2;
+}
+
 std::vector<RebarCombination> ParseRebarCombinations(const CString& text, int count) {
     std::vector<RebarCombination> groups;
     CString rest = text;
@@ -131,6 +137,15 @@ const SlabSpacing kSlabSpacings[] = {
     {"底板纵向主筋间距", &BoxRebarTable::BottomLongMainSpacing},
     {"底板横向钢筋间距", &BoxRebarTable::BottomTransSpacing},
 };
+// The web drawers lay their side bars and stirrups out by these.
+const SlabSpacing kWebSpacings[] = {
+    {"腹板侧面构造钢筋间距", &BoxRebarTable::WebSideDistSpacing},
+    {"腹板横隔板箍筋间距", &BoxRebarTable::WebStirrupSpacingDiaphragm},
+    {"腹板端部箍筋间距", &BoxRebarTable::WebStirrupSpacingEnd},
+    {"腹板跨中箍筋间距", &BoxRebarTable::WebStirrupSpacingMid},
+};
+
+void TellDataError(const CString& text) { MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP); }
 
 }  // namespace
 
@@ -147,14 +162,26 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
         AfxMessageBox("数据库中没有所需箱梁的普通钢筋信息", MB_OK);
         return 0;
     }
-    for (const SlabSpacing& spacing : kSlabSpacings)
-        if (!(RebarTable.*spacing.member > 0)) {
-            CString text;
-            text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), spacing.column,
-                        RebarTable.*spacing.member);
-            MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
-            return 0;
-        }
+    const bool webs = Mode == 3 || Mode == 9;
+    auto positive = [&](std::span<const SlabSpacing> list) {
+        for (const SlabSpacing& spacing : list)
+            if (!(RebarTable.*spacing.member > 0)) {
+                CString text;
+                text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), spacing.column,
+                            RebarTable.*spacing.member);
+                TellDataError(text);
+                return false;
+            }
+        return true;
+    };
+    if (!positive(kSlabSpacings) || (webs && !positive(kWebSpacings))) return 0;
+    // The skeleton's bars are spread across the web from one face to the other: two at least.
+    if (webs && RebarTable.WebSkeletonCount < 2) {
+        CString text;
+        text.Format("%s的腹板纵向骨架钢筋片数为%d,应不少于2!", static_cast<LPCTSTR>(key), RebarTable.WebSkeletonCount);
+        TellDataError(text);
+        return 0;
+    }
     if (Spans.empty()) return 1;
     if (Spans.front().SpanPosition == "单跨") {
         RebarTable.TopUpperLongComboCount = 0;

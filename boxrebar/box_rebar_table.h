@@ -93,6 +93,10 @@ struct BoxRebarTable {
     CString SkeletonBentBarInfo;
 };
 
+// Whether the webs' bars can be laid out from the row: their spacings positive and at least two
+// skeleton bars across a web (the reader of a web drawing refuses any other row with its message).
+bool WebLayoutUsable(const BoxRebarTable& t);
+
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);
 

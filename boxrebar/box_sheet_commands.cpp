@@ -144,6 +144,7 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
 void DRAWBOXLINES() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Lines); }
 void DRAWBOXSTEELTOP() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Top); }
 void DRAWBOXSTEELBOTTOM() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Bottom); }
+void DRAWBOXSTEELBELLY() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Belly); }
 void DRAWBOXSTEELYYL() { DrawBoxGirderSheet(CommandContext(), BoxSheet::Tendons); }
 
 RebarSheetSteps DiaphragmSheetSteps() {

@@ -24,6 +24,7 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet);
 void DRAWBOXLINES();
 void DRAWBOXSTEELTOP();
 void DRAWBOXSTEELBOTTOM();
+void DRAWBOXSTEELBELLY();
 void DRAWBOXSTEELYYL();
 void DRAWHGLSTEEL();
 

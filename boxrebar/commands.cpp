@@ -4,11 +4,12 @@
 
 namespace {
 
-// One row a command; DRAWBOXSTEELBELLY joins when the web rebar brings its drawer.
+// One row a command.
 const CommandRow kRows[] = {
     {"DRAWBOXLINES", DRAWBOXLINES},
     {"DRAWBOXSTEELTOP", DRAWBOXSTEELTOP},
     {"DRAWBOXSTEELBOTTOM", DRAWBOXSTEELBOTTOM},
+    {"DRAWBOXSTEELBELLY", DRAWBOXSTEELBELLY},
     {"DRAWBOXSTEELYYL", DRAWBOXSTEELYYL},
     {"DRAWHGLSTEEL", DRAWHGLSTEEL},
 };

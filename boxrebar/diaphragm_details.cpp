@@ -13,6 +13,7 @@
 #include "boxrebar/detail_numbering.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
+#include "boxrebar/working_bars.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -28,56 +29,11 @@ namespace {
 
 constexpr const char* kDiaphragmShapeLayer = "Travenna";
 
-AcDbObjectId ReferenceOf(const std::string& number) {
-    char *a = nullptr, *b = nullptr, *c = nullptr;
-    AcDbObjectId id;
-    if (ReadRebarDetailReference(number.c_str(), &a, &b, &c) && a && *a)
-        WorkingDatabase()->getAcDbObjectId(id, false, AcDbHandle(a));
-    std::free(a), std::free(b), std::free(c);
-    return id;
-}
-
-std::vector<AcGePoint3d> ShapeVertices(AcDbObjectId id) {
-    std::vector<AcGePoint3d> v;
-    OpenedObject<AcDbPolyline> line(id, AcDb::kForRead);
-    if (!line) return v;
-    for (unsigned i = 0; i < line->numVerts(); ++i) {
-        AcGePoint3d p;
-        line->getPointAt(i, p);
-        v.push_back(p);
-    }
-    return v;
-}
-
 // The point moved on by the length, away from `from`.
 AcGePoint3d MovedOnBeyond(AcGePoint3d p, AcGePoint3d from, double length) {
     const double d = std::hypot(p.x - from.x, p.y - from.y);
     if (d == 0) return p;
     return AcGePoint3d(p.x + (p.x - from.x) / d * length, p.y + (p.y - from.y) / d * length, p.z);
-}
-
-// The working record of the mark and its reference's vertices; false when either is missing.
-bool TakeWorkingBar(const std::string& mark, RebarBar* bar, std::vector<AcGePoint3d>* shape) {
-    const std::optional<RebarBar> stored = ReadRebarBar(mark);
-    if (!stored) return false;
-    *shape = ShapeVertices(ReferenceOf(mark));
-    if (shape->size() < 2) return false;
-    *bar = *stored;
-    RemoveRebarBar(mark);
-    RemoveRebarDetailRecord(mark.c_str());
-    return true;
-}
-
-// The detail of the bar: three reference polylines (typical, longest, shortest) and its lengths.
-void RegisterDetail(const std::string& mark, RebarBar bar, const std::vector<AcGePoint3d>& a,
-                    const std::vector<AcGePoint3d>& b, const std::vector<AcGePoint3d>& c, const char* group) {
-    const int n = static_cast<int>(a.size());
-    const AcDbObjectId ia = AddPolylineRange(a.data(), n, group, -1, 1);
-    const AcDbObjectId ib = AddPolylineRange(b.data(), static_cast<int>(b.size()), group, -1, 1);
-    const AcDbObjectId ic = AddPolylineRange(c.data(), static_cast<int>(c.size()), group, -1, 1);
-    bar.number = mark;
-    ComputeRebarLength(bar, n, a.data(), b.data(), c.data());
-    RegisterRebarDetail(mark, bar, ia, ib, ic, false);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 //   0, 9  TOP the top slab with its title;      BOTTOM the bottom slab, no title
 //   1     TOP the top slab's upper layer;       BOTTOM its lower layer; then the combined bar details
 //   2     TOP the bottom slab's lower layer;    BOTTOM its upper layer; then the combined bar details
-//   3     TOP the top slab;                     BOTTOM the bottom slab; then the skeleton details
+//   3     TOP the top slab;                     BOTTOM the bottom slab; then the web bars' details
 //   4     H the tendon plan (the girder straight along its centre line) and details only
 #include <memory>
 
@@ -123,7 +123,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebSkeletonDetails(bottomGroup);
+            DrawWebRebarDetails(bottomGroup);
             NumberAndPlaceRebarDetails();
             break;
         default: break;

@@ -211,8 +211,10 @@ INSERT INTO [单箱单室箱梁横断面信息表] VALUES ('5_支点', 1200.0, 6
 -- the box girder's ordinary reinforcement (spans 3 to 5): ribbed bars throughout, 16 mm for the top
 -- slab's upper main, lap and transverse bars and the bottom slab's lower main and lap bars, 12 mm for
 -- the others; two combined top bars (750 cm at the end spans, 600 cm in the middle span), covers
--- 4.5 cm, a 15 x 8 cm expansion-joint groove at the free ends; two welded skeletons per web with two
--- bent bars each
+-- 4.5 cm, a 15 x 8 cm expansion-joint groove at the free ends; webs with 12 mm side bars at 15 cm and
+-- 12 mm stirrups at 10, 10 and 20 cm (10, 8 and 8 in the end zones), three welded skeletons per web
+-- with 20 mm diagonals at 20 cm (three at each end), right-angle bars over the piers and two 28 mm
+-- bent bars: the first in every span and over the piers, the second over the piers only
 INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] VALUES ('(3,5)箱梁', 50,
   '螺纹钢筋', 16, '螺纹钢筋', 16, '螺纹钢筋', 12, '螺纹钢筋', 12, '螺纹钢筋', 12, '螺纹钢筋', 16, '螺纹钢筋', 12,
   '螺纹钢筋', 12, '螺纹钢筋', 12, '螺纹钢筋', 12, '螺纹钢筋', 16, '螺纹钢筋', 16, '螺纹钢筋', 12, '螺纹钢筋', 12,
@@ -224,10 +226,10 @@ INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] VALUES ('(3,5)箱
   0.0, 0.0, 0.0,
   1, 0,
   '750,750/600,600', '',
-  '螺纹钢筋', 12, 15.0, '螺纹钢筋', 12, 2, 4.5,
-  10.0, 10.0, 15.0, 20, 20, 20,
-  '螺纹钢筋', 12, 50.0, 6, 6, 6, 1,
-  2, '螺纹钢筋,16,150,300,300,C,C/螺纹钢筋,16,300,450,450,C,C/');
+  '螺纹钢筋', 12, 15.0, '螺纹钢筋', 12, 3, 4.5,
+  10.0, 10.0, 20.0, 10, 8, 8,
+  '螺纹钢筋', 20, 20.0, 3, 3, 3, 1,
+  2, '螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/');
 
 -- the box girder's prestressing tendons (spans 3 to 5): three tendons of two bundles of seven 15.2 mm
 -- strands, 0.7 m working length at each end. X is metres from the girder's start, Y above its

@@ -71,6 +71,11 @@ cp examples/demo.kvt out/demo-box-bottom.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-box-bottom.kvt --script examples/box_bottom_rebar.scr \
   --save out/box-bottom-rebar.dxf --svg out/box-bottom-rebar.svg
+# The web rebar sheet of the same girder by DRAWBOXSTEELBELLY, the same way.
+cp examples/demo.kvt out/demo-box-web.kvt
+rm -rf out/home-box
+"$travenna" --home out/home-box --project out/demo-box-web.kvt --script examples/box_web_rebar.scr \
+  --save out/box-web-rebar.dxf --svg out/box-web-rebar.svg
 # The prestressing-tendon sheet of the same girder by DRAWBOXSTEELYYL, on a copy of the project (Init
 # names a drawing of its own); the six details are placed by the script.
 cp examples/demo.kvt out/demo-tendons.kvt
@@ -123,4 +128,4 @@ rm -rf out/home-texts
 "$travenna" --home out/home-texts --project out/demo-texts.kvt --script examples/drafting_texts.scr \
   --save out/drafting-texts.dxf --svg out/drafting-texts.svg
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf and out/drafting-texts.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf and out/drafting-texts.dxf in out/"

@@ -48,6 +48,12 @@ std::string TestRebarRow(const std::string& key, int comboCount, const std::stri
 // and transverse bars 16, every other 12), the lower covers 4.5: an UPDATE of the rebar row.
 extern const char* const kTopSlabBarColumns;
 
+// The webs' bar families as the demo girder has them (side bars 12 at 15, stirrups 12 at 10, 10 and 20
+// with 10, 8 and 8 in the end zones, three skeletons, side cover 4.5, diagonals 20 at 20, three at
+// each end, right-angle bars over the supports) with ribbed main bars of 16 at the top and the
+// bottom and the bent bars given: an UPDATE of the rebar row.
+std::string WebBarColumns(int bentCount, const std::string& bentInfo);
+
 // A section record of the type (every section the same): 1200 wide and 180 deep, crowned at 2 %,
 // cantilevers 250 + 50 over one 600 box (over boxes of 200 with gaps of 150, as long as the webs
 // stand vertical), webs 45,

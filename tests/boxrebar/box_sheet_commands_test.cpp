@@ -12,6 +12,7 @@
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/object.h"
+#include "rebar/rebar_store_clearing.h"
 #include "platform/ed/progress_log.h"
 #include "platform/ed/command_line.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -151,25 +152,36 @@ TEST_F(BoxSheetRoad, SecondRunGoesOnCountingOrdinalsAndGraphIds) {
     }
 }
 
-TEST_F(BoxSheetRoad, SlabSheetWithoutBarsKeepsGoingToTheSheet) {
-    // The web sheet, whose views register no bar yet: the store stays empty. The schedule's
-    // cancel waits for the command prompt; the notes are drawn, no material table, and the sheet is
-    // arranged.
+TEST_F(BoxSheetRoad, WebSheetGoesOnToTheSheet) {
     TestGirder g;
     g.suspend1 = g.suspend2 = 0;
     g.h1 = g.h2 = g.h3 = 55;
     g.b = 0;
     g.topPly[1] = g.topPly[0];
-    OpenGirder(g, TestRebarRow("(1,3)箱梁", 0, ""));
+    OpenGirder(g, TestRebarRow("(1,3)箱梁", 0, "") + WebBarColumns(0, ""));
     for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"}) CreateLayer(layer, "Continuous", 1);
     Answers("@dialog 1098:select=\"(1,3)箱梁\" OK\n");
     DrawBoxGirderSheet(CommandContext(), BoxSheet::Belly);
-    EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
     AcDbObjectId ref;
-    EXPECT_EQ(1, FindSheetReference("Box_1_3_V", &ref));
-    EXPECT_EQ(1, FindSheetReference("Corvane_Note", &ref));
-    EXPECT_NE(1, FindSheetReference("Table2", &ref));
+    for (const char* group : {"Box_1_3_V", "Box_1_3_V_GuJia", "Box_1_3_H_BOTTOM", "Corvane_Note", "STEEL_TABLE"})
+        EXPECT_EQ(1, FindSheetReference(group, &ref)) << group;
     EXPECT_FALSE(ed::zoomLog().empty());
+    EXPECT_FALSE(ed::meterShown());
+}
+
+TEST_F(BoxSheetRoad, NumberingWithoutBarsDrawsTheNotesAndNoTables) {
+    // A store left empty: the schedule's cancel waits for the command prompt; the notes are drawn,
+    // no material table.
+    OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 0, "") + WebBarColumns(0, ""));
+    for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"}) CreateLayer(layer, "Continuous", 1);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 3);
+    ASSERT_EQ(1, drawer.LoadBoxStructure(1.0));
+    ASSERT_EQ(1, drawer.ReadBoxRebarTable());
+    ClearRebarStore();
+    drawer.NumberAndPlaceRebarDetails();
+    EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
+    EXPECT_FALSE(GroupEntityIds("Corvane_Note").isEmpty());
+    EXPECT_TRUE(GroupEntityIds("Table2").isEmpty());
 }
 
 TEST_F(BoxSheetRoad, FailingReadTakesTheMeterDown) {

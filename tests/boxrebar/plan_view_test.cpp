@@ -169,7 +169,8 @@ TEST_F(PlanViewTest, PlansByMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         for (const std::string& g : GroupNames()) EraseNamedGroup(g.c_str());
-        auto drawer = Loaded(TestGirder{}, c.mode, Rebar(3));
+        // The web drawing needs the webs' values besides the slabs'.
+        auto drawer = Loaded(TestGirder{}, c.mode, Rebar(3) + (c.mode == 3 ? WebBarColumns(0, "") : ""));
         EXPECT_EQ(drawer->DrawBoxPlanView(c.mode == 4), 1);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_TOP").empty(), c.top);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_BOTTOM").empty(), c.bottom);

@@ -1,0 +1,196 @@
+// The webs' bars turned into details: the per-web marks each section kind ends with, the chords'
+// shapes with and without the groove, the bent bars cut into pieces, the stirrups' laps, the
+// groove stirrups' leader texts, and the whole drawing run ending with final numbers only.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "boxrebar/working_bars.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "platform/db/text.h"
+#include "rebar/rebar_store_bars.h"
+#include "route/alignment.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+#include "tests/common/opened_object.h"
+
+namespace {
+
+class WebRebarDetails : public BoxRebarTest {
+protected:
+    void SetUp() override {
+        BoxRebarTest::SetUp();
+        for (const char* layer : {"钢筋", "注释", "标注", "标题", "Travenna", "表格", "排图"})
+            CreateLayer(layer, "Continuous", 1);
+    }
+    // The views of the web drawing up to the details, the numbering left out.
+    std::unique_ptr<CBoxGirderRebarDrawer> Details(const TestGirder& g, const std::string& extra = "") {
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
+                          WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") + extra);
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3);
+        EXPECT_EQ(1, d->LoadBoxStructure(1.0));
+        EXPECT_EQ(1, d->ReadBoxRebarTable());
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false));
+        const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
+        BoxPointList line;
+        for (double s = g0; s <= g1; s += 1.0) {
+            AcGePoint3d p;
+            StakeToPoint(d->Database, s, &p);
+            line.push_back(p);
+        }
+        const AcGeMatrix3d transform = d->ComputePlanTransform(AcGePoint3d(0, 0, 0));
+        EraseNamedGroup("P");
+        EraseNamedGroup("Q");
+        d->DrawTopSlabPlan(line, transform, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, "Q", 0, 0);
+        d->DrawWebRebarDetails("Q");
+        return d;
+    }
+    static TestGirder OneSpan(const char* type = "单箱单室", int boxes = 1) {
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {2996};
+        g.transectType = type;
+        g.boxNumber = boxes;
+        return g;
+    }
+    static std::set<std::string> Numbers() {
+        std::set<std::string> out;
+        for (const RebarBar& b : ReadAllRebarBars()) out.insert(b.number);
+        return out;
+    }
+    static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
+        std::vector<std::string> out;
+        for (int i = 0; i < ids.length(); ++i)
+            if (Opened<AcDbText> t(ids[i]); t && t->textString()) out.push_back(t->textString());
+        return out;
+    }
+    // The working numbers the details leave nothing of.
+    static void ExpectNoWorkingNumbers(const std::set<std::string>& numbers) {
+        for (const char* working : {"4ta", "At", "Bt1", "Bt2", "999", "998"}) EXPECT_FALSE(numbers.count(working)) << working;
+    }
+};
+
+TEST_F(WebRebarDetails, EachWebEndsWithItsOwnMarks) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int boxes;
+        double bottomWidth;
+        std::set<std::string> expected;
+    } cases[] = {
+        {"one cell: every bar from skeleton detail A", "单箱单室", 1, 600,
+         {"4a", "4b", "4c", "4d", "A1", "A2", "B1", "B2", "C1", "C2", "E1", "E2", "E3", "E4", "F1", "F2"}},
+        {"two cells, upright webs: no detail B, every web from A", "单箱多室", 2, 600,
+         {"4a", "4f", "A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"}},
+        {"two cells, inclined outer webs: the middle web from detail B", "单箱多室", 2, 540,
+         {"4a", "4f", "A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g = OneSpan(c.type, c.boxes);
+        g.bottomWidth = c.bottomWidth;
+        Details(g);
+        const std::set<std::string> numbers = Numbers();
+        for (const std::string& mark : c.expected) EXPECT_TRUE(numbers.count(mark)) << mark;
+        ExpectNoWorkingNumbers(numbers);
+        // Every record is a detail with its reference.
+        for (const std::string& number : numbers) EXPECT_FALSE(ReferenceOf(number).isNull()) << number;
+    }
+}
+
+TEST_F(WebRebarDetails, BottomBarsTakeTheChordsShapeAtThePlansLength) {
+    // With the groove the chord turns up round it at both ends (eight vertices); without it the
+    // four-vertex chord's run takes the length and its last leg is carried along.
+    struct Case {
+        const char* what;
+        double grooveDepth;
+        std::size_t vertices;
+    } cases[] = {{"a groove", 6, 8}, {"no groove", 0, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Details(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板边跨梁端伸缩缝预留槽深度] = " +
+                               std::to_string(c.grooveDepth) + ";\n");
+        const std::optional<RebarBar> b1 = ReadRebarBar("B1");
+        ASSERT_TRUE(b1);
+        const std::vector<AcGePoint3d> shape = ShapeVertices(ReferenceOf("B1"));
+        ASSERT_EQ(c.vertices, shape.size());
+        // The bottom run is the plan's average length (the bars' length over their count).
+        const std::size_t run = c.vertices == 8 ? 3 : 1;
+        EXPECT_GT(shape[run + 1].x - shape[run].x, 2996 - 60);
+        EXPECT_LT(shape[run + 1].x - shape[run].x, 2996);
+        // The last leg carried along, upright as drawn.
+        EXPECT_NEAR(shape[c.vertices - 1].x, shape[c.vertices - 2].x, 1e-9);
+    }
+}
+
+TEST_F(WebRebarDetails, PiecesOverTheSupportsBecomePiecesOfEveryWeb) {
+    TestGirder g;  // three spans
+    Details(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板骨架中弯起钢筋根数] = 1, "
+               "[腹板骨架中弯起钢筋信息] = '螺纹钢筋,28,150,300,300,F,C/';\n");
+    const std::set<std::string> numbers = Numbers();
+    for (const char* mark : {"C1A", "C1B", "C2A", "C2B"}) EXPECT_TRUE(numbers.count(mark)) << mark;
+    EXPECT_FALSE(numbers.count("C1"));
+    EXPECT_FALSE(numbers.count("C1C"));
+}
+
+TEST_F(WebRebarDetails, StirrupsCloseWithALapOfTheirDiameter) {
+    struct Case {
+        int diameter;
+        double lap;
+    } cases[] = {{8, 5}, {10, 9}, {12, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        Details(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板内箍筋直径] = " + std::to_string(c.diameter) + ";\n");
+        for (const char* mark : {"2a", "2b"}) {
+            const std::vector<AcGePoint3d> shape = ShapeVertices(ReferenceOf(mark));
+            ASSERT_EQ(5u, shape.size()) << mark;
+            // Both ends run the lap on past the closing corner, square to each other (the deck's
+            // crossfall tilts the top a little).
+            EXPECT_NEAR(c.lap * std::sqrt(2.0), shape[4].distanceTo(shape[0]), 0.2) << mark;
+        }
+    }
+}
+
+TEST_F(WebRebarDetails, GrooveStirrupLeadersShowTheirFamily) {
+    auto d = Details(OneSpan());
+    const std::vector<std::string> texts = Texts(d->RebarMarkIds);
+    EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "999"));
+    EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "998"));
+    // Square ends: the plans' groove families at the start and the end.
+    EXPECT_GE(std::count(texts.begin(), texts.end(), "2g"), 1);
+    EXPECT_GE(std::count(texts.begin(), texts.end(), "2i"), 1);
+}
+
+TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
+    struct Case {
+        const char* what;
+        TestGirder g;
+    } cases[] = {{"three spans", TestGirder()}, {"one span", OneSpan()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGirder(c.g, TestRebarRow(TestGirderKey(c.g), 0, "") +
+                            WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
+        CBoxGirderRebarDrawer d(project(), 1, static_cast<int>(c.g.spanLengths.size()), 3);
+        ASSERT_EQ(1, d.LoadBoxStructure(1.0));
+        ASSERT_EQ(1, d.ReadBoxRebarTable());
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false));
+        const std::set<std::string> numbers = Numbers();
+        ASSERT_FALSE(numbers.empty());
+        for (const std::string& n : numbers)
+            EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](unsigned char ch) { return std::isdigit(ch); })) << n;
+        // Every mark text shows a number of the schedule, with "N" before the letter-led ones.
+        for (const AcDbObjectIdArray* ids : {&d.RebarMarkIds, &d.WebDetailMarkIds})
+            for (const std::string& text : Texts(*ids)) {
+                const std::string number = !text.empty() && text[0] == 'N' ? text.substr(1) : text;
+                EXPECT_TRUE(numbers.count(number)) << text;
+            }
+    }
+}
+
+}  // namespace
