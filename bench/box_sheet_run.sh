@@ -4,7 +4,8 @@
 # then DRAWBOXLINES on the girder of spans 3 to 5, its views arranged on the framed sheet), the
 # top-slab rebar sheet of the same girder (examples/box_top_rebar.scr: DRAWBOXSTEELTOP, its
 # sections, elevation and both plans with their bars, the details, schedule and tables) and the
-# bottom-slab rebar sheet (examples/box_bottom_rebar.scr: DRAWBOXSTEELBOTTOM, the same), then the
+# bottom-slab rebar sheet (examples/box_bottom_rebar.scr: DRAWBOXSTEELBOTTOM, the same) and the web
+# rebar sheet (examples/box_web_rebar.scr: DRAWBOXSTEELBELLY, the same), then the
 # tendon sheet (examples/box_tendons.scr: Init, then DRAWBOXSTEELYYL on the same girder with its
 # six details placed), and the diaphragm rebar sheet (examples/diaphragm_rebar.scr: Init, then
 # DRAWHGLSTEEL on the girder's diaphragm at its start).
@@ -14,5 +15,6 @@ here="$(dirname "$0")"
 "$here/script_run.sh" "box-girder sheet" examples/box_lines.scr 1.0 "${1:-build}"
 "$here/script_run.sh" "top-slab rebar sheet" examples/box_top_rebar.scr 1.0 "${1:-build}"
 "$here/script_run.sh" "bottom-slab rebar sheet" examples/box_bottom_rebar.scr 1.0 "${1:-build}"
+"$here/script_run.sh" "web rebar sheet" examples/box_web_rebar.scr 1.0 "${1:-build}"
 "$here/script_run.sh" "box-girder tendon sheet" examples/box_tendons.scr 1.0 "${1:-build}"
 exec "$here/script_run.sh" "box-girder diaphragm rebar sheet" examples/diaphragm_rebar.scr 1.0 "${1:-build}"
