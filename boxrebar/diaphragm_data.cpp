@@ -7,6 +7,7 @@
 
 #include "boxrebar/box_rebar_table.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/web_bent_bars.h"
 #include "draw/dimension_builder.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
@@ -174,26 +175,16 @@ double WebBentBarAllowance(const CString& text, int count) {
 
 std::vector<SkeletonBentBar> ParseSkeletonBentBars(const CString& text, int count) {
     std::vector<SkeletonBentBar> bars;
-    CString rest = text;
-    for (int i = 0; i < count && !rest.IsEmpty(); ++i) {
-        const int slash = rest.Find('/');
-        const CString entry = slash < 0 ? rest : rest.Left(slash);
-        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
-        CString fields[7];
-        CString left = entry;
-        for (int f = 0; f < 7; ++f) {
-            const int comma = left.Find(',');
-            fields[f] = comma < 0 ? left : left.Left(comma);
-            left = comma < 0 ? CString() : left.Mid(comma + 1);
-        }
+    for (const std::vector<CString>& fields : BentBarEntryFields(text, count)) {
+        auto field = [&](std::size_t k) { return k < fields.size() ? fields[k] : CString(); };
         SkeletonBentBar bar;
-        bar.kind = fields[0];
-        bar.diameter = std::atoi(fields[1]);
-        bar.outside = std::atof(fields[2]);
-        bar.endSupport = std::atof(fields[3]);
-        bar.innerSupport = std::atof(fields[4]);
-        bar.continuous = fields[5].Left(1) != "F";
-        bar.bendsOutside = fields[6].Left(1) != "F";
+        bar.kind = field(0);
+        bar.diameter = std::atoi(field(1));
+        bar.outside = std::atof(field(2));
+        bar.endSupport = std::atof(field(3));
+        bar.innerSupport = std::atof(field(4));
+        bar.continuous = field(5).Left(1) != "F";
+        bar.bendsOutside = field(6).Left(1) != "F";
         if (!bar.bendsOutside) bar.outside = 0;
         bars.push_back(bar);
     }

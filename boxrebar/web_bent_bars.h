@@ -20,5 +20,10 @@ struct BentBarSpec {
     bool ShowAtSupport = true;   // the parts over the inner supports
 };
 
+// The fields of the first `count` "/"-ended entries of a bent-bar text, each entry split at its
+// commas; fewer entries when the text holds fewer. The web skeleton and the diaphragm read the
+// same text, each giving the flags its own meaning.
+std::vector<std::vector<CString>> BentBarEntryFields(const CString& text, int count);
+
 // The first `count` entries of the text; fewer when the text holds fewer.
 std::vector<BentBarSpec> ParseBentBarSpecs(const CString& text, int count);
