@@ -381,7 +381,7 @@ bool parseNumbers(const std::string& text, size_t count, std::vector<int>& out) 
 }
 
 // A person's actions on a grid: a cell clicked, a range dragged, an item of the list over a cell
-// chosen, a cell double- or right-clicked. None for an action that is not a grid's.
+// chosen, a cell double- or right-clicked, a row's or a column's border dragged. None for an action that is not a grid's.
 std::optional<std::string> gridAction(HWND grid, const std::string& action, const std::string& arg) {
     std::vector<int> n;
     if (action == "CELL") {
@@ -393,6 +393,10 @@ std::optional<std::string> gridAction(HWND grid, const std::string& action, cons
         return win::userGridRange(grid, n[0], n[1], n[2], n[3]);
     }
     if (action == "CHOOSE") return win::userGridChoose(grid, unquote(arg));
+    if (action == "HEIGHT" || action == "WIDTH") {
+        if (!parseNumbers(arg, 2, n)) return action == "HEIGHT" ? "a row's height is ROW,HEIGHT" : "a column's width is COLUMN,WIDTH";
+        return action == "HEIGHT" ? win::userGridRowHeight(grid, n[0], n[1]) : win::userGridColWidth(grid, n[0], n[1]);
+    }
     if (action == "DBLCLICK" || action == "RCLICK") {
         if (!parseNumbers(arg, 2, n)) return "a grid's click names its cell: ROW,COLUMN";
         ::SendMessage(grid, action == "RCLICK" ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK, 0, 0);

@@ -557,15 +557,18 @@ bool Resources::loadFile(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    std::string src = ss.str();
+    return loadScript(ss.str(), path);
+}
+
+bool Resources::loadScript(std::string src, const std::string& source) {
     if (src.rfind("\xEF\xBB\xBF", 0) == 0) src = src.substr(3);
     std::string error;
     auto toks = tokenize(src, error);
     if (!error.empty()) {
-        std::cerr << path << ": " << error << "\n";
+        std::cerr << source << ": " << error << "\n";
         return false;
     }
-    return ScriptParser(std::move(toks), *this, path).run();
+    return ScriptParser(std::move(toks), *this, source).run();
 }
 
 void Resources::ensureLoaded() {

@@ -66,6 +66,9 @@ public:
 
     // Reads one resource script (tests add their own); false when it had errors (on stderr).
     bool loadFile(const std::string& utf8Path);
+    // Reads a resource script given as its UTF-8 text (a control's own dialog); source names it in
+    // messages.
+    bool loadScript(std::string src, const std::string& source);
     // Reads the resource scripts of the program's folders, once.
     void ensureLoaded();
 
