@@ -15,6 +15,9 @@ int& g_AlignKindIndex = state.alignKindIndex;
 int& g_AlignMethodIndex = state.alignMethodIndex;
 CString& g_FindText = state.findText;
 CString& g_ReplaceText = state.replaceText;
+CRect& g_ReportFullRect = state.reportFullRect;
+CRect& g_ReportCollapsedRect = state.reportCollapsedRect;
+bool& g_ReportExpanded = state.reportExpanded;
 
 void FreeOutsideSelection() {
     if (state.outsideSelection[0] == 0 && state.outsideSelection[1] == 0) return;
@@ -39,4 +42,7 @@ void ResetDraftingState() {
     state.alignMethodIndex = 0;
     state.findText.Empty();
     state.replaceText.Empty();
+    state.reportFullRect.SetRectEmpty();
+    state.reportCollapsedRect.SetRectEmpty();
+    state.reportExpanded = false;
 }

@@ -1,11 +1,14 @@
 // What the drafting tools keep for the rest of the run: the open symbol toolbox, the convex loops
 // of the boundary a clip is working with, the entities an outside clip erases at its end, the last
-// choices of the text-alignment dialog and the last texts of the find-and-replace dialog. One object
-// owns them; g_SymbolToolboxDialog, g_ConvexLoops, g_OutsideSelection, g_AlignKindIndex,
-// g_AlignMethodIndex, g_FindText and g_ReplaceText are its members.
+// choices of the text-alignment dialog, the last texts of the find-and-replace dialog, and the project
+// report's full and collapsed window rectangles (recorded at its first collapse) and whether it is
+// expanded. One object owns them; g_SymbolToolboxDialog, g_ConvexLoops, g_OutsideSelection,
+// g_AlignKindIndex, g_AlignMethodIndex, g_FindText, g_ReplaceText, g_ReportFullRect,
+// g_ReportCollapsedRect and g_ReportExpanded are its members.
 #pragma once
 #include <vector>
 #include "platform/mfc/cstring.h"
+#include "platform/mfc/geometry.h"
 #include "drafting/clip_ring.h"
 #include "platform/db/resbuf.h"
 
@@ -19,6 +22,9 @@ struct DraftingState {
     int alignMethodIndex = 0;                       // g_AlignMethodIndex: the method within the kind
     CString findText;                               // g_FindText: the last target of Replace
     CString replaceText;                            // g_ReplaceText: the last replacement of Replace
+    CRect reportFullRect;                           // g_ReportFullRect: empty until the first collapse
+    CRect reportCollapsedRect;                      // g_ReportCollapsedRect: likewise
+    bool reportExpanded = false;                    // g_ReportExpanded
 };
 
 extern CSymbolToolboxDialog*& g_SymbolToolboxDialog;
@@ -28,11 +34,14 @@ extern int& g_AlignKindIndex;
 extern int& g_AlignMethodIndex;
 extern CString& g_FindText;
 extern CString& g_ReplaceText;
+extern CRect& g_ReportFullRect;
+extern CRect& g_ReportCollapsedRect;
+extern bool& g_ReportExpanded;
 
 // Frees the outside clip's selection set, when one is held.
 void FreeOutsideSelection();
 // Destroys the symbol toolbox's window and object, when one is open.
 void DestroySymbolToolbox();
 // Gives everything the value it has when the program starts: no toolbox, no loops, no set, the
-// first alignment choices, no find or replacement text.
+// first alignment choices, no find or replacement text, no report rectangles, the report collapsed.
 void ResetDraftingState();

@@ -1,4 +1,4 @@
-// The bridge's spans as rows: the span division of [桥孔划分信息表], the spans of [上构布置明细表]
+// The bridge's spans as rows: the span division of [桥孔划分信息表] (the project's SpanDivisionRow), the spans of [上构布置明细表]
 // (superstructure's SpanRow: lengths and structure types); and the supports of [下构布置信息表] (the
 // project's SubstructureRow) in the order of their numbers, the first and the last being the
 // abutments. Stakes and lengths are metres, angles degrees (90 square).
@@ -8,16 +8,6 @@
 
 // The supports in the order of their numbers, each with its stake.
 RowQuery SupportsInOrder();
-
-// The bridge centre is always needed; a read that computes with the start or the crossing angle
-// requires it (SpanDivisionWith).
-struct SpanDivisionRow {
-    static constexpr const char* kTable = "桥孔划分信息表";
-    static std::span<const rows::Column<SpanDivisionRow>> Columns();
-    double CenterStake = 0;  // the bridge centre
-    double CrossAngle = 0;   // between the route and the crossed road or river
-    double StartStake = 0;   // the bridge start
-};
 
 // The span division's row, the column named ("StartStake", "CrossAngle") required beside the centre.
 RowQuery SpanDivisionWith(const char* column);

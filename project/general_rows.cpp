@@ -50,6 +50,25 @@ std::span<const rows::Column<DrawingLayoutRow>> DrawingLayoutRow::Columns() {
     return columns;
 }
 
+std::span<const rows::Column<SpanDivisionRow>> SpanDivisionRow::Columns() {
+    using R = SpanDivisionRow;
+    static const rows::Column<R> columns[] = {{"CenterStake", &R::CenterStake, rows::kRequired},
+                                              {"CrossAngle", &R::CrossAngle},
+                                              {"StartStake", &R::StartStake},
+                                              {"SectSum", &R::SectSum},
+                                              {"SpanSum", &R::SpanSum}};
+    return columns;
+}
+
+std::span<const rows::Column<SuperstructureSectionRow>> SuperstructureSectionRow::Columns() {
+    using R = SuperstructureSectionRow;
+    static const rows::Column<R> columns[] = {{"SectNumber", &R::SectNumber},
+                                              {"StructureType", &R::StructureType},
+                                              {"SpansInSect", &R::SpansInSect},
+                                              {"SpanLength", &R::SpanLength}};
+    return columns;
+}
+
 // In the schema's order: readers of this table also take its fields by position.
 std::span<const rows::Column<SubstructureRow>> SubstructureRow::Columns() {
     using R = SubstructureRow;

@@ -1,7 +1,8 @@
 // The project's general rows that every part of the application reads: the bridge's general
-// information ([一般信息表], one row), the drawing list ([图形布置信息表], one row per drawing) and
-// the piers and abutments ([下构布置信息表], one row per pier or abutment, which the drawing list's
-// names, the layout and the substructure drawings refer to).
+// information ([一般信息表], one row), the drawing list ([图形布置信息表], one row per drawing), the
+// span division ([桥孔划分信息表], one row), the superstructure's segments ([上构布置信息表], one row
+// per segment of spans of one structure) and the piers and abutments ([下构布置信息表], one row per
+// pier or abutment, which the drawing list's names, the layout and the substructure drawings refer to).
 #pragma once
 #include "project/project_rows.h"
 #include "project/vocabulary.h"
@@ -48,6 +49,28 @@ struct DrawingLayoutRow {
     double SECSX = 0;
     double SECSY = 0;
     CString FileName;
+};
+
+// The bridge centre is always needed; a read that computes with the start or the crossing angle
+// requires it (layout's SpanDivisionWith). The counts are nothing when null.
+struct SpanDivisionRow {
+    static constexpr const char* kTable = "桥孔划分信息表";
+    static std::span<const rows::Column<SpanDivisionRow>> Columns();
+    double CenterStake = 0;  // the bridge centre
+    double CrossAngle = 0;   // between the route and the crossed road or river
+    double StartStake = 0;   // the bridge start
+    std::optional<double> SectSum;  // segments of one structure
+    std::optional<double> SpanSum;  // spans
+};
+
+// One segment of spans of one structure; the numbers are nothing when null.
+struct SuperstructureSectionRow {
+    static constexpr const char* kTable = "上构布置信息表";
+    static std::span<const rows::Column<SuperstructureSectionRow>> Columns();
+    std::optional<double> SectNumber;
+    CString StructureType;
+    std::optional<double> SpansInSect;
+    std::optional<double> SpanLength;  // metres
 };
 
 struct SubstructureRow {

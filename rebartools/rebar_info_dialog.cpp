@@ -6,6 +6,7 @@
 #include "platform/mfc/app.h"
 #include "rebar/bar_number.h"
 #include "rebar/rebar_store_bars.h"
+#include "rebartools/controls_in_view.h"
 #include "rebartools/rebar_cover_dialog.h"
 #include "rebartools/rebartools_state.h"
 #include "project/drawing_parameters.h"
@@ -122,17 +123,7 @@ void CRebarInfoDialog::ShowDetailPane() {
     const CRect& size = m_detailPane ? state.infoFullRect : state.infoCollapsedRect;
     SetWindowPos(nullptr, 0, 0, size.Width(), size.Height(), SWP_NOMOVE | SWP_NOZORDER);
     SetDlgItemText(1200, m_detailPane ? "<<不定为大样" : "定义为大样>>");
-    EnableControlsInView();
-}
-
-void CRebarInfoDialog::EnableControlsInView() {
-    CRect dialog;
-    GetWindowRect(&dialog);
-    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        CRect rect, common;
-        child->GetWindowRect(&rect);
-        child->EnableWindow(common.IntersectRect(&rect, &dialog));
-    }
+    EnableControlsInView(this);
 }
 
 void CRebarInfoDialog::OnEdgeCovers() {

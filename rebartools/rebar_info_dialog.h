@@ -54,7 +54,6 @@ private:
     void ShowFields();
     // Sizes the dialog with or without its lower pane and enables only the controls it shows.
     void ShowDetailPane();
-    void EnableControlsInView();
 
     bool m_showing = false;
 };

@@ -6,9 +6,11 @@
 #include "drafting/commands/help_finder.h"
 #include "drafting/commands/menu_commands.h"
 #include "drafting/commands/notes_commands.h"
+#include "drafting/commands/project_report.h"
 #include "drafting/commands/settings_commands.h"
 #include "drafting/commands/slope_commands.h"
 #include "drafting/commands/symbol_commands.h"
+#include "drafting/commands/table_commands.h"
 #include "drafting/commands/text_tool_commands.h"
 #include "drafting/commands/title_tool.h"
 #include "drafting/commands/variable_offset.h"
@@ -21,6 +23,10 @@ const CommandRow kRows[] = {
     {"Notes", Notes},
     {"EditNotes", EditNotes},
     {"Title", Title},
+    {"Tbl", Tbl},
+    {"EditTbl", EditTbl},
+    {"RecallTbl", RecallTbl},
+    {"Report", Report},
     {"EditTitle", EditTitle},
     {"LineWidth", LineWidth},
     {"TextHeight", TextHeight},

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/mfc/dialog_form.h"
 #include "platform/input/stream.h"
 #include "platform/input/window_action.h"
 #include "platform/mfc/afxwin.h"
@@ -406,6 +407,17 @@ std::optional<std::string> gridAction(HWND grid, const std::string& action, cons
 }
 
 std::string applyWord(HWND dialog, const std::string& word) {
+    // What a person sees, written to the transcript: the form, or the items of a list.
+    if (word == "?") {
+        std::string out;
+        for (const auto& l : mfc::dialogForm(dialog)) out += l.text + "\n";
+        input::transcript(out);
+        return "";
+    }
+    if (word.size() > 1 && word[0] == '?') {
+        input::transcript(mfc::formItems(dialog, word.substr(1)));
+        return "";
+    }
     std::string u = upper(word);
     if (u == "OK" || u == "CANCEL") {
         int id = u == "OK" ? IDOK : IDCANCEL;

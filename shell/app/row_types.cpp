@@ -26,7 +26,7 @@
 const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
     static const std::vector<rows::RowTypeInfo> types = {
         // project/
-        ROW_TYPE(GeneralInfoRow), ROW_TYPE(DrawingLayoutRow), ROW_TYPE(SubstructureRow),
+        ROW_TYPE(GeneralInfoRow), ROW_TYPE(DrawingLayoutRow), ROW_TYPE(SubstructureRow), ROW_TYPE(SuperstructureSectionRow),
         // route/
         ROW_TYPE(RouteElement), ROW_TYPE(TurnPointRow), ROW_TYPE(SubgradeRow), ROW_TYPE(GroundPointRow),
         ROW_TYPE(CrossfallSectionRow), ROW_TYPE(GroupBasePointRow),

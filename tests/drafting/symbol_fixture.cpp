@@ -8,6 +8,7 @@
 #include "platform/db/circle.h"
 #include "platform/db/leader.h"
 #include "platform/db/polyline.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
 
@@ -76,6 +77,21 @@ Drawn SymbolTest::Group(const char* group) const {
 Drawn SymbolTest::ModelSpaceEntities() const {
     Drawn d;
     for (AcDbObjectId id : ModelSpace()) ReadInto(d, id);
+    return d;
+}
+
+Drawn SymbolTest::BlockEntities(const char* block) const {
+    Drawn d;
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!database || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return d;
+    AcDbBlockTableRecord* record = nullptr;
+    const Acad::ErrorStatus es = table->getAt(block, record, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return d;
+    const std::vector<AcDbObjectId> ids = record->entityIds();
+    record->close();
+    for (AcDbObjectId id : ids) ReadInto(d, id);
     return d;
 }
 

@@ -52,6 +52,8 @@ protected:
     Drawn Group(const char* group) const;
     // Every entity of model space, in drawing order.
     Drawn ModelSpaceEntities() const;
+    // The entities of the block definition of that name, in drawing order (none without the block).
+    Drawn BlockEntities(const char* block) const;
     std::string CurrentLayer() const;
 };
 
