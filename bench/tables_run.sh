@@ -21,5 +21,5 @@ printf '%s' "$setup" > "$work/init.scr"
   done
   printf '@dialog OK\nRecallTbl\n@dialog 1098:select="TBL_0" OK\n'
 } > "$work/tables.scr"
-bench/script_run.sh "Init alone" "$work/init.scr" - "$build"
-bench/script_run.sh "Init, Tbl 100 x 50 and RecallTbl" "$work/tables.scr" "1 more than Init alone" "$build"
+bench/script_run.sh "Init alone" "$work/init.scr" "none:" "$build"
+bench/script_run.sh "Init, Tbl 100 x 50 and RecallTbl" "$work/tables.scr" "Init alone + 1" "$build"

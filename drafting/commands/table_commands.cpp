@@ -15,8 +15,9 @@
 #include "draw/sheet_blocks.h"
 #include "draw/table.h"
 #include "drafting/commands/table_dialogs.h"
-#include "platform/db/ename.h"
+#include "platform/db/database.h"
 #include "platform/db/entity.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/ed/editor_input.h"
 #include "project/module_resources.h"
 
@@ -47,6 +48,24 @@ void DrawTable(const TableRectangle& at, const CTableGridDialog& table, const ch
     cells.Copy(table.m_cells);
     DrawWeightedTableInRect(at.upperLeft, at.lowerRight, table.m_rows, table.m_columns, table.m_rowHeights.data(),
                             table.m_columnWidths.data(), &cells, table.m_title, name);
+}
+
+// Erases every reference that inserts the table's block, which is erased with the table's group: a
+// reference Tbl made is no member of the group, and left behind it would insert a block that is no
+// more (and still show the old table).
+void EraseTableReferences(const char* name) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecord* block = nullptr;
+    const Acad::ErrorStatus found = table->getAt(name, block, AcDb::kForRead);
+    table->close();
+    if (found != Acad::eOk) return;
+    AcDbObjectIdArray references;
+    block->getBlockReferenceIds(references);
+    block->close();
+    for (const AcDbObjectId& id : references)
+        if (OpenedObject<AcDbEntity> reference(id, AcDb::kForWrite); reference) reference->erase();
 }
 
 // The reference of the table's block, found by its name, tagged as a table for the sheet.
@@ -103,13 +122,7 @@ void EditTbl() {
     CEditTableDialog dialog(rows, columns, cells, title);
     if (dialog.DoModal() != IDOK) return;
     if (dialog.m_redefine && !PickRectangle(&at, false)) return;
-    // The picked reference goes with the group: a reference Tbl made is no member of it, and left in
-    // place it would still show the old table, inserting a block that is no more.
-    if (isReference) {
-        AcDbObjectId picked;
-        if (acdbGetObjectId(picked, entity) == Acad::eOk)
-            if (OpenedObject<AcDbEntity> old(picked, AcDb::kForWrite); old) old->erase();
-    }
+    EraseTableReferences(name);
     EraseNamedGroup(name);
     // A table picked as a block reference stays at the reference: a new rectangle gives its size.
     if (isReference) {
@@ -135,6 +148,7 @@ void RecallTbl() {
     if (dialog.DoModal() != IDOK) return;
     TableRectangle at{dialog.m_upperLeft, dialog.m_lowerRight};
     if (dialog.m_redefine && !PickRectangle(&at, false)) return;
+    EraseTableReferences(dialog.m_selectedName);
     EraseNamedGroup(dialog.m_selectedName);
     DrawTable(at, dialog, dialog.m_selectedName);
 }

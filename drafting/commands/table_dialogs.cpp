@@ -11,7 +11,7 @@ constexpr int kGrid = 1180;
 constexpr int kRowEdit = 1193, kColumnEdit = 1196, kRowSpin = 1175, kColumnSpin = 1177;
 constexpr int kTitleEdit = 1099, kTitleBox = 1095, kRedefineBox = 1095, kNote = 1117;
 constexpr int kEqualHeights = 1215, kBestHeights = 1217, kEqualWidths = 1211, kBestWidths = 1213;
-constexpr int kNameList = 1098;
+constexpr int kNameList = 1098, kPreviewFrame = 1120;
 // The drawing keeps a table's cell count in 16 bits.
 constexpr long kMostCells = 32767;
 
@@ -46,20 +46,21 @@ void CTableGridDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, kColumnSpin, m_columnSpin);
 }
 
-void CTableGridDialog::AnchorTableControls(std::initializer_list<int> stretched) {
+void CTableGridDialog::AnchorTableControls(int frame, int list, bool noteAlongBottom) {
     CRect grid;
     m_grid.GetWindowRect(&grid);
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
         const int id = child->GetDlgCtrlID();
+        CRect rect;
+        child->GetWindowRect(&rect);
         if (id == 0xFFFF) continue;  // the size grip anchors itself
-        if (id == kGrid || std::find(stretched.begin(), stretched.end(), id) != stretched.end()) {
+        if (id == kGrid || (frame && id == frame)) {
             AnchorControl(child, 1, 1);
-        } else if (id == IDOK || id == IDCANCEL || id == kNote) {
+        } else if (list && id == list) {
+            AnchorControl(child, 0, 1);
+        } else if (id == IDOK || id == IDCANCEL || (id == kNote && !noteAlongBottom)) {
             AnchorControl(child, 2, 2);
         } else {
-            CRect rect;
-            child->GetWindowRect(&rect);
-            // Beside the grid the controls stay where they are; below it they follow the bottom.
             AnchorControl(child, 0, rect.top >= grid.bottom ? 2 : 0);
         }
     }
@@ -94,15 +95,28 @@ std::string CTableGridDialog::CountRefusal(int rows, int columns, bool fromEdits
     return "";
 }
 
-void CTableGridDialog::ReadGrid(int rows, int columns) {
+std::string CTableGridDialog::ReadGrid(int rows, int columns) {
     m_cells.RemoveAll();
     m_rowHeights.clear();
     m_columnWidths.clear();
+    long height = 0, width = 0;
     for (int r = 1; r <= rows; ++r) {
         m_rowHeights.push_back(m_grid.GetRowHeight(r));
+        height += m_rowHeights.back();
         for (int c = 1; c <= columns; ++c) m_cells.Add(m_grid.GetTextRC(r, c));
     }
-    for (int c = 1; c <= columns; ++c) m_columnWidths.push_back(m_grid.GetColWidth(c));
+    for (int c = 1; c <= columns; ++c) {
+        m_columnWidths.push_back(m_grid.GetColWidth(c));
+        width += m_columnWidths.back();
+    }
+    return height > 0 && width > 0 ? "" : "表格的行高或列宽不能都为0。";
+}
+
+bool CTableGridDialog::ReadGridOrSay(int rows, int columns) {
+    const std::string why = ReadGrid(rows, columns);
+    if (why.empty()) return true;
+    AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 void CTableGridDialog::OnRowsChanged() {
@@ -151,7 +165,7 @@ CCreateTableDialog::CCreateTableDialog(CWnd* parent) : CTableGridDialog(1070, pa
 
 BOOL CCreateTableDialog::OnInitDialog() {
     InitDynaSizing(10);
-    AnchorTableControls({});
+    AnchorTableControls(0, 0, false);
     RestoreWindowPlacement(kDynaSizingSection, false);
     GetDlgItem(kTitleEdit)->EnableWindow(FALSE);
     CheckDlgButton(kTitleBox, BST_UNCHECKED);
@@ -174,9 +188,9 @@ void CCreateTableDialog::OnOK() {
         AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (!ReadGridOrSay(rows, columns)) return;
     m_rows = rows;
     m_columns = columns;
-    ReadGrid(rows, columns);
     if (IsDlgButtonChecked(kTitleBox) == BST_CHECKED) GetDlgItemText(kTitleEdit, m_title);
     SavePlacementAndClose();
 }
@@ -193,7 +207,7 @@ CEditTableDialog::CEditTableDialog(int rows, int columns, const CStringArray& ce
 
 BOOL CEditTableDialog::OnInitDialog() {
     InitDynaSizing(10);
-    AnchorTableControls({});
+    AnchorTableControls(0, 0, false);
     RestoreWindowPlacement(kDynaSizingSection, false);
     m_columns = std::max(m_columns, 2);
     m_rows = std::max(m_rows, 2);
@@ -208,11 +222,11 @@ void CEditTableDialog::OnOK() {
         AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    m_grid.EndEdit();
+    if (!ReadGridOrSay(rows, columns)) return;
     m_columns = columns;
     m_rows = rows;
     GetDlgItemText(kTitleEdit, m_title);
-    m_grid.EndEdit();
-    ReadGrid(rows, columns);
     m_redefine = IsDlgButtonChecked(kRedefineBox) == BST_CHECKED ? 1 : 0;
     SavePlacementAndClose();
 }
@@ -234,8 +248,7 @@ void CRestoreTableDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CRestoreTableDialog::OnInitDialog() {
     InitDynaSizing(10);
-    AnchorControl(&m_list, 0, 1);
-    AnchorTableControls({1120});
+    AnchorTableControls(kPreviewFrame, kNameList, true);
     RestoreWindowPlacement(kDynaSizingSection, false);
     TieSpins();
     m_rows = m_columns = 2;
@@ -282,11 +295,11 @@ void CRestoreTableDialog::OnOK() {
         AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    m_grid.EndEdit();
+    if (!ReadGridOrSay(rows, columns)) return;
     m_columns = columns;
     m_rows = rows;
     GetDlgItemText(kTitleEdit, m_title);
-    m_grid.EndEdit();
-    ReadGrid(rows, columns);
     m_redefine = IsDlgButtonChecked(kRedefineBox) == BST_CHECKED ? 1 : 0;
     SavePlacementAndClose();
 }

@@ -8,8 +8,9 @@
 //   for new corners;
 // - CRestoreTableDialog (1019 恢复表格数据): the tables stored in the drawing listed (1098, sorted),
 //   the chosen one shown; its OK draws it again (table_commands.h).
-// OK refuses a table of more than 32767 cells (the drawing keeps their count in 16 bits), and the
-// edit and recall dialogs a count below 1, each with a message; the dialog stays open.
+// OK refuses a table of more than 32767 cells (the drawing keeps their count in 16 bits), one whose
+// rows or columns all have no size, and the edit and recall dialogs a count below 1, each with a
+// message; the dialog stays open.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,9 +38,11 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    // The grid (and the controls named) stretch in both directions, OK, Cancel and the note follow
-    // the lower right corner, every other control the bottom edge.
-    void AnchorTableControls(std::initializer_list<int> stretched);
+    // The grid (and the group box round it, when there is one) stretch in both directions; OK and
+    // Cancel follow the lower right corner, and so does the note unless noteAlongBottom; the other
+    // controls below the grid follow the bottom edge, those beside it stay (a list beside it, when
+    // there is one, stretches downwards).
+    void AnchorTableControls(int frame, int list, bool noteAlongBottom);
     // Spins tied to their edits, 2 to 32767.
     void TieSpins();
     // The counts in the edits, the sizing buttons ticked, the grid sized and the cells written into
@@ -47,8 +50,11 @@ protected:
     void ShowTable();
     // Why the counts cannot make a table, or "".
     std::string CountRefusal(int rows, int columns, bool fromEdits) const;
-    // The grid's cells, row heights and column widths over rows × columns into the members.
-    void ReadGrid(int rows, int columns);
+    // The grid's cells, row heights and column widths over rows × columns into the members; why
+    // they cannot make a table (every row or every column of no size), or "".
+    std::string ReadGrid(int rows, int columns);
+    // Reads the grid; false after the message why it cannot make a table.
+    bool ReadGridOrSay(int rows, int columns);
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnRowsChanged();

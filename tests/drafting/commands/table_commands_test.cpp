@@ -184,12 +184,27 @@ TEST_F(TableCommands, NothingIsDrawnWithoutBothCornersOrAfterCancel) {
     }
 }
 
-TEST_F(TableCommands, MoreThan32767CellsAreRefusedAndTheDialogStaysOpen) {
-    Answers("0,300\n300,0\n@dialog 1193=200 1196=200 OK\n@msgbox OK\n@dialog 1193=3 OK\n");
-    Tbl();
-    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"表格的单元格不能多于32767个。"}));
+TEST_F(TableCommands, WhatCannotMakeATableIsRefusedAndTheDialogStaysOpen) {
+    struct Case {
+        const char* answer;
+        const char* message;
+        const char* mended;
+    } cases[] = {
+        {"1193=200 1196=200", "表格的单元格不能多于32767个。", "1193=3"},
+        {"1180:width=1,0 1180:width=2,0", "表格的行高或列宽不能都为0。", "1180:width=2,10"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        win::messageBoxLog().clear();
+        Answers(std::string("0,300\n300,0\n@dialog ") + c.answer + " OK\n@msgbox OK\n@dialog " + c.mended + " OK\n");
+        Tbl();
+        EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{c.message}));
+        EXPECT_TRUE(KeptTable(("Tbl_" + std::to_string(n++)).c_str()).found);
+    }
     EXPECT_EQ(KeptTable("Tbl_0").rows, 3);
     EXPECT_EQ(KeptTable("Tbl_0").columns, 200);
+    EXPECT_EQ(Verticals(BlockEntities("Tbl_1")), (std::vector<double>{0})) << "the first column of no width";
 }
 
 TEST_F(TableCommands, FilesAreReadIntoTheGridWhichKeepsItsCounts) {
@@ -433,7 +448,9 @@ TEST_F(TableEditing, RecallDrawsTheChosenTableAgainAsLooseEntities) {
     Answers("@dialog 1098:select=\"TBL_0\" ?1180 1180:cell=1,1 1180=A OK\n");
     RecallTbl();
     EXPECT_TRUE(Printed("a | b")) << "the stored cells shown";
-    EXPECT_TRUE(Opened<AcDbBlockReference>(ref)) << "Tbl's reference is no member of the group and stays";
+    EXPECT_TRUE(References("Tbl_0").empty() && References("TBL_0").empty())
+        << "Tbl's reference, no member of the group, goes with the block it inserts";
+    EXPECT_TRUE(Opened<AcDbBlockReference>(ref)->isErased());
     const Kept k = KeptTable("Tbl_0");
     EXPECT_EQ(k.cells, (std::vector<std::string>{"A", "b", "c", "d"}));
     const Drawn group = Group("TBL_0");
