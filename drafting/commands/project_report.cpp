@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include "drafting/drafting_state.h"
+#include "platform/ed/print.h"
 #include "project/general_rows.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
@@ -202,7 +203,10 @@ void CProjectReportDialog::FillSubstructure() {
 
 void Report() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!project) return;
+    if (!project) {
+        acutPrintf("\n请先打开工程项目。");
+        return;
+    }
     CProjectReportDialog dialog(project, g_HalfBridgeDatabase);
     dialog.DoModal();
 }

@@ -5,7 +5,7 @@
 // The dialog opens collapsed at the separator 1263 (the options, the other half's project when the
 // bridge has two separate halves, 关闭 and 显示>>); 显示>> shows and fills the three views, <<恢复
 // folds them away again. A table without rows leaves its lines or list empty; a table that cannot be
-// read leaves its view as it was.
+// read leaves its view as it was. Without an open project Report says so and shows nothing.
 #pragma once
 #include <vector>
 #include "platform/dao/dao.h"

@@ -111,9 +111,10 @@ TEST_F(ProjectReport, TablesWithoutRowsLeaveTheirLinesAndListsEmpty) {
     EXPECT_TRUE(Printed("1266: 0 rows"));
 }
 
-TEST_F(ProjectReport, WithoutAProjectReportDoesNothing) {
+TEST_F(ProjectReport, WithoutAProjectReportSaysSoAndShowsNothing) {
     Answers("@dialog OK\n");
     Report();
+    EXPECT_TRUE(Printed("请先打开工程项目。"));
     EXPECT_FALSE(Printed("[dialog 1072"));
     EXPECT_EQ(input::Stream::instance().peek()->text, "@dialog OK") << "no dialog took the answer";
 }
