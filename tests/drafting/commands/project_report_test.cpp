@@ -4,6 +4,7 @@
 #include <string>
 #include "drafting/commands/project_report.h"
 #include "drafting/drafting_state.h"
+#include "platform/input/stream.h"
 #include "project/project_state.h"
 #include "tests/common/app_test.h"
 

@@ -11,6 +11,7 @@
 #include "draw/drawing_records.h"
 #include "draw/graph_tags.h"
 #include "draw/layers.h"
+#include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
 #include "draw/text_styles.h"
