@@ -119,6 +119,21 @@ bool CTableGridDialog::ReadGridOrSay(int rows, int columns) {
     return false;
 }
 
+void CTableGridDialog::AcceptChangedTable(int& redefine) {
+    const int columns = CountIn(m_columnEdit), rows = CountIn(m_rowEdit);
+    if (const std::string why = CountRefusal(rows, columns, true); !why.empty()) {
+        AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_grid.EndEdit();
+    if (!ReadGridOrSay(rows, columns)) return;
+    m_columns = columns;
+    m_rows = rows;
+    GetDlgItemText(kTitleEdit, m_title);
+    redefine = IsDlgButtonChecked(kRedefineBox) == BST_CHECKED ? 1 : 0;
+    SavePlacementAndClose();
+}
+
 void CTableGridDialog::OnRowsChanged() {
     if (!m_grid.GetSafeHwnd()) return;
     m_rows = CountIn(m_rowEdit);
@@ -216,20 +231,7 @@ BOOL CEditTableDialog::OnInitDialog() {
     return TRUE;
 }
 
-void CEditTableDialog::OnOK() {
-    const int columns = CountIn(m_columnEdit), rows = CountIn(m_rowEdit);
-    if (const std::string why = CountRefusal(rows, columns, true); !why.empty()) {
-        AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    m_grid.EndEdit();
-    if (!ReadGridOrSay(rows, columns)) return;
-    m_columns = columns;
-    m_rows = rows;
-    GetDlgItemText(kTitleEdit, m_title);
-    m_redefine = IsDlgButtonChecked(kRedefineBox) == BST_CHECKED ? 1 : 0;
-    SavePlacementAndClose();
-}
+void CEditTableDialog::OnOK() { AcceptChangedTable(m_redefine); }
 
 // ---- 恢复表格数据
 
@@ -290,16 +292,5 @@ void CRestoreTableDialog::OnOK() {
         AfxMessageBox("您必须在左边的列表内选择一项。", MB_OK);
         return;
     }
-    const int columns = CountIn(m_columnEdit), rows = CountIn(m_rowEdit);
-    if (const std::string why = CountRefusal(rows, columns, true); !why.empty()) {
-        AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    m_grid.EndEdit();
-    if (!ReadGridOrSay(rows, columns)) return;
-    m_columns = columns;
-    m_rows = rows;
-    GetDlgItemText(kTitleEdit, m_title);
-    m_redefine = IsDlgButtonChecked(kRedefineBox) == BST_CHECKED ? 1 : 0;
-    SavePlacementAndClose();
+    AcceptChangedTable(m_redefine);
 }

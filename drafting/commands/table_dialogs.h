@@ -55,6 +55,10 @@ protected:
     std::string ReadGrid(int rows, int columns);
     // Reads the grid; false after the message why it cannot make a table.
     bool ReadGridOrSay(int rows, int columns);
+    // OK of the dialogs that change a stored table: the counts from the edits, the grid, the title
+    // and the 重新定义表格角点 box into the members, the dialog closed; the dialog stays open after
+    // the message why the grid cannot make a table.
+    void AcceptChangedTable(int& redefine);
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnRowsChanged();

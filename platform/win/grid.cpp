@@ -21,18 +21,6 @@ const std::string kNoText;
 
 bool inside(const Grid& g, int r, int c) { return r >= 1 && r <= g.rows && c >= 1 && c <= g.cols; }
 
-std::vector<std::string> split(std::string_view s, char by) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(by, start);
-        parts.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
 std::string refuseHidden(HWND c) {
     if (!isLive(c)) return "no such control";
     if (!IsWindowEnabled(c)) return "the control is disabled";
@@ -99,6 +87,18 @@ std::string gridNumberText(double value, int decimals) {
         if (std::strtod(buffer, nullptr) == value) break;
     }
     return buffer;
+}
+
+std::vector<std::string> gridSplit(std::string_view s, char by) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = s.find(by, start);
+        parts.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return parts;
 }
 
 Grid::Grid() { resize(1, 1); }
@@ -329,7 +329,7 @@ LRESULT Grid::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
             list.shown = true;
             list.row = l->row;
             list.col = l->col;
-            list.items = split(l->items ? l->items : "", ';');
+            list.items = gridSplit(l->items ? l->items : "", ';');
             list.selected = l->selected;
             needsPaint = true;
             return TRUE;
@@ -358,12 +358,12 @@ LRESULT Grid::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PASTE: {
             std::optional<std::string> text = clipboardText();
             if (!text) return 0;
-            std::vector<std::string> lines = split(*text, '\n');
+            std::vector<std::string> lines = gridSplit(*text, '\n');
             if (!lines.empty() && lines.back().empty()) lines.pop_back();
             for (size_t i = 0; i < lines.size(); ++i) {
                 std::string line = lines[i];
                 if (!line.empty() && line.back() == '\r') line.pop_back();
-                const std::vector<std::string> values = split(line, '\t');
+                const std::vector<std::string> values = gridSplit(line, '\t');
                 for (size_t j = 0; j < values.size(); ++j)
                     setCell(row + static_cast<int>(i), col + static_cast<int>(j), values[j]);
             }

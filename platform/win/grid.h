@@ -160,6 +160,9 @@ struct Grid : HWND__ {
 bool gridNumber(std::string_view text, double* value);
 // The number as a cell shows it: with that many decimals, or (-1) as short as it reads back equal.
 std::string gridNumberText(double value, int decimals);
+// The parts of a text between its separators, one more than there are separators (a line's cells
+// between tabs, a text's lines, a list's items).
+std::vector<std::string> gridSplit(std::string_view text, char separator);
 
 // A person's actions on a grid; "" when done, else why it was refused.
 std::string userGridCell(HWND grid, int row, int col);

@@ -62,25 +62,13 @@ int loadFile(const char* path, std::string* bytes) {
     return kGridFileDone;
 }
 
-std::vector<std::string> splitOn(std::string_view s, char by) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(by, start);
-        parts.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
 void readText(const std::string& bytes, Sheet* sheet) {
-    std::vector<std::string> lines = splitOn(bytes, '\n');
+    std::vector<std::string> lines = gridSplit(bytes, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     for (size_t i = 0; i < lines.size() && !sheet->tooLarge; ++i) {
         std::string line = lines[i];
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::vector<std::string> values = splitOn(line, '\t');
+        const std::vector<std::string> values = gridSplit(line, '\t');
         for (size_t j = 0; j < values.size() && !sheet->tooLarge; ++j)
             sheet->put(static_cast<long>(i + 1), static_cast<long>(j + 1), text::fromUtf8(values[j]));
     }

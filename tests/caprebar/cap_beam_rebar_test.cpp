@@ -99,21 +99,6 @@ TEST_F(CapBeamRebarTest, TheElevationsOutlineAndChains) {
     EXPECT_EQ(structure, 0);
 }
 
-// The lengths of the horizontal dimensions whose line stands at y, left to right ("%g").
-std::vector<std::string> ChainAt(const std::vector<Seen>& seen, double y) {
-    std::vector<std::pair<double, std::string>> links;
-    for (const Seen& s : seen) {
-        if (s.kind != "dimension" || std::fabs(s.points[2].y - y) > 1e-9 || s.points[0].x == s.points[1].x) continue;
-        char length[32];
-        std::snprintf(length, sizeof length, "%g", std::fabs(s.points[1].x - s.points[0].x));
-        links.push_back({std::min(s.points[0].x, s.points[1].x), length});
-    }
-    std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    for (const auto& l : links) out.push_back(l.second);
-    return out;
-}
-
 TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
     const double h = AnnotationTextHeight();
     struct Case {
@@ -155,7 +140,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         DrawCapBeamElevation(run);
         const std::vector<Seen> seen = Drawn("LM");
         const double blocks = std::max(row.BlockHeight, k.step ? row.Block2Height : 0.0);
-        EXPECT_EQ(ChainAt(seen, blocks + 2 * h), k.blocks);
+        EXPECT_EQ(HorizontalChainAt(seen, blocks + 2 * h), k.blocks);
         // Under the beam the faces' chain, then (further down, as far as the faces' texts need) the axes'.
         std::set<double> below, above;
         for (const Seen& s : OfKind(seen, "dimension")) {
@@ -165,8 +150,8 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         }
         ASSERT_EQ(below.size(), 2u);
         EXPECT_EQ(*below.rbegin(), -1.25 * row.H);
-        EXPECT_EQ(ChainAt(seen, *below.rbegin()), k.faces);
-        EXPECT_EQ(ChainAt(seen, *below.begin()), k.axes);
+        EXPECT_EQ(HorizontalChainAt(seen, *below.rbegin()), k.faces);
+        EXPECT_EQ(HorizontalChainAt(seen, *below.begin()), k.axes);
         int stepLines = 0;
         for (const Seen& s : seen) stepLines += s.layer == "结构" && !s.closed && s.points.size() == 10;
         EXPECT_EQ(stepLines, k.step ? 1 : 0);

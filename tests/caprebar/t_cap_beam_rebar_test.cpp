@@ -79,21 +79,6 @@ protected:
     }
 };
 
-// The lengths of the horizontal dimensions whose line stands at y, left to right.
-std::vector<std::string> ChainLengthsAt(const std::vector<Seen>& seen, double y) {
-    std::vector<std::pair<double, std::string>> links;
-    for (const Seen& s : seen) {
-        if (s.kind != "dimension" || std::fabs(s.points[2].y - y) > 1e-9 || s.points[0].x == s.points[1].x) continue;
-        char length[32];
-        std::snprintf(length, sizeof length, "%g", std::fabs(s.points[1].x - s.points[0].x));
-        links.push_back({std::min(s.points[0].x, s.points[1].x), length});
-    }
-    std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    for (const auto& l : links) out.push_back(l.second);
-    return out;
-}
-
 TEST_F(TCapBeamRebarTest, TheElevationsChains) {
     const double h = AnnotationTextHeight();
     struct Case {
@@ -127,14 +112,14 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
         TCapBeamRun run(*computed.layout, file, h);
         DrawTCapBeamElevation(run);
         const std::vector<Seen> seen = Drawn("LM");
-        EXPECT_EQ(ChainLengthsAt(seen, row.BlockHeight + 2 * h), k.blocks);
+        EXPECT_EQ(HorizontalChainAt(seen, row.BlockHeight + 2 * h), k.blocks);
         std::set<double> below;
         for (const Seen& s : OfKind(seen, "dimension"))
             if (s.points[0].x != s.points[1].x && s.points[2].y < -row.H) below.insert(s.points[2].y);
         ASSERT_EQ(below.size(), 2u);
         EXPECT_EQ(*below.rbegin(), -1.25 * row.H);
-        EXPECT_EQ(ChainLengthsAt(seen, *below.rbegin()), k.faces);
-        EXPECT_EQ(ChainLengthsAt(seen, *below.begin()), k.axes);
+        EXPECT_EQ(HorizontalChainAt(seen, *below.rbegin()), k.faces);
+        EXPECT_EQ(HorizontalChainAt(seen, *below.begin()), k.axes);
         // The outline: 14 vertices, the chamfer 100 × 40 at the right end.
         int outlines = 0;
         for (const Seen& s : seen)

@@ -3,7 +3,10 @@
 // bar number (0: none), and a reading of the sheet's groups, tags and rotated dimensions.
 #pragma once
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/graph_tags.h"
@@ -49,6 +52,20 @@ inline std::vector<RotatedDimension> RotatedDimensions(const char* group) {
     for (AcDbObjectId id : GroupEntityIds(group))
         if (OpenedObject<AcDbRotatedDimension> d(id, AcDb::kForRead); d)
             out.push_back({d->rotation(), d->oblique(), d->dimensionText()});
+    return out;
+}
+// The lengths ("%g") of the horizontal dimensions whose line stands at y, left to right.
+inline std::vector<std::string> HorizontalChainAt(const std::vector<Seen>& seen, double y) {
+    std::vector<std::pair<double, std::string>> links;
+    for (const Seen& s : seen) {
+        if (s.kind != "dimension" || std::fabs(s.points[2].y - y) > 1e-9 || s.points[0].x == s.points[1].x) continue;
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", std::fabs(s.points[1].x - s.points[0].x));
+        links.push_back({std::min(s.points[0].x, s.points[1].x), length});
+    }
+    std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (const auto& l : links) out.push_back(l.second);
     return out;
 }
 // The frame drawn as one block reference in the group "Breadth".
