@@ -191,6 +191,30 @@ INSERT INTO [双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长�
   120.0, 120.0, 275.0, 5.0, 5.0, 10.0, 20.0, 35.0, 28.0, 28.0, 28.0, 28.0, 12.0, 12.0, 20.0, 15.0, 10.0,
   10.0, 50.0, 4, 4, 3, 3, 3, 3, '圆形', '8*25', '7*20', 'Ⅰ级', 'Ⅱ级', '25@-50,50,-50,50/2,2',
   '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3');
+-- double-column cap-beam rebar of inverted-T section, an inverted-T variant of the demo's pier caps
+-- for its rebar sheet ("1号墩帽梁(倒T)": 1150 long, a bottom flange 220 wide whose faces stand 90 high
+-- before they slope in to the bottom width 200, ledges 120 high either side of a stem 100 wide rising
+-- 60 over them, chamfers 100 × 50; blocks 25 thick and 30 high 20 from the ends; two round columns D
+-- 120 at 600 with the first 275 from the end; covers 5; two cages of ribbed 28 bars, each with two
+-- bent 25 bars over both columns and a short diagonal bar each side of each column; other main bars
+-- 20: "4*12.5" on the left ledge, "6*15" on the stem, "4*12.5" on the right ledge, "5+12*15+5" at the
+-- bottom; five plain 12 side-bar rows a face, the lowest 15 up, 15 apart; ribbed 12 stirrups of five
+-- legs at 10 over the columns and in the dense zones (five each side), 15 elsewhere; no braces; its
+-- tendon columns left empty for the cap's tendon drawing)
+INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长度B1], [帽梁顶宽W1], [帽梁底宽W2], [帽梁全宽W],
+  [帽梁高度H1], [帽梁高度H2], [帽梁高度H3], [帽梁高度H4], [抹角长度B2], [抹角高度H5], [挡块厚度S], [挡块高度T],
+  [挡块左襟边D1], [挡块右襟边D2], [立柱间距C], [立柱顺桥向宽D], [立柱横桥向宽E], [左立柱距离A], [上缘保护层],
+  [下缘保护层], [边缘保护层], [最下层水平分布钢筋中心至帽梁底距离], [间距], [跨中箍筋间距], [悬臂箍筋间距],
+  [箍筋加密间距], [柱顶箍筋间距], [上缘骨架钢筋直径], [下缘骨架钢筋直径], [上缘非骨架筋直径], [下缘非骨架筋直径],
+  [直径], [箍筋直径], [斜撑筋直径], [骨架间距], [根数], [箍筋肢数], [边柱外侧箍筋加密个数], [边柱内侧箍筋加密个数],
+  [中柱两侧箍筋加密个数], [骨架片数], [立柱形状], [上缘左侧主筋布置方式], [上缘中部主筋布置方式],
+  [上缘右侧主筋布置方式], [下缘主筋布置方式], [等级], [箍筋等级], [骨架弯起钢筋位置], [骨架短斜筋位置],
+  [斜撑筋等级], [设置斜撑筋])
+  VALUES ('1号墩帽梁(倒T)', 1150.0, 100.0, 200.0, 220.0, 120.0, 60.0, 120.0, 90.0, 100.0, 50.0, 25.0, 30.0,
+  20.0, 20.0, 600.0, 120.0, 120.0, 275.0, 5.0, 5.0, 5.0, 15.0, 15.0, 15.0, 15.0, 10.0, 10.0, 28.0, 28.0, 20.0,
+  20.0, 12.0, 12.0, 12.0, 0.0, 5, 5, 5, 5, 0, 2, '圆形', '4*12.5', '6*15', '4*12.5', '5+12*15+5', 'Ⅰ级', 'Ⅱ级',
+  '25@-60,60,-60,60/2,2' || char(13) || char(10) || '25@-90,90,-90,90/3,3',
+  '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3', 'Ⅱ级', 0);
 
 -- spans and superstructure
 INSERT INTO [桥孔划分信息表] VALUES (12465.0, 90.0, 12400.0, 2, 5);

@@ -5,6 +5,7 @@
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/tendon_records.h"
 #include "caprebar/cap_beam_rows.h"
+#include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/plan_rows.h"
@@ -59,6 +60,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         // caprebar/
         ROW_TYPE(CapBeamRebarRecord),
         ROW_TYPE(DoubleColumnCapBeamRecord),
+        ROW_TYPE(InvertedTCapBeamRebarRecord),
     };
     return types;
 }

@@ -1,0 +1,350 @@
+// The inverted-T cap beam's bar geometry. A beam without chamfer (B2 or H5 of 0) is square at its
+// ends: N2 turns at the bottom cover, no bar follows a chamfer, no stirrup stands in a chamfer zone
+// and no wedge is cut off the concrete.
+#include "caprebar/invt_cap_beam_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/plane_geometry.h"
+#include "draw/rebar_data_table.h"
+#include "subrebar/member_rebar_frame.h"
+
+namespace {
+
+constexpr double kSame = 1e-9;
+
+// Where the lines ab and cd cross; `fallback` when they are parallel.
+AcGePoint3d CrossingOr(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
+    AcGePoint3d out;
+    return IntersectLines(a, b, c, d, &out) ? out : fallback;
+}
+
+// A ribbed bar's outer diameter, cm, from its diameter in mm.
+double RibbedOuterCm(double diameter) { return GetRebarOuterDiameter(diameter, 1) * 0.1; }
+
+// A line of the section: two points on it.
+struct Line {
+    AcGePoint3d a, b;
+};
+Line Horizontal(double y) { return {XY(0, y), XY(1, y)}; }
+Line Vertical(double x) { return {XY(x, 0), XY(x, 1)}; }
+// The line pq moved d towards the point `inside`.
+Line Inset(AcGePoint3d p, AcGePoint3d q, double d, AcGePoint3d inside) {
+    AcGeVector3d n(-(q.y - p.y), q.x - p.x, 0);
+    const double length = std::hypot(n.x, n.y);
+    if (length == 0) return {p, q};
+    n = n / length;
+    if ((inside - p).dotProduct(n) < 0) n = -n;
+    return {p + d * n, q + d * n};
+}
+AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.a, m.b, l.a); }
+
+}  // namespace
+
+InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
+    InvtCapBeamLayoutResult result;
+    auto bad = [&](const char* column) {
+        result.badColumn = column;
+        return result;
+    };
+    if (record.W1 == 0 && record.H2 != 0) {
+        result.unreasonable = true;
+        return result;
+    }
+    if (record.W2 > record.W) {
+        result.unreasonable = true;
+        return result;
+    }
+    InvtCapBeamLayout c;
+    c.row = record;
+    InvertedTCapBeamRebarRecord& r = c.row;
+    if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
+
+    if (!(r.B1 > 0)) return bad("帽梁长度B1");
+    if (!(r.W > 0)) return bad("帽梁全宽W");
+    if (!(r.W2 > 0)) return bad("帽梁底宽W2");
+    if (r.W1 < 0 || r.W1 > r.W) return bad("帽梁顶宽W1");
+    if (!(r.H1 > 0)) return bad("帽梁高度H1");
+    if (!(r.H3 > 0)) return bad("帽梁高度H3");
+    if (!(r.H1 + r.H2 > 0)) return bad("帽梁高度H2");
+    if (r.H4 < 0 || r.H4 > std::min(r.H1, r.H3)) return bad("帽梁高度H4");
+    if (r.B2 < 0 || 2 * r.B2 > r.B1) return bad("抹角长度B2");
+    if (r.H5 < 0 || !(r.H5 < r.H1)) return bad("抹角高度H5");
+    if (!(r.C > 0) || r.A + r.C > r.B1) return bad("立柱间距C");
+    if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0)) return bad("上缘保护层");
+    if (r.Cages < 0) return bad("骨架片数");
+    if (r.Legs < 2 || r.Legs > 9) return bad("箍筋肢数");
+    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距");
+    if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
+    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
+    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("间距");
+    if (!ParseMainBarSpacingList(r.TopLeftBars, &c.topLeft)) return bad("上缘左侧主筋布置方式");
+    if (!ParseMainBarSpacingList(r.TopMiddleBars, &c.topMiddle)) return bad("上缘中部主筋布置方式");
+    if (!ParseMainBarSpacingList(r.TopRightBars, &c.topRight)) return bad("上缘右侧主筋布置方式");
+    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom)) return bad("下缘主筋布置方式");
+    if (!ParseBentBarText(r.BentBars, 2, &c.bent)) return bad("骨架弯起钢筋位置");
+    // The left column's line and the right column's; a third is not read.
+    std::vector<std::string> lines = CageTextLines(r.ShortBars);
+    if (lines.size() > 2) lines.resize(2);
+    std::string two;
+    for (const std::string& line : lines) two += line + "\n";
+    if (!ParseShortBarText(two.c_str(), 2, &c.shortBars)) return bad("骨架短斜筋位置");
+    for (const BentBarLine& line : c.bent) {
+        c.maxI = std::max(c.maxI, line.kT);
+        c.maxJ = std::max(c.maxJ, line.kB);
+    }
+
+    c.sideGrade = CapBeamGradeCode(r.SideBarGrade, 2);
+    c.stirrupGrade = CapBeamGradeCode(r.StirrupGrade, 2);
+    c.dt = r.TopCageDiameter * 0.1, c.db = r.BottomCageDiameter * 0.1;
+    c.dtOther = r.TopOtherDiameter * 0.1, c.dbOther = r.BottomOtherDiameter * 0.1;
+    c.ds = r.SideBarDiameter * 0.1, c.dh = r.StirrupDiameter * 0.1;
+    c.Dt = RibbedOuterCm(r.TopCageDiameter), c.Db = RibbedOuterCm(r.BottomCageDiameter);
+    c.Dc = r.H1 + r.H2 - r.TopCover - r.BottomCover;
+    c.chamfered = r.B2 > 0 && r.H5 > 0;
+    c.a = r.B2 != 0 ? std::atan(r.H5 / r.B2) : 0;
+    c.nColTop = WholePart(r.E / r.ColumnTopPitch);
+    c.half = c.nColTop / 2;
+    CageBeam& b = c.beam;
+    b.n = 2, b.L = r.B1, b.firstColumn = r.A, b.spacing = r.C, b.rightEnd = r.B1 - r.A - r.C;
+    b.topCover = r.TopCover, b.bottomCover = r.BottomCover;
+    b.chamferLength = c.chamfered ? r.B2 : 0, b.chamferHeight = c.chamfered ? r.H5 : 0;
+    b.Dtop = c.Dt, b.Dbot = c.Db;
+    b.theta = c.chamfered ? c.a : 0;
+    b.squareEnds = !c.chamfered;
+    b.cutTailsAtLegs = false;
+    c.volume = InvtCapBeamVolume(r);
+    result.layout = std::move(c);
+    return result;
+}
+
+CageFrame InvtCageFrame(const InvtCapBeamLayout& c) { return MakeCageFrame(c.beam, c.row.H2, -c.row.H1); }
+
+CageFrame InvtCageViewFrame(const InvtCapBeamLayout& c) {
+    return MakeCageFrame(c.beam, 0, -(c.row.H1 + c.row.H2));
+}
+
+std::vector<StirrupStation> InvtStirrupStations(const InvtCapBeamLayout& c) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const double s1 = r.ColumnTopPitch, s2 = r.DensePitch, s3 = r.CantileverPitch, s4 = r.SpanPitch;
+    const int nOut = r.OuterDense, nIn = r.InnerDense, half = c.half;
+    std::vector<StirrupStation> out;
+    for (int k = 0; k < 2; ++k)
+        for (int m = 0; m < c.nColTop; ++m) out.push_back({c.Axis(k) - half * s1 + m * s1, StirrupZone::ColumnTop, k, 0});
+    const double leftDense = c.Axis(0) - half * s1, rightDense = c.Axis(1) + half * s1;
+    // The cantilevers' last stirrups at least 5 inside the ends.
+    const int left = std::max(0, WholePart(std::floor((leftDense - nOut * s2 - 5) / s3)));
+    const int right = std::max(0, WholePart(std::floor((r.B1 - rightDense - nOut * s2 - 5) / s3)));
+    for (int m = 1; m <= nOut; ++m) out.push_back({leftDense - m * s2, StirrupZone::OuterDense, 0, -1});
+    for (int m = 1; m <= left; ++m) out.push_back({leftDense - nOut * s2 - m * s3, StirrupZone::Cantilever, 0, -1});
+    for (int m = 1; m <= nOut; ++m) out.push_back({rightDense + m * s2, StirrupZone::OuterDense, 1, 1});
+    for (int m = 1; m <= right; ++m) out.push_back({rightDense + nOut * s2 + m * s3, StirrupZone::Cantilever, 1, 1});
+    const double innerLeft = c.Axis(0) + half * s1, innerRight = c.Axis(1) - half * s1;
+    const int nMid = WholePart((r.C - s1 * c.nColTop - s2 * 2 * nIn) / s4);
+    for (int m = 1; m <= nIn; ++m) out.push_back({innerLeft + m * s2, StirrupZone::SpanDense, 0, -1});
+    for (int m = 1; m <= nMid / 2; ++m) out.push_back({innerLeft + nIn * s2 + m * s4, StirrupZone::SpanMiddle, 0, -1});
+    for (int m = 1; m <= nIn; ++m) out.push_back({innerRight - m * s2, StirrupZone::SpanDense, 0, 1});
+    for (int m = 1; m <= nMid / 2; ++m) out.push_back({innerRight - nIn * s2 - m * s4, StirrupZone::SpanMiddle, 0, 1});
+    std::erase_if(out, [&](const StirrupStation& s) { return s.x < 0 || s.x > r.B1; });
+    return out;
+}
+
+ElevationStirrup InvtElevationStirrup(const InvtCapBeamLayout& c, const CageFrame& f, double x) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const double low = -r.H1 + r.BottomCover;
+    ElevationStirrup e{XY(x, r.H2 - r.TopCover), XY(x, low), false};
+    if (!c.chamfered) return e;
+    if (x < f.q[2].x) e.bottom = CrossingOr(e.top, e.bottom, f.q[1], f.q[2], e.bottom);
+    else if (x > f.q[3].x) e.bottom = CrossingOr(e.top, e.bottom, f.q[3], f.q[4], e.bottom);
+    e.cut = e.bottom.y > low;
+    return e;
+}
+
+InvtStirrupSplit SplitInvtStirrups(const InvtCapBeamLayout& c, const std::vector<StirrupStation>& stations) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const CageFrame f = InvtCageFrame(c);
+    InvtStirrupSplit split;
+    double heights = 0;
+    for (const StirrupStation& s : stations) {
+        if (c.chamfered && (s.x < r.B2 || s.x > r.B1 - r.B2)) {
+            const bool leftEnd = s.x < r.B1 / 2;
+            const AcGePoint3d top = XY(s.x, r.H2 - r.TopCover);
+            const AcGePoint3d foot = CrossingOr(top, XY(s.x, 0), leftEnd ? f.q[1] : f.q[3], leftEnd ? f.q[2] : f.q[4],
+                                          XY(s.x, -r.H1 + r.BottomCover));
+            heights += top.y - foot.y;
+            ++split.chamfer;
+        } else {
+            ++split.full;
+        }
+    }
+    split.meanHeight = split.chamfer > 0 ? heights / split.chamfer : 0;
+    return split;
+}
+
+std::array<AcGePoint3d, 10> InvtSectionOutline(const InvtCapBeamLayout& c) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const double W = r.W, W1 = r.W1, W2 = r.W2;
+    return {XY(0, 0),
+            XY((W - W1) / 2, 0),
+            XY((W - W1) / 2, r.H2),
+            XY((W + W1) / 2, r.H2),
+            XY((W + W1) / 2, -r.H1 + r.H3),
+            XY(W, -r.H1 + r.H3),
+            XY(W, -r.H1 + r.H4),
+            XY((W + W2) / 2, -r.H1),
+            XY((W - W2) / 2, -r.H1),
+            XY(0, -r.H1 + r.H4)};
+}
+
+std::array<double, 2> InvtFacesAt(const InvtCapBeamLayout& c, double t) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const double W = r.W, W1 = r.W1, W2 = r.W2;
+    double left = 0, right = W;
+    if (t < r.H4 && r.H4 > 0) {
+        const double in = (W - W2) / 2 * (1 - t / r.H4);
+        left = in, right = W - in;
+    }
+    if (t > r.H1) left = (W - W1) / 2;
+    if (t > r.H3) right = (W + W1) / 2;
+    return {left, right};
+}
+
+InvtSectionStirrups InvtStirrups(const InvtCapBeamLayout& c, double raise) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const std::array<AcGePoint3d, 10> o = InvtSectionOutline(c);
+    const double W = r.W, W1 = r.W1, W2 = r.W2, dh = c.dh, dt = c.dt;
+    const double s = r.SideCover - c.dtOther / 2 - dh / 2;  // the outer faces' inset
+    const double s0 = r.SideCover - dt / 2 - dh / 2;        // the stem faces'
+    const double xL = (W - W1) / 2, xR = (W + W1) / 2, bL = (W - W2) / 2, bR = (W + W2) / 2;
+    const double yT = r.H2 - (r.TopCover - dt / 2 - dh / 2);
+    const double yB = -r.H1 + r.BottomCover - (c.db + dh) / 2 + raise;
+    const AcGePoint3d inside = XY(W / 2, -r.H1 / 2);
+    const Line ledgeLeft = Horizontal(-(r.TopCover - c.dtOther / 2 - dh / 2));
+    const Line ledgeRight = Horizontal(-r.H1 + r.H3 - (r.TopCover - c.dtOther / 2 - dh / 2));
+    const Line outerLeft = Vertical(s), outerRight = Vertical(W - s), bottom = Horizontal(yB);
+    const double slopeInset = r.SideCover - c.dbOther / 2 - dh / 2;
+    InvtSectionStirrups out;
+    std::array<AcGePoint3d, 8>& p = out.outer;
+    p[1] = Cross(ledgeLeft, outerLeft);
+    p[6] = Cross(outerRight, ledgeRight);
+    if (W2 < W) {
+        const Line slopeLeft = Inset(o[9], o[8], slopeInset, inside), slopeRight = Inset(o[6], o[7], slopeInset, inside);
+        p[2] = Cross(outerLeft, slopeLeft);
+        p[5] = Cross(slopeRight, outerRight);
+        // A bottom run lifted over the slopes' tops meets the outer faces.
+        p[3] = yB >= p[2].y ? Cross(outerLeft, bottom) : Cross(slopeLeft, bottom);
+        p[4] = yB >= p[5].y ? Cross(bottom, outerRight) : Cross(bottom, slopeRight);
+        if (yB >= p[2].y) p[2] = p[3];
+        if (yB >= p[5].y) p[5] = p[4];
+    } else {
+        p[2] = p[3] = Cross(outerLeft, bottom);
+        p[4] = p[5] = Cross(bottom, outerRight);
+    }
+    // The open ends on the ledge tops, by how the stem stands between them.
+    const double H2 = r.H2, top = r.H1 + r.H2, right = r.H3;
+    double start = 0, end = 0;
+    if (std::fabs(H2) > kSame && std::fabs(top - right) > kSame) {
+        start = (xL + s0) + 10 - p[1].x;
+        end = p[6].x - ((xR - s0) - 10);
+    } else if (H2 > kSame) {
+        start = (W - W1) / 2 + 10, end = (W + W1) / 2 - s - 2.5;
+    } else if (H2 < -kSame) {
+        start = (W - W1) / 2 - s - 2.5, end = (W + W1) / 2 + 10;
+    } else if (r.H1 > r.H3 + kSame) {
+        start = (W + W1) / 2 - s - 2.5, end = (W - W1) / 2 + 10;
+    } else if (r.H1 < r.H3 - kSame) {
+        start = (W + W1) / 2 + 10, end = (W - W1) / 2 - s - 2.5;
+    } else {
+        start = 0, end = W - 2 * s;
+    }
+    p[0] = p[1] + AcGeVector3d(start, 0, 0);
+    p[7] = p[6] + AcGeVector3d(-end, 0, 0);
+
+    // The inner stirrups on the stem, each top-left, top-right, bottom-right, bottom-left.
+    auto box = [&](double x1, double x2, double x3, double x4) {
+        out.inner.push_back({XY(x1, yT), XY(x2, yT), XY(x3, yB), XY(x4, yB)});
+    };
+    const MainBarSpacingList &t = c.topMiddle, &b = c.bottom;
+    const int n = t.Bars(), m = b.Bars(), legs = r.Legs;
+    if (legs == 4 || legs == 5) {
+        box(xL + s0, xR - s0, xR - s0, xL + s0);
+    } else if (legs == 6 || legs == 7) {
+        const double S = s0 + t.Sum(0, (n - 1) / 3);
+        box(xR - S, xR - s0, xR - s0, xR - S);
+        box(xL + s0, xL + S, xL + S, xL + s0);
+    } else if (legs == 8 || legs == 9) {
+        const int k = static_cast<int>(0.2 * (n - 1) + 0.5), kb = k + (m - n) / 2;
+        const double A1 = s0 + t.Sum(0, k), B1 = s0 + b.Sum(0, kb);
+        const double A2 = A1 + t.Sum(k, 2 * k), B2 = B1 + b.Sum(kb, kb + k), d = dh + dt;
+        box(xL + A1, xR - A1, bR - B1, bL + B1);
+        box(xL + s0, xL + A2 + d, bL + B2 + d, xL + s0);
+        box(xR - A2 - d, xR - s0, xR - s0, bR - B2 - d);
+    }
+    if (legs % 2 == 1) {
+        // Measured inward from the right faces: the stem's at the top, the outer face's at the bottom.
+        const double lap = (dh + dt) / 2 + r.SideCover;
+        const double upper = xR - (lap + t.Sum(0, static_cast<int>(t.spacings.size()) / 2));
+        const double lower = W - ((W - W2) / 2 + lap + b.Sum(0, static_cast<int>(b.spacings.size()) / 2));
+        out.tie = {XY(upper, yT), XY(lower, -(r.H1 - r.BottomCover) - (dh + dt) / 2 + raise)};
+    }
+    // The braces from the lowest side bar at each face to the opposite stem corner.
+    const std::array<double, 2> faces = InvtFacesAt(c, r.LowestSideBar);
+    const double yLow = -r.H1 + r.LowestSideBar;
+    out.braces[0] = {XY(faces[0] + r.SideCover, yLow), XY(xR - s0, yT)};
+    out.braces[1] = {XY(faces[1] - r.SideCover, yLow), XY(xL + s0, yT)};
+    return out;
+}
+
+std::vector<AcGePoint3d> ClosedStirrupRecord(const std::array<AcGePoint3d, 4>& k, double stirrupCm) {
+    const double delta = stirrupCm < 1 ? 5 : 9;
+    return {k[0] + AcGeVector3d(-delta, 0, 0), k[1], k[2], k[3], k[0] + AcGeVector3d(0, delta, 0)};
+}
+
+namespace {
+
+// The section's width at t above the underside: one run across (the section has no notch at any height).
+double WidthAt(const std::array<AcGePoint3d, 10>& o, double y) {
+    double lo = 1e300, hi = -1e300;
+    for (int i = 0; i < 10; ++i) {
+        const AcGePoint3d &p = o[i], &q = o[(i + 1) % 10];
+        if ((p.y - y) * (q.y - y) > 0 || p.y == q.y) {
+            if (p.y == y) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+            continue;
+        }
+        const double x = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+        lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+    return hi > lo ? hi - lo : 0;
+}
+
+}  // namespace
+
+double InvtCapBeamVolume(const InvertedTCapBeamRebarRecord& r) {
+    InvtCapBeamLayout c;
+    c.row = r;
+    const std::array<AcGePoint3d, 10> o = InvtSectionOutline(c);
+    double area = 0;
+    for (int i = 0; i < 10; ++i) area += o[i].x * o[(i + 1) % 10].y - o[(i + 1) % 10].x * o[i].y;
+    area = std::fabs(area) / 2;
+    double wedge = 0;
+    if (r.B2 > 0 && r.H5 > 0) {
+        // At t above the underside the chamfer's plane has cut B2 (1 - t/H5) off the length of the
+        // width w(t): wedge = B2/H5 ∫ (H5 - t) w(t) dt over 0..H5. w is linear between the outline's
+        // corner heights, so Simpson's rule is exact on each piece.
+        std::vector<double> cuts = {0, r.H5};
+        for (const AcGePoint3d& p : o)
+            if (p.y + r.H1 > 0 && p.y + r.H1 < r.H5) cuts.push_back(p.y + r.H1);
+        std::sort(cuts.begin(), cuts.end());
+        auto f = [&](double t) { return (r.H5 - t) * WidthAt(o, t - r.H1); };
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const double a = cuts[i], b = cuts[i + 1];
+            // Inside the piece: the ends' widths as the piece sees them.
+            const double e = (b - a) * 1e-9;
+            wedge += (b - a) / 6 * (f(a + e) + 4 * f((a + b) / 2) + f(b - e));
+        }
+        wedge *= r.B2 / r.H5;
+    }
+    return (area * r.B1 - 2 * wedge) * 1e-6;
+}

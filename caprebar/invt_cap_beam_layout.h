@@ -1,0 +1,102 @@
+// The inverted-T cap beam's bars as functions of its row: the values derived from the row, the main-bar
+// spacing lists of the ledges, the stem and the bottom, the stirrup stations along the beam and their
+// split into full-height and chamfer-zone stirrups, the section's outline, its stirrups, tie and
+// braces, and the concrete. The cages are those of every cap beam (two columns, tails kept whole).
+// Nothing here draws.
+//
+// Frames: the elevation and the sections have their origin at the top of the left ledge (at the left
+// end, and at the left outer face), y up, the stem rising H2 above it; the cage view at the stem's top
+// at the left end; the plan on the beam's centre line at the left end. Lengths cm, diameters mm where
+// they are read.
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "caprebar/cage_text.h"
+#include "caprebar/cap_beam_layout.h"
+#include "caprebar/invt_cap_beam_rows.h"
+#include "caprebar/t_cap_beam_layout.h"
+#include "platform/ge/point.h"
+
+struct InvtCapBeamLayout {
+    InvertedTCapBeamRebarRecord row;  // W2 = W when the outer faces have no height
+    CageBeam beam;                    // two columns; tails never cut back at N2's legs
+    bool chamfered = false;           // B2 and H5 both above 0: else square ends, no chamfer zone
+    double a = 0;                     // chamfer angle
+    double dt = 0, db = 0;            // cage bars at the top and the bottom, cm
+    double dtOther = 0, dbOther = 0;  // the other main bars at the top and the bottom, cm
+    double ds = 0, dh = 0;            // side bars and stirrups, cm
+    double Dt = 0, Db = 0;            // outer diameters of the cage's main bars, cm
+    double Dc = 0;                    // between the centres of the top and bottom main bars
+    int nColTop = 0, half = 0;        // stirrups over a column top, and those left of its axis
+    int sideGrade = 2, stirrupGrade = 2;
+    std::vector<BentBarLine> bent;
+    std::vector<std::vector<ShortBarItem>> shortBars;  // the left column's, the right column's
+    int maxI = 0, maxJ = 0;  // the bent bars' deepest rows from the top and from the bottom
+    MainBarSpacingList topLeft, topMiddle, topRight, bottom;
+    double volume = 0;  // m³
+
+    double Axis(int k) const { return row.A + k * row.C; }
+};
+
+// The derived values; `unreasonable` for a section no beam has (a stem height without a stem width,
+// a bottom wider than the beam), or the column of the row that no drawing can take (the caller names
+// it): a length, width or height of 0 or less, a chamfer as high as the ledge, no room for the cage
+// between the covers, fewer than 0 cages, a stirrup count outside 2 to 9, a stirrup, column or side-bar
+// spacing of 0 or less, a spacing list or a position text that does not parse.
+struct InvtCapBeamLayoutResult {
+    std::optional<InvtCapBeamLayout> layout;
+    bool unreasonable = false;
+    const char* badColumn = nullptr;
+};
+InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& row);
+
+// The elevation's cage frame: the cage top at the stem's top, the bottom at the underside.
+CageFrame InvtCageFrame(const InvtCapBeamLayout& layout);
+// The cage view's: the cage top at its origin.
+CageFrame InvtCageViewFrame(const InvtCapBeamLayout& layout);
+
+// The stirrups along the beam in the zones' order: both column tops, the left column's outer dense
+// zone and cantilever, the right column's, the inner dense zones and the middle from either side. A
+// cantilever ends at its last stirrup at least 5 inside the beam's end; a station off the beam is
+// dropped.
+std::vector<StirrupStation> InvtStirrupStations(const InvtCapBeamLayout& layout);
+
+// An elevation stirrup: from the top cover down to the bottom cover, or where it stands beyond N2's
+// chamfer corners, to N2's chamfer run.
+ElevationStirrup InvtElevationStirrup(const InvtCapBeamLayout& layout, const CageFrame& frame, double x);
+
+// The stations split: those less than B2 from an end stand in a chamfer zone, with their mean height
+// from the top cover down to N2's chamfer run.
+struct InvtStirrupSplit {
+    int full = 0, chamfer = 0;
+    double meanHeight = 0;  // 0 with no chamfer-zone stirrup
+};
+InvtStirrupSplit SplitInvtStirrups(const InvtCapBeamLayout& layout, const std::vector<StirrupStation>& stations);
+
+// The section's closed outline, 10 points from the left ledge top at the left outer face.
+std::array<AcGePoint3d, 10> InvtSectionOutline(const InvtCapBeamLayout& layout);
+
+// The section's bars across it: the outer stirrup around the flange (open, 8 points: start, six
+// corners, end), the closed inner stirrups on the stem (corners top-left, top-right, bottom-right,
+// bottom-left) in drawing order, the single-leg tie of an odd count (top, bottom) and the two braces
+// (lowest side bar to the opposite stem corner). `raise` lifts every bottom run: 0 for the full-height
+// stirrups, Dc less the mean height for the chamfer zones.
+struct InvtSectionStirrups {
+    std::array<AcGePoint3d, 8> outer{};
+    std::vector<std::array<AcGePoint3d, 4>> inner;
+    std::optional<std::array<AcGePoint3d, 2>> tie;
+    std::array<std::array<AcGePoint3d, 2>, 2> braces{};
+};
+InvtSectionStirrups InvtStirrups(const InvtCapBeamLayout& layout, double raise);
+
+// A closed stirrup as its record holds it: the top-left corner δ to the left, the other three
+// corners, the top-left corner δ up; δ 5 for a stirrup thinner than 1 cm, else 9.
+std::vector<AcGePoint3d> ClosedStirrupRecord(const std::array<AcGePoint3d, 4>& corners, double stirrupCm);
+
+// The x of the side faces at a height above the underside (the outer faces, or the slopes below H4).
+std::array<double, 2> InvtFacesAt(const InvtCapBeamLayout& layout, double aboveUnderside);
+
+// The concrete (m³): the section over the length less the two chamfer wedges (none with square ends).
+double InvtCapBeamVolume(const InvertedTCapBeamRebarRecord& row);
