@@ -2,7 +2,7 @@
 # Times the one-member rebar sheets: travenna from start to the saved sheet (the demo project: Init,
 # then XLGJ on pier 1's tie beam, CT1GJ on abutment 0's pile cap, KDJC1GJ on footing 2, MLGJ1 on the
 # pier cap beam, MLGJ32 on its T-section variant, EQGJ and BQGJ on abutment 0's ear and back walls,
-# DBGJ on approach slab 1, each
+# DBGJ on approach slab 1, YYLHT and YYLDWJ on the middle T-beam's tendons, each
 # with
 # its views, details, schedule, material table and notes arranged on the framed sheet), no SVG, on
 # one core, best of three each (bench/script_run.sh).
@@ -11,4 +11,7 @@ set -euo pipefail
 here="$(dirname "$0")"
 for sheet in tie_beam pile_cap footing cap_beam t_cap_beam ear_wall back_wall approach_slab; do
   "$here/script_run.sh" "$sheet rebar sheet" "examples/${sheet}_rebar.scr" 0.5 "${1:-build}"
+done
+for sheet in tbeam_tendons tbeam_tendon_bars; do
+  "$here/script_run.sh" "$sheet sheet" "examples/$sheet.scr" 0.5 "${1:-build}"
 done

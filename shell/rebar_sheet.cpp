@@ -81,6 +81,12 @@ int SheetGraphKind(const std::vector<SheetKindRule>& kinds, const std::string& n
     return KindOther;
 }
 
+int SheetOrdinalCounter(const std::vector<SheetKindRule>& kinds, const std::string& name) {
+    for (const SheetKindRule& k : kinds)
+        if (MatchesGroupName(k.rule, name)) return k.counter != 0 ? k.counter : k.kind;
+    return KindOther;
+}
+
 RebarSheetEnd MakeRebarSheet(const DrawingContext& context, const RebarSheetSteps& steps,
                              std::map<int, int>& ordinals) {
     EraseNamedGroup("Breadth");
@@ -90,36 +96,37 @@ RebarSheetEnd MakeRebarSheet(const DrawingContext& context, const RebarSheetStep
 
     const std::vector<std::string> names = GroupNames();
     for (const std::string& name : names) {
-        const int kind = SheetGraphKind(steps.kinds, name);
-        TagView(name, kind, ++ordinals[kind]);
+        TagView(name, SheetGraphKind(steps.kinds, name), ++ordinals[SheetOrdinalCounter(steps.kinds, name)]);
     }
     Positions(steps.afterTags);
 
-    auto reference = std::find_if(names.begin(), names.end(),
-                                  [&](const std::string& n) { return MatchesGroupName(steps.referenceView, n); });
-    if (reference == names.end()) return RebarSheetEnd::NoReference;
-    AcDbObjectId referenceId;
-    if (FindSheetReference(reference->c_str(), &referenceId) != 1) return RebarSheetEnd::NoReference;
-    int kind = 0, target = 0, ordinal = 0;
-    bool tagged = false;
-    {
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, referenceId, AcDb::kForRead) == Acad::eOk) {
-            tagged = GetGraphData(object, &kind, &target, &ordinal);
-            object->close();
+    if (steps.needsReference) {
+        auto reference = std::find_if(names.begin(), names.end(),
+                                      [&](const std::string& n) { return MatchesGroupName(steps.referenceView, n); });
+        if (reference == names.end()) return RebarSheetEnd::NoReference;
+        AcDbObjectId referenceId;
+        if (FindSheetReference(reference->c_str(), &referenceId) != 1) return RebarSheetEnd::NoReference;
+        int kind = 0, target = 0, ordinal = 0;
+        bool tagged = false;
+        {
+            AcDbObject* object = nullptr;
+            if (acdbOpenAcDbObject(object, referenceId, AcDb::kForRead) == Acad::eOk) {
+                tagged = GetGraphData(object, &kind, &target, &ordinal);
+                object->close();
+            }
         }
-    }
-    if (!tagged) {
-        AfxMessageBox("请首先为选中的实体附加图形属性信息", MB_OK);
-        return RebarSheetEnd::Untagged;
-    }
-    Positions(steps.afterReference);
+        if (!tagged) {
+            AfxMessageBox("请首先为选中的实体附加图形属性信息", MB_OK);
+            return RebarSheetEnd::Untagged;
+        }
+        Positions(steps.afterReference);
 
-    for (const SheetAlignRule& a : steps.alignments) {
-        for (const std::string& name : names) {
-            if (!MatchesGroupName(a.rule, name)) continue;
-            AlignView(name, target, a.code);
-            if (a.firstOnly) break;
+        for (const SheetAlignRule& a : steps.alignments) {
+            for (const std::string& name : names) {
+                if (!MatchesGroupName(a.rule, name)) continue;
+                AlignView(name, target, a.code);
+                if (a.firstOnly) break;
+            }
         }
     }
 

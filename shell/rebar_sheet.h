@@ -23,6 +23,10 @@ bool MatchesGroupName(const GroupNameRule& rule, const std::string& name);
 struct SheetKindRule {
     GroupNameRule rule;
     int kind;  // GraphKind
+    // The ordinal counter its views advance: 0 the kind's own. A sheet that counts two families of
+    // one kind apart (tables and details) names a counter for every rule, the last matching every
+    // name, so that no counter is shared with a kind's.
+    int counter = 0;
 };
 
 // Alignment data (reference view, code) on the references of the groups the rule matches, in
@@ -36,6 +40,9 @@ struct SheetAlignRule {
 struct RebarSheetSteps {
     std::vector<SheetKindRule> kinds;  // the first rule that matches; else KindOther
     GroupNameRule referenceView;       // the first group in dictionary order that matches
+    // A sheet whose views align to none (a set of sections side by side) is arranged without a
+    // reference view: no reference is looked for and no alignment set.
+    bool needsReference = true;
     std::vector<SheetAlignRule> alignments;
     bool generalArrangement = false;   // ArrangeGeneralSheet instead of ArrangeGraphGroups
     bool frameJoinsBreadth = true;     // the frame's reference joins the group "Breadth"
@@ -51,6 +58,8 @@ bool EmptyModelSpaceForSheet();
 
 // The kind of a view by the first rule that matches its name; KindOther when none does.
 int SheetGraphKind(const std::vector<SheetKindRule>& kinds, const std::string& name);
+// The ordinal counter of that view: its rule's counter, else its kind.
+int SheetOrdinalCounter(const std::vector<SheetKindRule>& kinds, const std::string& name);
 
 enum class RebarSheetEnd {
     Arranged,     // the sheet is arranged, framed and zoomed
@@ -58,7 +67,8 @@ enum class RebarSheetEnd {
     Untagged,     // the reference view carries no graph data: told, ended
 };
 
-// The closing steps over the current drawing. ordinals are the command's kind counters: each is
+// The closing steps over the current drawing. ordinals are the command's counters (by kind, or as its
+// rules name them): each is
 // advanced before use and never reset, so a second run goes on counting.
 RebarSheetEnd MakeRebarSheet(const DrawingContext& context, const RebarSheetSteps& steps,
                              std::map<int, int>& ordinals);

@@ -13,8 +13,10 @@
 #include "subrebar/subrebar_state.h"
 #include "substructure/substructure_state.h"
 #include "superstructure/superstructure_state.h"
+#include "tendons/tendons_state.h"
 
 void ResetApplicationState() {
+    ResetTendonsState();
     ResetSubrebarState();
     ResetRebarToolsState();
     ResetBoxRebarState();

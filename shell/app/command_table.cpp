@@ -18,6 +18,7 @@
 #include "shell/commands/commands.h"
 #include "subrebar/commands.h"
 #include "superstructure/commands.h"
+#include "tendons/commands.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ std::span<const CommandFolder> CommandFolders() {
         {"boxrebar", BoxRebarCommands()},
         {"subrebar", SubrebarCommands()},
         {"caprebar", CaprebarCommands()},
+        {"tendons", TendonCommands()},
     };
     return folders;
 }

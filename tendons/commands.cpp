@@ -1,0 +1,16 @@
+#include "tendons/commands.h"
+
+#include "tendons/tbeam_tendon_bars.h"
+#include "tendons/tbeam_tendon_sheet.h"
+
+namespace {
+
+// One row a command; a new drawing adds its row here.
+const CommandRow kRows[] = {
+    {"YYLHT", YYLHT},
+    {"YYLDWJ", YYLDWJ},
+};
+
+}  // namespace
+
+std::span<const CommandRow> TendonCommands() { return kRows; }

@@ -1,0 +1,14 @@
+// What the tendon drawings keep for the rest of the run: each sheet command's ordinal counters of its
+// sheet tags, counted on from run to run. One object owns them; ResetApplicationState() resets it.
+#pragma once
+#include <map>
+
+struct TendonsState {
+    std::map<int, int> tbeamLayoutOrdinals;       // YYLHT, by its five counters
+    std::map<int, int> tbeamPositioningOrdinals;  // YYLDWJ, by graph kind
+};
+
+extern TendonsState& g_TendonsState;
+
+// Gives everything the value it has when the program starts.
+void ResetTendonsState();
