@@ -16,6 +16,7 @@
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_symbols.h"
 #include "drafting/leader_note.h"
+#include "tendons/tendon_notes.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/mfc/cstring.h"
@@ -40,36 +41,17 @@ AcGePoint3d ExtensionEnd(const AcGePoint3d points[4], double extension) {
     return points[0] + leg * (extension / length);
 }
 
-CString Format(const char* format, double value) {
+CString FormatValue(const char* format, double value) {
     CString text;
     text.Format(format, value);
     return text;
 }
 
-struct Notes {
-    double h;
-    const char* group;
-    void Text(AcGePoint3d at, const char* text, double rotation) const {
-        AddText(at, text, AnnotationTextStyle(), group, h, rotation, -1, -1);
-    }
-    void Line(AcGePoint3d a, AcGePoint3d b) const { AddLinePolyline(a, b, group, -1); }
-    // A tick 3h up from the point and the height above the beam bottom, written upwards beside it.
-    void Height(AcGePoint3d at, double bottom) const {
-        Line(at, AcGePoint3d(at.x, at.y + 3 * h, 0));
-        Text(AcGePoint3d(at.x - 0.7 * h, at.y + 1.5 * h, 0), Format("%.1f", at.y - bottom), kUpward);
-    }
-    // A line 9h from the bend's end at the angle and the text at its middle, along it.
-    void BendEnd(AcGePoint3d at, double angle, const char* format, double radius) const {
-        const AcGePoint3d tip = PolarFrom(at, angle, 9 * h);
-        Line(at, tip);
-        Text(AcGePoint3d((at.x + tip.x) / 2 - 0.7 * h, (at.y + tip.y) / 2, 0), Format(format, radius), angle);
-    }
-    void Aligned(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const char* style) const {
-        DimensionBuilder dimension;
-        dimension.SetAll(a, b, linePoint, nullptr, style, group);
-        dimension.CreateAligned(1.0);
-    }
-};
+void AlignedDimension(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const char* style, const char* group) {
+    DimensionBuilder dimension;
+    dimension.SetAll(a, b, linePoint, nullptr, style, group);
+    dimension.CreateAligned(1.0);
+}
 
 }  // namespace
 
@@ -96,7 +78,7 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
     if (detail == 0) return;
 
     SetCurrentLayer("注释");
-    const Notes notes{AnnotationTextHeight(), group};
+    const TendonNotes notes{AnnotationTextHeight(), group};
     const double h = notes.h;
     const double theta = 4 * std::atan(bulge);
     const double bottom = points[3].y - midHeight;
@@ -115,16 +97,16 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
     }
     notes.Height(points[0], bottom);
 
-    notes.BendEnd(points[1], kUpward - theta, "R=%.1f弯止点", radius);
-    notes.BendEnd(points[2], kUpward, "R=%.1f弯起点", radius);
+    notes.BendMark(points[1], kUpward - theta, "R=%.1f弯止点", radius);
+    notes.BendMark(points[2], kUpward, "R=%.1f弯起点", radius);
 
     AcGePoint3d centre = points[2];
     AcGeCircArc2d arc;
     if (bulge != 0 && shape.getArcSegAt(1, arc) == Acad::eOk) centre = AcGePoint3d(arc.center().x, arc.center().y, 0);
     const AcGePoint3d middle = PolarFrom(centre, -kUpward - theta / 2, radius);
     AcGePoint3d elbow = PolarFrom(middle, kLeaderAngle, 9 * h);
-    const CString upper = Format("^j%.2f", strandDiameter);
-    const CString lower = Format("%.1f", HalfElevationNoteLength(points, bulge, radius, extension));
+    const CString upper = FormatValue("^j%.2f", strandDiameter);
+    const CString lower = FormatValue("%.1f", HalfElevationNoteLength(points, bulge, radius, extension));
     DrawLeaderNote(middle, elbow, upper, lower, group);
     const double bytes = static_cast<double>(std::max(std::strlen(upper), std::strlen(lower)));
     elbow.x += (0.7 * bytes + 1) * h;
@@ -134,11 +116,11 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
 
     const char* style = dp.DimTextStyle;
     const double below = -theta - kUpward;
-    notes.Aligned(q0, points[0], PolarFrom(points[0], below, 2 * h), style);
-    notes.Aligned(points[0], points[1], PolarFrom(points[1], below, 2 * h), style);
-    notes.Aligned(points[2], points[3], PolarFrom(points[2], -kUpward, 2 * h), style);
+    AlignedDimension(q0, points[0], PolarFrom(points[0], below, 2 * h), style, group);
+    AlignedDimension(points[0], points[1], PolarFrom(points[1], below, 2 * h), style, group);
+    AlignedDimension(points[2], points[3], PolarFrom(points[2], -kUpward, 2 * h), style, group);
 
     const AcGePoint3d a = PolarFrom(points[1], below, 2 * h), b = PolarFrom(points[2], -kUpward, 2 * h);
     AddArcByChord(a, b, radius + 2 * h, 1, group, -1);
-    notes.Text(PolarFrom(centre, -kUpward - theta / 2, radius + h), Format("%.1f", theta * radius), -theta / 2);
+    notes.Text(PolarFrom(centre, -kUpward - theta / 2, radius + h), FormatValue("%.1f", theta * radius), -theta / 2);
 }

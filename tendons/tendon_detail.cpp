@@ -19,6 +19,7 @@
 #include "platform/mfc/app.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
+#include "tendons/tendon_notes.h"
 
 namespace {
 
@@ -45,30 +46,12 @@ AcGePoint3dArray MeetVertical(const AcDbPolyline& line, double x) {
     return points;
 }
 
-struct Annotation {
-    double h;
-    const char* group;
-
-    void Text(AcGePoint3d at, const char* text, double rotation) const {
-        AddText(at, text, AnnotationTextStyle(), group, h, rotation, -1, -1);
-    }
-    void Line(AcGePoint3d a, AcGePoint3d b) const { AddLinePolyline(a, b, group, -1); }
-    // A tick 3h up from the point and its height above the base, written upwards beside it.
-    void Height(AcGePoint3d at, double baseY) const {
-        Line(at, AcGePoint3d(at.x, at.y + 3 * h, 0));
-        CString text;
-        text.Format("%.1f", at.y - baseY);
-        Text(AcGePoint3d(at.x - 0.7 * h, at.y + 1.5 * h, 0), text, kQuarterTurn);
-    }
-    // A line 9h from the bend's end toward its centre and the text at its middle, along it.
+// The notes, with the bend marks pointing from the bend's end toward its centre.
+struct Annotation : TendonNotes {
     void BendEnd(AcGePoint3d at, AcGePoint3d centre, const char* format, double radius) const {
         double a = 0;
         AngleOfPoints(at, centre, &a);
-        const AcGePoint3d tip = Polar(at, a, 9 * h);
-        Line(at, tip);
-        CString text;
-        text.Format(format, radius);
-        Text(AcGePoint3d((at.x + tip.x) / 2 - 0.7 * h, (at.y + tip.y) / 2, 0), text, a);
+        BendMark(at, a, format, radius);
     }
 };
 
@@ -181,7 +164,7 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     if (annotate == 0) return 0;
 
     SetCurrentLayer("注释");
-    const Annotation note{AnnotationTextHeight(), group};
+    const Annotation note{{AnnotationTextHeight(), group}};
     const std::vector<BendEnd> bends = BendEnds(shape);
     DrawHeights(note, shape, points, count, base.y, bends);
     DrawBendMarks(note, bends);
