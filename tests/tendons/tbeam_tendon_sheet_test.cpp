@@ -281,6 +281,16 @@ TEST_F(TBeamTendonSheetTest, TheBeamOfAType) {
         }
     }
     EXPECT_TRUE(Printed("数据库中没有T梁类型“T99”的尺寸信息。"));
+
+    // A type in both tables is an edge beam: the edge table is searched first.
+    OpenProjectOf(SmallProject("") +
+                  "INSERT INTO [边梁尺寸信息表] VALUES ('T20中梁', 1800.0, 35.0, 90.0, 150.0, 100.0, 5, 35.0, 18.0, 16.0,"
+                  " 120.0, 80.0, 150.0, 16.0, 18.0, 25.0, 80.0, 40.0, 120.0, 120.0, 40.0, 30.0, 20.0, 20.0, 15.0,"
+                  " 15.0, 10.0, 10.0, 25.0, 10.0, 50.0, 18.0, 25.0, 10.0, 60.0, 20.0);");
+    const std::optional<TBeamTendonBeam> both = FindTBeamTendonBeam(g_ProjectDatabase, "T20中梁");
+    ASSERT_TRUE(both);
+    EXPECT_TRUE(both->edge);
+    EXPECT_DOUBLE_EQ(both->dims.TBeamLength, 1800);
 }
 
 TEST_F(TBeamTendonSheetTest, ANumberGivenTwiceKeepsTheLaterDetail) {

@@ -99,7 +99,6 @@ TEST_F(ApplicationTest, CommandsWithoutActionAndCommandsNotBuiltChangeNothing) {
         const char* line;  // "" when the command prints nothing
     } cases[] = {
         {"WalkWay", ""}, {"SubSlab", ""}, {"DecimalDigits", ""}, {"CBSLD1", ""}, {"CBSLD2", ""},
-        {"YYLHT", "命令 YYLHT 尚不可用。"},
         {"DZMLGJ", "命令 DZMLGJ 尚不可用。"},
     };
     for (const Case& c : cases) {
