@@ -1,6 +1,7 @@
 #include "caprebar/commands.h"
 
 #include "caprebar/cap_beam_rebar.h"
+#include "caprebar/invt_cap_beam_rebar.h"
 #include "caprebar/t_cap_beam_rebar.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 const CommandRow kRows[] = {
     {"MLGJ1", MLGJ1},
     {"MLGJ32", MLGJ32},
+    {"MLGJ22", MLGJ22},
 };
 
 }  // namespace

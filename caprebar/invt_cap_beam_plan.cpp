@@ -1,0 +1,138 @@
+// The inverted-T cap beam's half plan "PM" (origin on the beam's centre line at the left end), split at
+// mid-length: the left half seen from above (full width W, the main bars of the left ledge, the stem
+// and the right ledge), the right half from below (the bottom width W2, the bottom bars). The columns
+// hidden, the axes, a line for every stirrup across its half's width, a leader from beyond the right
+// end to every stirrup zone, the zones' dimensions and the widths with their layout texts.
+#include <algorithm>
+#include <cmath>
+
+#include "caprebar/dimension_chain.h"
+#include "caprebar/invt_cap_beam_rebar.h"
+#include "caprebar/plan_columns.h"
+#include "caprebar/t_cap_beam_rebar.h"
+#include "draw/dimension_builder.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
+#include "project/drawing_parameters.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+constexpr const char* kInvtPlan = "PM";
+
+// A zone of stirrups along the beam: its stations' first and last x and their count.
+struct InvtZone {
+    double from = 0, to = 0;
+    int count = 0;
+    double pitch = 0;
+    std::vector<double> xs;
+};
+
+// The stations grouped by zone, column and side, in the order they were laid out.
+std::vector<InvtZone> InvtZones(const InvtCapBeamLayout& c, const std::vector<StirrupStation>& stations) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    std::vector<InvtZone> zones;
+    const StirrupStation* previous = nullptr;
+    for (const StirrupStation& s : stations) {
+        const bool same = previous && previous->zone == s.zone && previous->index == s.index && previous->side == s.side;
+        if (!same) {
+            double pitch = r.SpanPitch;
+            switch (s.zone) {
+            case StirrupZone::ColumnTop: pitch = r.ColumnTopPitch; break;
+            case StirrupZone::OuterDense:
+            case StirrupZone::SpanDense: pitch = r.DensePitch; break;
+            case StirrupZone::Cantilever: pitch = r.CantileverPitch; break;
+            case StirrupZone::SpanMiddle: pitch = r.SpanPitch; break;
+            }
+            zones.push_back({s.x, s.x, 0, pitch, {}});
+        }
+        InvtZone& z = zones.back();
+        z.from = std::min(z.from, s.x);
+        z.to = std::max(z.to, s.x);
+        ++z.count;
+        z.xs.push_back(s.x);
+        previous = &s;
+    }
+    return zones;
+}
+
+}  // namespace
+
+void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
+    const InvtCapBeamLayout& c = run.layout;
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const double h = run.h, B1 = r.B1, W = r.W, W2 = r.W2, W1 = r.W1, ce = r.SideCover, xm = B1 / 2;
+    const double thick = g_DrawingParameters.ThickLineWidth;
+    EraseNamedGroup(kInvtPlan);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
+
+    SetCurrentLayer("结构");
+    const AcGePoint3d top[4] = {XY(xm, W / 2), XY(0, W / 2), XY(0, -W / 2), XY(xm, -W / 2)};
+    const AcGePoint3d under[4] = {XY(xm, W2 / 2), XY(B1, W2 / 2), XY(B1, -W2 / 2), XY(xm, -W2 / 2)};
+    AddPolylineRange(top, 4, kInvtPlan, -1, 1);
+    AddPolylineRange(under, 4, kInvtPlan, -1, 1);
+    SetCurrentLayer("点划线");
+    for (double x : {xm, c.Axis(0), c.Axis(1)}) AddLinePolyline(XY(x, W / 2 + 2 * h), XY(x, -W / 2 - 2 * h), kInvtPlan, -1);
+    SetCurrentLayer("虚线");
+    for (int k = 0; k < 2; ++k) DrawPlanColumn(XY(c.Axis(k), 0), r.ColumnShape, r.D, r.E, kInvtPlan);
+
+    // The main bars: the three top groups on the left half, the bottom group on the right half.
+    SetCurrentLayer("钢筋");
+    auto topBars = [&](const MainBarSpacingList& list, double first, double towards) {
+        for (int i = 0; i < list.Bars(); ++i) {
+            const double y = first + towards * list.Sum(0, i);
+            AddLinePolyline(XY(5, y), XY(xm, y), kInvtPlan, thick);
+        }
+    };
+    topBars(c.topLeft, -W / 2 + ce, 1);
+    topBars(c.topMiddle, -W / 2 + (W - W1) / 2 + ce, 1);
+    topBars(c.topRight, W / 2 - ce, -1);
+    for (int i = 0; i < c.bottom.Bars(); ++i) {
+        const double y = -W2 / 2 + ce + c.bottom.Sum(0, i);
+        AddLinePolyline(XY(B1 - 5, y), XY(xm, y), kInvtPlan, thick);
+    }
+    auto across = [&](double x) { return (x < xm ? W : W2) / 2 - ce; };
+    for (const StirrupStation& s : run.stations) AddLinePolyline(XY(s.x, -across(s.x)), XY(s.x, across(s.x)), kInvtPlan, thick);
+
+    // Dimensions: the zones and the length above, the widths with their layout texts at both ends.
+    const std::vector<InvtZone> zones = InvtZones(c, run.stations);
+    DimensionChain chain(false, W / 2 + 2 * h, 1, h, kInvtPlan);
+    for (const InvtZone& z : zones)
+        if (z.count >= 2) chain.Add(XY(z.from, across(z.from)), XY(z.to, across(z.to)), SpacingChainText(z.count - 1, z.pitch));
+    const double beyond = chain.Draw();
+    DimensionBuilder d;
+    DimensionAcross(d, XY(0, W / 2), XY(B1, W2 / 2), W / 2 + 4 * h + beyond, nullptr, kInvtPlan);
+    double widthsEnd = B1;
+    for (int end = 0; end < 2; ++end) {
+        const double x = end == 0 ? 0 : B1, b = end == 0 ? W : W2, out = end == 0 ? -1 : 1;
+        DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kInvtPlan);
+        widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
+        widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce),
+                   end == 0 ? SpacingListText(r.TopLeftBars) + "+" + SpacingListText(r.TopMiddleBars) + "+" +
+                                  SpacingListText(r.TopRightBars)
+                            : SpacingListText(r.BottomBars));
+        widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
+        const double further = widths.Draw();
+        DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kInvtPlan);
+        if (end == 1) widthsEnd = B1 + 5 * h + further;
+    }
+
+    // A leader to every zone, from beyond the right end, each at its own height across the bottom.
+    SetCurrentLayer("注释");
+    const double from = widthsEnd + 2 * h;
+    const int n = static_cast<int>(zones.size());
+    for (int i = 0; i < n; ++i) {
+        const InvtZone& z = zones[i];
+        const double x = z.xs[z.xs.size() / 2];
+        const double y = -across(B1) + (i + 1) * 2 * across(B1) / (n + 1);
+        DrawArrowText(XY(from, y), XY(x, std::clamp(y, -across(x), across(x))), "", kInvtPlan);
+    }
+
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(xm, W / 2 + 10 * h + beyond), "平面", kInvtPlan);
+}

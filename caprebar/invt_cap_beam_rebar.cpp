@@ -1,0 +1,68 @@
+// MLGJ22: the inverted-T cap beam's row, its check, its scratch file and the road from the views to the
+// sheet. A section no beam has stops in "结构尺寸不合理,请检查!", a row the drawing cannot work with in
+// "数据错误" naming the cap and the column, both before anything is drawn; the scratch file is made
+// before the first view and checked.
+#include "caprebar/invt_cap_beam_rebar.h"
+
+#include "caprebar/cage_view.h"
+#include "caprebar/cap_beam_closing.h"
+#include "draw/annotation_text.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "draw/view_title.h"
+#include "platform/mfc/app.h"
+#include "rebar/detail_placement.h"
+#include "subrebar/subrebar_state.h"
+
+const MemberRebarTexts kInvtCapBeamTexts = {
+    "", "绘双柱墩帽梁钢筋构造图", "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",
+    "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
+
+void SayUnreasonableSection() { AfxMessageBox("结构尺寸不合理,请检查!", MB_OK | MB_ICONSTOP); }
+
+void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
+    const InvtCapBeamLayout& c = run.layout;
+    const char* g = "GuJia";
+    EraseNamedGroup(g);
+    AcGePoint3d base(0, 0, 0);
+    GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
+    const double height = c.row.H1 + c.row.H2;
+    int label = 2;
+    DrawCageElevation(c.beam, InvtCageViewFrame(c), {c.bent, c.shortBars}, height, height, run.h, g, label);
+    SetCurrentLayer("标题");
+    DrawViewTitle(XY(c.row.B1 / 2, 10 * run.h), "骨架A", g);
+}
+
+void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<InvertedTCapBeamRebarRecord> row =
+        ChooseLayoutRecord<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts);
+    if (!row) return;
+    const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(*row);
+    if (computed.unreasonable) {
+        SayUnreasonableSection();
+        return;
+    }
+    if (!computed.layout) {
+        BadMemberValue(row->Name, computed.badColumn);
+        return;
+    }
+    const InvtCapBeamLayout& layout = *computed.layout;
+    ScopedCurrentLayer layer("结构");
+    BarShapeFile file;
+    if (!file.Create(scratch)) {
+        SayScratchFileFailed(scratch);
+        return;
+    }
+    InvtCapBeamRun run{layout, file, AnnotationTextHeight()};
+    DrawInvtCapBeamElevation(run);
+    DrawInvtCapBeamPlan(run);
+    DrawInvtCapBeamSection(run, 1);
+    DrawInvtCapBeamSection(run, 2);
+    DrawInvtCapBeamCageView(run);
+    CloseCapBeamSheet(context, file, scratch, kInvtCapBeamTexts, layout.volume, place, run.h,
+                      g_MemberRebarOrdinals["MLGJ22"]);
+}
+
+void MLGJ22() { DrawInvtCapBeamRebarSheet(CommandContext(), PlaceRebarDetail, ScratchFilePath(kCapBeamScratchFile)); }

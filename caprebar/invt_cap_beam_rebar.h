@@ -1,0 +1,43 @@
+// MLGJ22: the rebar drawing of a double-column pier's cap beam of inverted-T section (a bottom flange
+// with a ledge each side of a stem) from one row of [倒T形截面双柱墩帽梁钢筋布置信息表]: the elevation
+// "LM" with the cage bars, stirrups and side bars; the half plan "PM" (the top left, the bottom right)
+// with the main bars of the ledges, the stem and the bottom and a line for every stirrup; the support
+// and mid-span sections "HDM_1", "HDM_2" with the outer stirrup around the flange, the inner ones on
+// the stem, the tie and the braces; one cage view "GuJia"; then every bar shape, buffered in the
+// scratch file while the views are drawn, becomes a numbered detail and schedule row, followed by the
+// material table with the concrete of the chamfered beam and the notes with the weld length, on one
+// framed sheet. Every view is built at the origin.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "caprebar/bar_shape_file.h"
+#include "caprebar/invt_cap_beam_layout.h"
+#include "subrebar/member_rebar_frame.h"
+
+extern const MemberRebarTexts kInvtCapBeamTexts;
+
+// What one run keeps from view to view: the layout, the scratch file, the side bars' number for the
+// sections, the stirrup stations and their split into full-height and chamfer-zone stirrups.
+struct InvtCapBeamRun {
+    InvtCapBeamRun(const InvtCapBeamLayout& layout, BarShapeFile& file, double h) : layout(layout), file(file), h(h) {}
+    const InvtCapBeamLayout& layout;
+    BarShapeFile& file;
+    double h = 0;
+    int sideBarNumber = 0;  // 0: no side bar recorded
+    std::vector<StirrupStation> stations;
+    InvtStirrupSplit split;
+};
+
+// The views, in the order they must be drawn: the elevation finds the stations the others use.
+void DrawInvtCapBeamElevation(InvtCapBeamRun& run);
+void DrawInvtCapBeamPlan(InvtCapBeamRun& run);
+void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section);  // 1 support (records), 2 mid-span
+void DrawInvtCapBeamCageView(InvtCapBeamRun& run);
+
+// "结构尺寸不合理,请检查!" in a box with the stop sign.
+void SayUnreasonableSection();
+
+// The whole drawing on the current drawing; `scratch` names the scratch file.
+void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch);
+void MLGJ22();

@@ -1,0 +1,338 @@
+// MLGJ22 on the demo's inverted-T cap: the records the views write (cage bars, side bar, stirrups at
+// full height and in the chamfer zones, the tie, the braces) for several rows, the elevation's
+// dimension over the left chamfer, the plan's columns, the flat underside, the whole sheet with its
+// tags, materials, concrete and weld length, a refused detail, sections no beam has, rows no drawing
+// can take, an empty or missing table and a cancelled list.
+#include "caprebar/invt_cap_beam_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/named_groups.h"
+#include "platform/db/mtext.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/common/opened_object.h"
+#include "tests/subrebar/member_rebar_fixture.h"
+
+namespace {
+
+constexpr const char* kTable = "[倒T形截面双柱墩帽梁钢筋布置信息表]";
+
+class InvtCapBeamRebarTest : public MemberRebarTest {
+protected:
+    void Run() {
+        Answers("@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n");
+        DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    }
+    void Change(const std::string& set) { OpenDemo(std::string("UPDATE ") + kTable + " SET " + set + ";\n"); }
+    InvertedTCapBeamRebarRecord DemoRow() {
+        std::vector<InvertedTCapBeamRebarRecord> rows;
+        EXPECT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
+        return rows.empty() ? InvertedTCapBeamRebarRecord() : rows.front();
+    }
+    // The views alone on a scratch file of the test's own; the records they wrote.
+    struct Views {
+        BarShapeFile file;
+        std::optional<InvtCapBeamLayout> layout;
+        std::unique_ptr<InvtCapBeamRun> run;
+        std::vector<BarShapeRecord> records;
+        int afterSupport = 0, afterSpan = 0;
+    };
+    void DrawViews(Views& v, const InvertedTCapBeamRebarRecord& row) {
+        const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(row);
+        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        v.layout = computed.layout;
+        ASSERT_TRUE(v.file.Create(TempPath("invt-views.log")));
+        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.file, AnnotationTextHeight());
+        DrawInvtCapBeamElevation(*v.run);
+        DrawInvtCapBeamPlan(*v.run);
+        DrawInvtCapBeamSection(*v.run, 1);
+        v.afterSupport = v.file.NextNumber();
+        DrawInvtCapBeamSection(*v.run, 2);
+        v.afterSpan = v.file.NextNumber();
+        DrawInvtCapBeamCageView(*v.run);
+        ASSERT_TRUE(v.file.ReadBack([&](const BarShapeRecord& r) {
+            v.records.push_back(r);
+            return true;
+        }));
+    }
+    std::string BlockText(const char* block) {
+        std::string texts;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+        if (!b) return texts;
+        for (AcDbObjectId id : b->entityIds()) {
+            Opened<AcDbEntity> e(id);
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
+            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
+        }
+        return texts;
+    }
+    void ExpectNothingDrawn(const std::string& scratch) {
+        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_FALSE(std::filesystem::exists(scratch));
+    }
+};
+
+// What the views record after the cage bars: vertex counts, hooks and an empty count, in order.
+std::vector<std::string> Shapes(const std::vector<BarShapeRecord>& records, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < records.size(); ++i) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%zu%s%s", records[i].vertices.size(), records[i].startHook == 180 ? " hooked" : "",
+                      records[i].count == 0 ? " none" : "");
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
+    struct Case {
+        const char* name;
+        void (*change)(InvertedTCapBeamRebarRecord&);
+        std::size_t cageBars;           // N1, N2, bent and short bars
+        std::vector<std::string> rest;  // the side bar, then each stirrup shape at full height and in the chamfer zones
+    };
+    const Case cases[] = {
+        {"the demo: five legs", [](InvertedTCapBeamRebarRecord&) {}, 8,
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked"}},
+        {"two legs: the outer stirrup only", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 2; }, 8, {"2", "8", "8"}},
+        {"seven legs: two inner", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 7; }, 8,
+         {"2", "8", "8", "5", "5", "5", "5", "2 hooked", "2 hooked"}},
+        {"eight legs: middle, left, right", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 8; }, 8,
+         {"2", "8", "8", "5", "5", "5", "5", "5", "5"}},
+        {"no chamfer: no second record", [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0; }, 8,
+         {"2", "8", "5", "2 hooked"}},
+        {"braces: once, after the tie", [](InvertedTCapBeamRebarRecord& r) { r.Braces = true; }, 8,
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "2 hooked"}},
+        {"no side-bar rows: no side-bar record", [](InvertedTCapBeamRebarRecord& r) { r.SideBars = 0; }, 8,
+         {"8", "8", "5", "5", "2 hooked", "2 hooked"}},
+        {"no bent bar: the short bars follow N2", [](InvertedTCapBeamRebarRecord& r) { r.BentBars = ""; }, 6,
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        InvertedTCapBeamRebarRecord row = DemoRow();
+        k.change(row);
+        Views v;
+        DrawViews(v, row);
+        ASSERT_GE(v.records.size(), k.cageBars);
+        for (std::size_t i = 0; i < k.cageBars; ++i) {
+            EXPECT_EQ(v.records[i].count, 2);  // one a cage
+            EXPECT_EQ(v.records[i].grade, 2);
+        }
+        EXPECT_EQ(Shapes(v.records, k.cageBars), k.rest);
+        EXPECT_EQ(v.afterSpan, v.afterSupport);  // the mid-span section writes nothing
+        EXPECT_EQ(v.afterSpan, static_cast<int>(v.records.size()) + 1);
+    }
+}
+
+TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
+    Views v;
+    DrawViews(v, DemoRow());
+    ASSERT_EQ(v.records.size(), 15u);
+    // The side bar: five rows a face, both faces.
+    EXPECT_EQ(v.records[8].count, 10);
+    EXPECT_EQ(v.records[8].grade, 1);
+    // The stirrups: 88 stations, 12 of them less than 100 from an end.
+    const InvtStirrupSplit& split = v.run->split;
+    EXPECT_EQ(split.full, 76);
+    EXPECT_EQ(split.chamfer, 12);
+    for (int i = 9; i < 15; ++i) {
+        EXPECT_EQ(v.records[i].count, (i - 9) % 2 == 0 ? 76 : 12) << i;
+        EXPECT_EQ(v.records[i].grade, 2);
+        EXPECT_EQ(v.records[i].diameter, 12);
+    }
+    // The chamfer-zone shapes are shorter than the full-height ones.
+    for (int i : {9, 11, 13}) EXPECT_LT(v.records[i + 1].cutLength, v.records[i].cutLength) << i;
+    // The stirrups' numbers beside the support section, the side bars' under each face of both.
+    std::vector<std::string> texts = Texts(OfKind(Drawn("HDM_1"), "text"));
+    for (const char* n : {"10", "11", "12", "13", "14", "15"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), n), texts.end()) << n;
+    for (const char* g : {"HDM_1", "HDM_2"}) {
+        texts = Texts(OfKind(Drawn(g), "text"));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "9"), 2) << g;
+    }
+    // The cage view labels N1, N2 and the bars N3 to N8.
+    std::set<std::string> labels;
+    for (const std::string& t : Texts(OfKind(Drawn("GuJia"), "text")))
+        if (!t.empty() && t[0] == 'N') labels.insert(t);
+    EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}));
+    // No cages: the cage bars recorded with no count.
+    InvertedTCapBeamRebarRecord none = DemoRow();
+    none.Cages = 0;
+    Views w;
+    DrawViews(w, none);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(w.records[i].count, 0);
+}
+
+TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
+    const double h = AnnotationTextHeight();
+    const struct {
+        const char* name;
+        void (*change)(InvertedTCapBeamRebarRecord&);
+        std::vector<std::string> faces;
+    } cases[] = {
+        {"the demo", [](InvertedTCapBeamRebarRecord&) {}, {"100", "115", "120", "120", "115", "100"}},
+        {"A = B2 + E/2: no chamfer-to-column dimension", [](InvertedTCapBeamRebarRecord& r) { r.A = 160; },
+         {"100", "120", "120", "230", "100"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        InvertedTCapBeamRebarRecord row = DemoRow();
+        k.change(row);
+        Views v;
+        DrawViews(v, row);
+        EXPECT_EQ(HorizontalChainAt(Drawn("LM"), -1.25 * row.H1), k.faces);
+    }
+    (void)h;
+    // A shape the plan does not know: no column in the plan, the stubs in the elevation and sections.
+    for (const char* shape : {"圆形", "六边形"}) {
+        SCOPED_TRACE(shape);
+        InvertedTCapBeamRebarRecord row = DemoRow();
+        row.ColumnShape = shape;
+        Views v;
+        DrawViews(v, row);
+        std::size_t hidden = 0;
+        for (const Seen& s : Drawn("PM")) hidden += s.layer == "虚线";
+        EXPECT_EQ(hidden, std::string(shape) == "圆形" ? 2u : 0u);
+        std::size_t stubs = 0;
+        for (const Seen& s : Drawn("HDM_1"))
+            stubs += s.layer == "结构" && s.points.size() == 2 && s.points[0].x == s.points[1].x && s.points[1].y == -180;
+        EXPECT_EQ(stubs, 2u);
+    }
+}
+
+TEST_F(InvtCapBeamRebarTest, AFlatUndersideIsDrawnAsWideAsTheBeam) {
+    InvertedTCapBeamRebarRecord row = DemoRow();
+    row.W2 = row.W - 10, row.H4 = 0;
+    Views v;
+    DrawViews(v, row);
+    int outlines = 0;
+    for (const Seen& s : Drawn("HDM_1"))
+        if (s.layer == "结构" && s.closed && s.points.size() == 10) {
+            ++outlines;
+            EXPECT_EQ(s.points[7].x, 220);
+            EXPECT_EQ(s.points[8].x, 0);
+        }
+    EXPECT_EQ(outlines, 1);
+}
+
+TEST_F(InvtCapBeamRebarTest, TheDemoCapOnItsSheet) {
+    Run();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_15_STYLEOBJECT",
+                          "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_FALSE(Has("STEEL_16_STYLEOBJECT"));
+    ASSERT_EQ(ReadAllRebarBars().size(), 15u);
+    EXPECT_NE(BlockText("STEEL_TABLE").find("一个帽梁钢筋明细表"), std::string::npos);
+    // The materials: each grade and diameter once (N1, N2 and no other bar are ribbed 28), then the
+    // concrete, the section 31500 over 1150 less two wedges of 509,259 cm³.
+    const std::string materials = BlockText("Table2");
+    EXPECT_NE(materials.find("一个帽梁材料数量表"), std::string::npos);
+    for (const char* item : {"&28(Kg)", "&25(Kg)", "^12(Kg)", "&12(Kg)", "25号混凝土(#)", "35.2"}) {
+        const std::size_t at = materials.find(item);
+        EXPECT_NE(at, std::string::npos) << item << "\n" << materials;
+        EXPECT_EQ(materials.find(item, at + 1), std::string::npos) << item;
+    }
+    EXPECT_EQ(materials.find("直径(mm)"), std::string::npos);
+    EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos);
+    const SheetTag lm = TagOf("LM");
+    EXPECT_EQ(lm.kind, KindElevation);
+    const struct {
+        const char* group;
+        int kind, code;
+    } tags[] = {{"PM", KindPlan, AlignPointX},       {"HDM_1", KindSection, AlignPointY},
+                {"HDM_2", KindSection, AlignPointY}, {"GuJia", KindRebarDetail, AlignPointX},
+                {"Table2", KindTable, 0},            {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
+                {"Corvane_Note", KindNotes, 0}};
+    for (const auto& t : tags) {
+        SCOPED_TRACE(t.group);
+        const SheetTag tag = TagOf(t.group);
+        EXPECT_EQ(tag.kind, t.kind);
+        EXPECT_EQ(tag.code, t.code);
+        if (t.code) {
+            EXPECT_EQ(tag.alignedTo, lm.graphId);
+        }
+    }
+    EXPECT_TRUE(Framed());
+}
+
+TEST_F(InvtCapBeamRebarTest, WeldLengthAndACageBarOfNoWeight) {
+    Change("[上缘骨架钢筋直径]=25, [下缘骨架钢筋直径]=25, [骨架片数]=0");
+    Run();
+    EXPECT_NE(BlockText("Corvane_Note").find("不小于12.5cm"), std::string::npos) << BlockText("Corvane_Note");
+    // The cage bars weigh nothing: their material keeps "0.0" and the table is drawn.
+    const std::string materials = BlockText("Table2");
+    EXPECT_NE(materials.find("&25(Kg)"), std::string::npos) << materials;
+    EXPECT_NE(materials.find("0.0"), std::string::npos) << materials;
+    EXPECT_EQ(ReadRebarBar("1")->count, 0);
+}
+
+TEST_F(InvtCapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
+    g_refusedBar = 3;
+    Run();
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT"})
+        EXPECT_TRUE(Has(g)) << g;
+    for (const char* g : {"STEEL_3_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+        EXPECT_FALSE(Has(g)) << g;
+    EXPECT_EQ(ReadAllRebarBars().size(), 2u);
+}
+
+TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing) {
+    const struct {
+        const char* set;
+        const char* box;  // the message box's words
+    } cases[] = {{"[帽梁顶宽W1]=0", "结构尺寸不合理,请检查!"},
+                 {"[帽梁底宽W2]=230", "结构尺寸不合理,请检查!"},
+                 {"[箍筋肢数]=1", "箍筋肢数"},
+                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
+                 {"[下缘主筋布置方式]='5+12x15+5'", "下缘主筋布置方式"},
+                 {"[骨架弯起钢筋位置]='25@-60,60/2,2'", "骨架弯起钢筋位置"},
+                 {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"}};
+    const std::string scratch = ScratchFilePath(kCapBeamScratchFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        std::filesystem::remove(scratch);
+        Change(c.set);
+        const std::size_t before = MessageBoxes().size();
+        Run();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find(c.box), std::string::npos) << MessageBoxes().back();
+        if (std::string(c.box).find("结构") != 0) {
+            EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
+            EXPECT_NE(MessageBoxes().back().find("1号墩帽梁(倒T)"), std::string::npos);
+        }
+        ExpectNothingDrawn(scratch);
+    }
+    // No stem at all is a beam.
+    Change("[帽梁顶宽W1]=0, [帽梁高度H2]=0");
+    Run();
+    EXPECT_TRUE(Has("HDM_1"));
+}
+
+TEST_F(InvtCapBeamRebarTest, AnEmptyOrMissingTableOrACancelledList) {
+    OpenDemo(std::string("DELETE FROM ") + kTable + ";\n");
+    Run();
+    EXPECT_TRUE(Printed("没有建立倒T形截面双柱墩帽梁钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+    OpenDemo(std::string("DROP TABLE ") + kTable + ";\n");
+    Run();
+    EXPECT_TRUE(Printed("没有建立倒T形截面双柱墩帽梁钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+    OpenDemo();
+    Answers("@dialog CANCEL\n");
+    DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+}  // namespace
