@@ -281,6 +281,18 @@ TEST(InvtCapBeamLayout, TheSectionsStirrupsByLegCount) {
         EXPECT_EQ(s.inner.size(), k.inner);
         EXPECT_EQ(s.tie.has_value(), k.tie);
     }
+    // Eight legs: the middle one first, astride the stem's middle, then the left and the right.
+    {
+        InvertedTCapBeamRebarRecord r = InvtCap();
+        r.Legs = 8;
+        const InvtSectionStirrups s = InvtStirrups(Layout(r), 0);
+        ASSERT_EQ(s.inner.size(), 3u);
+        EXPECT_NEAR(s.inner[0][0].x + s.inner[0][1].x, 220, 1e-9);
+        EXPECT_LT(s.inner[1][1].x, 110);
+        EXPECT_GT(s.inner[2][0].x, 110);
+        EXPECT_NEAR(s.inner[1][0].x + s.inner[2][1].x, 220, 1e-9);
+        for (const auto& k : s.inner) EXPECT_LT(k[0].x, k[1].x);  // each from its top-left corner
+    }
     // The demo's: the outer stirrup's corners and ends, the inner stirrup on the stem, the tie at the
     // middle bars.
     const InvtCapBeamLayout c = Layout(InvtCap());
