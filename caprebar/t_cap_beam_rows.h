@@ -1,7 +1,9 @@
 // The rebar layout row of the double-column T-section cap beams: one row of [双柱墩帽梁钢筋布置信息表]
 // a cap (cm; diameters mm; grades as the texts "Ⅰ级" and "Ⅱ级"), named by its first column, a text
-// ("1号墩帽梁(T形)"). The table's tendon columns belong to the cap's tendon drawing.
+// ("1号墩帽梁(T形)"). The table's tendon columns belong to the cap's tendon drawing, which needs them;
+// a row without tendons leaves them NULL (numbers none, texts "NULL").
 #pragma once
+#include <optional>
 #include <span>
 #include "project/project_rows.h"
 
@@ -29,6 +31,13 @@ struct DoubleColumnCapBeamRecord {
     double CageSpacing = 0;
     short SideBars = 0, Legs = 0, OuterDense = 0, InnerDense = 0, MiddleDense = 0, Cages = 0;
     CString ColumnShape, TopBars, BottomBars, SideBarGrade, StirrupGrade, BentBars, ShortBars;
+    // The tendons: strand diameter (mm), area (mm²) and weight (kg/m), duct diameter, control stress
+    // and modulus (MPa), duct friction, working length at each end (cm), the number of types (not
+    // used: the elevation text's lines are the types), the section texts at the beam end, the support
+    // and mid-span, and the elevation text.
+    std::optional<double> StrandDiameter, StrandArea, StrandWeight, DuctDiameter, ControlStress, StrandModulus,
+        DuctFriction, WorkingLength, TendonTypes;
+    CString EndTendons, SupportTendons, MidSpanTendons, TendonElevation;
 
     // The cap's name in the list and in messages.
     const CString& Label() const { return Name; }

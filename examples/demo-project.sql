@@ -179,18 +179,29 @@ INSERT INTO [墩台帽梁钢筋布置信息表] VALUES ('1号墩帽梁', 1150.0,
 -- D 120 at 600 with the first 275 from the end; covers 5 top and bottom, 10 at the sides; top bars
 -- "8*25", bottom bars "7*20"; three cages 50 apart of ribbed 28 bars, each with one bent 25 bar over
 -- both columns and short diagonal bars at both columns; four plain 12 side-bar rows a face; ribbed 12
--- stirrups of four legs in the zones of the pier caps above; its tendon columns left empty)
+-- stirrups of four legs in the zones of the pier caps above; prestressed by two tendon types of two
+-- tendons of seven 15.2 strands each, high over the columns and low between: N1 95 cm over the
+-- bottom at the ends, 125 over the columns, 55 at mid-span, 60 cm either side of the centre line, N2
+-- 25 to 30 cm lower and 25 cm either side)
 INSERT INTO [双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长度], [上缘宽度], [下缘宽度], [襟边宽度], [帽梁高度],
   [抹角长度], [抹角高度], [挡块厚度], [挡块高度], [挡块左襟边], [挡块右襟边], [立柱间距], [立柱顺桥向宽],
   [立柱横桥向宽], [左立柱距离], [上缘保护层], [下缘保护层], [边缘保护层], [最下层水平分布钢筋中心至帽梁底距离],
   [间距], [上缘骨架钢筋直径], [下缘骨架钢筋直径], [上缘非骨架筋直径], [下缘非骨架筋直径], [直径], [箍筋直径],
   [跨中箍筋间距], [悬臂箍筋间距], [箍筋加密间距], [柱顶箍筋间距], [骨架间距], [根数], [箍筋肢数],
   [边柱外侧箍筋加密个数], [边柱内侧箍筋加密个数], [中柱两侧箍筋加密个数], [骨架片数], [立柱形状],
-  [上缘主筋布置方式], [下缘主筋布置方式], [等级], [箍筋等级], [骨架弯起钢筋位置], [骨架短斜筋位置])
+  [上缘主筋布置方式], [下缘主筋布置方式], [等级], [箍筋等级], [骨架弯起钢筋位置], [骨架短斜筋位置],
+  [公称直径], [公称面积], [每沿米重量], [波纹管直径], [张拉控制应力], [弹性模量], [管道摩阻系数], [工作长度],
+  [钢束类型数], [梁端钢束横断面], [支点钢束横断面], [跨中钢束横断面], [钢束立面])
   VALUES ('1号墩帽梁(T形)', 1150.0, 220.0, 160.0, 20.0, 150.0, 100.0, 40.0, 30.0, 20.0, 25.0, 25.0, 600.0,
   120.0, 120.0, 275.0, 5.0, 5.0, 10.0, 20.0, 35.0, 28.0, 28.0, 28.0, 28.0, 12.0, 12.0, 20.0, 15.0, 10.0,
   10.0, 50.0, 4, 4, 3, 3, 3, 3, '圆形', '8*25', '7*20', 'Ⅰ级', 'Ⅱ级', '25@-50,50,-50,50/2,2',
-  '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3');
+  '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3',
+  15.2, 140.0, 1.101, 70.0, 1395.0, 195000.0, 0.25, 100.0, 2.0,
+  '2*7@-60,60' || char(13) || char(10) || '2*7@-25,25',
+  '2*7@-60,60' || char(13) || char(10) || '2*7@-25,25',
+  '2*7@-60,60' || char(13) || char(10) || '2*7@-25,25',
+  '0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0' || char(13) || char(10) ||
+  '0,65,0/275,100,800/575,30,600/875,100,800/1150,65,0');
 -- double-column cap-beam rebar of inverted-T section, an inverted-T variant of the demo's pier caps
 -- for its rebar sheet ("1号墩帽梁(倒T)": 1150 long, a bottom flange 220 wide whose faces stand 90 high
 -- before they slope in to the bottom width 200, ledges 120 high either side of a stem 100 wide rising

@@ -1,5 +1,6 @@
 #include "tendons/commands.h"
 
+#include "tendons/cap_tendon_commands.h"
 #include "tendons/tbeam_tendon_bars.h"
 #include "tendons/tbeam_tendon_sheet.h"
 
@@ -9,6 +10,7 @@ namespace {
 const CommandRow kRows[] = {
     {"YYLHT", YYLHT},
     {"YYLDWJ", YYLDWJ},
+    {"MLGJ31", MLGJ31},
 };
 
 }  // namespace

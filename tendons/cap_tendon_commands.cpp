@@ -1,0 +1,83 @@
+#include "tendons/cap_tendon_commands.h"
+
+#include <initializer_list>
+
+#include "caprebar/t_cap_beam_rows.h"
+#include "platform/ed/print.h"
+#include "shell/rebar_sheet.h"
+#include "subrebar/member_rebar_frame.h"
+#include "tendons/cap_tendon_sheet.h"
+#include "tendons/tendons_state.h"
+
+namespace {
+
+const MemberRebarTexts kTCapTendonTexts = {"", "绘双柱墩帽梁预应力钢束构造图", "\n没有建立双柱墩帽梁钢筋布置信息。",
+                                           "", "", "", false, ""};
+
+struct TendonField {
+    const char* column;
+    bool present;
+};
+bool Present(const std::optional<double>& number) { return number.has_value(); }
+bool Present(const CString& text) { return text != "NULL"; }
+
+// False, with the missing-data line and the first empty field named, when a field the drawing needs
+// is empty; a modulus that is not positive is a data error.
+bool TendonFieldsPresent(const CString& name, const MemberRebarTexts& texts,
+                         std::initializer_list<TendonField> fields, const std::optional<double>& modulus) {
+    for (const TendonField& f : fields)
+        if (!f.present) {
+            acutPrintf("%s", texts.missingLine);
+            acutPrintf("\n%s的%s为空。", static_cast<LPCTSTR>(name), f.column);
+            return false;
+        }
+    if (!(*modulus > 0)) return BadMemberValue(name, "弹性模量");
+    return true;
+}
+
+CapTendonMaterial Material(const std::optional<double>& d, const std::optional<double>& area,
+                           const std::optional<double>& weight, const std::optional<double>& stress,
+                           const std::optional<double>& modulus, const std::optional<double>& friction,
+                           double workingLength) {
+    return {*d, *area, *weight, *stress, *modulus, *friction, workingLength};
+}
+
+std::string Text(const CString& text) { return static_cast<LPCTSTR>(text); }
+
+}  // namespace
+
+void DrawTCapTendonSheet(const DrawingContext& context) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<DoubleColumnCapBeamRecord> row =
+        ChooseLayoutRecord<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
+    if (!row) return;
+    const DoubleColumnCapBeamRecord& r = *row;
+    if (!TendonFieldsPresent(r.Name, kTCapTendonTexts,
+                             {{"公称直径", Present(r.StrandDiameter)},
+                              {"公称面积", Present(r.StrandArea)},
+                              {"每沿米重量", Present(r.StrandWeight)},
+                              {"张拉控制应力", Present(r.ControlStress)},
+                              {"弹性模量", Present(r.StrandModulus)},
+                              {"管道摩阻系数", Present(r.DuctFriction)},
+                              {"工作长度", Present(r.WorkingLength)},
+                              {"梁端钢束横断面", Present(r.EndTendons)},
+                              {"支点钢束横断面", Present(r.SupportTendons)},
+                              {"跨中钢束横断面", Present(r.MidSpanTendons)},
+                              {"钢束立面", Present(r.TendonElevation)}},
+                             r.StrandModulus))
+        return;
+    CapTendonDrawing d;
+    CapTendonBeam& b = d.beam;
+    b.kind = CapTendonBeamKind::TSection;
+    b.L = r.L, b.Wt = r.TopWidth, b.Wb = r.BottomWidth, b.E = r.Ledge, b.H = r.H;
+    b.CL = r.ChamferLength, b.CH = r.ChamferHeight;
+    b.BT = r.BlockThickness, b.BH = r.BlockHeight, b.BL = r.BlockLeft, b.BR = r.BlockRight;
+    b.S = r.ColumnSpacing, b.Dc = r.ColumnAlong, b.Wc = r.ColumnAcross, b.A = r.FirstColumn;
+    d.material = Material(r.StrandDiameter, r.StrandArea, r.StrandWeight, r.ControlStress, r.StrandModulus,
+                          r.DuctFriction, *r.WorkingLength);
+    d.elevation = Text(r.TendonElevation);
+    d.sections = {Text(r.EndTendons), Text(r.SupportTendons), Text(r.MidSpanTendons)};
+    DrawCapTendonSheet(context, d, g_TendonsState.capBeamOrdinals["MLGJ31"]);
+}
+
+void MLGJ31() { DrawTCapTendonSheet(CommandContext()); }

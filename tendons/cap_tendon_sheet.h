@@ -1,0 +1,33 @@
+// The road of a cap-beam tendon drawing once its row is read: the tendon types parsed, the elevation
+// with the tendons, a detail per type (its first control point at the origin), the sections with the
+// ducts, the curve-element, quantity and force tables, the notes, and the sheet. Every view is built
+// at the origin in its own group; the sheet arranges them on one framed sheet.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "project/drawing_context.h"
+#include "tendons/cap_tendon_tables.h"
+#include "tendons/cap_tendon_views.h"
+
+struct CapTendonDrawing {
+    CapTendonBeam beam;
+    CapTendonMaterial material;
+    std::string elevation;              // the elevation text
+    std::vector<std::string> sections;  // one section text per section, in the order they are drawn
+    const char* xHeader = "到梁端距离X(m)";
+    const char* yHeader = "到梁底距离Y(m)";
+};
+
+// The tendon types of the drawing with their placements per section and the counts the tables take
+// (from the last section: mid-span, or the single column's only one). What is left out (lines,
+// types, placements) and a type without tendons in that section (0 tendons of 0 strands) are said in
+// `lines`.
+std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, std::vector<std::string>& lines);
+
+// The drawing from the parsed row on, into the current drawing (model space already emptied);
+// ordinals are the command's kind counters. An elevation text without a type to draw: a line, and
+// nothing drawn.
+void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& drawing,
+                        std::map<int, int>& ordinals);

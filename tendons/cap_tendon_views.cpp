@@ -1,0 +1,295 @@
+#include "tendons/cap_tendon_views.h"
+
+#include <cstdio>
+
+#include "caprebar/dimension_chain.h"
+#include "draw/annotation_text.h"
+#include "draw/curved_profile.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/point_input.h"
+#include "drafting/annotation_symbols.h"
+#include "subrebar/member_rebar_frame.h"
+#include "subrebar/rebar_view_marks.h"
+
+namespace {
+
+using Kind = CapTendonBeamKind;
+
+bool DoubleColumn(const CapTendonBeam& b) { return b.kind != Kind::SingleColumn; }
+// The stem of the inverted T stands on the elevation's top line.
+double Stem(const CapTendonBeam& b) { return b.kind == Kind::InvertedT ? b.H2 : 0; }
+
+// The single column's levels: the axis, the right end, the top at both, the bottom at the axis.
+struct SingleColumnLevels {
+    double xc, xr, yc, yr, yb;
+};
+SingleColumnLevels Levels(const CapTendonBeam& b) {
+    const double xc = b.B1 + b.B2, yc = (b.B1 + b.B2) * b.i1;
+    return {xc, xc + b.B3 + b.B4, yc, yc + (b.B3 + b.B4) * b.i2, yc - b.H1};
+}
+
+// The column cut short: its two sides, the break line between their lower ends.
+void DrawColumn(AcGePoint3d leftTop, AcGePoint3d rightTop, double bottom, const char* g) {
+    AddLinePolyline(leftTop, XY(leftTop.x, bottom), g, -1);
+    AddLinePolyline(rightTop, XY(rightTop.x, bottom), g, -1);
+    DrawBreakLine(XY(leftTop.x, bottom), XY(rightTop.x, bottom), g);
+}
+
+void DrawTendons(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double width) {
+    ScopedCurrentLayer layer("钢筋");
+    for (const CapBeamTendonType& t : types) {
+        if (t.Points() < 2) continue;  // a single point is no line
+        std::vector<AcGePoint3d> points;
+        for (int k = 0; k < t.Points(); ++k) points.push_back(TendonElevationPoint(beam, t.X[k], t.Y[k]));
+        AddFilletedPolyline(t.Points(), points.data(), t.R.data(), "LM", width, 1);
+    }
+}
+
+void DrawTitle(AcGePoint3d at, const char* title, const char* g) { DrawMemberViewTitle(at, title, g); }
+
+void DrawDoubleColumnElevation(const CapTendonBeam& b, double h) {
+    const char* g = "LM";
+    const double L = b.L, H = b.H, CL = b.CL, CH = b.CH, BT = b.BT, BH = b.BH, BL = b.BL, BR = b.BR, S = b.S,
+                 Wc = b.Wc, A = b.A, stem = Stem(b);
+    AcGePoint3d o(0, 0, 0);
+    GetPointOrOrigin(&o, "\n请定位帽梁钢束立面基点(左上角点):", true);
+    auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
+    SetCurrentLayer("结构");
+    const AcGePoint3d outline[14] = {P(0, 0),          P(BL, 0),          P(BL, BH),          P(BL + BT, BH),
+                                     P(BL + BT, 0),    P(L - BR - BT, 0), P(L - BR - BT, BH), P(L - BR, BH),
+                                     P(L - BR, 0),     P(L, 0),           P(L, -H + CH),      P(L - CL, -H),
+                                     P(CL, -H),        P(0, -H + CH)};
+    AddClosedPolyline(outline, 14, g, -1);
+    if (b.kind == Kind::InvertedT) {
+        const AcGePoint3d stemLine[4] = {P(0, 0), P(0, stem), P(L, stem), P(L, 0)};
+        AddPolylineRange(stemLine, 4, g, -1, 1);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const double x = A + k * S;
+        DrawColumn(P(x - Wc / 2, -H), P(x + Wc / 2, -H), o.y - 1.5 * H, g);
+    }
+    SetCurrentLayer("点划线");
+    for (int k = 0; k < 2; ++k) AddLinePolyline(P(A + k * S, 0.25 * H), P(A + k * S, -1.75 * H), g, -1);
+
+    DimensionChain top(false, o.y + BH + stem + 2 * h, 1, h, g);
+    if (BL != 0) top.Add(P(0, 0), P(BL, BH));
+    if (BT != 0) {
+        top.Add(P(BL, BH), P(BL + BT, BH));
+        top.Add(P(L - BR - BT, BH), P(L - BR, BH));
+    }
+    top.Add(P(BL + BT, BH), P(L - BR - BT, BH));
+    if (BR != 0) top.Add(P(L - BR, BH), P(L, BH));
+    top.Draw();
+    DimensionChain bottom(false, o.y - 1.25 * H, -1, h, g);
+    bottom.Add(P(0, -H + CH), P(CL, -H));
+    if (A != Wc / 2 + CL) bottom.Add(P(CL, -H), P(A - Wc / 2, -H));
+    bottom.Add(P(A - Wc / 2, -H), P(A + Wc / 2, -H));
+    bottom.Add(P(A + S - Wc / 2, -H), P(A + S + Wc / 2, -H));
+    if (L - A - S != Wc / 2 + CL) bottom.Add(P(A + S + Wc / 2, -H), P(L - CL, -H));
+    bottom.Add(P(L - CL, -H), P(L, -H + CH));
+    bottom.Draw();
+    DimensionChain axes(false, o.y - 1.75 * H, -1, h, g);
+    axes.Add(P(0, -H + CH), P(A, -1.5 * H));
+    axes.Add(P(A, -1.5 * H), P(A + S, -1.5 * H));
+    axes.Add(P(L, -H + CH), P(A + S, -1.5 * H));
+    axes.Draw();
+    DimensionChain left(true, o.x - 2 * h, -1, h, g);
+    left.Add(P(0, 0), P(0, -H + CH));
+    left.Add(P(0, -H), P(0, -H + CH));
+    if (b.kind == Kind::InvertedT) left.Add(P(0, 0), P(0, stem));
+    left.Draw();
+    if (BH != 0) {
+        DimensionChain block(true, o.x + BL + BT + 2 * h, 1, h, g);
+        block.Add(P(BL + BT, BH), P(BL + BT, 0));
+        block.Draw();
+    }
+
+    SetCurrentLayer("注释");
+    DrawSectionMark(P(A + S / 2, stem + 3 * h), P(A + S / 2, -H - 3 * h), "Ⅱ", g);
+    DrawSectionMark(P(A, stem + 3 * h), P(A, -1.5 * H - 3 * h), "Ⅰ", g);
+    DrawTitle(P(L / 2, stem + 10 * h), "立面", g);
+}
+
+void DrawSingleColumnElevation(const CapTendonBeam& b, double h) {
+    const char* g = "LM";
+    AcGePoint3d o(0, 0, 0);
+    GetPointOrOrigin(&o, "\n请定位帽梁钢筋立面基点(左上角点):", true);
+    auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
+    const SingleColumnLevels v = Levels(b);
+    const double i3 = b.i3, Wc = b.Wc, H1 = b.H1;
+    SetCurrentLayer("结构");
+    const AcGePoint3d outline[8] = {P(0, 0),
+                                    P(v.xc, v.yc),
+                                    P(v.xr, v.yr),
+                                    P(v.xr, v.yr - b.Hr),
+                                    P(v.xc + b.B3, v.yb + b.B3 * i3),
+                                    P(v.xc, v.yb),
+                                    P(b.B1, v.yb - b.B2 * i3),
+                                    P(0, -b.Hl)};
+    AddClosedPolyline(outline, 8, g, -1);
+    const double columnBottom = o.y + v.yb - Wc / 2 * i3 - 0.6 * H1;
+    DrawColumn(P(v.xc - Wc / 2, v.yb - Wc / 2 * i3), P(v.xc + Wc / 2, v.yb + Wc / 2 * i3), columnBottom, g);
+    SetCurrentLayer("点划线");
+    AddLinePolyline(P(v.xc, v.yc + 2 * h), P(v.xc, v.yc - 1.6 * H1 - 2 * h), g, -1);
+
+    DimensionChain top(false, o.y + v.yc + 2 * h, 1, h, g);
+    top.Add(P(0, 0), P(v.xc, v.yc));
+    top.Add(P(v.xc, v.yc), P(v.xr, v.yr));
+    top.Draw();
+    DimensionChain leftEnd(true, o.x - 2 * h, -1, h, g);
+    leftEnd.Add(P(0, 0), P(0, -b.Hl));
+    leftEnd.Draw();
+    DimensionChain axis(true, o.x + v.xc - 2 * h, -1, h, g);
+    axis.Add(P(v.xc, v.yc), P(v.xc, v.yb));
+    axis.Draw();
+    DimensionChain rightEnd(true, o.x + v.xr + 2 * h, 1, h, g);
+    rightEnd.Add(P(v.xr, v.yr), P(v.xr, v.yr - b.Hr));
+    rightEnd.Draw();
+    DimensionChain column(false, o.y + v.yb - Wc / 2 * i3 - 2 * h, -1, h, g);
+    column.Add(P(v.xc - Wc / 2, v.yb - Wc / 2 * i3), P(v.xc + Wc / 2, v.yb + Wc / 2 * i3));
+    column.Draw();
+    DimensionChain bottom(false, o.y + v.yc - 1.6 * H1 - 2 * h, -1, h, g);
+    if (b.B1 != 0) bottom.Add(P(0, -b.Hl), P(b.B1, v.yb - b.B2 * i3));
+    bottom.Add(P(b.B1, v.yb - b.B2 * i3), P(v.xc, v.yb));
+    bottom.Add(P(v.xc, v.yb), P(v.xc + b.B3, v.yb + b.B3 * i3));
+    if (b.B4 != 0) bottom.Add(P(v.xc + b.B3, v.yb + b.B3 * i3), P(v.xr, v.yr - b.Hl));
+    bottom.Draw();
+
+    SetCurrentLayer("注释");
+    DrawSectionMark(P(v.xc, v.yc + 0.4 * H1 + 2 * h), P(v.xc, v.yc - 2 * H1 - 2 * h), "Ⅰ", g);
+    DrawTitle(P(v.xc, v.yc + 9 * h), "立面", g);
+}
+
+// The ducts of every type placed in section k: a dot 0.35h in radius at the offset from the centre
+// line and the type's height, its number on it.
+void DrawDucts(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, int k, TendonSectionKind kind,
+               double centre, double top, double h, const char* g, const char* title, std::vector<std::string>& lines) {
+    ScopedCurrentLayer layer("钢筋");
+    for (const CapBeamTendonType& t : types) {
+        if (k >= static_cast<int>(t.sections.size()) || !t.sections[k]) continue;
+        const std::optional<double> Y = TendonOrdinateAtSection(t, kind, b.A, b.S);
+        if (!Y) {
+            char line[160];
+            std::snprintf(line, sizeof line, "\n第%d号钢束不经过%s，其管道未绘制。", t.number, title);
+            lines.push_back(line);
+            continue;
+        }
+        const double y = DoubleColumn(b) ? top - (b.H - *Y) : top - *Y;
+        CString number;
+        number.Format("%d", t.number);
+        for (double x : t.sections[k]->offsets) {
+            const AcGePoint3d at = XY(centre + x, y);
+            AddRebarDot(at, 0.35 * h, g, -1);
+            AddText(at, number, AnnotationTextStyle(), g, DoubleColumn(b) ? -1 : 0.5 * h, -1, -1, -1);
+        }
+    }
+}
+
+void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, int k, double h,
+                             std::vector<std::string>& lines) {
+    static const char* const kTitles[3] = {"梁端横断面", "支点横断面", "跨中横断面"};
+    static const char* const kPrompts[3] = {"\n请定位梁端横断面基点:", "\n请定位支点横断面基点:",
+                                            "\n请定位跨中横断面基点:"};
+    static const TendonSectionKind kKinds[3] = {TendonSectionKind::BeamEnd, TendonSectionKind::Support,
+                                                TendonSectionKind::MidSpan};
+    SetCurrentLayer("结构");
+    const std::string name = FormatGroupName("HDM_%d", k + 1);
+    const char* g = name.c_str();
+    EraseNamedGroup(g);
+    AcGePoint3d o(0, 0, 0);
+    GetPointOrOrigin(&o, kPrompts[k], true);
+    o.y = 0;  // the elevation's top line
+    auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
+    const double H = b.H, stem = Stem(b);
+    const double width = b.kind == Kind::InvertedT ? b.W : b.Wt, c = width / 2;
+    DrawTitle(P(c, stem + 10 * h), kTitles[k], g);
+    SetCurrentLayer("结构");
+    if (b.kind == Kind::InvertedT) {
+        const double W = b.W, W1 = b.W1, W2 = b.W2;
+        const AcGePoint3d outline[10] = {P(0, 0),
+                                         P((W - W1) / 2, 0),
+                                         P((W - W1) / 2, stem),
+                                         P((W + W1) / 2, stem),
+                                         P((W + W1) / 2, -H + b.H3),
+                                         P(W, -H + b.H3),
+                                         P(W, -H + b.H4),
+                                         P((W + W2) / 2, -H),
+                                         P((W - W2) / 2, -H),
+                                         P(0, -H + b.H4)};
+        AddClosedPolyline(outline, 10, g, -1);
+    } else {
+        const double Wt = b.Wt, Wb = b.Wb, E = b.E, CH = b.CH;
+        const AcGePoint3d outline[8] = {P(0, 0),           P(Wt, 0),           P(Wt, -H + CH),      P(Wt - E, -H + CH),
+                                        P((Wt + Wb) / 2, -H), P((Wt - Wb) / 2, -H), P(E, -H + CH), P(0, -H + CH)};
+        AddClosedPolyline(outline, 8, g, -1);
+    }
+    DrawColumn(P(c - b.Dc / 2, -H), P(c + b.Dc / 2, -H), o.y - 1.5 * H, g);
+    SetCurrentLayer("点划线");
+    AddLinePolyline(P(c, 0.25 * H + stem), P(c, -1.75 * H), g, -1);
+    DrawDucts(b, types, k, kKinds[k], o.x + c, o.y, h, g, kTitles[k], lines);
+}
+
+void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, double h,
+                             std::vector<std::string>& lines) {
+    const char* g = "HDM";
+    SetCurrentLayer("结构");
+    EraseNamedGroup(g);
+    AcGePoint3d o(0, 0, 0);
+    GetPointOrOrigin(&o, "\n请定位横断面基点(左上角):", true);
+    const double yc = Levels(b).yc, C = b.C, H1 = b.H1, Dc = b.Dc;
+    o.y = 0;
+    auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
+    const AcGePoint3d outline[4] = {P(0, yc), P(C, yc), P(C, yc - H1), P(0, yc - H1)};
+    AddClosedPolyline(outline, 4, g, -1);
+    DrawColumn(P((C - Dc) / 2, yc - H1), P((C + Dc) / 2, yc - H1), o.y + yc - 1.6 * H1, g);
+    SetCurrentLayer("点划线");
+    AddLinePolyline(P(C / 2, yc + 2 * h), P(C / 2, yc - 1.6 * H1 - 2 * h), g, -1);
+    DrawTitle(P(C / 2, yc + 9 * h), "Ⅰ-Ⅰ", g);
+    DrawDucts(b, types, 0, TendonSectionKind::ColumnAxis, o.x + C / 2, o.y + yc, h, g, "Ⅰ-Ⅰ", lines);
+}
+
+}  // namespace
+
+void CompleteSingleColumnHeights(CapTendonBeam& b) {
+    if (b.B1 == 0) b.Hl = b.H1 + (b.i3 - b.i1) * b.B2;
+    b.Hr = b.B4 != 0 ? b.Hl : b.H1 - (b.i3 - b.i2) * b.B3;
+}
+
+AcGePoint3d TendonElevationPoint(const CapTendonBeam& b, double X, double Y) {
+    if (DoubleColumn(b)) return XY(X, -b.H + Y);
+    const SingleColumnLevels v = Levels(b);
+    return XY(v.xc + X, v.yc - Y);
+}
+
+AcGePoint3d TendonDetailBase(const CapTendonBeam& b) {
+    if (DoubleColumn(b)) return XY(b.A + b.S / 2, -b.H);
+    const SingleColumnLevels v = Levels(b);
+    return XY(v.xc, v.yb);
+}
+
+double TendonDetailTitleRise(const CapTendonBeam& b, double h) {
+    return DoubleColumn(b) ? b.H + 10 * h : b.H1 + 11 * h;
+}
+
+void DrawCapTendonElevation(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
+                            double tendonWidth) {
+    EraseNamedGroup("LM");
+    if (DoubleColumn(beam))
+        DrawDoubleColumnElevation(beam, h);
+    else
+        DrawSingleColumnElevation(beam, h);
+    DrawTendons(beam, types, tendonWidth);
+}
+
+void DrawCapTendonSections(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
+                           std::vector<std::string>& lines) {
+    if (!DoubleColumn(beam)) {
+        DrawSingleColumnSection(beam, types, h, lines);
+        return;
+    }
+    for (int k = 0; k < 3; ++k) DrawDoubleColumnSection(beam, types, k, h, lines);
+}
+
+int CapTendonSectionCount(const CapTendonBeam& beam) { return DoubleColumn(beam) ? 3 : 1; }

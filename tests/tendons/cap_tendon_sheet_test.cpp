@@ -1,0 +1,281 @@
+// The cap-beam tendon drawings on the demo project: the elevation's outline, chains and tendons, the
+// sections' ducts, the details, tables and sheet of the demo's T cap, the rows the chains leave out,
+// the counters of a second run, and the rows and projects the commands refuse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/named_groups.h"
+#include "platform/db/mtext.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "tendons/cap_tendon_commands.h"
+#include "tendons/cap_tendon_sheet.h"
+#include "tendons/tendons_state.h"
+#include "tests/common/opened_object.h"
+#include "tests/subrebar/member_rebar_fixture.h"
+
+namespace {
+
+class CapTendonSheetTest : public MemberRebarTest {
+protected:
+    void SetUp() override {
+        MemberRebarTest::SetUp();
+        ResetTendonsState();
+    }
+    void RunT(const char* name = "1号墩帽梁(T形)") {
+        Answers(std::string("@dialog 1098:select=\"") + name + "\" OK\n");
+        DrawTCapTendonSheet(CommandContext());
+    }
+    // The demo's T cap as the drawing takes it.
+    static CapTendonDrawing DemoT() {
+        CapTendonDrawing d;
+        CapTendonBeam& b = d.beam;
+        b.kind = CapTendonBeamKind::TSection;
+        b.L = 1150, b.Wt = 220, b.Wb = 160, b.E = 20, b.H = 150, b.CL = 100, b.CH = 40;
+        b.BT = 30, b.BH = 20, b.BL = 25, b.BR = 25, b.S = 600, b.Dc = 120, b.Wc = 120, b.A = 275;
+        d.material = {15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+        d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0\r\n"
+                      "0,65,0/275,100,800/575,30,600/875,100,800/1150,65,0";
+        d.sections = {"2*7@-50,50\r\n2*7@-50,50", "2*7@-50,50\r\n2*7@-50,50", "2*7@-50,50\r\n2*7@-50,50"};
+        return d;
+    }
+    // The views of a drawing alone, at the origin.
+    std::vector<std::string> DrawViews(const CapTendonDrawing& d) {
+        std::vector<std::string> lines;
+        std::vector<CapBeamTendonType> types = CapTendonTypes(d, lines);
+        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), 0.5);
+        DrawCapTendonSections(d.beam, types, AnnotationTextHeight(), lines);
+        return lines;
+    }
+    // The texts of a view once the sheet has made it a block.
+    std::string BlockText(const char* block) {
+        std::string texts;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+        if (!b) return texts;
+        for (AcDbObjectId id : b->entityIds()) {
+            Opened<AcDbEntity> e(id);
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
+            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
+        }
+        return texts;
+    }
+    static int Occurrences(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+    // The closed outline of a view (the first closed polyline).
+    std::vector<AcGePoint3d> Outline(const char* group) const {
+        for (const Seen& s : OfKind(Drawn(group), "polyline"))
+            if (s.closed) return s.points;
+        return {};
+    }
+    static std::vector<Seen> OnLayer(const std::vector<Seen>& seen, const std::string& layer) {
+        std::vector<Seen> out;
+        for (const Seen& s : seen)
+            if (s.layer == layer) out.push_back(s);
+        return out;
+    }
+};
+
+using Chain = std::vector<std::string>;
+
+TEST_F(CapTendonSheetTest, TheTElevationsChainsAndTendons) {
+    const CapTendonDrawing d = DemoT();
+    EXPECT_TRUE(DrawViews(d).empty());
+    const double h = AnnotationTextHeight(), H = 150;
+    const std::vector<Seen> lm = Drawn("LM");
+    EXPECT_EQ(Outline("LM").size(), 14u);
+    EXPECT_EQ(HorizontalChainAt(lm, 20 + 2 * h), (Chain{"25", "30", "1040", "30", "25"}));
+    EXPECT_EQ(HorizontalChainAt(lm, -1.25 * H), (Chain{"100", "115", "120", "120", "115", "100"}));
+    EXPECT_EQ(HorizontalChainAt(lm, -1.75 * H), (Chain{"275", "600", "275"}));
+    // The tendons: one filleted polyline each on 钢筋, two vertices for every filleted point.
+    const std::vector<Seen> tendons = OnLayer(OfKind(lm, "polyline"), "钢筋");
+    ASSERT_EQ(tendons.size(), 2u);
+    EXPECT_EQ(tendons[0].points.size(), 8u);
+    ExpectPoint(tendons[0].points.front(), 0, -150 + 95);
+    ExpectPoint(tendons[1].points.back(), 1150, -150 + 65);
+    EXPECT_EQ(tendons[0].width, 0.5);
+    const std::vector<std::string> texts = Texts(OfKind(lm, "text"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "立面"), 1);
+}
+
+TEST_F(CapTendonSheetTest, AFilletIsAnArcOfTheTangentLengthAndBulge) {
+    CapTendonDrawing d = DemoT();
+    d.elevation = "0,80,0/250,40,800/500,40,0";
+    d.sections = {"1*7@0", "1*7@0", "1*7@0"};
+    DrawViews(d);
+    const std::vector<Seen> tendons = OnLayer(OfKind(Drawn("LM"), "polyline"), "钢筋");
+    ASSERT_EQ(tendons.size(), 1u);
+    const Seen& t = tendons[0];
+    ASSERT_EQ(t.points.size(), 4u);
+    const double delta = std::atan(0.16), T = std::tan(delta / 2) * 800;
+    EXPECT_NEAR(t.bulges[1], std::tan(delta / 4), 1e-9);
+    EXPECT_NEAR(std::hypot(t.points[1].x - 250, t.points[1].y + 110), T, 1e-6);
+    ExpectPoint(t.points[2], 250 + T, -110);
+    EXPECT_EQ(t.bulges[0], 0);
+    EXPECT_EQ(t.bulges[2], 0);
+}
+
+TEST_F(CapTendonSheetTest, ChainsLeaveOutWhatTheBeamLacks) {
+    const double h = AnnotationTextHeight(), H = 150;
+    struct Case {
+        const char* what;
+        double BL, BH, A, L;
+        Chain top, bottom;
+        bool blockHeight;
+    } cases[] = {
+        {"BL = 0: the block on the end", 0, 20, 275, 1150, {"30", "1065", "30", "25"},
+         {"100", "115", "120", "120", "115", "100"}, true},
+        {"A = Wc/2 + CL on both sides", 25, 20, 160, 920, {"25", "30", "810", "30", "25"},
+         {"100", "120", "120", "100"}, true},
+        {"BH = 0: blocks as lines on the top", 25, 0, 275, 1150, {"25", "30", "1040", "30", "25"},
+         {"100", "115", "120", "120", "115", "100"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapTendonDrawing d = DemoT();
+        d.beam.BL = c.BL, d.beam.BH = c.BH, d.beam.A = c.A, d.beam.L = c.L;
+        d.elevation = "0,95,0/300,95,0";
+        DrawViews(d);
+        const std::vector<Seen> lm = Drawn("LM");
+        EXPECT_EQ(HorizontalChainAt(lm, c.BH + 2 * h), c.top);
+        EXPECT_EQ(HorizontalChainAt(lm, -1.25 * H), c.bottom);
+        int vertical = 0;
+        for (const Seen& s : OfKind(lm, "dimension"))
+            vertical += std::fabs(s.points[2].x - (c.BL + 30 + 2 * h)) < 1e-9 && s.points[0].x == s.points[1].x;
+        EXPECT_EQ(vertical, c.blockHeight ? 1 : 0);
+    }
+}
+
+TEST_F(CapTendonSheetTest, DuctsWhereTheTendonsCrossTheSections) {
+    CapTendonDrawing d = DemoT();
+    // N2 starts past the support: its ducts are left out there, said; the beam end takes its first Y.
+    d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0\r\n300,60,0/1150,60,0";
+    const std::vector<std::string> lines = DrawViews(d);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\n第2号钢束不经过支点横断面，其管道未绘制。"}));
+    auto dots = [&](const char* group) {
+        std::vector<AcGePoint3d> centres;
+        // A dot of no width (the drawing's PLINEWID is 0) is a circle.
+        for (const Seen& s : OnLayer(OfKind(Drawn(group), "circle"), "钢筋")) centres.push_back(s.points[0]);
+        return centres;
+    };
+    const std::vector<AcGePoint3d> end = dots("HDM_1"), support = dots("HDM_2"), mid = dots("HDM_3");
+    ASSERT_EQ(end.size(), 4u);
+    ASSERT_EQ(support.size(), 2u);
+    ASSERT_EQ(mid.size(), 4u);
+    // The centre line is 110 from the section's left side; heights from the bottom at −150.
+    ExpectPoint(end[0], 60, -150 + 95);
+    ExpectPoint(end[3], 160, -150 + 60);
+    EXPECT_NEAR(mid[2].y, -150 + 60, 1e-9);
+    EXPECT_GT(mid[0].y, -150 + 55);  // on the sag's fillet, above its corner
+    // Each duct's number on it.
+    const std::vector<std::string> numbers = Texts(OfKind(Drawn("HDM_3"), "text"));
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "1"), 2);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "2"), 2);
+}
+
+TEST_F(CapTendonSheetTest, TheDemoTCapOnItsSheet) {
+    RunT();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT", "HDM_1", "HDM_2", "HDM_3", "Table_0",
+                          "Table_1", "Table_2", "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_FALSE(Has("STEEL_3_STYLEOBJECT"));
+    // One line per detail and no other prompt.
+    EXPECT_TRUE(Printed("\n请定位第1号钢束大样基点:"));
+    EXPECT_TRUE(Printed("\n请定位第2号钢束大样基点:"));
+    EXPECT_FALSE(Printed("请定位帽梁钢束立面基点"));
+    EXPECT_FALSE(Printed("横断面基点"));
+    EXPECT_EQ(Occurrences(BlockText("STEEL_1_STYLEOBJECT"), "钢束大样"), 1);
+    EXPECT_EQ(Occurrences(BlockText("STEEL_2_STYLEOBJECT"), "钢束大样"), 0);
+    // Curve elements: a row per control point; quantities and forces a row per type.
+    const std::string curve = BlockText("Table_0");
+    EXPECT_EQ(Occurrences(curve, "N1\n"), 5);
+    EXPECT_EQ(Occurrences(curve, "N2\n"), 5);
+    EXPECT_NE(curve.find("到梁端距离X(m)"), std::string::npos);
+    EXPECT_NE(BlockText("Table_1").find("预应力钢束数量表"), std::string::npos);
+    EXPECT_NE(BlockText("Table_2").find("1367.1"), std::string::npos);  // 7 × 1395 × 140
+    EXPECT_NE(BlockText("Corvane_Note").find("两端各留有1米长的工作长度"), std::string::npos);
+    const SheetTag lm = TagOf("LM");
+    EXPECT_EQ(lm.kind, KindElevation);
+    EXPECT_EQ(lm.ordinal, 1);
+    for (const char* g : {"HDM_1", "HDM_2", "HDM_3"}) {
+        EXPECT_EQ(TagOf(g).kind, KindSection) << g;
+        EXPECT_EQ(TagOf(g).code, AlignPointY) << g;
+        EXPECT_EQ(TagOf(g).alignedTo, lm.graphId) << g;
+    }
+    EXPECT_EQ(TagOf("STEEL_2_STYLEOBJECT").kind, KindRebarDetail);
+    EXPECT_EQ(TagOf("Table_1").kind, KindTable);
+    EXPECT_EQ(TagOf("Corvane_Note").kind, KindNotes);
+    EXPECT_TRUE(Framed());
+
+    // A second run counts on.
+    RunT();
+    EXPECT_EQ(TagOf("LM").ordinal, 2);
+    EXPECT_EQ(TagOf("HDM_3").ordinal, 6);
+}
+
+TEST_F(CapTendonSheetTest, TheFirstOfTwoRowsOfOneName) {
+    OpenDemo(
+        "INSERT INTO [双柱墩帽梁钢筋布置信息表] SELECT * FROM [双柱墩帽梁钢筋布置信息表];\n"
+        "UPDATE [双柱墩帽梁钢筋布置信息表] SET [钢束立面]='0,95,0/1150,95,0' WHERE rowid=2;\n");
+    RunT();
+    const std::string curve = BlockText("Table_0");
+    EXPECT_EQ(Occurrences(curve, "N1\n"), 5) << curve;  // the first row's five points, not the second's two
+    EXPECT_TRUE(Has("Breadth"));
+}
+
+TEST_F(CapTendonSheetTest, RowsAndProjectsTheDrawingRefuses) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* said;
+    } cases[] = {
+        {"no working length column", "ALTER TABLE [双柱墩帽梁钢筋布置信息表] DROP COLUMN [工作长度];\n",
+         "没有建立双柱墩帽梁钢筋布置信息。"},
+        {"no type count column", "ALTER TABLE [双柱墩帽梁钢筋布置信息表] DROP COLUMN [钢束类型数];\n",
+         "没有建立双柱墩帽梁钢筋布置信息。"},
+        {"an empty table", "DELETE FROM [双柱墩帽梁钢筋布置信息表];\n", "没有建立双柱墩帽梁钢筋布置信息。"},
+        {"no table", "DROP TABLE [双柱墩帽梁钢筋布置信息表];\n", "没有建立双柱墩帽梁钢筋布置信息。"},
+        {"an empty tendon field", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [张拉控制应力]=NULL;\n",
+         "\n1号墩帽梁(T形)的张拉控制应力为空。"},
+        {"an empty elevation", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [钢束立面]=NULL;\n",
+         "\n1号墩帽梁(T形)的钢束立面为空。"},
+        {"no line to draw", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [钢束立面]=char(13) || char(10);\n",
+         "\n钢束立面中没有可绘制的钢束。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDemo(c.sql);
+        RunT();
+        EXPECT_TRUE(Printed(c.said)) << Transcript();
+        EXPECT_FALSE(Has("LM"));
+        EXPECT_FALSE(Has("Breadth"));
+    }
+}
+
+TEST_F(CapTendonSheetTest, ATypeWithoutMidSpanTendonsCountsNone) {
+    OpenDemo("UPDATE [双柱墩帽梁钢筋布置信息表] SET [跨中钢束横断面]='2*7@-50,50';\n");
+    RunT();
+    EXPECT_TRUE(Printed("\n第2号钢束在跨中横断面上没有布置，束数和每束股数取0。"));
+    const std::string quantities = BlockText("Table_1");
+    EXPECT_NE(quantities.find("N2\n"), std::string::npos);
+    EXPECT_TRUE(Has("Breadth"));
+}
+
+TEST_F(CapTendonSheetTest, AModulusOfNothingIsADataError) {
+    OpenDemo("UPDATE [双柱墩帽梁钢筋布置信息表] SET [弹性模量]=0;\n");
+    RunT();
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_NE(MessageBoxes()[0].find("数据错误"), std::string::npos);
+    EXPECT_NE(MessageBoxes()[0].find("弹性模量"), std::string::npos);
+    EXPECT_FALSE(Has("LM"));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// Cap-beam tendon texts and what is computed from them: numbers, elevation lines, section lines in
+// both formats, ordinates at the sections, curve elements, elongations and the tables' cells.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tendons/cap_tendon_tables.h"
+#include "tendons/cap_tendon_types.h"
+
+namespace {
+
+CapBeamTendonType Type(std::vector<double> X, std::vector<double> Y, std::vector<double> R, int number = 1) {
+    CapBeamTendonType t;
+    t.number = number;
+    t.X = std::move(X);
+    t.Y = std::move(Y);
+    t.R = std::move(R);
+    return t;
+}
+
+std::vector<std::string> Cells(const CStringArray& cells) {
+    std::vector<std::string> out;
+    for (int i = 0; i < cells.GetSize(); ++i) out.push_back(static_cast<LPCTSTR>(cells[i]));
+    return out;
+}
+
+TEST(CapTendonText, LeadingNumbers) {
+    struct Case {
+        const char* piece;
+        std::optional<double> value;
+    } cases[] = {
+        {"250", 250},    {"  -30", -30}, {"12.5cm", 12.5}, {"", 0},        {"abc", 0},   {".5", 0.5},
+        {"+7", 7},       {"1e3", 1000},  {"2e", 2},        {"-", 0},       {"3.", 3},    {"1e999", std::nullopt},
+        {"-1e11", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LeadingTendonNumber(c.piece), c.value) << c.piece;
+}
+
+TEST(CapTendonText, ElevationLinesGiveTheTypesAndTheirPoints) {
+    const ParsedTendonTypes one = ParseTendonElevationText("0,80,0/250,40,800/500,40,0");
+    ASSERT_EQ(one.types.size(), 1u);
+    EXPECT_EQ(one.lines, 1);
+    const CapBeamTendonType& t = one.types[0];
+    EXPECT_EQ(t.number, 1);
+    EXPECT_EQ(t.X, (std::vector<double>{0, 250, 500}));
+    EXPECT_EQ(t.Y, (std::vector<double>{80, 40, 40}));
+    EXPECT_EQ(t.R, (std::vector<double>{0, 800, 0}));
+    EXPECT_TRUE(one.refused.empty());
+
+    // A point short of its numbers reads 0 for them; a line of one point is one point.
+    const ParsedTendonTypes two = ParseTendonElevationText("0,10/100\r\n5,6,7");
+    ASSERT_EQ(two.types.size(), 2u);
+    EXPECT_EQ(two.types[0].Y, (std::vector<double>{10, 0}));
+    EXPECT_EQ(two.types[0].R, (std::vector<double>{0, 0}));
+    EXPECT_EQ(two.types[1].number, 2);
+    EXPECT_EQ(two.types[1].Points(), 1);
+}
+
+TEST(CapTendonText, LinesTheDrawingCannotTakeAreLeftOutAndSaid) {
+    struct Case {
+        const char* text;
+        std::vector<int> numbers;  // the types kept
+        int lines;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"0,1,0/9,1,0\r\n", {1}, 2, {"\n第2号钢束的立面没有导线点，未绘制。"}},
+        {"\r\n0,1,0/9,1,0", {2}, 2, {"\n第1号钢束的立面没有导线点，未绘制。"}},
+        {"0,1,0/0,5,0/9,1,0\r\n0,1,0/9,1,0", {2}, 2, {"\n第1号钢束的导线点X坐标不是逐点增大，未绘制。"}},
+        {"9,1,0/0,1,0", {}, 1, {"\n第1号钢束的导线点X坐标不是逐点增大，未绘制。"}},
+        {"0,1e400,0/9,1,0", {}, 1, {"\n第1号钢束的立面数值无效，未绘制。"}},
+        {"   ", {}, 1, {"\n第1号钢束的立面没有导线点，未绘制。"}},
+    };
+    for (const Case& c : cases) {
+        const ParsedTendonTypes parsed = ParseTendonElevationText(c.text);
+        std::vector<int> numbers;
+        for (const CapBeamTendonType& t : parsed.types) numbers.push_back(t.number);
+        EXPECT_EQ(numbers, c.numbers) << c.text;
+        EXPECT_EQ(parsed.lines, c.lines) << c.text;
+        EXPECT_EQ(parsed.refused, c.said) << c.text;
+    }
+}
+
+TEST(CapTendonText, SectionLinesInBothFormats) {
+    using F = TendonSectionFormat;
+    struct Case {
+        const char* text;
+        F format;
+        int types;
+        std::vector<std::optional<std::vector<double>>> offsets;  // per type
+        std::vector<int> strands;                                 // per placed type
+    } cases[] = {
+        {"2*19@-30,30", F::List, 1, {std::vector<double>{-30, 30}}, {19}},
+        // One offset missing: the last separator's rest is read again.
+        {"3*19@-30,0", F::List, 1, {std::vector<double>{-30, 0, 0}}, {19}},
+        // The n-th offset runs to the end of the line.
+        {"2*7@-50,50,60", F::List, 1, {std::vector<double>{-50, 50}}, {7}},
+        {"2*7@-50,50\r\n\r\n1*7@0", F::List, 3,
+         {std::vector<double>{-50, 50}, std::nullopt, std::vector<double>{0}}, {7, 7}},
+        // A text of fewer lines than types leaves the rest without placement.
+        {"1*7@0", F::List, 2, {std::vector<double>{0}, std::nullopt}, {7}},
+        {"3,12@40", F::Spacing, 1, {std::vector<double>{-40, 0, 40}}, {12}},
+        {"1,12@40", F::Spacing, 1, {std::vector<double>{0}}, {12}},
+        {"2,7@50", F::Spacing, 1, {std::vector<double>{-25, 25}}, {7}},
+        {"0,7@50", F::Spacing, 1, {std::vector<double>{}}, {7}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> said;
+        const auto placements = ParseTendonSectionText(c.text, c.format, c.types, &said);
+        ASSERT_EQ(placements.size(), c.offsets.size()) << c.text;
+        std::size_t placed = 0;
+        for (std::size_t j = 0; j < placements.size(); ++j) {
+            EXPECT_EQ(placements[j].has_value(), c.offsets[j].has_value()) << c.text << " type " << j + 1;
+            if (!placements[j] || !c.offsets[j]) continue;
+            EXPECT_EQ(placements[j]->offsets, *c.offsets[j]) << c.text;
+            EXPECT_EQ(placements[j]->count, static_cast<int>(c.offsets[j]->size())) << c.text;
+            EXPECT_EQ(placements[j]->strands, c.strands[placed++]) << c.text;
+        }
+        EXPECT_TRUE(said.empty()) << c.text;
+    }
+}
+
+TEST(CapTendonText, SectionCountsBeyondReasonAreRefused) {
+    // A count no section holds would make a list of a million offsets; below 0 none at all.
+    for (const char* text : {"1000000*7@0", "-2*7@0", "2*-7@0", "2*7@1e999"}) {
+        std::vector<std::string> said;
+        const auto placements = ParseTendonSectionText(text, TendonSectionFormat::List, 1, &said);
+        ASSERT_EQ(placements.size(), 1u);
+        EXPECT_FALSE(placements[0]) << text;
+        EXPECT_EQ(said, (std::vector<std::string>{"\n第1号钢束的横断面布置无效，未绘制。"})) << text;
+    }
+}
+
+TEST(CapTendonText, OrdinatesAtTheSections) {
+    using K = TendonSectionKind;
+    const CapBeamTendonType straight = Type({0, 1000}, {100, 50}, {0, 0});
+    const CapBeamTendonType sharp = Type({0, 400, 1000}, {100, 20, 80}, {0, 0, 0});
+    const CapBeamTendonType shifted = Type({50, 500, 950}, {70, 30, 70}, {0, 2000, 0});
+    const CapBeamTendonType axis = Type({-400, 0, 400}, {40, 20, 40}, {0, 0, 0});
+    const CapBeamTendonType single = Type({0}, {60}, {0});
+    struct Case {
+        const char* what;
+        const CapBeamTendonType& type;
+        K kind;
+        double a, s;
+        std::optional<double> y;
+    } cases[] = {
+        {"two points: linear", straight, K::Support, 300, 400, 85},
+        {"two points at mid-span", straight, K::MidSpan, 300, 400, 75},
+        {"a sharp corner stays sharp", sharp, K::Support, 400, 0, 20},
+        {"beside the sharp corner", sharp, K::MidSpan, 400, 200, 30},
+        {"the beam end takes the first Y whatever its X", shifted, K::BeamEnd, 300, 400, 70},
+        {"the single column's axis", axis, K::ColumnAxis, 0, 0, 20},
+        {"a section beyond the type", straight, K::MidSpan, 900, 400, std::nullopt},
+        {"a single point has no ordinate inside", single, K::Support, 0, 0, std::nullopt},
+        {"a single point's beam end", single, K::BeamEnd, 0, 0, 60},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> y = TendonOrdinateAtSection(c.type, c.kind, c.a, c.s);
+        ASSERT_EQ(y.has_value(), c.y.has_value()) << c.what;
+        if (y) {
+            EXPECT_NEAR(*y, *c.y, 1e-9) << c.what;
+        }
+    }
+    // On a fillet the ordinate leaves the corner: above the low point of a sag.
+    const std::optional<double> onFillet = TendonOrdinateAtSection(shifted, K::MidSpan, 300, 400);
+    ASSERT_TRUE(onFillet);
+    EXPECT_GT(*onFillet, 30);
+    EXPECT_LT(*onFillet, 40);
+}
+
+TEST(CapTendonCurveElements, TurnsTangentsAndTheirSum) {
+    const double deg = 57.29577951307855;
+    struct Case {
+        const char* what;
+        CapBeamTendonType type;
+        std::vector<double> turns, tangents, externals;
+        double theta;
+    } cases[] = {
+        {"one point: zeros", Type({0}, {50}, {0}), {0}, {0}, {0}, 0},
+        {"a straight line", Type({0, 800}, {60, 60}, {0, 0}), {0, 0}, {0, 0}, {0, 0}, 0},
+        // k1 = -0.16, k2 = 0: T = 0.16·800/2 = 64, E = √(64² + 800²) − 800.
+        {"a fillet", Type({0, 250, 500}, {80, 40, 40}, {0, 800, 0}), {0, std::atan(0.16) * deg, 0}, {0, 64, 0},
+         {0, std::sqrt(64.0 * 64 + 800 * 800) - 800, 0}, std::atan(0.16)},
+        {"R 0: no tangent, the turn counts", Type({0, 100, 200}, {0, 10, 10}, {0, 0, 0}),
+         {0, -std::atan(0.1) * deg, 0}, {0, 0, 0}, {0, 0, 0}, std::atan(0.1)},
+        {"up then down: opposite signs, θ adds both",
+         Type({0, 100, 200, 300}, {0, 0, 10, 10}, {0, 500, 500, 0}),
+         {0, std::atan(0.1) * deg, -std::atan(0.1) * deg, 0}, {0, 25, 25, 0},
+         {0, std::sqrt(25.0 * 25 + 500 * 500) - 500, std::sqrt(25.0 * 25 + 500 * 500) - 500, 0},
+         2 * std::atan(0.1)},
+    };
+    for (const Case& c : cases) {
+        const TendonCurveElements e = ComputeCurveElements(c.type);
+        ASSERT_EQ(e.points.size(), c.turns.size()) << c.what;
+        for (std::size_t k = 0; k < e.points.size(); ++k) {
+            EXPECT_EQ(e.points[k].point, static_cast<int>(k) + 1) << c.what;
+            EXPECT_NEAR(e.points[k].turn, c.turns[k], 1e-9) << c.what << " P" << k + 1;
+            EXPECT_NEAR(e.points[k].tangent, c.tangents[k], 1e-9) << c.what << " P" << k + 1;
+            EXPECT_NEAR(e.points[k].external, c.externals[k], 1e-9) << c.what << " P" << k + 1;
+        }
+        EXPECT_NEAR(e.theta, c.theta, 1e-12) << c.what;
+    }
+}
+
+TEST(CapTendonElongation, FrictionLossOverHalfTheTendon) {
+    const CapTendonMaterial m{15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+    CapBeamTendonType t = Type({0, 600}, {60, 60}, {0, 0});
+    t.strands = 7;
+    t.detailLength = 800;  // x = (400 − 100)·0.01 = 3 m
+    const double x = 3, u = 0.003 * x;
+    EXPECT_NEAR(ComputeOneEndElongation(t, 0, m), (1 - std::exp(-u)) / u * x * 1395 / 195000 * 1000, 1e-9);
+    // With the friction of the turns.
+    const double theta = 0.2, uf = 0.003 * x + 0.25 * theta;
+    EXPECT_NEAR(ComputeOneEndElongation(t, theta, m), (1 - std::exp(-uf)) / uf * x * 1395 / 195000 * 1000, 1e-9);
+    // Twice the working length, straight: u = 0, the limit instead of 0 / 0.
+    t.detailLength = 200;
+    EXPECT_EQ(ComputeOneEndElongation(t, 0, m), 0);
+    t.detailLength = 800;
+    // No strands (a type without its mid-span placement): the stress still stands for P / A.
+    t.strands = 0;
+    EXPECT_TRUE(std::isfinite(ComputeOneEndElongation(t, 0, m)));
+    EXPECT_NEAR(TendonControlForce(t, m), 0, 0);
+    t.strands = 7;
+    EXPECT_NEAR(TendonControlForce(t, m), 7 * 1395 * 140 * 0.001, 1e-9);
+}
+
+TEST(CapTendonElongation, ZeroExponentTakesTheLimit) {
+    // u = 0 with x ≠ 0: a θ of exactly −0.003x/μ cancels the wobble; the limit x·σ/Ep·1000 is left.
+    const CapTendonMaterial m{15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+    CapBeamTendonType t = Type({0, 600}, {60, 60}, {0, 0});
+    t.strands = 7;
+    t.detailLength = 800;
+    const double theta = -0.003 * 3 / 0.25;
+    EXPECT_NEAR(ComputeOneEndElongation(t, theta, m), 3 * 1395.0 / 195000 * 1000, 1e-9);
+}
+
+TEST(CapTendonTables, CellsPerPointAndPerType) {
+    std::vector<CapBeamTendonType> types = {Type({0, 250, 500}, {80, 40, 40}, {0, 800, 0}, 1),
+                                            Type({0, 500}, {60, 60}, {0, 0}, 3)};
+    types[0].tendons = 2, types[0].strands = 7, types[0].detailLength = 712.34;
+    types[1].tendons = 1, types[1].strands = 5, types[1].detailLength = 700;
+    std::vector<TendonCurveElements> elements = {ComputeCurveElements(types[0]), ComputeCurveElements(types[1])};
+
+    CStringArray curve;
+    CurveElementCells(elements, "到梁端距离X(m)", "到梁底距离Y(m)", curve);
+    const std::vector<std::string> c = Cells(curve);
+    ASSERT_EQ(c.size(), 8u * (1 + 5));  // a row per control point of every type, and the header
+    EXPECT_EQ(std::vector<std::string>(c.begin(), c.begin() + 8),
+              (std::vector<std::string>{"钢束编号", "导线点编号", "到梁端距离X(m)", "到梁底距离Y(m)", "半径(m)",
+                                        "外距(m)", "切线长(m)", "转角(°)"}));
+    EXPECT_EQ(std::vector<std::string>(c.begin() + 16, c.begin() + 24),
+              (std::vector<std::string>{"N1", "P2", "2.500", "0.400", "8.000", "0.026", "0.640", "9.09028"}));
+    EXPECT_EQ(std::vector<std::string>(c.begin() + 32, c.begin() + 40),
+              (std::vector<std::string>{"N3", "P1", "0.000", "0.600", "0.000", "0.000", "0.000", "0.00000"}));
+
+    CStringArray quantities;
+    QuantityCells(types, 1.101, quantities);
+    const std::vector<std::string> q = Cells(quantities);
+    ASSERT_EQ(q.size(), 6u * 3);
+    // 2 × 7 × 712.34 cm = 99.7 m, × 1.101 kg/m.
+    EXPECT_EQ(std::vector<std::string>(q.begin() + 6, q.begin() + 12),
+              (std::vector<std::string>{"N1", "712.3", "2", "7", "99.7", "109.8"}));
+
+    const CapTendonMaterial m{15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+    CStringArray forces;
+    ForceCells(types, elements, m, forces);
+    const std::vector<std::string> f = Cells(forces);
+    ASSERT_EQ(f.size(), 3u * 3);
+    EXPECT_EQ(f[0], "钢束编号");
+    EXPECT_EQ(f[3], "N1");
+    EXPECT_EQ(f[4], "1367.1");  // 7 × 1395 × 140 / 1000
+    EXPECT_EQ(f[6], "N3");
+    EXPECT_EQ(f[7], "976.5");
+}
+
+}  // namespace
