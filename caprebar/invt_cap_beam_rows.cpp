@@ -57,6 +57,19 @@ std::span<const rows::Column<InvertedTCapBeamRebarRecord>> InvertedTCapBeamRebar
         {"骨架短斜筋位置", &R::ShortBars},
         {"斜撑筋等级", &R::BraceGrade},
         {"设置斜撑筋", &R::Braces},
+        {"公称直径", &R::StrandDiameter},
+        {"公称面积", &R::StrandArea},
+        {"每沿米重量", &R::StrandWeight},
+        {"波纹管直径", &R::DuctDiameter},
+        {"张拉控制应力", &R::ControlStress},
+        {"弹性模量", &R::StrandModulus},
+        {"管道摩阻系数", &R::DuctFriction},
+        {"工作长度", &R::WorkingLength},
+        {"钢束类型数", &R::TendonTypes},
+        {"梁端钢束横断面", &R::EndTendons},
+        {"支点钢束横断面", &R::SupportTendons},
+        {"跨中钢束横断面", &R::MidSpanTendons},
+        {"钢束立面", &R::TendonElevation},
     };
     return columns;
 }

@@ -4,8 +4,10 @@
 // flange W wide whose outer faces stand H4 high before they slope in to the bottom width W2, ledge tops
 // H1 (left) and H3 (right) above the underside, a stem W1 wide rising H2 over the left ledge, chamfers
 // B2 × H5 at the ends, blocks S × T at D1 and D2 from the ends, columns E along the beam and D across
-// it at A and A + C. The table's tendon columns belong to the cap's tendon drawing.
+// it at A and A + C. The table's tendon columns belong to the cap's tendon drawing, which needs them;
+// a row without tendons leaves them NULL (numbers none, texts "NULL").
 #pragma once
+#include <optional>
 #include <span>
 #include "project/project_rows.h"
 
@@ -32,6 +34,13 @@ struct InvertedTCapBeamRebarRecord {
     CString ColumnShape, TopLeftBars, TopMiddleBars, TopRightBars, BottomBars, SideBarGrade, StirrupGrade;
     CString BentBars, ShortBars, BraceGrade;
     bool Braces = false;
+    // The tendons, as in the T cap's row: strand diameter (mm), area (mm²) and weight (kg/m), duct
+    // diameter, control stress and modulus (MPa), duct friction, working length at each end (cm), the
+    // number of types (not used), the section texts at the beam end, the support and mid-span, and
+    // the elevation text.
+    std::optional<double> StrandDiameter, StrandArea, StrandWeight, DuctDiameter, ControlStress, StrandModulus,
+        DuctFriction, WorkingLength, TendonTypes;
+    CString EndTendons, SupportTendons, MidSpanTendons, TendonElevation;
 
     // The cap's name in the list and in messages.
     const CString& Label() const { return Name; }

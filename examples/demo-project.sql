@@ -210,8 +210,11 @@ INSERT INTO [双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长�
 -- bent 25 bars over both columns and a short diagonal bar each side of each column; other main bars
 -- 20: "4*12.5" on the left ledge, "6*15" on the stem, "4*12.5" on the right ledge, "5+12*15+5" at the
 -- bottom; five plain 12 side-bar rows a face, the lowest 15 up, 15 apart; ribbed 12 stirrups of five
--- legs at 10 over the columns and in the dense zones (five each side), 15 elsewhere; no braces; its
--- tendon columns left empty for the cap's tendon drawing)
+-- legs at 10 over the columns and in the dense zones (five each side), 15 elsewhere; no braces;
+-- prestressed by two tendon types of two tendons of seven 15.2 strands each, high over the columns
+-- and low between: N1 in the stem at the ends and over the columns (140 and 160 cm over the bottom),
+-- 80 at mid-span, 25 cm either side of the centre line; N2 in the bottom flange, 75 at the ends, 105
+-- over the columns and 35 at mid-span, 60 cm either side)
 INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长度B1], [帽梁顶宽W1], [帽梁底宽W2], [帽梁全宽W],
   [帽梁高度H1], [帽梁高度H2], [帽梁高度H3], [帽梁高度H4], [抹角长度B2], [抹角高度H5], [挡块厚度S], [挡块高度T],
   [挡块左襟边D1], [挡块右襟边D2], [立柱间距C], [立柱顺桥向宽D], [立柱横桥向宽E], [左立柱距离A], [上缘保护层],
@@ -220,12 +223,19 @@ INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称],
   [直径], [箍筋直径], [斜撑筋直径], [骨架间距], [根数], [箍筋肢数], [边柱外侧箍筋加密个数], [边柱内侧箍筋加密个数],
   [中柱两侧箍筋加密个数], [骨架片数], [立柱形状], [上缘左侧主筋布置方式], [上缘中部主筋布置方式],
   [上缘右侧主筋布置方式], [下缘主筋布置方式], [等级], [箍筋等级], [骨架弯起钢筋位置], [骨架短斜筋位置],
-  [斜撑筋等级], [设置斜撑筋])
+  [斜撑筋等级], [设置斜撑筋], [公称直径], [公称面积], [每沿米重量], [波纹管直径], [张拉控制应力], [弹性模量],
+  [管道摩阻系数], [工作长度], [钢束类型数], [梁端钢束横断面], [支点钢束横断面], [跨中钢束横断面], [钢束立面])
   VALUES ('1号墩帽梁(倒T)', 1150.0, 100.0, 200.0, 220.0, 120.0, 60.0, 120.0, 90.0, 100.0, 50.0, 25.0, 30.0,
   20.0, 20.0, 600.0, 120.0, 120.0, 275.0, 5.0, 5.0, 5.0, 15.0, 15.0, 15.0, 15.0, 10.0, 10.0, 28.0, 28.0, 20.0,
   20.0, 12.0, 12.0, 12.0, 0.0, 5, 5, 5, 5, 0, 2, '圆形', '4*12.5', '6*15', '4*12.5', '5+12*15+5', 'Ⅰ级', 'Ⅱ级',
   '25@-60,60,-60,60/2,2' || char(13) || char(10) || '25@-90,90,-90,90/3,3',
-  '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3', 'Ⅱ级', 0);
+  '25@-30/2,3|25@30/2,3' || char(13) || char(10) || '25@-30/2,3|25@30/2,3', 'Ⅱ级', 0,
+  15.2, 140.0, 1.101, 70.0, 1395.0, 195000.0, 0.25, 100.0, 2.0,
+  '2*7@-25,25' || char(13) || char(10) || '2*7@-60,60',
+  '2*7@-25,25' || char(13) || char(10) || '2*7@-60,60',
+  '2*7@-25,25' || char(13) || char(10) || '2*7@-60,60',
+  '0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0' || char(13) || char(10) ||
+  '0,75,0/275,105,600/575,35,600/875,105,600/1150,75,0');
 
 -- spans and superstructure
 INSERT INTO [桥孔划分信息表] VALUES (12465.0, 90.0, 12400.0, 2, 5);

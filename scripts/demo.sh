@@ -82,13 +82,15 @@ cp examples/demo.kvt out/demo-tendons.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-tendons.kvt --script examples/box_tendons.scr \
   --save out/box-tendons.dxf --svg out/box-tendons.svg
-# The rebar sheet of the girder's diaphragm at its start by DRAWHGLSTEEL, on a copy of the project.
-for sheet in tbeam-tendons tbeam-tendon-bars; do
+# The tendon sheets of the middle T-beam (YYLHT, YYLDWJ) and of the inverted-T pier cap (MLGJ21), each
+# on a copy of the project (Init names a drawing of its own).
+for sheet in tbeam-tendons tbeam-tendon-bars cap-tendons; do
   cp examples/demo.kvt "out/demo-$sheet.kvt"
   rm -rf out/home-tendons
   "$travenna" --home out/home-tendons --project "out/demo-$sheet.kvt" --script "examples/${sheet//-/_}.scr" \
     --save "out/$sheet.dxf" --svg "out/$sheet.svg"
 done
+# The rebar sheet of the girder's diaphragm at its start by DRAWHGLSTEEL, on a copy of the project.
 cp examples/demo.kvt out/demo-diaphragm.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-diaphragm.kvt --script examples/diaphragm_rebar.scr \
@@ -141,4 +143,4 @@ rm -rf out/home-tables
 (cd examples && "$travenna" --home ../out/home-tables --project ../out/demo-tables.kvt --script drafting_tables.scr \
   --save ../out/drafting-tables.dxf --svg ../out/drafting-tables.svg)
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"

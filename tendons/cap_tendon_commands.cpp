@@ -1,7 +1,10 @@
 #include "tendons/cap_tendon_commands.h"
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
+#include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ed/print.h"
 #include "shell/rebar_sheet.h"
@@ -13,6 +16,8 @@ namespace {
 
 const MemberRebarTexts kTCapTendonTexts = {"", "绘双柱墩帽梁预应力钢束构造图", "\n没有建立双柱墩帽梁钢筋布置信息。",
                                            "", "", "", false, ""};
+const MemberRebarTexts kInvertedTCapTendonTexts = {
+    "", "绘倒T形截面双柱墩帽梁预应力钢束构造图", "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", "", "", "", false, ""};
 
 struct TendonField {
     const char* column;
@@ -35,24 +40,13 @@ bool TendonFieldsPresent(const CString& name, const MemberRebarTexts& texts,
     return true;
 }
 
-CapTendonMaterial Material(const std::optional<double>& d, const std::optional<double>& area,
-                           const std::optional<double>& weight, const std::optional<double>& stress,
-                           const std::optional<double>& modulus, const std::optional<double>& friction,
-                           double workingLength) {
-    return {*d, *area, *weight, *stress, *modulus, *friction, workingLength};
-}
-
 std::string Text(const CString& text) { return static_cast<LPCTSTR>(text); }
 
-}  // namespace
-
-void DrawTCapTendonSheet(const DrawingContext& context) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<DoubleColumnCapBeamRecord> row =
-        ChooseLayoutRecord<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
-    if (!row) return;
-    const DoubleColumnCapBeamRecord& r = *row;
-    if (!TendonFieldsPresent(r.Name, kTCapTendonTexts,
+// The tendon columns the double-column beams share: false (said) when one is empty; else the
+// strand values, the elevation text and the three section texts.
+template <class Row>
+bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTendonDrawing& d) {
+    if (!TendonFieldsPresent(r.Name, texts,
                              {{"公称直径", Present(r.StrandDiameter)},
                               {"公称面积", Present(r.StrandArea)},
                               {"每沿米重量", Present(r.StrandWeight)},
@@ -65,19 +59,46 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
                               {"跨中钢束横断面", Present(r.MidSpanTendons)},
                               {"钢束立面", Present(r.TendonElevation)}},
                              r.StrandModulus))
-        return;
+        return false;
+    d.material = {*r.StrandDiameter, *r.StrandArea,    *r.StrandWeight,  *r.ControlStress,
+                  *r.StrandModulus,  *r.DuctFriction, *r.WorkingLength};
+    d.elevation = Text(r.TendonElevation);
+    d.sections = {Text(r.EndTendons), Text(r.SupportTendons), Text(r.MidSpanTendons)};
+    return true;
+}
+
+}  // namespace
+
+void DrawTCapTendonSheet(const DrawingContext& context) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<DoubleColumnCapBeamRecord> row =
+        ChooseLayoutRecord<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
     CapTendonDrawing d;
+    if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d)) return;
+    const DoubleColumnCapBeamRecord& r = *row;
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::TSection;
     b.L = r.L, b.Wt = r.TopWidth, b.Wb = r.BottomWidth, b.E = r.Ledge, b.H = r.H;
     b.CL = r.ChamferLength, b.CH = r.ChamferHeight;
     b.BT = r.BlockThickness, b.BH = r.BlockHeight, b.BL = r.BlockLeft, b.BR = r.BlockRight;
     b.S = r.ColumnSpacing, b.Dc = r.ColumnAlong, b.Wc = r.ColumnAcross, b.A = r.FirstColumn;
-    d.material = Material(r.StrandDiameter, r.StrandArea, r.StrandWeight, r.ControlStress, r.StrandModulus,
-                          r.DuctFriction, *r.WorkingLength);
-    d.elevation = Text(r.TendonElevation);
-    d.sections = {Text(r.EndTendons), Text(r.SupportTendons), Text(r.MidSpanTendons)};
     DrawCapTendonSheet(context, d, g_TendonsState.capBeamOrdinals["MLGJ31"]);
 }
 
+void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<InvertedTCapBeamRebarRecord> row =
+        ChooseLayoutRecord<InvertedTCapBeamRebarRecord>(context.project, kInvertedTCapTendonTexts);
+    CapTendonDrawing d;
+    if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
+    const InvertedTCapBeamRebarRecord& r = *row;
+    CapTendonBeam& b = d.beam;
+    b.kind = CapTendonBeamKind::InvertedT;
+    b.L = r.B1, b.W1 = r.W1, b.W2 = r.W2, b.W = r.W, b.H = r.H1, b.H2 = r.H2, b.H3 = r.H3, b.H4 = r.H4;
+    b.CL = r.B2, b.CH = r.H5, b.BT = r.S, b.BH = r.T, b.BL = r.D1, b.BR = r.D2;
+    b.S = r.C, b.Dc = r.D, b.Wc = r.E, b.A = r.A;
+    DrawCapTendonSheet(context, d, g_TendonsState.capBeamOrdinals["MLGJ21"]);
+}
+
 void MLGJ31() { DrawTCapTendonSheet(CommandContext()); }
+void MLGJ21() { DrawInvertedTCapTendonSheet(CommandContext()); }

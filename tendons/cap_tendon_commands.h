@@ -6,4 +6,6 @@
 #include "project/drawing_context.h"
 
 void DrawTCapTendonSheet(const DrawingContext& context);
+void DrawInvertedTCapTendonSheet(const DrawingContext& context);
 void MLGJ31();
+void MLGJ21();

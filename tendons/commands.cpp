@@ -11,6 +11,7 @@ const CommandRow kRows[] = {
     {"YYLHT", YYLHT},
     {"YYLDWJ", YYLDWJ},
     {"MLGJ31", MLGJ31},
+    {"MLGJ21", MLGJ21},
 };
 
 }  // namespace

@@ -44,6 +44,24 @@ protected:
         d.sections = {"2*7@-50,50\r\n2*7@-50,50", "2*7@-50,50\r\n2*7@-50,50", "2*7@-50,50\r\n2*7@-50,50"};
         return d;
     }
+    // The demo's inverted-T cap as the drawing takes it.
+    static CapTendonDrawing DemoInvertedT() {
+        CapTendonDrawing d;
+        CapTendonBeam& b = d.beam;
+        b.kind = CapTendonBeamKind::InvertedT;
+        b.L = 1150, b.W1 = 100, b.W2 = 200, b.W = 220, b.H = 120, b.H2 = 60, b.H3 = 120, b.H4 = 90;
+        b.CL = 100, b.CH = 50, b.BT = 25, b.BH = 30, b.BL = 20, b.BR = 20, b.S = 600, b.Dc = 120, b.Wc = 120;
+        b.A = 275;
+        d.material = {15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+        d.elevation = "0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0\r\n"
+                      "0,75,0/275,105,600/575,35,600/875,105,600/1150,75,0";
+        d.sections = {"2*7@-25,25\r\n2*7@-60,60", "2*7@-25,25\r\n2*7@-60,60", "2*7@-25,25\r\n2*7@-60,60"};
+        return d;
+    }
+    void RunInvertedT() {
+        Answers("@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n");
+        DrawInvertedTCapTendonSheet(CommandContext());
+    }
     // The views of a drawing alone, at the origin.
     std::vector<std::string> DrawViews(const CapTendonDrawing& d) {
         std::vector<std::string> lines;
@@ -178,6 +196,68 @@ TEST_F(CapTendonSheetTest, DuctsWhereTheTendonsCrossTheSections) {
     const std::vector<std::string> numbers = Texts(OfKind(Drawn("HDM_3"), "text"));
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "1"), 2);
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "2"), 2);
+}
+
+TEST_F(CapTendonSheetTest, TheInvertedTsStemChainsAndSections) {
+    CapTendonDrawing d = DemoInvertedT();
+    EXPECT_TRUE(DrawViews(d).empty());
+    const double h = AnnotationTextHeight(), H = 120;
+    const std::vector<Seen> lm = Drawn("LM");
+    // The stem over the left ledge's line, the whole length.
+    bool stem = false;
+    for (const Seen& s : OfKind(lm, "polyline"))
+        stem = stem || (!s.closed && s.points.size() == 4 && s.points[1].y == 60 && s.points[2].x == 1150);
+    EXPECT_TRUE(stem);
+    EXPECT_EQ(HorizontalChainAt(lm, 30 + 60 + 2 * h), (Chain{"20", "25", "1060", "25", "20"}));
+    EXPECT_EQ(HorizontalChainAt(lm, -1.25 * H), (Chain{"100", "115", "120", "120", "115", "100"}));
+    std::vector<double> left;  // the left side's chain: the stem, the end above the chamfer, the chamfer
+    for (const Seen& s : OfKind(lm, "dimension"))
+        if (std::fabs(s.points[2].x + 2 * h) < 1e-9) left.push_back(std::fabs(s.points[1].y - s.points[0].y));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<double>{50, 60, 70}));
+
+    // H3 = H: a symmetric inverted T about the centre line at W/2.
+    const std::vector<AcGePoint3d> o = Outline("HDM_2");
+    ASSERT_EQ(o.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const AcGePoint3d& p = o[i];
+        bool mirrored = false;
+        for (const AcGePoint3d& q : o) mirrored = mirrored || (std::fabs(p.x + q.x - 220) < 1e-9 && p.y == q.y);
+        EXPECT_TRUE(mirrored) << i;
+    }
+    ExpectPoint(o[2], 60, 60);   // the stem's top corners
+    ExpectPoint(o[3], 160, 60);
+    // The ducts: N1 in the stem over the support, N2 in the flange beside it.
+    std::vector<AcGePoint3d> ducts;
+    for (const Seen& s : OnLayer(OfKind(Drawn("HDM_2"), "circle"), "钢筋")) ducts.push_back(s.points[0]);
+    ASSERT_EQ(ducts.size(), 4u);
+    EXPECT_NEAR(ducts[0].x, 85, 1e-9);
+    EXPECT_GT(ducts[0].y, 0);
+    EXPECT_NEAR(ducts[2].x, 50, 1e-9);
+    EXPECT_LT(ducts[2].y, 0);
+}
+
+TEST_F(CapTendonSheetTest, TheDemoInvertedTCapOnItsSheet) {
+    RunInvertedT();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT", "HDM_1", "HDM_2", "HDM_3", "Table_0",
+                          "Table_1", "Table_2", "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_NE(BlockText("Table_0").find("到梁底距离Y(m)"), std::string::npos);
+    EXPECT_EQ(TagOf("HDM_2").code, AlignPointY);
+    EXPECT_TRUE(Framed());
+    // Its own counters: the T cap's sheet after it starts at 1.
+    RunT();
+    EXPECT_EQ(TagOf("LM").ordinal, 1);
+    RunInvertedT();
+    EXPECT_EQ(TagOf("LM").ordinal, 2);
+}
+
+TEST_F(CapTendonSheetTest, TheInvertedTWithoutItsTable) {
+    OpenDemo("DROP TABLE [倒T形截面双柱墩帽梁钢筋布置信息表];\n");
+    RunInvertedT();
+    EXPECT_TRUE(Printed("没有建立倒T形截面双柱墩帽梁钢筋布置信息。"));
+    EXPECT_FALSE(Has("LM"));
 }
 
 TEST_F(CapTendonSheetTest, TheDemoTCapOnItsSheet) {
