@@ -16,6 +16,7 @@
 #include "tendons/cap_tendon_commands.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
+#include "subrebar/member_rebar_frame.h"
 #include "tests/common/opened_object.h"
 #include "tests/subrebar/member_rebar_fixture.h"
 
@@ -61,6 +62,22 @@ protected:
     void RunInvertedT() {
         Answers("@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n");
         DrawInvertedTCapTendonSheet(CommandContext());
+    }
+    // The single-column cap of the demo as the drawing takes it: arms of 150 + 350 each way, 180 high
+    // at the axis and 100 at the ends, the top falling 2 % to both ends, the bottom level.
+    static CapTendonDrawing DemoSingleColumn() {
+        CapTendonDrawing d;
+        CapTendonBeam& b = d.beam;
+        b.kind = CapTendonBeamKind::SingleColumn;
+        b.B1 = 150, b.B2 = 350, b.B3 = 350, b.B4 = 150, b.H1 = 180, b.Hl = 100, b.C = 200;
+        b.i1 = 0.02, b.i2 = -0.02, b.i3 = 0, b.Dc = 150, b.Wc = 150;
+        CompleteSingleColumnHeights(b);
+        d.material = {15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+        d.elevation = "-500,50,0/0,25,2000/500,50,0\r\n-500,80,0/0,45,1500/500,80,0";
+        d.sections = {"3,7@40\r\n2,7@50"};
+        d.xHeader = "到梁中心距离X(m)";
+        d.yHeader = "到梁上缘距离Y(m)";
+        return d;
     }
     // The views of a drawing alone, at the origin.
     std::vector<std::string> DrawViews(const CapTendonDrawing& d) {
@@ -235,6 +252,93 @@ TEST_F(CapTendonSheetTest, TheInvertedTsStemChainsAndSections) {
     EXPECT_GT(ducts[0].y, 0);
     EXPECT_NEAR(ducts[2].x, 50, 1e-9);
     EXPECT_LT(ducts[2].y, 0);
+}
+
+TEST_F(CapTendonSheetTest, TheSingleColumnsOutlineAndChains) {
+    const double h = AnnotationTextHeight();
+    struct Case {
+        const char* what;
+        double B1, B4, i1, i2;
+        std::vector<AcGePoint3d> outline;
+        Chain top, bottom;
+        double left, right;  // the end heights dimensioned
+    } cases[] = {
+        {"the demo's cap", 150, 150, 0.02, -0.02,
+         {XY(0, 0), XY(500, 10), XY(1000, 0), XY(1000, -100), XY(850, -170), XY(500, -170), XY(150, -170),
+          XY(0, -100)},
+         {"500", "500"}, {"150", "350", "350", "150"}, 100, 100},
+        // B1 = 0: the left end meets the sloped bottom, 180 + (0 − 2 %)·350 high; no B1 dimension.
+        {"no left end part", 0, 150, 0.02, -0.02,
+         {XY(0, 0), XY(350, 7), XY(850, -3), XY(850, -176), XY(700, -173), XY(350, -173), XY(0, -173),
+          XY(0, -173)},
+         {"350", "500"}, {"350", "350", "150"}, 173, 173},
+        // B4 = 0: the right end 180 − (0 + 2 %)·350 high; the fourth and fifth corners one.
+        {"no right end part", 150, 0, 0.02, -0.02,
+         {XY(0, 0), XY(500, 10), XY(850, 3), XY(850, -170), XY(850, -170), XY(500, -170), XY(150, -170),
+          XY(0, -100)},
+         {"500", "350"}, {"150", "350", "350"}, 100, 173},
+        {"level", 150, 150, 0, 0,
+         {XY(0, 0), XY(500, 0), XY(1000, 0), XY(1000, -100), XY(850, -180), XY(500, -180), XY(150, -180),
+          XY(0, -100)},
+         {"500", "500"}, {"150", "350", "350", "150"}, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapTendonDrawing d = DemoSingleColumn();
+        CapTendonBeam& b = d.beam;
+        b.B1 = c.B1, b.B4 = c.B4, b.i1 = c.i1, b.i2 = c.i2, b.Hl = 100;
+        CompleteSingleColumnHeights(b);
+        d.elevation = "-300,50,0/300,50,0";
+        DrawViews(d);
+        const std::vector<AcGePoint3d> o = Outline("LM");
+        ASSERT_EQ(o.size(), c.outline.size());
+        for (std::size_t i = 0; i < o.size(); ++i) EXPECT_NEAR(o[i].distanceTo(c.outline[i]), 0, 1e-9) << i;
+        const std::vector<Seen> lm = Drawn("LM");
+        const double yc = c.outline[1].y;
+        EXPECT_EQ(HorizontalChainAt(lm, yc + 2 * h), c.top);
+        EXPECT_EQ(HorizontalChainAt(lm, yc - 1.6 * 180 - 2 * h), c.bottom);
+        for (const Seen& s : OfKind(lm, "dimension")) {
+            const double height = std::fabs(s.points[1].y - s.points[0].y);
+            if (std::fabs(s.points[2].x + 2 * h) < 1e-9) {
+                EXPECT_NEAR(height, c.left, 1e-9);
+            }
+            if (std::fabs(s.points[2].x - (o[2].x + 2 * h)) < 1e-9) {
+                EXPECT_NEAR(height, c.right, 1e-9);
+            }
+        }
+    }
+}
+
+TEST_F(CapTendonSheetTest, TheSingleColumnsSectionOnTheAxis) {
+    const CapTendonDrawing d = DemoSingleColumn();
+    EXPECT_TRUE(DrawViews(d).empty());
+    const double h = AnnotationTextHeight();
+    const std::vector<AcGePoint3d> o = Outline("HDM");
+    ASSERT_EQ(o.size(), 4u);
+    ExpectPoint(o[0], 0, 10);  // its top on the elevation's top at the axis
+    ExpectPoint(o[2], 200, 10 - 180);
+    std::vector<AcGePoint3d> ducts;
+    for (const Seen& s : OnLayer(OfKind(Drawn("HDM"), "circle"), "钢筋")) ducts.push_back(s.points[0]);
+    ASSERT_EQ(ducts.size(), 5u);
+    // "3,7@40": −40, 0, 40 about the centre line at 100; "2,7@50": −25, 25; Y down from the top.
+    const double xs[] = {60, 100, 140, 75, 125};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(ducts[i].x, xs[i], 1e-9) << i;
+    EXPECT_GT(ducts[0].y, 10 - 30);  // N1 near 25 below the top, on its crest's fillet
+    EXPECT_LT(ducts[0].y, 10 - 25);
+    // The labels half a text height high.
+    int labels = 0;
+    for (AcDbObjectId id : GroupEntityIds("HDM"))
+        if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t && (std::string(t->textString()) == "1" ||
+                                                             std::string(t->textString()) == "2")) {
+            EXPECT_NEAR(t->height(), 0.5 * h, 1e-9);
+            ++labels;
+        }
+    EXPECT_EQ(labels, 5);
+    // The elevation's tendons: X from the axis, Y down from the top there.
+    const std::vector<Seen> tendons = OnLayer(OfKind(Drawn("LM"), "polyline"), "钢筋");
+    ASSERT_EQ(tendons.size(), 2u);
+    ExpectPoint(tendons[0].points.front(), 0, 10 - 50);
+    ExpectPoint(tendons[1].points.back(), 1000, 10 - 80);
 }
 
 TEST_F(CapTendonSheetTest, TheDemoInvertedTCapOnItsSheet) {
