@@ -27,6 +27,7 @@
 #include "platform/db/point.h"
 #include "platform/db/polyline.h"
 #include "platform/db/solid.h"
+#include "platform/db/solid3d.h"
 #include "platform/db/text.h"
 #include "platform/db/text_metrics.h"
 #include "platform/text/encoding.h"
@@ -199,6 +200,13 @@ public:
             for (int i = 0; i < 4; ++i) solid->getPointAt(i, p[i]);
             out_ << "<path d=\"M" << pt(p[0].x, p[0].y) << " L" << pt(p[1].x, p[1].y) << " L" << pt(p[3].x, p[3].y)
                  << " L" << pt(p[2].x, p[2].y) << " Z\" fill=\"" << st.color << "\" stroke=\"none\"/>\n";
+        } else if (auto* body = AcDb3dSolid::cast(e)) {
+            // A solid shows its edges, seen from above.
+            const ge::Polyhedron& p = body->body();
+            std::string d;
+            for (auto [a, b] : ge::edges(p))
+                d += moveTo(p.vertices[a].x, p.vertices[a].y) + " L" + pt(p.vertices[b].x, p.vertices[b].y) + " ";
+            if (!d.empty()) stroke(d, st);
         } else if (auto* hatch = AcDbHatch::cast(e)) {
             hatchEntity(hatch, st);
         } else if (auto* point = AcDbPoint::cast(e)) {

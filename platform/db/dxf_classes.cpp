@@ -16,6 +16,7 @@
 #include "platform/db/polyline_vertices.h"
 #include "platform/db/spline.h"
 #include "platform/db/solid.h"
+#include "platform/db/solid3d.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "platform/db/xrecord.h"
@@ -31,6 +32,7 @@ AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
     if (n == "MTEXT") return new AcDbMText;
     if (n == "POINT") return new AcDbPoint;
     if (n == "SOLID") return new AcDbSolid;
+    if (n == "3DSOLID") return new AcDb3dSolid;
     if (n == "LAYER") return new AcDbLayerTableRecord;
     if (n == "STYLE") return new AcDbTextStyleTableRecord;
     if (n == "LTYPE") return new AcDbLinetypeTableRecord;

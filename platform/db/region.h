@@ -36,6 +36,7 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 
 private:
+    friend class AcDb3dSolid;  // sweeps the boundary
     // The boundary, counter-clockwise: straight or circular pieces end to end, the last ending
     // where the first starts.
     std::vector<ge::Piece> boundary_;

@@ -10,6 +10,7 @@
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
 #include "platform/db/solid.h"
+#include "platform/db/solid3d.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 
@@ -172,6 +173,11 @@ Shape shapeOf(const AcDbEntity* ent) {
         std::vector<AcGePoint2d> ring = {xy(p[0]), xy(p[1]), xy(p[3]), xy(p[2])};
         s.areas.push_back(ring);
         s.curves.push_back(ge::Curve::polyline(ring, {}, true));
+    } else if (auto* body = AcDb3dSolid::cast(ent)) {
+        // A solid is picked by its edges, seen from above.
+        const ge::Polyhedron& p = body->body();
+        for (auto [a, b] : ge::edges(p))
+            s.curves.push_back(ge::Curve::polyline({xy(p.vertices[a]), xy(p.vertices[b])}, {}, false));
     } else if (auto* point = AcDbPoint::cast(ent)) {
         s.areas.push_back({xy(point->position())});
     } else {

@@ -1,7 +1,7 @@
 // What an entity looks like to selection and object snaps: its curves in world XY (a block
-// reference's and a dimension's own pieces carried into place) and its filled areas (a text's box,
-// a solid), inside which a pick counts as a hit. There is no screen, so picking, windows and snaps
-// are answered from this geometry in drawing units.
+// reference's and a dimension's own pieces carried into place, a 3D solid's edges seen from above)
+// and its filled areas (a text's box, a solid), inside which a pick counts as a hit. There is no
+// screen, so picking, windows and snaps are answered from this geometry in drawing units.
 #pragma once
 #include <vector>
 #include "platform/ge/curve.h"

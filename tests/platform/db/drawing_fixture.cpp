@@ -13,8 +13,10 @@
 #include "platform/db/point.h"
 #include "platform/db/polyline.h"
 #include "platform/db/polyline_vertices.h"
+#include "platform/db/region.h"
 #include "platform/db/spline.h"
 #include "platform/db/solid.h"
+#include "platform/db/solid3d.h"
 #include "platform/db/text.h"
 #include "platform/db/xrecord.h"
 
@@ -159,6 +161,20 @@ void buildEverything(AcDbDatabase& db) {
         AcGePoint3dArray{AcGePoint3d(0, 50, 0), AcGePoint3d(50, 60, 3), AcGePoint3d(90, 40, 6), AcGePoint3d(120, 50, 0)}));
     append(db, new AcDbSpline(AcGePoint3dArray{AcGePoint3d(0, 100, 0), AcGePoint3d(40, 130, 0), AcGePoint3d(90, 110, 0),
                                                AcGePoint3d(140, 140, 0), AcGePoint3d(200, 120, 0)}, 26, 0.0));
+    {
+        // A solid: the prism of a triangle of lines, its top cut on the slant.
+        AcDbLine a(AcGePoint3d(400, 0, 0), AcGePoint3d(440, 0, 0)), b(AcGePoint3d(440, 0, 0), AcGePoint3d(400, 30, 0)),
+            c(AcGePoint3d(400, 30, 0), AcGePoint3d(400, 0, 0));
+        AcDbVoidPtrArray curves, regions;
+        for (AcDbLine* l : {&a, &b, &c}) curves.append(l);
+        AcDbRegion::createFromCurves(curves, regions);
+        std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+        auto* solid = new AcDb3dSolid;
+        solid->extrude(region.get(), 20);
+        AcDb3dSolid* none = nullptr;
+        solid->getSlice(AcGePlane(AcGePoint3d(400, 0, 15), AcGeVector3d(0.1, 0.2, -1)), false, none);
+        append(db, solid);
+    }
     auto* leader = new AcDbLeader;
     leader->setToStraightLeader();
     leader->enableArrowHead();

@@ -1,0 +1,200 @@
+// Regions from lines and the 3D solid made from them: area properties, the sweep, the cut by a
+// three-point plane as the cap-beam solids make their end chamfers, the refusals, and the 3DSOLID
+// form read back exactly (a body text that is not one is an error of the file; a body of other
+// kinds of faces is passed by).
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "drawing_fixture.h"
+#include "platform/db/circle.h"
+#include "platform/db/body_text.h"
+#include "platform/db/line.h"
+#include "platform/db/region.h"
+#include "platform/db/solid3d.h"
+#include "platform/db/symbol_tables.h"
+
+namespace {
+
+// The first region that lines through the points (closed back to the first) make; null for none.
+std::unique_ptr<AcDbRegion> RegionThrough(const std::vector<AcGePoint3d>& pts) {
+    std::vector<std::unique_ptr<AcDbLine>> lines;
+    AcDbVoidPtrArray curves, regions;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        // Every other line the other way round: the region joins them either way.
+        const AcGePoint3d &a = pts[i], &b = pts[(i + 1) % pts.size()];
+        lines.push_back(i % 2 ? std::make_unique<AcDbLine>(b, a) : std::make_unique<AcDbLine>(a, b));
+        curves.append(lines.back().get());
+    }
+    if (AcDbRegion::createFromCurves(curves, regions) != Acad::eOk) return nullptr;
+    std::unique_ptr<AcDbRegion> first(static_cast<AcDbRegion*>(regions[0]));
+    for (int i = 1; i < regions.length(); ++i) delete static_cast<AcDbRegion*>(regions[i]);
+    return first;
+}
+
+double Volume(const AcDb3dSolid& s) {
+    double volume = 0, mom[3], prod[3], prin[3], radii[3];
+    AcGePoint3d centroid;
+    AcGeVector3d axes[3];
+    AcDbExtents ext;
+    EXPECT_EQ(Acad::eOk, s.getMassProp(volume, centroid, mom, prod, prin, axes, radii, ext));
+    return volume;
+}
+
+TEST(Region, AreaPropertiesOfATriangleOfLines) {
+    std::unique_ptr<AcDbRegion> r = RegionThrough({{0, 0, 0}, {6, 0, 0}, {0, 3, 0}});
+    ASSERT_TRUE(r);
+    double perimeter = 0, area = 0, prod = 0, mom[2], prin[2], radii[2];
+    AcGePoint2d centroid, low, high;
+    AcGeVector2d axes[2];
+    ASSERT_EQ(Acad::eOk, r->getAreaProp(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), perimeter,
+                                        area, centroid, mom, prod, prin, axes, radii, low, high));
+    EXPECT_NEAR(9, area, 1e-12);
+    EXPECT_NEAR(2, centroid.x, 1e-12);
+    EXPECT_NEAR(1, centroid.y, 1e-12);
+    EXPECT_NEAR(6 * 27.0 / 12, mom[0], 1e-9);  // ∫y² = b h³ / 12 for a right triangle on its leg
+    EXPECT_NEAR(9 + std::sqrt(45.0), perimeter, 1e-12);
+    EXPECT_FALSE(RegionThrough({{0, 0, 0}, {4, 4, 0}, {4, 0, 0}, {0, 4, 0}})) << "a bow tie crosses itself";
+}
+
+TEST(Solid3d, SweptFromARegionAndCutByAThreePointPlane) {
+    // A 2 × 3 section, 10 long; the cut of an end chamfer 4 long and 1 high across the whole width.
+    std::unique_ptr<AcDbRegion> r = RegionThrough({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}, {0, 3, 0}});
+    ASSERT_TRUE(r);
+    AcDb3dSolid s;
+    EXPECT_TRUE(s.isNull());
+    ASSERT_EQ(Acad::eOk, s.extrude(r.get(), 10, 0));
+    EXPECT_NEAR(60, Volume(s), 1e-9);
+    AcDbExtents ext;
+    ASSERT_EQ(Acad::eOk, s.getGeomExtents(ext));
+    EXPECT_TRUE(ext.maxPoint().isEqualTo(AcGePoint3d(2, 3, 10)));
+
+    AcGePlane chamfer(AcGePoint3d(2, 0, 4), AcGePoint3d(0, 0, 4), AcGePoint3d(0, 1, 0));
+    AcDb3dSolid* other = &s;  // comes back null
+    ASSERT_EQ(Acad::eOk, s.getSlice(chamfer, false, other));
+    EXPECT_EQ(nullptr, other);
+    EXPECT_NEAR(60 - 2 * 4 * 1 / 2.0, Volume(s), 1e-9) << "the wedge under the cut goes";
+
+    EXPECT_EQ(Acad::eNotImplementedYet, s.getSlice(chamfer, true, other));
+    AcGePlane none(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1), AcGePoint3d(2, 2, 2));
+    EXPECT_EQ(Acad::eInvalidInput, s.getSlice(none, false, other));
+    EXPECT_NEAR(56, Volume(s), 1e-9) << "a refused cut leaves the body";
+    ASSERT_EQ(Acad::eOk, s.getSlice(AcGePlane(AcGePoint3d(0, 0, 20), AcGeVector3d(0, 0, 1)), false, other));
+    EXPECT_TRUE(s.isNull()) << "nothing lies beyond the far end";
+    double volume = 0, mom[3], prod[3], prin[3], radii[3];
+    AcGePoint3d centroid;
+    AcGeVector3d axes[3];
+    EXPECT_EQ(Acad::eInvalidInput, s.getMassProp(volume, centroid, mom, prod, prin, axes, radii, ext));
+    EXPECT_EQ(Acad::eInvalidInput, s.getSlice(chamfer, false, other));
+}
+
+TEST(Solid3d, RefusesWhatItCannotSweep) {
+    std::unique_ptr<AcDbRegion> square = RegionThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 1);
+    AcDbVoidPtrArray curves, regions;
+    curves.append(&circle);
+    ASSERT_EQ(Acad::eOk, AcDbRegion::createFromCurves(curves, regions));
+    std::unique_ptr<AcDbRegion> round(static_cast<AcDbRegion*>(regions[0]));
+    AcDb3dSolid s;
+    EXPECT_EQ(Acad::eInvalidInput, s.extrude(nullptr, 1));
+    EXPECT_EQ(Acad::eInvalidInput, s.extrude(square.get(), 0));
+    EXPECT_EQ(Acad::eNotImplementedYet, s.extrude(square.get(), 1, 0.1));
+    EXPECT_EQ(Acad::eNotApplicable, s.extrude(round.get(), 1));
+    EXPECT_TRUE(s.isNull());
+}
+
+// The appended solid of an L section, cut obliquely and turned so that its numbers are long.
+AcDbObjectId AppendCutL(AcDbDatabase& db) {
+    std::unique_ptr<AcDbRegion> r = RegionThrough({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}});
+    auto* s = new AcDb3dSolid;
+    EXPECT_EQ(Acad::eOk, s->extrude(r.get(), 2));
+    AcDb3dSolid* none = nullptr;
+    EXPECT_EQ(Acad::eOk, s->getSlice(AcGePlane(AcGePoint3d(3.5, 0, 0), AcGeVector3d(-1, -1, -0.5)), false, none));
+    s->transformBy(AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3)) *
+                   AcGeMatrix3d::translation(AcGeVector3d(123456.789012345, -0.1, 1e-7)));
+    return dbtest::append(db, s);
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::vector<AcDbObjectId> ModelSpace(AcDbDatabase& db) {
+    AcDbBlockTableRecord* model = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead));
+    std::vector<AcDbObjectId> ids = model ? model->entityIds() : std::vector<AcDbObjectId>();
+    if (model) model->close();
+    return ids;
+}
+
+TEST(Solid3d, ReadsBackFromItsFileExactly) {
+    dbtest::WorkingDb w;
+    AcDbObjectId id = AppendCutL(*w);
+    const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid.dxf";
+    ASSERT_EQ(Acad::eOk, w->saveAs(path)) << w->lastError();
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
+    std::vector<AcDbObjectId> ids = ModelSpace(back);
+    ASSERT_EQ(1u, ids.size());
+    AcDb3dSolid *written = nullptr, *read = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(written, id, AcDb::kForRead));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(read, ids[0], AcDb::kForRead));
+    ge::Polyhedron a = written->body();
+    ge::compact(a);  // the file numbers the corners in the order the faces first use them
+    const ge::Polyhedron& b = read->body();
+    ASSERT_EQ(a.vertices.size(), b.vertices.size());
+    for (size_t k = 0; k < a.vertices.size(); ++k)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(a.vertices[k][c], b.vertices[k][c]) << k;
+    EXPECT_EQ(a.faces, b.faces);
+    EXPECT_DOUBLE_EQ(Volume(*written), Volume(*read));
+    // Far from the origin the volume keeps its digits: the L's cut measures 191/24.
+    EXPECT_NEAR(191.0 / 24, Volume(*read), 1e-9);
+    written->close();
+    read->close();
+    // No group of the file is longer than its 255 characters.
+    std::istringstream lines(Slurp(path));
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 255u);
+}
+
+TEST(Solid3d, ABodyTextThatIsNoneIsAnErrorAndOtherFacesArePassedBy) {
+    dbtest::WorkingDb w;
+    AppendCutL(*w);
+    std::string text;
+    ASSERT_EQ(Acad::eOk, w->writeDxf(text));
+    auto changed = [&](const std::string& from, const std::string& to) {
+        std::string t = text;
+        size_t at = t.find(db::swapBodyCharacters(from));
+        EXPECT_NE(std::string::npos, at) << from;
+        if (at != std::string::npos) t.replace(at, db::swapBodyCharacters(from).size(), db::swapBodyCharacters(to));
+        return t;
+    };
+    {
+        SCOPED_TRACE("a pointer to no record");
+        const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_bad_body.dxf";
+        std::ofstream(path, std::ios::binary) << changed("body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $9999 $-1 $-1 #");
+        AcDbDatabase back(false, true);
+        EXPECT_NE(Acad::eOk, back.readDxfFile(path));
+        EXPECT_NE(std::string::npos, back.lastError().find("3DSOLID without a readable body")) << back.lastError();
+        EXPECT_NE(std::string::npos, back.lastError().find("9999")) << back.lastError();
+        std::remove(path.c_str());
+    }
+    {
+        SCOPED_TRACE("a curved surface");
+        const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_cone.dxf";
+        std::string t = changed("plane-surface $-1 -1 $-1", "cone-surface $-1 -1 $-1");
+        std::ofstream(path, std::ios::binary) << t;
+        AcDbDatabase back(false, true);
+        ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
+        EXPECT_TRUE(ModelSpace(back).empty());
+        std::remove(path.c_str());
+    }
+}
+
+}  // namespace
