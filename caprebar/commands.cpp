@@ -1,6 +1,7 @@
 #include "caprebar/commands.h"
 
 #include "caprebar/cap_beam_rebar.h"
+#include "caprebar/cap_beam_solids.h"
 #include "caprebar/invt_cap_beam_rebar.h"
 #include "caprebar/t_cap_beam_rebar.h"
 
@@ -11,6 +12,7 @@ const CommandRow kRows[] = {
     {"MLGJ1", MLGJ1},
     {"MLGJ32", MLGJ32},
     {"MLGJ22", MLGJ22},
+    {"CBSLD3", CBSLD3},
 };
 
 }  // namespace

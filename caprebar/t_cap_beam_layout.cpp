@@ -214,8 +214,7 @@ TPlanStirrups TPlanStirrupMarks(const TCapBeamLayout& c, const std::vector<Stirr
     return plan;
 }
 
-std::array<AcGePoint3d, 8> TSectionOutline(const TCapBeamLayout& c) {
-    const DoubleColumnCapBeamRecord& r = c.row;
+std::array<AcGePoint3d, 8> TSectionOutline(const DoubleColumnCapBeamRecord& r) {
     const double Bt = r.TopWidth, Bb = r.BottomWidth, e = r.Ledge, H = r.H, side = -(H - r.ChamferHeight);
     return {XY(0, 0),           XY(0, side),           XY(e, side),       XY((Bt - Bb) / 2, -H),
             XY((Bt + Bb) / 2, -H), XY(Bt - e, side), XY(Bt, side), XY(Bt, 0)};
@@ -229,7 +228,7 @@ struct StirrupLines {
     std::array<std::array<AcGePoint3d, 2>, 8> lines;
     explicit StirrupLines(const TCapBeamLayout& c) {
         const DoubleColumnCapBeamRecord& r = c.row;
-        const std::array<AcGePoint3d, 8> o = TSectionOutline(c);
+        const std::array<AcGePoint3d, 8> o = TSectionOutline(c.row);
         const double ks = r.SideCover - c.dt / 2 - c.dh / 2, kb = r.BottomCover - c.db / 2 - c.dh / 2,
                      kt = r.TopCover - c.dt / 2 - c.dh / 2;
         const int sign[8] = {1, -1, 1, -1, -1, -1, -1, 1};

@@ -86,8 +86,9 @@ struct TPlanStirrups {
 };
 TPlanStirrups TPlanStirrupMarks(const TCapBeamLayout& layout, const std::vector<StirrupStation>& stations);
 
-// The section: its outline O0 to O7 (O0 the top-left corner at the origin) and the stirrups.
-std::array<AcGePoint3d, 8> TSectionOutline(const TCapBeamLayout& layout);
+// The section: its outline O0 to O7 (O0 the top-left corner at the origin, counter-clockwise; the
+// solid of the beam is swept from it too) and the stirrups.
+std::array<AcGePoint3d, 8> TSectionOutline(const DoubleColumnCapBeamRecord& row);
 
 // One stirrup shape of the section, as drawn; how it is shortened in the end zones.
 enum class TStirrupCut {

@@ -62,7 +62,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, section == 1 ? "\n请定位支点横断面基点:" : "\n请定位跨中横断面基点:", true);
 
-    const std::array<AcGePoint3d, 8> o = TSectionOutline(c);
+    const std::array<AcGePoint3d, 8> o = TSectionOutline(c.row);
     AddClosedPolyline(o.data(), 8, g, -1);
     const double col = r.ColumnAlong;
     AddLinePolyline(XY((Bt - col) / 2, -H), XY((Bt - col) / 2, -1.5 * H), g, -1);

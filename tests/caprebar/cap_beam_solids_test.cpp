@@ -1,0 +1,213 @@
+// CBSLD3 (and CBSLD4) on rows of the demo project: the section's area, the chamfers' wedges and the
+// printed volume of the worked example, a beam without chamfers against a prism's closed forms, a
+// rerun replacing only its own solid, the first of two rows of one name, rows that give no solid, a
+// missing table and a cancelled choice; and the T cap beam's rebar sheet's closed-form concrete
+// against the solid.
+#include "caprebar/cap_beam_solids.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "caprebar/t_cap_beam_layout.h"
+#include "draw/model_space.h"
+#include "draw/named_groups.h"
+#include "platform/db/line.h"
+#include "platform/db/solid3d.h"
+#include "tests/common/opened_object.h"
+#include "tests/substructure/substructure_fixture.h"
+
+namespace {
+
+struct Props {
+    double volume = 0, mom[3] = {}, prod[3] = {}, prin[3] = {}, radii[3] = {};
+    AcGePoint3d centroid;
+    AcDbExtents extents;
+};
+
+Props PropsOf(const AcDb3dSolid& s) {
+    Props p;
+    AcGeVector3d axes[3];
+    EXPECT_EQ(Acad::eOk, s.getMassProp(p.volume, p.centroid, p.mom, p.prod, p.prin, axes, p.radii, p.extents));
+    return p;
+}
+
+// "%.3lf" of a value, as the command prints it.
+std::string Three(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3lf", v);
+    return buf;
+}
+
+class CapBeamSolidsTest : public SubstructureTest {
+protected:
+    // The demo's T row with the section and length given (cm).
+    void OpenT(double L, double Wt, double Wb, double Wl, double H, double Lc, double Hc, const std::string& more = "") {
+        char sql[512];
+        std::snprintf(sql, sizeof sql,
+                      "UPDATE [双柱墩帽梁钢筋布置信息表] SET [帽梁长度]=%g, [上缘宽度]=%g, [下缘宽度]=%g, [襟边宽度]=%g, "
+                      "[帽梁高度]=%g, [抹角长度]=%g, [抹角高度]=%g;\n",
+                      L, Wt, Wb, Wl, H, Lc, Hc);
+        OpenDemo(sql + more);
+    }
+    void RunT() {
+        Answers("@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n");
+        CBSLD3();
+    }
+    // The solids of a group, their properties.
+    std::vector<Props> Solids(const char* group) {
+        std::vector<Props> out;
+        for (AcDbObjectId id : GroupEntityIds(group)) {
+            Opened<AcDb3dSolid> s(id);
+            EXPECT_TRUE(s) << "a solid";
+            if (s) out.push_back(PropsOf(*s.get()));
+        }
+        return out;
+    }
+};
+
+TEST_F(CapBeamSolidsTest, TheWorkedExample) {
+    // 200 × 120 + (160 + 100)/2 × 30 = 27900 cm² over 1000, less two chamfers of 90000 cm³.
+    OpenT(1000, 200, 100, 20, 150, 0, 30);
+    RunT();
+    std::vector<Props> prism = Solids("CapBeamSolid3");
+    ASSERT_EQ(1u, prism.size());
+    EXPECT_NEAR(27900.0 * 1000, prism[0].volume, 1e-6);
+    OpenT(1000, 200, 100, 20, 150, 50, 30);
+    RunT();
+    std::vector<Props> chamfered = Solids("CapBeamSolid3");
+    ASSERT_EQ(1u, chamfered.size());
+    EXPECT_NEAR(27900.0 * 1000 - 2 * 90000, chamfered[0].volume, 1e-6);
+    EXPECT_TRUE(Printed("\n实体体积:27.720 m3\nX轴惯性矩:")) << TranscriptUtf8();
+    // The solid lies on layer 结构, its section at the origin, its length along +Z.
+    Opened<AcDbEntity> e(GroupEntityIds("CapBeamSolid3")[0]);
+    ASSERT_TRUE(e);
+    EXPECT_EQ("结构", std::string(e->layerName()));
+    EXPECT_TRUE(chamfered[0].extents.minPoint().isEqualTo(AcGePoint3d(0, -150, 0)));
+    EXPECT_TRUE(chamfered[0].extents.maxPoint().isEqualTo(AcGePoint3d(200, 0, 1000)));
+}
+
+// A box's integrals over [x0, x1] × [y0, y1] × [0, L].
+struct Box {
+    double x0, x1, y0, y1, L;
+    double V() const { return (x1 - x0) * (y1 - y0) * L; }
+    double Sx() const { return V() * (x0 + x1) / 2; }
+    double Sy() const { return V() * (y0 + y1) / 2; }
+    double XX() const { return (x1 * x1 * x1 - x0 * x0 * x0) / 3 * (y1 - y0) * L; }
+    double YY() const { return (y1 * y1 * y1 - y0 * y0 * y0) / 3 * (x1 - x0) * L; }
+    double ZZ() const { return (x1 - x0) * (y1 - y0) * L * L * L / 3; }
+};
+
+TEST_F(CapBeamSolidsTest, ABeamWithoutChamfersIsAPrism) {
+    // Ledges as wide as the slopes' run make the section two rectangles: the flange 200 × 90 over the
+    // web 100 × 60.
+    OpenT(1000, 200, 100, 50, 150, 0, 60);
+    RunT();
+    std::vector<Props> s = Solids("CapBeamSolid3");
+    ASSERT_EQ(1u, s.size());
+    const Box flange{0, 200, -90, 0, 1000}, web{50, 150, -150, -90, 1000};
+    const double V = flange.V() + web.V();
+    const double XX = flange.XX() + web.XX(), YY = flange.YY() + web.YY(), ZZ = flange.ZZ() + web.ZZ();
+    const double Ix = YY + ZZ, Iy = XX + ZZ, Iz = XX + YY;
+    EXPECT_NEAR(V, s[0].volume, 1e-6 * V);
+    EXPECT_NEAR((flange.Sx() + web.Sx()) / V, s[0].centroid.x, 1e-9);
+    EXPECT_NEAR((flange.Sy() + web.Sy()) / V, s[0].centroid.y, 1e-9);
+    EXPECT_NEAR(500, s[0].centroid.z, 1e-9);
+    EXPECT_NEAR(Ix, s[0].mom[0], 1e-9 * Ix);
+    EXPECT_NEAR(Iy, s[0].mom[1], 1e-9 * Iy);
+    EXPECT_NEAR(Iz, s[0].mom[2], 1e-9 * Iz);
+    const std::string printed = "\n实体体积:" + Three(V * 1e-6) + " m3\nX轴惯性矩:" + Three(Ix * 1e-8) +
+                                " m4\nY轴惯性矩:" + Three(Iy * 1e-8) + " m4\nZ轴惯性矩:" + Three(Iz * 1e-8) +
+                                " m4\nX轴回转半径:" + Three(std::sqrt(Ix / V) * 0.01) + " m\nY轴回转半径:" +
+                                Three(std::sqrt(Iy / V) * 0.01) + " m\nZ轴回转半径:" + Three(std::sqrt(Iz / V) * 0.01) +
+                                " m";
+    EXPECT_TRUE(Printed(printed)) << TranscriptUtf8();
+}
+
+TEST_F(CapBeamSolidsTest, ARerunReplacesOnlyItsOwnSolid) {
+    OpenDemo();
+    AcDbObjectId line;
+    AppendToModelSpace(line, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    RunT();
+    RunT();
+    EXPECT_EQ(1, GroupEntityIds("CapBeamSolid3").length());
+    EXPECT_EQ(2u, ModelSpace().size()) << "the line and one solid";
+}
+
+TEST_F(CapBeamSolidsTest, TheFirstOfTwoRowsOfOneName) {
+    OpenDemo("INSERT INTO [双柱墩帽梁钢筋布置信息表] SELECT * FROM [双柱墩帽梁钢筋布置信息表];\n"
+             "UPDATE [双柱墩帽梁钢筋布置信息表] SET [帽梁长度]=500 WHERE rowid = (SELECT MAX(rowid) FROM "
+             "[双柱墩帽梁钢筋布置信息表]);\n");
+    RunT();
+    std::vector<Props> s = Solids("CapBeamSolid3");
+    ASSERT_EQ(1u, s.size());
+    EXPECT_NEAR(1150, s[0].extents.maxPoint().z, 1e-9);
+}
+
+TEST_F(CapBeamSolidsTest, RowsThatGiveNoSolid) {
+    struct Case {
+        const char* what;
+        double L, H, Hc;
+    };
+    const Case cases[] = {
+        {"a length of 0", 0, 150, 40},
+        {"a chamfer higher than the beam: the outline's sides cross", 1150, 150, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenT(c.L, 220, 160, 20, c.H, 100, c.Hc);
+        ClearTranscript();
+        RunT();
+        EXPECT_TRUE(Printed("\n结构尺寸不合理,请检查!")) << TranscriptUtf8();
+        EXPECT_FALSE(Printed("实体体积"));
+        EXPECT_EQ(0, GroupEntityIds("CapBeamSolid3").length());
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+}
+
+TEST_F(CapBeamSolidsTest, AMissingTableOrACancelledChoice) {
+    OpenDemo("DROP TABLE [双柱墩帽梁钢筋布置信息表];\n");
+    CBSLD3();
+    EXPECT_TRUE(Printed("没有建立双柱墩帽梁钢筋布置信息。")) << TranscriptUtf8();
+    EXPECT_TRUE(ModelSpace().empty());
+    OpenDemo();
+    ClearTranscript();
+    Answers("@dialog CANCEL\n");
+    CBSLD3();
+    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_FALSE(Printed("没有建立"));
+}
+
+TEST_F(CapBeamSolidsTest, TheRebarSheetsConcreteIsTheSolids) {
+    OpenDemo();
+    std::vector<DoubleColumnCapBeamRecord> rows;
+    ASSERT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
+    ASSERT_FALSE(rows.empty());
+    struct Case {
+        const char* what;
+        void (*change)(DoubleColumnCapBeamRecord&);
+    };
+    const Case cases[] = {
+        {"the demo cap", [](DoubleColumnCapBeamRecord&) {}},
+        {"the sheet's own example", [](DoubleColumnCapBeamRecord& r) {
+             r.L = 1000, r.TopWidth = 200, r.BottomWidth = 120, r.Ledge = 20, r.H = 150, r.ChamferLength = 50,
+             r.ChamferHeight = 50;
+         }},
+        {"no chamfer", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = 0; }},
+        {"a web wider than the flange's underside", [](DoubleColumnCapBeamRecord& r) { r.BottomWidth = 200; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoubleColumnCapBeamRecord row = rows.front();
+        c.change(row);
+        std::unique_ptr<AcDb3dSolid> solid(BuildCapBeamSolid(TCapBeamSolidShape(row)));
+        ASSERT_TRUE(solid);
+        EXPECT_NEAR(TCapBeamVolume(row), PropsOf(*solid).volume * 1e-6, 1e-9);
+    }
+}
+
+}  // namespace
