@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "caprebar/invt_cap_beam_layout.h"
 #include "caprebar/t_cap_beam_layout.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -22,6 +23,8 @@ namespace {
 
 const MemberRebarTexts kTSolidTexts = {"", "生成双柱墩帽梁(T形截面)三维实体", "\n没有建立双柱墩帽梁钢筋布置信息。",
                                        nullptr, nullptr, nullptr};
+const MemberRebarTexts kInvertedTSolidTexts = {"", "生成双柱墩帽梁(倒T形截面)三维实体",
+                                               "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", nullptr, nullptr, nullptr};
 
 // The first region the closed outline bounds, or null.
 std::unique_ptr<AcDbRegion> OutlineRegion(const std::vector<AcGePoint3d>& outline) {
@@ -86,6 +89,11 @@ CapBeamSolidShape TCapBeamSolidShape(const DoubleColumnCapBeamRecord& row) {
     return {std::vector<AcGePoint3d>(o.begin(), o.end()), row.L, 3, 4, row.ChamferLength, row.ChamferHeight};
 }
 
+CapBeamSolidShape InvertedTCapBeamSolidShape(const InvertedTCapBeamRebarRecord& row) {
+    const std::array<AcGePoint3d, 10> o = InvtSectionOutline(row);
+    return {std::vector<AcGePoint3d>(o.begin(), o.end()), row.B1, 8, 7, row.B2, row.H5};
+}
+
 AcDb3dSolid* BuildCapBeamSolid(const CapBeamSolidShape& s) {
     if (!(s.length > 0)) return nullptr;
     std::unique_ptr<AcDbRegion> region = OutlineRegion(s.outline);
@@ -108,4 +116,11 @@ AcDb3dSolid* BuildCapBeamSolid(const CapBeamSolidShape& s) {
     return solid.release();
 }
 
-void CBSLD3() { RunCapBeamSolidCommand<DoubleColumnCapBeamRecord>(kTSolidTexts, TCapBeamSolidShape, "CapBeamSolid3"); }
+void CBSLD3() {
+    RunCapBeamSolidCommand<DoubleColumnCapBeamRecord>(kTSolidTexts, TCapBeamSolidShape, "CapBeamSolid3");
+}
+
+void CBSLD4() {
+    RunCapBeamSolidCommand<InvertedTCapBeamRebarRecord>(kInvertedTSolidTexts, InvertedTCapBeamSolidShape,
+                                                        "CapBeamSolid4");
+}

@@ -6,6 +6,7 @@
 // "CapBeamSolid4").
 #pragma once
 #include <vector>
+#include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ge/point.h"
 
@@ -21,6 +22,7 @@ struct CapBeamSolidShape {
     double chamferLength = 0, chamferHeight = 0;
 };
 CapBeamSolidShape TCapBeamSolidShape(const DoubleColumnCapBeamRecord& row);
+CapBeamSolidShape InvertedTCapBeamSolidShape(const InvertedTCapBeamRebarRecord& row);
 
 // The beam's solid (the caller's, in no drawing), or null when the outline bounds no region (its
 // sides cross) or nothing is left of the solid (a length of 0 or less, chamfers that cut it all).
@@ -28,3 +30,4 @@ CapBeamSolidShape TCapBeamSolidShape(const DoubleColumnCapBeamRecord& row);
 AcDb3dSolid* BuildCapBeamSolid(const CapBeamSolidShape& shape);
 
 void CBSLD3();
+void CBSLD4();

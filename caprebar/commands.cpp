@@ -13,6 +13,7 @@ const CommandRow kRows[] = {
     {"MLGJ32", MLGJ32},
     {"MLGJ22", MLGJ22},
     {"CBSLD3", CBSLD3},
+    {"CBSLD4", CBSLD4},
 };
 
 }  // namespace

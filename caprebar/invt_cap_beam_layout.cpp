@@ -183,8 +183,9 @@ InvtStirrupSplit SplitInvtStirrups(const InvtCapBeamLayout& c, const std::vector
     return split;
 }
 
-std::array<AcGePoint3d, 10> InvtSectionOutline(const InvtCapBeamLayout& c) {
-    const InvertedTCapBeamRebarRecord& r = c.row;
+std::array<AcGePoint3d, 10> InvtSectionOutline(const InvtCapBeamLayout& c) { return InvtSectionOutline(c.row); }
+
+std::array<AcGePoint3d, 10> InvtSectionOutline(const InvertedTCapBeamRebarRecord& r) {
     const double W = r.W, W1 = r.W1, W2 = r.W2;
     return {XY(0, 0),
             XY((W - W1) / 2, 0),

@@ -77,6 +77,8 @@ InvtStirrupSplit SplitInvtStirrups(const InvtCapBeamLayout& layout, const std::v
 
 // The section's closed outline, 10 points from the left ledge top at the left outer face.
 std::array<AcGePoint3d, 10> InvtSectionOutline(const InvtCapBeamLayout& layout);
+// The same from the row alone (the solid of the beam is swept from it).
+std::array<AcGePoint3d, 10> InvtSectionOutline(const InvertedTCapBeamRebarRecord& row);
 
 // The section's bars across it: the outer stirrup around the flange (open, 8 points: start, six
 // corners, end), the closed inner stirrups on the stem (corners top-left, top-right, bottom-right,

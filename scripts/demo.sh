@@ -112,6 +112,12 @@ for sheet in tie-beam pile-cap footing cap-beam t-cap-beam cap-invt ear-wall bac
   "$travenna" --home out/home-rebar --project "out/demo-$sheet-rebar.kvt" --script "examples/${sheet//-/_}_rebar.scr" \
     --save "out/$sheet-rebar.dxf" --svg "out/$sheet-rebar.svg"
 done
+# The 3D solids of the T and inverted-T cap-beam variants, carried side by side into a small sheet, on
+# a copy of the project.
+cp examples/demo.kvt out/demo-cap-solids.kvt
+rm -rf out/home-rebar
+"$travenna" --home out/home-rebar --project out/demo-cap-solids.kvt --script examples/cap_solids.scr \
+  --save out/cap-solids.dxf --svg out/cap-solids.svg
 # The slab project on the same route: the general views of its hollow slabs (square span 1, skewed
 # span 3) laid out by their groups, and the general drawing of span 3's slabs on its sheet.
 "$travenna" --make-project examples/slab-project.sql examples/slab.kvt
@@ -143,4 +149,4 @@ rm -rf out/home-tables
 (cd examples && "$travenna" --home ../out/home-tables --project ../out/demo-tables.kvt --script drafting_tables.scr \
   --save ../out/drafting-tables.dxf --svg ../out/drafting-tables.svg)
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/cap-solids.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"

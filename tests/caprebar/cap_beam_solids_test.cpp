@@ -1,8 +1,8 @@
-// CBSLD3 (and CBSLD4) on rows of the demo project: the section's area, the chamfers' wedges and the
-// printed volume of the worked example, a beam without chamfers against a prism's closed forms, a
-// rerun replacing only its own solid, the first of two rows of one name, rows that give no solid, a
-// missing table and a cancelled choice; and the T cap beam's rebar sheet's closed-form concrete
-// against the solid.
+// CBSLD3 and CBSLD4 on rows of the demo project: the section's area, the chamfers' wedges and the
+// printed volume of the worked example, a beam without chamfers against a prism's closed forms, the
+// inverted T with its ledges at two heights and a chamfer above its faces, a rerun replacing only its
+// own solid, the first of two rows of one name, rows that give no solid, a missing table and a
+// cancelled choice; and the T cap beam's rebar sheet's closed-form concrete against the solid.
 #include "caprebar/cap_beam_solids.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,10 @@ protected:
     void RunT() {
         Answers("@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n");
         CBSLD3();
+    }
+    void RunInvertedT() {
+        Answers("@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n");
+        CBSLD4();
     }
     // The solids of a group, their properties.
     std::vector<Props> Solids(const char* group) {
@@ -136,6 +140,58 @@ TEST_F(CapBeamSolidsTest, ARerunReplacesOnlyItsOwnSolid) {
     RunT();
     EXPECT_EQ(1, GroupEntityIds("CapBeamSolid3").length());
     EXPECT_EQ(2u, ModelSpace().size()) << "the line and one solid";
+    RunInvertedT();
+    RunT();
+    EXPECT_EQ(1, GroupEntityIds("CapBeamSolid3").length());
+    EXPECT_EQ(1, GroupEntityIds("CapBeamSolid4").length());
+    EXPECT_EQ(3u, ModelSpace().size()) << "the line and the two solids side by side";
+}
+
+// The wedge an end chamfer B2 long and H5 high cuts from the inverted T: (B2 / H5) times the
+// integral of A(t) over t from 0 to H5, A(t) the section's area below t; the bottom flange widens
+// from W2 to W over H4, then stands W wide.
+double InvertedTWedge(double W, double W2, double H4, double B2, double H5) {
+    auto below = [&](double h) { return W2 * h * h / 2 + (W - W2) * h * h * h / (6 * H4); };  // h ≤ H4
+    if (H5 <= H4) return B2 / H5 * below(H5);
+    const double over = H5 - H4;
+    return B2 / H5 * (below(H4) + (W + W2) / 2 * H4 * over + W * over * over / 2);
+}
+
+TEST_F(CapBeamSolidsTest, InvertedTSections) {
+    // The demo's inverted T: 1150 long, stem 100 wide and 60 high, flange 220 wide, bottom 200, ledges
+    // 120 over the bottom, faces 90 high, chamfers 100 × 50.
+    const double B1 = 1150, W1 = 100, W2 = 200, W = 220, H1 = 120, H2 = 60, H4 = 90, B2 = 100;
+    struct Case {
+        const char* what;
+        double H3, H5;
+    };
+    const Case cases[] = {
+        {"the demo cap", 120, 50},
+        {"the right ledge 20 below the left", 100, 50},
+        {"a chamfer higher than the faces cuts into the full width", 120, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char sql[256];
+        std::snprintf(sql, sizeof sql, "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁高度H3]=%g, [抹角高度H5]=%g;\n",
+                      c.H3, c.H5);
+        OpenDemo(sql);
+        ClearTranscript();
+        RunInvertedT();
+        const double area = W1 * H2 + W * (H1 - H4) - (W - W1) / 2 * (H1 - c.H3) + (W + W2) / 2 * H4;
+        const double volume = area * B1 - 2 * InvertedTWedge(W, W2, H4, B2, c.H5);
+        std::vector<Props> s = Solids("CapBeamSolid4");
+        ASSERT_EQ(1u, s.size());
+        EXPECT_NEAR(volume, s[0].volume, 1e-9 * volume);
+        EXPECT_TRUE(Printed("实体体积:" + Three(volume * 1e-6) + " m3")) << TranscriptUtf8();
+        // The right ledge's outer corner stands H3 over the bottom.
+        Opened<AcDb3dSolid> solid(GroupEntityIds("CapBeamSolid4")[0]);
+        ASSERT_TRUE(solid);
+        bool corner = false;
+        for (const AcGePoint3d& v : solid->body().vertices) corner |= v.x == W && std::fabs(v.y - (c.H3 - H1)) < 1e-9;
+        EXPECT_TRUE(corner);
+        EXPECT_TRUE(s[0].extents.maxPoint().isEqualTo(AcGePoint3d(W, H2, B1)));
+    }
 }
 
 TEST_F(CapBeamSolidsTest, TheFirstOfTwoRowsOfOneName) {
@@ -170,16 +226,29 @@ TEST_F(CapBeamSolidsTest, RowsThatGiveNoSolid) {
 }
 
 TEST_F(CapBeamSolidsTest, AMissingTableOrACancelledChoice) {
-    OpenDemo("DROP TABLE [双柱墩帽梁钢筋布置信息表];\n");
-    CBSLD3();
-    EXPECT_TRUE(Printed("没有建立双柱墩帽梁钢筋布置信息。")) << TranscriptUtf8();
-    EXPECT_TRUE(ModelSpace().empty());
-    OpenDemo();
-    ClearTranscript();
-    Answers("@dialog CANCEL\n");
-    CBSLD3();
-    EXPECT_TRUE(ModelSpace().empty());
-    EXPECT_FALSE(Printed("没有建立"));
+    struct Case {
+        void (*command)();
+        const char* table;
+        const char* says;
+    };
+    const Case cases[] = {
+        {CBSLD3, "双柱墩帽梁钢筋布置信息表", "没有建立双柱墩帽梁钢筋布置信息。"},
+        {CBSLD4, "倒T形截面双柱墩帽梁钢筋布置信息表", "没有建立倒T形截面双柱墩帽梁钢筋布置信息。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        OpenDemo(std::string("DROP TABLE [") + c.table + "];\n");
+        ClearTranscript();
+        c.command();
+        EXPECT_TRUE(Printed(c.says)) << TranscriptUtf8();
+        EXPECT_TRUE(ModelSpace().empty());
+        OpenDemo();
+        ClearTranscript();
+        Answers("@dialog CANCEL\n");
+        c.command();
+        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_FALSE(Printed("没有建立"));
+    }
 }
 
 TEST_F(CapBeamSolidsTest, TheRebarSheetsConcreteIsTheSolids) {
