@@ -171,17 +171,35 @@ TEST_F(TBeamTendonBarSheetTest, TheDemoMiddleBeamsSections) {
     EXPECT_EQ(ordinal, 11);
 }
 
+// A middle beam "T20中梁" 1996 long with the given tendon rows.
+std::string BeamWithTendons(const std::string& rows) {
+    return "INSERT INTO [T梁布置信息表] VALUES (1, 5, 240.0, 2.0, 'T20中梁', 'T20边梁');\n"
+           "INSERT INTO [中梁尺寸信息表] VALUES ('T20中梁', 1996.0, 35.0, 90.0, 150.0, 100.0, 5, 35.0, 18.0, 16.0,"
+           " 160.0, 150.0, 16.0, 18.0, 25.0, 40.0, 120.0, 120.0, 40.0, 30.0, 20.0, 20.0, 15.0, 15.0, 10.0, 10.0,"
+           " 25.0, 10.0, 50.0, 18.0, 25.0, 10.0, 60.0, 20.0);\n"
+           "CREATE TABLE [T20中梁钢束信息表] ([a] INTEGER, [b] DOUBLE, [c] DOUBLE, [d] INTEGER, [e] DOUBLE,"
+           " [f] DOUBLE, [g] DOUBLE, [h] DOUBLE, [i] DOUBLE, [j] DOUBLE, [k] DOUBLE, [l] DOUBLE, [m] DOUBLE,"
+           " [n] DOUBLE, [o] DOUBLE, [p] DOUBLE, [q] DOUBLE, [r] DOUBLE, [s] DOUBLE);\n"
+           "INSERT INTO [T20中梁钢束信息表] VALUES " + rows + ";\n";
+}
+
+TEST_F(TBeamTendonBarSheetTest, ATendonAnchoredNearerMidSpanHasNoDuctInTheLastSections) {
+    // Row 2 (number 7) is anchored 500 cm from the end: samples at 998 ... 598 only.
+    OpenProjectOf(BeamWithTendons(
+        "(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 0, 10, 30, 70, 0, 0, 55),"
+        " (7, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 60, 0, 15, 0, 500, 5, 10, 70, 0, 0, 55)"));
+    Run();
+    for (int k = 1; k <= 10; ++k) {
+        const std::map<std::string, AcGePoint3d> labels = Labels("N" + std::to_string(k));
+        EXPECT_EQ(labels.count("1"), 1u) << k;
+        EXPECT_EQ(labels.count("2"), k <= 5 ? 1u : 0u) << k;  // labelled by its row, not its number
+        EXPECT_EQ(labels.count("7"), 0u) << k;
+    }
+}
+
 TEST_F(TBeamTendonBarSheetTest, AnchorsBeyondMidSpanGiveNoSectionButASheet) {
-    OpenProjectOf(
-        "INSERT INTO [T梁布置信息表] VALUES (1, 5, 240.0, 2.0, 'T20中梁', 'T20边梁');\n"
-        "INSERT INTO [中梁尺寸信息表] VALUES ('T20中梁', 1996.0, 35.0, 90.0, 150.0, 100.0, 5, 35.0, 18.0, 16.0,"
-        " 160.0, 150.0, 16.0, 18.0, 25.0, 40.0, 120.0, 120.0, 40.0, 30.0, 20.0, 20.0, 15.0, 15.0, 10.0, 10.0,"
-        " 25.0, 10.0, 50.0, 18.0, 25.0, 10.0, 60.0, 20.0);\n"
-        "CREATE TABLE [T20中梁钢束信息表] ([a] INTEGER, [b] DOUBLE, [c] DOUBLE, [d] INTEGER, [e] DOUBLE,"
-        " [f] DOUBLE, [g] DOUBLE, [h] DOUBLE, [i] DOUBLE, [j] DOUBLE, [k] DOUBLE, [l] DOUBLE, [m] DOUBLE,"
-        " [n] DOUBLE, [o] DOUBLE, [p] DOUBLE, [q] DOUBLE, [r] DOUBLE, [s] DOUBLE);\n"
-        "INSERT INTO [T20中梁钢束信息表] VALUES (1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 1200,"
-        " 10, 30, 70, 0, 0, 55);\n");
+    OpenProjectOf(BeamWithTendons(
+        "(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 1200, 10, 30, 70, 0, 0, 55)"));
     Run();
     for (const std::string& name : GroupNames()) EXPECT_NE(name.rfind("N", 0), 0u) << name;
     EXPECT_FALSE(IsNamedGroupEmpty("Breadth"));
