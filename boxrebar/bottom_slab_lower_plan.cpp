@@ -36,11 +36,6 @@ bool ReachesLine(AcDbObjectId bar, AcDbObjectId end) {
     return !points.isEmpty();
 }
 
-// The main bars' marks: "1a", or the groups' letters in turn from "A".
-std::string LowerMainMark(int groups, int j) {
-    return groups > 0 ? std::string(1, static_cast<char>('A' + j % groups)) : std::string("1a");
-}
-
 // What one girder end of a box leaves: the square bars that gave way and the parallel ones added,
 // the crossings of the labels.
 struct LowerHalfResult {
@@ -126,14 +121,14 @@ void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLin
             const AcDbObjectId bar = pb.Offset(e - (B / 2 - at(0) - margin - zoneStart[i] - j * s), startLine, endLine,
                                                "钢筋", D1);
             if (bar.isNull()) continue;
-            RegisterRebarPolyline(LowerMainMark(m, j), t.BottomLowerLongMainDia, t.BottomLowerLongMainKind, -1, -1, 0, bar,
+            RegisterRebarPolyline(SlabMainMark(m, j), t.BottomLowerLongMainDia, t.BottomLowerLongMainKind, -1, -1, 0, bar,
                                   true, false);
             if (auto p = IntersectStakeLineWithPolyline(bar, m > 0 ? Smid + k * step : Smid, planTransform, 90.0))
                 points[static_cast<std::size_t>(k)].push_back(*p);
         }
         const double offset = static_cast<double>(i) < n * 0.5 ? e - T / 2 - 3 * h : e + T / 2 + 3 * h;
         for (int k = 0; k < static_cast<int>(points.size()); ++k)
-            pb.LeaderAlong(LowerMainMark(m, k), points[static_cast<std::size_t>(k)], offset, startLine, endLine);
+            pb.LeaderAlong(SlabMainMark(m, k), points[static_cast<std::size_t>(k)], offset, startLine, endLine);
     }
 
     // The transverse bars, box by box.

@@ -47,17 +47,6 @@ bool Touches(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode) {
     return !points.isEmpty();
 }
 
-// The stake of a plan point.
-double StakeOf(const UpperPlanFrame& f, AcGePoint3d p) {
-    AcGeMatrix3d back = f.pb.transform;
-    back.invert();
-    p.transformBy(back);
-    double stake = 0;
-    AcGePoint3d foot;
-    PointToStake(f.d().Database, p, &stake, &foot);
-    return stake;
-}
-
 // A haunch of the cell: its extent and centre across (from the girder axis) in the section.
 struct CellHaunch {
     bool present = false;
@@ -107,7 +96,7 @@ void UpperCell::Draw() {
         centre = pb.Offset(cm, f.EL0, f.EL1, "结构", -1);
         const auto a = CrossingOf(Z[0], centre, AcDb::kExtendThis), b = CrossingOf(Z[1], centre, AcDb::kExtendThis);
         if (a && b) {
-            Zs = StakeOf(f, *a), Ze = StakeOf(f, *b);
+            Zs = f.pb.Stake(*a), Ze = f.pb.Stake(*b);
             const double L = (Ze - Zs) * 100;
             const int count = L < 0 ? 0 : static_cast<int>(L / sb + 1e-9) + 1;
             const double rest = (L - (count - 1) * sb) / 2;

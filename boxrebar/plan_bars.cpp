@@ -8,10 +8,25 @@
 #include "draw/opened_object.h"
 #include "draw/plane_geometry.h"
 #include "platform/db/polyline.h"
+#include "route/alignment.h"
 
 AcGePoint3d PlanBars::Plan(AcGePoint3d p) const {
     p.transformBy(transform);
     return p;
+}
+
+double PlanBars::Stake(AcGePoint3d p) const {
+    AcGeMatrix3d back = transform;
+    back.invert();
+    p.transformBy(back);
+    double stake = 0;
+    AcGePoint3d foot;
+    PointToStake(d.Database, p, &stake, &foot);
+    return stake;
+}
+
+std::string SlabMainMark(int groups, int j) {
+    return groups > 0 ? std::string(1, static_cast<char>('A' + j % groups)) : std::string("1a");
 }
 
 AcDbObjectId PlanBars::Line(AcGePoint3d a, AcGePoint3d b, double width) const {

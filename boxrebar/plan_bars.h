@@ -28,6 +28,8 @@ struct PlanBars {
     double h = 0;  // the notes text height
 
     AcGePoint3d Plan(AcGePoint3d routePoint) const;
+    // The route station of a plan point.
+    double Stake(AcGePoint3d planPoint) const;
     // A polyline from a to b (route points) of the width, on the current layer, in the group.
     AcDbObjectId Line(AcGePoint3d a, AcGePoint3d b, double width = -1) const;
     // The line across a girder of top width W through the route point P at the route direction az,
@@ -42,6 +44,9 @@ struct PlanBars {
     void LeaderAlong(const std::string& mark, const std::vector<AcGePoint3d>& points, double offset,
                      AcDbObjectId bound1, AcDbObjectId bound2) const;
 };
+
+// The slab's longitudinal main bars' marks: "1a", or the groups' letters in turn from "A".
+std::string SlabMainMark(int groups, int j);
 
 // How far apart (m along the route) the leaders of neighbouring marks of one row cross their bars:
 // a metre, or 2.2 h where a metre would let their number circles (radius h) meet.

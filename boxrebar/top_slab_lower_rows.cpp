@@ -22,17 +22,6 @@ struct Row {
     std::string squareHaunch[2], parallelHaunch[2][2];  // [left/right], [left/right][start/end]
 };
 
-// The route station of a plan point.
-double RowStationOf(const LowerPlanFrame& f, AcGePoint3d p) {
-    AcGeMatrix3d back = f.pb.transform;
-    back.invert();
-    p.transformBy(back);
-    double stake = 0;
-    AcGePoint3d foot;
-    PointToStake(f.d().Database, p, &stake, &foot);
-    return stake;
-}
-
 }  // namespace
 
 std::vector<double> RowSpanStations(const CString& position, double U, double V, double cl, double st, bool pierAfter) {
@@ -79,7 +68,7 @@ void DrawRow(LowerPlanFrame& f, const Row& row) {
 
     // The row's stations along the girder: its ends c_l outside its limit lines, and where every
     // pier's line meets it (a pier line that misses the row takes the pier's own stake).
-    std::vector<double> b = {RowStationOf(f, start) - f.cl * 0.01};
+    std::vector<double> b = {f.pb.Stake(start) - f.cl * 0.01};
     for (int j = 1; j < n; ++j) {
         const BoxSectionRecord& r = f.span(j);
         const double a = r.PierAngleStart * kPlanDegree;
@@ -89,9 +78,9 @@ void DrawRow(LowerPlanFrame& f, const Row& row) {
         const AcDbObjectId pier = f.pb.Line(f.P[static_cast<std::size_t>(j)][kLpGirderStart], far);
         const auto p = SingleCrossing(pier, rowLine, AcDb::kExtendBoth);
         EraseEntity(pier);
-        b.push_back(p ? RowStationOf(f, *p) : r.GirderStartStake);
+        b.push_back(p ? f.pb.Stake(*p) : r.GirderStartStake);
     }
-    b.push_back(RowStationOf(f, end) + f.cl * 0.01);
+    b.push_back(f.pb.Stake(end) + f.cl * 0.01);
     std::vector<double> stakes;
     const double st = f.t.TopTransSpacing;
     if (!(st > 0)) {

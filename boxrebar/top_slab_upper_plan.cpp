@@ -58,11 +58,6 @@ UpperZones ZonesOf(const CString& type, int n, const std::vector<double>& w) {
     return z;
 }
 
-// The main bars' marks: "1a", or the groups' letters in turn from "A".
-std::string MainMark(int groups, int j) {
-    return groups > 0 ? std::string(1, static_cast<char>('A' + j % groups)) : std::string("1a");
-}
-
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
@@ -115,7 +110,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
     auto mainLeaders = [&](std::vector<std::vector<AcGePoint3d>>& points, bool firstSide) {
         const double offset = firstSide ? e - W0 / 2 - 3 * h : e + W0 / 2 + 3 * h;
         for (int k = 0; k < static_cast<int>(points.size()); ++k)
-            pb.LeaderAlong(MainMark(m, k), points[static_cast<std::size_t>(k)], offset, startLine, endLine);
+            pb.LeaderAlong(SlabMainMark(m, k), points[static_cast<std::size_t>(k)], offset, startLine, endLine);
     };
     // The bars of a zone at spacing s, centred; from the slab's first edge at `from`.
     auto zone = [&](double from, double z, bool firstSide) {
@@ -124,7 +119,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
         std::vector<std::vector<AcGePoint3d>> points(static_cast<std::size_t>(m > 0 ? m : 1));
         for (int j = 0; j < count; ++j) {
             const int k = m > 0 ? j % m : 0;
-            longitudinal(e - W0 / 2 + from + margin + j * s, D1, MainMark(m, j), t.TopUpperLongMainDia,
+            longitudinal(e - W0 / 2 + from + margin + j * s, D1, SlabMainMark(m, j), t.TopUpperLongMainDia,
                          t.TopUpperLongMainKind, m > 0 ? Smid + k * step : Smid, points[static_cast<std::size_t>(k)]);
         }
         mainLeaders(points, firstSide);
@@ -152,7 +147,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
                              construction);
             } else {
                 const int k = m > 0 ? (j - c) % m : 0;
-                longitudinal(offset, D1, MainMark(m, j - c), t.TopUpperLongMainDia, t.TopUpperLongMainKind,
+                longitudinal(offset, D1, SlabMainMark(m, j - c), t.TopUpperLongMainDia, t.TopUpperLongMainKind,
                              m > 0 ? Smid + (k - m) * step : Smid, points[static_cast<std::size_t>(k)]);
             }
         }

@@ -29,12 +29,6 @@
 
 namespace {
 
-AcGePoint3d Polar(AcGePoint3d p, double angle, double distance) {
-    AcGePoint3d out;
-    PolarPoint(p, angle, distance, &out);
-    return AcGePoint3d(out.x, out.y, 0);
-}
-
 std::string Family(const char* digit, int advance) { return IncrementMarkSuffix(std::string(digit) + "a", advance); }
 
 // The x of the crossing of the face a-b, moved by the cover into the web (turn -pi/2 for a left

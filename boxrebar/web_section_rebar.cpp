@@ -33,18 +33,6 @@ namespace {
 constexpr double kHalfTurn = 3.14159265358979323846;
 constexpr double kQuarter = kHalfTurn / 2;
 
-AcGePoint3d Polar(AcGePoint3d p, double angle, double distance) {
-    AcGePoint3d out;
-    PolarPoint(p, angle, distance, &out);
-    return AcGePoint3d(out.x, out.y, 0);
-}
-
-double Angle(AcGePoint3d a, AcGePoint3d b) {
-    double out = 0;
-    AngleOfPoints(a, b, &out);
-    return out;
-}
-
 // The line a-b moved by d at the angle of a-b plus turn (a quarter turn left or right).
 ViewLine Moved(AcGePoint3d a, AcGePoint3d b, double turn, double d) {
     const double angle = Angle(a, b) + turn;

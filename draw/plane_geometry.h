@@ -31,6 +31,17 @@ double Distance2d(AcGePoint3d a, AcGePoint3d b);
 // Direction from a to b in [0, 2π).
 int AngleOfPoints(AcGePoint3d a, AcGePoint3d b, double* out);
 int UnitVectorAtAngle(AcGePoint3d p, double angle, AcGeVector3d* out);
+// The same as values: the point at that angle and distance from p (p's z), the direction from a to b.
+inline AcGePoint3d Polar(AcGePoint3d p, double angle, double distance) {
+    AcGePoint3d q;
+    PolarPoint(p, angle, distance, &q);
+    return q;
+}
+inline double Angle(AcGePoint3d a, AcGePoint3d b) {
+    double t = 0;
+    AngleOfPoints(a, b, &t);
+    return t;
+}
 // Unsigned angle in [0, π] between b - a and d - c (all three coordinates).
 int AngleBetweenSegments(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, double* out);
 // *value = x - *value; with x = GCSA it turns a survey azimuth into a drawing direction.

@@ -44,8 +44,8 @@ int FindRebarRow(double diameter, int grade) {
     return 0;
 }
 
-double GetRebarOuterDiameter(double diameter, int grade) {
-    return RebarSpecTable[FindRebarRow(diameter, grade)].outerDiameter;
-}
+const RebarSpecRow& FindRebarSpec(double diameter, int grade) { return RebarSpecTable[FindRebarRow(diameter, grade)]; }
 
-double GetRebarUnitWeight(double diameter, int grade) { return RebarSpecTable[FindRebarRow(diameter, grade)].unitWeight; }
+double GetRebarOuterDiameter(double diameter, int grade) { return FindRebarSpec(diameter, grade).outerDiameter; }
+
+double GetRebarUnitWeight(double diameter, int grade) { return FindRebarSpec(diameter, grade).unitWeight; }

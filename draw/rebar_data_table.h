@@ -21,5 +21,7 @@ extern const RebarSpecRow RebarSpecTable[kRebarSpecCount];
 // The first row whose diameter equals the value exactly and whose grade matches; 0 (the plain 6 mm
 // bar) when none does, so a diameter outside the table reads as that bar.
 int FindRebarRow(double diameter, int grade);
+// That row itself.
+const RebarSpecRow& FindRebarSpec(double diameter, int grade);
 double GetRebarOuterDiameter(double diameter, int grade);
 double GetRebarUnitWeight(double diameter, int grade);

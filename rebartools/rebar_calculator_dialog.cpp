@@ -74,7 +74,7 @@ void CRebarCalculatorDialog::OnBarChanged() {
         SendDlgItemMessage(kDiameterList, CB_GETLBTEXT, at, reinterpret_cast<LPARAM>(buffer));
         text = buffer;
     }
-    const RebarSpecRow& row = RebarSpecTable[FindRebarRow(std::strtod(text, nullptr), grade)];
+    const RebarSpecRow& row = FindRebarSpec(std::strtod(text, nullptr), grade);
     m_inner = row.innerDiameter;
     m_outer = row.outerDiameter;
     m_unitWeight = row.unitWeight;

@@ -28,22 +28,6 @@ ApproachSlabLayout ComputeApproachSlabLayout(const ApproachSlabRebarRecord& r) {
     return c;
 }
 
-namespace {
-
-AcGePoint3d Polar(AcGePoint3d from, double angle, double distance) {
-    AcGePoint3d out;
-    PolarPoint(from, angle, distance, &out);
-    return out;
-}
-
-double Angle(AcGePoint3d from, AcGePoint3d to) {
-    double angle = 0;
-    AngleOfPoints(from, to, &angle);
-    return angle;
-}
-
-}  // namespace
-
 ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c, AcGePoint3d Q0) {
     const double pi = ge::kPiShort;
     ApproachSlabPlan p;
@@ -155,7 +139,7 @@ std::vector<MemberBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const 
 
     // The tie: a hook leg at the top pointing back, the leg through the slab, one at the bottom
     // pointing on.
-    const double hk = RebarSpecTable[FindRebarRow(r.BarDiameter5, r.BarGrade5 - 1)].hook90;
+    const double hk = FindRebarSpec(r.BarDiameter5, r.BarGrade5 - 1).hook90;
     const AcGePoint3d p0 = XY(5 + (d[5] + d[4]) / 2 - hk, -5 + (d[5] - d[2]) / 2), p1 = p0 + AcGeVector3d(hk, 0, 0);
     const AcGePoint3d p2 = XY(p1.x, -T + 5 + (d[1] - d[5]) / 2), p3 = p2 + AcGeVector3d(hk, 0, 0);
     bars.push_back(RowBar(r, 5, plan.TieCount, T - 10 + d[5] - (d[1] + d[2]) / 2 + 2 * hk, {p0, p1, p2, p3}));

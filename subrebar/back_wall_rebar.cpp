@@ -94,7 +94,7 @@ BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLa
 }
 
 std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWallLayout& c, double h) {
-    auto allowances = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    auto allowances = [&](int bar) { return FindRebarSpec(r.Diameter(bar), r.Grade(bar) - 1); };
     auto label = [](MemberBar& b, int from, int to, double value) {
         b.labels.push_back({b.points[from], b.points[to], FormatNumber("%.1lf", value)});
     };

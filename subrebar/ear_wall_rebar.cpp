@@ -109,7 +109,7 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
 }
 
 std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
-    auto allowances = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    auto allowances = [&](int bar) { return FindRebarSpec(r.Diameter(bar), r.Grade(bar) - 1); };
     auto label = [](MemberBar& b, int from, int to, const CString& text) {
         b.labels.push_back({b.points[from], b.points[to], text});
     };

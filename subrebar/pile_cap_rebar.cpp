@@ -42,7 +42,7 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
     for (int k = 0; k <= c.K; ++k) c.t.push_back(5 + k * s3);
     c.wx = L - (r.PilesAlongLength - 1) * r.PileSpacingAlongLength;
     c.wy = B - (r.PilesAlongWidth - 1) * r.PileSpacingAlongWidth;
-    auto row = [&](int bar) { return RebarSpecTable[FindRebarRow(r.Diameter(bar), r.Grade(bar) - 1)]; };
+    auto row = [&](int bar) { return FindRebarSpec(r.Diameter(bar), r.Grade(bar) - 1); };
     c.hk1 = row(1).hook90;
     c.hk2 = row(2).hook90;
     c.bd3 = row(3).bend90;

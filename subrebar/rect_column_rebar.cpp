@@ -200,7 +200,7 @@ double RectStirrupLength(const RectColumn& c) {
 
 int RectStirrupCount(const RectColumn& c) { return static_cast<int>(RectVerticalBarLength(c) / c.StirrupSpacing) + 1; }
 
-double RectTieTail(double diameter, int grade) { return RebarSpecTable[FindRebarRow(diameter, grade - 1)].hook90; }
+double RectTieTail(double diameter, int grade) { return FindRebarSpec(diameter, grade - 1).hook90; }
 
 double RectTieLength(const RectColumn& c) {
     const RectColumnBars bars = RectColumnBarsOf(c);

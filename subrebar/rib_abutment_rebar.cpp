@@ -140,7 +140,7 @@ bool CheckRibPlate(const RibPlate& p, int number) {
         if (value < 0) return BadMemberValue(member, column);
     // A bar text must name a bar of the bar table, or its weight and hooks would be another bar's.
     for (int j = 0; j < 5; ++j)
-        if (!(p.d[j] > 0) || RebarSpecTable[FindRebarRow(p.d[j], p.g[j] - 1)].diameter != p.d[j])
+        if (!(p.d[j] > 0) || FindRebarSpec(p.d[j], p.g[j] - 1).diameter != p.d[j])
             return BadMemberValue(member, kBarColumns[j]);
     return true;
 }

@@ -87,7 +87,7 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
                                                   const SteppedFootingViewCounts& views, double h) {
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P = r.WidthProjection, Q = r.LengthProjection;
     const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
-    auto row = [&](int k) { return RebarSpecTable[FindRebarRow(r.Diameter(k), r.Grade(k) - 1)]; };
+    auto row = [&](int k) { return FindRebarSpec(r.Diameter(k), r.Grade(k) - 1); };
     auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points,
                    const std::vector<std::pair<int, int>>& labelled) {
         return MeasuredBar(k, r.Grade(k), r.Diameter(k), count, length, std::move(points), labelled);

@@ -31,12 +31,6 @@ constexpr double kStationStep = 100;               // cm between two written hei
 double LegAngle(AcGePoint3d from, AcGePoint3d to) { return std::atan2(to.y - from.y, to.x - from.x); }
 bool HasLength(AcGePoint3d from, AcGePoint3d to) { return from.x != to.x || from.y != to.y; }
 
-AcGePoint3d Polar(AcGePoint3d origin, double angle, double distance) {
-    AcGePoint3d out;
-    PolarPoint(origin, angle, distance, &out);
-    return out;
-}
-
 // Where the vertical through x meets the line (the line taken as it is, the vertical unbounded),
 // in the order the kernel reports.
 AcGePoint3dArray MeetVertical(const AcDbPolyline& line, double x) {

@@ -55,14 +55,14 @@ TEST(RebarSpecTable, LookupsFindTheRowOrFallBackToTheFirst) {
 }
 
 TEST(RebarSpecTable, AllowancesAreKeptAsTheTableGivesThem) {
-    const RebarSpecRow& plain20 = RebarSpecTable[FindRebarRow(20, 0)];
+    const RebarSpecRow& plain20 = FindRebarSpec(20, 0);
     EXPECT_EQ(plain20.hook135, 8.4);
     EXPECT_EQ(plain20.hook180, 12.5);
-    const RebarSpecRow& ribbed10 = RebarSpecTable[FindRebarRow(10, 1)];
+    const RebarSpecRow& ribbed10 = FindRebarSpec(10, 1);
     EXPECT_EQ(ribbed10.hook90, 4.2);
     EXPECT_EQ(ribbed10.hook135, 0);
     EXPECT_EQ(ribbed10.bend90, 1.3);
-    EXPECT_EQ(RebarSpecTable[FindRebarRow(8, 1)].hook90, 0);
+    EXPECT_EQ(FindRebarSpec(8, 1).hook90, 0);
 }
 
 }  // namespace

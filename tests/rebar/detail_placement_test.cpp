@@ -239,7 +239,7 @@ TEST(BentBarCutLength, HooksAndBendsOfTheTable) {
         double length;
         int bends45 = 0;  // bends that take the row's 45° deduction off the length
     };
-    const double bend45 = RebarSpecTable[FindRebarRow(25, 1)].bend45;
+    const double bend45 = FindRebarSpec(25, 1).bend45;
     ASSERT_GT(bend45, 0);
     const Case cases[] = {
         {"one right-angle bend and a 90° hook: 200 + 10.5 - 3.2", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, 90, 0, 207.3},

@@ -50,13 +50,13 @@ TEST(BackWallLayout, StationsRowsAndTheFiveBars) {
     // Counts: nv + 3, n + 2 (m1 + m2) + 1, 4, nv + 3, int(nv/2) + 1.
     const int counts[] = {16, 17, 4, 16, 7};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(bars[k].count, counts[k]) << "bar " << k + 1;
-    const RebarSpecRow& b16 = RebarSpecTable[FindRebarRow(16, 1)];
+    const RebarSpecRow& b16 = FindRebarSpec(16, 1);
     EXPECT_NEAR(bars[0].length, 2 * (160 + 40 - 5 + c.r) + (40 + 2 * c.r) - 2 * b16.bend90, 1e-9);
     EXPECT_NEAR(bars[2].length, 290, 1e-9);
     EXPECT_NEAR(c.volume, (160 * 50 + (60 + 15) * 40 * 0.5) * 300 * 1e-6, 1e-12);
     // Bar 4's legs as the section draws them, its two short ends h long.
     const BackWallSection s = BackWallSectionOf(r, c);
-    const RebarSpecRow& b12 = RebarSpecTable[FindRebarRow(12, 1)];
+    const RebarSpecRow& b12 = FindRebarSpec(12, 1);
     EXPECT_NEAR(bars[3].length, s.S1 + s.S2 + s.S3 - b12.bend45 - b12.bend90 + 2 * b12.hook90, 1e-9);
     EXPECT_NEAR(bars[3].points[0].distanceTo(bars[3].points[1]), 3, 1e-9);
     EXPECT_NEAR(s.S1, 50 + 40 - 5 + c.r - c.c, 1e-9);

@@ -57,13 +57,13 @@ TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
     EXPECT_DOUBLE_EQ(bars[0].length, 396);
     EXPECT_EQ(bars[0].labels[0].text, "396.0");
     // The bottom bar: P4 along its vertices, less two 45° bends, plus two 90° hooks.
-    const RebarSpecRow& b16 = RebarSpecTable[FindRebarRow(16, 1)];
+    const RebarSpecRow& b16 = FindRebarSpec(16, 1);
     double P4 = 0;
     for (int i = 0; i < 3; ++i) P4 += c.Q[i].distanceTo(c.Q[i + 1]);
     EXPECT_NEAR(bars[3].length, P4 - 2 * b16.bend45 + 2 * b16.hook90, 1e-9);
     EXPECT_EQ(bars[3].points.size(), 6u);
     // The hoops: across (t − 10)/sin a, two legs of the average height.
-    const RebarSpecRow& b12 = RebarSpecTable[FindRebarRow(12, 1)];
+    const RebarSpecRow& b12 = FindRebarSpec(12, 1);
     EXPECT_NEAR(bars[5].length, 40 + 2 * c.A6 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
     EXPECT_EQ(bars[5].labels[0].text, FormatNumber("平均%.1f", c.A6));
     // Both hoops' details show legs of their average height, as their lengths take them.

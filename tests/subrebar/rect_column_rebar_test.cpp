@@ -123,8 +123,8 @@ TEST(RectColumnBars, HooksTailsAndGrades) {
     for (const auto& [outer, hook] : {std::pair{7.0, 5.0}, {8.0, 5.0}, {9.0, 9.0}, {11.3, 9.0}})
         EXPECT_EQ(RectStirrupHook(outer), hook) << outer;
     // The tie's tail is its bar's 90° hook allowance, of the plain or the ribbed row.
-    EXPECT_EQ(RectTieTail(10, 1), RebarSpecTable[FindRebarRow(10, 0)].hook90);
-    EXPECT_EQ(RectTieTail(12, 2), RebarSpecTable[FindRebarRow(12, 1)].hook90);
+    EXPECT_EQ(RectTieTail(10, 1), FindRebarSpec(10, 0).hook90);
+    EXPECT_EQ(RectTieTail(12, 2), FindRebarSpec(12, 1).hook90);
     RectColumnRebarRecord c = Rect(1, 2, 980);
     for (const auto& [grade, text] : {std::pair{1, "^25"}, {2, "&25"}, {3, "&25"}}) {
         c.MainBarGrade = static_cast<short>(grade);

@@ -77,7 +77,7 @@ TEST(SolidPierBars, AConstantBodyHasSingleLabelsATaperedOneRanges) {
                                                              std::string(FormatNumber("%.1f", 140 + across)), "9"}));
     // 12 mm plain stirrups (outer 12 mm): hooks of 9; the tie's tail its 90° allowance.
     EXPECT_NEAR(same[2].length, 2 * (140 + across) + 2 * (40 + across) + 18, 1e-9);
-    const double r = RebarSpecTable[FindRebarRow(10, 0)].hook90;
+    const double r = FindRebarSpec(10, 0).hook90;
     EXPECT_NEAR(same[3].length, 60 - 20 + 2 * r + 0.1 * (v.D4 + v.D1), 1e-9);
     // Counts: 2 m1, 2 m2, L0/t3 + 1, L0/t4 × q4.
     EXPECT_EQ(same[0].count, 18);
