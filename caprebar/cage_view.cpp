@@ -20,42 +20,30 @@ CString BarLabel(int number) {
     return text;
 }
 
-// The bars' numbers along their legs. Bars lying side by side would put theirs on each other: a
-// label goes to the first of a fifth of the way, half way, four fifths (and the points between)
-// whose place stands at least two text heights from every label before it in the view, starting at
-// the place its number picks; where none does, at the one farthest from them.
-class LegLabels {
-public:
-    LegLabels(double h, const char* group) : h_(h), group_(group) {}
-    void Add(AcGePoint3d a, AcGePoint3d b, int number) {
-        if (b.x < a.x) std::swap(a, b);
-        const AcGeVector3d leg = b - a;
-        const double first = 0.2 + 0.3 * (number % 3);
-        std::vector<double> tries = {first};
-        for (double at : {0.2, 0.5, 0.8, 0.35, 0.65, 0.1, 0.9})
-            if (at != first) tries.push_back(at);
-        double best = tries.front(), farthest = -1;
-        for (double at : tries) {
-            const AcGePoint3d centre = a + at * leg;
-            double nearest = 1e300;
-            for (const AcGePoint3d& p : placed_) nearest = std::min(nearest, centre.distanceTo(p));
-            if (nearest >= 2 * h_) {
-                best = at;
-                break;
-            }
-            if (nearest > farthest) farthest = nearest, best = at;
+}  // namespace
+
+void LegLabels::Add(AcGePoint3d a, AcGePoint3d b, int number) {
+    if (b.x < a.x) std::swap(a, b);
+    const AcGeVector3d leg = b - a;
+    const double first = 0.2 + 0.3 * (number % 3);
+    std::vector<double> tries = {first};
+    for (double at : {0.2, 0.5, 0.8, 0.35, 0.65, 0.1, 0.9})
+        if (at != first) tries.push_back(at);
+    double best = tries.front(), farthest = -1;
+    for (double at : tries) {
+        const AcGePoint3d centre = a + at * leg;
+        double nearest = 1e300;
+        for (const AcGePoint3d& p : placed_) nearest = std::min(nearest, centre.distanceTo(p));
+        if (nearest >= 2 * h_) {
+            best = at;
+            break;
         }
-        placed_.push_back(a + best * leg);
-        DrawLengthLabel(a + (best - 0.1) * leg, a + (best + 0.1) * leg, BarLabel(number), group_, 0);
+        if (nearest > farthest) farthest = nearest, best = at;
     }
+    placed_.push_back(a + best * leg);
+    DrawLengthLabel(a + (best - 0.1) * leg, a + (best + 0.1) * leg, BarLabel(number), group_, 0);
+}
 
-private:
-    double h_;
-    const char* group_;
-    std::vector<AcGePoint3d> placed_;
-};
-
-// The points sorted along x; of two at one x the later is dropped.
 std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
     std::stable_sort(points.begin(), points.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
     std::vector<AcGePoint3d> kept;
@@ -63,8 +51,6 @@ std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
         if (kept.empty() || kept.back().x != p.x) kept.push_back(p);
     return kept;
 }
-
-}  // namespace
 
 void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars, double axisHeight,
                        double H, double h, const char* group, int& label) {

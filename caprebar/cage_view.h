@@ -8,6 +8,28 @@
 #include "caprebar/cage_text.h"
 #include "caprebar/cap_beam_layout.h"
 
+// The bars' numbers along their legs. Bars lying side by side would put theirs on each other: a
+// label goes to the first of a fifth of the way, half way, four fifths (and the points between)
+// whose place stands at least two text heights from every label before it in the view, starting at
+// the place its number picks; where none does, at the one farthest from them.
+class LegLabels {
+public:
+    LegLabels(double h, const char* group) : h_(h), group_(group) {}
+    // "N%d" of the number along the leg from a to b.
+    void Add(AcGePoint3d a, AcGePoint3d b, int number);
+    // A place another label of the view already takes.
+    void Reserve(AcGePoint3d at) { placed_.push_back(at); }
+
+private:
+    double h_;
+    const char* group_;
+    std::vector<AcGePoint3d> placed_;
+};
+
+// The dimension stations of a cage view: the points sorted along x; of two at one x the later is
+// dropped.
+std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points);
+
 struct CageViewBars {
     const std::vector<BentBarLine>& bent;
     const std::vector<std::vector<ShortBarItem>>& shortBars;  // one list a column

@@ -33,13 +33,15 @@ void SayScratchFileFailed(const std::string& path) {
 }
 
 void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const std::string& scratch,
-                       const MemberRebarTexts& texts, double concreteVolume, RebarDetailPlacer place, double h,
-                       std::map<int, int>& ordinals) {
+                       const MemberRebarTexts& texts, double concreteVolume, const ShapeDetailPlacer& place, double h,
+                       std::map<int, int>& ordinals, bool kindInGradeField) {
     CStringArray schedule;
     StartScheduleRows(schedule);
     double largest = 0;
     bool placed = true;
-    const bool read = !file.Failed() && file.ReadBack([&](const BarShapeRecord& record) {
+    const bool read = !file.Failed() && file.ReadBack([&](const BarShapeRecord& written) {
+        BarShapeRecord record = written;
+        if (kindInGradeField) record.grade = written.grade + 1;
         largest = std::max(largest, record.diameter);
         placed = PlaceCapBeamDetail(record, schedule, place, h);
         return placed;

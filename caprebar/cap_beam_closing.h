@@ -3,6 +3,7 @@
 // the beam's concrete, the notes with the weld length (half the thickest bar of the drawing), the
 // scratch file closed, the sheet.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -17,13 +18,22 @@ RebarSheetSteps CapBeamSheetSteps();
 // "\n不能写入钢筋形状临时文件…，未绘制钢筋大样。"
 void SayScratchFileFailed(const std::string& path);
 
+// Draws and records the detail of a recorded bar shape into the group, its points handed back where
+// the detail stands; false when refused.
+using ShapeDetailPlacer =
+    std::function<bool(AcGePoint3dArray& points, const BarShapeRecord& record, std::string& group)>;
+// Details drawn in the rebar line width by the placer.
+ShapeDetailPlacer LineWidthDetails(RebarDetailPlacer place);
+
 // The detail of a recorded bar shape, placed and recorded, its segments labelled with their lengths
 // where they stand clear of its mark and of each other, and its schedule row appended. False when
 // the placer refuses it.
-bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows, RebarDetailPlacer place, double h);
+bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows, const ShapeDetailPlacer& place,
+                        double h);
 
 // The closing steps on the written file. Ends early, keeping what it drew, when the placer refuses a
-// bar, or (said) when the file could not be written or read back.
+// bar, or (said) when the file could not be written or read back. `kindInGradeField`: the file holds
+// the bar kind (0 plain, 1 ribbed) where the grade belongs, and the grade read back is one more.
 void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const std::string& scratch,
-                       const MemberRebarTexts& texts, double concreteVolume, RebarDetailPlacer place, double h,
-                       std::map<int, int>& ordinals);
+                       const MemberRebarTexts& texts, double concreteVolume, const ShapeDetailPlacer& place, double h,
+                       std::map<int, int>& ordinals, bool kindInGradeField = false);

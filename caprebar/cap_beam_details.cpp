@@ -31,13 +31,18 @@ Box LabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h) {
 
 }  // namespace
 
-bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows, RebarDetailPlacer place, double h) {
+ShapeDetailPlacer LineWidthDetails(RebarDetailPlacer place) {
+    return [place](AcGePoint3dArray& points, const BarShapeRecord& r, std::string& group) {
+        return place(points, r.number, r.grade, r.count, r.diameter, r.cutLength, group, r.startHook, r.endHook) != 0;
+    };
+}
+
+bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows, const ShapeDetailPlacer& place,
+                        double h) {
     std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", record.number);
     AcGePoint3dArray points;
     for (const AcGePoint3d& p : record.vertices) points.append(p);
-    if (!place(points, record.number, record.grade, record.count, record.diameter, record.cutLength, group,
-               record.startHook, record.endHook))
-        return false;
+    if (!place(points, record, group)) return false;
     const int n = points.length();
     std::vector<Box> taken;
     if (n >= 2 && record.startHook == 0 && record.endHook == 0) {

@@ -14,13 +14,6 @@
 
 namespace {
 
-
-// The intersection of the lines ab and cd; `fallback` when they are parallel.
-AcGePoint3d Meet(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
-    AcGePoint3d out;
-    return IntersectLines(a, b, c, d, &out) ? out : fallback;
-}
-
 // A tail from `from` towards `end` cut back where it crosses the line cd ahead of it, when that is
 // nearer than the tail is long.
 AcGePoint3d CutTail(AcGePoint3d from, AcGePoint3d end, AcGePoint3d c, AcGePoint3d d, double tail) {
@@ -34,6 +27,11 @@ AcGePoint3d CutTail(AcGePoint3d from, AcGePoint3d end, AcGePoint3d c, AcGePoint3
 double OuterDiameter(double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; }
 
 }  // namespace
+
+AcGePoint3d MeetOfLines(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
+    AcGePoint3d out;
+    return IntersectLines(a, b, c, d, &out) ? out : fallback;
+}
 
 int CapBeamGradeCode(const CString& text, int previous) {
     if (text == "Ⅰ级") return 1;
@@ -176,11 +174,11 @@ struct CageBarGeometry {
     }
     // A leg's foot moved onto the left or right chamfer run, and the tail that follows the chamfer up.
     void OntoLeftChamfer(AcGePoint3d from, AcGePoint3d& foot, AcGePoint3d& tail) const {
-        foot = Meet(from, foot, f.q[1], f.q[2], foot) + AcGeVector3d(shift, shift, 0);
+        foot = MeetOfLines(from, foot, f.q[1], f.q[2], foot) + AcGeVector3d(shift, shift, 0);
         tail = foot + AcGeVector3d(-std::cos(c.theta) * t10, std::sin(c.theta) * t10, 0);
     }
     void OntoRightChamfer(AcGePoint3d from, AcGePoint3d& foot, AcGePoint3d& tail) const {
-        foot = Meet(from, foot, f.q[3], f.q[4], foot) + AcGeVector3d(-shift, shift, 0);
+        foot = MeetOfLines(from, foot, f.q[3], f.q[4], foot) + AcGeVector3d(-shift, shift, 0);
         tail = foot + AcGeVector3d(std::cos(c.theta) * t10, std::sin(c.theta) * t10, 0);
     }
     AcGePoint3d CutLeft(AcGePoint3d foot, AcGePoint3d tail) const {
@@ -325,8 +323,8 @@ ElevationStirrup ElevationStirrupAt(const CageBeam& c, const CageFrame& f, const
     ElevationStirrup e{XY(s.x, -c.topCover), XY(s.x, low), false};
     const bool outer = s.zone == StirrupZone::OuterDense || s.zone == StirrupZone::Cantilever;
     if (!outer || c.squareEnds) return e;
-    if (s.x < f.q[2].x) e.bottom = Meet(e.top, e.bottom, f.q[1], f.q[2], e.bottom);
-    else if (s.x > f.q[3].x) e.bottom = Meet(e.top, e.bottom, f.q[3], f.q[4], e.bottom);
+    if (s.x < f.q[2].x) e.bottom = MeetOfLines(e.top, e.bottom, f.q[1], f.q[2], e.bottom);
+    else if (s.x > f.q[3].x) e.bottom = MeetOfLines(e.top, e.bottom, f.q[3], f.q[4], e.bottom);
     e.cut = e.bottom.y > low;
     return e;
 }
@@ -338,7 +336,7 @@ namespace {
 double ChamferHeightAt(const CapBeamRebarLayout& c, const CageFrame& f, double x) {
     const bool left = x < c.row.L / 2;
     const AcGePoint3d a = left ? f.q[1] : f.q[3], b = left ? f.q[2] : f.q[4];
-    const AcGePoint3d foot = Meet(XY(x, 0), XY(x, -1), a, b, XY(x, f.bottom + c.row.BottomCover));
+    const AcGePoint3d foot = MeetOfLines(XY(x, 0), XY(x, -1), a, b, XY(x, f.bottom + c.row.BottomCover));
     return -c.row.TopCover - foot.y;
 }
 
@@ -525,8 +523,8 @@ SideBars HorizontalBars(const CageFrame& f, double L, int count, double lowest, 
         const double y = f.bottom + lowest + k * pitch;
         AcGePoint3d a = XY(5, y), b = XY(L - 5, y);
         if (f.q[2].y < y && y < f.q[1].y) {
-            a = Meet(a, b, f.q[1], f.q[2], a);
-            b = Meet(a, b, f.q[3], f.q[4], b);
+            a = MeetOfLines(a, b, f.q[1], f.q[2], a);
+            b = MeetOfLines(a, b, f.q[3], f.q[4], b);
         }
         s.bars.push_back({a, b});
         total += Distance2d(a, b);

@@ -65,6 +65,9 @@ struct CapBeamRebarLayout {
     double CageHeight() const { return row.H - row.StepDepth - row.TopCover - row.BottomCover; }
 };
 
+// The intersection of the lines ab and cd; `fallback` when they are parallel.
+AcGePoint3d MeetOfLines(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback);
+
 // The grade code of a text: 1 for "Ⅰ级", 2 for "Ⅱ级", any other the code before it.
 int CapBeamGradeCode(const CString& text, int previous);
 // 0 (plain) for "Ⅰ级", else 1 (ribbed): the bar table's kind for an outer diameter.

@@ -37,7 +37,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     for (const CageType& type : layout.types)
         if (type.cages > 0) DrawCageView(run, type, label);
 
-    CloseCapBeamSheet(context, file, scratch, kCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ1"]);
+    CloseCapBeamSheet(context, file, scratch, kCapBeamTexts, layout.volume, LineWidthDetails(place), run.h, g_MemberRebarOrdinals["MLGJ1"]);
 }
 
 void MLGJ1() { DrawCapBeamRebarSheet(CommandContext(), PlaceRebarDetail, ScratchFilePath(kCapBeamScratchFile)); }

@@ -61,7 +61,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer 
     DrawInvtCapBeamSection(run, 1);
     DrawInvtCapBeamSection(run, 2);
     DrawInvtCapBeamCageView(run);
-    CloseCapBeamSheet(context, file, scratch, kInvtCapBeamTexts, layout.volume, place, run.h,
+    CloseCapBeamSheet(context, file, scratch, kInvtCapBeamTexts, layout.volume, LineWidthDetails(place), run.h,
                       g_MemberRebarOrdinals["MLGJ22"]);
 }
 

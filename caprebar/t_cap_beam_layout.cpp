@@ -31,12 +31,6 @@ bool Whole(const std::string& part, T& value) {
     return !s.empty() && error == std::errc() && end == s.data() + s.size();
 }
 
-// The intersection of the lines ab and cd; `fallback` when they are parallel.
-AcGePoint3d Meet(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, AcGePoint3d fallback) {
-    AcGePoint3d out;
-    return IntersectLines(a, b, c, d, &out) ? out : fallback;
-}
-
 AcGePoint3d Up(AcGePoint3d p, double angle, double distance) {
     AcGePoint3d out = p;
     PolarPoint(p, angle, distance, &out);
@@ -198,7 +192,7 @@ TPlanStirrups TPlanStirrupMarks(const TCapBeamLayout& c, const std::vector<Stirr
         if (mark.endZone) {
             const bool leftEnd = s.x < xm;
             const AcGePoint3d a = leftEnd ? frame.q[1] : frame.q[4], b = leftEnd ? frame.q[2] : frame.q[3];
-            const AcGePoint3d foot = Meet(XY(s.x, 0), XY(s.x, -1), a, b, XY(s.x, -r.H + r.BottomCover));
+            const AcGePoint3d foot = MeetOfLines(XY(s.x, 0), XY(s.x, -1), a, b, XY(s.x, -r.H + r.BottomCover));
             mark.height = -r.TopCover - foot.y;
             heights += mark.height;
             ++plan.endZone;
@@ -239,7 +233,7 @@ struct StirrupLines {
         }
     }
     AcGePoint3d K(int p, int q) const {
-        return Meet(lines[p][0], lines[p][1], lines[q][0], lines[q][1], lines[p][1]);
+        return MeetOfLines(lines[p][0], lines[p][1], lines[q][0], lines[q][1], lines[p][1]);
     }
 };
 
@@ -367,7 +361,7 @@ std::vector<AcGePoint3d> EndZonePoints(const TCapBeamLayout& c, const TStirrupSh
         OffsetSegmentSigned(p[s.topRun[0]], p[s.topRun[1]], 1, average, &a, &b);
         for (int i = 0; i < 2; ++i) {
             AcGePoint3d& lower = p[s.lowerRun[i]];
-            lower = Meet(p[s.legFrom[i]], lower, a, b, lower);
+            lower = MeetOfLines(p[s.legFrom[i]], lower, a, b, lower);
         }
         // The open middle stirrup's last point is its first.
         if (!s.closed && p.size() == 5 && s.points[4] == s.points[0]) p[4] = p[0];

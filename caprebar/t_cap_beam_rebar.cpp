@@ -52,7 +52,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer pla
     DrawTCapBeamSection(run, 1);
     DrawTCapBeamSection(run, 2);
     DrawTCapBeamCageView(run);
-    CloseCapBeamSheet(context, file, scratch, kTCapBeamTexts, layout.volume, place, run.h,
+    CloseCapBeamSheet(context, file, scratch, kTCapBeamTexts, layout.volume, LineWidthDetails(place), run.h,
                       g_MemberRebarOrdinals["MLGJ32"]);
 }
 

@@ -237,6 +237,25 @@ INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称],
   '0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0' || char(13) || char(10) ||
   '0,75,0/275,105,600/575,35,600/875,105,600/1150,75,0');
 
+-- single-column cap-beam rebar, a single-column variant of the demo's piers for the single-column cap
+-- beam's rebar sheet ("单柱墩帽梁": arms 150 + 350 each way, 180 high at the axis and 100 at the ends,
+-- 200 wide, the top falling 2 % to both ends with the deck's crossfall, the bottom level between the
+-- end segments; a rectangular column 150 × 150; covers 5, the main bars' end legs 5 from the ends;
+-- cages ABBA of ribbed 28 main bars, type A with two bent 25 bars and a 25 peak over the axis, type B
+-- one bent 25 bar; four plain 12 side bars a face from 20 at 30; ribbed 12 stirrups of four legs, 10
+-- over the column, four dense at 10 each side, 15 in the arms; its tendon columns left empty)
+INSERT INTO [独柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长度B1], [帽梁长度B2], [帽梁长度B3], [帽梁长度B4],
+  [帽梁高度H1], [帽梁高度H2], [帽梁宽度C], [帽梁坡度i1], [帽梁坡度i2], [帽梁坡度i3], [立柱顺桥向宽D],
+  [立柱横桥向宽W], [上缘保护层], [下缘保护层], [边缘保护层], [上缘直通主筋直径], [下缘直通主筋直径],
+  [最下层水平分布钢筋中心至帽梁底距离], [间距], [直径], [箍筋直径], [悬臂箍筋间距], [箍筋加密间距],
+  [柱顶箍筋间距], [最外侧箍筋到梁端距离], [根数], [箍筋肢数], [中柱两侧箍筋加密个数], [立柱形状], [骨架布置方式],
+  [等级], [箍筋等级], [骨架A弯起钢筋位置], [骨架B弯起钢筋位置], [骨架C弯起钢筋位置], [骨架D弯起钢筋位置],
+  [骨架A短斜筋位置], [骨架B短斜筋位置], [骨架C短斜筋位置], [骨架D短斜筋位置], [公称直径], [公称面积], [每沿米重量],
+  [波纹管直径], [张拉控制应力], [弹性模量], [管道摩阻系数], [钢束类型数], [钢束横断面布置], [钢束立面布置])
+  VALUES ('单柱墩帽梁', 150.0, 350.0, 350.0, 150.0, 180.0, 100.0, 200.0, 2.0, -2.0, 0.0, 150.0, 150.0, 5.0,
+  5.0, 5.0, 28.0, 28.0, 20.0, 30.0, 12.0, 12.0, 15.0, 10.0, 10.0, 5.0, 4, 4, 4, '矩形', 'ABBA', 'Ⅰ级', 'Ⅱ级',
+  '25@-100,100/2,2' || char(13) || char(10) || '25@-160,160/3,3', '25@-130,130/2,2', '', '', '25@0/2,2', '', '', '',
+  NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- spans and superstructure
 INSERT INTO [桥孔划分信息表] VALUES (12465.0, 90.0, 12400.0, 2, 5);
 INSERT INTO [上构布置明细表] VALUES (1, '装配式简支T梁桥', 20.0), (2, '装配式简支T梁桥', 20.0), (3, '连续等截面箱梁桥', 30.0), (4, '连续等截面箱梁桥', 30.0), (5, '连续等截面箱梁桥', 30.0);

@@ -105,8 +105,9 @@ for sheet in pile column rect-column solid-pier rib-abutment; do
     --save "out/$sheet-rebar.dxf" --svg "out/$sheet-rebar.svg"
 done
 # The rebar sheets of pier 1's tie beam, abutment 0's pile cap, footing 2, the pier cap beam, its
-# T-section and inverted-T variants, abutment 0's ear and back walls and approach slab 1, each on a copy of the project.
-for sheet in tie-beam pile-cap footing cap-beam t-cap-beam cap-invt ear-wall back-wall approach-slab; do
+# T-section, inverted-T and single-column variants, abutment 0's ear and back walls and approach slab
+# 1, each on a copy of the project.
+for sheet in tie-beam pile-cap footing cap-beam t-cap-beam cap-invt single-column-cap ear-wall back-wall approach-slab; do
   cp examples/demo.kvt "out/demo-$sheet-rebar.kvt"
   rm -rf out/home-rebar
   "$travenna" --home out/home-rebar --project "out/demo-$sheet-rebar.kvt" --script "examples/${sheet//-/_}_rebar.scr" \
@@ -149,4 +150,4 @@ rm -rf out/home-tables
 (cd examples && "$travenna" --home ../out/home-tables --project ../out/demo-tables.kvt --script drafting_tables.scr \
   --save ../out/drafting-tables.dxf --svg ../out/drafting-tables.svg)
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/cap-solids.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/single-column-cap-rebar.dxf, out/cap-solids.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"

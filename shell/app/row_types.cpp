@@ -6,6 +6,7 @@
 #include "boxrebar/tendon_records.h"
 #include "caprebar/cap_beam_rows.h"
 #include "caprebar/invt_cap_beam_rows.h"
+#include "caprebar/single_column_cap_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/plan_rows.h"
@@ -61,6 +62,7 @@ const std::vector<rows::RowTypeInfo>& RegisteredRowTypes() {
         ROW_TYPE(CapBeamRebarRecord),
         ROW_TYPE(DoubleColumnCapBeamRecord),
         ROW_TYPE(InvertedTCapBeamRebarRecord),
+        ROW_TYPE(SingleColumnCapBeamRecord),
     };
     return types;
 }

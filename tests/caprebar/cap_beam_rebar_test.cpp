@@ -38,18 +38,6 @@ protected:
         Answers("@dialog 1098:select=\"1号墩帽梁\" OK\n");
         DrawCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
     }
-    // The texts of a view once the sheet has made it a block, all in one.
-    std::string BlockText(const char* block) {
-        std::string texts;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
-        if (!b) return texts;
-        for (AcDbObjectId id : b->entityIds()) {
-            Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
-            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
-        }
-        return texts;
-    }
     std::string Scratch() const { return ScratchFilePath(kCapBeamScratchFile); }
     // The texts of a group drawn at the origin.
     std::vector<std::string> TextsOf(const char* group) const { return Texts(OfKind(Drawn(group), "text")); }

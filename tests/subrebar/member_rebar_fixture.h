@@ -1,6 +1,6 @@
 // What the tests of the one-member rebar drawings start from: the substructure tests' drawing on
 // the demo project, the subrebar state as the program starts, a placer of details that refuses one
-// bar number (0: none), and a reading of the sheet's groups, tags and rotated dimensions.
+// bar number (0: none), and a reading of the sheet's groups, tags, rotated dimensions and block texts.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,13 @@
 #include "draw/opened_object.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/dimension.h"
+#include "platform/db/mtext.h"
 #include "platform/db/object.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
 #include "rebar/detail_placement.h"
 #include "subrebar/subrebar_state.h"
+#include "tests/common/opened_object.h"
 #include "tests/substructure/substructure_fixture.h"
 
 inline int g_refusedBar = 0;
@@ -86,5 +90,17 @@ protected:
     static bool Has(const char* group) {
         const std::vector<std::string> names = GroupNames();
         return std::find(names.begin(), names.end(), group) != names.end();
+    }
+    // The texts of a view once the sheet has made it a block, all in one.
+    std::string BlockText(const char* block) {
+        std::string texts;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+        if (!b) return texts;
+        for (AcDbObjectId id : b->entityIds()) {
+            Opened<AcDbEntity> e(id);
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
+            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
+        }
+        return texts;
     }
 };

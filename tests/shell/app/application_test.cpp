@@ -99,7 +99,7 @@ TEST_F(ApplicationTest, CommandsWithoutActionAndCommandsNotBuiltChangeNothing) {
         const char* line;  // "" when the command prints nothing
     } cases[] = {
         {"WalkWay", ""}, {"SubSlab", ""}, {"DecimalDigits", ""}, {"CBSLD1", ""}, {"CBSLD2", ""},
-        {"DZMLGJ", "命令 DZMLGJ 尚不可用。"},
+        {"DZMLYYL", "命令 DZMLYYL 尚不可用。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

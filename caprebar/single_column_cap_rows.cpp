@@ -1,0 +1,60 @@
+#include "caprebar/single_column_cap_rows.h"
+
+std::span<const rows::Column<SingleColumnCapBeamRecord>> SingleColumnCapBeamRecord::Columns() {
+    using R = SingleColumnCapBeamRecord;
+    constexpr unsigned q = rows::kRequired;
+    static const rows::Column<R> columns[] = {
+        {"帽梁名称", &R::Name},
+        {"帽梁长度B1", &R::B1, q},
+        {"帽梁长度B2", &R::B2, q},
+        {"帽梁长度B3", &R::B3, q},
+        {"帽梁长度B4", &R::B4, q},
+        {"帽梁高度H1", &R::H1, q},
+        {"帽梁高度H2", &R::H2, q},
+        {"帽梁宽度C", &R::C, q},
+        {"帽梁坡度i1", &R::i1, q},
+        {"帽梁坡度i2", &R::i2, q},
+        {"帽梁坡度i3", &R::i3, q},
+        {"立柱形状", &R::ColumnShape},
+        {"立柱顺桥向宽D", &R::ColumnAlong, q},
+        {"立柱横桥向宽W", &R::ColumnAcross, q},
+        {"上缘保护层", &R::TopCover, q},
+        {"下缘保护层", &R::BottomCover, q},
+        {"边缘保护层", &R::SideCover, q},
+        {"上缘直通主筋直径", &R::TopBarDiameter, q},
+        {"下缘直通主筋直径", &R::BottomBarDiameter, q},
+        {"骨架布置方式", &R::Cages},
+        {"最下层水平分布钢筋中心至帽梁底距离", &R::LowestSideBar, q},
+        {"间距", &R::SideBarPitch, q},
+        {"根数", &R::SideBars, q | rows::kAtMostMembers},
+        {"直径", &R::SideBarDiameter, q},
+        {"等级", &R::SideBarGrade},
+        {"箍筋肢数", &R::Legs, q | rows::kAtMostMembers},
+        {"箍筋直径", &R::StirrupDiameter, q},
+        {"箍筋等级", &R::StirrupGrade},
+        {"骨架A弯起钢筋位置", &R::BentA},
+        {"骨架B弯起钢筋位置", &R::BentB},
+        {"骨架C弯起钢筋位置", &R::BentC},
+        {"骨架D弯起钢筋位置", &R::BentD},
+        {"骨架A短斜筋位置", &R::ShortA},
+        {"骨架B短斜筋位置", &R::ShortB},
+        {"骨架C短斜筋位置", &R::ShortC},
+        {"骨架D短斜筋位置", &R::ShortD},
+        {"悬臂箍筋间距", &R::ArmPitch, q},
+        {"箍筋加密间距", &R::DensePitch, q},
+        {"柱顶箍筋间距", &R::ColumnTopPitch, q},
+        {"中柱两侧箍筋加密个数", &R::Dense, q | rows::kAtMostMembers},
+        {"最外侧箍筋到梁端距离", &R::EndDistance, q},
+    };
+    return columns;
+}
+
+const CString& SingleColumnCapBeamRecord::BentBars(int type) const {
+    const CString* texts[] = {&BentA, &BentB, &BentC, &BentD};
+    return *texts[type];
+}
+
+const CString& SingleColumnCapBeamRecord::ShortBars(int type) const {
+    const CString* texts[] = {&ShortA, &ShortB, &ShortC, &ShortD};
+    return *texts[type];
+}
