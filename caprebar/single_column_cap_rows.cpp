@@ -45,6 +45,16 @@ std::span<const rows::Column<SingleColumnCapBeamRecord>> SingleColumnCapBeamReco
         {"柱顶箍筋间距", &R::ColumnTopPitch, q},
         {"中柱两侧箍筋加密个数", &R::Dense, q | rows::kAtMostMembers},
         {"最外侧箍筋到梁端距离", &R::EndDistance, q},
+        {"公称直径", &R::StrandDiameter},
+        {"公称面积", &R::StrandArea},
+        {"每沿米重量", &R::StrandWeight},
+        {"波纹管直径", &R::DuctDiameter},
+        {"张拉控制应力", &R::ControlStress},
+        {"弹性模量", &R::StrandModulus},
+        {"管道摩阻系数", &R::DuctFriction},
+        {"钢束类型数", &R::TendonTypes},
+        {"钢束横断面布置", &R::SectionTendons},
+        {"钢束立面布置", &R::TendonElevation},
     };
     return columns;
 }

@@ -1,7 +1,9 @@
 // The rebar layout row of the single-column pier cap beams: one row of [独柱墩帽梁钢筋布置信息表] a cap
 // (cm; slopes per cent; diameters mm; grades as the texts "Ⅰ级" and "Ⅱ级"), named by its first
-// column, a text ("单柱墩帽梁"). The table's tendon columns belong to the cap's tendon drawing.
+// column, a text ("单柱墩帽梁"). The table's tendon columns belong to the cap's tendon drawing, which needs
+// them; a row without tendons leaves them NULL (numbers none, texts "NULL").
 #pragma once
+#include <optional>
 #include <span>
 #include "project/project_rows.h"
 
@@ -24,6 +26,13 @@ struct SingleColumnCapBeamRecord {
     short SideBars = 0, Legs = 0, Dense = 0;
     CString ColumnShape, Cages, SideBarGrade, StirrupGrade;
     CString BentA, BentB, BentC, BentD, ShortA, ShortB, ShortC, ShortD;
+
+    // The tendons: strand diameter (mm), area (mm²) and weight (kg/m), duct diameter, control stress
+    // and modulus (MPa), duct friction, the number of types (not used), the text of the one section
+    // on the column's axis and the elevation text. The table has no working length: a metre.
+    std::optional<double> StrandDiameter, StrandArea, StrandWeight, DuctDiameter, ControlStress, StrandModulus,
+        DuctFriction, TendonTypes;
+    CString SectionTendons, TendonElevation;
 
     // The cap's name in the list and in messages.
     const CString& Label() const { return Name; }

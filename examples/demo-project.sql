@@ -243,7 +243,9 @@ INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称],
 -- end segments; a rectangular column 150 × 150; covers 5, the main bars' end legs 5 from the ends;
 -- cages ABBA of ribbed 28 main bars, type A with two bent 25 bars and a 25 peak over the axis, type B
 -- one bent 25 bar; four plain 12 side bars a face from 20 at 30; ribbed 12 stirrups of four legs, 10
--- over the column, four dense at 10 each side, 15 in the arms; its tendon columns left empty)
+-- over the column, four dense at 10 each side, 15 in the arms; prestressed by two tendon types of seven
+-- 15.2 strands a tendon, high over the axis: N1 25 cm under the top there and 50 at the ends, three
+-- tendons 40 apart, N2 45 and 80, two tendons 50 apart)
 INSERT INTO [独柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长度B1], [帽梁长度B2], [帽梁长度B3], [帽梁长度B4],
   [帽梁高度H1], [帽梁高度H2], [帽梁宽度C], [帽梁坡度i1], [帽梁坡度i2], [帽梁坡度i3], [立柱顺桥向宽D],
   [立柱横桥向宽W], [上缘保护层], [下缘保护层], [边缘保护层], [上缘直通主筋直径], [下缘直通主筋直径],
@@ -255,7 +257,9 @@ INSERT INTO [独柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长�
   VALUES ('单柱墩帽梁', 150.0, 350.0, 350.0, 150.0, 180.0, 100.0, 200.0, 2.0, -2.0, 0.0, 150.0, 150.0, 5.0,
   5.0, 5.0, 28.0, 28.0, 20.0, 30.0, 12.0, 12.0, 15.0, 10.0, 10.0, 5.0, 4, 4, 4, '矩形', 'ABBA', 'Ⅰ级', 'Ⅱ级',
   '25@-100,100/2,2' || char(13) || char(10) || '25@-160,160/3,3', '25@-130,130/2,2', '', '', '25@0/2,2', '', '', '',
-  NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+  15.2, 140.0, 1.101, 70.0, 1395.0, 195000.0, 0.25, 2.0,
+  '3,7@40' || char(13) || char(10) || '2,7@50',
+  '-500,50,0/0,25,2000/500,50,0' || char(13) || char(10) || '-500,80,0/0,45,1500/500,80,0');
 -- spans and superstructure
 INSERT INTO [桥孔划分信息表] VALUES (12465.0, 90.0, 12400.0, 2, 5);
 INSERT INTO [上构布置明细表] VALUES (1, '装配式简支T梁桥', 20.0), (2, '装配式简支T梁桥', 20.0), (3, '连续等截面箱梁桥', 30.0), (4, '连续等截面箱梁桥', 30.0), (5, '连续等截面箱梁桥', 30.0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "caprebar/invt_cap_beam_rows.h"
+#include "caprebar/single_column_cap_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ed/print.h"
 #include "shell/rebar_sheet.h"
@@ -18,6 +19,9 @@ const MemberRebarTexts kTCapTendonTexts = {"", "绘双柱墩帽梁预应力钢�
                                            "", "", "", false, ""};
 const MemberRebarTexts kInvertedTCapTendonTexts = {
     "", "绘倒T形截面双柱墩帽梁预应力钢束构造图", "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", "", "", "", false, ""};
+
+const MemberRebarTexts kSingleColumnCapTendonTexts = {"", "绘独柱墩帽梁预应力钢束构造图",
+                                                     "\n没有建立独柱墩帽梁钢筋布置信息。", "", "", "", false, ""};
 
 struct TendonField {
     const char* column;
@@ -100,5 +104,39 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     DrawCapTendonSheet(context, d, g_TendonsState.capBeamOrdinals["MLGJ21"]);
 }
 
+void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
+    if (!EmptyModelSpaceForSheet()) return;
+    const std::optional<SingleColumnCapBeamRecord> row =
+        ChooseLayoutRecord<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTendonTexts);
+    if (!row) return;
+    const SingleColumnCapBeamRecord& r = *row;
+    if (!TendonFieldsPresent(r.Name, kSingleColumnCapTendonTexts,
+                             {{"公称直径", Present(r.StrandDiameter)},
+                              {"公称面积", Present(r.StrandArea)},
+                              {"每沿米重量", Present(r.StrandWeight)},
+                              {"张拉控制应力", Present(r.ControlStress)},
+                              {"弹性模量", Present(r.StrandModulus)},
+                              {"管道摩阻系数", Present(r.DuctFriction)},
+                              {"钢束横断面布置", Present(r.SectionTendons)},
+                              {"钢束立面布置", Present(r.TendonElevation)}},
+                             r.StrandModulus))
+        return;
+    CapTendonDrawing d;
+    // No working length in the table: a metre at each end, as the notes say.
+    d.material = {*r.StrandDiameter, *r.StrandArea,    *r.StrandWeight, *r.ControlStress,
+                  *r.StrandModulus,  *r.DuctFriction, 100};
+    d.elevation = Text(r.TendonElevation);
+    d.sections = {Text(r.SectionTendons)};
+    d.xHeader = "到梁中心距离X(m)";
+    d.yHeader = "到梁上缘距离Y(m)";
+    CapTendonBeam& b = d.beam;
+    b.kind = CapTendonBeamKind::SingleColumn;
+    b.B1 = r.B1, b.B2 = r.B2, b.B3 = r.B3, b.B4 = r.B4, b.H1 = r.H1, b.Hl = r.H2, b.C = r.C;
+    b.i1 = r.i1 * 0.01, b.i2 = r.i2 * 0.01, b.i3 = r.i3 * 0.01, b.Dc = r.ColumnAlong, b.Wc = r.ColumnAcross;
+    CompleteSingleColumnHeights(b);
+    DrawCapTendonSheet(context, d, g_TendonsState.capBeamOrdinals["DZMLYYL"]);
+}
+
 void MLGJ31() { DrawTCapTendonSheet(CommandContext()); }
 void MLGJ21() { DrawInvertedTCapTendonSheet(CommandContext()); }
+void DZMLYYL() { DrawSingleColumnCapTendonSheet(CommandContext()); }

@@ -7,5 +7,7 @@
 
 void DrawTCapTendonSheet(const DrawingContext& context);
 void DrawInvertedTCapTendonSheet(const DrawingContext& context);
+void DrawSingleColumnCapTendonSheet(const DrawingContext& context);
 void MLGJ31();
 void MLGJ21();
+void DZMLYYL();

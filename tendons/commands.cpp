@@ -12,6 +12,7 @@ const CommandRow kRows[] = {
     {"YYLDWJ", YYLDWJ},
     {"MLGJ31", MLGJ31},
     {"MLGJ21", MLGJ21},
+    {"DZMLYYL", DZMLYYL},
 };
 
 }  // namespace

@@ -341,6 +341,34 @@ TEST_F(CapTendonSheetTest, TheSingleColumnsSectionOnTheAxis) {
     ExpectPoint(tendons[1].points.back(), 1000, 10 - 80);
 }
 
+TEST_F(CapTendonSheetTest, TheDemoSingleColumnCapOnItsSheet) {
+    Answers("@dialog 1098:select=\"单柱墩帽梁\" OK\n");
+    DrawSingleColumnCapTendonSheet(CommandContext());
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    for (const char* g : {"LM", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT", "HDM", "Table_0", "Table_1", "Table_2",
+                          "Corvane_Note", "Breadth"})
+        EXPECT_TRUE(Has(g)) << g;
+    EXPECT_FALSE(Has("HDM_1"));
+    const std::string curve = BlockText("Table_0");
+    EXPECT_NE(curve.find("到梁中心距离X(m)"), std::string::npos);
+    EXPECT_NE(curve.find("到梁上缘距离Y(m)"), std::string::npos);
+    EXPECT_NE(curve.find("-5.000"), std::string::npos);
+    // Three tendons of N1 and two of N2, seven strands each, in the quantities.
+    const std::string quantities = BlockText("Table_1");
+    EXPECT_NE(quantities.find("3\n7\n"), std::string::npos) << quantities;
+    EXPECT_NE(quantities.find("2\n7\n"), std::string::npos) << quantities;
+    EXPECT_EQ(TagOf("HDM").code, AlignPointY);
+    EXPECT_TRUE(Framed());
+}
+
+TEST_F(CapTendonSheetTest, TheSingleColumnCapWithoutItsTendons) {
+    OpenDemo("UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束横断面布置]=NULL;\n");
+    Answers("@dialog 1098:select=\"单柱墩帽梁\" OK\n");
+    DrawSingleColumnCapTendonSheet(CommandContext());
+    EXPECT_TRUE(Printed("\n单柱墩帽梁的钢束横断面布置为空。"));
+    EXPECT_FALSE(Has("LM"));
+}
+
 TEST_F(CapTendonSheetTest, TheDemoInvertedTCapOnItsSheet) {
     RunInvertedT();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
