@@ -92,14 +92,13 @@ TEST_F(ApplicationTest, RegistersEveryCommandInItsGroupAndRemovesThemAtUnload) {
     for (const CommandEntry& c : CommandTable()) EXPECT_EQ(nullptr, rx::findCommand(c.globalName)) << c.globalName;
 }
 
-TEST_F(ApplicationTest, CommandsWithoutActionAndCommandsNotBuiltChangeNothing) {
+TEST_F(ApplicationTest, CommandsWithoutActionChangeNothing) {
     Start();
     struct Case {
         const char* command;
         const char* line;  // "" when the command prints nothing
     } cases[] = {
         {"WalkWay", ""}, {"SubSlab", ""}, {"DecimalDigits", ""}, {"CBSLD1", ""}, {"CBSLD2", ""},
-        {"DZMLYYL", "命令 DZMLYYL 尚不可用。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
