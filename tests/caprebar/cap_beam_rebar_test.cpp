@@ -28,13 +28,13 @@
 #include "platform/win/settings_home.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 
 namespace {
 
-class CapBeamRebarTest : public MemberRebarTest {
+class CapBeamRebarTest : public CapSheetTest {
 protected:
-    void Run() {
+    void Run() override {
         Answers("@dialog 1098:select=\"1号墩帽梁\" OK\n");
         DrawCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
     }
@@ -201,24 +201,10 @@ TEST_F(CapBeamRebarTest, TheDemoCapOnItsSheet) {
     EXPECT_EQ(ReadRebarBar("1")->count, 4);    // one top main bar a cage
     EXPECT_EQ(ReadRebarBar("10")->count, 8);   // four horizontal bars a face
     EXPECT_EQ(ReadRebarBar("10")->grade, 1);
-    const SheetTag lm = TagOf("LM");
-    EXPECT_EQ(lm.kind, KindElevation);
-    const struct {
-        const char* group;
-        int kind, code;
-    } tags[] = {{"PM", KindPlan, AlignPointX},         {"HDM_1", KindSection, AlignPointY},
-                {"HDM_2", KindSection, AlignPointY},   {"GuJia_A", KindRebarDetail, AlignPointX},
-                {"GuJia_B", KindRebarDetail, AlignPointX}, {"Table2", KindTable, 0},
-                {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0}, {"Corvane_Note", KindNotes, 0}};
-    for (const auto& t : tags) {
-        SCOPED_TRACE(t.group);
-        const SheetTag tag = TagOf(t.group);
-        EXPECT_EQ(tag.kind, t.kind);
-        EXPECT_EQ(tag.code, t.code);
-        if (t.code) {
-            EXPECT_EQ(tag.alignedTo, lm.graphId);
-        }
-    }
+    ExpectTagsAlignedToElevation({{"PM", KindPlan, AlignPointX}, {"HDM_1", KindSection, AlignPointY},
+                                  {"HDM_2", KindSection, AlignPointY}, {"GuJia_A", KindRebarDetail, AlignPointX},
+                                  {"GuJia_B", KindRebarDetail, AlignPointX}, {"Table2", KindTable, 0},
+                                  {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0}, {"Corvane_Note", KindNotes, 0}});
     EXPECT_TRUE(Framed());
     // The weld: half the largest diameter in mm, in cm (the 28 main bars).
     EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos) << BlockText("Corvane_Note");
@@ -256,28 +242,13 @@ TEST_F(CapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
 }
 
 TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
-    const struct {
-        const char* set;
-        const char* column;
-    } cases[] = {{"[骨架布置方式]='A'", "骨架布置方式"},
-                 {"[骨架布置方式]='ABXA'", "骨架布置方式"},
-                 {"[箍筋肢数]=1", "箍筋肢数"},
-                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
-                 {"[骨架A弯起钢筋位置]='25@-60,60/2,2'", "骨架A弯起钢筋位置"},
-                 {"[骨架A短斜筋位置]='25-30/2,3'", "骨架A短斜筋位置"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.column);
-        std::filesystem::remove(Scratch());
-        OpenDemo(std::string("UPDATE [墩台帽梁钢筋布置信息表] SET ") + c.set + ";\n");
-        const std::size_t before = MessageBoxes().size();
-        Run();
-        ASSERT_EQ(MessageBoxes().size(), before + 1);
-        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find("1号墩帽梁"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
-        EXPECT_TRUE(ModelSpace().empty());
-        EXPECT_FALSE(std::filesystem::exists(Scratch()));
-    }
+    ExpectRefusedBeforeTheFile("[墩台帽梁钢筋布置信息表]", "1号墩帽梁", Scratch(),
+                               {{"[骨架布置方式]='A'", "骨架布置方式"},
+                                {"[骨架布置方式]='ABXA'", "骨架布置方式"},
+                                {"[箍筋肢数]=1", "箍筋肢数"},
+                                {"[跨中箍筋间距]=0", "跨中箍筋间距"},
+                                {"[骨架A弯起钢筋位置]='25@-60,60/2,2'", "骨架A弯起钢筋位置"},
+                                {"[骨架A短斜筋位置]='25-30/2,3'", "骨架A短斜筋位置"}});
 }
 
 TEST_F(CapBeamRebarTest, AHomeThatRefusesTheScratchFileDrawsNoDetail) {

@@ -15,20 +15,17 @@
 
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
-#include "platform/db/mtext.h"
-#include "platform/db/symbol_tables.h"
-#include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 
 namespace {
 
 constexpr const char* kTable = "[倒T形截面双柱墩帽梁钢筋布置信息表]";
 
-class InvtCapBeamRebarTest : public MemberRebarTest {
+class InvtCapBeamRebarTest : public CapSheetTest {
 protected:
-    void Run() {
+    void Run() override {
         Answers("@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n");
         DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
     }
@@ -63,17 +60,6 @@ protected:
             v.records.push_back(r);
             return true;
         }));
-    }
-    std::string BlockText(const char* block) {
-        std::string texts;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
-        if (!b) return texts;
-        for (AcDbObjectId id : b->entityIds()) {
-            Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
-            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
-        }
-        return texts;
     }
     void ExpectNothingDrawn(const std::string& scratch) {
         EXPECT_TRUE(ModelSpace().empty());
@@ -245,24 +231,10 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapOnItsSheet) {
     }
     EXPECT_EQ(materials.find("直径(mm)"), std::string::npos);
     EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos);
-    const SheetTag lm = TagOf("LM");
-    EXPECT_EQ(lm.kind, KindElevation);
-    const struct {
-        const char* group;
-        int kind, code;
-    } tags[] = {{"PM", KindPlan, AlignPointX},       {"HDM_1", KindSection, AlignPointY},
-                {"HDM_2", KindSection, AlignPointY}, {"GuJia", KindRebarDetail, AlignPointX},
-                {"Table2", KindTable, 0},            {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
-                {"Corvane_Note", KindNotes, 0}};
-    for (const auto& t : tags) {
-        SCOPED_TRACE(t.group);
-        const SheetTag tag = TagOf(t.group);
-        EXPECT_EQ(tag.kind, t.kind);
-        EXPECT_EQ(tag.code, t.code);
-        if (t.code) {
-            EXPECT_EQ(tag.alignedTo, lm.graphId);
-        }
-    }
+    ExpectTagsAlignedToElevation({{"PM", KindPlan, AlignPointX}, {"HDM_1", KindSection, AlignPointY},
+                                  {"HDM_2", KindSection, AlignPointY}, {"GuJia", KindRebarDetail, AlignPointX},
+                                  {"Table2", KindTable, 0}, {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
+                                  {"Corvane_Note", KindNotes, 0}});
     EXPECT_TRUE(Framed());
 }
 

@@ -23,7 +23,7 @@
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ int PlaceWideAllButRefused(AcGePoint3dArray& points, int number, int grade, int 
     return PlaceCapBeamRebarDetail(points, number, grade, count, diameter, width, length, group, startHook, endHook);
 }
 
-class SingleColumnCapRebarTest : public MemberRebarTest {
+class SingleColumnCapRebarTest : public CapSheetTest {
 protected:
-    void Run() {
+    void Run() override {
         Answers("@dialog 1098:select=\"单柱墩帽梁\" OK\n");
         DrawSingleColumnCapRebarSheet(CommandContext(), PlaceWideAllButRefused,
                                       ScratchFilePath(kSingleColumnScratchFile));
@@ -264,24 +264,10 @@ TEST_F(SingleColumnCapRebarTest, TheDemoCapOnItsSheet) {
     // The concrete: the elevation's area 82250 cm² times the width 200.
     EXPECT_NE(BlockText("Table2").find("32.9"), std::string::npos) << BlockText("Table2");
     EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos);
-    const SheetTag lm = TagOf("LM");
-    EXPECT_EQ(lm.kind, KindElevation);
-    const struct {
-        const char* group;
-        int kind, code;
-    } tags[] = {{"PM", KindPlan, AlignPointX},          {"HDM", KindSection, AlignPointY},
-                {"GuJia_A", KindRebarDetail, AlignPointX}, {"GuJia_B", KindRebarDetail, AlignPointX},
-                {"Table2", KindTable, 0},               {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
-                {"Corvane_Note", KindNotes, 0}};
-    for (const auto& t : tags) {
-        SCOPED_TRACE(t.group);
-        const SheetTag tag = TagOf(t.group);
-        EXPECT_EQ(tag.kind, t.kind);
-        EXPECT_EQ(tag.code, t.code);
-        if (t.code) {
-            EXPECT_EQ(tag.alignedTo, lm.graphId);
-        }
-    }
+    ExpectTagsAlignedToElevation({{"PM", KindPlan, AlignPointX}, {"HDM", KindSection, AlignPointY},
+                                  {"GuJia_A", KindRebarDetail, AlignPointX},
+                                  {"GuJia_B", KindRebarDetail, AlignPointX}, {"Table2", KindTable, 0},
+                                  {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0}, {"Corvane_Note", KindNotes, 0}});
     EXPECT_TRUE(Framed());
 }
 
@@ -310,31 +296,15 @@ TEST_F(SingleColumnCapRebarTest, DetailsAsWideAsTheirBars) {
 }
 
 TEST_F(SingleColumnCapRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
-    const struct {
-        const char* set;
-        const char* column;
-    } cases[] = {{"[骨架布置方式]='A'", "骨架布置方式"},
-                 {"[骨架布置方式]='ABXA'", "骨架布置方式"},
-                 {"[箍筋肢数]=1", "箍筋肢数"},
-                 {"[柱顶箍筋间距]=0", "柱顶箍筋间距"},
-                 {"[箍筋加密间距]=0", "箍筋加密间距"},
-                 {"[悬臂箍筋间距]=-15", "悬臂箍筋间距"},
-                 {"[骨架B弯起钢筋位置]='25@-130/2,2'", "骨架B弯起钢筋位置"},
-                 {"[骨架A短斜筋位置]='25@0,2,2'", "骨架A短斜筋位置"}};
-    const std::string scratch = ScratchFilePath(kSingleColumnScratchFile);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.column);
-        std::filesystem::remove(scratch);
-        OpenDemo(std::string("UPDATE [独柱墩帽梁钢筋布置信息表] SET ") + c.set + ";\n");
-        const std::size_t before = MessageBoxes().size();
-        Run();
-        ASSERT_EQ(MessageBoxes().size(), before + 1);
-        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find("单柱墩帽梁"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
-        EXPECT_TRUE(ModelSpace().empty());
-        EXPECT_FALSE(std::filesystem::exists(scratch));
-    }
+    ExpectRefusedBeforeTheFile("[独柱墩帽梁钢筋布置信息表]", "单柱墩帽梁", ScratchFilePath(kSingleColumnScratchFile),
+                               {{"[骨架布置方式]='A'", "骨架布置方式"},
+                                {"[骨架布置方式]='ABXA'", "骨架布置方式"},
+                                {"[箍筋肢数]=1", "箍筋肢数"},
+                                {"[柱顶箍筋间距]=0", "柱顶箍筋间距"},
+                                {"[箍筋加密间距]=0", "箍筋加密间距"},
+                                {"[悬臂箍筋间距]=-15", "悬臂箍筋间距"},
+                                {"[骨架B弯起钢筋位置]='25@-130/2,2'", "骨架B弯起钢筋位置"},
+                                {"[骨架A短斜筋位置]='25@0,2,2'", "骨架A短斜筋位置"}});
 }
 
 TEST_F(SingleColumnCapRebarTest, AProjectWithoutTheTableSaysSo) {

@@ -24,13 +24,13 @@
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 
 namespace {
 
-class TCapBeamRebarTest : public MemberRebarTest {
+class TCapBeamRebarTest : public CapSheetTest {
 protected:
-    void Run() {
+    void Run() override {
         Answers("@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n");
         DrawTCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
     }
@@ -297,24 +297,10 @@ TEST_F(TCapBeamRebarTest, TheDemoCapOnItsSheet) {
     // The concrete: the T prism 31000 × 1150 less two wedges of 333,333 cm³.
     EXPECT_NE(BlockText("Table2").find("35.0"), std::string::npos) << BlockText("Table2");
     EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos);
-    const SheetTag lm = TagOf("LM");
-    EXPECT_EQ(lm.kind, KindElevation);
-    const struct {
-        const char* group;
-        int kind, code;
-    } tags[] = {{"PM", KindPlan, AlignPointX},         {"HDM_1", KindSection, AlignPointY},
-                {"HDM_2", KindSection, AlignPointY},   {"GuJia", KindRebarDetail, AlignPointX},
-                {"Table2", KindTable, 0},              {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
-                {"Corvane_Note", KindNotes, 0}};
-    for (const auto& t : tags) {
-        SCOPED_TRACE(t.group);
-        const SheetTag tag = TagOf(t.group);
-        EXPECT_EQ(tag.kind, t.kind);
-        EXPECT_EQ(tag.code, t.code);
-        if (t.code) {
-            EXPECT_EQ(tag.alignedTo, lm.graphId);
-        }
-    }
+    ExpectTagsAlignedToElevation({{"PM", KindPlan, AlignPointX}, {"HDM_1", KindSection, AlignPointY},
+                                  {"HDM_2", KindSection, AlignPointY}, {"GuJia", KindRebarDetail, AlignPointX},
+                                  {"Table2", KindTable, 0}, {"STEEL_3_STYLEOBJECT", KindRebarDetail, 0},
+                                  {"Corvane_Note", KindNotes, 0}});
     EXPECT_TRUE(Framed());
 }
 
@@ -335,28 +321,12 @@ TEST_F(TCapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
 }
 
 TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
-    const struct {
-        const char* set;
-        const char* column;
-    } cases[] = {{"[骨架片数]=0", "骨架片数"},
-                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
-                 {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
-                 {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
-                 {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"}};
-    const std::string scratch = ScratchFilePath(kCapBeamScratchFile);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.column);
-        std::filesystem::remove(scratch);
-        OpenDemo(std::string("UPDATE [双柱墩帽梁钢筋布置信息表] SET ") + c.set + ";\n");
-        const std::size_t before = MessageBoxes().size();
-        Run();
-        ASSERT_EQ(MessageBoxes().size(), before + 1);
-        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find("1号墩帽梁(T形)"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
-        EXPECT_TRUE(ModelSpace().empty());
-        EXPECT_FALSE(std::filesystem::exists(scratch));
-    }
+    ExpectRefusedBeforeTheFile("[双柱墩帽梁钢筋布置信息表]", "1号墩帽梁(T形)", ScratchFilePath(kCapBeamScratchFile),
+                               {{"[骨架片数]=0", "骨架片数"},
+                                {"[跨中箍筋间距]=0", "跨中箍筋间距"},
+                                {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
+                                {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
+                                {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"}});
 }
 
 TEST_F(TCapBeamRebarTest, AProjectWithoutTheTableSaysSo) {

@@ -10,8 +10,6 @@
 
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
-#include "platform/db/mtext.h"
-#include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "tendons/cap_tendon_commands.h"
 #include "tendons/cap_tendon_sheet.h"
@@ -86,18 +84,6 @@ protected:
         DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), 0.5);
         DrawCapTendonSections(d.beam, types, AnnotationTextHeight(), lines);
         return lines;
-    }
-    // The texts of a view once the sheet has made it a block.
-    std::string BlockText(const char* block) {
-        std::string texts;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
-        if (!b) return texts;
-        for (AcDbObjectId id : b->entityIds()) {
-            Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
-            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
-        }
-        return texts;
     }
     static int Occurrences(const std::string& text, const std::string& part) {
         int n = 0;
