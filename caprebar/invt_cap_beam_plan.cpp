@@ -71,15 +71,8 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
 
-    SetCurrentLayer("结构");
-    const AcGePoint3d top[4] = {XY(xm, W / 2), XY(0, W / 2), XY(0, -W / 2), XY(xm, -W / 2)};
-    const AcGePoint3d under[4] = {XY(xm, W2 / 2), XY(B1, W2 / 2), XY(B1, -W2 / 2), XY(xm, -W2 / 2)};
-    AddPolylineRange(top, 4, kInvtPlan, -1, 1);
-    AddPolylineRange(under, 4, kInvtPlan, -1, 1);
-    SetCurrentLayer("点划线");
-    for (double x : {xm, c.Axis(0), c.Axis(1)}) AddLinePolyline(XY(x, W / 2 + 2 * h), XY(x, -W / 2 - 2 * h), kInvtPlan, -1);
-    SetCurrentLayer("虚线");
-    for (int k = 0; k < 2; ++k) DrawPlanColumn(XY(c.Axis(k), 0), r.ColumnShape, r.D, r.E, kInvtPlan);
+    const double axes[2] = {c.Axis(0), c.Axis(1)};
+    DrawDoubleColumnCapPlanOutline(B1, W, W2, axes, r.ColumnShape, r.D, r.E, h, kInvtPlan);
 
     // The main bars: the three top groups on the left half, the bottom group on the right half.
     SetCurrentLayer("钢筋");

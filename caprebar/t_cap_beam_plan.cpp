@@ -79,15 +79,8 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
 
-    SetCurrentLayer("结构");
-    const AcGePoint3d top[4] = {XY(xm, Bt / 2), XY(0, Bt / 2), XY(0, -Bt / 2), XY(xm, -Bt / 2)};
-    const AcGePoint3d bottom[4] = {XY(xm, Bb / 2), XY(L, Bb / 2), XY(L, -Bb / 2), XY(xm, -Bb / 2)};
-    AddPolylineRange(top, 4, kPlan, -1, 1);
-    AddPolylineRange(bottom, 4, kPlan, -1, 1);
-    SetCurrentLayer("点划线");
-    for (double x : {xm, c.Axis(0), c.Axis(1)}) AddLinePolyline(XY(x, Bt / 2 + 2 * h), XY(x, -Bt / 2 - 2 * h), kPlan, -1);
-    SetCurrentLayer("虚线");
-    for (int j = 0; j < 2; ++j) DrawPlanColumn(XY(c.Axis(j), 0), r.ColumnShape, r.ColumnAlong, r.ColumnAcross, kPlan);
+    const double axes[2] = {c.Axis(0), c.Axis(1)};
+    DrawDoubleColumnCapPlanOutline(L, Bt, Bb, axes, r.ColumnShape, r.ColumnAlong, r.ColumnAcross, h, kPlan);
 
     SetCurrentLayer("钢筋");
     for (int i = 0; i < c.top.Bars(); ++i) {
