@@ -7,6 +7,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
@@ -23,17 +24,6 @@ constexpr const char* kTendonNotes =
     "\n3.预应力钢束立面大样标注值为相对梁底的高差。"
     "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。";
 
-CString Formatted(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-CString Formatted(const char* format, int value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
 }  // namespace
 
 std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons) {
@@ -41,12 +31,12 @@ std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendon
     for (const TendonRecord& t : tendons) {
         const double length = t.SpatialProfile ? t.SpatialProfile->length() + 200 * t.WorkingLength : t.ElevationDetailLength;
         const double total = t.StrandsPerTendon * t.BundleCount * length * 0.01;
-        cells.push_back(Formatted("N%d", t.Number));
-        cells.push_back(Formatted("%.1f", length));
-        cells.push_back(Formatted("%d", t.BundleCount));
-        cells.push_back(Formatted("%d", t.StrandsPerTendon));
-        cells.push_back(Formatted("%.1f", total));
-        cells.push_back(Formatted("%.1f", total * t.NominalDensity));
+        cells.push_back(FormatNumber("N%d", t.Number));
+        cells.push_back(FormatNumber("%.1f", length));
+        cells.push_back(FormatNumber("%d", t.BundleCount));
+        cells.push_back(FormatNumber("%d", t.StrandsPerTendon));
+        cells.push_back(FormatNumber("%.1f", total));
+        cells.push_back(FormatNumber("%.1f", total * t.NominalDensity));
     }
     return cells;
 }
@@ -62,7 +52,7 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
         const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
         const double r = std::sqrt(Tendons[i].DuctArea / kDuctPi) * 100;
         AddRebarDot(centre, r, group, -1);
-        AddText(centre, Formatted("%d", static_cast<int>(i) + 1), AnnotationTextStyle(), group, 1.4 * r, -1, -1, -1);
+        AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(), group, 1.4 * r, -1, -1, -1);
     }
 }
 

@@ -7,13 +7,8 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
+#include "draw/number_text.h"
 #include "project/drawing_parameters.h"
-
-CString FormatNumber(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
 
 std::string FormatGroupName(const char* format, int number) {
     char name[64];

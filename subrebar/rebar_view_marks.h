@@ -6,6 +6,7 @@
 #include <vector>
 #include "draw/dimension_builder.h"
 #include "draw/dimension_text_placement.h"
+#include "draw/number_text.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -13,8 +14,7 @@
 // footing, flared by the member's angle.
 inline constexpr double kFlareHeight = 90;
 
-// A text of one number in the format; a group name of one number.
-CString FormatNumber(const char* format, double value);
+// A group name of one number.
 std::string FormatGroupName(const char* format, int number);
 // The text of a chain of evenly spaced bars: "%d×%.1lf" of the spaces and the spacing (a dimension
 // cuts a trailing ".0").

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
@@ -12,17 +13,6 @@ namespace {
 constexpr double kDegrees = 57.29577951307855;
 constexpr double kRadians = 0.017453292519944444;
 constexpr double kWobble = 0.003;  // duct wobble per metre, fixed
-
-CString Format(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-CString Format(const char* format, int value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
 
 void AddRow(CStringArray& cells, std::initializer_list<CString> row) {
     for (const CString& cell : row) cells.Add(cell);
@@ -66,17 +56,17 @@ void CurveElementCells(const std::vector<TendonCurveElements>& elements, const c
     AddRow(cells, {"钢束编号", "导线点编号", xHeader, yHeader, "半径(m)", "外距(m)", "切线长(m)", "转角(°)"});
     for (const TendonCurveElements& type : elements)
         for (const TendonCurveElement& e : type.points)
-            AddRow(cells, {Format("N%d", e.type), Format("P%d", e.point), Format("%.3f", e.X * 0.01),
-                           Format("%.3f", e.Y * 0.01), Format("%.3f", e.R * 0.01), Format("%.3f", e.external * 0.01),
-                           Format("%.3f", e.tangent * 0.01), Format("%.5f", e.turn)});
+            AddRow(cells, {FormatNumber("N%d", e.type), FormatNumber("P%d", e.point), FormatNumber("%.3f", e.X * 0.01),
+                           FormatNumber("%.3f", e.Y * 0.01), FormatNumber("%.3f", e.R * 0.01), FormatNumber("%.3f", e.external * 0.01),
+                           FormatNumber("%.3f", e.tangent * 0.01), FormatNumber("%.5f", e.turn)});
 }
 
 void QuantityCells(const std::vector<CapBeamTendonType>& types, double strandWeight, CStringArray& cells) {
     AddRow(cells, {"编号", "长度(cm)", "束数", "每束股数", "共长(m)", "共重(Kg)"});
     for (const CapBeamTendonType& t : types) {
         const double total = static_cast<double>(t.tendons) * t.strands * t.detailLength * 0.01;
-        AddRow(cells, {Format("N%d", t.number), Format("%.1f", t.detailLength), Format("%d", t.tendons),
-                       Format("%d", t.strands), Format("%.1f", total), Format("%.1f", total * strandWeight)});
+        AddRow(cells, {FormatNumber("N%d", t.number), FormatNumber("%.1f", t.detailLength), FormatNumber("%d", t.tendons),
+                       FormatNumber("%d", t.strands), FormatNumber("%.1f", total), FormatNumber("%.1f", total * strandWeight)});
     }
 }
 
@@ -84,8 +74,8 @@ void ForceCells(const std::vector<CapBeamTendonType>& types, const std::vector<T
                 const CapTendonMaterial& material, CStringArray& cells) {
     AddRow(cells, {"钢束编号", "控制张拉力(KN)", "一端引伸量(mm)"});
     for (std::size_t i = 0; i < types.size(); ++i)
-        AddRow(cells, {Format("N%d", types[i].number), Format("%.1f", TendonControlForce(types[i], material)),
-                       Format("%.1f", ComputeOneEndElongation(types[i], elements[i].theta, material))});
+        AddRow(cells, {FormatNumber("N%d", types[i].number), FormatNumber("%.1f", TendonControlForce(types[i], material)),
+                       FormatNumber("%.1f", ComputeOneEndElongation(types[i], elements[i].theta, material))});
 }
 
 std::string CapTendonNotesText() {

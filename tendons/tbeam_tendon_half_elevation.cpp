@@ -13,6 +13,7 @@
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
 #include "drafting/annotation_symbols.h"
 #include "drafting/leader_note.h"
@@ -39,12 +40,6 @@ AcGePoint3d ExtensionEnd(const AcGePoint3d points[4], double extension) {
     const double length = leg.length();
     if (length == 0 || extension == 0) return points[0];
     return points[0] + leg * (extension / length);
-}
-
-CString FormatValue(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
 }
 
 void AlignedDimension(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint, const char* style, const char* group) {
@@ -105,8 +100,8 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
     if (bulge != 0 && shape.getArcSegAt(1, arc) == Acad::eOk) centre = AcGePoint3d(arc.center().x, arc.center().y, 0);
     const AcGePoint3d middle = PolarFrom(centre, -kUpward - theta / 2, radius);
     AcGePoint3d elbow = PolarFrom(middle, kLeaderAngle, 9 * h);
-    const CString upper = FormatValue("^j%.2f", strandDiameter);
-    const CString lower = FormatValue("%.1f", HalfElevationNoteLength(points, bulge, radius, extension));
+    const CString upper = FormatNumber("^j%.2f", strandDiameter);
+    const CString lower = FormatNumber("%.1f", HalfElevationNoteLength(points, bulge, radius, extension));
     DrawLeaderNote(middle, elbow, upper, lower, group);
     const double bytes = static_cast<double>(std::max(std::strlen(upper), std::strlen(lower)));
     elbow.x += (0.7 * bytes + 1) * h;
@@ -122,5 +117,5 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
 
     const AcGePoint3d a = PolarFrom(points[1], below, 2 * h), b = PolarFrom(points[2], -kUpward, 2 * h);
     AddArcByChord(a, b, radius + 2 * h, 1, group, -1);
-    notes.Text(PolarFrom(centre, -kUpward - theta / 2, radius + h), FormatValue("%.1f", theta * radius), -theta / 2);
+    notes.Text(PolarFrom(centre, -kUpward - theta / 2, radius + h), FormatNumber("%.1f", theta * radius), -theta / 2);
 }

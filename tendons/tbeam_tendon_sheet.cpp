@@ -8,6 +8,7 @@
 #include "draw/graph_tags.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "draw/view_title.h"
@@ -17,17 +18,6 @@
 #include "tendons/tendons_state.h"
 
 namespace {
-
-CString Formatted(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-CString Formatted(const char* format, int value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
 
 struct Tendon {
     TBeamTendonRow row;
@@ -65,7 +55,7 @@ void DrawTendonSection(const DrawingContext& context, const TBeamTendonBeam& bea
         if (which != 0) AddCentredRectangle(dot, 1.2 * h, 1.2 * h, group, 0);
         const AcGePoint3d label(dot.x + 3 * width, dot.y, 0);
         AddCentredRectangle(label, 1.2 * h, 1.2 * h, group, 0);
-        AddText(label, Formatted("N%d", t.row.Number), AnnotationTextStyle(), group, -1, 0, -1, -1);
+        AddText(label, FormatNumber("N%d", t.row.Number), AnnotationTextStyle(), group, -1, 0, -1, -1);
     }
 }
 
@@ -89,11 +79,11 @@ void DrawTendonTables(const TBeamTendonBeam& beam, const std::vector<Tendon>& te
     std::vector<std::vector<CString>> quantities, forces, elongations;
     for (const Tendon& t : tendons) {
         const TBeamTendonQuantities& q = t.quantities;
-        const CString number = Formatted("N%d", t.row.Number);
-        quantities.push_back({number, Formatted("%.1f", q.length), Formatted("%d", t.row.StrandCount),
-                              Formatted("%.1f", q.totalLength), Formatted("%.1f", q.totalMass)});
-        forces.push_back({number, Formatted("%.1f", q.controlForce)});
-        elongations.push_back({number, Formatted("%.1f", q.elongation), Formatted("%.1f", 2 * q.elongation)});
+        const CString number = FormatNumber("N%d", t.row.Number);
+        quantities.push_back({number, FormatNumber("%.1f", q.length), FormatNumber("%d", t.row.StrandCount),
+                              FormatNumber("%.1f", q.totalLength), FormatNumber("%.1f", q.totalMass)});
+        forces.push_back({number, FormatNumber("%.1f", q.controlForce)});
+        elongations.push_back({number, FormatNumber("%.1f", q.elongation), FormatNumber("%.1f", 2 * q.elongation)});
     }
     CString title;
     title.Format("一片%s预应力钢束数量表", beam.Kind());
@@ -177,7 +167,7 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
 
     std::vector<std::string> details;
     for (const Tendon& t : tendons) {
-        const CString group = Formatted("N%d", t.row.Number);
+        const CString group = FormatNumber("N%d", t.row.Number);
         EraseNamedGroup(group);
         if (std::find(details.begin(), details.end(), std::string(group)) == details.end())
             details.push_back(static_cast<LPCTSTR>(group));

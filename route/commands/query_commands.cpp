@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "draw/number_text.h"
 #include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -76,12 +77,6 @@ double NoteHeight() {
 }
 
 AcGePoint3d Shoulder(AcGePoint3d p, double h) { return AcGePoint3d(p.x + 2 * h, p.y + 2 * h, 0.0); }
-
-CString Formatted(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
 
 // The result file and the label switch of StakeElev and Coord.
 class ResultFile {
@@ -178,7 +173,7 @@ void StakeElev() {
         acutPrintf("\n目标点至设计线垂直距离(m):%.3f", d);
         acutPrintf("\n目标点中心桩号:%s", static_cast<LPCTSTR>(stakeText));
         const double c = left ? g_LastCrossfall * 100 : g_LastCrossfall * -100;
-        acutPrintf("\n目标点桥面横坡(左低右高为正):%s", static_cast<LPCTSTR>(Formatted("%.3f%%", c)));
+        acutPrintf("\n目标点桥面横坡(左低右高为正):%s", static_cast<LPCTSTR>(FormatNumber("%.3f%%", c)));
         if (!hasDesign) {
             acutPrintf("\n目标点桩号处没有设计高程。");
             continue;
@@ -187,7 +182,7 @@ void StakeElev() {
         acutPrintf("\n目标点设计高程(m):%.3f", elevation);
 
         if (results.labels())
-            DrawLeaderNote(pt, Shoulder(pt, h), stakeText, Formatted("%.3f", elevation), nullptr);
+            DrawLeaderNote(pt, Shoulder(pt, h), stakeText, FormatNumber("%.3f", elevation), nullptr);
         CString line;
         line.Format("%13.3lf\t%13.3lf\t%10.3f%%\t%11.3lf", stake, d, g_LastCrossfall * 100, elevation);
         results.Line(line);
@@ -248,7 +243,7 @@ void Coord() {
         }
         if (results.labels()) {
             acutPrintf("\n目标点坐标: X=%lf, Y=%lf", survey.x, survey.y);
-            DrawLeaderNote(pt, Shoulder(pt, h), Formatted("X=%.3f", survey.x), Formatted("Y=%.3f", survey.y),
+            DrawLeaderNote(pt, Shoulder(pt, h), FormatNumber("X=%.3f", survey.x), FormatNumber("Y=%.3f", survey.y),
                            nullptr);
         }
         if (onRoute) {
@@ -270,7 +265,7 @@ void Coord2Pt() {
     p = AcGePoint3d(p.x * 100, p.y * 100, 0);
     const double h = NoteHeight();
     AddRebarDot(p, 0.2 * h, nullptr, -1.0);
-    DrawLeaderNote(p, Shoulder(p, h), Formatted("X=%.3f", x), Formatted("Y=%.3f", y), nullptr);
+    DrawLeaderNote(p, Shoulder(p, h), FormatNumber("X=%.3f", x), FormatNumber("Y=%.3f", y), nullptr);
 }
 
 void Perp() {

@@ -1,0 +1,7 @@
+// A number written by its printf format into a CString: the text of a dimension, a label or a table
+// cell.
+#pragma once
+#include "platform/mfc/cstring.h"
+
+CString FormatNumber(const char* format, double value);
+CString FormatNumber(const char* format, int value);
