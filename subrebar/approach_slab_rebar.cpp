@@ -105,10 +105,19 @@ ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& r, const
     return p;
 }
 
+namespace {
+constexpr double kMostSlabCrossings = 200000;
+}  // namespace
+
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
     if (r.TransverseSpaces < 1) return BadMemberValue(member, "TransverseSpaces");
     if (r.LongitudinalSpaces < 1) return BadMemberValue(member, "LongitudinalSpaces");
+    // A tie at every second crossing: counts whose crossings run past any slab's are a typing error
+    // (the larger count is named), not a sheet to draw dot by dot.
+    if ((r.TransverseSpaces + 1.0) * (r.LongitudinalSpaces + 1.0) > kMostSlabCrossings)
+        return BadMemberValue(member, r.TransverseSpaces >= r.LongitudinalSpaces ? "TransverseSpaces"
+                                                                                 : "LongitudinalSpaces");
     if (!(r.StartAngle > 0 && r.StartAngle < 180)) return BadMemberValue(member, "StartAngle");
     if (!(r.EndAngle > 0 && r.EndAngle < 180)) return BadMemberValue(member, "EndAngle");
     // The bars lie 5 inside every face.

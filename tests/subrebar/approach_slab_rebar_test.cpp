@@ -288,7 +288,10 @@ TEST_F(DBGJTest, ARowTheDrawingCannotWorkWithIsSaidAndNothingDrawn) {
         const char* column;
     } cases[] = {{"[TransverseSpaces]=0", "TransverseSpaces"}, {"[LongitudinalSpaces]=-2", "LongitudinalSpaces"},
                  {"[StartAngle]=180", "StartAngle"},       {"[EndAngle]=0", "EndAngle"},
-                 {"[SlabThickness]=10", "SlabThickness"},   {"[StartWidth]=0", "StartWidth"}};
+                 {"[SlabThickness]=10", "SlabThickness"},   {"[StartWidth]=0", "StartWidth"},
+                 // More crossings than any slab has: refused before a tie is laid.
+                 {"[TransverseSpaces]=30000, [LongitudinalSpaces]=30", "TransverseSpaces"},
+                 {"[TransverseSpaces]=400, [LongitudinalSpaces]=600", "LongitudinalSpaces"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.column);
         OpenDemo(std::string("UPDATE [桥头搭板钢筋布置信息表] SET ") + k.set + ";\n");
