@@ -1,6 +1,7 @@
 #include "tendons/cap_tendon_types.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,6 +63,22 @@ bool ReadPoint(std::string_view piece, CapBeamTendonType& type) {
     type.X.push_back(*X);
     type.Y.push_back(*Y);
     type.R.push_back(*R);
+    return true;
+}
+
+// Whether every fillet lies within its two segments, beside its neighbours': a fillet reaches
+// |k2 - k1| R / 2 along x each way from its point (as the profile is drawn and evaluated). A larger
+// one would run the tendon back on itself.
+bool FilletsFit(const CapBeamTendonType& type) {
+    const int n = type.Points();
+    auto reach = [&](int k) {
+        if (k <= 0 || k >= n - 1) return 0.0;
+        const double k1 = (type.Y[k] - type.Y[k - 1]) / (type.X[k] - type.X[k - 1]);
+        const double k2 = (type.Y[k + 1] - type.Y[k]) / (type.X[k + 1] - type.X[k]);
+        return std::fabs(k2 - k1) * type.R[k] * 0.5;
+    };
+    for (int k = 1; k < n; ++k)
+        if (!(reach(k - 1) + reach(k) <= type.X[k] - type.X[k - 1])) return false;
     return true;
 }
 
@@ -161,6 +178,8 @@ ParsedTendonTypes ParseTendonElevationText(std::string_view text) {
             parsed.refused.push_back(TypeLine("\n第%d号钢束的立面数值无效，未绘制。", j));
         else if (!increasing)
             parsed.refused.push_back(TypeLine("\n第%d号钢束的导线点X坐标不是逐点增大，未绘制。", j));
+        else if (!FilletsFit(type))
+            parsed.refused.push_back(TypeLine("\n第%d号钢束的曲线半径过大，相邻曲线重叠，未绘制。", j));
         else
             parsed.types.push_back(std::move(type));
     }

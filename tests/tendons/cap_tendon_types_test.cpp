@@ -71,6 +71,12 @@ TEST(CapTendonText, LinesTheDrawingCannotTakeAreLeftOutAndSaid) {
         {"9,1,0/0,1,0", {}, 1, {"\n第1号钢束的导线点X坐标不是逐点增大，未绘制。"}},
         {"0,1e400,0/9,1,0", {}, 1, {"\n第1号钢束的立面数值无效，未绘制。"}},
         {"   ", {}, 1, {"\n第1号钢束的立面没有导线点，未绘制。"}},
+        // Fillets reaching |k2 - k1| R / 2 along x: 150 + 150 fit the 300 between them, 151 + 151
+        // run back; 1 × 300 / 2 = 150 fits the last segment's 150, 1 × 302 / 2 does not.
+        {"0,0,0/200,100,300/500,-50,300/700,50,0", {1}, 1, {}},
+        {"0,0,0/200,100,302/500,-50,302/700,50,0", {}, 1, {"\n第1号钢束的曲线半径过大，相邻曲线重叠，未绘制。"}},
+        {"0,0,0/150,0,300/300,150,0", {1}, 1, {}},
+        {"0,0,0/150,0,302/300,150,0\r\n0,1,0/9,1,0", {2}, 2, {"\n第1号钢束的曲线半径过大，相邻曲线重叠，未绘制。"}},
     };
     for (const Case& c : cases) {
         const ParsedTendonTypes parsed = ParseTendonElevationText(c.text);
