@@ -47,11 +47,28 @@ bool Item(const std::string& line, double& d, std::string& middle, int& kT, int&
     const std::vector<std::string> layers = Split(line.substr(slash + 1), ',');
     if (layers.size() != 2) return false;
     middle = line.substr(at + 1, slash - at - 1);
-    return Decimal(line.substr(0, at), d) && d > 0 && Integer(layers[0], kT) && Integer(layers[1], kB) && kT >= 1 &&
-           kB >= 1;
+    return Decimal(line.substr(0, at), d) && d > 0 && d <= kThickestCageBar && Integer(layers[0], kT) &&
+           Integer(layers[1], kB) && kT >= 1 && kB >= 1 && kT <= kMostCageLayers && kB <= kMostCageLayers;
 }
 
+bool OnBeam(double axis, double x, double length) { return x == 0 || (axis + x >= 0 && axis + x <= length); }
+
 }  // namespace
+
+bool BendsOnBeam(const std::vector<BentBarLine>& bent, const std::vector<double>& axes, double length) {
+    for (const BentBarLine& bar : bent)
+        for (std::size_t k = 0; k < bar.offsets.size(); ++k)
+            if (k / 2 >= axes.size() || !OnBeam(axes[k / 2], bar.offsets[k], length)) return false;
+    return true;
+}
+
+bool BendsOnBeam(const std::vector<std::vector<ShortBarItem>>& shortBars, const std::vector<double>& axes,
+                 double length) {
+    for (std::size_t i = 0; i < shortBars.size(); ++i)
+        for (const ShortBarItem& item : shortBars[i])
+            if (i >= axes.size() || !OnBeam(axes[i], item.x, length)) return false;
+    return true;
+}
 
 std::vector<std::string> CageTextLines(const CString& text) {
     std::vector<std::string> lines;

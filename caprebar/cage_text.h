@@ -26,13 +26,25 @@ struct ShortBarItem {
     int kT = 0, kB = 0;
 };
 
+// No cage bar is thicker, and none runs further than this many layers from its face.
+inline constexpr double kThickestCageBar = 100;  // mm
+inline constexpr int kMostCageLayers = 100;
+
 // The bent bars of the text over `columns` columns; false (out unchanged) when a line lacks its "@",
-// "/" or ",", holds another count of offsets than two a column, a part that is not a number, a layer
-// below 1, or no bend at all. A null field (VariantToText's "NULL") is an empty text.
+// "/" or ",", holds another count of offsets than two a column, a part that is not a number, a
+// diameter above kThickestCageBar, a layer below 1 or above kMostCageLayers, or no bend at all. A
+// null field (VariantToText's "NULL") is an empty text.
 bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>* out);
 // The short bars, one list a column (columns lists); false on a malformed item or a non-empty line
 // beyond the last column.
 bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector<ShortBarItem>>* out);
+
+// Whether every bend lies on the beam: a bend x (not 0) from column i's axis at axes[i] + x, from
+// the beam's left end, within [0, length]. A bend off the beam is a typing error, and one far off
+// gives bars no drawing can hold.
+bool BendsOnBeam(const std::vector<BentBarLine>& bent, const std::vector<double>& axes, double length);
+bool BendsOnBeam(const std::vector<std::vector<ShortBarItem>>& shortBars, const std::vector<double>& axes,
+                 double length);
 
 // The lines of a text: apart at "\n", a "\r" before it dropped.
 std::vector<std::string> CageTextLines(const CString& text);

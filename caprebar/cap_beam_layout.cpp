@@ -98,14 +98,18 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
 
     static const char* const kBent[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
     static const char* const kShort[] = {"骨架A短斜筋位置", "骨架B短斜筋位置", "骨架C短斜筋位置", "骨架D短斜筋位置"};
+    std::vector<double> axes;
+    for (int i = 0; i < c.n; ++i) axes.push_back(r.FirstColumn + i * r.ColumnSpacing);
     for (int t = 0; t < 4; ++t) {
         CageType& type = c.types[t];
         type.letter = static_cast<char>('A' + t);
         type.cages = static_cast<int>(std::count(static_cast<LPCTSTR>(r.Cages),
                                                  static_cast<LPCTSTR>(r.Cages) + r.Cages.GetLength(), type.letter));
         if (type.cages == 0) continue;
-        if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent)) return bad(kBent[t]);
-        if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars)) return bad(kShort[t]);
+        if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent) || !BendsOnBeam(type.bent, axes, r.L))
+            return bad(kBent[t]);
+        if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) || !BendsOnBeam(type.shortBars, axes, r.L))
+            return bad(kShort[t]);
         for (const BentBarLine& line : type.bent) {
             type.maxKT = std::max(type.maxKT, line.kT);
             type.maxKB = std::max(type.maxKB, line.kB);

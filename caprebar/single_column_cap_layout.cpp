@@ -159,11 +159,14 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         type.letter = static_cast<char>('A' + t);
         type.cages = static_cast<int>(std::count(letters.begin(), letters.end(), type.letter));
         if (type.cages == 0) continue;
-        if (!ParseBentBarText(r.BentBars(t), 1, &type.bent)) return bad(kBent[t]);
+        if (!ParseBentBarText(r.BentBars(t), 1, &type.bent) || !BendsOnBeam(type.bent, {c.xA()}, c.xE()))
+            return bad(kBent[t]);
         // Only the first line: the beam has one column.
         const std::vector<std::string> lines = CageTextLines(r.ShortBars(t));
         std::vector<std::vector<ShortBarItem>> items;
-        if (!ParseShortBarText(lines.empty() ? "" : lines.front().c_str(), 1, &items)) return bad(kShort[t]);
+        if (!ParseShortBarText(lines.empty() ? "" : lines.front().c_str(), 1, &items) ||
+            !BendsOnBeam(items, {c.xA()}, c.xE()))
+            return bad(kShort[t]);
         type.shortBars = items.front();
         for (const BentBarLine& bar : type.bent) type.topLayers = std::max(type.topLayers, bar.kT);
         for (const ShortBarItem& item : type.shortBars)

@@ -103,13 +103,15 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     c.row = r;
     if (!ParseMainBarSpacingList(r.TopBars, &c.top)) return bad("上缘主筋布置方式");
     if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom)) return bad("下缘主筋布置方式");
-    if (!ParseBentBarText(r.BentBars, 2, &c.bent)) return bad("骨架弯起钢筋位置");
+    const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
+    if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.L)) return bad("骨架弯起钢筋位置");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
     if (lines.size() > 2) lines.resize(2);
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
-    if (!ParseShortBarText(two.c_str(), 2, &c.shortBars)) return bad("骨架短斜筋位置");
+    if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.L))
+        return bad("骨架短斜筋位置");
     for (const BentBarLine& line : c.bent) {
         c.mmax = std::max(c.mmax, line.kT);
         c.kmax = std::max(c.kmax, line.kB);

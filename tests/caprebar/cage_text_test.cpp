@@ -37,6 +37,10 @@ TEST(CageText, MalformedBentBarLinesAreRefused) {
         "25@-60,6o,-60,60/2,2",
         "25@-60,60,-60,60/2.5,2",    // a layer is a whole number
         "25@-60,60,-60,60/0,2",      // layers count from 1
+        "25@-60,60,-60,60/101,2",    // more layers than any cage
+        "25@-60,60,-60,60/2,2000000000",
+        "101@-60,60,-60,60/2,2",     // thicker than any bar
+        "1e300@-60,60,-60,60/2,2",
         "25@0,0,0,0/2,2",            // no bend at all
         "25@-60,60,-60,60/2,2\r\n25@-60/2,2",  // one bad line spoils the text
     };
@@ -66,6 +70,42 @@ TEST(CageText, ShortBarsColumnByColumn) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseShortBarText(text, 2, &bars));
     }
+}
+
+TEST(CageText, TheThickestBarAndTheFurthestLayerStillParse) {
+    std::vector<BentBarLine> bars;
+    ASSERT_TRUE(ParseBentBarText("100@-60,60/100,100", 1, &bars));
+    EXPECT_EQ(bars[0].kT, 100);
+}
+
+TEST(CageText, BendsMustLieOnTheBeam) {
+    // Two columns at 200 and 800 on a beam 1000 long: a bend x from column i at axes[i] + x.
+    const std::vector<double> axes = {200, 800};
+    const auto bent = [](const char* text) {
+        std::vector<BentBarLine> bars;
+        EXPECT_TRUE(ParseBentBarText(text, 2, &bars)) << text;
+        return bars;
+    };
+    const struct {
+        const char* text;
+        bool onBeam;
+    } cases[] = {
+        {"25@-200,100,-100,200/2,2", true},   // to both ends exactly
+        {"25@0,100,-100,0/2,2", true},        // no bend on the outer sides
+        {"25@-201,100,-100,200/2,2", false},  // past the left end
+        {"25@-200,100,-100,201/2,2", false},  // past the right end
+        {"25@-1e300,1,5,9/2,2", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BendsOnBeam(bent(c.text), axes, 1000), c.onBeam) << c.text;
+
+    std::vector<std::vector<ShortBarItem>> shortBars;
+    ASSERT_TRUE(ParseShortBarText("25@-200/2,2\r\n25@200/2,2|25@0/2,2", 2, &shortBars));
+    EXPECT_TRUE(BendsOnBeam(shortBars, axes, 1000));
+    ASSERT_TRUE(ParseShortBarText("25@-200/2,2\r\n25@201/2,2", 2, &shortBars));
+    EXPECT_FALSE(BendsOnBeam(shortBars, axes, 1000));
+    // A column the axes do not name holds no bend.
+    ASSERT_TRUE(ParseShortBarText("\r\n25@20/2,2", 2, &shortBars));
+    EXPECT_FALSE(BendsOnBeam(shortBars, {200}, 1000));
 }
 
 }  // namespace

@@ -304,7 +304,11 @@ TEST_F(SingleColumnCapRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
                                 {"[箍筋加密间距]=0", "箍筋加密间距"},
                                 {"[悬臂箍筋间距]=-15", "悬臂箍筋间距"},
                                 {"[骨架B弯起钢筋位置]='25@-130/2,2'", "骨架B弯起钢筋位置"},
-                                {"[骨架A短斜筋位置]='25@0,2,2'", "骨架A短斜筋位置"}});
+                                {"[骨架A短斜筋位置]='25@0,2,2'", "骨架A短斜筋位置"},
+                                // Bends off the beam, and a layer no cage has.
+                                {"[骨架B弯起钢筋位置]='25@-1e12,100/2,2'", "骨架B弯起钢筋位置"},
+                                {"[骨架A短斜筋位置]='25@600/2,2'", "骨架A短斜筋位置"},
+                                {"[骨架A弯起钢筋位置]='25@-100,100/2000000000,2'", "骨架A弯起钢筋位置"}});
 }
 
 TEST_F(SingleColumnCapRebarTest, AProjectWithoutTheTableSaysSo) {

@@ -326,7 +326,8 @@ TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
                                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
                                 {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
                                 {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
-                                {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"}});
+                                {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
+                                {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"}});
 }
 
 TEST_F(TCapBeamRebarTest, AProjectWithoutTheTableSaysSo) {
