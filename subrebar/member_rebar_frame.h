@@ -85,6 +85,9 @@ std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTe
 // the bars cannot follow): the message box "数据错误" naming the member and the column, and nothing
 // drawn. Always false, so a check reads `return BadMemberValue(...)`.
 bool BadMemberValue(const CString& member, const char* column);
+// No member of a bridge holds more bars in one row: a count past it (a length typed with zeros too
+// many, a spacing too small) is a data error, not a sheet to draw bar by bar.
+inline constexpr double kMostBarsInARow = 100000;
 
 // Starts a view: its group (the format's "%d" the member number) erased, its base point asked with
 // the origin flag (so nothing is asked: every view is built at the origin); the group's name.

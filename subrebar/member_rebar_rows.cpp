@@ -4,7 +4,7 @@ std::span<const rows::Column<TieBeamRebarRecord>> TieBeamRebarRecord::Columns() 
     using R = TieBeamRebarRecord;
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
-        {"N", &R::N, q},   {"nc", &R::nc, q}, {"S", &R::S, q},   {"B", &R::B, q},   {"H", &R::H, q},
+        {"N", &R::N, q},   {"nc", &R::nc, q | rows::kAtMostMembers}, {"S", &R::S, q},   {"B", &R::B, q},   {"H", &R::H, q},
         {"Dc", &R::Dc, q}, {"Dp", &R::Dp, q}, {"La", &R::La, q}, {"a2", &R::a2, q}, {"kx", &R::kx, q},
         {"ax", &R::ax, q}, {"ky", &R::ky, q}, {"ay", &R::ay, q}, {"g1", &R::g1, q}, {"g2", &R::g2, q},
         {"d1", &R::d1, q}, {"d2", &R::d2, q},

@@ -73,9 +73,13 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     if (!(r.SpacingAlongLength > 0)) return BadMemberValue(member, "SpacingAlongLength");
     if (!(r.SpacingAcrossWidth > 0)) return BadMemberValue(member, "SpacingAcrossWidth");
     if (!(r.SideBarSpacing > 0)) return BadMemberValue(member, "SideBarSpacing");
-    if (r.CapLength - 10 < r.SpacingAlongLength) return BadMemberValue(member, "CapLength");
-    if (r.CapWidth - 10 < r.SpacingAcrossWidth) return BadMemberValue(member, "CapWidth");
+    if (r.CapLength - 10 < r.SpacingAlongLength || (r.CapLength - 10) / r.SpacingAlongLength > kMostBarsInARow)
+        return BadMemberValue(member, "CapLength");
+    if (r.CapWidth - 10 < r.SpacingAcrossWidth || (r.CapWidth - 10) / r.SpacingAcrossWidth > kMostBarsInARow)
+        return BadMemberValue(member, "CapWidth");
     if (r.CapThickness - 5 - r.BottomLayerHeight < 0) return BadMemberValue(member, "BottomLayerHeight");
+    if ((r.CapThickness - 5 - r.BottomLayerHeight) / r.SideBarSpacing > kMostBarsInARow)
+        return BadMemberValue(member, "CapThickness");
     // The pile group stands under the cap, at least one pile each way, piles apart.
     if (r.PilesAlongLength < 1) return BadMemberValue(member, "PilesAlongLength");
     if (r.PilesAlongWidth < 1) return BadMemberValue(member, "PilesAlongWidth");

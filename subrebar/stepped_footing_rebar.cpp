@@ -78,7 +78,7 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
     } counts[] = {{f.nL, "UpperStepLength"},  {f.nW, "UpperStepWidth"},  {f.nQ, "LengthProjection"},
                   {f.nP, "WidthProjection"}, {f.nU, "UpperStepHeight"}, {f.nD, "LowerStepHeight"}};
     for (const auto& c : counts)
-        if (c.count < 0) return BadMemberValue(member, c.column);
+        if (c.count < 0 || c.count > kMostBarsInARow) return BadMemberValue(member, c.column);
     return true;
 }
 

@@ -58,6 +58,8 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     if (!(r.Dp > r.B)) return BadMemberValue(member, "Dp");
     if (!(r.a2 > 0)) return BadMemberValue(member, "a2");
     if (!(r.S > r.Dp)) return BadMemberValue(member, "S");
+    // The stirrups of one bay, every a2 between the piles.
+    if ((r.S - r.Dp) / r.a2 > kMostBarsInARow) return BadMemberValue(member, "S");
     return true;
 }
 

@@ -197,7 +197,7 @@ TEST_F(MemberRebarRoadTest, ARowThePlanCannotBeDrawnFromIsRefused) {
     const struct {
         const char* set;
         const char* column;
-    } cases[] = {{"[nc]=1", "nc"}, {"[Dp]=100", "Dp"}, {"[a2]=0", "a2"}, {"[S]=140", "S"}};
+    } cases[] = {{"[nc]=1", "nc"}, {"[Dp]=100", "Dp"}, {"[a2]=0", "a2"}, {"[S]=140", "S"}, {"[S]=6000000", "S"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenDemo(std::string("UPDATE [桥墩系梁钢筋布置信息表] SET ") + c.set + " WHERE [N]=2;\n");
@@ -209,6 +209,13 @@ TEST_F(MemberRebarRoadTest, ARowThePlanCannotBeDrawnFromIsRefused) {
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
         EXPECT_TRUE(ModelSpace().empty());
     }
+}
+
+TEST_F(MemberRebarRoadTest, MoreColumnsThanABridgeHasAreSaidAndNothingIsDrawn) {
+    OpenDemo("UPDATE [桥墩系梁钢筋布置信息表] SET [nc]=20000 WHERE [N]=2;\n");
+    Draw("2号墩台");
+    EXPECT_TRUE(Printed("nc（20000）不是一座桥可有的数目（0～100）。"));
+    EXPECT_TRUE(ModelSpace().empty());
 }
 
 }  // namespace

@@ -270,7 +270,11 @@ TEST_F(CT1GJTest, ARowWhoseRunsCannotBeSpreadIsRefused) {
                  {"[BottomLayerHeight]=148", "BottomLayerHeight"},
                  {"[PilesAlongWidth]=0", "PilesAlongWidth"},
                  {"[PileSpacingAlongLength]=700", "PileSpacingAlongLength"},
-                 {"[PilesAlongWidth]=2", "PileSpacingAlongWidth"}};
+                 {"[PilesAlongWidth]=2", "PileSpacingAlongWidth"},
+                 // More bars in a row than any cap holds: a length or a spacing mistyped.
+                 {"[CapLength]=12000000", "CapLength"},
+                 {"[SpacingAcrossWidth]=0.0001", "CapWidth"},
+                 {"[SideBarSpacing]=0.0001", "CapThickness"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenDemo(std::string("UPDATE [一类承台钢筋布置信息表] SET ") + c.set + " WHERE [CapNumber]=5;\n");

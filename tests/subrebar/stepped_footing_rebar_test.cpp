@@ -232,7 +232,8 @@ TEST_F(KDJC1GJTest, ARowThatCountsBelowZeroOrDividesByZeroIsRefused) {
     } cases[] = {{"[LengthSpacing]=0", "LengthSpacing"},
                  {"[WidthSpacing]=-20", "WidthSpacing"},
                  {"[UpperStepLength]=15", "UpperStepLength"},
-                 {"[UpperStepHeight]=10", "UpperStepHeight"}};
+                 {"[UpperStepHeight]=10", "UpperStepHeight"},
+                 {"[UpperStepLength]=9000000", "UpperStepLength"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenDemo(std::string("UPDATE [台阶状扩大基础钢筋布置信息表] SET ") + c.set + ";\n");
