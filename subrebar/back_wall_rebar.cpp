@@ -62,9 +62,10 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if (!(r.s > 0)) return BadMemberValue(member, "s");
     if (r.nh <= 0) return BadMemberValue(member, "nh");
     // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.
-    if (!(r.L - 10 >= 2 * r.s)) return BadMemberValue(member, "L");
-    if (r.m1 < 0) return BadMemberValue(member, "m1");
-    if (r.m2 < 0) return BadMemberValue(member, "m2");
+    if (!(r.L - 10 >= 2 * r.s) || (r.L - 10) / r.s > kMostBarsInARow) return BadMemberValue(member, "L");
+    if (r.nh > kMostBarsInARow) return BadMemberValue(member, "nh");
+    if (r.m1 < 0 || r.m1 > kMostBarsInARow) return BadMemberValue(member, "m1");
+    if (r.m2 < 0 || r.m2 > kMostBarsInARow) return BadMemberValue(member, "m2");
     if (!(r.bp > 5)) return BadMemberValue(member, "bp");
     return true;
 }

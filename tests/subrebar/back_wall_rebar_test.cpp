@@ -185,6 +185,8 @@ TEST_F(BQGJTest, ARowOrCapTheDrawingCannotWorkWithIsSaid) {
     } cases[] = {{"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [s]=0", "s"},
                  {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [nh]=0", "nh"},
                  {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [alpha]=180", "alpha"},
+                 // More bars in a row than any wall holds: a length mistyped.
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [L]=11000000", "L"},
                  {"UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [EarWallType]='无耳墙'", "EarWallType"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.column);
