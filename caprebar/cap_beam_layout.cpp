@@ -76,6 +76,10 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
     if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
     if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
+    // with zeros too many, not minutes of drawing.
+    if (r.L / std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch}) > kMostCapStirrups)
+        return bad("帽梁长度");
     if (r.SideBars < 1) return bad("水平分布钢筋根数");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("水平分布钢筋间距");
     if (c.hasTop && !(r.TopBarPitch > 0)) return bad("梁顶分布钢筋间距");

@@ -79,6 +79,10 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
     if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
     if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
+    // with zeros too many, not minutes of drawing.
+    if (r.B1 / std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch}) > kMostCapStirrups)
+        return bad("帽梁长度B1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("间距");
     if (!ParseMainBarSpacingList(r.TopLeftBars, &c.topLeft)) return bad("上缘左侧主筋布置方式");
     if (!ParseMainBarSpacingList(r.TopMiddleBars, &c.topMiddle)) return bad("上缘中部主筋布置方式");

@@ -249,7 +249,8 @@ TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
                                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
                                 {"[骨架A弯起钢筋位置]='25@-60,60/2,2'", "骨架A弯起钢筋位置"},
                                 {"[骨架A短斜筋位置]='25-30/2,3'", "骨架A短斜筋位置"},
-                                {"[骨架A弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架A弯起钢筋位置"}});
+                                {"[骨架A弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架A弯起钢筋位置"},
+                                {"[帽梁长度]=11500000", "帽梁长度"}});
 }
 
 TEST_F(CapBeamRebarTest, AHomeThatRefusesTheScratchFileDrawsNoDetail) {

@@ -270,7 +270,8 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
                  {"[下缘主筋布置方式]='5+12x15+5'", "下缘主筋布置方式"},
                  {"[骨架弯起钢筋位置]='25@-60,60/2,2'", "骨架弯起钢筋位置"},
                  {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
-                 {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"}};
+                 {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
+                 {"[帽梁长度B1]=11500000", "帽梁长度B1"}};
     const std::string scratch = ScratchFilePath(kCapBeamScratchFile);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);

@@ -327,7 +327,8 @@ TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
                                 {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
                                 {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
                                 {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
-                                {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"}});
+                                {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
+                                {"[帽梁长度]=11500000", "帽梁长度"}});
 }
 
 TEST_F(TCapBeamRebarTest, AProjectWithoutTheTableSaysSo) {
