@@ -29,8 +29,6 @@ struct ShortBarItem {
 // No cage bar is thicker, and none runs further than this many layers from its face.
 inline constexpr double kThickestCageBar = 100;  // mm
 inline constexpr int kMostCageLayers = 100;
-// Nor does any cap beam hold more stirrups.
-inline constexpr double kMostCapStirrups = 100000;
 
 // The bent bars of the text over `columns` columns; false (out unchanged) when a line lacks its "@",
 // "/" or ",", holds another count of offsets than two a column, a part that is not a number, a

@@ -15,6 +15,9 @@
 #include "caprebar/cap_beam_rows.h"
 #include "platform/ge/point.h"
 
+// No cap beam holds more stirrups: a count past it is a length or pitch mistyped, not a sheet.
+inline constexpr double kMostCapStirrups = 100000;
+
 // A cage type A to D: how many cages of it stand across the width and what its bars are.
 struct CageType {
     char letter = 'A';

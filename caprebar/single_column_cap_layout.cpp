@@ -16,8 +16,6 @@
 namespace {
 
 constexpr double kQuarterPi = 0.785398163397;
-// More stirrups than this along one beam: no beam's.
-constexpr int kMostStirrups = 100000;
 
 // A point and a second one along the angle.
 std::array<AcGePoint3d, 2> Line(AcGePoint3d p, double angle) { return {p, Polar(p, angle, 100)}; }
@@ -174,8 +172,8 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     }
     const SingleColumnStirrupZones z = SingleColumnZones(c);
     const double stirrups = double(z.nP) + 2.0 * r.Dense + z.nAL + z.nAR;
-    if (z.nP > kMostStirrups) return bad("柱顶箍筋间距");
-    if (z.nAL > kMostStirrups || z.nAR > kMostStirrups || stirrups > kMostStirrups) return bad("悬臂箍筋间距");
+    if (z.nP > kMostCapStirrups) return bad("柱顶箍筋间距");
+    if (z.nAL > kMostCapStirrups || z.nAR > kMostCapStirrups || stirrups > kMostCapStirrups) return bad("悬臂箍筋间距");
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;
