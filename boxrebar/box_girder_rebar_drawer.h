@@ -84,6 +84,12 @@ public:
     void ReadRouteStartStake(double* start, double* end);
     // The girder's rebar row (box_rebar_table.cpp).
     int ReadBoxRebarTable();
+    // The combination counts cut to the 26 groups A to Z, said for the slab the drawing draws.
+    void CutCombinationCounts();
+    // Whether the web counts of the row fit the girder: the skeletons across the narrowest web, each
+    // end zone's stirrups and diagonals within half the shortest span; false after a message naming
+    // the column.
+    bool WebCountsFit() const;
 
     // The views.
     int DrawBoxSectionViews(bool alignToElevation);

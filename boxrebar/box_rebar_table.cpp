@@ -6,6 +6,10 @@
 #include <cstdlib>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/slab_bar_geometry.h"
+#include "boxrebar/web_bent_bars.h"
+#include "platform/ed/print.h"
+#include "project/read_report.h"
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
 
@@ -151,17 +155,8 @@ void TellDataError(const CString& text) { MessageBox(nullptr, text, "数据错�
 
 int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
-    bool found = false;
-    const RowRead read = ForEachRow<BoxRebarTable>(Database, [&](const BoxRebarTable& row) {
-        if (row.GirderKey != key) return true;
-        RebarTable = row;
-        found = true;
-        return false;
-    });
-    if (!read || !found) {
-        AfxMessageBox("数据库中没有所需箱梁的普通钢筋信息", MB_OK);
-        return 0;
-    }
+    const RowRead read = ReadFirstRow(Database, RebarTable, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
+    if (!ReportRowRead(read, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
     const bool webs = Mode == 3 || Mode == 9;
     auto positive = [&](std::span<const SlabSpacing> list) {
         for (const SlabSpacing& spacing : list)
@@ -182,7 +177,9 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
         TellDataError(text);
         return 0;
     }
+    CutCombinationCounts();
     if (Spans.empty()) return 1;
+    if (webs && !WebCountsFit()) return 0;
     if (Spans.front().SpanPosition == "单跨") {
         RebarTable.TopUpperLongComboCount = 0;
         RebarTable.BottomLowerLongComboCount = 0;
@@ -203,4 +200,92 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
         }
     }
     return 1;
+}
+
+void CBoxGirderRebarDrawer::CutCombinationCounts() {
+    const struct {
+        int BoxRebarTable::*count;
+        const char* slab;
+        bool drawn;
+    } combinations[] = {
+        {&BoxRebarTable::TopUpperLongComboCount, "顶板上层", Mode == 1 || Mode == 9},
+        {&BoxRebarTable::BottomLowerLongComboCount, "底板下层", Mode == 2 || Mode == 9},
+    };
+    for (const auto& c : combinations) {
+        int& count = RebarTable.*c.count;
+        if (count <= kMostCombinationGroups) continue;
+        if (c.drawn)
+            acutPrintf("\n%s纵向钢筋组合数%d超过%d组,只绘制前%d组(A～Z)。", c.slab, count, kMostCombinationGroups,
+                       kMostCombinationGroups);
+        count = kMostCombinationGroups;
+    }
+}
+
+bool CBoxGirderRebarDrawer::WebCountsFit() const {
+    const BoxRebarTable& t = RebarTable;
+    const CString key = BoxGirderKey(FirstSpan, LastSpan);
+    auto refuse = [&](const CString& text) {
+        TellDataError(text);
+        return false;
+    };
+    // The skeletons stand side by side across the narrowest web, between its side covers.
+    double web = 0;
+    for (const BoxSectionRecord& r : Spans) {
+        const double ply = r.TransectType == "单箱多室" ? std::min(r.Section[0].WebPly, r.Section[0].CenterWebPly)
+                                                    : r.Section[0].WebPly;
+        web = web == 0 ? ply : std::min(web, ply);
+    }
+    const double chord = std::max(BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia),
+                                  BarOuterDiameter(t.BottomLowerLongMainKind, t.BottomLowerLongMainDia));
+    if ((t.WebSkeletonCount - 1) * chord > web - 2 * t.WebSideCover) {
+        CString text;
+        text.Format("%s的腹板纵向骨架钢筋片数为%d,%g cm厚的腹板内放不下!", static_cast<LPCTSTR>(key), t.WebSkeletonCount, web);
+        return refuse(text);
+    }
+    if (t.SkeletonBentBarCount < 0 ||
+        t.SkeletonBentBarCount > static_cast<int>(BentBarEntryFields(t.SkeletonBentBarInfo, t.SkeletonBentBarCount).size())) {
+        CString text;
+        text.Format("%s的腹板骨架中弯起钢筋根数为%d,与腹板骨架中弯起钢筋信息给出的根数不符!", static_cast<LPCTSTR>(key),
+                    t.SkeletonBentBarCount);
+        return refuse(text);
+    }
+    // Each span's stirrups and diagonals at its two ends lie within the span, at their spacings.
+    const struct {
+        const char* column;
+        int BoxRebarTable::*count;
+        const char* spacingColumn;
+        double BoxRebarTable::*spacing;
+    } zones[] = {
+        {"腹板边跨外端箍筋根数", &BoxRebarTable::WebStirrupCountEndSpanOuter, "腹板端部箍筋间距", &BoxRebarTable::WebStirrupSpacingEnd},
+        {"腹板边跨内端箍筋根数", &BoxRebarTable::WebStirrupCountEndSpanInner, "腹板端部箍筋间距", &BoxRebarTable::WebStirrupSpacingEnd},
+        {"腹板中跨一端箍筋根数", &BoxRebarTable::WebStirrupCountMidSpanEnd, "腹板端部箍筋间距", &BoxRebarTable::WebStirrupSpacingEnd},
+        {"腹板骨架边跨外端斜筋根数", &BoxRebarTable::SkeletonDiagCountEndSpanOuter, "腹板骨架斜筋间距",
+         &BoxRebarTable::SkeletonDiagSpacing},
+        {"腹板骨架边跨内端斜筋根数", &BoxRebarTable::SkeletonDiagCountEndSpanInner, "腹板骨架斜筋间距",
+         &BoxRebarTable::SkeletonDiagSpacing},
+        {"腹板骨架中跨一端斜筋根数", &BoxRebarTable::SkeletonDiagCountMidSpanEnd, "腹板骨架斜筋间距",
+         &BoxRebarTable::SkeletonDiagSpacing},
+    };
+    double shortest = 0;
+    for (const BoxSectionRecord& r : Spans) shortest = shortest == 0 ? r.BoxLength : std::min(shortest, r.BoxLength);
+    for (const auto& z : zones) {
+        const int count = t.*z.count;
+        const double spacing = t.*z.spacing;
+        CString text;
+        if (count < 0) {
+            text.Format("%s的%s为%d,应不小于0!", static_cast<LPCTSTR>(key), z.column, count);
+            return refuse(text);
+        }
+        if (count > 0 && !(spacing > 0)) {
+            text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), z.spacingColumn, spacing);
+            return refuse(text);
+        }
+        // A zone lies at one end of a span: half the shortest girder holds it.
+        if (count * spacing > shortest / 2) {
+            text.Format("%s的%s为%d,以%g cm的间距排布超出半跨梁长%g cm!", static_cast<LPCTSTR>(key), z.column, count,
+                        spacing, shortest / 2);
+            return refuse(text);
+        }
+    }
+    return true;
 }

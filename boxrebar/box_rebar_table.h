@@ -100,6 +100,9 @@ bool WebLayoutUsable(const BoxRebarTable& t);
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);
 
+// The combination groups are lettered A to Z: a count beyond is cut to this.
+inline constexpr int kMostCombinationGroups = 26;
+
 // One group "a,b" of a combination text.
 struct RebarCombination {
     double a = 0;

@@ -1,6 +1,7 @@
 // The diaphragm drawing object and what it reads: its name taken apart, the girder's section at the
 // support (its kind's elevation table, the groove of the girder's rebar row, the pier's skew, the
 // support section) and the diaphragm's rebar row with the covers and bars of the girder's row.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -252,18 +253,12 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
         DiaphragmWidth = right + nextLeft;
     }
     // 3. The groove at the girder's ends, from the girder's rebar row.
-    bool found = false;
-    const RowRead rebar = ForEachRow<BoxRebarTable>(Database, [&](const BoxRebarTable& row) {
-        if (row.GirderKey != name.girderKey) return true;
-        GrooveDepth = row.GrooveDepth * scale;
-        GrooveWidth = row.GrooveWidth * scale;
-        found = true;
-        return false;
-    });
-    if (!rebar || !found) {
-        RefuseDiaphragm("数据库中没有所需箱梁的普通钢筋信息");
-        return 0;
-    }
+    BoxRebarTable girderRebar;
+    const RowRead rebar =
+        ReadFirstRow(Database, girderRebar, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", name.girderKey));
+    if (!ReportRowRead(rebar, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
+    GrooveDepth = girderRebar.GrooveDepth * scale;
+    GrooveWidth = girderRebar.GrooveWidth * scale;
     // 4. The skew of the support; the elevation is cut along it and divides by its sine.
     SubstructureRow pierRow;
     const RowQuery pierQuery =
@@ -313,17 +308,9 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
 }
 
 int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
-    bool found = false;
-    const RowRead own = ForEachRow<DiaphragmRebarRow>(Database, [&](const DiaphragmRebarRow& row) {
-        if (row.Name != DiaphragmName) return true;
-        Rebar = row;
-        found = true;
-        return false;
-    });
-    if (!own || !found) {
-        RefuseDiaphragm("数据库中没有所需横隔梁的普通钢筋信息");
-        return 0;
-    }
+    const RowRead own =
+        ReadFirstRow(Database, Rebar, RowQuery::Where(DiaphragmRebarRow::kTable, "横隔梁名称", DiaphragmName));
+    if (!ReportRowRead(own, {ReadNeed::Row, "数据库中没有所需横隔梁的普通钢筋信息"})) return 0;
     // The views step by these spacings.
     const std::pair<const char*, double> spacings[] = {{"横隔梁箍筋间距", Rebar.StirrupSpacing},
                                                         {"骨架斜筋间距", Rebar.DiagonalBarSpacing},
@@ -336,31 +323,65 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
             return 0;
         }
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
-    found = false;
-    const RowRead girder = ForEachRow<BoxRebarTable>(Database, [&](const BoxRebarTable& row) {
-        if (row.GirderKey != key) return true;
-        TopUpperCover = row.TopUpperCover;
-        TopLowerCover = row.TopLowerCover;
-        CantileverOuterCover = row.TopCantOuterCover;
-        BottomLowerCover = row.BottomLowerCover;
-        TopLongitudinalBarKind = row.TopUpperLongMainKind;
-        TopLongitudinalBarDiameter = row.TopUpperLongMainDia;
-        TopTransverseBarKind = row.TopUpperTransMainKind;
-        TopTransverseBarDiameter = row.TopUpperTransMainDia;
-        CantileverTransverseBarKind = row.TopLowerCantTransDistKind;
-        CantileverTransverseBarDiameter = row.TopLowerCantTransDistDia;
-        BottomLongitudinalBarKind = row.BottomLowerLongMainKind;
-        BottomLongitudinalBarDiameter = row.BottomLowerLongMainDia;
-        BottomTransverseBarKind = row.BottomTransDistKind;
-        BottomTransverseBarDiameter = row.BottomTransDistDia;
-        WebBentBarCount = row.SkeletonBentBarCount;
-        WebBentBarInfo = row.SkeletonBentBarInfo;
-        found = true;
+    BoxRebarTable row;
+    const RowRead girder = ReadFirstRow(Database, row, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
+    if (!ReportRowRead(girder, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
+    TopUpperCover = row.TopUpperCover;
+    TopLowerCover = row.TopLowerCover;
+    CantileverOuterCover = row.TopCantOuterCover;
+    BottomLowerCover = row.BottomLowerCover;
+    TopLongitudinalBarKind = row.TopUpperLongMainKind;
+    TopLongitudinalBarDiameter = row.TopUpperLongMainDia;
+    TopTransverseBarKind = row.TopUpperTransMainKind;
+    TopTransverseBarDiameter = row.TopUpperTransMainDia;
+    CantileverTransverseBarKind = row.TopLowerCantTransDistKind;
+    CantileverTransverseBarDiameter = row.TopLowerCantTransDistDia;
+    BottomLongitudinalBarKind = row.BottomLowerLongMainKind;
+    BottomLongitudinalBarDiameter = row.BottomLowerLongMainDia;
+    BottomTransverseBarKind = row.BottomTransDistKind;
+    BottomTransverseBarDiameter = row.BottomTransDistDia;
+    WebBentBarCount = row.SkeletonBentBarCount;
+    WebBentBarInfo = row.SkeletonBentBarInfo;
+    return DiaphragmCountsFit() ? 1 : 0;
+}
+
+bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
+    const CString& name = DiaphragmName;
+    auto refuse = [&](const char* column, long count, const char* why) {
+        CString text;
+        text.Format("%s的%s为%ld,%s", static_cast<LPCTSTR>(name), column, count, why);
+        RefuseDiaphragm(text);
         return false;
-    });
-    if (!girder || !found) {
-        RefuseDiaphragm("数据库中没有所需箱梁的普通钢筋信息");
-        return 0;
+    };
+    const DiaphragmRebarRow& r = Rebar;
+    const struct {
+        const char* column;
+        int count;
+    } counts[] = {
+        {"横隔梁支撑中心线数量", r.SupportLineCount},       {"骨架边柱外侧斜筋根数", r.EdgeColumnOuterDiagonalCount},
+        {"骨架边柱内侧斜筋根数", r.EdgeColumnInnerDiagonalCount}, {"骨架内柱一侧斜筋根数", r.InnerColumnDiagonalCount},
+        {"骨架中弯起钢筋的根数", r.SkeletonBentBarCount},    {"骨架钢筋片数", r.SkeletonCount},
+        {"箍筋支数", r.StirrupLegCount},
+    };
+    for (const auto& c : counts)
+        if (c.count < 0) return refuse(c.column, c.count, "应不小于0!");
+    // The bearings and the diagonals beside them lie across the girder's width.
+    if (r.SupportLineCount > 1 && r.FirstSupportOffset + (r.SupportLineCount - 1) * r.SupportSpacing > TopWidth)
+        return refuse("横隔梁支撑中心线数量", r.SupportLineCount, "超出了箱梁的宽度!");
+    for (const auto& c : {counts[1], counts[2], counts[3]})
+        if (c.count * r.DiagonalBarSpacing > TopWidth) return refuse(c.column, c.count, "按骨架斜筋间距排布超出了箱梁的宽度!");
+    // The skeletons and the stirrups' legs stand side by side in the diaphragm's thickness.
+    const double chord = std::max(BarOuterDiameter(r.SkeletonTopBarKind, r.SkeletonTopBarDiameter),
+                                  BarOuterDiameter(r.SkeletonBottomBarKind, r.SkeletonBottomBarDiameter));
+    if ((r.SkeletonCount - 1) * chord > DiaphragmWidth)
+        return refuse("骨架钢筋片数", r.SkeletonCount, "横隔梁的厚度内放不下!");
+    if ((r.StirrupLegCount - 1) * BarOuterDiameter(r.StirrupKind, r.StirrupDiameter) > DiaphragmWidth)
+        return refuse("箍筋支数", r.StirrupLegCount, "横隔梁的厚度内放不下!");
+    const long given = static_cast<long>(BentBarEntryFields(r.SkeletonBentBarInfo, r.SkeletonBentBarCount).size());
+    if (r.SkeletonBentBarCount > given) {
+        CString why;
+        why.Format("骨架中弯起钢筋信息只给出%ld根!", given);
+        return refuse("骨架中弯起钢筋的根数", r.SkeletonBentBarCount, why);
     }
-    return 1;
+    return true;
 }

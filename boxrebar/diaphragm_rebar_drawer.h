@@ -129,6 +129,10 @@ public:
 
     int ReadDiaphragmBoxData(double scale) override;
     int ReadDiaphragmRebarTable() override;
+    // Whether the row's counts fit the diaphragm: none negative, the bearings and diagonals within the
+    // girder's width, the skeletons and stirrup legs within its thickness, no more bent bars than the
+    // bent-bar text gives; false after a message naming the column.
+    bool DiaphragmCountsFit() const;
     int DrawDiaphragmElevation() override;
     int DrawDiaphragmSide() override;
 

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr const char* kDetailLayer = "Travenna";
-constexpr int kMaxGroups = 26;
 
 AcGePoint3d DetailPoint(double x, double y) { return AcGePoint3d(x, y, 0); }
 
@@ -216,11 +215,8 @@ static void DrawSlabBarDetails(CBoxGirderRebarDrawer& d, bool top, const char* g
     const CString comGroup = CString(group) + "_ComSteel";
     EraseNamedGroup(comGroup);
     const CombinationData c = top ? TopCombination(d.RebarTable) : BottomCombination(d.RebarTable);
-    int count = c.count > 0 ? c.count : 0;
-    if (count > kMaxGroups) {
-        acutPrintf("\n%s纵向钢筋组合数%d超过26组,只绘制前26组(A～Z)。", top ? "顶板上层" : "底板下层", count);
-        count = kMaxGroups;
-    }
+    // The reader has cut the count to the groups A to Z.
+    const int count = std::clamp(c.count, 0, kMostCombinationGroups);
     if (count > 0 && d.Spans.size() < 2)
         acutPrintf("\n单跨箱梁没有墩顶,%s纵向钢筋组合未绘制。", top ? "顶板上层" : "底板下层");
     const std::vector<RebarCombination> groups = ParseRebarCombinations(c.info, count);

@@ -15,6 +15,9 @@
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
 
+// No box girder has more tendons than this in its list; a longer list is a data error.
+inline constexpr int kMostBoxTendons = 100;
+
 struct TendonLayoutRow {
     static constexpr const char* kTable = "钢筋混凝土箱梁预应力钢束布置信息表";
     static std::span<const rows::Column<TendonLayoutRow>> Columns();

@@ -1,9 +1,11 @@
 // Reading a box girder's tendons: the girder's row, then per tendon its basic and physical data and
 // its two bend tables; the stations of the sections from the girder's spans.
+#include <algorithm>
 #include <cstdlib>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "platform/mfc/app.h"
+#include "project/read_report.h"
 
 std::span<const rows::Column<TendonLayoutRow>> TendonLayoutRow::Columns() {
     using R = TendonLayoutRow;
@@ -79,20 +81,45 @@ constexpr const char* kNoTendonData = "数据库中没有所需箱梁的预应�
 constexpr const char* kNoVerticalBends = "数据库中没有所需箱梁的预应力钢束竖弯几何信息";
 constexpr const char* kNoHorizontalBends = "数据库中没有所需箱梁的预应力钢束平弯几何信息";
 
-int Refuse(const char* message) {
+int Refuse(const CString& message) {
     AfxMessageBox(message, MB_OK);
     return 0;
 }
 
-// The rows of one of the tendon's bend tables as control points; false when the table cannot be read.
+// The rows of one of the tendon's bend tables as control points; false, after a message, when the
+// table cannot be read or holds a value no drawing takes.
 template <class Row, double Row::*Ordinate>
-bool ReadBends(CDaoDatabase* db, const char* format, int number, std::vector<TendonControlPoint>& out) {
+bool ReadBends(CDaoDatabase* db, const char* format, int number, std::vector<TendonControlPoint>& out,
+               const char* missing) {
     CString table;
     table.Format(format, number);
     const RowRead read = ForEachRow<Row>(
         db, [&](const Row& row) { out.push_back({row.PointNumber, row.X, row.*Ordinate, row.R}); },
         RowQuery::All().InTable(table));
-    return static_cast<bool>(read);
+    return ReportRowRead(read, {ReadNeed::NoFailure, missing});
+}
+
+// The first value of a tendon's rows that no tendon has, said naming its table and column; "" when
+// every size, count and length can be drawn and counted.
+CString BadTendonValue(const TendonBasicRow& basic, const TendonPhysicsRow& physics) {
+    CString text;
+    const struct {
+        const char* column;
+        double value;
+    } sizes[] = {{"公称直径", physics.NominalDiameter}, {"公称面积", physics.NominalArea},
+                 {"公称密度", physics.NominalDensity},  {"每束股数", static_cast<double>(physics.StrandsPerTendon)},
+                 {"孔道面积", physics.DuctArea}};
+    for (const auto& s : sizes)
+        if (!(s.value > 0)) {
+            text.Format("%s中%d号物理类型的%s为%g,应大于0!", TendonPhysicsRow::kTable, physics.PhysicalType, s.column,
+                        s.value);
+            return text;
+        }
+    if (basic.BundleCount < 1)
+        text.Format("%s中%d号钢束的束数为%d,应不少于1!", TendonBasicRow::kTable, basic.Number, basic.BundleCount);
+    else if (!(basic.WorkingLength >= 0))
+        text.Format("%s中%d号钢束的工作长度为%g,应不小于0!", TendonBasicRow::kTable, basic.Number, basic.WorkingLength);
+    return text;
 }
 
 }  // namespace
@@ -100,47 +127,53 @@ bool ReadBends(CDaoDatabase* db, const char* format, int number, std::vector<Ten
 int CBoxGirderRebarDrawer::ReadBoxTendonTables() {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
     TendonLayoutRow layout;
-    bool found = false;
-    const RowRead read = ForEachRow<TendonLayoutRow>(Database, [&](const TendonLayoutRow& row) {
-        if (row.GirderKey != key) return true;
-        layout = row;
-        found = true;
-        return false;
-    });
-    if (!read || !found) return Refuse(kNoTendonRow);
+    const RowRead read = ReadFirstRow(Database, layout, RowQuery::Where(TendonLayoutRow::kTable, "箱梁编号", key));
+    if (!ReportRowRead(read, {ReadNeed::Row, kNoTendonRow})) return 0;
     TendonConcreteGrade = layout.ConcreteGrade;
     SpanStartX = layout.OriginX;
     SpanStartY = layout.OriginY;
     TendonCount = layout.TendonCount;
     TendonNumbers = layout.TendonNumbers;
 
+    if (TendonCount > kMostBoxTendons) {
+        CString text;
+        text.Format("%s的钢束根数为%d,超过一座箱梁可有的%d根!", static_cast<LPCTSTR>(key), TendonCount, kMostBoxTendons);
+        return Refuse(text);
+    }
     const int count = TendonCount > 0 ? TendonCount : 0;
     Tendons.clear();
     Tendons.resize(static_cast<std::size_t>(count));
     const std::vector<int> numbers = ParseTendonNumbers(TendonNumbers, count);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (std::find(numbers.begin(), numbers.begin() + static_cast<long>(i), numbers[i]) != numbers.begin() + static_cast<long>(i)) {
+            CString text;
+            text.Format("%s的钢束编号中%d号钢束出现了不止一次!", static_cast<LPCTSTR>(key), numbers[i]);
+            return Refuse(text);
+        }
     for (int i = 0; i < count; ++i) {
         TendonRecord& t = Tendons[static_cast<std::size_t>(i)];
         t.Number = numbers[static_cast<std::size_t>(i)];
         TendonBasicRow basic;
         const RowRead b = ReadFirstRow(Database, basic, RowQuery::Where(TendonBasicRow::kTable, "钢束编号", t.Number));
-        if (!b) return Refuse(kNoTendonData);
+        if (!ReportRowRead(b, {ReadNeed::Row, kNoTendonData})) return 0;
         t.WorkingLength = basic.WorkingLength;
         t.BundleCount = basic.BundleCount;
         TendonPhysicsRow physics;
         const RowRead p = ReadFirstRow(Database, physics,
                                        RowQuery::Where(TendonPhysicsRow::kTable, "物理类型编号", basic.PhysicalType));
-        if (!p) return Refuse(kNoTendonData);
+        if (!ReportRowRead(p, {ReadNeed::Row, kNoTendonData})) return 0;
+        if (const CString bad = BadTendonValue(basic, physics); !bad.IsEmpty()) return Refuse(bad);
         t.NominalDiameter = physics.NominalDiameter;
         t.NominalArea = physics.NominalArea;
         t.NominalDensity = physics.NominalDensity;
         t.StrandsPerTendon = physics.StrandsPerTendon;
         t.DuctArea = physics.DuctArea;
         if (!ReadBends<TendonVerticalBendRow, &TendonVerticalBendRow::Y>(Database, "第%d号钢束竖弯几何参数表",
-                                                                         t.Number, t.Vertical))
-            return Refuse(kNoVerticalBends);
+                                                                         t.Number, t.Vertical, kNoVerticalBends))
+            return 0;
         if (!ReadBends<TendonHorizontalBendRow, &TendonHorizontalBendRow::Z>(Database, "第%d号钢束平弯几何参数表",
-                                                                             t.Number, t.Horizontal))
-            return Refuse(kNoHorizontalBends);
+                                                                             t.Number, t.Horizontal, kNoHorizontalBends))
+            return 0;
     }
 
     std::vector<TendonSpan> spans;

@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "platform/text/encoding.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/rebar_store_clearing.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -184,6 +185,36 @@ TEST_F(DiaphragmRebar, EachMissingRowIsSaidAndWhatWasReadStays) {
     auto empty = std::make_unique<CDiaphragmRebarDrawer>(project(), "", 1, 3);
     EXPECT_EQ(empty->ReadDiaphragmBoxData(1.0), 0);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A count no diaphragm holds, or a number no drawing can, is refused naming its column before a view
+// is drawn (32767 skeletons or diagonals once drew for minutes).
+TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
+    const struct {
+        const char* column;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"抗裂钢筋间距", "1e308", "钢筋混凝土横隔梁普通钢筋布置信息表第1行的抗裂钢筋间距超出范围（1e+308）。"},
+        {"骨架边柱外侧斜筋根数", "-1", "(1,3)箱梁第1号支点的骨架边柱外侧斜筋根数为-1,应不小于0!"},
+        // Diagonals at 10 across the 1200 cm girder: 121 do not fit.
+        {"骨架内柱一侧斜筋根数", "121", "(1,3)箱梁第1号支点的骨架内柱一侧斜筋根数为121,按骨架斜筋间距排布超出了箱梁的宽度!"},
+        {"横隔梁支撑中心线数量", "32767", "(1,3)箱梁第1号支点的横隔梁支撑中心线数量为32767,超出了箱梁的宽度!"},
+        // Skeletons of 25 mm chords side by side in the 100 cm of diaphragm over pier 1.
+        {"骨架钢筋片数", "32767", "(1,3)箱梁第1号支点的骨架钢筋片数为32767,横隔梁的厚度内放不下!"},
+        {"箍筋支数", "100", "(1,3)箱梁第1号支点的箍筋支数为100,横隔梁的厚度内放不下!"},
+        {"骨架中弯起钢筋的根数", "3", "(1,3)箱梁第1号支点的骨架中弯起钢筋的根数为3,骨架中弯起钢筋信息只给出2根!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        OpenWithDiaphragms({});
+        CDaoDatabase* db = project();
+        db->execUtf8(text::toUtf8(std::string("UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [") + c.column + "] = " + c.value));
+        auto d = Drawer(1);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        EXPECT_EQ(d->ReadDiaphragmRebarTable(), 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(DiaphragmRebar, ASkewOfNoPlaneIsRefused) {

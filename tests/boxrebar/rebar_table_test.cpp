@@ -95,6 +95,67 @@ TEST_F(RebarTableTest, MissingRowOrBadSpacingStopsTheRead) {
     }
 }
 
+// A value no girder holds, in one column of the web drawing's row: refused naming the column, in a
+// time and memory the drawing's size bounds (a count of 2^31 once filled the memory).
+TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
+    const std::string row = TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/");
+    const struct {
+        const char* column;
+        const char* value;  // SQL
+        const char* message;
+    } cases[] = {
+        {"顶板跨中纵向主筋间距", "1e308", "钢筋混凝土箱梁普通钢筋布置信息表第1行的顶板跨中纵向主筋间距超出范围（1e+308）。"},
+        {"腹板侧面保护层厚度", "-1e999", "钢筋混凝土箱梁普通钢筋布置信息表第1行的腹板侧面保护层厚度超出范围（-inf）。"},
+        // Skeletons of 16 mm bars (1.75 cm outside) side by side within the 36 cm between the covers
+        // of a 45 cm web: 21 stand, 22 do not.
+        {"腹板纵向骨架钢筋片数", "32767", "(1,3)箱梁的腹板纵向骨架钢筋片数为32767,45 cm厚的腹板内放不下!"},
+        {"腹板纵向骨架钢筋片数", "22", "(1,3)箱梁的腹板纵向骨架钢筋片数为22,45 cm厚的腹板内放不下!"},
+        // A zone lies at one end of a span: 149 stirrups at 10 fit half of the 2996 cm girder, 150 not.
+        {"腹板边跨外端箍筋根数", "2147483648", "(1,3)箱梁的腹板边跨外端箍筋根数为2147483647,以10 cm的间距排布超出半跨梁长1498 cm!"},
+        {"腹板边跨内端箍筋根数", "150", "(1,3)箱梁的腹板边跨内端箍筋根数为150,以10 cm的间距排布超出半跨梁长1498 cm!"},
+        {"腹板中跨一端箍筋根数", "-1", "(1,3)箱梁的腹板中跨一端箍筋根数为-1,应不小于0!"},
+        {"腹板骨架边跨内端斜筋根数", "32767", "(1,3)箱梁的腹板骨架边跨内端斜筋根数为32767,以20 cm的间距排布超出半跨梁长1498 cm!"},
+        {"腹板骨架斜筋间距", "0", "(1,3)箱梁的腹板骨架斜筋间距为0,应大于0!"},
+        {"腹板骨架中弯起钢筋根数", "3", "(1,3)箱梁的腹板骨架中弯起钢筋根数为3,与腹板骨架中弯起钢筋信息给出的根数不符!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = " + c.value + ";\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 3);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+    }
+    // The same row within those bounds is read.
+    OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板边跨内端箍筋根数] = 149;\n");
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 3);
+    ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+    TakeMessages();
+    EXPECT_EQ(drawer.ReadBoxRebarTable(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The combination groups are lettered A to Z: a larger count is said for the slab drawn and cut, and
+// the groups read are no more than that.
+TEST_F(RebarTableTest, CombinationCountsBeyondTheLettersAreCut) {
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") +
+                                     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648, "
+                                     "[底板下层纵向钢筋组合数] = 27;\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, mode);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        ClearTranscript();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), 1);
+        const std::string said = Transcript();
+        EXPECT_EQ(drawer.RebarTable.TopUpperLongComboCount, 26);
+        EXPECT_EQ(drawer.RebarTable.BottomLowerLongComboCount, 26);
+        EXPECT_EQ(said.find("顶板上层纵向钢筋组合数2147483647超过26组") != std::string::npos, mode == 1) << said;
+        EXPECT_EQ(said.find("底板下层纵向钢筋组合数27超过26组") != std::string::npos, mode == 2) << said;
+    }
+}
+
 TEST(RebarCombinations, GroupsAreReadFromTheFrontAndMissingNumbersAreZero) {
     const auto groups = ParseRebarCombinations("750,750/600.5,600/7", 4);
     ASSERT_EQ(groups.size(), 4u);

@@ -168,6 +168,37 @@ TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
     }
 }
 
+// A value no tendon has is refused naming its table and column before anything is drawn: a duct of a
+// negative size once became a circle of no radius, a list of 1,000 tendons gigabytes of drawing.
+TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
+    const struct {
+        const char* what;
+        std::string sql;
+        const char* message;
+    } cases[] = {
+        {"101 tendons", "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 101;",
+         "(1,3)箱梁的钢束根数为101,超过一座箱梁可有的100根!"},
+        {"a tendon listed twice", "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 3, [钢束编号] = '1,2,1';",
+         "(1,3)箱梁的钢束编号中1号钢束出现了不止一次!"},
+        {"a negative duct", "UPDATE [钢束物理参数表] SET [孔道面积] = -1;", "钢束物理参数表中1号物理类型的孔道面积为-1,应大于0!"},
+        {"a strand of no size", "UPDATE [钢束物理参数表] SET [公称直径] = 0;", "钢束物理参数表中1号物理类型的公称直径为0,应大于0!"},
+        {"no strands", "UPDATE [钢束物理参数表] SET [每束股数] = NULL;", "钢束物理参数表中1号物理类型的每束股数为0,应大于0!"},
+        {"no bundle", "UPDATE [钢束基本信息表] SET [束数] = 0 WHERE [钢束编号] = 2;", "钢束基本信息表中2号钢束的束数为0,应不少于1!"},
+        {"a negative working length", "UPDATE [钢束基本信息表] SET [工作长度] = -0.7;",
+         "钢束基本信息表中1号钢束的工作长度为-0.7,应不小于0!"},
+        {"a working length past any drawing", "UPDATE [钢束基本信息表] SET [工作长度] = 1e308;",
+         "钢束基本信息表第1行的工作长度超出范围（1e+308）。"},
+        {"a bend point past any drawing", "UPDATE [第2号钢束竖弯几何参数表] SET [Y坐标] = 1e999;",
+         "第2号钢束竖弯几何参数表第1行的Y坐标超出范围（inf）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto drawer = Loaded(TendonRows(2, "1,2") + c.sql + "\n");
+        EXPECT_EQ(drawer->ReadBoxTendonTables(), 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+    }
+}
+
 TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheDetails) {
     auto drawer = Loaded(TendonRows(2, "1,2"));
     ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);

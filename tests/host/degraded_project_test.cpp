@@ -272,6 +272,9 @@ const char kLayoutSetUp[] = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布
 const char kTBeamSetUp[] =
     "SetDlgBar\nDrawObj\n@dialog 1094:select=\"上构一般构造图\" OK\n@dialog 1098:select=\"T梁一般构造图(1)\" OK\n"
     "Init\n@dialog 1188=T梁一般构造图(1) 1103=50 1106=25 OK\n";
+// A rebar drawing of its own for the box girder's sheets (their girder and diaphragm choosers take
+// the first entry on Enter).
+const char kBoxSetUp[] = "Init\n@dialog 1188=箱梁钢筋构造图 105:select=A3 1103=400 OK\n0,0\n";
 const BadNumberCase kBadNumbers[] = {
     {"水文资料表", "SW", "1e999", "WaterLine"},
     {"水文资料表", "LW", "-1e999", "WaterLine"},
@@ -281,16 +284,24 @@ const BadNumberCase kBadNumbers[] = {
     // Counts no bridge has (32767: what 10^7 once became), which drew for minutes.
     {"单排桩基础信息表", "PileCount", "32767", "PM", kLayoutSetUp},
     {"T梁布置信息表", "TBeamsEverySpan", "32767", "ZLLM", kTBeamSetUp},
+    {"钢筋混凝土箱梁普通钢筋布置信息表", "顶板跨中纵向主筋间距", "1e308", "DRAWBOXSTEELTOP", kBoxSetUp},
+    {"钢筋混凝土箱梁普通钢筋布置信息表", "腹板侧面保护层厚度", "-1e999", "DRAWBOXSTEELBELLY", kBoxSetUp},
+    // A duct of a negative size, which once became circles of no radius.
+    {"钢束物理参数表", "孔道面积", "-1", "DRAWBOXSTEELYYL", kBoxSetUp},
+    {"钢筋混凝土横隔梁普通钢筋布置信息表", "抗裂钢筋间距", "1e308", "DRAWHGLSTEEL", kBoxSetUp},
 };
 
 TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
     const fs::path dir = SuiteDir() / "numbers";
     fs::create_directories(dir);
     const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
+    int n = 0;
     for (const BadNumberCase& c : kBadNumbers) {
-        const std::string what = text::toUtf8(c.table) + "." + c.column + " = " + c.value + ", " + c.command;
+        const std::string what = text::toUtf8(c.table) + "." + text::toUtf8(c.column) + " = " + c.value + ", " + c.command;
         SCOPED_TRACE(what);
-        const std::string path = (dir / (std::string(c.command) + "-" + c.column + ".kvt")).string();
+        // Named by the command and the case's place: a column's name may be no file name's.
+        const std::string run = std::string(c.command) + "-" + std::to_string(++n);
+        const std::string path = (dir / (run + ".kvt")).string();
         std::string error;
         ASSERT_TRUE(dao::makeProject(demoSql, path, error)) << error;
         {
@@ -301,10 +312,10 @@ TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
         }
         std::string script = std::string(c.setUp) + c.command + "\n";
         for (int i = 0; i < 40; ++i) script += "\n";
-        const Outcome run = RunScript(fs::path("numbers") / (std::string(c.command) + "-" + c.column), path, script);
-        ASSERT_FALSE(run.crashed || run.hung) << what;
-        const std::string said = Joined(CommandLines(run.out, c.command));
-        EXPECT_NE(said.find(c.column), std::string::npos) << said;
+        const Outcome outcome = RunScript(fs::path("numbers") / run, path, script);
+        ASSERT_FALSE(outcome.crashed || outcome.hung) << what;
+        const std::string said = Joined(CommandLines(outcome.out, c.command));
+        EXPECT_NE(said.find(text::toUtf8(c.column)), std::string::npos) << said;
         EXPECT_NE(said.find(text::toUtf8(c.table)), std::string::npos) << said;
     }
 }
@@ -329,6 +340,28 @@ const BoundCase kBounds[] = {
     {"a circle 1e9 m long, then PM", "UPDATE [平曲线资料表] SET CurveLength = 1e9 WHERE CurveType = '圆曲线'",
      "GroundLine\n0,0\nPM\n\n\n\n", ""},
     {"a vertical curve of radius 1e-300", "", "GroundLine\n0,0\nEditVert\n12450,106.5,1e-300\n\n", ""},
+    // Counts no box girder holds, which once filled the memory or drew for minutes.
+    {"2^31 combination groups in the top slab",
+     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648",
+     "Init\n@dialog 1188=箱梁顶板钢筋构造图 105:select=A1 1103=400 OK\n0,0\nDRAWBOXSTEELTOP\n\n\n", "超过26组"},
+    {"32767 skeletons in each web", "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板纵向骨架钢筋片数] = 32767",
+     "Init\n@dialog 1188=箱梁腹板钢筋构造图 105:select=A1 1103=400 OK\n0,0\nDRAWBOXSTEELBELLY\n\n\n",
+     "腹板纵向骨架钢筋片数为32767"},
+    {"2^31 stirrups at the web's end", "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板边跨外端箍筋根数] = 2147483648",
+     "Init\n@dialog 1188=箱梁腹板钢筋构造图 105:select=A1 1103=400 OK\n0,0\nDRAWBOXSTEELBELLY\n\n\n",
+     "腹板边跨外端箍筋根数为2147483647"},
+    {"1000 box tendons",
+     "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 1000, [钢束编号] = substr(replace(hex(zeroblob(1000)), "
+     "'00', ',1'), 2)",
+     "Init\n@dialog 1188=箱梁预应力钢束布置图 105:select=A3 1103=400 OK\n0,0\nDRAWBOXSTEELYYL\n\n\n", "钢束根数为1000"},
+    {"32767 skeletons in a diaphragm", "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [骨架钢筋片数] = 32767",
+     "Init\n@dialog 1188=横隔梁钢筋构造图 105:select=A3 1103=100 OK\n0,0\nDRAWHGLSTEEL\n\n\n", "骨架钢筋片数为32767"},
+    // A bad value in one diaphragm's row leaves the other drawable.
+    {"a bad value in the other diaphragm's row",
+     "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [抗裂钢筋间距] = 1e308 WHERE [横隔梁名称] = '(3,5)箱梁第1号支点'",
+     "Init\n@dialog 1188=横隔梁钢筋构造图 105:select=A3 1103=100 OK\n0,0\nDRAWHGLSTEEL\n"
+     "@dialog 1098:select=\"(3,5)箱梁第0号支点\" OK\n\n\n",
+     "当前图形中共包含"},
 };
 
 TEST(DegradedProjectBounds, WorkWithoutEndIsRefusedOrEnds) {
