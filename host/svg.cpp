@@ -1,18 +1,38 @@
-// Model space as SVG. Each entity is drawn in world coordinates with y negated (SVG's y runs down);
-// block references are expanded by copying their block's entities through the block transform,
-// dimensions are drawn from their "*D" blocks, and hatch patterns are cut to their loops here, so
-// the picture shows what the drawing holds without any CAD reader. A curve without a drawing of its
-// own here (a spline, the older 2D and 3D polylines, a leader) is drawn as the curve kernel sees it;
-// a leader adds its arrowhead. Texts are sized to the box the program measures for them, wide lines
-// of a dashed linetype keep their dashes, and entities inside a block take BYBLOCK colour and layer 0
-// from the entity that inserts them, as a CAD reader shows them.
+// Model space as SVG. Each entity is drawn in world coordinates with y negated (SVG's y runs down),
+// every coordinate written relative to one point of the drawing (its first visible entity), so that
+// survey coordinates of hundreds of kilometres keep their centimetres in a viewer's single-precision
+// geometry; block references are expanded by copying their block's entities through the block
+// transform, dimensions are drawn from their "*D" blocks, and hatch patterns are cut to their loops
+// here, so the picture shows what the drawing holds without any CAD reader. A curve without a
+// drawing of its own here (a spline, the older 2D and 3D polylines, a leader) is drawn as the curve
+// kernel sees it; a leader adds its arrowhead. Wide lines of a dashed linetype keep their dashes,
+// and entities inside a block take BYBLOCK colour and layer 0 from the entity that inserts them, as
+// a CAD reader shows them. What lies on a frozen or switched-off layer is neither drawn nor counted
+// in the page.
+//
+// Texts are drawn as the CAD shape fonts draw them, whatever the viewer: a Chinese character is one
+// text height square, a Western character one text height tall (its capital) and 0.6 of it wide,
+// both narrowed by the width factor. Each run of Chinese or Western characters is one <text> of its
+// own font, scaled in its transform from the width that font gives it (its glyphs' advances: 1 em a
+// Chinese character, Arial's widths, which Liberation Sans shares, for Western ones) to the shape
+// font's width, so that a renderer that ignores `textLength`, as librsvg does, still draws it at
+// its width; `textLength` corrects what another font would leave over. The shape font's bar-grade marks are drawn as the symbols it shows: "^" before a
+// diameter the plain bar's Φ, "&" the ribbed bar's Φ with a stroke drawn across its middle (no font
+// has the symbol), "^j" the strand's Φˢ, and "(#)" the cubic metre.
+//
+// The page is written while the entities are: one pass over model space, the extents grown by
+// every point written, and the header (the view box, and the hairline's width as the style of the
+// classes "h" and "e", both known only at the end) put in front at the end. Numbers go straight
+// into the one buffer.
 #include "host/svg.h"
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 #include "platform/db/aci_palette.h"
 #include "platform/db/arc.h"
@@ -29,7 +49,6 @@
 #include "platform/db/solid.h"
 #include "platform/db/solid3d.h"
 #include "platform/db/text.h"
-#include "platform/db/text_metrics.h"
 #include "platform/text/encoding.h"
 
 namespace host {
@@ -39,27 +58,25 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kMaxDepth = 16;      // nested blocks deeper than this are not drawn (a block holding itself)
 constexpr int kMaxHatchLines = 4000;  // per pattern family: a hatch far too dense for its area stops here
 
-std::string num(double v) {
+// A number with four decimals at most, trailing zeros cut, appended to the buffer.
+void appendNum(std::string& out, double v) {
     if (!std::isfinite(v)) v = 0;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+    char* end = r.ec == std::errc() ? r.ptr : buf;
+    if (end == buf) {
+        // Beyond what fixed notation holds in the buffer (no drawing's number is): written plainly.
+        end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    } else {
+        while (end > buf && end[-1] == '0') --end;
+        if (end > buf && end[-1] == '.') --end;
+    }
+    std::string_view s(buf, static_cast<size_t>(end - buf));
+    if (s == "-0") s = "0";
+    out.append(s);
 }
 
-std::string pt(double x, double y) { return num(x) + "," + num(-y); }
-// A path's "M x,y" (built by appending: GCC 12 at -O3 takes "M" + std::string for an overlapping
-// copy and warns).
-std::string moveTo(double x, double y) {
-    std::string m = "M";
-    m += pt(x, y);
-    return m;
-}
-
-std::string xmlEscape(const std::string& s) {
-    std::string out;
+void appendEscaped(std::string& out, std::string_view s) {
     for (char c : s) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -71,7 +88,6 @@ std::string xmlEscape(const std::string& s) {
             if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
         }
     }
-    return out;
 }
 
 // The colour of an ACI index as #rrggbb, on a white sheet: white (7 and 255) is drawn black.
@@ -82,36 +98,122 @@ std::string aciColor(int i) {
     return buf;
 }
 
-// The code page 936 text of a TEXT or MTEXT as plain UTF-8: %%c, %%d, %%p and multiline-text
-// formatting turned into what they show.
-std::string plainText(const std::string& cp936) {
-    std::string s;
+// One run of a text: its characters as UTF-8, whether they are Chinese (double-byte), how many
+// characters wide the shape font draws it, and how far the viewer's font advances over it, in ems
+// (the cubic metre is one character of the shape font and "m³" in the viewer's).
+struct TextRun {
+    std::string utf8;
+    bool chinese = false;
+    int characters = 0;
+    double advance = 0;
+    std::vector<int> ribbed;  // the characters that are the ribbed bar's Φ, struck through when drawn
+};
+
+// The advances of the Western font, in thousandths of an em: Liberation Sans, whose widths are
+// Arial's (so a Windows viewer's Arial draws the same widths), for the printable ASCII characters,
+// and for the symbols the writer puts in.
+constexpr short kAsciiAdvance[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,  556,
+    556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667, 611, 778,
+    722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278,
+    278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+double WesternAdvance(unsigned char c) { return c >= 32 && c < 127 ? kAsciiAdvance[c - 32] / 1000.0 : 0.556; }
+
+bool startsDigit(std::string_view s, size_t i) {
+    return i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.');
+}
+
+// The code page 936 text of a TEXT or MTEXT as runs of what the shape fonts show: %%c, %%d, %%p
+// turned into their symbols, the bar-grade and strand marks before a number into theirs, "(#)" into
+// the cubic metre, %%u and %%o dropped.
+std::vector<TextRun> textRuns(std::string_view cp936) {
+    std::vector<TextRun> runs;
+    std::string pending;  // code page 936 bytes of the current run, converted when it ends
+    bool chinese = false;
+    int characters = 0;
+    double advance = 0;
+    std::vector<int> ribbed;
+    auto flush = [&] {
+        if (pending.empty() && characters == 0) return;
+        runs.push_back({text::toUtf8(pending), chinese, characters, advance, std::move(ribbed)});
+        pending.clear();
+        ribbed.clear();
+        characters = 0;
+        advance = 0;
+    };
+    // Placeholder bytes below 0x20 survive the conversion and are swapped for their symbols after it.
+    auto western = [&](std::string_view ascii, int shown, double ems) {
+        if (chinese) flush();
+        chinese = false;
+        pending.append(ascii);
+        characters += shown;
+        advance += ems;
+    };
+    auto plain = [&](char ch) { western(std::string_view(&ch, 1), 1, WesternAdvance(static_cast<unsigned char>(ch))); };
     for (size_t i = 0; i < cp936.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(cp936[i]);
+        const unsigned char c = static_cast<unsigned char>(cp936[i]);
         if (text::isLeadByte(c) && i + 1 < cp936.size()) {
-            s += cp936[i];
-            s += cp936[++i];
+            if (!chinese) flush();
+            chinese = true;
+            pending += cp936[i];
+            pending += cp936[++i];
+            ++characters;
+            advance += 1;
             continue;
         }
         if (c == '%' && i + 2 < cp936.size() && cp936[i + 1] == '%') {
-            char k = static_cast<char>(std::tolower(static_cast<unsigned char>(cp936[i + 2])));
-            // Symbols outside code page 936 go in as placeholders and are swapped after conversion.
-            if (k == 'c') { s += "\x01"; i += 2; continue; }
-            if (k == 'd') { s += "\x02"; i += 2; continue; }
-            if (k == 'p') { s += "\x04"; i += 2; continue; }
-            if (k == 'u' || k == 'o') { i += 2; continue; }
-            if (k == '%') { s += '%'; i += 2; continue; }
+            const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(cp936[i + 2])));
+            i += 2;
+            if (k == 'c') western("\x01", 1, 0.778);
+            else if (k == 'd') western("\x02", 1, 0.4);
+            else if (k == 'p') western("\x03", 1, 0.549);
+            else if (k == '%') plain('%');
+            else if (k != 'u' && k != 'o') i -= 2, plain('%');
+            continue;
         }
-        s += cp936[i];
+        if (c == '^' && i + 1 < cp936.size() && (cp936[i + 1] == 'j' || cp936[i + 1] == 'J') && startsDigit(cp936, i + 2)) {
+            western("\x04", 2, 0.798 + 0.34);
+            ++i;
+            continue;
+        }
+        if (c == '^' && startsDigit(cp936, i + 1)) {
+            western("\x05", 1, 0.798);
+            continue;
+        }
+        if (c == '&' && startsDigit(cp936, i + 1)) {
+            if (chinese) flush();
+            chinese = false;
+            ribbed.push_back(characters);
+            western("\x06", 1, 0.798);
+            continue;
+        }
+        if (c == '(' && cp936.substr(i, 3) == "(#)") {
+            western("(\x07)", 3, 0.333 + 0.833 + 0.333 + 0.333);
+            i += 2;
+            continue;
+        }
+        plain(cp936[i]);
     }
-    std::string u = text::toUtf8(s), out;
-    for (char c : u) {
-        if (c == '\x01') out += "\xC3\x98";       // Ø
-        else if (c == '\x02') out += "\xC2\xB0";  // °
-        else if (c == '\x04') out += "\xC2\xB1";  // ±
-        else out += c;
+    flush();
+    for (TextRun& run : runs) {
+        if (run.chinese) continue;
+        std::string out;
+        for (char ch : run.utf8) {
+            switch (ch) {
+            case '\x01': out += "\xC3\x98"; break;                  // Ø
+            case '\x02': out += "\xC2\xB0"; break;                  // °
+            case '\x03': out += "\xC2\xB1"; break;                  // ±
+            case '\x04': out += "\xCE\xA6\xCB\xA2"; break;          // Φˢ
+            case '\x05': out += "\xCE\xA6"; break;                  // Φ
+            case '\x06': out += "\xCE\xA6"; break;                  // Φ, its stroke drawn across it
+            case '\x07': out += "m\xC2\xB3"; break;                 // m³
+            default: out += ch;
+            }
+        }
+        run.utf8 = std::move(out);
     }
-    return out;
+    return runs;
 }
 
 // Paragraphs of multiline text contents, with formatting codes dropped.
@@ -138,9 +240,22 @@ std::vector<std::string> mtextLines(const std::string& contents) {
     return lines;
 }
 
+// The shape fonts' character boxes: a Chinese character is one height wide, a Western one 0.6.
+constexpr double kChineseWidthPerHeight = 1.0;
+constexpr double kWesternWidthPerHeight = 0.6;
+// The viewer's fonts: a Chinese glyph fills its em; a Western capital of Liberation Sans (Arial)
+// stands 0.716 em, so the Western font size is 1/0.716 of the height.
+constexpr double kWesternEmPerHeight = 1.0 / 0.716;
+constexpr const char* kChineseFonts = "SimSun, 'Noto Sans CJK SC', 'WenQuanYi Micro Hei', 'WenQuanYi Zen Hei', sans-serif";
+constexpr const char* kWesternFonts = "'Liberation Sans', Arial, 'DejaVu Sans', sans-serif";
+
+// A dot of a linetype or hatch pattern (a dash of no length) drawn as a short dash: a fiftieth of its
+// pattern.
+double DotLength(double pattern) { return pattern > 0 ? pattern / 50 : 0; }
+
 struct Style {
     std::string color;
-    std::string dash;  // stroke-dasharray, empty for continuous
+    const std::string* dash = nullptr;  // stroke-dasharray, none for continuous
 };
 
 // What an entity inside a block takes from the entity that inserts it: its colour for BYBLOCK, and
@@ -150,41 +265,66 @@ struct Inherited {
     AcDbObjectId layer;  // null at the top of model space
 };
 
-// A Western glyph's capital stands about 0.7 of its font size, a Chinese glyph fills its em: the
-// font size that makes a text one text height tall.
-constexpr double kWesternEmPerHeight = 1.4;
-
-bool hasChineseText(const std::string& cp936) {
-    for (char c : cp936)
-        if (text::isLeadByte(static_cast<unsigned char>(c))) return true;
-    return false;
-}
+// What the writer needs of a layer, read once.
+struct LayerLook {
+    bool visible = true;
+    int color = 7;
+    AcDbObjectId linetype;
+};
 
 class Writer {
 public:
-    Writer(AcDbDatabase& db, std::ostringstream& out, double hairline) : db_(db), out_(out), hairline_(hairline) {}
+    Writer(AcDbDatabase& db, std::string& out) : db_(db), out_(out) {}
+
+    // Whether anything was written, the extents of what was (world coordinates) and the point every
+    // written coordinate is measured from.
+    bool empty() const { return !origin_; }
+    double left() const { return x0_; }
+    double bottom() const { return y0_; }
+    double right() const { return x1_; }
+    double top() const { return y1_; }
+    double originX() const { return ox_; }
+    double originY() const { return oy_; }
+
+    // Whether the entity shows (its layer, as it inherits it, is on and thawed, and it is visible).
+    bool shows(const AcDbEntity* e, const Inherited& from) {
+        return e->visibility() == AcDb::kVisible && look(effectiveLayer(e, from)).visible;
+    }
 
     void entity(const AcDbEntity* e, const Inherited& from, int depth) {
-        AcDbObjectId layer = e->layerId();
-        if (!from.layer.isNull() && (layer.isNull() || layer == db_.layerZero())) layer = from.layer;
-        if (!layerVisible(e, layer)) return;
+        const AcDbObjectId layer = effectiveLayer(e, from);
+        const LayerLook& lk = look(layer);
+        if (!lk.visible || e->visibility() != AcDb::kVisible) return;
         int aci = e->colorIndex();
-        if (aci == 256) aci = layerColor(layer);
+        if (aci == 256) aci = lk.color;
         else if (aci == 0) aci = from.color;
-        Style st{aciColor(aci), dashArray(e, layer)};
+        Style st{aciColor(aci), dashArray(e, lk)};
         Inherited inner{aci, layer};
         if (auto* l = AcDbLine::cast(e)) {
             AcGePoint3d a = l->startPoint(), b = l->endPoint();
-            stroke(moveTo(a.x, a.y) + " L" + pt(b.x, b.y), st);
+            path_.clear();
+            moveTo(path_, a.x, a.y);
+            lineTo(path_, b.x, b.y);
+            stroke(path_, st);
         } else if (auto* arc = AcDbArc::cast(e)) {
-            double sweep = arc->totalAngle();
             AcGePoint3d c = arc->center();
-            arcPath(c.x, c.y, arc->radius(), arc->startAngle(), sweep, st);
+            arcPath(c.x, c.y, arc->radius(), arc->startAngle(), arc->totalAngle(), st);
         } else if (auto* circle = AcDbCircle::cast(e)) {
             AcGePoint3d c = circle->center();
-            out_ << "<circle cx=\"" << num(c.x) << "\" cy=\"" << num(-c.y) << "\" r=\"" << num(circle->radius())
-                 << "\" fill=\"none\" stroke=\"" << st.color << "\" stroke-width=\"" << num(hairline_) << "\""
-                 << dashAttr(st) << "/>\n";
+            const double r = circle->radius();
+            grow(c.x - r, c.y - r);
+            grow(c.x + r, c.y + r);
+            out_ += "<circle class=\"h\" cx=\"";
+            appendNum(out_, c.x - ox_);
+            out_ += "\" cy=\"";
+            appendNum(out_, oy_ - c.y);
+            out_ += "\" r=\"";
+            appendNum(out_, r);
+            out_ += "\" fill=\"none\" stroke=\"";
+            out_ += st.color;
+            out_ += '"';
+            dashAttr(st);
+            out_ += "/>\n";
         } else if (auto* pl = AcDbPolyline::cast(e)) {
             polyline(pl, st);
         } else if (auto* curve = AcDbCurve::cast(e)) {
@@ -198,21 +338,33 @@ public:
         } else if (auto* solid = AcDbSolid::cast(e)) {
             AcGePoint3d p[4];
             for (int i = 0; i < 4; ++i) solid->getPointAt(i, p[i]);
-            out_ << "<path d=\"M" << pt(p[0].x, p[0].y) << " L" << pt(p[1].x, p[1].y) << " L" << pt(p[3].x, p[3].y)
-                 << " L" << pt(p[2].x, p[2].y) << " Z\" fill=\"" << st.color << "\" stroke=\"none\"/>\n";
+            path_.clear();
+            moveTo(path_, p[0].x, p[0].y);
+            lineTo(path_, p[1].x, p[1].y);
+            lineTo(path_, p[3].x, p[3].y);
+            lineTo(path_, p[2].x, p[2].y);
+            fill(path_, st.color, false);
         } else if (auto* body = AcDb3dSolid::cast(e)) {
             // A solid shows its edges, seen from above.
             const ge::Polyhedron& p = body->body();
-            std::string d;
-            for (auto [a, b] : ge::edges(p))
-                d += moveTo(p.vertices[a].x, p.vertices[a].y) + " L" + pt(p.vertices[b].x, p.vertices[b].y) + " ";
-            if (!d.empty()) stroke(d, st);
+            path_.clear();
+            for (auto [a, b] : ge::edges(p)) {
+                moveTo(path_, p.vertices[a].x, p.vertices[a].y);
+                lineTo(path_, p.vertices[b].x, p.vertices[b].y);
+            }
+            if (!path_.empty()) stroke(path_, st);
         } else if (auto* hatch = AcDbHatch::cast(e)) {
             hatchEntity(hatch, st);
         } else if (auto* point = AcDbPoint::cast(e)) {
+            // A dot two hairlines across: a path of no length with round ends.
             AcGePoint3d p = point->position();
-            out_ << "<circle cx=\"" << num(p.x) << "\" cy=\"" << num(-p.y) << "\" r=\"" << num(hairline_)
-                 << "\" fill=\"" << st.color << "\"/>\n";
+            path_.clear();
+            moveTo(path_, p.x, p.y);
+            out_ += "<path class=\"p\" d=\"";
+            out_ += path_;
+            out_ += " h0\" stroke=\"";
+            out_ += st.color;
+            out_ += "\"/>\n";
         } else if (auto* ref = AcDbBlockReference::cast(e)) {
             AcGeMatrix3d m = ref->blockTransform();
             block(ref->blockTableRecord(), &m, inner, depth);
@@ -226,6 +378,27 @@ public:
     }
 
 private:
+    AcDbObjectId effectiveLayer(const AcDbEntity* e, const Inherited& from) const {
+        AcDbObjectId layer = e->layerId();
+        if (!from.layer.isNull() && (layer.isNull() || layer == db_.layerZero())) layer = from.layer;
+        return layer;
+    }
+
+    const LayerLook& look(AcDbObjectId id) {
+        auto found = layers_.find(id);
+        if (found != layers_.end()) return found->second;
+        LayerLook lk;
+        AcDbLayerTableRecord* layer = nullptr;
+        if (!id.isNull() && acdbOpenObject(layer, id, AcDb::kForRead) == Acad::eOk) {
+            lk.visible = !layer->isOff() && !layer->isFrozen();
+            int c = std::abs(layer->color().colorIndex());
+            lk.color = c == 0 || c > 255 ? 7 : c;
+            lk.linetype = layer->linetypeObjectId();
+            layer->close();
+        }
+        return layers_.emplace(id, lk).first->second;
+    }
+
     void block(AcDbObjectId blockId, const AcGeMatrix3d* m, const Inherited& from, int depth) {
         if (depth >= kMaxDepth) return;
         AcDbBlockTableRecord* rec = nullptr;
@@ -235,6 +408,11 @@ private:
         for (const AcDbObjectId& id : ids) {
             AcDbEntity* ent = nullptr;
             if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+            // What does not show is not copied through the transform either.
+            if (!shows(ent, from)) {
+                ent->close();
+                continue;
+            }
             if (!m) {
                 entity(ent, from, depth + 1);
             } else {
@@ -247,88 +425,163 @@ private:
         }
     }
 
-    static AcDbLayerTableRecord* openLayer(AcDbObjectId id) {
-        AcDbLayerTableRecord* layer = nullptr;
-        if (id.isNull() || acdbOpenObject(layer, id, AcDb::kForRead) != Acad::eOk) return nullptr;
-        return layer;
+    // The entity's dashes (its own linetype, else its layer's) at the drawing's and its own scale;
+    // none for a continuous line. Kept per linetype and scale.
+    const std::string* dashArray(const AcDbEntity* e, const LayerLook& lk) {
+        AcDbObjectId lt = e->linetypeId();
+        if (lt.isNull() || lt == db_.byLayerLinetype()) lt = lk.linetype;
+        if (lt.isNull()) return nullptr;
+        const double scale = db_.ltscale() * e->linetypeScale();
+        auto key = std::make_pair(static_cast<const void*>(lt.stub()), scale);
+        for (const auto& [k, dash] : dashes_)
+            if (k == key) return dash.empty() ? nullptr : &dash;
+        std::string dash;
+        AcDbLinetypeTableRecord* rec = nullptr;
+        if (acdbOpenObject(rec, lt, AcDb::kForRead) == Acad::eOk) {
+            double pattern = 0;
+            for (int i = 0; i < rec->numDashes(); ++i) pattern += std::fabs(rec->dashLengthAt(i)) * scale;
+            for (int i = 0; i < rec->numDashes(); ++i) {
+                // A dot (zero length) shows as a short dash.
+                double d = std::fabs(rec->dashLengthAt(i)) * scale;
+                if (d == 0) d = DotLength(pattern);
+                if (!dash.empty()) dash += ',';
+                appendNum(dash, d);
+            }
+            if (rec->numDashes() % 2) dash += "," + std::string(dash);  // SVG wants dash and gap pairs
+            rec->close();
+        }
+        dashes_.emplace_back(key, std::move(dash));
+        const std::string& kept = dashes_.back().second;
+        return kept.empty() ? nullptr : &kept;
     }
-    static bool layerVisible(const AcDbEntity* e, AcDbObjectId layerId) {
-        AcDbLayerTableRecord* layer = openLayer(layerId);
-        if (!layer) return e->visibility() == AcDb::kVisible;
-        bool v = !layer->isOff() && !layer->isFrozen();
-        layer->close();
-        return v && e->visibility() == AcDb::kVisible;
-    }
-    static int layerColor(AcDbObjectId layerId) {
-        AcDbLayerTableRecord* layer = openLayer(layerId);
-        if (!layer) return 7;
-        int c = std::abs(layer->color().colorIndex());
-        layer->close();
-        return c == 0 || c > 255 ? 7 : c;
+    void dashAttr(const Style& st) {
+        if (!st.dash) return;
+        out_ += " stroke-dasharray=\"";
+        out_ += *st.dash;
+        out_ += '"';
     }
 
-    std::string dashArray(const AcDbEntity* e, AcDbObjectId layerId) {
-        AcDbObjectId lt = e->linetypeId();
-        if (lt.isNull() || lt == db_.byLayerLinetype()) {
-            AcDbLayerTableRecord* layer = openLayer(layerId);
-            if (!layer) return "";
-            lt = layer->linetypeObjectId();
-            layer->close();
+    // The extents grow by the point; the first point written is the origin (whole units).
+    void grow(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (!origin_) {
+            origin_ = true;
+            ox_ = std::floor(x), oy_ = std::floor(y);
+            x0_ = x1_ = x, y0_ = y1_ = y;
+            return;
         }
-        AcDbLinetypeTableRecord* rec = nullptr;
-        if (lt.isNull() || acdbOpenObject(rec, lt, AcDb::kForRead) != Acad::eOk) return "";
-        std::string dash;
-        double scale = db_.ltscale() * e->linetypeScale();
-        for (int i = 0; i < rec->numDashes(); ++i) {
-            // A dot (zero length) shows as a short dash.
-            double d = std::max(std::fabs(rec->dashLengthAt(i)) * scale, hairline_);
-            if (!dash.empty()) dash += ',';
-            dash += num(d);
-        }
-        rec->close();
-        if (rec->numDashes() % 2) dash += "," + dash;  // SVG wants dash and gap pairs
-        return dash;
+        x0_ = std::min(x0_, x), x1_ = std::max(x1_, x);
+        y0_ = std::min(y0_, y), y1_ = std::max(y1_, y);
     }
-    static std::string dashAttr(const Style& st) {
-        return st.dash.empty() ? "" : " stroke-dasharray=\"" + st.dash + "\"";
+    void point(std::string& d, double x, double y) {
+        grow(x, y);
+        appendNum(d, x - ox_);
+        d += ',';
+        appendNum(d, oy_ - y);
+    }
+    void moveTo(std::string& d, double x, double y) {
+        if (!d.empty()) d += ' ';
+        d += 'M';
+        point(d, x, y);
+    }
+    void lineTo(std::string& d, double x, double y) {
+        d += " L";
+        point(d, x, y);
     }
 
     void stroke(const std::string& d, const Style& st, double width = 0) {
-        out_ << "<path d=\"" << d << "\" fill=\"none\" stroke=\"" << st.color << "\" stroke-width=\""
-             << num(width > 0 ? width : hairline_) << "\"" << dashAttr(st);
-        if (width > 0) out_ << " stroke-linecap=\"butt\" stroke-linejoin=\"round\"";
-        out_ << "/>\n";
+        out_ += width > 0 ? "<path d=\"" : "<path class=\"h\" d=\"";
+        out_ += d;
+        out_ += "\" fill=\"none\" stroke=\"";
+        out_ += st.color;
+        out_ += '"';
+        if (width > 0) {
+            out_ += " stroke-width=\"";
+            appendNum(out_, width);
+            out_ += "\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" stroke-miterlimit=\"10\"";
+        }
+        dashAttr(st);
+        out_ += "/>\n";
+    }
+    // The closed outline filled; with a hairline edge of its colour where `edged`.
+    void fill(const std::string& d, const std::string& color, bool edged) {
+        out_ += edged ? "<path class=\"e\" d=\"" : "<path d=\"";
+        out_ += d;
+        out_ += " Z\" fill=\"";
+        out_ += color;
+        if (edged) {
+            out_ += "\" stroke=\"";
+            out_ += color;
+            out_ += "\"/>\n";
+        } else {
+            out_ += "\" stroke=\"none\"/>\n";
+        }
     }
 
     // An arc counter-clockwise from angle a0 through sweep, as a path segment from its start.
-    static std::string arcTo(double cx, double cy, double r, double a0, double sweep) {
+    void arcTo(std::string& d, double cx, double cy, double r, double a0, double sweep) {
         double a1 = a0 + sweep;
         // Seen on screen the turn is the same; in SVG's downward y it is the negative direction.
-        return " A" + num(r) + "," + num(r) + " 0 " + (sweep > kPi ? "1" : "0") + " 0 " +
-               pt(cx + r * std::cos(a1), cy + r * std::sin(a1));
+        d += " A";
+        appendNum(d, r);
+        d += ',';
+        appendNum(d, r);
+        d += sweep > kPi ? " 0 1 0 " : " 0 0 0 ";
+        point(d, cx + r * std::cos(a1), cy + r * std::sin(a1));
     }
     void arcPath(double cx, double cy, double r, double a0, double sweep, const Style& st) {
         if (sweep >= 2 * kPi - 1e-9) sweep = 2 * kPi - 1e-6;
-        stroke(moveTo(cx + r * std::cos(a0), cy + r * std::sin(a0)) + arcTo(cx, cy, r, a0, sweep), st);
+        grow(cx - r, cy - r);
+        grow(cx + r, cy + r);
+        path_.clear();
+        moveTo(path_, cx + r * std::cos(a0), cy + r * std::sin(a0));
+        arcTo(path_, cx, cy, r, a0, sweep);
+        stroke(path_, st);
     }
 
     // The piece of a polyline from vertex i as sample points (two for a line, more for an arc).
-    static std::vector<AcGePoint2d> piecePoints(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
+    static void piecePoints(const AcGePoint2d& a, const AcGePoint2d& b, double bulge, std::vector<AcGePoint2d>& out) {
+        out.clear();
         // A bulge that is not a finite number draws as a straight piece (a NaN would leave no count
         // of arc points).
-        if (!(std::fabs(bulge) >= 1e-12 && std::isfinite(bulge)) || a.isEqualTo(b)) return {a, b};
+        if (!(std::fabs(bulge) >= 1e-12 && std::isfinite(bulge)) || a.isEqualTo(b)) {
+            out.push_back(a);
+            out.push_back(b);
+            return;
+        }
         double sweep = 4 * std::atan(bulge), chord = a.distanceTo(b);
         AcGeVector2d u = (b - a) / chord;
         AcGePoint2d center = a + (b - a) * 0.5 + u.perpVector() * (chord / 2 / std::tan(sweep / 2));
         double r = center.distanceTo(a), a0 = std::atan2(a.y - center.y, a.x - center.x);
         int n = std::max(4, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 90))));
-        std::vector<AcGePoint2d> out;
         for (int k = 0; k <= n; ++k) {
             double t = a0 + sweep * k / n;
             out.emplace_back(center.x + r * std::cos(t), center.y + r * std::sin(t));
         }
         out.back() = b;
-        return out;
+    }
+
+    // The piece from a to b onto the path: a line, or for a bulge the arc it makes (its circle's box
+    // counted in the page).
+    void pieceTo(std::string& d, const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
+        if (!(std::fabs(bulge) >= 1e-12 && std::isfinite(bulge)) || a.isEqualTo(b)) {
+            lineTo(d, b.x, b.y);
+            return;
+        }
+        const double sweep = 4 * std::atan(bulge), chord = a.distanceTo(b);
+        const double r = std::fabs(chord / 2 / std::sin(sweep / 2));
+        const AcGeVector2d u = (b - a) / chord;
+        const AcGePoint2d center = a + (b - a) * 0.5 + u.perpVector() * (chord / 2 / std::tan(sweep / 2));
+        grow(center.x - r, center.y - r);
+        grow(center.x + r, center.y + r);
+        // Counter-clockwise in the drawing is the negative direction in SVG's downward y.
+        d += " A";
+        appendNum(d, r);
+        d += ',';
+        appendNum(d, r);
+        d += std::fabs(sweep) > kPi ? " 0 1 " : " 0 0 ";
+        d += sweep > 0 ? "0 " : "1 ";
+        point(d, b.x, b.y);
     }
 
     // One constant width over every piece, or 0 when the widths vary or there are none.
@@ -347,22 +600,24 @@ private:
         unsigned n = pl->numVerts();
         if (n == 0) return;
         unsigned pieces = pl->isClosed() ? n : n - 1;
-        // A wide line of a dashed linetype (hidden piles, buried parts) is stroked at its width, so
-        // that it keeps its dashes.
-        if (double width = constantWidth(pl, pieces); width > 0 && !st.dash.empty()) {
-            std::string d;
+        // A line of one width is stroked at its width (mitred at its corners, as a CAD host joins
+        // the pieces of a wide polyline); a wide line of a dashed linetype (hidden piles, buried
+        // parts) so keeps its dashes.
+        if (double width = constantWidth(pl, pieces); width > 0) {
+            path_.clear();
             for (unsigned i = 0; i < pieces; ++i) {
                 AcGePoint2d a, b;
                 pl->getPointAt(i, a);
                 pl->getPointAt((i + 1) % n, b);
-                std::vector<AcGePoint2d> pts = piecePoints(a, b, pl->getBulgeAt(i));
-                if (d.empty()) d = moveTo(a.x, a.y);
-                for (size_t k = 1; k < pts.size(); ++k) d += " L" + pt(pts[k].x, pts[k].y);
+                if (path_.empty()) moveTo(path_, a.x, a.y);
+                pieceTo(path_, a, b, pl->getBulgeAt(i));
             }
-            stroke(d, st, width);
+            if (pl->isClosed()) path_ += " Z";
+            stroke(path_, st, width);
             return;
         }
-        std::string thin;
+        std::string& thin = path_;
+        thin.clear();
         for (unsigned i = 0; i < pieces; ++i) {
             AcGePoint2d a, b;
             pl->getPointAt(i, a);
@@ -371,27 +626,28 @@ private:
             pl->getWidthsAt(i, w0, w1);
             w0 = std::max(w0, 0.0);
             w1 = std::max(w1, 0.0);
-            std::vector<AcGePoint2d> pts = piecePoints(a, b, bulge);
             if (w0 <= 0 && w1 <= 0) {
-                if (thin.empty()) thin = moveTo(a.x, a.y);
-                for (size_t k = 1; k < pts.size(); ++k) thin += " L" + pt(pts[k].x, pts[k].y);
+                if (thin.empty()) moveTo(thin, a.x, a.y);
+                pieceTo(thin, a, b, bulge);
                 continue;
             }
+            piecePoints(a, b, bulge, pts_);
             // A wide piece is an outline filled: its sides offset by half the width, tapering.
-            std::vector<AcGePoint2d> left, right;
-            for (size_t k = 0; k < pts.size(); ++k) {
-                AcGeVector2d d = k + 1 < pts.size() ? pts[k + 1] - pts[k] : pts[k] - pts[k - 1];
+            left_.clear();
+            right_.clear();
+            for (size_t k = 0; k < pts_.size(); ++k) {
+                AcGeVector2d d = k + 1 < pts_.size() ? pts_[k + 1] - pts_[k] : pts_[k] - pts_[k - 1];
                 if (d.isZeroLength()) d = AcGeVector2d(1, 0);
                 AcGeVector2d nrm = d.normal().perpVector();
-                double w = (w0 + (w1 - w0) * k / (pts.size() - 1)) / 2;
-                left.push_back(pts[k] + nrm * w);
-                right.push_back(pts[k] - nrm * w);
+                double w = (w0 + (w1 - w0) * k / (pts_.size() - 1)) / 2;
+                left_.push_back(pts_[k] + nrm * w);
+                right_.push_back(pts_[k] - nrm * w);
             }
-            std::string d = moveTo(left[0].x, left[0].y);
-            for (size_t k = 1; k < left.size(); ++k) d += " L" + pt(left[k].x, left[k].y);
-            for (size_t k = right.size(); k-- > 0;) d += " L" + pt(right[k].x, right[k].y);
-            out_ << "<path d=\"" << d << " Z\" fill=\"" << st.color << "\" stroke=\"" << st.color
-                 << "\" stroke-width=\"" << num(hairline_ / 2) << "\"/>\n";
+            wide_.clear();
+            moveTo(wide_, left_[0].x, left_[0].y);
+            for (size_t k = 1; k < left_.size(); ++k) lineTo(wide_, left_[k].x, left_[k].y);
+            for (size_t k = right_.size(); k-- > 0;) lineTo(wide_, right_[k].x, right_[k].y);
+            fill(wide_, st.color, true);
             if (!thin.empty()) {
                 stroke(thin, st);
                 thin.clear();
@@ -407,30 +663,75 @@ private:
             arcPath(c.center.x, c.center.y, c.radius, 0, 2 * kPi, st);
             return;
         }
-        std::string d;
+        path_.clear();
         for (int i = 0; i < c.numPieces(); ++i) {
             ge::Piece pc = c.piece(i);
-            if (d.empty()) d = moveTo(pc.start.x, pc.start.y);
-            std::vector<AcGePoint2d> pts = piecePoints(pc.start, pc.end, pc.bulge);
-            for (size_t k = 1; k < pts.size(); ++k) d += " L" + pt(pts[k].x, pts[k].y);
+            if (path_.empty()) moveTo(path_, pc.start.x, pc.start.y);
+            pieceTo(path_, pc.start, pc.end, pc.bulge);
         }
-        if (!d.empty()) stroke(d, st);
+        if (!path_.empty()) stroke(path_, st);
     }
 
-    // A text whose box is what the program measures for it: one text height above its baseline
-    // and as wide as its code page 936 bytes (width factor included), whatever the viewer's font.
-    // The baseline is placed by a computed offset, since viewers place dominant-baseline apart.
-    void textAt(double x, double y, double rotation, double height, double width, double baselineDrop,
-                const char* anchor, const std::string& cp936, const Style& st) {
-        std::string utf8 = plainText(cp936);
-        if (height <= 0 || utf8.empty()) return;
-        double em = hasChineseText(cp936) ? height : height * kWesternEmPerHeight;
-        out_ << "<text transform=\"translate(" << pt(x, y) << ") rotate(" << num(-rotation * 180 / kPi)
-             << ")\" y=\"" << num(baselineDrop) << "\" font-size=\"" << num(em)
-             << "\" font-family=\"SimSun, 'Noto Sans CJK SC', 'WenQuanYi Zen Hei', sans-serif\" fill=\"" << st.color
-             << "\" text-anchor=\"" << anchor << "\"";
-        if (width > 0) out_ << " textLength=\"" << num(width) << "\" lengthAdjust=\"spacingAndGlyphs\"";
-        out_ << ">" << xmlEscape(utf8) << "</text>\n";
+    // A text as the shape fonts draw it: from its anchor along its direction, each run at its width
+    // (see the file's head), its baseline `baselineDrop` below the anchor point.
+    void textAt(double x, double y, double rotation, double height, double widthFactor, double baselineDrop,
+                const char* anchor, std::string_view cp936, const Style& st) {
+        if (height <= 0 || cp936.empty()) return;
+        if (!(widthFactor > 0)) widthFactor = 1;
+        std::vector<TextRun> runs = textRuns(cp936);
+        double total = 0;
+        for (const TextRun& r : runs)
+            total += r.characters * height * widthFactor * (r.chinese ? kChineseWidthPerHeight : kWesternWidthPerHeight);
+        if (total <= 0) return;
+        double along = std::string_view(anchor) == "middle" ? -total / 2 : std::string_view(anchor) == "end" ? -total : 0;
+        const double c = std::cos(rotation), s = std::sin(rotation);
+        for (const TextRun& r : runs) {
+            const double width =
+                r.characters * height * widthFactor * (r.chinese ? kChineseWidthPerHeight : kWesternWidthPerHeight);
+            if (r.utf8.empty() || width <= 0 || r.advance <= 0) {
+                along += width;
+                continue;
+            }
+            // The run's font size and the x scale that gives its glyphs the shape font's width.
+            const double em = r.chinese ? height : height * kWesternEmPerHeight;
+            const double natural = r.advance * em;
+            const double sx = width / natural;
+            // The run's box, from a fifth of the height under its baseline to one height over it.
+            for (double u : {along, along + width})
+                for (double v : {-baselineDrop - height / 5, -baselineDrop + height})
+                    grow(x + u * c - v * s, y + u * s + v * c);
+            out_ += "<text transform=\"translate(";
+            point(out_, x + along * c, y + along * s);
+            out_ += ") rotate(";
+            appendNum(out_, -rotation * 180 / kPi);
+            out_ += ") scale(";
+            appendNum(out_, sx);
+            out_ += ",1)\" y=\"";
+            appendNum(out_, baselineDrop);
+            out_ += "\" font-size=\"";
+            appendNum(out_, em);
+            out_ += "\" font-family=\"";
+            out_ += r.chinese ? kChineseFonts : kWesternFonts;
+            out_ += "\" fill=\"";
+            out_ += st.color;
+            out_ += "\" textLength=\"";
+            appendNum(out_, natural);
+            out_ += "\" lengthAdjust=\"spacingAndGlyphs\">";
+            appendEscaped(out_, r.utf8);
+            out_ += "</text>\n";
+            // The ribbed bar's stroke: across the middle of its character's box, as thick as a
+            // glyph's stem.
+            const double cell = width / r.characters;
+            for (int k : r.ribbed) {
+                const double u0 = along + (k + 0.15) * cell, u1 = along + (k + 0.85) * cell;
+                const double v = -baselineDrop + height / 2;
+                path_.clear();
+                moveTo(path_, x + u0 * c - v * s, y + u0 * s + v * c);
+                lineTo(path_, x + u1 * c - v * s, y + u1 * s + v * c);
+                stroke(path_, Style{st.color, nullptr}, height / 12);
+            }
+            along += width;
+        }
     }
 
     void textEntity(const AcDbText* t, const Style& st) {
@@ -446,8 +747,7 @@ private:
         double h = t->height() > 0 ? t->height() : 2.5, drop = 0;
         if (t->horizontalMode() == AcDb::kTextMid || t->verticalMode() == AcDb::kTextVertMid) drop = h / 2;
         else if (t->verticalMode() == AcDb::kTextTop) drop = h;
-        textAt(p.x, p.y, t->rotation(), h, db::textWidth(t->textString(), h, t->widthFactor()), drop, anchor,
-               t->textString(), st);
+        textAt(p.x, p.y, t->rotation(), h, t->widthFactor(), drop, anchor, t->textString(), st);
     }
 
     void mtextEntity(const AcDbMText* m, const Style& st) {
@@ -464,7 +764,7 @@ private:
         for (size_t i = 0; i < lines.size(); ++i) {
             double dy = top - h - step * static_cast<double>(i);
             double x = o.x - s * dy, y = o.y + c * dy;
-            textAt(x, y, rot, h, db::textWidth(lines[i], h, 1), 0, anchor, lines[i], st);
+            textAt(x, y, rot, h, 1, 0, anchor, lines[i], st);
         }
     }
 
@@ -478,9 +778,8 @@ private:
             if (h->getLoopAt(i, type, v, b) != Acad::eOk || v.length() < 2) continue;
             std::vector<AcGePoint2d> ring;
             for (int k = 0; k < v.length(); ++k) {
-                std::vector<AcGePoint2d> piece =
-                    piecePoints(v[k], v[(k + 1) % v.length()], k < b.length() ? b[k] : 0.0);
-                ring.insert(ring.end(), piece.begin(), piece.end() - 1);
+                piecePoints(v[k], v[(k + 1) % v.length()], k < b.length() ? b[k] : 0.0, pts_);
+                ring.insert(ring.end(), pts_.begin(), pts_.end() - 1);
             }
             loops.push_back(ring);
         }
@@ -488,16 +787,20 @@ private:
         if (h->isSolidFill()) {
             std::string d;
             for (const auto& ring : loops) {
-                d += moveTo(ring[0].x, ring[0].y);
-                for (size_t k = 1; k < ring.size(); ++k) d += " L" + pt(ring[k].x, ring[k].y);
-                d += " Z ";
+                moveTo(d, ring[0].x, ring[0].y);
+                for (size_t k = 1; k < ring.size(); ++k) lineTo(d, ring[k].x, ring[k].y);
+                d += " Z";
             }
-            out_ << "<path d=\"" << d << "\" fill=\"" << st.color << "\" fill-rule=\"evenodd\" stroke=\"none\"/>\n";
+            out_ += "<path d=\"";
+            out_ += d;
+            out_ += "\" fill=\"";
+            out_ += st.color;
+            out_ += "\" fill-rule=\"evenodd\" stroke=\"none\"/>\n";
             return;
         }
         std::string d;
         for (const db::PatternLine& l : h->patternLines()) familyLines(l, loops, d);
-        if (!d.empty()) stroke(d, Style{st.color, ""});
+        if (!d.empty()) stroke(d, Style{st.color, nullptr});
     }
 
     void familyLines(const db::PatternLine& l, const std::vector<std::vector<AcGePoint2d>>& loops, std::string& d) {
@@ -538,7 +841,8 @@ private:
                 double length, std::string& d) {
         auto seg = [&](double a, double b) {
             AcGePoint2d p = o + u * a, q = o + u * b;
-            d += moveTo(p.x, p.y) + " L" + pt(q.x, q.y) + " ";
+            moveTo(d, p.x, p.y);
+            lineTo(d, q.x, q.y);
         };
         if (pattern.empty() || length <= 0) {
             seg(t0, t1);
@@ -548,7 +852,7 @@ private:
         int guard = 0;
         while (t < t1 && guard++ < 10000) {
             for (double x : pattern) {
-                double len = std::max(std::fabs(x), x == 0 ? hairline_ : 0.0);
+                double len = x == 0 ? DotLength(length) : std::fabs(x);
                 if (x >= 0) {
                     double a = std::max(t, t0), b = std::min(t + len, t1);
                     if (b > a) seg(a, b);
@@ -560,8 +864,15 @@ private:
     }
 
     AcDbDatabase& db_;
-    std::ostringstream& out_;
-    double hairline_;
+    std::string& out_;
+    bool origin_ = false;
+    double ox_ = 0, oy_ = 0;
+    double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
+    std::unordered_map<AcDbObjectId, LayerLook> layers_;
+    std::vector<std::pair<std::pair<const void*, double>, std::string>> dashes_;
+    // Buffers used again entity after entity.
+    std::string path_, wide_;
+    std::vector<AcGePoint2d> pts_, left_, right_;
 };
 
 }  // namespace
@@ -574,17 +885,19 @@ std::string modelSpaceSvg(AcDbDatabase& db) {
         ids = ms->entityIds();
         ms->close();
     }
-    AcDbExtents ext;
+    std::string body;
+    body.reserve(ids.size() * 160 + 4096);
+    Writer writer(db, body);
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-        AcDbExtents one;
-        if (e->getGeomExtents(one) == Acad::eOk) ext.addExt(one);
+        writer.entity(e, Inherited{}, 0);
         e->close();
     }
-    double x0 = 0, y0 = 0, x1 = 100, y1 = 100;
-    if (!ext.isEmpty()) {
-        x0 = ext.minPoint().x, y0 = ext.minPoint().y, x1 = ext.maxPoint().x, y1 = ext.maxPoint().y;
+    double x0 = 0, y0 = 0, x1 = 100, y1 = 100, ox = 0, oy = 0;
+    if (!writer.empty()) {
+        x0 = writer.left(), y0 = writer.bottom(), x1 = writer.right(), y1 = writer.top();
+        ox = writer.originX(), oy = writer.originY();
     }
     double span = std::max({x1 - x0, y1 - y0, 1e-6});
     double margin = span * 0.05;
@@ -592,22 +905,43 @@ std::string modelSpaceSvg(AcDbDatabase& db) {
     double w = x1 - x0, h = y1 - y0;
     // The picture is 1200 pixels across; a hairline is one pixel of it.
     double pixels = 1200, hairline = w / pixels;
-    std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(pixels) << "\" height=\""
-        << num(pixels * h / w) << "\" viewBox=\"" << num(x0) << " " << num(-y1) << " " << num(w) << " " << num(h)
-        << "\">\n"
-        << "<rect x=\"" << num(x0) << "\" y=\"" << num(-y1) << "\" width=\"" << num(w) << "\" height=\"" << num(h)
-        << "\" fill=\"white\"/>\n";
-    Writer writer(db, out, hairline);
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-        writer.entity(e, Inherited{}, 0);
-        e->close();
-    }
-    out << "</svg>\n";
-    return out.str();
+    std::string svg;
+    svg.reserve(body.size() + 1024);
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    appendNum(svg, pixels);
+    svg += "\" height=\"";
+    appendNum(svg, pixels * h / w);
+    svg += "\" viewBox=\"";
+    appendNum(svg, x0 - ox);
+    svg += ' ';
+    appendNum(svg, oy - y1);
+    svg += ' ';
+    appendNum(svg, w);
+    svg += ' ';
+    appendNum(svg, h);
+    // Where the coordinates are measured from, in the drawing's own.
+    svg += "\" data-origin=\"";
+    appendNum(svg, ox);
+    svg += ',';
+    appendNum(svg, oy);
+    svg += "\">\n<style>.h{stroke-width:";
+    appendNum(svg, hairline);
+    svg += "}.e{stroke-width:";
+    appendNum(svg, hairline / 2);
+    svg += "}.p{stroke-width:";
+    appendNum(svg, 2 * hairline);
+    svg += ";stroke-linecap:round;fill:none}</style>\n<rect x=\"";
+    appendNum(svg, x0 - ox);
+    svg += "\" y=\"";
+    appendNum(svg, oy - y1);
+    svg += "\" width=\"";
+    appendNum(svg, w);
+    svg += "\" height=\"";
+    appendNum(svg, h);
+    svg += "\" fill=\"white\"/>\n";
+    svg += body;
+    svg += "</svg>\n";
+    return svg;
 }
 
 }  // namespace host

@@ -34,7 +34,7 @@
 
 namespace {
 
-// A number and a point as the SVG writes them (four decimals at most; y negated).
+// A number as the SVG writes it (four decimals at most).
 std::string num(double v) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.4f", v);
@@ -43,7 +43,19 @@ std::string num(double v) {
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? std::string("0") : s;
 }
-std::string svgPoint(double x, double y) { return num(x) + "," + num(-y); }
+
+// The drawing's points as an SVG writes them: measured from its origin (the root's data-origin),
+// y negated.
+struct SvgCoords {
+    explicit SvgCoords(const std::string& svg) {
+        size_t at = svg.find("data-origin=\"");
+        if (at != std::string::npos) std::sscanf(svg.c_str() + at + 13, "%lf,%lf", &ox, &oy);
+    }
+    double x(double wx) const { return wx - ox; }
+    double y(double wy) const { return oy - wy; }
+    std::string point(double wx, double wy) const { return num(x(wx)) + "," + num(y(wy)); }
+    double ox = NAN, oy = NAN;
+};
 
 // The attributes of the SVG element that starts with `tag` and holds `content` (the first one from
 // `from` on).
@@ -255,16 +267,20 @@ TEST_F(LayoutSvg, SplinesPolylinesLeadersAndTurnedEntitiesAreDrawn) {
     ASSERT_EQ(db->saveAs(dxf), Acad::eOk) << db->lastError();
     std::string svg = host::modelSpaceSvg(*db);
     std::ofstream(std::string(TRAVENNA_TEST_OUT) + "/host_leaders_splines.svg") << svg;
+    const SvgCoords at(svg);
+    auto svgPoint = [&](double x, double y) { return at.point(x, y); };
 
     // Each curve is a path from its start point: splines from their first fit point, polylines
-    // from their first vertex, leaders from their first vertex (the arrow's tip).
+    // from their first vertex (an arc piece as an arc of the path), leaders from their first vertex
+    // (the arrow's tip).
     auto drawnFrom = [&](AcDbObjectId id) {
         AcDbCurve* c = nullptr;
         EXPECT_EQ(acdbOpenObject(c, id, AcDb::kForRead), Acad::eOk);
         AcGePoint3d start;
         c->getStartPoint(start);
         c->close();
-        return svg.find("d=\"M" + svgPoint(start.x, start.y) + " L") != std::string::npos;
+        const std::string from = "d=\"M" + svgPoint(start.x, start.y);
+        return svg.find(from + " L") != std::string::npos || svg.find(from + " A") != std::string::npos;
     };
     for (AcDbObjectId id : splines) EXPECT_TRUE(drawnFrom(id)) << "spline";
     EXPECT_TRUE(drawnFrom(poly2d)) << "2D polyline";
@@ -275,7 +291,8 @@ TEST_F(LayoutSvg, SplinesPolylinesLeadersAndTurnedEntitiesAreDrawn) {
     EXPECT_NE(svg.find("d=\"M" + svgPoint(800, 130) + " L" + svgPoint(790, 130 + 10.0 / 6)), std::string::npos);
     // The dot of the callout: its block's circle, 3 x 2 across, just behind the tip along the leader.
     AcGeVector3d back = (AcGePoint3d(960, 180, 0) - AcGePoint3d(900, 90, 0)).normal() * 3;
-    EXPECT_NE(svg.find("<circle cx=\"" + num(900 + back.x) + "\" cy=\"" + num(-(90 + back.y)) + "\" r=\"3\""),
+    EXPECT_NE(svg.find("<circle class=\"h\" cx=\"" + num(at.x(900 + back.x)) + "\" cy=\"" + num(at.y(90 + back.y)) +
+                       "\" r=\"3\""),
               std::string::npos);
 }
 
@@ -300,24 +317,45 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
         t->close();
     }
 
-    // Texts: a table's caption cell 200 x 60 and an elevation column 20 wide, 120 tall.
+    // Texts: a table's caption cell 200 x 60 and an elevation column 20 wide, 120 tall; a Chinese
+    // text with digits; the bar-grade marks before a diameter, the strand mark and the cubic metre.
+    struct Run {
+        std::string utf8;  // as the SVG shows it
+        double widthInHeights;  // the shape font's width of the run at width factor 1
+        double emPerHeight;     // its font size: a Chinese glyph fills its em, a Western capital 0.716 of it
+    };
+    const double western = 1 / 0.716;
     struct TextCase {
         const char* name;
-        std::string cp936, utf8;  // as the drawing holds it, as the SVG shows it
+        std::string cp936;  // as the drawing holds it
+        std::vector<Run> runs;
         AcGePoint3d at;
         double height, rotation;
         AcDb::TextHorzMode h;
         AcDb::TextVertMode v;
-        double em;  // the font size: a Chinese glyph fills its em, a Western capital 0.7 of it
     };
     const TextCase texts[] = {
-        {"Chinese title centred in its cell", "\xb3\xdf\xb4\xe7\xb2\xce\xca\xfd\xb1\xed", "\xe5\xb0\xba\xe5\xaf\xb8\xe5\x8f\x82\xe6\x95\xb0\xe8\xa1\xa8",  // 尺寸参数表, GBK and UTF-8
-        
-         {100, 30, 0}, 20, 0, AcDb::kTextMid, AcDb::kTextBase, 20},
-        {"vertical elevation left of its tick", "105.744", "105.744", {-10, 60, 0}, 14, M_PI / 2, AcDb::kTextCenter,
-         AcDb::kTextBase, 14 * 1.4},
-        {"pier number in its circle", "3", ">3<", {300, 30, 0}, 15, 0, AcDb::kTextMid, AcDb::kTextBase, 15 * 1.4},
-        {"text hanging from its top", "H1", "H1", {400, 60, 0}, 10, 0, AcDb::kTextLeft, AcDb::kTextTop, 14},
+        {"Chinese title centred in its cell", "\xb3\xdf\xb4\xe7\xb2\xce\xca\xfd\xb1\xed",  // 尺寸参数表
+         {{"\xe5\xb0\xba\xe5\xaf\xb8\xe5\x8f\x82\xe6\x95\xb0\xe8\xa1\xa8", 5, 1}},
+         {100, 30, 0}, 20, 0, AcDb::kTextMid, AcDb::kTextBase},
+        {"vertical elevation left of its tick", "105.744", {{"105.744", 7 * 0.6, western}}, {-10, 60, 0}, 14, M_PI / 2,
+         AcDb::kTextCenter, AcDb::kTextBase},
+        {"pier number in its circle", "3", {{">3<", 0.6, western}}, {300, 30, 0}, 15, 0, AcDb::kTextMid,
+         AcDb::kTextBase},
+        {"text hanging from its top", "H1", {{"H1", 1.2, western}}, {400, 60, 0}, 10, 0, AcDb::kTextLeft,
+         AcDb::kTextTop},
+        {"Chinese with digits, both one height tall", "\xc6\xbd\xbe\xf9" "2290.5",  // 平均
+         {{"\xe5\xb9\xb3\xe5\x9d\x87", 2, 1}, {"2290.5", 6 * 0.6, western}}, {100, 150, 0}, 10, 0, AcDb::kTextMid,
+         AcDb::kTextBase},
+        {"plain bar", "2^12", {{"2\xce\xa6" "12<", 4 * 0.6, western}}, {100, 200, 0}, 10, 0, AcDb::kTextLeft,
+         AcDb::kTextBase},
+        {"ribbed bar", "41&12", {{"41\xce\xa6" "12<", 5 * 0.6, western}}, {100, 230, 0}, 10, 0,
+         AcDb::kTextLeft, AcDb::kTextBase},
+        {"strand", "^j15.20", {{"\xce\xa6\xcb\xa2" "15.20", 7 * 0.6, western}}, {100, 260, 0}, 10, 0, AcDb::kTextLeft,
+         AcDb::kTextBase},
+        {"concrete in cubic metres", "25\xba\xc5\xbb\xec\xc4\xfd\xcd\xc1(#)",  // 25号混凝土(#)
+         {{">25<", 2 * 0.6, western}, {"\xe5\x8f\xb7\xe6\xb7\xb7\xe5\x87\x9d\xe5\x9c\x9f", 4, 1}, {"(m\xc2\xb3)", 3 * 0.6, western}},
+         {100, 290, 0}, 10, 0, AcDb::kTextLeft, AcDb::kTextBase},
     };
     auto* cell = new AcDbPolyline;
     const double corners[4][2] = {{0, 0}, {200, 0}, {200, 60}, {0, 60}};
@@ -325,15 +363,26 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
     cell->setClosed(true);
     add(cell, "table");
     add(new AcDbCircle(AcGePoint3d(300, 30, 0), AcGeVector3d::kZAxis, 15), "symbols");
-    std::vector<AcDbObjectId> textIds;
     for (const TextCase& c : texts) {
         auto* t = new AcDbText(c.at, c.cp936.c_str(), AcDbObjectId(), c.height, c.rotation);
         t->setWidthFactor(0.7);
         t->setHorizontalMode(c.h);
         t->setVerticalMode(c.v);
         t->setAlignmentPoint(c.at);
-        textIds.push_back(add(t, c.h == AcDb::kTextMid && c.height == 15 ? "symbols" : "table"));
+        add(t, c.h == AcDb::kTextMid && c.height == 15 ? "symbols" : "table");
     }
+    // What lies on a frozen layer neither shows nor sizes the page: a bar far above the sheet.
+    addLayer("frozen", 1);
+    {
+        AcDbLayerTable* t = nullptr;
+        ASSERT_EQ(db->getLayerTable(t, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* rec = nullptr;
+        ASSERT_EQ(t->getAt("frozen", rec, AcDb::kForWrite), Acad::eOk);
+        rec->setIsFrozen(true);
+        rec->close();
+        t->close();
+    }
+    add(new AcDbLine(AcGePoint3d(0, 50000, 0), AcGePoint3d(100, 50000, 0)), "frozen");
 
     // Hidden piles: a wide polyline on the dashed layer, and a wide one whose width tapers.
     auto* pile = new AcDbPolyline;
@@ -387,39 +436,71 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
     std::string svg = host::modelSpaceSvg(*db);
     std::ofstream(std::string(TRAVENNA_TEST_OUT) + "/host_sheet_details.svg") << svg;
 
+    const SvgCoords at(svg);
+    auto svgPoint = [&](double x, double y) { return at.point(x, y); };
+    // No literal mark before a diameter or unit is left.
+    for (const char* literal : {"&amp;1", "^1", "(#)"}) EXPECT_EQ(svg.find(literal), std::string::npos) << literal;
+    const double wf = 0.7;
     for (size_t i = 0; i < std::size(texts); ++i) {
         const TextCase& c = texts[i];
         SCOPED_TRACE(c.name);
-        auto attrs = elementHolding(svg, "<text", c.utf8);
-        ASSERT_FALSE(attrs.empty());
-        EXPECT_EQ(attrs.count("dominant-baseline"), 0u);
-        EXPECT_EQ(attrs["transform"].find("scale"), std::string::npos);
-        EXPECT_NEAR(number(attrs, "font-size"), c.em, 1e-3);
-        // The box in the text's own direction: from the anchor along the length, from the baseline
-        // (dropped by y below the anchor point) one height up; compared with the program's extents.
-        double length = number(attrs, "textLength");
-        EXPECT_NEAR(length, db::textWidth(c.cp936, c.height, 0.7), 1e-3);
-        std::string anchor = attrs["text-anchor"];
-        double start = anchor == "middle" ? -length / 2 : anchor == "end" ? -length : 0;
-        double drop = number(attrs, "y");
-        double cs = std::cos(c.rotation), sn = std::sin(c.rotation);
-        AcDbExtents svgBox;
-        for (auto [u, v] : {std::pair{start, -drop}, {start + length, -drop}, {start, c.height - drop},
-                            {start + length, c.height - drop}})
-            svgBox.addPoint(AcGePoint3d(c.at.x + u * cs - v * sn, c.at.y + u * sn + v * cs, 0));
-        AcDbText* t = nullptr;
-        ASSERT_EQ(acdbOpenObject(t, textIds[i], AcDb::kForRead), Acad::eOk);
-        AcDbExtents programBox;
-        ASSERT_EQ(t->getGeomExtents(programBox), Acad::eOk);
-        t->close();
-        EXPECT_NEAR(svgBox.minPoint().x, programBox.minPoint().x, 1e-3);
-        EXPECT_NEAR(svgBox.minPoint().y, programBox.minPoint().y, 1e-3);
-        EXPECT_NEAR(svgBox.maxPoint().x, programBox.maxPoint().x, 1e-3);
-        EXPECT_NEAR(svgBox.maxPoint().y, programBox.maxPoint().y, 1e-3);
+        // Each run is a <text> of its own, scaled in its transform to the shape font's width (so a
+        // viewer that ignores textLength draws it as wide), the runs one after the other from the
+        // text's start along its direction.
+        double total = 0;
+        for (const Run& r : c.runs) total += r.widthInHeights * c.height * wf;
+        const double cs = std::cos(c.rotation), sn = std::sin(c.rotation);
+        const double start = c.h == AcDb::kTextMid || c.h == AcDb::kTextCenter ? -total / 2
+                             : c.h == AcDb::kTextRight                        ? -total
+                                                                              : 0;
+        double along = start;
+        for (const Run& r : c.runs) {
+            SCOPED_TRACE(r.utf8);
+            auto attrs = elementHolding(svg, "<text", r.utf8);
+            ASSERT_FALSE(attrs.empty());
+            EXPECT_EQ(attrs.count("dominant-baseline"), 0u);
+            double tx = NAN, ty = NAN, deg = NAN, sx = NAN, sy = NAN;
+            ASSERT_EQ(std::sscanf(attrs["transform"].c_str(), "translate(%lf,%lf) rotate(%lf) scale(%lf,%lf)", &tx, &ty,
+                                  &deg, &sx, &sy),
+                      5)
+                << attrs["transform"];
+            EXPECT_NEAR(sy, 1, 1e-9);
+            EXPECT_NEAR(number(attrs, "font-size"), r.emPerHeight * c.height, 1e-3);
+            const double width = r.widthInHeights * c.height * wf;
+            EXPECT_NEAR(sx * number(attrs, "textLength"), width, width * 1e-3);  // sx is written to four decimals
+            EXPECT_NEAR(-deg * M_PI / 180, c.rotation, 1e-6);
+            EXPECT_NEAR(tx, at.x(c.at.x + along * cs), 1e-3);
+            EXPECT_NEAR(ty, at.y(c.at.y + along * sn), 1e-3);
+            // The baseline: on the anchor, half a height under a middle one, a height under a top one.
+            const double drop = c.h == AcDb::kTextMid ? c.height / 2 : c.v == AcDb::kTextTop ? c.height : 0;
+            EXPECT_NEAR(number(attrs, "y"), drop, 1e-3);
+            along += width;
+        }
+        // A Western text is as wide as the program measures it, so its box is the one the program
+        // keeps clear of others.
+        bool westernOnly = true;
+        for (const Run& r : c.runs) westernOnly = westernOnly && r.emPerHeight == western;
+        if (westernOnly) {
+            EXPECT_NEAR(total, db::textWidth(c.cp936, c.height, wf), 1e-3);
+        }
     }
-    // The caption stays inside its cell, the pier number's box is centred on its circle.
-    auto caption = elementHolding(svg, "<text", texts[0].utf8);
-    EXPECT_LT(number(caption, "textLength"), 200);
+    {
+        SCOPED_TRACE("the page holds what shows only");
+        double vx = NAN, vy = NAN, vw = NAN, vh = NAN;
+        size_t box = svg.find("viewBox=\"");
+        ASSERT_NE(box, std::string::npos);
+        ASSERT_EQ(std::sscanf(svg.c_str() + box + 9, "%lf %lf %lf %lf", &vx, &vy, &vw, &vh), 4);
+        EXPECT_LT(at.y(50000), vy);
+        EXPECT_LT(vh, 2000);
+    }
+    // The ribbed bar's Φ (the third character of "41&12") is struck through at half its height.
+    {
+        const double cell = 0.6 * 10 * wf;
+        EXPECT_NE(svg.find("d=\"M" + svgPoint(100 + 2.15 * cell, 235) + " L" + svgPoint(100 + 2.85 * cell, 235) + "\""),
+                  std::string::npos);
+    }
+    // The caption stays inside its 200 wide cell.
+    EXPECT_LT(texts[0].runs[0].widthInHeights * texts[0].height * wf, 200);
 
     {
         SCOPED_TRACE("hidden pile");
@@ -447,6 +528,31 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
             EXPECT_EQ(heads, 1) << "the arrowhead at x " << x;
         }
     }
+}
+
+// A drawing in survey coordinates (a route's plan hundreds of kilometres from the datum): every
+// number the SVG writes is measured from a point of the drawing, so a viewer's single-precision
+// geometry keeps its centimetres.
+TEST_F(LayoutSvg, SurveyCoordinatesAreWrittenFromAPointOfTheDrawing) {
+    addLayer("stakes", 3);
+    const double X = 345628784.07, Y = 51227855.72;
+    add(new AcDbLine(AcGePoint3d(X, Y, 0), AcGePoint3d(X + 500, Y + 20, 0)), "stakes");
+    add(new AcDbText(AcGePoint3d(X + 100, Y + 30, 0), "K12+465.000", AcDbObjectId(), 25, 0), "stakes");
+    add(new AcDbCircle(AcGePoint3d(X + 300, Y - 40, 0), AcGeVector3d::kZAxis, 10), "stakes");
+    std::string svg = host::modelSpaceSvg(*db);
+    const SvgCoords at(svg);
+    EXPECT_NEAR(at.ox, X, 1);
+    EXPECT_NEAR(at.oy, Y, 1);
+    // Every number in the file after the root's origin is small.
+    size_t from = svg.find('>', svg.find("data-origin"));
+    for (size_t i = from; i < svg.size(); ++i) {
+        if (!(std::isdigit(static_cast<unsigned char>(svg[i])) || svg[i] == '-')) continue;
+        double v = std::atof(svg.c_str() + i);
+        EXPECT_LT(std::fabs(v), 1e4) << svg.substr(i, 20);
+        while (i < svg.size() && (std::isdigit(static_cast<unsigned char>(svg[i])) || svg[i] == '.' || svg[i] == '-')) ++i;
+    }
+    EXPECT_NE(svg.find("d=\"M" + at.point(X, Y) + " L" + at.point(X + 500, Y + 20) + "\""), std::string::npos);
+    EXPECT_NE(svg.find("translate(" + at.point(X + 100, Y + 30) + ")"), std::string::npos);
 }
 
 }  // namespace
