@@ -60,9 +60,21 @@ bool writeSvg(const std::string& path, std::string& error) {
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary);
-    out << svg;
-    if (!out) {
+    // Written beside the file and then given its name: a write that fails leaves the old one whole.
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary);
+        out << svg;
+        out.close();
+        if (!out) {
+            std::filesystem::remove(part, ec);
+            error = "cannot write " + path;
+            return false;
+        }
+    }
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
         error = "cannot write " + path;
         return false;
     }
