@@ -160,6 +160,46 @@ bool Merge(StoredBar& P, const StoredBar& Q) {
     return true;
 }
 
+// Two bars that are one bar to whoever cuts and bends them: one diameter, kind, grade and hooks, the
+// same lengths as printed (0.1 cm) and the same detail shape, leg for leg and bend for bend (or its
+// mirror image).
+bool SameBar(const StoredBar& p, const StoredBar& q) {
+    const RebarBar &a = p.bar, &b = q.bar;
+    if (a.diameter != b.diameter || a.kind != b.kind || a.grade != b.grade || a.startHook != b.startHook ||
+        a.endHook != b.endHook)
+        return false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!(std::fabs(a.lengths[i] - b.lengths[i]) < 0.05)) return false;
+    std::vector<AcGePoint3d> u, v;
+    {
+        OpenedObject<AcDbPolyline> pa(p.refs[0], AcDb::kForRead), qa(q.refs[0], AcDb::kForRead);
+        if (!pa || !qa) return false;
+        u = VerticesOf(*pa.get());
+        v = VerticesOf(*qa.get());
+    }
+    if (u.size() != v.size() || u.size() < 2) return false;
+    for (std::size_t k = 0; k + 1 < u.size(); ++k)
+        if (!(std::fabs(Distance2d(u[k], u[k + 1]) - Distance2d(v[k], v[k + 1])) < 0.05)) return false;
+    // The bends turn alike, or all the other way: a bar and its mirror image are one bar.
+    auto turns = [](const std::vector<AcGePoint3d>& w) {
+        std::vector<double> t;
+        for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+            double a1 = 0, a2 = 0;
+            AngleOfPoints(w[k - 1], w[k], &a1), AngleOfPoints(w[k], w[k + 1], &a2);
+            t.push_back(std::remainder(a2 - a1, 2 * kPi));
+        }
+        return t;
+    };
+    const std::vector<double> tu = turns(u), tv = turns(v);
+    auto alike = [&](double sign) {
+        for (std::size_t k = 0; k < tu.size(); ++k)
+            if (!(std::fabs(tu[k] - sign * tv[k]) < 1e-3)) return false;
+        return true;
+    };
+    if (!alike(1) && !alike(-1)) return false;
+    return true;
+}
+
 }  // namespace
 
 void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
@@ -196,6 +236,30 @@ void NumberRebarDetails(std::initializer_list<RelabelledMarks> labels) {
         int count = 0;
         CountRebarBasisRecords(&count);
         if (static_cast<std::size_t>(count) >= before) break;
+    }
+
+    // One bar drawn in two families (the bottom slab's lower and upper transverse bars of one length)
+    // is one bar of the schedule: the second joins the first under its mark.
+    {
+        std::vector<StoredBar> bars;
+        for (const RebarBar& b : ReadAllRebarBars()) bars.push_back(ReadStoredBar(b));
+        std::vector<bool> gone(bars.size(), false);
+        std::map<std::string, std::string> renamed;
+        for (std::size_t p = 0; p < bars.size(); ++p) {
+            if (gone[p]) continue;
+            for (std::size_t q = p + 1; q < bars.size(); ++q) {
+                if (gone[q] || !SameBar(bars[p], bars[q]) || !Merge(bars[p], bars[q])) continue;
+                gone[q] = true;
+                // Lengths that print alike are one length, not a range of one value.
+                RebarBar& b = bars[p].bar;
+                if (std::fabs(b.lengths[1] - b.lengths[2]) < 0.05) {
+                    b.lengths[1] = b.lengths[2] = b.lengths[0];
+                    Rewrite(bars[p]);
+                }
+                renamed[bars[q].bar.number] = bars[p].bar.number;
+            }
+        }
+        for (const RelabelledMarks& list : labels) RelabelAll(*list.ids, renamed);
     }
 
     SetLayerState(kReferenceLayer, true, true, true);

@@ -1,5 +1,6 @@
 // The end of a box-girder rebar drawing: the slab marks' counts, the merging of bars that agree
 // within 2 cm, the order and the final numbers with the labels rewritten, and the material table.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -154,7 +155,7 @@ TEST_F(DetailNumbering, PartnersByFamilyDiameterAndStrictBound) {
         {"2.0 cm apart: the bound is strict", "3a", "3b", 102.0, 12, 2},
         {"another diameter", "3a", "3b", 100.0, 16, 2},
         {"21b holds 1a's family digit", "1a", "21b", 100.0, 12, 1},
-        {"a letter mark is not of a digit family, nor a digit mark of a letter one", "1a", "A1", 100.0, 12, 2},
+        {"a letter mark is not of a digit family, nor a digit mark of a letter one", "1a", "A1", 101.0, 12, 2},
         {"letter families", "A1", "A2", 101.0, 12, 1},
     };
     for (const Case& c : cases) {
@@ -165,6 +166,50 @@ TEST_F(DetailNumbering, PartnersByFamilyDiameterAndStrictBound) {
         drawer_->NumberAndPlaceRebarDetails();
         EXPECT_EQ(c.records, Stored().size());
     }
+}
+
+// The same bar drawn by two families (the bottom slab's lower and upper transverse bars, one length)
+// is scheduled once, under one number, its counts together; bars that differ in anything a cutter or
+// bender sees stay apart.
+TEST_F(DetailNumbering, OneBarOfTwoFamiliesIsOneRecord) {
+    Straight("3a", 599, 596.0);
+    Straight("4a", 549, 596.0);
+    Straight("7a", 10, 250.0);
+    drawer_->NumberAndPlaceRebarDetails();
+    const auto stored = Stored();
+    ASSERT_EQ(2u, stored.size());
+    EXPECT_EQ(1148, stored.at("1").count);
+    EXPECT_EQ((std::array<double, 3>{596.0, 596.0, 596.0}), stored.at("1").lengths);
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "2"}), Texts(drawer_->RebarMarkIds));
+
+    const struct {
+        const char* what;
+        std::vector<AcGePoint3d> q;
+        double qLength;
+        int qDiameter;
+    } apart[] = {
+        {"0.1 cm longer", {{0, 0, 0}, {100.1, 0, 0}}, 100.1, 12},
+        {"another diameter", {{0, 0, 0}, {100, 0, 0}}, 100.0, 16},
+        {"bent the same length", {{0, 0, 0}, {60, 0, 0}, {60, 40, 0}}, 100.0, 12},
+    };
+    for (const auto& c : apart) {
+        SCOPED_TRACE(c.what);
+        ClearModelSpaceAndStore();
+        Bar("3a", {{0, 0, 0}, {100, 0, 0}}, 1, 100.0);
+        Bar("4a", c.q, 1, c.qLength, c.qDiameter);
+        drawer_->NumberAndPlaceRebarDetails();
+        EXPECT_EQ(2u, Stored().size());
+    }
+    // An L turned or mirrored is the same bar; legs alike bent at another angle are not.
+    ClearModelSpaceAndStore();
+    Bar("3a", {{0, 0, 0}, {60, 0, 0}, {60, 40, 0}}, 1, 100.0);
+    Bar("4a", {{0, 0, 0}, {0, 60, 0}, {-40, 60, 0}}, 1, 100.0);
+    Bar("5a", {{0, 0, 0}, {60, 0, 0}, {60, -40, 0}}, 1, 100.0);
+    Bar("6a", {{0, 0, 0}, {60, 0, 0}, {60 + 40 * 0.6, 40 * 0.8, 0}}, 1, 100.0);
+    drawer_->NumberAndPlaceRebarDetails();
+    const auto bent = Stored();
+    ASSERT_EQ(2u, bent.size());
+    EXPECT_EQ(3, bent.at("1").count);
 }
 
 TEST_F(DetailNumbering, ThreeBarsInOneSweepAndTheirLabels) {
