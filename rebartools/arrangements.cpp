@@ -126,13 +126,13 @@ int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle
         AddPointBar(dots.back(), group);
     }
     AcGePoint3d p0;
-    if (dimensionFlag && AskDimensionPoint(&p0)) {
-        // The row's own line, which a single dot also has.
+    // The dimension runs from the first dot to the last: count - 1 spaces (a single dot spans none).
+    if (dimensionFlag && count > 1 && AskDimensionPoint(&p0)) {
         AcGePoint3d f;
         PerpendicularFoot(start, Polar(start, angle, 1.0), p0, &f);
         const double a = Angle(f, p0), h = p0.distanceTo(f);
         RangeDimension(group, Polar(start, a, h), Polar(dots.back(), a, h), Polar(p0, a, 3 * SymbolSize()), angle,
-                       kSquareOblique, count, spacing);
+                       kSquareOblique, count - 1, spacing);
     }
     // Recorded before the label is asked: a label given up leaves an arrangement that can be edited.
     WriteDotRangeRecord({number, serial, angle * kDegreesPerRadian, spacing, count, dimensionFlag, labelFlag}, start);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <set>
 #include "draw/named_groups.h"
 #include "draw/rebar_data_table.h"
 #include "draw/rebar_store.h"
@@ -14,9 +15,23 @@ int StoredBarCount() {
     return n;
 }
 
-bool AskRebarInfo(CRebarInfoDialog& dialog, int edges, int detailStyle, int detailPane, int storedBars) {
+std::string NextFreeBarNumber() {
+    std::set<int> taken;
+    int dots = 0;
+    CountDotRangeRecords(&dots);
+    for (int k = 1; k <= dots; ++k) {
+        DotRangeRecord record;
+        AcGePoint3d start;
+        if (ReadDotRangeRecord(k, &record, &start)) taken.insert(record.barNumber);
+    }
+    int n = StoredBarCount() + 1;
+    while (taken.count(n) || ReadRebarBar(std::to_string(n))) ++n;
+    return std::to_string(n);
+}
+
+bool AskRebarInfo(CRebarInfoDialog& dialog, int edges, int detailStyle, int detailPane) {
     dialog.SetEdgeCount(edges);
-    dialog.m_number.Format("%d", storedBars + 1);
+    dialog.m_number = NextFreeBarNumber().c_str();
     dialog.m_detailStyle = detailStyle;
     dialog.m_detailPane = detailPane;
     ModuleResourceScope resources;

@@ -12,9 +12,13 @@
 
 // The number of bars in the rebar store.
 int StoredBarCount();
+// The number a new bar is offered: the first from the store's count + 1 that names no stored bar and
+// that no point-bar arrangement shows already (a mark drawn before its bar is defined), so that one
+// number never names two bars.
+std::string NextFreeBarNumber();
 // Runs the information dialog for a bar of k edges and the detail style with the next free number
-// (the store's count + 1) and the detail pane as given. False when it was cancelled.
-bool AskRebarInfo(CRebarInfoDialog& dialog, int edges, int detailStyle, int detailPane, int storedBars);
+// and the detail pane as given. False when it was cancelled.
+bool AskRebarInfo(CRebarInfoDialog& dialog, int edges, int detailStyle, int detailPane);
 // "STEELSETTING_%s_PLINE": the group of the placed bar of that number.
 std::string PlacedBarGroup(const std::string& number);
 // Writes the bar into the store: under its number's ordinal when it is there already, else under

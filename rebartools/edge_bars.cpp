@@ -21,7 +21,7 @@ void PlaceEdgeBar(const char* message, int k, int detailStyle, bool closable) {
     if (k < 1) return;
     const int n = StoredBarCount();
     CRebarInfoDialog dialog;
-    if (!AskRebarInfo(dialog, k, detailStyle, 0, n)) return;
+    if (!AskRebarInfo(dialog, k, detailStyle, 0)) return;
     CSteelSetting setting(k, dialog.m_covers.data(), dialog.m_startDistance, dialog.m_endDistance, dialog.m_bar);
     // A bar that failed leaves nothing: its polyline, the group it alone was in, the edges' copies.
     auto fail = [&setting] {

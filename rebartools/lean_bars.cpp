@@ -90,7 +90,7 @@ struct LeanStart {
 
     bool Run(int edges, int style, int lineCount) {
         stored = StoredBarCount();
-        if (!AskRebarInfo(dialog, edges, style, 0, stored)) return false;
+        if (!AskRebarInfo(dialog, edges, style, 0)) return false;
         bar = dialog.m_bar;
         // Any answer will do: an unanswered question leaves the legs without length.
         if (bar.diameter == 0) acedGetInt("\n 请输入钢筋直径<mm>:", &bar.diameter);

@@ -92,7 +92,7 @@ void SIDE_RECT() {
     if (!bar2) return;
     const int n = StoredBarCount();
     CRebarInfoDialog dialog;
-    if (!AskRebarInfo(dialog, 2, 8, 0, n)) return;
+    if (!AskRebarInfo(dialog, 2, 8, 0)) return;
     RebarBar bar = dialog.m_bar;
     if (!EnsureDiameter(bar, "\n 请输入钢筋直径<mm>:")) return;
 
@@ -136,7 +136,7 @@ void SIDE_CIRCLE() {
     }
     const int n = StoredBarCount();
     CRebarInfoDialog dialog;
-    if (!AskRebarInfo(dialog, 2, 14, 0, n)) return;
+    if (!AskRebarInfo(dialog, 2, 14, 0)) return;
     RebarBar bar = dialog.m_bar;
     if (!EnsureDiameter(bar, "\n 请输入钢筋直径(mm):")) return;
     double d = 0;
@@ -204,7 +204,7 @@ void SIDE_HELIX() {
     }
     const int n = StoredBarCount();
     CRebarInfoDialog dialog;
-    if (!AskRebarInfo(dialog, 2, 9, 0, n)) return;
+    if (!AskRebarInfo(dialog, 2, 9, 0)) return;
     RebarBar bar = dialog.m_bar;
     const AcDbObjectId id = AddBarPolyline(points, {}, false, PlacedBarGroup(bar.number));
     FinishPlacedBar(id, bar);

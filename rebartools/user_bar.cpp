@@ -23,7 +23,7 @@ void BAR_USER() {
     }
     const int n = StoredBarCount();
     CRebarInfoDialog dialog;
-    if (!AskRebarInfo(dialog, 4, -1, 1, n) || !dialog.m_detailPane) return;
+    if (!AskRebarInfo(dialog, 4, -1, 1) || !dialog.m_detailPane) return;
     RebarBar bar = dialog.m_bar;
     ComputePolylineRebarLength(bar, polyline);
     RecordRebarBar(bar, n);

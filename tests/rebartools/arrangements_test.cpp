@@ -19,6 +19,8 @@
 #include "platform/db/ename.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
+#include "rebar/rebar_store_bars.h"
+#include "rebartools/bar_placement.h"
 #include "rebartools/parallel_arrangements.h"
 #include "rebartools/rebartools_state.h"
 #include "tests/common/rebar_drawing_test.h"
@@ -74,7 +76,8 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
         double spacing;
         const char* text;
     };
-    const Case cases[] = {{10, "4×10"}, {12.5, "4×12.5"}, {12.04, "4×12"}};
+    // Four dots span three spaces.
+    const Case cases[] = {{10, "3×10"}, {12.5, "3×12.5"}, {12.04, "3×12"}};
     int serial = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -98,6 +101,10 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
     ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 1).c_str(), 3, 1, kPi / 2, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
     EXPECT_EQ(PointBarCentres(RangeGroupName(4, 1)).size(), 2u);
     EXPECT_TRUE(DimensionTexts(RangeGroupName(4, 1)).empty());
+    // One dot spans nothing to dimension.
+    ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 2).c_str(), 3, 2, 0.0, 1, 5, 1, 0, AcGePoint3d(0, 0, 0)), 1);
+    EXPECT_EQ(PointBarCentres(RangeGroupName(4, 2)).size(), 1u);
+    EXPECT_TRUE(DimensionTexts(RangeGroupName(4, 2)).empty());
     DotRangeRecord record;
     AcGePoint3d start;
     ASSERT_TRUE(ReadDotRangeRecord(1, &record, &start));
@@ -140,6 +147,24 @@ TEST_F(ArrangementTest, TooFewDotsAreRefused) {
     EXPECT_EQ(MessageBoxes().size(), 3u);
     EXPECT_EQ(MessageBoxes()[0], "钢筋根数太少，不能进行排列!");
     EXPECT_TRUE(ModelSpace().empty());
+}
+
+// Point bars may be drawn with their number before their bar is defined; the next bar defined is then
+// offered a number that neither the store nor those marks hold, so no mark names two bars.
+TEST_F(ArrangementTest, ANewBarIsOfferedANumberNoBarOrMarkHoldsYet) {
+    EXPECT_EQ(NextFreeBarNumber(), "1");
+    ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 1).c_str(), 1, 1, 0.0, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsOnCircle(RangeGroupName(5, 2).c_str(), 3, 2, 8, 0, AcGePoint3d(50, 0, 0), AcGePoint3d(0, 0, 0)), 1);
+    EXPECT_EQ(NextFreeBarNumber(), "2");
+    RebarBar bar;
+    bar.diameter = 12;
+    bar.count = 1;
+    for (const char* number : {"2", "4"}) {
+        bar.number = number;
+        WriteRebarBar(StoredBarCount() + 1, bar);
+    }
+    // Two bars stored: from 3 on, 3 is shown on the circle's dots and 4 is a bar.
+    EXPECT_EQ(NextFreeBarNumber(), "5");
 }
 
 TEST_F(ArrangementTest, DotsOnACircleEndOppositeThePlacementPoint) {
