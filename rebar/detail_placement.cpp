@@ -2,6 +2,8 @@
 // kind, built at the origin without asking.
 #include "rebar/detail_placement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -11,8 +13,12 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
+#include "draw/number_text.h"
+#include "draw/opened_object.h"
 #include "draw/rebar_store.h"
+#include "platform/db/text.h"
 #include "platform/ed/print.h"
+#include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebar/count_label.h"
 #include "rebar/rebar_store_bars.h"
@@ -30,89 +36,94 @@ void StartDetail(int number, std::string& group) {
 }
 
 // The label of a detail at the anchor: up and right by 3 h to a shoulder 6 h long.
-void LabelDetail(AcGePoint3d anchor, int number, int grade, double diameter, double length, int count,
-                 const std::string& group) {
+void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const std::string& group) {
     const double h = AnnotationTextHeight();
     const AcGePoint3d elbow = anchor + AcGeVector3d(3 * h, 3 * h, 0);
     const AcGePoint3d end = elbow + AcGeVector3d(6 * h, 0, 0);
-    DrawRebarCountLabel(anchor, elbow, end, number, grade, diameter, length, count, group.c_str());
+    DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, group.c_str());
 }
 
-// The record and the detail reference of a bar whose detail is the one entity. The stored kind is
-// the bar's type, grade - 1: a plain bar is not stored as ribbed.
-void RecordDetail(int number, int grade, int count, double diameter, double length, AcDbObjectId shape) {
-    RecordRebarBasis(number, diameter, grade - 1, grade, -1, length, count, -1, -1, 0);
-    WriteRebarDetailReference(std::to_string(number).c_str(), HandleText(shape).c_str(), nullptr, nullptr);
+// The label of the long forms, whose grade is the mark kind, and their record: the stored kind is the
+// bar's type, grade - 1, so that a plain bar is not stored as ribbed.
+DetailLabelValues LongFormLabel(int number, int grade, int count, double diameter, double length) {
+    return {number, grade, diameter, length, count};
+}
+DetailRecorder LongFormRecorder(int number, int grade, int count, double diameter, double length) {
+    return [=](AcDbObjectId shape) {
+        RecordRebarBasis(number, diameter, grade - 1, grade, -1, length, count, -1, -1, 0);
+        WriteRebarDetailReference(std::to_string(number).c_str(), HandleText(shape).c_str(), nullptr, nullptr);
+    };
 }
 
 // How many points a hook of that angle adds: one leg, a U of two, or none.
 int HookPoints(double angle) { return angle == 180 ? 2 : (angle > 0 && angle < 180) ? 1 : 0; }
 
-int PlaceDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double width,
-                double length, std::string& group, double startHook, double endHook) {
-    ScopedCurrentLayer layer("钢筋");
-    StartDetail(number, group);
-    const int n = points.length();
-    if (n < 2) return 0;
-    const AcGeVector3d toOrigin = AcGePoint3d(0, 0, 0) - points[0];
+int PlaceLongForm(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double width,
+                  double length, std::string& group, double startHook, double endHook) {
     std::vector<AcGePoint3d> moved;
-    for (int i = 0; i < n; ++i) moved.push_back(points[i] + toOrigin);
-
-    double a0 = 0, a1 = 0;  // out of the bar at its start and at its end
-    AngleOfPoints(moved[1], moved[0], &a0);
-    AngleOfPoints(moved[n - 2], moved[n - 1], &a1);
-    const int f = HookPoints(startHook), g = HookPoints(endHook);
-    std::vector<AcGePoint3d> drawn(n + f + g);
-    std::copy(moved.begin(), moved.end(), drawn.begin() + f);
-    // Both hooks turn counter-clockwise from the bar's outward direction.
-    if (f == 1) {
-        PolarPoint(drawn[f], a0 + startHook * kDegree, 0.6 * diameter, &drawn[0]);
-    } else if (f == 2) {
-        PolarPoint(drawn[f], a0 + kHalfPi, 0.4 * diameter, &drawn[1]);
-        PolarPoint(drawn[1], a0 + 2 * kHalfPi, 0.6 * diameter, &drawn[0]);
-    }
-    const int last = n + f + g - 1;
-    const AcGePoint3d barEnd = drawn[f + n - 1];
-    if (g == 1) {
-        PolarPoint(barEnd, a1 + endHook * kDegree, 0.6 * diameter, &drawn[last]);
-    } else if (g == 2) {
-        PolarPoint(barEnd, a1 + kHalfPi, 0.4 * diameter, &drawn[last - 1]);
-        PolarPoint(drawn[last - 1], a1 + 2 * kHalfPi, 0.6 * diameter, &drawn[last]);
-    }
-    const AcDbObjectId shape = AddPolylineRange(drawn.data(), static_cast<int>(drawn.size()), group.c_str(), width, 1);
-    for (int i = 0; i < n; ++i) points[i] = moved[i];
-
-    AcGePoint3d anchor;
-    MidPoint(&anchor, drawn[n / 2 - 1], drawn[n / 2]);
-    LabelDetail(anchor, number, grade, diameter, length, count, group);
-    RecordDetail(number, grade, count, diameter, length, shape);
+    for (int i = 0; i < points.length(); ++i) moved.push_back(points[i]);
+    if (!DrawPolylineDetail(moved, diameter, startHook, endHook, width,
+                            LongFormLabel(number, grade, count, diameter, length), group,
+                            LongFormRecorder(number, grade, count, diameter, length)))
+        return 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) points[static_cast<int>(i)] = moved[i];
     return 1;
 }
 
 }  // namespace
 
-int PlaceRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
-                     std::string& group, double startHook, double endHook) {
-    return PlaceDetail(points, number, grade, count, diameter, g_DrawingParameters.ThickLineWidth, length, group,
-                       startHook, endHook);
-}
-
-int PlaceCapBeamRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
-                            double width, double length, std::string& group, double startHook, double endHook) {
-    return PlaceDetail(points, number, grade, count, diameter, width, length, group, startHook, endHook);
-}
-
-int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, int grade, int count,
-                                double diameter, double length, double step, std::string& group) {
+bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, double startHook, double endHook,
+                        double width, const DetailLabelValues& label, std::string& group,
+                        const DetailRecorder& record) {
     ScopedCurrentLayer layer("钢筋");
-    StartDetail(number, group);
+    StartDetail(label.number, group);
+    const int n = static_cast<int>(points.size());
+    if (n < 2) return false;
+    const AcGeVector3d toOrigin = AcGePoint3d(0, 0, 0) - points[0];
+    for (AcGePoint3d& p : points) p += toOrigin;
+
+    double a0 = 0, a1 = 0;  // out of the bar at its start and at its end
+    AngleOfPoints(points[1], points[0], &a0);
+    AngleOfPoints(points[n - 2], points[n - 1], &a1);
+    const int f = HookPoints(startHook), g = HookPoints(endHook);
+    std::vector<AcGePoint3d> drawn(n + f + g);
+    std::copy(points.begin(), points.end(), drawn.begin() + f);
+    // Both hooks turn counter-clockwise from the bar's outward direction.
+    const double d = hookDiameter;
+    if (f == 1) {
+        PolarPoint(drawn[f], a0 + startHook * kDegree, 0.6 * d, &drawn[0]);
+    } else if (f == 2) {
+        PolarPoint(drawn[f], a0 + kHalfPi, 0.4 * d, &drawn[1]);
+        PolarPoint(drawn[1], a0 + 2 * kHalfPi, 0.6 * d, &drawn[0]);
+    }
+    const int last = n + f + g - 1;
+    const AcGePoint3d barEnd = drawn[f + n - 1];
+    if (g == 1) {
+        PolarPoint(barEnd, a1 + endHook * kDegree, 0.6 * d, &drawn[last]);
+    } else if (g == 2) {
+        PolarPoint(barEnd, a1 + kHalfPi, 0.4 * d, &drawn[last - 1]);
+        PolarPoint(drawn[last - 1], a1 + 2 * kHalfPi, 0.6 * d, &drawn[last]);
+    }
+    const AcDbObjectId shape = AddPolylineRange(drawn.data(), static_cast<int>(drawn.size()), group.c_str(), width, 1);
+
+    AcGePoint3d anchor;
+    MidPoint(&anchor, drawn[n / 2 - 1], drawn[n / 2]);
+    LabelDetail(anchor, label, group);
+    record(shape);
+    return true;
+}
+
+bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const DetailLabelValues& label,
+                    std::string& group, const DetailRecorder& record) {
+    ScopedCurrentLayer layer("钢筋");
+    StartDetail(label.number, group);
     const double h = AnnotationTextHeight();
     const AcGePoint3d p0(0, 0, 0), p1(2 * radius, 0, 0);
     centre->x = radius;
     centre->y = 0;
     const AcDbObjectId ring = AddRebarRing(*centre, radius, group.c_str(), g_DrawingParameters.ThickLineWidth);
-    if (ring.isNull()) return 0;
-    RecordDetail(number, grade, count, diameter, length, ring);
+    if (ring.isNull()) return false;
+    record(ring);
 
     AcGePoint3d dimLine;
     PolarPoint(p0, -kHalfPi, 2 * h + radius, &dimLine);
@@ -124,6 +135,7 @@ int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, 
         dimension.SetAll(p0, p1, dimLine, " ", style, group.c_str());
         // The diameters of the hoops, the smaller half above the dimension line, the rest below.
         std::string above, below;
+        const int count = label.count;
         for (int i = 0; i < count; ++i) {
             char value[64];
             std::snprintf(value, sizeof value, "%.1lf", 2 * radius - ((count - 1) * 0.5 - i) * step);
@@ -138,8 +150,44 @@ int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, 
             AddText(AcGePoint3d(centre->x, dimLine.y - h, 0), below.c_str(), noteStyle, group.c_str(), -1, -1, -1, -1);
     }
     dimension.CreateHorizontal(1.0);
-    LabelDetail(p1, number, grade, diameter, length, count, group);
-    return 1;
+    LabelDetail(p1, label, group);
+    return true;
+}
+
+void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& given, const char* group) {
+    const CString text = given.IsEmpty() ? FormatNumber("%.1lf", Distance2d(from, to)) : given;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double a = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
+    const AcGeVector3d across(-std::sin(a), std::cos(a), 0);
+    const AcGePoint3d middle((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
+    ScopedCurrentLayer layer("注释");
+    const double h = AnnotationTextHeight();
+    const AcDbObjectId id = AddText(middle + h * across, text, AnnotationTextStyle(), group, h, a, -1, -1);
+    if (a <= ge::kHalfPiShort + 1e-9 && a > -ge::kHalfPiShort + 1e-9) return;
+    // Turned half round within the band it stands in, h beyond the segment.
+    OpenedObject<AcDbText> label(id, AcDb::kForWrite);
+    if (!label) return;
+    label->setAlignmentPoint(label->alignmentPoint() + h * across);
+    label->setRotation(label->rotation() + ge::kPiShort);
+}
+
+int PlaceRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
+                     std::string& group, double startHook, double endHook) {
+    return PlaceLongForm(points, number, grade, count, diameter, g_DrawingParameters.ThickLineWidth, length, group,
+                         startHook, endHook);
+}
+
+int PlaceCapBeamRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
+                            double width, double length, std::string& group, double startHook, double endHook) {
+    return PlaceLongForm(points, number, grade, count, diameter, width, length, group, startHook, endHook);
+}
+
+int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, int grade, int count,
+                                double diameter, double length, double step, std::string& group) {
+    return DrawHoopDetail(centre, radius, step, LongFormLabel(number, grade, count, diameter, length), group,
+                          LongFormRecorder(number, grade, count, diameter, length))
+               ? 1
+               : 0;
 }
 
 void RecordRebarBasis(int number, double diameter, int kind, int grade, int style, double length, int count,

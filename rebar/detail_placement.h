@@ -1,19 +1,22 @@
-// The rebar details (钢筋大样) of the parametric member drawings: each bar kind drawn once more apart
-// from the member, at the origin (the sheet arrangement places it), with its hooks, labelled with
-// count, grade, diameter, length and number, and recorded in the drawing's rebar store under its
-// number so that the schedule lists it (the bar's own schedule row is in rebar/schedule.h, the cut
-// length of a bent bar in rebar/cut_length.h). The substructure, tie-beam, wall, approach-slab,
-// pile-cap, footing and cap-beam rebar drawings all place their details through these routines.
+// The primitives under the rebar details of the parametric member drawings (rebar/bar_sheet.h is
+// the road the drawings take to them): each bar kind drawn once more apart from the member, at the
+// origin (the sheet arrangement places it), with its hooks, labelled with count, grade, diameter,
+// length and number, and recorded in the drawing's rebar store under its number so that the schedule
+// lists it (the bar's own schedule row is in rebar/schedule.h, the cut length of a bent bar in
+// rebar/cut_length.h). The cap-beam drawings still call the long forms below with a bar's values.
 //
 // Lengths are drawing units (cm); diameters mm, also used as lengths for the hook legs of a detail
-// (a hook leg is 0.6 D long, a U-hook 0.4 D across). Grade 1 is the plain bar ("^"), 2 the ribbed
-// bar ("&"); the bar data table's type is grade - 1. h is the notes text height.
+// (a hook leg is 0.6 D long, a U-hook 0.4 D across). In the long forms grade 1 is the plain bar
+// ("^"), 2 the ribbed bar ("&"), stored with the kind grade - 1. h is the notes text height.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 #include "platform/db/object_id.h"
 #include "platform/ge/array.h"
 #include "platform/ge/extents.h"
 #include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
 
 // The detail of a polyline bar. Hook angles in degrees, one per end: strictly between 0 and 180 one
 // leg turned that far counter-clockwise from the bar's outward direction, exactly 180 a U-hook,
@@ -40,6 +43,33 @@ int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, 
 // number): the diameter cut to whole millimetres, the length as all three lengths.
 void RecordRebarBasis(int number, double diameter, int kind, int grade, int style, double length, int count,
                       int startHook, int endHook, int lengthReduction);
+
+// What a detail's label says: the number in its circle, the mark kind (rebar/bar_marks.h) before the
+// diameter, the length below the shoulder and the count before the mark.
+struct DetailLabelValues {
+    int number = 0;
+    int markKind = 0;
+    double diameter = 0, length = 0;
+    int count = 0;
+};
+// Records the bar once its detail's entity (`shape`) stands.
+using DetailRecorder = std::function<void(AcDbObjectId shape)>;
+
+// The detail of a polyline bar (PlaceRebarDetail's steps) in the width given; the hook legs scale
+// with hookDiameter. The points are moved so that the first stands at the origin and handed back so;
+// the group, named "N%d" of the number when empty, is erased first. False for fewer than two points.
+bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, double startHook, double endHook,
+                        double width, const DetailLabelValues& label, std::string& group,
+                        const DetailRecorder& record);
+// The detail of a circular hoop (PlaceDimensionedRebarDetail's steps); its centre handed back. False
+// when the ring could not be drawn into its group (nothing recorded).
+bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const DetailLabelValues& label,
+                    std::string& group, const DetailRecorder& record);
+// A length beside a detail's segment from `from` to `to`, h to its left on layer 注释 in the notes
+// style, reading from left to right or from bottom to top whatever the direction: a label along a
+// segment running left or down keeps its side of the segment but is turned half round. An empty text
+// shows the measured length ("%.1lf").
+void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group);
 
 // The first and the second point of a record that opens with two: the ends of a segment, the
 // minimum and maximum points of extents.

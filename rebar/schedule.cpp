@@ -14,6 +14,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/collections.h"
 #include "rebar/bar_marks.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
 #include "project/host_commands.h"
 
@@ -39,31 +40,30 @@ std::vector<RebarBar> SortedByBarNumber(std::vector<RebarBar> bars) {
 }
 
 RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar) {
-    const double length = bar.lengths[0];
-    const double unitWeight = RebarSpecTable[LookupRebarSpecIndex(bar.diameter, static_cast<int>(bar.kind))].unitWeight;
-    const double count = static_cast<double>(bar.count);
     return {bar.number,
             RebarDiameterText(bar.grade, bar.diameter),
-            Format("%.1lf", length),
+            Format("%.1lf", bar.lengths[0]),
             std::to_string(bar.count),
-            Format("%.2lf", count * length * 0.01),
-            Format("%.3lf", unitWeight),
-            Format("%.1lf", count * unitWeight * length * 0.01)};
+            Format("%.2lf", TotalLength(bar)),
+            Format("%.3lf", RebarSpecOf(bar).unitWeight),
+            Format("%.1lf", Weight(bar))};
 }
 
-void DrawRebarSchedule(AcGePoint3d topLeft, CString title) {
-    const std::vector<RebarBar> bars = SortedByBarNumber(ReadAllRebarBars());
-    if (bars.empty()) {
+void DrawRebarSchedule(AcGePoint3d topLeft, CString title) { DrawRebarSchedule(topLeft, title, ReadAllRebarBars()); }
+
+void DrawRebarSchedule(AcGePoint3d topLeft, CString title, const std::vector<RebarBar>& bars) {
+    const std::vector<RebarScheduleRow> rows = ScheduleRows(bars);
+    if (rows.empty()) {
         acutPrintf("\n数据库中没有钢筋大样记录！");
         SendCommandToAcad("\x03");
         return;
     }
-    const int n = static_cast<int>(bars.size());
+    const int n = static_cast<int>(rows.size());
     CStringArray cells;
     cells.SetSize(0, static_cast<long long>(n + 1) * kRebarScheduleColumns);
     for (const std::string& text : kRebarScheduleHeader) cells.Add(text.c_str());
-    for (const RebarBar& bar : bars)
-        for (const std::string& text : RebarScheduleRowOf(bar)) cells.Add(text.c_str());
+    for (const RebarScheduleRow& row : rows)
+        for (const std::string& text : row) cells.Add(text.c_str());
 
     EraseNamedGroup(kScheduleGroup);
     // The corner kept with the schedule: seven columns of six units at the notes height.

@@ -25,10 +25,12 @@ std::vector<RebarBar> SortedByBarNumber(std::vector<RebarBar> bars);
 // weight "%.1lf" (kg). Only the first of the three lengths counts.
 RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar);
 
-// Draws the schedule of the store's bars with the title, its top-left corner at topLeft, into the
-// group "STEEL_TABLE" (the previous schedule goes), and records the corner and the bar count. An empty
-// store draws nothing, says so and cancels what the host has pending (Ctrl+C): the schedule that
-// was there stays.
+// Draws the schedule of the bars (in the order of their numbers) with the title, its top-left corner
+// at topLeft, into the group "STEEL_TABLE" (the previous schedule goes), and records the corner and
+// the bar count. No bars draw nothing, say so and cancel what the host has pending (Ctrl+C): the
+// schedule that was there stays.
+void DrawRebarSchedule(AcGePoint3d topLeft, CString title, const std::vector<RebarBar>& bars);
+// The same of the store's bars.
 void DrawRebarSchedule(AcGePoint3d topLeft, CString title);
 // Redraws the schedule at its recorded corner, titled "钢筋明细表", when the drawing has one (its
 // record and its group); otherwise nothing.

@@ -97,19 +97,6 @@ void StartScheduleRows(CStringArray& rows) {
     for (const char* header : {"钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"}) rows.Add(header);
 }
 
-void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group) {
-    const AcDbObjectId id = DrawLengthLabel(from, to, text, group, 0);
-    const double a = std::atan2(to.y - from.y, to.x - from.x);
-    if (a <= ge::kHalfPiShort + 1e-9 && a > -ge::kHalfPiShort + 1e-9) return;
-    // Turned half round within the band it stands in, h beyond the segment.
-    OpenedObject<AcDbText> label(id, AcDb::kForWrite);
-    if (!label) return;
-    const double h = AnnotationTextHeight();
-    const AcGeVector3d across(-std::sin(a), std::cos(a), 0);
-    label->setAlignmentPoint(label->alignmentPoint() + h * across);
-    label->setRotation(label->rotation() + ge::kPiShort);
-}
-
 bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleRows, RebarDetailPlacer place) {
     for (const MemberBar& bar : bars) {
         std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", bar.number);
@@ -127,17 +114,33 @@ bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleR
     return true;
 }
 
-void DrawScheduleTable(const MemberRebarTexts& texts, int number) {
-    CString title;
-    title.Format(texts.scheduleTitle, number);
+namespace {
+
+// The schedule's title and corner; the previous schedule erased.
+AcGePoint3d StartScheduleTable(const MemberRebarTexts& texts, int number, CString* title) {
+    title->Format(texts.scheduleTitle, number);
     EraseNamedGroup("STEEL_TABLE");
     AcGePoint3d corner(0, 0, 0);
     GetPointOrOrigin(&corner, texts.schedulePrompt, true);
+    return corner;
+}
+
+}  // namespace
+
+void DrawScheduleTable(const MemberRebarTexts& texts, int number, const std::vector<RebarBar>& bars) {
+    CString title;
+    const AcGePoint3d corner = StartScheduleTable(texts, number, &title);
+    DrawRebarSchedule(corner, title, bars);
+}
+
+void DrawScheduleTable(const MemberRebarTexts& texts, int number) {
+    CString title;
+    const AcGePoint3d corner = StartScheduleTable(texts, number, &title);
     DrawRebarSchedule(corner, title);
 }
 
-MemberMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume) {
-    MemberMaterials m;
+RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume) {
+    RebarMaterials m;
     m.items.push_back("材料");
     m.quantities.push_back("数量");
     const int rows = static_cast<int>(scheduleRows.GetSize() / 6);
@@ -163,7 +166,7 @@ MemberMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double conc
     return m;
 }
 
-void DrawMaterialTable(const MemberRebarTexts& texts, int number, const MemberMaterials& materials) {
+void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials) {
     const std::string group = FormatGroupName(texts.materialGroup, number);
     EraseNamedGroup(group.c_str());
     const int columns = static_cast<int>(materials.quantities.size());

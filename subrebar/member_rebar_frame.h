@@ -22,6 +22,8 @@
 #include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_rows.h"
+#include "rebar/bar_sheet.h"
+#include "rebar/detail_placement.h"
 #include "shell/rebar_sheet.h"
 
 // The texts of one command. The titles hold one "%d", the member number.
@@ -161,10 +163,6 @@ MemberBar RowBar(const Row& row, int number, int count, double length, std::vect
     return b;
 }
 
-// DrawLengthLabel, reading from left to right or from bottom to top whatever the direction: a label
-// along a segment running left or down keeps its side of the segment but is turned half round.
-void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group);
-
 // How a detail is placed and recorded (rebar/detail_placement.h); a drawing test hands in its own.
 using RebarDetailPlacer = int (*)(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
                                   double length, std::string& group, double startHook, double endHook);
@@ -177,20 +175,19 @@ void StartScheduleRows(CStringArray& rows);
 // keeping what it drew.
 bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleRows, RebarDetailPlacer place);
 
-// The schedule of every bar in the drawing's rebar store, titled with the member number.
+// The schedule of the drawing's bars, titled with the member number.
+void DrawScheduleTable(const MemberRebarTexts& texts, int number, const std::vector<RebarBar>& bars);
+// The same of every bar in the drawing's rebar store (the cap beams, whose bars pass through it).
 void DrawScheduleTable(const MemberRebarTexts& texts, int number);
 
 // The material columns of the schedule rows (header row first, six cells a row): one per grade mark
 // and diameter, in the order they first come, "<mark+diameter>(Kg)" over the summed weights "%.1f",
 // then "25号混凝土(#)" over the volume "%.1f" (m³). A material that weighs nothing keeps its column
 // with "0.0": without it the two rows would differ in length and the table could not be drawn.
-struct MemberMaterials {
-    std::vector<CString> items, quantities;  // each led by "材料" and "数量"
-};
-MemberMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume);
+RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume);
 
 // The material table "Table2_%d" (number) at the origin, as wide as six text units a column.
-void DrawMaterialTable(const MemberRebarTexts& texts, int number, const MemberMaterials& materials);
+void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials);
 
 // "附注:\n1.图中尺寸均以cm为单位。" into "Corvane_Note".
 void DrawNotes(const char* text = "附注:\n1.图中尺寸均以cm为单位。");

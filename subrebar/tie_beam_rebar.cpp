@@ -14,12 +14,10 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
 
@@ -33,8 +31,8 @@ TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& r) {
     t.axisStart = r.Dc / 2;
     t.spacing = r.S;
     t.n = WholePart((r.S - r.Dp) / r.a2 + 1);
-    t.e1 = GetRebarOuterDiameter(r.d1, r.g1 - 1) * 0.1;
-    t.e2 = GetRebarOuterDiameter(r.d2, r.g2 - 1) * 0.1;
+    t.e1 = RebarSpecOfGrade(r.d1, r.g1).outerDiameter * 0.1;
+    t.e2 = RebarSpecOfGrade(r.d2, r.g2).outerDiameter * 0.1;
     t.off = (t.e1 + t.e2) / 2;
     t.k = r.g2 == 1 && r.d2 < 10.0 ? 5.0 : 9.0;
     t.hm = (r.B - r.kx * r.ax) / 2;
@@ -63,30 +61,19 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     return true;
 }
 
-std::vector<MemberBar> TieBeamBars(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
-    MemberBar n1;
-    n1.number = 1;
-    n1.grade = r.g1;
-    n1.count = t.c1;
-    n1.diameter = r.d1;
-    n1.length = t.L1;
+std::vector<RebarBar> TieBeamBars(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
     const double top = -r.Dc / 2 - t.vm;
-    n1.points = {AcGePoint3d(t.xs, top, 0), AcGePoint3d(t.xe, top, 0)};
-    n1.labels = {{n1.points[1], n1.points[0], FormatNumber("%.1f", t.L1)}};
+    RebarBar n1 = GradedBar(1, r.g1, r.d1, t.c1, t.L1, {AcGePoint3d(t.xs, top, 0), AcGePoint3d(t.xe, top, 0)});
+    n1.labels = {{n1.points[1], n1.points[0], FormatNumber("%.1f", t.L1).str()}};
 
     // The stirrup's centre line opened at its top right corner, both ends running on by k.
-    MemberBar n2;
-    n2.number = 2;
-    n2.grade = r.g2;
-    n2.count = t.c2;
-    n2.diameter = r.d2;
-    n2.length = t.L2;
     const double left = t.hm - t.off, right = r.B - t.hm + t.off, upper = -t.vm + t.off, lower = -r.H + t.vm - t.off;
-    n2.points = {AcGePoint3d(right + t.k, upper, 0), AcGePoint3d(left, upper, 0), AcGePoint3d(left, lower, 0),
-                 AcGePoint3d(right, lower, 0), AcGePoint3d(right, upper + t.k, 0)};
-    n2.labels = {{n2.points[2], n2.points[1], FormatNumber("%.1f", r.ky * r.ay + t.e1 + t.e2)},
-                 {n2.points[3], n2.points[2], FormatNumber("%.1f", r.kx * r.ax + t.e1 + t.e2)},
-                 {AcGePoint3d(right, upper, 0), n2.points[0], FormatNumber("%.1f", t.k)}};
+    RebarBar n2 = GradedBar(2, r.g2, r.d2, t.c2, t.L2,
+                            {AcGePoint3d(right + t.k, upper, 0), AcGePoint3d(left, upper, 0), AcGePoint3d(left, lower, 0),
+                             AcGePoint3d(right, lower, 0), AcGePoint3d(right, upper + t.k, 0)});
+    n2.labels = {{n2.points[2], n2.points[1], FormatNumber("%.1f", r.ky * r.ay + t.e1 + t.e2).str()},
+                 {n2.points[3], n2.points[2], FormatNumber("%.1f", r.kx * r.ax + t.e1 + t.e2).str()},
+                 {AcGePoint3d(right, upper, 0), n2.points[0], FormatNumber("%.1f", t.k).str()}};
     return {n1, n2};
 }
 
@@ -309,7 +296,7 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
     DrawViewTitle(XY(B / 2, 8 * h), "系梁断面", g);
 }
 
-void DrawTieBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<TieBeamRebarRecord> row = ChooseLayoutRecord<TieBeamRebarRecord>(context.project, kTieBeamTexts);
     if (!row || !CheckTieBeamRecord(*row)) return;
@@ -318,13 +305,12 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     DrawTieBeamElevation(*row, layout);
     DrawTieBeamPlan(*row, layout);
     DrawTieBeamSection(*row, layout);
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    if (!PlaceBarDetails(TieBeamBars(*row, layout), schedule, place)) return;
-    DrawScheduleTable(kTieBeamTexts, row->N);
-    DrawMaterialTable(kTieBeamTexts, row->N, FoldRebarMaterials(schedule, layout.volume));
+    const std::vector<RebarBar> bars = TieBeamBars(*row, layout);
+    if (!PlaceDetails(bars, place)) return;
+    DrawScheduleTable(kTieBeamTexts, row->N, bars);
+    DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume));
     DrawNotes();
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }
 
-void XLGJ() { DrawTieBeamRebarSheet(CommandContext(), PlaceRebarDetail); }
+void XLGJ() { DrawTieBeamRebarSheet(CommandContext(), PlaceBarDetail); }

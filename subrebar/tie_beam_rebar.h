@@ -32,7 +32,7 @@ TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& row);
 bool CheckTieBeamRecord(const TieBeamRebarRecord& row);
 
 // N1 and N2 with their details in the elevation's and the section's frame.
-std::vector<MemberBar> TieBeamBars(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+std::vector<RebarBar> TieBeamBars(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
 
 extern const MemberRebarTexts kTieBeamTexts;
 
@@ -41,5 +41,5 @@ void DrawTieBeamPlan(const TieBeamRebarRecord& row, const TieBeamLayout& layout)
 void DrawTieBeamSection(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
 
 // The whole drawing, its details placed by `place`.
-void DrawTieBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void XLGJ();

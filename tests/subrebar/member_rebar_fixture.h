@@ -18,12 +18,17 @@
 #include "platform/db/object.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "subrebar/subrebar_state.h"
 #include "tests/common/opened_object.h"
 #include "tests/substructure/substructure_fixture.h"
 
 inline int g_refusedBar = 0;
+inline bool PlaceAllBarsButRefused(const RebarBar& bar, PlacedDetail& detail) {
+    if (bar.number == std::to_string(g_refusedBar)) return false;
+    return PlaceBarDetail(bar, detail);
+}
 inline int PlaceAllButRefused(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
                               double length, std::string& group, double startHook, double endHook) {
     if (number == g_refusedBar) return 0;

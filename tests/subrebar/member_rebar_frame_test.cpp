@@ -57,7 +57,7 @@ TEST(MemberRebarMaterials, OneMaterialForEachGradeAndDiameter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const MemberMaterials m = FoldRebarMaterials(c.rows, c.volume);
+        const RebarMaterials m = FoldRebarMaterials(c.rows, c.volume);
         EXPECT_EQ(Strings(m.items), c.items);
         EXPECT_EQ(Strings(m.quantities), c.quantities);
     }
@@ -89,18 +89,18 @@ class MemberRebarRoadTest : public MemberRebarTest {
 protected:
     void Draw(const char* label) {
         Answers(std::string("@dialog 1098:select=\"") + label + "\" OK\n");
-        DrawTieBeamRebarSheet(CommandContext(), PlaceAllButRefused);
+        DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     }
 };
 
 TEST_F(MemberRebarRoadTest, AMissingTableOrACancelledListLeavesModelSpaceEmpty) {
     Answers("@dialog CANCEL\n");
-    DrawTieBeamRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_FALSE(Printed("没有建立桥墩系梁钢筋布置信息。"));
 
     OpenRows("");
-    DrawTieBeamRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_TRUE(MessageBoxes().empty());

@@ -82,7 +82,7 @@ TEST(PileCapLayout, StationsCountsAndCutLengths) {
     CStringArray rows;
     StartScheduleRows(rows);
     for (const PileCapBar& b : c.bars) AppendRebarScheduleRow(b.number, b.diameter, b.grade, b.length, b.count, &rows);
-    const MemberMaterials m = FoldRebarMaterials(rows, c.volume);
+    const RebarMaterials m = FoldRebarMaterials(rows, c.volume);
     ASSERT_EQ(m.items.size(), 3u);
     EXPECT_EQ(std::string(m.items[1]), "&20(Kg)");
     EXPECT_EQ(std::string(m.items[2]), "25号混凝土(#)");

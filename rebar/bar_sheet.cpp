@@ -1,0 +1,150 @@
+// The one road of a rebar sheet's bars: details, store records, schedule rows and materials from
+// the sheet's list of bars.
+#include "rebar/bar_sheet.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "draw/rebar_store.h"
+#include "project/drawing_parameters.h"
+#include "rebar/bar_marks.h"
+#include "rebar/detail_placement.h"
+#include "rebar/rebar_store_bars.h"
+
+namespace {
+
+int NumberOf(const RebarBar& bar) { return std::atoi(bar.number.c_str()); }
+
+DetailLabelValues LabelOf(const RebarBar& bar) {
+    return {NumberOf(bar), RebarMarkKindOf(bar.grade), static_cast<double>(bar.diameter), bar.lengths[0],
+            static_cast<int>(bar.count)};
+}
+
+// The bar's basis record under its number and its detail's handle as the detail reference.
+DetailRecorder RecorderOf(const RebarBar& bar) {
+    return [&bar](AcDbObjectId shape) {
+        WriteRebarBar(NumberOf(bar), bar);
+        WriteRebarDetailReference(bar.number.c_str(), HandleText(shape).c_str(), nullptr, nullptr);
+    };
+}
+
+// The weight a schedule prints, read back as the number it shows.
+double PrintedWeight(const RebarBar& bar, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, Weight(bar));
+    return std::atof(text);
+}
+
+}  // namespace
+
+const RebarSpecRow& RebarSpecOf(double diameter, RebarKind kind) {
+    return FindRebarSpec(diameter, static_cast<int>(kind));
+}
+
+const RebarSpecRow& RebarSpecOfGrade(double diameter, int grade) { return RebarSpecOf(diameter, KindOfGrade(grade)); }
+
+const RebarSpecRow& RebarSpecOf(const RebarBar& bar) { return RebarSpecOf(bar.diameter, bar.kind); }
+
+double OuterDiameter(const RebarBar& bar) { return RebarSpecOf(bar).outerDiameter; }
+
+double TotalLength(const RebarBar& bar) { return static_cast<double>(bar.count) * bar.lengths[0] * 0.01; }
+
+double Weight(const RebarBar& bar) {
+    return static_cast<double>(bar.count) * RebarSpecOf(bar).unitWeight * bar.lengths[0] * 0.01;
+}
+
+RebarBar GradedBar(int number, int grade, double diameter, long count, double length, std::vector<AcGePoint3d> points) {
+    RebarBar bar;
+    bar.number = std::to_string(number);
+    bar.shape = -1;
+    bar.diameter = static_cast<int>(std::lround(diameter));
+    bar.kind = KindOfGrade(grade);
+    bar.grade = grade;
+    bar.count = count;
+    bar.lengths = {length, length, length};
+    bar.startHook = bar.endHook = kNoHook;
+    bar.lengthReduction = 0;
+    bar.points = std::move(points);
+    return bar;
+}
+
+bool PlaceBarDetailOfWidth(const RebarBar& bar, double width, PlacedDetail& detail) {
+    if (bar.hoopRadius > 0) {
+        AcGePoint3d centre(0, 0, 0);
+        if (!DrawHoopDetail(&centre, bar.hoopRadius, bar.hoopStep, LabelOf(bar), detail.group, RecorderOf(bar)))
+            return false;
+        detail.points = {centre};
+        return true;
+    }
+    detail.points = bar.points;
+    return DrawPolylineDetail(detail.points, bar.diameter, bar.startHookAngle, bar.endHookAngle, width, LabelOf(bar),
+                              detail.group, RecorderOf(bar));
+}
+
+bool PlaceBarDetail(const RebarBar& bar, PlacedDetail& detail) {
+    return PlaceBarDetailOfWidth(bar, g_DrawingParameters.ThickLineWidth, detail);
+}
+
+std::string DetailGroupOf(const RebarBar& bar) { return "STEEL_" + bar.number + "_STYLEOBJECT"; }
+
+bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& place, const DetailFinish& finish,
+                  const std::function<std::string(const RebarBar&)>& groupOf) {
+    for (const RebarBar& bar : bars) {
+        PlacedDetail detail;
+        detail.group = groupOf ? groupOf(bar) : DetailGroupOf(bar);
+        if (!place(bar, detail)) return false;
+        // The labels move with the detail.
+        const AcGeVector3d moved = detail.points.empty() || bar.points.empty() ? AcGeVector3d(0, 0, 0)
+                                                                               : detail.points[0] - bar.points.front();
+        for (const RebarLengthLabel& label : bar.labels)
+            DrawReadableLengthLabel(label.from + moved, label.to + moved, label.text.c_str(), detail.group.c_str());
+        if (finish) finish(bar, detail);
+    }
+    return true;
+}
+
+std::vector<RebarScheduleRow> ScheduleRows(const std::vector<RebarBar>& bars) {
+    std::vector<RebarScheduleRow> rows;
+    for (const RebarBar& bar : SortedByBarNumber(bars)) rows.push_back(RebarScheduleRowOf(bar));
+    return rows;
+}
+
+RebarMaterials Materials(const std::vector<ScheduledBars>& blocks, int weightDecimals, const char* concreteItem,
+                         double concreteVolume) {
+    RebarMaterials m;
+    m.items.push_back("材料");
+    m.quantities.push_back("数量");
+    std::vector<std::string> marks;
+    std::vector<double> weights;
+    for (const ScheduledBars& block : blocks) {
+        // A block's own weights of each mark, then times the members it stands for.
+        std::vector<double> sums(marks.size(), 0);
+        for (const RebarBar& bar : block.bars) {
+            const std::string mark = RebarDiameterText(bar.grade, bar.diameter);
+            std::size_t i = 0;
+            while (i < marks.size() && marks[i] != mark) ++i;
+            if (i == marks.size()) {
+                marks.push_back(mark);
+                weights.push_back(0);
+                sums.push_back(0);
+            }
+            sums[i] += PrintedWeight(bar, weightDecimals);
+        }
+        for (std::size_t i = 0; i < sums.size(); ++i) weights[i] += block.members * sums[i];
+    }
+    char text[64];
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        m.items.push_back((marks[i] + "(Kg)").c_str());
+        std::snprintf(text, sizeof text, "%.1f", weights[i]);
+        m.quantities.push_back(text);
+    }
+    m.items.push_back(concreteItem);
+    std::snprintf(text, sizeof text, "%.1f", concreteVolume);
+    m.quantities.push_back(text);
+    return m;
+}
+
+RebarMaterials Materials(const std::vector<RebarBar>& bars, double concreteVolume) {
+    return Materials({{SortedByBarNumber(bars), 1}}, 1, "25号混凝土(#)", concreteVolume);
+}

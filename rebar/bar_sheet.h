@@ -1,0 +1,92 @@
+// The one road of a rebar sheet's bars. A member drawing computes its bars once, as a list of
+// RebarBar (number, kind and grade, diameter, count, length, the detail's points, hooks and length
+// labels), and everything the sheet says of its steel follows from that list, nothing computed again:
+//   PlaceDetails  each bar's detail (大样) with its label and length labels, and the bar's record in
+//                 the drawing's rebar store, where the rebar tools and the store's schedule find it;
+//   ScheduleRows  the rows of the rebar schedule (钢筋明细表), one a bar, in the order of the numbers;
+//   Materials     the material table (材料数量表): the weights the schedule prints, summed by
+//                 diameter mark, then the concrete.
+// A sheet that schedules several members by classes of equal members (piles, columns) computes one
+// list a class and hands each with the number of members it stands for.
+//
+// Lengths are centimetres, diameters millimetres, weights kilograms.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+#include "draw/rebar_data_table.h"
+#include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+#include "rebar/bar.h"
+#include "rebar/schedule.h"
+
+// The bar data table's row of a bar of that diameter and kind (the table's first row, the 6 mm
+// plain bar, for a pair it lacks); of a bar of that steel grade where a member table gives the grade
+// alone (KindOfGrade); of the bar.
+const RebarSpecRow& RebarSpecOf(double diameter, RebarKind kind);
+const RebarSpecRow& RebarSpecOfGrade(double diameter, int grade);
+const RebarSpecRow& RebarSpecOf(const RebarBar& bar);
+double OuterDiameter(const RebarBar& bar);  // mm
+// count × length (the first), in metres, and its weight by the table's unit weight.
+double TotalLength(const RebarBar& bar);
+double Weight(const RebarBar& bar);
+
+// A bar of a member drawing, whose table gives its steel grade (1 plain, 2 ribbed) and diameter: its
+// number, count and one length, the detail's points; it is stored with detail style -1 and no hook
+// codes, its three lengths equal.
+RebarBar GradedBar(int number, int grade, double diameter, long count, double length,
+                   std::vector<AcGePoint3d> points = {});
+
+// A bar's detail once it stands: its group and the bar's points where the detail put them (a
+// hoop's detail: its centre).
+struct PlacedDetail {
+    std::string group;
+    std::vector<AcGePoint3d> points;
+};
+// Draws the bar's detail into detail.group (erased first), labels it, records the bar in the rebar
+// store and fills detail.points; false when the detail could not be drawn (nothing recorded). A test
+// hands in its own to refuse a bar.
+using BarDetailPlacer = std::function<bool(const RebarBar& bar, PlacedDetail& detail)>;
+// The drawing's own placer: "\n请定位第%d号钢筋大样基点:" is printed and nothing asked; the bar's
+// points moved so that the first stands at the origin, its hooks added, drawn as one polyline in the
+// thick line width on layer 钢筋 (a hoop: a ring whose leftmost point is the origin, dimensioned
+// across 2 h below it, with the diameters of the hoops it stands for when they grow); the label at the
+// middle of the drawn points (a hoop: at its rightmost point); the bar's basis record under its number
+// and the detail's handle as its detail reference. A polyline bar of fewer than two points is refused.
+bool PlaceBarDetail(const RebarBar& bar, PlacedDetail& detail);
+// The same drawn in the width given (the single-column cap beam's details, as wide as their bars).
+bool PlaceBarDetailOfWidth(const RebarBar& bar, double width, PlacedDetail& detail);
+// What a sheet adds to a detail once it stands (the pitches of a spiral), drawn before the next bar.
+using DetailFinish = std::function<void(const RebarBar& bar, const PlacedDetail& detail)>;
+
+// "STEEL_<number>_STYLEOBJECT": the group of a bar's detail.
+std::string DetailGroupOf(const RebarBar& bar);
+// Each bar's detail in list order into the group `groupOf` names (DetailGroupOf when empty), its
+// length labels reading from left to right or from bottom to top (on layer 注释, h beside the segment,
+// the measured length where a label has no text), then what `finish` adds. False at the first bar the
+// placer refuses: the sheet ends there, keeping what it drew.
+bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& place = PlaceBarDetail,
+                  const DetailFinish& finish = {},
+                  const std::function<std::string(const RebarBar&)>& groupOf = {});
+
+// The schedule's rows of the bars (RebarScheduleRowOf), in the order of their numbers.
+std::vector<RebarScheduleRow> ScheduleRows(const std::vector<RebarBar>& bars);
+
+// The material table's two rows: "材料" and "数量", then one column per diameter mark of the
+// schedule in the order the schedule first lists it, "<mark>(Kg)" over the summed weight "%.1f",
+// then the concrete item over its volume "%.1f" (m³). A mark whose bars weigh nothing keeps its
+// column with "0.0".
+struct RebarMaterials {
+    std::vector<CString> items, quantities;
+};
+// The bars one schedule block lists and how many members of the bridge the block stands for.
+struct ScheduledBars {
+    std::vector<RebarBar> bars;
+    int members = 1;
+};
+// Each bar counts with the weight its schedule row prints (rounded to weightDecimals places), times
+// its block's members, so that the table adds up the schedule as printed.
+RebarMaterials Materials(const std::vector<ScheduledBars>& blocks, int weightDecimals, const char* concreteItem,
+                         double concreteVolume);
+// A one-member sheet's: its bars at the rebar schedule's weights ("%.1lf") and "25号混凝土(#)".
+RebarMaterials Materials(const std::vector<RebarBar>& bars, double concreteVolume);

@@ -1,0 +1,205 @@
+// The one road of a sheet's bars: a member table's bar (kind by its grade, one length, no stored
+// hooks), its detail in its own group with the length labels moved along and reading upright, its
+// record in the store; a hoop's detail; a bar the placer refuses ends the road there; what a sheet
+// adds after each detail; the schedule rows in number order; the material table summing the weights
+// the schedule prints, block by block and member by member.
+#include "rebar/bar_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/annotation_text.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/rebar_store.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "platform/ge/short_pi.h"
+#include "rebar/rebar_store_bars.h"
+#include "tests/common/rebar_drawing_test.h"
+
+namespace {
+
+using RebarBarSheet = RebarDrawingTest;
+
+std::vector<std::string> Strings(const std::vector<CString>& texts) {
+    std::vector<std::string> out;
+    for (const CString& t : texts) out.push_back(static_cast<LPCTSTR>(t));
+    return out;
+}
+
+struct TextSeen {
+    std::string text;
+    AcGePoint3d at;
+    double rotation;
+};
+std::vector<TextSeen> Texts(const std::string& group) {
+    std::vector<TextSeen> out;
+    for (AcDbObjectId id : GroupEntityIds(group.c_str()))
+        if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t)
+            out.push_back({t->textString(), t->alignmentPoint(), t->rotation()});
+    return out;
+}
+
+TEST(RebarGradedBar, KindByGradeOneLengthNoStoredHooks) {
+    struct Case {
+        int grade;
+        double diameter;
+        RebarKind kind;
+        int stored;  // mm
+    };
+    for (const Case& c : {Case{1, 8, RebarKind::Plain, 8}, Case{2, 25, RebarKind::Ribbed, 25},
+                          Case{2, 19.6, RebarKind::Ribbed, 20}}) {
+        SCOPED_TRACE(c.grade);
+        const RebarBar bar = GradedBar(4, c.grade, c.diameter, 12, 350.5);
+        EXPECT_EQ(bar.number, "4");
+        EXPECT_EQ(bar.kind, c.kind);
+        EXPECT_EQ(bar.grade, c.grade);
+        EXPECT_EQ(bar.diameter, c.stored);
+        EXPECT_EQ(bar.lengths, (std::array<double, 3>{350.5, 350.5, 350.5}));
+        EXPECT_EQ(bar.startHook, kNoHook);
+        EXPECT_EQ(bar.endHook, kNoHook);
+        EXPECT_EQ(bar.shape, -1);
+    }
+    // The outer diameter and the weight by the kind the grade gives.
+    EXPECT_DOUBLE_EQ(OuterDiameter(GradedBar(1, 2, 20, 1, 100)), FindRebarSpec(20, 1).outerDiameter);
+    EXPECT_DOUBLE_EQ(OuterDiameter(GradedBar(1, 1, 20, 1, 100)), FindRebarSpec(20, 0).outerDiameter);
+    EXPECT_NEAR(Weight(GradedBar(1, 2, 20, 4, 250)), 4 * 2.5 * FindRebarSpec(20, 1).unitWeight, 1e-12);
+    EXPECT_DOUBLE_EQ(TotalLength(GradedBar(1, 2, 20, 4, 250)), 10);
+}
+
+TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
+    // A stirrup-like bar away from the origin, labelled along a segment running up (as given), one
+    // running left (turned half round) and one measured; a hoop.
+    RebarBar bar = GradedBar(1, 2, 20, 14, 520, {{100, 50, 0}, {100, 150, 0}, {40, 150, 0}});
+    bar.labels = {{{100, 50, 0}, {100, 150, 0}, "L"}, {{100, 150, 0}, {40, 150, 0}, "60.0"}, {{40, 150, 0}, {100, 150, 0}, ""}};
+    RebarBar hoop = GradedBar(2, 1, 8, 5, 300);
+    hoop.hoopRadius = 40;
+    std::vector<std::string> finished;
+    std::vector<AcGePoint3d> hoopAt;
+    ASSERT_TRUE(PlaceDetails({bar, hoop}, PlaceBarDetail, [&](const RebarBar& b, const PlacedDetail& d) {
+        finished.push_back(b.number + " " + d.group);
+        if (b.number == "2") hoopAt = d.points;
+    }));
+    EXPECT_EQ(finished, (std::vector<std::string>{"1 STEEL_1_STYLEOBJECT", "2 STEEL_2_STYLEOBJECT"}));
+    ASSERT_EQ(hoopAt.size(), 1u);
+    EXPECT_DOUBLE_EQ(hoopAt[0].x, 40);
+
+    // The bar from the origin; its labels moved with it, h to the left of their segments.
+    const std::vector<TextSeen> texts = Texts("STEEL_1_STYLEOBJECT");
+    ASSERT_EQ(texts.size(), 6u);  // the count label's three, then the three lengths
+    EXPECT_EQ(texts[0].text, "14&20");
+    const double h = AnnotationTextHeight();
+    EXPECT_EQ(texts[3].text, "L");
+    EXPECT_NEAR(texts[3].at.x, -h, 1e-9);
+    EXPECT_NEAR(texts[3].at.y, 50, 1e-9);
+    EXPECT_NEAR(texts[3].rotation, ge::kHalfPiShort, 1e-9);
+    // Running left: turned half round, on the far side of its segment, so it reads upright.
+    EXPECT_EQ(texts[4].text, "60.0");
+    EXPECT_NEAR(texts[4].at.x, -30, 1e-9);
+    EXPECT_NEAR(texts[4].at.y, 100 - 2 * h, 1e-9);
+    EXPECT_NEAR(std::cos(texts[4].rotation), 1, 1e-9);
+    EXPECT_EQ(texts[5].text, "60.0");
+    EXPECT_NEAR(texts[5].at.y, 100 + h, 1e-9);
+
+    // Each bar recorded as given, its detail the reference.
+    for (const RebarBar& wanted : {bar, hoop}) {
+        SCOPED_TRACE(wanted.number);
+        const std::optional<RebarBar> stored = ReadRebarBar(wanted.number);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->kind, wanted.kind);
+        EXPECT_EQ(stored->grade, wanted.grade);
+        EXPECT_EQ(stored->diameter, wanted.diameter);
+        EXPECT_EQ(stored->count, wanted.count);
+        EXPECT_EQ(stored->lengths, wanted.lengths);
+        EXPECT_EQ(stored->startHook, kNoHook);
+        EXPECT_EQ(stored->shape, -1);
+        char *a = nullptr, *b = nullptr, *c = nullptr;
+        ASSERT_EQ(ReadRebarDetailReference(wanted.number.c_str(), &a, &b, &c), 1);
+        EXPECT_EQ(std::string(a), HandleText(GroupEntityIds(DetailGroupOf(wanted).c_str())[0]));
+        free(a), free(b), free(c);
+    }
+}
+
+TEST_F(RebarBarSheet, ARefusedBarEndsTheRoadThere) {
+    const std::vector<RebarBar> bars = {GradedBar(1, 2, 20, 2, 100, {{0, 0, 0}, {100, 0, 0}}),
+                                        GradedBar(2, 2, 20, 2, 100, {{0, 0, 0}, {100, 0, 0}}),
+                                        GradedBar(3, 2, 20, 2, 100, {{0, 0, 0}, {100, 0, 0}})};
+    int finished = 0;
+    EXPECT_FALSE(PlaceDetails(
+        bars, [](const RebarBar& b, PlacedDetail& d) { return b.number != "2" && PlaceBarDetail(b, d); },
+        [&](const RebarBar&, const PlacedDetail&) { ++finished; }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(ReadRebarBar("1"));
+    EXPECT_FALSE(ReadRebarBar("2"));
+    EXPECT_FALSE(ReadRebarBar("3"));
+    EXPECT_TRUE(GroupEntityIds("STEEL_3_STYLEOBJECT").empty());
+    // A bar of one point has no detail: refused by the drawing's own placer.
+    EXPECT_FALSE(PlaceDetails({GradedBar(4, 2, 20, 2, 100, {{0, 0, 0}})}));
+    EXPECT_FALSE(ReadRebarBar("4"));
+}
+
+TEST_F(RebarBarSheet, AGroupOfTheSheetsOwnAndADetailAsWideAsItsBar) {
+    const RebarBar bar = GradedBar(5, 2, 25, 2, 100, {{0, 0, 0}, {100, 0, 0}});
+    ASSERT_TRUE(PlaceDetails(
+        {bar}, [](const RebarBar& b, PlacedDetail& d) { return PlaceBarDetailOfWidth(b, 2.5, d); }, {},
+        [](const RebarBar& b) { return "N" + b.number + "_1"; }));
+    ASSERT_FALSE(GroupEntityIds("N5_1").empty());
+    OpenedObject<AcDbPolyline> line(GroupEntityIds("N5_1")[0], AcDb::kForRead);
+    ASSERT_TRUE(line);
+    double width = 0;
+    line->getConstantWidth(width);
+    EXPECT_DOUBLE_EQ(width, 2.5);
+}
+
+TEST(RebarScheduleRowsOfAList, InTheOrderOfTheNumbers) {
+    const std::vector<RebarScheduleRow> rows =
+        ScheduleRows({GradedBar(10, 2, 20, 4, 250), GradedBar(2, 1, 8, 24, 398), GradedBar(1, 2, 20, 14, 570)});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (RebarScheduleRow{"1", "&20", "570.0", "14", "79.80", "2.470", "197.1"}));
+    EXPECT_EQ(rows[1][0], "2");
+    EXPECT_EQ(rows[1][1], "^8");
+    EXPECT_EQ(rows[2][0], "10");
+}
+
+TEST(RebarMaterialsOfBars, TheScheduleAsPrintedSummedByMark) {
+    struct Case {
+        const char* name;
+        std::vector<ScheduledBars> blocks;
+        int decimals;
+        std::vector<std::string> items, quantities;
+    };
+    // 20 mm ribbed and plain 2.47 kg/m, 8 mm plain 0.395, 16 mm ribbed 1.58.
+    const Case cases[] = {
+        {"one mark twice: one column, in the order the schedule lists it",
+         {{{GradedBar(1, 2, 20, 10, 500), GradedBar(2, 1, 8, 24, 398), GradedBar(3, 2, 20, 4, 100)}, 1}}, 1,
+         {"材料", "&20(Kg)", "^8(Kg)", "25号混凝土(#)"}, {"数量", "133.4", "37.7", "5.9"}},
+        {"the same diameter plain and ribbed: two columns",
+         {{{GradedBar(1, 2, 20, 10, 500), GradedBar(2, 1, 20, 10, 500)}, 1}}, 1,
+         {"材料", "&20(Kg)", "^20(Kg)", "25号混凝土(#)"}, {"数量", "123.5", "123.5", "5.9"}},
+        {"a mark that weighs nothing keeps its column",
+         {{{GradedBar(1, 2, 20, 10, 500), GradedBar(5, 2, 16, 0, 296)}, 1}}, 1,
+         {"材料", "&20(Kg)", "&16(Kg)", "25号混凝土(#)"}, {"数量", "123.5", "0.0", "5.9"}},
+        // 3 × 1.2 × 0.395 = 1.422 prints 1.4 (one place) or 1.42 (two); four members of it.
+        {"each block's printed weights times its members",
+         {{{GradedBar(1, 1, 8, 3, 120)}, 4}, {{GradedBar(1, 1, 8, 3, 120), GradedBar(2, 2, 16, 1, 100)}, 2}}, 1,
+         {"材料", "^8(Kg)", "&16(Kg)", "25号混凝土(#)"}, {"数量", "8.4", "3.2", "5.9"}},
+        {"to the schedule's two places", {{{GradedBar(1, 1, 8, 3, 120)}, 4}}, 2, {"材料", "^8(Kg)", "25号混凝土(#)"},
+         {"数量", "5.7", "5.9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RebarMaterials m = Materials(c.blocks, c.decimals, "25号混凝土(#)", 5.858);
+        EXPECT_EQ(Strings(m.items), c.items);
+        EXPECT_EQ(Strings(m.quantities), c.quantities);
+    }
+    // A one-member sheet's: the schedule's order, not the list's.
+    const RebarMaterials one = Materials({GradedBar(2, 1, 8, 24, 398), GradedBar(1, 2, 20, 10, 500)}, 30.04);
+    EXPECT_EQ(Strings(one.items), (std::vector<std::string>{"材料", "&20(Kg)", "^8(Kg)", "25号混凝土(#)"}));
+    EXPECT_EQ(Strings(one.quantities), (std::vector<std::string>{"数量", "123.5", "37.7", "30.0"}));
+}
+
+}  // namespace
