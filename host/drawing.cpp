@@ -56,7 +56,7 @@ bool writeSvg(const std::string& path, std::string& error) {
         error = "no drawing to draw";
         return false;
     }
-    std::string svg = modelSpaceSvg(*drawing);
+    const SvgPicture svg = modelSpaceSvgParts(*drawing);
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
@@ -64,7 +64,7 @@ bool writeSvg(const std::string& path, std::string& error) {
     const std::string part = path + ".part";
     {
         std::ofstream out(part, std::ios::binary);
-        out << svg;
+        out << svg.head << svg.body;
         out.close();
         if (!out) {
             std::filesystem::remove(part, ec);

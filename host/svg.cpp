@@ -90,12 +90,20 @@ void appendEscaped(std::string& out, std::string_view s) {
     }
 }
 
-// The colour of an ACI index as #rrggbb, on a white sheet: white (7 and 255) is drawn black.
-std::string aciColor(int i) {
-    db::Rgb c = (i == 7 || i == 255) ? db::Rgb{} : db::aciRgb(i);
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
+// The colours of the ACI indexes as #rrggbb, on a white sheet: white (7 and 255) is drawn black.
+struct AciColors {
+    AciColors() {
+        for (int i = 0; i < 256; ++i) {
+            db::Rgb c = (i == 7 || i == 255) ? db::Rgb{} : db::aciRgb(i);
+            std::snprintf(names[i], sizeof names[i], "#%02x%02x%02x", c.r, c.g, c.b);
+        }
+    }
+    std::string_view operator[](int i) const { return names[i >= 0 && i < 256 ? i : 7]; }
+    char names[256][8];
+};
+const AciColors& aciColors() {
+    static const AciColors colors;
+    return colors;
 }
 
 // One run of a text: its characters as UTF-8, whether they are Chinese (double-byte), how many
@@ -127,8 +135,8 @@ bool startsDigit(std::string_view s, size_t i) {
 // The code page 936 text of a TEXT or MTEXT as runs of what the shape fonts show: %%c, %%d, %%p
 // turned into their symbols, the bar-grade and strand marks before a number into theirs, "(#)" into
 // the cubic metre, %%u and %%o dropped.
-std::vector<TextRun> textRuns(std::string_view cp936) {
-    std::vector<TextRun> runs;
+void textRuns(std::string_view cp936, std::vector<TextRun>& runs) {
+    runs.clear();
     std::string pending;  // code page 936 bytes of the current run, converted when it ends
     bool chinese = false;
     int characters = 0;
@@ -136,7 +144,8 @@ std::vector<TextRun> textRuns(std::string_view cp936) {
     std::vector<int> ribbed;
     auto flush = [&] {
         if (pending.empty() && characters == 0) return;
-        runs.push_back({text::toUtf8(pending), chinese, characters, advance, std::move(ribbed)});
+        // Western bytes are ASCII (and placeholders), the same in UTF-8.
+        runs.push_back({chinese ? text::toUtf8(pending) : pending, chinese, characters, advance, std::move(ribbed)});
         pending.clear();
         ribbed.clear();
         characters = 0;
@@ -213,7 +222,6 @@ std::vector<TextRun> textRuns(std::string_view cp936) {
         }
         run.utf8 = std::move(out);
     }
-    return runs;
 }
 
 // Paragraphs of multiline text contents, with formatting codes dropped.
@@ -254,7 +262,7 @@ constexpr const char* kWesternFonts = "'Liberation Sans', Arial, 'DejaVu Sans', 
 double DotLength(double pattern) { return pattern > 0 ? pattern / 50 : 0; }
 
 struct Style {
-    std::string color;
+    std::string_view color;
     const std::string* dash = nullptr;  // stroke-dasharray, none for continuous
 };
 
@@ -298,7 +306,7 @@ public:
         int aci = e->colorIndex();
         if (aci == 256) aci = lk.color;
         else if (aci == 0) aci = from.color;
-        Style st{aciColor(aci), dashArray(e, lk)};
+        Style st{aciColors()[aci], dashArray(e, lk)};
         Inherited inner{aci, layer};
         if (auto* l = AcDbLine::cast(e)) {
             AcGePoint3d a = l->startPoint(), b = l->endPoint();
@@ -320,7 +328,7 @@ public:
             appendNum(out_, oy_ - c.y);
             out_ += "\" r=\"";
             appendNum(out_, r);
-            out_ += "\" fill=\"none\" stroke=\"";
+            out_ += "\" stroke=\"";
             out_ += st.color;
             out_ += '"';
             dashAttr(st);
@@ -473,6 +481,14 @@ private:
         x0_ = std::min(x0_, x), x1_ = std::max(x1_, x);
         y0_ = std::min(y0_, y), y1_ = std::max(y1_, y);
     }
+    // The extents grow by an arc: its ends and the points where it is furthest left, right, up or down.
+    void growArc(double cx, double cy, double r, double a0, double sweep) {
+        const double a1 = a0 + sweep, lo = std::min(a0, a1), hi = std::max(a0, a1);
+        grow(cx + r * std::cos(a0), cy + r * std::sin(a0));
+        grow(cx + r * std::cos(a1), cy + r * std::sin(a1));
+        for (double q = std::ceil(lo / (kPi / 2)) * (kPi / 2); q <= hi; q += kPi / 2)
+            grow(cx + r * std::cos(q), cy + r * std::sin(q));
+    }
     void point(std::string& d, double x, double y) {
         grow(x, y);
         appendNum(d, x - ox_);
@@ -490,21 +506,22 @@ private:
     }
 
     void stroke(const std::string& d, const Style& st, double width = 0) {
-        out_ += width > 0 ? "<path d=\"" : "<path class=\"h\" d=\"";
+        // A hairline's width is the class "h"'s, a wide line's (class "s") its own.
+        out_ += width > 0 ? "<path class=\"s\" d=\"" : "<path class=\"h\" d=\"";
         out_ += d;
-        out_ += "\" fill=\"none\" stroke=\"";
+        out_ += "\" stroke=\"";
         out_ += st.color;
         out_ += '"';
         if (width > 0) {
             out_ += " stroke-width=\"";
             appendNum(out_, width);
-            out_ += "\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" stroke-miterlimit=\"10\"";
+            out_ += '"';
         }
         dashAttr(st);
         out_ += "/>\n";
     }
     // The closed outline filled; with a hairline edge of its colour where `edged`.
-    void fill(const std::string& d, const std::string& color, bool edged) {
+    void fill(const std::string& d, std::string_view color, bool edged) {
         out_ += edged ? "<path class=\"e\" d=\"" : "<path d=\"";
         out_ += d;
         out_ += " Z\" fill=\"";
@@ -531,8 +548,7 @@ private:
     }
     void arcPath(double cx, double cy, double r, double a0, double sweep, const Style& st) {
         if (sweep >= 2 * kPi - 1e-9) sweep = 2 * kPi - 1e-6;
-        grow(cx - r, cy - r);
-        grow(cx + r, cy + r);
+        growArc(cx, cy, r, a0, sweep);
         path_.clear();
         moveTo(path_, cx + r * std::cos(a0), cy + r * std::sin(a0));
         arcTo(path_, cx, cy, r, a0, sweep);
@@ -564,7 +580,9 @@ private:
     // The piece from a to b onto the path: a line, or for a bulge the arc it makes (its circle's box
     // counted in the page).
     void pieceTo(std::string& d, const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
-        if (!(std::fabs(bulge) >= 1e-12 && std::isfinite(bulge)) || a.isEqualTo(b)) {
+        // An arc whose rise over its chord is below a millionth of a unit is drawn straight: its
+        // radius would be past what a viewer's geometry holds.
+        if (!(std::fabs(bulge) * a.distanceTo(b) >= 2e-6 && std::isfinite(bulge))) {
             lineTo(d, b.x, b.y);
             return;
         }
@@ -572,8 +590,7 @@ private:
         const double r = std::fabs(chord / 2 / std::sin(sweep / 2));
         const AcGeVector2d u = (b - a) / chord;
         const AcGePoint2d center = a + (b - a) * 0.5 + u.perpVector() * (chord / 2 / std::tan(sweep / 2));
-        grow(center.x - r, center.y - r);
-        grow(center.x + r, center.y + r);
+        growArc(center.x, center.y, r, std::atan2(a.y - center.y, a.x - center.x), sweep);
         // Counter-clockwise in the drawing is the negative direction in SVG's downward y.
         d += " A";
         appendNum(d, r);
@@ -678,7 +695,8 @@ private:
                 const char* anchor, std::string_view cp936, const Style& st) {
         if (height <= 0 || cp936.empty()) return;
         if (!(widthFactor > 0)) widthFactor = 1;
-        std::vector<TextRun> runs = textRuns(cp936);
+        std::vector<TextRun>& runs = runs_;
+        textRuns(cp936, runs);
         double total = 0;
         for (const TextRun& r : runs)
             total += r.characters * height * widthFactor * (r.chinese ? kChineseWidthPerHeight : kWesternWidthPerHeight);
@@ -700,7 +718,7 @@ private:
             for (double u : {along, along + width})
                 for (double v : {-baselineDrop - height / 5, -baselineDrop + height})
                     grow(x + u * c - v * s, y + u * s + v * c);
-            out_ += "<text transform=\"translate(";
+            out_ += r.chinese ? "<text class=\"c\" transform=\"translate(" : "<text class=\"t\" transform=\"translate(";
             point(out_, x + along * c, y + along * s);
             out_ += ") rotate(";
             appendNum(out_, -rotation * 180 / kPi);
@@ -710,8 +728,6 @@ private:
             appendNum(out_, baselineDrop);
             out_ += "\" font-size=\"";
             appendNum(out_, em);
-            out_ += "\" font-family=\"";
-            out_ += r.chinese ? kChineseFonts : kWesternFonts;
             out_ += "\" fill=\"";
             out_ += st.color;
             out_ += "\" textLength=\"";
@@ -872,12 +888,13 @@ private:
     std::vector<std::pair<std::pair<const void*, double>, std::string>> dashes_;
     // Buffers used again entity after entity.
     std::string path_, wide_;
+    std::vector<TextRun> runs_;
     std::vector<AcGePoint2d> pts_, left_, right_;
 };
 
 }  // namespace
 
-std::string modelSpaceSvg(AcDbDatabase& db) {
+SvgPicture modelSpaceSvgParts(AcDbDatabase& db) {
     db::updateDimensionBlocks(db);
     AcDbBlockTableRecord* ms = nullptr;
     std::vector<AcDbObjectId> ids;
@@ -906,7 +923,6 @@ std::string modelSpaceSvg(AcDbDatabase& db) {
     // The picture is 1200 pixels across; a hairline is one pixel of it.
     double pixels = 1200, hairline = w / pixels;
     std::string svg;
-    svg.reserve(body.size() + 1024);
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
     appendNum(svg, pixels);
     svg += "\" height=\"";
@@ -924,8 +940,12 @@ std::string modelSpaceSvg(AcDbDatabase& db) {
     appendNum(svg, ox);
     svg += ',';
     appendNum(svg, oy);
-    svg += "\">\n<style>.h{stroke-width:";
+    svg += "\">\n<style>.h{fill:none;stroke-width:";
     appendNum(svg, hairline);
+    svg += "}.s{fill:none;stroke-linecap:butt;stroke-linejoin:miter;stroke-miterlimit:10}.c{font-family:";
+    svg += kChineseFonts;
+    svg += "}.t{font-family:";
+    svg += kWesternFonts;
     svg += "}.e{stroke-width:";
     appendNum(svg, hairline / 2);
     svg += "}.p{stroke-width:";
@@ -939,9 +959,14 @@ std::string modelSpaceSvg(AcDbDatabase& db) {
     svg += "\" height=\"";
     appendNum(svg, h);
     svg += "\" fill=\"white\"/>\n";
-    svg += body;
-    svg += "</svg>\n";
-    return svg;
+    body += "</svg>\n";
+    return {std::move(svg), std::move(body)};
+}
+
+std::string modelSpaceSvg(AcDbDatabase& db) {
+    SvgPicture picture = modelSpaceSvgParts(db);
+    picture.head += picture.body;
+    return std::move(picture.head);
 }
 
 }  // namespace host

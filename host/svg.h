@@ -12,5 +12,11 @@
 class AcDbDatabase;
 
 namespace host {
+// The SVG in two parts, to be written one after the other: the root and its sheet, then the drawing.
+struct SvgPicture {
+    std::string head, body;
+};
+SvgPicture modelSpaceSvgParts(AcDbDatabase& db);
+// The whole SVG (head and body).
 std::string modelSpaceSvg(AcDbDatabase& db);
 }  // namespace host

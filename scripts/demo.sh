@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/build.sh travenna
 mkdir -p out
 rm -rf out/home out/home-auto out/home-layout out/home-plan out/home-girders out/home-sheets
-travenna="$PWD/build/host/travenna"
+# TRAVENNA_DEMO_RUNNER, when set, is run in the program's place with the same arguments (the demo's
+# timing bench, bench/demo_runs.sh, times every run through one).
+travenna="${TRAVENNA_DEMO_RUNNER:-$PWD/build/host/travenna}"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
 # A drawing set up by Init: the sheet frame and title block.

@@ -507,7 +507,7 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
         auto attrs = elementHolding(svg, "<path", "d=\"M" + svgPoint(0, -100) + " L" + svgPoint(0, -400) + " L" +
                                                        svgPoint(80, -400) + "\"");
         ASSERT_FALSE(attrs.empty()) << "the pile is one stroked path through its vertices";
-        EXPECT_EQ(attrs["fill"], "none");
+        EXPECT_EQ(attrs["class"], "s");  // the style's class of wide lines: not filled
         EXPECT_NEAR(number(attrs, "stroke-width"), 28, 1e-9);
         EXPECT_EQ(attrs["stroke-dasharray"], "12,6");
         EXPECT_EQ(attrs["stroke"], "#00ffff");
@@ -521,7 +521,7 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
             int heads = 0;
             for (size_t at = svg.find(from); at != std::string::npos; at = svg.find(from, at + 1)) {
                 auto attrs = elementHolding(svg, "<path", from, at);
-                if (attrs["fill"] == "none") continue;  // the dimension line
+                if (attrs["class"] == "h") continue;  // the dimension line, a hairline
                 ++heads;
                 EXPECT_EQ(attrs["fill"], "#ff0000") << "the arrowhead at x " << x;
             }
