@@ -61,9 +61,11 @@ std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<R
     return keys;
 }
 
-void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() { DrawRebarDetailsAndTables(); }
+void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() {
+    DrawRebarDetailsAndTables("钢筋保护层厚度为纵向钢筋中心至混凝土表面的距离。");
+}
 
-void DrawRebarDetailsAndTables() {
+void DrawRebarDetailsAndTables(const char* coverNote) {
     ScopedCurrentLayer keepLayer("钢筋");
     SetLayerState(kDetailShapeLayer, true, false, false);
     const std::vector<RebarBar> stored = ReadAllRebarBars();
@@ -106,5 +108,7 @@ void DrawRebarDetailsAndTables() {
         DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, rowWeights.data(), columnWeights.data(), &cells,
                                 "材料数量表", "Table2");
     }
-    DrawNotesBlock("附注:\n1.图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。", "Note");
+    CString notes = "附注:\n1.图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。\n"
+                    "2.钢筋单根长为下料长度，已扣弯曲调整值，大样所示弯钩及搭接长度均已计入。\n3.";
+    DrawNotesBlock(notes + coverNote, "Note");
 }

@@ -11,5 +11,7 @@
 std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<RebarBar>& bars);
 
 // Once the bars are numbered 1 … n: one detail per bar traced from its reference polyline, the
-// schedule 钢筋明细表, the material table 材料数量表 ("Table2") and the notes, all at the origin.
-void DrawRebarDetailsAndTables();
+// schedule 钢筋明细表, the material table 材料数量表 ("Table2") and the notes, all at the origin. The
+// notes say the units, that a bar's length is its cut length (the bends' deductions off, the hooks
+// and laps its detail shows in it) and, in the sheet's words, what its covers are measured to.
+void DrawRebarDetailsAndTables(const char* coverNote);

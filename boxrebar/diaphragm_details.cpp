@@ -28,12 +28,34 @@
 namespace {
 
 constexpr const char* kDiaphragmShapeLayer = "Travenna";
+constexpr double kDiaphragmPi = 3.141592653589793;
 
 // The point moved on by the length, away from `from`.
 AcGePoint3d MovedOnBeyond(AcGePoint3d p, AcGePoint3d from, double length) {
     const double d = std::hypot(p.x - from.x, p.y - from.y);
     if (d == 0) return p;
     return AcGePoint3d(p.x + (p.x - from.x) / d * length, p.y + (p.y - from.y) / d * length, p.z);
+}
+
+// What a 180° hook of the detail adds to a bar (cm): its bend of radius 1.75 diameters and its tail
+// of 3, as the detail draws it.
+double DrawnHookLength(int diameter, int hookCode) {
+    return hookCode == kHook180 ? (1.75 * kDiaphragmPi + 3) * diameter * 0.1 : 0;
+}
+
+// A stirrup or tie of the section as a detail: cut to the length drawn, its hooks and tails in it,
+// less its bends' deductions, as every bar of the sheet.
+void RegisterStirrupDetail(const std::string& mark, RebarBar bar, const std::vector<AcGePoint3d>& a,
+                           const std::vector<AcGePoint3d>& b, const std::vector<AcGePoint3d>& c, const char* group) {
+    bar.lengthReduction = 1;
+    RegisterDetail(mark, bar, a, b, c, group);
+    const double hooks = DrawnHookLength(bar.diameter, bar.startHook) + DrawnHookLength(bar.diameter, bar.endHook);
+    if (hooks == 0) return;
+    int ordinal = 0;
+    std::optional<RebarBar> stored = ReadRebarBar(mark, &ordinal);
+    if (!stored) return;
+    for (double& length : stored->lengths) length += hooks;
+    WriteRebarBar(ordinal, *stored);
 }
 
 }  // namespace
@@ -101,7 +123,7 @@ void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
             shape[0] = MovedOnBeyond(shape[0], shape[1], tail);
             shape[4] = MovedOnBeyond(shape[4], shape[3], tail);
         }
-        RegisterDetail(m, bar, shape, shape, shape, group);
+        RegisterStirrupDetail(m, bar, shape, shape, shape, group);
         shapes.push_back({*ReadRebarBar(m), shape});
         if (shapes.size() > 25) break;
     }
@@ -127,7 +149,7 @@ void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
             RebarBar bar = shapeBar;
             bar.count = z.count * shapeBar.count;
             const std::string m = "1" + IncrementMarkSuffix("a", f + 6 * static_cast<int>(i));
-            RegisterDetail(m, bar, tall(mean), tall(z.lengths[1]), tall(z.lengths[2]), group);
+            RegisterStirrupDetail(m, bar, tall(mean), tall(z.lengths[1]), tall(z.lengths[2]), group);
         }
     }
     for (const auto& s : shapes) {
@@ -142,6 +164,6 @@ void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {
 }
 
 void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule() {
-    DrawRebarDetailsAndTables();
+    DrawRebarDetailsAndTables("侧面保护层厚度为箍筋中心至混凝土表面的距离，顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。");
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }

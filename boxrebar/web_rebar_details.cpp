@@ -287,7 +287,8 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const char* group) {
         });
     }
 
-    // Every stirrup closed with its lap.
+    // Every stirrup closed with its lap, cut to the length drawn (the laps in it) less its bends'
+    // deductions, as every bar of the sheet.
     const double lap = t.WebStirrupDia < 10 ? 5.0 : 9.0;
     auto lapAll = [&](const std::string& mark) {
         const std::optional<RebarBar> stored = ReadRebarBar(mark);
@@ -307,10 +308,19 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const char* group) {
         for (int i = 1; i < 3; ++i)
             if (shapes[i].size() < 2) shapes[i] = shapes[0];
         AcDbObjectId ids[3];
+        std::vector<AcGePoint3d> lapped[3];
         for (int i = 0; i < 3; ++i) {
-            const std::vector<AcGePoint3d> v = Lapped(shapes[i], lap);
-            ids[i] = AddPolylineRange(v.data(), static_cast<int>(v.size()), group, -1, 1);
+            lapped[i] = Lapped(shapes[i], lap);
+            ids[i] = AddPolylineRange(lapped[i].data(), static_cast<int>(lapped[i].size()), group, -1, 1);
         }
+        for (int i = 1; i < 3; ++i)
+            if (lapped[i].size() != lapped[0].size()) lapped[i] = lapped[0];
+        RebarBar bar = *stored;
+        bar.lengthReduction = 1;
+        ComputeRebarLength(bar, static_cast<int>(lapped[0].size()), lapped[0].data(), lapped[1].data(), lapped[2].data());
+        int ordinal = 0;
+        ReadRebarBar(mark, &ordinal);
+        WriteRebarBar(ordinal, bar);
         WriteRebarDetailReference(mark.c_str(), HandleText(ids[0]).c_str(), HandleText(ids[1]).c_str(),
                                   HandleText(ids[2]).c_str());
     };

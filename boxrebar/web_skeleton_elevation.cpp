@@ -69,8 +69,11 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
         const AcDbObjectId id = DrawLengthLabel(a, b, mark.c_str(), group, 0);
         if (!id.isNull()) WebDetailMarkIds.append(id);
     };
-    auto record = [&](const std::string& mark, AcDbObjectId id, int diameter, const CString& barKind) {
-        if (marked && !id.isNull()) RegisterRebarPolyline(mark, diameter, barKind, -1, -1, 0, id, true, false);
+    // The bars are cut to length less their bends' deductions; the chords' working records measure only
+    // how far the bent bars stretch along them (their own records take the plans' lengths), drawn length.
+    auto record = [&](const std::string& mark, AcDbObjectId id, int diameter, const CString& barKind,
+                      int reduction = 1) {
+        if (marked && !id.isNull()) RegisterRebarPolyline(mark, diameter, barKind, -1, -1, reduction, id, true, false);
     };
     auto numbered = [&](const std::string& letter, int number) { return letter + std::to_string(number); };
 
@@ -93,10 +96,10 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     }
     AcDbObjectId id = draw(bottomChord, dBot);
     label(bottomChord[bottomRun], bottomChord[bottomRun + 1], numbered("B", kind));
-    record(numbered("Bt", kind), id, t.BottomLowerLongMainDia, t.BottomLowerLongMainKind);
+    record(numbered("Bt", kind), id, t.BottomLowerLongMainDia, t.BottomLowerLongMainKind, 0);
     id = draw(topChord, dTop);
     label(topChord[1], topChord[2], numbered("A", kind));
-    if (kind == 1) record("At", id, t.TopUpperLongMainDia, t.TopUpperLongMainKind);
+    if (kind == 1) record("At", id, t.TopUpperLongMainDia, t.TopUpperLongMainKind, 0);
     if (marked) {
         ScopedCurrentLayer keep("标注");
         DimensionBuilder b;

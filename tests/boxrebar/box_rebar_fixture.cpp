@@ -3,11 +3,14 @@
 
 #include <sstream>
 
+#include "boxrebar/working_bars.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
+#include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
+#include "rebar/cut_length.h"
 #include "tests/common/opened_object.h"
 
 namespace {
@@ -220,6 +223,15 @@ std::vector<std::string> BoxRebarTest::GroupTexts(const char* group) const {
     for (AcDbObjectId id : GroupEntityIds(group))
         if (Opened<AcDbText> text(id); text) texts.push_back(text->textString());
     return texts;
+}
+
+std::optional<double> DetailCutLength(const RebarBar& bar) {
+    Opened<AcDbPolyline> shape(ReferenceOf(bar.number));
+    if (!shape) return std::nullopt;
+    RebarBar probe = bar;
+    probe.lengthReduction = 1;
+    ComputePolylineRebarLength(probe, shape.get());
+    return probe.lengths[0];
 }
 
 std::string BoxRebarTest::CurrentLayer() const {

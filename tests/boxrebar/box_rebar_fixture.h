@@ -3,10 +3,12 @@
 // girder built from a small description: its spans, their kind and positions, one section for every
 // span and the piers at both ends, on a straight route along the plan's x axis from stake 0.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "rebar/bar.h"
 #include "tests/superstructure/superstructure_fixture.h"
 
 // One girder of consecutive spans starting at span 1 (abutment 0 at StartStake).
@@ -59,6 +61,11 @@ std::string WebBarColumns(int bentCount, const std::string& bentInfo);
 // stand vertical), webs 45,
 // centre webs 30, slabs 25 and 22, cell chamfers 60 x 20 at the top and 30 x 15 at the bottom.
 BoxSectionRecord TestSectionRecord(const char* type, int boxes, double bottomLeft = 0, double bottomRight = 0);
+
+// The cut length of the bar as its detail shows it: the length along its reference polyline A (the
+// shape the detail is traced from), its hooks' allowances, less the deduction of every bend; none
+// when the bar has no reference.
+std::optional<double> DetailCutLength(const RebarBar& bar);
 
 class BoxRebarTest : public SuperstructureTest {
 protected:

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_store.h"
+#include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
@@ -297,6 +298,12 @@ TEST_F(DetailNumbering, AnEmptyStoreStillDrawsTheNotes) {
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(GroupEntityIds("Table2").length(), 0);
     EXPECT_GT(GroupEntityIds("Corvane_Note").length(), 0);
+    // The notes say how the schedule's lengths and the covers are meant.
+    std::string notes;
+    for (AcDbObjectId id : GroupEntityIds("Corvane_Note"))
+        if (Opened<AcDbMText> text(id); text) notes += text->contents();
+    EXPECT_NE(std::string::npos, notes.find("钢筋单根长为下料长度，已扣弯曲调整值")) << notes;
+    EXPECT_NE(std::string::npos, notes.find("钢筋保护层厚度为纵向钢筋中心至混凝土表面的距离")) << notes;
     EXPECT_NE(std::string::npos, Transcript().find("当前图形中共包含0个钢筋大样."));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/working_bars.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
@@ -366,6 +367,32 @@ TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupSh
         ASSERT_TRUE(bar.has_value());
         EXPECT_EQ(bar->count, zone->count * shapes[i].count);
     }
+}
+
+// Every bar of the diaphragm is scheduled at its cut length: the length its detail shows less its
+// bends' deductions, the stirrups' tails and the ties' hooks in it (a 180° hook drawn with its bend of
+// radius 1.75 d and a tail of 3 d, which the bar table allows a ribbed bar nothing for).
+TEST_F(DiaphragmRebar, EveryBarIsCutToItsDetailWithItsHooksLessItsBends) {
+    // Over an inner support five legs make a tie and two closed stirrups.
+    OpenWithDiaphragms({}, true, 5, 7);
+    auto d = Drawer(1);
+    ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+    ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+    ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
+    d->DrawDiaphragmSideRebar("S");
+    d->ConvertDiaphragmBarsToDetails("S");
+    int ties = 0;
+    for (const RebarBar& bar : ReadAllRebarBars()) {
+        SCOPED_TRACE(bar.number);
+        const std::optional<double> cut = DetailCutLength(bar);
+        ASSERT_TRUE(cut);
+        const bool tie = ShapeVertices(ReferenceOf(bar.number)).size() == 2 && bar.startHook == kHook180;
+        ties += tie;
+        const double hooks = tie ? 2 * (1.75 * 3.141592653589793 + 3) * bar.diameter * 0.1 : 0;
+        EXPECT_NEAR(bar.lengths[0], *cut + hooks, 0.05);
+    }
+    EXPECT_GT(ties, 0);
 }
 
 TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {

@@ -155,6 +155,31 @@ TEST_F(WebRebarDetails, StirrupsCloseWithALapOfTheirDiameter) {
     }
 }
 
+// Every bar is scheduled at its cut length: the length its detail shows (the stirrups' laps in it)
+// less its bends' deductions, one convention for the chords, bent bars, diagonals and stirrups.
+TEST_F(WebRebarDetails, EveryBarIsCutToItsDetailLessItsBends) {
+    struct Case {
+        const char* what;
+        TestGirder g;
+    } cases[] = {{"three spans", TestGirder()}, {"one span", OneSpan()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Details(c.g);
+        for (const RebarBar& bar : ReadAllRebarBars()) {
+            SCOPED_TRACE(bar.number);
+            const std::optional<double> cut = DetailCutLength(bar);
+            ASSERT_TRUE(cut);
+            EXPECT_NEAR(bar.lengths[0], *cut, 0.05);
+        }
+        // A regular stirrup of Φ12: its four legs, the 9 cm laps at both ends, three bends of 1.5 off.
+        const std::vector<AcGePoint3d> s = ShapeVertices(ReferenceOf("2a"));
+        ASSERT_EQ(5u, s.size());
+        double drawn = 0;
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) drawn += s[k].distanceTo(s[k + 1]);
+        EXPECT_NEAR(ReadRebarBar("2a")->lengths[0], drawn - 3 * 1.5, 0.01);
+    }
+}
+
 TEST_F(WebRebarDetails, GrooveStirrupLeadersShowTheirFamily) {
     auto d = Details(OneSpan());
     const std::vector<std::string> texts = Texts(d->RebarMarkIds);
