@@ -287,6 +287,7 @@ public:
     std::vector<BoxPointList> SupportSideBarGroups;
     std::vector<std::string> SideBarFaceMarks;
     std::vector<int> SideBarFaceCounts;
+    std::vector<bool> SideBarFaceMoves;  // per face: its bars move with the web's thickening
     AcDbObjectIdArray SectionCalloutIds;
     // The outer web faces of the section drawn last, box by box from the left.
     std::vector<SectionBoxFaces> SectionBoxes;

@@ -113,6 +113,7 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
         if (shiftSign != 0 && shift != 0) moved.push_back(Polar(p, shiftAngle, shiftSign * shift));
     }
     if (!moved.empty()) SupportSideBarGroups.push_back(moved);
+    SideBarFaceMoves.push_back(!moved.empty());
     // A face without side bars gets no callout.
     if (row.empty()) return;
     const AcDbObjectId id = DrawRebarCallout(row, mark, 2 * AnnotationTextHeight(), -side, -side, group);
@@ -264,7 +265,10 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             }
         }
 
-        const double offsetA = (Dw + Db) / 2 + Ds, offsetB = (Dw + Dt) / 2 + Ds;
+        // The side bars stand on the skeleton lines, the side cover to their centres as the skeleton's
+        // bars have it, inside the stirrup's legs; a side bar thicker than the skeleton's bars moves in
+        // so far that it still clears the leg.
+        const double offsetA = std::min(0.0, (Db - Dw) / 2), offsetB = std::min(0.0, (Dt - Dw) / 2);
         for (const WebInSection& w : webs) {
             const bool middle = multiCell && w.number != 0 && w.number != boxes;
             // The box under the web: its bottom bar line.
@@ -306,9 +310,19 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
         return;
     }
 
-    // A later view: the records moved to this view's height.
+    // A later view: the records moved to this view's height. At a support the side bars of a face
+    // that the web's thickening moves stand at the thickened face (the "5" rows below), not where the
+    // mid-span face was.
     const double dy = -SectionOffsetY;
-    for (const AcGePoint3d& p : SideBarPoints) Dot(Down(p, dy), Dw / 2, group);
+    const bool support = position == 1 || position == -1;
+    {
+        std::size_t next = 0;
+        for (std::size_t f = 0; f < SideBarFaceCounts.size(); ++f) {
+            const bool moves = f < SideBarFaceMoves.size() && SideBarFaceMoves[f];
+            for (int i = 0; i < SideBarFaceCounts[f] && next < SideBarPoints.size(); ++i, ++next)
+                if (!(support && moves)) Dot(Down(SideBarPoints[next], dy), Dw / 2, group);
+        }
+    }
     if (SupportSideBarGroups.empty()) {
         std::size_t next = 0;
         for (std::size_t f = 0; f < SideBarFaceCounts.size() && f < SideBarFaceMarks.size(); ++f) {
@@ -321,7 +335,6 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             KeepCallout(id);
         }
     }
-    const bool support = position == 1 || position == -1;
     if (support) {
         const bool negate = multiCell && mid.WebPly == sup.WebPly;
         for (std::size_t g = 0; g < SupportSideBarGroups.size(); ++g) {
@@ -414,31 +427,32 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
         dimension(AcGePoint3d(BL.x, ymin - 2.5 * h, 0), AcGePoint3d(BR.x, ymin - 2.5 * h, 0),
                   AcGePoint3d(BL.x, ymin - 4.5 * h, 0), chain(count - 1, (BR.x - BL.x) / (count - 1)), false);
     }
-    if (SideBarPoints.empty()) return;
-    auto byY = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.y < b.y; };
-    BoxPointList sorted = SideBarPoints;
-    std::sort(sorted.begin(), sorted.end(), byY);
-    auto sideChain = [&](double x, double from, const AcGePoint3d& low, const AcGePoint3d& high) {
-        const AcGePoint3d line(x - 2 * h, 0, 0);
-        dimension(AcGePoint3d(x, from, 0), AcGePoint3d(x, low.y + dy, 0), AcGePoint3d(line.x, low.y + dy, 0), nullptr,
-                  true);
-        dimension(AcGePoint3d(x, low.y + dy, 0), AcGePoint3d(x, high.y + dy, 0), AcGePoint3d(line.x, high.y + dy, 0),
-                  chain(static_cast<int>((high.y - low.y) / spacing), spacing), true);
+    // The side bars of the outer faces, the leftmost dimensioned at the left and the rightmost at the
+    // right, each from the soffit to its lowest bar and on by its spaces to its highest.
+    std::vector<BoxPointList> faces;
+    for (std::size_t f = 0, next = 0; f < SideBarFaceCounts.size(); ++f) {
+        BoxPointList face;
+        for (int i = 0; i < SideBarFaceCounts[f] && next < SideBarPoints.size(); ++i) face.push_back(SideBarPoints[next++]);
+        if (!face.empty()) faces.push_back(face);
+    }
+    if (faces.empty()) return;
+    auto meanX = [](const BoxPointList& face) {
+        double sum = 0;
+        for (const AcGePoint3d& p : face) sum += p.x;
+        return sum / static_cast<double>(face.size());
     };
-    sideChain(xmin - 3 * h, SectionBoxes.front().leftBottom.y, sorted.front(), sorted.back());
-    // The right chain starts at the lowest bar of the support groups, which take the first places
-    // of the sorted list; it ends where the side bars' own list ends.
-    BoxPointList groups;
-    for (const BoxPointList& g : SupportSideBarGroups) groups.insert(groups.end(), g.begin(), g.end());
-    std::sort(groups.begin(), groups.end(), byY);
-    BoxPointList right = groups;
-    if (right.size() < sorted.size()) right.insert(right.end(), sorted.begin() + static_cast<long>(right.size()), sorted.end());
-    right.resize(sorted.size());
-    const double xr = xmax + 3 * h;
-    const AcGePoint3d lineR(xr + 2 * h, 0, 0);
-    dimension(AcGePoint3d(xr, SectionBoxes.back().rightBottom.y, 0), AcGePoint3d(xr, right.front().y + dy, 0),
-              AcGePoint3d(lineR.x, right.front().y + dy, 0), nullptr, true);
-    dimension(AcGePoint3d(xr, right.front().y + dy, 0), AcGePoint3d(xr, right.back().y + dy, 0),
-              AcGePoint3d(lineR.x, right.back().y + dy, 0),
-              chain(static_cast<int>((right.back().y - right.front().y) / spacing), spacing), true);
+    const auto [leftmost, rightmost] = std::minmax_element(
+        faces.begin(), faces.end(), [&](const BoxPointList& a, const BoxPointList& b) { return meanX(a) < meanX(b); });
+    auto byY = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.y < b.y; };
+    auto sideChain = [&](double x, double lineX, double from, BoxPointList face) {
+        std::sort(face.begin(), face.end(), byY);
+        const AcGePoint3d &low = face.front(), &high = face.back();
+        dimension(AcGePoint3d(x, from, 0), AcGePoint3d(x, low.y + dy, 0), AcGePoint3d(lineX, low.y + dy, 0), nullptr,
+                  true);
+        if (face.size() > 1)
+            dimension(AcGePoint3d(x, low.y + dy, 0), AcGePoint3d(x, high.y + dy, 0), AcGePoint3d(lineX, high.y + dy, 0),
+                      chain(static_cast<int>(face.size()) - 1, spacing), true);
+    };
+    sideChain(xmin - 3 * h, xmin - 5 * h, SectionBoxes.front().leftBottom.y, *leftmost);
+    sideChain(xmax + 3 * h, xmax + 5 * h, SectionBoxes.back().rightBottom.y, *rightmost);
 }

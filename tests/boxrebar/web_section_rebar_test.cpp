@@ -176,6 +176,35 @@ TEST_F(WebSectionRebar, StirrupSidesStandHalfTheirBarsOutsideTheCorners) {
     }
 }
 
+// The side bars stand inside the stirrups, their centres the side cover from their face as the
+// skeleton's bars have it (the notes say the cover is measured to the longitudinal bars' centres).
+TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
+    auto drawer = Load(OneSpan());
+    ASSERT_EQ(1, drawer->ReadBoxRebarTable());
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
+    // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
+    // stirrups' upright legs.
+    const std::vector<double> faces = {-300, -255, 255, 300};
+    std::vector<double> legs;
+    for (const DrawnPolyline& stirrup : Stirrups(Mid()))
+        for (std::size_t k = 0; k + 1 < stirrup.points.size(); ++k)
+            if (std::fabs(stirrup.points[k].x - stirrup.points[k + 1].x) < 1e-9) legs.push_back(stirrup.points[k].x);
+    ASSERT_EQ(4u, legs.size());
+    auto nearest = [](const std::vector<double>& xs, double x) {
+        return *std::min_element(xs.begin(), xs.end(), [&](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
+    };
+    ASSERT_FALSE(drawer->SideBarPoints.empty());
+    for (const AcGePoint3d& p : drawer->SideBarPoints) {
+        SCOPED_TRACE(p.x);
+        const double face = nearest(faces, p.x), leg = nearest(legs, p.x);
+        EXPECT_NEAR(4.5, std::fabs(p.x - face), 1e-6);
+        // The leg lies between the face and the bar, the bar clear of it.
+        EXPECT_LT(std::fabs(leg - face), std::fabs(p.x - face));
+        EXPECT_GE(std::fabs(p.x - leg), (Ds + Dw) / 2 - 1e-9);
+    }
+}
+
 TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSupport) {
     // Plain bars of 28, 25 and 22 mm over plain bottom bars of 28: outer diameters 2.8, 2.5, 2.2.
     // Over the supports only the first and the last.
@@ -197,7 +226,9 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     ASSERT_GE(hanging.size(), 2u);
     EXPECT_NEAR((1.75 + 2.2) / 2, hanging[0], 1e-9);
     EXPECT_NEAR((1.75 + 2.8) / 2 + 2.2, hanging[1], 1e-9);
-    EXPECT_EQ(3u, hanging.size());  // the two, and the bottom row's bar under them
+    // The two, the bottom row's bar under them and the outer face's side bars, which stand on the
+    // skeleton's line.
+    EXPECT_EQ(3u + static_cast<std::size_t>(drawer->SideBarFaceCounts.front()), hanging.size());
 }
 
 TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebsThicken) {
@@ -276,11 +307,10 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
-        // The side bars' chain: whole spacings of 15 from the lowest to the highest.
-        std::vector<double> ys;
-        for (const AcGePoint3d& p : drawer->SideBarPoints) ys.push_back(p.y);
-        const double span = *std::max_element(ys.begin(), ys.end()) - *std::min_element(ys.begin(), ys.end());
-        EXPECT_EQ(2, Count(texts, std::to_string(static_cast<int>(span / 15)) + "×15"));
+        // The side bars' chains, one an outer face: its spaces of 15 from its lowest bar to its highest.
+        ASSERT_EQ(4u, drawer->SideBarFaceCounts.size());
+        EXPECT_EQ(drawer->SideBarFaceCounts.front(), drawer->SideBarFaceCounts.back());
+        EXPECT_EQ(2, Count(texts, std::to_string(drawer->SideBarFaceCounts.front() - 1) + "×15"));
     }
 }
 
@@ -304,11 +334,22 @@ TEST_F(WebSectionRebar, ALaterSectionDrawsTheRecordsAtItsOwnHeight) {
     drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), -1, "Later", false);
     const std::vector<AcGePoint3d> first = Dots("First"), later = Dots("Later");
     ASSERT_FALSE(later.empty());
-    for (const AcGePoint3d& p : drawer->SideBarPoints) {
-        const bool drawn = std::any_of(later.begin(), later.end(),
-                                       [&](const AcGePoint3d& d) { return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6; });
-        EXPECT_TRUE(drawn) << p.x << "," << p.y;
-    }
+    // The outer faces' side bars are drawn where they were; those of the cell faces, which the webs'
+    // thickening moves, stand at the thickened faces only.
+    std::size_t next = 0;
+    for (std::size_t f = 0; f < drawer->SideBarFaceCounts.size(); ++f)
+        for (int i = 0; i < drawer->SideBarFaceCounts[f]; ++i) {
+            const AcGePoint3d p = drawer->SideBarPoints[next++];
+            const bool drawn = std::any_of(later.begin(), later.end(), [&](const AcGePoint3d& d) {
+                return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6;
+            });
+            EXPECT_EQ(!drawer->SideBarFaceMoves[f], drawn) << f << ": " << p.x << "," << p.y;
+        }
+    for (const BoxPointList& moved : drawer->SupportSideBarGroups)
+        for (const AcGePoint3d& p : moved)
+            EXPECT_TRUE(std::any_of(later.begin(), later.end(), [&](const AcGePoint3d& d) {
+                return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6;
+            })) << p.x << "," << p.y;
     double lowest = 1e300;
     for (const AcGePoint3d& p : later) lowest = std::min(lowest, p.y);
     EXPECT_LT(lowest, -900);
