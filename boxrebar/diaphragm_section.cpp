@@ -236,14 +236,15 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
         registerBar({a, c, XY(c.x, BR.y), XY(a.x, BL.y), a}, -1);
     }
 
-    // The side bars just outside the stirrup's legs, a spacing apart from a spacing above the bottom.
+    // The side bars just inside the stirrup's legs (the side cover is the stirrup's), a spacing apart
+    // from a spacing above the bottom.
     const double fall = std::max(TopLeftSlope, TopRightSlope) * TopWidth / 2;
     std::vector<AcGePoint3d> left, right;
     if (Rebar.SideBarSpacing > 0) {
         for (double y = BL.y + Rebar.SideBarSpacing; y < TL.y - fall; y += Rebar.SideBarSpacing)
-            left.push_back(XY(BL.x - (dStir + dSide) / 2, y));
+            left.push_back(XY(BL.x + (dStir + dSide) / 2, y));
         for (double y = BR.y + Rebar.SideBarSpacing; y < TR.y - fall; y += Rebar.SideBarSpacing)
-            right.push_back(XY(BR.x + (dSide + dStir) / 2, y));
+            right.push_back(XY(BR.x - (dSide + dStir) / 2, y));
     }
     for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
     for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);

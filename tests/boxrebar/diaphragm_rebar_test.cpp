@@ -14,6 +14,7 @@
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_store.h"
+#include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -393,6 +394,35 @@ TEST_F(DiaphragmRebar, EveryBarIsCutToItsDetailWithItsHooksLessItsBends) {
         EXPECT_NEAR(bar.lengths[0], *cut + hooks, 0.05);
     }
     EXPECT_GT(ties, 0);
+}
+
+// The side bars stand just inside the stirrups' outer legs: the side cover is the stirrup's (to its
+// centre), the side bars clear of it on the inner side.
+TEST_F(DiaphragmRebar, SideBarsStandInsideTheStirrups) {
+    OpenWithDiaphragms({});
+    auto d = Drawer(1);
+    ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+    ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
+    d->DrawDiaphragmSideRebar("S");
+    double faceL = 1e300, faceR = -1e300, legL = 1e300, legR = -1e300;
+    for (const AcGePoint3d& p : d->SectionOutline) faceL = std::min(faceL, p.x), faceR = std::max(faceR, p.x);
+    std::vector<AcGePoint3d> dots;
+    for (const DrawnPolyline& p : GroupPolylines("S"))
+        if (p.layer == "钢筋" && p.points.size() == 5)
+            for (const AcGePoint3d& q : p.points) legL = std::min(legL, q.x), legR = std::max(legR, q.x);
+    for (AcDbObjectId id : GroupEntityIds("S"))
+        if (Opened<AcDbCircle> dot(id); dot && dot->radius() < 2) dots.push_back(dot->center());  // bars, not marks
+    EXPECT_NEAR(legL - faceL, 5.0, 1e-6);  // the side cover, to the stirrup's centre
+    EXPECT_NEAR(faceR - legR, 5.0, 1e-6);
+    const double clear = (1.3 + 1.3) / 2;  // ribbed 12 mm stirrups and side bars
+    int sideBars = 0;
+    for (const AcGePoint3d& p : dots) {
+        if (std::fabs(p.x - legL - clear) < 1e-6 || std::fabs(legR - p.x - clear) < 1e-6) ++sideBars;
+        EXPECT_GE(p.x, legL + clear - 1e-6) << p.x << "," << p.y;
+        EXPECT_LE(p.x, legR - clear + 1e-6) << p.x;
+    }
+    EXPECT_GT(sideBars, 10);
 }
 
 TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
