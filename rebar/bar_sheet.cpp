@@ -69,6 +69,17 @@ RebarBar GradedBar(int number, int grade, double diameter, long count, double le
     return bar;
 }
 
+void LabelSegment(RebarBar& bar, int from, int to, const CString& text) {
+    bar.labels.push_back({bar.points[from], bar.points[to], text.str()});
+}
+
+RebarBar MeasuredBar(int number, int grade, double diameter, long count, double length, std::vector<AcGePoint3d> points,
+                     const std::vector<std::pair<int, int>>& labelled) {
+    RebarBar bar = GradedBar(number, grade, diameter, count, length, std::move(points));
+    for (const auto& [from, to] : labelled) LabelSegment(bar, from, to);
+    return bar;
+}
+
 bool PlaceBarDetailOfWidth(const RebarBar& bar, double width, PlacedDetail& detail) {
     if (bar.hoopRadius > 0) {
         AcGePoint3d centre(0, 0, 0);

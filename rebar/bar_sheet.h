@@ -13,6 +13,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "draw/rebar_data_table.h"
 #include "platform/ge/point.h"
@@ -36,6 +37,14 @@ double Weight(const RebarBar& bar);
 // codes, its three lengths equal.
 RebarBar GradedBar(int number, int grade, double diameter, long count, double length,
                    std::vector<AcGePoint3d> points = {});
+
+// A label on the segment between two of the bar's detail points (counted from 0): the text given,
+// or the measured length.
+void LabelSegment(RebarBar& bar, int from, int to, const CString& text = "");
+// A graded bar whose detail is labelled with the measured lengths of the segments between the pairs
+// of its points.
+RebarBar MeasuredBar(int number, int grade, double diameter, long count, double length, std::vector<AcGePoint3d> points,
+                     const std::vector<std::pair<int, int>>& labelled);
 
 // A bar's detail once it stands: its group and the bar's points where the detail put them (a
 // hoop's detail: its centre).

@@ -20,6 +20,7 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
+#include "rebar/bar.h"
 #include "rebar/count_label.h"
 #include "rebar/rebar_store_bars.h"
 
@@ -44,13 +45,13 @@ void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const std::stri
 }
 
 // The label of the long forms, whose grade is the mark kind, and their record: the stored kind is the
-// bar's type, grade - 1, so that a plain bar is not stored as ribbed.
+// one the grade gives, so that a plain bar is not stored as ribbed.
 DetailLabelValues LongFormLabel(int number, int grade, int count, double diameter, double length) {
     return {number, grade, diameter, length, count};
 }
 DetailRecorder LongFormRecorder(int number, int grade, int count, double diameter, double length) {
     return [=](AcDbObjectId shape) {
-        RecordRebarBasis(number, diameter, grade - 1, grade, -1, length, count, -1, -1, 0);
+        RecordRebarBasis(number, diameter, static_cast<int>(KindOfGrade(grade)), grade, -1, length, count, -1, -1, 0);
         WriteRebarDetailReference(std::to_string(number).c_str(), HandleText(shape).c_str(), nullptr, nullptr);
     };
 }

@@ -7,7 +7,8 @@
 //
 // Lengths are drawing units (cm); diameters mm, also used as lengths for the hook legs of a detail
 // (a hook leg is 0.6 D long, a U-hook 0.4 D across). In the long forms grade 1 is the plain bar
-// ("^"), 2 the ribbed bar ("&"), stored with the kind grade - 1. h is the notes text height.
+// ("^"), 2 the ribbed bar ("&"), stored with the kind its grade gives (KindOfGrade). h is the notes
+// text height.
 #pragma once
 #include <functional>
 #include <string>

@@ -96,6 +96,6 @@ void AppendRebarScheduleRow(int number, double diameter, int grade, double lengt
     const double metres = count * length * 0.01;
     text.Format("%.2f", metres);
     cells->Add(text);
-    text.Format("%.1f", GetRebarUnitWeight(diameter, grade - 1) * metres);
+    text.Format("%.1f", RebarSpecOfGrade(diameter, grade).unitWeight * metres);
     cells->Add(text);
 }

@@ -36,8 +36,8 @@ void DrawRebarSchedule(AcGePoint3d topLeft, CString title);
 // record and its group); otherwise nothing.
 void RefreshRebarSchedule();
 
-// The schedule row of a member drawing that fills its own schedule: appends the number, "&%.0f"
+// The schedule row of a cap-beam drawing that fills its own schedule: appends the number, "&%.0f"
 // (grade 2) or "^%.0f" of the diameter, the length "%.1f" (cm), the count, the total length "%.2f"
-// (m) and the total weight "%.1f" (kg) by the bar data table's unit weight of the diameter and type
-// grade - 1.
+// (m) and the total weight "%.1f" (kg) by the bar data table's unit weight of the diameter and the
+// kind the grade gives.
 void AppendRebarScheduleRow(int number, double diameter, int grade, double length, int count, CStringArray* cells);

@@ -22,7 +22,7 @@ ApproachSlabLayout ComputeApproachSlabLayout(const ApproachSlabRebarRecord& r) {
     ApproachSlabLayout c;
     c.A = r.StartAngle * ge::kDegToRad;
     c.B = r.EndAngle * ge::kDegToRad;
-    for (int k = 1; k <= 5; ++k) c.d[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    for (int k = 1; k <= 5; ++k) c.d[k] = RebarSpecOfGrade(r.Diameter(k), r.Grade(k)).outerDiameter * 0.1;
     // A row without spaces is refused before anything is drawn.
     c.s = r.TransverseSpaces > 0 ? (r.SlabLength - 10) / r.TransverseSpaces : 0;
     return c;
@@ -129,18 +129,18 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     return true;
 }
 
-std::vector<MemberBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c,
+std::vector<RebarBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c,
                                         const ApproachSlabPlanResult& plan) {
     const double L = r.SlabLength, T = r.SlabThickness;
     const double* d = c.d;
     // Every bar of a family differs in a skewed or tapered slab: the detail says its length is the mean.
     auto averaged = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
-        MemberBar b = RowBar(r, k, count, length, std::move(points));
-        b.labels.push_back({b.points[0], b.points[1], FormatNumber("平均%.1f", length)});
+        RebarBar b = RowBar(r, k, count, length, std::move(points));
+        LabelSegment(b, 0, 1, FormatNumber("平均%.1f", length));
         return b;
     };
     const double longitudinal = plan.AverageLongitudinalLength, transverse = plan.AverageTransverseLength;
-    std::vector<MemberBar> bars;
+    std::vector<RebarBar> bars;
     bars.push_back(averaged(1, r.LongitudinalSpaces + 1, longitudinal, {XY(2, -T + 5), XY(L - 2, -T + 5)}));
     bars.push_back(averaged(2, r.LongitudinalSpaces + 1, longitudinal, {XY(2, -5), XY(L - 2, -5)}));
     bars.push_back(averaged(3, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
@@ -148,11 +148,11 @@ std::vector<MemberBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const 
 
     // The tie: a hook leg at the top pointing back, the leg through the slab, one at the bottom
     // pointing on.
-    const double hk = FindRebarSpec(r.BarDiameter5, r.BarGrade5 - 1).hook90;
+    const double hk = RebarSpecOfGrade(r.BarDiameter5, r.BarGrade5).hook90;
     const AcGePoint3d p0 = XY(5 + (d[5] + d[4]) / 2 - hk, -5 + (d[5] - d[2]) / 2), p1 = p0 + AcGeVector3d(hk, 0, 0);
     const AcGePoint3d p2 = XY(p1.x, -T + 5 + (d[1] - d[5]) / 2), p3 = p2 + AcGeVector3d(hk, 0, 0);
     bars.push_back(RowBar(r, 5, plan.TieCount, T - 10 + d[5] - (d[1] + d[2]) / 2 + 2 * hk, {p0, p1, p2, p3}));
-    bars.back().labels.push_back(SegmentLabel(bars.back(), 1, 2));
+    LabelSegment(bars.back(), 1, 2);
     return bars;
 }
 
@@ -160,7 +160,7 @@ double ApproachSlabConcrete(const ApproachSlabRebarRecord& r, const ApproachSlab
     return plan.OutlineArea * r.SlabThickness * 1e-6;
 }
 
-void DrawApproachSlabRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<ApproachSlabRebarRecord> row =
         ChooseLayoutRecord<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
@@ -171,13 +171,12 @@ void DrawApproachSlabRebarSheet(const DrawingContext& context, RebarDetailPlacer
     // Both views start at the origin; the plan's start end lies under the elevation's left end.
     DrawApproachSlabElevation(*row, layout);
     const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(*row, layout, 0);
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    if (!PlaceBarDetails(ApproachSlabBars(*row, layout, plan), schedule, place)) return;
-    DrawScheduleTable(kApproachSlabTexts, row->SlabNumber);
-    DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, FoldRebarMaterials(schedule, ApproachSlabConcrete(*row, plan)));
+    const std::vector<RebarBar> bars = ApproachSlabBars(*row, layout, plan);
+    if (!PlaceDetails(bars, place)) return;
+    DrawScheduleTable(kApproachSlabTexts, row->SlabNumber, bars);
+    DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, Materials(bars, ApproachSlabConcrete(*row, plan)));
     DrawNotes();
     ArrangeRebarSheet(context, kApproachSlabTexts, g_MemberRebarOrdinals["DBGJ"]);
 }
 
-void DBGJ() { DrawApproachSlabRebarSheet(CommandContext(), PlaceRebarDetail); }
+void DBGJ() { DrawApproachSlabRebarSheet(CommandContext(), PlaceBarDetail); }

@@ -51,7 +51,7 @@ ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& row, con
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout);
 
 // The five bars with their details (elevation coordinates, its top left corner at the origin).
-std::vector<MemberBar> ApproachSlabBars(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout,
+std::vector<RebarBar> ApproachSlabBars(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout,
                                         const ApproachSlabPlanResult& plan);
 
 // The slab's concrete, m³: the plan's outline times the thickness.
@@ -65,5 +65,5 @@ ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& 
                                                  double x0);
 
 // The whole drawing, its details placed by `place`.
-void DrawApproachSlabRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void DBGJ();

@@ -26,7 +26,7 @@ BackWallLayout ComputeBackWallLayout(const BackWallRebarRecord& r, const BackWal
     c.Hc = cap.Hc;
     c.w = cap.te / c.sinA;
     c.sn = (r.t - 10) / r.nh;
-    for (int k = 1; k <= 5; ++k) c.od[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    for (int k = 1; k <= 5; ++k) c.od[k] = RebarSpecOfGrade(r.Diameter(k), r.Grade(k)).outerDiameter * 0.1;
     c.nv = WholePart((r.L - 10) / r.s) - 1;
     c.e = ((r.L - 10) - c.nv * r.s) / 2;
     c.stations = {5, 5 + c.e};
@@ -94,13 +94,13 @@ BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLa
     return s;
 }
 
-std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWallLayout& c, double h) {
-    auto allowances = [&](int bar) { return FindRebarSpec(r.Diameter(bar), r.Grade(bar) - 1); };
-    auto label = [](MemberBar& b, int from, int to, double value) {
-        b.labels.push_back({b.points[from], b.points[to], FormatNumber("%.1lf", value)});
+std::vector<RebarBar> BackWallBars(const BackWallRebarRecord& r, const BackWallLayout& c, double h) {
+    auto allowances = [&](int bar) { return RowBarSpec(r, bar); };
+    auto label = [](RebarBar& b, int from, int to, double value) {
+        LabelSegment(b, from, to, FormatNumber("%.1lf", value));
     };
     const BackWallSection s = BackWallSectionOf(r, c);
-    std::vector<MemberBar> bars;
+    std::vector<RebarBar> bars;
 
     const double leg = s.U[0].distanceTo(s.U[1]), top = s.U[1].distanceTo(s.U[2]);
     bars.push_back(RowBar(r, 1, c.nv + 3,
@@ -114,12 +114,12 @@ std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWall
     const double y2 = r.H - c.Hc - 5;
     bars.push_back(RowBar(r, 2, r.nh + 2 * (r.m1 + r.m2) + 1, c.xEnd - c.xStart,
                           {XY(c.w + c.xStart, y2), XY(c.w + c.xEnd, y2)}));
-    bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
+    LabelSegment(bars.back(), 0, 1);
 
     const AcGeVector3d back(std::cos(c.a + ge::kPiShort), std::sin(c.a + ge::kPiShort), 0);
     const AcGePoint3d b3 = XY(c.w + 5, 0) + (r.bp + r.t - 5) / c.sinA * back;
     bars.push_back(RowBar(r, 3, 4, r.L - 10, {b3, b3 + AcGeVector3d(r.L - 10, 0, 0)}));
-    bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
+    LabelSegment(bars.back(), 0, 1);
 
     const AcGePoint3d W0 = s.W[0], W3 = s.W[3];
     const AcGePoint3d tail = W3 + h * AcGeVector3d(std::cos(c.phi + ge::kHalfPiShort), std::sin(c.phi + ge::kHalfPiShort), 0);
@@ -132,11 +132,11 @@ std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& r, const BackWall
 
     bars.push_back(RowBar(r, 5, c.nv / 2 + 1, s.bar5Top.distanceTo(s.bar5Bottom) + allowances(5).hook90,
                           {s.bar5Top, s.bar5Bottom}));
-    bars.back().labels.push_back(SegmentLabel(bars.back(), 0, 1));
+    LabelSegment(bars.back(), 0, 1);
     return bars;
 }
 
-void DrawBackWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<BackWallRebarRecord> row = ChooseLayoutRecord<BackWallRebarRecord>(context.project, kBackWallTexts);
     if (!row) return;
@@ -147,13 +147,12 @@ void DrawBackWallRebarSheet(const DrawingContext& context, RebarDetailPlacer pla
     DrawBackWallElevation(*row, *cap, layout);
     DrawBackWallPlan(*row, layout);
     DrawBackWallSection(*row, layout);
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    if (!PlaceBarDetails(BackWallBars(*row, layout, AnnotationTextHeight()), schedule, place)) return;
-    DrawScheduleTable(kBackWallTexts, row->N);
-    DrawMaterialTable(kBackWallTexts, row->N, FoldRebarMaterials(schedule, layout.volume));
+    const std::vector<RebarBar> bars = BackWallBars(*row, layout, AnnotationTextHeight());
+    if (!PlaceDetails(bars, place)) return;
+    DrawScheduleTable(kBackWallTexts, row->N, bars);
+    DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume));
     DrawNotes();
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }
 
-void BQGJ() { DrawBackWallRebarSheet(CommandContext(), PlaceRebarDetail); }
+void BQGJ() { DrawBackWallRebarSheet(CommandContext(), PlaceBarDetail); }

@@ -62,7 +62,7 @@ BackWallSection BackWallSectionOf(const BackWallRebarRecord& row, const BackWall
 
 // The five bars with their details (elevation, plan and section coordinates, the views at the
 // origin).
-std::vector<MemberBar> BackWallBars(const BackWallRebarRecord& row, const BackWallLayout& layout, double h);
+std::vector<RebarBar> BackWallBars(const BackWallRebarRecord& row, const BackWallLayout& layout, double h);
 
 extern const MemberRebarTexts kBackWallTexts;
 
@@ -71,5 +71,5 @@ void DrawBackWallPlan(const BackWallRebarRecord& row, const BackWallLayout& layo
 void DrawBackWallSection(const BackWallRebarRecord& row, const BackWallLayout& layout);
 
 // The whole drawing, its details placed by `place`.
-void DrawBackWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void BQGJ();

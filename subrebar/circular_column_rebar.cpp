@@ -14,11 +14,9 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/circular_section_rebar.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
@@ -30,11 +28,11 @@ using Column = CircularColumnRebarRecord;
 double TopTan(const Column& c) { return std::tan(c.TopFlareAngle * ge::kDegToRad); }
 double BottomTan(const Column& c) { return std::tan(c.BottomFlareAngle * ge::kDegToRad); }
 // Outer diameters, mm.
-double Od1(const Column& c) { return GetRebarOuterDiameter(c.MainBarDiameter, c.MainBarGrade - 1); }
-double Od2(const Column& c) { return GetRebarOuterDiameter(c.StiffenerDiameter, c.StiffenerGrade - 1); }
-double Od3(const Column& c) { return GetRebarOuterDiameter(c.BottomRingDiameter, c.BottomRingGrade - 1); }
-double Od4(const Column& c) { return GetRebarOuterDiameter(c.SpiralDiameter, c.SpiralGrade - 1); }
-double Od5(const Column& c) { return GetRebarOuterDiameter(c.TopRingDiameter, c.TopRingGrade - 1); }
+double Od1(const Column& c) { return RebarSpecOfGrade(c.MainBarDiameter, c.MainBarGrade).outerDiameter; }
+double Od2(const Column& c) { return RebarSpecOfGrade(c.StiffenerDiameter, c.StiffenerGrade).outerDiameter; }
+double Od3(const Column& c) { return RebarSpecOfGrade(c.BottomRingDiameter, c.BottomRingGrade).outerDiameter; }
+double Od4(const Column& c) { return RebarSpecOfGrade(c.SpiralDiameter, c.SpiralGrade).outerDiameter; }
+double Od5(const Column& c) { return RebarSpecOfGrade(c.TopRingDiameter, c.TopRingGrade).outerDiameter; }
 
 // A ring of the flared bar ends at its mean height: inside the main bars for an outward flare.
 double RingRadius(const Column& c, double angle, double ringOuter) {
@@ -80,27 +78,41 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     return true;
 }
 
+std::vector<RebarBar> CircularColumnBars(const Column& c) {
+    const double D = c.ColumnDiameter, r = ColumnAxisRadius(c);
+    const double cosTop = std::cos(c.TopFlareAngle * ge::kDegToRad), cosBottom = std::cos(c.BottomFlareAngle * ge::kDegToRad);
+    std::vector<RebarBar> bars;
+    bars.push_back(GradedBar(1, c.MainBarGrade, c.MainBarDiameter, c.MainBarCount, ColumnMainBarLength(c),
+                             {AcGePoint3d(r + kFlareHeight * TopTan(c), 6.95 * D + kFlareHeight, 0),
+                              AcGePoint3d(r, 6.95 * D, 0), AcGePoint3d(r, 1.2 * D, 0),
+                              AcGePoint3d(r + kFlareHeight * BottomTan(c), 1.2 * D - kFlareHeight, 0)}));
+    LabelSegment(bars.back(), 2, 1, "H");
+    LabelSegment(bars.back(), 1, 0, FormatNumber("%.1f", kFlareHeight / cosTop));
+    LabelSegment(bars.back(), 2, 3, FormatNumber("%.1f", kFlareHeight / cosBottom));
+
+    auto hoop = [&](int number, int grade, double diameter, int count, double radius, double allowance, double step) {
+        bars.push_back(GradedBar(number, grade, diameter, count, 2 * kPi * radius + allowance));
+        bars.back().hoopRadius = radius;
+        bars.back().hoopStep = step;
+    };
+    hoop(2, c.StiffenerGrade, c.StiffenerDiameter, ColumnStiffenerCount(c), ColumnStiffenerRadius(c), 20, 0);
+    hoop(3, c.BottomRingGrade, c.BottomRingDiameter, 4, ColumnBottomRingRadius(c), 10, 40 * BottomTan(c));
+    bars.push_back(GradedBar(4, c.SpiralGrade, c.SpiralDiameter, 1, ColumnSpiralLength(c), ColumnSpiralDetailPoints(c)));
+    hoop(5, c.TopRingGrade, c.TopRingDiameter, 4, ColumnTopRingRadius(c), 10, 40 * TopTan(c));
+    return bars;
+}
+
 std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberChoice<Column>& choice) {
     std::vector<RebarScheduleBlock> blocks;
     for (const RebarLayoutClass& k : choice.classes) {
         const Column& c = choice.kept[k.rows.front()];
-        RebarScheduleBlock block;
         std::vector<int> piers;
-        block.members = ClassMembers(choice, k, &piers);
-        block.lines.resize(5);
-        FillRebarScheduleLine(block.lines[0], 1, c.MainBarDiameter, c.MainBarGrade, ColumnMainBarLength(c),
-                              c.MainBarCount);
-        FillRebarScheduleLine(block.lines[1], 2, c.StiffenerDiameter, c.StiffenerGrade,
-                              2 * kPi * ColumnStiffenerRadius(c) + 20, ColumnStiffenerCount(c));
-        FillRebarScheduleLine(block.lines[2], 3, c.BottomRingDiameter, c.BottomRingGrade,
-                              2 * kPi * ColumnBottomRingRadius(c) + 10, 4);
-        FillRebarScheduleLine(block.lines[3], 4, c.SpiralDiameter, c.SpiralGrade, ColumnSpiralLength(c), 1);
-        FillRebarScheduleLine(block.lines[4], 5, c.TopRingDiameter, c.TopRingGrade,
-                              2 * kPi * ColumnTopRingRadius(c) + 10, 4);
-        block.lines[1].parameter = FormatNumber("H=%.1f", c.BodyHeight);
-        block.lines[2].parameter = FormatNumber("L1=%.1f", c.TopDenseLength);
-        block.lines[3].parameter = FormatNumber("L2=%.1f", c.BottomDenseLength);
-        block.lines[2].pier = ClassPierNumbers(piers);
+        const int members = ClassMembers(choice, k, &piers);
+        RebarScheduleBlock block = ClassBlock(CircularColumnBars(c), members);
+        block.parameter[1] = FormatNumber("H=%.1f", c.BodyHeight);
+        block.parameter[2] = FormatNumber("L1=%.1f", c.TopDenseLength);
+        block.parameter[3] = FormatNumber("L2=%.1f", c.BottomDenseLength);
+        block.pier[2] = ClassPierNumbers(piers);
         blocks.push_back(block);
     }
     return blocks;
@@ -231,45 +243,13 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
     DrawNumberCircle(at(5, foot - 120 - h), "3", group, "注释");
 }
 
-namespace {
-
-bool DrawColumnDetails(const Column& c) {
-    const double D = c.ColumnDiameter, r = ColumnAxisRadius(c), h = AnnotationTextHeight();
-    const double cosTop = std::cos(c.TopFlareAngle * ge::kDegToRad), cosBottom = std::cos(c.BottomFlareAngle * ge::kDegToRad);
-
-    std::string group = "STEEL_1_STYLEOBJECT";
-    AcGePoint3dArray points;
-    points.append(AcGePoint3d(r + kFlareHeight * TopTan(c), 6.95 * D + kFlareHeight, 0));
-    points.append(AcGePoint3d(r, 6.95 * D, 0));
-    points.append(AcGePoint3d(r, 1.2 * D, 0));
-    points.append(AcGePoint3d(r + kFlareHeight * BottomTan(c), 1.2 * D - kFlareHeight, 0));
-    if (!PlaceRebarDetail(points, 1, c.MainBarGrade, c.MainBarCount, c.MainBarDiameter, ColumnMainBarLength(c), group,
-                          0, 0))
-        return false;
-    DrawLengthLabel(points[2], points[1], "H", group.c_str(), 0);
-    DrawLengthLabel(points[1], points[0], FormatNumber("%.1f", kFlareHeight / cosTop), group.c_str(), 0);
-    DrawLengthLabel(points[2], points[3], FormatNumber("%.1f", kFlareHeight / cosBottom), group.c_str(), 0);
-
-    AcGePoint3d centre;
-    group = "STEEL_2_STYLEOBJECT";
-    const double r2 = ColumnStiffenerRadius(c);
-    if (!PlaceDimensionedRebarDetail(&centre, r2, 2, c.StiffenerGrade, ColumnStiffenerCount(c), c.StiffenerDiameter,
-                                     2 * kPi * r2 + 20, 0, group))
-        return false;
-    group = "STEEL_3_STYLEOBJECT";
-    const double r3 = ColumnBottomRingRadius(c);
-    if (!PlaceDimensionedRebarDetail(&centre, r3, 3, c.BottomRingGrade, 4, c.BottomRingDiameter, 2 * kPi * r3 + 10,
-                                     40 * BottomTan(c), group))
-        return false;
-
-    group = "STEEL_4_STYLEOBJECT";
-    points.clear();
-    for (const AcGePoint3d& q : ColumnSpiralDetailPoints(c)) points.append(q);
-    const int N = points.length();
-    if (N < 2 || !PlaceRebarDetail(points, 4, c.SpiralGrade, 1, c.SpiralDiameter, ColumnSpiralLength(c), group, 0, 0))
-        return false;
-    const char* g = group.c_str();
-    DimensionBuilder dimension;
+void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const Column& c,
+                            DimensionBuilder& dimension) {
+    if (bar.number != "4") return;
+    const std::vector<AcGePoint3d>& points = detail.points;
+    const int N = static_cast<int>(points.size());
+    const double h = AnnotationTextHeight();
+    const char* g = detail.group.c_str();
     const AcGePoint3d p0 = points[0], pLast = points[N - 1];
     const AcGePoint3d l1End(p0.x, p0.y - c.TopDenseLength, 0), l2Start(p0.x, pLast.y + c.BottomDenseLength, 0);
     DimensionAcross(dimension, p0, points[1], p0.y + 2 * h, nullptr, g);
@@ -288,14 +268,7 @@ bool DrawColumnDetails(const Column& c) {
         // The pitch 20 higher touches the first: its dimension stands 3 h further out.
         DimensionAlong(dimension, points[a] + up, points[a + 2] + up, points[a].x + 6 * h, nullptr, g);
     }
-
-    group = "STEEL_5_STYLEOBJECT";
-    const double r5 = ColumnTopRingRadius(c);
-    return PlaceDimensionedRebarDetail(&centre, r5, 5, c.TopRingGrade, 4, c.TopRingDiameter, 2 * kPi * r5 + 10,
-                                       40 * TopTan(c), group) == 1;
 }
-
-}  // namespace
 
 void CircleBody() {
     const DrawingContext context = CommandContext();
@@ -316,10 +289,14 @@ void CircleBody() {
                              col.StiffenerDiameter, col.SpiralDiameter, kLeadEveryBar, "1", "横断面",
                              FormatGroupName("DM_%d", pier).c_str());
 
-    if (!DrawColumnDetails(col)) return;
+    DimensionBuilder dimension;
+    if (!PlaceDetails(CircularColumnBars(col), PlaceBarDetail, [&](const RebarBar& bar, const PlacedDetail& detail) {
+            ColumnSpiralDimensions(bar, detail, col, dimension);
+        }))
+        return;
     const std::vector<RebarScheduleBlock> blocks = CircularColumnScheduleBlocks(*choice);
     DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f墩柱单柱钢筋明细表", col.ColumnDiameter), "STEEL_TABLE");
-    DrawRebarMaterialTable(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice),
+    DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice)),
                            FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(CircularColumnNotes(*choice), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_CircularColumnRebarOrdinals);

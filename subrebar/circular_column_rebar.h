@@ -12,6 +12,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "draw/dimension_builder.h"
 #include "platform/ge/point.h"
 #include "subrebar/rebar_drawing_frame.h"
 
@@ -28,6 +29,12 @@ double ColumnSpiralRadius(const CircularColumnRebarRecord& column);     // N4, R
 double ColumnSpiralLength(const CircularColumnRebarRecord& column);
 
 bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
+
+// The five bars of one column row, with their details' points, labels and hoops.
+std::vector<RebarBar> CircularColumnBars(const CircularColumnRebarRecord& column);
+// The dimensions the spiral's detail adds once it stands: its width, the dense runs and two pitches.
+void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const CircularColumnRebarRecord& column,
+                            DimensionBuilder& dimension);
 
 // The schedule: five rows a class, in class order.
 std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberChoice<CircularColumnRebarRecord>& choice);

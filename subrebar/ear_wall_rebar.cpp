@@ -61,8 +61,8 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     c.tw = r.t / c.sinA;
     c.H = r.H1 + r.H2;
     c.theta = std::atan((c.H - r.Hf) / (r.L - r.b));
-    c.od4 = GetRebarOuterDiameter(r.D4, r.G4 - 1) * 0.1;
-    c.od5 = GetRebarOuterDiameter(r.D5, r.G5 - 1) * 0.1;
+    c.od4 = RebarSpecOfGrade(r.D4, r.G4).outerDiameter * 0.1;
+    c.od5 = RebarSpecOfGrade(r.D5, r.G5).outerDiameter * 0.1;
     c.k1 = WholePart((r.Hf - 5) / r.r1) + 1;
     c.middleBar = r.t > 30;
     c.c1 = 2 * c.k1 + (c.middleBar ? 1 : 0);
@@ -108,12 +108,12 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     return true;
 }
 
-std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
-    auto allowances = [&](int bar) { return FindRebarSpec(r.Diameter(bar), r.Grade(bar) - 1); };
-    auto label = [](MemberBar& b, int from, int to, const CString& text) {
-        b.labels.push_back({b.points[from], b.points[to], text});
+std::vector<RebarBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
+    auto allowances = [&](int bar) { return RowBarSpec(r, bar); };
+    auto label = [](RebarBar& b, int from, int to, const CString& text) {
+        LabelSegment(b, from, to, text);
     };
-    std::vector<MemberBar> bars;
+    std::vector<RebarBar> bars;
 
     bars.push_back(RowBar(r, 1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
     label(bars.back(), 0, 1, FormatNumber("%.1f", r.L - 4));
@@ -130,7 +130,7 @@ std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLay
     const AcGePoint3d Q0 = c.Q[0], Q3 = c.Q[3];
     bars.push_back(RowBar(r, 4, 2, c.P4 - 2 * allowances(4).bend45 + 2 * allowances(4).hook90,
                           {XY(Q0.x + 5, Q0.y), Q0, c.Q[1], c.Q[2], Q3, XY(Q3.x, Q3.y + 5)}));
-    for (int i = 1; i <= 3; ++i) bars.back().labels.push_back(SegmentLabel(bars.back(), i, i + 1));
+    for (int i = 1; i <= 3; ++i) LabelSegment(bars.back(), i, i + 1);
 
     // The hoops: the U across the front section, its legs as high as the hoops of the group hang on
     // average, so that the detail shows the length the schedule gives.
@@ -142,7 +142,7 @@ std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLay
                               {XY(x1, -2.5 - legs), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -2.5 - legs)}));
         const CString leg = FormatNumber("平均%.1f", legs);
         label(bars.back(), 0, 1, leg);
-        bars.back().labels.push_back(SegmentLabel(bars.back(), 1, 2));
+        LabelSegment(bars.back(), 1, 2);
         label(bars.back(), 2, 3, leg);
     };
     hoop(5, c.c5, c.heights5, c.A5);
@@ -166,7 +166,7 @@ void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
 
 }  // namespace
 
-void DrawEarWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<EarWallRebarRecord> row = ChooseLayoutRecord<EarWallRebarRecord>(context.project, kEarWallTexts);
     if (!row || !CheckEarWallRecord(*row)) return;
@@ -176,13 +176,12 @@ void DrawEarWallRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     DrawEarWallFrontSection(*row, layout);
     DrawEarWallPlan(*row, layout);
     DrawEarWallSideElevation(*row, layout);
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    if (!PlaceBarDetails(EarWallBars(*row, layout), schedule, place)) return;
-    DrawScheduleTable(kEarWallTexts, row->N);
-    DrawMaterialTable(kEarWallTexts, row->N, FoldRebarMaterials(schedule, layout.volume));
+    const std::vector<RebarBar> bars = EarWallBars(*row, layout);
+    if (!PlaceDetails(bars, place)) return;
+    DrawScheduleTable(kEarWallTexts, row->N, bars);
+    DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume));
     DrawNotes();
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }
 
-void EQGJ() { DrawEarWallRebarSheet(CommandContext(), PlaceRebarDetail); }
+void EQGJ() { DrawEarWallRebarSheet(CommandContext(), PlaceBarDetail); }

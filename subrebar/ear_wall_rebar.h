@@ -52,7 +52,7 @@ bool CheckEarWallRecord(const EarWallRebarRecord& row);
 
 // The bars with their details (side elevation and front section coordinates, the views at the
 // origin); a group without bars, or whose lines all miss the bottom bar, has none.
-std::vector<MemberBar> EarWallBars(const EarWallRebarRecord& row, const EarWallLayout& layout);
+std::vector<RebarBar> EarWallBars(const EarWallRebarRecord& row, const EarWallLayout& layout);
 
 extern const MemberRebarTexts kEarWallTexts;
 
@@ -61,5 +61,5 @@ void DrawEarWallPlan(const EarWallRebarRecord& row, const EarWallLayout& layout)
 void DrawEarWallSideElevation(const EarWallRebarRecord& row, const EarWallLayout& layout);
 
 // The whole drawing, its details placed by `place`.
-void DrawEarWallRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void EQGJ();

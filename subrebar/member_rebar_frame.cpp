@@ -77,41 +77,9 @@ void NumberCircles::Place(AcGePoint3d centre, AcGeVector3d outward, const char* 
     placed_.push_back(at);
 }
 
-MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to) { return {bar.points[from], bar.points[to], ""}; }
-
-MemberBar MeasuredBar(int number, int grade, double diameter, int count, double length, std::vector<AcGePoint3d> points,
-                      const std::vector<std::pair<int, int>>& labelled) {
-    MemberBar bar;
-    bar.number = number;
-    bar.grade = grade;
-    bar.diameter = diameter;
-    bar.count = count;
-    bar.length = length;
-    bar.points = std::move(points);
-    for (const auto& [from, to] : labelled) bar.labels.push_back(SegmentLabel(bar, from, to));
-    return bar;
-}
-
 void StartScheduleRows(CStringArray& rows) {
     rows.RemoveAll();
     for (const char* header : {"钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"}) rows.Add(header);
-}
-
-bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleRows, RebarDetailPlacer place) {
-    for (const MemberBar& bar : bars) {
-        std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", bar.number);
-        AcGePoint3dArray points;
-        for (const AcGePoint3d& p : bar.points) points.append(p);
-        if (!place(points, bar.number, bar.grade, bar.count, bar.diameter, bar.length, group, bar.startHook, bar.endHook))
-            return false;
-        // The labels move with the detail.
-        const AcGeVector3d moved = points.isEmpty() || bar.points.empty() ? AcGeVector3d(0, 0, 0)
-                                                                          : points[0] - bar.points.front();
-        for (const MemberBarLabel& label : bar.labels)
-            DrawReadableLengthLabel(label.from + moved, label.to + moved, label.text, group.c_str());
-        AppendRebarScheduleRow(bar.number, bar.diameter, bar.grade, bar.length, bar.count, &scheduleRows);
-    }
-    return true;
 }
 
 namespace {

@@ -122,58 +122,25 @@ private:
 // command's check, but computing them must not overflow.
 int WholePart(double quotient);
 
-// A length label of a bar detail, from one point to another of the bar's own frame (they move with
-// the detail); an empty text shows the measured length.
-struct MemberBarLabel {
-    AcGePoint3d from, to;
-    CString text;
-};
-
-// One bar of a member: its detail's centre line in the frame of the view that shows it lengthwise,
-// its labels, and what the schedule says of it.
-struct MemberBar {
-    int number = 0;
-    int grade = 0;  // 1 plain, 2 ribbed
-    int count = 0;
-    double diameter = 0;  // mm
-    double length = 0;    // cm
-    double startHook = 0, endHook = 0;  // degrees, as the placer takes them
-    std::vector<AcGePoint3d> points;
-    std::vector<MemberBarLabel> labels;
-};
-
-// A label on the segment between two of the bar's points, measured.
-MemberBarLabel SegmentLabel(const MemberBar& bar, int from, int to);
-// A bar whose detail is labelled with the measured lengths of the segments between the pairs of
-// its points (counted from 0).
-MemberBar MeasuredBar(int number, int grade, double diameter, int count, double length, std::vector<AcGePoint3d> points,
-                      const std::vector<std::pair<int, int>>& labelled);
-
 // Bar `number` of a layout row that gives each bar's grade and diameter (Row::Grade, Row::Diameter):
-// its count, length and detail points, no labels yet.
+// its count, length and detail points, no labels yet; the bar data table's row of its diameter and
+// kind.
 template <class Row>
-MemberBar RowBar(const Row& row, int number, int count, double length, std::vector<AcGePoint3d> points) {
-    MemberBar b;
-    b.number = number;
-    b.grade = row.Grade(number);
-    b.diameter = row.Diameter(number);
-    b.count = count;
-    b.length = length;
-    b.points = std::move(points);
-    return b;
+RebarBar RowBar(const Row& row, int number, long count, double length, std::vector<AcGePoint3d> points) {
+    return GradedBar(number, row.Grade(number), row.Diameter(number), count, length, std::move(points));
+}
+template <class Row>
+const RebarSpecRow& RowBarSpec(const Row& row, int number) {
+    return RebarSpecOfGrade(row.Diameter(number), row.Grade(number));
 }
 
-// How a detail is placed and recorded (rebar/detail_placement.h); a drawing test hands in its own.
+// How a cap beam's detail is placed and recorded (rebar/detail_placement.h); a drawing test hands in
+// its own. The other sheets place theirs through PlaceDetails.
 using RebarDetailPlacer = int (*)(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
                                   double length, std::string& group, double startHook, double endHook);
 
-// The header row of the command's own schedule rows.
+// The header row of a cap beam's own schedule rows.
 void StartScheduleRows(CStringArray& rows);
-
-// The details in bar order, each into "STEEL_%d_STYLEOBJECT" with its labels, and each bar's row
-// appended to the schedule rows. False at the first bar the placer refuses: the command ends there,
-// keeping what it drew.
-bool PlaceBarDetails(const std::vector<MemberBar>& bars, CStringArray& scheduleRows, RebarDetailPlacer place);
 
 // The schedule of the drawing's bars, titled with the member number.
 void DrawScheduleTable(const MemberRebarTexts& texts, int number, const std::vector<RebarBar>& bars);

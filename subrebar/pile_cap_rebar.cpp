@@ -31,7 +31,7 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
     PileCapBarLayout c;
     const double L = r.CapLength, B = r.CapWidth, H = r.CapThickness, a = r.BottomLayerHeight;
     const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth, s3 = r.SideBarSpacing;
-    for (int k = 1; k <= 6; ++k) c.d[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    for (int k = 1; k <= 6; ++k) c.d[k] = RebarSpecOfGrade(r.Diameter(k), r.Grade(k)).outerDiameter * 0.1;
     c.m1 = WholePart((L - 10) / s1) - 1;
     c.e1 = ((L - 10) - c.m1 * s1) / 2;
     c.m2 = WholePart((B - 10) / s2) - 1;
@@ -42,7 +42,7 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
     for (int k = 0; k <= c.K; ++k) c.t.push_back(5 + k * s3);
     c.wx = L - (r.PilesAlongLength - 1) * r.PileSpacingAlongLength;
     c.wy = B - (r.PilesAlongWidth - 1) * r.PileSpacingAlongWidth;
-    auto row = [&](int bar) { return FindRebarSpec(r.Diameter(bar), r.Grade(bar) - 1); };
+    auto row = [&](int bar) { return RowBarSpec(r, bar); };
     c.hk1 = row(1).hook90;
     c.hk2 = row(2).hook90;
     c.bd3 = row(3).bend90;
@@ -92,7 +92,7 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     return true;
 }
 
-void DrawPileCapRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<PileCapRebarRecord> row = ChooseLayoutRecord<PileCapRebarRecord>(context.project, kPileCapTexts);
     if (!row || !CheckPileCapRecord(*row)) return;
@@ -102,13 +102,12 @@ void DrawPileCapRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     DrawPileCapRebarElevation(*row, layout, number);
     DrawPileCapRebarPlan(*row, layout, number);
     DrawPileCapRebarSection(*row, layout, number);
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    if (!PlaceBarDetails(layout.bars, schedule, place)) return;
-    DrawScheduleTable(kPileCapTexts, number);
-    DrawMaterialTable(kPileCapTexts, number, FoldRebarMaterials(schedule, layout.volume));
+    const std::vector<RebarBar> bars = layout.bars;
+    if (!PlaceDetails(bars, place)) return;
+    DrawScheduleTable(kPileCapTexts, number, bars);
+    DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume));
     DrawNotes();
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }
 
-void CT1GJ() { DrawPileCapRebarSheet(CommandContext(), PlaceRebarDetail); }
+void CT1GJ() { DrawPileCapRebarSheet(CommandContext(), PlaceBarDetail); }

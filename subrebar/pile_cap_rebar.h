@@ -15,7 +15,7 @@
 
 // A bar of the cap: its detail in the frame of the view showing it lengthwise (top-left corner at
 // the origin), its labelled segments, count and cut length.
-using PileCapBar = MemberBar;
+using PileCapBar = RebarBar;
 
 struct PileCapBarLayout {
     double d[7] = {};           // d[1] to d[6]: outer diameters, cm
@@ -44,5 +44,5 @@ void DrawPileCapRebarElevation(const PileCapRebarRecord& row, const PileCapBarLa
 void DrawPileCapRebarPlan(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
 void DrawPileCapRebarSection(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
 
-void DrawPileCapRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void CT1GJ();

@@ -14,12 +14,10 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
 #include "draw/system_variables.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/circular_section_rebar.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
@@ -34,14 +32,16 @@ constexpr double kHoopSpacing = 200;
 double TanOf(const PileRebarRecord& p) { return std::tan(p.FlareAngle * ge::kDegToRad); }
 double CosOf(const PileRebarRecord& p) { return std::cos(p.FlareAngle * ge::kDegToRad); }
 // Outer diameters, mm.
-double MainOuter(const PileRebarRecord& p) { return GetRebarOuterDiameter(p.MainDiameter, p.MainGrade - 1); }
+double MainOuter(const PileRebarRecord& p) { return RebarSpecOfGrade(p.MainDiameter, p.MainGrade).outerDiameter; }
 double StiffenerOuter(const PileRebarRecord& p) {
-    return GetRebarOuterDiameter(p.StiffenerDiameter, p.StiffenerGrade - 1);
+    return RebarSpecOfGrade(p.StiffenerDiameter, p.StiffenerGrade).outerDiameter;
 }
-double SpiralOuter(const PileRebarRecord& p) { return GetRebarOuterDiameter(p.SpiralDiameter, p.SpiralGrade - 1); }
+double SpiralOuter(const PileRebarRecord& p) { return RebarSpecOfGrade(p.SpiralDiameter, p.SpiralGrade).outerDiameter; }
 double AnchorHoopOuter(const PileRebarRecord& p) {
-    return GetRebarOuterDiameter(p.AnchorHoopDiameter, p.AnchorHoopGrade - 1);
+    return RebarSpecOfGrade(p.AnchorHoopDiameter, p.AnchorHoopGrade).outerDiameter;
 }
+// A pile whose longer main bars alone reach down a zone L2: half its main bars are shorter.
+bool HasShorterBars(const PileRebarRecord& p) { return p.L2 > 0.0001; }
 // The main bars' length text along the straight leg, by the zones the drawing shows.
 CString StraightLegText(const PileZones& z, const PileRebarRecord& p, bool shorter) {
     CString text;
@@ -108,57 +108,78 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     return true;
 }
 
+std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, double h) {
+    const PileBarNumbers numbers = PileBarNumbersOf(z);
+    const double D = p.D, tanA = TanOf(p), cosA = CosOf(p);
+    const int n = p.MainCount;
+    const bool shorter = HasShorterBars(p);
+    const double x0 = D / 2 - p.Cover - 0.05 * MainOuter(p);
+    std::vector<RebarBar> bars;
+
+    // The main bars, flared above the pile head; their length texts along the straight and the
+    // flared leg. A pile without shorter bars among piles with them has none of the shorter.
+    auto mainBar = [&](int number, bool isShorter, long count) {
+        RebarBar b = GradedBar(number, p.MainGrade, p.MainDiameter, count, PileMainBarLength(p, isShorter),
+                               {AcGePoint3d(x0 + kFlareHeight * tanA, 6.75 * D + kFlareHeight, 0),
+                                AcGePoint3d(x0, 6.75 * D, 0), AcGePoint3d(x0, isShorter ? z.f + z.e : z.e, 0)});
+        LabelSegment(b, 2, 1, StraightLegText(z, p, isShorter));
+        LabelSegment(b, 1, 0, FormatNumber("%.1f", kFlareHeight / cosA));
+        bars.push_back(b);
+    };
+    mainBar(numbers.mainLong, false, shorter ? n / 2 : n);
+    if (z.hasL2) mainBar(numbers.mainShort, true, shorter ? n / 2 : 0);
+
+    const int hoops = PileStiffenerCount(p);
+    const double stiffenerRadius = PileStiffenerRadius(p);
+    bars.push_back(
+        GradedBar(numbers.stiffener, p.StiffenerGrade, p.StiffenerDiameter, hoops, 2 * kPi * stiffenerRadius + 20));
+    bars.back().hoopRadius = stiffenerRadius;
+
+    // The positioning bar, drawn four times its size (more on sheets whose texts would not fit on its
+    // runs: 12.8 h tall at least); its true sizes as texts (PileDetailDimensions).
+    const double k = std::max(4.0, 0.32 * h);
+    std::vector<AcGePoint3d> points;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, -8.0}, {3.5, -15.0}, {3.5, -25.0}, {0.0, -32.0},
+                               {0.0, -40.0}})
+        points.emplace_back(k * x, k * y, 0);
+    bars.push_back(GradedBar(numbers.positioning, p.PositioningGrade, p.PositioningDiameter, 4 * (hoops - 2),
+                             kPositioningLength, points));
+
+    // The spiral over the schematic height 6.75 D, dense at its top.
+    const double spiralX = D / 2 - p.Cover + 0.05 * SpiralOuter(p);
+    const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
+    const int count = static_cast<int>(((6.75 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
+    bars.push_back(GradedBar(numbers.spiral, p.SpiralGrade, p.SpiralDiameter, 1, PileSpiralLength(p),
+                             SpiralZigzag(count, spiralX, 6.75 * D, -1, densePoints, p.DensePitch, p.NormalPitch)));
+
+    const double anchorRadius = PileAnchorHoopRadius(p);
+    bars.push_back(
+        GradedBar(numbers.anchorHoop, p.AnchorHoopGrade, p.AnchorHoopDiameter, 4, 2 * kPi * anchorRadius + 20));
+    bars.back().hoopRadius = anchorRadius;
+    bars.back().hoopStep = 40 * tanA;
+    return bars;
+}
+
 std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
                                                    const PileZones& zones) {
-    const PileBarNumbers numbers = PileBarNumbersOf(zones);
     std::vector<RebarScheduleBlock> blocks;
     for (const RebarLayoutClass& c : choice.classes) {
         const PileRebarRecord& r = choice.kept[c.rows.front()];
-        RebarScheduleBlock block;
         std::vector<int> piers;
-        block.members = ClassMembers(choice, c, &piers);
-        const int n = r.MainCount;
-        RebarScheduleLine line;
-        FillRebarScheduleLine(line, numbers.mainLong, r.MainDiameter, r.MainGrade, PileMainBarLength(r, false),
-                              r.L2 > 0.0001 ? n / 2 : n);
-        block.lines.push_back(line);
+        const int members = ClassMembers(choice, c, &piers);
+        RebarScheduleBlock block = ClassBlock(PileBars(r, zones, 0), members);
+        block.pier[zones.hasL2 ? 3 : 2] = ClassPierNumbers(piers);
         if (zones.hasL2) {
-            line = {};
-            FillRebarScheduleLine(line, numbers.mainShort, r.MainDiameter, r.MainGrade, PileMainBarLength(r, true),
-                                  n / 2);
-            // A class of one main-bar length beside classes of two: its shorter bars are none.
-            if (!(r.L2 >= 0.0001)) line.length = line.count = line.totalLength = line.weight = "0";
-            block.lines.push_back(line);
-        }
-        const int hoops = PileStiffenerCount(r);
-        line = {};
-        FillRebarScheduleLine(line, numbers.stiffener, r.StiffenerDiameter, r.StiffenerGrade,
-                              2 * kPi * PileStiffenerRadius(r) + 20, hoops);
-        block.lines.push_back(line);
-        line = {};
-        FillRebarScheduleLine(line, numbers.positioning, r.PositioningDiameter, r.PositioningGrade,
-                              kPositioningLength, 4 * (hoops - 2));
-        block.lines.push_back(line);
-        line = {};
-        FillRebarScheduleLine(line, numbers.spiral, r.SpiralDiameter, r.SpiralGrade, PileSpiralLength(r), 1);
-        block.lines.push_back(line);
-        line = {};
-        FillRebarScheduleLine(line, numbers.anchorHoop, r.AnchorHoopDiameter, r.AnchorHoopGrade,
-                              2 * kPi * PileAnchorHoopRadius(r) + 20, 4);
-        block.lines.push_back(line);
-
-        block.lines[zones.hasL2 ? 3 : 2].pier = ClassPierNumbers(piers);
-        if (zones.hasL2) {
-            block.lines[1].parameter = FormatNumber("L=%.1f", r.L);
-            block.lines[2].parameter = FormatNumber("L1=%.1f", r.L - r.L2 - r.L3);
-            block.lines[3].parameter = FormatNumber("L2=%.1f", r.L2);
-            block.lines[4].parameter = FormatNumber("L3=%.1f", r.L3);
+            block.parameter[1] = FormatNumber("L=%.1f", r.L);
+            block.parameter[2] = FormatNumber("L1=%.1f", r.L - r.L2 - r.L3);
+            block.parameter[3] = FormatNumber("L2=%.1f", r.L2);
+            block.parameter[4] = FormatNumber("L3=%.1f", r.L3);
         } else if (zones.hasL3) {
-            block.lines[1].parameter = FormatNumber("L=%.1f", r.L);
-            block.lines[2].parameter = FormatNumber("L1=%.1f", r.L - r.L2 - r.L3);
-            block.lines[3].parameter = FormatNumber("L3=%.1f", r.L3);
+            block.parameter[1] = FormatNumber("L=%.1f", r.L);
+            block.parameter[2] = FormatNumber("L1=%.1f", r.L - r.L2 - r.L3);
+            block.parameter[3] = FormatNumber("L3=%.1f", r.L3);
         } else {
-            block.lines[2].parameter = FormatNumber("L=%.1f", r.L);
+            block.parameter[2] = FormatNumber("L=%.1f", r.L);
         }
         blocks.push_back(block);
     }
@@ -287,92 +308,33 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     DrawNumberCircle(at(5, head + 120 + h), std::to_string(numbers.anchorHoop).c_str(), group, "注释");
 }
 
-namespace {
-
-// The details of every bar kind, in bar-number order; false when one could not be drawn.
-bool DrawPileDetails(const PileRebarRecord& p, const PileZones& z) {
+void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& z,
+                          const PileRebarRecord& p, DimensionBuilder& dimension) {
     const PileBarNumbers numbers = PileBarNumbersOf(z);
-    const double D = p.D, tanA = TanOf(p), cosA = CosOf(p), h = AnnotationTextHeight();
-    const int n = p.MainCount;
-    const double x0 = D / 2 - p.Cover - 0.05 * MainOuter(p);
-    auto group = [](int number) { return FormatGroupName("STEEL_%d_STYLEOBJECT", number); };
-
-    // The main bars, flared above the pile head; their length texts along the straight and the
-    // flared leg.
-    auto mainBar = [&](int number, std::string name, bool shorter) {
-        AcGePoint3dArray points;
-        points.append(AcGePoint3d(x0 + kFlareHeight * tanA, 6.75 * D + kFlareHeight, 0));
-        points.append(AcGePoint3d(x0, 6.75 * D, 0));
-        points.append(AcGePoint3d(x0, shorter ? z.f + z.e : z.e, 0));
-        if (!PlaceRebarDetail(points, number, p.MainGrade, z.hasL2 ? n / 2 : n, p.MainDiameter,
-                              PileMainBarLength(p, shorter), name, 0, 0))
-            return false;
-        DrawLengthLabel(points[2], points[1], StraightLegText(z, p, shorter), name.c_str(), 0);
-        DrawLengthLabel(points[1], points[0], FormatNumber("%.1f", kFlareHeight / cosA), name.c_str(), 0);
-        return true;
-    };
-    if (!mainBar(numbers.mainLong, group(numbers.mainLong), false)) return false;
-    // The shorter bars' group is no detail group: the sheet takes it as an other view.
-    if (z.hasL2 && !mainBar(numbers.mainShort, "N2_" + std::to_string(p.PierNo), true)) return false;
-
-    AcGePoint3d centre;
-    std::string name = group(numbers.stiffener);
-    const double stiffenerRadius = PileStiffenerRadius(p);
-    const int hoops = PileStiffenerCount(p);
-    if (!PlaceDimensionedRebarDetail(&centre, stiffenerRadius, numbers.stiffener, p.StiffenerGrade, hoops,
-                                     p.StiffenerDiameter, 2 * kPi * stiffenerRadius + 20, 0, name))
-        return false;
-
-    // The positioning bar, drawn four times its size (more on sheets whose texts would not fit on its
-    // runs: 12.8 h tall at least); its true sizes as texts.
-    const double k = std::max(4.0, 0.32 * h);
-    AcGePoint3dArray points;
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, -8.0}, {3.5, -15.0}, {3.5, -25.0}, {0.0, -32.0},
-                               {0.0, -40.0}})
-        points.append(AcGePoint3d(k * x, k * y, 0));
-    name = group(numbers.positioning);
-    if (!PlaceRebarDetail(points, numbers.positioning, p.PositioningGrade, 4 * (hoops - 2), p.PositioningDiameter,
-                          kPositioningLength, name, 0, 0))
-        return false;
-    DimensionBuilder dimension;
-    DimensionAcross(dimension, points[1], points[2], points[0].y + 2 * h, "3.5", name.c_str());
-    const char* runs[] = {"8", "7", "10", "7", "8"};
-    for (int i = 0; i < 5; ++i)
-        DimensionAlong(dimension, points[i], points[i + 1], points[0].x - 2 * h, runs[i], name.c_str());
-
-    // The spiral over the schematic height 6.75 D, dense at its top.
-    const double spiralX = D / 2 - p.Cover + 0.05 * SpiralOuter(p);
-    const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
-    const int count = static_cast<int>(((6.75 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
-    points.clear();
-    for (const AcGePoint3d& q : SpiralZigzag(count, spiralX, 6.75 * D, -1, densePoints, p.DensePitch, p.NormalPitch))
-        points.append(q);
-    name = group(numbers.spiral);
-    if (count < 2 || !PlaceRebarDetail(points, numbers.spiral, p.SpiralGrade, 1, p.SpiralDiameter,
-                                       PileSpiralLength(p), name, 0, 0))
-        return false;
-    const char* g = name.c_str();
-    DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g);
-    DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g);
-    // Two pitches of the dense zone, and the normal pitch near the spiral's end with the next one
-    // below it; a pitch is shorter than its text, so the second of a pair stands 3 h further out.
-    if (count > 9) {
-        DimensionAlong(dimension, points[5], points[7], points[5].x + 3 * h, nullptr, g);
-        DimensionAlong(dimension, points[7], points[9], points[5].x + 6 * h, nullptr, g);
+    const std::vector<AcGePoint3d>& points = detail.points;
+    const double h = AnnotationTextHeight();
+    const char* g = detail.group.c_str();
+    if (bar.number == std::to_string(numbers.positioning)) {
+        DimensionAcross(dimension, points[1], points[2], points[0].y + 2 * h, "3.5", g);
+        const char* runs[] = {"8", "7", "10", "7", "8"};
+        for (int i = 0; i < 5; ++i) DimensionAlong(dimension, points[i], points[i + 1], points[0].x - 2 * h, runs[i], g);
+    } else if (bar.number == std::to_string(numbers.spiral)) {
+        const int count = static_cast<int>(points.size());
+        DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g);
+        DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g);
+        // Two pitches of the dense zone, and the normal pitch near the spiral's end with the next one
+        // below it; a pitch is shorter than its text, so the second of a pair stands 3 h further out.
+        if (count > 9) {
+            DimensionAlong(dimension, points[5], points[7], points[5].x + 3 * h, nullptr, g);
+            DimensionAlong(dimension, points[7], points[9], points[5].x + 6 * h, nullptr, g);
+        }
+        const int end = count - 9 + count % 2;
+        if (end >= 0 && end + 4 < count) {
+            DimensionAlong(dimension, points[end], points[end + 2], points[end].x + 3 * h, nullptr, g);
+            DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 6 * h, nullptr, g);
+        }
     }
-    const int end = count - 9 + count % 2;
-    if (end >= 0 && end + 4 < count) {
-        DimensionAlong(dimension, points[end], points[end + 2], points[end].x + 3 * h, nullptr, g);
-        DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 6 * h, nullptr, g);
-    }
-
-    name = group(numbers.anchorHoop);
-    const double anchorRadius = PileAnchorHoopRadius(p);
-    return PlaceDimensionedRebarDetail(&centre, anchorRadius, numbers.anchorHoop, p.AnchorHoopGrade, 4,
-                                       p.AnchorHoopDiameter, 2 * kPi * anchorRadius + 20, 40 * tanA, name) == 1;
 }
-
-}  // namespace
 
 void PileHT() {
     const DrawingContext context = CommandContext();
@@ -409,10 +371,23 @@ void PileHT() {
                                  FormatGroupName("DM2_%d", pier).c_str());
     }
 
-    if (!DrawPileDetails(pile, zones)) return;
+    // The details of every bar kind in bar-number order. The shorter bars' group is no detail group:
+    // the sheet takes it as an other view.
+    const PileBarNumbers numbers = PileBarNumbersOf(zones);
+    DimensionBuilder dimension;
+    if (!PlaceDetails(
+            PileBars(pile, zones, AnnotationTextHeight()), PlaceBarDetail,
+            [&](const RebarBar& bar, const PlacedDetail& detail) {
+                PileDetailDimensions(bar, detail, zones, pile, dimension);
+            },
+            [&](const RebarBar& bar) {
+                return zones.hasL2 && bar.number == std::to_string(numbers.mainShort) ? "N2_" + std::to_string(pier)
+                                                                                       : DetailGroupOf(bar);
+            }))
+        return;
     const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(*choice, zones);
     DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f桩基单桩钢筋明细表", pile.D), FormatGroupName("Table1_%d", pier).c_str());
-    DrawRebarMaterialTable(blocks, "25号混凝土(#)", PileConcreteVolume(*choice), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
+    DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", PileConcreteVolume(*choice)), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
                            FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(PileNotes(*choice, zones), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);

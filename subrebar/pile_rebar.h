@@ -13,6 +13,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "draw/dimension_builder.h"
 #include "platform/ge/point.h"
 #include "subrebar/rebar_drawing_frame.h"
 
@@ -41,6 +42,15 @@ double PileAnchorHoopRadius(const PileRebarRecord& pile);
 
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with.
 bool CheckPileRebarRow(const PileRebarRecord& pile);
+
+// The bars of one pile row in the drawing's numbering, with their details' points and labels (the
+// positioning bar's detail sized by the notes height h). A pile without shorter main bars among
+// piles of the diameter that have them has its longer bars only: none of the shorter.
+std::vector<RebarBar> PileBars(const PileRebarRecord& pile, const PileZones& zones, double h);
+// The dimensions a pile's detail adds once it stands: the positioning bar's true sizes, the spiral's
+// width, length and pitches.
+void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& zones,
+                          const PileRebarRecord& pile, DimensionBuilder& dimension);
 
 // The schedule: one block a class, in class order, of 5 rows (6 with longer and shorter main bars).
 std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,

@@ -10,7 +10,7 @@
 #include "draw/graph_tags.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
+#include "rebar/bar_marks.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
 #include "platform/mfc/app.h"
@@ -43,14 +43,35 @@ bool BadRebarValue(int pierNumber, const char* column) {
     return BadMemberValue(RebarMemberLabel(pierNumber), column);
 }
 
-void FillRebarScheduleLine(RebarScheduleLine& line, int number, double diameter, int grade, double length, int count) {
-    line.number.Format("%d", number);
-    line.diameter.Format(grade == 1 ? "^%.0f" : "&%.0f", diameter);
-    line.length.Format("%.1f", length);
-    line.count.Format("%d", count);
-    const double metres = count * length * 0.01;
-    line.totalLength.Format("%.2f", metres);
-    line.weight.Format("%.2f", metres * GetRebarUnitWeight(diameter, grade - 1));
+RebarScheduleBlock ClassBlock(std::vector<RebarBar> bars, int members) {
+    RebarScheduleBlock block;
+    block.pier.assign(bars.size(), " ");
+    block.parameter.assign(bars.size(), " ");
+    block.bars = std::move(bars);
+    block.members = members;
+    return block;
+}
+
+std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block) {
+    std::vector<RebarScheduleLine> lines;
+    for (std::size_t i = 0; i < block.bars.size(); ++i) {
+        const RebarBar& bar = block.bars[i];
+        RebarScheduleLine line;
+        line.pier = i < block.pier.size() ? block.pier[i] : CString(" ");
+        line.parameter = i < block.parameter.size() ? block.parameter[i] : CString(" ");
+        line.number = bar.number.c_str();
+        line.diameter = RebarDiameterText(bar.grade, bar.diameter).c_str();
+        if (bar.count == 0) {
+            line.length = line.count = line.totalLength = line.weight = "0";
+        } else {
+            line.length.Format("%.1f", bar.lengths[0]);
+            line.count.Format("%ld", bar.count);
+            line.totalLength.Format("%.2f", TotalLength(bar));
+            line.weight.Format("%.2f", Weight(bar));
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 CString ClassPierNumbers(const std::vector<int>& piers) {
@@ -69,13 +90,13 @@ void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const
         cells.Add(header);
     int rows = 0;
     for (const RebarScheduleBlock& block : blocks)
-        for (const RebarScheduleLine& l : block.lines) {
+        for (const RebarScheduleLine& l : ScheduleLines(block)) {
             for (const CString* cell : {&l.pier, &l.parameter, &l.number, &l.diameter, &l.length, &l.count,
                                         &l.totalLength, &l.weight})
                 cells.Add(*cell);
             ++rows;
         }
-    const int perClass = blocks.empty() ? 1 : static_cast<int>(blocks.front().lines.size());
+    const int perClass = blocks.empty() ? 1 : static_cast<int>(blocks.front().bars.size());
     AcGePoint3d corner(0, 0, 0), opposite;
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     TableTextPosition(rows + 1, 8, 4, AnnotationTextHeight(), corner, &opposite);
@@ -83,38 +104,18 @@ void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const
     DrawUniformTableInRect(corner, opposite, rows + 1, 8, 2, rows + 1, perClass, 1, 2, &cells, title, group);
 }
 
-void DrawRebarMaterialTable(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
-                            double concreteVolume, const CString& title, const char* group) {
-    CStringArray items, values;
-    items.Add("材料");
-    values.Add("数量");
-    std::vector<CString> counted;
-    for (const RebarScheduleBlock& block : blocks)
-        for (const RebarScheduleLine& line : block.lines) {
-            if (line.diameter.IsEmpty()) continue;
-            bool seen = false;
-            for (const CString& text : counted) seen = seen || text == line.diameter;
-            if (seen) continue;
-            counted.push_back(line.diameter);
-            // The schedule's own weights (as printed) of every block, times the members it stands for.
-            double total = 0;
-            for (const RebarScheduleBlock& b : blocks) {
-                double sum = 0;
-                for (const RebarScheduleLine& l : b.lines)
-                    if (l.diameter == line.diameter) sum += std::atof(l.weight);
-                total += b.members * sum;
-            }
-            items.Add(line.diameter + "(Kg)");
-            CString value;
-            value.Format("%.1f", total);
-            values.Add(value);
-        }
-    items.Add(concreteItem);
-    CString volume;
-    volume.Format("%.1f", concreteVolume);
-    values.Add(volume);
-    const int columns = static_cast<int>(values.GetSize());
-    for (int i = 0; i < columns; ++i) items.Add(values[i]);
+RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
+                              double concreteVolume) {
+    std::vector<ScheduledBars> scheduled;
+    for (const RebarScheduleBlock& block : blocks) scheduled.push_back({block.bars, block.members});
+    return Materials(scheduled, 2, concreteItem, concreteVolume);
+}
+
+void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const char* group) {
+    CStringArray items;
+    for (const CString& item : materials.items) items.Add(item);
+    for (const CString& quantity : materials.quantities) items.Add(quantity);
+    const int columns = static_cast<int>(materials.quantities.size());
 
     AcGePoint3d corner(0, 0, 0), far;
     GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true);

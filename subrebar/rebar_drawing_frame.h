@@ -11,6 +11,7 @@
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
 #include "project/module_resources.h"
+#include "rebar/bar_sheet.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/rebar_layout_rows.h"
 
@@ -121,33 +122,37 @@ double ClassesConcreteVolume(const RebarMemberChoice<Row>& choice, Volume member
 // "数据错误" naming the pier and the column. Always false, so a check reads `return BadRebarValue(...)`.
 bool BadRebarValue(int pierNumber, const char* column);
 
-// One bar's row of a class's block in the schedule: the member and parameter cells (a blank " "
-// where nothing is said), then number, diameter text, length, count, total length and weight.
+// One class's block of the schedule: the bars of one member of the class (its first row), a line
+// each, the members of the bridge the class stands for (piles, columns), and the member and
+// parameter cells beside each line (" " where nothing is said).
+struct RebarScheduleBlock {
+    std::vector<RebarBar> bars;
+    int members = 0;
+    std::vector<CString> pier, parameter;
+};
+// A block of the bars with blank member and parameter cells.
+RebarScheduleBlock ClassBlock(std::vector<RebarBar> bars, int members);
+// The cells of one line: the member and parameter cells, the number, the diameter text ("^%d" for
+// grade 1, else "&%d"), the length "%.1f", the count, the total length "%.2f" (m) and the weight
+// "%.2f" (kg). A bar none of which the class has (count 0) shows "0" for its length, count and
+// totals.
 struct RebarScheduleLine {
-    CString pier = " ", parameter = " ";
+    CString pier, parameter;
     CString number, diameter, length, count, totalLength, weight;
 };
-// The rows of one class and how many members of the bridge they stand for (piles, columns).
-struct RebarScheduleBlock {
-    std::vector<RebarScheduleLine> lines;
-    int members = 0;
-};
-
-// "%.2f" of count × length × 0.01 (m) and of that times the unit weight of the diameter and type
-// (grade - 1) into the line; the length "%.1f", the count, and "^%.0f" (grade 1) or "&%.0f" of
-// the diameter.
-void FillRebarScheduleLine(RebarScheduleLine& line, int number, double diameter, int grade, double length, int count);
+std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block);
 // The pier numbers of a class: the first "%d", each further one ",%d".
 CString ClassPierNumbers(const std::vector<int>& piers);
 
-// The schedule of the blocks (every block of the same number of rows) with the title, its top-left
+// The schedule of the blocks (every block of the same number of lines) with the title, its top-left
 // corner at the origin, 48 h wide and 2.5 h a row, the member and parameter columns merged over
 // each block; into the group (erased first).
 void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group);
-// The material table: for each diameter text of the schedule, in schedule order, "<text>(Kg)" with
-// the sum over the blocks of members × the block's weights of that text ("%.1f"), then the concrete
-// item with its volume ("%.1f", m³); two rows, 9 h a column, top-left at the origin, into the group.
-void DrawRebarMaterialTable(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
-                            double concreteVolume, const CString& title, const char* group);
+// The material table of the blocks: each bar at the weight its line prints, times the members of
+// its block (rebar/bar_sheet.h, Materials), then the concrete item.
+RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
+                              double concreteVolume);
+// The material table: two rows, 9 h a column, top-left at the origin, into the group.
+void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const char* group);
 // The notes block: "附注:\n1.图中尺寸均以cm为单位。" followed by the drawing's lines.
 void DrawRebarNotes(const std::string& lines, int pierNumber);

@@ -12,11 +12,9 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/rect_section_rebar.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
@@ -38,7 +36,7 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight();
     EraseNamedGroup(group);
-    const RectColumnBars bars = RectColumnBarsOf(c);
+    const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(c);
     const double w = g_DrawingParameters.ThickLineWidth;
     const double W = f.W, Hd = RectColumnDrawnHeight(c), La = c.BottomAnchorage, Lt = c.TopAnchorage;
     const double yb = 1.5 * La, yt = yb + Hd, gapBottom = yb + 15 * Hd / 31, gapTop = yb + 16 * Hd / 31;
@@ -134,56 +132,13 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
     }
 }
 
-// The details of the four bars, from the chosen row; false when one could not be drawn.
-bool DrawRectColumnDetails(const RectColumn& c) {
-    const RectColumnBars bars = RectColumnBarsOf(c);
-    const double k1s1 = c.WidthBarIntervals * c.WidthBarSpacing, k2s2 = c.DepthBarIntervals * c.DepthBarSpacing;
-    const double La = c.BottomAnchorage, Lt = c.TopAnchorage;
-
-    const CString legText = FormatNumber("L+%.1f", La + Lt);
-    auto vertical = [&](int number, int grade, int count, double diameter) {
-        AcGePoint3dArray points;
-        points.append(AcGePoint3d(0, La / 2, 0));
-        points.append(AcGePoint3d(0, La / 2 + RectColumnDrawnHeight(c) + La + Lt, 0));
-        std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", number);
-        if (!PlaceRebarDetail(points, number, grade, count, diameter, RectVerticalBarLength(c), group, 0, 0))
-            return false;
-        DrawLengthLabel(points[0], points[1], legText, group.c_str(), 0);
-        return true;
-    };
-    if (!vertical(1, c.MainBarGrade, 2 * c.WidthBarIntervals + 2, c.MainBarDiameter)) return false;
-    if (!vertical(2, c.SideBarGrade, 2 * c.DepthBarIntervals - 2, c.SideBarDiameter)) return false;
-
-    const double e = RectStirrupHook(bars.od3);
-    const double a3 = k1s1 / 2 + (bars.od1 + bars.od3) / 20, b3 = k2s2 / 2 + (bars.od1 + bars.od3) / 20;
-    AcGePoint3dArray points;
-    for (const auto& [x, y] : {std::pair{a3 + e, b3}, {-a3, b3}, {-a3, -b3}, {a3, -b3}, {a3, b3 + e}})
-        points.append(AcGePoint3d(x, y, 0));
-    std::string group = "STEEL_3_STYLEOBJECT";
-    if (!PlaceRebarDetail(points, 3, c.StirrupGrade, RectStirrupCount(c), c.StirrupDiameter, RectStirrupLength(c),
-                          group, 0, 0))
-        return false;
-    DrawLengthLabel(points[2], points[1], FormatNumber("%.1f", k2s2 + 0.1 * (bars.od1 + bars.od3)), group.c_str(), 0);
-    DrawLengthLabel(points[2], points[3], FormatNumber("%.1f", k1s1 + 0.1 * (bars.od1 + bars.od3)), group.c_str(), 0);
-    DrawLengthLabel(AcGePoint3d(points[3].x, points[0].y, 0), points[0], FormatNumber("%.0f", e), group.c_str(), 0);
-
-    const double r = RectTieTail(c.TieDiameter, c.TieGrade), w4 = k2s2 / 2 + (bars.od1 + bars.od4) / 20;
-    points.clear();
-    for (const auto& [x, y] : {std::pair{r, w4}, {0.0, w4}, {0.0, -w4}, {r, -w4}}) points.append(AcGePoint3d(x, y, 0));
-    group = "STEEL_4_STYLEOBJECT";
-    if (!PlaceRebarDetail(points, 4, c.TieGrade, RectTieCount(c), c.TieDiameter, RectTieLength(c), group, 0, 0))
-        return false;
-    DrawLengthLabel(points[2], points[1], FormatNumber("%.1f", k2s2 + 0.1 * (bars.od1 + bars.od4)), group.c_str(), 0);
-    return true;
-}
-
 }  // namespace
 
-RectColumnBars RectColumnBarsOf(const RectColumn& c) {
-    return {GetRebarOuterDiameter(c.MainBarDiameter, c.MainBarGrade - 1),
-            GetRebarOuterDiameter(c.SideBarDiameter, c.SideBarGrade - 1),
-            GetRebarOuterDiameter(c.StirrupDiameter, c.StirrupGrade - 1),
-            GetRebarOuterDiameter(c.TieDiameter, c.TieGrade - 1)};
+RectColumnOuterDiameters RectColumnOuterDiametersOf(const RectColumn& c) {
+    return {RebarSpecOfGrade(c.MainBarDiameter, c.MainBarGrade).outerDiameter,
+            RebarSpecOfGrade(c.SideBarDiameter, c.SideBarGrade).outerDiameter,
+            RebarSpecOfGrade(c.StirrupDiameter, c.StirrupGrade).outerDiameter,
+            RebarSpecOfGrade(c.TieDiameter, c.TieGrade).outerDiameter};
 }
 
 double RectColumnDrawnHeight(const RectColumn& c) { return 7.75 * std::max(c.SectionWidth, c.SectionDepth); }
@@ -193,17 +148,17 @@ double RectVerticalBarLength(const RectColumn& c) { return c.BodyHeight + c.Bott
 double RectStirrupHook(double stirrupOuter) { return stirrupOuter > 8.0 ? 9.0 : 5.0; }
 
 double RectStirrupLength(const RectColumn& c) {
-    const RectColumnBars bars = RectColumnBarsOf(c);
+    const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(c);
     return 2 * (c.WidthBarIntervals * c.WidthBarSpacing + c.DepthBarIntervals * c.DepthBarSpacing +
                 0.2 * (bars.od1 + bars.od3) + RectStirrupHook(bars.od3));
 }
 
 int RectStirrupCount(const RectColumn& c) { return static_cast<int>(RectVerticalBarLength(c) / c.StirrupSpacing) + 1; }
 
-double RectTieTail(double diameter, int grade) { return FindRebarSpec(diameter, grade - 1).hook90; }
+double RectTieTail(double diameter, int grade) { return RebarSpecOfGrade(diameter, grade).hook90; }
 
 double RectTieLength(const RectColumn& c) {
-    const RectColumnBars bars = RectColumnBarsOf(c);
+    const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(c);
     return 2 * RectTieTail(c.TieDiameter, c.TieGrade) + c.DepthBarIntervals * c.DepthBarSpacing +
            0.1 * (bars.od1 + bars.od4);
 }
@@ -223,23 +178,48 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     return true;
 }
 
+std::vector<RebarBar> RectColumnBars(const RectColumn& c) {
+    const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(c);
+    const double k1s1 = c.WidthBarIntervals * c.WidthBarSpacing, k2s2 = c.DepthBarIntervals * c.DepthBarSpacing;
+    const double La = c.BottomAnchorage, Lt = c.TopAnchorage;
+    std::vector<RebarBar> bars;
+
+    const CString legText = FormatNumber("L+%.1f", La + Lt);
+    auto vertical = [&](int number, int grade, int count, double diameter) {
+        bars.push_back(GradedBar(number, grade, diameter, count, RectVerticalBarLength(c),
+                                 {AcGePoint3d(0, La / 2, 0), AcGePoint3d(0, La / 2 + RectColumnDrawnHeight(c) + La + Lt, 0)}));
+        LabelSegment(bars.back(), 0, 1, legText);
+    };
+    vertical(1, c.MainBarGrade, 2 * c.WidthBarIntervals + 2, c.MainBarDiameter);
+    vertical(2, c.SideBarGrade, 2 * c.DepthBarIntervals - 2, c.SideBarDiameter);
+
+    const double e = RectStirrupHook(od.od3);
+    const double a3 = k1s1 / 2 + (od.od1 + od.od3) / 20, b3 = k2s2 / 2 + (od.od1 + od.od3) / 20;
+    std::vector<AcGePoint3d> points;
+    for (const auto& [x, y] : {std::pair{a3 + e, b3}, {-a3, b3}, {-a3, -b3}, {a3, -b3}, {a3, b3 + e}})
+        points.emplace_back(x, y, 0);
+    RebarBar stirrup = GradedBar(3, c.StirrupGrade, c.StirrupDiameter, RectStirrupCount(c), RectStirrupLength(c), points);
+    LabelSegment(stirrup, 2, 1, FormatNumber("%.1f", k2s2 + 0.1 * (od.od1 + od.od3)));
+    LabelSegment(stirrup, 2, 3, FormatNumber("%.1f", k1s1 + 0.1 * (od.od1 + od.od3)));
+    // The hook's run, from the corner it leaves.
+    stirrup.labels.push_back({AcGePoint3d(points[3].x, points[0].y, 0), points[0], FormatNumber("%.0f", e).str()});
+    bars.push_back(stirrup);
+
+    const double r = RectTieTail(c.TieDiameter, c.TieGrade), w4 = k2s2 / 2 + (od.od1 + od.od4) / 20;
+    bars.push_back(GradedBar(4, c.TieGrade, c.TieDiameter, RectTieCount(c), RectTieLength(c),
+                             {AcGePoint3d(r, w4, 0), AcGePoint3d(0, w4, 0), AcGePoint3d(0, -w4, 0), AcGePoint3d(r, -w4, 0)}));
+    LabelSegment(bars.back(), 2, 1, FormatNumber("%.1f", k2s2 + 0.1 * (od.od1 + od.od4)));
+    return bars;
+}
+
 std::vector<RebarScheduleBlock> RectColumnScheduleBlocks(const RebarMemberChoice<RectColumn>& choice) {
     std::vector<RebarScheduleBlock> blocks;
     for (const RebarLayoutClass& k : choice.classes) {
         const RectColumn& c = choice.kept[k.rows.front()];
-        RebarScheduleBlock block;
-        block.members = ClassMembers(choice, k);
-        block.lines.resize(4);
-        FillRebarScheduleLine(block.lines[0], 1, c.MainBarDiameter, c.MainBarGrade, RectVerticalBarLength(c),
-                              2 * c.WidthBarIntervals + 2);
-        FillRebarScheduleLine(block.lines[1], 2, c.SideBarDiameter, c.SideBarGrade, RectVerticalBarLength(c),
-                              2 * c.DepthBarIntervals - 2);
-        FillRebarScheduleLine(block.lines[2], 3, c.StirrupDiameter, c.StirrupGrade, RectStirrupLength(c),
-                              RectStirrupCount(c));
-        FillRebarScheduleLine(block.lines[3], 4, c.TieDiameter, c.TieGrade, RectTieLength(c), RectTieCount(c));
-        block.lines[1].pier.Format("%d", c.PierNo);
-        block.lines[1].parameter = FormatNumber("L=%.1f", c.BodyHeight);
-        block.lines[2].parameter.Format("N=%d", static_cast<int>(c.BodyHeight / c.StirrupSpacing));
+        RebarScheduleBlock block = ClassBlock(RectColumnBars(c), ClassMembers(choice, k));
+        block.pier[1].Format("%d", c.PierNo);
+        block.parameter[1] = FormatNumber("L=%.1f", c.BodyHeight);
+        block.parameter[2].Format("N=%d", static_cast<int>(c.BodyHeight / c.StirrupSpacing));
         blocks.push_back(block);
     }
     return blocks;
@@ -285,15 +265,15 @@ void RectBody() {
     DrawRectColumnSideRebar(side, col, FormatGroupName("CM_%d", pier).c_str());
     AcGePoint3d centre(0, 0, 0);
     GetPointOrOrigin(&centre, "\n请定位墩身钢筋横断面中心点:", true);
-    const RectColumnBars bars = RectColumnBarsOf(col);
+    const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(col);
     DrawRectSectionRebar(centre, col.SectionWidth, col.SectionDepth, col.WidthBarIntervals, col.WidthBarSpacing,
                          col.DepthBarIntervals, col.DepthBarSpacing, bars.od1, bars.od3, bars.od4, col.TiesPerLevel,
                          "横断面", FormatGroupName("DM_%d", pier).c_str());
 
-    if (!DrawRectColumnDetails(col)) return;
+    if (!PlaceDetails(RectColumnBars(col))) return;
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", "STEEL_TABLE");
-    DrawRebarMaterialTable(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice), "矩形墩柱材料数量表",
+    DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",
                            FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(RectColumnNotes(*choice), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);

@@ -16,10 +16,10 @@
 #include "subrebar/rebar_drawing_frame.h"
 
 // Outer diameters of the four bars (mm).
-struct RectColumnBars {
+struct RectColumnOuterDiameters {
     double od1 = 0, od2 = 0, od3 = 0, od4 = 0;
 };
-RectColumnBars RectColumnBarsOf(const RectColumnRebarRecord& column);
+RectColumnOuterDiameters RectColumnOuterDiametersOf(const RectColumnRebarRecord& column);
 
 // Values of one column row that its details and its schedule rows share (cm).
 double RectColumnDrawnHeight(const RectColumnRebarRecord& column);  // Hd = 7.75 max(B, T)
@@ -34,6 +34,9 @@ double RectTieLength(const RectColumnRebarRecord& column);
 int RectTieCount(const RectColumnRebarRecord& column);
 
 bool CheckRectColumnRebarRow(const RectColumnRebarRecord& column);
+
+// The four bars of one column row, with their details' points and labels.
+std::vector<RebarBar> RectColumnBars(const RectColumnRebarRecord& column);
 
 // The schedule: four rows a class, in class order; the member cell names the class's first pier.
 std::vector<RebarScheduleBlock> RectColumnScheduleBlocks(const RebarMemberChoice<RectColumnRebarRecord>& choice);

@@ -16,7 +16,6 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
 #include "draw/table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
@@ -24,7 +23,6 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
-#include "rebar/detail_placement.h"
 #include "rebar/schedule.h"
 #include "subrebar/rebar_drawing_frame.h"
 #include "subrebar/rebar_view_marks.h"
@@ -108,7 +106,7 @@ void GradeFromSymbol(const CString& text, double* diameter, double* outerDiamete
     // The digits behind the two-byte symbol, however many.
     const std::size_t symbol = plain != std::string::npos ? plain : ribbed != std::string::npos ? ribbed : 0;
     *diameter = t.size() > symbol + 2 ? std::atof(t.c_str() + symbol + 2) : 0;
-    *outerDiameter = GetRebarOuterDiameter(*diameter, *grade - 1);
+    *outerDiameter = RebarSpecOfGrade(*diameter, *grade).outerDiameter;
 }
 
 RibPlate RibPlateOf(const RibPlateRebarRecord& r) {
@@ -140,33 +138,24 @@ bool CheckRibPlate(const RibPlate& p, int number) {
         if (value < 0) return BadMemberValue(member, column);
     // A bar text must name a bar of the bar table, or its weight and hooks would be another bar's.
     for (int j = 0; j < 5; ++j)
-        if (!(p.d[j] > 0) || FindRebarSpec(p.d[j], p.g[j] - 1).diameter != p.d[j])
+        if (!(p.d[j] > 0) || RebarSpecOfGrade(p.d[j], p.g[j]).diameter != p.d[j])
             return BadMemberValue(member, kBarColumns[j]);
     return true;
 }
 
-std::vector<MemberBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcGePoint3d side, AcGePoint3d plan) {
+std::vector<RebarBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcGePoint3d side, AcGePoint3d plan) {
     const RibPlateRebarRecord& r = p.row;
     const double H = r.H, H1 = p.H1, m = r.m;
     const std::array<double, 5>& O = p.O;
     auto bar = [&](int j, int count, double length, std::vector<AcGePoint3d> points) {
-        MemberBar b;
-        b.number = j + 1;
-        b.grade = p.g[j];
-        b.diameter = p.d[j];
-        b.count = count;
-        b.length = length;
-        b.points = std::move(points);
-        return b;
+        return GradedBar(j + 1, p.g[j], p.d[j], count, length, std::move(points));
     };
-    auto label = [](MemberBar& b, int from, int to, const CString& text) {
-        b.labels.push_back({b.points[from], b.points[to], text});
-    };
-    std::vector<MemberBar> bars;
+    auto label = [](RebarBar& b, int from, int to, const CString& text) { LabelSegment(b, from, to, text); };
+    std::vector<RebarBar> bars;
 
     const double x = elevation.x, y = elevation.y;
     bars.push_back(bar(0, r.n1 + 2 * r.n4 + 1, 2 * H1 + H, {At(x, y + H1 / 2), At(x, y + 2.5 * H1 + H)}));
-    label(bars.back(), 0, 1, FormatNumber("%.1f", bars.back().length));
+    label(bars.back(), 0, 1, FormatNumber("%.1f", bars.back().lengths[0]));
 
     // N2: the first of the side face's bars with its 20 cm leg; its length the mean of the n5 bars'.
     const double xs = side.x, ys = side.y;
@@ -174,7 +163,7 @@ std::vector<MemberBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, Ac
     const AcGePoint3d n2b = n2a + AcGeVector3d(0, H + H1 - m * r.D5, 0);
     const AcGePoint3d n2c = n2b + AcGeVector3d(-1, m, 0) * (20 / std::sqrt(1 + m * m));
     bars.push_back(bar(1, 2 * r.n5, H1 + H - r.D5 * m * (r.n5 + 1) / 2 + 20, {n2a, n2b, n2c}));
-    label(bars.back(), 0, 1, FormatNumber("平均%.1f", bars.back().length - 20));
+    label(bars.back(), 0, 1, FormatNumber("平均%.1f", bars.back().lengths[0] - 20));
     label(bars.back(), 1, 2, "20");
 
     const AcGePoint3d n3a(xs - p.L2 + p.C2 + r.n4 * r.D4, ys + 2.5 * H1 + H, 0);
@@ -182,7 +171,7 @@ std::vector<MemberBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, Ac
     const AcGePoint3d n3c(n3a.x + (H + H1) / m, ys + H1 / 2, 0);
     bars.push_back(bar(2, r.n1 + 1, H1 + (H + H1) * std::sqrt(m * m + 1) / m, {n3a, n3b, n3c}));
     label(bars.back(), 1, 0, FormatNumber("%.1f", H1));
-    label(bars.back(), 2, 1, FormatNumber("%.1f", bars.back().length - H1));
+    label(bars.back(), 2, 1, FormatNumber("%.1f", bars.back().lengths[0] - H1));
 
     // The stirrups about the plan's middle, their hook a leg at one corner: N4 round the top plan's
     // bars, N5 round the bottom plan's with the N2 bars.
@@ -569,21 +558,13 @@ void LeBan() {
     DrawRibTopPlanRebar(At(elevation.x, plan.y), first, single, "PM1");
     DrawRibBottomPlanRebar(At(side.x, plan.y), first, single, "PM2");
 
-    // Plate 1's details; every plate's rows, each with its own bars' grades, for the material table.
-    CStringArray detailRows;
-    if (!PlaceBarDetails(RibPlateBars(first, elevation, side, plan), detailRows, PlaceRebarDetail)) return;
-    RebarScheduleBlock materials;
-    materials.members = 1;
+    // Plate 1's details; every plate's bars, each with its own grades, for the material table.
+    const std::vector<RebarBar> bars = RibPlateBars(first, elevation, side, plan);
+    if (!PlaceDetails(bars)) return;
+    std::vector<ScheduledBars> everyPlate;
     double concrete = 0;
     for (const RibPlate& p : plates) {
-        for (const MemberBar& bar : RibPlateBars(p, elevation, side, plan)) {
-            CStringArray cells;
-            AppendRebarScheduleRow(bar.number, bar.diameter, bar.grade, bar.length, bar.count, &cells);
-            RebarScheduleLine line;
-            line.diameter = cells[1];
-            line.weight = cells[5];
-            materials.lines.push_back(line);
-        }
+        everyPlate.push_back({RibPlateBars(p, elevation, side, plan), 1});
         concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
     }
     if (!single) DrawRibParameterTable(plates);
@@ -591,8 +572,8 @@ void LeBan() {
     AcGePoint3d corner(0, 0, 0);
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     EraseNamedGroup("STEEL_TABLE");
-    DrawRebarSchedule(corner, "墩身钢筋明细表");
-    DrawRebarMaterialTable({materials}, "25号混凝土(#)", concrete, "桥台肋板材料数量表", "Table2");
+    DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
+    DrawRebarMaterialTable(Materials(everyPlate, 1, "25号混凝土(#)", concrete), "桥台肋板材料数量表", "Table2");
     DrawNotesBlock("附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。", "Note");
     MakeRebarSheet(context, SubstructureSheetSteps({"PM"}), g_RibAbutmentRebarOrdinals);
 }

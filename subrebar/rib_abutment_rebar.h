@@ -41,7 +41,7 @@ bool CheckRibPlate(const RibPlate& plate, int number);
 
 // The five bars of a plate: counts, cut lengths and grades for every plate; the shapes and labels
 // are those of the details, from the elevation's, the side view's and the plans' base points.
-std::vector<MemberBar> RibPlateBars(const RibPlate& plate, AcGePoint3d elevation, AcGePoint3d side,
+std::vector<RebarBar> RibPlateBars(const RibPlate& plate, AcGePoint3d elevation, AcGePoint3d side,
                                     AcGePoint3d plan);
 
 // The views of a plate; `single` (one plate in the table): measured dimension texts, else the

@@ -10,11 +10,9 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
-#include "draw/rebar_data_table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "rebar/detail_placement.h"
 #include "rebar/rebar_store_clearing.h"
 #include "rebar/schedule.h"
 #include "subrebar/rect_column_rebar.h"
@@ -46,10 +44,10 @@ SolidPierValues SolidPierValuesOf(const Body& b) {
     v.s1b = (b.B2 - 2 * b.e1) / v.k1;
     v.s2t = (b.T1 - 2 * b.e2) / v.k2;
     v.s2b = (b.T2 - 2 * b.e2) / v.k2;
-    v.D1 = GetRebarOuterDiameter(b.d1, b.g1 - 1);
-    v.D2 = GetRebarOuterDiameter(b.d2, b.g2 - 1);
-    v.D3 = GetRebarOuterDiameter(b.d3, b.g3 - 1);
-    v.D4 = GetRebarOuterDiameter(b.d4, b.g4 - 1);
+    v.D1 = RebarSpecOfGrade(b.d1, b.g1).outerDiameter;
+    v.D2 = RebarSpecOfGrade(b.d2, b.g2).outerDiameter;
+    v.D3 = RebarSpecOfGrade(b.d3, b.g3).outerDiameter;
+    v.D4 = RebarSpecOfGrade(b.d4, b.g4).outerDiameter;
     const double half = (b.B2 - b.B1) / 2;
     v.F = std::sqrt(half * half + b.H * b.H) / b.H;
     v.L0 = b.La + b.H - b.c;
@@ -66,34 +64,39 @@ bool CheckSolidPierRebarRow(const Body& b) {
     return true;
 }
 
-std::vector<SolidPierBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d centre) {
+std::vector<RebarBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d centre) {
     const SolidPierValues v = SolidPierValuesOf(b);
     const bool sameWidth = b.B1 == b.B2, sameThickness = b.T1 == b.T2;
-    std::vector<SolidPierBar> bars(4);
+    std::vector<RebarBar> bars;
     auto at = [](AcGePoint3d o, double x, double y) { return AcGePoint3d(o.x + x, o.y + y, 0); };
 
     const std::vector<AcGePoint3d> vertical = {at(base, 0, 0.5 * b.La), at(base, 0, 2 * b.La + b.H - b.c)};
-    bars[0] = {1, b.g1, 2 * b.m1, b.d1, v.L0 * (1 + 2 * v.F) / 3, vertical,
-               {{0, 1, ValueOrRange(sameWidth, v.L0, v.L0 * v.F)}}};
-    bars[1] = {2, b.g2, 2 * b.m2, b.d2, v.L0 * v.F, vertical, {{0, 1, FormatNumber("%.1f", v.L0 * v.F)}}};
+    bars.push_back(GradedBar(1, b.g1, b.d1, 2 * b.m1, v.L0 * (1 + 2 * v.F) / 3, vertical));
+    LabelSegment(bars.back(), 0, 1, ValueOrRange(sameWidth, v.L0, v.L0 * v.F));
+    bars.push_back(GradedBar(2, b.g2, b.d2, 2 * b.m2, v.L0 * v.F, vertical));
+    LabelSegment(bars.back(), 0, 1, FormatNumber("%.1f", v.L0 * v.F));
 
     const double a = v.D3 > 8.0 ? 9.0 : 5.0, across = 0.1 * (v.D3 + v.D1);
     const double Wt = b.B1 - 2 * b.e1 + across, Wb = b.B2 - 2 * b.e1 + across;
     const double Tt = b.T1 - 2 * b.e2 + across, Tb = b.T2 - 2 * b.e2 + across;
     const double u = v.k1 * v.s1t / 2 + 0.05 * (v.D3 + v.D1), w3 = v.k2 * v.s2t / 2 + 0.05 * (v.D3 + v.D1);
-    bars[2] = {3, b.g3, static_cast<int>(v.L0 / b.t3) + 1, b.d3, Wt + Tt + Wb + Tb + 2 * a,
-               {at(centre, u + a, w3), at(centre, -u, w3), at(centre, -u, -w3), at(centre, u, -w3),
-                at(centre, u, w3 + a)},
-               {{2, 1, sameThickness ? FormatNumber("%.1f", Tb) : ValueOrRange(false, Tt, Tb)},
-                {2, 3, ValueOrRange(sameWidth, Wt, Wb)},
-                {-1, 0, FormatNumber("%.0f", a)}}};
+    bars.push_back(GradedBar(3, b.g3, b.d3, static_cast<int>(v.L0 / b.t3) + 1, Wt + Tt + Wb + Tb + 2 * a,
+                             {at(centre, u + a, w3), at(centre, -u, w3), at(centre, -u, -w3), at(centre, u, -w3),
+                              at(centre, u, w3 + a)}));
+    RebarBar& stirrup = bars.back();
+    LabelSegment(stirrup, 2, 1, sameThickness ? FormatNumber("%.1f", Tb) : ValueOrRange(false, Tt, Tb));
+    LabelSegment(stirrup, 2, 3, ValueOrRange(sameWidth, Wt, Wb));
+    // The hook's run, from the corner it leaves.
+    stirrup.labels.push_back({AcGePoint3d(stirrup.points[3].x, stirrup.points[0].y, 0), stirrup.points[0],
+                              FormatNumber("%.0f", a).str()});
 
     const double r = RectTieTail(b.d4, b.g4), w4 = v.k2 * v.s2t / 2 + 0.05 * (v.D4 + v.D1);
     const double tieTop = b.T1 - 2 * b.e2 + 0.1 * (v.D4 + v.D1), tieBottom = b.T2 - 2 * b.e2 + 0.1 * (v.D4 + v.D1);
-    bars[3] = {4, b.g4, static_cast<int>(v.L0 / b.t4) * b.q4, b.d4,
-               (b.T1 + b.T2) / 2 - 2 * b.e2 + 2 * r + 0.1 * (v.D4 + v.D1),
-               {at(centre, r, w4), at(centre, 0, w4), at(centre, 0, -w4), at(centre, r, -w4)},
-               {{2, 1, sameThickness ? FormatNumber("%.1f", tieBottom) : ValueOrRange(false, tieTop, tieBottom)}}};
+    bars.push_back(GradedBar(4, b.g4, b.d4, static_cast<int>(v.L0 / b.t4) * b.q4,
+                             (b.T1 + b.T2) / 2 - 2 * b.e2 + 2 * r + 0.1 * (v.D4 + v.D1),
+                             {at(centre, r, w4), at(centre, 0, w4), at(centre, 0, -w4), at(centre, r, -w4)}));
+    LabelSegment(bars.back(), 2, 1,
+                 sameThickness ? FormatNumber("%.1f", tieBottom) : ValueOrRange(false, tieTop, tieBottom));
     return bars;
 }
 
@@ -177,31 +180,13 @@ void SolidBody() {
     DrawRectSectionRebar(lower, b.B2, b.T2, v.k1, v.s1b, v.k2, v.s2b, v.D1, v.D3, v.D4, b.q4, "墩身下部钢筋横断面",
                          FormatGroupName("DM2_%d", pier).c_str());
 
-    // The details, and their rows for the material table.
-    RebarScheduleBlock materials;
-    materials.members = b.K;
-    for (const SolidPierBar& bar : SolidPierBars(b, base, upper)) {
-        AcGePoint3dArray points;
-        for (const AcGePoint3d& p : bar.shape) points.append(p);
-        std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", bar.number);
-        if (!PlaceRebarDetail(points, bar.number, bar.grade, bar.count, bar.diameter, bar.length, group, 0, 0)) return;
-        // Index -1: the stirrup's corner the hook leaves, level with the first point.
-        auto point = [&](int i) { return i < 0 ? AcGePoint3d(points[3].x, points[0].y, 0) : points[i]; };
-        for (const SolidPierBar::Label& label : bar.labels)
-            DrawLengthLabel(point(label.from), point(label.to), label.text, group.c_str(), 0);
-        CStringArray cells;
-        AppendRebarScheduleRow(bar.number, bar.diameter, bar.grade, bar.length, bar.count, &cells);
-        RebarScheduleLine line;
-        line.diameter = cells[1];
-        line.weight = cells[5];
-        materials.lines.push_back(line);
-    }
-
+    const std::vector<RebarBar> bars = SolidPierBars(b, base, upper);
+    if (!PlaceDetails(bars)) return;
     AcGePoint3d corner(0, 0, 0);
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     EraseNamedGroup("STEEL_TABLE");
-    DrawRebarSchedule(corner, "墩身钢筋明细表");
-    DrawRebarMaterialTable({materials}, "30号混凝土(#)", b.K * b.H * b.B1 * b.T1 * 1e-6,
+    DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
+    DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", b.K * b.H * b.B1 * b.T1 * 1e-6),
                            RebarMemberLabel(pier) + "墩身材料数量表", FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes("", pier);
     MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);

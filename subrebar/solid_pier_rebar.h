@@ -29,21 +29,9 @@ SolidPierValues SolidPierValuesOf(const SolidPierRebarRecord& body);
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with.
 bool CheckSolidPierRebarRow(const SolidPierRebarRecord& body);
 
-// One bar's detail: its shape before it is moved, the labels along it (between the points of the
-// given indices, after the move, taken so that their texts read from below or from the right) and
-// its schedule values.
-struct SolidPierBar {
-    int number = 0, grade = 0, count = 0;
-    double diameter = 0, length = 0;
-    std::vector<AcGePoint3d> shape;
-    struct Label {
-        int from, to;
-        CString text;
-    };
-    std::vector<Label> labels;
-};
-// The four bars: N1 and N2 from the elevation's base, N3 and N4 about the upper section's centre.
-std::vector<SolidPierBar> SolidPierBars(const SolidPierRebarRecord& body, AcGePoint3d elevationBase,
+// The four bars with their details' shapes and labels (taken so that their texts read from below or
+// from the right): N1 and N2 from the elevation's base, N3 and N4 about the upper section's centre.
+std::vector<RebarBar> SolidPierBars(const SolidPierRebarRecord& body, AcGePoint3d elevationBase,
                                         AcGePoint3d sectionCentre);
 
 // One face of the body: Bt wide at the top, Bb at the bottom, H high over an anchorage La; n

@@ -41,7 +41,7 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
     SteppedFootingBarLayout f;
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P = r.WidthProjection, Q = r.LengthProjection;
     const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
-    for (int k = 1; k <= 8; ++k) f.o[k] = GetRebarOuterDiameter(r.Diameter(k), r.Grade(k) - 1) * 0.1;
+    for (int k = 1; k <= 8; ++k) f.o[k] = RebarSpecOfGrade(r.Diameter(k), r.Grade(k)).outerDiameter * 0.1;
     auto fit = FitSpacings;
     auto whole = WholePart;
     f.nL = fit(L - 10, r.LengthSpacing);
@@ -87,7 +87,7 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
                                                   const SteppedFootingViewCounts& views, double h) {
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P = r.WidthProjection, Q = r.LengthProjection;
     const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
-    auto row = [&](int k) { return FindRebarSpec(r.Diameter(k), r.Grade(k) - 1); };
+    auto row = [&](int k) { return RowBarSpec(r, k); };
     auto bar = [&](int k, int count, double length, std::vector<AcGePoint3d> points,
                    const std::vector<std::pair<int, int>>& labelled) {
         return MeasuredBar(k, r.Grade(k), r.Diameter(k), count, length, std::move(points), labelled);
@@ -129,7 +129,7 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
     return bars;
 }
 
-void DrawSteppedFootingRebarSheet(const DrawingContext& context, RebarDetailPlacer place) {
+void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<SteppedFootingRebarRecord> row =
         ChooseLayoutRecord<SteppedFootingRebarRecord>(context.project, kSteppedFootingTexts);
@@ -143,13 +143,12 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, RebarDetailPlac
     DrawSteppedFootingElevation(*row, layout, h, w, FormatGroupName("LM_%d", number).c_str());
     DrawSteppedFootingPlan(*row, layout, h, w, FormatGroupName("PM_%d", number).c_str(), counts);
     DrawSteppedFootingSideView(*row, layout, h, w, FormatGroupName("CM_%d", number).c_str(), counts);
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    if (!PlaceBarDetails(SteppedFootingBars(*row, layout, counts, h), schedule, place)) return;
-    DrawScheduleTable(kSteppedFootingTexts, number);
-    DrawMaterialTable(kSteppedFootingTexts, number, FoldRebarMaterials(schedule, layout.volume));
+    const std::vector<RebarBar> bars = SteppedFootingBars(*row, layout, counts, h);
+    if (!PlaceDetails(bars, place)) return;
+    DrawScheduleTable(kSteppedFootingTexts, number, bars);
+    DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume));
     DrawNotes();
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }
 
-void KDJC1GJ() { DrawSteppedFootingRebarSheet(CommandContext(), PlaceRebarDetail); }
+void KDJC1GJ() { DrawSteppedFootingRebarSheet(CommandContext(), PlaceBarDetail); }

@@ -55,7 +55,7 @@ struct SteppedFootingViewCounts {
     std::vector<AcGePoint3d> n6, n7;
 };
 
-using SteppedFootingBar = MemberBar;
+using SteppedFootingBar = RebarBar;
 std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecord& row,
                                                   const SteppedFootingBarLayout& layout,
                                                   const SteppedFootingViewCounts& views, double h);
@@ -72,5 +72,5 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& row, const SteppedF
 void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& row, const SteppedFootingBarLayout& layout, double h,
                                 double w, const char* group, SteppedFootingViewCounts& counts);
 
-void DrawSteppedFootingRebarSheet(const DrawingContext& context, RebarDetailPlacer place);
+void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void KDJC1GJ();

@@ -115,14 +115,14 @@ TEST(ApproachSlabPlan, TiesStaggerOverTheCrossingsOfEvenAndOddRows) {
     }
 }
 
-const MemberBar& Bar(const std::vector<MemberBar>& bars, int number) { return bars[number - 1]; }
+const RebarBar& Bar(const std::vector<RebarBar>& bars, int number) { return bars[number - 1]; }
 
 TEST(ApproachSlabBars, CountsLengthsAndTheTiesLength) {
     // A square slab: N1 and N2 L - 10, N3 and N4 W - 10, labelled as averages; concrete L W T.
     const ApproachSlabRebarRecord r = Slab();
     const ApproachSlabLayout c = ComputeApproachSlabLayout(r);
     const ApproachSlabPlan p = PlanOf(r);
-    const std::vector<MemberBar> bars = ApproachSlabBars(r, c, p.result);
+    const std::vector<RebarBar> bars = ApproachSlabBars(r, c, p.result);
     ASSERT_EQ(bars.size(), 5u);
     struct Expected {
         int count;
@@ -133,7 +133,7 @@ TEST(ApproachSlabBars, CountsLengthsAndTheTiesLength) {
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(Bar(bars, k).count, expected[k - 1].count);
-        EXPECT_NEAR(Bar(bars, k).length, expected[k - 1].length, 1e-9);
+        EXPECT_NEAR(Bar(bars, k).lengths[0], expected[k - 1].length, 1e-9);
         ASSERT_EQ(Bar(bars, k).labels.size(), 1u);
         EXPECT_EQ(std::string(Bar(bars, k).labels[0].text), expected[k - 1].label);
     }
@@ -145,8 +145,8 @@ TEST(ApproachSlabBars, CountsLengthsAndTheTiesLength) {
     plain.BarGrade1 = plain.BarGrade2 = plain.BarGrade3 = plain.BarGrade4 = plain.BarGrade5 = 1;
     plain.BarDiameter1 = plain.BarDiameter2 = plain.BarDiameter3 = plain.BarDiameter4 = plain.BarDiameter5 = 12;
     const ApproachSlabLayout pc = ComputeApproachSlabLayout(plain);
-    const MemberBar tie = Bar(ApproachSlabBars(plain, pc, PlanOf(plain).result), 5);
-    EXPECT_NEAR(tie.length, 28.4, 1e-9);
+    const RebarBar tie = Bar(ApproachSlabBars(plain, pc, PlanOf(plain).result), 5);
+    EXPECT_NEAR(tie.lengths[0], 28.4, 1e-9);
     // The Z: its legs as long as the schedule says, the label on the leg through the slab.
     ASSERT_EQ(tie.points.size(), 4u);
     double drawn = 0;
@@ -267,7 +267,7 @@ using DBGJTest = MemberRebarTest;
 
 TEST_F(DBGJTest, SlabOnesBarsOnItsSheet) {
     Answers("@dialog 1098:select=\"1号搭板\" OK\n");
-    DrawApproachSlabRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawApproachSlabRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_1", "PM_1", "STEEL_5_STYLEOBJECT", "STEEL_TABLE", "Table2_1", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -297,7 +297,7 @@ TEST_F(DBGJTest, ARowTheDrawingCannotWorkWithIsSaidAndNothingDrawn) {
         OpenDemo(std::string("UPDATE [桥头搭板钢筋布置信息表] SET ") + k.set + ";\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"1号搭板\" OK\n");
-        DrawApproachSlabRebarSheet(CommandContext(), PlaceAllButRefused);
+        DrawApproachSlabRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find("1号搭板"), std::string::npos);
@@ -305,7 +305,7 @@ TEST_F(DBGJTest, ARowTheDrawingCannotWorkWithIsSaidAndNothingDrawn) {
         EXPECT_TRUE(ModelSpace().empty());
     }
     OpenDemo("DROP TABLE [桥头搭板钢筋布置信息表];\n");
-    DrawApproachSlabRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawApproachSlabRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("没有建立桥头搭板钢筋布置信息。"));
     EXPECT_TRUE(ModelSpace().empty());
 }

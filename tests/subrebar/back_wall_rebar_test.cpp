@@ -45,24 +45,24 @@ TEST(BackWallLayout, StationsRowsAndTheFiveBars) {
     EXPECT_DOUBLE_EQ(c.stations.back(), 295);
     EXPECT_EQ(c.rows, (std::vector<double>{5, 25, 45, 65, 85, 105, 125, 140}));
     EXPECT_DOUBLE_EQ(c.sn, 20);
-    const std::vector<MemberBar> bars = BackWallBars(r, c, 3);
+    const std::vector<RebarBar> bars = BackWallBars(r, c, 3);
     ASSERT_EQ(bars.size(), 5u);
     // Counts: nv + 3, n + 2 (m1 + m2) + 1, 4, nv + 3, int(nv/2) + 1.
     const int counts[] = {16, 17, 4, 16, 7};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(bars[k].count, counts[k]) << "bar " << k + 1;
     const RebarSpecRow& b16 = FindRebarSpec(16, 1);
-    EXPECT_NEAR(bars[0].length, 2 * (160 + 40 - 5 + c.r) + (40 + 2 * c.r) - 2 * b16.bend90, 1e-9);
-    EXPECT_NEAR(bars[2].length, 290, 1e-9);
+    EXPECT_NEAR(bars[0].lengths[0], 2 * (160 + 40 - 5 + c.r) + (40 + 2 * c.r) - 2 * b16.bend90, 1e-9);
+    EXPECT_NEAR(bars[2].lengths[0], 290, 1e-9);
     EXPECT_NEAR(c.volume, (160 * 50 + (60 + 15) * 40 * 0.5) * 300 * 1e-6, 1e-12);
     // Bar 4's legs as the section draws them, its two short ends h long.
     const BackWallSection s = BackWallSectionOf(r, c);
     const RebarSpecRow& b12 = FindRebarSpec(12, 1);
-    EXPECT_NEAR(bars[3].length, s.S1 + s.S2 + s.S3 - b12.bend45 - b12.bend90 + 2 * b12.hook90, 1e-9);
+    EXPECT_NEAR(bars[3].lengths[0], s.S1 + s.S2 + s.S3 - b12.bend45 - b12.bend90 + 2 * b12.hook90, 1e-9);
     EXPECT_NEAR(bars[3].points[0].distanceTo(bars[3].points[1]), 3, 1e-9);
     EXPECT_NEAR(s.S1, 50 + 40 - 5 + c.r - c.c, 1e-9);
     // The last leg runs back along the underside to bar 1's vertical.
     EXPECT_NEAR(s.W[3].x, s.W[0].x, 1e-9);
-    EXPECT_NEAR(bars[4].length, s.bar5Top.distanceTo(s.bar5Bottom) + b12.hook90, 1e-9);
+    EXPECT_NEAR(bars[4].lengths[0], s.bar5Top.distanceTo(s.bar5Bottom) + b12.hook90, 1e-9);
 }
 
 TEST(BackWallLayout, TheHorizontalBarsReachIntoTheEarWallsThereAre) {
@@ -76,7 +76,7 @@ TEST(BackWallLayout, TheHorizontalBarsReachIntoTheEarWallsThereAre) {
         const BackWallLayout c = ComputeBackWallLayout(BackWall(), WallCap(k.arrangement));
         EXPECT_DOUBLE_EQ(c.xStart, k.start);
         EXPECT_DOUBLE_EQ(c.xEnd, k.end);
-        EXPECT_NEAR(BackWallBars(BackWall(), c, 3)[1].length, k.end - k.start, 1e-9);
+        EXPECT_NEAR(BackWallBars(BackWall(), c, 3)[1].lengths[0], k.end - k.start, 1e-9);
     }
     // n 4, m1 10, m2 3: bar 2 count 4 + 26 + 1.
     BackWallRebarRecord r = BackWall();
@@ -170,7 +170,7 @@ using BQGJTest = MemberRebarTest;
 
 TEST_F(BQGJTest, AbutmentZerosBackWallOnItsSheet) {
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-    DrawBackWallRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawBackWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_5_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -193,7 +193,7 @@ TEST_F(BQGJTest, ARowOrCapTheDrawingCannotWorkWithIsSaid) {
         OpenDemo(std::string(k.update) + ";\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-        DrawBackWallRebarSheet(CommandContext(), PlaceAllButRefused);
+        DrawBackWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find("0号桥台"), std::string::npos);
@@ -203,7 +203,7 @@ TEST_F(BQGJTest, ARowOrCapTheDrawingCannotWorkWithIsSaid) {
     // No cap row for the abutment: said, nothing drawn.
     OpenDemo("DELETE FROM [桩柱式、肋板式桥台帽梁信息表] WHERE [PierAbutmentNum]=0;\n");
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-    DrawBackWallRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawBackWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("没有 桩柱式、肋板式桥台帽梁信息表。"));
     EXPECT_TRUE(ModelSpace().empty());
 }

@@ -64,10 +64,10 @@ TEST(CircularColumnSchedule, TwoPiersOfOneClassShareABlock) {
     const std::vector<RebarScheduleBlock> blocks = CircularColumnScheduleBlocks(choice);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].members, 5);
-    EXPECT_EQ(std::string(blocks[0].lines[2].pier), "3,5");
-    EXPECT_EQ(std::string(blocks[1].lines[2].pier), "4");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[2].pier), "3,5");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[1])[2].pier), "4");
     std::vector<std::string> numbers, diameters, parameters;
-    for (const RebarScheduleLine& l : blocks[0].lines) {
+    for (const RebarScheduleLine& l : ScheduleLines(blocks[0])) {
         numbers.push_back(static_cast<LPCTSTR>(l.number));
         diameters.push_back(static_cast<LPCTSTR>(l.diameter));
         parameters.push_back(static_cast<LPCTSTR>(l.parameter));
@@ -111,7 +111,7 @@ TEST(CircularColumnBars, AGradeOtherThanOnePrintsTheRibbedSymbol) {
     CircularColumnRebarRecord c = Column(1, 2, 650);
     for (const auto& [grade, text] : {std::pair{1, "^25"}, {2, "&25"}, {3, "&25"}}) {
         c.MainBarGrade = static_cast<short>(grade);
-        EXPECT_EQ(std::string(CircularColumnScheduleBlocks(Choice({c}))[0].lines[0].diameter), text) << grade;
+        EXPECT_EQ(std::string(ScheduleLines(CircularColumnScheduleBlocks(Choice({c}))[0])[0].diameter), text) << grade;
     }
 }
 

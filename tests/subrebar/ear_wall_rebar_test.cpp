@@ -35,9 +35,9 @@ EarWallRebarRecord EarWall() {
     return r;
 }
 
-const MemberBar* BarNumbered(const std::vector<MemberBar>& bars, int number) {
-    for (const MemberBar& b : bars)
-        if (b.number == number) return &b;
+const RebarBar* BarNumbered(const std::vector<RebarBar>& bars, int number) {
+    for (const RebarBar& b : bars)
+        if (b.number == std::to_string(number)) return &b;
     return nullptr;
 }
 
@@ -52,24 +52,24 @@ TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
     EXPECT_EQ(c.c5, 11);
     EXPECT_EQ(c.c6, 8);
     EXPECT_NEAR(c.volume, 4.0, 1e-12);
-    const std::vector<MemberBar> bars = EarWallBars(r, c);
+    const std::vector<RebarBar> bars = EarWallBars(r, c);
     ASSERT_EQ(bars.size(), 6u);
-    EXPECT_DOUBLE_EQ(bars[0].length, 396);
+    EXPECT_DOUBLE_EQ(bars[0].lengths[0], 396);
     EXPECT_EQ(bars[0].labels[0].text, "396.0");
     // The bottom bar: P4 along its vertices, less two 45° bends, plus two 90° hooks.
     const RebarSpecRow& b16 = FindRebarSpec(16, 1);
     double P4 = 0;
     for (int i = 0; i < 3; ++i) P4 += c.Q[i].distanceTo(c.Q[i + 1]);
-    EXPECT_NEAR(bars[3].length, P4 - 2 * b16.bend45 + 2 * b16.hook90, 1e-9);
+    EXPECT_NEAR(bars[3].lengths[0], P4 - 2 * b16.bend45 + 2 * b16.hook90, 1e-9);
     EXPECT_EQ(bars[3].points.size(), 6u);
     // The hoops: across (t − 10)/sin a, two legs of the average height.
     const RebarSpecRow& b12 = FindRebarSpec(12, 1);
-    EXPECT_NEAR(bars[5].length, 40 + 2 * c.A6 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
-    EXPECT_EQ(bars[5].labels[0].text, FormatNumber("平均%.1f", c.A6));
+    EXPECT_NEAR(bars[5].lengths[0], 40 + 2 * c.A6 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
+    EXPECT_EQ(bars[5].labels[0].text, FormatNumber("平均%.1f", c.A6).str());
     // Both hoops' details show legs of their average height, as their lengths take them.
     EXPECT_NEAR(bars[5].points[0].distanceTo(bars[5].points[1]), c.A6, 1e-9);
     EXPECT_NEAR(bars[4].points[3].distanceTo(bars[4].points[2]), c.A5, 1e-9);
-    EXPECT_NEAR(bars[4].length, 40 + 2 * c.A5 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
+    EXPECT_NEAR(bars[4].lengths[0], 40 + 2 * c.A5 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
 }
 
 TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
@@ -137,10 +137,10 @@ TEST(EarWallLayout, ThicknessGapAndEmptyGroups) {
         const EarWallLayout c = ComputeEarWallLayout(r);
         EXPECT_EQ(c.c1, k.c1);
         EXPECT_EQ(c.c6, k.c6);
-        const std::vector<MemberBar> bars = EarWallBars(r, c);
+        const std::vector<RebarBar> bars = EarWallBars(r, c);
         EXPECT_EQ(BarNumbered(bars, 2) != nullptr, k.bar2);
         EXPECT_EQ(BarNumbered(bars, 6) != nullptr, k.bar6);
-        for (const MemberBar& b : bars) EXPECT_TRUE(std::isfinite(b.length)) << b.number;
+        for (const RebarBar& b : bars) EXPECT_TRUE(std::isfinite(b.lengths[0])) << b.number;
     }
     // The volume takes t, whatever the angle.
     EarWallRebarRecord skew = EarWall();
@@ -239,7 +239,7 @@ using EQGJTest = MemberRebarTest;
 
 TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-    DrawEarWallRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -253,7 +253,7 @@ TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
         OpenDemo(std::string("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [") + column + "]=0;\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-        DrawEarWallRebarSheet(CommandContext(), PlaceAllButRefused);
+        DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find(column), std::string::npos);
@@ -262,7 +262,7 @@ TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
     // Zone-2 hoops running past the anchorage: said, the sheet drawn all the same.
     OpenDemo("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [s2]=60;\n");
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-    DrawEarWallRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("的箍筋与底部钢筋不相交，不计入平均长度。"));
     EXPECT_TRUE(Has("Breadth"));
 }

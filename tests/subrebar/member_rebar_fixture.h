@@ -29,6 +29,7 @@ inline bool PlaceAllBarsButRefused(const RebarBar& bar, PlacedDetail& detail) {
     if (bar.number == std::to_string(g_refusedBar)) return false;
     return PlaceBarDetail(bar, detail);
 }
+// The same for the cap-beam sheets, which place their details by the long form.
 inline int PlaceAllButRefused(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
                               double length, std::string& group, double startHook, double endHook) {
     if (number == g_refusedBar) return 0;

@@ -53,7 +53,7 @@ std::vector<int> Counts(const PileCapBarLayout& c) {
 
 std::vector<std::string> Lengths(const PileCapBarLayout& c) {
     std::vector<std::string> lengths;
-    for (const PileCapBar& b : c.bars) lengths.push_back(static_cast<LPCTSTR>(FormatNumber("%.1f", b.length)));
+    for (const PileCapBar& b : c.bars) lengths.push_back(static_cast<LPCTSTR>(FormatNumber("%.1f", b.lengths[0])));
     return lengths;
 }
 
@@ -79,10 +79,7 @@ TEST(PileCapLayout, StationsCountsAndCutLengths) {
     EXPECT_DOUBLE_EQ(c.bars[5].points[1].x, 498);
 
     // The material table: one column for the common diameter, then the concrete.
-    CStringArray rows;
-    StartScheduleRows(rows);
-    for (const PileCapBar& b : c.bars) AppendRebarScheduleRow(b.number, b.diameter, b.grade, b.length, b.count, &rows);
-    const RebarMaterials m = FoldRebarMaterials(rows, c.volume);
+    const RebarMaterials m = Materials(c.bars, c.volume);
     ASSERT_EQ(m.items.size(), 3u);
     EXPECT_EQ(std::string(m.items[1]), "&20(Kg)");
     EXPECT_EQ(std::string(m.items[2]), "25号混凝土(#)");
@@ -241,7 +238,7 @@ using CT1GJTest = MemberRebarTest;
 
 TEST_F(CT1GJTest, AbutmentZerosCapOnItsSheet) {
         Answers("@dialog 1098:select=\"0号承台\" OK\n");
-    DrawPileCapRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawPileCapRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -253,7 +250,7 @@ TEST_F(CT1GJTest, AbutmentZerosCapOnItsSheet) {
 TEST_F(CT1GJTest, AThirdDetailRefusedLeavesTheViewsAndTheFirstTwo) {
     g_refusedBar = 3;
     Answers("@dialog 1098:select=\"5号承台\" OK\n");
-    DrawPileCapRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawPileCapRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     for (const char* g : {"LM_5", "PM_5", "CM_5", "STEEL_1_STYLEOBJECT", "STEEL_2_STYLEOBJECT"}) EXPECT_TRUE(Has(g)) << g;
     for (const char* g : {"STEEL_3_STYLEOBJECT", "STEEL_TABLE", "Table2_5", "Corvane_Note", "Breadth"}) EXPECT_FALSE(Has(g)) << g;
     EXPECT_EQ(ReadAllRebarBars().size(), 2u);
@@ -280,7 +277,7 @@ TEST_F(CT1GJTest, ARowWhoseRunsCannotBeSpreadIsRefused) {
         OpenDemo(std::string("UPDATE [一类承台钢筋布置信息表] SET ") + c.set + " WHERE [CapNumber]=5;\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"5号承台\" OK\n");
-        DrawPileCapRebarSheet(CommandContext(), PlaceAllButRefused);
+        DrawPileCapRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("5号承台"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);

@@ -64,7 +64,7 @@ RebarMemberChoice<PileRebarRecord> Choice(const std::vector<PileRebarRecord>& ke
 std::vector<std::string> Column(const std::vector<RebarScheduleBlock>& blocks, CString RebarScheduleLine::*cell) {
     std::vector<std::string> out;
     for (const RebarScheduleBlock& b : blocks)
-        for (const RebarScheduleLine& l : b.lines) out.push_back(static_cast<LPCTSTR>(l.*cell));
+        for (const RebarScheduleLine& l : ScheduleLines(b)) out.push_back(static_cast<LPCTSTR>(l.*cell));
     return out;
 }
 
@@ -95,8 +95,8 @@ TEST(PileRebarSchedule, OnePileAloneFiveRowsAndItsNotes) {
     // L - L3 = 2800: 1 + 14 stiffening hoops, 4 × 13 positioning bars; the main bars all 24.
     EXPECT_EQ(Column(blocks, &RebarScheduleLine::count), (std::vector<std::string>{"24", "15", "52", "1", "4"}));
     const PileRebarRecord& p = choice.chosen;
-    EXPECT_EQ(std::string(blocks[0].lines[0].length), std::string(FormatNumber("%.1f", 90 / std::cos(15 * ge::kDegToRad) + 2810)));
-    EXPECT_EQ(std::string(blocks[0].lines[3].length), std::string(FormatNumber("%.1f", PileSpiralLength(p))));
+    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[0].length), std::string(FormatNumber("%.1f", 90 / std::cos(15 * ge::kDegToRad) + 2810)));
+    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[3].length), std::string(FormatNumber("%.1f", PileSpiralLength(p))));
     EXPECT_EQ(blocks[0].members, 2);
     const std::string notes = PileNotes(choice, zones);
     EXPECT_NE(notes.find("\n2.N2钢筋为加劲箍筋"), std::string::npos);
@@ -126,18 +126,18 @@ TEST(PileRebarSchedule, AClassOfOneMainBarLengthBesideClassesOfTwo) {
     EXPECT_DOUBLE_EQ(zones.f, 150);
     const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
     ASSERT_EQ(blocks.size(), 2u);
-    for (const RebarScheduleBlock& b : blocks) EXPECT_EQ(b.lines.size(), 6u);
+    for (const RebarScheduleBlock& b : blocks) EXPECT_EQ(b.bars.size(), 6u);
     EXPECT_EQ(blocks[0].members, 5);
     EXPECT_EQ(blocks[1].members, 2);
-    const RebarScheduleLine& none = blocks[0].lines[1];
+    const RebarScheduleLine none = ScheduleLines(blocks[0])[1];
     EXPECT_EQ(std::string(none.number), "2");
     EXPECT_EQ(std::string(none.diameter), "&28");
     for (const CString* cell : {&none.length, &none.count, &none.totalLength, &none.weight})
         EXPECT_EQ(std::string(*cell), "0");
-    EXPECT_EQ(std::string(blocks[0].lines[0].count), "24");
-    EXPECT_EQ(std::string(blocks[1].lines[0].count), "12");
-    EXPECT_EQ(std::string(blocks[1].lines[1].count), "12");
-    EXPECT_EQ(std::string(blocks[0].lines[3].pier), "0,5");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[0].count), "24");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[1])[0].count), "12");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[1])[1].count), "12");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[3].pier), "0,5");
     EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::parameter),
               (std::vector<std::string>{" ", "L=2600.0", "L1=1500.0", "L2=800.0", "L3=300.0", " "}));
     // The numbers after the two main bars move on by one, in the notes too.
@@ -168,10 +168,10 @@ TEST(PileRebarSchedule, ABareFootAloneAndTheHoopsOfItsLength) {
         EXPECT_DOUBLE_EQ(zones.e, 150);
         EXPECT_DOUBLE_EQ(zones.f, 0);
         const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
-        ASSERT_EQ(blocks[0].lines.size(), 5u);
-        EXPECT_EQ(std::string(blocks[0].lines[1].count), c.hoops);
-        EXPECT_EQ(std::string(blocks[0].lines[2].count), c.positioning);
-        EXPECT_EQ(std::string(blocks[0].lines[2].length), "41.6");
+        ASSERT_EQ(blocks[0].bars.size(), 5u);
+        EXPECT_EQ(std::string(ScheduleLines(blocks[0])[1].count), c.hoops);
+        EXPECT_EQ(std::string(ScheduleLines(blocks[0])[2].count), c.positioning);
+        EXPECT_EQ(std::string(ScheduleLines(blocks[0])[2].length), "41.6");
         EXPECT_EQ(Column(blocks, &RebarScheduleLine::parameter),
                   (std::vector<std::string>{" ", std::string(FormatNumber("L=%.1f", c.L)),
                                             std::string(FormatNumber("L1=%.1f", c.L - c.L3)),
@@ -197,7 +197,7 @@ TEST(PileRebarMaterials, WeightsAndConcreteTimesThePilesOfEachClass) {
     const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, PileZonesOf(choice.kept));
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].members, 5);
-    EXPECT_EQ(std::string(blocks[0].lines[2].pier), "2,4");
+    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[2].pier), "2,4");
     EXPECT_NEAR(PileConcreteVolume(choice), 5 * ge::kPiShort * 150 * 150 * 2810 * 2.5e-7, 1e-9);
 }
 

@@ -67,7 +67,7 @@ RebarMemberChoice<RectColumnRebarRecord> Choice(const std::vector<RectColumnReba
 std::vector<std::string> Cells(const std::vector<RebarScheduleBlock>& blocks, CString RebarScheduleLine::*cell) {
     std::vector<std::string> out;
     for (const RebarScheduleBlock& b : blocks)
-        for (const RebarScheduleLine& l : b.lines) out.push_back(static_cast<LPCTSTR>(l.*cell));
+        for (const RebarScheduleLine& l : ScheduleLines(b)) out.push_back(static_cast<LPCTSTR>(l.*cell));
     return out;
 }
 
@@ -109,7 +109,7 @@ TEST(RectColumnSchedule, PiersOfOneSectionAndOneDesignShareABlockUnderTheFirstsN
     EXPECT_EQ(lengths[1], "1090.0");
     EXPECT_EQ(Cells(blocks, &RebarScheduleLine::count),
               (std::vector<std::string>{"14", "8", "110", "54", "14", "8", "126", "62"}));
-    const RectColumnBars bars = RectColumnBarsOf(choice.chosen);
+    const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(choice.chosen);
     EXPECT_EQ(lengths[2], std::string(FormatNumber("%.1f", 2 * (96 + 80 + 0.2 * (bars.od1 + bars.od3) + 9))));
     EXPECT_EQ(lengths[3], std::string(FormatNumber("%.1f", 2 * 3.5 + 80 + 0.1 * (bars.od1 + bars.od4))));
     EXPECT_NEAR(RectColumnConcreteVolume(choice), 5 * 1.2 * 1.0 * 9.8 + 2 * 1.2 * 1.0 * 11.45, 1e-9);
@@ -128,7 +128,7 @@ TEST(RectColumnBars, HooksTailsAndGrades) {
     RectColumnRebarRecord c = Rect(1, 2, 980);
     for (const auto& [grade, text] : {std::pair{1, "^25"}, {2, "&25"}, {3, "&25"}}) {
         c.MainBarGrade = static_cast<short>(grade);
-        EXPECT_EQ(std::string(RectColumnScheduleBlocks(Choice({c}))[0].lines[0].diameter), text) << grade;
+        EXPECT_EQ(std::string(ScheduleLines(RectColumnScheduleBlocks(Choice({c}))[0])[0].diameter), text) << grade;
     }
 }
 

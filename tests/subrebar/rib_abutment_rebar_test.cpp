@@ -74,16 +74,16 @@ TEST(RibPlateBars, CountsLengthsAndTheStirrupsHooksByOuterDiameter) {
     EXPECT_NEAR(p.C1, 10, 1e-9);
     EXPECT_NEAR(p.C2, 10, 1e-9);
     EXPECT_NEAR(p.C3, 554.4 / 4 - 120 + 10, 1e-9);
-    const std::vector<MemberBar> bars = RibPlateBars(p, o, o, o);
+    const std::vector<RebarBar> bars = RibPlateBars(p, o, o, o);
     ASSERT_EQ(bars.size(), 5u);
     const int counts[5] = {4 + 6 + 1, 12, 5, 5, 4 + 36 + 1};
     for (int j = 0; j < 5; ++j) EXPECT_EQ(bars[j].count, counts[j]) << "N" << j + 1;
-    EXPECT_NEAR(bars[0].length, 100 + 554.4, 1e-9);
-    EXPECT_NEAR(bars[1].length, 50 + 554.4 - 20 * 4 * 7 / 2.0 + 20, 1e-9);
-    EXPECT_NEAR(bars[2].length, 50 + (554.4 + 50) * std::sqrt(17.0) / 4, 1e-9);
-    EXPECT_EQ(std::string(bars[1].labels[0].text), std::string(FormatNumber("平均%.1f", bars[1].length - 20)));
+    EXPECT_NEAR(bars[0].lengths[0], 100 + 554.4, 1e-9);
+    EXPECT_NEAR(bars[1].lengths[0], 50 + 554.4 - 20 * 4 * 7 / 2.0 + 20, 1e-9);
+    EXPECT_NEAR(bars[2].lengths[0], 50 + (554.4 + 50) * std::sqrt(17.0) / 4, 1e-9);
+    EXPECT_EQ(bars[1].labels[0].text, std::string(FormatNumber("平均%.1f", bars[1].lengths[0] - 20)));
     // The drawn N1 bar is as long as its length.
-    EXPECT_NEAR(bars[0].points[0].distanceTo(bars[0].points[1]), bars[0].length, 1e-9);
+    EXPECT_NEAR(bars[0].points[0].distanceTo(bars[0].points[1]), bars[0].lengths[0], 1e-9);
 
     // N4 and N5 of outer diameter 9.0 mm and over: 9 cm hooks (18 in the length), below 5 (10).
     struct Case {
@@ -97,10 +97,10 @@ TEST(RibPlateBars, CountsLengthsAndTheStirrupsHooksByOuterDiameter) {
         r.N4Bar = c.text;
         r.N5Bar = c.text;
         const RibPlate q = RibPlateOf(r);
-        const std::vector<MemberBar> b = RibPlateBars(q, o, o, o);
+        const std::vector<RebarBar> b = RibPlateBars(q, o, o, o);
         const double around = 2 * (3 * 20 + 4 * 20);
-        EXPECT_NEAR(b[3].length, around + 0.2 * (2 * q.O[3] + q.O[2] + q.O[0]) + c.hooks, 1e-9);
-        EXPECT_NEAR(b[4].length, around + 0.4 * (q.O[4] + q.O[0]) + (37 * 15 + 40) / 4.0 + c.hooks, 1e-9);
+        EXPECT_NEAR(b[3].lengths[0], around + 0.2 * (2 * q.O[3] + q.O[2] + q.O[0]) + c.hooks, 1e-9);
+        EXPECT_NEAR(b[4].lengths[0], around + 0.4 * (q.O[4] + q.O[0]) + (37 * 15 + 40) / 4.0 + c.hooks, 1e-9);
         // The hook is the leg beyond the stirrup's corner, and the leg up from the last one.
         EXPECT_NEAR(b[3].points[4].y - b[3].points[0].y, c.hooks / 2, 1e-9);
     }
@@ -240,8 +240,8 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     for (double H : {554.4, 554.4, 497.5, 497.5}) {
         RibPlateRebarRecord r = Plate(H);
         r.n2 = H > 500 ? 36 : 32;
-        const std::vector<MemberBar> bars = RibPlateBars(RibPlateOf(r), {}, {}, {});
-        for (int j : {0, 2}) ribbed25 += std::round(bars[j].count * bars[j].length * 0.01 * GetRebarUnitWeight(25, 1) * 10) / 10;
+        const std::vector<RebarBar> bars = RibPlateBars(RibPlateOf(r), {}, {}, {});
+        for (int j : {0, 2}) ribbed25 += std::round(bars[j].count * bars[j].lengths[0] * 0.01 * GetRebarUnitWeight(25, 1) * 10) / 10;
     }
     const std::map<std::string, std::string> materials = Materials();
     ASSERT_EQ(materials.count("&25(Kg)"), 1u) << testing::PrintToString(materials);

@@ -57,28 +57,28 @@ std::string Range(double top, double bottom) {
     return static_cast<LPCTSTR>(text);
 }
 
-std::vector<std::string> LabelTexts(const SolidPierBar& bar) {
+std::vector<std::string> LabelTexts(const RebarBar& bar) {
     std::vector<std::string> out;
-    for (const SolidPierBar::Label& l : bar.labels) out.push_back(static_cast<LPCTSTR>(l.text));
+    for (const RebarLengthLabel& l : bar.labels) out.push_back(l.text);
     return out;
 }
 
 TEST(SolidPierBars, AConstantBodyHasSingleLabelsATaperedOneRanges) {
     const AcGePoint3d origin(0, 0, 0);
     // Constant: 140 × 40 between the outermost bars; F = 1, L0 = 80 + 1200 - 5.
-    const std::vector<SolidPierBar> same = SolidPierBars(Body(160, 60, 160, 60), origin, origin);
+    const std::vector<RebarBar> same = SolidPierBars(Body(160, 60, 160, 60), origin, origin);
     ASSERT_EQ(same.size(), 4u);
-    EXPECT_NEAR(same[0].length, 1275, 1e-9);
-    EXPECT_NEAR(same[1].length, 1275, 1e-9);
+    EXPECT_NEAR(same[0].lengths[0], 1275, 1e-9);
+    EXPECT_NEAR(same[1].lengths[0], 1275, 1e-9);
     EXPECT_EQ(LabelTexts(same[0]), (std::vector<std::string>{"1275.0"}));
     const SolidPierValues v = SolidPierValuesOf(Body(160, 60, 160, 60));
     const double across = 0.1 * (v.D3 + v.D1);
     EXPECT_EQ(LabelTexts(same[2]), (std::vector<std::string>{std::string(FormatNumber("%.1f", 40 + across)),
                                                              std::string(FormatNumber("%.1f", 140 + across)), "9"}));
     // 12 mm plain stirrups (outer 12 mm): hooks of 9; the tie's tail its 90° allowance.
-    EXPECT_NEAR(same[2].length, 2 * (140 + across) + 2 * (40 + across) + 18, 1e-9);
+    EXPECT_NEAR(same[2].lengths[0], 2 * (140 + across) + 2 * (40 + across) + 18, 1e-9);
     const double r = FindRebarSpec(10, 0).hook90;
-    EXPECT_NEAR(same[3].length, 60 - 20 + 2 * r + 0.1 * (v.D4 + v.D1), 1e-9);
+    EXPECT_NEAR(same[3].lengths[0], 60 - 20 + 2 * r + 0.1 * (v.D4 + v.D1), 1e-9);
     // Counts: 2 m1, 2 m2, L0/t3 + 1, L0/t4 × q4.
     EXPECT_EQ(same[0].count, 18);
     EXPECT_EQ(same[1].count, 2);
@@ -86,10 +86,10 @@ TEST(SolidPierBars, AConstantBodyHasSingleLabelsATaperedOneRanges) {
     EXPECT_EQ(same[3].count, 21 * 3);
 
     // Tapered: 160 → 240 wide, 60 → 80 thick.
-    const std::vector<SolidPierBar> tapered = SolidPierBars(Body(160, 60, 240, 80), origin, origin);
+    const std::vector<RebarBar> tapered = SolidPierBars(Body(160, 60, 240, 80), origin, origin);
     const double F = std::sqrt(40.0 * 40 + 1200.0 * 1200) / 1200;
-    EXPECT_NEAR(tapered[1].length, 1275 * F, 1e-9);
-    EXPECT_NEAR(tapered[0].length, 1275 * (1 + 2 * F) / 3, 1e-9);
+    EXPECT_NEAR(tapered[1].lengths[0], 1275 * F, 1e-9);
+    EXPECT_NEAR(tapered[0].lengths[0], 1275 * (1 + 2 * F) / 3, 1e-9);
     EXPECT_EQ(LabelTexts(tapered[0]), (std::vector<std::string>{Range(1275, 1275 * F)}));
     EXPECT_EQ(LabelTexts(tapered[2])[0], Range(40 + across, 60 + across));
     EXPECT_EQ(LabelTexts(tapered[2])[1], Range(140 + across, 220 + across));

@@ -215,7 +215,7 @@ using KDJC1GJTest = MemberRebarTest;
 
 TEST_F(KDJC1GJTest, FootingTwoOnItsSheet) {
     Answers("@dialog 1098:select=\"2号墩台\" OK\n");
-    DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllButRefused);
+    DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_2", "PM_2", "CM_2", "STEEL_8_STYLEOBJECT", "STEEL_TABLE", "Table2_2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
@@ -239,7 +239,7 @@ TEST_F(KDJC1GJTest, ARowThatCountsBelowZeroOrDividesByZeroIsRefused) {
         OpenDemo(std::string("UPDATE [台阶状扩大基础钢筋布置信息表] SET ") + c.set + ";\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"2号墩台\" OK\n");
-        DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllButRefused);
+        DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("2号墩台"), std::string::npos);
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
