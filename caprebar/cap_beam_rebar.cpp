@@ -14,7 +14,7 @@ const MemberRebarTexts kCapBeamTexts = {
 
 void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
     if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<CapBeamRebarRecord> row = ChooseLayoutRecord<CapBeamRebarRecord>(context.project, kCapBeamTexts);
+    const std::optional<CapBeamRebarRecord> row = ChooseRebarMember<CapBeamRebarRecord>(context.project, kCapBeamTexts);
     if (!row) return;
     const CapBeamLayoutResult computed = ComputeCapBeamLayout(*row);
     if (!computed.layout) {

@@ -75,7 +75,7 @@ template <class Row>
 void RunCapBeamSolidCommand(const MemberRebarTexts& texts, CapBeamSolidShape (*shapeOf)(const Row&),
                             const char* group) {
     const DrawingContext context = CommandContext();
-    const std::optional<Row> row = ChooseLayoutRecord<Row>(context.project, texts);
+    const std::optional<Row> row = ChooseRebarMember<Row>(context.project, texts);
     if (!row) return;
     AcGePoint3d base;
     GetPointOrOrigin(&base, "\n请定位帽梁三维实体基点:\n", true);

@@ -37,7 +37,7 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
 void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<InvertedTCapBeamRebarRecord> row =
-        ChooseLayoutRecord<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts);
+        ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts);
     if (!row) return;
     const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(*row);
     if (computed.unreasonable) {

@@ -18,7 +18,7 @@ const MemberRebarTexts kSingleColumnCapTexts = {
 void DrawSingleColumnCapRebarSheet(const DrawingContext& context, WideDetailPlacer place, const std::string& scratch) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<SingleColumnCapBeamRecord> row =
-        ChooseLayoutRecord<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTexts);
+        ChooseRebarMember<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTexts);
     if (!row) return;
     const SingleColumnCapLayoutResult computed = ComputeSingleColumnCapLayout(*row);
     if (!computed.layout) {

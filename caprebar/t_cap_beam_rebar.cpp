@@ -32,7 +32,7 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
 void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<DoubleColumnCapBeamRecord> row =
-        ChooseLayoutRecord<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts);
+        ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts);
     if (!row) return;
     const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(*row);
     if (!computed.layout) {

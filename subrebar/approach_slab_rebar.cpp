@@ -163,7 +163,7 @@ double ApproachSlabConcrete(const ApproachSlabRebarRecord& r, const ApproachSlab
 void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<ApproachSlabRebarRecord> row =
-        ChooseLayoutRecord<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
+        ChooseRebarMember<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
     if (!row) return;
     const ApproachSlabLayout layout = ComputeApproachSlabLayout(*row);
     if (!CheckApproachSlabRecord(*row, layout)) return;

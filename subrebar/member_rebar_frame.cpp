@@ -37,12 +37,6 @@ void DrawMemberViewTitle(AcGePoint3d at, const char* title, const char* group) {
     DrawViewTitle(at, title, group);
 }
 
-CString MemberLabel(int number, const char* suffix) {
-    CString label;
-    label.Format("%d%s", number, suffix);
-    return label;
-}
-
 bool BadMemberValue(const CString& member, const char* column) {
     CString message;
     message.Format("数据错误：%s的%s不能用于绘图。", static_cast<LPCTSTR>(member), column);

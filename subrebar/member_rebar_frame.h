@@ -13,18 +13,17 @@
 #include <utility>
 #include <vector>
 
-#include "frame/list_chooser_dialog.h"
 #include "platform/ed/print.h"
 #include "platform/ge/array.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_context.h"
-#include "project/module_resources.h"
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "shell/rebar_sheet.h"
+#include "subrebar/member_chooser.h"
 
 // The texts of one command. The titles hold one "%d", the member number.
 struct MemberRebarTexts {
@@ -40,47 +39,10 @@ struct MemberRebarTexts {
     const char* materialGroup = "Table2_%d";
 };
 
-// "3号承台": the number and the command's suffix, the member's label in the list and in messages.
-CString MemberLabel(int number, const char* suffix);
-
-// A row's label in the list: its own when it has one (a cap beam's name), else its number and the
-// command's suffix.
+// The one member chooser (subrebar/member_chooser.h) with the command's texts.
 template <class Row>
-CString LayoutRecordLabel(const Row& row, const char* suffix) {
-    if constexpr (requires { row.Label(); })
-        return row.Label();
-    else
-        return MemberLabel(row.Number(), suffix);
-}
-
-// Lists every row of the table by its label and gives the chosen one: the first row of that label.
-// None when the list is cancelled (nothing said), or, with the command's missing line printed, when
-// the table is missing or empty, a number in it is NULL or one no drawing can hold (then named too),
-// or no row has the chosen label. Row::Number()
-// is the member number (the table's first column), or Row::Label() the row's own label.
-template <class Row>
-std::optional<Row> ChooseLayoutRecord(CDaoDatabase* project, const MemberRebarTexts& texts) {
-    std::vector<Row> rows;
-    const RowRead read = ReadAllRows(project, rows);
-    if (!read || rows.empty()) {
-        acutPrintf("%s", texts.missingLine);
-        // A number the drawing cannot take: which one.
-        if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
-        return std::nullopt;
-    }
-    CStringArray labels;
-    for (const Row& row : rows) labels.Add(LayoutRecordLabel(row, texts.suffix));
-    CString chosen;
-    {
-        ModuleResourceScope resources;
-        CListChooserDialog list(texts.chooserTitle, &labels);
-        if (list.DoModal() != IDOK) return std::nullopt;
-        chosen = list.m_chosen;
-    }
-    for (const Row& row : rows)
-        if (LayoutRecordLabel(row, texts.suffix) == chosen) return row;
-    acutPrintf("%s", texts.missingLine);
-    return std::nullopt;
+std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTexts& texts) {
+    return ChooseRebarMember<Row>(project, MemberChooserTexts{texts.suffix, texts.chooserTitle, texts.missingLine});
 }
 
 // A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape

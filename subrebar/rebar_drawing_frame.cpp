@@ -16,11 +16,7 @@
 #include "platform/mfc/app.h"
 #include "subrebar/member_rebar_frame.h"
 
-CString RebarMemberLabel(int pierNumber) {
-    CString label;
-    label.Format("%d号墩台", pierNumber);
-    return label;
-}
+CString RebarMemberLabel(int pierNumber) { return MemberLabel(pierNumber, "号墩台"); }
 
 RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underElevation) {
     auto holding = [](std::initializer_list<const char*> words) {

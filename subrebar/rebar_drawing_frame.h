@@ -7,12 +7,11 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "frame/list_chooser_dialog.h"
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
-#include "project/module_resources.h"
 #include "rebar/bar_sheet.h"
 #include "shell/rebar_sheet.h"
+#include "subrebar/member_chooser.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // The member list's label of a row: "3号墩台" for pier 3.
@@ -35,59 +34,38 @@ std::string KeptPierNumbers(const RebarMemberChoice<Row>& choice) {
     return numbers;
 }
 
-// Lists every row of the table as its label under the title and reads the chosen member: the first
-// row of that label, the rows of its key and their classes. None when the list is cancelled (nothing
-// said) or when the table is missing, empty or lacks the row: then the missing-data line is printed.
+// The chosen member of a sheet that schedules every member of its kind, the rows of its key and
+// their classes (the chosen row alone, one class, for a row type without a key).
 template <class Row>
-std::optional<RebarMemberChoice<Row>> ChooseRebarMember(CDaoDatabase* project, const char* title,
-                                                        const char* missingLine) {
-    std::vector<Row> rows;
-    if (!ReadAllRows(project, rows) || rows.empty()) {
-        acutPrintf("%s", missingLine);
-        return std::nullopt;
-    }
-    CStringArray labels;
-    for (const Row& row : rows) labels.Add(RebarMemberLabel(row.PierNo));
-    CString chosen;
-    {
-        ModuleResourceScope resources;
-        CListChooserDialog list(title, &labels);
-        if (list.DoModal() != IDOK) return std::nullopt;
-        chosen = list.m_chosen;
-    }
+RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Row>& rows) {
     RebarMemberChoice<Row> choice;
-    bool found = false;
-    for (const Row& row : rows)
-        if (RebarMemberLabel(row.PierNo) == chosen) {
-            choice.chosen = row;
-            found = true;
-            break;
-        }
-    if (!found) {
-        acutPrintf("%s", missingLine);
-        return std::nullopt;
-    }
-    // A drawing of the chosen row alone (no key) schedules no other member.
+    choice.chosen = chosen;
     if constexpr (requires(const Row& r) { r.Key(); }) {
         for (const Row& row : rows)
-            if (row.Key() == choice.chosen.Key()) choice.kept.push_back(row);
+            if (row.Key() == chosen.Key()) choice.kept.push_back(row);
         choice.classes = FormRebarClasses(choice.kept);
     } else {
-        choice.kept = {choice.chosen};
+        choice.kept = {chosen};
         choice.classes = {{{0}}};
     }
     return choice;
 }
 
-// The start of a sheet drawing: model space emptied, the member chosen, and every kept row checked
-// (check says what it refuses). None when any of it fails.
+// The start of a sheet drawing: model space emptied, the member chosen (rebar/member_chooser.h,
+// the rows that could not be read said as left out), its classes, and every kept row checked (check
+// says what it refuses). None when any of it fails.
 template <class Row, class Check>
 std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
                                                       const char* missingLine, Check check) {
     if (!EmptyModelSpaceForSheet()) return std::nullopt;
-    std::optional<RebarMemberChoice<Row>> choice = ChooseRebarMember<Row>(project, title, missingLine);
-    if (!choice) return std::nullopt;
-    for (const Row& row : choice->kept)
+    // A sheet of the chosen row alone (no key) schedules no other member.
+    std::vector<Row> rows;
+    std::vector<Row>* whole = nullptr;
+    if constexpr (requires(const Row& r) { r.Key(); }) whole = &rows;
+    const std::optional<Row> chosen = ChooseRebarMember<Row>(project, {"号墩台", title, missingLine}, whole);
+    if (!chosen) return std::nullopt;
+    RebarMemberChoice<Row> choice = KeepMemberClasses(*chosen, rows);
+    for (const Row& row : choice.kept)
         if (!check(row)) return std::nullopt;
     return choice;
 }

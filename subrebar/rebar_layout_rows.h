@@ -16,6 +16,7 @@ struct PileRebarRecord {
     static constexpr const char* kTable = "桩基础钢筋布置信息表";
     static std::span<const rows::Column<PileRebarRecord>> Columns();
     short PierNo = 0;
+    int Number() const { return PierNo; }
     short PileCount = 0;         // piles at the pier (the material table only)
     double D = 0;                // pile diameter: the key
     double L = 0;                // length below the cap bottom
@@ -51,6 +52,7 @@ struct CircularColumnRebarRecord {
     static constexpr const char* kTable = "圆形截面柱式墩身钢筋布置信息表";
     static std::span<const rows::Column<CircularColumnRebarRecord>> Columns();
     short PierNo = 0;
+    int Number() const { return PierNo; }
     short ColumnCount = 0;        // columns at the pier (the material table only)
     double ColumnDiameter = 0;    // D: the key
     double BodyHeight = 0;        // H
@@ -87,6 +89,7 @@ struct RectColumnRebarRecord {
     static constexpr const char* kTable = "矩形截面柱式墩身钢筋布置信息表";
     static std::span<const rows::Column<RectColumnRebarRecord>> Columns();
     short PierNo = 0;
+    int Number() const { return PierNo; }
     short ColumnCount = 0;          // columns at the pier (the material table only)
     double SectionWidth = 0;        // B, the face of the elevation
     double SectionDepth = 0;        // T, the face of the side view
@@ -126,6 +129,7 @@ struct SolidPierRebarRecord {
     static constexpr const char* kTable = "矩形截面实体式墩身钢筋布置信息表";
     static std::span<const rows::Column<SolidPierRebarRecord>> Columns();
     short PierNo = 0;
+    int Number() const { return PierNo; }
     short K = 0;
     double B1 = 0, T1 = 0, B2 = 0, T2 = 0;
     double H = 0;
@@ -148,6 +152,7 @@ struct RibPlateRebarRecord {
     static constexpr const char* kTable = "肋板式台身钢筋布置信息表";
     static std::span<const rows::Column<RibPlateRebarRecord>> Columns();
     short PierNo = 0, PlateCount = 0;  // not used by the drawing
+    int Number() const { return PierNo; }
     double H = 0;    // between the foundation's top and the cap's underside
     double L1 = 0;   // thickness at the top
     double m = 0;    // the front face's slope, rise per unit of run

@@ -76,7 +76,7 @@ bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTen
 void DrawTCapTendonSheet(const DrawingContext& context) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<DoubleColumnCapBeamRecord> row =
-        ChooseLayoutRecord<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
+        ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
     CapTendonDrawing d;
     if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d)) return;
     const DoubleColumnCapBeamRecord& r = *row;
@@ -92,7 +92,7 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
 void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<InvertedTCapBeamRebarRecord> row =
-        ChooseLayoutRecord<InvertedTCapBeamRebarRecord>(context.project, kInvertedTCapTendonTexts);
+        ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvertedTCapTendonTexts);
     CapTendonDrawing d;
     if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
     const InvertedTCapBeamRebarRecord& r = *row;
@@ -107,7 +107,7 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
 void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<SingleColumnCapBeamRecord> row =
-        ChooseLayoutRecord<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTendonTexts);
+        ChooseRebarMember<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTendonTexts);
     if (!row) return;
     const SingleColumnCapBeamRecord& r = *row;
     if (!TendonFieldsPresent(r.Name, kSingleColumnCapTendonTexts,

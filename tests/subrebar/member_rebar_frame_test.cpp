@@ -106,17 +106,6 @@ TEST_F(MemberRebarRoadTest, AMissingTableOrACancelledListLeavesModelSpaceEmpty) 
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
-TEST_F(MemberRebarRoadTest, ANullOrUndrawableNumberInTheTableIsSaidAsAMissingTable) {
-    for (const char* value : {"NULL", "1e308"}) {
-        SCOPED_TRACE(value);
-        OpenDemo(std::string("UPDATE [桥墩系梁钢筋布置信息表] SET [a2]=") + value + " WHERE [N]=3;\n");
-        Draw("1号墩台");
-        EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
-        EXPECT_TRUE(Printed("a2"));
-        EXPECT_TRUE(ModelSpace().empty());
-    }
-}
-
 TEST_F(MemberRebarRoadTest, PierOnesTieBeamOnItsSheet) {
     Draw("1号墩台");
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());

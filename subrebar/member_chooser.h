@@ -1,0 +1,141 @@
+// The one member chooser of the rebar sheets: every row of a member's rebar layout table is listed by
+// its label (its first column: the member number with the command's suffix, "3号墩台", or a cap
+// beam's own name), whatever the other fields of that row or of other rows hold, so that one bad row
+// never locks the table. A row whose label itself cannot be read is not listed and is said on the
+// command line in the reader's words. Only when the user chooses a member whose row holds a value the drawing cannot take
+// is that value told (in a message box through ReportRowRead, naming the member, the table, the row
+// where the reader says it, and the column); nothing is drawn for it.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/list_chooser_dialog.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/collections.h"
+#include "platform/mfc/cstring.h"
+#include "project/module_resources.h"
+#include "project/project_rows.h"
+#include "project/read_report.h"
+
+// The texts of a command's list: the suffix after a member number ("号墩台"), the list's caption,
+// and the line printed when the table gives no member to list ("\n没有建立…。").
+struct MemberChooserTexts {
+    const char* suffix;
+    const char* title;
+    const char* missingLine;
+};
+
+// "3号承台": the number and the command's suffix, the member's label in the list and in messages.
+CString MemberLabel(int number, const char* suffix);
+
+// A row's label in the list: its own when it has one (a cap beam's name), else its number and the
+// command's suffix.
+template <class Row>
+CString LayoutRecordLabel(const Row& row, const char* suffix) {
+    if constexpr (requires { row.Label(); })
+        return row.Label();
+    else
+        return MemberLabel(row.Number(), suffix);
+}
+
+// One row of the table as the list reads it: every field it could take, and how its read went (the
+// reader's message naming the table and the column when a field could not be taken).
+template <class Row>
+struct ListedRow {
+    Row row{};
+    RowRead read;
+    bool labelled = false;  // its first column, the label, was read
+};
+
+// Every row of the table in order, each field it can take taken; the walk's own result (Failed for
+// a missing table or no project).
+template <class Row>
+RowRead ListRows(CDaoDatabase* project, std::vector<ListedRow<Row>>& listed) {
+    listed.clear();
+    return rows::WalkRows<Row>(project, RowQuery::All(), 1.0, false,
+                               [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
+                                   RowRead& walk) {
+                                   ListedRow<Row> entry;
+                                   entry.read.rows = walk.rows;
+                                   // The reader's verdict and message on the whole row.
+                                   Row whole{};
+                                   if (rows::FillRow(rs, whole, 1.0, table, places, entry.read)) {
+                                       entry.row = whole;
+                                       entry.labelled = true;
+                                   } else {
+                                       // Column by column, each one that fits taken: the label among them.
+                                       std::size_t i = 0;
+                                       for (const rows::Column<Row>& column : Row::Columns()) {
+                                           const rows::Place& place = places[i++];
+                                           if (place.index < 0) continue;
+                                           rows::Column<Row> use = column;
+                                           if (place.required) use.flags |= rows::kRequired;
+                                           const bool fits = column.assign(use, entry.row, rs.GetFieldValue(place.index),
+                                                                           1.0) == rows::FieldFit::Fits;
+                                           if (i == 1) entry.labelled = fits;
+                                       }
+                                   }
+                                   entry.read.rows = 1;
+                                   listed.push_back(entry);
+                                   return true;
+                               });
+}
+
+// Lists every labelled row of the table under the command's caption and gives the chosen row (the
+// first of that label). None when the list is cancelled (nothing said); when the table is missing
+// or lists no row (the command's missing line, and the first unreadable row's words); when the
+// chosen row holds a value the drawing cannot take (told through ReportRowRead, naming the member).
+// `whole`, when given (a sheet that schedules every member of the chosen one's kind), receives every
+// row read whole, in table order, the chosen among them; each other labelled row is said on the
+// command line as left out of the schedule, with the reader's words.
+template <class Row>
+std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserTexts& texts,
+                                     std::vector<Row>* whole = nullptr) {
+    std::vector<ListedRow<Row>> listed;
+    const RowRead walk = ListRows(project, listed);
+    CStringArray labels;
+    for (const ListedRow<Row>& entry : listed) {
+        if (entry.labelled)
+            labels.Add(LayoutRecordLabel(entry.row, texts.suffix));
+        else
+            acutPrintf("\n%s", static_cast<LPCTSTR>(entry.read.message));
+    }
+    if (!walk || labels.GetSize() == 0) {
+        acutPrintf("%s", texts.missingLine);
+        return std::nullopt;
+    }
+    CString chosen;
+    {
+        ModuleResourceScope resources;
+        CListChooserDialog list(texts.title, &labels);
+        if (list.DoModal() != IDOK) return std::nullopt;
+        chosen = list.m_chosen;
+    }
+    const ListedRow<Row>* found = nullptr;
+    for (const ListedRow<Row>& entry : listed)
+        if (entry.labelled && LayoutRecordLabel(entry.row, texts.suffix) == chosen) {
+            found = &entry;
+            break;
+        }
+    if (!found) {
+        acutPrintf("%s", texts.missingLine);
+        return std::nullopt;
+    }
+    if (!found->read) {
+        RowRead said = found->read;
+        said.message = chosen + "：" + said.message;
+        ReportRowRead(said, {ReadNeed::Row, nullptr});
+        return std::nullopt;
+    }
+    if (whole) {
+        whole->clear();
+        for (const ListedRow<Row>& entry : listed)
+            if (entry.read)
+                whole->push_back(entry.row);
+            else if (entry.labelled)
+                acutPrintf("\n%s未计入钢筋明细表：%s", static_cast<LPCTSTR>(LayoutRecordLabel(entry.row, texts.suffix)),
+                           static_cast<LPCTSTR>(entry.read.message));
+    }
+    return found->row;
+}

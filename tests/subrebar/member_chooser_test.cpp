@@ -1,0 +1,109 @@
+// The one member chooser on broken rows: every member with a readable label is listed whatever its
+// own or other rows hold, a sound member draws, a member whose row holds a value the drawing cannot
+// take names it (member, table, column) and draws nothing, a row left out of a bridge-wide schedule
+// is said, a row without a readable label is said and not listed; over the one-member sheets and the
+// sheets that schedule every member of a kind.
+#include "subrebar/member_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "subrebar/circular_column_rebar.h"
+#include "subrebar/pile_cap_rebar.h"
+#include "subrebar/pile_rebar.h"
+#include "subrebar/rect_column_rebar.h"
+#include "subrebar/solid_pier_rebar.h"
+#include "subrebar/stepped_footing_rebar.h"
+#include "subrebar/tie_beam_rebar.h"
+#include "tests/subrebar/member_rebar_fixture.h"
+
+namespace {
+
+// A copy of a demo row under another number, with one field set.
+std::string CopyRow(const char* table, const char* key, int from, int to, const char* set) {
+    const std::string t = std::string("[") + table + "]";
+    return "INSERT INTO " + t + " SELECT * FROM " + t + " WHERE [" + key + "]=" + std::to_string(from) + ";\n" +
+           "UPDATE " + t + " SET [" + key + "]=" + std::to_string(to) + ", " + set + " WHERE rowid=(SELECT max(rowid) FROM " +
+           t + ");\n";
+}
+
+struct Case {
+    const char* name;
+    std::string sql;
+    std::function<void()> draw;
+    const char* good;   // a member that draws
+    const char* drawn;  // a group of its sheet
+    const char* bad;    // the member whose row holds the bad value
+    const char* column;
+    bool leftOut;  // the bad row shares the good one's schedule: said as left out of it
+};
+
+class MemberChooserTest : public MemberRebarTest {
+protected:
+    void Choose(const Case& c, const char* label) {
+        Answers(std::string("@dialog 1098:select=\"") + label + "\" OK\n");
+        c.draw();
+    }
+};
+
+TEST_F(MemberChooserTest, OneBadRowLocksNoOtherMember) {
+    const Case cases[] = {
+        {"a footing with a NULL upper step width beside a whole one",
+         CopyRow("台阶状扩大基础钢筋布置信息表", "PierAbutmentNumber", 2, 3, "[UpperStepWidth]=NULL"),
+         [] { DrawSteppedFootingRebarSheet(CommandContext(), PlaceAllBarsButRefused); }, "2号墩台", "LM_2", "3号墩台",
+         "UpperStepWidth", false},
+        {"a NULL cap width in cap 4 beside cap 3",
+         CopyRow("一类承台钢筋布置信息表", "CapNumber", 0, 3, "[CapLength]=1200") +
+             CopyRow("一类承台钢筋布置信息表", "CapNumber", 0, 4, "[CapWidth]=NULL"),
+         [] { DrawPileCapRebarSheet(CommandContext(), PlaceAllBarsButRefused); }, "3号承台", "LM_3", "4号承台",
+         "CapWidth", false},
+        {"a tie beam's spacing too large for a drawing",
+         "UPDATE [桥墩系梁钢筋布置信息表] SET [a2]=1e999 WHERE [N]=3;\n",
+         [] { DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused); }, "1号墩台", "LM_1", "3号墩台", "a2",
+         false},
+        {"piles: a hoop diameter no drawing can hold", "UPDATE [桩基础钢筋布置信息表] SET [加劲箍筋直径]=1e999 WHERE [墩台号]=3;\n",
+         [] { PileHT(); }, "1号墩台", "LM_1", "3号墩台", "加劲箍筋直径", true},
+        {"circular columns", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [StiffenerDiameter]=1e999 WHERE [PierNo]=2;\n",
+         [] { CircleBody(); }, "1号墩台", "LM_1", "2号墩台", "StiffenerDiameter", true},
+        {"rectangular columns", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [TieDiameter]=1e999 WHERE [PierNo]=2;\n",
+         [] { RectBody(); }, "3号墩台", "LM_3", "2号墩台", "TieDiameter", true},
+        {"solid piers", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [高度H]=1e999 WHERE [墩台号]=4;\n",
+         [] { SolidBody(); }, "3号墩台", "LM_3", "4号墩台", "高度H", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenDemo(c.sql);
+        const std::size_t boxes = MessageBoxes().size();
+        Choose(c, c.good);
+        EXPECT_EQ(MessageBoxes().size(), boxes) << testing::PrintToString(MessageBoxes());
+        EXPECT_TRUE(Has(c.drawn)) << c.drawn;
+        EXPECT_EQ(Printed(std::string(c.bad) + "未计入钢筋明细表"), c.leftOut);
+
+        Choose(c, c.bad);
+        ASSERT_EQ(MessageBoxes().size(), boxes + 1);
+        const std::string said = MessageBoxes().back();
+        EXPECT_NE(said.find(c.bad), std::string::npos) << said;
+        EXPECT_NE(said.find(c.column), std::string::npos) << said;
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+}
+
+TEST_F(MemberChooserTest, ARowWithoutAReadableNumberIsSaidAndTheOthersListed) {
+    OpenDemo("UPDATE [桥墩系梁钢筋布置信息表] SET [N]=NULL WHERE [N]=3;\n");
+    Answers("@dialog 1098:select=\"2号墩台\" OK\n");
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+    EXPECT_TRUE(Printed("桥墩系梁钢筋布置信息表中的N不是数值。"));
+    EXPECT_TRUE(Has("LM_2"));
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+
+    // No row to list: the command's missing line beside the reader's words.
+    OpenDemo("UPDATE [桥墩系梁钢筋布置信息表] SET [N]=NULL;\n");
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+    EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
+}  // namespace
