@@ -28,9 +28,11 @@ TendonCurveElements ComputeCurveElements(const CapBeamTendonType& type) {
         if (k > 0 && k + 1 < n) {
             const double k1 = (type.Y[k] - type.Y[k - 1]) / (type.X[k] - type.X[k - 1]);
             const double k2 = (type.Y[k + 1] - type.Y[k]) / (type.X[k + 1] - type.X[k]);
-            e.tangent = std::fabs(k2 - k1) * type.R[k] * 0.5;
+            const double turn = std::atan(k2) - std::atan(k1);
+            // The fillet's own tangent, as the elevation draws it.
+            e.tangent = std::fabs(std::tan(turn / 2)) * type.R[k];
             e.external = std::sqrt(e.tangent * e.tangent + type.R[k] * type.R[k]) - type.R[k];
-            e.turn = (std::atan(k2) - std::atan(k1)) * kDegrees;
+            e.turn = turn * kDegrees;
             out.theta += std::fabs(e.turn) * kRadians;
         }
         out.points.push_back(e);

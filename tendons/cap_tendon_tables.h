@@ -21,9 +21,9 @@ struct TendonCurveElements {
     double theta = 0;  // the sum of the absolute turns, radians
 };
 
-// At an inner point the slopes k1, k2 of the legs give the tangent |k2 − k1|·R/2 (the small-angle
-// form the table prints; the drawn fillet uses |tan(δ/2)|·R), the external distance √(T² + R²) − R
-// and the turn atan k2 − atan k1, which counts in θ also where R is 0. The end points (and the only
+// At an inner point the slopes k1, k2 of the legs give the turn δ = atan k2 − atan k1, which counts
+// in θ also where R is 0, the fillet's tangent |tan(δ/2)|·R (the one the elevation draws) and its
+// external distance √(T² + R²) − R. The end points (and the only
 // point of a one-point type) have none.
 TendonCurveElements ComputeCurveElements(const CapBeamTendonType& type);
 

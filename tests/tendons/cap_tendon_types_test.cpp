@@ -186,15 +186,18 @@ TEST(CapTendonCurveElements, TurnsTangentsAndTheirSum) {
     } cases[] = {
         {"one point: zeros", Type({0}, {50}, {0}), {0}, {0}, {0}, 0},
         {"a straight line", Type({0, 800}, {60, 60}, {0, 0}), {0, 0}, {0, 0}, {0, 0}, 0},
-        // k1 = -0.16, k2 = 0: T = 0.16·800/2 = 64, E = √(64² + 800²) − 800.
-        {"a fillet", Type({0, 250, 500}, {80, 40, 40}, {0, 800, 0}), {0, std::atan(0.16) * deg, 0}, {0, 64, 0},
-         {0, std::sqrt(64.0 * 64 + 800 * 800) - 800, 0}, std::atan(0.16)},
+        // k1 = -0.16, k2 = 0: the fillet's tangent R·tan(δ/2) (63.596, where the small-angle form
+        // |k2 − k1|·R/2 would give 64) and E = R/cos(δ/2) − R.
+        {"a fillet", Type({0, 250, 500}, {80, 40, 40}, {0, 800, 0}), {0, std::atan(0.16) * deg, 0},
+         {0, 800 * std::tan(std::atan(0.16) / 2), 0}, {0, 800 / std::cos(std::atan(0.16) / 2) - 800, 0},
+         std::atan(0.16)},
         {"R 0: no tangent, the turn counts", Type({0, 100, 200}, {0, 10, 10}, {0, 0, 0}),
          {0, -std::atan(0.1) * deg, 0}, {0, 0, 0}, {0, 0, 0}, std::atan(0.1)},
         {"up then down: opposite signs, θ adds both",
          Type({0, 100, 200, 300}, {0, 0, 10, 10}, {0, 500, 500, 0}),
-         {0, std::atan(0.1) * deg, -std::atan(0.1) * deg, 0}, {0, 25, 25, 0},
-         {0, std::sqrt(25.0 * 25 + 500 * 500) - 500, std::sqrt(25.0 * 25 + 500 * 500) - 500, 0},
+         {0, std::atan(0.1) * deg, -std::atan(0.1) * deg, 0},
+         {0, 500 * std::tan(std::atan(0.1) / 2), 500 * std::tan(std::atan(0.1) / 2), 0},
+         {0, 500 / std::cos(std::atan(0.1) / 2) - 500, 500 / std::cos(std::atan(0.1) / 2) - 500, 0},
          2 * std::atan(0.1)},
     };
     for (const Case& c : cases) {
@@ -257,7 +260,7 @@ TEST(CapTendonTables, CellsPerPointAndPerType) {
               (std::vector<std::string>{"钢束编号", "导线点编号", "到梁端距离X(m)", "到梁底距离Y(m)", "半径(m)",
                                         "外距(m)", "切线长(m)", "转角(°)"}));
     EXPECT_EQ(std::vector<std::string>(c.begin() + 16, c.begin() + 24),
-              (std::vector<std::string>{"N1", "P2", "2.500", "0.400", "8.000", "0.026", "0.640", "9.09028"}));
+              (std::vector<std::string>{"N1", "P2", "2.500", "0.400", "8.000", "0.025", "0.636", "9.09028"}));
     EXPECT_EQ(std::vector<std::string>(c.begin() + 32, c.begin() + 40),
               (std::vector<std::string>{"N3", "P1", "0.000", "0.600", "0.000", "0.000", "0.000", "0.00000"}));
 
