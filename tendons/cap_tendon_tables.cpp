@@ -80,12 +80,16 @@ void ForceCells(const std::vector<CapBeamTendonType>& types, const std::vector<T
                        FormatNumber("%.1f", ComputeOneEndElongation(types[i], elements[i].theta, material))});
 }
 
-std::string CapTendonNotesText() {
+std::string CapTendonNotesText(double workingLength) {
+    // The project holds no concrete grade, stressing strength or sequence for a cap beam: the notes
+    // say who states them, and the construction code's floor for the strength.
     return "附注:\n1.图中尺寸均以cm为单位。"
-           "\n2.预应力盖梁采用XX号混凝土，现场浇筑。预应力钢束采用标准强度为1860MPa的高强度低松弛预应力钢绞线，"
-           "两端张拉。锚具采用OVM15型锚具。"
-           "\n3.预应力钢束两端各留有1米长的工作长度。"
-           "\n4.混凝土达到XX%设计强度后方可张拉预应力钢束。张拉顺序为：..."
+           "\n2.预应力盖梁现场浇筑，混凝土强度等级由设计者注明。预应力钢束采用标准强度为1860MPa的高强度低松弛"
+           "预应力钢绞线，两端张拉。锚具采用OVM15型锚具。"
+           "\n3.预应力钢束两端各留有" +
+           std::string(static_cast<LPCTSTR>(FormatNumber("%g", workingLength * 0.01))) +
+           "米长的工作长度。"
+           "\n4.混凝土强度达到设计规定值后方可张拉预应力钢束，设计未规定时不低于设计强度的80%；张拉顺序由设计者注明。"
            "\n5.表中预应力钢束引伸量系按两端张拉计算的一端引伸量。";
 }
 
@@ -113,6 +117,6 @@ bool DrawCapTendonTables(const std::vector<CapBeamTendonType>& types, const CapT
         const int rows = static_cast<int>(t.cells.GetSize()) / t.columns;
         DrawTable(corner, rows, t.columns, &t.cells, t.title, t.group);
     }
-    DrawNotesBlock(CapTendonNotesText().c_str(), kNotesGroup);
+    DrawNotesBlock(CapTendonNotesText(material.workingLength).c_str(), kNotesGroup);
     return true;
 }

@@ -50,8 +50,8 @@ void QuantityCells(const std::vector<CapBeamTendonType>& types, double strandWei
 void ForceCells(const std::vector<CapBeamTendonType>& types, const std::vector<TendonCurveElements>& elements,
                 const CapTendonMaterial& material, CStringArray& cells);
 
-// The notes of every cap-beam tendon drawing.
-std::string CapTendonNotesText();
+// The notes of every cap-beam tendon drawing, with the working length at each end (cm).
+std::string CapTendonNotesText(double workingLength);
 
 // The three tables at the origin, each into its group after erasing it, then the notes block; false
 // when a table's corner could not be had (the rest is left out).

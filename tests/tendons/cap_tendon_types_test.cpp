@@ -284,4 +284,21 @@ TEST(CapTendonTables, CellsPerPointAndPerType) {
     EXPECT_EQ(f[7], "976.5");
 }
 
+// A signed sheet carries no placeholder: what the project does not hold is said to be the designer's,
+// the working length is the row's.
+TEST(CapTendonTables, NotesWithoutPlaceholders) {
+    struct Case {
+        double workingLength;
+        const char* said;
+    } cases[] = {{100, "两端各留有1米长的工作长度"}, {70, "两端各留有0.7米长的工作长度"}};
+    for (const Case& c : cases) {
+        const std::string notes = CapTendonNotesText(c.workingLength);
+        SCOPED_TRACE(notes);
+        EXPECT_NE(notes.find(c.said), std::string::npos);
+        for (const char* placeholder : {"XX", "...", "：。"}) EXPECT_EQ(notes.find(placeholder), std::string::npos);
+        EXPECT_NE(notes.find("混凝土强度等级由设计者注明"), std::string::npos);
+        EXPECT_NE(notes.find("张拉顺序由设计者注明"), std::string::npos);
+    }
+}
+
 }  // namespace
