@@ -63,9 +63,11 @@ void PutCapBeamSolid(const CapBeamSolidShape& shape, const char* group) {
     if (id.isNull()) return;
     AddToNamedGroup(id, group);
     acutPrintf("\n实体体积:%.3lf m3", volume * 1e-6);
-    acutPrintf("\nX轴惯性矩:%.3lf m4", mom[0] * 1e-8);
-    acutPrintf("\nY轴惯性矩:%.3lf m4", mom[1] * 1e-8);
-    acutPrintf("\nZ轴惯性矩:%.3lf m4", mom[2] * 1e-8);
+    // The solid's moments of inertia at unit density are integrals of r² over its volume: cm⁵,
+    // printed in m⁵.
+    acutPrintf("\nX轴惯性矩:%.3lf m5", mom[0] * 1e-10);
+    acutPrintf("\nY轴惯性矩:%.3lf m5", mom[1] * 1e-10);
+    acutPrintf("\nZ轴惯性矩:%.3lf m5", mom[2] * 1e-10);
     acutPrintf("\nX轴回转半径:%.3lf m", radii[0] * 0.01);
     acutPrintf("\nY轴回转半径:%.3lf m", radii[1] * 0.01);
     acutPrintf("\nZ轴回转半径:%.3lf m", radii[2] * 0.01);

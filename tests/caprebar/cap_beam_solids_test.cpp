@@ -124,9 +124,10 @@ TEST_F(CapBeamSolidsTest, ABeamWithoutChamfersIsAPrism) {
     EXPECT_NEAR(Ix, s[0].mom[0], 1e-9 * Ix);
     EXPECT_NEAR(Iy, s[0].mom[1], 1e-9 * Iy);
     EXPECT_NEAR(Iz, s[0].mom[2], 1e-9 * Iz);
-    const std::string printed = "\n实体体积:" + Three(V * 1e-6) + " m3\nX轴惯性矩:" + Three(Ix * 1e-8) +
-                                " m4\nY轴惯性矩:" + Three(Iy * 1e-8) + " m4\nZ轴惯性矩:" + Three(Iz * 1e-8) +
-                                " m4\nX轴回转半径:" + Three(std::sqrt(Ix / V) * 0.01) + " m\nY轴回转半径:" +
+    // Moments at unit density: cm⁵ to m⁵.
+    const std::string printed = "\n实体体积:" + Three(V * 1e-6) + " m3\nX轴惯性矩:" + Three(Ix * 1e-10) +
+                                " m5\nY轴惯性矩:" + Three(Iy * 1e-10) + " m5\nZ轴惯性矩:" + Three(Iz * 1e-10) +
+                                " m5\nX轴回转半径:" + Three(std::sqrt(Ix / V) * 0.01) + " m\nY轴回转半径:" +
                                 Three(std::sqrt(Iy / V) * 0.01) + " m\nZ轴回转半径:" + Three(std::sqrt(Iz / V) * 0.01) +
                                 " m";
     EXPECT_TRUE(Printed(printed)) << TranscriptUtf8();
