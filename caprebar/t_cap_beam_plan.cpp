@@ -7,6 +7,7 @@
 // half), the end-zone numbers go 2h under the full-height ones.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "caprebar/dimension_chain.h"
 #include "caprebar/plan_columns.h"
@@ -68,7 +69,13 @@ double ZoneChain(const TCapBeamRun& run, double lineY) {
 
 }  // namespace
 
-CString SpacingListText(const CString& field) { return field == "NULL" ? CString() : field; }
+CString SpacingListText(const CString& field) {
+    if (field == "NULL") return CString();
+    // "8*25" as every chain writes a count of spaces: "8×25".
+    std::string text;
+    for (const char c : std::string(static_cast<LPCTSTR>(field))) text += c == '*' ? std::string("×") : std::string(1, c);
+    return text.c_str();
+}
 
 void DrawTCapBeamPlan(TCapBeamRun& run) {
     const TCapBeamLayout& c = run.layout;

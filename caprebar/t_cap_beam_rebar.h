@@ -40,8 +40,8 @@ void DrawTCapBeamPlan(TCapBeamRun& run);
 void DrawTCapBeamSection(TCapBeamRun& run, int section);  // 1 support (records), 2 mid-span
 void DrawTCapBeamCageView(TCapBeamRun& run);
 
-// A spacing list's own text on the dimension of the width it fills; empty (the measurement) for a
-// NULL field.
+// A spacing list's own text on the dimension of the width it fills, its repetitions written with
+// "×" as every chain writes them ("8*25" reads "8×25"); empty (the measurement) for a NULL field.
 CString SpacingListText(const CString& field);
 
 // The whole drawing on the current drawing; `scratch` names the scratch file.

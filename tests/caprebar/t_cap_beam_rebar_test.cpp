@@ -145,6 +145,28 @@ TEST_F(TCapBeamRebarTest, ThePlansMainBarsAsListed) {
     }
 }
 
+// The lists' own texts stand on the width chains of the plan and the sections, written as every
+// other chain writes a repetition.
+TEST_F(TCapBeamRebarTest, TheWidthChainsWriteTheListsWithTimes) {
+    Views v;
+    DrawViews(v, DemoRow());
+    auto texts = [&](const char* g) {
+        std::vector<std::string> out;
+        for (const Seen& s : OfKind(Drawn(g), "dimension")) out.push_back(s.text);
+        return out;
+    };
+    for (const char* g : {"PM", "HDM_1", "HDM_2"}) {
+        SCOPED_TRACE(g);
+        const std::vector<std::string> seen = texts(g);
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "8×25"), seen.end());
+        for (const std::string& t : seen) EXPECT_EQ(t.find('*'), std::string::npos) << t;
+    }
+    const std::vector<std::string> plan = texts("PM");
+    EXPECT_NE(std::find(plan.begin(), plan.end(), "7×20"), plan.end());
+    EXPECT_EQ(SpacingListText("NULL"), CString());
+    EXPECT_EQ(SpacingListText("10+3*12.5+10"), CString("10+3×12.5+10"));
+}
+
 TEST_F(TCapBeamRebarTest, PlanColumns) {
     const struct {
         const char* shape;
