@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
 #include "draw/rebar_data_table.h"
@@ -280,14 +281,12 @@ std::vector<AcGePoint3d> ShortBarPoints(const CageBeam& c, const CageFrame& f, i
 StirrupCounts CountStirrups(const CapBeamRebarLayout& c) {
     const CapBeamRebarRecord& r = c.row;
     StirrupCounts s;
-    const double sd = r.DensePitch, st = r.ColumnTopPitch, sc = r.CantileverPitch, sm = r.SpanPitch;
+    const double sd = r.DensePitch, st = r.ColumnTopPitch, sc = r.CantileverPitch;
     s.up = static_cast<int>(r.ColumnAcross / st);
-    s.half = s.up / 2;
-    s.cl = static_cast<int>((r.FirstColumn - r.EdgeOuterDense * sd - s.up * st / 2 - 5) / sc);
-    s.cr = static_cast<int>((c.rightEnd - r.EdgeOuterDense * sd - s.up * st / 2 - 5) / sc);
-    const int k = c.n == 2 ? 2 * r.EdgeInnerDense : r.EdgeInnerDense + r.InnerDense;
-    s.me = c.n == 1 ? 0 : static_cast<int>((r.ColumnSpacing - s.up * st - sd * k) / sm);
-    s.mi = static_cast<int>((r.ColumnSpacing - s.up * st - sd * 2 * r.InnerDense) / sm);
+    s.reach = ColumnTopReach(s.up, st);
+    // The cantilevers from the outer dense zones to 5 inside the ends.
+    s.cl = static_cast<int>((r.FirstColumn - s.reach - r.EdgeOuterDense * sd - 5) / sc);
+    s.cr = static_cast<int>((c.rightEnd - s.reach - r.EdgeOuterDense * sd - 5) / sc);
     return s;
 }
 
@@ -298,8 +297,8 @@ std::vector<StirrupStation> StirrupStations(const CapBeamRebarLayout& c) {
     const int n = c.n;
     std::vector<StirrupStation> out;
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < s.up; ++j) out.push_back({c.Axis(i) - s.half * st + j * st, StirrupZone::ColumnTop, i, 0});
-    const double leftFace = c.Axis(0) - s.half * st, rightFace = c.Axis(n - 1) + s.half * st;
+        for (double x : ColumnTopStirrups(c.Axis(i), s.up, st)) out.push_back({x, StirrupZone::ColumnTop, i, 0});
+    const double leftFace = c.Axis(0) - s.reach, rightFace = c.Axis(n - 1) + s.reach;
     for (int j = 1; j <= r.EdgeOuterDense; ++j) out.push_back({leftFace - j * sd, StirrupZone::OuterDense, 0, -1});
     for (int j = 1; j <= s.cl; ++j)
         out.push_back({leftFace - r.EdgeOuterDense * sd - j * sc, StirrupZone::Cantilever, 0, -1});
@@ -307,21 +306,13 @@ std::vector<StirrupStation> StirrupStations(const CapBeamRebarLayout& c) {
     for (int j = 1; j <= s.cr; ++j)
         out.push_back({rightFace + r.EdgeOuterDense * sd + j * sc, StirrupZone::Cantilever, n - 1, 1});
     for (int i = 0; i + 1 < n; ++i) {
-        int dl = r.InnerDense, dr = r.InnerDense, m = s.mi;
-        if (i == 0) {
-            dl = r.EdgeInnerDense;
-            dr = n == 2 ? r.EdgeInnerDense : r.InnerDense;
-            m = s.me;
-        } else if (i == n - 2) {
-            dl = r.InnerDense;
-            dr = r.EdgeInnerDense;
-            m = s.me;
-        }
-        const double left = c.Axis(i) + s.half * st, right = c.Axis(i + 1) - s.half * st;
+        // The dense zones beside the edge columns are the edge columns' own.
+        const int dl = i == 0 ? r.EdgeInnerDense : r.InnerDense, dr = i == n - 2 ? r.EdgeInnerDense : r.InnerDense;
+        const double left = c.Axis(i) + s.reach, right = c.Axis(i + 1) - s.reach;
         for (int j = 1; j <= dl; ++j) out.push_back({left + j * sd, StirrupZone::SpanDense, i, -1});
-        for (int j = 1; j <= m / 2; ++j) out.push_back({left + dl * sd + j * sm, StirrupZone::SpanMiddle, i, -1});
         for (int j = 1; j <= dr; ++j) out.push_back({right - j * sd, StirrupZone::SpanDense, i, 1});
-        for (int j = 1; j <= m / 2; ++j) out.push_back({right - dr * sd - j * sm, StirrupZone::SpanMiddle, i, 1});
+        for (const MiddleStirrup& m : SpanMiddleStirrups(left + dl * sd, right - dr * sd, sm))
+            out.push_back({m.x, StirrupZone::SpanMiddle, i, m.side});
     }
     return out;
 }

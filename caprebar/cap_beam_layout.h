@@ -114,12 +114,15 @@ struct StirrupStation {
     double x = 0;
     StirrupZone zone = StirrupZone::ColumnTop;
     int index = 0;  // the column (column tops, outer dense, cantilevers) or the span
-    int side = 0;   // -1 left of its column or in the left half of its span, +1 right
+    int side = 0;   // -1 left of its column or in the left half of its span, +1 right, 0 mid-span
 };
+// A column top's `up` stirrups stand centred on its axis, `reach` either side of it; the dense zones
+// run on from there, the cantilevers from them to 5 inside the ends, and a span's middle fills what
+// its dense zones leave (stirrup_runs.h).
 struct StirrupCounts {
-    int up = 0, half = 0;  // over a column top
-    int cl = 0, cr = 0;    // cantilevers
-    int me = 0, mi = 0;    // middles of an edge and an inner span
+    int up = 0;         // over a column top
+    double reach = 0;   // its outermost from the axis
+    int cl = 0, cr = 0;  // cantilevers
 };
 StirrupCounts CountStirrups(const CapBeamRebarLayout& layout);
 std::vector<StirrupStation> StirrupStations(const CapBeamRebarLayout& layout);

@@ -9,6 +9,7 @@
 #include "caprebar/cap_beam_rebar.h"
 #include "caprebar/dimension_chain.h"
 #include "caprebar/plan_columns.h"
+#include "caprebar/stirrup_runs.h"
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -27,51 +28,15 @@ namespace {
 
 constexpr const char* kPlan = "PM";
 
-// The stirrups' zone chain along the top edge: every zone's stirrups from the one before it on the
-// column side, "count×pitch".
+// The stirrups' chain along the top edge, read off the straight stirrups drawn.
 double ZoneChain(const CapBeamRun& run, double lineY, double y) {
-    const CapBeamRebarLayout& c = run.layout;
-    const CapBeamRebarRecord& r = c.row;
-    const StirrupCounts s = CountStirrups(c);
+    std::vector<StirrupStation> drawn;
+    for (const PlanStirrup& p : run.field.stirrups)
+        if (p.station) drawn.push_back(*p.station);
     DimensionChain zones(false, lineY, 1, run.h, kPlan);
-    auto chain = [&](double from, double to, int count, double pitch) {
-        if (count >= 1) zones.Add(XY(from, y), XY(to, y), SpacingChainText(count, pitch));
-    };
-    // The straight stirrups drawn in an outer zone, counted outward from the column.
-    auto drawn = [&](StirrupZone zone, int side) {
-        int count = 0;
-        for (const PlanStirrup& p : run.field.stirrups)
-            if (p.station && p.station->zone == zone && p.station->side == side) ++count;
-        return count;
-    };
-    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch;
-    for (int i = 0; i < c.n; ++i)
-        chain(c.Axis(i) - s.half * st, c.Axis(i) + (s.up - 1 - s.half) * st, s.up - 1, st);
-    for (int side : {-1, 1}) {
-        const double face = side < 0 ? c.Axis(0) - s.half * st : c.Axis(c.n - 1) + s.half * st;
-        const int dense = drawn(StirrupZone::OuterDense, side), cantilever = drawn(StirrupZone::Cantilever, side);
-        chain(face, face + side * dense * sd, dense, sd);
-        const double denseEnd = face + side * r.EdgeOuterDense * sd;
-        chain(denseEnd, denseEnd + side * cantilever * sc, cantilever, sc);
-    }
-    for (int i = 0; i + 1 < c.n; ++i) {
-        int dl = r.InnerDense, dr = r.InnerDense, m = s.mi;
-        if (i == 0) {
-            dl = r.EdgeInnerDense;
-            dr = c.n == 2 ? r.EdgeInnerDense : r.InnerDense;
-            m = s.me;
-        } else if (i == c.n - 2) {
-            dr = r.EdgeInnerDense;
-            m = s.me;
-        }
-        const double left = c.Axis(i) + s.half * st, right = c.Axis(i + 1) - s.half * st;
-        chain(left, left + dl * sd, dl, sd);
-        chain(right, right - dr * sd, dr, sd);
-        if (m >= 1) {
-            chain(left + dl * sd, left + dl * sd + (m / 2) * sm, m / 2, sm);
-            chain(right - dr * sd, right - dr * sd - (m / 2) * sm, m / 2, sm);
-        }
-    }
+    for (const StirrupChainPiece& piece : StirrupChainPieces(drawn))
+        zones.Add(XY(piece.from, y), XY(piece.to, y),
+                  piece.spaces > 1 ? SpacingChainText(piece.spaces, piece.pitch) : CString());
     return zones.Draw();
 }
 

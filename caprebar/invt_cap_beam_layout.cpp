@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "subrebar/member_rebar_frame.h"
@@ -112,7 +113,6 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     c.chamfered = r.B2 > 0 && r.H5 > 0;
     c.a = r.B2 != 0 ? std::atan(r.H5 / r.B2) : 0;
     c.nColTop = WholePart(r.E / r.ColumnTopPitch);
-    c.half = c.nColTop / 2;
     CageBeam& b = c.beam;
     b.n = 2, b.L = r.B1, b.firstColumn = r.A, b.spacing = r.C, b.rightEnd = r.B1 - r.A - r.C;
     b.topCover = r.TopCover, b.bottomCover = r.BottomCover;
@@ -135,11 +135,12 @@ CageFrame InvtCageViewFrame(const InvtCapBeamLayout& c) {
 std::vector<StirrupStation> InvtStirrupStations(const InvtCapBeamLayout& c) {
     const InvertedTCapBeamRebarRecord& r = c.row;
     const double s1 = r.ColumnTopPitch, s2 = r.DensePitch, s3 = r.CantileverPitch, s4 = r.SpanPitch;
-    const int nOut = r.OuterDense, nIn = r.InnerDense, half = c.half;
+    const int nOut = r.OuterDense, nIn = r.InnerDense;
+    const double reach = ColumnTopReach(c.nColTop, s1);
     std::vector<StirrupStation> out;
     for (int k = 0; k < 2; ++k)
-        for (int m = 0; m < c.nColTop; ++m) out.push_back({c.Axis(k) - half * s1 + m * s1, StirrupZone::ColumnTop, k, 0});
-    const double leftDense = c.Axis(0) - half * s1, rightDense = c.Axis(1) + half * s1;
+        for (double x : ColumnTopStirrups(c.Axis(k), c.nColTop, s1)) out.push_back({x, StirrupZone::ColumnTop, k, 0});
+    const double leftDense = c.Axis(0) - reach, rightDense = c.Axis(1) + reach;
     // The cantilevers' last stirrups at least 5 inside the ends.
     const int left = std::max(0, WholePart(std::floor((leftDense - nOut * s2 - 5) / s3)));
     const int right = std::max(0, WholePart(std::floor((r.B1 - rightDense - nOut * s2 - 5) / s3)));
@@ -147,12 +148,11 @@ std::vector<StirrupStation> InvtStirrupStations(const InvtCapBeamLayout& c) {
     for (int m = 1; m <= left; ++m) out.push_back({leftDense - nOut * s2 - m * s3, StirrupZone::Cantilever, 0, -1});
     for (int m = 1; m <= nOut; ++m) out.push_back({rightDense + m * s2, StirrupZone::OuterDense, 1, 1});
     for (int m = 1; m <= right; ++m) out.push_back({rightDense + nOut * s2 + m * s3, StirrupZone::Cantilever, 1, 1});
-    const double innerLeft = c.Axis(0) + half * s1, innerRight = c.Axis(1) - half * s1;
-    const int nMid = WholePart((r.C - s1 * c.nColTop - s2 * 2 * nIn) / s4);
+    const double innerLeft = c.Axis(0) + reach, innerRight = c.Axis(1) - reach;
     for (int m = 1; m <= nIn; ++m) out.push_back({innerLeft + m * s2, StirrupZone::SpanDense, 0, -1});
-    for (int m = 1; m <= nMid / 2; ++m) out.push_back({innerLeft + nIn * s2 + m * s4, StirrupZone::SpanMiddle, 0, -1});
     for (int m = 1; m <= nIn; ++m) out.push_back({innerRight - m * s2, StirrupZone::SpanDense, 0, 1});
-    for (int m = 1; m <= nMid / 2; ++m) out.push_back({innerRight - nIn * s2 - m * s4, StirrupZone::SpanMiddle, 0, 1});
+    for (const MiddleStirrup& m : SpanMiddleStirrups(innerLeft + nIn * s2, innerRight - nIn * s2, s4))
+        out.push_back({m.x, StirrupZone::SpanMiddle, 0, m.side});
     std::erase_if(out, [&](const StirrupStation& s) { return s.x < 0 || s.x > r.B1; });
     return out;
 }

@@ -29,7 +29,7 @@ struct InvtCapBeamLayout {
     double ds = 0, dh = 0;            // side bars and stirrups, cm
     double Dt = 0, Db = 0;            // outer diameters of the cage's main bars, cm
     double Dc = 0;                    // between the centres of the top and bottom main bars
-    int nColTop = 0, half = 0;        // stirrups over a column top, and those left of its axis
+    int nColTop = 0;                  // stirrups over a column top, centred on its axis
     int sideGrade = 2, stirrupGrade = 2;
     std::vector<BentBarLine> bent;
     std::vector<std::vector<ShortBarItem>> shortBars;  // the left column's, the right column's
@@ -57,10 +57,10 @@ CageFrame InvtCageFrame(const InvtCapBeamLayout& layout);
 // The cage view's: the cage top at its origin.
 CageFrame InvtCageViewFrame(const InvtCapBeamLayout& layout);
 
-// The stirrups along the beam in the zones' order: both column tops, the left column's outer dense
-// zone and cantilever, the right column's, the inner dense zones and the middle from either side. A
-// cantilever ends at its last stirrup at least 5 inside the beam's end; a station off the beam is
-// dropped.
+// The stirrups along the beam in the zones' order: both column tops (centred on the axes), the left
+// column's outer dense zone and cantilever, the right column's, the inner dense zones and the middle
+// (stirrup_runs.h). A cantilever ends at its last stirrup at least 5 inside the beam's end; a station
+// off the beam is dropped.
 std::vector<StirrupStation> InvtStirrupStations(const InvtCapBeamLayout& layout);
 
 // An elevation stirrup: from the top cover down to the bottom cover, or where it stands beyond N2's

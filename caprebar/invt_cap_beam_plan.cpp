@@ -9,6 +9,7 @@
 #include "caprebar/dimension_chain.h"
 #include "caprebar/invt_cap_beam_rebar.h"
 #include "caprebar/plan_columns.h"
+#include "caprebar/stirrup_runs.h"
 #include "caprebar/t_cap_beam_rebar.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -24,37 +25,15 @@ namespace {
 
 constexpr const char* kInvtPlan = "PM";
 
-// A zone of stirrups along the beam: its stations' first and last x and their count.
-struct InvtZone {
-    double from = 0, to = 0;
-    int count = 0;
-    double pitch = 0;
-    std::vector<double> xs;
-};
-
-// The stations grouped by zone, column and side, in the order they were laid out.
-std::vector<InvtZone> InvtZones(const InvtCapBeamLayout& c, const std::vector<StirrupStation>& stations) {
-    const InvertedTCapBeamRebarRecord& r = c.row;
-    std::vector<InvtZone> zones;
+// The stations of each zone (by zone, column and side), in the order they were laid out: a leader
+// goes to each.
+std::vector<std::vector<double>> InvtZones(const std::vector<StirrupStation>& stations) {
+    std::vector<std::vector<double>> zones;
     const StirrupStation* previous = nullptr;
     for (const StirrupStation& s : stations) {
         const bool same = previous && previous->zone == s.zone && previous->index == s.index && previous->side == s.side;
-        if (!same) {
-            double pitch = r.SpanPitch;
-            switch (s.zone) {
-            case StirrupZone::ColumnTop: pitch = r.ColumnTopPitch; break;
-            case StirrupZone::OuterDense:
-            case StirrupZone::SpanDense: pitch = r.DensePitch; break;
-            case StirrupZone::Cantilever: pitch = r.CantileverPitch; break;
-            case StirrupZone::SpanMiddle: pitch = r.SpanPitch; break;
-            }
-            zones.push_back({s.x, s.x, 0, pitch, {}});
-        }
-        InvtZone& z = zones.back();
-        z.from = std::min(z.from, s.x);
-        z.to = std::max(z.to, s.x);
-        ++z.count;
-        z.xs.push_back(s.x);
+        if (!same) zones.emplace_back();
+        zones.back().push_back(s.x);
         previous = &s;
     }
     return zones;
@@ -93,10 +72,11 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     for (const StirrupStation& s : run.stations) AddLinePolyline(XY(s.x, -across(s.x)), XY(s.x, across(s.x)), kInvtPlan, thick);
 
     // Dimensions: the zones and the length above, the widths with their layout texts at both ends.
-    const std::vector<InvtZone> zones = InvtZones(c, run.stations);
+    const std::vector<std::vector<double>> zones = InvtZones(run.stations);
     DimensionChain chain(false, W / 2 + 2 * h, 1, h, kInvtPlan);
-    for (const InvtZone& z : zones)
-        if (z.count >= 2) chain.Add(XY(z.from, across(z.from)), XY(z.to, across(z.to)), SpacingChainText(z.count - 1, z.pitch));
+    for (const StirrupChainPiece& piece : StirrupChainPieces(run.stations))
+        chain.Add(XY(piece.from, across(piece.from)), XY(piece.to, across(piece.to)),
+                  piece.spaces > 1 ? SpacingChainText(piece.spaces, piece.pitch) : CString());
     const double beyond = chain.Draw();
     DimensionBuilder d;
     DimensionAcross(d, XY(0, W / 2), XY(B1, W2 / 2), W / 2 + 4 * h + beyond, nullptr, kInvtPlan);
@@ -120,8 +100,7 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     const double from = widthsEnd + 2 * h;
     const int n = static_cast<int>(zones.size());
     for (int i = 0; i < n; ++i) {
-        const InvtZone& z = zones[i];
-        const double x = z.xs[z.xs.size() / 2];
+        const double x = zones[i][zones[i].size() / 2];
         const double y = -across(B1) + (i + 1) * 2 * across(B1) / (n + 1);
         DrawArrowText(XY(from, y), XY(x, std::clamp(y, -across(x), across(x))), "", kInvtPlan);
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "subrebar/member_rebar_frame.h"
@@ -144,13 +145,12 @@ CageFrame TCageFrame(const TCapBeamLayout& c) { return MakeCageFrame(c.beam, 0, 
 
 TStirrupCounts CountTStirrups(const TCapBeamLayout& c) {
     const DoubleColumnCapBeamRecord& r = c.row;
-    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch;
+    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch;
     TStirrupCounts s;
     s.q = WholePart(r.ColumnAcross / st);
-    s.q2 = s.q / 2;
-    s.nl = WholePart((r.FirstColumn - r.OuterDense * sd - s.q * st / 2 - 5) / sc) + 1;
-    s.nr = WholePart((c.beam.rightEnd - r.OuterDense * sd - s.q * st / 2 - 5) / sc) + 1;
-    s.mm = WholePart((r.ColumnSpacing - st * s.q - sd * 2 * r.InnerDense) / sm);
+    s.reach = ColumnTopReach(s.q, st);
+    s.nl = WholePart((r.FirstColumn - r.OuterDense * sd - s.reach - 5) / sc) + 1;
+    s.nr = WholePart((c.beam.rightEnd - r.OuterDense * sd - s.reach - 5) / sc) + 1;
     return s;
 }
 
@@ -158,21 +158,19 @@ std::vector<StirrupStation> TStirrupStations(const TCapBeamLayout& c) {
     const DoubleColumnCapBeamRecord& r = c.row;
     const TStirrupCounts s = CountTStirrups(c);
     const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch;
-    const double left = c.Axis(0) - s.q2 * st, right = c.Axis(1) + s.q2 * st;
+    const double left = c.Axis(0) - s.reach, right = c.Axis(1) + s.reach;
     std::vector<StirrupStation> out;
     for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < s.q; ++i) out.push_back({c.Axis(j) - s.q2 * st + i * st, StirrupZone::ColumnTop, j, 0});
+        for (double x : ColumnTopStirrups(c.Axis(j), s.q, st)) out.push_back({x, StirrupZone::ColumnTop, j, 0});
     for (int i = 1; i <= r.OuterDense; ++i) out.push_back({left - i * sd, StirrupZone::OuterDense, 0, -1});
     for (int i = 1; i <= s.nl; ++i) out.push_back({left - r.OuterDense * sd - i * sc, StirrupZone::Cantilever, 0, -1});
     for (int i = 1; i <= r.OuterDense; ++i) out.push_back({right + i * sd, StirrupZone::OuterDense, 1, 1});
     for (int i = 1; i <= s.nr; ++i) out.push_back({right + r.OuterDense * sd + i * sc, StirrupZone::Cantilever, 1, 1});
-    const double innerLeft = c.Axis(0) + s.q2 * st, innerRight = c.Axis(1) - s.q2 * st;
+    const double innerLeft = c.Axis(0) + s.reach, innerRight = c.Axis(1) - s.reach;
     for (int i = 1; i <= r.InnerDense; ++i) out.push_back({innerLeft + i * sd, StirrupZone::SpanDense, 0, -1});
     for (int i = 1; i <= r.InnerDense; ++i) out.push_back({innerRight - i * sd, StirrupZone::SpanDense, 0, 1});
-    for (int i = 1; i <= s.mm / 2; ++i)
-        out.push_back({innerLeft + r.InnerDense * sd + i * sm, StirrupZone::SpanMiddle, 0, -1});
-    for (int i = 1; i <= s.mm / 2; ++i)
-        out.push_back({innerRight - r.InnerDense * sd - i * sm, StirrupZone::SpanMiddle, 0, 1});
+    for (const MiddleStirrup& m : SpanMiddleStirrups(innerLeft + r.InnerDense * sd, innerRight - r.InnerDense * sd, sm))
+        out.push_back({m.x, StirrupZone::SpanMiddle, 0, m.side});
     return out;
 }
 

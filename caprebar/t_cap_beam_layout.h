@@ -57,10 +57,13 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row)
 // The elevation's frame: the cage top at the beam top.
 CageFrame TCageFrame(const TCapBeamLayout& layout);
 
-// The stirrup zones: q stirrups over a column top (q2 of them left of the axis), nl and nr on the
-// cantilevers, mm in the span between the dense zones.
+// The stirrup zones: q stirrups over a column top, centred on its axis (the outermost `reach` from
+// it), nl and nr on the cantilevers (the last may reach past the end); the span's middle fills what
+// the dense zones leave.
 struct TStirrupCounts {
-    int q = 0, q2 = 0, nl = 0, nr = 0, mm = 0;
+    int q = 0;
+    double reach = 0;
+    int nl = 0, nr = 0;
 };
 TStirrupCounts CountTStirrups(const TCapBeamLayout& layout);
 // Every stirrup along the beam in the plan's order: the column tops of both columns, the left

@@ -11,6 +11,7 @@
 
 #include "caprebar/dimension_chain.h"
 #include "caprebar/plan_columns.h"
+#include "caprebar/stirrup_runs.h"
 #include "caprebar/t_cap_beam_rebar.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -26,44 +27,23 @@ namespace {
 
 constexpr const char* kPlan = "PM";
 
-// The zones' chain over the marks' upper ends: every zone's stirrups from the one before it on the
-// column side, "count×pitch"; a zone without marks on the beam gets none.
+// The stirrups' chain over the marks' upper ends, read off the marks drawn, and from each end of
+// the beam to its outermost mark.
 double ZoneChain(const TCapBeamRun& run, double lineY) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
-    const TStirrupCounts s = CountTStirrups(c);
-    const double st = r.ColumnTopPitch, sd = r.DensePitch, sc = r.CantileverPitch, sm = r.SpanPitch, L = r.L;
-    // The upper end of a mark at x: the flange's half left of the split and on the left cantilever,
-    // the web's right of it.
-    auto upper = [&](double x, int column) {
-        const bool flange = column >= 0 ? column == 0 : x < L / 2;
-        return XY(x, (flange ? r.TopWidth : r.BottomWidth) / 2 - r.SideCover);
-    };
+    const double L = r.L;
+    // The upper end of a mark at x: the flange's half left of the split, the web's right of it.
+    auto upper = [&](double x) { return XY(x, (x < L / 2 ? r.TopWidth : r.BottomWidth) / 2 - r.SideCover); };
+    std::vector<StirrupStation> drawn;
+    for (const TPlanMark& m : run.plan.marks) drawn.push_back(*m.station);
     DimensionChain zones(false, lineY, 1, run.h, kPlan);
-    auto chain = [&](double from, double to, int count, double pitch, int column = -1) {
-        if (count >= 1) zones.Add(upper(from, column), upper(to, column), SpacingChainText(count, pitch));
-    };
-    auto drawn = [&](StirrupZone zone, int column) {
-        int count = 0;
-        for (const TPlanMark& m : run.plan.marks) count += m.station->zone == zone && m.station->index == column;
-        return count;
-    };
-    for (int j = 0; j < 2; ++j) chain(c.Axis(j) - s.q2 * st, c.Axis(j) + (s.q - 1 - s.q2) * st, s.q - 1, st);
-    for (int j = 0; j < 2; ++j) {
-        const int side = j == 0 ? -1 : 1;
-        const double face = c.Axis(j) + side * s.q2 * st;
-        const int dense = drawn(StirrupZone::OuterDense, j), cantilever = drawn(StirrupZone::Cantilever, j);
-        chain(face, face + side * dense * sd, dense, sd, j);
-        const double denseEnd = face + side * r.OuterDense * sd, last = denseEnd + side * cantilever * sc;
-        chain(denseEnd, last, cantilever, sc, j);
-        if (cantilever >= 1) zones.Add(upper(j == 0 ? 0 : L, j), upper(last, j));
-    }
-    const double left = c.Axis(0) + s.q2 * st, right = c.Axis(1) - s.q2 * st;
-    chain(left, left + r.InnerDense * sd, r.InnerDense, sd);
-    chain(right, right - r.InnerDense * sd, r.InnerDense, sd);
-    const double middleLeft = left + r.InnerDense * sd, middleRight = right - r.InnerDense * sd;
-    chain(middleLeft, middleLeft + (s.mm / 2) * sm, s.mm / 2, sm);
-    chain(middleRight, middleRight - (s.mm / 2) * sm, s.mm / 2, sm);
+    const std::vector<StirrupChainPiece> pieces = StirrupChainPieces(drawn);
+    if (!pieces.empty()) zones.Add(upper(0), upper(pieces.front().from));
+    for (const StirrupChainPiece& piece : pieces)
+        zones.Add(upper(piece.from), upper(piece.to),
+                  piece.spaces > 1 ? SpacingChainText(piece.spaces, piece.pitch) : CString());
+    if (!pieces.empty()) zones.Add(upper(pieces.back().to), upper(L));
     return zones.Draw();
 }
 

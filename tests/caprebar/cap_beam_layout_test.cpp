@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
@@ -221,21 +223,29 @@ TEST(CapBeamLayout, StirrupStationsZoneByZone) {
     const CapBeamRebarLayout c = Layout(r);
     const StirrupCounts s = CountStirrups(c);
     EXPECT_EQ(s.up, 12);
-    EXPECT_EQ(s.half, 6);
-    EXPECT_EQ(s.cl, (int)((275 - 30 - 60 - 5) / 15.0));
-    EXPECT_EQ(s.me, (int)((600 - 120 - 60) / 20.0));
+    EXPECT_EQ(s.reach, 55);
+    // The cantilevers from the dense zones' last stirrups at 275 - 55 - 30 to 5 inside the end.
+    EXPECT_EQ(s.cl, (int)((275 - 55 - 30 - 5) / 15.0));
     const std::vector<StirrupStation> stations = StirrupStations(c);
-    std::vector<double> over;
-    for (const StirrupStation& st : stations)
+    std::vector<double> over, dense;
+    for (const StirrupStation& st : stations) {
         if (st.zone == StirrupZone::ColumnTop && st.index == 0) over.push_back(st.x - 275);
-    // An even count stands one more on the left of the axis.
+        if (st.zone == StirrupZone::OuterDense && st.index == 0) dense.push_back(st.x - 275);
+    }
+    // An even count stands centred, none on the axis; the dense zone runs on at its own pitch.
     ASSERT_EQ(over.size(), 12u);
-    EXPECT_EQ(over.front(), -60);
-    EXPECT_EQ(over.back(), 50);
-    // The span's two middles meet at its middle.
-    int middles = 0;
-    for (const StirrupStation& st : stations) middles += st.zone == StirrupZone::SpanMiddle;
-    EXPECT_EQ(middles, 2 * (s.me / 2));
+    EXPECT_EQ(over.front(), -55);
+    EXPECT_EQ(over.back(), 55);
+    EXPECT_EQ(dense, (std::vector<double>{-65, -75, -85}));
+    // The span's middle: from 360 and 790 at 20, ten from each end, the 30 left between them split.
+    std::vector<double> middle;
+    for (const StirrupStation& st : stations)
+        if (st.zone == StirrupZone::SpanMiddle) middle.push_back(st.x);
+    std::sort(middle.begin(), middle.end());
+    ASSERT_EQ(middle.size(), 21u);
+    EXPECT_EQ(middle[9], 560);
+    EXPECT_EQ(middle[10], 575);
+    EXPECT_EQ(middle[11], 590);
 
     // One column: no span, the cantilevers on both sides.
     r.ColumnCount = 1;
@@ -243,8 +253,10 @@ TEST(CapBeamLayout, StirrupStationsZoneByZone) {
     r.BentA = "25@-60,60/2,2";
     r.BentB = "25@-75,75/2,2";
     const CapBeamRebarLayout one = Layout(r);
-    EXPECT_EQ(CountStirrups(one).me, 0);
-    for (const StirrupStation& st : StirrupStations(one)) EXPECT_NE(st.zone, StirrupZone::SpanDense);
+    for (const StirrupStation& st : StirrupStations(one)) {
+        EXPECT_NE(st.zone, StirrupZone::SpanDense);
+        EXPECT_NE(st.zone, StirrupZone::SpanMiddle);
+    }
 }
 
 TEST(CapBeamLayout, ElevationStirrupsOverAChamferEndOnIt) {
@@ -255,7 +267,7 @@ TEST(CapBeamLayout, ElevationStirrupsOverAChamferEndOnIt) {
         const ElevationStirrup e = ElevationStirrupAt(c.beam, f, s);
         EXPECT_EQ(e.top.y, -5);
         (e.cut ? cut : full) += 1;
-        EXPECT_TRUE(!e.cut || s.x < 100 || s.x > 1050);
+        EXPECT_TRUE(!e.cut || s.x < f.q[2].x || s.x > f.q[3].x);  // beyond N2's chamfer corners
     }
     EXPECT_GT(cut, 0);
     EXPECT_GT(full, cut);

@@ -127,12 +127,12 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     // The side bar: five rows a face, both faces.
     EXPECT_EQ(v.records[8].count, 10);
     EXPECT_EQ(v.records[8].grade, 1);
-    // The stirrups: 88 stations, 12 of them less than 100 from an end.
+    // The stirrups: 91 stations, 14 of them less than 100 from an end.
     const InvtStirrupSplit& split = v.run->split;
-    EXPECT_EQ(split.full, 76);
-    EXPECT_EQ(split.chamfer, 12);
+    EXPECT_EQ(split.full, 77);
+    EXPECT_EQ(split.chamfer, 14);
     for (int i = 9; i < 15; ++i) {
-        EXPECT_EQ(v.records[i].count, (i - 9) % 2 == 0 ? 76 : 12) << i;
+        EXPECT_EQ(v.records[i].count, (i - 9) % 2 == 0 ? 77 : 14) << i;
         EXPECT_EQ(v.records[i].grade, 2);
         EXPECT_EQ(v.records[i].diameter, 12);
     }

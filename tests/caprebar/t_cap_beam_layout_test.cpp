@@ -170,28 +170,32 @@ TEST(TCapBeamLayout, TheCageBarsKeepTheirTails) {
 
 TEST(TCapBeamLayout, StirrupZones) {
     DoubleColumnCapBeamRecord r = TCap();
-    // wc 120, st 10: twelve over a column top, from six spacings left of the axis to five right.
+    // wc 120, st 10: twelve over a column top, centred on the axis.
     TCapBeamLayout c = TLayout(r);
     std::vector<double> over;
     for (const StirrupStation& s : TStirrupStations(c))
         if (s.zone == StirrupZone::ColumnTop && s.index == 1) over.push_back(s.x - 875);
     ASSERT_EQ(over.size(), 12u);
-    EXPECT_EQ(over.front(), -60);
-    EXPECT_EQ(over.back(), 50);
-    // a 200, no 0, q 4 (wc 40), st 10, sc 20: nl = (200 - 0 - 20 - 5) / 20 + 1 = 9, the last at the end.
+    EXPECT_EQ(over.front(), -55);
+    EXPECT_EQ(over.back(), 55);
+    // a 200, no 0, q 4 (wc 40, the outermost 15 from the axis), st 10, sc 20: nl = (200 - 0 - 15 - 5) / 20
+    // + 1 = 10, the last 5 past the end.
     r.FirstColumn = 200, r.L = 1000, r.OuterDense = 0, r.ColumnAcross = 40, r.CantileverPitch = 20;
     c = TLayout(r);
     const TStirrupCounts s = CountTStirrups(c);
     EXPECT_EQ(s.q, 4);
-    EXPECT_EQ(s.nl, 9);
+    EXPECT_EQ(s.nl, 10);
     std::vector<double> cantilever;
     for (const StirrupStation& st : TStirrupStations(c))
         if (st.zone == StirrupZone::Cantilever && st.side < 0) cantilever.push_back(st.x);
-    ASSERT_EQ(cantilever.size(), 9u);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(cantilever[i - 1], 180 - 20 * i);
-    EXPECT_EQ(cantilever.back(), 0);
-    // The mid-span: (S - st q - sd 2 ni) / sm, half from each side.
-    EXPECT_EQ(s.mm, static_cast<int>((600 - 40 - 60) / 20.0));
+    ASSERT_EQ(cantilever.size(), 10u);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(cantilever[i - 1], 185 - 20 * i);
+    EXPECT_FALSE(OnTheBeam(c, {cantilever.back(), StirrupZone::Cantilever, 0, -1}));
+    // The mid-span: from 215 + 30 and 785 - 30 at 20, twelve from each end, the 30 left between them
+    // split by one more.
+    int middle = 0;
+    for (const StirrupStation& st : TStirrupStations(c)) middle += st.zone == StirrupZone::SpanMiddle;
+    EXPECT_EQ(middle, 25);
 }
 
 TEST(TCapBeamLayout, PlanClassesAndAnchors) {
@@ -199,11 +203,11 @@ TEST(TCapBeamLayout, PlanClassesAndAnchors) {
     TCapBeamLayout c = TLayout(r);
     std::vector<StirrupStation> stations = TStirrupStations(c);
     TPlanStirrups plan = TPlanStirrupMarks(c, stations);
-    // Thirteen cantilever stations a side, the last 10 past the end: twelve marks a side. Seven a
-    // side stand over the chamfer (x < 100).
+    // Thirteen cantilever stations a side, the last 5 past the end: twelve marks a side. Six a side
+    // stand over the chamfer (x < 100: 85, 70, ..., 10).
     EXPECT_EQ(CountTStirrups(c).nl, 13);
     EXPECT_EQ(static_cast<int>(plan.marks.size()), static_cast<int>(stations.size()) - 2);
-    EXPECT_EQ(plan.endZone, 14);
+    EXPECT_EQ(plan.endZone, 12);
     EXPECT_EQ(plan.full + plan.endZone, static_cast<int>(plan.marks.size()));
     // The end-zone heights: from the top cover down to N2's chamfer run.
     const CageFrame f = TCageFrame(c);
@@ -217,7 +221,7 @@ TEST(TCapBeamLayout, PlanClassesAndAnchors) {
         EXPECT_NEAR(m.height, -5 - foot.y, 1e-9);
         sum += m.height;
     }
-    EXPECT_NEAR(plan.averageHeight, sum / 14, 1e-9);
+    EXPECT_NEAR(plan.averageHeight, sum / 12, 1e-9);
     // Anchors: between the two main bars nearest the middle of the half's width; the left half's
     // marks span the flange, the right half's the web.
     for (const TPlanMark& m : plan.marks) {

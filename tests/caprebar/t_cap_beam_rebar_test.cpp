@@ -279,7 +279,7 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
     // counted by the plan; the end-zone circles 2h under the full-height ones (both classes' last
     // marks lie in the right half).
     const TPlanStirrups& plan = v.run->plan;
-    EXPECT_EQ(plan.endZone, 14);
+    EXPECT_EQ(plan.endZone, 12);
     const int counts[] = {plan.full, plan.endZone, plan.full, plan.endZone};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(v.records[8 + i].count, counts[i]);
     EXPECT_EQ(v.records[8].grade, 2);

@@ -1,0 +1,71 @@
+#include "caprebar/stirrup_runs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kSame = 1e-6;  // cm: positions and pitches equal to this are one
+
+// How far from its column a zone lies: the column top, the dense zones, the rest.
+int Rank(StirrupZone zone) {
+    switch (zone) {
+    case StirrupZone::ColumnTop: return 0;
+    case StirrupZone::OuterDense:
+    case StirrupZone::SpanDense: return 1;
+    case StirrupZone::Cantilever:
+    case StirrupZone::SpanMiddle: return 2;
+    }
+    return 2;
+}
+
+}  // namespace
+
+double ColumnTopReach(int count, double pitch) { return count > 1 ? (count - 1) * pitch / 2 : 0; }
+
+std::vector<double> ColumnTopStirrups(double axis, int count, double pitch) {
+    std::vector<double> out;
+    const double first = axis - ColumnTopReach(count, pitch);
+    for (int j = 0; j < count; ++j) out.push_back(first + j * pitch);
+    return out;
+}
+
+std::vector<MiddleStirrup> SpanMiddleStirrups(double from, double to, double pitch) {
+    std::vector<MiddleStirrup> out;
+    if (!(to - from > kSame) || !(pitch > 0)) return out;
+    const int perSide = static_cast<int>(std::floor((to - from) / 2 / pitch + 1e-9));
+    for (int j = 1; j <= perSide; ++j) out.push_back({from + j * pitch, -1});
+    const double left = from + perSide * pitch, right = to - perSide * pitch, gap = right - left;
+    if (gap > pitch + kSame) {
+        const int spaces = static_cast<int>(std::ceil(gap / pitch - 1e-9));
+        for (int k = 1; k < spaces; ++k) out.push_back({left + gap * k / spaces, 0});
+    }
+    for (int j = perSide; j >= 1; --j) {
+        const double x = to - j * pitch;
+        if (j == perSide && gap < kSame) continue;  // the runs meet: one stirrup there
+        out.push_back({x, 1});
+    }
+    return out;
+}
+
+std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> stations) {
+    std::stable_sort(stations.begin(), stations.end(),
+                     [](const StirrupStation& a, const StirrupStation& b) { return a.x < b.x; });
+    std::vector<StirrupChainPiece> pieces;
+    int pieceRank = -1;
+    for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+        const StirrupStation &a = stations[i], &b = stations[i + 1];
+        const double space = b.x - a.x;
+        if (space < kSame) continue;
+        const int rank = std::max(Rank(a.zone), Rank(b.zone));
+        if (!pieces.empty() && rank == pieceRank && std::fabs(space - pieces.back().pitch) < kSame &&
+            std::fabs(pieces.back().to - a.x) < kSame) {
+            pieces.back().to = b.x;
+            ++pieces.back().spaces;
+        } else {
+            pieces.push_back({a.x, b.x, 1, space});
+            pieceRank = rank;
+        }
+    }
+    return pieces;
+}

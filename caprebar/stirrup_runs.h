@@ -1,0 +1,35 @@
+// The stirrups along a cap beam as every cap-beam drawing lays them out: a column top's group
+// centred on the column's axis, the dense zones running on from its outermost stirrups at their own
+// pitch, a span's middle filled from both ends at its pitch; and the pieces of the dimension chain
+// that describes the stirrups drawn, read off their positions.
+#pragma once
+#include <vector>
+
+#include "caprebar/cap_beam_layout.h"
+
+// How far a column top's outermost stirrups stand from the axis: `count` stirrups `pitch` apart,
+// centred on it (an even count has none on the axis); 0 with no stirrup.
+double ColumnTopReach(int count, double pitch);
+// Their positions, left to right.
+std::vector<double> ColumnTopStirrups(double axis, int count, double pitch);
+
+// The middle of a span between the last dense stirrups at `from` and `to` (from < to): from each end
+// as many stirrups at `pitch` as the half holds; where the two runs leave more than a pitch between
+// them, that gap split evenly into spaces no longer than a pitch, and where they meet, one stirrup
+// there. Each with the side it belongs to: -1 run from `from`, +1 from `to`, 0 splitting the gap.
+struct MiddleStirrup {
+    double x = 0;
+    int side = 0;
+};
+std::vector<MiddleStirrup> SpanMiddleStirrups(double from, double to, double pitch);
+
+// One dimension of the chain: `spaces` equal spaces of `pitch` from `from` to `to`.
+struct StirrupChainPiece {
+    double from = 0, to = 0;
+    int spaces = 0;
+    double pitch = 0;
+};
+// The chain over the stations drawn, left to right: a space belongs to the zone of the stirrup
+// further from its column (the column top, then the dense zones, then the cantilevers and the span
+// middles), and consecutive spaces of one pitch in zones of one kind make one piece.
+std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> stations);
