@@ -54,7 +54,10 @@ void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const 
     DrawScheduleTable(texts, 0);
     DrawMaterialTable(texts, 0, FoldRebarMaterials(schedule, concreteVolume));
     CString notes;
-    notes.Format("附注:\n1.图中尺寸均以cm为单位。\n2.钢筋骨架采用双面焊，单个焊缝长度不小于%.1fcm。", 0.5 * largest);
+    // The rows give every cover to the main bars' centre lines.
+    notes.Format("附注:\n1.图中尺寸均以cm为单位。\n2.钢筋骨架采用双面焊，单个焊缝长度不小于%.1fcm。"
+                 "\n3.图中保护层厚度均自混凝土表面量至主筋中心。",
+                 0.5 * largest);
     DrawNotes(notes);
     file.Close();
     MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);

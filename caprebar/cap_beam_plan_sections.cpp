@@ -18,6 +18,7 @@
 #include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
 #include "draw/point_input.h"
+#include "draw/rebar_data_table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
@@ -223,16 +224,20 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     side.Draw();
 
     // The horizontal distribution bars on both faces (the right one on the raised part's face above
-    // the strip), led down to their number.
-    const double dSide = r.SideBarDiameter * 0.1, dStirrup = r.StirrupDiameter * 0.1, dMain = std::max(dTop, dBottom);
+    // the strip), each inside the outermost stirrup leg against it, led down to their number.
+    const double dSide = r.SideBarDiameter * 0.1, oSide = GetRebarOuterDiameter(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)) * 0.1;
+    const SectionStirrups main = MainStirrups(c), top = TopStirrups(c);
+    const double leftInside = main.legs.front().top.x + (c.Dstirrup + oSide) / 2;
+    const double rightInside = main.legs.back().top.x - (c.Dstirrup + oSide) / 2;
+    const double raisedInside = top.legs.empty() ? rightInside : top.legs.back().top.x - (c.DtopStirrup + oSide) / 2;
     AcGePoint3d leaderEnd;
     for (int j = 0; j < r.SideBars; ++j) {
         const double y = lowest + j * r.SideBarPitch;
-        const AcGePoint3d left = XY(cE - dMain / 2 - dStirrup - dSide / 2, y);
-        const double face = y - (-H) <= H - SD - cT ? W - cE : W - SW - cE;
+        const AcGePoint3d left = XY(leftInside, y);
+        const double right = y - (-H) <= H - SD - cT ? rightInside : raisedInside;
         SetCurrentLayer("钢筋");
         dot(left, dSide);
-        dot(XY(face + (dMain + dSide) / 2 + dStirrup, y), dSide);
+        dot(XY(right, y), dSide);
         SetCurrentLayer("注释");
         const AcGePoint3d leader[3] = {left, left + AcGeVector3d(-h, -h, 0), XY(left.x - h, -1.5 * H)};
         AddPolylineRange(leader, 3, g, -1, 1);
@@ -261,7 +266,6 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
 
     // The stirrups: overlapping closed boxes and the middle tie of an odd leg count.
     SetCurrentLayer("钢筋");
-    const SectionStirrups main = MainStirrups(c), top = TopStirrups(c);
     for (const SectionStirrups* stirrups : {&main, &top}) {
         for (const StirrupBox& box : stirrups->boxes) AddClosedPolyline(box.Corners().data(), 4, g, thick);
         if (stirrups->tie) AddLinePolyline(stirrups->tie->top, stirrups->tie->bottom, g, thick);

@@ -203,11 +203,14 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
                 0, -1, -1);
     }
 
-    // The side bars beside the stirrups, each led down to under the section, the number under both.
-    const double mx = std::max(c.oT, c.oB), leaderEnd = yT - H1 - 2 * h;
+    // The side bars inside the outermost stirrup legs, against them, each led down to under the
+    // section, the number under both.
+    const SingleColumnSection section = SingleColumnSectionStirrups(c);
+    const double leftInside = section.legTops.front().x + (c.oG + c.oS) / 2;
+    const double rightInside = section.legTops.back().x - (c.oG + c.oS) / 2, leaderEnd = yT - H1 - 2 * h;
     for (int k = 0; k < r.SideBars; ++k) {
         const double y = yT - H1 + r.LowestSideBar + k * r.SideBarPitch;
-        const AcGePoint3d dots[2] = {XY(cS - mx / 2 - c.oG - c.oS / 2, y), XY(C - cS + (mx + c.oS) / 2 + c.oG, y)};
+        const AcGePoint3d dots[2] = {XY(leftInside, y), XY(rightInside, y)};
         const double angles[2] = {3.9269908169875, -0.7853981633975};
         for (int side = 0; side < 2; ++side) {
             SetCurrentLayer("钢筋");
@@ -242,7 +245,6 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
     // The stirrups: the loops and the tie, then their records.
     SetCurrentLayer("钢筋");
     run.kind = SingleColumnBarKind(r.StirrupGrade, run.kind);
-    const SingleColumnSection section = SingleColumnSectionStirrups(c);
     for (const auto& loop : section.loops) AddClosedPolyline(loop.data(), 4, kCapSection, c.oG);
     if (section.tie) AddLinePolyline((*section.tie)[0], (*section.tie)[1], kCapSection, c.oG);
     RecordLoopsAndTies(run, section);

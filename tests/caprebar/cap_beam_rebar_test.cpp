@@ -210,6 +210,24 @@ TEST_F(CapBeamRebarTest, TheDemoCapOnItsSheet) {
     EXPECT_NE(BlockText("Corvane_Note").find("不小于14.0cm"), std::string::npos) << BlockText("Corvane_Note");
 }
 
+// The covers are taken to the main bars' centre lines: the side bars still stand inside the
+// stirrups, against their outermost legs, and the notes say what the covers are measured to.
+TEST_F(CapBeamRebarTest, EveryBarOfTheSectionsInsideTheStirrups) {
+    for (const char* change : {"", "UPDATE [墩台帽梁钢筋布置信息表] SET [箍筋肢数]=5, [骨架布置方式]='ABBBA';"}) {
+        SCOPED_TRACE(change);
+        OpenDemo(change);
+        Views v;
+        DrawViews(v, DemoRow());
+        const SectionStirrups main = MainStirrups(*v.layout);
+        for (const char* g : {"HDM_1", "HDM_2"}) {
+            SCOPED_TRACE(g);
+            ExpectDotsInsideTheLegs(Drawn(g), main.legs.front().top.x, main.legs.back().top.x, v.layout->Dstirrup);
+        }
+    }
+    Run();
+    EXPECT_NE(BlockText("Corvane_Note").find("保护层厚度均自混凝土表面量至主筋中心"), std::string::npos);
+}
+
 TEST_F(CapBeamRebarTest, WeldLengthTieCountsAndTheMaterials) {
     OpenDemo(
         "UPDATE [墩台帽梁钢筋布置信息表] SET [上缘直通主筋直径]=25, [下缘直通主筋直径]=25, [箍筋肢数]=5,"

@@ -3,9 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "draw/graph_tags.h"
 #include "tests/subrebar/member_rebar_fixture.h"
@@ -27,6 +29,32 @@ inline void ExpectTagsAlignedToElevation(std::initializer_list<ExpectedTag> tags
         if (t.code) {
             EXPECT_EQ(tag.alignedTo, lm.graphId);
         }
+    }
+}
+
+// A bar seen end-on in a section: a closed ring of half circles (three vertices, the last on the
+// first), drawn as wide as the bar.
+struct BarDot {
+    AcGePoint3d centre;
+    double radius;  // to the outside of the drawn ring
+};
+inline std::vector<BarDot> BarDots(const std::vector<Seen>& seen) {
+    std::vector<BarDot> dots;
+    for (const Seen& s : seen)
+        if (s.kind == "polyline" && s.layer == "钢筋" && s.closed && s.points.size() == 3 && s.bulges.size() == 3 &&
+            std::fabs(std::fabs(s.bulges[0]) - 1) < 1e-9)
+            dots.push_back({s.points[0] + 0.5 * (s.points[1] - s.points[0]),
+                            s.points[0].distanceTo(s.points[1]) / 2 + s.width / 2});
+    return dots;
+}
+// Every bar dot of a section lies inside the outermost stirrup legs (the x of their centre lines),
+// a leg's half `stirrup` from it at least.
+inline void ExpectDotsInsideTheLegs(const std::vector<Seen>& seen, double left, double right, double stirrup) {
+    const std::vector<BarDot> dots = BarDots(seen);
+    EXPECT_FALSE(dots.empty());
+    for (const BarDot& d : dots) {
+        EXPECT_GE(d.centre.x - d.radius, left + stirrup / 2 - 1e-6) << d.centre.x << ", " << d.centre.y;
+        EXPECT_LE(d.centre.x + d.radius, right - stirrup / 2 + 1e-6) << d.centre.x << ", " << d.centre.y;
     }
 }
 

@@ -271,6 +271,15 @@ TEST_F(SingleColumnCapRebarTest, TheDemoCapOnItsSheet) {
     EXPECT_TRUE(Framed());
 }
 
+// The covers are taken to the main bars' centre lines: the side bars still stand inside the loops,
+// against their outermost legs.
+TEST_F(SingleColumnCapRebarTest, EveryBarOfTheSectionInsideTheStirrups) {
+    Views v;
+    DrawViews(v, DemoRow());
+    const SingleColumnSection section = SingleColumnSectionStirrups(*v.layout);
+    ExpectDotsInsideTheLegs(Drawn("HDM"), section.legTops.front().x, section.legTops.back().x, v.layout->oG);
+}
+
 TEST_F(SingleColumnCapRebarTest, DetailsAsWideAsTheirBars) {
     // Before the sheet turns the groups into blocks: a refused last bar keeps the details drawn.
     g_refusedBar = 11;
