@@ -63,7 +63,8 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     arms.Draw();
     DimensionBuilder d;
     DimensionAlong(d, p[0], p[7], -2 * h, nullptr, kElevation);
-    DimensionAlong(d, p[1], p[5], xA - 2 * h, nullptr, kElevation);
+    // The height at the axis outside the beam, beyond the left end's: inside it stood over the bars.
+    DimensionAlong(d, XY(0, yA), XY(0, yb), -5 * h, nullptr, kElevation);
     DimensionAlong(d, p[2], p[3], xE + 2 * h, nullptr, kElevation);
     DimensionAcross(d, left, XY(xA + W / 2, yb + W * c.i3 / 2), yb - W * c.i3 / 2 - 2 * h, nullptr, kElevation);
     DimensionChain bottom(false, yA - 1.6 * H1 - 2 * h, -1, h, kElevation);

@@ -101,6 +101,19 @@ TEST_F(SingleColumnCapRebarTest, TheElevationsBottomChainAndTitles) {
         for (const Seen& s : seen)
             if (s.layer == "结构" && s.closed && s.points.size() == 8) ++outlines;
         EXPECT_EQ(outlines, 1);
+        // Every dimension line stands outside the beam, the height at the axis among them.
+        bool axisHeight = false;
+        for (const Seen& s : OfKind(seen, "dimension")) {
+            const AcGePoint3d line = s.points[2];
+            const bool vertical = s.points[0].x == s.points[1].x;
+            if (vertical) {
+                EXPECT_TRUE(line.x < 0 || line.x > c.xE()) << line.x;
+                axisHeight = axisHeight || std::fabs(std::fabs(s.points[0].y - s.points[1].y) - c.H1) < 1e-9;
+            } else {
+                EXPECT_TRUE(line.y > c.yA() || line.y < c.yb()) << line.y;
+            }
+        }
+        EXPECT_TRUE(axisHeight);
         for (const Seen& s : OfKind(seen, "text"))
             if (s.text == "立面") ExpectPoint(s.points[0], c.L1, 9 * h);
         bool sectionTop = false;
