@@ -9,6 +9,7 @@
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
+#include "rebar/cut_length.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/rebar_view_marks.h"
 
@@ -52,8 +53,37 @@ std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
     return kept;
 }
 
+namespace {
+
+int DrawCageBar(BarShapeFile& file, double diameter, const std::vector<AcGePoint3d>& points, int cages,
+                const char* group) {
+    AddPolylineRange(points.data(), static_cast<int>(points.size()), group, g_DrawingParameters.ThickLineWidth, 1);
+    const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
+    return AppendBarShape(file, 2, diameter, cut, cages, points);
+}
+
+}  // namespace
+
+void DrawCageMainBars(BarShapeFile& file, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
+                      int cages, const char* group) {
+    const auto n1 = TopMainBar(beam, frame);
+    DrawCageBar(file, top, {n1.begin(), n1.end()}, cages, group);
+    DrawCageBar(file, bottom, {frame.q.begin(), frame.q.end()}, cages, group);
+}
+
+std::vector<int> DrawCageBars(BarShapeFile& file, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
+                              int cages, const char* group) {
+    std::vector<int> numbers;
+    for (const BentBarLine& line : bars.bent)
+        numbers.push_back(DrawCageBar(file, line.d, BentBarPoints(beam, frame, line), cages, group));
+    for (int i = 0; i < beam.n && i < static_cast<int>(bars.shortBars.size()); ++i)
+        for (const ShortBarItem& item : bars.shortBars[i])
+            numbers.push_back(DrawCageBar(file, item.d, ShortBarPoints(beam, frame, i, item), cages, group));
+    return numbers;
+}
+
 void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars, double axisHeight,
-                       double H, double h, const char* group, int& label) {
+                       double H, double h, const char* group, const std::vector<int>& numbers) {
     const double thick = g_DrawingParameters.ThickLineWidth;
     std::vector<AcGePoint3d> tops, bottoms;
     SetCurrentLayer("点划线");
@@ -79,6 +109,8 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     DrawLengthLabel(XY(beam.firstColumn, frame.q[2].y), XY(beam.firstColumn + span, frame.q[2].y), "N2", group, 0);
 
     LegLabels labels(h, group);
+    std::size_t next = 0;
+    auto number = [&] { return next < numbers.size() ? numbers[next++] : 0; };
     // Of each pair of a leg's ends the higher is a top station, the lower a bottom one.
     auto stations = [&](const std::vector<AcGePoint3d>& points, std::size_t from) {
         for (std::size_t j = from; j + 1 < points.size(); j += 2) {
@@ -91,7 +123,7 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     for (const BentBarLine& line : bars.bent) {
         const std::vector<AcGePoint3d> points = BentBarPoints(beam, frame, line);
         draw(points);
-        ++label;
+        const int label = number();
         for (std::size_t j = 1; j + 1 < points.size(); j += 2) labels.Add(points[j], points[j + 1], label);
         stations(points, 1);
     }
@@ -99,7 +131,7 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
         for (const ShortBarItem& item : bars.shortBars[i]) {
             const std::vector<AcGePoint3d> points = ShortBarPoints(beam, frame, i, item);
             draw(points);
-            ++label;
+            const int label = number();
             if (points.size() == 4) {
                 labels.Add(points[1], points[2], label);
                 tops.push_back(points[1]);

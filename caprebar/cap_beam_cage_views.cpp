@@ -7,7 +7,7 @@
 #include "draw/point_input.h"
 #include "draw/view_title.h"
 
-void DrawCageView(CapBeamRun& run, const CageType& type, int& label) {
+void DrawCageView(CapBeamRun& run, const CageType& type) {
     const CapBeamRebarLayout& c = run.layout;
     const CapBeamRebarRecord& r = c.row;
     const double h = run.h, L = r.L, Hc = r.H - r.StepDepth;
@@ -19,7 +19,8 @@ void DrawCageView(CapBeamRun& run, const CageType& type, int& label) {
     const char* g = name.c_str();
     EraseNamedGroup(g);
 
-    DrawCageElevation(c.beam, CageViewFrame(c), {type.bent, type.shortBars}, Hc, r.H, h, g, label);
+    DrawCageElevation(c.beam, CageViewFrame(c), {type.bent, type.shortBars}, Hc, r.H, h, g,
+                      run.cageNumbers[type.letter - 'A']);
     SetCurrentLayer("标题");
     CString title;
     title.Format("骨架%c", type.letter);

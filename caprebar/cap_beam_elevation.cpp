@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "caprebar/beam_elevation_outline.h"
+#include "caprebar/cage_view.h"
 #include "caprebar/cap_beam_rebar.h"
 #include "caprebar/dimension_chain.h"
 #include "draw/annotation_text.h"
@@ -70,26 +71,11 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     auto cut = [](double diameter, int kind, const std::vector<AcGePoint3d>& points, int startHook = 0, int endHook = 0) {
         return ComputeBentBarCutLength(diameter, kind, points.data(), static_cast<int>(points.size()), startHook, endHook);
     };
-    const auto n1 = TopMainBar(c.beam, frame);
-    const std::vector<AcGePoint3d> top(n1.begin(), n1.end()), bottom(frame.q.begin(), frame.q.end());
-    draw(top);
-    run.Record(2, r.TopMainDiameter, cut(r.TopMainDiameter, 1, top), c.cages, top);
-    draw(bottom);
-    run.Record(2, r.BottomMainDiameter, cut(r.BottomMainDiameter, 1, bottom), c.cages, bottom);
-    for (const CageType& type : c.types) {
-        if (type.cages == 0) continue;
-        for (const BentBarLine& line : type.bent) {
-            const std::vector<AcGePoint3d> points = BentBarPoints(c.beam, frame, line);
-            draw(points);
-            run.Record(2, line.d, cut(line.d, 1, points), type.cages, points);
-        }
-        for (int i = 0; i < c.n && i < static_cast<int>(type.shortBars.size()); ++i)
-            for (const ShortBarItem& item : type.shortBars[i]) {
-                const std::vector<AcGePoint3d> points = ShortBarPoints(c.beam, frame, i, item);
-                draw(points);
-                run.Record(2, item.d, cut(item.d, 1, points), type.cages, points);
-            }
-    }
+    DrawCageMainBars(run.file, c.beam, frame, r.TopMainDiameter, r.BottomMainDiameter, c.cages, kGroup);
+    for (const CageType& type : c.types)
+        if (type.cages > 0)
+            run.cageNumbers[type.letter - 'A'] =
+                DrawCageBars(run.file, c.beam, frame, {type.bent, type.shortBars}, type.cages, kGroup);
     run.stations = StirrupStations(c);
     run.fullStirrups = run.cutStirrups = 0;
     for (const StirrupStation& s : run.stations) {

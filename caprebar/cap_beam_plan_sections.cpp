@@ -132,17 +132,16 @@ namespace {
 // circle beside its category's callouts in the plan.
 void RecordStirrupTypes(CapBeamRun& run, const SectionStirrups& stirrups, double diameter, int grade) {
     const std::vector<StirrupType> types = StirrupTypes(run.layout, stirrups.boxes, run.field, diameter, grade - 1);
-    const int first = run.file.NextNumber();
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        AcGePoint3d& at = run.numberAt[types[i].category];
+    for (const StirrupType& t : types) {
+        const int written =
+            run.Record(grade, diameter, t.cutLength, t.count, std::vector<AcGePoint3d>(t.shape.begin(), t.shape.end()));
+        AcGePoint3d& at = run.numberAt[t.category];
         at += AcGeVector3d(run.h, 0, 0);
         CString number;
-        number.Format("%d", first + static_cast<int>(i));
+        number.Format("%d", written);
         run.planNumbers.Place(at, AcGeVector3d(1, 0, 0), number);
         at += AcGeVector3d(run.h, 0, 0);
     }
-    for (const StirrupType& t : types)
-        run.Record(grade, diameter, t.cutLength, t.count, std::vector<AcGePoint3d>(t.shape.begin(), t.shape.end()));
 }
 
 // The single tie of an odd leg count: at full height, then with its top lowered by half the chamfer.

@@ -33,9 +33,8 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     DrawCapBeamPlan(run);
     DrawCapBeamSection(run, 1);
     DrawCapBeamSection(run, 2);
-    int label = 2;
     for (const CageType& type : layout.types)
-        if (type.cages > 0) DrawCageView(run, type, label);
+        if (type.cages > 0) DrawCageView(run, type);
 
     CloseCapBeamSheet(context, file, scratch, kCapBeamTexts, layout.volume, LineWidthDetails(place), run.h, g_MemberRebarOrdinals["MLGJ1"]);
 }

@@ -28,6 +28,7 @@ struct CapBeamRun {
     int grade = 2;
     int topBarNumber = 0, sideBarNumber = 0;
     int fullStirrups = 0, cutStirrups = 0;  // the elevation's, for the ties
+    std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation wrote them
     std::vector<StirrupStation> stations;
     PlanStirrupField field;
     std::array<AcGePoint3d, 4> numberAt{};  // where each category's next type number goes
@@ -47,9 +48,8 @@ std::vector<AcGePoint3d> CapBeamOutline(const CapBeamRebarLayout& layout);
 void DrawCapBeamElevation(CapBeamRun& run);
 void DrawCapBeamPlan(CapBeamRun& run);
 void DrawCapBeamSection(CapBeamRun& run, int section);  // 1 support, 2 mid-span
-// A cage type's view; `label` is the number of the last bar labelled (2 before the first cage view:
-// the cage bars' numbers follow N1 and N2 in the order the elevation writes them).
-void DrawCageView(CapBeamRun& run, const CageType& type, int& label);
+// A cage type's view, its bars labelled with the numbers the elevation wrote them under.
+void DrawCageView(CapBeamRun& run, const CageType& type);
 
 // The whole drawing on the current drawing; `scratch` names the scratch file (the settings home's
 // "CapBeam.log" for the command).

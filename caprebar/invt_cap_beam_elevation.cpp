@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "caprebar/beam_elevation_outline.h"
+#include "caprebar/cage_view.h"
 #include "caprebar/dimension_chain.h"
 #include "caprebar/invt_cap_beam_rebar.h"
 #include "draw/dimension_builder.h"
@@ -24,23 +25,6 @@ namespace {
 
 constexpr const char* kInvtElevation = "LM";
 
-// The cage bars, N1 and N2 first, each drawn and recorded with a count of one a cage.
-void DrawInvtCageBars(InvtCapBeamRun& run, const CageFrame& frame) {
-    const InvtCapBeamLayout& c = run.layout;
-    const InvertedTCapBeamRebarRecord& r = c.row;
-    const double thick = g_DrawingParameters.ThickLineWidth;
-    auto bar = [&](double diameter, const std::vector<AcGePoint3d>& points) {
-        AddPolylineRange(points.data(), static_cast<int>(points.size()), kInvtElevation, thick, 1);
-        const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
-        AppendBarShape(run.file, 2, diameter, cut, r.Cages, points);
-    };
-    const auto n1 = TopMainBar(c.beam, frame);
-    bar(r.TopCageDiameter, {n1.begin(), n1.end()});
-    bar(r.BottomCageDiameter, {frame.q.begin(), frame.q.end()});
-    for (const BentBarLine& line : c.bent) bar(line.d, BentBarPoints(c.beam, frame, line));
-    for (int k = 0; k < 2; ++k)
-        for (const ShortBarItem& item : c.shortBars[k]) bar(item.d, ShortBarPoints(c.beam, frame, k, item));
-}
 
 }  // namespace
 
@@ -97,7 +81,8 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     // The bars.
     SetCurrentLayer("钢筋");
     const CageFrame frame = InvtCageFrame(c);
-    DrawInvtCageBars(run, frame);
+    DrawCageMainBars(run.file, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kInvtElevation);
+    run.cageNumbers = DrawCageBars(run.file, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kInvtElevation);
     run.stations = InvtStirrupStations(c);
     run.split = SplitInvtStirrups(c, run.stations);
     for (const StirrupStation& s : run.stations) {

@@ -13,6 +13,9 @@
 
 namespace {
 
+// How far a list may run past its ledge's, stem's or bottom's far cover (rounded spacings), cm.
+constexpr double kListSlack = 0.5;
+
 constexpr double kSame = 1e-9;
 
 // Where the lines ab and cd cross; `fallback` when they are parallel.
@@ -85,10 +88,26 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     if (r.B1 / std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch}) > kMostCapStirrups)
         return bad("帽梁长度B1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("间距");
-    if (!ParseMainBarSpacingList(r.TopLeftBars, &c.topLeft)) return bad("上缘左侧主筋布置方式");
-    if (!ParseMainBarSpacingList(r.TopMiddleBars, &c.topMiddle)) return bad("上缘中部主筋布置方式");
-    if (!ParseMainBarSpacingList(r.TopRightBars, &c.topRight)) return bad("上缘右侧主筋布置方式");
-    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom)) return bad("下缘主筋布置方式");
+    // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
+    // the concrete (a list may stop short).
+    const double ledge = (r.W - r.W1) / 2 - 2 * r.SideCover;
+    auto within = [](const MainBarSpacingList& list, double room) { return list.Sum(0, list.Bars()) <= room + kListSlack; };
+    if (!ParseMainBarSpacingList(r.TopLeftBars, &c.topLeft) || !within(c.topLeft, ledge)) return bad("上缘左侧主筋布置方式");
+    // Without a stem its list runs from the middle of the top towards the right face.
+    const double stem = (r.W1 > 0 ? r.W1 : r.W / 2) - 2 * r.SideCover;
+    if (!ParseMainBarSpacingList(r.TopMiddleBars, &c.topMiddle) || !within(c.topMiddle, stem))
+        return bad("上缘中部主筋布置方式");
+    if (!ParseMainBarSpacingList(r.TopRightBars, &c.topRight) || !within(c.topRight, ledge)) return bad("上缘右侧主筋布置方式");
+    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom) || !within(c.bottom, r.W2 - 2 * r.SideCover))
+        return bad("下缘主筋布置方式");
+    // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
+    const int stemBars = c.topMiddle.Bars();
+    if (r.Cages > stemBars) return bad("骨架片数");
+    for (int k = 0; k < r.Cages; ++k) {
+        const int i = r.Cages == 1 ? (stemBars - 1) / 2
+                                   : static_cast<int>(std::lround(static_cast<double>(k) * (stemBars - 1) / (r.Cages - 1)));
+        c.cageX.push_back((r.W - r.W1) / 2 + r.SideCover + c.topMiddle.Sum(0, i));
+    }
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
     if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.B1)) return bad("骨架弯起钢筋位置");
     // The left column's line and the right column's; a third is not read.
@@ -127,6 +146,45 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
 }
 
 CageFrame InvtCageFrame(const InvtCapBeamLayout& c) { return MakeCageFrame(c.beam, c.row.H2, -c.row.H1); }
+
+namespace {
+
+// The top of the concrete over x across the section: the left ledge's, the stem's, the right ledge's.
+double LevelOver(const InvtCapBeamLayout& c, double x) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    if (x < (r.W - r.W1) / 2) return 0;
+    if (x > (r.W + r.W1) / 2) return -r.H1 + r.H3;
+    return r.H2;
+}
+
+bool AtACage(const InvtCapBeamLayout& c, double x, double thick) {
+    return std::any_of(c.cageX.begin(), c.cageX.end(), [&](double cage) { return std::fabs(cage - x) < thick; });
+}
+
+}  // namespace
+
+std::vector<InvtOtherBar> InvtTopOtherBars(const InvtCapBeamLayout& c) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const double ce = r.SideCover;
+    std::vector<InvtOtherBar> bars;
+    for (int i = 0; i < c.topLeft.Bars(); ++i) bars.push_back({ce + c.topLeft.Sum(0, i), 0});
+    for (int i = 0; i < c.topMiddle.Bars(); ++i) {
+        const double x = (r.W - r.W1) / 2 + ce + c.topMiddle.Sum(0, i);
+        if (!AtACage(c, x, c.Dt)) bars.push_back({x, r.H2});
+    }
+    for (int i = c.topRight.Bars() - 1; i >= 0; --i) bars.push_back({r.W - ce - c.topRight.Sum(0, i), -r.H1 + r.H3});
+    return bars;
+}
+
+std::vector<InvtOtherBar> InvtBottomOtherBars(const InvtCapBeamLayout& c) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    std::vector<InvtOtherBar> bars;
+    for (int i = 0; i < c.bottom.Bars(); ++i) {
+        const double x = (r.W - r.W2) / 2 + r.SideCover + c.bottom.Sum(0, i);
+        if (!AtACage(c, x, c.Db)) bars.push_back({x, LevelOver(c, x)});
+    }
+    return bars;
+}
 
 CageFrame InvtCageViewFrame(const InvtCapBeamLayout& c) {
     return MakeCageFrame(c.beam, 0, -(c.row.H1 + c.row.H2));

@@ -35,16 +35,28 @@ struct InvtCapBeamLayout {
     std::vector<std::vector<ShortBarItem>> shortBars;  // the left column's, the right column's
     int maxI = 0, maxJ = 0;  // the bent bars' deepest rows from the top and from the bottom
     MainBarSpacingList topLeft, topMiddle, topRight, bottom;
+    std::vector<double> cageX;  // the cages across the section, at stem bars spread evenly over the stem's
     double volume = 0;  // m³
 
     double Axis(int k) const { return row.A + k * row.C; }
 };
 
+// A main bar outside the cages across the section: its x, and the level of the concrete's top over
+// it (the ledge's or the stem's), which its shape along the beam follows.
+struct InvtOtherBar {
+    double x = 0, level = 0;
+};
+// The ledges' bars and the stem's others, left to right.
+std::vector<InvtOtherBar> InvtTopOtherBars(const InvtCapBeamLayout& layout);
+// The bottom list's bars but the cages' (a listed bar nearer a cage's than a bar is thick).
+std::vector<InvtOtherBar> InvtBottomOtherBars(const InvtCapBeamLayout& layout);
+
 // The derived values; `unreasonable` for a section no beam has (a stem height without a stem width,
 // a bottom wider than the beam), or the column of the row that no drawing can take (the caller names
 // it): a length, width or height of 0 or less, a chamfer as high as the ledge, no room for the cage
-// between the covers, fewer than 0 cages, a stirrup count outside 2 to 9, a stirrup, column or side-bar
-// spacing of 0 or less, a spacing list or a position text that does not parse.
+// between the covers, fewer than 0 cages or more than the stem has bars, a stirrup count outside 2 to
+// 9, a stirrup, column or side-bar spacing of 0 or less, a spacing list that does not parse or puts a
+// bar off its ledge, stem or bottom, a position text that does not parse.
 struct InvtCapBeamLayoutResult {
     std::optional<InvtCapBeamLayout> layout;
     bool unreasonable = false;

@@ -64,10 +64,10 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     topBars(c.topLeft, -W / 2 + ce, 1);
     topBars(c.topMiddle, -W / 2 + (W - W1) / 2 + ce, 1);
     topBars(c.topRight, W / 2 - ce, -1);
-    for (int i = 0; i < c.bottom.Bars(); ++i) {
-        const double y = -W2 / 2 + ce + c.bottom.Sum(0, i);
-        AddLinePolyline(XY(B1 - 5, y), XY(xm, y), kInvtPlan, thick);
-    }
+    // The bottom bars: the cages' and the others (a section's x is the plan's y + W/2).
+    std::vector<double> bottom = c.cageX;
+    for (const InvtOtherBar& b : InvtBottomOtherBars(c)) bottom.push_back(b.x);
+    for (double x : bottom) AddLinePolyline(XY(B1 - 5, x - W / 2), XY(xm, x - W / 2), kInvtPlan, thick);
     auto across = [&](double x) { return (x < xm ? W : W2) / 2 - ce; };
     for (const StirrupStation& s : run.stations) AddLinePolyline(XY(s.x, -across(s.x)), XY(s.x, across(s.x)), kInvtPlan, thick);
 

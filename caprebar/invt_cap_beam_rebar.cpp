@@ -28,8 +28,7 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
     const double height = c.row.H1 + c.row.H2;
-    int label = 2;
-    DrawCageElevation(c.beam, InvtCageViewFrame(c), {c.bent, c.shortBars}, height, height, run.h, g, label);
+    DrawCageElevation(c.beam, InvtCageViewFrame(c), {c.bent, c.shortBars}, height, height, run.h, g, run.cageNumbers);
     SetCurrentLayer("标题");
     DrawViewTitle(XY(c.row.B1 / 2, 10 * run.h), "骨架A", g);
 }

@@ -18,15 +18,22 @@
 extern const MemberRebarTexts kInvtCapBeamTexts;
 
 // What one run keeps from view to view: the layout, the scratch file, the side bars' number for the
-// sections, the stirrup stations and their split into full-height and chamfer-zone stirrups.
+// sections, the stirrup stations and their split into full-height and chamfer-zone stirrups, the
+// records of the main bars outside the cages (one a shape) and a bar of each to lead its number from.
 struct InvtCapBeamRun {
     InvtCapBeamRun(const InvtCapBeamLayout& layout, BarShapeFile& file, double h) : layout(layout), file(file), h(h) {}
     const InvtCapBeamLayout& layout;
     BarShapeFile& file;
     double h = 0;
     int sideBarNumber = 0;  // 0: no side bar recorded
+    std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation wrote them
     std::vector<StirrupStation> stations;
     InvtStirrupSplit split;
+    struct OtherBarsRecord {
+        int number = 0;
+        AcGePoint3d at;  // a bar of the record in the section
+    };
+    std::vector<OtherBarsRecord> otherBars;
 };
 
 // The views, in the order they must be drawn: the elevation finds the stations the others use.

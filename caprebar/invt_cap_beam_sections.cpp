@@ -4,12 +4,14 @@
 // their number, the dimensions, and the stirrups: the outer one around the flange, the inner ones on
 // the stem, the tie and the braces. The support section writes each stirrup shape at full height and,
 // when the chamfer zones hold stirrups, raised to their mean height, each number in a circle led from
-// its shape to beside the section; the mid-span section writes nothing.
+// its shape to beside the section; the mid-span section writes nothing. The main bars outside the
+// cages follow the stirrups, their numbers beside both sections.
 #include <algorithm>
 #include <cmath>
 
 #include "caprebar/dimension_chain.h"
 #include "caprebar/invt_cap_beam_rebar.h"
+#include "caprebar/section_numbers.h"
 #include "caprebar/t_cap_beam_rebar.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -51,37 +53,13 @@ std::vector<InvtRecordedShape> InvtRecordedShapes(const InvtCapBeamRun& run, con
     return shapes;
 }
 
-// The number circles of the support section's records, in a column beside the section, each led to
-// from its shape.
-class InvtSectionNumbers {
-public:
-    InvtSectionNumbers(double x, double y, double h, const char* group) : x_(x), y_(y), h_(h), group_(group) {}
-    void Add(AcGePoint3d anchor, std::initializer_list<int> numbers) {
-        const AcGePoint3d first = XY(x_, y_);
-        ScopedCurrentLayer layer("注释");
-        AddLinePolyline(anchor, first - AcGeVector3d(h_, 0, 0), group_, -1);
-        double x = x_;
-        for (int number : numbers) {
-            CString text;
-            text.Format("%d", number);
-            DrawNumberCircle(XY(x, y_), text, group_, "注释");
-            x += 2 * h_;
-        }
-        y_ -= 2.5 * h_;
-    }
-
-private:
-    double x_, y_, h_;
-    const char* group_;
-};
-
 double StirrupCutLength(const InvertedTCapBeamRebarRecord& r, int grade, const std::vector<AcGePoint3d>& p, int hook) {
     return ComputeBentBarCutLength(r.StirrupDiameter, grade - 1, p.data(), static_cast<int>(p.size()), hook, hook);
 }
 
 // The stirrups, tie and braces written to the scratch file, each shape at full height and then in the
 // chamfer zones when their counts are not 0, the braces once.
-void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, InvtSectionNumbers& numbers) {
+void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, SectionNumbers& numbers) {
     const InvtCapBeamLayout& c = run.layout;
     const InvertedTCapBeamRebarRecord& r = c.row;
     const InvtStirrupSplit& split = run.split;
@@ -109,12 +87,42 @@ void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, In
     }
 }
 
+// The main bars outside the cages written to the scratch file after the stirrups, one record a
+// shape: the top ones of N1's shape at the level of the ledge or stem they lie in, the bottom ones of
+// N2's, its legs rising to 10 under the ledge or the stem over them; each as thick as its own
+// diameter, led to from its rightmost bar.
+void RecordInvtOtherMainBars(InvtCapBeamRun& run) {
+    const InvtCapBeamLayout& c = run.layout;
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    run.otherBars.clear();
+    auto record = [&](const std::vector<InvtOtherBar>& bars, bool top, double diameter, double y) {
+        std::vector<double> levels;
+        for (const InvtOtherBar& b : bars)
+            if (std::find(levels.begin(), levels.end(), b.level) == levels.end()) levels.push_back(b.level);
+        for (double level : levels) {
+            int count = 0;
+            double x = 0;
+            for (const InvtOtherBar& b : bars)
+                if (b.level == level) ++count, x = b.x;
+            const CageFrame frame = MakeCageFrame(c.beam, level, -r.H1);
+            const auto n1 = TopMainBar(c.beam, frame);
+            const std::vector<AcGePoint3d> points = top ? std::vector<AcGePoint3d>(n1.begin(), n1.end())
+                                                        : std::vector<AcGePoint3d>(frame.q.begin(), frame.q.end());
+            const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
+            const int number = AppendBarShape(run.file, 2, diameter, cut, count, points);
+            run.otherBars.push_back({number, XY(x, top ? level - r.TopCover : y)});
+        }
+    };
+    record(InvtTopOtherBars(c), true, r.TopOtherDiameter, 0);
+    record(InvtBottomOtherBars(c), false, r.BottomOtherDiameter, -r.H1 + r.BottomCover);
+}
+
 }  // namespace
 
 void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     const InvtCapBeamLayout& c = run.layout;
     const InvertedTCapBeamRebarRecord& r = c.row;
-    const double h = run.h, W = r.W, W1 = r.W1, W2 = r.W2, H1 = r.H1, H2 = r.H2, H3 = r.H3;
+    const double h = run.h, W = r.W, W1 = r.W1, H1 = r.H1, H2 = r.H2, H3 = r.H3;
     const double ce = r.SideCover, ct = r.TopCover, cb = r.BottomCover, xL = (W - W1) / 2, xR = (W + W1) / 2;
     const std::string name = FormatGroupName("HDM_%d", section);
     const char* g = name.c_str();
@@ -132,19 +140,16 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(W / 2, H2 + 0.25 * H1), XY(W / 2, -1.75 * H1), g, -1);
 
-    // The main bars by their lists; at the stem's bars the cages' stacked bars, at the top over the
+    // The main bars, each as thick as it is: the ledges', the stem's and the bottom's outside the
+    // cages, the cages' N1 and N2 at their stem bars with their stacked bars, at the top over the
     // column, at the bottom in the span.
     SetCurrentLayer("钢筋");
     auto dot = [&](AcGePoint3d p, double diameter) { AddRebarPoint(p, diameter / 2, g, diameter / 2); };
-    auto group = [&](const MainBarSpacingList& list, AcGePoint3d first, double towards) {
-        for (int i = 0; i < list.Bars(); ++i) dot(first + AcGeVector3d(towards * list.Sum(0, i), 0, 0), c.dt);
-    };
-    group(c.topLeft, XY(ce, -ct), 1);
-    group(c.topMiddle, XY(xL + ce, H2 - ct), 1);
-    group(c.topRight, XY(W - ce, -H1 + H3 - ct), -1);
-    group(c.bottom, XY((W - W2) / 2 + ce, -H1 + cb), 1);
-    for (int i = 0; i < c.topMiddle.Bars(); ++i) {
-        const double x = xL + ce + c.topMiddle.Sum(0, i);
+    for (const InvtOtherBar& b : InvtTopOtherBars(c)) dot(XY(b.x, b.level - ct), c.dtOther);
+    for (const InvtOtherBar& b : InvtBottomOtherBars(c)) dot(XY(b.x, -H1 + cb), c.dbOther);
+    for (double x : c.cageX) {
+        dot(XY(x, H2 - ct), c.dt);
+        dot(XY(x, -H1 + cb), c.db);
         if (section == 1)
             for (int v = 1; v < c.maxI; ++v) dot(XY(x, H2 - ct - v * c.dt), c.dt);
         else
@@ -228,10 +233,13 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     if (st.tie) AddLinePolyline((*st.tie)[0], (*st.tie)[1], g, thin);
     if (r.Braces)
         for (const auto& brace : st.braces) AddLinePolyline(brace[0], brace[1], g, thin);
+    SectionNumbers numbers(W + 8 * h, h, g);
     if (section == 1) {
-        InvtSectionNumbers numbers(W + 8 * h, H2, h, g);
         RecordInvtStirrups(run, st, numbers);
+        RecordInvtOtherMainBars(run);
     }
+    for (const InvtCapBeamRun::OtherBarsRecord& bars : run.otherBars) numbers.Add(bars.at, {bars.number});
+    numbers.Draw();
     SetCurrentLayer("标题");
     // Over the dimensions.
     DrawViewTitle(XY(W / 2, std::max(H2 + 10 * h, overall + 4 * h)), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);

@@ -17,8 +17,11 @@
 
 namespace {
 
-// One type's view; `label` the number of the last bar labelled before it.
-void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType& type, int& label) {
+// One type's view, its bars labelled with the numbers the elevation wrote them under.
+void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType& type) {
+    const std::vector<int>& numbers = run.cageNumbers[type.letter - 'A'];
+    std::size_t next = 0;
+    auto number = [&] { return next < numbers.size() ? numbers[next++] : 0; };
     const SingleColumnCapLayout& c = run.layout;
     const double h = run.h, xA = c.xA();
     const std::string name = std::string("GuJia_") + type.letter;
@@ -51,7 +54,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
     for (std::size_t i = 0; i < type.bent.size(); ++i) {
         const std::vector<AcGePoint3d> r = SingleColumnBentBar(c, type, i);
         draw(r, type.bent[i].d);
-        ++label;
+        const int label = number();
         labels.Add(r[1], r[2], label);
         labels.Add(r[4], r[5], label);
         tops.insert(tops.end(), {r[2], r[3], r[4]});
@@ -60,7 +63,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
     for (std::size_t i = 0; i < type.shortBars.size(); ++i) {
         const std::vector<AcGePoint3d> s = SingleColumnShortBar(c, type, i);
         draw(s, type.shortBars[i].d);
-        ++label;
+        const int label = number();
         labels.Add(s[1], s[2], label);
         if (s.size() == 7) {
             labels.Add(s[4], s[5], label);
@@ -92,8 +95,6 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
 }  // namespace
 
 void DrawSingleColumnCapCageViews(SingleColumnCapRun& run) {
-    // The labels follow the records: N1, N2, then the types' bars in the order the elevation wrote them.
-    int label = 2;
     for (const SingleColumnCageType& type : run.layout.types)
-        if (type.cages > 0) DrawTypeCageView(run, type, label);
+        if (type.cages > 0) DrawTypeCageView(run, type);
 }

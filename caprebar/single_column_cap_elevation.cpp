@@ -22,13 +22,14 @@ namespace {
 
 constexpr const char* kElevation = "LM";
 
-// The bar drawn as wide as it is and written with the run's kind, its cut length over its bends.
-void DrawRecordedBar(SingleColumnCapRun& run, double diameter, double width, int count,
-                     const std::vector<AcGePoint3d>& points) {
+// The bar drawn as wide as it is and written with the run's kind, its cut length over its bends; its
+// number.
+int DrawRecordedBar(SingleColumnCapRun& run, double diameter, double width, int count,
+                    const std::vector<AcGePoint3d>& points) {
     AddPolylineRange(points.data(), static_cast<int>(points.size()), kElevation, width, 1);
     const double cut =
         ComputeBentBarCutLength(diameter, run.kind, points.data(), static_cast<int>(points.size()), 0, 0);
-    AppendBarShape(run.file, run.kind, diameter, cut, count, points);
+    return AppendBarShape(run.file, run.kind, diameter, cut, count, points);
 }
 
 // A cage bar's outer diameter (cm): always a ribbed bar.
@@ -84,11 +85,14 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     DrawRecordedBar(run, r.BottomBarDiameter, c.oB, c.n, {n2.begin(), n2.end()});
     for (const SingleColumnCageType& type : c.types) {
         if (type.cages == 0) continue;
+        std::vector<int>& numbers = run.cageNumbers[type.letter - 'A'];
+        numbers.clear();
         for (std::size_t i = 0; i < type.bent.size(); ++i)
-            DrawRecordedBar(run, type.bent[i].d, Outer(type.bent[i].d), type.cages, SingleColumnBentBar(c, type, i));
+            numbers.push_back(DrawRecordedBar(run, type.bent[i].d, Outer(type.bent[i].d), type.cages,
+                                              SingleColumnBentBar(c, type, i)));
         for (std::size_t i = 0; i < type.shortBars.size(); ++i)
-            DrawRecordedBar(run, type.shortBars[i].d, Outer(type.shortBars[i].d), type.cages,
-                            SingleColumnShortBar(c, type, i));
+            numbers.push_back(DrawRecordedBar(run, type.shortBars[i].d, Outer(type.shortBars[i].d), type.cages,
+                                              SingleColumnShortBar(c, type, i)));
     }
     const std::vector<SingleColumnStirrup> stirrups = SingleColumnStirrups(c);
     for (const SingleColumnStirrup& s : stirrups) AddLinePolyline(s.top, s.bottom, kElevation, c.oG);

@@ -32,6 +32,7 @@ struct SingleColumnCapRun {
     double h = 0;
     int kind = 2;
     int sideBarNumber = 0;  // 0: no side bar recorded
+    std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation wrote them
     StirrupGroupSums groups;
     std::array<AcGePoint3d, 4> labels{};  // by StirrupGroup
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "caprebar/beam_elevation_outline.h"
+#include "caprebar/cage_view.h"
 #include "caprebar/dimension_chain.h"
 #include "caprebar/t_cap_beam_rebar.h"
 #include "draw/dimension_builder.h"
@@ -24,26 +25,6 @@ namespace {
 
 constexpr const char* kGroup = "LM";
 
-double CutLength(double diameter, int kind, const std::vector<AcGePoint3d>& points) {
-    return ComputeBentBarCutLength(diameter, kind, points.data(), static_cast<int>(points.size()), 0, 0);
-}
-
-// The cage bars, N1 and N2 first, each drawn and recorded with a count of one a cage.
-void DrawCageBars(TCapBeamRun& run, const CageFrame& frame) {
-    const TCapBeamLayout& c = run.layout;
-    const DoubleColumnCapBeamRecord& r = c.row;
-    const double thick = g_DrawingParameters.ThickLineWidth;
-    auto bar = [&](double diameter, const std::vector<AcGePoint3d>& points) {
-        AddPolylineRange(points.data(), static_cast<int>(points.size()), kGroup, thick, 1);
-        AppendBarShape(run.file, 2, diameter, CutLength(diameter, 1, points), r.Cages, points);
-    };
-    const auto n1 = TopMainBar(c.beam, frame);
-    bar(r.TopCageDiameter, {n1.begin(), n1.end()});
-    bar(r.BottomCageDiameter, {frame.q.begin(), frame.q.end()});
-    for (const BentBarLine& line : c.bent) bar(line.d, BentBarPoints(c.beam, frame, line));
-    for (int j = 0; j < 2; ++j)
-        for (const ShortBarItem& item : c.shortBars[j]) bar(item.d, ShortBarPoints(c.beam, frame, j, item));
-}
 
 }  // namespace
 
@@ -102,7 +83,8 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     // The bars.
     SetCurrentLayer("钢筋");
     const CageFrame frame = TCageFrame(c);
-    DrawCageBars(run, frame);
+    DrawCageMainBars(run.file, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kGroup);
+    run.cageNumbers = DrawCageBars(run.file, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kGroup);
     run.stations = TStirrupStations(c);
     for (const StirrupStation& s : run.stations) {
         if (!OnTheBeam(c, s)) continue;

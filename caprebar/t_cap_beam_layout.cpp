@@ -18,6 +18,8 @@ namespace {
 
 // A list longer than this is no beam's.
 constexpr std::size_t kMostSpacings = 10000;
+// How far a list may run past its face's far cover (rounded spacings), cm.
+constexpr double kListSlack = 0.5;
 
 std::string Trimmed(const std::string& s) {
     const std::size_t first = s.find_first_not_of(" \t\r\n");
@@ -106,8 +108,16 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
 
     TCapBeamLayout c;
     c.row = r;
-    if (!ParseMainBarSpacingList(r.TopBars, &c.top)) return bad("上缘主筋布置方式");
-    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom)) return bad("下缘主筋布置方式");
+    // A list may stop short of the far cover; past it, its bars stand outside the concrete.
+    if (!ParseMainBarSpacingList(r.TopBars, &c.top) || !(c.top.Sum(0, c.top.Bars()) <= r.TopWidth - 2 * r.SideCover + kListSlack))
+        return bad("上缘主筋布置方式");
+    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom) ||
+        !(c.bottom.Sum(0, c.bottom.Bars()) <= r.BottomWidth - 2 * r.SideCover + kListSlack))
+        return bad("下缘主筋布置方式");
+    // The cages centred on the axis; their bottom bars stand in the web.
+    for (int k = 0; k < r.Cages; ++k) c.cageX.push_back(r.TopWidth / 2 - ((r.Cages - 1) / 2) * r.CageSpacing + k * r.CageSpacing);
+    for (double x : c.cageX)
+        if (std::fabs(x - r.TopWidth / 2) > r.BottomWidth / 2 - r.SideCover + kListSlack) return bad("骨架间距");
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
     if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.L)) return bad("骨架弯起钢筋位置");
     // The left column's line and the right column's; a third is not read.
@@ -123,6 +133,7 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     }
 
     c.dt = r.TopCageDiameter * 0.1, c.db = r.BottomCageDiameter * 0.1;
+    c.dtOther = r.TopOtherDiameter * 0.1, c.dbOther = r.BottomOtherDiameter * 0.1;
     c.ds = r.SideBarDiameter * 0.1, c.dh = r.StirrupDiameter * 0.1;
     // The outer diameters by the fields' own millimetres: a diameter made cm and back (2.8 × 10) misses
     // the bar table's row.
@@ -142,6 +153,28 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
 }
 
 CageFrame TCageFrame(const TCapBeamLayout& c) { return MakeCageFrame(c.beam, 0, -c.row.H); }
+
+namespace {
+
+FaceMainBars FaceBars(const TCapBeamLayout& c, const MainBarSpacingList& list, double first, double thick) {
+    FaceMainBars bars;
+    bars.cages = c.cageX;
+    for (int i = 0; i < list.Bars(); ++i) {
+        const double x = first + list.Sum(0, i);
+        if (std::none_of(c.cageX.begin(), c.cageX.end(), [&](double cage) { return std::fabs(cage - x) < thick; }))
+            bars.others.push_back(x);
+    }
+    return bars;
+}
+
+}  // namespace
+
+FaceMainBars TopFaceBars(const TCapBeamLayout& c) { return FaceBars(c, c.top, c.row.SideCover, c.Dt); }
+
+FaceMainBars BottomFaceBars(const TCapBeamLayout& c) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    return FaceBars(c, c.bottom, (r.TopWidth - r.BottomWidth) / 2 + r.SideCover, c.Db);
+}
 
 TStirrupCounts CountTStirrups(const TCapBeamLayout& c) {
     const DoubleColumnCapBeamRecord& r = c.row;

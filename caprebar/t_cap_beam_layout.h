@@ -35,19 +35,31 @@ struct TCapBeamLayout {
     CageBeam beam;            // n = 2; tails never cut back at N2's vertical legs
     double dt = 0, db = 0, ds = 0, dh = 0;  // top, bottom cage bars, side bars, stirrups: cm
     double Dt = 0, Db = 0;    // outer diameters of the cage's main bars, cm
+    double dtOther = 0, dbOther = 0;  // the main bars outside the cages, top and bottom: cm
     std::vector<BentBarLine> bent;
     std::vector<std::vector<ShortBarItem>> shortBars;  // the left column's, the right column's
     int mmax = 0, kmax = 0;   // the bent bars' deepest rows from the top and from the bottom
     MainBarSpacingList top, bottom;
+    std::vector<double> cageX;  // the cages across the section, from its left side face
     double volume = 0;        // m³
 
     double Axis(int j) const { return row.FirstColumn + j * row.ColumnSpacing; }
 };
 
+// The main bars of one face across the section (x from the left side face): the cages' main bars,
+// one a cage, and the others of the face's list. A listed bar nearer a cage's than a bar is thick is
+// that cage's bar.
+struct FaceMainBars {
+    std::vector<double> cages, others;
+};
+FaceMainBars TopFaceBars(const TCapBeamLayout& layout);
+FaceMainBars BottomFaceBars(const TCapBeamLayout& layout);
+
 // The derived values, or the column of the row that no drawing can take (the caller names it): a
 // length, width or height of 0 or less, a negative ledge or chamfer, a chamfer as high as the beam,
 // no room for the cage between the covers, fewer than one cage, a stirrup, column, cage or side-bar
-// spacing of 0 or less, a spacing list or a position text that does not parse.
+// spacing of 0 or less, a cage outside the web's bars, a spacing list that does not parse or puts a
+// bar past its face's far cover, a position text that does not parse.
 struct TCapBeamLayoutResult {
     std::optional<TCapBeamLayout> layout;
     const char* badColumn = nullptr;

@@ -69,15 +69,13 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
     const double axes[2] = {c.Axis(0), c.Axis(1)};
     DrawDoubleColumnCapPlanOutline(L, Bt, Bb, axes, r.ColumnShape, r.ColumnAlong, r.ColumnAcross, h, kPlan);
 
+    // The main bars, the cages' and the others of the lists (a section's x is the plan's y + Bt/2).
     SetCurrentLayer("钢筋");
-    for (int i = 0; i < c.top.Bars(); ++i) {
-        const double y = -Bt / 2 + ce + c.top.Sum(0, i);
-        AddLinePolyline(XY(5, y), XY(xm, y), kPlan, thick);
-    }
-    for (int i = 0; i < c.bottom.Bars(); ++i) {
-        const double y = -Bb / 2 + ce + c.bottom.Sum(0, i);
-        AddLinePolyline(XY(L - 5, y), XY(xm, y), kPlan, thick);
-    }
+    const FaceMainBars topBars = TopFaceBars(c), bottomBars = BottomFaceBars(c);
+    for (const std::vector<double>* xs : {&topBars.cages, &topBars.others})
+        for (double x : *xs) AddLinePolyline(XY(5, x - Bt / 2), XY(xm, x - Bt / 2), kPlan, thick);
+    for (const std::vector<double>* xs : {&bottomBars.cages, &bottomBars.others})
+        for (double x : *xs) AddLinePolyline(XY(L - 5, x - Bt / 2), XY(xm, x - Bt / 2), kPlan, thick);
     run.plan = TPlanStirrupMarks(c, run.stations);
     for (const TPlanMark& m : run.plan.marks)
         AddLinePolyline(XY(m.station->x, -m.b / 2 + ce), XY(m.station->x, m.b / 2 - ce), kPlan, thick);

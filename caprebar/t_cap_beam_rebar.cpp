@@ -23,8 +23,7 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
-    int label = 2;
-    DrawCageElevation(c.beam, TCageFrame(c), {c.bent, c.shortBars}, c.row.H, c.row.H, run.h, g, label);
+    DrawCageElevation(c.beam, TCageFrame(c), {c.bent, c.shortBars}, c.row.H, c.row.H, run.h, g, run.cageNumbers);
     SetCurrentLayer("标题");
     DrawViewTitle(XY(c.row.L / 2, 10 * run.h), "骨架A", g);
 }

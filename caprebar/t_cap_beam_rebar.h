@@ -17,8 +17,8 @@
 extern const MemberRebarTexts kTCapBeamTexts;
 
 // What one run keeps from view to view: the layout, the scratch file, the grade code of the bar
-// written last, the side bars' number for the sections, and the plan's stirrup classes with the
-// points where the sections write their numbers.
+// written last, the side bars' and the other main bars' numbers for the sections, and the plan's
+// stirrup classes with the points where the sections write their numbers.
 struct TCapBeamRun {
     TCapBeamRun(const TCapBeamLayout& layout, BarShapeFile& file, double h)
         : layout(layout), file(file), h(h), planNumbers(h, "PM") {}
@@ -27,6 +27,9 @@ struct TCapBeamRun {
     double h = 0;
     int grade = 2;
     int sideBarNumber = 0;  // 0: no side bar recorded
+    std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation wrote them
+    // The main bars outside the cages, top and bottom (0: none recorded).
+    int topOtherNumber = 0, bottomOtherNumber = 0;
     std::vector<StirrupStation> stations;
     TPlanStirrups plan;
     // Where the next number circle of the full-height and of the end-zone stirrups goes.

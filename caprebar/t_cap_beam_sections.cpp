@@ -3,11 +3,13 @@
 // bars as dots, the dimensions, the side bars led down to their number, and the stirrups, offsets of
 // the outline for 2 to 7 legs. The support section writes every stirrup shape twice, at full height
 // and shortened for the end zones, each with its number beside its class's leaders in the plan; the
-// mid-span section writes nothing.
+// mid-span section writes nothing. The main bars outside the cages follow the stirrups, their numbers
+// beside both sections.
 #include <algorithm>
 #include <cmath>
 
 #include "caprebar/dimension_chain.h"
+#include "caprebar/section_numbers.h"
 #include "caprebar/t_cap_beam_rebar.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -48,12 +50,29 @@ void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) 
     }
 }
 
+// The main bars outside the cages written to the scratch file after the stirrups: the top ones of
+// N1's shape, the bottom ones of N2's, each as thick as its own diameter.
+void RecordOtherMainBars(TCapBeamRun& run) {
+    const TCapBeamLayout& c = run.layout;
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const CageFrame frame = TCageFrame(c);
+    const auto n1 = TopMainBar(c.beam, frame);
+    const std::vector<AcGePoint3d> top(n1.begin(), n1.end()), bottom(frame.q.begin(), frame.q.end());
+    auto record = [&](double diameter, int count, const std::vector<AcGePoint3d>& points) {
+        if (count == 0) return 0;
+        const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
+        return AppendBarShape(run.file, 2, diameter, cut, count, points);
+    };
+    run.topOtherNumber = record(r.TopOtherDiameter, static_cast<int>(TopFaceBars(c).others.size()), top);
+    run.bottomOtherNumber = record(r.BottomOtherDiameter, static_cast<int>(BottomFaceBars(c).others.size()), bottom);
+}
+
 }  // namespace
 
 void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
-    const double h = run.h, Bt = r.TopWidth, Bb = r.BottomWidth, H = r.H, ce = r.SideCover, ct = r.TopCover,
+    const double h = run.h, Bt = r.TopWidth, H = r.H, ce = r.SideCover, ct = r.TopCover,
                  cb = r.BottomCover, ch = r.ChamferHeight;
     const std::string name = FormatGroupName("HDM_%d", section);
     const char* g = name.c_str();
@@ -71,15 +90,16 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(Bt / 2, 0.25 * H), XY(Bt / 2, -1.75 * H), g, -1);
 
-    // The main bars by their lists, the cages' stacked bars: at the top over the column, at the bottom
-    // in the span.
+    // The main bars, each as thick as it is: the cages' N1 and N2 and the others of the lists; the
+    // cages' stacked bars at the top over the column, at the bottom in the span.
     SetCurrentLayer("钢筋");
     auto dot = [&](AcGePoint3d p, double diameter) { AddRebarPoint(p, diameter / 2, g, diameter / 2); };
-    for (int i = 0; i < c.top.Bars(); ++i) dot(XY(ce + c.top.Sum(0, i), -ct), c.dt);
-    for (int i = 0; i < c.bottom.Bars(); ++i) dot(XY((Bt - Bb) / 2 + ce + c.bottom.Sum(0, i), -H + cb), c.db);
-    const double sg = r.CageSpacing;
-    for (int k = 0; k < r.Cages; ++k) {
-        const double x = Bt / 2 - ((r.Cages - 1) / 2) * sg + k * sg;
+    const FaceMainBars topBars = TopFaceBars(c), bottomBars = BottomFaceBars(c);
+    for (double x : topBars.others) dot(XY(x, -ct), c.dtOther);
+    for (double x : bottomBars.others) dot(XY(x, -H + cb), c.dbOther);
+    for (double x : c.cageX) {
+        dot(XY(x, -ct), c.dt);
+        dot(XY(x, -H + cb), c.db);
         if (section == 1)
             for (int row = 1; row < c.mmax; ++row) dot(XY(x, -ct - row * c.dt), c.dt);
         else
@@ -145,7 +165,16 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
         else
             AddPolylineRange(s.points.data(), static_cast<int>(s.points.size()), g, thin, 1);
     }
-    if (section == 1) RecordStirrups(run, shapes);
+    if (section == 1) {
+        RecordStirrups(run, shapes);
+        RecordOtherMainBars(run);
+    }
+    // The other main bars' numbers right of the section at their faces' heights, led to from the
+    // outermost of each face.
+    SectionNumbers numbers(Bt + 8 * h, h, g);
+    if (run.topOtherNumber > 0) numbers.Add(XY(topBars.others.back(), -ct), {run.topOtherNumber});
+    if (run.bottomOtherNumber > 0) numbers.Add(XY(bottomBars.others.back(), -H + cb), {run.bottomOtherNumber});
+    numbers.Draw();
     SetCurrentLayer("标题");
     DrawViewTitle(XY(Bt / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
 }

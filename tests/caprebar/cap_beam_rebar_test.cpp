@@ -56,9 +56,8 @@ protected:
         DrawCapBeamPlan(*v.run);
         DrawCapBeamSection(*v.run, 1);
         DrawCapBeamSection(*v.run, 2);
-        int label = 2;
         for (const CageType& type : v.layout->types)
-            if (type.cages > 0) DrawCageView(*v.run, type, label);
+            if (type.cages > 0) DrawCageView(*v.run, type);
     }
     CapBeamRebarRecord DemoRow() {
         std::vector<CapBeamRebarRecord> rows;

@@ -84,24 +84,27 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
         const char* name;
         void (*change)(InvertedTCapBeamRebarRecord&);
         std::size_t cageBars;           // N1, N2, bent and short bars
-        std::vector<std::string> rest;  // the side bar, then each stirrup shape at full height and in the chamfer zones
+        // The side bar, each stirrup shape at full height and in the chamfer zones, then the main bars
+        // outside the cages: on the ledges and on the stem (N1's shape), under the ledges and under the
+        // stem (N2's).
+        std::vector<std::string> rest;
     };
     const Case cases[] = {
         {"the demo: five legs", [](InvertedTCapBeamRebarRecord&) {}, 8,
-         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked"}},
-        {"two legs: the outer stirrup only", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 2; }, 8, {"2", "8", "8"}},
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
+        {"two legs: the outer stirrup only", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 2; }, 8, {"2", "8", "8", "4", "4", "6", "6"}},
         {"seven legs: two inner", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 7; }, 8,
-         {"2", "8", "8", "5", "5", "5", "5", "2 hooked", "2 hooked"}},
+         {"2", "8", "8", "5", "5", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
         {"eight legs: middle, left, right", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 8; }, 8,
-         {"2", "8", "8", "5", "5", "5", "5", "5", "5"}},
+         {"2", "8", "8", "5", "5", "5", "5", "5", "5", "4", "4", "6", "6"}},
         {"no chamfer: no second record", [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0; }, 8,
-         {"2", "8", "5", "2 hooked"}},
+         {"2", "8", "5", "2 hooked", "4", "4", "6", "6"}},
         {"braces: once, after the tie", [](InvertedTCapBeamRebarRecord& r) { r.Braces = true; }, 8,
-         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "2 hooked"}},
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
         {"no side-bar rows: no side-bar record", [](InvertedTCapBeamRebarRecord& r) { r.SideBars = 0; }, 8,
-         {"8", "8", "5", "5", "2 hooked", "2 hooked"}},
+         {"8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
         {"no bent bar: the short bars follow N2", [](InvertedTCapBeamRebarRecord& r) { r.BentBars = ""; }, 6,
-         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked"}},
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -123,7 +126,7 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
 TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     Views v;
     DrawViews(v, DemoRow());
-    ASSERT_EQ(v.records.size(), 15u);
+    ASSERT_EQ(v.records.size(), 19u);
     // The side bar: five rows a face, both faces.
     EXPECT_EQ(v.records[8].count, 10);
     EXPECT_EQ(v.records[8].grade, 1);
@@ -145,6 +148,43 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     for (const char* g : {"HDM_1", "HDM_2"}) {
         texts = Texts(OfKind(Drawn(g), "text"));
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "9"), 2) << g;
+    }
+    // The main bars outside the two cages, of the other bars' diameter: the ten of the ledges and five
+    // of the stem's seven of N1's shape at their levels, the bottom's thirteen of N2's, rising under
+    // the ledges (eight) and the stem (five).
+    const int others[] = {10, 5, 8, 5};
+    for (int i = 0; i < 4; ++i) {
+        const BarShapeRecord& r = v.records[15 + i];
+        EXPECT_EQ(r.count, others[i]) << i;
+        EXPECT_EQ(r.diameter, 20);
+        EXPECT_EQ(r.vertices.size(), i < 2 ? 4u : 6u);
+        // The top run at the cover under its level; a bottom bar's legs 10 under the level over it.
+        if (i < 2) {
+            EXPECT_NEAR(r.vertices[1].y, i == 0 ? -5 : 55, 1e-9) << i;
+        } else {
+            EXPECT_NEAR(r.vertices[2].y, -115, 1e-9) << i;
+            EXPECT_NEAR(r.vertices[0].y, i == 2 ? -10 : 50, 1e-9) << i;
+        }
+    }
+    EXPECT_EQ(v.records[16].vertices, v.records[0].vertices);  // the stem's are N1's
+    EXPECT_EQ(v.records[18].vertices, v.records[1].vertices);  // under the stem, N2's
+    // The sections: two cages at the stem's outer bars, their stacked bars there alone; every bar as
+    // thick as it is; the main bars' numbers beside both.
+    for (const char* g : {"HDM_1", "HDM_2"}) {
+        SCOPED_TRACE(g);
+        std::set<double> stacked;
+        int stemTop = 0, thick = 0;
+        for (const BarDot& d : BarDots(Drawn(g))) {
+            if (d.centre.x > 60 && d.centre.x < 160 && d.centre.y < 55 - 1e-9 && d.centre.y > -115 + 1e-9 &&
+                d.radius > 1)
+                stacked.insert(d.centre.x);
+            if (std::fabs(d.centre.y - 55) < 1e-9) ++stemTop, thick += d.radius > 1.2;
+        }
+        EXPECT_EQ(stacked, (std::set<double>{65, 155}));
+        EXPECT_EQ(stemTop, 7);
+        EXPECT_EQ(thick, 2);
+        const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
+        for (const char* n : {"16", "17", "18", "19"}) EXPECT_EQ(std::count(texts.begin(), texts.end(), n), 1) << n;
     }
     // The cage view labels N1, N2 and the bars N3 to N8.
     std::set<std::string> labels;
@@ -214,17 +254,17 @@ TEST_F(InvtCapBeamRebarTest, AFlatUndersideIsDrawnAsWideAsTheBeam) {
 TEST_F(InvtCapBeamRebarTest, TheDemoCapOnItsSheet) {
     Run();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_15_STYLEOBJECT",
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_19_STYLEOBJECT",
                           "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    EXPECT_FALSE(Has("STEEL_16_STYLEOBJECT"));
-    ASSERT_EQ(ReadAllRebarBars().size(), 15u);
+    EXPECT_FALSE(Has("STEEL_20_STYLEOBJECT"));
+    ASSERT_EQ(ReadAllRebarBars().size(), 19u);
     EXPECT_NE(BlockText("STEEL_TABLE").find("一个帽梁钢筋明细表"), std::string::npos);
-    // The materials: each grade and diameter once (N1, N2 and no other bar are ribbed 28), then the
+    // The materials: each grade and diameter once (N1 and N2 alone ribbed 28, the other main bars 20), then the
     // concrete, the section 31500 over 1150 less two wedges of 509,259 cm³.
     const std::string materials = BlockText("Table2");
     EXPECT_NE(materials.find("一个帽梁材料数量表"), std::string::npos);
-    for (const char* item : {"&28(Kg)", "&25(Kg)", "^12(Kg)", "&12(Kg)", "25号混凝土(#)", "35.2"}) {
+    for (const char* item : {"&28(Kg)", "&25(Kg)", "^12(Kg)", "&12(Kg)", "&20(Kg)", "25号混凝土(#)", "35.2"}) {
         const std::size_t at = materials.find(item);
         EXPECT_NE(at, std::string::npos) << item << "\n" << materials;
         EXPECT_EQ(materials.find(item, at + 1), std::string::npos) << item;
@@ -268,6 +308,11 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
                  {"[箍筋肢数]=1", "箍筋肢数"},
                  {"[跨中箍筋间距]=0", "跨中箍筋间距"},
                  {"[下缘主筋布置方式]='5+12x15+5'", "下缘主筋布置方式"},
+                 // bars off their ledge, stem or bottom, and more cages than the stem has bars
+                 {"[上缘左侧主筋布置方式]='5*12.5'", "上缘左侧主筋布置方式"},
+                 {"[上缘中部主筋布置方式]='7*15'", "上缘中部主筋布置方式"},
+                 {"[下缘主筋布置方式]='1e308'", "下缘主筋布置方式"},
+                 {"[骨架片数]=8", "骨架片数"},
                  {"[骨架弯起钢筋位置]='25@-60,60/2,2'", "骨架弯起钢筋位置"},
                  {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
                  {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},

@@ -120,15 +120,17 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
     }
 }
 
-TEST_F(TCapBeamRebarTest, ThePlansMainBarsAsListed) {
+// The plan draws every main bar: the cages' (at -50, 0 and 50 across the centre line) and the
+// others of the lists, a listed bar on a cage's place being the cage's.
+TEST_F(TCapBeamRebarTest, ThePlansMainBarsTheCagesAndTheListsOthers) {
     const struct {
         const char* top;
         std::vector<double> ys;
     } cases[] = {
         {"8*25", {-100, -75, -50, -25, 0, 25, 50, 75, 100}},
-        {"3*25", {-100, -75, -50, -25}},  // short of the far cover: drawn as listed
-        {"10+3*12.5+10", {-100, -90, -77.5, -65, -52.5, -42.5}},
-        {"", {-100}},
+        {"3*25", {-100, -75, -50, -25, 0, 50}},  // short of the far cover: drawn as listed
+        {"10+3*12.5+10", {-100, -90, -77.5, -65, -50, -42.5, 0, 50}},  // -52.5 is the cage's bar at -50
+        {"", {-100, -50, 0, 50}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.top);
@@ -136,12 +138,17 @@ TEST_F(TCapBeamRebarTest, ThePlansMainBarsAsListed) {
         row.TopBars = k.top;
         Views v;
         DrawViews(v, row);
-        std::vector<double> ys;
+        std::vector<double> top, bottom;
         for (const Seen& s : Drawn("PM"))
-            if (s.layer == "钢筋" && s.points.size() == 2 && s.points[0].x == 5 && s.points[1].x == 575)
-                ys.push_back(s.points[0].y);
-        std::sort(ys.begin(), ys.end());
-        EXPECT_EQ(ys, k.ys);
+            if (s.layer == "钢筋" && s.points.size() == 2 && s.points[1].x == 575) {
+                if (s.points[0].x == 5) top.push_back(s.points[0].y);
+                if (s.points[0].x == 1145) bottom.push_back(s.points[0].y);
+            }
+        std::sort(top.begin(), top.end());
+        std::sort(bottom.begin(), bottom.end());
+        EXPECT_EQ(top, k.ys);
+        // "7*20" from -70: the middle cage stands between two listed bars.
+        EXPECT_EQ(bottom, (std::vector<double>{-70, -50, -30, -10, 0, 10, 30, 50, 70}));
     }
 }
 
@@ -217,24 +224,26 @@ TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
         const char* name;
         void (*change)(DoubleColumnCapBeamRecord&);
         std::size_t cageBars;             // N1, N2, bent and short bars
-        std::vector<std::string> rest;    // the side bar, then the stirrups, full then end zone
+        // The side bar, the stirrups (full then end zone), then the main bars outside the cages: the
+        // top ones of N1's shape, the bottom ones of N2's.
+        std::vector<std::string> rest;
     };
     const Case cases[] = {
-        {"the demo cap: four legs with a ledge", [](DoubleColumnCapBeamRecord&) {}, 7, {"2", "7", "7", "7", "7"}},
+        {"the demo cap: four legs with a ledge", [](DoubleColumnCapBeamRecord&) {}, 7, {"2", "7", "7", "7", "7", "4", "6"}},
         {"no ledge, two legs: one closed stirrup", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 2; }, 7,
-         {"2", "7", "7"}},
+         {"2", "7", "7", "4", "6"}},
         {"three legs: flange, web, tie", [](DoubleColumnCapBeamRecord& r) { r.Legs = 3; }, 7,
-         {"2", "6", "6", "4", "4", "2 hooked", "2 hooked"}},
+         {"2", "6", "6", "4", "4", "2 hooked", "2 hooked", "4", "6"}},
         {"five legs: tie, left, right", [](DoubleColumnCapBeamRecord& r) { r.Legs = 5; }, 7,
-         {"2", "2 hooked", "2 hooked", "7", "7", "7", "7"}},
+         {"2", "2 hooked", "2 hooked", "7", "7", "7", "7", "4", "6"}},
         {"no ledge, three legs: the tie recorded as with one", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 3; },
-         7, {"2", "7", "7", "2 hooked", "2 hooked"}},
-        {"no chamfer: full height only", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = 0; }, 7, {"2", "7", "7"}},
-        {"eight legs: no stirrup", [](DoubleColumnCapBeamRecord& r) { r.Legs = 8; }, 7, {"2"}},
+         7, {"2", "7", "7", "2 hooked", "2 hooked", "4", "6"}},
+        {"no chamfer: full height only", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = 0; }, 7, {"2", "7", "7", "4", "6"}},
+        {"eight legs: no stirrup", [](DoubleColumnCapBeamRecord& r) { r.Legs = 8; }, 7, {"2", "4", "6"}},
         {"no side-bar rows: no side-bar record", [](DoubleColumnCapBeamRecord& r) { r.SideBars = 0; }, 7,
-         {"7", "7", "7", "7"}},
+         {"7", "7", "7", "7", "4", "6"}},
         {"no bent bar: the short bars follow N2", [](DoubleColumnCapBeamRecord& r) { r.BentBars = ""; }, 6,
-         {"2", "7", "7", "7", "7"}},
+         {"2", "7", "7", "7", "7", "4", "6"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -258,7 +267,7 @@ TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
 TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
     Views v;
     DrawViews(v, DemoRow());
-    ASSERT_EQ(v.records.size(), 12u);
+    ASSERT_EQ(v.records.size(), 14u);
     // The side bar: the average of the four rows drawn, both faces, its ends moved in to that length.
     const BarShapeRecord& side = v.records[7];
     double sum = 0;
@@ -295,6 +304,36 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
         const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "8"), 2) << g;
     }
+    // The main bars outside the three cages: six of the nine top bars, and six of the eight bottom
+    // bars (the middle cage stands between two of them), of the other bars' diameter and of N1's and
+    // N2's lengths; each drawn in both sections as thick as it is, beside the cages' bars, its
+    // number led to from a bar.
+    const BarShapeRecord &topOthers = v.records[12], &bottomOthers = v.records[13];
+    EXPECT_EQ(topOthers.count, 6);
+    EXPECT_EQ(bottomOthers.count, 6);
+    EXPECT_EQ(topOthers.diameter, 28);
+    EXPECT_EQ(topOthers.grade, 2);
+    EXPECT_NEAR(topOthers.cutLength, v.records[0].cutLength, 1e-9);
+    EXPECT_NEAR(bottomOthers.cutLength, v.records[1].cutLength, 1e-9);
+    for (const char* g : {"HDM_1", "HDM_2"}) {
+        SCOPED_TRACE(g);
+        std::vector<double> top, bottom;
+        for (const BarDot& d : BarDots(Drawn(g))) {
+            const bool atTop = std::fabs(d.centre.y + 5) < 1e-9, atBottom = std::fabs(d.centre.y + 145) < 1e-9;
+            if (atTop) top.push_back(d.centre.x);
+            if (atBottom) bottom.push_back(d.centre.x);
+            if (atTop || atBottom) {
+                EXPECT_NEAR(d.radius, 1.4, 1e-9);  // every main bar 28 thick
+            }
+        }
+        std::sort(top.begin(), top.end());
+        std::sort(bottom.begin(), bottom.end());
+        EXPECT_EQ(top, (std::vector<double>{10, 35, 60, 85, 110, 135, 160, 185, 210}));
+        EXPECT_EQ(bottom, (std::vector<double>{40, 60, 80, 100, 110, 120, 140, 160, 180}));
+        const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
+        for (const char* n : {"13", "14"}) EXPECT_EQ(std::count(texts.begin(), texts.end(), n), 1) << n;
+    }
+
     // The cage view labels the bars with their numbers: N3 the bent bar, N4 to N7 the short bars.
     std::set<std::string> labels;
     for (const std::string& t : Texts(OfKind(Drawn("GuJia"), "text")))
@@ -307,12 +346,14 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
 TEST_F(TCapBeamRebarTest, TheDemoCapOnItsSheet) {
     Run();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_12_STYLEOBJECT",
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_14_STYLEOBJECT",
                           "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    EXPECT_FALSE(Has("STEEL_13_STYLEOBJECT"));
-    // The schedule lists the bars drawn.
-    ASSERT_EQ(ReadAllRebarBars().size(), 12u);
+    EXPECT_FALSE(Has("STEEL_15_STYLEOBJECT"));
+    // The schedule lists the bars drawn, the main bars outside the cages among them.
+    ASSERT_EQ(ReadAllRebarBars().size(), 14u);
+    EXPECT_EQ(ReadRebarBar("13")->count, 6);
+    EXPECT_EQ(ReadRebarBar("14")->count, 6);
     EXPECT_EQ(ReadRebarBar("1")->count, 3);
     EXPECT_EQ(ReadRebarBar("8")->count, 8);
     EXPECT_NE(BlockText("STEEL_TABLE").find("一个帽梁钢筋明细表"), std::string::npos);
@@ -327,7 +368,8 @@ TEST_F(TCapBeamRebarTest, TheDemoCapOnItsSheet) {
 }
 
 TEST_F(TCapBeamRebarTest, TheWeldFollowsTheThickestBar) {
-    OpenDemo("UPDATE [双柱墩帽梁钢筋布置信息表] SET [上缘骨架钢筋直径]=25, [下缘骨架钢筋直径]=25;\n");
+    OpenDemo("UPDATE [双柱墩帽梁钢筋布置信息表] SET [上缘骨架钢筋直径]=25, [下缘骨架钢筋直径]=25, [上缘非骨架筋直径]=25,"
+             " [下缘非骨架筋直径]=25;\n");
     Run();
     EXPECT_NE(BlockText("Corvane_Note").find("不小于12.5cm"), std::string::npos) << BlockText("Corvane_Note");
 }
@@ -347,6 +389,11 @@ TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
                                {{"[骨架片数]=0", "骨架片数"},
                                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
                                 {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
+                                // bars past the far cover, outside the concrete
+                                {"[上缘主筋布置方式]='9*25'", "上缘主筋布置方式"},
+                                {"[上缘主筋布置方式]='1e308'", "上缘主筋布置方式"},
+                                {"[下缘主筋布置方式]='7*21'", "下缘主筋布置方式"},
+                                {"[骨架间距]=80", "骨架间距"},  // the outer cages' bottom bars beside the web
                                 {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
                                 {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
                                 {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
