@@ -1,0 +1,567 @@
+// Every rebar and tendon sheet of the demo, drawn by the program from its example script on a project
+// and settings home of its own and read back from the DXF file, its schedules held against the rest
+// of the sheet:
+//   rows        every schedule row recomputes: total length = length × count, weight = total × the
+//               unit weight of its mark and diameter (a tendon table: length × tendons × strands);
+//   once        a bar number (a tendon) stands once in a schedule (once in each class's block);
+//   details     every scheduled bar has its detail and every detail is scheduled, the detail's label
+//               saying the schedule's count, mark, diameter and length;
+//   marks       every scheduled bar (tendon) is marked in a view by its number;
+//   dimensions  a detail whose every segment carries its length adds up to the scheduled length, a
+//               bend deduction ("扣") allowed only where the notes state one;
+//   materials   the material table sums the schedule's weights by mark (a bridge-wide schedule of
+//               classes: the same marks).
+// A sheet whose known fault is still being mended names the check it fails and why: that check must
+// fail and every other pass, so that its mending shows by the mark having to go.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "draw/rebar_data_table.h"
+#include "platform/db/circle.h"
+#include "platform/db/database.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/entity.h"
+#include "platform/db/group.h"
+#include "platform/db/mtext.h"
+#include "platform/db/polyline.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
+#include "platform/text/encoding.h"
+#include "tests/common/test_folder.h"
+
+namespace {
+
+// ---- the sheet as read back ---------------------------------------------------------------------
+
+struct Text {
+    std::string s;  // code page 936
+    AcGePoint3d at;
+    double height;
+};
+struct Ring {
+    AcGePoint3d centre;
+};
+// A block the sheet made of a group (or a group left in model space): its texts, the centres of its
+// number circles and its polylines.
+struct Piece {
+    std::string name;
+    std::vector<Text> texts;
+    std::vector<Ring> rings;
+    std::vector<std::vector<AcGePoint3d>> polylines;
+};
+
+void Take(AcDbObjectId id, Piece& piece) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk || !e) return;
+    if (auto* t = AcDbText::cast(e)) {
+        piece.texts.push_back({t->textString(), t->isDefaultAlignment() ? t->position() : t->alignmentPoint(), t->height()});
+    } else if (auto* m = AcDbMText::cast(e)) {
+        piece.texts.push_back({m->contents(), m->location(), m->textHeight()});
+    } else if (auto* c = AcDbCircle::cast(e)) {
+        piece.rings.push_back({c->center()});
+    } else if (auto* p = AcDbPolyline::cast(e)) {
+        std::vector<AcGePoint3d> points;
+        bool round = p->numVerts() >= 2;
+        for (unsigned i = 0; i < p->numVerts(); ++i) {
+            AcGePoint3d q;
+            p->getPointAt(i, q);
+            points.push_back(q);
+            round = round && std::fabs(std::fabs(p->getBulgeAt(i)) - 1) < 1e-9;
+        }
+        // A number circle: a closed ring of half circles.
+        if (round && p->isClosed())
+            piece.rings.push_back({AcGePoint3d((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2, 0)});
+        else
+            piece.polylines.push_back(points);
+    }
+    e->close();
+}
+
+// The named blocks of the file and the groups of its model space.
+std::vector<Piece> ReadSheet(AcDbDatabase& db) {
+    std::vector<Piece> pieces;
+    AcDbBlockTable* blocks = nullptr;
+    if (acdbOpenObject(blocks, db.blockTableId(), AcDb::kForRead) != Acad::eOk) return pieces;
+    for (AcDbObjectId id : blocks->recordIds()) {
+        AcDbBlockTableRecord* b = nullptr;
+        if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
+        const std::string name = b->name();
+        const std::vector<AcDbObjectId> ids = b->entityIds();
+        b->close();
+        if (name.empty() || name[0] == '*' || name == "Breadth" || name.rfind("CAD_", 0) == 0) continue;
+        Piece piece{name, {}, {}, {}};
+        for (AcDbObjectId e : ids) Take(e, piece);
+        pieces.push_back(piece);
+    }
+    blocks->close();
+    // What model space holds outside every group: the views the rebar tools draw by hand.
+    std::set<AcDbObjectId> grouped;
+    AcDbDictionary* groups = nullptr;
+    if (acdbOpenObject(groups, db.groupDictionaryId(), AcDb::kForRead) == Acad::eOk) {
+        std::unique_ptr<AcDbDictionaryIterator> it(groups->newIterator());
+        for (; !it->done(); it->next()) {
+            AcDbGroup* g = nullptr;
+            if (acdbOpenObject(g, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
+            AcDbObjectIdArray ids;
+            g->allEntityIds(ids);
+            const std::string name = it->name();
+            g->close();
+            for (int i = 0; i < ids.length(); ++i) grouped.insert(ids[i]);
+            if (std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; })) continue;
+            Piece piece{name, {}, {}, {}};
+            for (int i = 0; i < ids.length(); ++i) Take(ids[i], piece);
+            if (!piece.texts.empty() || !piece.polylines.empty()) pieces.push_back(piece);
+        }
+        groups->close();
+    }
+    AcDbBlockTableRecord* model = nullptr;
+    if (acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+        Piece loose{"", {}, {}, {}};
+        for (AcDbObjectId id : model->entityIds())
+            if (!grouped.count(id)) Take(id, loose);
+        model->close();
+        pieces.push_back(loose);
+    }
+    return pieces;
+}
+
+// The texts of a piece as the rows of a table: by height from the top, each left to right.
+std::vector<std::vector<std::string>> Rows(const Piece& piece) {
+    std::vector<Text> texts = piece.texts;
+    std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.at.y > b.at.y; });
+    std::vector<std::vector<Text>> rows;
+    for (const Text& t : texts) {
+        if (!rows.empty() && std::fabs(rows.back().front().at.y - t.at.y) < 0.3 * t.height)
+            rows.back().push_back(t);
+        else
+            rows.push_back({t});
+    }
+    std::vector<std::vector<std::string>> out;
+    for (std::vector<Text>& row : rows) {
+        std::sort(row.begin(), row.end(), [](const Text& a, const Text& b) { return a.at.x < b.at.x; });
+        std::vector<std::string> cells;
+        for (const Text& t : row) cells.push_back(t.s);
+        out.push_back(cells);
+    }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+bool Number(const std::string& s, double* value) {
+    const std::string t = Trim(s);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    *value = std::strtod(t.c_str(), &end);
+    return end && *end == '\0';
+}
+
+// ---- the schedules --------------------------------------------------------------------------------
+
+struct ScheduleRow {
+    std::string number, mark;  // "3", "&20"
+    double length = 0, count = 0, total = 0, weight = 0;
+    bool unitWeightGiven = false;
+    double unitWeight = 0;
+    std::string cells;  // the row as drawn, for the findings
+};
+struct Schedule {
+    std::string piece;
+    bool byClasses = false;  // a bridge-wide schedule of classes of members
+    bool tendons = false;
+    std::vector<std::vector<ScheduleRow>> blocks;  // one block a class (one for a single member)
+};
+
+int ColumnOf(const std::vector<std::string>& header, std::initializer_list<const char*> names) {
+    for (std::size_t i = 0; i < header.size(); ++i)
+        for (const char* n : names)
+            if (Trim(header[i]) == n) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Joined(const std::vector<std::string>& cells) {
+    std::string s;
+    for (const std::string& c : cells) s += (s.empty() ? "" : " | ") + Trim(c);
+    return s;
+}
+
+struct Findings {
+    std::map<std::string, std::vector<std::string>> byCheck;
+    void Add(const std::string& check, const std::string& what) { byCheck[check].push_back(what); }
+};
+
+std::vector<Schedule> Schedules(const std::vector<Piece>& pieces, Findings& f) {
+    std::vector<Schedule> out;
+    for (const Piece& piece : pieces) {
+        const std::vector<std::vector<std::string>> rows = Rows(piece);
+        std::size_t h = 0;
+        while (h < rows.size() && ColumnOf(rows[h], {"直径(mm)", "每束股数"}) < 0) ++h;
+        if (h == rows.size()) continue;
+        const std::vector<std::string>& header = rows[h];
+        Schedule s;
+        s.piece = piece.name;
+        s.tendons = ColumnOf(header, {"每束股数"}) >= 0;
+        s.byClasses = ColumnOf(header, {"墩台编号"}) >= 0;
+        const int number = ColumnOf(header, {"编号", "钢筋编号"}), mark = ColumnOf(header, {"直径(mm)"});
+        const int length = ColumnOf(header, {"单根长(cm)", "长度(cm)"}), count = ColumnOf(header, {"根数", "束数"});
+        const int total = ColumnOf(header, {"总长(m)", "共长(m)"}), weight = ColumnOf(header, {"总重(Kg)", "共重(Kg)"});
+        const int unit = ColumnOf(header, {"单位重(Kg/m)"}), strands = ColumnOf(header, {"每束股数"});
+        s.blocks.emplace_back();
+        for (std::size_t r = h + 1; r < rows.size(); ++r) {
+            const std::vector<std::string>& cells = rows[r];
+            if (cells.size() != header.size()) {
+                f.Add("rows", piece.name + ": a row of " + std::to_string(cells.size()) + " cells under " +
+                                  std::to_string(header.size()) + " columns: " + Joined(cells));
+                continue;
+            }
+            ScheduleRow row;
+            row.cells = Joined(cells);
+            row.number = Trim(cells[number]);
+            if (mark >= 0) row.mark = Trim(cells[mark]);
+            double n = 1, strandCount = 1;
+            const bool read = Number(cells[length], &row.length) && Number(cells[total], &row.total) &&
+                              Number(cells[weight], &row.weight) &&
+                              (count < 0 || Number(cells[count], &n)) &&
+                              (strands < 0 || Number(cells[strands], &strandCount));
+            if (!read) {
+                f.Add("rows", piece.name + ": a cell that is no number: " + row.cells);
+                continue;
+            }
+            row.count = n * strandCount;
+            if (unit >= 0) row.unitWeightGiven = Number(cells[unit], &row.unitWeight);
+            // A class opens where its first bar comes again.
+            if (s.byClasses && !s.blocks.back().empty() && row.number == s.blocks.back().front().number)
+                s.blocks.emplace_back();
+            s.blocks.back().push_back(row);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::string Format(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+// The bar data table's unit weight (kg/m) of a mark: "^d" plain, "&d" ribbed.
+bool UnitWeightOf(const std::string& mark, double* unit) {
+    if (mark.size() < 2 || (mark[0] != '^' && mark[0] != '&')) return false;
+    const double d = std::atof(mark.c_str() + 1);
+    const RebarSpecRow& spec = FindRebarSpec(d, mark[0] == '&' ? 1 : 0);
+    if (spec.diameter != d) return false;
+    *unit = spec.unitWeight;
+    return true;
+}
+
+void CheckRows(const Schedule& s, Findings& f) {
+    for (const std::vector<ScheduleRow>& block : s.blocks)
+        for (const ScheduleRow& r : block) {
+            const std::string where = s.piece + " " + r.cells;
+            // A bar the class has none of prints its length and totals as 0. The length is printed to
+            // a millimetre: each of the count may be half of one off.
+            const double metres = r.count == 0 ? 0 : r.length * r.count / 100;
+            if (std::fabs(metres - r.total) > (s.tendons ? 0.051 : 0.0051) + 0.0005 * r.count)
+                f.Add("rows", where + ": total length " + Format(metres));
+            if (s.tendons) continue;
+            double unit = 0;
+            if (!UnitWeightOf(r.mark, &unit)) {
+                f.Add("rows", where + ": no bar of the table");
+                continue;
+            }
+            if (r.unitWeightGiven && std::fabs(r.unitWeight - unit) > 0.0006)
+                f.Add("rows", where + ": unit weight " + Format(unit));
+            // The weight from the total length as printed, itself to a centimetre.
+            if (std::fabs(r.total * unit - r.weight) > 0.051 + 0.005 * unit)
+                f.Add("rows", where + ": weight " + Format(r.total * unit));
+        }
+}
+
+void CheckOnce(const Schedule& s, Findings& f) {
+    for (const std::vector<ScheduleRow>& block : s.blocks) {
+        std::set<std::string> seen;
+        for (const ScheduleRow& r : block)
+            if (!seen.insert(r.number).second) f.Add("once", s.piece + ": " + r.number + " listed twice");
+    }
+}
+
+// ---- details, marks, materials ----------------------------------------------------------------------
+
+struct Detail {
+    std::string piece, number;
+    std::string label;   // "14&20"
+    std::string length;  // the label's length text, "570.0" or "平均1628.0"
+    std::vector<double> segmentLabels;
+    std::size_t segments = 0;  // of the bar's polyline
+};
+
+// A detail's number from its group: "STEEL_3_STYLEOBJECT", or "N2_1" for a bar shown apart.
+bool DetailNumber(const std::string& name, std::string* number) {
+    std::smatch m;
+    static const std::regex steel("STEEL_(\\w+)_STYLEOBJECT"), apart("N(\\d+)_\\d+");
+    if (std::regex_match(name, m, steel) || std::regex_match(name, m, apart)) {
+        *number = m[1];
+        return true;
+    }
+    return false;
+}
+
+std::vector<Detail> Details(const std::vector<Piece>& pieces) {
+    static const std::regex count("(\\d+)([&^])(\\d+)");
+    std::vector<Detail> out;
+    for (const Piece& piece : pieces) {
+        Detail d;
+        d.piece = piece.name;
+        if (!DetailNumber(piece.name, &d.number)) continue;
+        const Text* upper = nullptr;
+        for (const Text& t : piece.texts)
+            if (std::regex_match(t.s, count)) upper = &t;
+        std::set<const Text*> label;
+        if (upper) {
+            d.label = upper->s;
+            label.insert(upper);
+            // The length under the shoulder, the number in its circle beyond its end.
+            for (const Text& t : piece.texts)
+                if (&t != upper && t.at.distanceTo(upper->at) < 1.6 * upper->height && d.length.empty()) {
+                    d.length = t.s;
+                    label.insert(&t);
+                }
+            for (const Text& t : piece.texts)
+                if (t.s == d.number)
+                    for (const Ring& r : piece.rings)
+                        if (t.at.distanceTo(r.centre) < 1e-6) label.insert(&t);
+        }
+        for (const Text& t : piece.texts) {
+            double v = 0;
+            if (!label.count(&t) && Number(t.s, &v)) d.segmentLabels.push_back(v);
+        }
+        if (!piece.polylines.empty()) d.segments = piece.polylines.front().size() - 1;
+        out.push_back(d);
+    }
+    return out;
+}
+
+void CheckDetails(const std::vector<Schedule>& schedules, const std::vector<Detail>& details, bool deductionStated,
+                  Findings& f) {
+    std::map<std::string, std::vector<const ScheduleRow*>> rows;
+    for (const Schedule& s : schedules)
+        if (!s.tendons)
+            for (const auto& block : s.blocks)
+                for (const ScheduleRow& r : block) rows[r.number].push_back(&r);
+    if (rows.empty()) return;
+    std::set<std::string> detailed;
+    for (const Detail& d : details) {
+        detailed.insert(d.number);
+        auto it = rows.find(d.number);
+        if (it == rows.end()) {
+            f.Add("details", d.piece + ": bar " + d.number + " has a detail but no schedule row");
+            continue;
+        }
+        // One row of the bar (one class of members) says what the detail says.
+        bool agrees = false, lengthAgrees = false;
+        for (const ScheduleRow* r : it->second) {
+            char label[64];
+            std::snprintf(label, sizeof label, "%.0f%s", r->count, r->mark.c_str());
+            const std::string length = d.length.rfind("平均", 0) == 0 ? d.length.substr(4) : d.length;
+            lengthAgrees = lengthAgrees || Format(r->length) == length;
+            agrees = agrees || (d.label == label && Format(r->length) == length);
+        }
+        if (!agrees)
+            f.Add("details", d.piece + ": the detail says " + d.label + " " + d.length + ", the schedule " +
+                                 it->second.front()->cells);
+        // Every segment labelled: the labels add up to the length.
+        if (lengthAgrees && d.segments > 0 && d.segmentLabels.size() == d.segments) {
+            double sum = 0;
+            for (double v : d.segmentLabels) sum += v;
+            const double length = it->second.front()->length;
+            if (std::fabs(sum - length) > 0.15 && !(deductionStated && sum > length))
+                f.Add("dimensions", d.piece + ": its segments add up to " + Format(sum) + ", the schedule says " +
+                                        Format(length));
+        }
+    }
+    for (const auto& [number, list] : rows)
+        if (!detailed.count(number)) f.Add("details", "bar " + number + " is scheduled without a detail");
+}
+
+bool IsView(const Piece& p, const std::vector<Schedule>& schedules) {
+    std::string number;
+    if (DetailNumber(p.name, &number)) return false;
+    if (p.name.find("Note") != std::string::npos || p.name.find("able") != std::string::npos ||
+        p.name.find("ABLE") != std::string::npos)
+        return false;
+    return std::none_of(schedules.begin(), schedules.end(), [&](const Schedule& s) { return s.piece == p.name; });
+}
+
+void CheckMarks(const std::vector<Schedule>& schedules, const std::vector<Piece>& pieces, Findings& f) {
+    std::set<std::string> marked;
+    for (const Piece& p : pieces)
+        if (IsView(p, schedules))
+            for (const Text& t : p.texts) marked.insert(Trim(t.s));
+    for (const Schedule& s : schedules)
+        for (const auto& block : s.blocks)
+            for (const ScheduleRow& r : block)
+                // A tendon "N1" is marked by its number alone in the sections.
+                if (!marked.count(r.number) && !marked.count("N" + r.number) &&
+                    !(r.number.rfind("N", 0) == 0 && marked.count(r.number.substr(1))))
+                    f.Add("marks", s.piece + ": " + r.number + " is marked in no view");
+}
+
+void CheckMaterials(const std::vector<Schedule>& schedules, const std::vector<Piece>& pieces, Findings& f) {
+    std::map<std::string, double> scheduled;
+    std::map<std::string, int> rowsOf;
+    bool byClasses = false;
+    for (const Schedule& s : schedules)
+        if (!s.tendons) {
+            byClasses = byClasses || s.byClasses;
+            for (const auto& block : s.blocks)
+                for (const ScheduleRow& r : block) {
+                    scheduled[r.mark] += r.weight;
+                    ++rowsOf[r.mark];
+                }
+        }
+    if (scheduled.empty()) return;
+    for (const Piece& p : pieces) {
+        const std::vector<std::vector<std::string>> rows = Rows(p);
+        if (rows.size() < 3 || rows[1].empty() || Trim(rows[1][0]) != "材料") continue;
+        const std::vector<std::string>& items = rows[1];
+        const std::vector<std::string>& values = rows[2];
+        std::set<std::string> listed;
+        for (std::size_t i = 1; i < items.size() && i < values.size(); ++i) {
+            const std::string item = Trim(items[i]);
+            if (item.size() < 4 || item.substr(item.size() - 4) != "(Kg)") continue;
+            const std::string mark = item.substr(0, item.size() - 4);
+            listed.insert(mark);
+            double v = 0;
+            if (!Number(values[i], &v) || !scheduled.count(mark)) {
+                f.Add("materials", p.name + ": " + item + " " + values[i] + " is in no schedule");
+                continue;
+            }
+            // The table may sum the weights before they are rounded: half a unit a row apart.
+            if (!byClasses && std::fabs(v - scheduled[mark]) > 0.051 + 0.05 * rowsOf[mark])
+                f.Add("materials", p.name + ": " + item + " " + values[i] + ", the schedule sums " + Format(scheduled[mark]));
+            if (byClasses && v + 0.15 < scheduled[mark])
+                f.Add("materials", p.name + ": " + item + " " + values[i] + " under one of each class " +
+                                       Format(scheduled[mark]));
+        }
+        for (const auto& [mark, weight] : scheduled)
+            if (!listed.count(mark)) f.Add("materials", p.name + ": " + mark + " of the schedule is in no material column");
+    }
+}
+
+// ---- the sheets -------------------------------------------------------------------------------------
+
+struct KnownFault {
+    const char* check;
+    const char* why;
+};
+struct Sheet {
+    const char* name;    // the example script examples/<name>.scr
+    const char* folder;  // where the script runs: "" the source folder, else a folder of the source
+    std::vector<KnownFault> knownFaults;
+};
+
+const Sheet kSheets[] = {
+    {"pile_rebar", "", {{"marks", "piles: the positioning bars (N3, N4 beside shorter main bars) are marked in no view"}}},
+    {"column_rebar", "", {}},
+    {"rect_column_rebar", "", {}},
+    {"solid_pier_rebar", "", {{"marks", "solid pier: the stirrups N3 are marked in no view"}}},
+    {"rib_abutment_rebar", "",
+     {{"materials", "rib plates: the schedule lists plate 1 only beside the material table of every plate"}}},
+    {"tie_beam_rebar", "", {}},
+    {"pile_cap_rebar", "", {{"dimensions", "pile cap: N3 and N4 take a bend deduction the notes do not state"}}},
+    {"footing_rebar", "", {{"dimensions", "footing: N1 to N4 and N6 take a bend deduction the notes do not state"}}},
+    {"ear_wall_rebar", "", {}},
+    {"back_wall_rebar", "",
+     {{"dimensions", "back wall: N1 takes a bend deduction the notes do not state, N5 a hook its detail does not show"}}},
+    {"approach_slab_rebar", "", {}},
+    {"cap_beam_rebar", "", {{"dimensions", "cap beam: N1, N2, N11, N12 take a bend deduction the notes do not state"}}},
+    {"t_cap_beam_rebar", "", {{"dimensions", "T cap beam: N1 and N2 take a bend deduction the notes do not state"}}},
+    {"cap_invt_rebar", "", {{"dimensions", "inverted-T cap beam: N1 and N2 take a bend deduction the notes do not state"}}},
+    {"single_column_cap_rebar", "",
+     {{"dimensions", "single-column cap beam: N1, N2, N4, N6 take a bend deduction the notes do not state"}}},
+    {"box_top_rebar", "", {}},
+    {"box_bottom_rebar", "", {}},
+    {"box_web_rebar", "", {{"marks", "box web: N6 and N8 are marked in no view"}}},
+    {"diaphragm_rebar", "", {{"marks", "diaphragm: N16 to N21 are marked in no view"}}},
+    {"rebar_tools", "",
+     {{"marks", "rebar tools: N4, N6, N7, N8 are marked in no view"},
+      {"dimensions", "rebar tools: N1, N3, N5, N6, N7 add up to more than their lengths with no deduction stated, N2 to less"}}},
+    {"box_tendons", "", {}},
+    {"tbeam_tendons", "", {}},
+    {"tbeam_tendon_bars", "", {}},
+    {"cap_tendons", "", {}},
+};
+
+int RunCommand(const std::string& command) {
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+class SheetSchedules : public ::testing::TestWithParam<Sheet> {
+protected:
+    TestFolder folder_;
+};
+
+TEST_P(SheetSchedules, EveryBarDrawnIsScheduledOnceAndAddsUp) {
+    const Sheet& sheet = GetParam();
+    const std::string source = TRAVENNA_SOURCE_DIR, exe = TRAVENNA_EXE;
+    const std::string project = folder_.path("demo.kvt"), drawing = folder_.path("sheet.dxf");
+    ASSERT_EQ(RunCommand(exe + " --make-project " + source + "/examples/demo-project.sql " + project + " > " +
+                  folder_.path("make.txt") + " 2>&1"),
+              0);
+    ASSERT_EQ(RunCommand("cd " + source + "/" + sheet.folder + " && " + exe + " --home " + folder_.path("home") +
+                  " --project " + project + " --script " + source + "/examples/" + sheet.name + ".scr --save " +
+                  drawing + " > " + folder_.path("transcript.txt") + " 2>&1"),
+              0)
+        << FileBytes(folder_.path("transcript.txt"));
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDxfFile(drawing), Acad::eOk) << db.lastError();
+    const std::vector<Piece> pieces = ReadSheet(db);
+
+    Findings f;
+    const std::vector<Schedule> schedules = Schedules(pieces, f);
+    bool deductionStated = false;
+    for (const Piece& p : pieces)
+        if (p.name.find("Note") != std::string::npos)
+            for (const Text& t : p.texts) deductionStated = deductionStated || t.s.find("扣") != std::string::npos;
+    for (const Schedule& s : schedules) {
+        CheckRows(s, f);
+        CheckOnce(s, f);
+    }
+    CheckDetails(schedules, Details(pieces), deductionStated, f);
+    CheckMarks(schedules, pieces, f);
+    CheckMaterials(schedules, pieces, f);
+
+    for (const char* check : {"rows", "once", "details", "marks", "dimensions", "materials"}) {
+        SCOPED_TRACE(check);
+        const auto known = std::find_if(sheet.knownFaults.begin(), sheet.knownFaults.end(),
+                                        [&](const KnownFault& k) { return std::string(k.check) == check; });
+        const std::vector<std::string>& found = f.byCheck[check];
+        std::string said;
+        for (const std::string& s : found) said += "\n  " + text::toUtf8(s);
+        if (known == sheet.knownFaults.end())
+            EXPECT_TRUE(found.empty()) << said;
+        else
+            EXPECT_FALSE(found.empty()) << "mended (" << known->why << "): remove the mark";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoSheets, SheetSchedules, ::testing::ValuesIn(kSheets),
+                         [](const ::testing::TestParamInfo<Sheet>& info) { return std::string(info.param.name); });
+
+}  // namespace
