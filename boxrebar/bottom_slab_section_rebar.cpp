@@ -121,14 +121,27 @@ void BottomSectionBars::Haunch(int i, bool left) const {
     Points bar = {MovedAlong(l.a, b, a, La), MovedAlong(l.b, a, b, La)};
     const AcGePoint3d at = MidOf(l.a, l.b);
     d.FindSectionIntersections(bar);
+    // Its anchorage below the haunch ends in the slab's lower mat, resting on the lower transverse
+    // bar, not in the cover under it.
+    const int k = multiBox ? len() - 6 - 6 * i : 6;
+    if (k >= 0 && k + 1 < len()) {
+        const ViewLine mat = OffsetLine(p(k + 1), p(k), t.BottomLowerCover - (dT + dL) / 2 + (dT + dH) / 2, 1);
+        AcGePoint3d& low = bar.front().y < bar.back().y ? bar.front() : bar.back();
+        const AcGePoint3d high = bar.front().y < bar.back().y ? bar.back() : bar.front();
+        auto side = [&](AcGePoint3d q) {
+            return (q.x - mat.a.x) * (mat.b.y - mat.a.y) - (q.y - mat.a.y) * (mat.b.x - mat.a.x);
+        };
+        AcGePoint3d end;
+        if (side(low) * side(high) < 0 && CrossLines({low, high}, mat, &end)) low = end;
+    }
     if (position == 0) {
         widths.push_back(bar.back().x - bar.front().x);
         centres.push_back((bar.front().x + bar.back().x) / 2 - d.SectionBasePoint.x);
     }
     // Beside a skewed support the plan's haunch bars on the skewed bars; at a square one there are
     // none of those, and the bar is the registering section's.
-    const int k = registering || !skewed ? 2 * i + (left ? 0 : 1) : 2 * (n + i) + (left ? 0 : 1);
-    Bar(bar, dH, FamilyMark('5', k), t.BottomTransHaunchDia, t.BottomTransHaunchKind, at, 2, 1.5 * h);
+    const int mark = registering || !skewed ? 2 * i + (left ? 0 : 1) : 2 * (n + i) + (left ? 0 : 1);
+    Bar(bar, dH, FamilyMark('5', mark), t.BottomTransHaunchDia, t.BottomTransHaunchKind, at, 2, 1.5 * h);
 }
 
 // The line an upper longitudinal bar of the cell sits on at x: the haunch face on its side (the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "boxrebar/working_bars.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
@@ -113,6 +114,39 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         // Only mid-span sections leave the haunch bars' extents.
         EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomLeftHaunchWidths.size());
         EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomRightHaunchCentres.size());
+    }
+}
+
+// A haunch bar's anchorage below the haunch ends in the lower mat, resting on the lower transverse
+// bar (both ribbed 12: centres 1.3 apart), never in the cover under it.
+TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
+    const struct {
+        const char* type;
+        int boxes;
+    } cases[] = {{"单箱单室", 1}, {"单箱多室", 3}, {"多箱单室", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto drawer = Load(SimpleGirder(c.type, c.boxes));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        // The lower transverse bars ("3…", one a box), level in the fixture.
+        std::vector<std::vector<AcGePoint3d>> lower;
+        for (const std::string& mark : Registered())
+            if (mark[0] == '3') lower.push_back(ShapeVertices(ReferenceOf(mark)));
+        auto lowerBarUnder = [&](double x) {
+            for (const std::vector<AcGePoint3d>& l : lower)
+                if (l.size() == 2 && std::min(l[0].x, l[1].x) <= x && x <= std::max(l[0].x, l[1].x)) return l[0].y;
+            return 1e300;
+        };
+        int bars = 0;
+        for (const std::string& mark : Registered()) {
+            if (mark[0] != '5') continue;
+            const std::vector<AcGePoint3d> bar = ShapeVertices(ReferenceOf(mark));
+            ASSERT_EQ(2u, bar.size()) << mark;
+            const AcGePoint3d low = bar[0].y < bar[1].y ? bar[0] : bar[1];
+            EXPECT_NEAR(lowerBarUnder(low.x) + 1.3, low.y, 1e-6) << mark;
+            ++bars;
+        }
+        EXPECT_EQ(2 * c.boxes, bars);
     }
 }
 
