@@ -72,6 +72,14 @@ struct ElevationCorners {
 };
 ElevationCorners CornersOfPoints(const BoxPointList& points);
 
+// The title of a section of the span at the position (-1, 0, 1): "第3跨跨中横断面", ...; "" for any
+// other position.
+CString BoxSectionName(int span, int position);
+// Whether a duct of the radius about the centre lies whole in a section's concrete: inside its outline,
+// outside every cell, clear of every face (an outline of fewer than three points holds any duct).
+bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
+                    const std::vector<BoxPointList>& cells);
+
 class CBoxGirderRebarDrawer {
 public:
     // Reads the axis offset from [一般信息表] at once (ReadBridgeWidths).

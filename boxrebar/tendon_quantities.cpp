@@ -1,5 +1,6 @@
 // The tendons' ducts in the girder's sections and the tendon quantity table with the notes of the
 // tendon sheet.
+#include <algorithm>
 #include <cmath>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
@@ -8,9 +9,11 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/number_text.h"
+#include "draw/point_in_polygon.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
+#include "platform/ed/print.h"
 
 namespace {
 
@@ -24,7 +27,33 @@ constexpr const char* kTendonNotes =
     "\n3.预应力钢束立面大样标注值为相对梁底的高差。"
     "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。";
 
+double DistanceToSegment(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double DistanceToOutline(AcGePoint3d p, const BoxPointList& outline) {
+    double d = 1e300;
+    for (std::size_t k = 0; k < outline.size(); ++k)
+        d = std::min(d, DistanceToSegment(p, outline[k], outline[(k + 1) % outline.size()]));
+    return d;
+}
+
 }  // namespace
+
+bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
+                    const std::vector<BoxPointList>& cells) {
+    if (outline.size() < 3) return true;
+    if (ClassifyPointInPolygon(outline.data(), static_cast<int>(outline.size()), centre) != 2) return false;
+    if (!(DistanceToOutline(centre, outline) >= radius)) return false;
+    for (const BoxPointList& cell : cells) {
+        if (cell.size() < 3) continue;
+        if (ClassifyPointInPolygon(cell.data(), static_cast<int>(cell.size()), centre) != 0) return false;
+        if (!(DistanceToOutline(centre, cell) >= radius)) return false;
+    }
+    return true;
+}
 
 std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons) {
     std::vector<CString> cells(kHeaders, kHeaders + kColumns);
@@ -51,6 +80,10 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
         // Left of the centre line (a positive offset) is drawn to the left.
         const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
         const double r = std::sqrt(Tendons[i].DuctArea / kDuctPi) * 100;
+        // The data may put a duct in a cell or through a face: drawn as given, and said.
+        if (!DuctInConcrete(centre, r, SectionOutline, CellOutlines))
+            acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", Tendons[i].Number,
+                       static_cast<LPCTSTR>(BoxSectionName(span, position)));
         AddRebarDot(centre, r, group, -1);
         AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(), group, 1.4 * r, -1, -1, -1);
     }

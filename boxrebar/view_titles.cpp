@@ -104,6 +104,14 @@ bool PairDirection(AcGePoint3d s0, AcGePoint3d s1, bool firstList, double* direc
 
 }  // namespace
 
+CString BoxSectionName(int span, int position) {
+    const char* title = position == 0 ? "第%d跨跨中横断面" : position == -1 ? "第%d跨左支点横断面"
+                                       : position == 1 ? "第%d跨右支点横断面" : nullptr;
+    CString text;
+    if (title) text.Format(title, span);
+    return text;
+}
+
 void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, int position, const char* group) {
     const BoxPointList& p = SectionOutline;
     const int n = static_cast<int>(p.size());
@@ -158,11 +166,8 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
         Dimension(Dim::Vertical, C, Up(C, H), Pt(C.x - 2 * h, C.y), group);
     }
 
-    const char* title = position == 0 ? "第%d跨跨中横断面" : position == -1 ? "第%d跨左支点横断面"
-                                       : position == 1 ? "第%d跨右支点横断面" : nullptr;
-    if (!title) return;
-    CString text;
-    text.Format(title, span);
+    const CString text = BoxSectionName(span, position);
+    if (text.IsEmpty()) return;
     const double hT = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
     Title(Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), text, group);
 }

@@ -316,9 +316,10 @@ INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] VALUES ('(3,5)箱
 
 -- the box girder's prestressing tendons (spans 3 to 5): three tendons of two bundles of seven 15.2 mm
 -- strands, 0.7 m working length at each end. X is metres from the girder's start, Y above its
--- bottom, Z from its centre line (left positive). Tendons 1 and 2 run in the two webs, low at
--- mid-span and high over the two piers (29.96 and 59.96 m); tendon 3 runs 20 cm lower and flares
--- out from 2.0 m at the ends to 2.45 m beside tendon 1
+-- bottom, Z from its centre line (left positive). Tendons 1 and 2 run in the middle of the two webs
+-- (2.775 m out: the webs are 45 cm thick from 2.55 to 3.0 m, 70 at the supports), low at mid-span
+-- and high over the two piers (29.96 and 59.96 m); tendon 3 runs 15 to 20 cm under tendon 1 in the
+-- left web and flares out to it from 2.45 m at the ends
 INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(3,5)箱梁', 50, 0.0, 0.0, 3, '1,2,3');
 INSERT INTO [钢束基本信息表] VALUES (1, 0.7, 2, 1), (2, 0.7, 2, 1), (3, 0.7, 2, 1);
 INSERT INTO [钢束物理参数表] VALUES (1, 0.0152, 0.00014, 1.101, 7, 0.0050);
@@ -327,18 +328,18 @@ CREATE TABLE [第2号钢束平弯几何参数表] ([导线点编号] INTEGER, [X
 CREATE TABLE [第3号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);
 CREATE TABLE [第3号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);
 INSERT INTO [第1号钢束竖弯几何参数表] VALUES
-  (1, 0.0, 0.90, 0.0), (2, 12.0, 0.25, 20.0), (3, 30.0, 1.55, 20.0), (4, 45.0, 0.25, 20.0),
-  (5, 60.0, 1.55, 20.0), (6, 78.0, 0.25, 20.0), (7, 89.92, 0.90, 0.0);
+  (1, 0.0, 0.90, 0.0), (2, 12.0, 0.30, 20.0), (3, 30.0, 1.55, 20.0), (4, 45.0, 0.30, 20.0),
+  (5, 60.0, 1.55, 20.0), (6, 78.0, 0.30, 20.0), (7, 89.92, 0.90, 0.0);
 INSERT INTO [第2号钢束竖弯几何参数表] VALUES
-  (1, 0.0, 0.90, 0.0), (2, 12.0, 0.25, 20.0), (3, 30.0, 1.55, 20.0), (4, 45.0, 0.25, 20.0),
-  (5, 60.0, 1.55, 20.0), (6, 78.0, 0.25, 20.0), (7, 89.92, 0.90, 0.0);
+  (1, 0.0, 0.90, 0.0), (2, 12.0, 0.30, 20.0), (3, 30.0, 1.55, 20.0), (4, 45.0, 0.30, 20.0),
+  (5, 60.0, 1.55, 20.0), (6, 78.0, 0.30, 20.0), (7, 89.92, 0.90, 0.0);
 INSERT INTO [第3号钢束竖弯几何参数表] VALUES
   (1, 0.0, 0.70, 0.0), (2, 12.0, 0.15, 20.0), (3, 30.0, 1.35, 20.0), (4, 45.0, 0.15, 20.0),
   (5, 60.0, 1.35, 20.0), (6, 78.0, 0.15, 20.0), (7, 89.92, 0.70, 0.0);
-INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0.0, 2.6, 0.0), (2, 89.92, 2.6, 0.0);
-INSERT INTO [第2号钢束平弯几何参数表] VALUES (1, 0.0, -2.6, 0.0), (2, 89.92, -2.6, 0.0);
+INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0.0, 2.775, 0.0), (2, 89.92, 2.775, 0.0);
+INSERT INTO [第2号钢束平弯几何参数表] VALUES (1, 0.0, -2.775, 0.0), (2, 89.92, -2.775, 0.0);
 INSERT INTO [第3号钢束平弯几何参数表] VALUES
-  (1, 0.0, 2.0, 0.0), (2, 6.0, 2.45, 10.0), (3, 83.92, 2.45, 10.0), (4, 89.92, 2.0, 0.0);
+  (1, 0.0, 2.45, 0.0), (2, 6.0, 2.775, 10.0), (3, 83.92, 2.775, 10.0), (4, 89.92, 2.45, 0.0);
 -- the box girder's support diaphragms (spans 3 to 5): at its start over pier 2 (50 cm, under the
 -- expansion-joint groove) and over pier 3; two bearing lines 400 cm from the deck edge and 400 apart,
 -- stirrups at 10, welded skeletons of 25 mm chords and 20 mm diagonals at 10 (three beside each

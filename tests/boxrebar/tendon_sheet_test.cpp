@@ -285,6 +285,52 @@ TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
     EXPECT_EQ(CurrentLayer(), "0");
 }
 
+// A duct lies in the concrete when it is inside the outline, outside every cell and clear of every
+// face: a box 600 wide and 180 deep with a cell from 45 to 555 and 22 to 155.
+TEST(TendonDucts, InTheConcreteInsideTheOutlineOutsideTheCellsClearOfTheFaces) {
+    const BoxPointList outline = {{0, 0, 0}, {600, 0, 0}, {600, 180, 0}, {0, 180, 0}};
+    const std::vector<BoxPointList> cells = {{{45, 22, 0}, {555, 22, 0}, {555, 155, 0}, {45, 155, 0}}};
+    const struct {
+        const char* what;
+        AcGePoint3d centre;
+        bool inside;
+    } cases[] = {
+        {"in the middle of the web", {22.5, 50, 0}, true},
+        {"4 from the cell's face, its radius", {41, 50, 0}, true},
+        {"3 from the cell's face: through it", {42, 50, 0}, false},
+        {"in the cell", {300, 50, 0}, false},
+        {"in the bottom slab under the cell", {300, 11, 0}, true},
+        {"through the soffit", {300, 2, 0}, false},
+        {"outside the box", {-10, 50, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.inside, DuctInConcrete(c.centre, 4.0, outline, cells));
+    }
+}
+
+// The section marks say, naming the tendon and the section, a duct the data puts out of the
+// concrete; it is drawn all the same, as given.
+TEST_F(TendonSheetTest, ADuctOutOfTheConcreteIsSaidNamingTheTendonAndTheSection) {
+    auto drawer = Loaded(TendonRows(0, ""));
+    drawer->Tendons.resize(2);
+    drawer->TendonPositions.resize(2);
+    const double offsets[2] = {0, 277.5};  // the cell's middle; the middle of the left web
+    for (std::size_t i = 0; i < 2; ++i) {
+        drawer->Tendons[i].Number = static_cast<int>(i) + 1;
+        drawer->Tendons[i].DuctArea = 0.0050;
+        TendonSpanPositions& at = drawer->TendonPositions[i];
+        at.Stations.assign(7, 0.0);
+        at.Heights.assign(7, 60.0);
+        at.Offsets.assign(7, offsets[i]);
+        at.Valid.assign(7, 1);
+    }
+    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), 0, "S", false);
+    const std::string said = Transcript();
+    EXPECT_NE(said.find("N1号钢束的孔道在第2跨跨中横断面不全在混凝土内"), std::string::npos) << said;
+    EXPECT_EQ(said.find("N2号钢束"), std::string::npos) << said;
+}
+
 TEST_F(TendonSheetTest, WithoutTendonsTheTableHasItsHeaderAndTheNotesAreDrawn) {
     auto drawer = Loaded(TendonRows(0, ""));
     ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
