@@ -146,10 +146,13 @@ bool Merge(StoredBar& P, const StoredBar& Q) {
         shape[0] = MovedAlong(a[0], a[0], a[1], -(mean(l1, Distance2d(b[0], b[1])) - l1));
         shape[2] = MovedAlong(a[2], a[1], a[2], mean(l2, Distance2d(b[1], b[2])) - l2);
     } else {
-        // A bent bar of several legs keeps one of the two shapes: the longer bar's where its length
-        // is kept.
+        // A bent bar of several legs keeps one of the two shapes, the longer bar's where its length
+        // is kept, with that bar's own longest and shortest outlines: the other's may be its mirror
+        // image (the stirrups of the left and the right web), whose legs would label this shape's
+        // legs the other way round.
         out.bar.lengths[0] = std::max(merged.lengths[0], Q.bar.lengths[0]);
-        if (out.bar.lengths[0] == Q.bar.lengths[0]) out.refs[0] = Q.refs[0];
+        const StoredBar& kept = out.bar.lengths[0] == Q.bar.lengths[0] ? Q : P;
+        for (int i = 0; i < 3; ++i) out.refs[i] = kept.refs[i];
         shape.clear();
     }
     if (!shape.empty()) out.refs[0] = AddPolylineRange(shape.data(), static_cast<int>(shape.size()), nullptr, -1, 1);

@@ -242,6 +242,24 @@ TEST_F(DetailNumbering, ShapesOfDifferentVertexCountsStayApartAndABentPairMeetsB
     EXPECT_NEAR(39.5, shape[2].y, 1e-9);
 }
 
+// Stirrups of the left and the right web are mirror images: merged, the record keeps one bar's shape
+// with that bar's own longest and shortest outlines, so that the detail's legs are labelled by legs
+// that run the same way, not by the other bar's mirrored ones.
+TEST_F(DetailNumbering, AMergedBentBarKeepsTheOutlinesOfTheShapeItKeeps) {
+    Bar("2a", {{0, 0, 0}, {40, 0, 0}, {40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 100.0, 12, 0.8);
+    Bar("2b", {{0, 0, 0}, {-40, 0, 0}, {-40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 101.0);
+    drawer_->NumberAndPlaceRebarDetails();
+    ASSERT_EQ(1u, Stored().size());
+    char *a = nullptr, *b = nullptr, *c = nullptr;
+    ASSERT_TRUE(ReadRebarDetailReference("1", &a, &b, &c));
+    const std::string A = a ? a : "", B = b ? b : "", C = c ? c : "";
+    std::free(a), std::free(b), std::free(c);
+    // The longer bar's shape is kept (the right web's), and its own outline for both extremes.
+    EXPECT_EQ(A, B);
+    EXPECT_EQ(A, C);
+    EXPECT_LT(ShapeOf("1")[1].x, 0);
+}
+
 TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters) {
     struct Case {
         int mode;
