@@ -164,7 +164,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
     }
 
     // The stirrups: legs at the upper corners and over chosen bars, paired into closed stirrups; a
-    // single tie first for an odd count of legs.
+    // single tie first for an odd count of legs, upright beside one bar, hooking it at the bottom and
+    // the top (a tie holds two bars square to them).
     std::string mark = "3a";
     auto registerBar = [&](const std::vector<AcGePoint3d>& points, int hook) {
         const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, dStir, 1);
@@ -180,7 +181,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
         if (L % 2 == 1) {
             --Rebar.StirrupLegCount;
             L = Rebar.StirrupLegCount;
-            registerBar({XY(xL(b(S - 1 - S / 2)), BL.y), XY(xR(b(S / 2)), TR.y)}, 2);
+            registerBar({XY(xR(b(S / 2)), BL.y), XY(xR(b(S / 2)), TR.y)}, 2);
         }
         upperLegs = {TL, TR};
         const int g = L > 1 ? (S - 1) / (L - 1) : 0;
@@ -211,7 +212,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
                 upperLegs.push_back(XY(xL(b(j - k * gR)), C4.y));
                 upperLegs.push_back(XY(xR(b(k * gR)), C4.y));
             }
-            if (cR % 2 == 1) registerBar({XY(xL(b(j / 2 + 1)), BR.y), XY(xR(b(j / 2)), C4.y)}, 2);
+            if (cR % 2 == 1) registerBar({XY(xR(b(j / 2)), BR.y), XY(xR(b(j / 2)), C4.y)}, 2);
         } else {
             lowerLegs.push_back(C4);
             for (int k = 1; k <= j / gR - 2; ++k) lowerLegs.push_back(XY(xR(b(k * gR)), C4.y));
@@ -221,7 +222,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
                 upperLegs.push_back(XY(xL(b(S - 1 - k * gL)), C1.y));
                 upperLegs.push_back(XY(xR(b(j + k * gL)), C1.y));
             }
-            if (cL % 2 == 1) registerBar({XY(xL(b(j + r / 2 + 1)), BL.y), XY(xR(b(j + r / 2)), C1.y)}, 2);
+            if (cL % 2 == 1) registerBar({XY(xR(b(j + r / 2)), BL.y), XY(xR(b(j + r / 2)), C1.y)}, 2);
         }
         std::sort(lowerLegs.begin(), lowerLegs.end(), [](auto& p, auto& q) { return p.x < q.x; });
         for (const AcGePoint3d& leg : lowerLegs)

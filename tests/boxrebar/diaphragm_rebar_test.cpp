@@ -450,6 +450,12 @@ TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
             const std::optional<RebarBar> bar = ReadRebarBar(mark);
             ASSERT_TRUE(bar.has_value());
             EXPECT_EQ(bar->startHook, v == 2 ? 2 : -1);
+            // A tie stands upright, square to the bars it hooks.
+            const std::vector<AcGePoint3d> shape = ShapeVertices(ReferenceOf(mark));
+            ASSERT_EQ(v, shape.size());
+            if (v == 2) {
+                EXPECT_NEAR(shape[0].x, shape[1].x, 1e-9);
+            }
             mark[1] = static_cast<char>(mark[1] + 1);
         }
         EXPECT_FALSE(ReadRebarBar(mark).has_value());
