@@ -9,6 +9,7 @@
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/view_points.h"
 #include "boxrebar/rebar_registration.h"
+#include "boxrebar/slab_bar_geometry.h"
 #include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -304,7 +305,23 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
                 std::vector<AcGePoint3d> run = {down->first};
                 for (std::size_t k = down->second + 1; k <= low->second; ++k) run.push_back(path[k]);
                 run.push_back(low->first);
-                bottomRuns.push_back({down->first.x, low->first.x, od});
+                // Legs that land (almost) on one point, or cross before they reach the bottom, leave
+                // no room to bend the bar: the bottom run rises along them until it holds its two 45°
+                // bends, each of radius R taking R·tan(22.5°) of it (R as the skeleton's bends, 3 d
+                // ribbed and 1.75 d plain).
+                const double R = (IsRibbedBar(b.kind) ? 0.3 : 0.175) * b.diameter;
+                const double least = 2 * R * std::tan(kQuarter / 2);
+                const AcGePoint3d before = pieces.back().back();
+                const double across = Distance2d(before, *top);
+                const double run0 = across > 0 ? ((run[1].x - run[0].x) * (top->x - before.x) +
+                                                   (run[1].y - run[0].y) * (top->y - before.y)) / across
+                                                : 0;
+                if (run.size() == 2 && run0 < least) {
+                    const double rise = (least - run0) / 2;
+                    run[0] = AlongTo(run[0], before, rise * std::sqrt(2.0));
+                    run[1] = AlongTo(run[1], *top, rise * std::sqrt(2.0));
+                }
+                bottomRuns.push_back({run.front().x, run.back().x, od});
                 if (!b.continuous) {
                     // A cut bar is divided at the middle of its bottom run, each piece running on by
                     // half a leg over the other.

@@ -337,6 +337,41 @@ TEST_F(DiaphragmRebar, InclinedBarsAreNumberedBySkeleton) {
     }
 }
 
+// A bent bar whose legs land (almost) on one point, or would cross before the bottom, keeps a bottom
+// run between its two 45° bends long enough to bend them (two bends of radius 3 d, a ribbed bar, take
+// 2 × 3 d × tan(22.5°) of it), running on the way its descent goes; a cut bar's pieces end on it the
+// same way. The test girder's supports put the legs of both bent bars across each other.
+TEST_F(DiaphragmRebar, BentBarsHoldTheirBendsWhereTheirLegsMeet) {
+    OpenWithDiaphragms({});
+    int runs = 0;
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        ClearRebarStore();
+        auto d = Drawer(k);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        for (const RebarBar& bar : ReadAllRebarBars()) {
+            if (bar.number[0] != 'C' && bar.number[0] != 'D') continue;
+            SCOPED_TRACE(bar.number);
+            const std::vector<AcGePoint3d> v = ShapeVertices(ReferenceOf(bar.number));
+            for (std::size_t i = 1; i + 1 < v.size(); ++i) {
+                // A descent at 45° onto a level run.
+                const double dx = v[i].x - v[i - 1].x, dy = v[i].y - v[i - 1].y;
+                const bool descent = dy < -1 && std::fabs(std::fabs(dx) - std::fabs(dy)) < 1e-6;
+                if (!descent || std::fabs(v[i + 1].y - v[i].y) > 1e-6) continue;
+                ++runs;
+                EXPECT_GT((v[i + 1].x - v[i].x) * dx, 0) << "the run turns back at " << v[i].x;
+                // Where a 45° ascent follows, the run holds both bends.
+                if (i + 2 < v.size() && v[i + 2].y > v[i + 1].y + 1) {
+                    EXPECT_GE(v[i].distanceTo(v[i + 1]), 2 * 0.3 * bar.diameter * std::tan(3.141592653589793 / 8) - 1e-9);
+                }
+            }
+        }
+    }
+    EXPECT_GT(runs, 0);
+}
+
 // Turning the working bars into details: the skeleton bars counted by the skeletons of their kind,
 // the stirrup shapes of the section taken away once every zone of the elevation is drawn in each.
 TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupShape) {
