@@ -115,6 +115,13 @@ void RecordPointBar(LeanStart& s, const CLeanBarJig& jig) {
 }
 
 const AcGePoint3d kOrigin(0, 0, 0);
+
+// The reference of a bar bent on both sides: the middle of line 1's picked segment, where the member
+// it lies in is (its bends keep to their sides of it and are dimensioned from it), not the drawing's
+// origin, which may lie anywhere.
+AcGePoint3d MiddleOf(const EdgeLine& line) {
+    return AcGePoint3d((line.start.x + line.end.x) / 2, (line.start.y + line.end.y) / 2, 0);
+}
 // A zigzag bar over more points than this is a typing error, not a bar.
 constexpr int kMostPositioningPoints = 1000;
 
@@ -138,7 +145,7 @@ void LEAN_2() {
     LeanStart s;
     if (!s.Run(2, 12, 2)) return;
     const double c1 = s.RuleCover(0), c2 = s.RuleCover(1);
-    CSymmetricLeanBarJig jig(s.bar, kOrigin, s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end, c1,
+    CSymmetricLeanBarJig jig(s.bar, MiddleOf(s.lines[0]), s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end, c1,
                              c2, s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth);
     jig.DragBar();
     RecordPointBar(s, jig);
@@ -160,7 +167,7 @@ void LEAN_3() {
         c2 = s.RuleCover(1);
     }
     const double c3 = s.RuleCover(2);
-    CAsymmetricLeanBarJig jig(s.bar, kOrigin, s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end,
+    CAsymmetricLeanBarJig jig(s.bar, MiddleOf(s.lines[0]), s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end,
                               s.lines[2].start, s.lines[2].end, c1, c2, c3, s.group.c_str(),
                               g_RebarDrawDefaults.RebarLineWidth);
     jig.DragBar();
@@ -175,8 +182,7 @@ void LEAN_4() {
     const double c1 = s.RuleCover(0), c2 = s.RuleCover(1);
     acutPrintf("\n 确定钢筋定位点:");
     const EdgeLine& one = s.lines[0];
-    const AcGePoint3d R((one.start.x + one.end.x) / 2, (one.start.y + one.end.y) / 2, 0);
-    CArcLeanBarJig jig(s.bar, R, one.start, one.end, s.lines[1].start, s.lines[1].end, c1, c2, s.group.c_str(),
+    CArcLeanBarJig jig(s.bar, MiddleOf(one), one.start, one.end, s.lines[1].start, s.lines[1].end, c1, c2, s.group.c_str(),
                        g_RebarDrawDefaults.RebarLineWidth);
     jig.DragBar();
     if (jig.m_barId.isNull() || !s.dialog.m_detailPane) return;
@@ -204,10 +210,14 @@ void LEAN_5() {
         acutPrintf("\n 钢筋定位点个数不能超过%d个!", kMostPositioningPoints);
         return;
     }
+    // The points the bar turns about are the user's: on line 1 where they are picked.
     std::vector<AcGePoint3d> points;
     for (int i = 1; i <= n; ++i) {
-        acutPrintf("\n 确定第<%d>钢筋定位点:", i);
-        points.push_back(kOrigin);
+        CString prompt;
+        prompt.Format("\n 确定第<%d>钢筋定位点:", i);
+        ads_point p;
+        if (acedGetPoint(nullptr, prompt, p) != RTNORM) return;
+        points.push_back(AcGePoint3d(p[0], p[1], 0));
     }
     const EdgeLine lines[4] = {s.lines[0], s.lines[1], s.lines[2], s.lines[3]};
     CMultiLeanBarJig jig(s.bar, n, points.data(), lines, covers, s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth);

@@ -284,9 +284,8 @@ TEST_F(LeanBarTest, ArcBarRecordsADetailTracedFromItsPolyline) {
 
 TEST_F(LeanBarTest, ZigzagBarOnLineOneOverOnePoint) {
     // Lines 3 and 4 are line 1: the bar starts and ends on it; one point, its two bends dragged.
-    Answers("@dialog 1097=12 1200:click OK\n@pick 100,0\n@pick 100,100\n@pick 100,0\n@pick 100,0\n1\n-30,40\n40,40");
+    Answers("@dialog 1097=12 1200:click OK\n@pick 100,0\n@pick 100,100\n@pick 100,0\n@pick 100,0\n1\n0,0\n-30,40\n40,40");
     LEAN_5();
-    EXPECT_TRUE(Printed("\n 确定第<1>钢筋定位点:"));
     const std::vector<AcGePoint3d> v = BarVertices("STEELSETTING_1_PLINE");
     ASSERT_EQ(v.size(), 2u);
     ExpectPoint(v[0], {-30, 5, 0});
@@ -297,6 +296,40 @@ TEST_F(LeanBarTest, ZigzagBarOnLineOneOverOnePoint) {
     int points = 0;
     EXPECT_TRUE(ReadRebarDetailShapeCount("1", &points));
     EXPECT_EQ(points, 2);
+}
+
+// A bar drawn away from the drawing's origin bends where the user drags it: the symmetric and
+// asymmetric bars take their reference at the middle of line 1 (a beam from x 300 to 1450 here, its
+// middle at 875), the zigzag bar its positioning points from the user.
+TEST_F(LeanBarTest, BarsAwayFromTheOriginBendWhereTheyAreDrawn) {
+    AddLinePolyline({300, 1000, 0}, {1450, 1000, 0}, nullptr, 0);
+    AddLinePolyline({300, 1150, 0}, {1450, 1150, 0}, nullptr, 0);
+    const struct {
+        const char* name;
+        void (*command)();
+        const char* answers;
+        std::vector<double> bends;  // x of the vertices on line 1, its cover 5 above it
+    } cases[] = {
+        {"symmetric", LEAN_2, "@dialog 1097=12 OK\n@pick 1000,1000\n@pick 1000,1150\n700,1040\n1050,1040\n@msgbox NO",
+         {700, 1050}},
+        {"asymmetric", LEAN_3,
+         "@dialog 1097=12 OK\n@pick 1000,1000\n@pick 1000,1150\n@pick 1000,1150\n700,1040\n1050,1040\n@msgbox NO",
+         {700, 1050}},
+        {"zigzag over two points", LEAN_5,
+         "@dialog 1097=12 OK\n@pick 1000,1000\n@pick 1000,1150\n@pick 1000,1000\n@pick 1000,1000\n2\n600,1000\n"
+         "1100,1000\n580,1040\n620,1040\n1080,1040\n1120,1040",
+         {580, 620, 1080, 1120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseNamedGroup("STEELSETTING_1_PLINE");
+        Answers(c.answers);
+        c.command();
+        std::vector<double> onLineOne;
+        for (const AcGePoint3d& p : BarVertices("STEELSETTING_1_PLINE"))
+            if (std::fabs(p.y - 1005) < 1e-9) onLineOne.push_back(p.x);
+        EXPECT_EQ(c.bends, onLineOne);
+    }
 }
 
 TEST_F(LeanBarTest, ACommandThatCannotPlaceItsBarDrawsNothing) {
