@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/win/settings_home.h"
@@ -78,6 +79,7 @@ bool BarShapeFile::Create(const std::string& utf8Path) {
     Close();
     next_ = 1;
     failed_ = false;
+    records_.clear();
     const std::size_t slash = utf8Path.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !win::makeFolders(utf8Path.substr(0, slash))) return false;
     file_ = std::fopen(utf8Path.c_str(), "w+");
@@ -85,11 +87,58 @@ bool BarShapeFile::Create(const std::string& utf8Path) {
 }
 
 int BarShapeFile::Append(const BarShapeRecord& record) {
-    BarShapeRecord numbered = record;
-    numbered.number = next_++;
-    const std::string text = FormatBarShapeRecord(numbered);
-    if (!file_ || std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
-    return numbered.number;
+    for (BarShapeRecord& kept : records_)
+        if (SameBar(kept, record)) {
+            kept.count += record.count;
+            return kept.number;
+        }
+    records_.push_back(record);
+    records_.back().number = next_++;
+    return records_.back().number;
+}
+
+namespace {
+
+// A bar as its segments' lengths and the turns between them (radians, left positive).
+struct BarPath {
+    std::vector<double> lengths, turns;
+};
+
+BarPath PathOf(const std::vector<AcGePoint3d>& points) {
+    BarPath path;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) path.lengths.push_back(points[i].distanceTo(points[i + 1]));
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const AcGeVector3d in = points[i] - points[i - 1], out = points[i + 1] - points[i];
+        path.turns.push_back(std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y));
+    }
+    return path;
+}
+
+bool Alike(const std::vector<double>& a, const std::vector<double>& b, bool reversed, double sign, double tolerance) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - sign * b[reversed ? b.size() - 1 - i : i]) > tolerance) return false;
+    return true;
+}
+
+}  // namespace
+
+bool SameBar(const BarShapeRecord& a, const BarShapeRecord& b) {
+    // Bars less than a millimetre apart (the schedule prints tenths of a centimetre) are one bar: a
+    // loop averaged over one end's stirrups and the same loop over the other's come out a hair apart.
+    constexpr double kLength = 0.1, kTurn = 1e-3;  // cm, radians
+    if (a.grade != b.grade || a.diameter != b.diameter || a.vertices.size() != b.vertices.size() ||
+        std::fabs(a.cutLength - b.cutLength) >= kLength)
+        return false;
+    const BarPath p = PathOf(a.vertices), q = PathOf(b.vertices);
+    for (bool reversed : {false, true}) {
+        const double start = reversed ? b.endHook : b.startHook, end = reversed ? b.startHook : b.endHook;
+        if (a.startHook != start || a.endHook != end || !Alike(p.lengths, q.lengths, reversed, 1, kLength)) continue;
+        // Walked backward a bar turns the other way; turned over, too.
+        for (double sign : {1.0, -1.0})
+            if (Alike(p.turns, q.turns, reversed, sign, kTurn)) return true;
+    }
+    return false;
 }
 
 int AppendBarShape(BarShapeFile& file, int grade, double diameter, double cutLength, int count,
@@ -107,8 +156,13 @@ int AppendBarShape(BarShapeFile& file, int grade, double diameter, double cutLen
 
 bool BarShapeFile::ReadBack(const std::function<bool(const BarShapeRecord&)>& each) {
     if (!file_) return false;
+    if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
+    for (const BarShapeRecord& record : records_) {
+        const std::string text = FormatBarShapeRecord(record);
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    }
     // The rewind writes what waits in the buffer: a refusal now is a refused write.
-    if (std::fflush(file_) != 0 || std::ferror(file_)) {
+    if (failed_ || std::fflush(file_) != 0 || std::ferror(file_)) {
         failed_ = true;
         return false;
     }

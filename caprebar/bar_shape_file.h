@@ -1,7 +1,9 @@
 // The bar-shape scratch file of the cap-beam rebar drawings. The views find each bar's shape while
-// they draw, the details and the schedule come after the last view: the shapes wait in between in a
-// text file, one record a shape in writing order, numbered 1, 2, ... as they are written, then read
-// back from the start, each record becoming one detail and one schedule row.
+// they draw, the details and the schedule come after the last view: the shapes wait in between, one
+// record a shape in writing order, numbered 1, 2, ... as they are written, then are read back from
+// the start of a text file, each record becoming one detail and one schedule row. A bar written again
+// (one diameter, grade and hooks, the same shape, or its mirror image, from either end: SameBar) is
+// the bar before: its count grows and it keeps its number, so the schedule lists each bar once.
 //
 // A record is one line "%d %d %lf %lf %lf %lf %d %d\n" (number, grade code, diameter in mm, cut
 // length in cm, start and end hook in degrees, count, vertex count), then one line "%lf %lf\n" a
@@ -49,16 +51,16 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     // The number the next record gets.
     int NextNumber() const { return next_; }
-    // Writes the record under the next number (returned; the record's own number is not read) and
-    // moves the number on. A write the file refuses marks the file failed; the numbering goes on, so
-    // the views keep their numbers.
+    // Keeps the record under the next number (returned; the record's own number is not read) and
+    // moves the number on; a bar kept before takes its count and keeps its number (returned).
     int Append(const BarShapeRecord& record);
     // Whether every write so far reached the file.
     bool Failed() const { return failed_; }
 
-    // Rewinds and reads the records in order, handing each to `each` until it returns false. A
-    // header that ends early ends the reading; an end inside a vertex list hands the record on with
-    // the vertices read. False when the file could not be rewound (or was never open).
+    // Writes the records kept to the file and reads them back in order, handing each to `each` until
+    // it returns false. A header that ends early ends the reading; an end inside a vertex list hands
+    // the record on with the vertices read. False when the file could not be written and rewound (or
+    // was never open); a write the file refuses marks it failed.
     bool ReadBack(const std::function<bool(const BarShapeRecord&)>& each);
     void Close();
 
@@ -66,7 +68,13 @@ private:
     std::FILE* file_ = nullptr;
     int next_ = 1;
     bool failed_ = false;
+    std::vector<BarShapeRecord> records_;
 };
+
+// Whether two records are one bar: one grade and diameter, cut lengths and segments less than a
+// millimetre apart, bends alike forward or backward, mirrored or not (a bent bar turned over), with
+// the hooks at those ends.
+bool SameBar(const BarShapeRecord& a, const BarShapeRecord& b);
 
 // Writes a bar shape under the file's next number; its number.
 int AppendBarShape(BarShapeFile& file, int grade, double diameter, double cutLength, int count,

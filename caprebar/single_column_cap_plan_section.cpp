@@ -64,15 +64,23 @@ void RecordLoopsAndTies(SingleColumnCapRun& run, const SingleColumnSection& sect
     const SingleColumnCapLayout& c = run.layout;
     const double d = c.row.StirrupDiameter, hAx = section.hAx;
     const std::vector<RecordedGroup> groups = RecordedGroups(run);
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> next;  // a label point, where its next circle goes
+    // A label point, where its next circle goes and the numbers it shows (a bar of two groups whose
+    // leaders share a row is shown there once).
+    struct Row {
+        AcGePoint3d at, next;
+        std::vector<int> shown;
+    };
+    std::vector<Row> next;
     auto circle = [&](StirrupGroup label, int number) {
         const AcGePoint3d at = run.labels[label];
-        auto it = std::find_if(next.begin(), next.end(), [&](const auto& p) { return p.first == at; });
-        if (it == next.end()) it = next.insert(next.end(), {at, at + AcGeVector3d(run.h, 0, 0)});
+        auto it = std::find_if(next.begin(), next.end(), [&](const Row& r) { return r.at == at; });
+        if (it == next.end()) it = next.insert(next.end(), {at, at + AcGeVector3d(run.h, 0, 0), {}});
+        if (std::find(it->shown.begin(), it->shown.end(), number) != it->shown.end()) return;
+        it->shown.push_back(number);
         CString text;
         text.Format("%d", number);
-        DrawNumberCircle(it->second, text, kCapPlan, "注释");
-        it->second.x += 2 * run.h;
+        DrawNumberCircle(it->next, text, kCapPlan, "注释");
+        it->next.x += 2 * run.h;
     };
     for (const RecordedGroup& group : groups)
         for (const LoopType& type : SingleColumnLoopTypes(c, section, run.kind)) {

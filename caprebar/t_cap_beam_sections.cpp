@@ -25,11 +25,13 @@
 namespace {
 
 // The stirrup shapes written to the scratch file: each at full height, then in the end zones, when
-// their classes have stirrups; each number in a circle beside its class's leaders in the plan.
+// their classes have stirrups; each number in a circle beside its class's leaders in the plan, once
+// a class (a shape and its mirror image are one bar).
 void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
     run.grade = CapBeamGradeCode(r.StirrupGrade, run.grade);
+    std::vector<int> shown[2];  // full height, end zones
     for (const TStirrupShape& shape : shapes) {
         const int hook = shape.cut == TStirrupCut::Tie ? 180 : 0;
         for (bool endZone : {false, true}) {
@@ -40,6 +42,9 @@ void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) 
             const double cut = ComputeBentBarCutLength(r.StirrupDiameter, run.grade - 1, points.data(),
                                                        static_cast<int>(points.size()), hook, hook);
             const int number = AppendBarShape(run.file, run.grade, r.StirrupDiameter, cut, count, points, hook, hook);
+            std::vector<int>& numbers = shown[endZone];
+            if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) continue;
+            numbers.push_back(number);
             AcGePoint3d& at = endZone ? run.endZoneCallout : run.fullCallout;
             at += AcGeVector3d(run.h, 0, 0);
             CString text;

@@ -1,10 +1,11 @@
-// The bar-shape scratch file: records numbered as they are written, six decimals in the "C" form
-// whatever the locale, read back as written; an empty file, a file ending inside a vertex list, a
-// rerun that starts again, a home that refuses the file.
+// The bar-shape scratch file: records numbered as they are written, one bar written twice one record,
+// six decimals in the "C" form whatever the locale, read back as written; an empty file, a file
+// ending inside a vertex list, a rerun that starts again, a home that refuses the file.
 #include "caprebar/bar_shape_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,67 @@ TEST(BarShapeFile, RecordsAreNumberedWrittenAndReadBackAsWritten) {
     EXPECT_EQ(read[1].count, 0);
     EXPECT_EQ(read[1].vertices.size(), 2u);
     EXPECT_EQ(read[1].vertices[1].y, -10.25);
+}
+
+// A short diagonal bar: a tail, a 45° leg down to the right, a tail.
+BarShapeRecord Diagonal(double x0, double flip, int count) {
+    BarShapeRecord r;
+    r.grade = 2;
+    r.diameter = 25;
+    r.cutLength = 237.9;
+    r.count = count;
+    r.vertices = {AcGePoint3d(x0 - flip * 27, 0, 0), AcGePoint3d(x0, 0, 0), AcGePoint3d(x0 + flip * 130, -130, 0),
+                  AcGePoint3d(x0 + flip * 157, -130, 0)};
+    return r;
+}
+
+// One bar written twice keeps its first number and sums its counts; anything that makes another bar
+// to bend or to order is a record of its own.
+TEST(BarShapeFile, OneBarWrittenTwiceIsOneRecord) {
+    auto reversed = [](BarShapeRecord r) {
+        std::reverse(r.vertices.begin(), r.vertices.end());
+        std::swap(r.startHook, r.endHook);
+        return r;
+    };
+    auto changed = [](BarShapeRecord r, void (*change)(BarShapeRecord&)) {
+        change(r);
+        return r;
+    };
+    const struct {
+        const char* what;
+        BarShapeRecord again;
+        bool same;
+    } cases[] = {
+        {"the same bar elsewhere", Diagonal(500, 1, 2), true},
+        {"its mirror image", Diagonal(300, -1, 2), true},
+        {"walked from its other end", reversed(Diagonal(300, 1, 2)), true},
+        {"less than a millimetre longer", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) {
+             r.cutLength += 0.06;
+             r.vertices[3].x += 0.06;
+         }), true},
+        {"more than a millimetre longer", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) {
+             r.cutLength += 0.12;
+             r.vertices[3].x += 0.12;
+         }), false},
+        {"thinner", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) { r.diameter = 22; }), false},
+        {"plain", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) { r.grade = 1; }), false},
+        {"hooked", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) { r.startHook = 180; }), false},
+        {"its second tail turned up: a U, not a Z", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) {
+             r.vertices[3] = AcGePoint3d(130 - 27, -130, 0);
+         }), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        BarShapeFile file;
+        ASSERT_TRUE(file.Create(Folder() + "merged/CapBeam.log"));
+        EXPECT_EQ(file.Append(Diagonal(100, 1, 3)), 1);
+        EXPECT_EQ(file.Append(k.again), k.same ? 1 : 2);
+        EXPECT_EQ(file.Append(Straight(100, 1)), k.same ? 2 : 3);
+        const std::vector<BarShapeRecord> read = ReadAll(file);
+        ASSERT_EQ(read.size(), k.same ? 2u : 3u);
+        EXPECT_EQ(read[0].count, k.same ? 5 : 3);
+        EXPECT_EQ(read[0].vertices[1].x, 100);  // the first one's shape
+    }
 }
 
 TEST(BarShapeFile, NumbersKeepTheirPointInAnyLocale) {

@@ -157,22 +157,26 @@ TEST_F(CapBeamRebarTest, CageLabelsAreTheScheduleNumbersAndThePlanNumbersTheStir
             if (!t.empty() && t[0] == 'N') found.insert(t);
         return found;
     };
-    // N1, N2; type A's two bent bars N3, N4 and its four short bars N5 to N8; type B's bent bar N9.
-    EXPECT_EQ(labels("GuJia_A"), (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}));
-    EXPECT_EQ(labels("GuJia_B"), (std::set<std::string>{"N1", "N2", "N9"}));
+    // N1, N2; type A's two bent bars N3, N4 and its four short bars, one bar and its mirror image
+    // each side of each column: N5 all four; type B's bent bar N6.
+    EXPECT_EQ(labels("GuJia_A"), (std::set<std::string>{"N1", "N2", "N3", "N4", "N5"}));
+    EXPECT_EQ(labels("GuJia_B"), (std::set<std::string>{"N1", "N2", "N6"}));
     EXPECT_FALSE(Has("GuJia_C"));
-    // The horizontal bars are N10; the stirrup types N11 (normal) and N12 (over the chamfers).
+    int shortBars = 0;
+    for (const std::string& t : TextsOf("GuJia_A")) shortBars += t == "N5";
+    EXPECT_EQ(shortBars, 4);
+    // The horizontal bars are N7; the stirrup types N8 (normal) and N9 (over the chamfers).
     const std::vector<std::string> section = TextsOf("HDM_1");
-    EXPECT_NE(std::find(section.begin(), section.end(), "10"), section.end());
+    EXPECT_NE(std::find(section.begin(), section.end(), "7"), section.end());
     std::vector<std::string> numbers;
     for (const std::string& t : TextsOf("PM"))
-        if (t == "11" || t == "12") numbers.push_back(t);
-    EXPECT_EQ(numbers, (std::vector<std::string>{"11", "12"}));
-    EXPECT_EQ(v.file.NextNumber(), 13);
+        if (t == "8" || t == "9") numbers.push_back(t);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"8", "9"}));
+    EXPECT_EQ(v.file.NextNumber(), 10);
     // Circles of one plan stand apart.
     std::vector<AcGePoint3d> circles;
     for (const Seen& s : OfKind(Drawn("PM"), "text"))
-        if (s.text == "11" || s.text == "12") circles.push_back(s.points[0]);
+        if (s.text == "8" || s.text == "9") circles.push_back(s.points[0]);
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_GE(circles[0].distanceTo(circles[1]), 2 * AnnotationTextHeight() - 1e-9);
 }
@@ -192,14 +196,15 @@ TEST_F(CapBeamRebarTest, TheDemoCapOnItsSheet) {
 
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia_A", "GuJia_B", "STEEL_1_STYLEOBJECT",
-                          "STEEL_12_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+                          "STEEL_9_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    EXPECT_FALSE(Has("STEEL_13_STYLEOBJECT"));
+    EXPECT_FALSE(Has("STEEL_10_STYLEOBJECT"));
     const std::vector<RebarBar> bars = ReadAllRebarBars();
-    ASSERT_EQ(bars.size(), 12u);
-    EXPECT_EQ(ReadRebarBar("1")->count, 4);    // one top main bar a cage
-    EXPECT_EQ(ReadRebarBar("10")->count, 8);   // four horizontal bars a face
-    EXPECT_EQ(ReadRebarBar("10")->grade, 1);
+    ASSERT_EQ(bars.size(), 9u);
+    EXPECT_EQ(ReadRebarBar("1")->count, 4);   // one top main bar a cage
+    EXPECT_EQ(ReadRebarBar("5")->count, 8);   // the short bars: four in each of two A cages
+    EXPECT_EQ(ReadRebarBar("7")->count, 8);   // four horizontal bars a face
+    EXPECT_EQ(ReadRebarBar("7")->grade, 1);
     ExpectTagsAlignedToElevation({{"PM", KindPlan, AlignPointX}, {"HDM_1", KindSection, AlignPointY},
                                   {"HDM_2", KindSection, AlignPointY}, {"GuJia_A", KindRebarDetail, AlignPointX},
                                   {"GuJia_B", KindRebarDetail, AlignPointX}, {"Table2", KindTable, 0},
@@ -238,14 +243,14 @@ TEST_F(CapBeamRebarTest, WeldLengthTieCountsAndTheMaterials) {
     const std::string materials = BlockText("Table2");
     EXPECT_EQ(materials.find("&25(Kg)"), materials.rfind("&25(Kg)"));
     EXPECT_NE(materials.find("&25(Kg)"), std::string::npos);
-    // Square ends cut no stirrup: the ties' second record counts none, yet has its detail and row.
+    // Square ends cut no stirrup: the tie shortened by half a chamfer of none is the full one, one
+    // bar with one row; no row counts none.
     const std::vector<RebarBar> bars = ReadAllRebarBars();
     ASSERT_GE(bars.size(), 2u);
     std::vector<RebarBar> sorted = bars;
     std::sort(sorted.begin(), sorted.end(), [](const RebarBar& a, const RebarBar& b) { return std::stoi(a.number) < std::stoi(b.number); });
-    EXPECT_EQ(sorted.back().count, 0);
-    EXPECT_GT(sorted[sorted.size() - 2].count, 0);
-    EXPECT_EQ(sorted.back().lengths[0], sorted[sorted.size() - 2].lengths[0]);
+    for (const RebarBar& bar : sorted) EXPECT_GT(bar.count, 0) << bar.number;
+    EXPECT_NE(sorted.back().lengths[0], sorted[sorted.size() - 2].lengths[0]);
 }
 
 TEST_F(CapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {

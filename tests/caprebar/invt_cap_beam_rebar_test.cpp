@@ -83,27 +83,29 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
     struct Case {
         const char* name;
         void (*change)(InvertedTCapBeamRebarRecord&);
-        std::size_t cageBars;           // N1, N2, bent and short bars
-        // The side bar, each stirrup shape at full height and in the chamfer zones, then the main bars
-        // outside the cages: on the ledges and on the stem (N1's shape), under the ledges and under the
-        // stem (N2's).
+        std::size_t cageBars;  // N1, N2, bent bars and short bars (each and its mirror image one bar)
+        // The side bar, each stirrup shape at full height and in the chamfer zones (a shape and its
+        // mirror image one bar), then the main bars outside the cages: on the ledges and on the stem
+        // (N1's shape), under the ledges and under the stem (N2's).
         std::vector<std::string> rest;
     };
     const Case cases[] = {
-        {"the demo: five legs", [](InvertedTCapBeamRebarRecord&) {}, 8,
+        {"the demo: five legs", [](InvertedTCapBeamRebarRecord&) {}, 6,
          {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
-        {"two legs: the outer stirrup only", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 2; }, 8, {"2", "8", "8", "4", "4", "6", "6"}},
-        {"seven legs: two inner", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 7; }, 8,
-         {"2", "8", "8", "5", "5", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
-        {"eight legs: middle, left, right", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 8; }, 8,
-         {"2", "8", "8", "5", "5", "5", "5", "5", "5", "4", "4", "6", "6"}},
-        {"no chamfer: no second record", [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0; }, 8,
+        {"two legs: the outer stirrup only", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 2; }, 6,
+         {"2", "8", "8", "4", "4", "6", "6"}},
+        {"seven legs: two inner, one the other's mirror image", [](InvertedTCapBeamRebarRecord& r) { r.Legs = 7; }, 6,
+         {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
+        {"eight legs: middle, left, right (the left's mirror image)",
+         [](InvertedTCapBeamRebarRecord& r) { r.Legs = 8; }, 6,
+         {"2", "8", "8", "5", "5", "5", "5", "4", "4", "6", "6"}},
+        {"no chamfer: no second record", [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0; }, 5,
          {"2", "8", "5", "2 hooked", "4", "4", "6", "6"}},
-        {"braces: once, after the tie", [](InvertedTCapBeamRebarRecord& r) { r.Braces = true; }, 8,
+        {"braces: once, after the tie", [](InvertedTCapBeamRebarRecord& r) { r.Braces = true; }, 6,
          {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
-        {"no side-bar rows: no side-bar record", [](InvertedTCapBeamRebarRecord& r) { r.SideBars = 0; }, 8,
+        {"no side-bar rows: no side-bar record", [](InvertedTCapBeamRebarRecord& r) { r.SideBars = 0; }, 6,
          {"8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
-        {"no bent bar: the short bars follow N2", [](InvertedTCapBeamRebarRecord& r) { r.BentBars = ""; }, 6,
+        {"no bent bar: the short bars follow N2", [](InvertedTCapBeamRebarRecord& r) { r.BentBars = ""; }, 4,
          {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
     };
     for (const Case& k : cases) {
@@ -113,10 +115,8 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
         Views v;
         DrawViews(v, row);
         ASSERT_GE(v.records.size(), k.cageBars);
-        for (std::size_t i = 0; i < k.cageBars; ++i) {
-            EXPECT_EQ(v.records[i].count, 2);  // one a cage
-            EXPECT_EQ(v.records[i].grade, 2);
-        }
+        for (std::size_t i = 0; i < k.cageBars; ++i) EXPECT_EQ(v.records[i].grade, 2);
+        EXPECT_EQ(v.records[0].count, 2);  // one a cage
         EXPECT_EQ(Shapes(v.records, k.cageBars), k.rest);
         EXPECT_EQ(v.afterSpan, v.afterSupport);  // the mid-span section writes nothing
         EXPECT_EQ(v.afterSpan, static_cast<int>(v.records.size()) + 1);
@@ -126,35 +126,38 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
 TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     Views v;
     DrawViews(v, DemoRow());
-    ASSERT_EQ(v.records.size(), 19u);
+    ASSERT_EQ(v.records.size(), 17u);
+    // The short bars: each side of a column one bar and its mirror image the other side.
+    EXPECT_EQ(v.records[4].count, 4);
+    EXPECT_EQ(v.records[5].count, 4);
     // The side bar: five rows a face, both faces.
-    EXPECT_EQ(v.records[8].count, 10);
-    EXPECT_EQ(v.records[8].grade, 1);
+    EXPECT_EQ(v.records[6].count, 10);
+    EXPECT_EQ(v.records[6].grade, 1);
     // The stirrups: 91 stations, 14 of them less than 100 from an end.
     const InvtStirrupSplit& split = v.run->split;
     EXPECT_EQ(split.full, 77);
     EXPECT_EQ(split.chamfer, 14);
-    for (int i = 9; i < 15; ++i) {
-        EXPECT_EQ(v.records[i].count, (i - 9) % 2 == 0 ? 77 : 14) << i;
+    for (int i = 7; i < 13; ++i) {
+        EXPECT_EQ(v.records[i].count, (i - 7) % 2 == 0 ? 77 : 14) << i;
         EXPECT_EQ(v.records[i].grade, 2);
         EXPECT_EQ(v.records[i].diameter, 12);
     }
     // The chamfer-zone shapes are shorter than the full-height ones.
-    for (int i : {9, 11, 13}) EXPECT_LT(v.records[i + 1].cutLength, v.records[i].cutLength) << i;
+    for (int i : {7, 9, 11}) EXPECT_LT(v.records[i + 1].cutLength, v.records[i].cutLength) << i;
     // The stirrups' numbers beside the support section, the side bars' under each face of both.
     std::vector<std::string> texts = Texts(OfKind(Drawn("HDM_1"), "text"));
-    for (const char* n : {"10", "11", "12", "13", "14", "15"})
+    for (const char* n : {"8", "9", "10", "11", "12", "13"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), n), texts.end()) << n;
     for (const char* g : {"HDM_1", "HDM_2"}) {
         texts = Texts(OfKind(Drawn(g), "text"));
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), "9"), 2) << g;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "7"), 2) << g;
     }
     // The main bars outside the two cages, of the other bars' diameter: the ten of the ledges and five
     // of the stem's seven of N1's shape at their levels, the bottom's thirteen of N2's, rising under
     // the ledges (eight) and the stem (five).
     const int others[] = {10, 5, 8, 5};
     for (int i = 0; i < 4; ++i) {
-        const BarShapeRecord& r = v.records[15 + i];
+        const BarShapeRecord& r = v.records[13 + i];
         EXPECT_EQ(r.count, others[i]) << i;
         EXPECT_EQ(r.diameter, 20);
         EXPECT_EQ(r.vertices.size(), i < 2 ? 4u : 6u);
@@ -166,8 +169,8 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
             EXPECT_NEAR(r.vertices[0].y, i == 2 ? -10 : 50, 1e-9) << i;
         }
     }
-    EXPECT_EQ(v.records[16].vertices, v.records[0].vertices);  // the stem's are N1's
-    EXPECT_EQ(v.records[18].vertices, v.records[1].vertices);  // under the stem, N2's
+    EXPECT_EQ(v.records[14].vertices, v.records[0].vertices);  // the stem's are N1's
+    EXPECT_EQ(v.records[16].vertices, v.records[1].vertices);  // under the stem, N2's
     // The sections: two cages at the stem's outer bars, their stacked bars there alone; every bar as
     // thick as it is; the main bars' numbers beside both.
     for (const char* g : {"HDM_1", "HDM_2"}) {
@@ -184,19 +187,19 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
         EXPECT_EQ(stemTop, 7);
         EXPECT_EQ(thick, 2);
         const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
-        for (const char* n : {"16", "17", "18", "19"}) EXPECT_EQ(std::count(texts.begin(), texts.end(), n), 1) << n;
+        for (const char* n : {"14", "15", "16", "17"}) EXPECT_EQ(std::count(texts.begin(), texts.end(), n), 1) << n;
     }
-    // The cage view labels N1, N2 and the bars N3 to N8.
+    // The cage view labels N1, N2 and the bars N3 to N6.
     std::set<std::string> labels;
     for (const std::string& t : Texts(OfKind(Drawn("GuJia"), "text")))
         if (!t.empty() && t[0] == 'N') labels.insert(t);
-    EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}));
+    EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6"}));
     // No cages: the cage bars recorded with no count.
     InvertedTCapBeamRebarRecord none = DemoRow();
     none.Cages = 0;
     Views w;
     DrawViews(w, none);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(w.records[i].count, 0);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.records[i].count, 0);
 }
 
 TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
@@ -254,11 +257,11 @@ TEST_F(InvtCapBeamRebarTest, AFlatUndersideIsDrawnAsWideAsTheBeam) {
 TEST_F(InvtCapBeamRebarTest, TheDemoCapOnItsSheet) {
     Run();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_19_STYLEOBJECT",
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_17_STYLEOBJECT",
                           "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    EXPECT_FALSE(Has("STEEL_20_STYLEOBJECT"));
-    ASSERT_EQ(ReadAllRebarBars().size(), 19u);
+    EXPECT_FALSE(Has("STEEL_18_STYLEOBJECT"));
+    ASSERT_EQ(ReadAllRebarBars().size(), 17u);
     EXPECT_NE(BlockText("STEEL_TABLE").find("一个帽梁钢筋明细表"), std::string::npos);
     // The materials: each grade and diameter once (N1 and N2 alone ribbed 28, the other main bars 20), then the
     // concrete, the section 31500 over 1150 less two wedges of 509,259 cm³.

@@ -145,13 +145,13 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
     DrawViews(demo, DemoRow());
     const StirrupGroupSums& g = demo.run->groups;
     // N1, N2 for four cages; A's two bent bars and its peak, B's bent bar, two cages each; the side
-    // bars of both faces, plain; the one loop type of four legs in the left end, right end, left
-    // slope and right slope groups, two loops a stirrup.
+    // bars of both faces, plain; the one loop type of four legs in the left end and right end groups
+    // (one bar: the cap is symmetric), then in the left slope and right slope groups (one bar), two
+    // loops a stirrup.
     const std::vector<WrittenShape> expected = {
-        {5, 4, 1, false},  {7, 4, 1, false},  {7, 2, 1, false}, {7, 2, 1, false}, {7, 2, 1, false},
-        {7, 2, 1, false},  {2, 8, 0, false},  {7, 2 * g.count[LeftEnd], 1, false},
-        {7, 2 * g.count[RightEnd], 1, false}, {7, 2 * g.count[LeftSlope], 1, false},
-        {7, 2 * g.count[RightSlope], 1, false}};
+        {5, 4, 1, false}, {7, 4, 1, false}, {7, 2, 1, false}, {7, 2, 1, false}, {7, 2, 1, false},
+        {7, 2, 1, false}, {2, 8, 0, false}, {7, 2 * (g.count[LeftEnd] + g.count[RightEnd]), 1, false},
+        {7, 2 * (g.count[LeftSlope] + g.count[RightSlope]), 1, false}};
     EXPECT_EQ(Recorded(demo.records), expected);
     // A loop recorded at its group's height: its legs the group's average long, its cut length so
     // much shorter than at the axis.
@@ -177,8 +177,9 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
         std::vector<std::string> stirrups;  // after the side bars: vertices, "h" for hooks
     };
     const Case cases[] = {
-        {"three legs: a loop and a tie in each group", [](SingleColumnCapBeamRecord& r) { r.Legs = 3; },
-         {"7", "7", "7", "7", "2h", "2h", "2h", "2h"}},
+        {"three legs: a loop and a tie in each group (the ends' alike, the slopes' alike)",
+         [](SingleColumnCapBeamRecord& r) { r.Legs = 3; }, {"7", "7", "2h", "2h"}},
+        // The right end then stands higher: its loops are not the left end's.
         {"equal slopes: one slope group", [](SingleColumnCapBeamRecord& r) { r.i2 = 2; }, {"7", "7", "7"}},
         // No right-slope stirrup: no column-top stirrup right of the axis, no dense ones, every arm
         // stirrup over the right end segment. The group writes nothing.
@@ -199,19 +200,21 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
             stirrups.push_back(std::to_string(r.vertices.size()) + (r.startHook == 180 ? "h" : ""));
         }
         EXPECT_EQ(stirrups, k.stirrups);
-        // One loop or one tie a stirrup of its group: a tie counts the group's stirrups.
+        // One loop or one tie a stirrup: the ties count every stirrup of their groups.
+        int ties = 0, stations = 0;
         for (std::size_t i = 7; i < v.records.size(); ++i)
-            if (v.records[i].vertices.size() == 2) {
-                const StirrupGroup groups[] = {LeftEnd, RightEnd, LeftSlope, RightSlope};
-                EXPECT_EQ(v.records[i].count, v.run->groups.count[groups[(i - 7) % 4]]);
-            }
+            if (v.records[i].vertices.size() == 2) ties += v.records[i].count;
+        for (int group = 0; group < 4; ++group) stations += v.run->groups.count[group];
+        if (row.Legs == 3) {
+            EXPECT_EQ(ties, stations);
+        }
     }
     // No side bars: no side-bar record, the stirrups follow the cage bars.
     SingleColumnCapBeamRecord row = DemoRow();
     row.SideBars = 0;
     Views none;
     DrawViews(none, row);
-    ASSERT_EQ(none.records.size(), 10u);
+    ASSERT_EQ(none.records.size(), 8u);
     EXPECT_EQ(none.records[6].vertices.size(), 7u);
     EXPECT_EQ(none.run->sideBarNumber, 0);
 }
@@ -220,20 +223,27 @@ TEST_F(SingleColumnCapRebarTest, NumbersInThePlanAndLabelsInTheCageViews) {
     Views v;
     DrawViews(v, DemoRow());
     const double h = AnnotationTextHeight();
-    // Each group's number h beyond its leaders' start, in its row; the right end's leaders share the
-    // left end's row (four cages), its number stands 2h beyond the left end's.
-    std::map<std::string, AcGePoint3d> circles;
-    for (const Seen& s : OfKind(Drawn("PM"), "text")) circles[s.text] = s.points[0];
-    const StirrupGroup order[] = {LeftEnd, RightEnd, LeftSlope, RightSlope};
-    const double beyond[] = {h, 3 * h, h, h};
-    for (int i = 0; i < 4; ++i) {
-        const std::string number = std::to_string(8 + i);
-        ASSERT_TRUE(circles.count(number)) << number;
-        const AcGePoint3d label = v.run->labels[order[i]];
-        EXPECT_NEAR(circles[number].x, label.x + beyond[i], 1e-9);
-        EXPECT_NEAR(circles[number].y, label.y, 1e-9);
-        EXPECT_NEAR(label.y, -5 - (LeaderRow(*v.layout, order[i]) + 0.5) * v.layout->sC, 1e-9);
+    // Each group's number h beyond its leaders' start, in its row: the ends' loops are one bar (8)
+    // and their leaders share a row (four cages), where it stands once; the slopes' loops are one bar
+    // (9), in each slope's row.
+    std::multimap<std::string, AcGePoint3d> circles;
+    for (const Seen& s : OfKind(Drawn("PM"), "text")) circles.insert({s.text, s.points[0]});
+    EXPECT_EQ(v.run->labels[LeftEnd], v.run->labels[RightEnd]);
+    const struct {
+        StirrupGroup group;
+        const char* number;
+    } rows[] = {{LeftEnd, "8"}, {LeftSlope, "9"}, {RightSlope, "9"}};
+    for (const auto& row : rows) {
+        const AcGePoint3d label = v.run->labels[row.group];
+        EXPECT_NEAR(label.y, -5 - (LeaderRow(*v.layout, row.group) + 0.5) * v.layout->sC, 1e-9);
+        int found = 0;
+        for (auto [it, end] = circles.equal_range(row.number); it != end; ++it)
+            found += it->second.isEqualTo(label + AcGeVector3d(h, 0, 0));
+        EXPECT_EQ(found, 1) << row.number;
     }
+    EXPECT_EQ(circles.count("8"), 1u);
+    EXPECT_EQ(circles.count("9"), 2u);
+    EXPECT_EQ(circles.count("10"), 0u);
     // The side bars' number under both faces of the section.
     const std::vector<std::string> texts = Texts(OfKind(Drawn("HDM"), "text"));
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "7"), 2);
@@ -259,13 +269,13 @@ TEST_F(SingleColumnCapRebarTest, NumbersInThePlanAndLabelsInTheCageViews) {
 TEST_F(SingleColumnCapRebarTest, TheDemoCapOnItsSheet) {
     Run();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    for (const char* g : {"LM", "PM", "HDM", "GuJia_A", "GuJia_B", "STEEL_1_STYLEOBJECT", "STEEL_11_STYLEOBJECT",
+    for (const char* g : {"LM", "PM", "HDM", "GuJia_A", "GuJia_B", "STEEL_1_STYLEOBJECT", "STEEL_9_STYLEOBJECT",
                           "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    for (const char* g : {"STEEL_12_STYLEOBJECT", "GuJia_C", "GuJia_D"}) EXPECT_FALSE(Has(g)) << g;
-    // The schedule lists the bars drawn; the kinds read back as grades: the main bars ribbed, the
-    // side bars plain.
-    ASSERT_EQ(ReadAllRebarBars().size(), 11u);
+    for (const char* g : {"STEEL_10_STYLEOBJECT", "GuJia_C", "GuJia_D"}) EXPECT_FALSE(Has(g)) << g;
+    // The schedule lists the bars drawn, each once (the loops of both ends one bar, of both slopes
+    // one bar); the kinds read back as grades: the main bars ribbed, the side bars plain.
+    ASSERT_EQ(ReadAllRebarBars().size(), 9u);
     EXPECT_EQ(ReadRebarBar("1")->count, 4);
     EXPECT_EQ(ReadRebarBar("1")->grade, 2);
     EXPECT_EQ(ReadRebarBar("7")->grade, 1);
@@ -295,7 +305,7 @@ TEST_F(SingleColumnCapRebarTest, EveryBarOfTheSectionInsideTheStirrups) {
 
 TEST_F(SingleColumnCapRebarTest, DetailsAsWideAsTheirBars) {
     // Before the sheet turns the groups into blocks: a refused last bar keeps the details drawn.
-    g_refusedBar = 11;
+    g_refusedBar = 9;
     Run();
     const struct {
         const char* group;
@@ -312,9 +322,9 @@ TEST_F(SingleColumnCapRebarTest, DetailsAsWideAsTheirBars) {
             }
         EXPECT_TRUE(found) << k.group;
     }
-    for (const char* g : {"STEEL_11_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
+    for (const char* g : {"STEEL_9_STYLEOBJECT", "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_FALSE(Has(g)) << g;
-    EXPECT_EQ(ReadAllRebarBars().size(), 10u);
+    EXPECT_EQ(ReadAllRebarBars().size(), 8u);
 }
 
 TEST_F(SingleColumnCapRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {

@@ -223,27 +223,31 @@ TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
     struct Case {
         const char* name;
         void (*change)(DoubleColumnCapBeamRecord&);
-        std::size_t cageBars;             // N1, N2, bent and short bars
-        // The side bar, the stirrups (full then end zone), then the main bars outside the cages: the
-        // top ones of N1's shape, the bottom ones of N2's.
+        std::size_t cageBars;  // N1, N2, the bent bar and the short bars (four of one shape: one bar)
+        // The side bar, the stirrups (full then end zone; a stirrup and its mirror image one bar, one
+        // the end zones leave unchanged too), then the main bars outside the cages where they are not
+        // the cages' own (another diameter): the top ones of N1's shape, the bottom ones of N2's.
         std::vector<std::string> rest;
     };
     const Case cases[] = {
-        {"the demo cap: four legs with a ledge", [](DoubleColumnCapBeamRecord&) {}, 7, {"2", "7", "7", "7", "7", "4", "6"}},
-        {"no ledge, two legs: one closed stirrup", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 2; }, 7,
+        {"the demo cap: four legs with a ledge", [](DoubleColumnCapBeamRecord&) {}, 4, {"2", "7", "7"}},
+        {"no ledge, two legs: one closed stirrup", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 2; }, 4,
+         {"2", "7", "7"}},
+        {"three legs: flange (the same in the end zones), web, tie", [](DoubleColumnCapBeamRecord& r) { r.Legs = 3; }, 4,
+         {"2", "6", "4", "4", "2 hooked", "2 hooked"}},
+        {"five legs: tie, left and right", [](DoubleColumnCapBeamRecord& r) { r.Legs = 5; }, 4,
+         {"2", "2 hooked", "2 hooked", "7", "7"}},
+        {"no ledge, three legs: the tie recorded as with one",
+         [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 3; }, 4, {"2", "7", "7", "2 hooked", "2 hooked"}},
+        {"no chamfer: full height only", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = 0; }, 4, {"2", "7"}},
+        {"eight legs: no stirrup", [](DoubleColumnCapBeamRecord& r) { r.Legs = 8; }, 4, {"2"}},
+        {"no side-bar rows: no side-bar record", [](DoubleColumnCapBeamRecord& r) { r.SideBars = 0; }, 4,
+         {"7", "7"}},
+        {"no bent bar: the short bars follow N2", [](DoubleColumnCapBeamRecord& r) { r.BentBars = ""; }, 3,
+         {"2", "7", "7"}},
+        {"other main bars thinner than the cages': bars of their own",
+         [](DoubleColumnCapBeamRecord& r) { r.TopOtherDiameter = r.BottomOtherDiameter = 25; }, 4,
          {"2", "7", "7", "4", "6"}},
-        {"three legs: flange, web, tie", [](DoubleColumnCapBeamRecord& r) { r.Legs = 3; }, 7,
-         {"2", "6", "6", "4", "4", "2 hooked", "2 hooked", "4", "6"}},
-        {"five legs: tie, left, right", [](DoubleColumnCapBeamRecord& r) { r.Legs = 5; }, 7,
-         {"2", "2 hooked", "2 hooked", "7", "7", "7", "7", "4", "6"}},
-        {"no ledge, three legs: the tie recorded as with one", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0, r.Legs = 3; },
-         7, {"2", "7", "7", "2 hooked", "2 hooked", "4", "6"}},
-        {"no chamfer: full height only", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = 0; }, 7, {"2", "7", "7", "4", "6"}},
-        {"eight legs: no stirrup", [](DoubleColumnCapBeamRecord& r) { r.Legs = 8; }, 7, {"2", "4", "6"}},
-        {"no side-bar rows: no side-bar record", [](DoubleColumnCapBeamRecord& r) { r.SideBars = 0; }, 7,
-         {"7", "7", "7", "7", "4", "6"}},
-        {"no bent bar: the short bars follow N2", [](DoubleColumnCapBeamRecord& r) { r.BentBars = ""; }, 6,
-         {"2", "7", "7", "7", "7", "4", "6"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -252,11 +256,10 @@ TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
         Views v;
         DrawViews(v, row);
         ASSERT_GE(v.records.size(), k.cageBars);
-        for (std::size_t i = 0; i < k.cageBars; ++i) {
-            EXPECT_EQ(v.records[i].count, 3);  // one a cage
-            EXPECT_EQ(v.records[i].grade, 2);
-        }
-        EXPECT_EQ(v.records[k.cageBars - 1].vertices.size(), 4u);  // the last short bar
+        for (std::size_t i = 0; i < k.cageBars; ++i) EXPECT_EQ(v.records[i].grade, 2);
+        // The short bars: one bar, four a cage.
+        EXPECT_EQ(v.records[k.cageBars - 1].vertices.size(), 4u);
+        EXPECT_EQ(v.records[k.cageBars - 1].count, 12);
         EXPECT_EQ(Shapes(v.records, k.cageBars), k.rest);
         // The mid-span section writes nothing.
         EXPECT_EQ(v.afterSpan, v.afterSupport);
@@ -267,9 +270,14 @@ TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
 TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
     Views v;
     DrawViews(v, DemoRow());
-    ASSERT_EQ(v.records.size(), 14u);
+    ASSERT_EQ(v.records.size(), 7u);
+    // N1 and N2 of the three cages and the main bars outside them, all 28 thick: six of the nine top
+    // bars, six of the eight bottom bars (the middle cage stands between two of them); the bent bar;
+    // the four short bars of a cage, one bar and its mirror image each side of a column.
+    const int cageCounts[] = {3 + 6, 3 + 6, 3, 4 * 3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(v.records[i].count, cageCounts[i]) << i;
     // The side bar: the average of the four rows drawn, both faces, its ends moved in to that length.
-    const BarShapeRecord& side = v.records[7];
+    const BarShapeRecord& side = v.records[4];
     double sum = 0;
     int rows = 0;
     for (const Seen& s : Drawn("LM"))
@@ -284,37 +292,26 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
     EXPECT_EQ(side.grade, 1);
     EXPECT_NEAR(side.vertices[1].x - side.vertices[0].x, sum / 4, 1e-5);
     EXPECT_NEAR(side.vertices[0].x + side.vertices[1].x, 1150, 1e-5);
-    // The stirrups: the left and right ones at full height (9, 11) and in the end zones (10, 12),
-    // counted by the plan; the end-zone circles 2h under the full-height ones (both classes' last
-    // marks lie in the right half).
+    // The stirrups: the left one and its mirror image at full height (6) and in the end zones (7),
+    // counted by the plan; one circle a class, the end zone's 2h under the full height's (both
+    // classes' last marks lie in the right half).
     const TPlanStirrups& plan = v.run->plan;
     EXPECT_EQ(plan.endZone, 12);
-    const int counts[] = {plan.full, plan.endZone, plan.full, plan.endZone};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(v.records[8 + i].count, counts[i]);
-    EXPECT_EQ(v.records[8].grade, 2);
-    std::map<std::string, AcGePoint3d> circles;
-    for (const Seen& s : OfKind(Drawn("PM"), "text")) circles[s.text] = s.points[0];
-    for (const char* n : {"9", "10", "11", "12"}) ASSERT_TRUE(circles.count(n)) << n;
+    EXPECT_EQ(v.records[5].count, 2 * plan.full);
+    EXPECT_EQ(v.records[6].count, 2 * plan.endZone);
+    EXPECT_EQ(v.records[5].grade, 2);
+    std::multimap<std::string, AcGePoint3d> circles;
+    for (const Seen& s : OfKind(Drawn("PM"), "text")) circles.insert({s.text, s.points[0]});
+    for (const char* n : {"6", "7"}) ASSERT_EQ(circles.count(n), 1u) << n;
     const double h = AnnotationTextHeight();
-    EXPECT_NEAR(circles["9"].y - circles["10"].y, 2 * h, 1e-9);
-    EXPECT_NEAR(circles["11"].x - circles["9"].x, 2 * h, 1e-9);
-    EXPECT_NEAR(circles["11"].y, circles["9"].y, 1e-9);
+    EXPECT_NEAR(circles.find("6")->second.y - circles.find("7")->second.y, 2 * h, 1e-9);
     // The side-bar number under both faces of both sections.
     for (const char* g : {"HDM_1", "HDM_2"}) {
         const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), "8"), 2) << g;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "5"), 2) << g;
     }
-    // The main bars outside the three cages: six of the nine top bars, and six of the eight bottom
-    // bars (the middle cage stands between two of them), of the other bars' diameter and of N1's and
-    // N2's lengths; each drawn in both sections as thick as it is, beside the cages' bars, its
-    // number led to from a bar.
-    const BarShapeRecord &topOthers = v.records[12], &bottomOthers = v.records[13];
-    EXPECT_EQ(topOthers.count, 6);
-    EXPECT_EQ(bottomOthers.count, 6);
-    EXPECT_EQ(topOthers.diameter, 28);
-    EXPECT_EQ(topOthers.grade, 2);
-    EXPECT_NEAR(topOthers.cutLength, v.records[0].cutLength, 1e-9);
-    EXPECT_NEAR(bottomOthers.cutLength, v.records[1].cutLength, 1e-9);
+    // Every main bar drawn in both sections as thick as it is, the cages' and the others, the others'
+    // numbers (N1's and N2's) led to from a bar.
     for (const char* g : {"HDM_1", "HDM_2"}) {
         SCOPED_TRACE(g);
         std::vector<double> top, bottom;
@@ -331,14 +328,14 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
         EXPECT_EQ(top, (std::vector<double>{10, 35, 60, 85, 110, 135, 160, 185, 210}));
         EXPECT_EQ(bottom, (std::vector<double>{40, 60, 80, 100, 110, 120, 140, 160, 180}));
         const std::vector<std::string> texts = Texts(OfKind(Drawn(g), "text"));
-        for (const char* n : {"13", "14"}) EXPECT_EQ(std::count(texts.begin(), texts.end(), n), 1) << n;
+        for (const char* n : {"1", "2"}) EXPECT_EQ(std::count(texts.begin(), texts.end(), n), 1) << n;
     }
 
-    // The cage view labels the bars with their numbers: N3 the bent bar, N4 to N7 the short bars.
+    // The cage view labels the bars with their numbers: N3 the bent bar, N4 the short bars.
     std::set<std::string> labels;
     for (const std::string& t : Texts(OfKind(Drawn("GuJia"), "text")))
         if (!t.empty() && t[0] == 'N') labels.insert(t);
-    EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6", "N7"}));
+    EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4"}));
     const std::vector<std::string> titles = Texts(OfKind(Drawn("GuJia"), "text"));
     EXPECT_NE(std::find(titles.begin(), titles.end(), "骨架A"), titles.end());
 }
@@ -346,16 +343,14 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
 TEST_F(TCapBeamRebarTest, TheDemoCapOnItsSheet) {
     Run();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_14_STYLEOBJECT",
+    for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia", "STEEL_1_STYLEOBJECT", "STEEL_7_STYLEOBJECT",
                           "STEEL_TABLE", "Table2", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    EXPECT_FALSE(Has("STEEL_15_STYLEOBJECT"));
-    // The schedule lists the bars drawn, the main bars outside the cages among them.
-    ASSERT_EQ(ReadAllRebarBars().size(), 14u);
-    EXPECT_EQ(ReadRebarBar("13")->count, 6);
-    EXPECT_EQ(ReadRebarBar("14")->count, 6);
-    EXPECT_EQ(ReadRebarBar("1")->count, 3);
-    EXPECT_EQ(ReadRebarBar("8")->count, 8);
+    EXPECT_FALSE(Has("STEEL_8_STYLEOBJECT"));
+    // The schedule lists the bars drawn, each once: the main bars outside the cages with the cages'.
+    ASSERT_EQ(ReadAllRebarBars().size(), 7u);
+    EXPECT_EQ(ReadRebarBar("1")->count, 9);
+    EXPECT_EQ(ReadRebarBar("5")->count, 8);
     EXPECT_NE(BlockText("STEEL_TABLE").find("一个帽梁钢筋明细表"), std::string::npos);
     // The concrete: the T prism 31000 × 1150 less two wedges of 333,333 cm³.
     EXPECT_NE(BlockText("Table2").find("35.0"), std::string::npos) << BlockText("Table2");
