@@ -62,10 +62,13 @@ std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<R
 }
 
 void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() {
-    DrawRebarDetailsAndTables("钢筋保护层厚度为纵向钢筋中心至混凝土表面的距离。");
+    // The transverse bars and stirrups lie outside the longitudinal bars; the slabs' transverse bars
+    // are fitted 2 cm inside the faces they end at.
+    DrawRebarDetailsAndTables("4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n"
+                              "6.横向钢筋端头中心距混凝土表面2cm。");
 }
 
-void DrawRebarDetailsAndTables(const char* coverNote) {
+void DrawRebarDetailsAndTables(const char* sheetNotes) {
     ScopedCurrentLayer keepLayer("钢筋");
     SetLayerState(kDetailShapeLayer, true, false, false);
     const std::vector<RebarBar> stored = ReadAllRebarBars();
@@ -109,6 +112,6 @@ void DrawRebarDetailsAndTables(const char* coverNote) {
                                 "材料数量表", "Table2");
     }
     CString notes = "附注:\n1.图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。\n"
-                    "2.钢筋单根长为下料长度，已扣弯曲调整值，大样所示弯钩及搭接长度均已计入。\n3.";
-    DrawNotesBlock(notes + coverNote, "Note");
+                    "2.钢筋单根长为下料长度，已扣弯曲调整值。\n3.大样所示弯钩及搭接长度均已计入单根长。\n";
+    DrawNotesBlock(notes + sheetNotes, "Note");
 }

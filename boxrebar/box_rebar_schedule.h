@@ -13,5 +13,6 @@ std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<R
 // Once the bars are numbered 1 … n: one detail per bar traced from its reference polyline, the
 // schedule 钢筋明细表, the material table 材料数量表 ("Table2") and the notes, all at the origin. The
 // notes say the units, that a bar's length is its cut length (the bends' deductions off, the hooks
-// and laps its detail shows in it) and, in the sheet's words, what its covers are measured to.
-void DrawRebarDetailsAndTables(const char* coverNote);
+// and laps its detail shows in it) and then, from note 4 on, the sheet's own words on what its covers
+// are measured to.
+void DrawRebarDetailsAndTables(const char* sheetNotes);

@@ -321,7 +321,7 @@ TEST_F(DetailNumbering, AnEmptyStoreStillDrawsTheNotes) {
     for (AcDbObjectId id : GroupEntityIds("Corvane_Note"))
         if (Opened<AcDbMText> text(id); text) notes += text->contents();
     EXPECT_NE(std::string::npos, notes.find("钢筋单根长为下料长度，已扣弯曲调整值")) << notes;
-    EXPECT_NE(std::string::npos, notes.find("钢筋保护层厚度为纵向钢筋中心至混凝土表面的距离")) << notes;
+    EXPECT_NE(std::string::npos, notes.find("保护层厚度为纵向钢筋中心至混凝土表面的距离")) << notes;
     EXPECT_NE(std::string::npos, Transcript().find("当前图形中共包含0个钢筋大样."));
 }
 
