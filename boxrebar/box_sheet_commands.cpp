@@ -115,18 +115,16 @@ RebarSheetSteps BoxSheetSteps(BoxSheet sheet, int first, int last) {
     return steps;
 }
 
-void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
-    const BoxSheetRow& row = RowOf(sheet);
-    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
-    int first = -1, last = -1;
-    row.choose(context.project, &first, &last);
-    if (first == -1 || last == -1) return;
-    ProgressMeter meter(row.meter);
-    CBoxGirderRebarDrawer drawer(context.project, first, last, row.mode);
-    if (!drawer.LoadBoxStructure(1.0)) return;
+namespace {
+
+// The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar or
+// tendon row read, the three views drawn, the meter moved on after each step.
+bool DrawGirderViews(CDaoDatabase* project, const BoxSheetRow& row, int first, int last, const ProgressMeter& meter) {
+    CBoxGirderRebarDrawer drawer(project, first, last, row.mode);
+    if (!drawer.LoadBoxStructure(1.0)) return false;
     meter.At(row.loaded);
-    if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return;
-    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables()) return;
+    if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return false;
+    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables()) return false;
     meter.At(row.readDone);
     const bool flag = row.elevationFirst;
     using View = int (CBoxGirderRebarDrawer::*)(bool);
@@ -135,9 +133,26 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
     const View elevationFirst[3] = {&CBoxGirderRebarDrawer::DrawBoxElevationView,
                                     &CBoxGirderRebarDrawer::DrawBoxPlanView, &CBoxGirderRebarDrawer::DrawBoxSectionViews};
     for (int i = 0; i < 3; ++i) {
-        if (!(drawer.*(flag ? elevationFirst : sectionsFirst)[i])(flag)) return;
+        if (!(drawer.*(flag ? elevationFirst : sectionsFirst)[i])(flag)) return false;
         meter.At(row.views[i]);
     }
+    return true;
+}
+
+}  // namespace
+
+bool DrawBoxGirderViews(CDaoDatabase* project, BoxSheet sheet, int first, int last) {
+    return DrawGirderViews(project, RowOf(sheet), first, last, ProgressMeter(false));
+}
+
+void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
+    const BoxSheetRow& row = RowOf(sheet);
+    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
+    int first = -1, last = -1;
+    row.choose(context.project, &first, &last);
+    if (first == -1 || last == -1) return;
+    ProgressMeter meter(row.meter);
+    if (!DrawGirderViews(context.project, row, first, last, meter)) return;
     MakeRebarSheet(context, BoxSheetSteps(sheet, first, last), g_BoxRebarState.sheetOrdinals[row.command]);
 }
 
