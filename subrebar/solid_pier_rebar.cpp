@@ -54,6 +54,11 @@ SolidPierValues SolidPierValuesOf(const Body& b) {
     return v;
 }
 
+double SolidPierConcreteVolume(const Body& b) {
+    const double top = b.B1 * b.T1, bottom = b.B2 * b.T2, middle = (b.B1 + b.B2) / 2 * ((b.T1 + b.T2) / 2);
+    return b.K * b.H / 6 * (top + 4 * middle + bottom) * 1e-6;
+}
+
 bool CheckSolidPierRebarRow(const Body& b) {
     if (!(b.H > 0)) return BadRebarValue(b.PierNo, "高度H");
     if (b.m1 < 2) return BadRebarValue(b.PierNo, "N1单面根数");
@@ -186,7 +191,7 @@ void SolidBody() {
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     EraseNamedGroup("STEEL_TABLE");
     DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
-    DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", b.K * b.H * b.B1 * b.T1 * 1e-6),
+    DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", SolidPierConcreteVolume(b)),
                            RebarMemberLabel(pier) + "墩身材料数量表", FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes("", pier);
     MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);

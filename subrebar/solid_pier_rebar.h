@@ -2,8 +2,8 @@
 // the bottom (B2 × T2) (SolidBody), from [矩形截面实体式墩身钢筋布置信息表]: the elevation of the wide
 // face and the side view of the narrow face with their vertical bars and stirrups, the upper and the
 // lower cross-section, the details of the four bars (their labels give length ranges when the body
-// tapers), the schedule of the drawing's rebar store, the material quantities of the K equal bodies
-// the drawing stands for and the notes. It shows the chosen row alone.
+// tapers), the schedule of the drawing's bars, the material quantities of the K equal bodies the
+// drawing stands for (the concrete of the tapered body) and the notes. It shows the chosen row alone.
 //
 //   N1 vertical bars of the wide faces, corners included   2 m1
 //   N2 vertical bars of the narrow faces between them      2 m2
@@ -25,6 +25,10 @@ struct SolidPierValues {
     double L0 = 0;              // the straight vertical bar: La + H - c
 };
 SolidPierValues SolidPierValuesOf(const SolidPierRebarRecord& body);
+
+// The concrete of the K bodies, m³: each a prismoid tapering from B1 × T1 to B2 × T2 over H,
+// H/6·(A1 + 4 Am + A2) with Am the section halfway.
+double SolidPierConcreteVolume(const SolidPierRebarRecord& body);
 
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with.
 bool CheckSolidPierRebarRow(const SolidPierRebarRecord& body);

@@ -63,6 +63,29 @@ std::vector<std::string> LabelTexts(const RebarBar& bar) {
     return out;
 }
 
+TEST(SolidPierConcrete, ThePrismoidOfTheTaperedBody) {
+    struct Case {
+        const char* name;
+        double B1, T1, B2, T2, volume;
+    };
+    // H 1200, one body; cm³ × 1e-6.
+    const Case cases[] = {
+        {"a constant section: the section times the height", 160, 60, 160, 60, 160 * 60 * 1200e-6},
+        {"tapered both ways: H/6 (A1 + 4 Am + A2)", 900, 160, 980, 200, 200 * (144000 + 4 * 940 * 180 + 196000) * 1e-6},
+        {"tapered in width only: the mean width", 900, 160, 980, 160, 940 * 160 * 1200e-6},
+        {"to a point: a third of the base times the height", 0, 0, 300, 300, 300 * 300 * 1200e-6 / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolidPierRebarRecord b = Body(c.B1, c.T1, c.B2, c.T2);
+        b.H = 1200;
+        b.K = 1;
+        EXPECT_NEAR(SolidPierConcreteVolume(b), c.volume, 1e-9);
+        b.K = 3;
+        EXPECT_NEAR(SolidPierConcreteVolume(b), 3 * c.volume, 1e-9);
+    }
+}
+
 TEST(SolidPierBars, AConstantBodyHasSingleLabelsATaperedOneRanges) {
     const AcGePoint3d origin(0, 0, 0);
     // Constant: 140 × 40 between the outermost bars; F = 1, L0 = 80 + 1200 - 5.
@@ -188,9 +211,10 @@ TEST_F(SolidBodyTest, KMultipliesTheMaterialNotTheSchedule) {
     Answers("@dialog 1098:select=\"3号墩台\" OK\n");
     SolidBody();
     EXPECT_EQ(ReadRebarBar("1")->count, count);
-    // 900 × 160 × 1200: 172.8 m³ a body.
-    EXPECT_NE(once.find("|172.8|"), std::string::npos) << once;
-    EXPECT_NE(MaterialTable().find("|518.4|"), std::string::npos) << MaterialTable();
+    // 900 × 160 at the top to 980 × 200 at the bottom over 1200: 203.4 m³ a body (the top section
+    // alone would give 172.8).
+    EXPECT_NE(once.find("|203.4|"), std::string::npos) << once;
+    EXPECT_NE(MaterialTable().find("|610.1|"), std::string::npos) << MaterialTable();
 }
 
 TEST_F(SolidBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
