@@ -38,7 +38,7 @@ bool CheckRectColumnRebarRow(const RectColumnRebarRecord& column);
 // The four bars of one column row, with their details' points and labels.
 std::vector<RebarBar> RectColumnBars(const RectColumnRebarRecord& column);
 
-// The schedule: four rows a class, in class order; the member cell names the class's first pier.
+// The schedule: four rows a class, in class order; the member cell names every pier of the class.
 std::vector<RebarScheduleBlock> RectColumnScheduleBlocks(const RebarMemberChoice<RectColumnRebarRecord>& choice);
 double RectColumnConcreteVolume(const RebarMemberChoice<RectColumnRebarRecord>& choice);
 std::string RectColumnNotes(const RebarMemberChoice<RectColumnRebarRecord>& choice);

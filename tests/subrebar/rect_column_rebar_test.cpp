@@ -90,14 +90,14 @@ TEST(CrossTies, BesideEveryPthBarFromEitherSideAndOneByTheAxisForAnOddCount) {
     }
 }
 
-TEST(RectColumnSchedule, PiersOfOneSectionAndOneDesignShareABlockUnderTheFirstsNumber) {
+TEST(RectColumnSchedule, PiersOfOneSectionAndOneDesignShareABlockUnderAllTheirNumbers) {
     // Piers 1 and 4 equal but for their numbers and column counts; pier 2 another height.
     const RebarMemberChoice<RectColumnRebarRecord> choice = Choice({Rect(1, 2, 980), Rect(2, 2, 1145), Rect(4, 3, 980)});
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(choice);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].members, 5);
     EXPECT_EQ(Cells(blocks, &RebarScheduleLine::pier),
-              (std::vector<std::string>{" ", "1", " ", " ", " ", "2", " ", " "}));
+              (std::vector<std::string>{" ", "1,4", " ", " ", " ", "2", " ", " "}));
     EXPECT_EQ(Cells(blocks, &RebarScheduleLine::parameter),
               (std::vector<std::string>{" ", "L=980.0", "N=98", " ", " ", "L=1145.0", "N=114", " "}));
     EXPECT_EQ(Cells(blocks, &RebarScheduleLine::diameter),
