@@ -80,9 +80,10 @@ CString ClassPierNumbers(const std::vector<int>& piers) {
     return text;
 }
 
-void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group) {
+void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group,
+                            const char* memberHeader) {
     CStringArray cells;
-    for (const char* header : {"墩台编号", "参数", "钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"})
+    for (const char* header : {memberHeader, "参数", "钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"})
         cells.Add(header);
     int rows = 0;
     for (const RebarScheduleBlock& block : blocks)

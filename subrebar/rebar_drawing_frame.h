@@ -124,8 +124,9 @@ CString ClassPierNumbers(const std::vector<int>& piers);
 
 // The schedule of the blocks (every block of the same number of lines) with the title, its top-left
 // corner at the origin, 48 h wide and 2.5 h a row, the member and parameter columns merged over
-// each block; into the group (erased first).
-void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group);
+// each block, the member column headed as given; into the group (erased first).
+void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group,
+                            const char* memberHeader = "墩台编号");
 // The material table of the blocks: each bar at the weight its line prints, times the members of
 // its block (rebar/bar_sheet.h, Materials), then the concrete item.
 RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,

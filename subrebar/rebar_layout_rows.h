@@ -169,6 +169,10 @@ struct RibPlateRebarRecord {
     double D5 = 0;
     CString Remark;
     CString N1Bar, N2Bar, N3Bar, N4Bar, N5Bar;
+    // Plates equal in every size, count and bar share a schedule block.
+    auto ClassColumns() const {
+        return std::tie(H, L1, m, T, n1, D1, n2, D2, n3, D3, n4, D4, n5, D5, N1Bar, N2Bar, N3Bar, N4Bar, N5Bar);
+    }
 };
 
 // A class of equal rows: positions (from 0) in the kept rows, the first represents the class.

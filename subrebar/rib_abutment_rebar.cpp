@@ -490,6 +490,22 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     WidthChain(p, left, y, texts, dimensions);
 }
 
+std::vector<RebarScheduleBlock> RibPlateScheduleBlocks(const std::vector<RibPlate>& plates) {
+    std::vector<RibPlateRebarRecord> rows;
+    for (const RibPlate& p : plates) rows.push_back(p.row);
+    std::vector<RebarScheduleBlock> blocks;
+    for (const RebarLayoutClass& c : FormRebarClasses(rows)) {
+        const RibPlate& p = plates[c.rows.front()];
+        RebarScheduleBlock block = ClassBlock(RibPlateBars(p, {}, {}, {}), static_cast<int>(c.rows.size()));
+        std::vector<int> numbers;
+        for (int i : c.rows) numbers.push_back(i + 1);
+        block.pier[2] = ClassPierNumbers(numbers);
+        block.parameter[2] = FormatNumber("H=%.1f", p.row.H);
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
 namespace {
 
 // The parameter table of several plates: a header of 17 names, then each plate's values.
@@ -558,22 +574,15 @@ void LeBan() {
     DrawRibTopPlanRebar(At(elevation.x, plan.y), first, single, "PM1");
     DrawRibBottomPlanRebar(At(side.x, plan.y), first, single, "PM2");
 
-    // Plate 1's details; every plate's bars, each with its own grades, for the material table.
-    const std::vector<RebarBar> bars = RibPlateBars(first, elevation, side, plan);
-    if (!PlaceDetails(bars)) return;
-    std::vector<ScheduledBars> everyPlate;
+    // Plate 1's details; the schedule and the material table of every plate.
+    if (!PlaceDetails(RibPlateBars(first, elevation, side, plan))) return;
     double concrete = 0;
-    for (const RibPlate& p : plates) {
-        everyPlate.push_back({RibPlateBars(p, elevation, side, plan), 1});
-        concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
-    }
+    for (const RibPlate& p : plates) concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
     if (!single) DrawRibParameterTable(plates);
 
-    AcGePoint3d corner(0, 0, 0);
-    GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
-    EraseNamedGroup("STEEL_TABLE");
-    DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
-    DrawRebarMaterialTable(Materials(everyPlate, 1, "25号混凝土(#)", concrete), "桥台肋板材料数量表", "Table2");
+    const std::vector<RebarScheduleBlock> blocks = RibPlateScheduleBlocks(plates);
+    DrawRebarScheduleTable(blocks, "桥台肋板钢筋明细表", "STEEL_TABLE", "肋板编号");
+    DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", concrete), "桥台肋板材料数量表", "Table2");
     DrawNotesBlock("附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。", "Note");
     MakeRebarSheet(context, SubstructureSheetSteps({"PM"}), g_RibAbutmentRebarOrdinals);
 }

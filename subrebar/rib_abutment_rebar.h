@@ -2,7 +2,7 @@
 // [肋板式台身钢筋布置信息表], one row a plate in table order: the views and bar details of plate 1
 // (elevation, side view, top and bottom plans), a parameter table of all plates when there are
 // several (the views then name their dimensions, the table gives each plate's values), the schedule
-// of the drawing's rebar store, the material quantities of all plates and the notes. It keeps model
+// of every plate by classes of equal plates, the material quantities of all plates and the notes. It keeps model
 // space and the rebar store; its groups have fixed names, so a second run replaces only its own.
 //
 // A plate stands between the foundation and the cap with a vertical back face and a front face
@@ -19,6 +19,7 @@
 #include "platform/mfc/cstring.h"
 #include "subrebar/rebar_layout_rows.h"
 #include "subrebar/member_rebar_frame.h"
+#include "subrebar/rebar_drawing_frame.h"
 
 // A bar's text: grade 1 for the plain symbol "φ", 2 for the ribbed "Φ", 1 without either; the
 // diameter the number behind the symbol (every digit of it); the outer diameter from the bar table.
@@ -43,6 +44,11 @@ bool CheckRibPlate(const RibPlate& plate, int number);
 // are those of the details, from the elevation's, the side view's and the plans' base points.
 std::vector<RebarBar> RibPlateBars(const RibPlate& plate, AcGePoint3d elevation, AcGePoint3d side,
                                     AcGePoint3d plan);
+
+// The schedule of every plate: one block a class of equal plates, its member cell the plates' numbers
+// (their places in the table, from 1), its parameter cell the height; the bars of the class's first
+// plate in every block.
+std::vector<RebarScheduleBlock> RibPlateScheduleBlocks(const std::vector<RibPlate>& plates);
 
 // The views of a plate; `single` (one plate in the table): measured dimension texts, else the
 // parameters' names.

@@ -181,7 +181,7 @@ struct ScheduleRow {
 };
 struct Schedule {
     std::string piece;
-    bool byClasses = false;  // a bridge-wide schedule of classes of members
+    bool byClasses = false;  // a schedule of classes of members, each block with its members and parameters
     bool tendons = false;
     std::vector<std::vector<ScheduleRow>> blocks;  // one block a class (one for a single member)
 };
@@ -215,7 +215,7 @@ std::vector<Schedule> Schedules(const std::vector<Piece>& pieces, Findings& f) {
         Schedule s;
         s.piece = piece.name;
         s.tendons = ColumnOf(header, {"每束股数"}) >= 0;
-        s.byClasses = ColumnOf(header, {"墩台编号"}) >= 0;
+        s.byClasses = ColumnOf(header, {"参数"}) >= 0;
         const int number = ColumnOf(header, {"编号", "钢筋编号"}), mark = ColumnOf(header, {"直径(mm)"});
         const int length = ColumnOf(header, {"单根长(cm)", "长度(cm)"}), count = ColumnOf(header, {"根数", "束数"});
         const int total = ColumnOf(header, {"总长(m)", "共长(m)"}), weight = ColumnOf(header, {"总重(Kg)", "共重(Kg)"});
@@ -480,8 +480,7 @@ const Sheet kSheets[] = {
     {"column_rebar", "", {}},
     {"rect_column_rebar", "", {}},
     {"solid_pier_rebar", "", {{"marks", "solid pier: the stirrups N3 are marked in no view"}}},
-    {"rib_abutment_rebar", "",
-     {{"materials", "rib plates: the schedule lists plate 1 only beside the material table of every plate"}}},
+    {"rib_abutment_rebar", "", {}},
     {"tie_beam_rebar", "", {}},
     {"pile_cap_rebar", "", {{"dimensions", "pile cap: N3 and N4 take a bend deduction the notes do not state"}}},
     {"footing_rebar", "", {{"dimensions", "footing: N1 to N4 and N6 take a bend deduction the notes do not state"}}},

@@ -231,17 +231,22 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     const std::vector<std::string> parameters = BlockTexts("Table0");
     for (const char* t : {"肋板编号", "C3", "D4", "1", "4", "554.4", "497.5"}) EXPECT_TRUE(Contains(parameters, t)) << t;
     EXPECT_FALSE(Contains(parameters, "5"));
-    // The details and the schedule are plate 1's.
+    // The details are plate 1's; the schedule says which plates each of its blocks stands for, the
+    // two equal plates of abutment 0 and those of 5.
     EXPECT_EQ(ReadAllRebarBars().size(), 5u);
     EXPECT_EQ(ReadRebarBar("5")->count, 4 + 36 + 1);
+    const std::vector<std::string> schedule = BlockTexts("STEEL_TABLE");
+    for (const char* t : {"桥台肋板钢筋明细表", "肋板编号", "1,2", "3,4", "H=554.4", "H=497.5"})
+        EXPECT_TRUE(Contains(schedule, t)) << t;
 
-    // The material of every plate, each bar by its own text: two plates of abutment 0, two of 5.
+    // The material of every plate, each bar by its own text, at the weights the schedule prints.
     double ribbed25 = 0;
-    for (double H : {554.4, 554.4, 497.5, 497.5}) {
+    for (double H : {554.4, 497.5}) {
         RibPlateRebarRecord r = Plate(H);
         r.n2 = H > 500 ? 36 : 32;
         const std::vector<RebarBar> bars = RibPlateBars(RibPlateOf(r), {}, {}, {});
-        for (int j : {0, 2}) ribbed25 += std::round(bars[j].count * bars[j].lengths[0] * 0.01 * GetRebarUnitWeight(25, 1) * 10) / 10;
+        for (int j : {0, 2})
+            ribbed25 += 2 * std::round(bars[j].count * bars[j].lengths[0] * 0.01 * GetRebarUnitWeight(25, 1) * 100) / 100;
     }
     const std::map<std::string, std::string> materials = Materials();
     ASSERT_EQ(materials.count("&25(Kg)"), 1u) << testing::PrintToString(materials);
