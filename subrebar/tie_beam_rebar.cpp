@@ -44,9 +44,14 @@ TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& r) {
     t.L2 = 2 * (2 * (t.e1 + t.e2) + r.ky * r.ay + r.kx * r.ax + t.k);
     t.c2 = (t.n + 1) * (r.nc - 1);
     // The beam's edge meets a pile circle half a chord from the pile's axis.
-    const double halfChord = std::sqrt(r.Dp * r.Dp / 4 - r.B * r.B / 4);
+    const double R = r.Dp / 2, b = r.B / 2;
+    const double halfChord = std::sqrt(R * R - b * b);
     t.edge = r.S - 2 * halfChord;
-    t.volume = (r.nc - 1) * t.edge * r.H * r.B * 1e-6;
+    // A bay's concrete as the plan draws it: the band between two pile axes less the halves of the
+    // two pile circles that stand in it (the piles' own concrete); the rectangle between the edges'
+    // ends would count the circles' segments beyond the chords twice.
+    const double pileInBand = 2 * (b * halfChord + R * R * std::asin(b / R));
+    t.volume = (r.nc - 1) * (r.S * r.B - pileInBand) * r.H * 1e-6;
     return t;
 }
 

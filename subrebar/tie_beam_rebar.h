@@ -20,7 +20,7 @@ struct TieBeamLayout {
     double L1 = 0, L2 = 0;  // N1 and N2 lengths
     int c1 = 0, c2 = 0;     // N1 and N2 counts
     double edge = 0;     // a bay's beam edge between the two pile circles (plan)
-    double volume = 0;   // concrete, m³: the bays' edges × H × B
+    double volume = 0;   // concrete, m³: the bays between the pile circles, as the plan draws them, × H
     double Axis(int j) const { return axisStart + j * spacing; }
     double Middle(int j) const { return Axis(j) + spacing / 2; }
     double axisStart = 0, spacing = 0;

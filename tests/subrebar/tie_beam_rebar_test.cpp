@@ -72,7 +72,10 @@ TEST(TieBeamLayout, StirrupsTruncatedEdgesBetweenThePileCirclesAndTheConcrete) {
     t = ComputeTieBeamLayout(Beam());
     EXPECT_NEAR(t.edge, 600 - 2 * std::sqrt(3125.0), 1e-9);
     EXPECT_EQ(std::string(FormatNumber("%.1f", t.edge)), "488.2");
-    EXPECT_EQ(std::string(FormatNumber("%.1f", t.volume)), "5.9");
+    // The bay less the two half circles of the piles in the beam's band: 600 × 100 − 13799.6, where
+    // the rectangle between the edges' ends (488.2 × 100, 5.9 m³) would keep the circles' segments.
+    EXPECT_NEAR(t.volume, (60000 - 2 * (50 * std::sqrt(3125.0) + 5625 * std::asin(50.0 / 75))) * 120 * 1e-6, 1e-12);
+    EXPECT_EQ(std::string(FormatNumber("%.1f", t.volume)), "5.5");
     EXPECT_DOUBLE_EQ(t.xs, 135 - 60);
     EXPECT_DOUBLE_EQ(t.xe, 600 + 60 - 75 + 60);
 
@@ -80,7 +83,7 @@ TEST(TieBeamLayout, StirrupsTruncatedEdgesBetweenThePileCirclesAndTheConcrete) {
     r.nc = 3;
     t = ComputeTieBeamLayout(r);
     EXPECT_EQ(t.c2, 2 * (t.n + 1));
-    EXPECT_NEAR(t.volume, 2 * t.edge * 120 * 100 * 1e-6, 1e-12);
+    EXPECT_NEAR(t.volume, 2 * ComputeTieBeamLayout(Beam()).volume, 1e-12);
 }
 
 class TieBeamViewsTest : public SubstructureTest {
