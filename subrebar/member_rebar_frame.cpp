@@ -44,11 +44,7 @@ bool BadMemberValue(const CString& member, const char* column) {
     return false;
 }
 
-CString SpacingChainText(int count, double spacing) {
-    CString text;
-    text.Format("%d×%.1f", count, spacing);
-    return text;
-}
+CString SpacingChainText(int count, double spacing) { return RebarChainText(count, spacing); }
 
 int WholePart(double quotient) {
     return std::isfinite(quotient) && std::fabs(quotient) < 1e9 ? static_cast<int>(quotient) : 0;

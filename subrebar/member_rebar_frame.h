@@ -61,7 +61,7 @@ void DrawMemberViewTitle(AcGePoint3d at, const char* title, const char* group);
 
 // A point of a view's plane.
 inline AcGePoint3d XY(double x, double y) { return AcGePoint3d(x, y, 0); }
-// "%d×%.1f": the text of a chain of equal spacings (its dimension cuts a trailing ".0").
+// The text of a chain of equal spacings (RebarChainText).
 CString SpacingChainText(int count, double spacing);
 
 // The number circles of one view. A circle that would stand on one placed before in the view moves

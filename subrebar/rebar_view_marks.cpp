@@ -17,8 +17,9 @@ std::string FormatGroupName(const char* format, int number) {
 }
 
 CString RebarChainText(int spaces, double spacing) {
+    const double tenths = spacing * 10;
     CString text;
-    text.Format("%d×%.1lf", spaces, spacing);
+    text.Format(std::fabs(tenths - std::round(tenths)) < 1e-6 ? "%d×%.1lf" : "%d×%.2lf", spaces, spacing);
     return text;
 }
 

@@ -16,8 +16,9 @@ inline constexpr double kFlareHeight = 90;
 
 // A group name of one number.
 std::string FormatGroupName(const char* format, int number);
-// The text of a chain of evenly spaced bars: "%d×%.1lf" of the spaces and the spacing (a dimension
-// cuts a trailing ".0").
+// The text of a chain of evenly spaced bars: the spaces and the spacing to the precision it has, a
+// tenth ("%d×%.1lf", a dimension cuts a trailing ".0") or a hundredth ("40×19.75"), so that the
+// chain adds up to what it measures.
 CString RebarChainText(int spaces, double spacing);
 
 // A horizontal dimension from a to b, its line through y; a vertical one, its line through x. A null

@@ -13,6 +13,7 @@
 
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
+#include "subrebar/rebar_view_marks.h"
 #include "subrebar/tie_beam_rebar.h"
 #include "tests/subrebar/member_rebar_fixture.h"
 
@@ -60,6 +61,20 @@ TEST(MemberRebarMaterials, OneMaterialForEachGradeAndDiameter) {
         const RebarMaterials m = FoldRebarMaterials(c.rows, c.volume);
         EXPECT_EQ(Strings(m.items), c.items);
         EXPECT_EQ(Strings(m.quantities), c.quantities);
+    }
+}
+
+TEST(RebarChainTexts, TheSpacingToThePrecisionItHas) {
+    const struct {
+        int spaces;
+        double spacing;
+        const char* text;
+    } cases[] = {{18, 20, "18×20.0"}, {3, 26.5, "3×26.5"}, {40, 790.0 / 40, "40×19.75"}, {60, 1190.0 / 60, "60×19.83"},
+                 {7, 180.0 / 7, "7×25.71"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(std::string(SpacingChainText(c.spaces, c.spacing)), c.text);
+        EXPECT_EQ(std::string(RebarChainText(c.spaces, c.spacing)), c.text);
     }
 }
 
