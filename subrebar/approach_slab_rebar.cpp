@@ -141,8 +141,8 @@ std::vector<RebarBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const A
     };
     const double longitudinal = plan.AverageLongitudinalLength, transverse = plan.AverageTransverseLength;
     std::vector<RebarBar> bars;
-    bars.push_back(averaged(1, r.LongitudinalSpaces + 1, longitudinal, {XY(2, -T + 5), XY(L - 2, -T + 5)}));
-    bars.push_back(averaged(2, r.LongitudinalSpaces + 1, longitudinal, {XY(2, -5), XY(L - 2, -5)}));
+    bars.push_back(averaged(1, r.LongitudinalSpaces + 1, longitudinal, {XY(5, -T + 5), XY(L - 5, -T + 5)}));
+    bars.push_back(averaged(2, r.LongitudinalSpaces + 1, longitudinal, {XY(5, -5), XY(L - 5, -5)}));
     bars.push_back(averaged(3, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
     bars.push_back(averaged(4, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
 

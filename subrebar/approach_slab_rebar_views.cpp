@@ -29,9 +29,10 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
     const AcGePoint3d outline[4] = {XY(0, 0), XY(0, -T), XY(L, -T), XY(L, 0)};
     AddClosedPolyline(outline, 4, group, -1);
 
+    // The longitudinal bars between the end rows of transverse bars, 5 from each end, as in the plan.
     SetCurrentLayer("钢筋");
-    AddLinePolyline(XY(2, -5), XY(L - 2, -5), group, w);
-    AddLinePolyline(XY(2, -T + 5), XY(L - 2, -T + 5), group, w);
+    AddLinePolyline(XY(5, -5), XY(L - 5, -5), group, w);
+    AddLinePolyline(XY(5, -T + 5), XY(L - 5, -T + 5), group, w);
     // The transverse bars end-on, inside the longitudinal bars of their layer.
     const double top = -5 - (d[4] + d[2]) / 2, bottom = -T + 5 + (d[3] + d[1]) / 2;
     for (int i = 0; i <= nt; ++i) {

@@ -136,6 +136,8 @@ TEST(ApproachSlabBars, CountsLengthsAndTheTiesLength) {
         EXPECT_NEAR(Bar(bars, k).lengths[0], expected[k - 1].length, 1e-9);
         ASSERT_EQ(Bar(bars, k).labels.size(), 1u);
         EXPECT_EQ(std::string(Bar(bars, k).labels[0].text), expected[k - 1].label);
+        // The detail as long as its label: the bars end 5 from the slab's ends, as in the plan.
+        EXPECT_NEAR(Bar(bars, k).points.front().distanceTo(Bar(bars, k).points.back()), expected[k - 1].length, 1e-9);
     }
     EXPECT_EQ(Bar(bars, 5).count, 21 * 31 + 20 * 30);
     EXPECT_NEAR(ApproachSlabConcrete(r, p.result), 800 * 1200 * 30 * 1e-6, 1e-9);
