@@ -8,6 +8,7 @@
 #include "rebar/rebar_store_bars.h"
 #include "rebartools/controls_in_view.h"
 #include "rebartools/rebar_cover_dialog.h"
+#include "rebartools/rebar_table.h"
 #include "rebartools/rebartools_state.h"
 #include "project/drawing_parameters.h"
 #include "project/module_resources.h"
@@ -66,7 +67,7 @@ bool CRebarInfoDialog::ShowNumber(bool specialStirrup) {
         m_diameter = stored->diameter;
         m_count = stored->count;
         m_kindIndex = stored->kind == RebarKind::Plain ? 0 : 1;
-        m_gradeIndex = stored->grade - 1;
+        m_gradeIndex = GradePlace(stored->grade);
         m_startHookIndex = HookIndex(stored->startHook);
         m_endHookIndex = HookIndex(stored->endHook);
         m_reductionIndex = stored->lengthReduction == 0 ? 0 : 1;
@@ -154,12 +155,12 @@ void CRebarInfoDialog::OnOK() {
     } else {
         m_bar.diameter = m_diameter;
         m_bar.kind = kind;
-        m_bar.grade = m_gradeIndex + 1;
+        m_bar.grade = GradeAt(m_gradeIndex);
     }
     if (m_detailPane) {
         m_bar.diameter = m_diameter;
         m_bar.kind = kind;
-        m_bar.grade = m_gradeIndex + 1;
+        m_bar.grade = GradeAt(m_gradeIndex);
         m_bar.lengths = {m_length, m_length, m_length};
         m_bar.shape = m_detailStyle;
         m_bar.count = m_count;

@@ -42,6 +42,21 @@ bool IsNumberCell(const std::string& text, bool whole) {
 
 }  // namespace
 
+namespace {
+
+// The steel grades in the order the grade lists and texts give them.
+constexpr int kGrades[5] = {1, 2, 3, 4, 5};
+
+}  // namespace
+
+int GradePlace(int grade) {
+    for (int place = 0; place < 5; ++place)
+        if (kGrades[place] == grade) return place;
+    return 1;
+}
+
+int GradeAt(int place) { return kGrades[place >= 0 && place < 5 ? place : 1]; }
+
 std::vector<RebarTableRow> RebarTableRowsOf(const std::vector<RebarBar>& bars) {
     std::vector<RebarTableRow> rows;
     rows.reserve(bars.size());
@@ -49,8 +64,7 @@ std::vector<RebarTableRow> RebarTableRowsOf(const std::vector<RebarBar>& bars) {
         RebarTableRow row;
         row.number = bar.number;
         row.kind = kRebarKindTexts[bar.kind == RebarKind::Plain ? 0 : 1];
-        // A grade outside Ⅰ to Ⅴ shows as the default grade, as it is saved.
-        row.grade = kRebarGradeTexts[bar.grade >= 1 && bar.grade <= 5 ? bar.grade - 1 : 1];
+        row.grade = kRebarGradeTexts[GradePlace(bar.grade)];
         row.diameter = std::to_string(bar.diameter);
         row.length = Format("%.1lf", bar.lengths[0]);
         row.count = std::to_string(bar.count);
@@ -95,7 +109,7 @@ RebarBar RebarOfTableRow(const RebarTableRow& row, const RebarBar* stored) {
     bar.kind = row.kind == kRebarKindTexts[0] ? RebarKind::Plain : RebarKind::Ribbed;
     bar.grade = 2;
     for (int g = 0; g < 5; ++g)
-        if (row.grade == kRebarGradeTexts[g]) bar.grade = g + 1;
+        if (row.grade == kRebarGradeTexts[g]) bar.grade = GradeAt(g);
     bar.diameter = std::atoi(row.diameter.c_str());
     bar.count = std::atol(row.count.c_str());
     const double v = std::strtod(row.length.c_str(), nullptr);

@@ -19,6 +19,11 @@ struct RebarTableRow {
 inline constexpr int kRebarTableColumns = 6;
 extern const char* const kRebarKindTexts[2];
 extern const char* const kRebarGradeTexts[5];
+// The place of a steel grade (1 to 5, Ⅰ级 to Ⅴ级) in kRebarGradeTexts and in the grade lists of the
+// rebar dialogs; a grade outside them takes Ⅱ级's, as a bar with none is saved.
+int GradePlace(int grade);
+// The steel grade at a place of those lists.
+int GradeAt(int place);
 
 // The rows of the bars, in their order.
 std::vector<RebarTableRow> RebarTableRowsOf(const std::vector<RebarBar>& bars);
