@@ -15,6 +15,7 @@
 #include "draw/table.h"
 #include "drafting/notes_block.h"
 #include "platform/ed/print.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/detail_jigs.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
@@ -45,22 +46,6 @@ std::vector<RebarBar> InSlotOrder(const std::vector<RebarBar>& stored) {
 
 }  // namespace
 
-std::vector<std::pair<CString, double>> RebarMaterialWeights(const std::vector<RebarBar>& bars) {
-    std::vector<std::pair<CString, double>> keys;
-    for (const RebarBar& bar : bars) {
-        CString key;
-        key.Format(bar.grade == 1 ? "^%d(Kg)" : "&%d(Kg)", bar.diameter);
-        const double weight = static_cast<double>(bar.count) *
-                              GetRebarUnitWeight(bar.diameter, static_cast<int>(bar.kind)) * bar.lengths[0] * 0.01;
-        auto it = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == key; });
-        if (it == keys.end())
-            keys.emplace_back(key, weight);
-        else
-            it->second += weight;
-    }
-    return keys;
-}
-
 void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() {
     // The transverse bars and stirrups lie outside the longitudinal bars; the slabs' transverse bars
     // are fitted 2 cm inside the faces they end at.
@@ -86,23 +71,19 @@ void DrawRebarDetailsAndTables(const char* sheetNotes) {
     }
     SetLayerState(kDetailShapeLayer, true, true, true);
 
-    DrawRebarSchedule(origin, "钢筋明细表");
+    // The schedule and the material table from the one list of the numbered bars: the table adds up
+    // the weights the schedule prints, diameter mark by mark in the order the schedule lists them.
+    DrawRebarSchedule(origin, "钢筋明细表", bars);
 
     EraseNamedGroup("Table2");
     AcGePoint3d corner;
     GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true);
     if (!stored.empty()) {
-        const std::vector<std::pair<CString, double>> weights = RebarMaterialWeights(stored);
-        const int columns = static_cast<int>(weights.size()) + 1;
+        const RebarMaterials materials = Materials({{bars, 1}}, 1, nullptr, 0);
+        const int columns = static_cast<int>(materials.items.size());
         CStringArray cells;
-        cells.Add("材料");
-        for (const auto& w : weights) cells.Add(w.first);
-        cells.Add("数量");
-        for (const auto& w : weights) {
-            CString value;
-            value.Format("%.1lf", w.second);
-            cells.Add(value);
-        }
+        for (const CString& item : materials.items) cells.Add(item);
+        for (const CString& quantity : materials.quantities) cells.Add(quantity);
         AcGePoint3d far;
         TableTextPosition(2, columns, 6, AnnotationTextHeight(), corner, &far);
         const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);

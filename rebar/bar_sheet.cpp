@@ -150,6 +150,7 @@ RebarMaterials Materials(const std::vector<ScheduledBars>& blocks, int weightDec
         std::snprintf(text, sizeof text, "%.1f", weights[i]);
         m.quantities.push_back(text);
     }
+    if (!concreteItem) return m;
     m.items.push_back(concreteItem);
     std::snprintf(text, sizeof text, "%.1f", concreteVolume);
     m.quantities.push_back(text);

@@ -94,7 +94,8 @@ struct ScheduledBars {
     int members = 1;
 };
 // Each bar counts with the weight its schedule row prints (rounded to weightDecimals places), times
-// its block's members, so that the table adds up the schedule as printed.
+// its block's members, so that the table adds up the schedule as printed. A null concreteItem leaves
+// the concrete out (a sheet of bars alone).
 RebarMaterials Materials(const std::vector<ScheduledBars>& blocks, int weightDecimals, const char* concreteItem,
                          double concreteVolume);
 // A one-member sheet's: its bars at the rebar schedule's weights ("%.1lf") and "25号混凝土(#)".

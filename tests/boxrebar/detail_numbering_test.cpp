@@ -357,26 +357,23 @@ TEST_F(DetailNumbering, ScheduleTakesANumberOutsideItsRangeAndSkipsAMissingShape
     EXPECT_EQ("标注", CurrentLayer());
 }
 
-TEST(RebarMaterialWeights, KeysByGradeAndDiameterInFirstOccurrenceOrder) {
-    auto bar = [](int diameter, int grade, long count, double length) {
-        RebarBar b;
-        b.diameter = diameter;
-        b.grade = grade;
-        b.kind = grade == 1 ? RebarKind::Plain : RebarKind::Ribbed;
-        b.count = count;
-        b.lengths = {length, length, length};
-        return b;
-    };
-    const auto weights = RebarMaterialWeights({bar(16, 2, 1, 100), bar(8, 1, 10, 100), bar(12, 2, 10, 250),
-                                               bar(8, 2, 1, 100), bar(16, 2, 3, 100)});
-    ASSERT_EQ(4u, weights.size());
-    EXPECT_EQ(CString("&16(Kg)"), weights[0].first);
-    EXPECT_NEAR(4 * 1.58, weights[0].second, 1e-9);
-    EXPECT_EQ(CString("^8(Kg)"), weights[1].first);
-    EXPECT_NEAR(3.95, weights[1].second, 1e-9);
-    EXPECT_EQ(CString("&12(Kg)"), weights[2].first);
-    EXPECT_NEAR(22.2, weights[2].second, 1e-9);
-    EXPECT_EQ(CString("&8(Kg)"), weights[3].first);
+// The material table adds up the schedule as it is printed: each diameter mark's weights as the
+// schedule rows print them, in the order the schedule first lists the mark (three bars of 12 mm, 5 to
+// 5.4 cm long, print 0.0 kg each and add up to 0.0, not the 0.1 their unrounded weights make).
+TEST_F(DetailNumbering, TheMaterialTableAddsUpTheScheduleAsPrinted) {
+    Straight("1a", 1, 100.0, 16);
+    Straight("2a", 1, 5.0, 12);
+    Straight("3a", 1, 5.2, 12);
+    Straight("4a", 1, 5.4, 12);
+    Straight("5a", 2, 101.0, 16);
+    drawer_->NumberAndPlaceRebarDetails();
+    const std::vector<std::string> table = GroupTexts("Table2");
+    auto at = [&](const char* text) { return std::find(table.begin(), table.end(), text) - table.begin(); };
+    ASSERT_NE(table.end(), std::find(table.begin(), table.end(), "&12(Kg)"));
+    EXPECT_LT(at("&16(Kg)"), at("&12(Kg)"));
+    // 1.6 and 3.2 kg for the 16 mm bars as printed; the 12 mm bars' 0.0 three times.
+    EXPECT_NE(table.end(), std::find(table.begin(), table.end(), "4.8"));
+    EXPECT_NE(table.end(), std::find(table.begin(), table.end(), "0.0"));
 }
 
 }  // namespace
