@@ -496,10 +496,10 @@ const Sheet kSheets[] = {
     {"box_top_rebar", "", {}},
     {"box_bottom_rebar", "", {}},
     {"box_web_rebar", "", {{"marks", "box web: N6 and N8 are marked in no view"}}},
-    {"diaphragm_rebar", "", {{"marks", "diaphragm: N16 to N21 are marked in no view"}}},
+    {"diaphragm_rebar", "", {{"marks", "diaphragm: N15 to N20 are marked in no view"}}},
     {"rebar_tools", "",
      {{"marks", "rebar tools: N4, N6, N7, N8 are marked in no view"},
-      {"dimensions", "rebar tools: N1, N3, N5, N6, N7 add up to more than their lengths with no deduction stated, N2 to less"}}},
+      {"dimensions", "rebar tools: N2's detail dimensions its straight run only, not the allowances of its two hooks"}}},
     {"box_tendons", "", {}},
     {"tbeam_tendons", "", {}},
     {"tbeam_tendon_bars", "", {}},
@@ -536,7 +536,8 @@ TEST_P(SheetSchedules, EveryBarDrawnIsScheduledOnceAndAddsUp) {
     const std::vector<Schedule> schedules = Schedules(pieces, f);
     bool deductionStated = false;
     for (const Piece& p : pieces)
-        if (p.name.find("Note") != std::string::npos)
+        // A sheet's notes block, or the notes the drafting tool Notes writes ("Annotation_%d").
+        if (p.name.find("Note") != std::string::npos || p.name.rfind("Annotation_", 0) == 0)
             for (const Text& t : p.texts) deductionStated = deductionStated || t.s.find("扣") != std::string::npos;
     for (const Schedule& s : schedules) {
         CheckRows(s, f);
