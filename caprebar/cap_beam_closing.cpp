@@ -54,9 +54,11 @@ void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const 
     DrawScheduleTable(texts, 0);
     DrawMaterialTable(texts, 0, FoldRebarMaterials(schedule, concreteVolume));
     CString notes;
-    // The rows give every cover to the main bars' centre lines.
+    // The rows give every cover to the main bars' centre lines; a bar's length is its cut length, the
+    // bends' deductions taken off the lengths of its centre line the detail shows.
     notes.Format("附注:\n1.图中尺寸均以cm为单位。\n2.钢筋骨架采用双面焊，单个焊缝长度不小于%.1fcm。"
-                 "\n3.图中保护层厚度均自混凝土表面量至主筋中心。",
+                 "\n3.图中保护层厚度均自混凝土表面量至主筋中心。"
+                 "\n4.钢筋单根长为下料长度，已扣弯曲调整值；大样所注为钢筋中心线各段长度。",
                  0.5 * largest);
     DrawNotes(notes);
     file.Close();

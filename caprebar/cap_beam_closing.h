@@ -1,7 +1,8 @@
 // The closing steps every cap-beam rebar drawing takes once its views are drawn: the scratch file
 // read back, a detail and a schedule row for every bar shape, the schedule, the material table with
-// the beam's concrete, the notes with the weld length (half the thickest bar of the drawing) and what
-// the covers are measured to (the main bars' centre lines), the scratch file closed, the sheet.
+// the beam's concrete, the notes with the weld length (half the thickest bar of the drawing), what
+// the covers are measured to (the main bars' centre lines) and what a bar's length is (its cut length:
+// the lengths its detail shows less its bends' deductions), the scratch file closed, the sheet.
 #pragma once
 #include <functional>
 #include <map>
