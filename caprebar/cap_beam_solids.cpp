@@ -73,12 +73,30 @@ void PutCapBeamSolid(const CapBeamSolidShape& shape, const char* group) {
     acutPrintf("\nZ轴回转半径:%.3lf m", radii[2] * 0.01);
 }
 
+// Whether a row's sizes make a beam, said when they do not: a size no beam has named in "数据错误" (a
+// height of -1 swept a solid of its own), a section no beam has as the sheets say it.
+bool SizesFit(const DoubleColumnCapBeamRecord& row) {
+    if (const char* column = TCapBeamSizeFault(row)) return BadMemberValue(row.Name, column);
+    return true;
+}
+bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
+    const InvtCapBeamLayoutResult check = CheckInvtCapBeamSizes(row);
+    if (check.unreasonable) {
+        acutPrintf("\n结构尺寸不合理,请检查!");
+        return false;
+    }
+    if (check.badColumn) return BadMemberValue(row.Name, check.badColumn);
+    return true;
+}
+
+// The rows are read for the name and the sizes alone: the rebar columns a solid does not use may be
+// empty.
 template <class Row>
 void RunCapBeamSolidCommand(const MemberRebarTexts& texts, CapBeamSolidShape (*shapeOf)(const Row&),
                             const char* group) {
     const DrawingContext context = CommandContext();
     const std::optional<Row> row = ChooseRebarMember<Row>(context.project, texts);
-    if (!row) return;
+    if (!row || !SizesFit(*row)) return;
     AcGePoint3d base;
     GetPointOrOrigin(&base, "\n请定位帽梁三维实体基点:\n", true);
     PutCapBeamSolid(shapeOf(*row), group);

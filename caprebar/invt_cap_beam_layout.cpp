@@ -46,25 +46,18 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 
 }  // namespace
 
-InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
+InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
     InvtCapBeamLayoutResult result;
     auto bad = [&](const char* column) {
         result.badColumn = column;
         return result;
     };
-    if (record.W1 == 0 && record.H2 != 0) {
+    if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;
         return result;
     }
-    if (record.W2 > record.W) {
-        result.unreasonable = true;
-        return result;
-    }
-    InvtCapBeamLayout c;
-    c.row = record;
-    InvertedTCapBeamRebarRecord& r = c.row;
+    InvertedTCapBeamRebarRecord r = record;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-
     if (!(r.B1 > 0)) return bad("帽梁长度B1");
     if (!(r.W > 0)) return bad("帽梁全宽W");
     if (!(r.W2 > 0)) return bad("帽梁底宽W2");
@@ -75,6 +68,20 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     if (r.H4 < 0 || r.H4 > std::min(r.H1, r.H3)) return bad("帽梁高度H4");
     if (r.B2 < 0 || 2 * r.B2 > r.B1) return bad("抹角长度B2");
     if (r.H5 < 0 || !(r.H5 < r.H1)) return bad("抹角高度H5");
+    return result;
+}
+
+InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
+    InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
+    if (result.unreasonable || result.badColumn) return result;
+    auto bad = [&](const char* column) {
+        result.badColumn = column;
+        return result;
+    };
+    InvtCapBeamLayout c;
+    c.row = record;
+    InvertedTCapBeamRebarRecord& r = c.row;
+    if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
     if (!(r.C > 0) || r.A + r.C > r.B1) return bad("立柱间距C");
     if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0)) return bad("上缘保护层");
     if (r.Cages < 0) return bad("骨架片数");

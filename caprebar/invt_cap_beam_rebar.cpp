@@ -36,7 +36,7 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
 void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<InvertedTCapBeamRebarRecord> row =
-        ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts);
+        ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts, InvtCapBeamRebarQuery());
     if (!row) return;
     const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(*row);
     if (computed.unreasonable) {

@@ -79,19 +79,24 @@ bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
     return true;
 }
 
+const char* TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
+    if (!(r.L > 0)) return "帽梁长度";
+    if (!(r.TopWidth > 0)) return "上缘宽度";
+    if (!(r.BottomWidth > 0)) return "下缘宽度";
+    if (!(r.H > 0)) return "帽梁高度";
+    if (r.Ledge < 0) return "襟边宽度";
+    if (r.ChamferLength < 0) return "抹角长度";
+    if (r.ChamferHeight < 0 || !(r.H - r.ChamferHeight > 0)) return "抹角高度";
+    return nullptr;
+}
+
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     TCapBeamLayoutResult result;
     auto bad = [&](const char* column) {
         result.badColumn = column;
         return result;
     };
-    if (!(r.L > 0)) return bad("帽梁长度");
-    if (!(r.TopWidth > 0)) return bad("上缘宽度");
-    if (!(r.BottomWidth > 0)) return bad("下缘宽度");
-    if (!(r.H > 0)) return bad("帽梁高度");
-    if (r.Ledge < 0) return bad("襟边宽度");
-    if (r.ChamferLength < 0) return bad("抹角长度");
-    if (r.ChamferHeight < 0 || !(r.H - r.ChamferHeight > 0)) return bad("抹角高度");
+    if (const char* size = TCapBeamSizeFault(r)) return bad(size);
     if (!(r.H - r.TopCover - r.BottomCover > 0)) return bad("帽梁高度");
     if (r.Cages < 1) return bad("骨架片数");
     if (r.Cages > 1 && !(r.CageSpacing > 0)) return bad("骨架间距");

@@ -65,6 +65,8 @@ struct TCapBeamLayoutResult {
     const char* badColumn = nullptr;
 };
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row);
+// The size of the row the beam's solid cannot take (the first of those above), or null.
+const char* TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);
 
 // The elevation's frame: the cage top at the beam top.
 CageFrame TCageFrame(const TCapBeamLayout& layout);

@@ -31,7 +31,7 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
 void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<DoubleColumnCapBeamRecord> row =
-        ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts);
+        ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts, TCapBeamRebarQuery());
     if (!row) return;
     const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(*row);
     if (!computed.layout) {

@@ -42,3 +42,8 @@ struct DoubleColumnCapBeamRecord {
     // The cap's name in the list and in messages.
     const CString& Label() const { return Name; }
 };
+
+// The row as every reader of the table needs it: the name and the sizes of the beam (its solid and its
+// tendon sheet need no more). The rebar sheet computes with its covers, diameters, pitches and counts
+// too: its read asks them as numbers.
+RowQuery TCapBeamRebarQuery();

@@ -49,11 +49,11 @@ struct ListedRow {
 };
 
 // Every row of the table in order, each field it can take taken; the walk's own result (Failed for
-// a missing table or no project).
+// a missing table or no project). `query` may ask more columns as numbers than the row type does.
 template <class Row>
-RowRead ListRows(CDaoDatabase* project, std::vector<ListedRow<Row>>& listed) {
+RowRead ListRows(CDaoDatabase* project, std::vector<ListedRow<Row>>& listed, const RowQuery& query = RowQuery::All()) {
     listed.clear();
-    return rows::WalkRows<Row>(project, RowQuery::All(), 1.0, false,
+    return rows::WalkRows<Row>(project, query, 1.0, false,
                                [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
                                    RowRead& walk) {
                                    ListedRow<Row> entry;
@@ -88,12 +88,14 @@ RowRead ListRows(CDaoDatabase* project, std::vector<ListedRow<Row>>& listed) {
 // chosen row holds a value the drawing cannot take (told through ReportRowRead, naming the member).
 // `whole`, when given (a sheet that schedules every member of the chosen one's kind), receives every
 // row read whole, in table order, the chosen among them; each other labelled row is said on the
-// command line as left out of the schedule, with the reader's words.
+// command line as left out of the schedule, with the reader's words. `query` may ask more columns as
+// numbers than the row type does (what this drawing computes with and another reader of the table
+// does not).
 template <class Row>
 std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserTexts& texts,
-                                     std::vector<Row>* whole = nullptr) {
+                                     std::vector<Row>* whole = nullptr, const RowQuery& query = RowQuery::All()) {
     std::vector<ListedRow<Row>> listed;
-    const RowRead walk = ListRows(project, listed);
+    const RowRead walk = ListRows(project, listed, query);
     CStringArray labels;
     for (const ListedRow<Row>& entry : listed) {
         if (entry.labelled)

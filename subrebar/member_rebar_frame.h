@@ -39,10 +39,12 @@ struct MemberRebarTexts {
     const char* materialGroup = "Table2_%d";
 };
 
-// The one member chooser (subrebar/member_chooser.h) with the command's texts.
+// The one member chooser (subrebar/member_chooser.h) with the command's texts; `query` as there.
 template <class Row>
-std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTexts& texts) {
-    return ChooseRebarMember<Row>(project, MemberChooserTexts{texts.suffix, texts.chooserTitle, texts.missingLine});
+std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTexts& texts,
+                                     const RowQuery& query = RowQuery::All()) {
+    return ChooseRebarMember<Row>(project, MemberChooserTexts{texts.suffix, texts.chooserTitle, texts.missingLine},
+                                  nullptr, query);
 }
 
 // A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape

@@ -205,24 +205,71 @@ TEST_F(CapBeamSolidsTest, TheFirstOfTwoRowsOfOneName) {
     EXPECT_NEAR(1150, s[0].extents.maxPoint().z, 1e-9);
 }
 
-TEST_F(CapBeamSolidsTest, RowsThatGiveNoSolid) {
-    struct Case {
-        const char* what;
-        double L, H, Hc;
+// A size no beam has is named, and no solid is swept: a height of -1 gave a solid of 2.295 m³.
+TEST_F(CapBeamSolidsTest, SizesNoBeamHasAreNamed) {
+    const struct {
+        void (*command)();
+        const char* cap;
+        const char* set;
+        const char* column;
+    } cases[] = {
+        {CBSLD3, "1号墩帽梁(T形)", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [帽梁高度]=-1", "帽梁高度"},
+        {CBSLD3, "1号墩帽梁(T形)", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [帽梁长度]=0", "帽梁长度"},
+        {CBSLD3, "1号墩帽梁(T形)", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [襟边宽度]=-1", "襟边宽度"},
+        {CBSLD3, "1号墩帽梁(T形)", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [抹角高度]=200", "抹角高度"},
+        {CBSLD3, "1号墩帽梁(T形)", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [抹角长度]=-1", "抹角长度"},
+        {CBSLD4, "1号墩帽梁(倒T)", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁高度H1]=-1", "帽梁高度H1"},
+        {CBSLD4, "1号墩帽梁(倒T)", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁长度B1]=0", "帽梁长度B1"},
     };
-    const Case cases[] = {
-        {"a length of 0", 0, 150, 40},
-        {"a chamfer higher than the beam: the outline's sides cross", 1150, 150, 200},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        OpenT(c.L, 220, 160, 20, c.H, 100, c.Hc);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.set);
+        OpenDemo(std::string(k.set) + ";\n");
         ClearTranscript();
-        RunT();
-        EXPECT_TRUE(Printed("\n结构尺寸不合理,请检查!")) << TranscriptUtf8();
+        const std::size_t boxes = MessageBoxes().size();
+        Answers(std::string("@dialog 1098:select=\"") + k.cap + "\" OK\n");
+        k.command();
+        ASSERT_EQ(MessageBoxes().size(), boxes + 1);
+        EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(k.cap), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(k.column), std::string::npos) << MessageBoxes().back();
         EXPECT_FALSE(Printed("实体体积"));
-        EXPECT_EQ(0, GroupEntityIds("CapBeamSolid3").length());
         EXPECT_TRUE(ModelSpace().empty());
+    }
+    // A section no beam has (a bottom wider than the beam) is said as the sheets say it.
+    OpenDemo("UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁底宽W2]=230;\n");
+    ClearTranscript();
+    RunInvertedT();
+    EXPECT_TRUE(Printed("\n结构尺寸不合理,请检查!")) << TranscriptUtf8();
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
+// A row holding the name and the sizes draws its solid: the covers, diameters, pitches and counts no
+// solid uses may be empty.
+TEST_F(CapBeamSolidsTest, ARowOfTheSizesAloneDrawsItsSolid) {
+    const struct {
+        void (*command)();
+        const char* cap;
+        const char* sql;
+        const char* group;
+    } cases[] = {
+        {CBSLD3, "1号墩帽梁(T形)",
+         "UPDATE [双柱墩帽梁钢筋布置信息表] SET [上缘保护层]=NULL, [下缘保护层]=NULL, [边缘保护层]=NULL, [间距]=NULL,"
+         " [上缘骨架钢筋直径]=NULL, [箍筋直径]=NULL, [跨中箍筋间距]=NULL, [根数]=NULL, [箍筋肢数]=NULL, [骨架片数]=NULL",
+         "CapBeamSolid3"},
+        {CBSLD4, "1号墩帽梁(倒T)",
+         "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [上缘保护层]=NULL, [下缘保护层]=NULL, [直径]=NULL,"
+         " [柱顶箍筋间距]=NULL, [上缘非骨架筋直径]=NULL, [箍筋肢数]=NULL, [骨架片数]=NULL",
+         "CapBeamSolid4"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.cap);
+        OpenDemo(std::string(k.sql) + ";\n");
+        ClearTranscript();
+        Answers(std::string("@dialog 1098:select=\"") + k.cap + "\" OK\n");
+        k.command();
+        EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+        EXPECT_TRUE(Printed("实体体积")) << TranscriptUtf8();
+        EXPECT_EQ(Solids(k.group).size(), 1u);
     }
 }
 

@@ -395,6 +395,21 @@ TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
                                 {"[帽梁长度]=11500000", "帽梁长度"}});
 }
 
+// What the sheet computes with, which the solid and the tendon sheet do not need: an empty field is
+// named when the cap is chosen, and nothing is drawn.
+TEST_F(TCapBeamRebarTest, TheSheetsOwnFieldsAreAskedOfItsRow) {
+    for (const char* column : {"上缘保护层", "上缘非骨架筋直径", "箍筋肢数"}) {
+        SCOPED_TRACE(column);
+        OpenDemo(std::string("UPDATE [双柱墩帽梁钢筋布置信息表] SET [") + column + "]=NULL;\n");
+        const std::size_t before = MessageBoxes().size();
+        Run();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find("1号墩帽梁(T形)"), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(column), std::string::npos) << MessageBoxes().back();
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+}
+
 TEST_F(TCapBeamRebarTest, AProjectWithoutTheTableSaysSo) {
     OpenDemo("DROP TABLE [双柱墩帽梁钢筋布置信息表];\n");
     DrawTCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
