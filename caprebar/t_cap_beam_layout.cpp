@@ -16,8 +16,11 @@
 
 namespace {
 
-// A list longer than this is no beam's.
-constexpr std::size_t kMostSpacings = 10000;
+// A list longer than this is no beam's: a cap holds a few dozen bars across its width. Its text,
+// written whole on a dimension (three of them on the inverted T's plan), stays within the strings a
+// drawing file holds.
+constexpr std::size_t kMostSpacings = 100;
+constexpr std::size_t kLongestListText = 600;
 // How far a list may run past its face's far cover (rounded spacings), cm.
 constexpr double kListSlack = 0.5;
 
@@ -57,6 +60,7 @@ double MainBarSpacingList::Sum(int from, int to) const {
 bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
     MainBarSpacingList list;
     const std::string whole = Trimmed(static_cast<LPCTSTR>(text));
+    if (whole.size() > kLongestListText) return false;
     if (whole.empty() || whole == "NULL") {
         *out = list;
         return true;

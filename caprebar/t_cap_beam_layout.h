@@ -27,7 +27,8 @@ struct MainBarSpacingList {
     double Sum(int from, int to) const;
 };
 // False for a token that is not a spacing or "count*spacing" (a count below 0, a spacing of 0 or
-// less) and for a list of more than 10000 spacings; an empty text or NULL is one bar.
+// less) and for a list no cap holds: more than 100 spacings, or a text of more than 600 bytes; an
+// empty text or NULL is one bar.
 bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out);
 
 struct TCapBeamLayout {

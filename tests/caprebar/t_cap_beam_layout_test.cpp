@@ -65,21 +65,31 @@ TEST(TCapBeamLayout, MainBarSpacingLists) {
         EXPECT_EQ(list.spacings, k.spacings);
         EXPECT_EQ(list.Bars(), static_cast<int>(k.spacings.size()) + 1);
     }
-    for (const char* bad : {"10+", "+10", "a", "3*", "*5", "-2*10", "0", "10*0", "2.5*10", "1e9*1"}) {
-        SCOPED_TRACE(bad);
+    // No list a cap holds: more than 100 spacings, a text past 600 bytes (10,000 terms wrote a
+    // dimension text of 69,999).
+    std::string terms = "1*0.5";
+    for (int i = 1; i < 100; ++i) terms += "+1*0.5";
+    std::string longText = "00000000000000000000000000000000000000000000000000000000000000000000000000000001*1";
+    while (longText.size() <= 600) longText = "1+" + longText;
+    for (const std::string& bad : {std::string("10+"), std::string("+10"), std::string("a"), std::string("3*"),
+                                   std::string("*5"), std::string("-2*10"), std::string("0"), std::string("10*0"),
+                                   std::string("2.5*10"), std::string("1e9*1"), std::string("101*1"), terms + "+1",
+                                   longText}) {
+        SCOPED_TRACE(bad.substr(0, 40));
         MainBarSpacingList list;
         list.spacings = {7};
-        EXPECT_FALSE(ParseMainBarSpacingList(bad, &list));
+        EXPECT_FALSE(ParseMainBarSpacingList(bad.c_str(), &list));
         EXPECT_EQ(list.spacings, std::vector<double>{7});
     }
-    // Any number of spacings; one past either end reads 0.
+    // Up to 100 spacings; one past either end reads 0.
     MainBarSpacingList list;
-    ASSERT_TRUE(ParseMainBarSpacingList("101*1", &list));
-    EXPECT_EQ(list.Bars(), 102);
-    EXPECT_EQ(list.Sum(0, 101), 101);
+    ASSERT_TRUE(ParseMainBarSpacingList(terms.c_str(), &list));
+    ASSERT_TRUE(ParseMainBarSpacingList("100*1", &list));
+    EXPECT_EQ(list.Bars(), 101);
+    EXPECT_EQ(list.Sum(0, 100), 100);
     EXPECT_EQ(list.At(-1), 0);
-    EXPECT_EQ(list.At(101), 0);
-    EXPECT_EQ(list.Sum(99, 105), 2);
+    EXPECT_EQ(list.At(100), 0);
+    EXPECT_EQ(list.Sum(98, 105), 2);
     EXPECT_EQ(list.Sum(3, 1), 0);
 }
 
