@@ -95,7 +95,7 @@ bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>
             bar.offsets.push_back(x);
             bent = bent || x != 0;
         }
-        if (static_cast<int>(bar.offsets.size()) != 2 * columns || !bent) return false;
+        if (static_cast<int>(bar.offsets.size()) != 2 * columns || !bent || bars.size() == kMostCageBars) return false;
         bars.push_back(bar);
     }
     *out = std::move(bars);
@@ -112,7 +112,9 @@ bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector
         for (const std::string& part : Split(line, '|')) {
             ShortBarItem item;
             std::string middle;
-            if (!Item(Trimmed(part), item.d, middle, item.kT, item.kB) || !Decimal(middle, item.x)) return false;
+            if (!Item(Trimmed(part), item.d, middle, item.kT, item.kB) || !Decimal(middle, item.x) ||
+                perColumn[i].size() == kMostCageBars)
+                return false;
             perColumn[i].push_back(item);
         }
     }

@@ -26,17 +26,20 @@ struct ShortBarItem {
     int kT = 0, kB = 0;
 };
 
-// No cage bar is thicker, and none runs further than this many layers from its face.
+// No cage bar is thicker, and none runs further than this many layers from its face; no cage holds
+// more bent bars, nor more short bars at one column (a text of thousands is a paste gone wrong, not a
+// cage to draw bar by bar).
 inline constexpr double kThickestCageBar = 100;  // mm
 inline constexpr int kMostCageLayers = 100;
+inline constexpr std::size_t kMostCageBars = 100;
 
 // The bent bars of the text over `columns` columns; false (out unchanged) when a line lacks its "@",
 // "/" or ",", holds another count of offsets than two a column, a part that is not a number, a
-// diameter above kThickestCageBar, a layer below 1 or above kMostCageLayers, or no bend at all. A
-// null field (VariantToText's "NULL") is an empty text.
+// diameter above kThickestCageBar, a layer below 1 or above kMostCageLayers, or no bend at all, and
+// for more than kMostCageBars bars. A null field (VariantToText's "NULL") is an empty text.
 bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>* out);
-// The short bars, one list a column (columns lists); false on a malformed item or a non-empty line
-// beyond the last column.
+// The short bars, one list a column (columns lists); false on a malformed item, a non-empty line
+// beyond the last column, or more than kMostCageBars items at a column.
 bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector<ShortBarItem>>* out);
 
 // Whether every bend lies on the beam: a bend x (not 0) from column i's axis at axes[i] + x, from

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(CageText, BentBarLinesOverTwoColumns) {
@@ -76,6 +78,25 @@ TEST(CageText, TheThickestBarAndTheFurthestLayerStillParse) {
     std::vector<BentBarLine> bars;
     ASSERT_TRUE(ParseBentBarText("100@-60,60/100,100", 1, &bars));
     EXPECT_EQ(bars[0].kT, 100);
+}
+
+// More bars than a cage holds is refused, not drawn bar by bar: 20,000 short bars drew 234 MB.
+TEST(CageText, MoreBarsThanACageHoldsAreRefused) {
+    auto repeated = [](const std::string& item, std::size_t n, const char* between) {
+        std::string text = item;
+        for (std::size_t i = 1; i < n; ++i) text += between + item;
+        return text;
+    };
+    std::vector<BentBarLine> bent;
+    EXPECT_TRUE(ParseBentBarText(repeated("25@-60,60/2,2", kMostCageBars, "\r\n").c_str(), 1, &bent));
+    EXPECT_EQ(bent.size(), kMostCageBars);
+    EXPECT_FALSE(ParseBentBarText(repeated("25@-60,60/2,2", kMostCageBars + 1, "\r\n").c_str(), 1, &bent));
+    EXPECT_FALSE(ParseBentBarText(repeated("25@-60,60/2,2", 5000, "\r\n").c_str(), 1, &bent));
+    std::vector<std::vector<ShortBarItem>> shortBars;
+    EXPECT_TRUE(ParseShortBarText(repeated("25@-30/2,3", kMostCageBars, "|").c_str(), 1, &shortBars));
+    EXPECT_EQ(shortBars[0].size(), kMostCageBars);
+    EXPECT_FALSE(ParseShortBarText(repeated("25@-30/2,3", kMostCageBars + 1, "|").c_str(), 1, &shortBars));
+    EXPECT_FALSE(ParseShortBarText(repeated("25@-30/2,3", 20000, "|").c_str(), 1, &shortBars));
 }
 
 TEST(CageText, BendsMustLieOnTheBeam) {

@@ -316,6 +316,10 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
                  {"[上缘中部主筋布置方式]='7*15'", "上缘中部主筋布置方式"},
                  {"[下缘主筋布置方式]='1e308'", "下缘主筋布置方式"},
                  {"[骨架片数]=8", "骨架片数"},
+                 // more bars than a cage holds: 20,000 short bars drew for minutes
+                 {"[骨架短斜筋位置]=substr(replace(hex(zeroblob(20000)), '00', '|25@-30/2,3'), 2)", "骨架短斜筋位置"},
+                 {"[骨架弯起钢筋位置]=substr(replace(hex(zeroblob(5000)), '00', char(10) || '25@-60,60,-60,60/2,2'), 2)",
+                  "骨架弯起钢筋位置"},
                  {"[骨架弯起钢筋位置]='25@-60,60/2,2'", "骨架弯起钢筋位置"},
                  {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
                  {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
