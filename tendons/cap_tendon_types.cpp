@@ -82,9 +82,19 @@ bool FilletsFit(const CapBeamTendonType& type) {
     return true;
 }
 
+// Whether a piece starts with a number (blanks before it skipped): a count or strands that do not
+// are no placement, not none.
+bool StartsWithNumber(std::string_view piece) {
+    std::size_t i = 0;
+    while (i < piece.size() && IsBlank(piece[i])) ++i;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+    return i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i]));
+}
+
 std::optional<TendonSectionPlacement> ListPlacement(std::string_view line) {
     const auto [n, afterCount] = SplitAt(line, '*');
     const auto [m, offsets] = SplitAt(afterCount, '@');
+    if (!StartsWithNumber(n) || !StartsWithNumber(m)) return std::nullopt;
     TendonSectionPlacement p{LeadingCount(n), LeadingCount(m), {}};
     if (p.count < 0 || p.strands < 0) return std::nullopt;
     std::string_view rest = offsets;
@@ -106,6 +116,7 @@ std::optional<TendonSectionPlacement> ListPlacement(std::string_view line) {
 std::optional<TendonSectionPlacement> SpacingPlacement(std::string_view line) {
     const auto [n, afterCount] = SplitAt(line, ',');
     const auto [m, spacing] = SplitAt(afterCount, '@');
+    if (!StartsWithNumber(n) || !StartsWithNumber(m)) return std::nullopt;
     TendonSectionPlacement p{LeadingCount(n), LeadingCount(m), {}};
     const std::optional<double> a = LeadingTendonNumber(spacing);
     if (p.count < 0 || p.strands < 0 || !a) return std::nullopt;

@@ -57,8 +57,9 @@ ParsedTendonTypes ParseTendonElevationText(std::string_view text);
 enum class TendonSectionFormat { List, Spacing };
 
 // The placement of each of the `types` lines of a section text (none for an empty line or one
-// missing at the end). A count or strands below 0 or above 100, or an offset no drawing can hold,
-// leaves the line out with a text naming the type in `refused`.
+// missing at the end). A count or strands that is no number (text in the field read as no tendons
+// left a section's ducts out unsaid), below 0 or above 100, or an offset no drawing can hold, leaves
+// the line out with a text naming the type in `refused`.
 std::vector<std::optional<TendonSectionPlacement>> ParseTendonSectionText(std::string_view text,
                                                                           TendonSectionFormat format, int types,
                                                                           std::vector<std::string>* refused);

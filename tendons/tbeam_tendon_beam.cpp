@@ -19,9 +19,15 @@ namespace {
 // Read: the row was found; NoRow or Failed: not in this table; BadValue: told.
 template <class Row>
 RowStatus ReadBeam(CDaoDatabase* project, TBeamTendonBeam& beam) {
-    const RowRead read =
-        ReadIntoRecord<Row>(project, beam.dims, RowQuery::Where(Row::kTable, "TBeamType", beam.dims.TBeamType));
+    // The tendons run along the beam's length: a beam without one draws none of them.
+    const RowRead read = ReadIntoRecord<Row>(
+        project, beam.dims, RowQuery::Where(Row::kTable, "TBeamType", beam.dims.TBeamType).Requiring({"TBeamLength"}));
     if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+    if (read.status == RowStatus::Read && !(beam.dims.TBeamLength > 0)) {
+        acutPrintf("\n%s中%s的TBeamLength（%g）不是可用的梁长。", Row::kTable, static_cast<LPCTSTR>(beam.dims.TBeamType),
+                   beam.dims.TBeamLength);
+        return RowStatus::BadValue;
+    }
     return read.status;
 }
 

@@ -55,7 +55,10 @@ TBeamTendonTable ReadTBeamTendons(CDaoDatabase* project, const CString& type, in
     TBeamTendonTable table;
     const CString name = TBeamTendonTableName(type);
     TableCells cells;
-    if (!ReadQueryCells(project, name, "Select * From " + dao::quoteName(name), &cells)) return table;
+    if (!ReadQueryCells(project, name, "Select * From " + dao::quoteName(name), &cells)) {
+        table.message.Format("\n数据库中没有%s。", static_cast<LPCTSTR>(name));
+        return table;
+    }
     if (static_cast<int>(cells.fields.size()) < columns) {
         table.status = TendonTableStatus::FewColumns;
         table.message.Format("\n%s只有%d列，钢束数据需要%d列。", static_cast<LPCTSTR>(name),

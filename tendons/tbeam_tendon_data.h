@@ -54,7 +54,7 @@ enum class TendonTableStatus {
 struct TBeamTendonTable {
     TendonTableStatus status = TendonTableStatus::Missing;
     std::vector<TBeamTendonRow> rows;  // in the table's order
-    CString message;                   // the line that tells a FewColumns or Empty table
+    CString message;                   // the line that tells a Missing, FewColumns or Empty table
     std::vector<CString> skipped;      // a line for each row left out: a number missing or no drawing can hold
 };
 

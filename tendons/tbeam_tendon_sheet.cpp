@@ -107,10 +107,19 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CS
     }
     std::vector<TBeamTendonRow> drawable;
     for (const TBeamTendonRow& row : table.rows) {
-        if (const std::optional<CString> fault = TBeamTendonRowFault(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt))
+        if (const std::optional<CString> fault =
+                TBeamTendonRowFault(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt)) {
             acutPrintf("%s", static_cast<LPCTSTR>(*fault));
-        else
-            drawable.push_back(row);
+            continue;
+        }
+        // A tendon's number names its detail's group: the later of two of one number takes the
+        // earlier's place. Said, so that a number typed twice does not lose a tendon unseen.
+        const auto same = std::find_if(drawable.rbegin(), drawable.rend(),
+                                       [&](const TBeamTendonRow& d) { return d.Number == row.Number; });
+        if (same != drawable.rend())
+            acutPrintf("\n%s第%d行与第%d行的编号同为%d，前者的大样由后者取代。",
+                       static_cast<LPCTSTR>(TBeamTendonTableName(type)), same->Row, row.Row, row.Number);
+        drawable.push_back(row);
     }
     if (drawable.empty()) acutPrintf("\n%s中没有可画的钢束。", static_cast<LPCTSTR>(TBeamTendonTableName(type)));
     return drawable;

@@ -14,8 +14,9 @@
 #include "tendons/tbeam_tendon_data.h"
 
 // The tendons a sheet draws: the readable rows without a fault (a bend past mid-span one when the
-// sheet draws the whole stretch), the others told. Empty when the table is missing (nothing said:
-// the command ends as when cancelled), has too few columns or no row the drawing can take (told).
+// sheet draws the whole stretch), the others told; two of one number told too (the later's detail
+// takes the earlier's place). Empty, told, when the table is missing, has too few columns or no row
+// the drawing can take.
 std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CString& type, int columns,
                                                  double beamLength, bool wholeStretch);
 

@@ -129,7 +129,9 @@ TEST(CapTendonText, SectionLinesInBothFormats) {
 
 TEST(CapTendonText, SectionCountsBeyondReasonAreRefused) {
     // A count no section holds would make a list of a million offsets; below 0 none at all.
-    for (const char* text : {"1000000*7@0", "-2*7@0", "2*-7@0", "2*7@1e999"}) {
+    // A count or strands that is no number is no placement either (text in the field).
+    for (const char* text : {"1000000*7@0", "-2*7@0", "2*-7@0", "2*7@1e999", "x'; DROP TABLE [一般信息表]; --",
+                             "2*x@0", "*7@-25,25"}) {
         std::vector<std::string> said;
         const auto placements = ParseTendonSectionText(text, TendonSectionFormat::List, 1, &said);
         ASSERT_EQ(placements.size(), 1u);

@@ -205,4 +205,28 @@ TEST_F(TBeamTendonBarSheetTest, AnchorsBeyondMidSpanGiveNoSectionButASheet) {
     EXPECT_FALSE(IsNamedGroupEmpty("Breadth"));
 }
 
+// A sheet that cannot be drawn says why: the tendon table missing, the beam's length no length (null,
+// 0, a text); nothing is drawn.
+TEST_F(TBeamTendonBarSheetTest, AMissingTableOrABeamOfNoLengthIsSaid) {
+    const std::string rows = "(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 0, 10, 30, 70, 0, 0, 55)";
+    const struct {
+        const char* what;
+        std::string sql;
+        const char* said;
+    } cases[] = {
+        {"no tendon table", "DROP TABLE [T20中梁钢束信息表];", "数据库中没有T20中梁钢束信息表。"},
+        {"a null length", "UPDATE [中梁尺寸信息表] SET [TBeamLength] = NULL;", "TBeamLength不是数值"},
+        {"a length of text", "UPDATE [中梁尺寸信息表] SET [TBeamLength] = 'nan';", "TBeamLength不是数值"},
+        {"a length of 0", "UPDATE [中梁尺寸信息表] SET [TBeamLength] = 0;", "T20中梁的TBeamLength（0）不是可用的梁长。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectOf(BeamWithTendons(rows) + c.sql + "\n");
+        ClearTranscript();
+        Run();
+        EXPECT_TRUE(Printed(c.said)) << TranscriptUtf8();
+        EXPECT_TRUE(IsNamedGroupEmpty("Breadth"));
+    }
+}
+
 }  // namespace

@@ -296,7 +296,9 @@ TEST_F(TBeamTendonSheetTest, TheBeamOfAType) {
 TEST_F(TBeamTendonSheetTest, ANumberGivenTwiceKeepsTheLaterDetail) {
     OpenProjectOf(SmallProject(std::string("(1, ") + kTendonTail + "), (1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25," +
                                " 70, 0, 15, 0, 0, 8, 20, 90, 0, 0, 55)"));
+    ClearTranscript();
     Run("T20中梁");
+    EXPECT_TRUE(Printed("T20中梁钢束信息表第1行与第2行的编号同为1，前者的大样由后者取代。")) << TranscriptUtf8();
     // The later row's working length, 90, is the detail's first dimension.
     std::vector<double> dimensions;
     Opened<AcDbBlockTableRecord> block(WorkingDatabase()->recordId(WorkingDatabase()->blockTableId(), "N1"));
@@ -320,6 +322,7 @@ TEST_F(TBeamTendonSheetTest, RowsTheDrawingCannotTake) {
         bool drawn;
     } cases[] = {
         {"no rows", "", {"T20中梁钢束信息表中没有钢束数据。"}, false},
+        {"no table", "DROP", {"数据库中没有T20中梁钢束信息表。"}, false},
         {"θ 0 and a null",
          std::string("(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 0, 0, 30, 70, 0, 0, 55), (2, ") +
              "15.2, 140, 5, 1.101, NULL, 195000, 0.25, 110, 0, 30, 0, 0, 10, 30, 70, 0, 0, 55)",
@@ -334,7 +337,7 @@ TEST_F(TBeamTendonSheetTest, RowsTheDrawingCannotTake) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenProjectOf(SmallProject(c.rows));
+        OpenProjectOf(c.rows == "DROP" ? SmallProject("") + "DROP TABLE [T20中梁钢束信息表];\n" : SmallProject(c.rows));
         ClearTranscript();
         Run("T20中梁");
         for (const char* line : c.told) EXPECT_TRUE(Printed(line)) << line;
