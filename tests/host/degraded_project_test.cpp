@@ -14,6 +14,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -94,27 +96,56 @@ struct Project {
     bool enterOnly = false;  // tried with Enter only: its cancels take the paths the NULL project's do
 };
 
-// The demo project first, then the broken ones; made once for the whole run.
+std::string Slurp(const fs::path& p);
+
+// The demo project and the broken ones as they are made, in a folder of the build's test home named
+// by what they are made from (the demo's SQL, the schema and this program, whose code makes them):
+// made by the first test that needs them
+// (in a folder of its own, then given the name, so that tests side by side never see half of them)
+// and kept for the others.
+fs::path MadeProjects() {
+    const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
+    const std::string schemaSql = Slurp(dao::schemaPath());
+    const char* home = std::getenv("TRAVENNA_HOME");
+    const fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
+    char key[32];
+    std::error_code ec;
+    const auto built = fs::last_write_time("/proc/self/exe", ec).time_since_epoch().count();
+    std::snprintf(key, sizeof key, "%016zx",
+                  std::hash<std::string>()(Slurp(demoSql) + schemaSql + std::to_string(built)));
+    const fs::path made = base / ("degraded-projects-" + std::string(key));
+    if (fs::exists(made / "done")) return made;
+    const fs::path making = base / ("degraded-projects-" + std::string(key) + "-" + std::to_string(::getpid()));
+    fs::remove_all(making);
+    fs::create_directories(making);
+    std::string error;
+    const std::string demo = (making / "demo.kvt").string(), schema = (making / "schema.kvt").string(),
+                      empty = (making / "empty.kvt").string(), nulls = (making / "nulls.kvt").string(),
+                      huge = (making / "huge.kvt").string(), infinite = (making / "infinite.kvt").string();
+    EXPECT_TRUE(dao::makeProject(demoSql, demo, error)) << error;
+    EXPECT_TRUE(dao::makeProject(demoSql, nulls, error)) << error;
+    SetEveryNumber(nulls, "NULL");
+    EXPECT_TRUE(dao::makeProject(demoSql, huge, error)) << error;
+    SetEveryNumber(huge, "1e308");
+    EXPECT_TRUE(dao::makeProject(demoSql, infinite, error)) << error;
+    SetEveryNumber(infinite, "1e999", true);  // SQLite keeps 1e999 as infinity
+    EXPECT_TRUE(dao::makeProjectFromText("", "", empty, error)) << error;
+    EXPECT_TRUE(dao::makeProjectFromText(schemaSql, "", schema, error)) << error;
+    std::ofstream(making / "done") << "made\n";
+    fs::rename(making, made, ec);  // another test may have given the name first: theirs are the same
+    fs::remove_all(making, ec);
+    return made;
+}
+
+// The demo project first, then the broken ones, copied for this test, whose runs write into them.
 const std::vector<Project>& Projects() {
     static const std::vector<Project> projects = [] {
-        const fs::path dir = SuiteDir();
-        std::string error;
+        const fs::path dir = SuiteDir(), made = MadeProjects();
+        for (const char* name : {"demo.kvt", "schema.kvt", "empty.kvt", "nulls.kvt", "huge.kvt", "infinite.kvt"})
+            fs::copy_file(made / name, dir / name, fs::copy_options::overwrite_existing);
         const std::string demo = (dir / "demo.kvt").string(), schema = (dir / "schema.kvt").string(),
                           empty = (dir / "empty.kvt").string(), nulls = (dir / "nulls.kvt").string(),
                           huge = (dir / "huge.kvt").string(), infinite = (dir / "infinite.kvt").string();
-        const std::string demoSql = std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql";
-        EXPECT_TRUE(dao::makeProject(demoSql, demo, error)) << error;
-        EXPECT_TRUE(dao::makeProject(demoSql, nulls, error)) << error;
-        SetEveryNumber(nulls, "NULL");
-        EXPECT_TRUE(dao::makeProject(demoSql, huge, error)) << error;
-        SetEveryNumber(huge, "1e308");
-        EXPECT_TRUE(dao::makeProject(demoSql, infinite, error)) << error;
-        SetEveryNumber(infinite, "1e999", true);  // SQLite keeps 1e999 as infinity
-        EXPECT_TRUE(dao::makeProjectFromText("", "", empty, error)) << error;
-        std::ifstream schemaText(dao::schemaPath());
-        std::stringstream sql;
-        sql << schemaText.rdbuf();
-        EXPECT_TRUE(dao::makeProjectFromText(sql.str(), "", schema, error)) << error;
         return std::vector<Project>{{"the demo project", demo},
                                     {"an empty SQLite file", empty},
                                     {"the schema and no rows", schema},
