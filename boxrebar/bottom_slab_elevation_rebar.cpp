@@ -127,10 +127,10 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
         };
         const int half = std::max(lay.count, 0) / 2;
         double innermost[2] = {X0 + L / 2, X0 + L / 2};
-        std::size_t leftEnd = BottomTransverseBarStakes.size();  // where the left half's stakes end
+        std::size_t leftEnd = BarStakes.bottom.size();  // where the left half's stakes end
         for (const bool left : {true, false}) {
             BoxPointList lowerRow, changeRow, otherRow, halfLower;
-            const std::size_t insertAt = BottomTransverseBarStakes.size();
+            const std::size_t insertAt = BarStakes.bottom.size();
             for (int k = 0; k < half; ++k) {
                 const double x = left ? (k == 0 ? X0 + lay.leftOffset : X0 + lay.leftOffset + lay.leftGap + (k - 1) * s)
                                       : (k == 0 ? X0 + L - lay.rightOffset
@@ -142,9 +142,9 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
                 if (left && k == 0 && lay.leftOffset == 0 && pierBarDrawn) continue;
                 DrawBarDot(low, Dt, group);
                 if (left)
-                    BottomTransverseBarStakes.push_back(stakeOf(x));
+                    BarStakes.bottom.push_back(stakeOf(x));
                 else
-                    BottomTransverseBarStakes.insert(BottomTransverseBarStakes.begin() + static_cast<long>(insertAt),
+                    BarStakes.bottom.insert(BarStakes.bottom.begin() + static_cast<long>(insertAt),
                                                      stakeOf(x));
                 if (lowerRow.size() < 20) lowerRow.push_back(low);
                 AcGePoint3d up;
@@ -155,7 +155,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
                 else if (otherRow.size() < 20)
                     otherRow.push_back(up);
             }
-            if (left) leftEnd = BottomTransverseBarStakes.size();
+            if (left) leftEnd = BarStakes.bottom.size();
             const int side = left ? 1 : -1;
             const int changeK = multiCell ? 4 * i + (left ? 3 : 4) : (4 * i + 1) * nF + (left ? 2 : 3);
             if (!lowerRow.empty()) label(DrawRebarCallout(lowerRow, "3a", 1.5 * h, side, 1, group));
@@ -175,14 +175,14 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
             // The middle bar; a span of one bar has it at its middle.
             const double x = half > 0 ? (innermost[0] + innermost[1]) / 2 : X0 + L / 2;
             DrawBarDot(XY(x, lowerY), Dt, group);
-            BottomTransverseBarStakes.insert(BottomTransverseBarStakes.begin() + static_cast<long>(leftEnd), stakeOf(x));
+            BarStakes.bottom.insert(BarStakes.bottom.begin() + static_cast<long>(leftEnd), stakeOf(x));
             if (Xh <= x && x <= Xrh) DrawBarDot(XY(x, betweenY), Dt, group);
         }
         pierBarDrawn = half > 0 && lay.rightOffset == 0;
         // The pier between two middle spans, where neither span places a bar.
         if (i > 0 && i < spans - 2) {
             DrawBarDot(XY(X0 + L, lowerY), Dt, group);
-            BottomTransverseBarStakes.push_back(stakeOf(X0 + L));
+            BarStakes.bottom.push_back(stakeOf(X0 + L));
         }
         X0 += L;
     }

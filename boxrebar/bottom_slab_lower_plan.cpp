@@ -46,7 +46,8 @@ struct LowerHalfResult {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
-                                                         const char* group) {
+                                                         const SlabWidthLists& widths,
+                                                         const TransverseBarStakes& barStakes, const char* group) {
     acutPrintf("\n 正在绘制箱梁底板下层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
@@ -59,7 +60,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLin
     const bool multiBox = type == "多箱单室";
     const int m = std::max(t.BottomLowerLongComboCount, 0);
     const double s = t.BottomLongMainSpacing, st = t.BottomTransSpacing, cb = t.BottomLowerCover;
-    const std::vector<double>& b = BottomSlabLowerWidths;
+    const std::vector<double>& b = widths.bottomLower;
     auto at = [&](std::size_t k) { return k < b.size() ? b[k] : 0.0; };
     double B = 0;
     for (const double w : b) B += w;
@@ -207,7 +208,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLin
                 }
             }
         } else {
-            stakes = BottomTransverseBarStakes;
+            stakes = barStakes.bottom;
         }
         const int nS = static_cast<int>(stakes.size());
         std::vector<AcGePoint3d> points(stakes.size());

@@ -109,8 +109,8 @@ void BottomSectionBars::Haunch(int i, bool left) const {
     const BoxPointList& C = d.CellOutlines[static_cast<std::size_t>(i)];
     const std::size_t L = C.size();
     const AcGePoint3d a = left ? C[L - 3] : C[L - 5], b = left ? C[L - 4] : C[L - 6];
-    std::vector<double>& widths = left ? d.BottomLeftHaunchWidths : d.BottomRightHaunchWidths;
-    std::vector<double>& centres = left ? d.BottomLeftHaunchCentres : d.BottomRightHaunchCentres;
+    std::vector<double>& widths = left ? d.BottomSlab.leftHaunchWidths : d.BottomSlab.rightHaunchWidths;
+    std::vector<double>& centres = left ? d.BottomSlab.leftHaunchCentres : d.BottomSlab.rightHaunchCentres;
     if (SamePoint(a, b)) {
         if (position == 0) widths.push_back(0), centres.push_back(0);
         return;
@@ -234,21 +234,21 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
                     DrawBarDot(upper.back(), s.dU, group);
                 }
             }
-            BottomLowerBarRows.push_back(lower);
-            BottomUpperBarRows.push_back(upper);
+            BottomSlab.lowerRows.push_back(lower);
+            BottomSlab.upperRows.push_back(upper);
         }
-        lowerRows = BottomLowerBarRows;
-        upperRows = BottomUpperBarRows;
+        lowerRows = BottomSlab.lowerRows;
+        upperRows = BottomSlab.upperRows;
     } else {
-        for (std::size_t c = 0; c < BottomLowerBarRows.size(); ++c) {
+        for (std::size_t c = 0; c < BottomSlab.lowerRows.size(); ++c) {
             BoxPointList lower, upper;
-            for (const AcGePoint3d& q : BottomLowerBarRows[c]) {
+            for (const AcGePoint3d& q : BottomSlab.lowerRows[c]) {
                 lower.push_back(XY(q.x, q.y - SectionOffsetY));
                 DrawBarDot(lower.back(), s.dL, group);
             }
-            if (c < CellOutlines.size() && CellOutlines[c].size() >= 9 && c < BottomUpperBarRows.size()) {
+            if (c < CellOutlines.size() && CellOutlines[c].size() >= 9 && c < BottomSlab.upperRows.size()) {
                 const BoxPointList& C = CellOutlines[c];
-                for (const AcGePoint3d& u : BottomUpperBarRows[c]) {
+                for (const AcGePoint3d& u : BottomSlab.upperRows[c]) {
                     ViewLine line;
                     if (!UpperBarLine(C, u.x, cU, true, &line)) continue;
                     upper.push_back(AtX(line, u.x, u.y));
@@ -292,7 +292,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const char* group) {
     const double y0 = minY - 3.5 * h;
     DimensionRow row(y0, XY(minX - 5 * h, minY - 5.5 * h), g_DrawingParameters.DimTextStyle, group);
     double previous = SectionOutline[SectionOutline.size() - 5].x;
-    for (const BoxPointList& upper : BottomUpperBarRows) {
+    for (const BoxPointList& upper : BottomSlab.upperRows) {
         if (upper.empty()) continue;  // a cell without bars has nothing to measure
         const double first = upper.front().x, last = upper.back().x;
         row.Add(previous, first, nullptr);

@@ -37,7 +37,7 @@ bool BuildUpperFrame(UpperPlanFrame& f) {
     f.multiBox = f.type == "多箱单室";
     f.BW0 = first.Section[0].BottomWidth;
     f.BS0 = first.Section[0].BottomSpace;
-    f.u = d.BottomSlabUpperWidths;
+    f.u = f.widths.bottomUpper;
     const bool known = f.type == "单箱单室" || f.type == "单箱多室" || f.multiBox;
     if (f.u.size() < 3 || !known || !(t.BottomLongMainSpacing > 0) || !(t.BottomTransSpacing > 0)) {
         acutPrintf("\n底板上层的横向宽度或钢筋间距不全,底板上层平面钢筋未画出。");
@@ -130,11 +130,11 @@ void ConstructionBars(const UpperPlanFrame& f) {
         const AcDbObjectId L1 = pb.LimitLine(f.P[f.At(k, kUpConstructionEnd)], f.az[2 * static_cast<std::size_t>(k) + 1],
                                              r.PierAngleEnd, r.Section[0].TopWidth);
         const double Smid = r.GirderStartStake + r.BoxLength * 0.01 * 0.5;
-        const int boxes = std::min(std::max(r.BoxNumber, 1), static_cast<int>(d.BottomUpperBarRows.size()));
+        const int boxes = std::min(std::max(r.BoxNumber, 1), static_cast<int>(f.section.upperRows.size()));
         for (int i = 0; i < boxes; ++i) {
             const std::string mark = FamilyMark('2', f.nB * (k + 1) - 1 - i);
             std::vector<AcGePoint3d> points;
-            for (const AcGePoint3d& q : d.BottomUpperBarRows[static_cast<std::size_t>(i)])
+            for (const AcGePoint3d& q : f.section.upperRows[static_cast<std::size_t>(i)])
                 bar(e - (q.x - d.SectionBasePoint.x), L0, L1, mark, Smid + i * step, points);
             const bool positive = i < (f.nB - 1) * 0.5;
             pb.LeaderAlong(mark, points, positive ? e + T / 2 + 3 * h : e - T / 2 - 3 * h, f.EL0, f.EL1);
@@ -175,8 +175,8 @@ void HaunchBars(const UpperPlanFrame& f) {
                 const std::string mark = FamilyMark('6', 2 * (boxes * k + i) + side);
                 std::vector<AcGePoint3d> points;
                 long count = 0;
-                if (static_cast<std::size_t>(i) < d.BottomUpperBarRows.size())
-                    for (const AcGePoint3d& q : d.BottomUpperBarRows[static_cast<std::size_t>(i)]) {
+                if (static_cast<std::size_t>(i) < f.section.upperRows.size())
+                    for (const AcGePoint3d& q : f.section.upperRows[static_cast<std::size_t>(i)]) {
                         const AcDbObjectId id = pb.Offset(e + (q.x - d.SectionBasePoint.x), b1, b2, "钢筋", D6);
                         if (id.isNull()) continue;
                         ++count;
@@ -197,12 +197,14 @@ void HaunchBars(const UpperPlanFrame& f) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
-                                                         const char* group) {
+                                                         const SlabWidthLists& widths,
+                                                         const BottomSlabSectionBars& section,
+                                                         const TransverseBarStakes& stakes, const char* group) {
     acutPrintf("\n 正在绘制箱梁底板上层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
     UpperPlanFrame f(PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()},
-                     RebarTable);
+                     RebarTable, widths, section, stakes);
     if (!BuildUpperFrame(f)) return;
     ConstructionBars(f);
     HaunchBars(f);

@@ -22,9 +22,14 @@ enum UpperPlanStation {
 };
 
 struct UpperPlanFrame {
-    UpperPlanFrame(const PlanBars& bars, const BoxRebarTable& table) : pb(bars), t(table) {}
+    UpperPlanFrame(const PlanBars& bars, const BoxRebarTable& table, const SlabWidthLists& slabWidths,
+                   const BottomSlabSectionBars& sectionBars, const TransverseBarStakes& barStakes)
+        : pb(bars), t(table), widths(slabWidths), section(sectionBars), stakes(barStakes) {}
     PlanBars pb;
     const BoxRebarTable& t;
+    const SlabWidthLists& widths;           // the slab's parts across the girder
+    const BottomSlabSectionBars& section;   // the registering section's bars
+    const TransverseBarStakes& stakes;      // the elevation's transverse bars
     int spans = 0;
     int nB = 1;  // the first span's cells, or boxes of a multi-box girder
     CString type;

@@ -105,7 +105,7 @@ void UpperCell::Draw() {
             for (int i = count / 2 - 1; i >= 0; --i) stakes.push_back(Ze - (rest + i * sb) * 0.01);
         }
     } else {
-        for (const double s : d.BottomTransverseBarStakes)
+        for (const double s : f.stakes.bottom)
             if (s > Zs && s < Ze) stakes.push_back(s);
     }
     const int nT = static_cast<int>(stakes.size());
@@ -121,8 +121,8 @@ void UpperCell::Draw() {
                                pb.Offset(cm + Lt / 2, f.EL0, f.EL1, "钢筋", -1)};
     const std::size_t mc = static_cast<std::size_t>(m);
     CellHaunch haunch[2];
-    haunch[0].A = ListEntry(d.BottomLeftHaunchWidths, mc), haunch[0].C = ListEntry(d.BottomLeftHaunchCentres, mc);
-    haunch[1].A = ListEntry(d.BottomRightHaunchWidths, mc), haunch[1].C = ListEntry(d.BottomRightHaunchCentres, mc);
+    haunch[0].A = ListEntry(f.section.leftHaunchWidths, mc), haunch[0].C = ListEntry(f.section.leftHaunchCentres, mc);
+    haunch[1].A = ListEntry(f.section.rightHaunchWidths, mc), haunch[1].C = ListEntry(f.section.rightHaunchCentres, mc);
     for (CellHaunch& hj : haunch) {
         hj.present = hj.A != 0 && hj.C != 0;
         if (!hj.present) continue;

@@ -2,22 +2,24 @@
 // bottom-slab and web rebar drawings and the prestressing-tendon drawing of one box girder, a run of
 // consecutive spans FirstSpan to LastSpan of one superstructure kind.
 //
-// A drawing command creates it with the project, the span range and a mode, and calls, stopping at
-// the first 0:
-//   1. LoadBoxStructure(1.0): one BoxSectionRecord per span; may lower Mode to 0 (outlines) for a
-//      girder whose data allow no rebar;
-//   2. modes 1 to 3: ReadBoxRebarTable; mode 4: ReadBoxTendonTables;
-//   3. modes 0 to 3: DrawBoxSectionViews(false), DrawBoxElevationView(false), DrawBoxPlanView(false):
-//      the sections fix SectionBasePoint, the elevation takes their y, the plan the elevation's x.
-//      Mode 4: DrawBoxElevationView(true), DrawBoxPlanView(true), DrawBoxSectionViews(true): the
-//      elevation at the origin, the plan at its x, the sections at its y.
-// Every later step reads Mode afresh, so a girder loaded as outlines is drawn as outlines.
+// The sheet commands (box_sheet_commands.cpp: DrawBoxGirderViews) hold the order its steps take: load
+// the girder (LoadBoxStructure, which may lower Mode to 0, outlines, for a girder whose data allow
+// no rebar), read its rebar row (modes 1 to 3) or its tendons (mode 4), then draw the sections, the
+// elevation and the plans (mode 4: the elevation at the origin, the plan at its x, the sections at its
+// y; otherwise the sections first, the elevation at their y, the plans at its x).
 //
 // Modes: 0 outlines, 1 top-slab rebar, 2 bottom-slab rebar, 3 web rebar, 4 prestressing tendons, 9
 // the three rebar families together; any other value draws the outlines of the sections and the
 // elevation and no plan. Section positions: -1 the support at the span's left end, 0 mid-span, 1 the
-// support at its right end. The views hand their working data to each other and to the slab, web
-// and tendon drawers through the fields below.
+// support at its right end.
+//
+// What the views hand on to each other is a record a hand-over (view_records.h), which the drawing
+// keeps between its views and hands to the views that read it as a value: the registering section
+// (the first span's mid-span section) leaves the slabs' widths (SlabWidths) and each family's bars
+// (TopSlab, BottomSlab, Webs), which the later sections draw again; the elevation leaves its
+// transverse bars' stakes (BarStakes); the plans take the widths, the stakes and the section's bars
+// as parameters, the webs' details the webs' record. The girder itself (its spans, rebar row and
+// tendons) is loaded once and only read after.
 //
 // Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
 // section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
@@ -38,6 +40,7 @@
 #include "boxrebar/box_section_record.h"
 #include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_records.h"
+#include "boxrebar/view_records.h"
 #include "platform/dao/dao.h"
 #include "platform/db/object_id.h"
 #include "platform/ge/matrix.h"
@@ -194,10 +197,17 @@ public:
     void DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
     void DrawBottomSlabElevationDims(BoxPointList lowerRow, BoxPointList upperRow, const BoxPointList& cornerPoints,
                                      const char* group);
-    void DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
-    void DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
-    void DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
-    void DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const char* group);
+    // The slabs' bars in the plans, each from what the sections and the elevation hand it: the slab's
+    // widths across the girder, the elevation's transverse bar stakes, the registering section's bars.
+    void DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
+                                   const TransverseBarStakes& stakes, const char* group);
+    void DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
+                                   const TopSlabSectionBars& section, const char* group);
+    void DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
+                                      const TransverseBarStakes& stakes, const char* group);
+    void DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
+                                      const BottomSlabSectionBars& section, const TransverseBarStakes& stakes,
+                                      const char* group);
     void DrawTopSlabCombinedBarDetails(const char* group);
     void DrawBottomSlabCombinedBarDetails(const char* group);
     // The webs' bars in a cross-section (web_section_rebar.cpp): the registering section works out
@@ -233,17 +243,17 @@ public:
     // The webs' bars in the plans (web_plan_rebar.cpp): the chords, the stirrups at their stakes with
     // their skewed, groove and widened families, the flare bars along the faces' edges.
     void DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                               const char* group);
+                               const SlabWidthLists& widths, const char* group);
     void DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                               const char* group);
+                               const SlabWidthLists& widths, const char* group);
     void DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                          const char* group);
+                          const SlabWidthLists& widths, const char* group);
     // Widens the pair a, b to their neighbours among the points laid out along a to b: an end that
     // is first or last moves the other to the third point from that end; a pair inside takes its
     // outer neighbours.
     static void ExtendToNeighbourPoints(BoxPointList points, AcGePoint3d& a, AcGePoint3d& b);
     // The webs' bars turned into one detail per web and bar before the numbering.
-    void DrawWebRebarDetails(const char* group);
+    void DrawWebRebarDetails(const WebSectionBars& section, const char* group);
 
     int LastSpan = 0;
     int FirstSpan = 0;
@@ -263,45 +273,18 @@ public:
     AcGePoint3d PlanBasePoint;
     AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
     double SectionOffsetY = 0;
-    std::vector<double> TopTransverseBarStakes;     // m, one per upper transverse bar of the elevation
-    std::vector<double> BottomTransverseBarStakes;  // m, one per lower transverse bar of the elevation
+    TransverseBarStakes BarStakes;  // the elevation's, for the plans
     BoxPointList SectionOutline;             // the outer outline of the section drawn last
     std::vector<BoxPointList> CellOutlines;  // its cells, closed, from the left
-    // The top slab's bars as the registering section (the first span's mid-span section) leaves them
-    // for the later sections and the lower plan: per cell from the left its upper and lower dots, the
-    // x-extent and centre (from SectionBasePoint.x) of its lower transverse and haunch bars (0 and 0
-    // where it has no haunch), the same of the lower bar at the supports, and the cantilevers' and
-    // joints' bar spans.
-    std::vector<BoxPointList> UpperCellBarPoints, LowerCellBarPoints;
-    std::vector<double> CellLowerBarLengths, CellLowerBarCentres, CellLowerBarLengthsAtSupport,
-        CellLowerBarCentresAtSupport;
-    std::vector<double> LeftHaunchBarLengths, LeftHaunchBarCentres, RightHaunchBarLengths, RightHaunchBarCentres;
-    double CantileverLowerBarSpan = 0, JointLowerBarSpan = 0, JointHaunchBarLength = 0, JointHaunchBarOffset = 0;
-    // The bottom slab's bars as its registering section leaves them: per cell from the left the
-    // lower and upper longitudinal dots, and (from every mid-span section) the x-extent and centre
-    // (from SectionBasePoint.x) of its left and right transverse haunch bars, 0 and 0 where it has
-    // no haunch.
-    std::vector<BoxPointList> BottomLowerBarRows, BottomUpperBarRows;
-    std::vector<double> BottomLeftHaunchWidths, BottomLeftHaunchCentres, BottomRightHaunchWidths,
-        BottomRightHaunchCentres;
-    // The webs as the registering section (the first span's mid-span section) leaves them for the
-    // later sections, the elevation, the plans and the details: per web from its drawing order the
-    // skeleton's corner bars (top left, top right, bottom left, bottom right); every side bar, face
-    // after face; per cell face of a web that thickens towards the support, its side bars moved by
-    // the thickening; the side-bar mark and count of every face from the left; and the ids of the
-    // callouts' texts.
-    BoxPointList SkeletonCornerPoints;
-    BoxPointList SideBarPoints;
-    std::vector<BoxPointList> SupportSideBarGroups;
-    std::vector<std::string> SideBarFaceMarks;
-    std::vector<int> SideBarFaceCounts;
-    std::vector<bool> SideBarFaceMoves;  // per face: its bars move with the web's thickening
-    AcDbObjectIdArray SectionCalloutIds;
+    // What the registering section leaves of each family's bars (view_records.h).
+    TopSlabSectionBars TopSlab;
+    BottomSlabSectionBars BottomSlab;
+    WebSectionBars Webs;
     // The outer web faces of the section drawn last, box by box from the left.
     std::vector<SectionBoxFaces> SectionBoxes;
     // The slab's parts across the girder from left to right, measured once in the first span's
     // mid-span section (slab_width_lists.cpp).
-    std::vector<double> TopSlabUpperWidths, BottomSlabLowerWidths, TopSlabLowerWidths, BottomSlabUpperWidths;
+    SlabWidthLists SlabWidths;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
 

@@ -123,7 +123,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebRebarDetails(bottomGroup);
+            DrawWebRebarDetails(Webs, bottomGroup);
             NumberAndPlaceRebarDetails();
             break;
         default: break;

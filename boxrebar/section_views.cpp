@@ -87,11 +87,7 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
         });
     }
     if (isFirst) {
-        SlabWidthLists lists = MeasureSlabWidthLists(record, position, shape, RebarTable);
-        TopSlabUpperWidths.insert(TopSlabUpperWidths.end(), lists.topUpper.begin(), lists.topUpper.end());
-        TopSlabLowerWidths.insert(TopSlabLowerWidths.end(), lists.topLower.begin(), lists.topLower.end());
-        BottomSlabLowerWidths.insert(BottomSlabLowerWidths.end(), lists.bottomLower.begin(), lists.bottomLower.end());
-        BottomSlabUpperWidths.insert(BottomSlabUpperWidths.end(), lists.bottomUpper.begin(), lists.bottomUpper.end());
+        SlabWidths = MeasureSlabWidthLists(record, position, shape, RebarTable);
     }
     DrawSectionTitle(record, span, position, group);
     switch (Mode) {

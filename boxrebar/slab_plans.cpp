@@ -143,8 +143,8 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
     SlabPlan p(*this, top, group, planTransform);
-    p.X = top ? (layerIndex == 0 ? TopSlabUpperWidths : TopSlabLowerWidths)
-              : (layerIndex == 0 ? BottomSlabLowerWidths : BottomSlabUpperWidths);
+    p.X = top ? (layerIndex == 0 ? SlabWidths.topUpper : SlabWidths.topLower)
+              : (layerIndex == 0 ? SlabWidths.bottomLower : SlabWidths.bottomUpper);
     const BoxSectionRecord& first = Spans.front();
     const std::size_t needed = EntriesRead(top, first.TransectType, first.BoxNumber);
     if (p.X.size() < needed) {
@@ -281,23 +281,23 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     if (top) {
         if (mode == 1) {
             if (layerIndex == 0)
-                DrawTopSlabUpperPlanRebar(line, planTransform, group);
+                DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
             else
-                DrawTopSlabLowerPlanRebar(line, planTransform, group);
+                DrawTopSlabLowerPlanRebar(line, planTransform, SlabWidths, TopSlab, group);
         } else if (mode == 9) {
-            DrawTopSlabUpperPlanRebar(line, planTransform, group);
+            DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, group);
+        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, SlabWidths, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
-                DrawBottomSlabLowerPlanRebar(line, planTransform, group);
+                DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
             else
-                DrawBottomSlabUpperPlanRebar(line, planTransform, group);
+                DrawBottomSlabUpperPlanRebar(line, planTransform, SlabWidths, BottomSlab, BarStakes, group);
         } else if (mode == 9) {
-            DrawBottomSlabLowerPlanRebar(line, planTransform, group);
+            DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, group);
+        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, SlabWidths, group);
     }
     line->close();
 }

@@ -121,7 +121,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
         const ElevationSpanLayout lay = ElevationBarLayout(r.SpanPosition, L, s, ct, g);
         const double Xd = X0 + DL, Xh = Xd + aL, Xr = X0 + L - DR, Xrh = Xr - aR;
         const double upperY = Yt - ct + (Dul + Dut) / 2, betweenY = Yt - ti + cb - (Dll + Dlt) / 2;
-        std::size_t leftEnd = TopTransverseBarStakes.size();  // where the left half's stakes end
+        std::size_t leftEnd = BarStakes.top.size();  // where the left half's stakes end
         auto stakeOf = [&](double x) { return (x - X0) * 0.01 + r.GirderStartStake; };
         auto lowerDot = [&](double x, bool left, AcGePoint3d* out) {
             if (left ? x < Xd : x > Xr) return false;
@@ -137,7 +137,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
         for (const bool left : {true, false}) {
             Points upperRow, changeRow, otherRow, halfUpper;
             Points lowerFirst;
-            const std::size_t insertAt = TopTransverseBarStakes.size();
+            const std::size_t insertAt = BarStakes.top.size();
             for (int k = 0; k < half; ++k) {
                 const double x = left ? (k == 0 ? X0 + lay.leftOffset : X0 + lay.leftOffset + lay.leftGap + (k - 1) * s)
                                       : (k == 0 ? X0 + L - lay.rightOffset
@@ -149,9 +149,9 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
                 if (left && k == 0 && lay.leftOffset == 0 && pierBarDrawn) continue;
                 DrawBarDot(up, Dut, group);
                 if (left)
-                    TopTransverseBarStakes.push_back(stakeOf(x));
+                    BarStakes.top.push_back(stakeOf(x));
                 else
-                    TopTransverseBarStakes.insert(TopTransverseBarStakes.begin() + static_cast<long>(insertAt), stakeOf(x));
+                    BarStakes.top.insert(BarStakes.top.begin() + static_cast<long>(insertAt), stakeOf(x));
                 if (upperRow.size() < 20) upperRow.push_back(up);
                 AcGePoint3d low;
                 if (!lowerDot(x, left, &low)) continue;
@@ -161,7 +161,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
                 else if (otherRow.size() < 20)
                     otherRow.push_back(low);
             }
-            if (left) leftEnd = TopTransverseBarStakes.size();
+            if (left) leftEnd = BarStakes.top.size();
             const int side = left ? 1 : -1;
             if (!upperRow.empty()) label(DrawRebarCallout(upperRow, "5a", 2 * h, -side, 1, group));
             const SlabMark changeMark = left ? SlabMark::SpanLeftWebChangeTransverse : SlabMark::SpanRightWebChangeTransverse;
@@ -186,14 +186,14 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
             // The middle bar; a span of one bar has it at its middle.
             const double x = half > 0 ? (innermost[0] + innermost[1]) / 2 : X0 + L / 2;
             DrawBarDot(XY(x, upperY), Dut, group);
-            TopTransverseBarStakes.insert(TopTransverseBarStakes.begin() + static_cast<long>(leftEnd), stakeOf(x));
+            BarStakes.top.insert(BarStakes.top.begin() + static_cast<long>(leftEnd), stakeOf(x));
             if (Xh <= x && x <= Xrh) DrawBarDot(XY(x, betweenY), Dlt, group);
         }
         pierBarDrawn = half > 0 && lay.rightOffset == 0;
         // The pier between two middle spans, where neither span places a bar.
         if (i > 0 && i < spans - 2) {
             DrawBarDot(XY(X0 + L, upperY), Dut, group);
-            TopTransverseBarStakes.push_back(stakeOf(X0 + L));
+            BarStakes.top.push_back(stakeOf(X0 + L));
         }
         X0 += L;
     }

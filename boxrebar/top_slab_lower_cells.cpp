@@ -57,13 +57,12 @@ struct Cell {
 
 void Cell::Draw() {
     const BoxRebarTable& t = f.t;
-    const CBoxGirderRebarDrawer& d = f.d();
     const std::size_t k = static_cast<std::size_t>(c);
     const BoxSectionRecord& r = f.span(j);
     const double e = f.pb.e, Wj = f.Wj(j), st = t.TopTransSpacing;
-    const double centre = Entry(d.CellLowerBarCentres, k), length = Entry(d.CellLowerBarLengths, k);
-    const double cL = Entry(d.LeftHaunchBarCentres, k), lL = Entry(d.LeftHaunchBarLengths, k);
-    const double cR = Entry(d.RightHaunchBarCentres, k), lR = Entry(d.RightHaunchBarLengths, k);
+    const double centre = Entry(f.section.cellLowerCentres, k), length = Entry(f.section.cellLowerLengths, k);
+    const double cL = Entry(f.section.leftHaunchCentres, k), lL = Entry(f.section.leftHaunchLengths, k);
+    const double cR = Entry(f.section.rightHaunchCentres, k), lR = Entry(f.section.rightHaunchLengths, k);
     const bool haunch[2] = {cL != 0 && lL != 0, cR != 0 && lR != 0};
     const int B = f.B, n = f.spans;
 
@@ -154,7 +153,7 @@ void Cell::Draw() {
 
     // The end zones over the web transitions: every bar parallel to its end, as long as the cell's
     // longer bar of mid-span and support.
-    const double lS = Entry(d.CellLowerBarLengthsAtSupport, k), cS = Entry(d.CellLowerBarCentresAtSupport, k);
+    const double lS = Entry(f.section.cellLowerLengthsAtSupport, k), cS = Entry(f.section.cellLowerCentresAtSupport, k);
     const double endLength = std::max(length, lS), endCentre = lS > length ? cS : centre;
     if (endLength != length || endCentre != centre) {
         EraseEntity(barEnds[0]);

@@ -20,7 +20,7 @@
 #include "route/alignment.h"
 
 double LowerPlanFrame::X(std::size_t k) const {
-    const std::vector<double>& x = pb.d.TopSlabLowerWidths;
+    const std::vector<double>& x = widths.topLower;
     return k < x.size() ? x[k] : 0.0;
 }
 
@@ -48,7 +48,7 @@ bool BuildFrame(LowerPlanFrame& f) {
     f.multi = first.TransectType == "多箱单室";
     f.W = first.Section[0].TopWidth;
     f.cl = t.TopLowerCover;
-    if (d.TopSlabLowerWidths.size() < 4) {
+    if (f.widths.topLower.size() < 4) {
         acutPrintf("\n顶板下层的横向宽度不全,顶板下层平面钢筋未画出。");
         return false;
     }
@@ -161,7 +161,7 @@ void CantileverBars(const LowerPlanFrame& f) {
 // The offsets of cell c's lower longitudinal bars: where the registering section drew them.
 std::vector<double> CellOffsets(const LowerPlanFrame& f, int c) {
     std::vector<double> offsets;
-    const std::vector<BoxPointList>& rows = f.d().LowerCellBarPoints;
+    const std::vector<BoxPointList>& rows = f.section.lowerCellDots;
     if (static_cast<std::size_t>(c) >= rows.size()) return offsets;
     for (const AcGePoint3d& p : rows[static_cast<std::size_t>(c)])
         offsets.push_back(p.x - f.d().SectionBasePoint.x + f.pb.e);
@@ -256,12 +256,13 @@ void HaunchBars(const LowerPlanFrame& f) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
+                                                      const SlabWidthLists& widths, const TopSlabSectionBars& section,
                                                       const char* group) {
     acutPrintf("\n 正在绘制箱梁顶板下层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
     LowerPlanFrame f{PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()},
-                     RebarTable};
+                     RebarTable, widths, section};
     if (!BuildFrame(f)) return;
     CantileverBars(f);
     ConstructionBars(f);

@@ -30,9 +30,13 @@ enum LowerPlanPoint {
 };
 
 struct LowerPlanFrame {
-    LowerPlanFrame(const PlanBars& bars, const BoxRebarTable& table) : pb(bars), t(table) {}
+    LowerPlanFrame(const PlanBars& bars, const BoxRebarTable& table, const SlabWidthLists& slabWidths,
+                   const TopSlabSectionBars& sectionBars)
+        : pb(bars), t(table), widths(slabWidths), section(sectionBars) {}
     PlanBars pb;
     const BoxRebarTable& t;
+    const SlabWidthLists& widths;         // the slab's parts across the girder
+    const TopSlabSectionBars& section;    // the registering section's bars
     int spans = 0;  // n
     int B = 1;      // cells, or boxes of a multi-box girder
     bool multi = false;
@@ -54,7 +58,7 @@ struct LowerPlanFrame {
 
     const CBoxGirderRebarDrawer& d() const { return pb.d; }
     const BoxSectionRecord& span(int j) const { return pb.d.Spans[static_cast<std::size_t>(j)]; }
-    double X(std::size_t k) const;  // TopSlabLowerWidths[k], 0 past its end
+    double X(std::size_t k) const;  // widths.topLower[k], 0 past its end
     double Inner0() const { return X(0) + X(1) + X(2); }
     double Wj(int j) const { return span(j).Section[0].TopWidth; }
     // A limit line through the span's point along its start or end skew, for the top width W.

@@ -103,7 +103,7 @@ void DrawRow(LowerPlanFrame& f, const Row& row) {
 
     AcDbObjectId barEnds[2] = {f.pb.Offset(row.y - row.L / 2, f.startLine, f.endLine, "钢筋", -1),
                                f.pb.Offset(row.y + row.L / 2, f.startLine, f.endLine, "钢筋", -1)};
-    const double hl = d.JointHaunchBarLength, ho = d.JointHaunchBarOffset;
+    const double hl = f.section.jointHaunchLength, ho = f.section.jointHaunchOffset;
     const bool haunch = row.joint && hl != 0 && ho != 0;
     AcDbObjectId haunchEnds[2][2];
     if (haunch)
@@ -182,14 +182,13 @@ void DrawRow(LowerPlanFrame& f, const Row& row) {
 
 void DrawTopSlabLowerRowBars(LowerPlanFrame& f) {
     const BoxRebarTable& t = f.t;
-    const CBoxGirderRebarDrawer& d = f.d();
     const int n = f.spans, B = f.B;
     if (f.multi)
         for (int r = 0; r + 1 < B; ++r) {
             const std::size_t k = static_cast<std::size_t>(r);
             Row row;
             row.y = f.pb.e - f.W / 2 + f.Inner0() + f.cellStart[k] + f.X(4 * k + 3) + f.X(4 * k + 4) + f.X(4 * k + 5) / 2;
-            row.L = d.JointLowerBarSpan;
+            row.L = f.section.jointLowerSpan;
             row.width = BarOuterDiameter(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia);
             row.dia = t.TopLowerMidTransMainDia, row.kind = t.TopLowerMidTransMainKind;
             row.joint = true;
@@ -204,7 +203,7 @@ void DrawTopSlabLowerRowBars(LowerPlanFrame& f) {
             row.parallelHaunch[1][1] = FamilyMark('8', (8 * n + 4) * B + 4 * r + 1);
             DrawRow(f, row);
         }
-    const double L = d.CantileverLowerBarSpan;
+    const double L = f.section.cantileverLowerSpan;
     const double dut = BarOuterDiameter(t.TopUpperTransMainKind, t.TopUpperTransMainDia);
     const double dul = t.TopUpperLongDistCountPerSide >= 1 ? BarOuterDiameter(t.TopUpperLongDistKind, t.TopUpperLongDistDia)
                                                           : BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia);

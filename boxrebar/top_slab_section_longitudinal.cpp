@@ -163,14 +163,14 @@ void LongitudinalBars::RegisteringCells() {
             lowerRow.push_back(AtX(lower, x, C[0].y));
             Dot(lowerRow.back(), dLM);
         }
-        d.UpperCellBarPoints.push_back(upperRow);
-        d.LowerCellBarPoints.push_back(lowerRow);
+        d.TopSlab.upperCellDots.push_back(upperRow);
+        d.TopSlab.lowerCellDots.push_back(lowerRow);
     }
-    const int rows = static_cast<int>(d.UpperCellBarPoints.size());
+    const int rows = static_cast<int>(d.TopSlab.upperCellDots.size());
     for (int k = 0; k < rows; ++k) {
         const double f = k < rows / 2.0 ? 0.7 : 0.3;
-        MainRow(d.UpperCellBarPoints[static_cast<std::size_t>(k)], 2 * s.h, -1, f, true);
-        DotCallout(d.LowerCellBarPoints[static_cast<std::size_t>(k)], TopSlabMark(SlabMark::CellLowerLongitudinal, Place(k)),
+        MainRow(d.TopSlab.upperCellDots[static_cast<std::size_t>(k)], 2 * s.h, -1, f, true);
+        DotCallout(d.TopSlab.lowerCellDots[static_cast<std::size_t>(k)], TopSlabMark(SlabMark::CellLowerLongitudinal, Place(k)),
                    2 * s.h, 1, f);
     }
 }
@@ -178,16 +178,16 @@ void LongitudinalBars::RegisteringCells() {
 // The stored rows: the upper dots where they were, the lower ones on this section's ceilings.
 void LongitudinalBars::LaterCells() {
     CBoxGirderRebarDrawer& d = s.drawer;
-    const int rows = static_cast<int>(d.UpperCellBarPoints.size());
+    const int rows = static_cast<int>(d.TopSlab.upperCellDots.size());
     for (int k = 0; k < rows; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         Points upperRow, lowerRow;
-        for (const AcGePoint3d& p : d.UpperCellBarPoints[i]) {
+        for (const AcGePoint3d& p : d.TopSlab.upperCellDots[i]) {
             upperRow.push_back(XY(p.x, p.y - d.SectionOffsetY));
             Dot(upperRow.back(), dUL);
         }
-        if (i < s.cells.size() && s.cells[i].size() >= 9 && i < d.LowerCellBarPoints.size())
-            for (const AcGePoint3d& p : d.LowerCellBarPoints[i]) {
+        if (i < s.cells.size() && s.cells[i].size() >= 9 && i < d.TopSlab.lowerCellDots.size())
+            for (const AcGePoint3d& p : d.TopSlab.lowerCellDots[i]) {
                 ViewLine lower;
                 CellLowerLine(s.cells[i], s.MiddleCell(k), p.x, t.TopLowerCover, true, &lower);
                 lowerRow.push_back(AtX(lower, p.x, p.y));
@@ -297,8 +297,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPoin
         chain(leftRow.front().x, leftRow.back().x, sc);
         previous = leftRow.back().x;
     }
-    for (std::size_t k = 0; k < UpperCellBarPoints.size(); ++k) {
-        const BoxPointList& cell = UpperCellBarPoints[k];
+    for (std::size_t k = 0; k < TopSlab.upperCellDots.size(); ++k) {
+        const BoxPointList& cell = TopSlab.upperCellDots[k];
         if (cell.empty()) continue;
         dimension(previous, cell.front().x, nullptr);
         chain(cell.front().x, cell.back().x, sm);

@@ -123,11 +123,11 @@ void TransverseBars::Cantilever(bool left, AcGePoint3d start) {
     }
     s.drawer.FindSectionIntersections(E);
     if (s.registering) {
-        if (left) s.drawer.CantileverLowerBarSpan = E[2].x - E[0].x;
+        if (left) s.drawer.TopSlab.cantileverLowerSpan = E[2].x - E[0].x;
     } else if (!SamePoint(E[1], E[2])) {
         double direction = 0;
         AngleOfPoints(E[1], E[2], &direction);
-        const double target = E[0].x + (left ? 1 : -1) * s.drawer.CantileverLowerBarSpan;
+        const double target = E[0].x + (left ? 1 : -1) * s.drawer.TopSlab.cantileverLowerSpan;
         if (std::fabs(std::cos(direction)) > 1e-9)
             PolarPoint(E[1], direction, (target - E[1].x) / std::cos(direction), &E[2]);
     }
@@ -159,17 +159,17 @@ void TransverseBars::Cell(int i) {
     CBoxGirderRebarDrawer& d = s.drawer;
     const std::size_t k = static_cast<std::size_t>(i);
     if (s.registering) {
-        d.CellLowerBarLengths.push_back(Extent(A));
-        d.CellLowerBarCentres.push_back(Centre(A, s.base));
+        d.TopSlab.cellLowerLengths.push_back(Extent(A));
+        d.TopSlab.cellLowerCentres.push_back(Centre(A, s.base));
     } else if (s.position != 0) {
-        if (k < d.CellLowerBarLengths.size() && Extent(A) < d.CellLowerBarLengths[k]) {
-            const double c = s.base + d.CellLowerBarCentres[k], L = d.CellLowerBarLengths[k];
+        if (k < d.TopSlab.cellLowerLengths.size() && Extent(A) < d.TopSlab.cellLowerLengths[k]) {
+            const double c = s.base + d.TopSlab.cellLowerCentres[k], L = d.TopSlab.cellLowerLengths[k];
             A.front() = AtX({A[0], A[1]}, c - L / 2, A.front().y);
             A.back() = AtX({A[A.size() - 2], A.back()}, c + L / 2, A.back().y);
         }
-        if (d.CellLowerBarLengthsAtSupport.size() < static_cast<std::size_t>(s.N)) {
-            d.CellLowerBarLengthsAtSupport.push_back(Extent(A));
-            d.CellLowerBarCentresAtSupport.push_back(Centre(A, s.base));
+        if (d.TopSlab.cellLowerLengthsAtSupport.size() < static_cast<std::size_t>(s.N)) {
+            d.TopSlab.cellLowerLengthsAtSupport.push_back(Extent(A));
+            d.TopSlab.cellLowerCentresAtSupport.push_back(Centre(A, s.base));
         }
     }
     const AcDbObjectId id = Draw(A, d7);
@@ -188,8 +188,8 @@ void TransverseBars::Haunch(int i, bool left) {
     const double t8 = t.TopLowerCover - (d8 + dLM) / 2;
     const double La = BarAnchorage(t.TopTransHaunchKind, t.TopTransHaunchDia);
     CBoxGirderRebarDrawer& d = s.drawer;
-    std::vector<double>& lengths = left ? d.LeftHaunchBarLengths : d.RightHaunchBarLengths;
-    std::vector<double>& centres = left ? d.LeftHaunchBarCentres : d.RightHaunchBarCentres;
+    std::vector<double>& lengths = left ? d.TopSlab.leftHaunchLengths : d.TopSlab.rightHaunchLengths;
+    std::vector<double>& centres = left ? d.TopSlab.leftHaunchCentres : d.TopSlab.rightHaunchCentres;
     const AcGePoint3d a = left ? C[m - 2] : C[m - 8], b = left ? C[m - 1] : C[m - 7];
     const std::size_t k = static_cast<std::size_t>(i);
     const bool stored = k < lengths.size() && lengths[k] != 0 && centres[k] != 0;
@@ -240,7 +240,7 @@ void TransverseBars::Joint(int k) {
         Points bar = AnchoredBar(B, A, t.TopLowerCover - (d7 + dLM) / 2,
                                  BarAnchorage(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia));
         d.FindSectionIntersections(bar);
-        if (s.registering) d.JointLowerBarSpan = std::fabs(Extent(bar));
+        if (s.registering) d.TopSlab.jointLowerSpan = std::fabs(Extent(bar));
         const AcDbObjectId id = Draw(bar, d7);
         const std::string mark = TopSlabMark(SlabMark::JointLowerTransverse, place);
         Register(mark, t.TopLowerMidTransMainDia, t.TopLowerMidTransMainKind, id);
@@ -249,17 +249,17 @@ void TransverseBars::Joint(int k) {
     const double d8 = BarOuterDiameter(t.TopTransHaunchKind, t.TopTransHaunchDia);
     const double t8 = t.TopLowerCover - (d8 + dLM) / 2, La = BarAnchorage(t.TopTransHaunchKind, t.TopTransHaunchDia);
     const double middle = (B.x + A.x) / 2;
-    if (s.registering && SamePoint(A, L)) d.JointHaunchBarLength = d.JointHaunchBarOffset = 0;
+    if (s.registering && SamePoint(A, L)) d.TopSlab.jointHaunchLength = d.TopSlab.jointHaunchOffset = 0;
     for (const bool left : {true, false}) {
         const AcGePoint3d p = left ? A : R, q = left ? L : B;
         if (SamePoint(p, q)) continue;
         Points bar = AnchoredBar(p, q, t8, La);
         d.FindSectionIntersections(bar);
         if (s.registering && left) {
-            d.JointHaunchBarLength = std::fabs(Extent(bar));
-            d.JointHaunchBarOffset = middle - (Centre(bar, 0));
-        } else if (!s.registering && d.JointHaunchBarLength > 0) {
-            PlaceStraightBar(bar, middle + (left ? -1 : 1) * d.JointHaunchBarOffset, d.JointHaunchBarLength);
+            d.TopSlab.jointHaunchLength = std::fabs(Extent(bar));
+            d.TopSlab.jointHaunchOffset = middle - (Centre(bar, 0));
+        } else if (!s.registering && d.TopSlab.jointHaunchLength > 0) {
+            PlaceStraightBar(bar, middle + (left ? -1 : 1) * d.TopSlab.jointHaunchOffset, d.TopSlab.jointHaunchLength);
         }
         const AcDbObjectId id = Draw(bar, d8);
         const std::string mark = TopSlabMark(left ? SlabMark::JointLeftHaunch : SlabMark::JointRightHaunch, place);

@@ -61,6 +61,7 @@ UpperZones ZonesOf(const CString& type, int n, const std::vector<double>& w) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
+                                                      const SlabWidthLists& widths, const TransverseBarStakes& barStakes,
                                                       const char* group) {
     acutPrintf("\n 正在绘制箱梁顶板上层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
@@ -82,7 +83,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
     const double L = W0 - 10.0 + Dt + (t.TopUpperLongDistCountPerSide != 0 ? Dc : D1), half = L / 2;
     const double Smid = G0 + first.BoxLength * 0.01 * 0.5;
     const double step = LeaderStep(h);
-    const std::vector<double>& w = TopSlabUpperWidths;
+    const std::vector<double>& w = widths.topUpper;
     if (w.size() < 3 || !(s > 0) || !(sc > 0)) {
         acutPrintf("\n顶板上层的横向宽度或钢筋间距不全,顶板上层平面钢筋未画出。");
         return;
@@ -156,7 +157,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
     }
 
     // The square transverse bars "5a" at the elevation's stakes; those crossing an end line give way.
-    const std::vector<double>& stakes = TopTransverseBarStakes;
+    const std::vector<double>& stakes = barStakes.top;
     const int nT = static_cast<int>(stakes.size());
     std::vector<AcGePoint3d> stations(stakes.size());
     std::vector<double> directions(stakes.size());

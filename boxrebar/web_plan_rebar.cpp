@@ -96,7 +96,8 @@ void CBoxGirderRebarDrawer::ExtendToNeighbourPoints(BoxPointList points, AcGePoi
 }
 
 void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform,
-                                             const PlanFaceLists& faces, const char* group) {
+                                             const PlanFaceLists& faces, const SlabWidthLists& slabWidths,
+                                             const char* group) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine || SectionOutline.size() < 12 || SectionBoxes.empty() ||
         !WebLayoutUsable(RebarTable))
@@ -108,7 +109,7 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
     const double h = pb.h, A = AxisOffset, cb = t.BottomLowerCover, cover = t.WebSideCover;
     const bool multiCell = first.TransectType == "单箱多室";
     const int N = multiCell ? first.BoxNumber + 1 : 2 * first.BoxNumber;
-    const std::vector<double>& widths = upper ? TopSlabUpperWidths : BottomSlabLowerWidths;
+    const std::vector<double>& widths = upper ? slabWidths.topUpper : slabWidths.bottomLower;
     const std::size_t u0 = upper ? 2 : 0;
     if (N < 1 || widths.size() < u0 + 2 * static_cast<std::size_t>(N) - 1 || t.WebSkeletonCount < 2) {
         acutPrintf("\n腹板的横向宽度不全,腹板平面钢筋未画出。");
@@ -131,7 +132,7 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
     StakesToAzimuths(Database, static_cast<int>(2 * n), supportStakes.data(), az.data());
     StakeToPoints(Database, static_cast<int>(2 * n + 2), girderStakes.data(), Pt.data());
     double bottomWidth = 0;
-    for (double w : BottomSlabLowerWidths) bottomWidth += w;
+    for (double w : slabWidths.bottomLower) bottomWidth += w;
     const double Bs = upper ? first.Section[0].TopWidth : bottomWidth, Be = upper ? last.Section[0].TopWidth : bottomWidth;
     const AcDbObjectId startLine = pb.LimitLine(Pt[2 * n], az[0], first.PierAngleStart, Bs);
     const AcDbObjectId endLine = pb.LimitLine(Pt[2 * n + 1], az[2 * n - 1], last.PierAngleEnd, Be);
@@ -468,15 +469,17 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
 }
 
 void CBoxGirderRebarDrawer::DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
-                                                  const PlanFaceLists& faces, const char* group) {
+                                                  const PlanFaceLists& faces, const SlabWidthLists& widths,
+                                                  const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板上层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(true, designLine, planTransform, faces, group);
+    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, group);
     acutPrintf("\n 箱梁腹板上层钢筋绘制完毕!");
 }
 
 void CBoxGirderRebarDrawer::DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
-                                                  const PlanFaceLists& faces, const char* group) {
+                                                  const PlanFaceLists& faces, const SlabWidthLists& widths,
+                                                  const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板下层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(false, designLine, planTransform, faces, group);
+    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, group);
     acutPrintf("\n 箱梁腹板下层钢筋绘制完毕!");
 }

@@ -58,7 +58,7 @@ std::vector<AcGePoint3d> Lapped(std::vector<AcGePoint3d> v, double lap) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawWebRebarDetails(const char* group) {
+void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, const char* group) {
     const BoxRebarTable& t = RebarTable;
     if (Spans.empty() || !WebLayoutUsable(t)) return;
     const BoxSectionRecord& r0 = Spans.front();
@@ -95,8 +95,8 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const char* group) {
                            group);
         }
     }
-    for (std::size_t i = 0; i < SideBarFaceMarks.size() && i < SideBarFaceCounts.size(); ++i)
-        UpdateRebarCount(SideBarFaceMarks[i], SideBarFaceCounts[i], 0);
+    for (std::size_t i = 0; i < section.faceMarks.size() && i < section.faceCounts.size(); ++i)
+        UpdateRebarCount(section.faceMarks[i], section.faceCounts[i], 0);
 
     // The top skeleton bars: detail A's top chord with its run made the plan's length.
     RebarBar chord;

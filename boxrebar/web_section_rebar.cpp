@@ -91,7 +91,7 @@ AcGePoint3d CellRightHigh(const BoxPointList& c) { return c[c.size() - 7]; }
 // A callout's text is kept with the section's callouts and relabelled with the leaders' texts.
 void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id) {
     if (id.isNull()) return;
-    SectionCalloutIds.append(id);
+    Webs.calloutIds.append(id);
     RebarMarkIds.append(id);
 }
 
@@ -108,12 +108,12 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
         AcGePoint3d p;
         if (!Cross({a2, b2}, {AcGePoint3d(0, y, 0), AcGePoint3d(1, y, 0)}, &p)) continue;
         Dot(p, dotSize, group);
-        SideBarPoints.push_back(p);
+        Webs.sideBars.push_back(p);
         row.push_back(p);
         if (shiftSign != 0 && shift != 0) moved.push_back(Polar(p, shiftAngle, shiftSign * shift));
     }
-    if (!moved.empty()) SupportSideBarGroups.push_back(moved);
-    SideBarFaceMoves.push_back(!moved.empty());
+    if (!moved.empty()) Webs.supportGroups.push_back(moved);
+    Webs.faceMoves.push_back(!moved.empty());
     // A face without side bars gets no callout.
     if (row.empty()) return;
     const AcDbObjectId id = DrawRebarCallout(row, mark, 2 * AnnotationTextHeight(), -side, -side, group);
@@ -281,8 +281,8 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
                 const int face = 2 * w.number + k;
                 const std::string mark = Mark("4", face);
                 const double rise = f.outer ? mid.BottomDeckPly : 0;
-                SideBarFaceMarks.push_back(mark);
-                SideBarFaceCounts.push_back(static_cast<int>((f.b.y - f.a.y - rise) / t.WebSideDistSpacing + 1));
+                Webs.faceMarks.push_back(mark);
+                Webs.faceCounts.push_back(static_cast<int>((f.b.y - f.a.y - rise) / t.WebSideDistSpacing + 1));
                 DrawWebSideBarRow(mark.c_str(), f.a, f.b, f.side, f.shiftSign, offsetA, offsetB, rise, f.shift,
                                   shiftAngle, Dw / 2, group);
             }
@@ -295,7 +295,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             if (!Cross(leftLine, topOf(leftLine), &corners[0]) || !Cross(rightLine, topOf(rightLine), &corners[1]) ||
                 !Cross(leftLine, bottomLine, &corners[2]) || !Cross(rightLine, bottomLine, &corners[3]))
                 continue;
-            SkeletonCornerPoints.insert(SkeletonCornerPoints.end(), corners, corners + 4);
+            Webs.corners.insert(Webs.corners.end(), corners, corners + 4);
             const BoxPointList bottom = skeletonRows(w.number + 1, corners[0], corners[1], corners[2], corners[3], middle);
             const std::string stirrupMark = Mark("2", w.number);
             const AcGePoint3d round[4] = {corners[0], corners[1], corners[3], corners[2]};
@@ -317,29 +317,29 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
     const bool support = position == 1 || position == -1;
     {
         std::size_t next = 0;
-        for (std::size_t f = 0; f < SideBarFaceCounts.size(); ++f) {
-            const bool moves = f < SideBarFaceMoves.size() && SideBarFaceMoves[f];
-            for (int i = 0; i < SideBarFaceCounts[f] && next < SideBarPoints.size(); ++i, ++next)
-                if (!(support && moves)) Dot(Down(SideBarPoints[next], dy), Dw / 2, group);
+        for (std::size_t f = 0; f < Webs.faceCounts.size(); ++f) {
+            const bool moves = f < Webs.faceMoves.size() && Webs.faceMoves[f];
+            for (int i = 0; i < Webs.faceCounts[f] && next < Webs.sideBars.size(); ++i, ++next)
+                if (!(support && moves)) Dot(Down(Webs.sideBars[next], dy), Dw / 2, group);
         }
     }
-    if (SupportSideBarGroups.empty()) {
+    if (Webs.supportGroups.empty()) {
         std::size_t next = 0;
-        for (std::size_t f = 0; f < SideBarFaceCounts.size() && f < SideBarFaceMarks.size(); ++f) {
+        for (std::size_t f = 0; f < Webs.faceCounts.size() && f < Webs.faceMarks.size(); ++f) {
             BoxPointList run;
-            for (int i = 0; i < SideBarFaceCounts[f] && next < SideBarPoints.size(); ++i)
-                run.push_back(Down(SideBarPoints[next++], dy));
+            for (int i = 0; i < Webs.faceCounts[f] && next < Webs.sideBars.size(); ++i)
+                run.push_back(Down(Webs.sideBars[next++], dy));
             if (run.empty()) continue;
             const int flag = f % 2 == 0 ? -1 : 1;
-            const AcDbObjectId id = DrawRebarCallout(run, SideBarFaceMarks[f].c_str(), 2 * h, flag, flag, group);
+            const AcDbObjectId id = DrawRebarCallout(run, Webs.faceMarks[f].c_str(), 2 * h, flag, flag, group);
             KeepCallout(id);
         }
     }
     if (support) {
         const bool negate = multiCell && mid.WebPly == sup.WebPly;
-        for (std::size_t g = 0; g < SupportSideBarGroups.size(); ++g) {
+        for (std::size_t g = 0; g < Webs.supportGroups.size(); ++g) {
             BoxPointList run;
-            for (const AcGePoint3d& p : SupportSideBarGroups[g]) {
+            for (const AcGePoint3d& p : Webs.supportGroups[g]) {
                 run.push_back(Down(p, dy));
                 Dot(run.back(), Dw / 2, group);
             }
@@ -349,11 +349,11 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             KeepCallout(id);
         }
     }
-    const int recorded = static_cast<int>(SkeletonCornerPoints.size() / 4);
+    const int recorded = static_cast<int>(Webs.corners.size() / 4);
     const int spans = LastSpan - FirstSpan + 1;
     for (int w = 0; w < recorded; ++w) {
-        const AcGePoint3d TL = Down(SkeletonCornerPoints[4 * w], dy), TR = Down(SkeletonCornerPoints[4 * w + 1], dy),
-                          BL = Down(SkeletonCornerPoints[4 * w + 2], dy), BR = Down(SkeletonCornerPoints[4 * w + 3], dy);
+        const AcGePoint3d TL = Down(Webs.corners[4 * w], dy), TR = Down(Webs.corners[4 * w + 1], dy),
+                          BL = Down(Webs.corners[4 * w + 2], dy), BR = Down(Webs.corners[4 * w + 3], dy);
         // A multi-cell box recorded its webs left outer, right outer, then the middle ones.
         const int number = !multiCell ? w + 1 : w == 0 ? 1 : w == 1 ? recorded : w;
         const bool middle = multiCell && w >= 2;
@@ -419,9 +419,9 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
         text.Format("%d×%3.1f", spaces, step);
         return text;
     };
-    for (std::size_t w = 0; w + 4 <= SkeletonCornerPoints.size() && count > 1; w += 4) {
-        const AcGePoint3d &TL = SkeletonCornerPoints[w], &TR = SkeletonCornerPoints[w + 1],
-                          &BL = SkeletonCornerPoints[w + 2], &BR = SkeletonCornerPoints[w + 3];
+    for (std::size_t w = 0; w + 4 <= Webs.corners.size() && count > 1; w += 4) {
+        const AcGePoint3d &TL = Webs.corners[w], &TR = Webs.corners[w + 1],
+                          &BL = Webs.corners[w + 2], &BR = Webs.corners[w + 3];
         dimension(AcGePoint3d(TL.x, ymax + 3 * h, 0), AcGePoint3d(TR.x, ymax + 3 * h, 0),
                   AcGePoint3d(TL.x, ymax + 4 * h, 0), chain(count - 1, (TR.x - TL.x) / (count - 1)), false);
         dimension(AcGePoint3d(BL.x, ymin - 2.5 * h, 0), AcGePoint3d(BR.x, ymin - 2.5 * h, 0),
@@ -430,9 +430,9 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
     // The side bars of the outer faces, the leftmost dimensioned at the left and the rightmost at the
     // right, each from the soffit to its lowest bar and on by its spaces to its highest.
     std::vector<BoxPointList> faces;
-    for (std::size_t f = 0, next = 0; f < SideBarFaceCounts.size(); ++f) {
+    for (std::size_t f = 0, next = 0; f < Webs.faceCounts.size(); ++f) {
         BoxPointList face;
-        for (int i = 0; i < SideBarFaceCounts[f] && next < SideBarPoints.size(); ++i) face.push_back(SideBarPoints[next++]);
+        for (int i = 0; i < Webs.faceCounts[f] && next < Webs.sideBars.size(); ++i) face.push_back(Webs.sideBars[next++]);
         if (!face.empty()) faces.push_back(face);
     }
     if (faces.empty()) return;

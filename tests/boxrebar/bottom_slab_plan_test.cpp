@@ -87,7 +87,7 @@ TEST_F(BottomSlabPlan, LowerTransverseBarsSquareAndParallelToASkewedStart) {
         auto d = Load(Girder(c.type, c.boxes, c.skew));
         Plan(*d, 0);
         const std::map<std::string, long> counts = Counts();
-        const long nS = static_cast<long>(d->BottomTransverseBarStakes.size());
+        const long nS = static_cast<long>(d->BarStakes.bottom.size());
         for (std::size_t j = 0; j < c.square.size(); ++j) {
             const long square = CountOf(counts, c.square[j]), start = CountOf(counts, c.start[j]);
             ASSERT_GT(square, 0) << c.square[j];
@@ -122,7 +122,7 @@ TEST_F(BottomSlabPlan, LowerMainBarsTakeTheGroupsLettersInTurn) {
     ASSERT_GT(b, 0);
     EXPECT_TRUE(a == b || a == b + 1) << a << " " << b;
     // The rows' bars in the section are the plan's bars.
-    EXPECT_EQ(static_cast<long>(d->BottomLowerBarRows.at(0).size()), a + b);
+    EXPECT_EQ(static_cast<long>(d->BottomSlab.lowerRows.at(0).size()), a + b);
 }
 
 // Every mark the views label has its record in the store once both plans are drawn: the plans
@@ -190,7 +190,7 @@ TEST_F(BottomSlabPlan, UpperConstructionBarsThroughTheGirderOrSpanBySpan) {
         for (const std::string& mark : c.construction) EXPECT_GT(CountOf(counts, mark), 0) << mark;
         EXPECT_EQ(-1, CountOf(counts, FamilyMark('2', static_cast<int>(c.construction.size()))));
         // The haunch bars: one at every upper bar of the box, at both ends of every span.
-        const long row = static_cast<long>(d->BottomUpperBarRows.at(0).size());
+        const long row = static_cast<long>(d->BottomSlab.upperRows.at(0).size());
         for (const std::string& mark : c.haunch) EXPECT_EQ(row, CountOf(counts, mark)) << mark;
         if (c.through && c.boxes == 3) {
             // Box 0 carries the last letter; each box's bars are the zone's, centred at the spacing.
@@ -218,7 +218,7 @@ TEST_F(BottomSlabPlan, UpperTransverseBarsSquareSkewedAndInTheEndZones) {
         const double Zs = r.GirderStartStake + (r.WebChangeSect1 + r.DiaphragmWidthL) * 0.01;
         const double Ze = r.GirderEndStake - (r.WebChangeSect2 + r.DiaphragmWidthR) * 0.01;
         std::vector<double> zone;
-        for (const double s : d->BottomTransverseBarStakes)
+        for (const double s : d->BarStakes.bottom)
             if (s > Zs && s < Ze) zone.push_back(s);
         ASSERT_FALSE(zone.empty());
         const long nT = static_cast<long>(zone.size());

@@ -109,11 +109,11 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         for (const std::string& mark : c.registeringMarks) EXPECT_EQ(1, Count(mid, mark)) << mark;
         for (const std::string& mark : c.supportMarks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // One row per cell, and every stored dot drawn again in the support section.
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomUpperBarRows.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomSlab.upperRows.size());
         EXPECT_EQ(Dots(Group(1, 1, 0)).size(), Dots(Group(1, 1, -1)).size());
         // Only mid-span sections leave the haunch bars' extents.
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomLeftHaunchWidths.size());
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomRightHaunchCentres.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomSlab.leftHaunchWidths.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomSlab.rightHaunchCentres.size());
     }
 }
 
@@ -201,18 +201,18 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        drawer->BottomLowerBarRows.clear();
-        drawer->BottomUpperBarRows.clear();
+        drawer->BottomSlab.lowerRows.clear();
+        drawer->BottomSlab.upperRows.clear();
         EraseNamedGroup("S");
         Cell(c.left, c.right, c.lean);
         drawer->DrawBottomSlabSectionRebar("S", true, 0);
-        ASSERT_EQ(1u, drawer->BottomLowerBarRows.size());
-        const BoxPointList& lower = drawer->BottomLowerBarRows[0];
+        ASSERT_EQ(1u, drawer->BottomSlab.lowerRows.size());
+        const BoxPointList& lower = drawer->BottomSlab.lowerRows[0];
         ASSERT_EQ(c.lower, lower.size());
         EXPECT_NEAR(c.left + c.margin, lower.front().x, 1e-6);
         EXPECT_NEAR(c.right - c.margin, lower.back().x, 1e-6);
         EXPECT_NEAR(4.5, lower.front().y, 1e-6);
-        const BoxPointList& upper = drawer->BottomUpperBarRows[0];
+        const BoxPointList& upper = drawer->BottomSlab.upperRows[0];
         const int left = static_cast<int>(std::count_if(upper.begin(), upper.end(),
                                                         [&](const AcGePoint3d& p) { return p.x < lower.front().x - 1e-6; }));
         EXPECT_EQ(c.extraLeft, left);
@@ -241,19 +241,19 @@ TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
     drawer->SectionOffsetY = 20;
     drawer->DrawBottomSlabSectionRebar("T", false, -1);
     const std::vector<AcGePoint3d> dots = Dots("T");
-    for (const AcGePoint3d& p : drawer->BottomLowerBarRows[0])
+    for (const AcGePoint3d& p : drawer->BottomSlab.lowerRows[0])
         EXPECT_EQ(1, std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& q) {
                       return std::fabs(q.x - p.x) < 1e-6 && std::fabs(q.y - (p.y - 20)) < 1e-6;
                   }));
     EXPECT_EQ(1, Count(GroupTexts("T"), "6a"));
-    EXPECT_EQ(1u, drawer->BottomLowerBarRows.size()) << "a later section keeps nothing";
+    EXPECT_EQ(1u, drawer->BottomSlab.lowerRows.size()) << "a later section keeps nothing";
 }
 
 TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
     drawer->RebarTable.BottomLongMainSpacing = 0;
     Cell(0, 103, 0);
     drawer->DrawBottomSlabSectionRebar("S", true, 0);
-    EXPECT_TRUE(drawer->BottomLowerBarRows.empty());
+    EXPECT_TRUE(drawer->BottomSlab.lowerRows.empty());
     EXPECT_TRUE(Dots("S").empty());
     EXPECT_EQ(1, Count(GroupTexts("S"), "4a")) << "the transverse bars are drawn all the same";
 }
@@ -286,7 +286,7 @@ TEST_F(BottomSlabElevation, EveryPierKeepsOneBarAndTheStakesAscend) {
         g.positions = c.positions;
         g.spanLengths = c.spans;
         g.boxLengths = c.boxes;
-        const std::vector<double> stakes = Draw(g)->BottomTransverseBarStakes;
+        const std::vector<double> stakes = Draw(g)->BarStakes.bottom;
         ASSERT_FALSE(stakes.empty());
         for (std::size_t i = 1; i < stakes.size(); ++i) {
             EXPECT_GT(stakes[i] - stakes[i - 1], 0.15 - 1e-9) << i;
@@ -303,7 +303,7 @@ TEST_F(BottomSlabElevation, EveryPierKeepsOneBarAndTheStakesAscend) {
 
 TEST_F(BottomSlabElevation, ASimpleSpanKeepsTheCoverAtItsEnds) {
     TestGirder g = SimpleGirder("单箱单室", 1);
-    const std::vector<double> stakes = Draw(g)->BottomTransverseBarStakes;
+    const std::vector<double> stakes = Draw(g)->BarStakes.bottom;
     // 2996 long, cover 4.5 and spacing 15: 199 spaces over 2987, 2 over, shared by the two end gaps.
     ASSERT_EQ(200u, stakes.size());
     const double start = g.startStake + 0.02;

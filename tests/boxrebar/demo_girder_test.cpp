@@ -71,7 +71,7 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     // One girder depth: span 3's mid-span and left support sections are all it draws.
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_0").size(), 2u);
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_-1").size(), 2u);
-    EXPECT_EQ(drawer.TopSlabUpperWidths.size(), 7u);
+    EXPECT_EQ(drawer.SlabWidths.topUpper.size(), 7u);
     Write("demo-girder-sections");
 }
 

@@ -270,7 +270,7 @@ TEST_F(PlanViewTest, HiddenLongitudinalLinesByTheFirstTwoWidths) {
         SCOPED_TRACE(c.name);
         for (const std::string& g : GroupNames()) EraseNamedGroup(g.c_str());
         auto drawer = Loaded(TestGirder{}, 0);
-        drawer->TopSlabUpperWidths[0] = c.first;
+        drawer->SlabWidths.topUpper[0] = c.first;
         ASSERT_EQ(drawer->DrawBoxPlanView(false), 1);
         std::size_t whole = 0;  // hidden lines over the whole girder (the cells' lie within a span)
         for (const Drawn& p : Lines("Box_1_3_H_TOP", "虚线", false))
@@ -281,7 +281,7 @@ TEST_F(PlanViewTest, HiddenLongitudinalLinesByTheFirstTwoWidths) {
 
 TEST_F(PlanViewTest, ShortWidthListStopsThePlanWithAWord) {
     auto drawer = Loaded(TestGirder{}, 0);
-    drawer->TopSlabUpperWidths.resize(3);
+    drawer->SlabWidths.topUpper.resize(3);
     ClearTranscript();
     ASSERT_EQ(drawer->DrawBoxPlanView(false), 1);
     EXPECT_TRUE(Printed("箱梁顶板平面图的横向宽度表(顶板上层)只有3项,需要4项,该平面图未画出。"));

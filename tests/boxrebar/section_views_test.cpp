@@ -153,7 +153,7 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
     EXPECT_EQ(ViewPolylines("flat").size(), 1u);
     EXPECT_TRUE(drawer.CellOutlines.empty());
-    EXPECT_TRUE(drawer.TopSlabUpperWidths.empty());
+    EXPECT_TRUE(drawer.SlabWidths.topUpper.empty());
 }
 
 TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {

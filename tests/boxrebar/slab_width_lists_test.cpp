@@ -89,13 +89,13 @@ TEST_F(SlabWidthListsDrawnTest, OnlyTheFirstSectionMeasures) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), 0, "later", false);
-    EXPECT_TRUE(drawer.TopSlabUpperWidths.empty());
-    EXPECT_TRUE(drawer.BottomSlabUpperWidths.empty());
+    EXPECT_TRUE(drawer.SlabWidths.topUpper.empty());
+    EXPECT_TRUE(drawer.SlabWidths.bottomUpper.empty());
     drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "first", true);
-    EXPECT_EQ(drawer.TopSlabUpperWidths.size(), 7u);
-    EXPECT_EQ(drawer.TopSlabLowerWidths.size(), 7u);
-    EXPECT_EQ(drawer.BottomSlabLowerWidths.size(), 3u);
-    EXPECT_EQ(drawer.BottomSlabUpperWidths.size(), 3u);
+    EXPECT_EQ(drawer.SlabWidths.topUpper.size(), 7u);
+    EXPECT_EQ(drawer.SlabWidths.topLower.size(), 7u);
+    EXPECT_EQ(drawer.SlabWidths.bottomLower.size(), 3u);
+    EXPECT_EQ(drawer.SlabWidths.bottomUpper.size(), 3u);
 }
 
 }  // namespace

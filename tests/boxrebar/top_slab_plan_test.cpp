@@ -97,7 +97,7 @@ TEST_F(TopSlabPlan, UpperMainBarsTakeTheGroupsLettersInTurn) {
     auto d = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = 2;", 2, "750,750/600,600");
     // One inner zone of exactly four spaces (bars on both its limits), a cantilever zone of 64.5:
     // bars at 4.5, 19.5, … 64.5 from the edge, the first two construction bars.
-    d->TopSlabUpperWidths = {30, 34.5, 500, 50, 585.5};
+    d->SlabWidths.topUpper = {30, 34.5, 500, 50, 585.5};
     ClearRebarStore();
     const int marksBefore = d->RebarMarkIds.length();
     Plan(*d, 0);
@@ -141,7 +141,7 @@ TEST_F(TopSlabPlan, UpperBarsWithoutGroupsAndConstructionBarsBeyondTheCantilever
         SCOPED_TRACE(c.what);
         auto d = Load(SimpleSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = " +
                                         std::to_string(c.perSide) + ";");
-        d->TopSlabUpperWidths = {30, 34.5, 500, 50, 585.5};
+        d->SlabWidths.topUpper = {30, 34.5, 500, 50, 585.5};
         ClearRebarStore();
         Plan(*d, 0);
         const auto store = Store();
@@ -166,7 +166,7 @@ TEST_F(TopSlabPlan, SquareBarsGiveWayAtASkewedEndToBarsParallelToIt) {
         TestGirder g = SimpleSpan();
         g.pierAngles = {c.skew, 90};
         auto d = Load(g);
-        const int nT = static_cast<int>(d->TopTransverseBarStakes.size());
+        const int nT = static_cast<int>(d->BarStakes.top.size());
         Plan(*d, 0);
         const auto store = Store();
         const double Dt = 1.75;
@@ -262,7 +262,7 @@ TEST_F(TopSlabPlan, LowerHaunchBarsOnlyWhereTheSlabThickens) {
         auto d = Load(g);
         Plan(*d, 1);
         const auto store = Store();
-        const long dots = static_cast<long>(d->LowerCellBarPoints.front().size());
+        const long dots = static_cast<long>(d->TopSlab.lowerCellDots.front().size());
         if (support != 25) {
             EXPECT_EQ(dots, store.at("9a").count);
             EXPECT_EQ(dots, store.at("9b").count);

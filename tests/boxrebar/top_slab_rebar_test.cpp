@@ -90,7 +90,7 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
         EXPECT_EQ(c.registered, Registered());
-        ASSERT_EQ(c.lowerBarPoints.size(), drawer->CellLowerBarLengths.size());
+        ASSERT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
         std::vector<std::size_t> points;
         for (const DrawnPolyline& bar : Bars(Group(1, 0)))
@@ -98,8 +98,8 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         if (c.lowerBarPoints == std::vector<std::size_t>{3}) {
             EXPECT_EQ(1u, points.size());
         }
-        EXPECT_EQ(c.lowerBarPoints.size(), drawer->UpperCellBarPoints.size());
-        EXPECT_EQ(c.lowerBarPoints.size(), drawer->LowerCellBarPoints.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.upperCellDots.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.lowerCellDots.size());
     }
 }
 
@@ -123,13 +123,13 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         // Nothing of the later section is registered.
         EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a", "8a", "8b"}), Registered());
         // The support's narrower cell keeps the mid-span bar's length about its centre.
-        ASSERT_EQ(1u, drawer->CellLowerBarLengthsAtSupport.size());
-        EXPECT_NEAR(drawer->CellLowerBarLengths[0], drawer->CellLowerBarLengthsAtSupport[0], 1e-6);
+        ASSERT_EQ(1u, drawer->TopSlab.cellLowerLengthsAtSupport.size());
+        EXPECT_NEAR(drawer->TopSlab.cellLowerLengths[0], drawer->TopSlab.cellLowerLengthsAtSupport[0], 1e-6);
         // Every stored lower dot is drawn again on the support's thicker ceiling.
-        const std::size_t lower = drawer->LowerCellBarPoints[0].size();
+        const std::size_t lower = drawer->TopSlab.lowerCellDots[0].size();
         std::size_t under = 0;
         for (const AcGePoint3d& p : Dots(Group(3, -1)))
-            for (const AcGePoint3d& q : drawer->LowerCellBarPoints[0])
+            for (const AcGePoint3d& q : drawer->TopSlab.lowerCellDots[0])
                 if (std::fabs(p.x - q.x) < 1e-6 && p.y < q.y - 1) ++under;
         EXPECT_EQ(lower, under) << Dots(Group(3, -1)).size();
     }
@@ -140,8 +140,8 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     g.chamfers[0] = g.chamfers[1] = 0;
     auto drawer = Load(g);
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
-    EXPECT_EQ(std::vector<double>{0}, drawer->LeftHaunchBarLengths);
-    EXPECT_EQ(std::vector<double>{0}, drawer->RightHaunchBarCentres);
+    EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.leftHaunchLengths);
+    EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
 }
 
@@ -206,7 +206,7 @@ protected:
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
         drawer->DrawBoxSectionViews(false);
         drawer->DrawBoxElevationView(false);
-        return drawer->TopTransverseBarStakes;
+        return drawer->BarStakes.top;
     }
 };
 

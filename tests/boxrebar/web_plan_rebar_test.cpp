@@ -105,11 +105,11 @@ TEST_F(WebPlanRebar, ChordsStandBetweenTheFacesWhereTheWidthListsPutThemAndMoveW
         auto d = Load(g);
         EXPECT_DOUBLE_EQ(c.axis, d->AxisOffset);
         // The lists as the plans read them: deck edge to the first web's face, then web and gap.
-        ASSERT_GE(d->TopSlabUpperWidths.size(), 5u);
-        EXPECT_NEAR(300, d->TopSlabUpperWidths[0] + d->TopSlabUpperWidths[1], 1e-6);
-        EXPECT_NEAR(45, d->TopSlabUpperWidths[2], 1e-6);
-        EXPECT_NEAR(45, d->TopSlabUpperWidths[4], 1e-6);
-        EXPECT_NEAR(45, d->BottomSlabLowerWidths[0], 1e-6);
+        ASSERT_GE(d->SlabWidths.topUpper.size(), 5u);
+        EXPECT_NEAR(300, d->SlabWidths.topUpper[0] + d->SlabWidths.topUpper[1], 1e-6);
+        EXPECT_NEAR(45, d->SlabWidths.topUpper[2], 1e-6);
+        EXPECT_NEAR(45, d->SlabWidths.topUpper[4], 1e-6);
+        EXPECT_NEAR(45, d->SlabWidths.bottomLower[0], 1e-6);
         ClearRebarStore();
         Plan(*d, true, "P");
         Plan(*d, false, "Q");
@@ -140,7 +140,7 @@ TEST_F(WebPlanRebar, InnerWebsOfThreeCellsKeepTheSideCover) {
     const auto store = Store();
     for (const char* mark : {"B1", "B2", "B3", "B4"}) EXPECT_EQ(3, store.count(mark) ? store.at(mark).count : 0) << mark;
     // The second web (30 thick, from the list) with its bars 4.5 inside both faces.
-    const double F = d->AxisOffset - 300 + d->BottomSlabLowerWidths[0] + d->BottomSlabLowerWidths[1];
+    const double F = d->AxisOffset - 300 + d->SlabWidths.bottomLower[0] + d->SlabWidths.bottomLower[1];
     const std::vector<double> ys = ChordYs("Q", 1.75);
     for (double offset : {F + 4.5, F + 15, F + 25.5})
         EXPECT_TRUE(std::any_of(ys.begin(), ys.end(), [&](double y) { return std::fabs(y + offset) < 1e-3; })) << offset;

@@ -45,7 +45,7 @@ protected:
         EraseNamedGroup("Q");
         d->DrawTopSlabPlan(line, transform, "P", 0, 1);
         d->DrawBottomSlabPlan(line, transform, "Q", 0, 0);
-        d->DrawWebRebarDetails("Q");
+        d->DrawWebRebarDetails(d->Webs, "Q");
         return d;
     }
     static TestGirder OneSpan(const char* type = "单箱单室", int boxes = 1) {

@@ -107,7 +107,7 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
-        EXPECT_EQ(c.faceMarks, drawer->SideBarFaceMarks);
+        EXPECT_EQ(c.faceMarks, drawer->Webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.faceMarks) EXPECT_EQ(1, Count(mid, mark)) << mark;
@@ -120,23 +120,23 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
             EXPECT_EQ(1, Count(support, mark)) << mark;
         }
         const std::size_t webs = c.rows.size() / 2;
-        ASSERT_EQ(4 * webs, drawer->SkeletonCornerPoints.size());
+        ASSERT_EQ(4 * webs, drawer->Webs.corners.size());
         double rightmost = -1e300;
-        for (const AcGePoint3d& p : drawer->SkeletonCornerPoints) rightmost = std::max(rightmost, p.x);
-        EXPECT_DOUBLE_EQ(rightmost, drawer->SkeletonCornerPoints[4 * c.rightmostRecorded + 1].x);
+        for (const AcGePoint3d& p : drawer->Webs.corners) rightmost = std::max(rightmost, p.x);
+        EXPECT_DOUBLE_EQ(rightmost, drawer->Webs.corners[4 * c.rightmostRecorded + 1].x);
         // One stirrup per web in each section, the mid-span's round the recorded corners.
         const std::vector<DrawnPolyline> stirrups = Stirrups(Mid());
         ASSERT_EQ(webs, stirrups.size());
-        EXPECT_EQ(webs, Stirrups(Support()).size() - (drawer->SupportSideBarGroups.empty() ? 0 : webs));
+        EXPECT_EQ(webs, Stirrups(Support()).size() - (drawer->Webs.supportGroups.empty() ? 0 : webs));
         for (std::size_t w = 0; w < webs; ++w) {
-            const AcGePoint3d TL = drawer->SkeletonCornerPoints[4 * w], BR = drawer->SkeletonCornerPoints[4 * w + 3];
+            const AcGePoint3d TL = drawer->Webs.corners[4 * w], BR = drawer->Webs.corners[4 * w + 3];
             EXPECT_LT(stirrups[w].points[0].x, TL.x);
             EXPECT_GT(stirrups[w].points[2].x, BR.x);
         }
         // The faces' counts add up to the side bars, and the later section draws them all again.
         int total = 0;
-        for (int n : drawer->SideBarFaceCounts) total += n;
-        EXPECT_EQ(static_cast<std::size_t>(total), drawer->SideBarPoints.size());
+        for (int n : drawer->Webs.faceCounts) total += n;
+        EXPECT_EQ(static_cast<std::size_t>(total), drawer->Webs.sideBars.size());
     }
 }
 
@@ -194,8 +194,8 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     auto nearest = [](const std::vector<double>& xs, double x) {
         return *std::min_element(xs.begin(), xs.end(), [&](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
     };
-    ASSERT_FALSE(drawer->SideBarPoints.empty());
-    for (const AcGePoint3d& p : drawer->SideBarPoints) {
+    ASSERT_FALSE(drawer->Webs.sideBars.empty());
+    for (const AcGePoint3d& p : drawer->Webs.sideBars) {
         SCOPED_TRACE(p.x);
         const double face = nearest(faces, p.x), leg = nearest(legs, p.x);
         EXPECT_NEAR(4.5, std::fabs(p.x - face), 1e-6);
@@ -214,7 +214,7 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
                                       bent + "';\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
-    const AcGePoint3d TL = drawer->SkeletonCornerPoints[0], BL = drawer->SkeletonCornerPoints[2];
+    const AcGePoint3d TL = drawer->Webs.corners[0], BL = drawer->Webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
     ASSERT_GE(standing.size(), 3u);
@@ -228,7 +228,7 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     EXPECT_NEAR((1.75 + 2.8) / 2 + 2.2, hanging[1], 1e-9);
     // The two, the bottom row's bar under them and the outer face's side bars, which stand on the
     // skeleton's line.
-    EXPECT_EQ(3u + static_cast<std::size_t>(drawer->SideBarFaceCounts.front()), hanging.size());
+    EXPECT_EQ(3u + static_cast<std::size_t>(drawer->Webs.faceCounts.front()), hanging.size());
 }
 
 TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebsThicken) {
@@ -308,9 +308,9 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
         // The side bars' chains, one an outer face: its spaces of 15 from its lowest bar to its highest.
-        ASSERT_EQ(4u, drawer->SideBarFaceCounts.size());
-        EXPECT_EQ(drawer->SideBarFaceCounts.front(), drawer->SideBarFaceCounts.back());
-        EXPECT_EQ(2, Count(texts, std::to_string(drawer->SideBarFaceCounts.front() - 1) + "×15"));
+        ASSERT_EQ(4u, drawer->Webs.faceCounts.size());
+        EXPECT_EQ(drawer->Webs.faceCounts.front(), drawer->Webs.faceCounts.back());
+        EXPECT_EQ(2, Count(texts, std::to_string(drawer->Webs.faceCounts.front() - 1) + "×15"));
     }
 }
 
@@ -319,7 +319,7 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     auto drawer = Load(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面构造钢筋间距] = 1.5;\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
-    EXPECT_GT(drawer->SideBarPoints.size(), 200u);
+    EXPECT_GT(drawer->Webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
 }
@@ -337,15 +337,15 @@ TEST_F(WebSectionRebar, ALaterSectionDrawsTheRecordsAtItsOwnHeight) {
     // The outer faces' side bars are drawn where they were; those of the cell faces, which the webs'
     // thickening moves, stand at the thickened faces only.
     std::size_t next = 0;
-    for (std::size_t f = 0; f < drawer->SideBarFaceCounts.size(); ++f)
-        for (int i = 0; i < drawer->SideBarFaceCounts[f]; ++i) {
-            const AcGePoint3d p = drawer->SideBarPoints[next++];
+    for (std::size_t f = 0; f < drawer->Webs.faceCounts.size(); ++f)
+        for (int i = 0; i < drawer->Webs.faceCounts[f]; ++i) {
+            const AcGePoint3d p = drawer->Webs.sideBars[next++];
             const bool drawn = std::any_of(later.begin(), later.end(), [&](const AcGePoint3d& d) {
                 return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6;
             });
-            EXPECT_EQ(!drawer->SideBarFaceMoves[f], drawn) << f << ": " << p.x << "," << p.y;
+            EXPECT_EQ(!drawer->Webs.faceMoves[f], drawn) << f << ": " << p.x << "," << p.y;
         }
-    for (const BoxPointList& moved : drawer->SupportSideBarGroups)
+    for (const BoxPointList& moved : drawer->Webs.supportGroups)
         for (const AcGePoint3d& p : moved)
             EXPECT_TRUE(std::any_of(later.begin(), later.end(), [&](const AcGePoint3d& d) {
                 return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6;

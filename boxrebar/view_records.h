@@ -1,0 +1,52 @@
+// What the views of a box-girder rebar drawing hand on to each other, one record a hand-over. The
+// registering section (the first span's mid-span section) works out where a family's bars lie in the
+// girder's cross-section and leaves it in its family's record: the later sections draw the same bars
+// from it at their own height, and the elevation, the plans and the details take their rows, extents
+// and counts from it. The elevation leaves the stakes of its transverse bars for the plans.
+//
+// Points are the registering section's (a later section moves them by its offset); lengths and
+// extents centimetres, x-centres from the sections' base point; stakes metres.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "boxrebar/box_section_record.h"
+#include "platform/mfc/collections.h"
+
+// The top slab's bars of the registering section: per cell from the left its upper and lower dots,
+// the x-extent and centre of its lower transverse bar and of its haunch bars (0 and 0 where it has
+// no haunch), the same of the lower bar at the supports, and the cantilevers' and joints' bar spans.
+struct TopSlabSectionBars {
+    std::vector<BoxPointList> upperCellDots, lowerCellDots;
+    std::vector<double> cellLowerLengths, cellLowerCentres, cellLowerLengthsAtSupport, cellLowerCentresAtSupport;
+    std::vector<double> leftHaunchLengths, leftHaunchCentres, rightHaunchLengths, rightHaunchCentres;
+    double cantileverLowerSpan = 0, jointLowerSpan = 0, jointHaunchLength = 0, jointHaunchOffset = 0;
+};
+
+// The bottom slab's bars: per cell from the left the lower and upper longitudinal dots of the
+// registering section, and (from every mid-span section) the x-extent and centre of the cell's left
+// and right transverse haunch bars, 0 and 0 where it has no haunch.
+struct BottomSlabSectionBars {
+    std::vector<BoxPointList> lowerRows, upperRows;
+    std::vector<double> leftHaunchWidths, leftHaunchCentres, rightHaunchWidths, rightHaunchCentres;
+};
+
+// The webs of the registering section: per web from its drawing order the skeleton's corner bars
+// (top left, top right, bottom left, bottom right); every side bar, face after face; per cell face of
+// a web that thickens towards the support, its side bars moved by the thickening; per face from the
+// left its side-bar mark, its count and whether the thickening moves its bars; the ids of the
+// callouts' texts.
+struct WebSectionBars {
+    BoxPointList corners;
+    BoxPointList sideBars;
+    std::vector<BoxPointList> supportGroups;
+    std::vector<std::string> faceMarks;
+    std::vector<int> faceCounts;
+    std::vector<bool> faceMoves;
+    AcDbObjectIdArray calloutIds;
+};
+
+// The girder elevation's transverse bars of the top and the bottom slab, one stake each.
+struct TransverseBarStakes {
+    std::vector<double> top, bottom;
+};
