@@ -55,16 +55,17 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
                    const std::vector<std::pair<int, int>>& labelled) {
         return MeasuredBar(k, r.Grade(k), r.Diameter(k), count, length, std::move(points), labelled);
     };
-    // N1 and N2 show each hook as an upturned leg h high, whatever its real length.
+    // Every bar ends 5 from the faces, at the cover of the bent bars' legs. N1 and N2 show each hook
+    // as an upturned leg h high, whatever its real length.
     const double y = -H + a;
-    c.bars.push_back(bar(1, c.m2 + 1, L - 4 + 2 * c.hk1, {XY(2, y + h), XY(2, y), XY(L - 2, y), XY(L - 2, y + h)}, straight));
-    c.bars.push_back(bar(2, c.m1 + 3, B - 4 + 2 * c.hk2, {XY(2, y + h), XY(2, y), XY(B - 2, y), XY(B - 2, y + h)}, straight));
+    c.bars.push_back(bar(1, c.m2 + 1, L - 10 + 2 * c.hk1, {XY(5, y + h), XY(5, y), XY(L - 5, y), XY(L - 5, y + h)}, straight));
+    c.bars.push_back(bar(2, c.m1 + 3, B - 10 + 2 * c.hk2, {XY(5, y + h), XY(5, y), XY(B - 5, y), XY(B - 5, y + h)}, straight));
     c.bars.push_back(bar(3, c.m2 + 1, 2 * (H - 10) + (L - 10) - 2 * c.bd3,
                          {XY(5, -H + 5), XY(5, -5), XY(L - 5, -5), XY(L - 5, -H + 5)}, bent));
     c.bars.push_back(bar(4, c.m1 + 3, 2 * (H - 10) + (B - 10) - 2 * c.bd4,
                          {XY(5, -H + 5), XY(5, -5), XY(B - 5, -5), XY(B - 5, -H + 5)}, bent));
-    c.bars.push_back(bar(5, 2 * c.K, B - 4, {XY(2, -5), XY(B - 2, -5)}, plain));
-    c.bars.push_back(bar(6, 2 * c.K, L - 4, {XY(2, -5), XY(L - 2, -5)}, plain));
+    c.bars.push_back(bar(5, 2 * c.K, B - 10, {XY(5, -5), XY(B - 5, -5)}, plain));
+    c.bars.push_back(bar(6, 2 * c.K, L - 10, {XY(5, -5), XY(L - 5, -5)}, plain));
     return c;
 }
 

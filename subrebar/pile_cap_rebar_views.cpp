@@ -139,7 +139,8 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, -5), XY(x, -H + 5), g, w);
         if (f.endStationsBare && (i == 0 || i + 1 == stations.size())) continue;
-        const AcGePoint3d q = XY(x, -H) + f.dot;
+        // The dot beside its leg on the side towards the middle: the last one inside the cap too.
+        const AcGePoint3d q = XY(x, -H) + (x > L / 2 ? AcGeVector3d(-f.dot.x, f.dot.y, 0) : f.dot);
         AddRebarPoint(q, w, g, w);
         SetCurrentLayer("注释");
         DrawArrowText(XY(L + 2 * h, yA), XY(x, yA), "", g);

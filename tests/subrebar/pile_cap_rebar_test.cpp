@@ -66,7 +66,7 @@ TEST(PileCapLayout, StationsCountsAndCutLengths) {
     EXPECT_EQ(c.K, 6);
     EXPECT_EQ(Counts(c), (std::vector<int>{19, 34, 19, 34, 12, 12}));
     // Ribbed 20: the 90° hook 8.4, the 90° bend 2.6.
-    EXPECT_EQ(Lengths(c), (std::vector<std::string>{"512.8", "312.8", "764.8", "564.8", "296.0", "496.0"}));
+    EXPECT_EQ(Lengths(c), (std::vector<std::string>{"506.8", "306.8", "764.8", "564.8", "290.0", "490.0"}));
     ASSERT_EQ(c.u.size(), 34u);
     EXPECT_DOUBLE_EQ(c.u.front(), 5);
     EXPECT_DOUBLE_EQ(c.u[1], 17.5);
@@ -74,9 +74,11 @@ TEST(PileCapLayout, StationsCountsAndCutLengths) {
     EXPECT_DOUBLE_EQ(c.v.back(), 295);
     EXPECT_DOUBLE_EQ(c.t.back(), 125);
     EXPECT_DOUBLE_EQ(c.wx, 200);
-    // The hooked bars are drawn with legs h high, the side bars 4 shorter than the cap.
+    // The hooked bars are drawn with legs h high; every bar ends 5 from the faces.
     EXPECT_DOUBLE_EQ(c.bars[0].points[0].y, -150 + 10 + 3.5);
-    EXPECT_DOUBLE_EQ(c.bars[5].points[1].x, 498);
+    EXPECT_DOUBLE_EQ(c.bars[0].points[0].x, 5);
+    EXPECT_DOUBLE_EQ(c.bars[1].points[3].x, 295);
+    EXPECT_DOUBLE_EQ(c.bars[5].points[1].x, 495);
 
     // The material table: one column for the common diameter, then the concrete.
     const RebarMaterials m = Materials(c.bars, c.volume);
@@ -158,6 +160,11 @@ TEST_F(PileCapViewsTest, TheElevationsBarsChainsAndMarks) {
         if (s.layer != "钢筋") continue;
         if (s.kind == "circle" || (s.kind == "polyline" && s.closed)) {
             ++dots;
+            // N2 beside its leg towards the middle: none beyond the legs at 5 from the end faces.
+            double low = s.points[0].x, high = low;
+            for (const AcGePoint3d& p : s.points) low = std::min(low, p.x), high = std::max(high, p.x);
+            EXPECT_GE((low + high) / 2, 5);
+            EXPECT_LE((low + high) / 2, 495);
         } else if (s.points.size() == 2) {
             (s.points[0].x == s.points[1].x ? legs : layers) += 1;
         }
