@@ -130,8 +130,10 @@ std::vector<RebarBar> BackWallBars(const BackWallRebarRecord& r, const BackWallL
     label(bars.back(), 2, 3, s.S2);
     label(bars.back(), 3, 4, s.S3);
 
+    // Its hook at the lower end, in the corbel, counted in its length: the detail shows it.
     bars.push_back(RowBar(r, 5, c.nv / 2 + 1, s.bar5Top.distanceTo(s.bar5Bottom) + allowances(5).hook90,
                           {s.bar5Top, s.bar5Bottom}));
+    bars.back().endHookAngle = 90;
     LabelSegment(bars.back(), 0, 1);
     return bars;
 }
@@ -151,7 +153,7 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kBackWallTexts, row->N, bars);
     DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume));
-    DrawNotes();
+    DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }
 

@@ -132,7 +132,7 @@ std::string CircularColumnNotes(const RebarMemberChoice<Column>& choice) {
     notes += "号墩台墩柱。";
     std::snprintf(text, sizeof text, "\n4.本图中钢筋大样标注数据为第%d号桥墩墩柱数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);
-    return notes + text;
+    return notes + text + "\n5.主筋保护层厚度计至主筋中心。";
 }
 
 std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const Column& c) {

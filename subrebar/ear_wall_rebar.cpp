@@ -180,7 +180,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kEarWallTexts, row->N, bars);
     DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume));
-    DrawNotes();
+    DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }
 

@@ -148,6 +148,12 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
 
 void DrawNotes(const char* text) { DrawNotesBlock(text, "Corvane_Note"); }
 
+std::string MemberNotes(bool bendsDeducted) {
+    std::string notes = "附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。";
+    if (bendsDeducted) notes += "\n3.钢筋单根长为下料长度，已扣弯曲调整值，大样所示弯钩长度均已计入。";
+    return notes;
+}
+
 RebarSheetSteps MemberRebarSheetSteps(bool alignEveryView) {
     // The substructure rebar sheets' kinds and reference, the plan lined up under the elevation and
     // the section beside it: only the first of each, or every one.

@@ -122,6 +122,10 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
 
 // "附注:\n1.图中尺寸均以cm为单位。" into "Corvane_Note".
 void DrawNotes(const char* text = "附注:\n1.图中尺寸均以cm为单位。");
+// The notes of a one-member sheet: the units, that bar positions and covers are measured to the bars'
+// centres and, for a sheet whose bent bars take the bend deductions off their lengths, that its
+// lengths are cut lengths with those deductions taken off and the hooks its details show counted in.
+std::string MemberNotes(bool bendsDeducted);
 
 // The sheet's kinds ("LM" 1, "PM" 2, "CM" 4, "Note" 5, "STEEL_" with "STYLE" 6, "Table"/"TABLE" 7,
 // else 8), the elevation as the reference, plans aligned to it by code 10 and sections by code 5.

@@ -107,7 +107,7 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kPileCapTexts, number, bars);
     DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume));
-    DrawNotes();
+    DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }
 

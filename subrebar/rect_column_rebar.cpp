@@ -239,7 +239,7 @@ std::string RectColumnNotes(const RebarMemberChoice<RectColumn>& choice) {
     char text[256];
     std::snprintf(text, sizeof text, "\n3.本图中钢筋大样标注数据为第%d号桥墩墩柱数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);
-    return notes + text;
+    return notes + text + "\n4.图中钢筋位置尺寸均计至钢筋中心。";
 }
 
 void DrawRectColumnElevationRebar(AcGePoint3d base, const RectColumn& c, const char* group) {

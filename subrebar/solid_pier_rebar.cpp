@@ -193,6 +193,6 @@ void SolidBody() {
     DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
     DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", SolidPierConcreteVolume(b)),
                            RebarMemberLabel(pier) + "墩身材料数量表", FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes("", pier);
+    DrawRebarNotes("\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。", pier);
     MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);
 }

@@ -147,7 +147,7 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kSteppedFootingTexts, number, bars);
     DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume));
-    DrawNotes();
+    DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }
 

@@ -314,7 +314,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kTieBeamTexts, row->N, bars);
     DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume));
-    DrawNotes();
+    DrawNotes(MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }
 
