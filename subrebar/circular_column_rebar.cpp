@@ -124,7 +124,7 @@ double CircularColumnConcreteVolume(const RebarMemberChoice<Column>& choice) {
 }
 
 std::string CircularColumnNotes(const RebarMemberChoice<Column>& choice) {
-    std::string notes = "\n2.N2钢筋为加劲箍筋，沿桩身每2米设1根。";
+    std::string notes = "\n2.N2钢筋为加劲箍筋，沿柱身每2米设1根。";
     char text[256];
     std::snprintf(text, sizeof text, "\n3.本图适用于直径为%.0fcm的第", choice.chosen.ColumnDiameter);
     notes += text;

@@ -200,8 +200,9 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     std::snprintf(text, sizeof text, "\n4.本图适用于桩径为%.0fcm的第", choice.chosen.D);
     notes += text;
     notes += KeptPierNumbers(choice);
-    notes += "号桥墩桩基。";
-    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号桥墩桩基数据，全部钢筋数量请参见钢筋明细表。",
+    // Abutments and piers alike: 墩台.
+    notes += "号墩台桩基。";
+    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);
     return notes + text;
 }

@@ -81,6 +81,8 @@ TEST(CircularColumnSchedule, TwoPiersOfOneClassShareABlock) {
     const std::string notes = CircularColumnNotes(choice);
     EXPECT_NE(notes.find("\n3.本图适用于直径为120cm的第3、4、5号墩台墩柱。"), std::string::npos);
     EXPECT_NE(notes.find("\n4.本图中钢筋大样标注数据为第3号桥墩墩柱数据"), std::string::npos);
+    // The column's stiffening hoops go along the column, not a pile.
+    EXPECT_NE(notes.find("\n2.N2钢筋为加劲箍筋，沿柱身每2米设1根。"), std::string::npos);
 }
 
 TEST(CircularColumnBars, LengthsAndCounts) {

@@ -100,8 +100,8 @@ TEST(PileRebarSchedule, OnePileAloneFiveRowsAndItsNotes) {
     EXPECT_EQ(blocks[0].members, 2);
     const std::string notes = PileNotes(choice, zones);
     EXPECT_NE(notes.find("\n2.N2钢筋为加劲箍筋"), std::string::npos);
-    EXPECT_NE(notes.find("\n4.本图适用于桩径为150cm的第3号桥墩桩基。"), std::string::npos);
-    EXPECT_NE(notes.find("\n5.本图中钢筋大样标注数据为第3号桥墩桩基数据"), std::string::npos);
+    EXPECT_NE(notes.find("\n4.本图适用于桩径为150cm的第3号墩台桩基。"), std::string::npos);
+    EXPECT_NE(notes.find("\n5.本图中钢筋大样标注数据为第3号墩台桩基数据"), std::string::npos);
 }
 
 TEST(PileRebarSchedule, TheSpiralOfTheDenseZoneAndTheRest) {
@@ -145,8 +145,8 @@ TEST(PileRebarSchedule, AClassOfOneMainBarLengthBesideClassesOfTwo) {
     const std::string notes = PileNotes(choice, zones);
     EXPECT_NE(notes.find("\n2.N3钢筋为加劲箍筋"), std::string::npos);
     EXPECT_NE(notes.find("\n3.N4钢筋为定位筋，对应N3设置"), std::string::npos);
-    EXPECT_NE(notes.find("第0、1、5号桥墩桩基。"), std::string::npos);
-    EXPECT_NE(notes.find("第1号桥墩桩基数据"), std::string::npos);
+    EXPECT_NE(notes.find("第0、1、5号墩台桩基。"), std::string::npos);
+    EXPECT_NE(notes.find("第1号墩台桩基数据"), std::string::npos);
 }
 
 TEST(PileRebarSchedule, ABareFootAloneAndTheHoopsOfItsLength) {
