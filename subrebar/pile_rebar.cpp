@@ -305,6 +305,14 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     }
     DrawMarkerLeader(at(D / 4, f + e + 200), at(0.75 * D, f + e + 200 + D / 2),
                      std::to_string(numbers.stiffener).c_str(), group);
+    // The positioning bars stand on the outside of the main bars at every hoop but the end ones: led
+    // to them at the lower part's first hoop.
+    if (e + kHoopSpacing < 3.5 * D) {
+        // Its circle 5 h further out than the others: the spiral's stands just below.
+        const double y = e + kHoopSpacing;
+        DrawArrowText(at(D + 5 * h, y), at(axis, y), "", group);
+        DrawNumberCircle(at(D + 6 * h, y), std::to_string(numbers.positioning).c_str(), group, "注释");
+    }
     for (int k = 20; k <= 80; k += 20) DrawArrowText(at(5, head + 120), at(5, head + k), "", group);
     DrawNumberCircle(at(5, head + 120 + h), std::to_string(numbers.anchorHoop).c_str(), group, "注释");
 }

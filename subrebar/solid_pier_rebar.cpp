@@ -157,6 +157,10 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
         last = right;
     }
     DimensionAlong(dimension, first, last, x + Bb / 2 + 2 * h + 50, RebarChainText(m - 1, t), group);
+    // The stirrups' mark, led from one halfway down between two bars.
+    const double yMark = yt - c - (m / 2) * t;
+    DrawMarkerLeader(at(x + (n % 2 == 0 ? s / 2 : 0), yMark), at(x + (n % 2 == 0 ? s / 2 : 0) + 2 * h, yMark + 2 * h), "3",
+                     group);
 }
 
 void SolidBody() {

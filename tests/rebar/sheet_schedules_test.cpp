@@ -476,10 +476,10 @@ struct Sheet {
 };
 
 const Sheet kSheets[] = {
-    {"pile_rebar", "", {{"marks", "piles: the positioning bars (N3, N4 beside shorter main bars) are marked in no view"}}},
+    {"pile_rebar", "", {}},
     {"column_rebar", "", {}},
     {"rect_column_rebar", "", {}},
-    {"solid_pier_rebar", "", {{"marks", "solid pier: the stirrups N3 are marked in no view"}}},
+    {"solid_pier_rebar", "", {}},
     {"rib_abutment_rebar", "", {}},
     {"tie_beam_rebar", "", {}},
     {"pile_cap_rebar", "", {}},
