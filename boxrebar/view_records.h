@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boxrebar/box_section_record.h"
+#include "platform/db/object_id.h"
 #include "platform/mfc/collections.h"
 
 // The top slab's bars of the registering section: per cell from the left its upper and lower dots,
