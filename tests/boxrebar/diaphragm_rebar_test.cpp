@@ -129,6 +129,14 @@ protected:
         name.Format("(1,3)箱梁第%d号支点", k);
         return std::make_unique<CDiaphragmRebarDrawer>(project(), name, 1, 3);
     }
+    // The diaphragm at support k read and its elevation drawn (with its skeleton's records).
+    std::unique_ptr<CDiaphragmRebarDrawer> Elevation(int k) {
+        auto d = Drawer(k);
+        EXPECT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        EXPECT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        EXPECT_EQ(d->DrawDiaphragmElevation(), 1);
+        return d;
+    }
     static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
         std::vector<std::string> texts;
         for (int i = 0; i < ids.length(); ++i) {
@@ -320,10 +328,7 @@ TEST_F(DiaphragmRebar, InclinedBarsAreNumberedBySkeleton) {
     for (int k : {1, 0}) {
         SCOPED_TRACE(k);
         ClearRebarStore();
-        auto d = Drawer(k);
-        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
-        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        auto d = Elevation(k);
         // Two bent bars C and D: the inclined bars are E; beside 2 bearings 3 on each side, 12 a skeleton.
         for (int number = 1; number <= 24; ++number) {
             SCOPED_TRACE(number);
@@ -347,10 +352,7 @@ TEST_F(DiaphragmRebar, BentBarsHoldTheirBendsWhereTheirLegsMeet) {
     for (int k : {0, 1}) {
         SCOPED_TRACE(k);
         ClearRebarStore();
-        auto d = Drawer(k);
-        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
-        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        auto d = Elevation(k);
         for (const RebarBar& bar : ReadAllRebarBars()) {
             if (bar.number[0] != 'C' && bar.number[0] != 'D') continue;
             SCOPED_TRACE(bar.number);
@@ -411,10 +413,7 @@ TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupSh
 TEST_F(DiaphragmRebar, EveryBarIsCutToItsDetailWithItsHooksLessItsBends) {
     // Over an inner support five legs make a tie and two closed stirrups.
     OpenWithDiaphragms({}, true, 5, 7);
-    auto d = Drawer(1);
-    ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
-    ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-    ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+    auto d = Elevation(1);
     BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
     d->DrawDiaphragmSideRebar("S");
     d->ConvertDiaphragmBarsToDetails("S");

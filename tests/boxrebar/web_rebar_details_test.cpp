@@ -48,6 +48,11 @@ protected:
         d->DrawWebRebarDetails(d->Webs, "Q");
         return d;
     }
+    struct GirderCase {
+        const char* what;
+        TestGirder g;
+    };
+    static std::vector<GirderCase> ThreeSpansAndOne() { return {{"three spans", TestGirder()}, {"one span", OneSpan()}}; }
     static TestGirder OneSpan(const char* type = "单箱单室", int boxes = 1) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";
@@ -158,11 +163,7 @@ TEST_F(WebRebarDetails, StirrupsCloseWithALapOfTheirDiameter) {
 // Every bar is scheduled at its cut length: the length its detail shows (the stirrups' laps in it)
 // less its bends' deductions, one convention for the chords, bent bars, diagonals and stirrups.
 TEST_F(WebRebarDetails, EveryBarIsCutToItsDetailLessItsBends) {
-    struct Case {
-        const char* what;
-        TestGirder g;
-    } cases[] = {{"three spans", TestGirder()}, {"one span", OneSpan()}};
-    for (const Case& c : cases) {
+    for (const GirderCase& c : ThreeSpansAndOne()) {
         SCOPED_TRACE(c.what);
         Details(c.g);
         for (const RebarBar& bar : ReadAllRebarBars()) {
@@ -191,11 +192,7 @@ TEST_F(WebRebarDetails, GrooveStirrupLeadersShowTheirFamily) {
 }
 
 TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
-    struct Case {
-        const char* what;
-        TestGirder g;
-    } cases[] = {{"three spans", TestGirder()}, {"one span", OneSpan()}};
-    for (const Case& c : cases) {
+    for (const GirderCase& c : ThreeSpansAndOne()) {
         SCOPED_TRACE(c.what);
         OpenGirder(c.g, TestRebarRow(TestGirderKey(c.g), 0, "") +
                             WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
