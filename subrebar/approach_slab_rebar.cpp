@@ -161,9 +161,7 @@ double ApproachSlabConcrete(const ApproachSlabRebarRecord& r, const ApproachSlab
 }
 
 void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<ApproachSlabRebarRecord> row =
-        ChooseRebarMember<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
+    const std::optional<ApproachSlabRebarRecord> row = StartMemberSheet<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
     if (!row) return;
     const ApproachSlabLayout layout = ComputeApproachSlabLayout(*row);
     if (!CheckApproachSlabRecord(*row, layout)) return;

@@ -139,8 +139,7 @@ std::vector<RebarBar> BackWallBars(const BackWallRebarRecord& r, const BackWallL
 }
 
 void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<BackWallRebarRecord> row = ChooseRebarMember<BackWallRebarRecord>(context.project, kBackWallTexts);
+    const std::optional<BackWallRebarRecord> row = StartMemberSheet<BackWallRebarRecord>(context.project, kBackWallTexts);
     if (!row) return;
     const std::optional<BackWallCap> cap = ReadBackWallCap(context.project, row->N);
     if (!cap || !CheckBackWallRecord(*row, *cap)) return;

@@ -167,8 +167,7 @@ void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
 }  // namespace
 
 void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<EarWallRebarRecord> row = ChooseRebarMember<EarWallRebarRecord>(context.project, kEarWallTexts);
+    const std::optional<EarWallRebarRecord> row = StartMemberSheet<EarWallRebarRecord>(context.project, kEarWallTexts);
     if (!row || !CheckEarWallRecord(*row)) return;
     SetCurrentLayer("结构");
     const EarWallLayout layout = ComputeEarWallLayout(*row);

@@ -22,6 +22,7 @@
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
+#include "rebar/rebar_store_clearing.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/member_chooser.h"
 
@@ -45,6 +46,17 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTex
                                      const RowQuery& query = RowQuery::All()) {
     return ChooseRebarMember<Row>(project, MemberChooserTexts{texts.suffix, texts.chooserTitle, texts.missingLine},
                                   nullptr, query);
+}
+
+// The start of a one-member sheet: model space emptied, the member chosen, and the rebar store
+// emptied of the bars of earlier drawings, whose details went with model space, so that it holds
+// this sheet's bars alone. None when model space cannot be emptied or no member is chosen.
+template <class Row>
+std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarTexts& texts) {
+    if (!EmptyModelSpaceForSheet()) return std::nullopt;
+    std::optional<Row> row = ChooseRebarMember<Row>(project, texts);
+    if (row) ClearRebarStore();
+    return row;
 }
 
 // A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape

@@ -94,8 +94,7 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
 }
 
 void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<PileCapRebarRecord> row = ChooseRebarMember<PileCapRebarRecord>(context.project, kPileCapTexts);
+    const std::optional<PileCapRebarRecord> row = StartMemberSheet<PileCapRebarRecord>(context.project, kPileCapTexts);
     if (!row || !CheckPileCapRecord(*row)) return;
     SetCurrentLayer("结构");
     const int number = row->CapNumber;

@@ -10,6 +10,7 @@
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
 #include "rebar/bar_sheet.h"
+#include "rebar/rebar_store_clearing.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/member_chooser.h"
 #include "subrebar/rebar_layout_rows.h"
@@ -52,8 +53,8 @@ RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Ro
 }
 
 // The start of a sheet drawing: model space emptied, the member chosen (rebar/member_chooser.h,
-// the rows that could not be read said as left out), its classes, and every kept row checked (check
-// says what it refuses). None when any of it fails.
+// the rows that could not be read said as left out), the rebar store emptied, the member's classes,
+// and every kept row checked (check says what it refuses). None when any of it fails.
 template <class Row, class Check>
 std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
                                                       const char* missingLine, Check check) {
@@ -64,6 +65,8 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
     if constexpr (requires(const Row& r) { r.Key(); }) whole = &rows;
     const std::optional<Row> chosen = ChooseRebarMember<Row>(project, {"号墩台", title, missingLine}, whole);
     if (!chosen) return std::nullopt;
+    // The bars of earlier drawings went with model space: the store holds this sheet's alone.
+    ClearRebarStore();
     RebarMemberChoice<Row> choice = KeepMemberClasses(*chosen, rows);
     for (const Row& row : choice.kept)
         if (!check(row)) return std::nullopt;

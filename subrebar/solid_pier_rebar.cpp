@@ -13,7 +13,6 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "rebar/rebar_store_clearing.h"
 #include "rebar/schedule.h"
 #include "subrebar/rect_column_rebar.h"
 #include "subrebar/rect_section_rebar.h"
@@ -170,8 +169,6 @@ void SolidBody() {
                               "\n没有建立矩形截面实体式墩身钢筋布置信息。", CheckSolidPierRebarRow);
     if (!choice) return;
     const Body& b = choice->chosen;
-    // Model space is empty: bar records of earlier drawings have no details left to list.
-    ClearRebarStore();
     const SolidPierValues v = SolidPierValuesOf(b);
     const int pier = b.PierNo;
 

@@ -130,9 +130,7 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
 }
 
 void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<SteppedFootingRebarRecord> row =
-        ChooseRebarMember<SteppedFootingRebarRecord>(context.project, kSteppedFootingTexts);
+    const std::optional<SteppedFootingRebarRecord> row = StartMemberSheet<SteppedFootingRebarRecord>(context.project, kSteppedFootingTexts);
     if (!row) return;
     const SteppedFootingBarLayout layout = ComputeSteppedFootingLayout(*row);
     if (!CheckSteppedFootingRecord(*row, layout)) return;

@@ -302,8 +302,7 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
 }
 
 void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
-    const std::optional<TieBeamRebarRecord> row = ChooseRebarMember<TieBeamRebarRecord>(context.project, kTieBeamTexts);
+    const std::optional<TieBeamRebarRecord> row = StartMemberSheet<TieBeamRebarRecord>(context.project, kTieBeamTexts);
     if (!row || !CheckTieBeamRecord(*row)) return;
     SetCurrentLayer("结构");
     const TieBeamLayout layout = ComputeTieBeamLayout(*row);

@@ -1,7 +1,7 @@
 // The road of the one-member rebar drawings: the material table folded from the schedule rows (one
 // material per grade and diameter, a weightless one kept), the sheet's kinds and alignments, and
 // the road itself on the demo's tie beams: a missing table, a cancelled list, a repeated number, a
-// second run and another member in the same drawing, bars of another drawing in the schedule, a
+// second run and another member in the same drawing, bars of another drawing leaving the store, a
 // detail that cannot be placed, a row the drawing cannot work with.
 #include "subrebar/member_rebar_frame.h"
 
@@ -171,11 +171,18 @@ TEST_F(MemberRebarRoadTest, ASecondRunReplacesTheSheetAndCountsOn) {
     EXPECT_TRUE(Framed());
 }
 
-TEST_F(MemberRebarRoadTest, BarsOfAnotherDrawingStayInTheSchedule) {
+TEST_F(MemberRebarRoadTest, BarsOfAnotherDrawingLeaveTheStoreWithTheirDetails) {
+    // Bar 7 of an earlier drawing: its detail goes with model space, so its record goes too, and the
+    // schedule lists this sheet's two bars.
     RecordRebarBasis(7, 12, 1, 1, -1, 250, 6, 0, 0, 0);
     Draw("1号墩台");
-    const std::vector<RebarBar> bars = ReadAllRebarBars();
-    EXPECT_EQ(bars.size(), 3u);
+    EXPECT_EQ(ReadAllRebarBars().size(), 2u);
+    EXPECT_FALSE(ReadRebarBar("7").has_value());
+    EXPECT_EQ(BlockText("STEEL_TABLE").find("\n7\n"), std::string::npos) << BlockText("STEEL_TABLE");
+    // A cancelled list leaves the store as it was.
+    RecordRebarBasis(7, 12, 1, 1, -1, 250, 6, 0, 0, 0);
+    Answers("@dialog CANCEL\n");
+    DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(ReadRebarBar("7").has_value());
 }
 
