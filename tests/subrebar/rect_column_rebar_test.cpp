@@ -244,9 +244,9 @@ TEST_F(RectBodyTest, PierThreesColumnsOnTheirSheet) {
     EXPECT_EQ(ReadAllRebarBars().size(), 4u);
     EXPECT_EQ(ReadRebarBar("1")->count, 14);
     EXPECT_EQ(ReadRebarBar("2")->count, 8);
-    // The details' labels: "L+110.0" along N1 and N2.
+    // The details' labels: "L+170.0" along N1 and N2 (anchorages 90 and 80).
     const std::vector<std::string> labels = BlockTexts("STEEL_1_STYLEOBJECT");
-    EXPECT_NE(std::find(labels.begin(), labels.end(), "L+110.0"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "L+170.0"), labels.end());
     // Pier 7 (100 × 90) is in neither the schedule nor the notes.
     const std::vector<std::string> table = BlockTexts("STEEL_TABLE");
     EXPECT_EQ(std::count(table.begin(), table.end(), "&25"), 2);
