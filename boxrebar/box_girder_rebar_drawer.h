@@ -180,7 +180,8 @@ public:
     // within 2 cm merged, every record renumbered 1 … n and every label rewritten, then the details,
     // the schedule, the material table and the notes (box_rebar_schedule.cpp).
     void NumberAndPlaceRebarDetails();
-    void DrawBoxRebarSchedule();
+    // stackedMarks: a skeleton detail labels a bar with several webs' marks (the notes say whose).
+    void DrawBoxRebarSchedule(bool stackedMarks = false);
     // The top slab's bars in a cross-section (top_slab_section_rebar.cpp: the transverse bars;
     // top_slab_section_longitudinal.cpp: the longitudinal bars as dots and the dimensions).
     void DrawTopSlabSectionRebar(const char* group, bool isFirst, int position);
@@ -234,7 +235,9 @@ public:
     // (web_skeleton_elevation.cpp) in the elevation (kind 0) or as detail A or B (kind 1, 2; with
     // detail set every bar labelled and registered, the chords and the bends dimensioned).
     void DrawWebElevationRebar(const BoxPointList& cornerPoints, const char* group);
-    void DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind, int detail);
+    // furtherWebs: the webs after the detail's own (web kind) whose bars the detail stands for.
+    void DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind, int detail,
+                                const std::vector<int>& furtherWebs = {});
     void DrawWebElevationDims(const std::vector<SpanStirrupPoints>& spans, const BoxPointList& outline,
                               const char* group);
     void DrawSkeletonDetailViews(const BoxPointList& outline, const char* group);
@@ -287,6 +290,9 @@ public:
     SlabWidthLists SlabWidths;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
+    // The labels of a skeleton detail's bars that stand for several webs: the detail's own label, then
+    // those of the further webs it serves (web_skeleton_marks.h).
+    std::vector<std::vector<AcDbObjectId>> StackedWebMarkIds;
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,

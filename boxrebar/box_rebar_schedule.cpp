@@ -4,6 +4,7 @@
 // origin for the sheet arrangement to place.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include "boxrebar/box_rebar_schedule.h"
 
 #include "boxrebar/box_girder_rebar_drawer.h"
@@ -46,11 +47,14 @@ std::vector<RebarBar> InSlotOrder(const std::vector<RebarBar>& stored) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawBoxRebarSchedule() {
+void CBoxGirderRebarDrawer::DrawBoxRebarSchedule(bool stackedMarks) {
     // The transverse bars and stirrups lie outside the longitudinal bars; the slabs' transverse bars
-    // are fitted 2 cm inside the faces they end at.
-    DrawRebarDetailsAndTables("4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n"
-                              "6.横向钢筋端头中心距混凝土表面2cm。");
+    // are fitted 2 cm inside the faces they end at. A skeleton detail of several webs' bars says
+    // whose its marks are.
+    std::string notes = "4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n"
+                        "6.横向钢筋端头中心距混凝土表面2cm。";
+    if (stackedMarks) notes += "\n7.骨架大样中上下并列的编号依次为左起各腹板钢筋。";
+    DrawRebarDetailsAndTables(notes.c_str());
 }
 
 void DrawRebarDetailsAndTables(const char* sheetNotes) {

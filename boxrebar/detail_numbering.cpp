@@ -17,6 +17,8 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
+#include "boxrebar/web_skeleton_marks.h"
+#include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -208,7 +210,7 @@ bool SameBar(const StoredBar& p, const StoredBar& q) {
 void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
     // The slab drawings call their letter-led bars "N…"; the web's detail labels always do.
     NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&WebDetailMarkIds, true}});
-    DrawBoxRebarSchedule();
+    DrawBoxRebarSchedule(SettleStackedWebMarks(StackedWebMarkIds, AnnotationTextHeight()));
 }
 
 void NumberRebarDetails(std::initializer_list<RelabelledMarks> labels) {

@@ -10,12 +10,15 @@
 // b-th diagonal, the end bar and the support bars the two letters after it with the detail's number.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/dimension_rows.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
 #include "boxrebar/web_bent_bars.h"
+#include "boxrebar/web_skeleton_marks.h"
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
@@ -43,7 +46,7 @@ AcGePoint3d FallTo(AcGePoint3d p, double y, int run) { return Pt(p.x + run * (p.
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind,
-                                                   int detail) {
+                                                   int detail, const std::vector<int>& furtherWebs) {
     const std::size_t n = Spans.size();
     if (n == 0 || points.size() != 4 * n || !WebLayoutUsable(RebarTable)) return;
     if (detail != 0 && kind == 1) EraseNamedGroup(group);
@@ -64,10 +67,25 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     auto draw = [&](const BoxPointList& bar, double width) {
         return AddPolylineRange(bar.data(), static_cast<int>(bar.size()), group, width, 1);
     };
+    // A detail standing for several webs' bars labels each bar with the mark of every web it serves,
+    // the detail's own above the bar, the further webs' under it from the left web to the right.
     auto label = [&](AcGePoint3d a, AcGePoint3d b, const std::string& mark) {
         if (!marked) return;
         const AcDbObjectId id = DrawLengthLabel(a, b, mark.c_str(), group, 0);
-        if (!id.isNull()) WebDetailMarkIds.append(id);
+        if (id.isNull()) return;
+        WebDetailMarkIds.append(id);
+        if (furtherWebs.empty()) return;
+        std::vector<AcDbObjectId> stack = {id};
+        const AcGeVector3d n = DirectionOf(a, b).n;
+        for (std::size_t k = 0; k < furtherWebs.size(); ++k) {
+            const AcGeVector3d down = -StackedMarkDepth(k, h) * n;
+            const AcDbObjectId more =
+                DrawLengthLabel(a + down, b + down, WebMarkOf(mark, kind, furtherWebs[k], webs).c_str(), group, 0);
+            if (more.isNull()) continue;
+            WebDetailMarkIds.append(more);
+            stack.push_back(more);
+        }
+        StackedWebMarkIds.push_back(stack);
     };
     // The bars are cut to length less their bends' deductions; the chords' working records measure only
     // how far the bent bars stretch along them (their own records take the plans' lengths), drawn length.
@@ -305,8 +323,17 @@ void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline,
     detailGroup.Format("%s_GuJia", group);
     const SectionBoxFaces& face = SectionBoxes.front();
     const bool inclined = face.leftTop.x != face.leftBottom.x;
+    // Detail A stands for the outer webs, and for the middle ones too where there is no detail B.
+    const BoxSectionRecord& r0 = Spans.front();
+    const int webs = r0.TransectType == "单箱多室" ? r0.BoxNumber + 1 : 2 * r0.BoxNumber;
+    const bool detailB = inclined && r0.TransectType == "单箱多室";
     auto drawDetail = [&](const BoxPointList& points, int kind) {
-        DrawWebElevationDetail(points, detailGroup, kind, 1);
+        std::vector<int> further;
+        for (int w = kind + 1; w <= webs; ++w) {
+            const bool outer = w == webs;
+            if (kind == 1 ? (outer || !detailB) : !outer) further.push_back(w);
+        }
+        DrawWebElevationDetail(points, detailGroup, kind, 1, further);
         const ElevationCorners c = CornersOfPoints(points);
         ScopedCurrentLayer keep;
         DrawViewTitle(AcGePoint3d((c.UL.x + c.UR.x) / 2, (c.UL.y + c.UR.y) / 2 + 7.5 * h, 0),

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <set>
 
+#include "boxrebar/web_skeleton_marks.h"
 #include "boxrebar/working_bars.h"
+#include "draw/annotation_text.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "platform/db/mtext.h"
 #include "platform/db/text.h"
 #include "rebar/rebar_store_bars.h"
 #include "route/alignment.h"
@@ -70,7 +73,7 @@ protected:
     static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
         std::vector<std::string> out;
         for (int i = 0; i < ids.length(); ++i)
-            if (Opened<AcDbText> t(ids[i]); t && t->textString()) out.push_back(t->textString());
+            if (Opened<AcDbText> t(ids[i]); t && !t->isErased() && t->textString()) out.push_back(t->textString());
         return out;
     }
     // The working numbers the details leave nothing of.
@@ -213,6 +216,85 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
                 EXPECT_TRUE(numbers.count(number)) << text;
             }
     }
+}
+
+// A skeleton detail stands for the bars of every web that takes its shape: each of its bars shows
+// the numbers of all those webs, one under the other from the left web, and says so in the notes;
+// webs whose bars became one bar show it once.
+TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int boxes;
+        double bottomWidth;
+        std::vector<double> pierAngles;
+        bool severalNumbers;  // the webs' bars differ
+    } cases[] = {
+        {"one cell, square: the two webs' bars are one", "单箱单室", 1, 600, {}, false},
+        {"one cell skewed at its start: the webs' bars differ", "单箱单室", 1, 600, {70, 90}, true},
+        {"two cells, upright webs, skewed at the start: detail A for all three webs", "单箱多室", 2, 600, {70, 90}, true},
+        {"two cells, inclined outer webs, skewed at the start: A for the outer, B for the middle web", "单箱多室", 2, 540,
+         {70, 90}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g = OneSpan(c.type, c.boxes);
+        g.bottomWidth = c.bottomWidth;
+        g.pierAngles = c.pierAngles;
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + WebBarColumns(1, "螺纹钢筋,28,150,300,300,T/"));
+        CBoxGirderRebarDrawer d(project(), 1, 1, 3);
+        ASSERT_EQ(1, d.LoadBoxStructure(1.0));
+        ASSERT_EQ(1, d.ReadBoxRebarTable());
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false));
+        const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
+        // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
+        int bentBars = 0;
+        for (const RebarBar& bar : ReadAllRebarBars()) {
+            if (bar.diameter != 28) continue;
+            ++bentBars;
+            EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "N" + bar.number)) << bar.number;
+        }
+        EXPECT_EQ(c.severalNumbers, bentBars > 1);
+        // No stack shows a number twice; its rows stand 1.5 heights apart under the bar.
+        bool stacked = false;
+        const double h = AnnotationTextHeight();
+        for (const std::vector<AcDbObjectId>& stack : d.StackedWebMarkIds) {
+            std::vector<AcGePoint3d> at;
+            std::set<std::string> numbers;
+            for (const AcDbObjectId& id : stack)
+                if (Opened<AcDbText> t(id); t && !t->isErased()) {
+                    EXPECT_TRUE(numbers.insert(t->textString()).second) << t->textString();
+                    at.push_back(t->alignmentPoint());
+                }
+            stacked = stacked || at.size() > 1;
+            for (std::size_t k = 1; k < at.size(); ++k)
+                EXPECT_NEAR(k == 1 ? 2.5 * h : 1.5 * h, at[k].distanceTo(at[k - 1]), 0.01);
+        }
+        EXPECT_EQ(c.severalNumbers, stacked);
+        bool noted = false;
+        for (AcDbObjectId id : GroupEntityIds("Corvane_Note"))
+            if (Opened<AcDbMText> text(id); text)
+                noted = noted || std::string(text->contents()).find("上下并列的编号依次为左起各腹板钢筋") != std::string::npos;
+        EXPECT_EQ(c.severalNumbers, noted);
+    }
+}
+
+TEST(WebMarkOf, AWebsMarkKeepsTheLettersAndMovesTheNumberToItsWeb) {
+    struct Case {
+        const char* mark;
+        int kind, web, webs;
+        const char* expected;
+    } cases[] = {
+        {"A1", 1, 2, 2, "A2"},     // a chord
+        {"C1A", 1, 3, 3, "C3A"},   // a piece of a bent bar
+        {"E3", 1, 2, 2, "E4"},     // the second diagonal of detail A
+        {"E6", 2, 3, 4, "E7"},     // the second diagonal of detail B (2 + 4)
+        {"G11", 1, 2, 2, "G12"},   // the sixth diagonal of detail A: web 1 has 1 + 5 × 2, web 2 the next
+        {"4ta", 1, 2, 2, "4ta"},   // no number after the letters: itself
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, WebMarkOf(c.mark, c.kind, c.web, c.webs)) << c.mark;
 }
 
 }  // namespace

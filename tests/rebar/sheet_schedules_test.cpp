@@ -493,7 +493,7 @@ const Sheet kSheets[] = {
     {"single_column_cap_rebar", "", {}},
     {"box_top_rebar", "", {}},
     {"box_bottom_rebar", "", {}},
-    {"box_web_rebar", "", {{"marks", "box web: N6 and N8 are marked in no view"}}},
+    {"box_web_rebar", "", {}},
     {"diaphragm_rebar", "", {{"marks", "diaphragm: N15 to N20 are marked in no view"}}},
     {"rebar_tools", "",
      {{"dimensions", "rebar tools: N2's detail dimensions its straight run only, not the allowances of its two hooks"}}},
