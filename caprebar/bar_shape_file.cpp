@@ -1,11 +1,13 @@
 #include "caprebar/bar_shape_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <system_error>
 
+#include "platform/ge/point.h"
 #include "platform/win/settings_home.h"
+#include "rebar/bar_sheet.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ void AppendFixed(std::string& out, double value) {
     out.append(buffer, error == std::errc() ? end : buffer);
 }
 
-void AppendInteger(std::string& out, int value) {
-    char buffer[16];
+void AppendInteger(std::string& out, long value) {
+    char buffer[24];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, error == std::errc() ? end : buffer);
 }
@@ -48,25 +50,38 @@ bool ReadInteger(std::FILE* file, int& value) {
     return !word.empty() && error == std::errc() && end == word.data() + word.size();
 }
 
+int NumberOf(const RebarBar& bar) {
+    int number = 0;
+    std::from_chars(bar.number.data(), bar.number.data() + bar.number.size(), number);
+    return number;
+}
+
+// "CapBeam.log" as "CapBeam.<n>.log".
+std::string NumberedName(const std::string& name, int n) {
+    if (n == 1) return name;
+    const std::size_t dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+    return stem + "." + std::to_string(n) + ext;
+}
+
 }  // namespace
 
-std::string ScratchFilePath(const char* name) { return win::settingsPath(name); }
-
-std::string FormatBarShapeRecord(const BarShapeRecord& r) {
+std::string FormatBarShape(const RebarBar& bar, GradeField field) {
     std::string text;
-    AppendInteger(text, r.number);
+    AppendInteger(text, NumberOf(bar));
     text += ' ';
-    AppendInteger(text, r.grade);
-    for (double value : {r.diameter, r.cutLength, r.startHook, r.endHook}) {
+    AppendInteger(text, field == GradeField::Kind ? static_cast<int>(bar.kind) : bar.grade);
+    for (double value : {static_cast<double>(bar.diameter), bar.lengths[0], bar.startHookAngle, bar.endHookAngle}) {
         text += ' ';
         AppendFixed(text, value);
     }
     text += ' ';
-    AppendInteger(text, r.count);
+    AppendInteger(text, bar.count);
     text += ' ';
-    AppendInteger(text, static_cast<int>(r.vertices.size()));
+    AppendInteger(text, static_cast<long>(bar.points.size()));
     text += '\n';
-    for (const AcGePoint3d& p : r.vertices) {
+    for (const AcGePoint3d& p : bar.points) {
         AppendFixed(text, p.x);
         text += ' ';
         AppendFixed(text, p.y);
@@ -75,120 +90,66 @@ std::string FormatBarShapeRecord(const BarShapeRecord& r) {
     return text;
 }
 
-bool BarShapeFile::Create(const std::string& utf8Path) {
-    Close();
-    next_ = 1;
-    failed_ = false;
-    records_.clear();
-    const std::size_t slash = utf8Path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !win::makeFolders(utf8Path.substr(0, slash))) return false;
-    file_ = std::fopen(utf8Path.c_str(), "w+");
-    return file_ != nullptr;
-}
-
-int BarShapeFile::Append(const BarShapeRecord& record) {
-    for (BarShapeRecord& kept : records_)
-        if (SameBar(kept, record)) {
-            kept.count += record.count;
-            return kept.number;
+void ReadBarShapes(std::FILE* file, GradeField field, const std::function<bool(const RebarBar&)>& each) {
+    for (;;) {
+        int number = 0, gradeField = 0, count = 0, vertices = 0;
+        double diameter = 0, cutLength = 0, startHook = 0, endHook = 0;
+        if (!ReadInteger(file, number) || !ReadInteger(file, gradeField) || !ReadNumber(file, diameter) ||
+            !ReadNumber(file, cutLength) || !ReadNumber(file, startHook) || !ReadNumber(file, endHook) ||
+            !ReadInteger(file, count) || !ReadInteger(file, vertices))
+            return;
+        std::vector<AcGePoint3d> points;
+        for (int i = 0; i < vertices; ++i) {
+            double x = 0, y = 0;
+            if (!ReadNumber(file, x) || !ReadNumber(file, y)) break;
+            points.emplace_back(x, y, 0);
         }
-    records_.push_back(record);
-    records_.back().number = next_++;
-    return records_.back().number;
-}
-
-namespace {
-
-// A bar as its segments' lengths and the turns between them (radians, left positive).
-struct BarPath {
-    std::vector<double> lengths, turns;
-};
-
-BarPath PathOf(const std::vector<AcGePoint3d>& points) {
-    BarPath path;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) path.lengths.push_back(points[i].distanceTo(points[i + 1]));
-    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const AcGeVector3d in = points[i] - points[i - 1], out = points[i + 1] - points[i];
-        path.turns.push_back(std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y));
+        const int grade = field == GradeField::Kind ? gradeField + 1 : gradeField;
+        RebarBar bar = GradedBar(number, grade, diameter, count, cutLength, std::move(points));
+        bar.startHookAngle = startHook;
+        bar.endHookAngle = endHook;
+        if (!each(bar)) return;
     }
-    return path;
 }
 
-bool Alike(const std::vector<double>& a, const std::vector<double>& b, bool reversed, double sign, double tolerance) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::fabs(a[i] - sign * b[reversed ? b.size() - 1 - i : i]) > tolerance) return false;
-    return true;
-}
-
-}  // namespace
-
-bool SameBar(const BarShapeRecord& a, const BarShapeRecord& b) {
-    // Bars less than a millimetre apart (the schedule prints tenths of a centimetre) are one bar: a
-    // loop averaged over one end's stirrups and the same loop over the other's come out a hair apart.
-    constexpr double kLength = 0.1, kTurn = 1e-3;  // cm, radians
-    if (a.grade != b.grade || a.diameter != b.diameter || a.vertices.size() != b.vertices.size() ||
-        std::fabs(a.cutLength - b.cutLength) >= kLength)
-        return false;
-    const BarPath p = PathOf(a.vertices), q = PathOf(b.vertices);
-    for (bool reversed : {false, true}) {
-        const double start = reversed ? b.endHook : b.startHook, end = reversed ? b.startHook : b.endHook;
-        if (a.startHook != start || a.endHook != end || !Alike(p.lengths, q.lengths, reversed, 1, kLength)) continue;
-        // Walked backward a bar turns the other way; turned over, too.
-        for (double sign : {1.0, -1.0})
-            if (Alike(p.turns, q.turns, reversed, sign, kTurn)) return true;
+bool BarShapeFile::Create(const std::string& folder) {
+    Close();
+    path_ = folder + "/" + kind_.name;
+    if (!win::makeFolders(folder)) return false;
+    // Exclusive making: a name another run holds is passed over, any other refusal ends the search.
+    constexpr int kNames = 1000;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string path = folder + "/" + NumberedName(kind_.name, n);
+        errno = 0;
+        file_ = std::fopen(path.c_str(), "w+x");
+        if (file_) {
+            path_ = path;
+            return true;
+        }
+        if (errno != EEXIST) return false;
     }
     return false;
 }
 
-int AppendBarShape(BarShapeFile& file, int grade, double diameter, double cutLength, int count,
-                   const std::vector<AcGePoint3d>& points, double startHook, double endHook) {
-    BarShapeRecord record;
-    record.grade = grade;
-    record.diameter = diameter;
-    record.cutLength = cutLength;
-    record.startHook = startHook;
-    record.endHook = endHook;
-    record.count = count;
-    record.vertices = points;
-    return file.Append(record);
-}
-
-bool BarShapeFile::ReadBack(const std::function<bool(const BarShapeRecord&)>& each) {
-    if (!file_) return false;
-    if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
-    for (const BarShapeRecord& record : records_) {
-        const std::string text = FormatBarShapeRecord(record);
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+bool BarShapeFile::PassThrough(const std::vector<RebarBar>& bars, std::vector<RebarBar>& read) {
+    read.clear();
+    if (!file_ || std::fseek(file_, 0, SEEK_SET) != 0) return false;
+    for (const RebarBar& bar : bars) {
+        const std::string text = FormatBarShape(bar, kind_.field);
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) return false;
     }
     // The rewind writes what waits in the buffer: a refusal now is a refused write.
-    if (failed_ || std::fflush(file_) != 0 || std::ferror(file_)) {
-        failed_ = true;
-        return false;
-    }
-    if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
-    ReadBarShapeRecords(file_, each);
+    if (std::fflush(file_) != 0 || std::ferror(file_) || std::fseek(file_, 0, SEEK_SET) != 0) return false;
+    ReadBarShapes(file_, kind_.field, [&](const RebarBar& bar) {
+        read.push_back(bar);
+        return true;
+    });
     return true;
 }
 
-void ReadBarShapeRecords(std::FILE* file, const std::function<bool(const BarShapeRecord&)>& each) {
-    for (;;) {
-        BarShapeRecord r;
-        int vertices = 0;
-        if (!ReadInteger(file, r.number) || !ReadInteger(file, r.grade) || !ReadNumber(file, r.diameter) ||
-            !ReadNumber(file, r.cutLength) || !ReadNumber(file, r.startHook) || !ReadNumber(file, r.endHook) ||
-            !ReadInteger(file, r.count) || !ReadInteger(file, vertices))
-            return;
-        for (int i = 0; i < vertices; ++i) {
-            double x = 0, y = 0;
-            if (!ReadNumber(file, x) || !ReadNumber(file, y)) break;
-            r.vertices.emplace_back(x, y, 0);
-        }
-        if (!each(r)) return;
-    }
-}
-
 void BarShapeFile::Close() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    std::fclose(file_);
     file_ = nullptr;
+    std::remove(path_.c_str());
 }

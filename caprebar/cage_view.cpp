@@ -55,30 +55,30 @@ std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
 
 namespace {
 
-int DrawCageBar(BarShapeFile& file, double diameter, const std::vector<AcGePoint3d>& points, int cages,
+int DrawCageBar(CapBars& list, double diameter, const std::vector<AcGePoint3d>& points, int cages,
                 const char* group) {
     AddPolylineRange(points.data(), static_cast<int>(points.size()), group, g_DrawingParameters.ThickLineWidth, 1);
     const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
-    return AppendBarShape(file, 2, diameter, cut, cages, points);
+    return list.Add(2, diameter, cut, cages, points);
 }
 
 }  // namespace
 
-void DrawCageMainBars(BarShapeFile& file, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
+void DrawCageMainBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
                       int cages, const char* group) {
     const auto n1 = TopMainBar(beam, frame);
-    DrawCageBar(file, top, {n1.begin(), n1.end()}, cages, group);
-    DrawCageBar(file, bottom, {frame.q.begin(), frame.q.end()}, cages, group);
+    DrawCageBar(list, top, {n1.begin(), n1.end()}, cages, group);
+    DrawCageBar(list, bottom, {frame.q.begin(), frame.q.end()}, cages, group);
 }
 
-std::vector<int> DrawCageBars(BarShapeFile& file, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
+std::vector<int> DrawCageBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
                               int cages, const char* group) {
     std::vector<int> numbers;
     for (const BentBarLine& line : bars.bent)
-        numbers.push_back(DrawCageBar(file, line.d, BentBarPoints(beam, frame, line), cages, group));
+        numbers.push_back(DrawCageBar(list, line.d, BentBarPoints(beam, frame, line), cages, group));
     for (int i = 0; i < beam.n && i < static_cast<int>(bars.shortBars.size()); ++i)
         for (const ShortBarItem& item : bars.shortBars[i])
-            numbers.push_back(DrawCageBar(file, item.d, ShortBarPoints(beam, frame, i, item), cages, group));
+            numbers.push_back(DrawCageBar(list, item.d, ShortBarPoints(beam, frame, i, item), cages, group));
     return numbers;
 }
 

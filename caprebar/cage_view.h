@@ -1,12 +1,12 @@
 // A welded cage's bars as every cap-beam drawing shows them: its bent and short diagonal bars drawn
-// in the elevation and written to the scratch file; and its own view (origin at the cage top at the
+// in the elevation and added to the sheet's list; and its own view (origin at the cage top at the
 // left end): the column axes, N1 and N2 of the cage, its bent and short diagonal bars as the
 // elevation draws them, each labelled "N%d" with its number, and the chains of the bends along the
 // top and the bottom and down both ends.
 #pragma once
 #include <vector>
 
-#include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_bars.h"
 #include "caprebar/cage_text.h"
 #include "caprebar/cap_beam_layout.h"
 
@@ -39,15 +39,15 @@ struct CageViewBars {
 
 // The cages' top and bottom main bars N1 and N2 in the elevation (diameters mm), then the bent bars
 // and the short bars column by column of a cage type: each drawn as a thick polyline into `group`
-// and written (ribbed, `cages` of them) to the file; the bent and short bars' numbers in that order.
-void DrawCageMainBars(BarShapeFile& file, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
+// and added (ribbed, `cages` of them) to the list; the bent and short bars' numbers in that order.
+void DrawCageMainBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
                       int cages, const char* group);
-std::vector<int> DrawCageBars(BarShapeFile& file, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
+std::vector<int> DrawCageBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
                               int cages, const char* group);
 
 // `axisHeight` the cage's height the axes reach over (from a quarter above to a quarter below),
 // `H` the beam's height (the bottom chain 2h under it); `numbers` the bars' numbers as the elevation
-// wrote them (the bent bars, then the short bars column by column: a bar written twice keeps its first
+// added them (the bent bars, then the short bars column by column: a bar added twice keeps its first
 // number). No title.
 void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars, double axisHeight,
                        double H, double h, const char* group, const std::vector<int>& numbers);

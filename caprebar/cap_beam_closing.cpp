@@ -5,6 +5,7 @@
 #include "draw/graph_tags.h"
 #include "platform/ed/print.h"
 #include "platform/text/encoding.h"
+#include "platform/win/settings_home.h"
 
 RebarSheetSteps CapBeamSheetSteps() {
     auto holding = [](std::initializer_list<const char*> words) {
@@ -32,27 +33,27 @@ void SayScratchFileFailed(const std::string& path) {
     acutPrintf("\n不能写入钢筋形状临时文件%s，未绘制钢筋大样。", text::fromUtf8(path).c_str());
 }
 
-void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const std::string& scratch,
-                       const MemberRebarTexts& texts, double concreteVolume, const ShapeDetailPlacer& place, double h,
-                       std::map<int, int>& ordinals, bool kindInGradeField) {
-    CStringArray schedule;
-    StartScheduleRows(schedule);
-    double largest = 0;
-    bool placed = true;
-    const bool read = !file.Failed() && file.ReadBack([&](const BarShapeRecord& written) {
-        BarShapeRecord record = written;
-        if (kindInGradeField) record.grade = written.grade + 1;
-        largest = std::max(largest, record.diameter);
-        placed = PlaceCapBeamDetail(record, schedule, place, h);
-        return placed;
-    });
-    if (!read || file.Failed()) {
-        SayScratchFileFailed(scratch);
+bool CreateScratchFile(BarShapeFile& file) {
+    if (file.Create(win::settingsHome())) return true;
+    SayScratchFileFailed(file.Path());
+    return false;
+}
+
+void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarShapeFile& file,
+                       const MemberRebarTexts& texts, double concreteVolume, const BarDetailPlacer& place, double h,
+                       std::map<int, int>& ordinals) {
+    std::vector<RebarBar> list;
+    if (!file.PassThrough(bars.Bars(), list)) {
+        SayScratchFileFailed(file.Path());
         return;
     }
-    if (!placed) return;
-    DrawScheduleTable(texts, 0);
-    DrawMaterialTable(texts, 0, FoldRebarMaterials(schedule, concreteVolume));
+    file.Close();
+    const auto label = [h](const RebarBar& bar, const PlacedDetail& detail) { LabelCapBeamDetail(bar, detail, h); };
+    if (!PlaceDetails(list, place, label)) return;
+    DrawScheduleTable(texts, 0, list);
+    DrawMaterialTable(texts, 0, Materials(list, concreteVolume));
+    int largest = 0;
+    for (const RebarBar& bar : list) largest = std::max(largest, bar.diameter);
     CString notes;
     // The rows give every cover to the main bars' centre lines; a bar's length is its cut length, the
     // bends' deductions taken off the lengths of its centre line the detail shows.
@@ -61,6 +62,5 @@ void CloseCapBeamSheet(const DrawingContext& context, BarShapeFile& file, const 
                  "\n4.钢筋单根长为下料长度，已扣弯曲调整值；大样所注为钢筋中心线各段长度。",
                  0.5 * largest);
     DrawNotes(notes);
-    file.Close();
     MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);
 }

@@ -1,13 +1,10 @@
-// The cap beam's details, one a recorded bar shape: the detail placed and recorded, each segment
-// labelled with its length on the side where it stands clear of the detail's mark and of the labels
-// before it (a segment whose label fits on neither side goes without: the bends of a bar lie a few
-// centimetres apart where its label is several long).
+// The cap beam's details' length labels: each segment labelled on the side where it stands clear of
+// the detail's mark and of the labels before it (a segment whose label fits on neither side goes
+// without: the bends of a bar lie a few centimetres apart where its label is several long).
 #include <algorithm>
 #include <cmath>
 
 #include "caprebar/cap_beam_closing.h"
-#include "draw/named_groups.h"
-#include "rebar/schedule.h"
 #include "subrebar/rebar_view_marks.h"
 
 namespace {
@@ -31,21 +28,11 @@ Box LabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h) {
 
 }  // namespace
 
-ShapeDetailPlacer LineWidthDetails(RebarDetailPlacer place) {
-    return [place](AcGePoint3dArray& points, const BarShapeRecord& r, std::string& group) {
-        return place(points, r.number, r.grade, r.count, r.diameter, r.cutLength, group, r.startHook, r.endHook) != 0;
-    };
-}
-
-bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows, const ShapeDetailPlacer& place,
-                        double h) {
-    std::string group = FormatGroupName("STEEL_%d_STYLEOBJECT", record.number);
-    AcGePoint3dArray points;
-    for (const AcGePoint3d& p : record.vertices) points.append(p);
-    if (!place(points, record, group)) return false;
-    const int n = points.length();
+void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, double h) {
+    const std::vector<AcGePoint3d>& points = detail.points;
+    const int n = static_cast<int>(points.size());
     std::vector<Box> taken;
-    if (n >= 2 && record.startHook == 0 && record.endHook == 0) {
+    if (n >= 2 && bar.startHookAngle == 0 && bar.endHookAngle == 0) {
         // The mark: a leader up and right from the middle segment to a shoulder, texts over and under.
         const AcGePoint3d anchor = points[n / 2 - 1] + 0.5 * (points[n / 2] - points[n / 2 - 1]);
         taken.push_back({anchor.x + 1.5 * h, anchor.y + 1.5 * h, anchor.x + 11 * h, anchor.y + 4.5 * h});
@@ -59,11 +46,9 @@ bool PlaceCapBeamDetail(const BarShapeRecord& record, CStringArray& scheduleRows
             const AcGePoint3d from = flipped ? b : a, to = flipped ? a : b;
             const Box box = LabelBox(from, to, text, h);
             if (std::any_of(taken.begin(), taken.end(), [&](const Box& t) { return t.Meets(box); })) continue;
-            DrawReadableLengthLabel(from, to, "", group.c_str());
+            DrawReadableLengthLabel(from, to, "", detail.group.c_str());
             taken.push_back(box);
             break;
         }
     }
-    AppendRebarScheduleRow(record.number, record.diameter, record.grade, record.cutLength, record.count, &scheduleRows);
-    return true;
 }

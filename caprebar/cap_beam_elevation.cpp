@@ -1,7 +1,6 @@
 // The cap beam's elevation "LM" (origin at the top-left corner of the beam body, at its top): the
 // outline with its stopper blocks and chamfers, the step line and second blocks, the columns, the
-// dimension chains and section marks, and the bars, each shape written to the scratch file as it is
-// drawn: N1, N2, the cage bars type by type, the stirrups (drawn only: their shapes come from the
+// dimension chains and section marks, and the bars, each added to the sheet's list as it is drawn: N1, N2, the cage bars type by type, the stirrups (drawn only: their shapes come from the
 // sections), the top distribution bar and the horizontal distribution bars.
 #include <algorithm>
 #include <cmath>
@@ -32,11 +31,6 @@ std::vector<AcGePoint3d> CapBeamOutline(const CapBeamRebarLayout& c) {
                                 {r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight});
 }
 
-int CapBeamRun::Record(int barGrade, double diameter, double cutLength, int count,
-                       const std::vector<AcGePoint3d>& points, double startHook, double endHook) {
-    return AppendBarShape(file, barGrade, diameter, cutLength, count, points, startHook, endHook);
-}
-
 void DrawCapBeamElevation(CapBeamRun& run) {
     const CapBeamRebarLayout& c = run.layout;
     const CapBeamRebarRecord& r = c.row;
@@ -62,7 +56,7 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     SetCurrentLayer("点划线");
     for (int i = 0; i < c.n; ++i) AddLinePolyline(XY(c.Axis(i), 0.25 * H), XY(c.Axis(i), -1.75 * H), kGroup, -1);
 
-    // The bars, each shape to the scratch file as it is drawn.
+    // The bars, each added to the list as it is drawn.
     SetCurrentLayer("钢筋");
     const CageFrame frame = ElevationCageFrame(c);
     auto draw = [&](const std::vector<AcGePoint3d>& points) {
@@ -71,11 +65,11 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     auto cut = [](double diameter, int kind, const std::vector<AcGePoint3d>& points, int startHook = 0, int endHook = 0) {
         return ComputeBentBarCutLength(diameter, kind, points.data(), static_cast<int>(points.size()), startHook, endHook);
     };
-    DrawCageMainBars(run.file, c.beam, frame, r.TopMainDiameter, r.BottomMainDiameter, c.cages, kGroup);
+    DrawCageMainBars(run.bars, c.beam, frame, r.TopMainDiameter, r.BottomMainDiameter, c.cages, kGroup);
     for (const CageType& type : c.types)
         if (type.cages > 0)
             run.cageNumbers[type.letter - 'A'] =
-                DrawCageBars(run.file, c.beam, frame, {type.bent, type.shortBars}, type.cages, kGroup);
+                DrawCageBars(run.bars, c.beam, frame, {type.bent, type.shortBars}, type.cages, kGroup);
     run.stations = StirrupStations(c);
     run.fullStirrups = run.cutStirrups = 0;
     for (const StirrupStation& s : run.stations) {
@@ -87,13 +81,13 @@ void DrawCapBeamElevation(CapBeamRun& run) {
         const std::vector<AcGePoint3d> bar = {XY(5, -r.TopCover), XY(L - 5, -r.TopCover)};
         draw(bar);
         run.grade = CapBeamGradeCode(r.TopBarGrade, run.grade);
-        run.topBarNumber = run.Record(run.grade, r.TopBarDiameter, cut(r.TopBarDiameter, run.grade - 1, bar),
+        run.topBarNumber = run.bars.Add(run.grade, r.TopBarDiameter, cut(r.TopBarDiameter, KindCodeOf(run.grade), bar),
                                       TopDistributionBarCount(c), bar);
     }
     const SideBars side = HorizontalDistributionBars(c, frame);
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kGroup, thick);
     run.grade = CapBeamGradeCode(r.SideBarGrade, run.grade);
-    run.sideBarNumber = run.Record(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
+    run.sideBarNumber = run.bars.Add(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
                                    {side.record[0], side.record[1]});
 
     // Dimensions: the blocks above, the columns and their spacings below, the heights on the left.

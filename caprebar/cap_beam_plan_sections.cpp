@@ -2,7 +2,7 @@
 // skew) and its support and mid-span sections "HDM_1", "HDM_2" (origin at the top-left corner, the
 // lowered strip of the step on the right). The plan sorts the stirrups into their categories and
 // leaves, beyond the right end, where each category's type numbers go; the sections find the
-// stirrup types, write them to the scratch file and put their numbers there.
+// stirrup types, add them to the sheet's list and put their numbers there.
 #include <algorithm>
 #include <cmath>
 
@@ -128,13 +128,13 @@ void DrawCapBeamPlan(CapBeamRun& run) {
 
 namespace {
 
-// The stirrup types of a section's boxes written to the scratch file, each new one's number in a
+// The stirrup types of a section's boxes added to the list, each new one's number in a
 // circle beside its category's callouts in the plan.
 void RecordStirrupTypes(CapBeamRun& run, const SectionStirrups& stirrups, double diameter, int grade) {
-    const std::vector<StirrupType> types = StirrupTypes(run.layout, stirrups.boxes, run.field, diameter, grade - 1);
+    const std::vector<StirrupType> types = StirrupTypes(run.layout, stirrups.boxes, run.field, diameter, KindCodeOf(grade));
     for (const StirrupType& t : types) {
         const int written =
-            run.Record(grade, diameter, t.cutLength, t.count, std::vector<AcGePoint3d>(t.shape.begin(), t.shape.end()));
+            run.bars.Add(grade, diameter, t.cutLength, t.count, std::vector<AcGePoint3d>(t.shape.begin(), t.shape.end()));
         AcGePoint3d& at = run.numberAt[t.category];
         at += AcGeVector3d(run.h, 0, 0);
         CString number;
@@ -149,7 +149,7 @@ void RecordTies(CapBeamRun& run, const SectionStirrups& stirrups, double diamete
     if (!stirrups.tie) return;
     std::vector<AcGePoint3d> tie = {stirrups.tie->top, stirrups.tie->bottom};
     for (int count : {run.fullStirrups, run.cutStirrups}) {
-        run.Record(grade, diameter, ComputeBentBarCutLength(diameter, grade - 1, tie.data(), 2, 180, 180), count, tie,
+        run.bars.Add(grade, diameter, ComputeBentBarCutLength(diameter, KindCodeOf(grade), tie.data(), 2, 180, 180), count, tie,
                    180, 180);
         tie[0].y -= run.layout.row.ChamferHeight / 2;
     }

@@ -3,16 +3,17 @@
 // says so and ends before any detail (the views drawn stay; the rebar store is untouched).
 #include "caprebar/cap_beam_rebar.h"
 
+#include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/subrebar_state.h"
 
 const MemberRebarTexts kCapBeamTexts = {
     "", "绘墩台帽梁钢筋构造图", "\n没有建立墩台帽梁钢筋布置信息。", "帽梁钢筋明细表",
     "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
 
-void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
+void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<CapBeamRebarRecord> row = ChooseRebarMember<CapBeamRebarRecord>(context.project, kCapBeamTexts);
     if (!row) return;
@@ -23,12 +24,10 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     }
     const CapBeamRebarLayout& layout = *computed.layout;
     SetCurrentLayer("结构");
-    BarShapeFile file;
-    if (!file.Create(scratch)) {
-        SayScratchFileFailed(scratch);
-        return;
-    }
-    CapBeamRun run{layout, file, AnnotationTextHeight()};
+    BarShapeFile file(kCapBeamScratchFile);
+    if (!CreateScratchFile(file)) return;
+    CapBars bars;
+    CapBeamRun run{layout, bars, AnnotationTextHeight()};
     DrawCapBeamElevation(run);
     DrawCapBeamPlan(run);
     DrawCapBeamSection(run, 1);
@@ -36,7 +35,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer plac
     for (const CageType& type : layout.types)
         if (type.cages > 0) DrawCageView(run, type);
 
-    CloseCapBeamSheet(context, file, scratch, kCapBeamTexts, layout.volume, LineWidthDetails(place), run.h, g_MemberRebarOrdinals["MLGJ1"]);
+    CloseCapBeamSheet(context, bars, file, kCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ1"]);
 }
 
-void MLGJ1() { DrawCapBeamRebarSheet(CommandContext(), PlaceRebarDetail, ScratchFilePath(kCapBeamScratchFile)); }
+void MLGJ1() { DrawCapBeamRebarSheet(CommandContext(), PlaceBarDetail); }

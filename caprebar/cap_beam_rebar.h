@@ -2,42 +2,37 @@
 // row of [墩台帽梁钢筋布置信息表]: the elevation "LM" with the main bars, the welded cages, the
 // stirrup zones and the distribution bars; the plan "PM" with its stirrups sorted into categories;
 // the support section "HDM_1" and the mid-span section "HDM_2"; one view "GuJia_A" … "GuJia_D" a cage
-// type; then every bar shape, buffered in the scratch file while the views are drawn, becomes a
-// numbered detail and schedule row, followed by the material table and the notes with the weld
+// type; then every bar the views added to the sheet's list becomes a numbered detail and schedule
+// row, followed by the material table and the notes with the weld
 // length, on one framed sheet. Every view is built at the origin.
 #pragma once
 #include <array>
 #include <vector>
 
-#include "caprebar/bar_shape_file.h"
 #include "caprebar/cap_beam_closing.h"
 #include "caprebar/cap_beam_layout.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kCapBeamTexts;
 
-// What one run keeps from view to view: the layout, the scratch file the bars go to, the grade code
-// of the bar written last, the numbers the sections label, and the plan's stirrup categories with
+// What one run keeps from view to view: the layout, the list the bars go to, the grade code of the
+// bar added last, the numbers the sections label, and the plan's stirrup categories with
 // the points where their type numbers go.
 struct CapBeamRun {
-    CapBeamRun(const CapBeamRebarLayout& layout, BarShapeFile& file, double h)
-        : layout(layout), file(file), h(h), planNumbers(h, "PM") {}
+    CapBeamRun(const CapBeamRebarLayout& layout, CapBars& bars, double h)
+        : layout(layout), bars(bars), h(h), planNumbers(h, "PM") {}
     const CapBeamRebarLayout& layout;
-    BarShapeFile& file;
+    CapBars& bars;
     double h = 0;
     int grade = 2;
     int topBarNumber = 0, sideBarNumber = 0;
     int fullStirrups = 0, cutStirrups = 0;  // the elevation's, for the ties
-    std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation wrote them
+    std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation added them
     std::vector<StirrupStation> stations;
     PlanStirrupField field;
     std::array<AcGePoint3d, 4> numberAt{};  // where each category's next type number goes
     // The type numbers in the plan: categories whose callouts end together keep their numbers apart.
     NumberCircles planNumbers;
-
-    // Writes a bar under the next number; its number.
-    int Record(int grade, double diameter, double cutLength, int count, const std::vector<AcGePoint3d>& points,
-               double startHook = 0, double endHook = 0);
 };
 
 // The elevation's outline: 14 vertices from the top-left corner over the two stopper blocks, down the
@@ -48,10 +43,9 @@ std::vector<AcGePoint3d> CapBeamOutline(const CapBeamRebarLayout& layout);
 void DrawCapBeamElevation(CapBeamRun& run);
 void DrawCapBeamPlan(CapBeamRun& run);
 void DrawCapBeamSection(CapBeamRun& run, int section);  // 1 support, 2 mid-span
-// A cage type's view, its bars labelled with the numbers the elevation wrote them under.
+// A cage type's view, its bars labelled with the numbers the elevation added them under.
 void DrawCageView(CapBeamRun& run, const CageType& type);
 
-// The whole drawing on the current drawing; `scratch` names the scratch file (the settings home's
-// "CapBeam.log" for the command).
-void DrawCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch);
+// The whole drawing on the current drawing, each detail placed by `place`.
+void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void MLGJ1();

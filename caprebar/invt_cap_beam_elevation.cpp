@@ -1,7 +1,7 @@
 // The inverted-T cap beam's elevation "LM" (origin at the top of the left ledge at the left end, the
 // stem rising H2 above it): the ledge's outline with its blocks and chamfers, the stem's top, the two
 // columns and their axes, the dimensions and section marks, and the bars, each cage bar and the side
-// bar written to the scratch file as it is drawn: N1, N2, the bent-up bars, the short diagonal bars,
+// bar added to the sheet's list as it is drawn: N1, N2, the bent-up bars, the short diagonal bars,
 // the stirrups (drawn only: their shapes come from the support section), the side bars.
 #include <algorithm>
 #include <cmath>
@@ -81,8 +81,8 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     // The bars.
     SetCurrentLayer("钢筋");
     const CageFrame frame = InvtCageFrame(c);
-    DrawCageMainBars(run.file, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kInvtElevation);
-    run.cageNumbers = DrawCageBars(run.file, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kInvtElevation);
+    DrawCageMainBars(run.bars, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kInvtElevation);
+    run.cageNumbers = DrawCageBars(run.bars, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kInvtElevation);
     run.stations = InvtStirrupStations(c);
     run.split = SplitInvtStirrups(c, run.stations);
     for (const StirrupStation& s : run.stations) {
@@ -93,7 +93,7 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kInvtElevation, thick);
     // No rows: no record (an average of none).
     if (!side.bars.empty())
-        run.sideBarNumber = AppendBarShape(run.file, c.sideGrade, r.SideBarDiameter, side.average, 2 * r.SideBars,
+        run.sideBarNumber = run.bars.Add(c.sideGrade, r.SideBarDiameter, side.average, 2 * r.SideBars,
                                            {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");

@@ -1,9 +1,10 @@
-// MLGJ22: the inverted-T cap beam's row, its check, its scratch file and the road from the views to the
-// sheet. A section no beam has stops in "结构尺寸不合理,请检查!", a row the drawing cannot work with in
-// "数据错误" naming the cap and the column, both before anything is drawn; the scratch file is made
+// MLGJ22: the inverted-T cap beam's row, its check, its scratch file and the road from the views to
+// the sheet. A section no beam has stops in "结构尺寸不合理,请检查!", a row the drawing cannot work with
+// in "数据错误" naming the cap and the column, both before anything is drawn; the scratch file is made
 // before the first view and checked.
 #include "caprebar/invt_cap_beam_rebar.h"
 
+#include "caprebar/bar_shape_file.h"
 #include "caprebar/cage_view.h"
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
@@ -12,7 +13,6 @@
 #include "draw/point_input.h"
 #include "draw/view_title.h"
 #include "platform/mfc/app.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/subrebar_state.h"
 
 const MemberRebarTexts kInvtCapBeamTexts = {
@@ -33,7 +33,7 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
     DrawViewTitle(XY(c.row.B1 / 2, 10 * run.h), "骨架A", g);
 }
 
-void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
+void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<InvertedTCapBeamRebarRecord> row =
         ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts, InvtCapBeamRebarQuery());
@@ -49,19 +49,16 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer 
     }
     const InvtCapBeamLayout& layout = *computed.layout;
     ScopedCurrentLayer layer("结构");
-    BarShapeFile file;
-    if (!file.Create(scratch)) {
-        SayScratchFileFailed(scratch);
-        return;
-    }
-    InvtCapBeamRun run{layout, file, AnnotationTextHeight()};
+    BarShapeFile file(kCapBeamScratchFile);
+    if (!CreateScratchFile(file)) return;
+    CapBars bars;
+    InvtCapBeamRun run{layout, bars, AnnotationTextHeight()};
     DrawInvtCapBeamElevation(run);
     DrawInvtCapBeamPlan(run);
     DrawInvtCapBeamSection(run, 1);
     DrawInvtCapBeamSection(run, 2);
     DrawInvtCapBeamCageView(run);
-    CloseCapBeamSheet(context, file, scratch, kInvtCapBeamTexts, layout.volume, LineWidthDetails(place), run.h,
-                      g_MemberRebarOrdinals["MLGJ22"]);
+    CloseCapBeamSheet(context, bars, file, kInvtCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ22"]);
 }
 
-void MLGJ22() { DrawInvtCapBeamRebarSheet(CommandContext(), PlaceRebarDetail, ScratchFilePath(kCapBeamScratchFile)); }
+void MLGJ22() { DrawInvtCapBeamRebarSheet(CommandContext(), PlaceBarDetail); }

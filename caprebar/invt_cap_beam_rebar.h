@@ -3,30 +3,29 @@
 // "LM" with the cage bars, stirrups and side bars; the half plan "PM" (the top left, the bottom right)
 // with the main bars of the ledges, the stem and the bottom and a line for every stirrup; the support
 // and mid-span sections "HDM_1", "HDM_2" with the outer stirrup around the flange, the inner ones on
-// the stem, the tie and the braces; one cage view "GuJia"; then every bar shape, buffered in the
-// scratch file while the views are drawn, becomes a numbered detail and schedule row, followed by the
-// material table with the concrete of the chamfered beam and the notes with the weld length, on one
+// the stem, the tie and the braces; one cage view "GuJia"; then every bar the views added to the
+// sheet's list becomes a numbered detail and schedule row, followed by the material table with the concrete of the chamfered beam and the notes with the weld length, on one
 // framed sheet. Every view is built at the origin.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_bars.h"
 #include "caprebar/invt_cap_beam_layout.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kInvtCapBeamTexts;
 
-// What one run keeps from view to view: the layout, the scratch file, the side bars' number for the
+// What one run keeps from view to view: the layout, the list of bars, the side bars' number for the
 // sections, the stirrup stations and their split into full-height and chamfer-zone stirrups, the
-// records of the main bars outside the cages (one a shape) and a bar of each to lead its number from.
+// numbers of the main bars outside the cages (one a shape) and a bar of each to lead its number from.
 struct InvtCapBeamRun {
-    InvtCapBeamRun(const InvtCapBeamLayout& layout, BarShapeFile& file, double h) : layout(layout), file(file), h(h) {}
+    InvtCapBeamRun(const InvtCapBeamLayout& layout, CapBars& bars, double h) : layout(layout), bars(bars), h(h) {}
     const InvtCapBeamLayout& layout;
-    BarShapeFile& file;
+    CapBars& bars;
     double h = 0;
     int sideBarNumber = 0;  // 0: no side bar recorded
-    std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation wrote them
+    std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation added them
     std::vector<StirrupStation> stations;
     InvtStirrupSplit split;
     struct OtherBarsRecord {
@@ -45,6 +44,6 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run);
 // "结构尺寸不合理,请检查!" in a box with the stop sign.
 void SayUnreasonableSection();
 
-// The whole drawing on the current drawing; `scratch` names the scratch file.
-void DrawInvtCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch);
+// The whole drawing on the current drawing, each detail placed by `place`.
+void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void MLGJ22();

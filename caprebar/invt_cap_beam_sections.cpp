@@ -2,9 +2,9 @@
 // top of the left ledge at the left outer face): the outline and the column under it, the main bars
 // of the ledges, the stem and the bottom and the cages' stacked bars as dots, the side bars led to
 // their number, the dimensions, and the stirrups: the outer one around the flange, the inner ones on
-// the stem, the tie and the braces. The support section writes each stirrup shape at full height and,
+// the stem, the tie and the braces. The support section adds each stirrup shape at full height and,
 // when the chamfer zones hold stirrups, raised to their mean height, each number in a circle led from
-// its shape to beside the section; the mid-span section writes nothing. The main bars outside the
+// its shape to beside the section; the mid-span section adds nothing. The main bars outside the
 // cages follow the stirrups, their numbers beside both sections.
 #include <algorithm>
 #include <cmath>
@@ -54,10 +54,10 @@ std::vector<InvtRecordedShape> InvtRecordedShapes(const InvtCapBeamRun& run, con
 }
 
 double StirrupCutLength(const InvertedTCapBeamRebarRecord& r, int grade, const std::vector<AcGePoint3d>& p, int hook) {
-    return ComputeBentBarCutLength(r.StirrupDiameter, grade - 1, p.data(), static_cast<int>(p.size()), hook, hook);
+    return ComputeBentBarCutLength(r.StirrupDiameter, KindCodeOf(grade), p.data(), static_cast<int>(p.size()), hook, hook);
 }
 
-// The stirrups, tie and braces written to the scratch file, each shape at full height and then in the
+// The stirrups, tie and braces added to the list, each shape at full height and then in the
 // chamfer zones when their counts are not 0, the braces once.
 void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, SectionNumbers& numbers) {
     const InvtCapBeamLayout& c = run.layout;
@@ -68,10 +68,10 @@ void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, Se
     for (const InvtRecordedShape& shape : InvtRecordedShapes(run, full, raised)) {
         std::vector<int> written;
         if (split.full > 0)
-            written.push_back(AppendBarShape(run.file, grade, r.StirrupDiameter, StirrupCutLength(r, grade, shape.full, shape.hook),
+            written.push_back(run.bars.Add(grade, r.StirrupDiameter, StirrupCutLength(r, grade, shape.full, shape.hook),
                                              split.full, shape.full, shape.hook, shape.hook));
         if (split.chamfer > 0)
-            written.push_back(AppendBarShape(run.file, grade, r.StirrupDiameter,
+            written.push_back(run.bars.Add(grade, r.StirrupDiameter,
                                              StirrupCutLength(r, grade, shape.chamfer, shape.hook), split.chamfer, shape.chamfer,
                                              shape.hook, shape.hook));
         if (written.size() == 2) numbers.Add(shape.anchor, {written[0], written[1]});
@@ -81,14 +81,13 @@ void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, Se
         // Two braces a station, both of one shape.
         const std::vector<AcGePoint3d> brace = {full.braces[0][0], full.braces[0][1]};
         const int count = 2 * (split.full + split.chamfer);
-        const int number = AppendBarShape(run.file, grade, r.StirrupDiameter, StirrupCutLength(r, grade, brace, 180), count,
+        const int number = run.bars.Add(grade, r.StirrupDiameter, StirrupCutLength(r, grade, brace, 180), count,
                                           brace, 180, 180);
         numbers.Add(brace[0] + 0.5 * (brace[1] - brace[0]), {number});
     }
 }
 
-// The main bars outside the cages written to the scratch file after the stirrups, one record a
-// shape: the top ones of N1's shape at the level of the ledge or stem they lie in, the bottom ones of
+// The main bars outside the cages added to the list after the stirrups, one entry a shape: the top ones of N1's shape at the level of the ledge or stem they lie in, the bottom ones of
 // N2's, its legs rising to 10 under the ledge or the stem over them; each as thick as its own
 // diameter, led to from its rightmost bar.
 void RecordInvtOtherMainBars(InvtCapBeamRun& run) {
@@ -109,7 +108,7 @@ void RecordInvtOtherMainBars(InvtCapBeamRun& run) {
             const std::vector<AcGePoint3d> points = top ? std::vector<AcGePoint3d>(n1.begin(), n1.end())
                                                         : std::vector<AcGePoint3d>(frame.q.begin(), frame.q.end());
             const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
-            const int number = AppendBarShape(run.file, 2, diameter, cut, count, points);
+            const int number = run.bars.Add(2, diameter, cut, count, points);
             run.otherBars.push_back({number, XY(x, top ? level - r.TopCover : y)});
         }
     };

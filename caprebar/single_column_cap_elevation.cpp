@@ -2,9 +2,10 @@
 // with its sloped top and bottom, the column stub and the pier axis, the dimensions and the section
 // mark, then the bars, each as wide as the bar: N1 and N2, the cage bars type by type, the stirrups
 // (their lengths summed into the height groups; their shapes come from the section), the side bars.
-// N1, N2, the cage bars and the side bars are written to the scratch file as they are drawn.
+// N1, N2, the cage bars and the side bars are added to the sheet's list as they are drawn.
 #include <cmath>
 
+#include "caprebar/cap_beam_layout.h"
 #include "caprebar/dimension_chain.h"
 #include "caprebar/single_column_cap_rebar.h"
 #include "draw/dimension_builder.h"
@@ -22,14 +23,14 @@ namespace {
 
 constexpr const char* kElevation = "LM";
 
-// The bar drawn as wide as it is and written with the run's kind, its cut length over its bends; its
+// The bar drawn as wide as it is and added with the run's grade, its cut length over its bends; its
 // number.
 int DrawRecordedBar(SingleColumnCapRun& run, double diameter, double width, int count,
                     const std::vector<AcGePoint3d>& points) {
     AddPolylineRange(points.data(), static_cast<int>(points.size()), kElevation, width, 1);
     const double cut =
-        ComputeBentBarCutLength(diameter, run.kind, points.data(), static_cast<int>(points.size()), 0, 0);
-    return AppendBarShape(run.file, run.kind, diameter, cut, count, points);
+        ComputeBentBarCutLength(diameter, KindCodeOf(run.grade), points.data(), static_cast<int>(points.size()), 0, 0);
+    return run.bars.Add(run.grade, diameter, cut, count, points);
 }
 
 // A cage bar's outer diameter (cm): always a ribbed bar.
@@ -78,7 +79,7 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
 
     // The bars.
     SetCurrentLayer("钢筋");
-    run.kind = 1;
+    run.grade = 2;
     const auto n1 = SingleColumnTopBar(c);
     DrawRecordedBar(run, r.TopBarDiameter, c.oT, c.n, {n1.begin(), n1.end()});
     const auto n2 = SingleColumnBottomBar(c);
@@ -97,12 +98,12 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     const std::vector<SingleColumnStirrup> stirrups = SingleColumnStirrups(c);
     for (const SingleColumnStirrup& s : stirrups) AddLinePolyline(s.top, s.bottom, kElevation, c.oG);
     run.groups = SumStirrupGroups(stirrups);
-    run.kind = SingleColumnBarKind(r.SideBarGrade, run.kind);
+    run.grade = CapBeamGradeCode(r.SideBarGrade, run.grade);
     const SingleColumnSideBars side = SingleColumnSideBarLayout(c);
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kElevation, c.oS);
     // No side bars: no record (an average of none).
     if (!side.bars.empty())
-        run.sideBarNumber = AppendBarShape(run.file, run.kind, r.SideBarDiameter, side.average, 2 * r.SideBars,
+        run.sideBarNumber = run.bars.Add(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
                                            {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");

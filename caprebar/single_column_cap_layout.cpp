@@ -73,8 +73,6 @@ std::array<AcGePoint3d, 2> RightBend(const SingleColumnCapLayout& c, AcGePoint3d
 
 }  // namespace
 
-int SingleColumnBarKind(const CString& text, int previous) { return CapBeamGradeCode(text, previous + 1) - 1; }
-
 double SingleColumnCapLayout::Top(double x) const { return x <= xA() ? i1 * x : yA() + i2 * (x - xA()); }
 
 double SingleColumnCapLayout::Bottom(double x) const {

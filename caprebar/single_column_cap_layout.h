@@ -67,9 +67,6 @@ struct SingleColumnCapLayoutResult {
 };
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& row);
 
-// The bar kind of a grade text: 0 for "Ⅰ级", 1 for "Ⅱ级", any other text the kind before it.
-int SingleColumnBarKind(const CString& text, int previous);
-
 // N1 (5 vertices: its legs 10 above the bottom, e inside the ends) and N2 (7 vertices: its legs g
 // further in, 10 under the top).
 std::array<AcGePoint3d, 5> SingleColumnTopBar(const SingleColumnCapLayout& c);

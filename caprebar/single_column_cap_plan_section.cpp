@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caprebar/cap_beam_layout.h"
 #include "caprebar/dimension_chain.h"
 #include "caprebar/plan_columns.h"
 #include "caprebar/single_column_cap_rebar.h"
@@ -33,7 +34,7 @@ void Dot(AcGePoint3d p, double diameter) { AddRebarPoint(p, diameter / 2, kCapSe
 
 // The groups the records take, in order, with the stirrups each stands for: the end groups, then the
 // slope groups, one merged group when the top's two slopes are equal. A group without stirrups
-// writes nothing (it has no height to average).
+// adds nothing (it has no height to average).
 struct RecordedGroup {
     int count = 0;
     double average = 0;
@@ -83,18 +84,18 @@ void RecordLoopsAndTies(SingleColumnCapRun& run, const SingleColumnSection& sect
         it->next.x += 2 * run.h;
     };
     for (const RecordedGroup& group : groups)
-        for (const LoopType& type : SingleColumnLoopTypes(c, section, run.kind)) {
+        for (const LoopType& type : SingleColumnLoopTypes(c, section, KindCodeOf(run.grade))) {
             std::vector<AcGePoint3d> shape(type.shape.begin(), type.shape.end());
             for (int corner : {2, 3}) shape[corner].y += hAx - group.average;
             const double cut = type.cutLength - 2 * hAx + 2 * group.average;
-            circle(group.label, AppendBarShape(run.file, run.kind, d, cut, type.count * group.count, shape));
+            circle(group.label, run.bars.Add(run.grade, d, cut, type.count * group.count, shape));
         }
     if (!section.tie) return;
     const std::array<AcGePoint3d, 2>& tie = *section.tie;
-    const double cut = ComputeBentBarCutLength(d, run.kind, tie.data(), 2, 180, 180);
+    const double cut = ComputeBentBarCutLength(d, KindCodeOf(run.grade), tie.data(), 2, 180, 180);
     for (const RecordedGroup& group : groups) {
         const AcGePoint3d bottom = tie[1] + AcGeVector3d(0, hAx - group.average, 0);
-        circle(group.label, AppendBarShape(run.file, run.kind, d, cut - hAx + group.average, group.count,
+        circle(group.label, run.bars.Add(run.grade, d, cut - hAx + group.average, group.count,
                                            {tie[0], bottom}, 180, 180));
     }
 }
@@ -252,7 +253,7 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
 
     // The stirrups: the loops and the tie, then their records.
     SetCurrentLayer("钢筋");
-    run.kind = SingleColumnBarKind(r.StirrupGrade, run.kind);
+    run.grade = CapBeamGradeCode(r.StirrupGrade, run.grade);
     for (const auto& loop : section.loops) AddClosedPolyline(loop.data(), 4, kCapSection, c.oG);
     if (section.tie) AddLinePolyline((*section.tie)[0], (*section.tie)[1], kCapSection, c.oG);
     RecordLoopsAndTies(run, section);

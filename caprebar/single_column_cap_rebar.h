@@ -3,36 +3,32 @@
 // along top and bottom, the cage bars of every type, the stirrups in four height groups and the side
 // bars; the plan "PM" with the top main bars and every stirrup led, group by group, to its numbers;
 // the section "HDM" at the axis with the cages' dots and letters, the loops and the tie; one view of
-// each cage type "GuJia_A" ... "GuJia_D"; then every bar shape, buffered in the scratch file while
-// the views are drawn, becomes a detail as wide as the bar and a schedule row, followed by the
+// each cage type "GuJia_A" ... "GuJia_D"; then every bar the views added to the sheet's list becomes
+// a detail as wide as the bar and a schedule row, followed by the
 // material table with the elevation's area times the width and the notes with the weld length, on
 // one framed sheet. Every view is built at the origin.
 #pragma once
 #include <array>
 #include <string>
 
-#include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_bars.h"
 #include "caprebar/single_column_cap_layout.h"
+#include "rebar/bar_sheet.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kSingleColumnCapTexts;
 
-// How a detail as wide as its bar is placed and recorded (PlaceCapBeamRebarDetail); a test hands in
-// its own.
-using WideDetailPlacer = int (*)(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
-                                 double width, double length, std::string& group, double startHook, double endHook);
-
-// What one run keeps from view to view: the layout, the scratch file, the bar kind of the record
-// written last, the side bars' number, the stirrups' height groups and the plan's label points.
+// What one run keeps from view to view: the layout, the list of bars, the grade code of the bar added
+// last, the side bars' number, the stirrups' height groups and the plan's label points.
 struct SingleColumnCapRun {
-    SingleColumnCapRun(const SingleColumnCapLayout& layout, BarShapeFile& file, double h)
-        : layout(layout), file(file), h(h) {}
+    SingleColumnCapRun(const SingleColumnCapLayout& layout, CapBars& bars, double h)
+        : layout(layout), bars(bars), h(h) {}
     const SingleColumnCapLayout& layout;
-    BarShapeFile& file;
+    CapBars& bars;
     double h = 0;
-    int kind = 2;
+    int grade = 2;
     int sideBarNumber = 0;  // 0: no side bar recorded
-    std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation wrote them
+    std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation added them
     StirrupGroupSums groups;
     std::array<AcGePoint3d, 4> labels{};  // by StirrupGroup
 };
@@ -44,6 +40,8 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run);
 void DrawSingleColumnCapSection(SingleColumnCapRun& run);
 void DrawSingleColumnCapCageViews(SingleColumnCapRun& run);
 
-// The whole drawing on the current drawing; `scratch` names the scratch file.
-void DrawSingleColumnCapRebarSheet(const DrawingContext& context, WideDetailPlacer place, const std::string& scratch);
+// The details as wide as their bars (PlaceBarDetailOfWidth), as the command places them.
+bool PlaceWideBarDetail(const RebarBar& bar, PlacedDetail& detail);
+// The whole drawing on the current drawing, each detail placed by `place`.
+void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void DZMLGJ();

@@ -1,6 +1,6 @@
 // The T cap beam's elevation "LM" (origin at the top-left corner of the beam body): the outline with
 // its stopper blocks and chamfers, the two columns and their axes, the dimension chains and section
-// marks, and the bars, each cage bar and the side bar written to the scratch file as it is drawn: N1,
+// marks, and the bars, each cage bar and the side bar added to the sheet's list as it is drawn: N1,
 // N2, the bent-up bars, the short diagonal bars, the stirrups (drawn only: their shapes come from the
 // sections), the side bars. A stirrup station past the beam's end is not drawn.
 #include <algorithm>
@@ -83,8 +83,8 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     // The bars.
     SetCurrentLayer("钢筋");
     const CageFrame frame = TCageFrame(c);
-    DrawCageMainBars(run.file, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kGroup);
-    run.cageNumbers = DrawCageBars(run.file, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kGroup);
+    DrawCageMainBars(run.bars, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kGroup);
+    run.cageNumbers = DrawCageBars(run.bars, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kGroup);
     run.stations = TStirrupStations(c);
     for (const StirrupStation& s : run.stations) {
         if (!OnTheBeam(c, s)) continue;
@@ -96,7 +96,7 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kGroup, thick);
     // No rows: no record (an average of none).
     if (!side.bars.empty())
-        run.sideBarNumber = AppendBarShape(run.file, run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
+        run.sideBarNumber = run.bars.Add(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
                                            {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");

@@ -3,6 +3,7 @@
 // before the first view and checked.
 #include "caprebar/t_cap_beam_rebar.h"
 
+#include "caprebar/bar_shape_file.h"
 #include "caprebar/cage_view.h"
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
@@ -10,7 +11,6 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/view_title.h"
-#include "rebar/detail_placement.h"
 #include "subrebar/subrebar_state.h"
 
 const MemberRebarTexts kTCapBeamTexts = {
@@ -28,7 +28,7 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
     DrawViewTitle(XY(c.row.L / 2, 10 * run.h), "骨架A", g);
 }
 
-void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch) {
+void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
     if (!EmptyModelSpaceForSheet()) return;
     const std::optional<DoubleColumnCapBeamRecord> row =
         ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts, TCapBeamRebarQuery());
@@ -40,19 +40,16 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer pla
     }
     const TCapBeamLayout& layout = *computed.layout;
     SetCurrentLayer("结构");
-    BarShapeFile file;
-    if (!file.Create(scratch)) {
-        SayScratchFileFailed(scratch);
-        return;
-    }
-    TCapBeamRun run{layout, file, AnnotationTextHeight()};
+    BarShapeFile file(kCapBeamScratchFile);
+    if (!CreateScratchFile(file)) return;
+    CapBars bars;
+    TCapBeamRun run{layout, bars, AnnotationTextHeight()};
     DrawTCapBeamElevation(run);
     DrawTCapBeamPlan(run);
     DrawTCapBeamSection(run, 1);
     DrawTCapBeamSection(run, 2);
     DrawTCapBeamCageView(run);
-    CloseCapBeamSheet(context, file, scratch, kTCapBeamTexts, layout.volume, LineWidthDetails(place), run.h,
-                      g_MemberRebarOrdinals["MLGJ32"]);
+    CloseCapBeamSheet(context, bars, file, kTCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ32"]);
 }
 
-void MLGJ32() { DrawTCapBeamRebarSheet(CommandContext(), PlaceRebarDetail, ScratchFilePath(kCapBeamScratchFile)); }
+void MLGJ32() { DrawTCapBeamRebarSheet(CommandContext(), PlaceBarDetail); }

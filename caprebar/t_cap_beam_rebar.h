@@ -2,32 +2,32 @@
 // web) from one row of [双柱墩帽梁钢筋布置信息表]: the elevation "LM" with the cage bars, stirrups and
 // side bars; the split plan "PM" (top half left, bottom half right) with the main bars and a mark for
 // every stirrup; the support and mid-span sections "HDM_1", "HDM_2" with the stirrups as offsets of
-// the T; one cage view "GuJia"; then every bar shape, buffered in the scratch file while the views
-// are drawn, becomes a numbered detail and schedule row, followed by the material table with the
+// the T; one cage view "GuJia"; then every bar the views added to the sheet's list becomes a
+// numbered detail and schedule row, followed by the material table with the
 // concrete of the chamfered T and the notes with the weld length, on one framed sheet. Every view is
 // built at the origin.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_bars.h"
 #include "caprebar/t_cap_beam_layout.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kTCapBeamTexts;
 
-// What one run keeps from view to view: the layout, the scratch file, the grade code of the bar
-// written last, the side bars' and the other main bars' numbers for the sections, and the plan's
+// What one run keeps from view to view: the layout, the list of bars, the grade code of the bar
+// added last, the side bars' and the other main bars' numbers for the sections, and the plan's
 // stirrup classes with the points where the sections write their numbers.
 struct TCapBeamRun {
-    TCapBeamRun(const TCapBeamLayout& layout, BarShapeFile& file, double h)
-        : layout(layout), file(file), h(h), planNumbers(h, "PM") {}
+    TCapBeamRun(const TCapBeamLayout& layout, CapBars& bars, double h)
+        : layout(layout), bars(bars), h(h), planNumbers(h, "PM") {}
     const TCapBeamLayout& layout;
-    BarShapeFile& file;
+    CapBars& bars;
     double h = 0;
     int grade = 2;
     int sideBarNumber = 0;  // 0: no side bar recorded
-    std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation wrote them
+    std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation added them
     // The main bars outside the cages, top and bottom (0: none recorded).
     int topOtherNumber = 0, bottomOtherNumber = 0;
     std::vector<StirrupStation> stations;
@@ -47,6 +47,6 @@ void DrawTCapBeamCageView(TCapBeamRun& run);
 // "×" as every chain writes them ("8*25" reads "8×25"); empty (the measurement) for a NULL field.
 CString SpacingListText(const CString& field);
 
-// The whole drawing on the current drawing; `scratch` names the scratch file.
-void DrawTCapBeamRebarSheet(const DrawingContext& context, RebarDetailPlacer place, const std::string& scratch);
+// The whole drawing on the current drawing, each detail placed by `place`.
+void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void MLGJ32();

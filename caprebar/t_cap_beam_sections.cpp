@@ -1,9 +1,9 @@
 // The T cap beam's sections "HDM_1" over the left column and "HDM_2" at mid-span (origin at the top of
 // the left side face): the T outline and the column under it, the main bars and the cages' stacked
 // bars as dots, the dimensions, the side bars led down to their number, and the stirrups, offsets of
-// the outline for 2 to 7 legs. The support section writes every stirrup shape twice, at full height
+// the outline for 2 to 7 legs. The support section adds every stirrup shape twice, at full height
 // and shortened for the end zones, each with its number beside its class's leaders in the plan; the
-// mid-span section writes nothing. The main bars outside the cages follow the stirrups, their numbers
+// mid-span section adds nothing. The main bars outside the cages follow the stirrups, their numbers
 // beside both sections.
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@
 
 namespace {
 
-// The stirrup shapes written to the scratch file: each at full height, then in the end zones, when
+// The stirrup shapes added to the list: each at full height, then in the end zones, when
 // their classes have stirrups; each number in a circle beside its class's leaders in the plan, once
 // a class (a shape and its mirror image are one bar).
 void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) {
@@ -39,9 +39,9 @@ void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) 
             if (count <= 0) continue;
             const std::vector<AcGePoint3d> points =
                 endZone ? EndZonePoints(c, shape, run.plan.averageHeight) : FullHeightPoints(shape);
-            const double cut = ComputeBentBarCutLength(r.StirrupDiameter, run.grade - 1, points.data(),
+            const double cut = ComputeBentBarCutLength(r.StirrupDiameter, KindCodeOf(run.grade), points.data(),
                                                        static_cast<int>(points.size()), hook, hook);
-            const int number = AppendBarShape(run.file, run.grade, r.StirrupDiameter, cut, count, points, hook, hook);
+            const int number = run.bars.Add(run.grade, r.StirrupDiameter, cut, count, points, hook, hook);
             std::vector<int>& numbers = shown[endZone];
             if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) continue;
             numbers.push_back(number);
@@ -55,7 +55,7 @@ void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) 
     }
 }
 
-// The main bars outside the cages written to the scratch file after the stirrups: the top ones of
+// The main bars outside the cages added to the list after the stirrups: the top ones of
 // N1's shape, the bottom ones of N2's, each as thick as its own diameter.
 void RecordOtherMainBars(TCapBeamRun& run) {
     const TCapBeamLayout& c = run.layout;
@@ -66,7 +66,7 @@ void RecordOtherMainBars(TCapBeamRun& run) {
     auto record = [&](double diameter, int count, const std::vector<AcGePoint3d>& points) {
         if (count == 0) return 0;
         const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
-        return AppendBarShape(run.file, 2, diameter, cut, count, points);
+        return run.bars.Add(2, diameter, cut, count, points);
     };
     run.topOtherNumber = record(r.TopOtherDiameter, static_cast<int>(TopFaceBars(c).others.size()), top);
     run.bottomOtherNumber = record(r.BottomOtherDiameter, static_cast<int>(BottomFaceBars(c).others.size()), bottom);

@@ -1,19 +1,23 @@
-// The bar-shape scratch file: records numbered as they are written, one bar written twice one record,
-// six decimals in the "C" form whatever the locale, read back as written; an empty file, a file
-// ending inside a vertex list, a rerun that starts again, a home that refuses the file.
+// The bar-shape scratch file: bars written in the record layout and read back as written (the grade
+// field holding the grade or the kind), six decimals in the "C" form whatever the locale; a file
+// ending early; each run's file its own, removed once done; a folder that refuses the file.
 #include "caprebar/bar_shape_file.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/ge/point.h"
+#include "rebar/bar_sheet.h"
 
 namespace {
 
-std::string Folder() { return testing::TempDir() + "bar_shape_file_test/"; }
+std::string Folder(const char* name) { return testing::TempDir() + "bar_shape_file_test/" + name; }
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path);
@@ -22,173 +26,157 @@ std::string Contents(const std::string& path) {
     return text.str();
 }
 
-BarShapeRecord Straight(double length, int count) {
-    BarShapeRecord r;
-    r.grade = 1;
-    r.diameter = 12.5;
-    r.cutLength = length;
-    r.count = count;
-    r.vertices = {AcGePoint3d(5, -10.25, 0), AcGePoint3d(5 + length, -10.25, 0)};
-    return r;
+RebarBar Straight(int number, int grade, double length, long count) {
+    return GradedBar(number, grade, 12, count, length, {AcGePoint3d(5, -10.25, 0), AcGePoint3d(5 + length, -10.25, 0)});
 }
 
-std::vector<BarShapeRecord> ReadAll(BarShapeFile& file) {
-    std::vector<BarShapeRecord> read;
-    EXPECT_TRUE(file.ReadBack([&](const BarShapeRecord& r) {
-        read.push_back(r);
-        return true;
-    }));
-    return read;
+// The file's contents once the bars have passed through it, and the bars read back.
+struct Passed {
+    std::string contents;
+    std::vector<RebarBar> read;
+};
+Passed PassThrough(const ScratchFileKind& kind, const std::vector<RebarBar>& bars) {
+    Passed passed;
+    BarShapeFile file(kind);
+    EXPECT_TRUE(file.Create(Folder("passed")));
+    EXPECT_TRUE(file.PassThrough(bars, passed.read));
+    passed.contents = Contents(file.Path());
+    return passed;
 }
 
-TEST(BarShapeFile, RecordsAreNumberedWrittenAndReadBackAsWritten) {
-    const std::string path = Folder() + "written/CapBeam.log";
-    BarShapeFile file;
-    ASSERT_TRUE(file.Create(path));
-    BarShapeRecord hooked = Straight(100, 3);
-    hooked.number = 77;  // the file numbers its records itself
-    hooked.startHook = hooked.endHook = 180;
-    EXPECT_EQ(file.Append(hooked), 1);
-    EXPECT_EQ(file.Append(Straight(250.125, 0)), 2);
-    EXPECT_EQ(file.NextNumber(), 3);
-    const std::vector<BarShapeRecord> read = ReadAll(file);
-    file.Close();
-    EXPECT_EQ(Contents(path),
-              "1 1 12.500000 100.000000 180.000000 180.000000 3 2\n5.000000 -10.250000\n105.000000 -10.250000\n"
-              "2 1 12.500000 250.125000 0.000000 0.000000 0 2\n5.000000 -10.250000\n255.125000 -10.250000\n");
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0].number, 1);
-    EXPECT_EQ(read[0].diameter, 12.5);
-    EXPECT_EQ(read[0].startHook, 180);
-    EXPECT_EQ(read[1].number, 2);
-    EXPECT_EQ(read[1].cutLength, 250.125);
-    EXPECT_EQ(read[1].count, 0);
-    EXPECT_EQ(read[1].vertices.size(), 2u);
-    EXPECT_EQ(read[1].vertices[1].y, -10.25);
-}
-
-// A short diagonal bar: a tail, a 45° leg down to the right, a tail.
-BarShapeRecord Diagonal(double x0, double flip, int count) {
-    BarShapeRecord r;
-    r.grade = 2;
-    r.diameter = 25;
-    r.cutLength = 237.9;
-    r.count = count;
-    r.vertices = {AcGePoint3d(x0 - flip * 27, 0, 0), AcGePoint3d(x0, 0, 0), AcGePoint3d(x0 + flip * 130, -130, 0),
-                  AcGePoint3d(x0 + flip * 157, -130, 0)};
-    return r;
-}
-
-// One bar written twice keeps its first number and sums its counts; anything that makes another bar
-// to bend or to order is a record of its own.
-TEST(BarShapeFile, OneBarWrittenTwiceIsOneRecord) {
-    auto reversed = [](BarShapeRecord r) {
-        std::reverse(r.vertices.begin(), r.vertices.end());
-        std::swap(r.startHook, r.endHook);
-        return r;
-    };
-    auto changed = [](BarShapeRecord r, void (*change)(BarShapeRecord&)) {
-        change(r);
-        return r;
-    };
+TEST(BarShapeFile, BarsAreWrittenAndReadBackAsWritten) {
+    RebarBar hooked = Straight(1, 1, 100, 3);
+    hooked.startHookAngle = hooked.endHookAngle = 180;
+    const std::vector<RebarBar> bars = {hooked, Straight(2, 2, 250.1254, 0)};
+    // The cap beams' file holds the grade, the single-column cap beam's the kind: read back, both are
+    // the bar's grade and kind.
     const struct {
-        const char* what;
-        BarShapeRecord again;
-        bool same;
-    } cases[] = {
-        {"the same bar elsewhere", Diagonal(500, 1, 2), true},
-        {"its mirror image", Diagonal(300, -1, 2), true},
-        {"walked from its other end", reversed(Diagonal(300, 1, 2)), true},
-        {"less than a millimetre longer", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) {
-             r.cutLength += 0.06;
-             r.vertices[3].x += 0.06;
-         }), true},
-        {"more than a millimetre longer", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) {
-             r.cutLength += 0.12;
-             r.vertices[3].x += 0.12;
-         }), false},
-        {"thinner", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) { r.diameter = 22; }), false},
-        {"plain", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) { r.grade = 1; }), false},
-        {"hooked", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) { r.startHook = 180; }), false},
-        {"its second tail turned up: a U, not a Z", changed(Diagonal(0, 1, 2), [](BarShapeRecord& r) {
-             r.vertices[3] = AcGePoint3d(130 - 27, -130, 0);
-         }), false},
+        ScratchFileKind kind;
+        const char* first;
+        const char* second;
+    } files[] = {
+        {kCapBeamScratchFile, "1 1 ", "2 2 "},
+        {kSingleColumnScratchFile, "1 0 ", "2 1 "},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.what);
-        BarShapeFile file;
-        ASSERT_TRUE(file.Create(Folder() + "merged/CapBeam.log"));
-        EXPECT_EQ(file.Append(Diagonal(100, 1, 3)), 1);
-        EXPECT_EQ(file.Append(k.again), k.same ? 1 : 2);
-        EXPECT_EQ(file.Append(Straight(100, 1)), k.same ? 2 : 3);
-        const std::vector<BarShapeRecord> read = ReadAll(file);
-        ASSERT_EQ(read.size(), k.same ? 2u : 3u);
-        EXPECT_EQ(read[0].count, k.same ? 5 : 3);
-        EXPECT_EQ(read[0].vertices[1].x, 100);  // the first one's shape
+    for (const auto& k : files) {
+        SCOPED_TRACE(k.kind.name);
+        const Passed passed = PassThrough(k.kind, bars);
+        EXPECT_EQ(passed.contents,
+                  std::string(k.first) + "12.000000 100.000000 180.000000 180.000000 3 2\n5.000000 -10.250000\n"
+                  "105.000000 -10.250000\n" + k.second +
+                  "12.000000 250.125400 0.000000 0.000000 0 2\n5.000000 -10.250000\n255.125400 -10.250000\n");
+        ASSERT_EQ(passed.read.size(), 2u);
+        const RebarBar& a = passed.read[0];
+        const RebarBar& b = passed.read[1];
+        EXPECT_EQ(a.number, "1");
+        EXPECT_EQ(a.grade, 1);
+        EXPECT_EQ(a.kind, RebarKind::Plain);
+        EXPECT_EQ(a.diameter, 12);
+        EXPECT_EQ(a.startHookAngle, 180);
+        EXPECT_EQ(a.endHookAngle, 180);
+        EXPECT_EQ(a.count, 3);
+        EXPECT_EQ(b.number, "2");
+        EXPECT_EQ(b.grade, 2);
+        EXPECT_EQ(b.kind, RebarKind::Ribbed);
+        EXPECT_EQ(b.lengths[0], 250.1254);
+        EXPECT_EQ(b.lengths[2], 250.1254);
+        EXPECT_EQ(b.count, 0);
+        ASSERT_EQ(b.points.size(), 2u);
+        EXPECT_EQ(b.points[1].y, -10.25);
     }
+    // What the file holds is what the details take: six decimals.
+    RebarBar fine = Straight(1, 2, 1.0 / 3, 1);
+    fine.points[1].x = 2.0 / 3;
+    const Passed passed = PassThrough(kCapBeamScratchFile, {fine});
+    ASSERT_EQ(passed.read.size(), 1u);
+    EXPECT_EQ(passed.read[0].lengths[0], 0.333333);
+    EXPECT_EQ(passed.read[0].points[1].x, 0.666667);
 }
 
 TEST(BarShapeFile, NumbersKeepTheirPointInAnyLocale) {
     // A locale that writes a decimal comma must not reach the file.
     const char* comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    BarShapeFile file;
-    ASSERT_TRUE(file.Create(Folder() + "locale/CapBeam.log"));
-    file.Append(Straight(12.5, 1));
-    const std::vector<BarShapeRecord> read = ReadAll(file);
+    const Passed passed = PassThrough(kCapBeamScratchFile, {Straight(1, 1, 12.5, 1)});
     std::setlocale(LC_NUMERIC, "C");
     if (!comma) GTEST_SKIP() << "no locale with a decimal comma here";
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].cutLength, 12.5);
+    ASSERT_EQ(passed.read.size(), 1u);
+    EXPECT_EQ(passed.read[0].lengths[0], 12.5);
 }
 
-TEST(BarShapeFile, NoRecordAnEarlyEndAndARerun) {
-    const std::string path = Folder() + "ends/CapBeam.log";
-    BarShapeFile file;
-    ASSERT_TRUE(file.Create(path));
-    EXPECT_TRUE(ReadAll(file).empty());
-    file.Close();
-    EXPECT_EQ(Contents(path), "");
+TEST(BarShapeFile, NoBarAndAnEarlyEnd) {
+    EXPECT_TRUE(PassThrough(kCapBeamScratchFile, {}).read.empty());
 
-    // A file that ends inside a vertex list hands the record on with the vertices it has; a header
-    // cut short ends the reading.
-    {
-        std::ofstream out(path);
-        out << "1 2 25.000000 300.000000 0.000000 0.000000 4 3\n0.000000 0.000000\n10.000000 0.000000\n";
+    // A file that ends inside a vertex list hands the bar on with the vertices it has; a header cut
+    // short ends the reading.
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<std::size_t> vertices;  // of each bar read
+    } cases[] = {
+        {"ends inside a vertex list", "1 2 25.000000 300.000000 0.000000 0.000000 4 3\n0 0\n10 0\n", {2}},
+        {"a header cut short", "1 2 25 300 0 0 4 2\n0 0\n10 0\n2 2 25.000000\n", {2}},
+        {"a header of no number", "1 2 25 300 0 0 4 2\n0 0\n10 0\n2 2 x 300 0 0 4 2\n0 0\n10 0\n", {2}},
+        {"empty", "", {}},
+    };
+    std::filesystem::create_directories(Folder(""));
+    const std::string path = Folder("ends.log");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        { std::ofstream(path) << k.text; }
+        std::FILE* cut = std::fopen(path.c_str(), "r");
+        ASSERT_NE(cut, nullptr);
+        std::vector<std::size_t> vertices;
+        ReadBarShapes(cut, GradeField::Grade, [&](const RebarBar& bar) {
+            EXPECT_EQ(bar.count, 4);
+            vertices.push_back(bar.points.size());
+            return true;
+        });
+        std::fclose(cut);
+        EXPECT_EQ(vertices, k.vertices);
     }
-    std::FILE* cut = std::fopen(path.c_str(), "r");
-    ASSERT_NE(cut, nullptr);
-    std::vector<BarShapeRecord> read;
-    ReadBarShapeRecords(cut, [&](const BarShapeRecord& r) {
-        read.push_back(r);
-        return true;
-    });
-    std::fclose(cut);
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].count, 4);
-    EXPECT_EQ(read[0].vertices.size(), 2u);
-
-    // A rerun truncates: the first record of the new run is number 1 again and alone in the file.
-    ASSERT_TRUE(file.Create(path));
-    file.Append(Straight(50, 2));
-    file.Close();
-    ASSERT_TRUE(file.Create(path));
-    EXPECT_EQ(file.Append(Straight(60, 2)), 1);
-    const std::vector<BarShapeRecord> rerun = ReadAll(file);
-    ASSERT_EQ(rerun.size(), 1u);
-    EXPECT_EQ(rerun[0].cutLength, 60);
 }
 
-TEST(BarShapeFile, AHomeThatRefusesTheFile) {
+// Two runs sharing one home each make a file of their own; a file is gone once closed, and the next
+// run takes the first name again.
+TEST(BarShapeFile, EachRunHasAFileOfItsOwn) {
+    const std::string home = Folder("home");
+    std::filesystem::remove_all(home);
+    BarShapeFile first(kCapBeamScratchFile), second(kCapBeamScratchFile);
+    ASSERT_TRUE(first.Create(home));
+    ASSERT_TRUE(second.Create(home));
+    EXPECT_EQ(first.Path(), home + "/CapBeam.log");
+    EXPECT_EQ(second.Path(), home + "/CapBeam.2.log");
+    std::vector<RebarBar> a, b;
+    ASSERT_TRUE(first.PassThrough({Straight(1, 1, 100, 1)}, a));
+    ASSERT_TRUE(second.PassThrough({Straight(1, 2, 200, 2), Straight(2, 2, 300, 3)}, b));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].lengths[0], 100);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].lengths[0], 200);
+    first.Close();
+    EXPECT_FALSE(std::filesystem::exists(home + "/CapBeam.log"));
+    EXPECT_TRUE(std::filesystem::exists(home + "/CapBeam.2.log"));
+    {
+        BarShapeFile third(kCapBeamScratchFile);
+        ASSERT_TRUE(third.Create(home));
+        EXPECT_EQ(third.Path(), home + "/CapBeam.log");
+    }
+    second.Close();
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+}
+
+TEST(BarShapeFile, AFolderThatRefusesTheFile) {
     // The home is a file: no folder can be made there.
-    const std::string blocked = Folder() + "blocked";
-    {
-        std::ofstream out(blocked);
-        out << "not a folder";
-    }
-    BarShapeFile file;
-    EXPECT_FALSE(file.Create(blocked + "/CapBeam.log"));
-    EXPECT_FALSE(file.IsOpen());
-    EXPECT_FALSE(file.ReadBack([](const BarShapeRecord&) { return true; }));
+    const std::string blocked = Folder("blocked");
+    std::filesystem::create_directories(Folder(""));
+    { std::ofstream(blocked) << "not a folder"; }
+    BarShapeFile file(kCapBeamScratchFile);
+    EXPECT_FALSE(file.Create(blocked));
+    EXPECT_EQ(file.Path(), blocked + "/CapBeam.log");
+    std::vector<RebarBar> read;
+    EXPECT_FALSE(file.PassThrough({Straight(1, 1, 100, 1)}, read));
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(Contents(blocked), "not a folder");
 }
 
 }  // namespace

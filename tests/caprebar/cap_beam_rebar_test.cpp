@@ -1,7 +1,8 @@
 // MLGJ1 on the demo's pier cap: the views' outline and chains (texts of short links on levels apart), the cage views labelled with the
 // schedule's numbers, the stirrup type numbers in the plan, the whole sheet with its tags, the
 // weld length, a refused detail, rows no drawing can take, and the scratch file in the settings home
-// (a user's file of that name elsewhere untouched, a home that refuses it).
+// (a user's file of that name elsewhere untouched, the home as it was once the sheet is drawn, a home
+// that refuses it).
 #include "caprebar/cap_beam_rebar.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "caprebar/bar_shape_file.h"
 #include "caprebar/dimension_chain.h"
 #include "draw/annotation_text.h"
 #include "draw/graph_tags.h"
@@ -36,22 +39,20 @@ class CapBeamRebarTest : public CapSheetTest {
 protected:
     void Run() override {
         Answers("@dialog 1098:select=\"1号墩帽梁\" OK\n");
-        DrawCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+        DrawCapBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     }
-    std::string Scratch() const { return ScratchFilePath(kCapBeamScratchFile); }
     // The texts of a group drawn at the origin.
     std::vector<std::string> TextsOf(const char* group) const { return Texts(OfKind(Drawn(group), "text")); }
-    // The views alone, on a scratch file of the test's own.
+    // The views alone, on a list of the test's own.
     struct Views {
-        BarShapeFile file;
+        CapBars bars;
         std::optional<CapBeamRebarLayout> layout;
         std::unique_ptr<CapBeamRun> run;
     };
     void DrawViews(Views& v, const CapBeamRebarRecord& row) {
         v.layout = ComputeCapBeamLayout(row).layout;
         ASSERT_TRUE(v.layout);
-        ASSERT_TRUE(v.file.Create(TempPath("views.log")));
-        v.run = std::make_unique<CapBeamRun>(*v.layout, v.file, AnnotationTextHeight());
+        v.run = std::make_unique<CapBeamRun>(*v.layout, v.bars, AnnotationTextHeight());
         DrawCapBeamElevation(*v.run);
         DrawCapBeamPlan(*v.run);
         DrawCapBeamSection(*v.run, 1);
@@ -121,9 +122,8 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         k.change(row);
         const CapBeamLayoutResult computed = ComputeCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
-        BarShapeFile file;
-        ASSERT_TRUE(file.Create(TempPath("chains.log")));
-        CapBeamRun run(*computed.layout, file, h);
+        CapBars bars;
+        CapBeamRun run(*computed.layout, bars, h);
         DrawCapBeamElevation(run);
         const std::vector<Seen> seen = Drawn("LM");
         const double blocks = std::max(row.BlockHeight, k.step ? row.Block2Height : 0.0);
@@ -143,7 +143,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         for (const Seen& s : seen) stepLines += s.layer == "结构" && !s.closed && s.points.size() == 10;
         EXPECT_EQ(stepLines, k.step ? 1 : 0);
         EXPECT_EQ(above.size(), k.step ? 1u : 0u);
-        // The top distribution bar is the record after the cage bars: none without the step.
+        // The top distribution bar is the bar after the cage bars: none without the step.
         EXPECT_EQ(run.topBarNumber != 0, k.step);
     }
 }
@@ -172,7 +172,7 @@ TEST_F(CapBeamRebarTest, CageLabelsAreTheScheduleNumbersAndThePlanNumbersTheStir
     for (const std::string& t : TextsOf("PM"))
         if (t == "8" || t == "9") numbers.push_back(t);
     EXPECT_EQ(numbers, (std::vector<std::string>{"8", "9"}));
-    EXPECT_EQ(v.file.NextNumber(), 10);
+    EXPECT_EQ(v.bars.NextNumber(), 10);
     // Circles of one plan stand apart.
     std::vector<AcGePoint3d> circles;
     for (const Seen& s : OfKind(Drawn("PM"), "text"))
@@ -182,17 +182,19 @@ TEST_F(CapBeamRebarTest, CageLabelsAreTheScheduleNumbersAndThePlanNumbersTheStir
 }
 
 TEST_F(CapBeamRebarTest, TheDemoCapOnItsSheet) {
-    // A user's file of the scratch file's name in the current folder stays as it was.
+    // The scratch file is the run's own, in the settings home, and goes with the run: the home and
+    // the current folder, with a user's file of the scratch file's name, hold what they held.
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::current_path(TempPath(""));
-    { std::ofstream(kCapBeamScratchFile) << "the user's own"; }
+    { std::ofstream(kCapBeamScratchFile.name) << "the user's own"; }
+    const std::set<std::string> home = FilesIn(Home()), here = FilesIn(".");
     Run();
-    std::ifstream user(kCapBeamScratchFile);
+    EXPECT_EQ(FilesIn("."), here);
     std::string kept;
-    std::getline(user, kept);
+    std::getline(std::ifstream(kCapBeamScratchFile.name), kept);
     std::filesystem::current_path(cwd);
     EXPECT_EQ(kept, "the user's own");
-    EXPECT_TRUE(std::filesystem::exists(Scratch()));
+    EXPECT_EQ(FilesIn(Home()), home);
 
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM", "PM", "HDM_1", "HDM_2", "GuJia_A", "GuJia_B", "STEEL_1_STYLEOBJECT",
@@ -263,8 +265,24 @@ TEST_F(CapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
     EXPECT_EQ(ReadAllRebarBars().size(), 2u);
 }
 
-TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
-    ExpectRefusedBeforeTheFile("[墩台帽梁钢筋布置信息表]", "1号墩帽梁", Scratch(),
+// Another run drawing a sheet on the same settings home holds the scratch file's name: this run's
+// sheet is the one it draws alone, and the other run's file is left as it is.
+TEST_F(CapBeamRebarTest, AnotherRunsScratchFileInTheHomeIsLeftAlone) {
+    BarShapeFile other(kCapBeamScratchFile);
+    ASSERT_TRUE(other.Create(Home()));
+    const std::string othersBar = "1 1 12.000000 100.000000 0.000000 0.000000 3 2\n0.000000 0.000000\n100.000000 0.000000\n";
+    { std::ofstream(other.Path()) << othersBar; }
+    Run();
+    std::ifstream kept(other.Path());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), othersBar);
+    const std::vector<RebarBar> bars = ReadAllRebarBars();
+    ASSERT_EQ(bars.size(), 9u);
+    EXPECT_NE(bars[0].lengths[0], 100);
+    for (const char* g : {"STEEL_9_STYLEOBJECT", "STEEL_TABLE", "Table2"}) EXPECT_TRUE(Has(g)) << g;
+}
+
+TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeAnythingIsDrawn) {
+    ExpectRefusedBeforeAnythingIsDrawn("[墩台帽梁钢筋布置信息表]", "1号墩帽梁",
                                {{"[骨架布置方式]='A'", "骨架布置方式"},
                                 {"[骨架布置方式]='ABXA'", "骨架布置方式"},
                                 {"[箍筋肢数]=1", "箍筋肢数"},
@@ -278,8 +296,7 @@ TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
 TEST_F(CapBeamRebarTest, AHomeThatRefusesTheScratchFileDrawsNoDetail) {
     { std::ofstream(TempPath("blocked")) << "a file, not a folder"; }
     win::setSettingsHome(TempPath("blocked"));
-    Answers("@dialog 1098:select=\"1号墩帽梁\" OK\n");
-    DrawCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    Run();
     win::setSettingsHome(Home());
     EXPECT_TRUE(Printed("不能写入钢筋形状临时文件"));
     EXPECT_TRUE(ReadAllRebarBars().empty());

@@ -1,15 +1,19 @@
-// What the cap-beam rebar sheet tests share: the tags every view of a cap-beam sheet carries, and the
-// rows of the demo changed so that no drawing can take them.
+// What the cap-beam rebar sheet tests share: the tags every view of a cap-beam sheet carries, the bar
+// dots of a section, the shapes the views added, the files of a folder, and the rows of the demo changed so that no drawing can
+// take them.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "draw/graph_tags.h"
+#include "rebar/bar.h"
 #include "tests/subrebar/member_rebar_fixture.h"
 
 // A view's expected tag: its kind and its alignment code (0: not aligned).
@@ -58,6 +62,27 @@ inline void ExpectDotsInsideTheLegs(const std::vector<Seen>& seen, double left, 
     }
 }
 
+// What the views added from the bar `from` on: each bar's vertex count, " hooked" when its start has
+// a U-hook, " none" when it counts no bar, in order.
+inline std::vector<std::string> Shapes(const std::vector<RebarBar>& bars, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < bars.size(); ++i) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%zu%s%s", bars[i].points.size(), bars[i].startHookAngle == 180 ? " hooked" : "",
+                      bars[i].count == 0 ? " none" : "");
+        out.push_back(text);
+    }
+    return out;
+}
+
+// The files under a folder, by their paths from it.
+inline std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), folder).string());
+    return files;
+}
+
 class CapSheetTest : public MemberRebarTest {
 protected:
     // The sheet of the demo's cap of this test's kind.
@@ -67,12 +92,11 @@ protected:
         const char* column;  // the column the message names
     };
     // Each change alone is refused with one "数据错误" box naming the cap and the column, before
-    // anything is drawn or the scratch file is written.
-    void ExpectRefusedBeforeTheFile(const char* table, const char* cap, const std::string& scratch,
-                                    std::initializer_list<RefusedChange> changes) {
+    // anything is drawn.
+    void ExpectRefusedBeforeAnythingIsDrawn(const char* table, const char* cap,
+                                            std::initializer_list<RefusedChange> changes) {
         for (const RefusedChange& c : changes) {
             SCOPED_TRACE(c.set);
-            std::filesystem::remove(scratch);
             OpenDemo(std::string("UPDATE ") + table + " SET " + c.set + ";\n");
             const std::size_t before = MessageBoxes().size();
             Run();
@@ -81,7 +105,6 @@ protected:
             EXPECT_NE(MessageBoxes().back().find(cap), std::string::npos);
             EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
             EXPECT_TRUE(ModelSpace().empty());
-            EXPECT_FALSE(std::filesystem::exists(scratch));
         }
     }
 };

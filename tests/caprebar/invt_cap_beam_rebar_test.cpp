@@ -27,7 +27,7 @@ class InvtCapBeamRebarTest : public CapSheetTest {
 protected:
     void Run() override {
         Answers("@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n");
-        DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+        DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     }
     void Change(const std::string& set) { OpenDemo(std::string("UPDATE ") + kTable + " SET " + set + ";\n"); }
     InvertedTCapBeamRebarRecord DemoRow() {
@@ -35,49 +35,29 @@ protected:
         EXPECT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
         return rows.empty() ? InvertedTCapBeamRebarRecord() : rows.front();
     }
-    // The views alone on a scratch file of the test's own; the records they wrote.
+    // The views alone on a list of the test's own; the bars they added.
     struct Views {
-        BarShapeFile file;
+        CapBars bars;
         std::optional<InvtCapBeamLayout> layout;
         std::unique_ptr<InvtCapBeamRun> run;
-        std::vector<BarShapeRecord> records;
+        std::vector<RebarBar> records;
         int afterSupport = 0, afterSpan = 0;
     };
     void DrawViews(Views& v, const InvertedTCapBeamRebarRecord& row) {
         const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        ASSERT_TRUE(v.file.Create(TempPath("invt-views.log")));
-        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.file, AnnotationTextHeight());
+        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight());
         DrawInvtCapBeamElevation(*v.run);
         DrawInvtCapBeamPlan(*v.run);
         DrawInvtCapBeamSection(*v.run, 1);
-        v.afterSupport = v.file.NextNumber();
+        v.afterSupport = v.bars.NextNumber();
         DrawInvtCapBeamSection(*v.run, 2);
-        v.afterSpan = v.file.NextNumber();
+        v.afterSpan = v.bars.NextNumber();
         DrawInvtCapBeamCageView(*v.run);
-        ASSERT_TRUE(v.file.ReadBack([&](const BarShapeRecord& r) {
-            v.records.push_back(r);
-            return true;
-        }));
-    }
-    void ExpectNothingDrawn(const std::string& scratch) {
-        EXPECT_TRUE(ModelSpace().empty());
-        EXPECT_FALSE(std::filesystem::exists(scratch));
+        v.records = v.bars.Bars();
     }
 };
-
-// What the views record after the cage bars: vertex counts, hooks and an empty count, in order.
-std::vector<std::string> Shapes(const std::vector<BarShapeRecord>& records, std::size_t from) {
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < records.size(); ++i) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%zu%s%s", records[i].vertices.size(), records[i].startHook == 180 ? " hooked" : "",
-                      records[i].count == 0 ? " none" : "");
-        out.push_back(text);
-    }
-    return out;
-}
 
 TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
     struct Case {
@@ -143,7 +123,7 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
         EXPECT_EQ(v.records[i].diameter, 12);
     }
     // The chamfer-zone shapes are shorter than the full-height ones.
-    for (int i : {7, 9, 11}) EXPECT_LT(v.records[i + 1].cutLength, v.records[i].cutLength) << i;
+    for (int i : {7, 9, 11}) EXPECT_LT(v.records[i + 1].lengths[0], v.records[i].lengths[0]) << i;
     // The stirrups' numbers beside the support section, the side bars' under each face of both.
     std::vector<std::string> texts = Texts(OfKind(Drawn("HDM_1"), "text"));
     for (const char* n : {"8", "9", "10", "11", "12", "13"})
@@ -157,20 +137,20 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     // the ledges (eight) and the stem (five).
     const int others[] = {10, 5, 8, 5};
     for (int i = 0; i < 4; ++i) {
-        const BarShapeRecord& r = v.records[13 + i];
+        const RebarBar& r = v.records[13 + i];
         EXPECT_EQ(r.count, others[i]) << i;
         EXPECT_EQ(r.diameter, 20);
-        EXPECT_EQ(r.vertices.size(), i < 2 ? 4u : 6u);
+        EXPECT_EQ(r.points.size(), i < 2 ? 4u : 6u);
         // The top run at the cover under its level; a bottom bar's legs 10 under the level over it.
         if (i < 2) {
-            EXPECT_NEAR(r.vertices[1].y, i == 0 ? -5 : 55, 1e-9) << i;
+            EXPECT_NEAR(r.points[1].y, i == 0 ? -5 : 55, 1e-9) << i;
         } else {
-            EXPECT_NEAR(r.vertices[2].y, -115, 1e-9) << i;
-            EXPECT_NEAR(r.vertices[0].y, i == 2 ? -10 : 50, 1e-9) << i;
+            EXPECT_NEAR(r.points[2].y, -115, 1e-9) << i;
+            EXPECT_NEAR(r.points[0].y, i == 2 ? -10 : 50, 1e-9) << i;
         }
     }
-    EXPECT_EQ(v.records[14].vertices, v.records[0].vertices);  // the stem's are N1's
-    EXPECT_EQ(v.records[16].vertices, v.records[1].vertices);  // under the stem, N2's
+    EXPECT_EQ(v.records[14].points, v.records[0].points);  // the stem's are N1's
+    EXPECT_EQ(v.records[16].points, v.records[1].points);  // under the stem, N2's
     // The sections: two cages at the stem's outer bars, their stacked bars there alone; every bar as
     // thick as it is; the main bars' numbers beside both.
     for (const char* g : {"HDM_1", "HDM_2"}) {
@@ -324,10 +304,8 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
                  {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
                  {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
                  {"[帽梁长度B1]=11500000", "帽梁长度B1"}};
-    const std::string scratch = ScratchFilePath(kCapBeamScratchFile);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
-        std::filesystem::remove(scratch);
         Change(c.set);
         const std::size_t before = MessageBoxes().size();
         Run();
@@ -337,7 +315,7 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
             EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
             EXPECT_NE(MessageBoxes().back().find("1号墩帽梁(倒T)"), std::string::npos);
         }
-        ExpectNothingDrawn(scratch);
+        EXPECT_TRUE(ModelSpace().empty());
     }
     // No stem at all is a beam.
     Change("[帽梁顶宽W1]=0, [帽梁高度H2]=0");
@@ -356,7 +334,7 @@ TEST_F(InvtCapBeamRebarTest, AnEmptyOrMissingTableOrACancelledList) {
     EXPECT_TRUE(ModelSpace().empty());
     OpenDemo();
     Answers("@dialog CANCEL\n");
-    DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    DrawInvtCapBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(ModelSpace().empty());
     EXPECT_TRUE(MessageBoxes().empty());
 }

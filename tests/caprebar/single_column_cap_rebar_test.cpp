@@ -27,47 +27,40 @@
 
 namespace {
 
-int PlaceWideAllButRefused(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double width,
-                           double length, std::string& group, double startHook, double endHook) {
-    if (number == g_refusedBar) return 0;
-    return PlaceCapBeamRebarDetail(points, number, grade, count, diameter, width, length, group, startHook, endHook);
+bool PlaceWideAllButRefused(const RebarBar& bar, PlacedDetail& detail) {
+    return bar.number != std::to_string(g_refusedBar) && PlaceWideBarDetail(bar, detail);
 }
 
 class SingleColumnCapRebarTest : public CapSheetTest {
 protected:
     void Run() override {
         Answers("@dialog 1098:select=\"单柱墩帽梁\" OK\n");
-        DrawSingleColumnCapRebarSheet(CommandContext(), PlaceWideAllButRefused,
-                                      ScratchFilePath(kSingleColumnScratchFile));
+        DrawSingleColumnCapRebarSheet(CommandContext(), PlaceWideAllButRefused);
     }
     SingleColumnCapBeamRecord DemoRow() {
         std::vector<SingleColumnCapBeamRecord> rows;
         EXPECT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
         return rows.empty() ? SingleColumnCapBeamRecord() : rows.front();
     }
-    // The views alone on a scratch file of the test's own; the records they wrote.
+    // The views alone on a list of the test's own; the bars they added.
     struct Views {
-        BarShapeFile file;
+        CapBars bars;
         std::optional<SingleColumnCapLayout> layout;
         std::unique_ptr<SingleColumnCapRun> run;
-        std::vector<BarShapeRecord> records;
+        std::vector<RebarBar> records;
     };
     void DrawViews(Views& v, const SingleColumnCapBeamRecord& row) {
         const SingleColumnCapLayoutResult computed = ComputeSingleColumnCapLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        ASSERT_TRUE(v.file.Create(TempPath("single-views.log")));
-        v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.file, AnnotationTextHeight());
+        v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.bars, AnnotationTextHeight());
         DrawSingleColumnCapElevation(*v.run);
         DrawSingleColumnCapPlan(*v.run);
         DrawSingleColumnCapSection(*v.run);
-        const int afterSection = v.file.NextNumber();
+        const int afterSection = v.bars.NextNumber();
         DrawSingleColumnCapCageViews(*v.run);
-        EXPECT_EQ(v.file.NextNumber(), afterSection);  // the cage views record nothing
-        ASSERT_TRUE(v.file.ReadBack([&](const BarShapeRecord& r) {
-            v.records.push_back(r);
-            return true;
-        }));
+        EXPECT_EQ(v.bars.NextNumber(), afterSection);  // the cage views record nothing
+        v.records = v.bars.Bars();
     }
 };
 
@@ -126,17 +119,18 @@ TEST_F(SingleColumnCapRebarTest, TheElevationsBottomChainAndTitles) {
     }
 }
 
-// What the views record: vertex count, count, kind, hooks.
+// What the views add: vertex count, count, kind, hooks.
 struct WrittenShape {
     std::size_t vertices;
-    int count, kind;
+    long count;
+    int kind;
     bool hooked;
     bool operator==(const WrittenShape&) const = default;
 };
-std::vector<WrittenShape> Recorded(const std::vector<BarShapeRecord>& records) {
+std::vector<WrittenShape> Recorded(const std::vector<RebarBar>& records) {
     std::vector<WrittenShape> out;
-    for (const BarShapeRecord& r : records)
-        out.push_back({r.vertices.size(), r.count, r.grade, r.startHook == 180 && r.endHook == 180});
+    for (const RebarBar& r : records)
+        out.push_back({r.points.size(), r.count, static_cast<int>(r.kind), r.startHookAngle == 180 && r.endHookAngle == 180});
     return out;
 }
 
@@ -156,10 +150,10 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
     // A loop recorded at its group's height: its legs the group's average long, its cut length so
     // much shorter than at the axis.
     const SingleColumnSection section = SingleColumnSectionStirrups(*demo.layout);
-    const BarShapeRecord& end = demo.records[7];
-    EXPECT_NEAR(end.vertices[1].y - end.vertices[2].y, g.Average(LeftEnd), 1e-5);  // six decimals
+    const RebarBar& end = demo.records[7];
+    EXPECT_NEAR(end.points[1].y - end.points[2].y, g.Average(LeftEnd), 1e-9);
     const double axisCut = SingleColumnLoopTypes(*demo.layout, section, 1).front().cutLength;
-    EXPECT_NEAR(end.cutLength, axisCut - 2 * section.hAx + 2 * g.Average(LeftEnd), 1e-5);
+    EXPECT_NEAR(end.lengths[0], axisCut - 2 * section.hAx + 2 * g.Average(LeftEnd), 1e-9);
     // The side bars: the average of the rows drawn.
     double sum = 0;
     int rows = 0;
@@ -169,7 +163,7 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
             ++rows;
         }
     ASSERT_EQ(rows, 4);
-    EXPECT_NEAR(demo.records[6].cutLength, sum / 4, 1e-5);
+    EXPECT_NEAR(demo.records[6].lengths[0], sum / 4, 1e-5);
 
     struct Case {
         const char* name;
@@ -195,15 +189,15 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
         DrawViews(v, row);
         std::vector<std::string> stirrups;
         for (std::size_t i = 7; i < v.records.size(); ++i) {
-            const BarShapeRecord& r = v.records[i];
-            EXPECT_TRUE(std::isfinite(r.cutLength));
-            stirrups.push_back(std::to_string(r.vertices.size()) + (r.startHook == 180 ? "h" : ""));
+            const RebarBar& r = v.records[i];
+            EXPECT_TRUE(std::isfinite(r.lengths[0]));
+            stirrups.push_back(std::to_string(r.points.size()) + (r.startHookAngle == 180 ? "h" : ""));
         }
         EXPECT_EQ(stirrups, k.stirrups);
         // One loop or one tie a stirrup: the ties count every stirrup of their groups.
         int ties = 0, stations = 0;
         for (std::size_t i = 7; i < v.records.size(); ++i)
-            if (v.records[i].vertices.size() == 2) ties += v.records[i].count;
+            if (v.records[i].points.size() == 2) ties += v.records[i].count;
         for (int group = 0; group < 4; ++group) stations += v.run->groups.count[group];
         if (row.Legs == 3) {
             EXPECT_EQ(ties, stations);
@@ -215,7 +209,7 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
     Views none;
     DrawViews(none, row);
     ASSERT_EQ(none.records.size(), 8u);
-    EXPECT_EQ(none.records[6].vertices.size(), 7u);
+    EXPECT_EQ(none.records[6].points.size(), 7u);
     EXPECT_EQ(none.run->sideBarNumber, 0);
 }
 
@@ -327,8 +321,8 @@ TEST_F(SingleColumnCapRebarTest, DetailsAsWideAsTheirBars) {
     EXPECT_EQ(ReadAllRebarBars().size(), 8u);
 }
 
-TEST_F(SingleColumnCapRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
-    ExpectRefusedBeforeTheFile("[独柱墩帽梁钢筋布置信息表]", "单柱墩帽梁", ScratchFilePath(kSingleColumnScratchFile),
+TEST_F(SingleColumnCapRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeAnythingIsDrawn) {
+    ExpectRefusedBeforeAnythingIsDrawn("[独柱墩帽梁钢筋布置信息表]", "单柱墩帽梁",
                                {{"[骨架布置方式]='A'", "骨架布置方式"},
                                 {"[骨架布置方式]='ABXA'", "骨架布置方式"},
                                 {"[箍筋肢数]=1", "箍筋肢数"},

@@ -32,38 +32,34 @@ class TCapBeamRebarTest : public CapSheetTest {
 protected:
     void Run() override {
         Answers("@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n");
-        DrawTCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+        DrawTCapBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     }
     DoubleColumnCapBeamRecord DemoRow() {
         std::vector<DoubleColumnCapBeamRecord> rows;
         EXPECT_TRUE(ReadAllRows(g_ProjectDatabase, rows));
         return rows.empty() ? DoubleColumnCapBeamRecord() : rows.front();
     }
-    // The views alone on a scratch file of the test's own; the records they wrote.
+    // The views alone on a list of the test's own; the bars they added.
     struct Views {
-        BarShapeFile file;
+        CapBars bars;
         std::optional<TCapBeamLayout> layout;
         std::unique_ptr<TCapBeamRun> run;
-        std::vector<BarShapeRecord> records;
+        std::vector<RebarBar> records;
         int afterSupport = 0, afterSpan = 0;  // the next number after each section
     };
     void DrawViews(Views& v, const DoubleColumnCapBeamRecord& row) {
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        ASSERT_TRUE(v.file.Create(TempPath("t-views.log")));
-        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.file, AnnotationTextHeight());
+        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight());
         DrawTCapBeamElevation(*v.run);
         DrawTCapBeamPlan(*v.run);
         DrawTCapBeamSection(*v.run, 1);
-        v.afterSupport = v.file.NextNumber();
+        v.afterSupport = v.bars.NextNumber();
         DrawTCapBeamSection(*v.run, 2);
-        v.afterSpan = v.file.NextNumber();
+        v.afterSpan = v.bars.NextNumber();
         DrawTCapBeamCageView(*v.run);
-        ASSERT_TRUE(v.file.ReadBack([&](const BarShapeRecord& r) {
-            v.records.push_back(r);
-            return true;
-        }));
+        v.records = v.bars.Bars();
     }
 };
 
@@ -95,9 +91,8 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
         k.change(row);
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
-        BarShapeFile file;
-        ASSERT_TRUE(file.Create(TempPath("chains.log")));
-        TCapBeamRun run(*computed.layout, file, h);
+        CapBars bars;
+        TCapBeamRun run(*computed.layout, bars, h);
         DrawTCapBeamElevation(run);
         const std::vector<Seen> seen = Drawn("LM");
         EXPECT_EQ(HorizontalChainAt(seen, row.BlockHeight + 2 * h), k.blocks);
@@ -207,18 +202,6 @@ TEST_F(TCapBeamRebarTest, PlanColumns) {
     }
 }
 
-// What the views record after the cage bars: vertex counts and end hooks, in order.
-std::vector<std::string> Shapes(const std::vector<BarShapeRecord>& records, std::size_t from) {
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < records.size(); ++i) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%zu%s%s", records[i].vertices.size(), records[i].startHook == 180 ? " hooked" : "",
-                      records[i].count == 0 ? " none" : "");
-        out.push_back(text);
-    }
-    return out;
-}
-
 TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
     struct Case {
         const char* name;
@@ -258,7 +241,7 @@ TEST_F(TCapBeamRebarTest, WhatTheViewsRecord) {
         ASSERT_GE(v.records.size(), k.cageBars);
         for (std::size_t i = 0; i < k.cageBars; ++i) EXPECT_EQ(v.records[i].grade, 2);
         // The short bars: one bar, four a cage.
-        EXPECT_EQ(v.records[k.cageBars - 1].vertices.size(), 4u);
+        EXPECT_EQ(v.records[k.cageBars - 1].points.size(), 4u);
         EXPECT_EQ(v.records[k.cageBars - 1].count, 12);
         EXPECT_EQ(Shapes(v.records, k.cageBars), k.rest);
         // The mid-span section writes nothing.
@@ -277,7 +260,7 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
     const int cageCounts[] = {3 + 6, 3 + 6, 3, 4 * 3};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(v.records[i].count, cageCounts[i]) << i;
     // The side bar: the average of the four rows drawn, both faces, its ends moved in to that length.
-    const BarShapeRecord& side = v.records[4];
+    const RebarBar& side = v.records[4];
     double sum = 0;
     int rows = 0;
     for (const Seen& s : Drawn("LM"))
@@ -287,11 +270,11 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
             ++rows;
         }
     ASSERT_EQ(rows, 4);
-    EXPECT_NEAR(side.cutLength, sum / 4, 1e-5);
+    EXPECT_NEAR(side.lengths[0], sum / 4, 1e-5);
     EXPECT_EQ(side.count, 8);
     EXPECT_EQ(side.grade, 1);
-    EXPECT_NEAR(side.vertices[1].x - side.vertices[0].x, sum / 4, 1e-5);
-    EXPECT_NEAR(side.vertices[0].x + side.vertices[1].x, 1150, 1e-5);
+    EXPECT_NEAR(side.points[1].x - side.points[0].x, sum / 4, 1e-5);
+    EXPECT_NEAR(side.points[0].x + side.points[1].x, 1150, 1e-5);
     // The stirrups: the left one and its mirror image at full height (6) and in the end zones (7),
     // counted by the plan; one circle a class, the end zone's 2h under the full height's (both
     // classes' last marks lie in the right half).
@@ -379,8 +362,8 @@ TEST_F(TCapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
     EXPECT_EQ(ReadAllRebarBars().size(), 2u);
 }
 
-TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeTheFile) {
-    ExpectRefusedBeforeTheFile("[双柱墩帽梁钢筋布置信息表]", "1号墩帽梁(T形)", ScratchFilePath(kCapBeamScratchFile),
+TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeAnythingIsDrawn) {
+    ExpectRefusedBeforeAnythingIsDrawn("[双柱墩帽梁钢筋布置信息表]", "1号墩帽梁(T形)",
                                {{"[骨架片数]=0", "骨架片数"},
                                 {"[跨中箍筋间距]=0", "跨中箍筋间距"},
                                 {"[上缘主筋布置方式]='8x25'", "上缘主筋布置方式"},
@@ -412,7 +395,7 @@ TEST_F(TCapBeamRebarTest, TheSheetsOwnFieldsAreAskedOfItsRow) {
 
 TEST_F(TCapBeamRebarTest, AProjectWithoutTheTableSaysSo) {
     OpenDemo("DROP TABLE [双柱墩帽梁钢筋布置信息表];\n");
-    DrawTCapBeamRebarSheet(CommandContext(), PlaceAllButRefused, ScratchFilePath(kCapBeamScratchFile));
+    DrawTCapBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("没有建立双柱墩帽梁钢筋布置信息。"));
     EXPECT_TRUE(ModelSpace().empty());
 }

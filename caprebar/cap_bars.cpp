@@ -1,0 +1,66 @@
+#include "caprebar/cap_bars.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "rebar/bar_sheet.h"
+
+namespace {
+
+// A bar as its segments' lengths and the turns between them (radians, left positive).
+struct BarPath {
+    std::vector<double> lengths, turns;
+};
+
+BarPath PathOf(const std::vector<AcGePoint3d>& points) {
+    BarPath path;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) path.lengths.push_back(points[i].distanceTo(points[i + 1]));
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const AcGeVector3d in = points[i] - points[i - 1], out = points[i + 1] - points[i];
+        path.turns.push_back(std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y));
+    }
+    return path;
+}
+
+bool Alike(const std::vector<double>& a, const std::vector<double>& b, bool reversed, double sign, double tolerance) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - sign * b[reversed ? b.size() - 1 - i : i]) > tolerance) return false;
+    return true;
+}
+
+}  // namespace
+
+bool SameBar(const RebarBar& a, const RebarBar& b) {
+    // Bars less than a millimetre apart (the schedule prints tenths of a centimetre) are one bar: a
+    // loop averaged over one end's stirrups and the same loop over the other's come out a hair apart.
+    constexpr double kLength = 0.1, kTurn = 1e-3;  // cm, radians
+    if (a.grade != b.grade || a.diameter != b.diameter || a.points.size() != b.points.size() ||
+        std::fabs(a.lengths[0] - b.lengths[0]) >= kLength)
+        return false;
+    const BarPath p = PathOf(a.points), q = PathOf(b.points);
+    for (bool reversed : {false, true}) {
+        const double start = reversed ? b.endHookAngle : b.startHookAngle, end = reversed ? b.startHookAngle : b.endHookAngle;
+        if (a.startHookAngle != start || a.endHookAngle != end || !Alike(p.lengths, q.lengths, reversed, 1, kLength))
+            continue;
+        // Walked backward a bar turns the other way; turned over, too.
+        for (double sign : {1.0, -1.0})
+            if (Alike(p.turns, q.turns, reversed, sign, kTurn)) return true;
+    }
+    return false;
+}
+
+int CapBars::Add(int grade, double diameter, double cutLength, long count, std::vector<AcGePoint3d> points,
+                 double startHook, double endHook) {
+    RebarBar bar = GradedBar(NextNumber(), grade, diameter, count, cutLength, std::move(points));
+    bar.startHookAngle = startHook;
+    bar.endHookAngle = endHook;
+    for (RebarBar& kept : bars_)
+        if (SameBar(kept, bar)) {
+            kept.count += count;
+            return std::stoi(kept.number);
+        }
+    bars_.push_back(std::move(bar));
+    return static_cast<int>(bars_.size());
+}

@@ -1,0 +1,34 @@
+// The bars of a cap-beam rebar sheet as its views find them: each view adds a bar's shape when it
+// draws it (a bent bar while the elevation is drawn, a stirrup while a section is), and the details,
+// the schedule and the material table follow the last view from the one list. The bars are numbered
+// 1, 2, ... in the order added; a bar added again (one grade and diameter, the same shape or its
+// mirror image, from either end: SameBar) keeps its first number and adds its count, so the schedule
+// lists each bar once. The list is the run's own: nothing of it is kept outside the run.
+#pragma once
+#include <vector>
+
+#include "platform/ge/point.h"
+#include "rebar/bar.h"
+
+class CapBars {
+public:
+    // A bar of steel grade 1 (plain) or 2 (ribbed) and its diameter (mm), its cut length (cm) and
+    // count in one cap beam, its centre line in the frame of the view that drew it, its hooks in
+    // degrees at its ends (0 none, 180 a U-hook); its number.
+    int Add(int grade, double diameter, double cutLength, long count, std::vector<AcGePoint3d> points,
+            double startHook = 0, double endHook = 0);
+    // The number the next new bar gets.
+    int NextNumber() const { return static_cast<int>(bars_.size()) + 1; }
+    const std::vector<RebarBar>& Bars() const { return bars_; }
+
+private:
+    std::vector<RebarBar> bars_;
+};
+
+// Whether two bars are one: one grade and diameter, cut lengths and segments less than a millimetre
+// apart, bends alike forward or backward, mirrored or not (a bent bar turned over), with the hooks at
+// those ends.
+bool SameBar(const RebarBar& a, const RebarBar& b);
+
+// The bar table's kind code of a steel grade, as the cut lengths and outer diameters take it.
+inline int KindCodeOf(int grade) { return static_cast<int>(KindOfGrade(grade)); }
