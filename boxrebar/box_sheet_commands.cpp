@@ -10,6 +10,7 @@
 #include "boxrebar/girder_choosers.h"
 #include "draw/graph_tags.h"
 #include "platform/ed/print.h"
+#include "route/alignment.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
     row.choose(context.project, &first, &last);
     if (first == -1 || last == -1) return;
     ProgressMeter meter(row.meter);
+    // Every view places its stakes on the route: its rows are read once for the sheet.
+    AlignmentCacheScope alignment;
     if (!DrawGirderViews(context.project, row, first, last, meter)) return;
     MakeRebarSheet(context, BoxSheetSteps(sheet, first, last), g_BoxRebarState.sheetOrdinals[row.command]);
 }

@@ -6,29 +6,64 @@
 // no points for the overlap, as the drawers expect of parallel construction lines.
 // Both curves are taken in the plane of the first: the result lies at its elevation.
 #include <algorithm>
+#include <cmath>
 #include "platform/ge/curve.h"
 #include "platform/ge/segment.h"
 
 namespace ge {
+namespace {
+
+// The box a segment's crossings can lie in: its ends' box, an arc's whole circle, unbounded for a
+// segment that may be extended. Padded well beyond the tolerance a crossing is judged with, so a
+// pair whose boxes part has no crossing to find.
+struct Box {
+    double x0 = -HUGE_VAL, y0 = -HUGE_VAL, x1 = HUGE_VAL, y1 = HUGE_VAL;
+};
+
+Box boxOf(const detail::Segment& s) {
+    if (s.extendBack || s.extendForward) return {};
+    // Far from the origin a computed crossing strays by the coordinates' rounding.
+    const double size = std::max({std::fabs(s.start.x), std::fabs(s.start.y), std::fabs(s.end.x), std::fabs(s.end.y),
+                                  std::fabs(s.center.x) + s.radius, std::fabs(s.center.y) + s.radius});
+    const double pad = 1e-6 + 1e-9 * size;
+    if (s.isArc)
+        return {s.center.x - s.radius - pad, s.center.y - s.radius - pad, s.center.x + s.radius + pad,
+                s.center.y + s.radius + pad};
+    return {std::min(s.start.x, s.end.x) - pad, std::min(s.start.y, s.end.y) - pad, std::max(s.start.x, s.end.x) + pad,
+            std::max(s.start.y, s.end.y) + pad};
+}
+
+bool overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+}  // namespace
 
 std::vector<AcGePoint3d> intersect(const Curve& a, const Curve& b, Extend mode) {
     bool extendA = mode == Extend::kExtendThis || mode == Extend::kExtendBoth;
     bool extendB = mode == Extend::kExtendArg || mode == Extend::kExtendBoth;
-    auto segsA = detail::segmentsOf(a, extendA);
-    auto segsB = detail::segmentsOf(b, extendB);
+    const auto segsA = detail::segmentsOf(a, extendA);
+    // A single line or arc against a long polyline (a stake line across a slab's edge) builds no list
+    // of the polyline's segments: each is made where it is tried.
+    const int countB = detail::segmentCount(b);
+    const std::vector<detail::Segment> segsB =
+        segsA.size() > 1 ? detail::segmentsOf(b, extendB) : std::vector<detail::Segment>{};
 
     struct Hit {
         double param;
         AcGePoint2d point;
     };
     std::vector<Hit> hits;
-    for (const auto& sa : segsA)
-        for (const auto& sb : segsB)
+    for (const auto& sa : segsA) {
+        const Box boxA = boxOf(sa);
+        for (int j = 0; j < countB; ++j) {
+            const detail::Segment sb = segsB.empty() ? detail::segmentAt(b, j, extendB) : segsB[j];
+            if (!overlap(boxA, boxOf(sb))) continue;
             for (const AcGePoint2d& p : detail::carrierIntersections(sa, sb)) {
                 auto ta = detail::fractionOf(sa, p);
                 if (!ta || !detail::fractionOf(sb, p)) continue;
                 hits.push_back({sa.paramAt(*ta), p});
             }
+        }
+    }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.param < y.param; });
 
     std::vector<AcGePoint3d> out;

@@ -60,20 +60,20 @@ Segment segmentOf(const Piece& p) {
     return s;
 }
 
-std::vector<Segment> segmentsOf(const Curve& c, bool extend) {
-    std::vector<Segment> out;
+int segmentCount(const Curve& c) {
+    return c.kind == Curve::Kind::Polyline ? std::max(c.numPieces(), 0) : 1;
+}
+
+Segment segmentAt(const Curve& c, int i, bool extend) {
+    Segment s;
     switch (c.kind) {
-    case Curve::Kind::Line: {
-        Segment s;
+    case Curve::Kind::Line:
         if (c.points.size() >= 2) { s.start = c.points[0]; s.end = c.points[1]; }
         s.paramSpan = s.length();
         s.extendBack = s.extendForward = extend;
-        out.push_back(s);
         break;
-    }
     case Curve::Kind::Arc:
-    case Curve::Kind::Circle: {
-        Segment s;
+    case Curve::Kind::Circle:
         s.isArc = true;
         s.center = c.center;
         s.radius = c.radius;
@@ -84,24 +84,26 @@ std::vector<Segment> segmentsOf(const Curve& c, bool extend) {
         s.param0 = s.startAngle;
         s.paramSpan = s.sweep;
         s.extendBack = s.extendForward = extend && c.kind == Curve::Kind::Arc;
-        out.push_back(s);
         break;
-    }
     case Curve::Kind::Polyline: {
-        int n = c.numPieces();
-        for (int i = 0; i < n; ++i) {
-            Segment s = segmentOf(c.piece(i));
-            s.param0 = i;
-            s.paramSpan = 1;
-            out.push_back(s);
-        }
-        if (extend && !c.closed && !out.empty()) {
-            out.front().extendBack = true;
-            out.back().extendForward = true;
-        }
+        s = segmentOf(c.piece(i));
+        s.param0 = i;
+        s.paramSpan = 1;
+        // An open polyline may be extended at its two ends only.
+        const bool open = extend && !c.closed;
+        s.extendBack = open && i == 0;
+        s.extendForward = open && i == c.numPieces() - 1;
         break;
     }
     }
+    return s;
+}
+
+std::vector<Segment> segmentsOf(const Curve& c, bool extend) {
+    const int n = segmentCount(c);
+    std::vector<Segment> out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out.push_back(segmentAt(c, i, extend));
     return out;
 }
 

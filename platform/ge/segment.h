@@ -38,6 +38,9 @@ struct Segment {
 
 // The segments of a curve in order; with extend, the ends that may be extended are marked.
 std::vector<Segment> segmentsOf(const Curve& c, bool extend);
+// How many segments segmentsOf gives a curve, and its i-th of them, without building the list.
+int segmentCount(const Curve& c);
+Segment segmentAt(const Curve& c, int i, bool extend);
 
 // The segment's t of a point lying on its carrier, when the point falls within the segment or
 // its allowed extension (judged with kLengthTol); empty otherwise.
