@@ -1,11 +1,16 @@
 #include "drafting/commands/table_grid.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include "platform/mfc/menu.h"
 #include "platform/text/encoding.h"
+#include "platform/text/file_text.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/grid.h"
 #include "project/module_resources.h"
 
 namespace {
@@ -19,6 +24,30 @@ void SayAboutFile(const char* format, const CString& path) {
     CString message;
     message.Format(format, static_cast<LPCTSTR>(path));
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A text file holds no more than the spreadsheet reader takes: a larger one is more cells than a
+// grid holds anyway.
+constexpr std::uintmax_t kLargestTextFile = 64u << 20;
+
+// The rows and columns of tab-separated lines (a last line without its line end counted).
+void TextExtent(const std::string& text, long* rows, long* cols) {
+    *rows = 0;
+    *cols = 0;
+    long cells = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t') {
+            ++cells;
+        } else if (text[i] == '\n') {
+            ++*rows;
+            *cols = std::max(*cols, cells);
+            cells = 1;
+        }
+    }
+    if (!text.empty() && text.back() != '\n') {
+        ++*rows;
+        *cols = std::max(*cols, cells);
+    }
 }
 
 }  // namespace
@@ -59,26 +88,59 @@ void ApplyGridEditCommand(UINT id, CVCF1& grid) {
 
 void ImportGridFile(CVCF1& grid) {
     const long rows = grid.GetMaxRow(), cols = grid.GetMaxCol();
+    const long activeRow = std::max(1L, grid.GetRow()), activeCol = std::max(1L, grid.GetCol());
     CFileDialog dialog(TRUE, ".XLS", nullptr, OFN_HIDEREADONLY, kFilter);
     dialog.m_ofn.lpstrTitle = "打开文件";
     if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName(), extension = dialog.GetFileExt();
+    const CString path = dialog.GetPathName();
+    // "table.txt" as "TABLE.TXT": names in lower case are the rule on many systems.
+    CString extension = dialog.GetFileExt();
+    extension.MakeUpper();
+    long fileRows = 0, fileCols = 0, fromRow = 1, fromCol = 1;
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::path(text::toUtf8(static_cast<LPCTSTR>(path))), error)) {
+        SayAboutFile("%s 是文件夹，不是表格文件，不能读入。", path);
+        return;
+    }
     if (extension == "XLS") {
         short type = kGridFileSpreadsheet;
         switch (grid.Read(path, &type)) {
-            case kGridFileDone: break;
+            case kGridFileDone:
+                fileRows = grid.GetMaxRow();
+                fileCols = grid.GetMaxCol();
+                break;
             case kGridFileForeign: SayAboutFile("文件 %s 不是2003 XML格式的电子表格，不能读入。", path); break;
             case kGridFileTooLarge: SayAboutFile("文件 %s 的表格太大，不能读入。", path); break;
             default: SayAboutFile("不能读取文件 %s。", path); break;
         }
     } else if (extension == "TXT") {
+        std::string text;
+        if (!LoadTextFileToMemory(path, &text)) return;
+        TextExtent(text, &fileRows, &fileCols);
+        if (fileRows * std::max(1L, fileCols) > kGridMostCells) {
+            SayAboutFile("文件 %s 的表格太大，不能读入。", path);
+            return;
+        }
         // A clipboard that failed holds nothing of this file: nothing is pasted.
-        if (!CopyTextFileToClipboard(path)) return;
+        if (!CopyTextFileToClipboard(path, text)) return;
         grid.EditPaste();
+        fromRow = activeRow;
+        fromCol = activeCol;
+    } else {
+        SayAboutFile("文件 %s 不是电子表格(*.XLS)或文本文件(*.TXT)，不能读入。", path);
+        return;
     }
     grid.SetMaxRow(rows);
     grid.SetMaxCol(cols);
     grid.SetModified(0);
+    // The grid keeps its size: what the file holds beyond it is said, not dropped silently.
+    const long lostRows = std::max(0L, fromRow + fileRows - 1 - rows), lostCols = std::max(0L, fromCol + fileCols - 1 - cols);
+    if (lostRows > 0 || lostCols > 0) {
+        CString message;
+        message.Format("文件 %s 有 %ld 行 %ld 列，表格放不下：%ld 行、%ld 列没有读入。", static_cast<LPCTSTR>(path), fileRows,
+                       fileCols, lostRows, lostCols);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void ExportGridFile(CVCF1& grid) {
@@ -86,50 +148,62 @@ void ExportGridFile(CVCF1& grid) {
     dialog.m_ofn.lpstrTitle = "保存文件";
     if (dialog.DoModal() != IDOK) return;
     const CString path = dialog.GetPathName();
-    const short type = dialog.GetFileExt() == "TXT" ? kGridFileText : kGridFileSpreadsheet;
+    CString extension = dialog.GetFileExt();
+    extension.MakeUpper();
+    const short type = extension == "TXT" ? kGridFileText : kGridFileSpreadsheet;
     if (grid.Write(path, type) != kGridFileDone) SayAboutFile("不能写入文件 %s。", path);
 }
 
-bool CopyTextFileToClipboard(LPCTSTR path) {
-    if (!OpenClipboard(nullptr)) {
-        AfxMessageBox("Failed to open clipboard", MB_OK);
+bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {
+    const std::filesystem::path file(text::toUtf8(path));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        SayAboutFile(std::filesystem::is_directory(file, error) ? "%s 是文件夹，不是表格文件，不能读入。" : "不能读取文件 %s。",
+                     path);
         return false;
     }
-    if (!EmptyClipboard()) {
-        AfxMessageBox("Failed to empty clipboard", MB_OK);
-        CloseClipboard();
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        SayAboutFile("不能读取文件 %s。", path);
         return false;
     }
-    HGLOBAL text = LoadTextFileToMemory(path);
-    if (!SetClipboardData(CF_TEXT, text)) {
-        AfxMessageBox("Failed to set clipboard data", MB_OK);
-        GlobalFree(text);
-        CloseClipboard();
+    if (size > kLargestTextFile) {
+        SayAboutFile("文件 %s 的表格太大，不能读入。", path);
         return false;
     }
-    if (!CloseClipboard()) {
-        AfxMessageBox("Failed to close clipboard", MB_OK);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!in || (size > 0 && !in.read(bytes.data(), static_cast<std::streamsize>(size)))) {
+        SayAboutFile("不能读取文件 %s。", path);
         return false;
     }
+    *text = text::fromFileText(bytes);
     return true;
 }
 
-HGLOBAL LoadTextFileToMemory(LPCTSTR path) {
-    std::ifstream in(text::toUtf8(path), std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string utf8 = bytes.str();
-    if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) utf8.erase(0, 3);
-    const std::string contents = text::fromUtf8(utf8);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, contents.size() + 1);
-    if (!block) return nullptr;
-    char* memory = static_cast<char*>(GlobalLock(block));
+bool CopyTextFileToClipboard(LPCTSTR path, const std::string& text) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    char* memory = block ? static_cast<char*>(GlobalLock(block)) : nullptr;
     if (!memory) {
-        GlobalFree(block);
-        return nullptr;
+        if (block) GlobalFree(block);
+        SayAboutFile("文件 %s 的内容放不进剪贴板，没有读入。", path);
+        return false;
     }
-    std::memcpy(memory, contents.c_str(), contents.size() + 1);
+    std::memcpy(memory, text.c_str(), text.size() + 1);
     GlobalUnlock(block);
-    return block;
+    if (!OpenClipboard(nullptr) || !EmptyClipboard()) {
+        GlobalFree(block);
+        CloseClipboard();
+        SayAboutFile("剪贴板打不开，文件 %s 没有读入。", path);
+        return false;
+    }
+    if (!SetClipboardData(CF_TEXT, block)) {
+        GlobalFree(block);
+        CloseClipboard();
+        SayAboutFile("文件 %s 的内容放不进剪贴板，没有读入。", path);
+        return false;
+    }
+    CloseClipboard();
+    return true;
 }
+

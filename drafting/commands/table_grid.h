@@ -2,8 +2,9 @@
 // right-click edit menu (the menu 1010 the notes editor shares) and its commands, reading a file into
 // the grid and writing the grid to a file, and the text file handed to the grid through the clipboard.
 // The file dialogs offer spreadsheet files (*.XLS, the 2003 spreadsheet XML) and text files (*.TXT,
-// tab-separated lines); a file is read by its extension as written, "XLS" or "TXT" exactly.
+// tab-separated lines, UTF-8 or code page 936); a file is read by its extension in either case.
 #pragma once
+#include <string>
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/vcf1.h"
 
@@ -14,13 +15,14 @@ void ShowGridEditMenu(CWnd* dialog);
 // written again with their decimals), 1316 read a file, 1317 write a file; any other id nothing.
 void ApplyGridEditCommand(UINT id, CVCF1& grid);
 // A spreadsheet file is read into the grid, a text file pasted from its active cell; either way the
-// grid keeps its row and column counts. A file it cannot read is named in a message.
+// grid keeps its row and column counts, and the rows and columns of the file it cannot hold are said.
+// A file it cannot read, a folder, a file of more cells than a grid holds are named in a message.
 void ImportGridFile(CVCF1& grid);
-// Writes the grid as a text file for the extension "TXT", else as a spreadsheet; a file that cannot
+// Writes the grid as a text file for the extension "TXT" (in either case), else as a spreadsheet; a file that cannot
 // be written is named in a message and an old one stays whole.
 void ExportGridFile(CVCF1& grid);
-// The file's text on the clipboard; false after the message of the step that failed.
-bool CopyTextFileToClipboard(LPCTSTR path);
-// The file's text (UTF-8 on disk) in code page 936 and a terminating zero, in a block for the
-// clipboard; none when the file cannot be read.
-HGLOBAL LoadTextFileToMemory(LPCTSTR path);
+// The text of a table file in code page 936 (UTF-8 converted, else taken as code page 936); false
+// after a message naming the file when it is no file, cannot be read or is larger than a table.
+bool LoadTextFileToMemory(LPCTSTR path, std::string* text);
+// The text on the clipboard; false after a message naming the file it came from.
+bool CopyTextFileToClipboard(LPCTSTR path, const std::string& text);

@@ -189,7 +189,8 @@ std::vector<std::string> tokenize(const std::string& text) {
 
 class Reader {
 public:
-    Reader(std::vector<Record> records, int version) : records_(std::move(records)), version_(version) {}
+    Reader(std::vector<Record> records, int version)
+        : records_(std::move(records)), reached_(records_.size(), false), version_(version) {}
 
     ge::Polyhedron polyhedron() {
         int body = -1;
@@ -205,11 +206,13 @@ public:
         std::map<int, int> vertexIndex;
         for (int guard = 0; lump >= 0; ++guard) {
             limit(guard);
+            reachOnce(lump);
             Cursor l = open(lump, "lump");
             int nextLump = l.pointer("lump");
             int shell = l.pointer("shell");
             for (int g2 = 0; shell >= 0; ++g2) {
                 limit(g2);
+                reachOnce(shell);
                 Cursor s = open(shell, "shell");
                 int nextShell = s.pointer("shell");
                 s.pointer(nullptr);  // subshell
@@ -303,8 +306,18 @@ private:
         if (steps > static_cast<int>(records_.size())) throw Malformed{"a chain of records that never ends"};
     }
 
+    // A lump, shell, face, loop or coedge belongs to one owner: reached a second time, the chains
+    // cross (and walking them again for every owner would cost the cube of the records).
+    void reachOnce(int index) {
+        if (reached_[static_cast<size_t>(index)])
+            throw Malformed{"record " + std::to_string(index) + " (" + records_[static_cast<size_t>(index)].name +
+                            ") is reached from two places"};
+        reached_[static_cast<size_t>(index)] = true;
+    }
+
     // One face into the polyhedron; the next face of the shell.
     int readFace(int index, ge::Polyhedron& p, std::map<int, int>& vertexIndex) {
+        reachOnce(index);
         Cursor f = open(index, "face");
         int next = f.pointer("face");
         int loop = f.pointer("loop");
@@ -314,6 +327,7 @@ private:
         f.word("reversed", "forward");
         bool twoSided = f.word("double", "single");
         if (twoSided || surface < 0 || records_[surface].name != "plane-surface" || loop < 0) throw NotPlanar{};
+        reachOnce(loop);
         Cursor l = open(loop, "loop");
         if (l.pointer("loop") >= 0) throw NotPlanar{};  // a face with a hole
         int first = l.pointer("coedge");
@@ -321,6 +335,7 @@ private:
         int coedge = first;
         for (int guard = 0; coedge >= 0; ++guard) {
             limit(guard);
+            reachOnce(coedge);
             Cursor c = open(coedge, "coedge");
             int nextCoedge = c.pointer("coedge");
             c.pointer("coedge");  // previous
@@ -371,6 +386,7 @@ private:
     }
 
     std::vector<Record> records_;
+    std::vector<bool> reached_;
     int version_;
     std::optional<std::array<double, 12>> transform_;
 };

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include "platform/text/encoding.h"
+#include "platform/text/file_text.h"
 
 namespace win {
 
@@ -49,6 +51,9 @@ struct Sheet {
 constexpr std::streamoff kLargestFile = 64L << 20;
 
 int loadFile(const char* path, std::string* bytes) {
+    // A folder opens as a stream of no end: it is no file to read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(text::toUtf8(path)), error)) return kGridFileCannotOpen;
     std::ifstream in(text::toUtf8(path), std::ios::binary);
     if (!in) return kGridFileCannotOpen;
     in.seekg(0, std::ios::end);
@@ -70,7 +75,7 @@ void readText(const std::string& bytes, Sheet* sheet) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string> values = gridSplit(line, '\t');
         for (size_t j = 0; j < values.size() && !sheet->tooLarge; ++j)
-            sheet->put(static_cast<long>(i + 1), static_cast<long>(j + 1), text::fromUtf8(values[j]));
+            sheet->put(static_cast<long>(i + 1), static_cast<long>(j + 1), values[j]);
     }
 }
 
@@ -361,7 +366,8 @@ int readGridFile(Grid& grid, const char* path, short* type) {
     if (const int status = loadFile(path, &bytes); status != kGridFileDone) return status;
     Sheet sheet;
     if (*type == kGridFileText) {
-        readText(bytes, &sheet);
+        // UTF-8 as the program writes it, or code page 936 as a Chinese system does.
+        readText(text::fromFileText(bytes), &sheet);
     } else if (*type == kGridFileSpreadsheet) {
         if (foreignMagic(bytes) || !readWorkbook(bytes, &sheet)) return kGridFileForeign;
     } else {
@@ -376,8 +382,26 @@ int readGridFile(Grid& grid, const char* path, short* type) {
     for (ReadCell& cell : sheet.cells) grid.setCell(static_cast<int>(cell.row), static_cast<int>(cell.col), std::move(cell.text));
     for (const auto& [r, h] : sheet.heights)
         if (r >= 1 && r <= rows) grid.heights[r - 1] = h;
-    for (const auto& w : sheet.widths)
-        for (long c = std::max(1L, w.first); c <= std::min<long>(cols, w.last); ++c) grid.widths[c - 1] = w.width;
+    // A column takes the width of the last element naming it. Painted from the last element back,
+    // each column once (the next column not yet painted kept for each), so elements that each span
+    // the whole row cost no more than the row.
+    std::vector<int> unpainted(static_cast<size_t>(cols) + 2);
+    for (size_t c = 0; c < unpainted.size(); ++c) unpainted[c] = static_cast<int>(c);
+    auto firstUnpainted = [&](int c) {
+        while (unpainted[static_cast<size_t>(c)] != c) {
+            unpainted[static_cast<size_t>(c)] = unpainted[static_cast<size_t>(unpainted[static_cast<size_t>(c)])];
+            c = unpainted[static_cast<size_t>(c)];
+        }
+        return c;
+    };
+    for (auto w = sheet.widths.rbegin(); w != sheet.widths.rend(); ++w) {
+        if (w->last < 1 || w->first > cols) continue;
+        const int last = static_cast<int>(std::min<long>(cols, w->last));
+        for (int c = firstUnpainted(static_cast<int>(std::max(1L, w->first))); c <= last; c = firstUnpainted(c)) {
+            grid.widths[static_cast<size_t>(c) - 1] = w->width;
+            unpainted[static_cast<size_t>(c)] = c + 1;
+        }
+    }
     return kGridFileDone;
 }
 

@@ -216,27 +216,33 @@ TEST_F(TableCommands, FilesAreReadIntoTheGridWhichKeepsItsCounts) {
               "</Table></Worksheet></Workbook>");
     WriteFile("span.TXT", text::toUtf8("甲\t乙\t丙\n1\t2\t3\n"));
     WriteFile("lower.xls", "<Workbook><Worksheet><Table><Row><Cell><Data>y</Data></Cell></Row></Table></Worksheet></Workbook>");
+    WriteFile("gbk.txt", "甲\t乙\n1\t2\n");  // the program's own bytes: code page 936, as a Chinese system writes
     struct Case {
         const char* what;
         std::string file;
         std::vector<std::string> cells;
+        std::string lost;  // the message of what the grid could not take; empty for none
     } cases[] = {
-        {"a spreadsheet, its third row and column cut off", "span.XLS", {"孔号", "20", "1", ""}},
-        {"a text file pasted from the active cell", "span.TXT", {"甲", "乙", "1", "2"}},
-        {"an extension written in lower case reads nothing", "lower.xls", {"", "", "", ""}},
+        {"a spreadsheet, its third row and column cut off", "span.XLS", {"孔号", "20", "1", ""}, "有 3 行 3 列，表格放不下：1 行、1 列没有读入。"},
+        {"a text file pasted from the active cell", "span.TXT", {"甲", "乙", "1", "2"}, "有 2 行 3 列，表格放不下：0 行、1 列没有读入。"},
+        {"an extension written in lower case", "lower.xls", {"y", "", "", ""}, ""},
+        {"a text file in code page 936", "gbk.txt", {"甲", "乙", "1", "2"}, ""},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Answers("0,300\n300,0\n@dialog 1180:rclick=1,1\n@menu 1316\n@file \"" + text::fromUtf8(Path(c.file.c_str())) +
-                "\"\n@dialog OK\n");
+        win::messageBoxLog().clear();
+        const std::string path = text::fromUtf8(Path(c.file.c_str()));
+        Answers("0,300\n300,0\n@dialog 1180:rclick=1,1\n@menu 1316\n@file \"" + path + "\"\n" +
+                (c.lost.empty() ? "" : "@msgbox OK\n") + "@dialog OK\n");
         Tbl();
         const Kept k = KeptTable(("Tbl_" + std::to_string(n++)).c_str());
         EXPECT_EQ(k.rows, 2);
         EXPECT_EQ(k.columns, 2);
         EXPECT_EQ(k.cells, c.cells);
+        EXPECT_EQ(MessageBoxes(), c.lost.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"文件 " + path + " " + c.lost});
     }
-    EXPECT_TRUE(MessageBoxes().empty());
 }
 
 TEST_F(TableCommands, FilesTheGridCannotTakeAreNamedInAMessage) {
@@ -283,7 +289,7 @@ TEST_F(TableCommands, FormatRewritesTheSelectedNumbersWithTheirDecimals) {
     EXPECT_EQ(KeptTable("Tbl_0").cells, (std::vector<std::string>{"3.14", "桥", "2.5", ""}));
 }
 
-TEST_F(TableCommands, AClipboardThatFailsEndsTheImportAfterItsMessage) {
+TEST_F(TableCommands, AFileThatCannotBePastedEndsTheImportAfterAMessageNamingIt) {
     WriteFile("t.TXT", "a\tb\n");
     win::setClipboardText("held\tover");
     struct Case {
@@ -292,9 +298,15 @@ TEST_F(TableCommands, AClipboardThatFailsEndsTheImportAfterItsMessage) {
         bool holdClipboard;
         const char* message;
     } cases[] = {
-        {"the clipboard is open elsewhere", "t.TXT", true, "Failed to open clipboard"},
-        {"the file cannot be read", "none.TXT", false, "Failed to set clipboard data"},
+        {"the clipboard is open elsewhere", "t.TXT", true, "剪贴板打不开，文件 %s 没有读入。"},
+        {"the file is not there", "none.TXT", false, "不能读取文件 %s。"},
+        {"a folder named as a text file", "dir.TXT", false, "%s 是文件夹，不是表格文件，不能读入。"},
+        {"a folder named as a spreadsheet", "dir.XLS", false, "%s 是文件夹，不是表格文件，不能读入。"},
+        {"more cells than a grid holds", "wide.TXT", false, "文件 %s 的表格太大，不能读入。"},
     };
+    WriteFile("wide.TXT", std::string(1100000, '\t'));
+    std::filesystem::create_directory(Path("dir.TXT"));
+    std::filesystem::create_directory(Path("dir.XLS"));
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,7 +318,9 @@ TEST_F(TableCommands, AClipboardThatFailsEndsTheImportAfterItsMessage) {
                 "\"\n@msgbox OK\n@dialog OK\n");
         Tbl();
         if (c.holdClipboard) CloseClipboard();
-        EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{c.message}));
+        CString message;
+        message.Format(c.message, text::fromUtf8(Path(c.file.c_str())).c_str());
+        EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{static_cast<LPCTSTR>(message)}));
         EXPECT_EQ(KeptTable(("Tbl_" + std::to_string(n++)).c_str()).cells,
                   (std::vector<std::string>{"", "", "", ""}))
             << "nothing the clipboard held is pasted";

@@ -197,4 +197,50 @@ TEST(Solid3d, ABodyTextThatIsNoneIsAnErrorAndOtherFacesArePassedBy) {
     }
 }
 
+// A body whose chains cross: every lump reaches the one chain of shells, every shell the one chain of
+// faces, and every face the one loop. Walked in full for each owner it makes lumps × shells × faces
+// faces from a few hundred records; it is refused at the first record reached twice.
+TEST(Solid3d, ABodyWhoseChainsCrossIsRefusedAtOnce) {
+    const int n = 200;
+    auto at = [](int i) { return "$" + std::to_string(i); };
+    const int lump0 = 1, shell0 = lump0 + n, face0 = shell0 + n, loop = face0 + n, plane = loop + 1, co0 = plane + 1,
+              ed0 = co0 + 3, cv0 = ed0 + 3, vx0 = cv0 + 3, pt0 = vx0 + 3;
+    const std::string head = " $-1 -1 $-1 ";
+    std::vector<std::string> records = {"body" + head + at(lump0) + " $-1 $-1 #"};
+    for (int i = 0; i < n; ++i)
+        records.push_back("lump" + head + (i + 1 < n ? at(lump0 + i + 1) : "$-1") + " " + at(shell0) + " $0 #");
+    for (int i = 0; i < n; ++i)
+        records.push_back("shell" + head + (i + 1 < n ? at(shell0 + i + 1) : "$-1") + " $-1 " + at(face0) + " $-1 " +
+                          at(lump0) + " #");
+    for (int i = 0; i < n; ++i)
+        records.push_back("face" + head + (i + 1 < n ? at(face0 + i + 1) : "$-1") + " " + at(loop) + " " + at(shell0) +
+                          " $-1 " + at(plane) + " forward single #");
+    records.push_back("loop" + head + "$-1 " + at(co0) + " " + at(face0) + " #");
+    records.push_back("plane-surface" + head + "0 0 0 0 0 1 1 0 0 forward_v I I I I #");
+    for (int k = 0; k < 3; ++k)
+        records.push_back("coedge" + head + at(co0 + (k + 1) % 3) + " " + at(co0 + (k + 2) % 3) + " $-1 " + at(ed0 + k) +
+                          " forward " + at(loop) + " $-1 #");
+    for (int k = 0; k < 3; ++k)
+        records.push_back("edge" + head + at(vx0 + k) + " 0 " + at(vx0 + (k + 1) % 3) + " 1 " + at(co0 + k) + " " +
+                          at(cv0 + k) + " forward @7 unknown #");
+    for (int k = 0; k < 3; ++k) records.push_back("straight-curve" + head + "0 0 0 1 0 0 I I #");
+    for (int k = 0; k < 3; ++k) records.push_back("vertex" + head + at(ed0 + k) + " " + at(pt0 + k) + " #");
+    for (const char* xyz : {"0 0 0", "100 0 0", "0 100 0"}) records.push_back("point" + head + xyz + " #");
+
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n0\n3DSOLID\n8\n0\n100\nAcDbEntity\n100\nAcDbModelerGeometry\n70\n1\n";
+    for (const std::string& line : {std::string("700 0 1 0 "), std::string("@8 Travenna @12 ACIS 32.0 NT @24 Thu Jan  1 00:00:00 1970 "),
+                                    std::string("1 9.9999999999999995e-007 1e-010 ")})
+        dxf += "1\n" + db::swapBodyCharacters(line) + "\n";
+    for (const std::string& r : records) dxf += "1\n" + db::swapBodyCharacters(r + " ") + "\n";
+    dxf += "1\n" + db::swapBodyCharacters("End-of-ACIS-data ") + "\n0\nENDSEC\n0\nEOF\n";
+
+    const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_crossed_chains.dxf";
+    std::ofstream(path, std::ios::binary) << dxf;
+    AcDbDatabase back(false, true);
+    EXPECT_NE(Acad::eOk, back.readDxfFile(path));
+    EXPECT_NE(std::string::npos, back.lastError().find("3DSOLID without a readable body")) << back.lastError();
+    EXPECT_NE(std::string::npos, back.lastError().find("reached from two places")) << back.lastError();
+    std::remove(path.c_str());
+}
+
 }  // namespace

@@ -167,6 +167,26 @@ TEST_F(Vcf1Test, ASpreadsheetProgramsWorkbookIsRead) {
     EXPECT_EQ(grid.GetRowHeight(1), 30);
 }
 
+TEST_F(Vcf1Test, AColumnTakesTheWidthOfTheLastElementNamingIt) {
+    // Spans that cover each other, the later one winning; then twenty thousand elements each
+    // spanning a row of a million columns, which costs no more than the row.
+    WriteFile("spans.XLS",
+              "<Workbook><Worksheet><Table ss:ExpandedColumnCount=\"6\" ss:ExpandedRowCount=\"1\">"
+              "<Column ss:Span=\"5\" ss:Width=\"40\"/><Column ss:Index=\"2\" ss:Span=\"1\" ss:Width=\"70\"/>"
+              "<Column ss:Index=\"3\" ss:Width=\"80\"/></Table></Worksheet></Workbook>");
+    short type = kGridFileSpreadsheet;
+    ASSERT_EQ(grid.Read(Path("spans.XLS").c_str(), &type), kGridFileDone);
+    const int widths[] = {40, 70, 80, 40, 40, 40};
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(grid.GetColWidth(c), widths[c - 1]) << c;
+
+    std::string wide = "<Workbook><Worksheet><Table ss:ExpandedColumnCount=\"1048576\" ss:ExpandedRowCount=\"1\">";
+    for (int i = 0; i < 20000; ++i) wide += "<Column ss:Index=\"1\" ss:Span=\"1048575\" ss:Width=\"" + std::to_string(5 + i % 7) + "\"/>";
+    WriteFile("wide.XLS", wide + "</Table></Worksheet></Workbook>");
+    ASSERT_EQ(grid.Read(Path("wide.XLS").c_str(), &type), kGridFileDone);
+    EXPECT_EQ(grid.GetColWidth(1), 5 + 19999 % 7);
+    EXPECT_EQ(grid.GetColWidth(1048576), 5 + 19999 % 7);
+}
+
 TEST_F(Vcf1Test, WhatTheGridCannotReadLeavesItAsItWas) {
     struct Case {
         const char* what;
@@ -194,6 +214,9 @@ TEST_F(Vcf1Test, WhatTheGridCannotReadLeavesItAsItWas) {
     }
     short type = kGridFileSpreadsheet;
     EXPECT_EQ(grid.Read(Path("none.XLS").c_str(), &type), kGridFileCannotOpen);
+    // A folder is no file (it read as a table too large).
+    std::filesystem::create_directory(Path("folder.XLS"));
+    EXPECT_EQ(grid.Read(Path("folder.XLS").c_str(), &type), kGridFileCannotOpen);
 }
 
 TEST_F(Vcf1Test, AFailedWriteKeepsTheOldFile) {
