@@ -47,8 +47,11 @@ public:
         History* h = historyOf(history);
         el_set(el_, EL_HIST, ::history, h);
         int count = 0;
+        entered_ = false;
         const char* line = el_gets(el_, &count);
         finish_ = nullptr;
+        // Enter on an empty line ends it with nothing in it: an empty answer, the request's default.
+        if (entered_ && (!line || count <= 0)) return std::string();
         if (!line || count <= 0) {
             // Ctrl+D: the end of the input; the next output starts on a line of its own.
             std::fputs("\n", stdout);
@@ -102,6 +105,7 @@ private:
 
     unsigned char end() {
         ending_ = false;
+        entered_ = true;
         std::fputs("\n", stdout);
         std::fflush(stdout);
         return CC_NEWLINE;
@@ -123,6 +127,7 @@ private:
     std::string prompt_;
     const Finish* finish_ = nullptr;
     bool ending_ = false;
+    bool entered_ = false;  // the line was ended by Enter (or Ctrl+C), not by the end of the input
 };
 
 class PlainTerminal : public Terminal {

@@ -86,10 +86,10 @@ int lineEditorChild() {
         input::transcript("@msgbox ");
         report(s.askTerminal("@msgbox", yes));
     }
-    input::transcript("Command: ");
-    report(s.next());
-    input::transcript("Command: ");
-    report(s.next());
+    for (int i = 0; i < 3; ++i) {
+        input::transcript("Command: ");
+        report(s.next());
+    }
     s.close();
     return 0;
 }
@@ -121,6 +121,9 @@ TEST(LineEditor, EditsLinesWithHistoryAtARealTerminal) {
     ASSERT_TRUE(pty.waitFor("Command: "));
     pty.type("\x03");
     ASSERT_TRUE(pty.waitFor("<got ^C>")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("Command: "));
+    pty.type("\r");  // Enter on an empty line: an empty answer, not the end of the input
+    ASSERT_TRUE(pty.waitFor("<got >")) << pty.output;
     ASSERT_TRUE(pty.waitFor("Command: "));
     pty.type("\x04");  // Ctrl+D on an empty line: the end of the input
     ASSERT_TRUE(pty.waitFor("<end>")) << pty.output;
