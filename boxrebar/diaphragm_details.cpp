@@ -14,6 +14,8 @@
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/working_bars.h"
+#include "drafting/annotation_symbols.h"
+#include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -21,6 +23,7 @@
 #include "draw/rebar_store.h"
 #include "platform/db/database.h"
 #include "platform/db/polyline.h"
+#include "platform/db/text.h"
 #include "platform/ed/command_line.h"
 #include "rebar/cut_length.h"
 #include "rebar/rebar_store_bars.h"
@@ -156,6 +159,36 @@ void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
         RemoveRebarBar(s.first.number);
         RemoveRebarDetailRecord(s.first.number.c_str());
     }
+    MarkZonesOfEveryStirrupShape(shapes.size());
+}
+
+void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
+    const double h = AnnotationTextHeight();
+    const std::vector<AcGePoint3d>& P = ElevationDims.outline;
+    double middle = 0;
+    for (const AcGePoint3d& p : P) middle += p.x / static_cast<double>(P.size());
+    const int leaders = MarkTextIds.length();
+    for (int k = 0; k < leaders && shapes > 1; ++k) {
+        std::string zone;
+        AcGePoint3d centre;
+        {
+            OpenedObject<AcDbText> text(MarkTextIds[k], AcDb::kForRead);
+            if (!text || !text->textString()) continue;
+            zone = text->textString();
+            centre = text->isDefaultAlignment() ? text->position() : text->alignmentPoint();
+        }
+        if (zone.size() != 2 || zone[0] != '1' || zone[1] < 'a' || zone[1] > 'f') continue;
+        const double away = centre.x < middle ? -2 * h : 2 * h;
+        for (std::size_t i = 1; i < shapes; ++i) {
+            const std::string mark = "1" + IncrementMarkSuffix("a", zone[1] - 'a' + 6 * static_cast<int>(i));
+            if (!ReadRebarBar(mark)) continue;
+            const AcGePoint3d at(centre.x + away * static_cast<double>(i), centre.y, 0);
+            LeaderCircleCentres.push_back(at);
+            const AcDbObjectId id = DrawNumberCircle(at, mark.c_str(), ElevationDims.group, "注释");
+            if (!id.isNull()) MarkTextIds.append(id);
+        }
+    }
+    if (P.size() >= 6) DrawDiaphragmElevationDims(ElevationDims.stirrupPoints, P, ElevationDims.group);
 }
 
 void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {

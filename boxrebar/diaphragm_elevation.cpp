@@ -324,7 +324,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
     }
     DrawDiaphragmRebarLeader("2a", sidePoints, sideGuide.a, sideGuide.b, group);
 
-    DrawDiaphragmElevationDims({XY(leftmostTip, 0), lastLeftTop, lastRightTop, XY(rightmostTip, 0)}, group);
+    ElevationDims = {{XY(leftmostTip, 0), lastLeftTop, lastRightTop, XY(rightmostTip, 0)}, ElevationOutline, group};
 
     // The skeleton in the elevation and as its details, B under the groove at a grooved end.
     DrawDiaphragmSkeletonRebar(0, group);
@@ -377,9 +377,9 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
     if (!text.isNull()) MarkTextIds.append(text);
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& K, const char* group) {
+void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& K,
+                                                       const std::vector<AcGePoint3d>& P, const char* group) {
     ScopedCurrentLayer keep("标注");
-    const std::vector<AcGePoint3d>& P = ElevationOutline;
     const std::size_t n = P.size();
     const double h = AnnotationTextHeight(), s = std::sin(SkewAngle);
     double minX = P[0].x, maxX = P[0].x, minY = P[0].y, maxY = P[0].y;
@@ -402,8 +402,14 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
         for (std::size_t i = 0; i + 1 < idx.size(); ++i)
             dim(XY(xExt, P[idx[i]].y), XY(xExt, P[idx[i + 1]].y), XY(xLine, 0), nullptr, true);
     };
-    verticalChain({2, 3, 4, 5, 6}, maxX + 4 * h, maxX + 6 * h);
-    verticalChain({0, n - 1, n - 2, n - 3, n - 4}, minX - 4 * h, minX - 6 * h);
+    // The side chains stand outside the leaders' circles (whose first stands 3 h beside the outline).
+    double leftX = minX, rightX = maxX;
+    for (const AcGePoint3d& c : LeaderCircleCentres) {
+        if (c.x + 3 * h < leftX - 1e-6) leftX = c.x + 3 * h;
+        if (c.x - 3 * h > rightX + 1e-6) rightX = c.x - 3 * h;
+    }
+    verticalChain({2, 3, 4, 5, 6}, rightX + 4 * h, rightX + 6 * h);
+    verticalChain({0, n - 1, n - 2, n - 3, n - 4}, leftX - 4 * h, leftX - 6 * h);
     dim(XY(P[0].x, maxY + 2 * h), XY(P[1].x, maxY + 5 * h), XY(0, maxY + 7 * h), nullptr, false);
     dim(XY(P[1].x, maxY + 5 * h), XY(P[2].x, maxY + 2 * h), XY(0, maxY + 7 * h), nullptr, false);
     // The bearings' chain.

@@ -136,10 +136,16 @@ public:
     int DrawDiaphragmElevation() override;
     int DrawDiaphragmSide() override;
 
-    // The elevation's bars, leaders and dimensions (diaphragm_elevation.cpp); a leader from the
-    // bars to where their line, carried on, crosses the guide line, and its circle one h beyond.
+    // The elevation's bars and leaders (diaphragm_elevation.cpp); a leader from the bars to where
+    // their line, carried on, crosses the guide line, and its circle one h beyond. Its dimensions wait
+    // for the stirrup zones' circles (ElevationDims), which the details complete.
     void DrawDiaphragmElevationRebar(const char* group);
-    void DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& stirrupPoints, const char* group);
+    void DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& stirrupPoints,
+                                    const std::vector<AcGePoint3d>& outline, const char* group);
+    // Beside each stirrup zone's circle, in a row away from the view, the circles of the zone's bars
+    // of the further stirrup shapes of the cross-section (their working marks "1" and the letter of
+    // zone + 6 × shape); then the elevation's dimensions, clear of every circle.
+    void MarkZonesOfEveryStirrupShape(std::size_t shapes);
     void DrawDiaphragmRebarLeader(const char* mark, const std::vector<AcGePoint3d>& bars, AcGePoint3d guideStart,
                                   AcGePoint3d guideEnd, const char* group);
     // The skeleton: mode 0 in the elevation, 1 detail A, 2 detail B (diaphragm_skeleton.cpp).
@@ -193,4 +199,11 @@ public:
     int SectionLabelCounter = 0;
     // The number circles of the elevation's leaders so far, kept apart from each other.
     std::vector<AcGePoint3d> LeaderCircleCentres;
+    // What the elevation's dimensions are drawn from once its circles are all placed: the stirrups'
+    // chain points, the outline as the elevation drew it, the view's group.
+    struct PendingElevationDims {
+        std::vector<AcGePoint3d> stirrupPoints, outline;
+        CString group;
+    };
+    PendingElevationDims ElevationDims;
 };

@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
 #include "boxrebar/diaphragm_rebar_drawer.h"
+#include "boxrebar/rebar_registration.h"
 #include "boxrebar/working_bars.h"
+#include "draw/annotation_text.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
@@ -405,6 +408,20 @@ TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupSh
         ASSERT_TRUE(bar.has_value());
         EXPECT_EQ(bar->count, zone->count * shapes[i].count);
     }
+    // The zone's leader circle has the circles of its further shapes in a row beside it, away from the
+    // view (the zones' leaders stand left of it).
+    std::map<std::string, AcGePoint3d> circles;
+    for (int k = 0; k < d->MarkTextIds.length(); ++k)
+        if (Opened<AcDbText> t(d->MarkTextIds[k]); t) circles[t->textString()] = t->alignmentPoint();
+    ASSERT_TRUE(circles.count("1d"));
+    const double h = AnnotationTextHeight();
+    for (std::size_t i = 1; i < shapes.size(); ++i) {
+        const std::string mark = "1" + IncrementMarkSuffix("d", 6 * static_cast<int>(i));
+        SCOPED_TRACE(mark);
+        ASSERT_TRUE(circles.count(mark));
+        EXPECT_NEAR(circles[mark].x, circles["1d"].x - 2 * h * static_cast<double>(i), 1e-9);
+        EXPECT_NEAR(circles[mark].y, circles["1d"].y, 1e-9);
+    }
 }
 
 // Every bar of the diaphragm is scheduled at its cut length: the length its detail shows less its
@@ -525,6 +542,11 @@ TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
                 EXPECT_FALSE(digits.empty());
                 EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
             }
+        // Every bar of the schedule is marked in a view: each stirrup shape of each zone too.
+        std::set<std::string> shown;
+        for (const AcDbObjectIdArray* ids : {&d->MarkTextIds, &d->SkeletonBarIds})
+            for (const std::string& text : Texts(*ids)) shown.insert(text[0] == 'N' ? text.substr(1) : text);
+        for (const RebarBar& bar : bars) EXPECT_TRUE(shown.count(bar.number)) << bar.number;
         EXPECT_TRUE((GroupExists("STEEL_TABLE") != 0));
         EXPECT_TRUE((GroupExists("Table2") != 0));
         EXPECT_TRUE(TakeMessages().empty());

@@ -494,7 +494,7 @@ const Sheet kSheets[] = {
     {"box_top_rebar", "", {}},
     {"box_bottom_rebar", "", {}},
     {"box_web_rebar", "", {}},
-    {"diaphragm_rebar", "", {{"marks", "diaphragm: N15 to N20 are marked in no view"}}},
+    {"diaphragm_rebar", "", {}},
     {"rebar_tools", "",
      {{"dimensions", "rebar tools: N2's detail dimensions its straight run only, not the allowances of its two hooks"}}},
     {"box_tendons", "", {}},
