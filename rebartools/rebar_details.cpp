@@ -1,8 +1,14 @@
 #include "rebartools/rebar_details.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_data_table.h"
+#include "draw/rebar_store.h"
 #include "draw/sheet_blocks.h"
 #include "draw/system_variables.h"
 #include "platform/ed/editor_input.h"
@@ -12,6 +18,7 @@
 #include "project/host_commands.h"
 #include "rebar/bar_marks.h"
 #include "rebar/bar_number.h"
+#include "rebar/cut_length.h"
 #include "rebar/detail_jigs.h"
 #include "rebar/detail_texts.h"
 #include "rebar/label_preview.h"
@@ -63,6 +70,32 @@ private:
 
 }  // namespace
 
+void DrawHookAllowances(const RebarBar& bar, const std::vector<AcGePoint3d>& points, const char* group) {
+    const std::size_t n = points.size();
+    if (n < 2) return;
+    const int row = LookupRebarSpecIndex(bar.diameter, static_cast<int>(bar.kind));
+    const double h = DetailTextHeight();
+    ScopedCurrentLayer layer("注释");
+    auto write = [&](int hookCode, AcGePoint3d end, AcGePoint3d next) {
+        const double allowance = HookAllowance(row, hookCode);
+        if (!(allowance > 0)) return;
+        AcGeVector3d out = end - next;
+        if (out.length() == 0) return;
+        out.normalize();
+        // Read along the bar from left to right (or upwards), the text's middle on the bar's line.
+        double angle = std::atan2(out.y, out.x);
+        if (std::cos(angle) < -1e-9 || (std::fabs(std::cos(angle)) <= 1e-9 && std::sin(angle) < 0)) angle += M_PI;
+        if (angle >= 2 * M_PI - 1e-9) angle -= 2 * M_PI;
+        const std::string text = SegmentLengthText(allowance);
+        const double half = 0.35 * h * static_cast<double>(text.size());
+        const AcGeVector3d across(-std::sin(angle), std::cos(angle), 0);
+        const AcGePoint3d at = end + out * (0.3 * bar.diameter * 0.1 + 0.5 * h + half) - across * (0.5 * h);
+        AddText(at, text.c_str(), g_RebarDrawDefaults.DetailTextStyle, group, -1, angle, -1, -1);
+    };
+    write(bar.startHook, points[0], points[1]);
+    write(bar.endHook, points[n - 1], points[n - 2]);
+}
+
 void DRAW_STEEL_STYLE() {
     std::string number;
     if (!AskBarNumber(&number)) return;
@@ -88,6 +121,7 @@ void DRAW_STEEL_STYLE() {
         if (bar->shape == 9 || bar->shape == 14 || bar->shape == -1) {
             CRebarReferenceDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width);
             if (jig.m_valid && jig.DragDetail(bar->shape)) {
+                DrawHookAllowances(*bar, jig.m_points, group.c_str());
                 replaceFormer();
                 placed = jig.m_current;
                 drawn = true;
@@ -96,6 +130,7 @@ void DRAW_STEEL_STYLE() {
             CRebarStyleDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width);
             if (jig.m_valid) {
                 jig.DragDetail();
+                DrawHookAllowances(*bar, jig.m_points, group.c_str());
                 replaceFormer();
                 placed = jig.m_current;
                 drawn = true;

@@ -4,6 +4,7 @@
 // replaces what the first drew, but only once the new detail or label is placed.
 #pragma once
 #include <memory>
+#include <vector>
 #include "platform/ed/jig.h"
 #include "platform/ge/point.h"
 #include "rebar/bar.h"
@@ -11,6 +12,10 @@
 class SteelAttribute;
 
 void DRAW_STEEL_STYLE();
+// Beside each hooked end of a placed detail (its points), the hook's allowance that the bar's length
+// counts (the bar data table's, by diameter and kind), reading along the bar beyond the hook, on layer
+// 注释 in the detail-text style: the detail's lengths add up to the scheduled length.
+void DrawHookAllowances(const RebarBar& bar, const std::vector<AcGePoint3d>& points, const char* group);
 void DRAW_STEEL_TEXT();
 
 // Drags a bar's label: its leader starts at the cursor and its shoulder goes where it finds room

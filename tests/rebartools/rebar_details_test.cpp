@@ -19,6 +19,7 @@
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/db/symbol_tables.h"
+#include "rebar/cut_length.h"
 #include "rebar/detail_jigs.h"
 #include "rebar/detail_texts.h"
 #include "rebar/rebar_store_bars.h"
@@ -80,6 +81,41 @@ TEST_F(RebarDetailTest, StraightBarHooksBendTowardsItsMidpointMovedUpAndAcross) 
     EXPECT_TRUE(Has(texts, "4&12"));
     EXPECT_TRUE(Has(texts, "100.0"));
     EXPECT_TRUE(Has(texts, "100")) << "the segment's length";
+}
+
+// A hooked bar's detail writes beside each hook the allowance its length counts, so that the detail's
+// lengths add up to the scheduled one; an end without a hook writes none.
+TEST_F(RebarDetailTest, HookedEndsShowTheAllowanceTheLengthCounts) {
+    struct Case {
+        const char* what;
+        int grade, startHook, endHook;
+        std::size_t allowances;
+    } cases[] = {{"a ribbed bar's 90° hooks at both ends", 2, kHook90, kHook90, 2},
+                 {"a plain bar's 180° hook at the end", 1, kNoHook, kHook180, 1},
+                 {"a ribbed bar's 180° hook, which the table allows nothing for", 2, kHook180, kNoHook, 0},
+                 {"no hook", 2, kNoHook, kNoHook, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("G");
+        RebarBar bar = Bar("2", 25, c.grade, 1140, 8);
+        bar.startHook = c.startHook, bar.endHook = c.endHook;
+        const AcGePoint3d shape[2] = {{0, 0, 0}, {1140, 0, 0}};
+        ComputeRebarLength(bar, 2, shape);
+        Store({bar});
+        WriteRebarDetailShape("2", 2, shape);
+        CRebarStyleDetailJig jig("2", bar, AcGePoint3d(0, 0, 0), "G", 2.7);
+        ASSERT_TRUE(jig.m_valid);
+        Answers("300,1550");
+        jig.DragDetail();
+        const std::size_t before = GroupTexts("G").size();
+        DrawHookAllowances(bar, jig.m_points, "G");
+        const std::vector<std::string> texts = GroupTexts("G");
+        ASSERT_EQ(texts.size(), before + c.allowances);
+        // The run and the allowances add up to the bar's length.
+        double sum = 1140;
+        for (std::size_t k = before; k < texts.size(); ++k) sum += std::stod(texts[k]);
+        EXPECT_NEAR(sum, bar.lengths[0], 0.05);
+    }
 }
 
 TEST_F(RebarDetailTest, TracedDetailsAndTheirLengths) {
