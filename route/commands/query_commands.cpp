@@ -110,9 +110,10 @@ public:
         labels_ = !(status == RTNORM && (answer[0] == 'N' || answer[0] == 'n'));
         return true;
     }
+    // One line of the file, in UTF-8 as every file the program writes for other programs.
     void Line(const CString& text) {
         if (!file_) return;
-        std::fputs(text, file_);
+        std::fputs(text::toUtf8(static_cast<LPCTSTR>(text)).c_str(), file_);
         std::fputs("\r\n", file_);
         std::fflush(file_);
     }
@@ -131,6 +132,20 @@ bool FootOf(CDaoDatabase* project, AcGePoint3d pt, double* stake, AcGePoint3d* f
     *stake = s;
     return true;
 }
+
+// True when the point lies left of the centre line, looking along the stakes from its foot.
+bool LeftOfCentreLine(CDaoDatabase* project, AcGePoint3d pt, AcGePoint3d foot, double stake) {
+    double a = 0.0;
+    StakeToAzimuth(project, stake, &a);
+    AcGeVector3d t(0, 0, 0);
+    UnitVectorAtAngle(foot, a, &t);
+    // The z of (foot - pt) x t: positive when pt lies left of the centre line.
+    return (foot.x - pt.x) * t.y - (foot.y - pt.y) * t.x > 0;
+}
+
+// A distance to the line as the result files give it: left of the line negative; a point on the
+// line (nothing to print in three decimals) without a sign.
+double SignedOffset(double distance, bool left) { return left && std::fabs(distance) >= 0.0005 ? -distance : distance; }
 
 }  // namespace
 
@@ -155,13 +170,7 @@ void StakeElev() {
             acutPrintf("%s", kNoFoot);
             continue;
         }
-        double a = 0.0;
-        StakeToAzimuth(project, stake, &a);
-        AcGeVector3d t(0, 0, 0);
-        UnitVectorAtAngle(foot, a, &t);
-        // The z of (foot - pt) x t: positive when pt lies left of the centre line.
-        const double w = (foot.x - pt.x) * t.y - (foot.y - pt.y) * t.x;
-        const bool left = w > 0;
+        const bool left = LeftOfCentreLine(project, pt, foot, stake);
 
         double l = 0.0, r = 0.0;
         if (CrossfallAtStake(project, stake, &l, &r)) g_LastCrossfall = left ? l * 0.01 : -r * 0.01;
@@ -183,8 +192,9 @@ void StakeElev() {
 
         if (results.labels())
             DrawLeaderNote(pt, Shoulder(pt, h), stakeText, FormatNumber("%.3f", elevation), nullptr);
+        // The file's distance is signed, as the labels' sides are: left of the line negative.
         CString line;
-        line.Format("%13.3lf\t%13.3lf\t%10.3f%%\t%11.3lf", stake, d, g_LastCrossfall * 100, elevation);
+        line.Format("%13.3lf\t%13.3lf\t%10.3f%%\t%11.3lf", stake, SignedOffset(d, left), g_LastCrossfall * 100, elevation);
         results.Line(line);
     }
 }
@@ -248,7 +258,8 @@ void Coord() {
         }
         if (onRoute) {
             CString line;
-            line.Format("%13.3lf\t%13.3lf\t%12.3f\t%12.3lf", stake, distance, survey.x, survey.y);
+            const double signedDistance = SignedOffset(distance, LeftOfCentreLine(project, pt, foot, stake));
+            line.Format("%13.3lf\t%13.3lf\t%12.3f\t%12.3lf", stake, signedDistance, survey.x, survey.y);
             results.Line(line);
         }
     }

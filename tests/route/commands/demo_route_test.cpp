@@ -10,6 +10,7 @@
 #include "platform/dao/make_project.h"
 #include "platform/ed/command_line.h"
 #include "platform/input/stream.h"
+#include "platform/text/encoding.h"
 #include "platform/rx/command_stack.h"
 #include "route/commands/commands.h"
 #include "project/project_database.h"
@@ -46,14 +47,16 @@ TEST_F(DemoRoute, StakeElevAndCoordAnswerTheDemoScript) {
     EXPECT_TRUE(Printed("目标点至设计线垂直距离(m):5.000"));
     const std::string stakes = FileBytes(out + "/route-stake-elev.txt");
     const std::string coords = FileBytes(out + "/route-coord.txt");
-    EXPECT_EQ(stakes.rfind("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n", 0), 0u) << stakes;
-    EXPECT_EQ(coords.rfind("目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)\r\n", 0), 0u) << coords;
+    // The files are UTF-8, as every file the program writes for other programs.
+    EXPECT_EQ(stakes.rfind(text::toUtf8("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n"), 0), 0u) << stakes;
+    EXPECT_EQ(coords.rfind(text::toUtf8("目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)\r\n"), 0), 0u) << coords;
     // The centre point of the 45° straight at K12+400.
     EXPECT_NE(coords.find("    12400.000\t        0.000\t 3456282.843\t  512282.843\r\n"), std::string::npos)
         << coords;
-    // Crest curve of 8000 m: 105.844 at K12+400; 5 m left on the crowned straight, 2 % lower. Where
-    // the 600 m curve begins, 5 m right on the deck superelevated 3 % toward the curve's centre.
-    EXPECT_NE(stakes.find("    12400.000\t        5.000\t     2.000%\t    105.744\r\n"), std::string::npos)
+    // Crest curve of 8000 m: 105.844 at K12+400; 5 m left on the crowned straight, 2 % lower (its
+    // distance negative, left of the line). Where the 600 m curve begins, 5 m right on the deck
+    // superelevated 3 % toward the curve's centre.
+    EXPECT_NE(stakes.find("    12400.000\t       -5.000\t     2.000%\t    105.744\r\n"), std::string::npos)
         << stakes;
     EXPECT_NE(stakes.find("    12480.000\t        5.000\t     3.000%\t    105.594\r\n"), std::string::npos)
         << stakes;

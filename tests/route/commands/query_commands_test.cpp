@@ -14,6 +14,7 @@
 
 #include "draw/layers.h"
 #include "platform/db/polyline.h"
+#include "platform/text/encoding.h"
 #include "route/crossfall.h"
 #include "route/stake_text.h"
 #include "project/drawing_coordinate_systems.h"
@@ -127,10 +128,10 @@ TEST_F(QueryCommands, StakeElevWritesItsResultFileAndCanLeaveTheDrawingAlone) {
     const std::string path = TempPath("stakes.txt");
     Answers("Y\n@file " + path + "\nN\n5000,1000\n5000,-1000\n\n");
     StakeElev();
-    EXPECT_EQ(FileBytes(path),
-              "目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n"
-              "     1050.000\t        9.500\t     2.000%\t    101.310\r\n"
-              "     1050.000\t        9.500\t     2.000%\t    101.310\r\n");
+    // UTF-8, the distances signed: the point left of the line negative, the one right positive.
+    EXPECT_EQ(FileBytes(path), text::toUtf8("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n"
+                                            "     1050.000\t       -9.500\t     2.000%\t    101.310\r\n"
+                                            "     1050.000\t        9.500\t     2.000%\t    101.310\r\n"));
     EXPECT_TRUE(ModelSpace().empty());
 }
 
@@ -141,9 +142,8 @@ TEST_F(QueryCommands, StakeElevTellsAPointWithoutAFootAndGoesOn) {
     StakeElev();
     EXPECT_TRUE(Printed("目标点不在路线中心线的范围内。"));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"K1+50.000", "101.310"}));
-    EXPECT_EQ(FileBytes(path),
-              "目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n"
-              "     1050.000\t        9.500\t     2.000%\t    101.310\r\n");
+    EXPECT_EQ(FileBytes(path), text::toUtf8("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n"
+                                            "     1050.000\t       -9.500\t     2.000%\t    101.310\r\n"));
 }
 
 struct EndCase {
@@ -239,9 +239,8 @@ TEST_F(QueryCommands, CoordLabelsAndWritesSurveyCoordinates) {
     EXPECT_TRUE(Printed("目标点中心桩号:K1+50.000"));
     EXPECT_TRUE(Printed("目标点坐标: X=50.000000, Y=-10.000000"));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"X=50.000", "Y=-10.000"}));
-    EXPECT_EQ(FileBytes(path),
-              "目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)\r\n"
-              "     1050.000\t       10.000\t      50.000\t     -10.000\r\n");
+    EXPECT_EQ(FileBytes(path), text::toUtf8("目标点桩号(m)\t至中线距离(m)\t大地坐标X(m)\t大地坐标Y(m)\r\n"
+                                            "     1050.000\t      -10.000\t      50.000\t     -10.000\r\n"));
 }
 
 TEST_F(QueryCommands, CoordWithLabelsOffPrintsNoCoordinates) {
