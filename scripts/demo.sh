@@ -12,20 +12,24 @@ travenna="${TRAVENNA_DEMO_RUNNER:-$PWD/build/host/travenna}"
 # The demo project file, built from its readable SQL.
 "$travenna" --make-project examples/demo-project.sql examples/demo.kvt
 # A drawing set up by Init: the sheet frame and title block.
-# It names a drawing of its own (钢筋构造图), so it works on a copy of the project: the later runs
-# start from the project as the SQL gives it.
+# It names a drawing of its own (钢筋构造图), so it works on a copy of the project: every run of the
+# demo works on a copy of its own, so each starts from the project as the SQL gives it.
 cp examples/demo.kvt out/demo-frame.kvt
 "$travenna" --home out/home --project out/demo-frame.kvt --script examples/demo.scr \
   --save out/demo.dxf --svg out/demo.svg
 # The whole bridge layout drawing by the automatic run: elevation, plan, factor table and sections on
 # a framed sheet.
-"$travenna" --home out/home-auto --project examples/demo.kvt --script examples/layout.scr \
+cp examples/demo.kvt out/demo-layout.kvt
+"$travenna" --home out/home-auto --project out/demo-layout.kvt --script examples/layout.scr \
   --save out/layout.dxf --svg out/layout.svg
-# The elements of the bridge layout elevation, each by its command.
-"$travenna" --home out/home-layout --project examples/demo.kvt --script examples/layout_elements.scr \
+# The elements of the bridge layout elevation, each by its command (EditWater changes the project's
+# water levels: on a copy).
+cp examples/demo.kvt out/demo-layout-elements.kvt
+"$travenna" --home out/home-layout --project out/demo-layout-elements.kvt --script examples/layout_elements.scr \
   --save out/layout-elements.dxf --svg out/layout-elements.svg
 # The plan of the layout drawing under its ground line: design line, deck edges and joints.
-"$travenna" --home out/home-plan --project examples/demo.kvt --script examples/layout_plan.scr \
+cp examples/demo.kvt out/demo-layout-plan.kvt
+"$travenna" --home out/home-plan --project out/demo-layout-plan.kvt --script examples/layout_plan.scr \
   --save out/layout-plan.dxf --svg out/layout-plan.svg
 # The clip and curve tools on a copy of the plan: a variable offset of the design line, a deck edge
 # to a polyline and back, the bridge copied into a block below, the drawing clipped to a rectangle
@@ -35,7 +39,8 @@ rm -rf out/home-clip out/distances.txt
 "$travenna" --home out/home-clip --drawing out/layout-clip.dxf --script examples/drafting_clip.scr \
   --save out/layout-clip.dxf --svg out/layout-clip.svg
 # Stake and coordinate queries on the demo route; their result files are written beside the drawing.
-(cd out && "$travenna" --home home --project ../examples/demo.kvt --script ../examples/route_queries.scr \
+cp examples/demo.kvt out/demo-route.kvt
+(cd out && "$travenna" --home home --project demo-route.kvt --script ../examples/route_queries.scr \
   --save route-queries.dxf --svg route-queries.svg)
 # The slope tools by hand on a drawing of their own: a cone slope in plan and elevation, slope lines.
 "$travenna" --home out/home --script examples/drafting_symbols.scr \
@@ -47,13 +52,15 @@ rm -rf out/home-editing
   --save out/host-editing.dxf --svg out/host-editing.svg
 # The general views of span 1's T-beams: half elevations, half plans and sections of a middle and an
 # edge beam, laid out by their groups.
-"$travenna" --home out/home-girders --project examples/demo.kvt --script examples/girder_views.scr \
+cp examples/demo.kvt out/demo-girders.kvt
+"$travenna" --home out/home-girders --project out/demo-girders.kvt --script examples/girder_views.scr \
   --save out/girder-views.dxf --svg out/girder-views.svg
 # The member general drawings, one drawing each: the T-beams, piers 1 to 4 and abutment 0 on their
 # framed sheets, and the box girder's plan and sections (BoxDraw draws no sheet).
 for sheet in tbeam piers abutment box; do
   rm -rf out/home-sheets
-  "$travenna" --home out/home-sheets --project examples/demo.kvt --script "examples/member_sheet_$sheet.scr" \
+  cp examples/demo.kvt "out/demo-sheet-$sheet.kvt"
+  "$travenna" --home out/home-sheets --project "out/demo-sheet-$sheet.kvt" --script "examples/member_sheet_$sheet.scr" \
     --save "out/member-sheet-$sheet.dxf" --svg "out/member-sheet-$sheet.svg"
 done
 # The outline sheet of the box girder (spans 3 to 5) by DRAWBOXLINES, on a copy of the project (Init
