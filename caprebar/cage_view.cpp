@@ -56,8 +56,8 @@ std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
 namespace {
 
 int DrawCageBar(CapBars& list, double diameter, const std::vector<AcGePoint3d>& points, int cages,
-                const char* group) {
-    AddPolylineRange(points.data(), static_cast<int>(points.size()), group, g_DrawingParameters.ThickLineWidth, 1);
+                const char* group, double thick) {
+    AddPolylineRange(points.data(), static_cast<int>(points.size()), group, thick, 1);
     const double cut = ComputeBentBarCutLength(diameter, 1, points.data(), static_cast<int>(points.size()), 0, 0);
     return list.Add(2, diameter, cut, cages, points);
 }
@@ -65,26 +65,27 @@ int DrawCageBar(CapBars& list, double diameter, const std::vector<AcGePoint3d>& 
 }  // namespace
 
 void DrawCageMainBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
-                      int cages, const char* group) {
+                      int cages, const char* group, const DrawingParameters& style) {
     const auto n1 = TopMainBar(beam, frame);
-    DrawCageBar(list, top, {n1.begin(), n1.end()}, cages, group);
-    DrawCageBar(list, bottom, {frame.q.begin(), frame.q.end()}, cages, group);
+    DrawCageBar(list, top, {n1.begin(), n1.end()}, cages, group, style.ThickLineWidth);
+    DrawCageBar(list, bottom, {frame.q.begin(), frame.q.end()}, cages, group, style.ThickLineWidth);
 }
 
 std::vector<int> DrawCageBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
-                              int cages, const char* group) {
+                              int cages, const char* group, const DrawingParameters& style) {
     std::vector<int> numbers;
     for (const BentBarLine& line : bars.bent)
-        numbers.push_back(DrawCageBar(list, line.d, BentBarPoints(beam, frame, line), cages, group));
+        numbers.push_back(DrawCageBar(list, line.d, BentBarPoints(beam, frame, line), cages, group, style.ThickLineWidth));
     for (int i = 0; i < beam.n && i < static_cast<int>(bars.shortBars.size()); ++i)
         for (const ShortBarItem& item : bars.shortBars[i])
-            numbers.push_back(DrawCageBar(list, item.d, ShortBarPoints(beam, frame, i, item), cages, group));
+            numbers.push_back(DrawCageBar(list, item.d, ShortBarPoints(beam, frame, i, item), cages, group, style.ThickLineWidth));
     return numbers;
 }
 
 void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars, double axisHeight,
-                       double H, double h, const char* group, const std::vector<int>& numbers) {
-    const double thick = g_DrawingParameters.ThickLineWidth;
+                       double H, double h, const char* group, const std::vector<int>& numbers,
+                       const DrawingParameters& style) {
+    const double thick = style.ThickLineWidth;
     std::vector<AcGePoint3d> tops, bottoms;
     SetCurrentLayer("点划线");
     for (int i = 0; i < beam.n; ++i) {
@@ -148,7 +149,7 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     tops = DimensionStations(tops);
     bottoms = DimensionStations(bottoms);
     DimensionBuilder d;
-    DimensionChain above(false, 2 * h, 1, h, group), below(false, -H - 2 * h, -1, h, group);
+    DimensionChain above(false, 2 * h, 1, h, group, style.DimTextStyle), below(false, -H - 2 * h, -1, h, group, style.DimTextStyle);
     for (std::size_t j = 0; j + 1 < tops.size(); ++j) above.Add(tops[j], tops[j + 1]);
     for (std::size_t j = 0; j + 1 < bottoms.size(); ++j) below.Add(bottoms[j], bottoms[j + 1]);
     above.Draw();

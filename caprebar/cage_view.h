@@ -9,6 +9,7 @@
 #include "caprebar/cap_bars.h"
 #include "caprebar/cage_text.h"
 #include "caprebar/cap_beam_layout.h"
+#include "project/drawing_parameters.h"
 
 // The bars' numbers along their legs. Bars lying side by side would put theirs on each other: a
 // label goes to the first of a fifth of the way, half way, four fifths (and the points between)
@@ -41,13 +42,14 @@ struct CageViewBars {
 // and the short bars column by column of a cage type: each drawn as a thick polyline into `group`
 // and added (ribbed, `cages` of them) to the list; the bent and short bars' numbers in that order.
 void DrawCageMainBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, double top, double bottom,
-                      int cages, const char* group);
+                      int cages, const char* group, const DrawingParameters& style);
 std::vector<int> DrawCageBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
-                              int cages, const char* group);
+                              int cages, const char* group, const DrawingParameters& style);
 
 // `axisHeight` the cage's height the axes reach over (from a quarter above to a quarter below),
 // `H` the beam's height (the bottom chain 2h under it); `numbers` the bars' numbers as the elevation
 // added them (the bent bars, then the short bars column by column: a bar added twice keeps its first
 // number). No title.
 void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars, double axisHeight,
-                       double H, double h, const char* group, const std::vector<int>& numbers);
+                       double H, double h, const char* group, const std::vector<int>& numbers,
+                       const DrawingParameters& style);

@@ -20,7 +20,7 @@ void DrawCageView(CapBeamRun& run, const CageType& type) {
     EraseNamedGroup(g);
 
     DrawCageElevation(c.beam, CageViewFrame(c), {type.bent, type.shortBars}, Hc, r.H, h, g,
-                      run.cageNumbers[type.letter - 'A']);
+                      run.cageNumbers[type.letter - 'A'], run.style);
     SetCurrentLayer("标题");
     CString title;
     title.Format("骨架%c", type.letter);

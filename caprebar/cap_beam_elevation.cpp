@@ -34,7 +34,7 @@ std::vector<AcGePoint3d> CapBeamOutline(const CapBeamRebarLayout& c) {
 void DrawCapBeamElevation(CapBeamRun& run) {
     const CapBeamRebarLayout& c = run.layout;
     const CapBeamRebarRecord& r = c.row;
-    const double h = run.h, L = r.L, H = r.H, w = r.ColumnAcross, thick = g_DrawingParameters.ThickLineWidth;
+    const double h = run.h, L = r.L, H = r.H, w = r.ColumnAcross, thick = run.style.ThickLineWidth;
     EraseNamedGroup(kGroup);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋立面基点(左上角点):", true);
@@ -65,11 +65,11 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     auto cut = [](double diameter, int kind, const std::vector<AcGePoint3d>& points, int startHook = 0, int endHook = 0) {
         return ComputeBentBarCutLength(diameter, kind, points.data(), static_cast<int>(points.size()), startHook, endHook);
     };
-    DrawCageMainBars(run.bars, c.beam, frame, r.TopMainDiameter, r.BottomMainDiameter, c.cages, kGroup);
+    DrawCageMainBars(run.bars, c.beam, frame, r.TopMainDiameter, r.BottomMainDiameter, c.cages, kGroup, run.style);
     for (const CageType& type : c.types)
         if (type.cages > 0)
             run.cageNumbers[type.letter - 'A'] =
-                DrawCageBars(run.bars, c.beam, frame, {type.bent, type.shortBars}, type.cages, kGroup);
+                DrawCageBars(run.bars, c.beam, frame, {type.bent, type.shortBars}, type.cages, kGroup, run.style);
     run.stations = StirrupStations(c);
     run.fullStirrups = run.cutStirrups = 0;
     for (const StirrupStation& s : run.stations) {
@@ -92,16 +92,16 @@ void DrawCapBeamElevation(CapBeamRun& run) {
 
     // Dimensions: the blocks above, the columns and their spacings below, the heights on the left.
     const double blocks = std::max(r.BlockHeight, r.Block2Height);
-    DimensionChain first(false, blocks + 2 * h, 1, h, kGroup);
+    DimensionChain first(false, blocks + 2 * h, 1, h, kGroup, run.style.DimTextStyle);
     BlockChain(first, r.BlockHeight, L, {r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight});
     const double beyond = first.Draw();
     if (c.hasTop) {
-        DimensionChain second(false, blocks + 4 * h + beyond, 1, h, kGroup);
+        DimensionChain second(false, blocks + 4 * h + beyond, 1, h, kGroup, run.style.DimTextStyle);
         BlockChain(second, r.BlockHeight, L, {r.Block2Thickness, r.Block2Height, r.Block2Left, r.Block2Right});
         second.Draw();
     }
     const double chamferTop = -H + r.ChamferHeight, first0 = c.Axis(0), last = c.Axis(c.n - 1);
-    DimensionChain faces(false, -1.25 * H, -1, h, kGroup);
+    DimensionChain faces(false, -1.25 * H, -1, h, kGroup, run.style.DimTextStyle);
     faces.Add(XY(0, chamferTop), XY(r.ChamferLength, -H));
     if (r.FirstColumn != w / 2 + r.ChamferLength) faces.Add(XY(r.ChamferLength, -H), XY(first0 - w / 2, -H));
     faces.Add(XY(first0 - w / 2, -H), XY(first0 + w / 2, -H));
@@ -109,16 +109,16 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     if (c.rightEnd != w / 2 + r.ChamferLength) faces.Add(XY(last + w / 2, -H), XY(L - r.ChamferLength, -H));
     faces.Add(XY(L - r.ChamferLength, -H), XY(L, chamferTop));
     const double below = faces.Draw();
-    DimensionChain axes(false, std::min(-1.75 * H, -1.25 * H - 2 * h - below), -1, h, kGroup);
+    DimensionChain axes(false, std::min(-1.75 * H, -1.25 * H - 2 * h - below), -1, h, kGroup, run.style.DimTextStyle);
     axes.Add(XY(0, chamferTop), XY(first0, -1.5 * H));
     for (int i = 0; i + 1 < c.n; ++i) axes.Add(XY(c.Axis(i), -1.5 * H), XY(c.Axis(i + 1), -1.5 * H));
     axes.Add(XY(last, -1.5 * H), XY(L, chamferTop));
     axes.Draw();
-    DimensionChain blocksHigh(true, -2 * h, -1, h, kGroup);
+    DimensionChain blocksHigh(true, -2 * h, -1, h, kGroup, run.style.DimTextStyle);
     if (r.BlockHeight != 0) blocksHigh.Add(XY(0, r.BlockHeight), XY(0, 0));
     if (r.Block2Height != 0) blocksHigh.Add(XY(0, -r.StepDepth + r.Block2Height), XY(0, -r.StepDepth));
     const double left = blocksHigh.Draw();
-    DimensionChain heights(true, -4 * h - left, -1, h, kGroup);
+    DimensionChain heights(true, -4 * h - left, -1, h, kGroup, run.style.DimTextStyle);
     heights.Add(XY(0, -r.StepDepth), XY(0, chamferTop));
     heights.Add(XY(0, chamferTop), XY(0, -H));
     if (c.hasTop) heights.Add(XY(0, 0), XY(0, -r.StepDepth));

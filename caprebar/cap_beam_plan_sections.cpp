@@ -34,7 +34,7 @@ double ZoneChain(const CapBeamRun& run, double lineY, double y) {
     std::vector<StirrupStation> drawn;
     for (const PlanStirrup& p : run.field.stirrups)
         if (p.station) drawn.push_back(*p.station);
-    DimensionChain zones(false, lineY, 1, run.h, kPlan);
+    DimensionChain zones(false, lineY, 1, run.h, kPlan, run.style.DimTextStyle);
     for (const StirrupChainPiece& piece : StirrupChainPieces(drawn))
         zones.Add(XY(piece.from, y), XY(piece.to, y),
                   piece.spaces > 1 ? SpacingChainText(piece.spaces, piece.pitch) : CString());
@@ -46,7 +46,7 @@ double ZoneChain(const CapBeamRun& run, double lineY, double y) {
 void DrawCapBeamPlan(CapBeamRun& run) {
     const CapBeamRebarLayout& c = run.layout;
     const CapBeamRebarRecord& r = c.row;
-    const double h = run.h, L = r.L, W = r.W, cE = r.SideCover, th = c.skew, thick = g_DrawingParameters.ThickLineWidth;
+    const double h = run.h, L = r.L, W = r.W, cE = r.SideCover, th = c.skew, thick = run.style.ThickLineWidth;
     EraseNamedGroup(kPlan);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
@@ -89,21 +89,21 @@ void DrawCapBeamPlan(CapBeamRun& run) {
         const AcGePoint3d a = end->front().lower - AcGeVector3d(foot, cE, 0), b = end->back().lower - AcGeVector3d(foot, cE, 0);
         d.SetAllWithAngles(a, b, XY(a.x, -W / 2 - 2 * h), 0, th - ge::kPiShort / 2, 0,
                            SpacingChainText(static_cast<int>(end->size()) - 1, r.CantileverPitch),
-                           g_DrawingParameters.DimTextStyle, kPlan);
+                           run.style.DimTextStyle, kPlan);
         d.CreateRotated();
         d.SetAllWithAngles(a, end->front().lower, a + AcGeVector3d(-2 * h, 0, 0), th, 0, 0, nullptr,
-                           g_DrawingParameters.DimTextStyle, kPlan);
+                           run.style.DimTextStyle, kPlan);
         d.CreateRotated();
     }
     const double beyond = ZoneChain(run, W / 2 + 2 * h, W / 2 - cE);
     DimensionAcross(d, UL, UR, W / 2 + 4 * h + beyond, nullptr, kPlan);
     double x = std::min(UL.x, LL.x) - 2 * h;
-    DimensionChain cages(true, x, -1, h, kPlan);
+    DimensionChain cages(true, x, -1, h, kPlan, run.style.DimTextStyle);
     cages.Add(across(0), across(cE));
     cages.Add(across(cE), across(W - cE), SpacingChainText(c.cages - 1, c.sp));
     cages.Add(across(W - cE), across(W));
     x -= 2 * h + cages.Draw();
-    DimensionChain parts(true, x, -1, h, kPlan);
+    DimensionChain parts(true, x, -1, h, kPlan, run.style.DimTextStyle);
     parts.Add(across(0), across(r.StepWidth));
     parts.Add(across(r.StepWidth), across(W));
     x -= 2 * h + parts.Draw();
@@ -161,7 +161,7 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     const CapBeamRebarLayout& c = run.layout;
     const CapBeamRebarRecord& r = c.row;
     const double h = run.h, W = r.W, H = r.H, SD = r.StepDepth, SW = r.StepWidth, cE = r.SideCover,
-                 cT = r.TopCover, cB = r.BottomCover, thick = g_DrawingParameters.ThickLineWidth;
+                 cT = r.TopCover, cB = r.BottomCover, thick = run.style.ThickLineWidth;
     const std::string name = FormatGroupName("HDM_%d", section);
     const char* g = name.c_str();
     EraseNamedGroup(g);
@@ -204,19 +204,19 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     }
 
     DimensionBuilder d;
-    DimensionChain covers(false, 2 * h, 1, h, g);
+    DimensionChain covers(false, 2 * h, 1, h, g, run.style.DimTextStyle);
     covers.Add(XY(0, 0), XY(cE, 0));
     covers.Add(XY(cE, 0), XY(W - cE, 0), SpacingChainText(c.cages - 1, c.sp));
     covers.Add(XY(W - cE, 0), XY(W, 0));
     DimensionAcross(d, XY(0, 0), XY(W, 0), 4 * h + covers.Draw(), nullptr, g);
-    DimensionChain depths(true, -2 * h, -1, h, g);
+    DimensionChain depths(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     depths.Add(XY(0, 0), XY(0, -cT));
     depths.Add(XY(0, -cT), XY(0, -SD - cT));
     depths.Add(XY(0, -SD - cT), XY(0, -H + cB));
     depths.Add(XY(0, -H + cB), XY(0, -H));
     DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g);
     const double lowest = -H + r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-    DimensionChain side(true, W + 3 * h, 1, h, g);
+    DimensionChain side(true, W + 3 * h, 1, h, g, run.style.DimTextStyle);
     side.Add(XY(W, -H), XY(W, lowest));
     if (r.SideBars > 1) side.Add(XY(W, lowest), XY(W, highest), SpacingChainText(r.SideBars - 1, r.SideBarPitch));
     side.Add(XY(W, highest), XY(W, 0));

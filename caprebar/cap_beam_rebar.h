@@ -11,6 +11,7 @@
 
 #include "caprebar/cap_beam_closing.h"
 #include "caprebar/cap_beam_layout.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kCapBeamTexts;
@@ -19,11 +20,12 @@ extern const MemberRebarTexts kCapBeamTexts;
 // bar added last, the numbers the sections label, and the plan's stirrup categories with
 // the points where their type numbers go.
 struct CapBeamRun {
-    CapBeamRun(const CapBeamRebarLayout& layout, CapBars& bars, double h)
-        : layout(layout), bars(bars), h(h), planNumbers(h, "PM") {}
+    CapBeamRun(const CapBeamRebarLayout& layout, CapBars& bars, double h, const DrawingParameters& style)
+        : layout(layout), bars(bars), h(h), style(style), planNumbers(h, "PM") {}
     const CapBeamRebarLayout& layout;
     CapBars& bars;
     double h = 0;
+    const DrawingParameters& style;  // the command's: line widths, the dimension text style
     int grade = 2;
     int topBarNumber = 0, sideBarNumber = 0;
     int fullStirrups = 0, cutStirrups = 0;  // the elevation's, for the ties

@@ -6,7 +6,6 @@
 
 #include "draw/dimension_builder.h"
 #include "draw/view_title.h"
-#include "project/drawing_parameters.h"
 
 void DimensionChain::Add(AcGePoint3d a, AcGePoint3d b, const CString& text) { links_.push_back({a, b, text}); }
 
@@ -19,7 +18,7 @@ double DimensionChain::Draw() const {
         return std::min(along(p->a), along(p->b)) < std::min(along(q->a), along(q->b));
     });
     // The dimension texts' own height sizes them; the view's text height spaces the levels.
-    const double text = std::max(h_, TextStyleHeightOrDefault(g_DrawingParameters.DimTextStyle));
+    const double text = std::max(h_, TextStyleHeightOrDefault(textStyle_));
     std::vector<double> levelEnds;  // where the last text of each level ends
     for (const Link* link : order) {
         const double from = along(link->a), to = along(link->b), middle = (from + to) / 2;
@@ -39,7 +38,7 @@ double DimensionChain::Draw() const {
         DimensionBuilder d;
         const AcGePoint3d linePoint = vertical_ ? AcGePoint3d(line_, link->a.y, 0) : AcGePoint3d(link->a.x, line_, 0);
         d.SetAll(link->a, link->b, linePoint, link->text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(link->text),
-                 g_DrawingParameters.DimTextStyle, group_);
+                 textStyle_, group_);
         // Every text placed: a dimension left to itself moves a text that does not fit between its
         // extension lines aside, onto its neighbour's.
         const double off = outward_ * (1.5 * level + 0.5) * text;

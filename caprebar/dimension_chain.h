@@ -11,9 +11,9 @@
 class DimensionChain {
 public:
     // A horizontal chain whose line stands at y = line (vertical: x = line); outward +1 moves texts
-    // up (right), -1 down (left).
-    DimensionChain(bool vertical, double line, int outward, double h, const char* group)
-        : vertical_(vertical), line_(line), outward_(outward), h_(h), group_(group) {}
+    // up (right), -1 down (left); h the view's text height, its dimensions in the text style named.
+    DimensionChain(bool vertical, double line, int outward, double h, const char* group, const CString& textStyle)
+        : vertical_(vertical), line_(line), outward_(outward), h_(h), group_(group), textStyle_(textStyle) {}
     // A dimension from a to b; an empty text shows the measurement.
     void Add(AcGePoint3d a, AcGePoint3d b, const CString& text = CString());
     // Draws them all (a dimension of no length is left out); how much further out than one level
@@ -30,5 +30,6 @@ private:
     int outward_;
     double h_;
     const char* group_;
+    CString textStyle_;
     std::vector<Link> links_;
 };

@@ -32,7 +32,7 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     const InvtCapBeamLayout& c = run.layout;
     const InvertedTCapBeamRebarRecord& r = c.row;
     const double h = run.h, B1 = r.B1, H1 = r.H1, H2 = r.H2, E = r.E, A = r.A, B2 = r.B2, H5 = r.H5;
-    const double thick = g_DrawingParameters.ThickLineWidth;
+    const double thick = run.style.ThickLineWidth;
     const StopperBlocks blocks{r.S, r.T, r.D1, r.D2};
     EraseNamedGroup(kInvtElevation);
     AcGePoint3d base(0, 0, 0);
@@ -57,7 +57,7 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     DimensionBuilder d;
     DimensionAcross(d, XY(0, H2), XY(B1, H2), std::max(2 * H2, r.T) + 2 * h, nullptr, kInvtElevation);
     const double left = c.Axis(0), right = c.Axis(1), rightEnd = c.beam.rightEnd, bottom = -H1;
-    DimensionChain faces(false, -1.25 * H1, -1, h, kInvtElevation);
+    DimensionChain faces(false, -1.25 * H1, -1, h, kInvtElevation, run.style.DimTextStyle);
     faces.Add(XY(0, bottom), XY(B2, bottom));
     if (A != B2 + E / 2) faces.Add(XY(B2, bottom), XY(left - E / 2, bottom));
     faces.Add(XY(left - E / 2, bottom), XY(left + E / 2, bottom));
@@ -65,12 +65,12 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     if (rightEnd != B2 + E / 2) faces.Add(XY(right + E / 2, bottom), XY(B1 - B2, bottom));
     faces.Add(XY(B1 - B2, bottom), XY(B1, bottom));
     const double below = faces.Draw();
-    DimensionChain axes(false, std::min(-1.5 * H1, -1.25 * H1 - 2 * h - below), -1, h, kInvtElevation);
+    DimensionChain axes(false, std::min(-1.5 * H1, -1.25 * H1 - 2 * h - below), -1, h, kInvtElevation, run.style.DimTextStyle);
     axes.Add(XY(0, bottom), XY(left, bottom));
     axes.Add(XY(left, bottom), XY(right, bottom));
     axes.Add(XY(right, bottom), XY(B1, bottom));
     axes.Draw();
-    DimensionChain end(true, -2 * h, -1, h, kInvtElevation);
+    DimensionChain end(true, -2 * h, -1, h, kInvtElevation, run.style.DimTextStyle);
     end.Add(XY(0, -H1), XY(0, -H1 + H5));
     end.Add(XY(0, -H1 + H5), XY(0, 0));
     end.Add(XY(0, 0), XY(0, H2));
@@ -81,8 +81,8 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     // The bars.
     SetCurrentLayer("钢筋");
     const CageFrame frame = InvtCageFrame(c);
-    DrawCageMainBars(run.bars, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kInvtElevation);
-    run.cageNumbers = DrawCageBars(run.bars, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kInvtElevation);
+    DrawCageMainBars(run.bars, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kInvtElevation, run.style);
+    run.cageNumbers = DrawCageBars(run.bars, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kInvtElevation, run.style);
     run.stations = InvtStirrupStations(c);
     run.split = SplitInvtStirrups(c, run.stations);
     for (const StirrupStation& s : run.stations) {

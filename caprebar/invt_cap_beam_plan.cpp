@@ -45,7 +45,7 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     const InvtCapBeamLayout& c = run.layout;
     const InvertedTCapBeamRebarRecord& r = c.row;
     const double h = run.h, B1 = r.B1, W = r.W, W2 = r.W2, W1 = r.W1, ce = r.SideCover, xm = B1 / 2;
-    const double thick = g_DrawingParameters.ThickLineWidth;
+    const double thick = run.style.ThickLineWidth;
     EraseNamedGroup(kInvtPlan);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
@@ -73,7 +73,7 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
 
     // Dimensions: the zones and the length above, the widths with their layout texts at both ends.
     const std::vector<std::vector<double>> zones = InvtZones(run.stations);
-    DimensionChain chain(false, W / 2 + 2 * h, 1, h, kInvtPlan);
+    DimensionChain chain(false, W / 2 + 2 * h, 1, h, kInvtPlan, run.style.DimTextStyle);
     for (const StirrupChainPiece& piece : StirrupChainPieces(run.stations))
         chain.Add(XY(piece.from, across(piece.from)), XY(piece.to, across(piece.to)),
                   piece.spaces > 1 ? SpacingChainText(piece.spaces, piece.pitch) : CString());
@@ -83,7 +83,7 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     double widthsEnd = B1;
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0 : B1, b = end == 0 ? W : W2, out = end == 0 ? -1 : 1;
-        DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kInvtPlan);
+        DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kInvtPlan, run.style.DimTextStyle);
         widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
         widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce),
                    end == 0 ? SpacingListText(r.TopLeftBars) + "+" + SpacingListText(r.TopMiddleBars) + "+" +

@@ -28,7 +28,7 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
     const double height = c.row.H1 + c.row.H2;
-    DrawCageElevation(c.beam, InvtCageViewFrame(c), {c.bent, c.shortBars}, height, height, run.h, g, run.cageNumbers);
+    DrawCageElevation(c.beam, InvtCageViewFrame(c), {c.bent, c.shortBars}, height, height, run.h, g, run.cageNumbers, run.style);
     SetCurrentLayer("标题");
     DrawViewTitle(XY(c.row.B1 / 2, 10 * run.h), "骨架A", g);
 }
@@ -52,7 +52,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;
     CapBars bars;
-    InvtCapBeamRun run{layout, bars, AnnotationTextHeight()};
+    InvtCapBeamRun run{layout, bars, AnnotationTextHeight(), context.parameters};
     DrawInvtCapBeamElevation(run);
     DrawInvtCapBeamPlan(run);
     DrawInvtCapBeamSection(run, 1);

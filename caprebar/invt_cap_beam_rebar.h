@@ -12,6 +12,7 @@
 
 #include "caprebar/cap_bars.h"
 #include "caprebar/invt_cap_beam_layout.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kInvtCapBeamTexts;
@@ -20,10 +21,11 @@ extern const MemberRebarTexts kInvtCapBeamTexts;
 // sections, the stirrup stations and their split into full-height and chamfer-zone stirrups, the
 // numbers of the main bars outside the cages (one a shape) and a bar of each to lead its number from.
 struct InvtCapBeamRun {
-    InvtCapBeamRun(const InvtCapBeamLayout& layout, CapBars& bars, double h) : layout(layout), bars(bars), h(h) {}
+    InvtCapBeamRun(const InvtCapBeamLayout& layout, CapBars& bars, double h, const DrawingParameters& style) : layout(layout), bars(bars), h(h), style(style) {}
     const InvtCapBeamLayout& layout;
     CapBars& bars;
     double h = 0;
+    const DrawingParameters& style;  // the command's: line widths, the dimension text style
     int sideBarNumber = 0;  // 0: no side bar recorded
     std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation added them
     std::vector<StirrupStation> stations;

@@ -161,12 +161,12 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     const double leftEnd = ce + c.topLeft.Sum(0, c.topLeft.Bars()), stemEnd = xL + ce + c.topMiddle.Sum(0, c.topMiddle.Bars());
     const double rightStart = W - ce - c.topRight.Sum(0, c.topRight.Bars());
     const double top = std::max(H2, -H1 + H3);
-    DimensionChain groups(false, top + 2 * h, 1, h, g);
+    DimensionChain groups(false, top + 2 * h, 1, h, g, run.style.DimTextStyle);
     groups.Add(XY(ce, top), XY(leftEnd, top), SpacingListText(r.TopLeftBars));
     groups.Add(XY(xL + ce, top), XY(stemEnd, top), SpacingListText(r.TopMiddleBars));
     groups.Add(XY(rightStart, top), XY(W - ce, top), SpacingListText(r.TopRightBars));
     const double groupsBeyond = groups.Draw();
-    DimensionChain faces(false, top + 4 * h + groupsBeyond, 1, h, g);
+    DimensionChain faces(false, top + 4 * h + groupsBeyond, 1, h, g, run.style.DimTextStyle);
     faces.Add(XY(0, top), XY(ce, top));
     faces.Add(XY(ce, top), XY(xL, top));
     faces.Add(XY(xL, top), XY(xL + ce, top));
@@ -176,12 +176,12 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     faces.Add(XY(W - ce, top), XY(W, top));
     const double overall = top + 6 * h + groupsBeyond + faces.Draw();
     DimensionAcross(d, XY(0, top), XY(W, top), overall, nullptr, g);
-    DimensionChain covers(true, -2 * h, -1, h, g);
+    DimensionChain covers(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     covers.Add(XY(0, -H1), XY(0, -H1 + cb));
     covers.Add(XY(0, -H1 + cb), XY(0, H2 - ct));
     covers.Add(XY(0, H2 - ct), XY(0, H2));
     const double further = covers.Draw();
-    DimensionChain heights(true, -4 * h - further, -1, h, g);
+    DimensionChain heights(true, -4 * h - further, -1, h, g, run.style.DimTextStyle);
     heights.Add(XY(0, -H1), XY(0, -H1 + H3));
     heights.Add(XY(0, -H1 + H3), XY(0, 0));
     heights.Add(XY(0, 0), XY(0, H2));
@@ -189,7 +189,7 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     const int rows = r.SideBars;
     if (rows >= 1) {
         const double lowest = -H1 + r.LowestSideBar, highest = lowest + (rows - 1) * r.SideBarPitch;
-        DimensionChain side(true, W + 3 * h, 1, h, g);
+        DimensionChain side(true, W + 3 * h, 1, h, g, run.style.DimTextStyle);
         side.Add(XY(W, -H1), XY(W, lowest));
         side.Add(XY(W, lowest), XY(W, highest), SpacingChainText(rows - 1, r.SideBarPitch));
         side.Draw();
@@ -225,7 +225,7 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
 
     // The stirrups, thin; the support section records them.
     SetCurrentLayer("钢筋");
-    const double thin = g_DrawingParameters.ThinLineWidth;
+    const double thin = run.style.ThinLineWidth;
     const InvtSectionStirrups st = InvtStirrups(c, 0);
     AddPolylineRange(st.outer.data(), 8, g, thin, 1);
     for (const std::array<AcGePoint3d, 4>& k : st.inner) AddClosedPolyline(k.data(), 4, g, thin);

@@ -78,7 +78,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
     SetCurrentLayer("标注");
     tops = DimensionStations(tops);
     bottoms = DimensionStations(bottoms);
-    DimensionChain above(false, 2 * h, 1, h, g), below(false, -c.H1 - 2 * h, -1, h, g);
+    DimensionChain above(false, 2 * h, 1, h, g, run.style.DimTextStyle), below(false, -c.H1 - 2 * h, -1, h, g, run.style.DimTextStyle);
     for (std::size_t j = 0; j + 1 < tops.size(); ++j) above.Add(tops[j], tops[j + 1]);
     for (std::size_t j = 0; j + 1 < bottoms.size(); ++j) below.Add(bottoms[j], bottoms[j + 1]);
     const double higher = above.Draw();

@@ -59,7 +59,7 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     AddLinePolyline(XY(xA, yA + 2 * h), XY(xA, yA + 2 * h - 1.6 * H1 - 4 * h), kElevation, -1);
 
     // Dimensions: the arms above, the heights at both ends and at the axis, the column, the bottom.
-    DimensionChain arms(false, yA + 2 * h, 1, h, kElevation);
+    DimensionChain arms(false, yA + 2 * h, 1, h, kElevation, run.style.DimTextStyle);
     arms.Add(p[0], p[1]);
     arms.Add(p[1], p[2]);
     arms.Draw();
@@ -69,7 +69,7 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     DimensionAlong(d, XY(0, yA), XY(0, yb), -5 * h, nullptr, kElevation);
     DimensionAlong(d, p[2], p[3], xE + 2 * h, nullptr, kElevation);
     DimensionAcross(d, left, XY(xA + W / 2, yb + W * c.i3 / 2), yb - W * c.i3 / 2 - 2 * h, nullptr, kElevation);
-    DimensionChain bottom(false, yA - 1.6 * H1 - 2 * h, -1, h, kElevation);
+    DimensionChain bottom(false, yA - 1.6 * H1 - 2 * h, -1, h, kElevation, run.style.DimTextStyle);
     if (c.B1 != 0) bottom.Add(p[7], p[6]);
     bottom.Add(p[6], p[5]);
     bottom.Add(p[5], p[4]);

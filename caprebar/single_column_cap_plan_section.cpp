@@ -124,7 +124,7 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run) {
     SetCurrentLayer("标注");
     DimensionBuilder d;
     DimensionAlong(d, t[0], t[9], -2 * h, nullptr, kCapPlan);
-    DimensionChain ends(false, -C - 2 * h, -1, h, kCapPlan);
+    DimensionChain ends(false, -C - 2 * h, -1, h, kCapPlan, run.style.DimTextStyle);
     ends.Add(t[9], XY(e, -C));
     ends.Add(XY(e, -C), XY(xE - e, -C));
     ends.Add(XY(xE - e, -C), t[5]);
@@ -149,7 +149,7 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run) {
     SetCurrentLayer("标注");
     const SingleColumnStirrupZones z = SingleColumnZones(c);
     const double sP = r.ColumnTopPitch, sD = r.DensePitch, sA = r.ArmPitch, leftEnd = e + g, rightEnd = xE - e - g;
-    DimensionChain zones(false, 2 * h, 1, h, kCapPlan);
+    DimensionChain zones(false, 2 * h, 1, h, kCapPlan, run.style.DimTextStyle);
     zones.Add(XY(xP - z.zP, 0), XY(xP + z.zP, 0), SpacingChainText(z.nP, sP));
     zones.Add(XY(xP - z.zP - z.Dz, 0), XY(xP - z.zP, 0), SpacingChainText(r.Dense, sD));
     zones.Add(XY(leftEnd, 0), XY(leftEnd + z.remL, 0));
@@ -192,7 +192,7 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
     // its box over the chain. The boxes stand 5.5h over the top, or higher where they would reach
     // down to the chain's texts.
     SetCurrentLayer("标注");
-    DimensionChain across(false, yT + 2 * h, 1, h, kCapSection);
+    DimensionChain across(false, yT + 2 * h, 1, h, kCapSection, run.style.DimTextStyle);
     across.Add(XY(0, yT), XY(cS, yT));
     across.Add(XY(cS, yT), XY(C - cS, yT), SpacingChainText(c.n - 1, sC));
     across.Add(XY(C - cS, yT), XY(C, yT));
@@ -237,14 +237,14 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
         }
     }
     SetCurrentLayer("标注");
-    DimensionChain depths(true, -3 * h, -1, h, kCapSection);
+    DimensionChain depths(true, -3 * h, -1, h, kCapSection, run.style.DimTextStyle);
     depths.Add(XY(0, yT), XY(0, yT - r.TopCover));
     depths.Add(XY(0, yT - r.TopCover), XY(0, yT - H1 + r.BottomCover));
     depths.Add(XY(0, yT - H1 + r.BottomCover), XY(0, yT - H1));
     depths.Draw();
     if (r.SideBars > 0) {
         const double lowest = yT - H1 + r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-        DimensionChain side(true, C + 4 * h, 1, h, kCapSection);
+        DimensionChain side(true, C + 4 * h, 1, h, kCapSection, run.style.DimTextStyle);
         side.Add(XY(C, yT - H1), XY(C, lowest));
         side.Add(XY(C, lowest), XY(C, highest), SpacingChainText(r.SideBars - 1, r.SideBarPitch));
         side.Add(XY(C, highest), XY(C, yT));

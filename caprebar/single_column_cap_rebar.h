@@ -14,6 +14,7 @@
 #include "caprebar/cap_bars.h"
 #include "caprebar/single_column_cap_layout.h"
 #include "rebar/bar_sheet.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kSingleColumnCapTexts;
@@ -21,11 +22,12 @@ extern const MemberRebarTexts kSingleColumnCapTexts;
 // What one run keeps from view to view: the layout, the list of bars, the grade code of the bar added
 // last, the side bars' number, the stirrups' height groups and the plan's label points.
 struct SingleColumnCapRun {
-    SingleColumnCapRun(const SingleColumnCapLayout& layout, CapBars& bars, double h)
-        : layout(layout), bars(bars), h(h) {}
+    SingleColumnCapRun(const SingleColumnCapLayout& layout, CapBars& bars, double h, const DrawingParameters& style)
+        : layout(layout), bars(bars), h(h), style(style) {}
     const SingleColumnCapLayout& layout;
     CapBars& bars;
     double h = 0;
+    const DrawingParameters& style;  // the command's: line widths, the dimension text style
     int grade = 2;
     int sideBarNumber = 0;  // 0: no side bar recorded
     std::array<std::vector<int>, 4> cageNumbers;  // a cage type's bars' numbers, as the elevation added them

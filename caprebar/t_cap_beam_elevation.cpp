@@ -32,7 +32,7 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
     const double h = run.h, L = r.L, H = r.H, wc = r.ColumnAcross, a = r.FirstColumn, S = r.ColumnSpacing;
-    const double cl = r.ChamferLength, ch = r.ChamferHeight, thick = g_DrawingParameters.ThickLineWidth;
+    const double cl = r.ChamferLength, ch = r.ChamferHeight, thick = run.style.ThickLineWidth;
     const StopperBlocks blocks{r.BlockThickness, r.BlockHeight, r.BlockLeft, r.BlockRight};
     EraseNamedGroup(kGroup);
     AcGePoint3d base(0, 0, 0);
@@ -51,11 +51,11 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     for (int j = 0; j < 2; ++j) AddLinePolyline(XY(c.Axis(j), 0.25 * H), XY(c.Axis(j), -1.75 * H), kGroup, -1);
 
     // Dimensions: the blocks above, the chamfers and columns and the axes below, the heights on the left.
-    DimensionChain top(false, r.BlockHeight + 2 * h, 1, h, kGroup);
+    DimensionChain top(false, r.BlockHeight + 2 * h, 1, h, kGroup, run.style.DimTextStyle);
     BlockChain(top, r.BlockHeight, L, blocks);
     top.Draw();
     const double chamferTop = -(H - ch), left = c.Axis(0), right = c.Axis(1);
-    DimensionChain faces(false, -1.25 * H, -1, h, kGroup);
+    DimensionChain faces(false, -1.25 * H, -1, h, kGroup, run.style.DimTextStyle);
     faces.Add(XY(0, chamferTop), XY(cl, -H));
     if (a != wc / 2 + cl) faces.Add(XY(cl, -H), XY(left - wc / 2, -H));
     faces.Add(XY(left - wc / 2, -H), XY(left + wc / 2, -H));
@@ -63,12 +63,12 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     if (c.beam.rightEnd != wc / 2 + cl) faces.Add(XY(right + wc / 2, -H), XY(L - cl, -H));
     faces.Add(XY(L - cl, -H), XY(L, chamferTop));
     const double below = faces.Draw();
-    DimensionChain axes(false, std::min(-1.75 * H, -1.25 * H - 2 * h - below), -1, h, kGroup);
+    DimensionChain axes(false, std::min(-1.75 * H, -1.25 * H - 2 * h - below), -1, h, kGroup, run.style.DimTextStyle);
     axes.Add(XY(0, chamferTop), XY(left, -1.5 * H));
     axes.Add(XY(left, -1.5 * H), XY(right, -1.5 * H));
     axes.Add(XY(right, -1.5 * H), XY(L, chamferTop));
     axes.Draw();
-    DimensionChain end(true, -2 * h, -1, h, kGroup);
+    DimensionChain end(true, -2 * h, -1, h, kGroup, run.style.DimTextStyle);
     end.Add(XY(0, 0), XY(0, chamferTop));
     end.Add(XY(0, chamferTop), XY(0, -H));
     end.Draw();
@@ -83,8 +83,8 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     // The bars.
     SetCurrentLayer("钢筋");
     const CageFrame frame = TCageFrame(c);
-    DrawCageMainBars(run.bars, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kGroup);
-    run.cageNumbers = DrawCageBars(run.bars, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kGroup);
+    DrawCageMainBars(run.bars, c.beam, frame, r.TopCageDiameter, r.BottomCageDiameter, r.Cages, kGroup, run.style);
+    run.cageNumbers = DrawCageBars(run.bars, c.beam, frame, {c.bent, c.shortBars}, r.Cages, kGroup, run.style);
     run.stations = TStirrupStations(c);
     for (const StirrupStation& s : run.stations) {
         if (!OnTheBeam(c, s)) continue;

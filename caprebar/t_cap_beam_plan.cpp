@@ -37,7 +37,7 @@ double ZoneChain(const TCapBeamRun& run, double lineY) {
     auto upper = [&](double x) { return XY(x, (x < L / 2 ? r.TopWidth : r.BottomWidth) / 2 - r.SideCover); };
     std::vector<StirrupStation> drawn;
     for (const TPlanMark& m : run.plan.marks) drawn.push_back(*m.station);
-    DimensionChain zones(false, lineY, 1, run.h, kPlan);
+    DimensionChain zones(false, lineY, 1, run.h, kPlan, run.style.DimTextStyle);
     const std::vector<StirrupChainPiece> pieces = StirrupChainPieces(drawn);
     if (!pieces.empty()) zones.Add(upper(0), upper(pieces.front().from));
     for (const StirrupChainPiece& piece : pieces)
@@ -61,7 +61,7 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
     const double h = run.h, L = r.L, Bt = r.TopWidth, Bb = r.BottomWidth, ce = r.SideCover, xm = L / 2;
-    const double thick = g_DrawingParameters.ThickLineWidth;
+    const double thick = run.style.ThickLineWidth;
     EraseNamedGroup(kPlan);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋平面基点:", true);
@@ -87,7 +87,7 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
     double widthsEnd = L;
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0 : L, b = end == 0 ? Bt : Bb, out = end == 0 ? -1 : 1;
-        DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kPlan);
+        DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kPlan, run.style.DimTextStyle);
         widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
         widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce), SpacingListText(end == 0 ? r.TopBars : r.BottomBars));
         widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));

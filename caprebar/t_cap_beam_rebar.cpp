@@ -23,7 +23,7 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
-    DrawCageElevation(c.beam, TCageFrame(c), {c.bent, c.shortBars}, c.row.H, c.row.H, run.h, g, run.cageNumbers);
+    DrawCageElevation(c.beam, TCageFrame(c), {c.bent, c.shortBars}, c.row.H, c.row.H, run.h, g, run.cageNumbers, run.style);
     SetCurrentLayer("标题");
     DrawViewTitle(XY(c.row.L / 2, 10 * run.h), "骨架A", g);
 }
@@ -43,7 +43,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;
     CapBars bars;
-    TCapBeamRun run{layout, bars, AnnotationTextHeight()};
+    TCapBeamRun run{layout, bars, AnnotationTextHeight(), context.parameters};
     DrawTCapBeamElevation(run);
     DrawTCapBeamPlan(run);
     DrawTCapBeamSection(run, 1);

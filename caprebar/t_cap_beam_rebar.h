@@ -12,6 +12,7 @@
 
 #include "caprebar/cap_bars.h"
 #include "caprebar/t_cap_beam_layout.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 
 extern const MemberRebarTexts kTCapBeamTexts;
@@ -20,11 +21,12 @@ extern const MemberRebarTexts kTCapBeamTexts;
 // added last, the side bars' and the other main bars' numbers for the sections, and the plan's
 // stirrup classes with the points where the sections write their numbers.
 struct TCapBeamRun {
-    TCapBeamRun(const TCapBeamLayout& layout, CapBars& bars, double h)
-        : layout(layout), bars(bars), h(h), planNumbers(h, "PM") {}
+    TCapBeamRun(const TCapBeamLayout& layout, CapBars& bars, double h, const DrawingParameters& style)
+        : layout(layout), bars(bars), h(h), style(style), planNumbers(h, "PM") {}
     const TCapBeamLayout& layout;
     CapBars& bars;
     double h = 0;
+    const DrawingParameters& style;  // the command's: line widths, the dimension text style
     int grade = 2;
     int sideBarNumber = 0;  // 0: no side bar recorded
     std::vector<int> cageNumbers;  // the cage's bent and short bars' numbers, as the elevation added them

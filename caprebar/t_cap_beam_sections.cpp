@@ -112,12 +112,12 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     }
 
     DimensionBuilder d;
-    DimensionChain across(false, 2 * h, 1, h, g);
+    DimensionChain across(false, 2 * h, 1, h, g, run.style.DimTextStyle);
     across.Add(XY(0, 0), XY(ce, 0));
     across.Add(XY(ce, 0), XY(Bt - ce, 0), SpacingListText(r.TopBars));
     across.Add(XY(Bt - ce, 0), XY(Bt, 0));
     DimensionAcross(d, XY(0, 0), XY(Bt, 0), 4 * h + across.Draw(), nullptr, g);
-    DimensionChain depths(true, -2 * h, -1, h, g);
+    DimensionChain depths(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     depths.Add(XY(0, 0), XY(0, -ct));
     depths.Add(XY(0, -ct), XY(0, -H + cb));
     depths.Add(XY(0, -H + cb), XY(0, -H));
@@ -125,7 +125,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     const int rows = r.SideBars;
     const double lowest = -H + r.LowestSideBar, highest = lowest + (rows - 1) * r.SideBarPitch;
     if (rows >= 1) {
-        DimensionChain side(true, Bt + 3 * h, 1, h, g);
+        DimensionChain side(true, Bt + 3 * h, 1, h, g, run.style.DimTextStyle);
         side.Add(XY(Bt, -H), XY(Bt, lowest));
         side.Add(XY(Bt, lowest), XY(Bt, highest), SpacingChainText(rows - 1, r.SideBarPitch));
         side.Add(XY(Bt, highest), XY(Bt, 0));
@@ -163,7 +163,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     // The stirrups, thin; the support section records them.
     SetCurrentLayer("钢筋");
     const std::vector<TStirrupShape> shapes = TSectionStirrups(c);
-    const double thin = g_DrawingParameters.ThinLineWidth;
+    const double thin = run.style.ThinLineWidth;
     for (const TStirrupShape& s : shapes) {
         if (s.closed)
             AddClosedPolyline(s.points.data(), static_cast<int>(s.points.size()), g, thin);

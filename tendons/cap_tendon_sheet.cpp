@@ -80,7 +80,7 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
     }
     ScopedCurrentLayer layer("结构");
     const double h = AnnotationTextHeight();
-    DrawCapTendonElevation(drawing.beam, types, h, context.parameters.ThickLineWidth);
+    DrawCapTendonElevation(drawing.beam, types, h, context.parameters.DimTextStyle, context.parameters.ThickLineWidth);
     DrawTendonDetails(drawing, types, h);
     DrawCapTendonSections(drawing.beam, types, h, lines);
     Say(lines);

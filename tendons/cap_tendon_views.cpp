@@ -49,7 +49,7 @@ void DrawTendons(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>
 
 void DrawTitle(AcGePoint3d at, const char* title, const char* g) { DrawMemberViewTitle(at, title, g); }
 
-void DrawDoubleColumnElevation(const CapTendonBeam& b, double h) {
+void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const CString& dimStyle) {
     const char* g = "LM";
     const double L = b.L, H = b.H, CL = b.CL, CH = b.CH, BT = b.BT, BH = b.BH, BL = b.BL, BR = b.BR, S = b.S,
                  Wc = b.Wc, A = b.A, stem = Stem(b);
@@ -73,7 +73,7 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h) {
     SetCurrentLayer("点划线");
     for (int k = 0; k < 2; ++k) AddLinePolyline(P(A + k * S, 0.25 * H), P(A + k * S, -1.75 * H), g, -1);
 
-    DimensionChain top(false, o.y + BH + stem + 2 * h, 1, h, g);
+    DimensionChain top(false, o.y + BH + stem + 2 * h, 1, h, g, dimStyle);
     if (BL != 0) top.Add(P(0, 0), P(BL, BH));
     if (BT != 0) {
         top.Add(P(BL, BH), P(BL + BT, BH));
@@ -82,7 +82,7 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h) {
     top.Add(P(BL + BT, BH), P(L - BR - BT, BH));
     if (BR != 0) top.Add(P(L - BR, BH), P(L, BH));
     top.Draw();
-    DimensionChain bottom(false, o.y - 1.25 * H, -1, h, g);
+    DimensionChain bottom(false, o.y - 1.25 * H, -1, h, g, dimStyle);
     bottom.Add(P(0, -H + CH), P(CL, -H));
     if (A != Wc / 2 + CL) bottom.Add(P(CL, -H), P(A - Wc / 2, -H));
     bottom.Add(P(A - Wc / 2, -H), P(A + Wc / 2, -H));
@@ -90,18 +90,18 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h) {
     if (L - A - S != Wc / 2 + CL) bottom.Add(P(A + S + Wc / 2, -H), P(L - CL, -H));
     bottom.Add(P(L - CL, -H), P(L, -H + CH));
     bottom.Draw();
-    DimensionChain axes(false, o.y - 1.75 * H, -1, h, g);
+    DimensionChain axes(false, o.y - 1.75 * H, -1, h, g, dimStyle);
     axes.Add(P(0, -H + CH), P(A, -1.5 * H));
     axes.Add(P(A, -1.5 * H), P(A + S, -1.5 * H));
     axes.Add(P(L, -H + CH), P(A + S, -1.5 * H));
     axes.Draw();
-    DimensionChain left(true, o.x - 2 * h, -1, h, g);
+    DimensionChain left(true, o.x - 2 * h, -1, h, g, dimStyle);
     left.Add(P(0, 0), P(0, -H + CH));
     left.Add(P(0, -H), P(0, -H + CH));
     if (b.kind == Kind::InvertedT) left.Add(P(0, 0), P(0, stem));
     left.Draw();
     if (BH != 0) {
-        DimensionChain block(true, o.x + BL + BT + 2 * h, 1, h, g);
+        DimensionChain block(true, o.x + BL + BT + 2 * h, 1, h, g, dimStyle);
         block.Add(P(BL + BT, BH), P(BL + BT, 0));
         block.Draw();
     }
@@ -112,7 +112,7 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h) {
     DrawTitle(P(L / 2, stem + 10 * h), "立面", g);
 }
 
-void DrawSingleColumnElevation(const CapTendonBeam& b, double h) {
+void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const CString& dimStyle) {
     const char* g = "LM";
     AcGePoint3d o(0, 0, 0);
     GetPointOrOrigin(&o, "\n请定位帽梁钢筋立面基点(左上角点):", true);
@@ -134,23 +134,23 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h) {
     SetCurrentLayer("点划线");
     AddLinePolyline(P(v.xc, v.yc + 2 * h), P(v.xc, v.yc - 1.6 * H1 - 2 * h), g, -1);
 
-    DimensionChain top(false, o.y + v.yc + 2 * h, 1, h, g);
+    DimensionChain top(false, o.y + v.yc + 2 * h, 1, h, g, dimStyle);
     top.Add(P(0, 0), P(v.xc, v.yc));
     top.Add(P(v.xc, v.yc), P(v.xr, v.yr));
     top.Draw();
-    DimensionChain leftEnd(true, o.x - 2 * h, -1, h, g);
+    DimensionChain leftEnd(true, o.x - 2 * h, -1, h, g, dimStyle);
     leftEnd.Add(P(0, 0), P(0, -b.Hl));
     leftEnd.Draw();
-    DimensionChain axis(true, o.x + v.xc - 2 * h, -1, h, g);
+    DimensionChain axis(true, o.x + v.xc - 2 * h, -1, h, g, dimStyle);
     axis.Add(P(v.xc, v.yc), P(v.xc, v.yb));
     axis.Draw();
-    DimensionChain rightEnd(true, o.x + v.xr + 2 * h, 1, h, g);
+    DimensionChain rightEnd(true, o.x + v.xr + 2 * h, 1, h, g, dimStyle);
     rightEnd.Add(P(v.xr, v.yr), P(v.xr, v.yr - b.Hr));
     rightEnd.Draw();
-    DimensionChain column(false, o.y + v.yb - Wc / 2 * i3 - 2 * h, -1, h, g);
+    DimensionChain column(false, o.y + v.yb - Wc / 2 * i3 - 2 * h, -1, h, g, dimStyle);
     column.Add(P(v.xc - Wc / 2, v.yb - Wc / 2 * i3), P(v.xc + Wc / 2, v.yb + Wc / 2 * i3));
     column.Draw();
-    DimensionChain bottom(false, o.y + v.yc - 1.6 * H1 - 2 * h, -1, h, g);
+    DimensionChain bottom(false, o.y + v.yc - 1.6 * H1 - 2 * h, -1, h, g, dimStyle);
     if (b.B1 != 0) bottom.Add(P(0, -b.Hl), P(b.B1, v.yb - b.B2 * i3));
     bottom.Add(P(b.B1, v.yb - b.B2 * i3), P(v.xc, v.yb));
     bottom.Add(P(v.xc, v.yb), P(v.xc + b.B3, v.yb + b.B3 * i3));
@@ -274,12 +274,12 @@ double TendonDetailTitleRise(const CapTendonBeam& b, double h) {
 }
 
 void DrawCapTendonElevation(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
-                            double tendonWidth) {
+                            const CString& dimStyle, double tendonWidth) {
     EraseNamedGroup("LM");
     if (DoubleColumn(beam))
-        DrawDoubleColumnElevation(beam, h);
+        DrawDoubleColumnElevation(beam, h, dimStyle);
     else
-        DrawSingleColumnElevation(beam, h);
+        DrawSingleColumnElevation(beam, h, dimStyle);
     DrawTendons(beam, types, tendonWidth);
 }
 

@@ -52,7 +52,7 @@ protected:
     void DrawViews(Views& v, const CapBeamRebarRecord& row) {
         v.layout = ComputeCapBeamLayout(row).layout;
         ASSERT_TRUE(v.layout);
-        v.run = std::make_unique<CapBeamRun>(*v.layout, v.bars, AnnotationTextHeight());
+        v.run = std::make_unique<CapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
         DrawCapBeamElevation(*v.run);
         DrawCapBeamPlan(*v.run);
         DrawCapBeamSection(*v.run, 1);
@@ -123,7 +123,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         const CapBeamLayoutResult computed = ComputeCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         CapBars bars;
-        CapBeamRun run(*computed.layout, bars, h);
+        CapBeamRun run(*computed.layout, bars, h, g_DrawingParameters);
         DrawCapBeamElevation(run);
         const std::vector<Seen> seen = Drawn("LM");
         const double blocks = std::max(row.BlockHeight, k.step ? row.Block2Height : 0.0);
@@ -324,7 +324,7 @@ std::vector<double> TextOffsets(const char* group, double line) {
 
 TEST_F(CapBeamRebarTest, ShortLinksOfAChainPutTheirTextsOnLevelsApart) {
     const double h = AnnotationTextHeight(), text = std::max(h, TextStyleHeightOrDefault(g_DrawingParameters.DimTextStyle));
-    DimensionChain chain(false, 100, 1, h, "CHAIN");
+    DimensionChain chain(false, 100, 1, h, "CHAIN", g_DrawingParameters.DimTextStyle);
     // A long spacing, three short ones side by side, a long one, and one of no length (left out).
     double x = 0;
     for (double length : {20 * text, 0.5 * text, 0.5 * text, 0.5 * text, 20 * text, 0.0}) {

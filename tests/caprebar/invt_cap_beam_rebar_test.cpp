@@ -15,6 +15,7 @@
 
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"
 #include "tests/caprebar/cap_sheet_fixture.h"
@@ -47,7 +48,7 @@ protected:
         const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight());
+        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
         DrawInvtCapBeamElevation(*v.run);
         DrawInvtCapBeamPlan(*v.run);
         DrawInvtCapBeamSection(*v.run, 1);

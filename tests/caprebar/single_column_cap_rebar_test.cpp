@@ -17,6 +17,7 @@
 
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
+#include "project/drawing_parameters.h"
 #include "draw/rebar_data_table.h"
 #include "platform/db/mtext.h"
 #include "platform/db/symbol_tables.h"
@@ -53,7 +54,7 @@ protected:
         const SingleColumnCapLayoutResult computed = ComputeSingleColumnCapLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.bars, AnnotationTextHeight());
+        v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
         DrawSingleColumnCapElevation(*v.run);
         DrawSingleColumnCapPlan(*v.run);
         DrawSingleColumnCapSection(*v.run);

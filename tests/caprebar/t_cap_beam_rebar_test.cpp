@@ -19,6 +19,7 @@
 #include "caprebar/plan_columns.h"
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
+#include "project/drawing_parameters.h"
 #include "platform/db/mtext.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
@@ -51,7 +52,7 @@ protected:
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight());
+        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
         DrawTCapBeamElevation(*v.run);
         DrawTCapBeamPlan(*v.run);
         DrawTCapBeamSection(*v.run, 1);
@@ -92,7 +93,7 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         CapBars bars;
-        TCapBeamRun run(*computed.layout, bars, h);
+        TCapBeamRun run(*computed.layout, bars, h, g_DrawingParameters);
         DrawTCapBeamElevation(run);
         const std::vector<Seen> seen = Drawn("LM");
         EXPECT_EQ(HorizontalChainAt(seen, row.BlockHeight + 2 * h), k.blocks);

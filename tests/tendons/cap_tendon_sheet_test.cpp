@@ -11,6 +11,7 @@
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "tendons/cap_tendon_commands.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
@@ -81,7 +82,7 @@ protected:
     std::vector<std::string> DrawViews(const CapTendonDrawing& d) {
         std::vector<std::string> lines;
         std::vector<CapBeamTendonType> types = CapTendonTypes(d, lines);
-        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), 0.5);
+        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), g_DrawingParameters.DimTextStyle, 0.5);
         DrawCapTendonSections(d.beam, types, AnnotationTextHeight(), lines);
         return lines;
     }
