@@ -20,20 +20,34 @@ struct Box {
     double x0 = -HUGE_VAL, y0 = -HUGE_VAL, x1 = HUGE_VAL, y1 = HUGE_VAL;
 };
 
-Box boxOf(const detail::Segment& s) {
-    if (s.extendBack || s.extendForward) return {};
-    // Far from the origin a computed crossing strays by the coordinates' rounding.
-    const double size = std::max({std::fabs(s.start.x), std::fabs(s.start.y), std::fabs(s.end.x), std::fabs(s.end.y),
-                                  std::fabs(s.center.x) + s.radius, std::fabs(s.center.y) + s.radius});
-    const double pad = 1e-6 + 1e-9 * size;
-    if (s.isArc)
-        return {s.center.x - s.radius - pad, s.center.y - s.radius - pad, s.center.x + s.radius + pad,
-                s.center.y + s.radius + pad};
-    return {std::min(s.start.x, s.end.x) - pad, std::min(s.start.y, s.end.y) - pad, std::max(s.start.x, s.end.x) + pad,
-            std::max(s.start.y, s.end.y) + pad};
+bool overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// Far from the origin a computed crossing strays by the coordinates' rounding.
+double padFor(double size) { return 1e-6 + 1e-9 * size; }
+
+Box straightBox(const AcGePoint2d& a, const AcGePoint2d& b) {
+    const double pad = padFor(std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}));
+    return {std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad, std::max(a.y, b.y) + pad};
 }
 
-bool overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+Box boxOf(const detail::Segment& s) {
+    if (s.extendBack || s.extendForward) return {};
+    if (!s.isArc) return straightBox(s.start, s.end);
+    const double pad = padFor(std::max({std::fabs(s.start.x), std::fabs(s.start.y), std::fabs(s.end.x),
+                                        std::fabs(s.end.y), std::fabs(s.center.x) + s.radius,
+                                        std::fabs(s.center.y) + s.radius}));
+    return {s.center.x - s.radius - pad, s.center.y - s.radius - pad, s.center.x + s.radius + pad,
+            s.center.y + s.radius + pad};
+}
+
+// A straight piece of a polyline that cannot be extended and whose box parts from the box given:
+// passed by without making its segment.
+bool straightPieceApart(const Curve& c, int i, bool extend, const Box& box) {
+    if (c.kind != Curve::Kind::Polyline || (extend && !c.closed && (i == 0 || i == c.numPieces() - 1))) return false;
+    if (static_cast<size_t>(i) < c.bulges.size() && c.bulges[static_cast<size_t>(i)] != 0) return false;
+    const size_t n = c.points.size();
+    return !overlap(box, straightBox(c.points[static_cast<size_t>(i)], c.points[(static_cast<size_t>(i) + 1) % n]));
+}
 
 }  // namespace
 
@@ -55,6 +69,7 @@ std::vector<AcGePoint3d> intersect(const Curve& a, const Curve& b, Extend mode) 
     for (const auto& sa : segsA) {
         const Box boxA = boxOf(sa);
         for (int j = 0; j < countB; ++j) {
+            if (segsB.empty() && straightPieceApart(b, j, extendB, boxA)) continue;
             const detail::Segment sb = segsB.empty() ? detail::segmentAt(b, j, extendB) : segsB[j];
             if (!overlap(boxA, boxOf(sb))) continue;
             for (const AcGePoint2d& p : detail::carrierIntersections(sa, sb)) {

@@ -24,7 +24,10 @@ bool Segment::degenerate() const {
     // Geometry that is not finite (a corrupt drawing) takes part in nothing.
     for (double v : {start.x, start.y, end.x, end.y, center.x, center.y, radius, startAngle, sweep})
         if (!std::isfinite(v)) return true;
-    return isArc ? radius <= kLengthTol || std::fabs(sweep) * radius <= kLengthTol : start.distanceTo(end) <= kLengthTol;
+    // The squared length against the squared tolerance: no root taken for every pair of segments tried.
+    const double dx = end.x - start.x, dy = end.y - start.y;
+    return isArc ? radius <= kLengthTol || std::fabs(sweep) * radius <= kLengthTol
+                 : dx * dx + dy * dy <= kLengthTol * kLengthTol;
 }
 
 double Segment::length() const { return isArc ? std::fabs(sweep) * radius : start.distanceTo(end); }
@@ -46,8 +49,9 @@ Segment segmentOf(const Piece& p) {
     Segment s;
     s.start = p.start;
     s.end = p.end;
+    if (p.bulge == 0) return s;
     double chord = p.start.distanceTo(p.end);
-    if (p.bulge == 0 || chord <= kLengthTol) return s;
+    if (chord <= kLengthTol) return s;
     // bulge = tan(sweep/4); the centre lies cot(sweep/2)·chord/2 to the left of the chord's middle.
     double b = p.bulge;
     AcGeVector2d along = (p.end - p.start) / chord;
