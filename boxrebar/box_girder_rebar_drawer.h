@@ -234,23 +234,23 @@ public:
     // inclined outer webs, whose outer webs' detail A stretches to the slant). The skeleton itself
     // (web_skeleton_elevation.cpp) in the elevation (kind 0) or as detail A or B (kind 1, 2; with
     // detail set every bar labelled and registered, the chords and the bends dimensioned).
-    void DrawWebElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    void DrawWebElevationRebar(const BoxPointList& cornerPoints, const SectionFaces& section, const char* group);
     // furtherWebs: the webs after the detail's own (web kind) whose bars the detail stands for.
     void DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind, int detail,
                                 const std::vector<int>& furtherWebs = {});
     void DrawWebElevationDims(const std::vector<SpanStirrupPoints>& spans, const BoxPointList& outline,
                               const char* group);
-    void DrawSkeletonDetailViews(const BoxPointList& outline, const char* group);
+    void DrawSkeletonDetailViews(const BoxPointList& outline, const SectionFaces& section, const char* group);
     // Appends to target every source point mirrored about the upright x = mirrorX, in source order.
     static void AppendMirroredPoints(BoxPointList source, double mirrorX, BoxPointList* target);
     // The webs' bars in the plans (web_plan_rebar.cpp): the chords, the stirrups at their stakes with
     // their skewed, groove and widened families, the flare bars along the faces' edges.
     void DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                               const SlabWidthLists& widths, const char* group);
+                               const SlabWidthLists& widths, const SectionFaces& section, const char* group);
     void DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                               const SlabWidthLists& widths, const char* group);
+                               const SlabWidthLists& widths, const SectionFaces& section, const char* group);
     void DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                          const SlabWidthLists& widths, const char* group);
+                          const SlabWidthLists& widths, const SectionFaces& section, const char* group);
     // Widens the pair a, b to their neighbours among the points laid out along a to b: an end that
     // is first or last moves the other to the third point from that end; a pair inside takes its
     // outer neighbours.
@@ -283,8 +283,10 @@ public:
     TopSlabSectionBars TopSlab;
     BottomSlabSectionBars BottomSlab;
     WebSectionBars Webs;
-    // The outer web faces of the section drawn last, box by box from the left.
+    // The outer web faces of the section being drawn, box by box from the left.
     std::vector<SectionBoxFaces> SectionBoxes;
+    // What the last section drawn leaves the webs' elevation and plans (view_records.h).
+    SectionFaces LastSection;
     // The slab's parts across the girder from left to right, measured once in the first span's
     // mid-span section (slab_width_lists.cpp).
     SlabWidthLists SlabWidths;

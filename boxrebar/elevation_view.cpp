@@ -135,12 +135,12 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone) {
     switch (Mode) {
         case 1: DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
         case 2: DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
-        case 3: DrawWebElevationRebar(d.cornerPoints, d.group); break;
+        case 3: DrawWebElevationRebar(d.cornerPoints, LastSection, d.group); break;
         case 4: DrawTendonElevationDetails(d.cornerPoints, d.group); break;
         case 9:
             DrawTopSlabElevationRebar(d.cornerPoints, d.group);
             DrawBottomSlabElevationRebar(d.cornerPoints, d.group);
-            DrawWebElevationRebar(d.cornerPoints, d.group);
+            DrawWebElevationRebar(d.cornerPoints, LastSection, d.group);
             break;
         default: break;
     }

@@ -65,6 +65,7 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
         ScopedCurrentLayer keepLayer("结构");
         SectionOutline = shape.outline;
         SectionBoxes = shape.boxes;
+        LastSection = {shape.outline, shape.boxes};
         AcDbObjectId id;
         AddClosedPolylineFromArray(id, SectionOutline, group, -1);
         SetCurrentLayer("虚线");

@@ -287,7 +287,7 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
         } else if (mode == 9) {
             DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, SlabWidths, group);
+        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
@@ -297,7 +297,7 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
         } else if (mode == 9) {
             DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, SlabWidths, group);
+        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
     }
     line->close();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boxrebar/box_section_record.h"
+#include "boxrebar/section_shape.h"
 #include "platform/db/object_id.h"
 #include "platform/mfc/collections.h"
 
@@ -45,6 +46,14 @@ struct WebSectionBars {
     std::vector<int> faceCounts;
     std::vector<bool> faceMoves;
     AcDbObjectIdArray calloutIds;
+};
+
+// The last section drawn (in the web drawing the first span's left support): its outer outline and
+// its boxes' outer web faces from the left, by which the webs' elevation, skeleton details and plans
+// lay out their bars.
+struct SectionFaces {
+    BoxPointList outline;
+    std::vector<SectionBoxFaces> boxes;
 };
 
 // The girder elevation's transverse bars of the top and the bottom slab, one stake each.

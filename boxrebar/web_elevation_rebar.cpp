@@ -46,9 +46,10 @@ ElevationCorners CornersOfPoints(const BoxPointList& points) {
     return c;
 }
 
-void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, const char* group) {
+void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, const SectionFaces& section,
+                                                  const char* group) {
     const std::size_t n = Spans.size();
-    if (n == 0 || outline.size() != 4 * n || SectionBoxes.empty() || !WebLayoutUsable(RebarTable)) return;
+    if (n == 0 || outline.size() != 4 * n || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     SetCurrentLayer("钢筋");
     const BoxRebarTable& t = RebarTable;
     const ElevationCorners k = CornersOfPoints(outline);
@@ -169,7 +170,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
     }
 
     // The side bars along the whole girder, from the first span's cantilever tip up.
-    const SectionBoxFaces& face = SectionBoxes.front();
+    const SectionBoxFaces& face = section.boxes.front();
     const double dSide = BarOuterDiameter(t.WebSideDistKind, static_cast<double>(t.WebSideDistDia));
     const double c = (dSide + dBot) / 2, xs = k.LL.x + cb - c, xe = k.LR.x - cb + c;
     const double h1 = Spans.front().Section[0].SuspendHeight1;
@@ -187,7 +188,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
     if (!S.empty()) DrawRebarLeader("4a", S, &above.line, group);
 
     DrawWebElevationDims(marks, outline, group);
-    DrawSkeletonDetailViews(outline, group);
+    DrawSkeletonDetailViews(outline, section, group);
 }
 
 void CBoxGirderRebarDrawer::DrawWebElevationDims(const std::vector<SpanStirrupPoints>& spans,

@@ -97,9 +97,9 @@ void CBoxGirderRebarDrawer::ExtendToNeighbourPoints(BoxPointList points, AcGePoi
 
 void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                              const PlanFaceLists& faces, const SlabWidthLists& slabWidths,
-                                             const char* group) {
+                                             const SectionFaces& section, const char* group) {
     SetCurrentLayer("钢筋");
-    if (Spans.empty() || !designLine || SectionOutline.size() < 12 || SectionBoxes.empty() ||
+    if (Spans.empty() || !designLine || section.outline.size() < 12 || section.boxes.empty() ||
         !WebLayoutUsable(RebarTable))
         return;
     const BoxRebarTable& t = RebarTable;
@@ -139,11 +139,11 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
     std::vector<AcDbObjectId> construction = {startLine, endLine};
 
     // The webs' horizontal covers, across the deck or the bottom as the plan lies.
-    const BoxPointList& SO = SectionOutline;
+    const BoxPointList& SO = section.outline;
     std::vector<double> W(static_cast<std::size_t>(N), cover);
     double faceX = 0;
     if (multiCell) {
-        const SectionBoxFaces& box = SectionBoxes.front();
+        const SectionBoxFaces& box = section.boxes.front();
         if (upper) {
             W.front() = std::fabs(InsetAlongBase(box.leftBottom, box.leftTop, -kPlanQuarterTurn, cover, SO[0], SO[1], &faceX) - faceX);
             W.back() = std::fabs(InsetAlongBase(box.rightBottom, box.rightTop, kPlanQuarterTurn, cover, SO[1], SO[2], &faceX) - faceX);
@@ -152,9 +152,9 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
             W.back() = box.rightBottom.x - InsetAlongBase(box.rightBottom, box.rightTop, kPlanQuarterTurn, cover, box.leftBottom, box.rightBottom, &faceX);
         }
     } else {
-        const int boxes = static_cast<int>(SectionBoxes.size());
+        const int boxes = static_cast<int>(section.boxes.size());
         for (int b = 0; b < boxes && 2 * b + 1 < N; ++b) {
-            const SectionBoxFaces& box = SectionBoxes[static_cast<std::size_t>(b)];
+            const SectionBoxFaces& box = section.boxes[static_cast<std::size_t>(b)];
             double& wl = W[static_cast<std::size_t>(2 * b)];
             double& wr = W[static_cast<std::size_t>(2 * b + 1)];
             if (upper) {
@@ -470,16 +470,16 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
 
 void CBoxGirderRebarDrawer::DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
-                                                  const char* group) {
+                                                  const SectionFaces& section, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板上层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, group);
+    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, group);
     acutPrintf("\n 箱梁腹板上层钢筋绘制完毕!");
 }
 
 void CBoxGirderRebarDrawer::DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
-                                                  const char* group) {
+                                                  const SectionFaces& section, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板下层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, group);
+    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, group);
     acutPrintf("\n 箱梁腹板下层钢筋绘制完毕!");
 }

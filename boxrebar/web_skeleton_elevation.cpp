@@ -314,14 +314,15 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     }
 }
 
-void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline, const char* group) {
-    if (SectionBoxes.empty() || outline.empty()) return;
+void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline, const SectionFaces& section,
+                                                    const char* group) {
+    if (section.boxes.empty() || outline.empty()) return;
     const double h = AnnotationTextHeight();
     const ElevationCorners k = CornersOfPoints(outline);
     const double depth = k.UL.y - k.LL.y;
     CString detailGroup;
     detailGroup.Format("%s_GuJia", group);
-    const SectionBoxFaces& face = SectionBoxes.front();
+    const SectionBoxFaces& face = section.boxes.front();
     const bool inclined = face.leftTop.x != face.leftBottom.x;
     // Detail A stands for the outer webs, and for the middle ones too where there is no detail B.
     const BoxSectionRecord& r0 = Spans.front();

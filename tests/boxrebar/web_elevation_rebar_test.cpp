@@ -40,7 +40,7 @@ protected:
             x += L;
         }
         outline_ = outline;
-        drawer->DrawWebElevationRebar(outline, "E");
+        drawer->DrawWebElevationRebar(outline, drawer->LastSection, "E");
         return drawer;
     }
     static TestGirder OneSpan(double boxLength = 2996) {
