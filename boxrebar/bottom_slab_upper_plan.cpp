@@ -135,7 +135,7 @@ void ConstructionBars(const UpperPlanFrame& f) {
             const std::string mark = FamilyMark('2', f.nB * (k + 1) - 1 - i);
             std::vector<AcGePoint3d> points;
             for (const AcGePoint3d& q : f.section.upperRows[static_cast<std::size_t>(i)])
-                bar(e - (q.x - d.SectionBasePoint.x), L0, L1, mark, Smid + i * step, points);
+                bar(e - (q.x - f.section.baseX), L0, L1, mark, Smid + i * step, points);
             const bool positive = i < (f.nB - 1) * 0.5;
             pb.LeaderAlong(mark, points, positive ? e + T / 2 + 3 * h : e - T / 2 - 3 * h, f.EL0, f.EL1);
         }
@@ -177,7 +177,7 @@ void HaunchBars(const UpperPlanFrame& f) {
                 long count = 0;
                 if (static_cast<std::size_t>(i) < f.section.upperRows.size())
                     for (const AcGePoint3d& q : f.section.upperRows[static_cast<std::size_t>(i)]) {
-                        const AcDbObjectId id = pb.Offset(e + (q.x - d.SectionBasePoint.x), b1, b2, "钢筋", D6);
+                        const AcDbObjectId id = pb.Offset(e + (q.x - f.section.baseX), b1, b2, "钢筋", D6);
                         if (id.isNull()) continue;
                         ++count;
                         if (auto at = d.IntersectStakeLineWithPolyline(id, sigma, pb.transform, alpha)) points.push_back(*at);

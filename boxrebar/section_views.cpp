@@ -89,6 +89,7 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
     }
     if (isFirst) {
         SlabWidths = MeasureSlabWidthLists(record, position, shape, RebarTable);
+        TopSlab.baseX = BottomSlab.baseX = point.x;
     }
     DrawSectionTitle(record, span, position, group);
     switch (Mode) {

@@ -164,7 +164,7 @@ std::vector<double> CellOffsets(const LowerPlanFrame& f, int c) {
     const std::vector<BoxPointList>& rows = f.section.lowerCellDots;
     if (static_cast<std::size_t>(c) >= rows.size()) return offsets;
     for (const AcGePoint3d& p : rows[static_cast<std::size_t>(c)])
-        offsets.push_back(p.x - f.d().SectionBasePoint.x + f.pb.e);
+        offsets.push_back(p.x - f.section.baseX + f.pb.e);
     return offsets;
 }
 

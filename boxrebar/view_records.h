@@ -23,6 +23,7 @@ struct TopSlabSectionBars {
     std::vector<double> cellLowerLengths, cellLowerCentres, cellLowerLengthsAtSupport, cellLowerCentresAtSupport;
     std::vector<double> leftHaunchLengths, leftHaunchCentres, rightHaunchLengths, rightHaunchCentres;
     double cantileverLowerSpan = 0, jointLowerSpan = 0, jointHaunchLength = 0, jointHaunchOffset = 0;
+    double baseX = 0;  // the sections' base point (the bottom edge's centre), the plans' offsets from it
 };
 
 // The bottom slab's bars: per cell from the left the lower and upper longitudinal dots of the
@@ -31,6 +32,7 @@ struct TopSlabSectionBars {
 struct BottomSlabSectionBars {
     std::vector<BoxPointList> lowerRows, upperRows;
     std::vector<double> leftHaunchWidths, leftHaunchCentres, rightHaunchWidths, rightHaunchCentres;
+    double baseX = 0;  // the sections' base point (the bottom edge's centre), the plans' offsets from it
 };
 
 // The webs of the registering section: per web from its drawing order the skeleton's corner bars
