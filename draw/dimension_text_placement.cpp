@@ -59,6 +59,11 @@ double DimensionTextWidth(const std::string& text) {
 
 namespace {
 
+// How far (in text heights) a text's middle may stand beyond its dimension's end.
+constexpr double kNearBeside = 1.5;
+// The farthest row from the line a text takes, over its dimension's middle.
+constexpr int kFarthestRow = 6;
+
 // One text placed in the frame of its line: s along the line, t across it towards the text's top
 // (up for a horizontal dimension, left for a vertical one, whose text reads upwards).
 DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, const DimensionTextMetrics& m,
@@ -74,10 +79,24 @@ DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, 
         return std::none_of(keepClear.begin(), keepClear.end(),
                             [&](const TextBox& t) { return TextBoxesMeet(b, t, margin); });
     };
-    std::vector<std::pair<double, double>> candidates = {{mid, over}, {mid, under}};
+    std::vector<std::pair<double, double>> candidates;
+    // Beside the dimension only where its middle stays within a text height and a half of the
+    // dimension's end: further out a reader takes it for the next dimension's.
+    const double besideOut = w / 2 + margin;
+    const bool nearBeside = besideOut <= kNearBeside * th;
+    auto beside = [&](double base) {
+        if (!nearBeside) return;
+        candidates.push_back({std::max(d.s1, d.s2) + besideOut, base});
+        candidates.push_back({std::min(d.s1, d.s2) - besideOut, base});
+    };
+    candidates.push_back({mid, over});
+    // A text wider than its piece stands beside it first, over the line, on the side with room.
+    const double length = std::fabs(d.s2 - d.s1);
+    if (w + margin > length) beside(over);
+    candidates.push_back({mid, under});
     // Along a dimension longer than its text, within its ends: a text beside a long run is far
     // from what it measures.
-    const double step = w + margin, room = (std::fabs(d.s2 - d.s1) - w) / 2;
+    const double step = w + margin, room = (length - w) / 2;
     auto along = [&](double overBase, double underBase) {
         for (int k = 1; k <= 8 && k * step <= room + 1e-9; ++k)
             for (double base : {overBase, underBase}) {
@@ -86,19 +105,21 @@ DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, 
             }
     };
     along(over, under);
-    // Then a text height and a margin further from the line, twice, over the dimension still.
-    for (int row = 1; room >= 0 && row <= 2; ++row) {
+    // Then a text height and a margin further from the line, twice, over the dimension still: the
+    // texts of a chain of short pieces stagger.
+    for (int row = 1; row <= 2; ++row) {
         const double further = row * (th + margin);
         candidates.push_back({mid, over + further});
         candidates.push_back({mid, under - further});
         along(over + further, under - further);
     }
-    for (int k = 0; k < 8; ++k) {
-        const double out = w / 2 + margin + k * (w + margin);
-        for (double base : {over, under}) {
-            candidates.push_back({std::max(d.s1, d.s2) + out, base});
-            candidates.push_back({std::min(d.s1, d.s2) - out, base});
-        }
+    beside(over);
+    beside(under);
+    // Last, rows further out still over its middle: far from the line, yet over what it measures.
+    for (int row = 3; row <= kFarthestRow; ++row) {
+        const double further = row * (th + margin);
+        candidates.push_back({mid, over + further});
+        candidates.push_back({mid, under - further});
     }
     std::size_t chosen = 0;
     while (chosen < candidates.size() && !clear(boxAt(candidates[chosen].first, candidates[chosen].second))) ++chosen;
@@ -224,8 +245,18 @@ void ClearGroupDimensionTexts(const char* group) {
             if (j != i) others.push_back(dims[j].box);
         const double margin = 0.3 * dims[i].metrics.height;
         const auto meets = [&](const TextBox& t) { return TextBoxesMeet(dims[i].box, t, margin); };
-        if (std::none_of(others.begin(), others.end(), meets)) continue;
         ViewDimension& d = dims[i];
+        if (std::none_of(others.begin(), others.end(), meets)) {
+            // A text wider than its piece is written where it stands: a viewer left to place it
+            // itself puts it beside the piece, onto its neighbour's.
+            const double length = std::fabs(d.chain.s2 - d.chain.s1);
+            if (DimensionTextWidth(d.chain.shown) * d.metrics.height + margin <= length) continue;
+            std::vector<TextBox> none;
+            const DimensionTextSpot middle = PlaceDimensionTexts({d.chain}, d.line, d.vertical, d.metrics, none).front();
+            if (OpenedObject<AcDbDimension> w(d.id, AcDb::kForWrite); w && w->isUsingDefaultTextPosition())
+                w->setTextPosition(middle.textPoint);
+            continue;
+        }
         const DimensionTextSpot spot = PlaceDimensionTexts({d.chain}, d.line, d.vertical, d.metrics, others).front();
         d.box = others.back();
         OpenedObject<AcDbDimension> w(d.id, AcDb::kForWrite);

@@ -1,11 +1,15 @@
 // Where the texts of a chain of dimensions stand so that they never run into each other nor into
 // the other texts of their view. A chain of short covers beside long runs of bars gives texts wider
 // than their dimension at the sheet's scale; a bar's mark can stand where a text would. Each text
-// stands over the middle of its dimension where it is clear; else under the line; else, on a
-// dimension longer than its text, along it within its ends (right, then left; over and then under
-// the line), a text width further at each step, then the same a text height further from the line,
-// twice; else beside the dimension, further out step by step until it is clear. The widest dimensions of a chain are placed first, so the runs keep their place and the
-// covers move. Where no step is clear the text stays over the middle.
+// stands over the middle of its dimension where it is clear; a text wider than its piece else just
+// beside it, over the line; else under the line; else, on a dimension longer than its text, along
+// it within its ends (right, then left; over and then under the line), a text width further at
+// each step; then the same a text height further from the line, twice (the texts of a chain of
+// short pieces stagger); else just beside the dimension; else up to six rows out over its middle.
+// A text never stands further beside its
+// dimension than a text height and a half from its end (its middle): further out a reader reads it
+// with the next dimension. The widest dimensions of a chain are placed first, so the runs keep
+// their place and the covers move. Where no spot is clear the text stays over the middle.
 #pragma once
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include "draw/dimension_text_placement.h"
 #include "draw/document_lock.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -231,6 +232,7 @@ int ConvertGroupsToBlocks() {
     }
     dict->close();
     for (const std::string& name : GroupNames()) {
+        ClearGroupDimensionTexts(name.c_str());
         int r = CopyGroupIntoBlock(name, name.c_str(), LayerRule::SheetBlock, nullptr);
         if (r != 1) return r;
     }
@@ -253,6 +255,7 @@ int CollectGroupsIntoBlock(const char* part, const char* blockName, AcGePoint3d 
     for (const std::string& name : GroupNames()) {
         if (name.find(part) == std::string::npos || IsNamedGroupEmpty(name.c_str())) continue;
         result = 1;
+        ClearGroupDimensionTexts(name.c_str());
         if (CopyGroupIntoBlock(name, blockName, LayerRule::Everything, nullptr) != 1) return 0;
         SetBlockBasePoint(blockName, basePoint);
     }

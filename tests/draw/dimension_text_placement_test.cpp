@@ -1,5 +1,6 @@
 // Where dimension texts stand so that they never run into each other nor into the view's other
-// texts: the walk over the middle, under the line, then beside the dimension step by step; the
+// texts: the walk over the middle, just beside a text wider than its piece, under the line, along
+// the dimension, rows further out, then just beside it (never further); the
 // widest dimension of a chain first; vertical chains reading upwards; the shown texts; the metrics
 // read from a dimension style; a finished view's dimension texts moved clear of its texts and marks.
 #include <gtest/gtest.h>
@@ -88,23 +89,52 @@ const PlacementCase kPlacementCases[] = {
      {{49, 51, "10"}},
      {{true, 46.9, 11}},
      true},
-    {"BothSidesOverTakenGoesRightUnderTheLine",
+    // Both sides over the line and the middle under it taken: a row further out, over its middle.
+    {"BothSidesTakenStacksOverTheMiddle",
      kOver,
      10,
      false,
      {{49, 11, 51, 13}, {49, 7, 51, 9}, {53, 11, 57, 13}, {43, 11, 47, 13}},
      {{49, 51, "10"}},
-     {{true, 53.1, 7}},
+     {{true, 50, 13.6}},
      true},
-    // The first step is taken everywhere: the second stands one text width and a margin further out.
-    {"TheFirstStepTakenGoesAStepFurther",
+    // Everything within a row of the line taken: two rows out over its middle, never a step beside.
+    {"BesideTakenGoesTwoRowsOut",
      kOver,
      10,
      false,
      {{40, 6, 54.5, 14}},
      {{49, 51, "10"}},
-     {{true, 56.7, 11}},
+     {{true, 50, 16.2}},
      true},
+    // Every row over the dimension taken: just beside it under the line, the last spot near it.
+    {"RowsTakenGoesBesideUnderTheLine",
+     kOver,
+     10,
+     false,
+     {{49.2, 0, 50.8, 20}, {52, 11.5, 54, 12.5}, {46, 11.5, 48, 12.5}},
+     {{49, 51, "10"}},
+     {{true, 53.1, 7}},
+     true},
+    // Rows one and two and the spots beside taken: the third row out, over its middle.
+    {"FarRowsBeforeNoSpot",
+     kOver,
+     10,
+     false,
+     {{-100, 10.5, 100, 18}, {-100, -30, 100, 9.5}},
+     {{49, 51, "10"}},
+     {{true, 50, 18.8}},
+     true},
+    // A text wider than a text height and a half never stands beside its dimension: "12.5" is 5.3
+    // wide, beside it its middle would stand 3.25 beyond the end. Every row over and under taken.
+    {"AWideTextNeverStandsFarBeside",
+     kOver,
+     10,
+     false,
+     {{-100, 10.5, 100, 40}, {-100, -30, 100, 9.5}},
+     {{49, 51, "12.5"}},
+     {{false, 0, 0}},
+     false},
     // The 4 cm run is wider than the 3 cm cover: it keeps its middle, the cover's 12.5 moves under.
     {"TheWidestKeepsItsMiddleTheCoverMoves",
      kOver,
@@ -114,13 +144,24 @@ const PlacementCase kPlacementCases[] = {
      {{0, 3, "12.5"}, {3, 7, "4"}},
      {{true, 1.5, 7}, {false, 0, 0}},
      true},
-    {"ChainOfShortCoversStepsOutward",
+    // Texts wider than a text height and a half stagger: over, under, then a row further out.
+    {"ChainOfShortCoversStaggers",
      kOver,
      10,
      false,
      {},
      {{0, 2, "12.5"}, {2, 4, "12.5"}, {4, 6, "12.5"}},
-     {{false, 0, 0}, {true, 3, 7}, {true, 9.25, 11}},
+     {{false, 0, 0}, {true, 3, 7}, {true, 5, 13.6}},
+     true},
+    // The end cover of a chain goes outside the chain, on the side with room: "5 | 15" never reads
+    // "55". Width 1.5 and 3: the 5 stands 0.75 + 0.6 left of the chain's start.
+    {"AnEndCoverGoesOutsideTheChain",
+     kOver,
+     10,
+     false,
+     {},
+     {{0, 1, "5"}, {1, 4, "15"}, {4, 44, "2×20"}},
+     {{true, -1.35, 11}, {false, 0, 0}, {false, 0, 0}},
      true},
     // A vertical text reads upwards: over the line is left of it, its base 1 from the line.
     {"VerticalOverIsLeftOfTheLine", kOver, 20, true, {}, {{0, 100, "100"}}, {{false, 0, 0}}, true},

@@ -2,6 +2,9 @@
 // layer 排图, finding and erasing references, erasing model space, and the sheet frame's place.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include "draw/dimension_builder.h"
+#include "draw/dimension_styles.h"
+#include "draw/dimension_text_placement.h"
 #include "draw/drawing_frame.h"
 #include "draw/entity_creators.h"
 #include "draw/layer_def_table.h"
@@ -9,10 +12,13 @@
 #include "draw/named_groups.h"
 #include "draw/paper_size_table.h"
 #include "draw/sheet_blocks.h"
+#include "draw/text_styles.h"
 #include "tests/common/app_test.h"
 #include "platform/db/block_reference.h"
+#include "platform/db/dimension.h"
 #include "platform/db/ename.h"
 #include "platform/db/polyline.h"
+#include "platform/db/text.h"
 
 namespace {
 
@@ -67,6 +73,40 @@ TEST_F(SheetBlocks, GroupsBecomeBlocksByTheRebarLayerRule) {
     EXPECT_EQ(LayerOf(text), "Travenna");
     EXPECT_EQ(BlockEntities("CM_1").size(), 1u);
     EXPECT_TRUE(other.isErased());
+}
+
+// A chain "0.5 | 1 | 100" at text height 2.5, as the drawers leave it: every text over its piece's
+// middle, the first two over each other. However the view becomes a block, its texts stand clear of each other.
+TEST_F(SheetBlocks, AViewsDimensionTextsAreSetClearAsItBecomesABlock) {
+    CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 2.5, 0.7, 0);
+    CreateDimStyle("中文_5号", "中文_5号");
+    for (bool collected : {false, true}) {
+        SCOPED_TRACE(collected);
+        const char* group = collected ? "LM_2" : "LM_1";
+        for (const auto& [s1, s2] : {std::pair{0.0, 0.5}, {0.5, 1.5}, {1.5, 101.5}}) {
+            DimensionBuilder b;
+            b.SetAll(AcGePoint3d(s1, 0, 0), AcGePoint3d(s2, 0, 0), AcGePoint3d(s1, 10, 0), nullptr, "中文_5号", group);
+            b.CreateHorizontal(1.0);
+        }
+        if (collected)
+            ASSERT_EQ(CollectGroupsIntoBlock(group, group, AcGePoint3d(0, 0, 0)), 1);
+        else
+            ASSERT_EQ(ConvertGroupsToBlocks(), 0);
+        std::vector<TextBox> texts;
+        for (const AcDbObjectId& id : BlockEntities(group)) {
+            Opened<AcDbEntity> e(id);
+            const auto* d = AcDbDimension::cast(e.get());
+            if (!d) continue;
+            for (const auto& part : d->buildGeometry()) {
+                AcDbExtents x;
+                if (AcDbText::cast(part.get()) && part->getGeomExtents(x) == Acad::eOk)
+                    texts.push_back({x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y});
+            }
+        }
+        ASSERT_EQ(texts.size(), 3u);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) EXPECT_FALSE(TextBoxesMeet(texts[i], texts[j], 0)) << i << j;
+    }
 }
 
 TEST_F(SheetBlocks, InsertedGroupBlocksJoinTheirGroupsOnTheSheetLayerWithTheAlignPoint) {
