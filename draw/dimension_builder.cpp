@@ -21,12 +21,15 @@ bool EndsWith(const char* text, const char* tail) {
     return n >= m && std::strcmp(text + n - m, tail) == 0;
 }
 
-// The text a measured dimension is given: the length in drawing scale without decimals, or the
-// stored text when the scale is 1.
+// The text a measured dimension is given: the length in drawing scale to the precision it has
+// (whole, tenths, else hundredths: a magnified section's 24.5 is not 24), or the stored text when
+// the scale is 1.
 std::string MeasuredText(double length, double scale, const char* stored) {
     if (scale != 1) {
+        const double value = length / scale;
+        auto exact = [&](double unit) { return std::fabs(value / unit - std::round(value / unit)) < 1e-6; };
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.0lf", length / scale);
+        std::snprintf(buf, sizeof buf, exact(1) ? "%.0lf" : exact(0.1) ? "%.1lf" : "%.2lf", value);
         return buf;
     }
     return stored ? stored : "";

@@ -1,7 +1,7 @@
 // The dimension builder: the one way the drawers make dimensions. A drawer fills a builder on the
 // stack (points, text, style, group) and asks for an aligned, horizontal, vertical, rotated or
 // diametric dimension; it is drawn on layer 标注 in the builder's style, with the text the builder
-// writes itself (the measured length divided by the drawing scale, without decimals) and added to
+// writes itself (the measured length divided by the drawing scale, to the precision it has) and added to
 // the view's group.
 #pragma once
 #include "platform/db/object_id.h"
@@ -49,7 +49,8 @@ struct DimensionBuilder {
                           double obliqueAngle, double measured, const char* value, const char* style,
                           const char* group);
 
-    // With a scale other than exactly 1 the text is the measured length / scale ("%.0lf"); with 1
+    // With a scale other than exactly 1 the text is the measured length / scale, whole, to tenths or
+    // else to hundredths as it has them; with 1
     // the stored text (none: the dimension shows its measurement).
     void CreateAligned(double scale);
     // Nothing when the two points have the same x.

@@ -124,8 +124,12 @@ TEST_P(MeasuredText, ScaledLengthOrStoredText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MeasuredText,
-                         ::testing::Values(TextCase{"Scale100", 100, "x", "3"}, TextCase{"Scale1Stored", 1, "2.60", "2.60"},
-                                           TextCase{"Scale1None", 1, nullptr, ""}, TextCase{"HalfUp", 40, nullptr, "6"}),
+                         // A magnified length prints to the precision it has: a section drawn twice its size
+                         // shows 24.5, not 24 (a chain adding to 98 under an overall 99).
+                         ::testing::Values(TextCase{"Scale100", 100, "x", "2.6"}, TextCase{"Scale1Stored", 1, "2.60", "2.60"},
+                                           TextCase{"Scale1None", 1, nullptr, ""}, TextCase{"Whole", 20, nullptr, "13"},
+                                           TextCase{"HalfCentimetre", 40, nullptr, "6.5"},
+                                           TextCase{"Hundredths", 80, nullptr, "3.25"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dimensions, DrawnOnTheDimensionLayerInTheGroupAndTheLayerComesBack) {
