@@ -9,10 +9,12 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/paper_size_table.h"
 #include "draw/point_input.h"
 #include "draw/sheet_blocks.h"
 #include "draw/text_styles.h"
+#include "platform/db/text.h"
 #include "platform/ed/command_line.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/afxwin.h"
@@ -50,6 +52,27 @@ void Line(const Anchor& a, double x1, double y1, double x2, double y2) {
 
 void Text(const Anchor& a, double dx, double dy, const char* text) {
     AddText(a(dx, dy), text, a.dp.FrameTextStyle, kGroup, -1, 0, -1, -1);
+}
+
+// A text centred in a cell of that width (title-block units) that it would overrun (a long project
+// or bridge name): narrowed to nine tenths of the cell, down to 0.6 of its width factor, then made
+// lower, so that it stays inside the cell's lines. A double-byte character is as wide as the text
+// is high (times the width factor), any other three quarters of that.
+void CellText(const Anchor& a, double dx, double dy, const char* text, double cellWidth) {
+    const AcDbObjectId id = AddText(a(dx, dy), text, a.dp.FrameTextStyle, kGroup, -1, 0, -1, -1);
+    OpenedObject<AcDbText> t(id, AcDb::kForWrite);
+    if (!t || !text) return;
+    double units = 0;
+    for (const char* c = text; *c; ++c) {
+        const bool wide = static_cast<unsigned char>(*c) >= 0x80 && c[1];
+        units += wide ? 1.0 : 0.75;
+        c += wide;
+    }
+    const double width = units * t->height() * t->widthFactor(), room = 0.9 * cellWidth * a.s;
+    if (width <= room) return;
+    const double fit = room / width, narrower = std::max(fit, 0.6);
+    t->setWidthFactor(t->widthFactor() * narrower);
+    if (fit < narrower) t->setHeight(t->height() * fit / narrower);
 }
 
 CString BridgeAndDrawing(const char* bridgeName, const char* drawingName) {
@@ -159,9 +182,9 @@ void DrawTitleBlock1(AcGePoint3d lowerRight, const char* designUnit, const char*
     Text(a, -9.75, 0.5, "审核");
     Text(a, -13.25, 0.5, "复核");
     Text(a, -16.75, 0.5, "设计");
-    Text(a, -21.25, 0.5, BridgeAndDrawing(bridgeName, drawingName));
-    Text(a, -28.25, 0.5, projectName);
-    Text(a, -34.75, 0.5, designUnit);
+    CellText(a, -21.25, 0.5, BridgeAndDrawing(bridgeName, drawingName), 7.5);
+    CellText(a, -28.25, 0.5, projectName, 6.5);
+    CellText(a, -34.75, 0.5, designUnit, 6.5);
 }
 
 void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char* projectName, const char* bridgeName,
@@ -172,9 +195,9 @@ void DrawTitleBlock2(AcGePoint3d lowerRight, const char* designUnit, const char*
     for (double x : {5.5, 7.0, 9.0}) Line(a, -x, 0, -x, 1);
     Line(a, -10.5, 1, 0, 1);
     for (double y : {2.0, 3.0, 4.0}) Line(a, -3.5, y, 0, y);
-    Text(a, -7, 3.5, designUnit);
-    Text(a, -7, 2.5, projectName);
-    Text(a, -7, 1.5, BridgeAndDrawing(bridgeName, drawingName));
+    CellText(a, -7, 3.5, designUnit, 7);
+    CellText(a, -7, 2.5, projectName, 7);
+    CellText(a, -7, 1.5, BridgeAndDrawing(bridgeName, drawingName), 7);
     Text(a, -9.75, 0.5, "图号");
     Text(a, -6.25, 0.5, "比例");
     Text(a, -2.75, 0.5, "日期");
@@ -191,9 +214,9 @@ void DrawTitleBlock3(AcGePoint3d lowerRight, const char* designUnit, const char*
     Line(a, -7, 0, -7, 3);
     for (double x : {9.0, 10.5, 12.5}) Line(a, -x, 0, -x, 2);
     for (double y : {1.0, 2.0}) Line(a, -14, y, 0, y);
-    Text(a, -10.5, 2.5, designUnit);
-    Text(a, -3.5, 2.5, projectName);
-    Text(a, -3.5, 1.5, BridgeAndDrawing(bridgeName, drawingName));
+    CellText(a, -10.5, 2.5, designUnit, 7);
+    CellText(a, -3.5, 2.5, projectName, 7);
+    CellText(a, -3.5, 1.5, BridgeAndDrawing(bridgeName, drawingName), 7);
     Text(a, -2.75, 0.5, "图号");
     Text(a, -6.25, 0.5, "比例");
     Text(a, -9.75, 0.5, "日期");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include "project/drawing_parameters.h"
 #include "draw/named_groups.h"
+#include "draw/text_styles.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
@@ -153,6 +154,45 @@ TEST_F(SheetFrameTest, TheLayoutRowGivesLengthVariantAndCorners) {
         EXPECT_EQ(-1000, rs.GetFieldValue("LBPY").dblVal) << "the first matching row keeps the frame's corner";
         rs.MoveNext();
         EXPECT_EQ(77, rs.GetFieldValue("LBPX").dblVal) << "a second matching row is never touched";
+    }
+}
+
+// The names in the title block stay inside their cells: a long one is drawn narrower, a longer one
+// lower too; a short one keeps its style. Cells of 7.5, 6.5 and 7 title-block units (s = 100), the
+// style 50 high at width factor 0.7: a CJK character 35 wide, any other 26.25.
+TEST_F(SheetFrameTest, TitleBlockNamesFitTheirCells) {
+    CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 50, 0.7, 0);
+    DrawingParameters dp = g_DrawingParameters;
+    dp.FrameTextStyle = "中文_5号";
+    struct Case {
+        const char* what;
+        const char* name;
+        int block;  // title block 1 (the name's cell 7.5 wide) or 3 (7)
+        double widthFactor, height;
+    } cases[] = {
+        {"short: its style", "帽梁钢筋构造图", 1, 0.7, 50},
+        // "清水河大桥 桥墩一般构造图(1,2,3,4号)": 13 CJK and 10 others, 717.5 wide in a room of 675.
+        {"the pier sheet's name: narrower", "桥墩一般构造图(1,2,3,4号)", 1, 0.7 * 675 / 717.5, 50},
+        // 30 CJK and a space, 1076.25 wide in a room of 630: 0.6 of the width factor, then lower.
+        {"far too long: lower as well", "一二三四五六七八九十一二三四五六七八九十一二三四五", 3, 0.42,
+         50 * (630 / 1076.25) / 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("Breadth");
+        const AcGePoint3d corner(0, 0, 0);
+        if (c.block == 1) DrawTitleBlock1(corner, "单位", "项目", "清水河大桥", c.name, 100, dp);
+        else DrawTitleBlock3(corner, "单位", "项目", "清水河大桥", c.name, 100, dp);
+        bool found = false;
+        for (AcDbObjectId id : GroupEntityIds("Breadth")) {
+            Opened<AcDbEntity> e(id);
+            auto* t = dynamic_cast<AcDbText*>(e.get());
+            if (!t || t->textString() != std::string("清水河大桥 ") + c.name) continue;
+            found = true;
+            EXPECT_NEAR(c.widthFactor, t->widthFactor(), 1e-9);
+            EXPECT_NEAR(c.height, t->height(), 1e-9);
+        }
+        EXPECT_TRUE(found);
     }
 }
 
