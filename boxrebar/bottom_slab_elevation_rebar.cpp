@@ -199,7 +199,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationDims(BoxPointList lowerRow, B
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
         ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
-    const CString style = g_DrawingParameters.DimTextStyle;
+    const CString style = Style.DimTextStyle;
     DimensionRow lower(ymin - 2.5 * h, XY(xmin, ymin - 4.5 * h), style, group);
     DimensionRow upper(ymax + 0.5 * h, XY(xmin, ymax + 2.5 * h), style, group);
     if (!lowerRow.empty()) {

@@ -46,6 +46,7 @@
 #include "platform/ge/matrix.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/collections.h"
+#include "project/drawing_parameters.h"
 
 class AcDbEntity;
 class AcDbPolyline;
@@ -85,8 +86,9 @@ bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outli
 
 class CBoxGirderRebarDrawer {
 public:
-    // Reads the axis offset from [一般信息表] at once (ReadBridgeWidths).
-    CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode);
+    // Reads the axis offset from [一般信息表] at once (ReadBridgeWidths); style: the drawing style of
+    // the command (its line widths and text styles), which every view draws in.
+    CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode, const DrawingParameters& style);
 
     // Structure loading (box_structure.cpp).
     int LoadBoxStructure(double scale);
@@ -258,6 +260,7 @@ public:
     // The webs' bars turned into one detail per web and bar before the numbering.
     void DrawWebRebarDetails(const WebSectionBars& section, const char* group);
 
+    DrawingParameters Style;
     int LastSpan = 0;
     int FirstSpan = 0;
     double AxisOffset = 0;  // cm, the girder axis right of the design line

@@ -120,8 +120,9 @@ namespace {
 
 // The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar or
 // tendon row read, the three views drawn, the meter moved on after each step.
-bool DrawGirderViews(CDaoDatabase* project, const BoxSheetRow& row, int first, int last, const ProgressMeter& meter) {
-    CBoxGirderRebarDrawer drawer(project, first, last, row.mode);
+bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
+                     const ProgressMeter& meter) {
+    CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
     if (!drawer.LoadBoxStructure(1.0)) return false;
     meter.At(row.loaded);
     if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return false;
@@ -142,8 +143,8 @@ bool DrawGirderViews(CDaoDatabase* project, const BoxSheetRow& row, int first, i
 
 }  // namespace
 
-bool DrawBoxGirderViews(CDaoDatabase* project, BoxSheet sheet, int first, int last) {
-    return DrawGirderViews(project, RowOf(sheet), first, last, ProgressMeter(false));
+bool DrawBoxGirderViews(CDaoDatabase* project, const DrawingParameters& style, BoxSheet sheet, int first, int last) {
+    return DrawGirderViews(project, style, RowOf(sheet), first, last, ProgressMeter(false));
 }
 
 void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
@@ -155,7 +156,7 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
     ProgressMeter meter(row.meter);
     // Every view places its stakes on the route: its rows are read once for the sheet.
     AlignmentCacheScope alignment;
-    if (!DrawGirderViews(context.project, row, first, last, meter)) return;
+    if (!DrawGirderViews(context.project, context.parameters, row, first, last, meter)) return;
     MakeRebarSheet(context, BoxSheetSteps(sheet, first, last), g_BoxRebarState.sheetOrdinals[row.command]);
 }
 

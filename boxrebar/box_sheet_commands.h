@@ -23,7 +23,7 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet);
 // The sheet's views of the girder of spans first to last, each at the origin in its group, without the
 // sheet (the chooser, the emptying of model space and the closing steps left out); false where a
 // step stopped.
-bool DrawBoxGirderViews(CDaoDatabase* project, BoxSheet sheet, int first, int last);
+bool DrawBoxGirderViews(CDaoDatabase* project, const DrawingParameters& style, BoxSheet sheet, int first, int last);
 
 void DRAWBOXLINES();
 void DRAWBOXSTEELTOP();

@@ -148,8 +148,9 @@ const char* ThicknessError(const BoxSectionRecord& r) {
 
 }  // namespace
 
-CBoxGirderRebarDrawer::CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode)
-    : LastSpan(lastSpan), FirstSpan(firstSpan), Database(database), Mode(mode) {
+CBoxGirderRebarDrawer::CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode,
+                                             const DrawingParameters& style)
+    : Style(style), LastSpan(lastSpan), FirstSpan(firstSpan), Database(database), Mode(mode) {
     const double offset = ReadBridgeWidths();
     bridgeWidthsRead_ = offset != kUnreadBridgeWidths;
     AxisOffset = bridgeWidthsRead_ ? offset * 100 : 0;

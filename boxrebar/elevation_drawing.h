@@ -15,6 +15,7 @@ struct ElevationDrawing {
     double h = 0;  // the notes text height: every label offset is a multiple of it
     double By = 0;
     double grooveWidth = 0, grooveDepth = 0;
+    CString remarkStyle;  // the text style of its labels
     BoxPointList cornerPoints, outlinePoints, cavityPoints;
 
     // On the current layer, width -1, into the group.

@@ -28,8 +28,8 @@ const CentreLineLabel kCentreLineLabels[] = {
     {"对称中心线", 7},  // Symmetry
 };
 
-void RemarkText(AcGePoint3d at, const char* text, const char* group) {
-    AddText(at, text, g_DrawingParameters.RemarkTextStyle, group, -1, -1, -1, -1);
+void RemarkText(const char* style, AcGePoint3d at, const char* text, const char* group) {
+    AddText(at, text, style, group, -1, -1, -1, -1);
 }
 
 
@@ -66,7 +66,7 @@ void ElevationDrawing::CentreLine(double x, double ys, double yt, CentreLineKind
     Line(XY(x, foot), XY(x, yt + 20));
     SetCurrentLayer("附注");
     Polyline({XY(x, foot), XY(x + s * 4 * h, foot - 4 * h), XY(x + s * (4 * h + w), foot - 4 * h)}, false);
-    RemarkText(XY(x + s * (4 * h + w / 2), foot - 3 * h), label.text, group);
+    RemarkText(remarkStyle, XY(x + s * (4 * h + w / 2), foot - 3 * h), label.text, group);
 }
 
 void ElevationDrawing::GrooveLabel(double xm, double yt, bool leftward) const {
@@ -74,10 +74,10 @@ void ElevationDrawing::GrooveLabel(double xm, double yt, bool leftward) const {
     const double s = leftward ? -1 : 1, floor = yt - grooveDepth, yk = floor + 4 * h;
     SetCurrentLayer("附注");
     Polyline({XY(xm, floor), XY(xm + s * 4 * h, yk), XY(xm + s * 12 * h, yk)}, false);
-    RemarkText(XY(xm + s * 8 * h, yk + h), "伸缩缝预留槽", group);
+    RemarkText(remarkStyle, XY(xm + s * 8 * h, yk + h), "伸缩缝预留槽", group);
     CString size;
     size.Format("%2.0f×%1.0f", grooveWidth, grooveDepth);
-    RemarkText(XY(xm + s * 8 * h, yk - h), size, group);
+    RemarkText(remarkStyle, XY(xm + s * 8 * h, yk - h), size, group);
 }
 
 AcGePoint3d VerticalOnSoffitArc(double x, AcGePoint3d p, AcGePoint3d q) {
@@ -105,6 +105,7 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone) {
     ScopedCurrentLayer keepLayer;
     ElevationDrawing d;
     d.h = AnnotationTextHeight();
+    d.remarkStyle = Style.RemarkTextStyle;
     d.group.Format("Box_%d_%d_V", FirstSpan, LastSpan);
     EraseNamedGroup(d.group);
     AcGePoint3d base;

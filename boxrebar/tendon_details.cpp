@@ -53,8 +53,8 @@ struct ViewProfile {
     }
     // In the drawing's view group, at the thick line width; a profile no detail can be drawn from is
     // left out of the view as well.
-    void Draw(const char* group) const {
-        if (Valid()) AddFilletedPolyline(Count(), points.data(), radii.data(), group, g_DrawingParameters.ThickLineWidth, 1);
+    void Draw(const char* group, double thick) const {
+        if (Valid()) AddFilletedPolyline(Count(), points.data(), radii.data(), group, thick, 1);
     }
 };
 
@@ -173,7 +173,7 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
     std::vector<ViewProfile> profiles;
     for (const TendonRecord& t : Tendons) profiles.emplace_back(t.Vertical, SpanStartX, SpanStartY, base);
     SetCurrentLayer("钢筋");
-    for (const ViewProfile& p : profiles) p.Draw(group);
+    for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
     for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
         TakeOrdinates(profile, base, TendonPositions[i], &TendonSpanPositions::Heights);
@@ -202,7 +202,7 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
     std::vector<ViewProfile> profiles;
     for (const TendonRecord& t : Tendons) profiles.emplace_back(t.Horizontal, SpanStartX, 0.0, S);
     SetCurrentLayer("钢筋");
-    for (const ViewProfile& p : profiles) p.Draw(group);
+    for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
     for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
         TakeOrdinates(profile, S, TendonPositions[i], &TendonSpanPositions::Offsets);

@@ -210,7 +210,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationDims(BoxPointList upperRow, BoxP
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
         ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
-    const CString style = g_DrawingParameters.DimTextStyle;
+    const CString style = Style.DimTextStyle;
     DimensionRow upper(ymax + 2.5 * h, XY(xmin, ymax + 4.5 * h), style, group);
     DimensionRow lower(ymin - 0.5 * h, XY(xmin, ymin - 2.5 * h), style, group);
     auto runText = [&](double length) {

@@ -283,7 +283,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPoin
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
-    const CString style = g_DrawingParameters.DimTextStyle;
+    const CString style = Style.DimTextStyle;
     DimensionRow row(maxY + 3 * h, XY(minX - 5 * h, maxY + 5 * h), style, group);
     auto dimension = [&](double x1, double x2, const char* text) { row.Add(x1, x2, text); };
     auto chain = [&](double x1, double x2, double spacing) {

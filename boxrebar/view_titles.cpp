@@ -18,9 +18,9 @@ namespace {
 
 enum class Dim { Horizontal, Vertical, Aligned };
 
-void Dimension(Dim kind, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* group) {
+void Dimension(const char* style, Dim kind, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* group) {
     DimensionBuilder b;
-    b.SetAll(p1, p2, line, nullptr, g_DrawingParameters.DimTextStyle, group);
+    b.SetAll(p1, p2, line, nullptr, style, group);
     if (kind == Dim::Horizontal) b.CreateHorizontal(1.0);
     else if (kind == Dim::Vertical) b.CreateVertical(1.0);
     else b.CreateAligned(1.0);
@@ -134,41 +134,41 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     const double top = f.yT - 2 * h, bottom = f.yB + 2 * h;
 
     const AcGePoint3d B = Mid(p[6], p[7]);
-    Dimension(Dim::Vertical, B, Up(B, H), Pt(B.x - 2 * h, B.y), group);
-    Dimension(Dim::Vertical, Pt(f.xL + 2 * h, p[n - 1].y), Pt(f.xL + 2 * h, p[n - 2].y), topLeft, group);
-    Dimension(Dim::Horizontal, Pt(p[0].x, top), Pt(p[1].x, top), topLeft, group);
-    Dimension(Dim::Horizontal, Pt(p[1].x, top), Pt(p[2].x, top), topLeft, group);
-    Dimension(Dim::Vertical, Pt(f.xR - 2 * h, p[2].y), Pt(f.xR - 2 * h, p[3].y), topRight, group);
-    Dimension(Dim::Vertical, p[4], Up(p[4], s.SuspendHeight2), p[4], group);
-    Dimension(Dim::Vertical, p[5], Up(p[5], s.SuspendHeight3), p[5], group);
-    Dimension(Dim::Horizontal, Pt(p[3].x, bottom), Pt(p[4].x, bottom), bottomRight, group);
-    Dimension(Dim::Horizontal, Pt(p[4].x, bottom), Pt(p[5].x, bottom), bottomRight, group);
-    Dimension(Dim::Horizontal, Pt(p[6].x, bottom), Pt(p[7].x, bottom), bottomRight, group);
-    Dimension(Dim::Vertical, p[n - 3], Up(p[n - 3], s.SuspendHeight2), p[n - 3], group);
-    Dimension(Dim::Vertical, p[n - 4], Up(p[n - 4], s.SuspendHeight3), p[n - 4], group);
-    Dimension(Dim::Horizontal, Pt(p[n - 2].x, bottom), Pt(p[n - 3].x, bottom), bottomLeft, group);
-    Dimension(Dim::Horizontal, Pt(p[n - 3].x, bottom), Pt(p[n - 4].x, bottom), bottomLeft, group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, B, Up(B, H), Pt(B.x - 2 * h, B.y), group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xL + 2 * h, p[n - 1].y), Pt(f.xL + 2 * h, p[n - 2].y), topLeft, group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[0].x, top), Pt(p[1].x, top), topLeft, group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[1].x, top), Pt(p[2].x, top), topLeft, group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xR - 2 * h, p[2].y), Pt(f.xR - 2 * h, p[3].y), topRight, group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, p[4], Up(p[4], s.SuspendHeight2), p[4], group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, p[5], Up(p[5], s.SuspendHeight3), p[5], group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[3].x, bottom), Pt(p[4].x, bottom), bottomRight, group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[4].x, bottom), Pt(p[5].x, bottom), bottomRight, group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[6].x, bottom), Pt(p[7].x, bottom), bottomRight, group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, p[n - 3], Up(p[n - 3], s.SuspendHeight2), p[n - 3], group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, p[n - 4], Up(p[n - 4], s.SuspendHeight3), p[n - 4], group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 2].x, bottom), Pt(p[n - 3].x, bottom), bottomLeft, group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 3].x, bottom), Pt(p[n - 4].x, bottom), bottomLeft, group);
 
     // Each further box of a section of several boxes adds its six points.
     for (int k = 0; k < (n - 12) / 6; ++k) {
         auto q = [&](int j) { return p[j + 6 * k]; };
-        Dimension(Dim::Horizontal, Pt(q(7).x, bottom), Pt(q(12).x, bottom), bottomRight, group);
-        Dimension(Dim::Horizontal, Pt(q(12).x, bottom), Pt(q(13).x, bottom), bottomRight, group);
-        Dimension(Dim::Vertical, q(8), Up(q(8), s.SuspendHeight3), q(8), group);
-        Dimension(Dim::Vertical, q(9), Up(q(9), s.SuspendHeight4), q(9), group);
-        Dimension(Dim::Vertical, q(10), Up(q(10), s.SuspendHeight4), q(10), group);
-        Dimension(Dim::Vertical, q(11), Up(q(11), s.SuspendHeight3), q(11), group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(7).x, bottom), Pt(q(12).x, bottom), bottomRight, group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(12).x, bottom), Pt(q(13).x, bottom), bottomRight, group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, q(8), Up(q(8), s.SuspendHeight3), q(8), group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, q(9), Up(q(9), s.SuspendHeight4), q(9), group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, q(10), Up(q(10), s.SuspendHeight4), q(10), group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, q(11), Up(q(11), s.SuspendHeight3), q(11), group);
         const AcGePoint3d line = Pt(f.xR, bottom);
-        Dimension(Dim::Horizontal, Pt(q(8).x, bottom), Pt(q(9).x, bottom), line, group);
-        Dimension(Dim::Horizontal, Pt(q(9).x, bottom), Pt(q(10).x, bottom), line, group);
-        Dimension(Dim::Horizontal, Pt(q(10).x, bottom), Pt(q(11).x, bottom), line, group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(8).x, bottom), Pt(q(9).x, bottom), line, group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(9).x, bottom), Pt(q(10).x, bottom), line, group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(10).x, bottom), Pt(q(11).x, bottom), line, group);
         const AcGePoint3d C = Mid(q(12), q(13));
-        Dimension(Dim::Vertical, C, Up(C, H), Pt(C.x - 2 * h, C.y), group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, C, Up(C, H), Pt(C.x - 2 * h, C.y), group);
     }
 
     const CString text = BoxSectionName(span, position);
     if (text.IsEmpty()) return;
-    const double hT = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+    const double hT = TextStyleHeightOrDefault(Style.TitleTextStyle);
     Title(Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), text, group);
 }
 
@@ -193,25 +193,25 @@ void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const 
 
     const BoxPointList xs = SortedBy(all, &AcGePoint3d::x);
     for (size_t j = 0; j + 1 < xs.size(); ++j)
-        Dimension(Dim::Horizontal, Pt(xs[j].x, f.yT - 2 * h), Pt(xs[j + 1].x, f.yT - 2 * h), Pt(f.xL, f.yT), group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(xs[j].x, f.yT - 2 * h), Pt(xs[j + 1].x, f.yT - 2 * h), Pt(f.xL, f.yT), group);
     // The chain of span lengths along the bottom, then the girder's whole length under it.
     const double y0 = f.yB + 2 * h;
     AcGePoint3d P = Pt(xs.front().x, y0);
     for (size_t s = 0; s + 1 < Spans.size(); ++s) {
         const AcGePoint3d Q = Pt(P.x + Spans[s].BoxLength, y0);
-        Dimension(Dim::Horizontal, P, Q, Pt(f.xL, f.yB), group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, P, Q, Pt(f.xL, f.yB), group);
         P = Q;
     }
-    Dimension(Dim::Horizontal, P, Pt(xs.back().x, y0), Pt(f.xL, f.yB), group);
+    Dimension(Style.DimTextStyle, Dim::Horizontal, P, Pt(xs.back().x, y0), Pt(f.xL, f.yB), group);
     if (Spans.size() > 1)
-        Dimension(Dim::Horizontal, Pt(xs.front().x, y0), Pt(xs.back().x, y0), Pt(f.xL, f.yB - 2 * h), group);
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(xs.front().x, y0), Pt(xs.back().x, y0), Pt(f.xL, f.yB - 2 * h), group);
 
     const BoxPointList ys = SortedBy(all, &AcGePoint3d::y);
     for (size_t j = 0; j + 1 < ys.size(); ++j)
-        Dimension(Dim::Vertical, Pt(f.xL + 2 * h, ys[j].y), Pt(f.xL + 2 * h, ys[j + 1].y), Pt(f.xL, f.yT), group);
-    Dimension(Dim::Vertical, Pt(f.xR - 2 * h, ys.front().y), Pt(f.xR - 2 * h, ys.back().y), Pt(f.xR, f.yT), group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xL + 2 * h, ys[j].y), Pt(f.xL + 2 * h, ys[j + 1].y), Pt(f.xL, f.yT), group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xR - 2 * h, ys.front().y), Pt(f.xR - 2 * h, ys.back().y), Pt(f.xR, f.yT), group);
 
-    const double hT = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+    const double hT = TextStyleHeightOrDefault(Style.TitleTextStyle);
     Title(Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), ElevationTitleOf(Mode), group);
 }
 
@@ -231,7 +231,7 @@ void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPoi
             PolarPoint(S[j], dir, 2 * h, &a);
             PolarPoint(S[j + 1], dir, 2 * h, &b);
             PolarPoint(S[j], dir, 7 * h, &line);
-            Dimension(Dim::Aligned, a, b, line, group);
+            Dimension(Style.DimTextStyle, Dim::Aligned, a, b, line, group);
         }
     }
     if (!designLine || designLine->numVerts() == 0) return;
@@ -239,13 +239,13 @@ void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPoi
     {
         // The design line's label near its end.
         ScopedCurrentLayer remarks("附注");
-        const double hR = TextStyleHeightOrDefault(g_DrawingParameters.RemarkTextStyle);
+        const double hR = TextStyleHeightOrDefault(Style.RemarkTextStyle);
         AcGePoint3d D;
         designLine->getPointAt(9 * designLine->numVerts() / 10, D);
         D.z = 0;
         const AcGePoint3d mark[3] = {D, Pt(D.x + 2 * hR, D.y + 2 * hR), Pt(D.x + 5 * hR, D.y + 2 * hR)};
         AddPolylineRange(mark, 3, group, 0, 1);
-        AddText(Pt(D.x + 3.5 * hR, D.y + 3 * hR), "设计线", g_DrawingParameters.RemarkTextStyle, group, -1, -1, -1, -1);
+        AddText(Pt(D.x + 3.5 * hR, D.y + 3 * hR), "设计线", Style.RemarkTextStyle, group, -1, -1, -1, -1);
     }
     if (!withTitle) return;
     AcGePoint3d L, R, T;
@@ -258,7 +258,7 @@ void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPoi
         if (q.x > R.x) R = q;
         if (q.y > T.y) T = q;
     }
-    const double hT = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+    const double hT = TextStyleHeightOrDefault(Style.TitleTextStyle);
     const double slope = R.x == L.x ? kHalfPi : std::atan((R.y - L.y) / (R.x - L.x));
     const double across = Spans.empty() ? 0 : Spans.front().Section[0].TopWidth / 2 - AxisOffset;
     AcGePoint3d at;

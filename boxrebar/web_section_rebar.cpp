@@ -411,7 +411,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
     }
     auto dimension = [&](AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* text, bool vertical) {
         DimensionBuilder b;
-        b.SetAll(p1, p2, line, text, g_DrawingParameters.DimTextStyle, group);
+        b.SetAll(p1, p2, line, text, Style.DimTextStyle, group);
         vertical ? b.CreateVertical(1.0) : b.CreateHorizontal(1.0);
     };
     auto chain = [&](int spaces, double step) {

@@ -122,7 +122,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
         ScopedCurrentLayer keep("标注");
         DimensionBuilder b;
         b.SetAll(Pt(xL - h / 2, yB + cb), Pt(xL - h / 2, yT - ct), Pt(xL - 2.5 * h, yT + 2.5 * h), nullptr,
-                 g_DrawingParameters.DimTextStyle, group);
+                 Style.DimTextStyle, group);
         b.CreateVertical(1.0);
     }
 
@@ -212,7 +212,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     if (marked) {
         // The bends beside each support, dimensioned from it.
         ScopedCurrentLayer keep("标注");
-        DimensionRow row(yT + h / 2, Pt(xL - 2.5 * h, yT + 2.5 * h), g_DrawingParameters.DimTextStyle, group);
+        DimensionRow row(yT + h / 2, Pt(xL - 2.5 * h, yT + 2.5 * h), Style.DimTextStyle, group);
         for (std::size_t s = 0; s < supports; ++s) {
             std::vector<double> near = {P[s]};
             for (std::size_t j = supports; j < P.size(); ++j)

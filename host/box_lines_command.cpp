@@ -8,6 +8,7 @@
 #include "boxrebar/box_sheet_commands.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "project/drawing_context.h"
 #include "project/project_database.h"
 
 namespace host {
@@ -19,7 +20,7 @@ void boxLines() {
     }
     int first = 0, last = 0;
     if (acedGetInt("\n箱梁的起始跨号:", &first) != RTNORM || acedGetInt("\n箱梁的终止跨号:", &last) != RTNORM) return;
-    DrawBoxGirderViews(g_ProjectDatabase, BoxSheet::Lines, first, last);
+    DrawBoxGirderViews(g_ProjectDatabase, CommandContext().parameters, BoxSheet::Lines, first, last);
 }
 
 }  // namespace host

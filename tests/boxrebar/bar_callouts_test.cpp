@@ -28,7 +28,7 @@ protected:
         OpenGirder(TestGirder{});
         CreateTrueTypeTextStyle("h6", "宋体", 6, 0.8, 0.0);
         g_DrawingParameters.NoteTextStyle = "h6";
-        drawer = std::make_unique<CBoxGirderRebarDrawer>(g_ProjectDatabase, 1, 3, 1);
+        drawer = std::make_unique<CBoxGirderRebarDrawer>(g_ProjectDatabase, 1, 3, 1, g_DrawingParameters);
     }
     std::vector<std::vector<AcGePoint3d>> Leaders(const char* group) {
         std::vector<std::vector<AcGePoint3d>> out;

@@ -10,6 +10,7 @@
 #include "boxrebar/slab_marks.h"
 #include "draw/named_groups.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "route/alignment.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -32,7 +33,7 @@ protected:
     // The girder's sections and elevation drawn (the plans read what they leave).
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kBottomBars + extra);
-        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2);
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));

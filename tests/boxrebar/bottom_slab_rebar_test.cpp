@@ -33,7 +33,7 @@ protected:
     }
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kBottomSlabBarColumns + extra);
-        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
         return drawer;
@@ -159,7 +159,7 @@ protected:
         CreateTrueTypeTextStyle("h6", "宋体", 6, 0.8, 0.0);
         g_DrawingParameters.NoteTextStyle = "h6";
         OpenGirder(TestGirder{});
-        drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, 1, 2);
+        drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, 1, 2, g_DrawingParameters);
         drawer->Spans = {TestSectionRecord("单箱单室", 1)};
         drawer->Spans[0].PierAngleStart = 90;
         BoxRebarTable& t = drawer->RebarTable;

@@ -15,6 +15,7 @@
 #include "rebar/rebar_store_clearing.h"
 #include "platform/ed/progress_log.h"
 #include "platform/ed/command_line.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 #include "tests/common/captured_output.h"
 
@@ -174,7 +175,7 @@ TEST_F(BoxSheetRoad, NumberingWithoutBarsDrawsTheNotesAndNoTables) {
     // no material table.
     OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 0, "") + WebBarColumns(0, ""));
     for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"}) CreateLayer(layer, "Continuous", 1);
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 3);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 3, g_DrawingParameters);
     ASSERT_EQ(1, drawer.LoadBoxStructure(1.0));
     ASSERT_EQ(1, drawer.ReadBoxRebarTable());
     ClearRebarStore();

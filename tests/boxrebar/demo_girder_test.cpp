@@ -48,7 +48,7 @@ protected:
 TEST_F(DemoGirderTest, LoadsForTheRebarDrawingsWithoutAWord) {
     ASSERT_TRUE(OpenDemoProject());
     TakeMessages();
-    CBoxGirderRebarDrawer drawer(project(), 3, 5, 1);
+    CBoxGirderRebarDrawer drawer(project(), 3, 5, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     EXPECT_EQ(drawer.ReadBoxRebarTable(), 1);
     EXPECT_EQ(drawer.Mode, 1);
@@ -65,7 +65,7 @@ TEST_F(DemoGirderTest, LoadsForTheRebarDrawingsWithoutAWord) {
 
 TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     ASSERT_TRUE(OpenDemoProject());
-    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0);
+    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
     // One girder depth: span 3's mid-span and left support sections are all it draws.
@@ -81,7 +81,7 @@ namespace {
 
 TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     ASSERT_TRUE(OpenDemoProject());
-    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0);
+    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
     ASSERT_EQ(drawer.DrawBoxElevationView(false), 1);

@@ -18,6 +18,7 @@
 #include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/rebar_store_clearing.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -69,7 +70,7 @@ protected:
         CreateLayer("注释", "Continuous", 3);
         CreateLayer("表格", "Continuous", 3);
         CreateLayer("标题", "Continuous", 3);
-        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, 1);
+        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, 1, g_DrawingParameters);
     }
     // A bar of the store drawn as the polyline through the points, with its label in the callouts.
     AcDbObjectId Bar(const char* number, std::vector<AcGePoint3d> points, long count, double length, int diameter = 12,
@@ -120,7 +121,7 @@ protected:
     // A fresh store and drawing object of the same mode for the next case.
     void ClearModelSpaceAndStore() {
         ClearRebarStore();
-        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, drawer_->Mode);
+        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, drawer_->Mode, g_DrawingParameters);
     }
     std::string Transcript() const { return transcript_.cp936(); }
     std::unique_ptr<CBoxGirderRebarDrawer> drawer_;
@@ -271,7 +272,7 @@ TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         ClearModelSpaceAndStore();
-        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, c.mode);
+        drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, c.mode, g_DrawingParameters);
         // Far apart in length: none merges.
         Straight("A2", 1, 100.0);
         Straight("B1", 1, 200.0);

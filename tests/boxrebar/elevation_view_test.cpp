@@ -8,6 +8,7 @@
 #include "boxrebar/elevation_drawing.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
 namespace {
@@ -23,6 +24,7 @@ protected:
         d.h = 3;
         d.grooveWidth = grooveWidth;
         d.grooveDepth = grooveDepth;
+        d.remarkStyle = g_DrawingParameters.RemarkTextStyle;
         return d;
     }
     std::vector<Drawn> OnLayer(const char* group, const char* layer) const {
@@ -146,7 +148,7 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     g.spanLengths = {30, 40, 30};
     g.boxLengths = {3000, 4000, 3000};
     OpenGirder(g, TestRebarRow("(1,3)箱梁", 0, "", 8, 4));
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.ReadBoxRebarTable(), 1);
     drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
@@ -169,7 +171,7 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
     for (int mode : {0, 4}) {
         SCOPED_TRACE(mode);
         OpenGirder(TestGirder{});
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, mode);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
         ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4), 1);
@@ -184,7 +186,7 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
 
 TEST_F(ElevationTest, MissingStructureTypeStopsTheView) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     // The project loses span 2's row after the load.
     OpenGirder(TestGirder{}, "DELETE FROM [上构布置明细表] WHERE [SpanNumber] = 2;\n");

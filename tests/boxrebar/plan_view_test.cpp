@@ -8,6 +8,7 @@
 #include "boxrebar/slab_plan.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "project/drawing_parameters.h"
 #include "route/alignment.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
@@ -24,7 +25,7 @@ protected:
         // The rebar drawings' own layers: their bars and marks stay off the outline's.
         for (const char* layer : {"钢筋", "注释"}) CreateLayer(layer, "Continuous", 1);
         const int spans = static_cast<int>(g.spanLengths.size());
-        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, spans, mode);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, spans, mode, g_DrawingParameters);
         EXPECT_EQ(drawer->LoadBoxStructure(1.0), 1);
         if (mode >= 1 && mode <= 3) {
             EXPECT_EQ(drawer->ReadBoxRebarTable(), 1);
@@ -131,7 +132,7 @@ TEST_F(PlanViewTest, CurvedGirderEndsMakeEqualAnglesEitherSideOfX) {
 TEST_F(PlanViewTest, DrawnDesignLineLiesOnTheRouteWithinACentimetre) {
     // The demo girder over the clothoid onto the 600 m curve.
     ASSERT_TRUE(OpenDemoProject());
-    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0);
+    CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.DrawBoxSectionViews(false);
     drawer.DrawBoxElevationView(false);
@@ -194,7 +195,7 @@ TEST_F(PlanViewTest, UnreadableOrTooShortAlignmentStopsThePlan) {
         TestGirder g;
         g.startStake = c.startStake;
         OpenGirder(g, c.rows);
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         drawer.DrawBoxSectionViews(false);
         TakeMessages();

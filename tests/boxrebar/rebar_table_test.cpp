@@ -2,6 +2,7 @@
 // slab's combined bars checked against the girder lengths.
 #include <gtest/gtest.h>
 
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(RebarTableTest, TopCombinedBarsMustFitTheGirders) {
         if (n == 2) g.positions = {"左边跨", "右边跨"};
         const std::string key = "(1," + std::to_string(n) + ")箱梁";
         OpenGirder(g, TestRebarRow(key, 1, c.combination));
-        CBoxGirderRebarDrawer drawer(project(), 1, n, 1);
+        CBoxGirderRebarDrawer drawer(project(), 1, n, 1, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         TakeMessages();
         EXPECT_EQ(drawer.ReadBoxRebarTable(), c.message ? 0 : 1);
@@ -53,7 +54,7 @@ TEST_F(RebarTableTest, TopCombinedBarsMustFitTheGirders) {
 
 TEST_F(RebarTableTest, RowIsReadByNameUnderItsExactKey) {
     OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁 ", 0, "") + TestRebarRow("(1,3)箱梁", 2, "750,750/600,600", 15, 4.5));
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.ReadBoxRebarTable(), 1);
     const BoxRebarTable& t = drawer.RebarTable;
@@ -87,7 +88,7 @@ TEST_F(RebarTableTest, MissingRowOrBadSpacingStopsTheRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OpenGirder(TestGirder{}, c.rows);
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         TakeMessages();
         EXPECT_EQ(drawer.ReadBoxRebarTable(), 0);
@@ -121,7 +122,7 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
         OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = " + c.value + ";\n");
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, 3);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 3, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         TakeMessages();
         EXPECT_EQ(drawer.ReadBoxRebarTable(), 0);
@@ -129,7 +130,7 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
     }
     // The same row within those bounds is read.
     OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板边跨内端箍筋根数] = 149;\n");
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 3);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 3, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     TakeMessages();
     EXPECT_EQ(drawer.ReadBoxRebarTable(), 1);
@@ -144,7 +145,7 @@ TEST_F(RebarTableTest, CombinationCountsBeyondTheLettersAreCut) {
         OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") +
                                      "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648, "
                                      "[底板下层纵向钢筋组合数] = 27;\n");
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, mode);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         ClearTranscript();
         EXPECT_EQ(drawer.ReadBoxRebarTable(), 1);

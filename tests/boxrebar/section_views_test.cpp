@@ -7,6 +7,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_store.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         SCOPED_TRACE(c.name);
         for (const std::string& g : SectionGroups()) EraseNamedGroup(g.c_str());
         OpenGirder(TestGirder{});
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         if (c.rightEndHeight) drawer.Spans[0].EndHeightR = c.rightEndHeight;
         SetCurrentLayer("标注");
@@ -71,7 +72,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     WriteDetailTextPosition("N1", shape[0], shape[1], shape[1]);
 
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     auto numbers = [] {
         std::vector<std::string> out;
@@ -91,7 +92,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     EXPECT_EQ(ReadDetailTextPosition("N1", &p1, &p2, &p3), 1);
 
     // Nothing to clear: the next drawing's sections go ahead all the same.
-    CBoxGirderRebarDrawer again(project(), 1, 3, 1);
+    CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
     EXPECT_EQ(again.DrawBoxSectionViews(false), 1);
     EXPECT_EQ(drawn, numbers());
@@ -99,7 +100,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
 
 TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.Spans[2].CenterHeight = 170;
     drawer.Spans[1].EndHeightR = 190;
@@ -109,7 +110,7 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
 
 TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.DrawBoxSectionViews(false);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
@@ -130,7 +131,7 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
 
 TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 4);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 4, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.ElevationBasePoint = AcGePoint3d(500, -800, 0);
     drawer.DrawBoxSectionViews(true);
@@ -146,7 +147,7 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     g.bottomPly[1] = g.bottomPly[0];
     g.b = g.d = 0;
     OpenGirder(g);
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ClearTranscript();
     drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
@@ -158,7 +159,7 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
 
 TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     EXPECT_EQ(drawer.DrawBoxSectionViews(false), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }

@@ -18,6 +18,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/rebar_store_clearing.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -194,7 +195,7 @@ protected:
     }
     // A continuous girder of the spans' lengths (cm) from stake 100, one cell.
     std::unique_ptr<CBoxGirderRebarDrawer> Girder(const std::vector<double>& spans) {
-        auto d = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, static_cast<int>(spans.size()), 1);
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, static_cast<int>(spans.size()), 1, g_DrawingParameters);
         double stake = 100;
         for (const double L : spans) {
             BoxSectionRecord r;

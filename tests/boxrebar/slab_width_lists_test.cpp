@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "boxrebar/section_shape.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
 namespace {
@@ -86,7 +87,7 @@ class SlabWidthListsDrawnTest : public BoxRebarTest {};
 
 TEST_F(SlabWidthListsDrawnTest, OnlyTheFirstSectionMeasures) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), 0, "later", false);
     EXPECT_TRUE(drawer.SlabWidths.topUpper.empty());

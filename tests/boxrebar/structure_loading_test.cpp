@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_F(StructureLoadingTest, SimplySupportedGirderIsCentredInItsSpan) {
     g.spanLengths = {30};
     g.boxLengths = {2996};
     OpenGirder(g);
-    CBoxGirderRebarDrawer drawer(project(), 1, 1, 1);
+    CBoxGirderRebarDrawer drawer(project(), 1, 1, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.Spans.size(), 1u);
     const BoxSectionRecord& r = drawer.Spans[0];
@@ -34,7 +35,7 @@ TEST_F(StructureLoadingTest, SimplySupportedGirderIsCentredInItsSpan) {
 
 TEST_F(StructureLoadingTest, ContinuousGirderRunsFromPierAxisToPierAxis) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.Spans.size(), 3u);
     const double starts[] = {100.04, 130.0, 160.0}, ends[] = {130.0, 160.0, 189.96};
@@ -57,7 +58,7 @@ TEST_F(StructureLoadingTest, ContinuousGirderRunsFromPierAxisToPierAxis) {
 
 TEST_F(StructureLoadingTest, ReaderScaleMultipliesLengthsNotStakesOrSlopes) {
     OpenGirder(TestGirder{});
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(0.5), 1);
     EXPECT_EQ(drawer.Spans[0].BoxLength, 1498);
     EXPECT_EQ(drawer.Spans[0].Section[0].TopWidth, 600);
@@ -107,7 +108,7 @@ TEST_F(StructureLoadingTest, GirdersThatAllowOnlyOutlinesFallBackToThem) {
         c.change(g);
         OpenGirder(g);
         TakeMessages();
-        CBoxGirderRebarDrawer drawer(project(), c.firstSpan, c.lastSpan, c.askedMode);
+        CBoxGirderRebarDrawer drawer(project(), c.firstSpan, c.lastSpan, c.askedMode, g_DrawingParameters);
         EXPECT_EQ(drawer.LoadBoxStructure(1.0), 1);
         EXPECT_EQ(drawer.Mode, c.expectedMode);
         EXPECT_EQ(TakeMessages(), c.messages);
@@ -118,7 +119,7 @@ TEST_F(StructureLoadingTest, SpanOfAnotherSectionFallsBackToOutlines) {
     // The second span's support section is wider than the first span's.
     OpenGirder(TestGirder{}, "UPDATE [单箱单室箱梁横断面信息表] SET [TopWidth] = 1300 WHERE [Position] = '2_支点';\n");
     TakeMessages();
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
     EXPECT_EQ(drawer.LoadBoxStructure(1.0), 1);
     EXPECT_EQ(drawer.Mode, 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{kRebarRefused});
@@ -183,7 +184,7 @@ TEST_F(StructureLoadingTest, BadOrMissingDataStopsTheLoadWithItsMessage) {
         c.change(g);
         OpenGirder(g, c.extraRows);
         TakeMessages();
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, 1);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
         EXPECT_EQ(drawer.LoadBoxStructure(1.0), c.message ? 0 : 1);
         if (c.message)
             EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
@@ -202,7 +203,7 @@ TEST_F(StructureLoadingTest, AxisOffsetFollowsTheHalfOfTheBridge) {
         TestGirder g;
         g.generalSide = c.side;
         OpenGirder(g);
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
         EXPECT_DOUBLE_EQ(drawer.AxisOffset, c.offset);
     }
 }
@@ -211,7 +212,7 @@ TEST_F(StructureLoadingTest, WithoutTheGeneralRowTheLoadStops) {
     // The offset would otherwise stand 999999 m off the route.
     OpenGirder(TestGirder{}, "DELETE FROM [一般信息表];\n");
     TakeMessages();
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有一般信息表"});
     EXPECT_EQ(drawer.LoadBoxStructure(1.0), 0);
     EXPECT_TRUE(drawer.Spans.empty());
@@ -220,7 +221,7 @@ TEST_F(StructureLoadingTest, WithoutTheGeneralRowTheLoadStops) {
 
 TEST_F(StructureLoadingTest, RouteStakeRangeIsTheAlignmentsFirstAndLastStake) {
     OpenGirder(TestGirder{}, "INSERT INTO [平曲线资料表] VALUES (1000.0, '直线', '右偏', 0, 0, 0, 250.0, 0, 0, 1000.0, 0, 1250.0, 0);\n");
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     double start = -1, end = -1;
     drawer.ReadRouteStartStake(&start, &end);
     EXPECT_EQ(start, 0);
@@ -228,7 +229,7 @@ TEST_F(StructureLoadingTest, RouteStakeRangeIsTheAlignmentsFirstAndLastStake) {
 
     OpenGirder(TestGirder{}, "DELETE FROM [平曲线资料表];\n");
     TakeMessages();
-    CBoxGirderRebarDrawer empty(project(), 1, 3, 0);
+    CBoxGirderRebarDrawer empty(project(), 1, 3, 0, g_DrawingParameters);
     start = end = -1;
     empty.ReadRouteStartStake(&start, &end);
     EXPECT_EQ(start, -1);

@@ -15,6 +15,7 @@
 #include "drafting/notes_block.h"
 #include "platform/db/circle.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
 namespace {
@@ -96,7 +97,7 @@ protected:
     }
     std::unique_ptr<CBoxGirderRebarDrawer> Loaded(const std::string& rows) {
         OpenGirder(TestGirder{}, rows);
-        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, 3, 4);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, 3, 4, g_DrawingParameters);
         EXPECT_EQ(drawer->LoadBoxStructure(1.0), 1);
         TakeMessages();
         return drawer;

@@ -13,6 +13,7 @@
 #include "draw/named_groups.h"
 #include "platform/db/leader.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/rebar_store_clearing.h"
 #include "route/alignment.h"
@@ -38,7 +39,7 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "", int combos = 0,
                                                 const std::string& comboInfo = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), combos, comboInfo) + kTopSlabBarColumns + extra);
-        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1);
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));

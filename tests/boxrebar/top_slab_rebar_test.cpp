@@ -31,7 +31,7 @@ protected:
     // loaded and read.
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "", int combos = 0) {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), combos, combos ? "100,100/100,100" : "") + kTopSlabBarColumns + extra);
-        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
         return drawer;

@@ -28,7 +28,7 @@ protected:
         CreateTrueTypeTextStyle("t5", "宋体", hT, 0.8, 0.0);
         g_DrawingParameters.NoteTextStyle = "h6";
         g_DrawingParameters.TitleTextStyle = "t5";
-        drawer = std::make_unique<CBoxGirderRebarDrawer>(g_ProjectDatabase, 1, 3, 0);
+        drawer = std::make_unique<CBoxGirderRebarDrawer>(g_ProjectDatabase, 1, 3, 0, g_DrawingParameters);
         record.CenterHeight = record.EndHeightL = record.EndHeightR = 210;
         for (BoxSectionDims& s : record.Section) s.SuspendHeight2 = s.SuspendHeight3 = s.SuspendHeight4 = 20;
     }

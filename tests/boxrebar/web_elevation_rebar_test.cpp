@@ -9,6 +9,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "platform/db/dimension.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 #include "tests/common/opened_object.h"
@@ -27,7 +28,7 @@ protected:
         EraseNamedGroup("E");
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
                           WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") + extra);
-        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3);
+        auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
         EXPECT_EQ(1, drawer->DrawBoxSectionViews(false));

@@ -13,6 +13,7 @@
 #include "draw/named_groups.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "route/alignment.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -31,7 +32,7 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> Details(const TestGirder& g, const std::string& extra = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
                           WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") + extra);
-        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3);
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));
@@ -199,7 +200,7 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         SCOPED_TRACE(c.what);
         OpenGirder(c.g, TestRebarRow(TestGirderKey(c.g), 0, "") +
                             WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
-        CBoxGirderRebarDrawer d(project(), 1, static_cast<int>(c.g.spanLengths.size()), 3);
+        CBoxGirderRebarDrawer d(project(), 1, static_cast<int>(c.g.spanLengths.size()), 3, g_DrawingParameters);
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         ASSERT_EQ(1, d.DrawBoxSectionViews(false));
@@ -242,7 +243,7 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         g.bottomWidth = c.bottomWidth;
         g.pierAngles = c.pierAngles;
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + WebBarColumns(1, "螺纹钢筋,28,150,300,300,T/"));
-        CBoxGirderRebarDrawer d(project(), 1, 1, 3);
+        CBoxGirderRebarDrawer d(project(), 1, 1, 3, g_DrawingParameters);
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         ASSERT_EQ(1, d.DrawBoxSectionViews(false));

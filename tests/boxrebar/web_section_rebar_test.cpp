@@ -10,6 +10,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "platform/db/dimension.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 #include "tests/common/opened_object.h"
@@ -28,7 +29,7 @@ protected:
                                                 int mode = 3) {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + WebBarColumns(2, kTwoBentBars) + extra);
         auto drawer =
-            std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), mode);
+            std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), mode, g_DrawingParameters);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         return drawer;
     }
