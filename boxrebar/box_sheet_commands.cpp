@@ -187,7 +187,7 @@ void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker mak
     ChooseDiaphragm(context.project, &chosen, &a, &b);
     if (chosen.IsEmpty() || a == -1 || b == -1) return;
     ProgressMeter meter(true);
-    std::unique_ptr<DiaphragmSheetDrawing> drawing = make(context.project, chosen, a, b);
+    std::unique_ptr<DiaphragmSheetDrawing> drawing = make(context.project, chosen, a, b, context.parameters);
     if (!drawing || !drawing->ReadDiaphragmBoxData(1.0)) return;
     meter.At(1);
     if (!drawing->ReadDiaphragmRebarTable()) return;
@@ -201,8 +201,9 @@ void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker mak
 
 namespace {
 
-std::unique_ptr<DiaphragmSheetDrawing> MakeDiaphragmDrawing(CDaoDatabase* db, const CString& chosen, int a, int b) {
-    return std::make_unique<CDiaphragmRebarDrawer>(db, chosen, a, b);
+std::unique_ptr<DiaphragmSheetDrawing> MakeDiaphragmDrawing(CDaoDatabase* db, const CString& chosen, int a, int b,
+                                                            const DrawingParameters& style) {
+    return std::make_unique<CDiaphragmRebarDrawer>(db, chosen, a, b, style);
 }
 
 }  // namespace

@@ -43,6 +43,6 @@ public:
 };
 // Makes the drawing of the chosen entry (its text and the two numbers of its head).
 using DiaphragmDrawingMaker = std::unique_ptr<DiaphragmSheetDrawing> (*)(CDaoDatabase* db, const CString& chosen,
-                                                                        int a, int b);
+                                                                        int a, int b, const DrawingParameters& style);
 RebarSheetSteps DiaphragmSheetSteps();
 void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker make);

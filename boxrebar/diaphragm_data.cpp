@@ -134,20 +134,20 @@ DiaphragmLine UpFrom(double x, double y, double height) {
 }
 
 void ClearDimension(double s1, double s2, double at, double line, const char* text, bool upward,
-                    std::vector<TextBox>& placed, const char* group) {
+                    std::vector<TextBox>& placed, const char* style, const char* group) {
     if (s1 > s2) std::swap(s1, s2);
     if (s2 - s1 < 1e-6) return;
     const DimensionTextSpot spot =
         PlaceDimensionTexts({{s1, s2, ShownDimensionText(s2 - s1, text)}}, line, upward,
-                            DimensionTextMetricsOf(g_DrawingParameters.DimTextStyle), placed)
+                            DimensionTextMetricsOf(style), placed)
             .front();
     DimensionBuilder d;
     if (upward)
         d.SetAll(AcGePoint3d(at, s1, 0), AcGePoint3d(at, s2, 0), AcGePoint3d(line, 0, 0), text,
-                 g_DrawingParameters.DimTextStyle, group);
+                 style, group);
     else
         d.SetAll(AcGePoint3d(s1, at, 0), AcGePoint3d(s2, at, 0), AcGePoint3d(0, line, 0), text,
-                 g_DrawingParameters.DimTextStyle, group);
+                 style, group);
     if (spot.moved) d.SetTextPosition(spot.textPoint);
     upward ? d.CreateVertical(1.0) : d.CreateHorizontal(1.0);
 }
@@ -192,8 +192,9 @@ std::vector<SkeletonBentBar> ParseSkeletonBentBars(const CString& text, int coun
     return bars;
 }
 
-CDiaphragmRebarDrawer::CDiaphragmRebarDrawer(CDaoDatabase* db, const CString& name, int firstSpan, int lastSpan)
-    : Database(db), DiaphragmName(name), LastSpan(lastSpan), FirstSpan(firstSpan) {}
+CDiaphragmRebarDrawer::CDiaphragmRebarDrawer(CDaoDatabase* db, const CString& name, int firstSpan, int lastSpan,
+                                             const DrawingParameters& style)
+    : Database(db), DiaphragmName(name), LastSpan(lastSpan), FirstSpan(firstSpan), Style(style) {}
 
 bool CDiaphragmRebarDrawer::HasGrooveDetail() const {
     const DiaphragmNameParts p = ParseDiaphragmName(DiaphragmName);

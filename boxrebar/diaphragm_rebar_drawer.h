@@ -28,6 +28,7 @@
 #include "platform/mfc/collections.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "project/project_rows.h"
 
 // The diaphragm's row of [钢筋混凝土横隔梁普通钢筋布置信息表]. Kinds are the grade texts ("螺纹钢筋"
@@ -92,11 +93,11 @@ DiaphragmLine InsideEdge(AcGePoint3d p, AcGePoint3d q, double d);
 DiaphragmLine UpFrom(double x, double y, double height);
 
 // A horizontal dimension from s1 to s2 along x (extension points at y = at, its line at y = line), or
-// an upward one along y (at and line being x), in the drawing's dimension style with the text or,
-// when null, the measurement; its text stands clear of the view's texts placed so far, to which it
-// is added.
+// an upward one along y (at and line being x), in the dimension style given with the text or, when
+// null, the measurement; its text stands clear of the view's texts placed so far, to which it is
+// added.
 void ClearDimension(double s1, double s2, double at, double line, const char* text, bool upward,
-                    std::vector<TextBox>& placed, const char* group);
+                    std::vector<TextBox>& placed, const char* style, const char* group);
 
 // One entry of a skeleton's bent-bar text "kind,diameter,d1,d2,d3,F1,F2/": the distances of the bends
 // outside the end supports (0 unless the bar bends down there), beside the end supports and beside
@@ -125,7 +126,9 @@ void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d ba
 
 class CDiaphragmRebarDrawer : public DiaphragmSheetDrawing {
 public:
-    CDiaphragmRebarDrawer(CDaoDatabase* db, const CString& name, int firstSpan, int lastSpan);
+    // style: the drawing style of the command (its text styles), which every view draws in.
+    CDiaphragmRebarDrawer(CDaoDatabase* db, const CString& name, int firstSpan, int lastSpan,
+                          const DrawingParameters& style);
 
     int ReadDiaphragmBoxData(double scale) override;
     int ReadDiaphragmRebarTable() override;
@@ -194,6 +197,7 @@ public:
     std::vector<AcGePoint3d> SectionOutline;
     AcDbObjectIdArray SideBarIds;
     std::vector<int> SideBarGroupCounts;
+    DrawingParameters Style;
     AcDbObjectIdArray MarkTextIds;
     AcDbObjectIdArray SkeletonBarIds;
     int SectionLabelCounter = 0;

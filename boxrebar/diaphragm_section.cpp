@@ -291,10 +291,10 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
     // the covers and the groove give short dimensions.
     std::vector<TextBox> placed;
     auto horizontal = [&](double x1, double x2, double y, double line, const char* text) {
-        ClearDimension(x1, x2, y, line, text, false, placed, group);
+        ClearDimension(x1, x2, y, line, text, false, placed, Style.DimTextStyle, group);
     };
     auto vertical = [&](double y1, double y2, double x, double line, const char* text) {
-        ClearDimension(y1, y2, x, line, text, true, placed, group);
+        ClearDimension(y1, y2, x, line, text, true, placed, Style.DimTextStyle, group);
     };
     // The outline: across the top (the groove wall's two ends share their x: no dimension of 0), the
     // whole width under it, up both sides with the groove's depth.
@@ -349,6 +349,6 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
     sideChain(left, P[0].y, P[1].y, xmin - 2 * h, xmin - 4 * h);
     sideChain(right, P[n - 1].y, P[n - 2].y, xmax + 2 * h, xmax + 4 * h);
     SetCurrentLayer("标题");
-    const double ht = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+    const double ht = TextStyleHeightOrDefault(Style.TitleTextStyle);
     DrawViewTitle(XY((xmin + xmax) / 2, ymax + 7 * h + 3 * ht), "横断面", group);
 }

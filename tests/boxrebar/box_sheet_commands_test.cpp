@@ -209,7 +209,7 @@ public:
     int DrawDiaphragmSide() override { return Step(4, "HGL_1_2_3_S") && Step(4, "Note"); }
 };
 
-std::unique_ptr<DiaphragmSheetDrawing> MakeStandIn(CDaoDatabase*, const CString&, int, int) {
+std::unique_ptr<DiaphragmSheetDrawing> MakeStandIn(CDaoDatabase*, const CString&, int, int, const DrawingParameters&) {
     return std::make_unique<StandInDiaphragm>();
 }
 

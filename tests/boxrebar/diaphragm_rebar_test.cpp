@@ -22,6 +22,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/rebar_store_clearing.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -130,7 +131,7 @@ protected:
     std::unique_ptr<CDiaphragmRebarDrawer> Drawer(int k) {
         CString name;
         name.Format("(1,3)箱梁第%d号支点", k);
-        return std::make_unique<CDiaphragmRebarDrawer>(project(), name, 1, 3);
+        return std::make_unique<CDiaphragmRebarDrawer>(project(), name, 1, 3, g_DrawingParameters);
     }
     // The diaphragm at support k read and its elevation drawn (with its skeleton's records).
     std::unique_ptr<CDiaphragmRebarDrawer> Elevation(int k) {
@@ -189,13 +190,13 @@ TEST_F(DiaphragmRebar, EachMissingRowIsSaidAndWhatWasReadStays) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有所需箱梁的普通钢筋信息"});
     EXPECT_EQ(std::string(d->Rebar.Name), "(1,3)箱梁第1号支点");  // its own row was read
 
-    auto unknown = std::make_unique<CDiaphragmRebarDrawer>(project(), "(1,3)箱梁第9号支点", 1, 3);
+    auto unknown = std::make_unique<CDiaphragmRebarDrawer>(project(), "(1,3)箱梁第9号支点", 1, 3, g_DrawingParameters);
     EXPECT_EQ(unknown->ReadDiaphragmRebarTable(), 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有所需横隔梁的普通钢筋信息"});
-    auto odd = std::make_unique<CDiaphragmRebarDrawer>(project(), "横隔梁1", 1, 3);
+    auto odd = std::make_unique<CDiaphragmRebarDrawer>(project(), "横隔梁1", 1, 3, g_DrawingParameters);
     EXPECT_EQ(odd->ReadDiaphragmBoxData(1.0), 0);
     EXPECT_EQ(TakeMessages().size(), 1u);
-    auto empty = std::make_unique<CDiaphragmRebarDrawer>(project(), "", 1, 3);
+    auto empty = std::make_unique<CDiaphragmRebarDrawer>(project(), "", 1, 3, g_DrawingParameters);
     EXPECT_EQ(empty->ReadDiaphragmBoxData(1.0), 0);
     EXPECT_TRUE(TakeMessages().empty());
 }
