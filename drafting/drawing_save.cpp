@@ -54,6 +54,8 @@ int SaveDrawingAs(const char* path) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return Acad::eNoDatabase;
     const Acad::ErrorStatus saved = db->saveAs(text::toUtf8(path));
+    // Where the drawing went, and in which format: the host writes DXF, also for a ".dwg" name.
+    if (saved == Acad::eOk) acutPrintf("\n图形已以DXF格式保存为 %s。", text::fromUtf8(db->filename()).c_str());
     // Saved, but without an entity that could not be written: said, so the loss is not silent.
     if (saved == Acad::eOk && !db->lastError().empty())
         acutPrintf("\n图形已保存，但有无法写入的实体被略去：%s", db->lastError().c_str());
@@ -93,7 +95,13 @@ void PromptSaveDrawing(CDaoDatabase* project) {
         if (dialog.DoModal() != IDOK) return;
         path = dialog.GetPathName();
     }
-    SaveDrawingAs(path);
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db || SaveDrawingAs(path) != Acad::eOk) {
+        acutPrintf("\n图形没有保存：%s", db ? db->lastError().c_str() : "没有当前图形。");
+        return;
+    }
+    // The project records the file written (a ".dwg" name is written as ".dxf").
+    path = text::fromUtf8(db->filename()).c_str();
     StoreDrawingFileName(project, path);
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (!name.IsEmpty()) {

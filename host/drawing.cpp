@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include "host/svg.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/database.h"
 #include "platform/ed/doc_manager.h"
+#include "platform/input/stream.h"
 #include "platform/text/encoding.h"
 #include "platform/win/settings_home.h"
 
@@ -79,6 +82,42 @@ bool writeSvg(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::string drawingText() {
+    std::string text;
+    if (!drawing || drawing->writeDxf(text) != Acad::eOk) return std::string();
+    return text;
+}
+
+void offerToSaveAtTerminal(const std::string& textAtStart) {
+    if (!drawing) return;
+    const std::string now = drawingText();
+    if (now == textAtStart) return;
+    std::error_code ec;
+    if (!drawing->filename().empty() && std::filesystem::exists(drawing->filename(), ec)) {
+        std::ifstream in(drawing->filename(), std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(in), {}) == now) return;  // saved as it stands
+    }
+    input::Stream& in = input::Stream::instance();
+    const std::string offered = drawing->filename().empty() ? std::string("Drawing1.dxf") : drawing->filename();
+    input::transcript("图形已修改，尚未保存。是否保存为DXF文件？<Y/N>:<Y> ");
+    std::optional<input::Line> yes = in.askTerminal("save", [](const std::string& typed) { return typed; });
+    if (!yes) {
+        input::transcript("\n图形没有保存。\n");
+        return;
+    }
+    if (!yes->text.empty() && (yes->text[0] == 'N' || yes->text[0] == 'n' || yes->text == "\x03")) return;
+    input::transcript("文件名 <" + text::fromUtf8(offered) + ">: ");
+    std::optional<input::Line> name = in.askTerminal("file", [](const std::string& typed) { return typed; });
+    if (!name || name->text == "\x03") {
+        input::transcript("\n图形没有保存。\n");
+        return;
+    }
+    const std::string path = name->text.empty() ? offered : text::toUtf8(name->text);
+    std::string error;
+    if (saveDrawing(path, error)) input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(drawing->filename()) + "。\n");
+    else input::transcript(text::fromUtf8(error) + "\n");
 }
 
 void closeDrawing() {

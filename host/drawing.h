@@ -11,6 +11,12 @@ namespace host {
 bool openDrawing(const std::string& path, std::string& error);
 bool saveDrawing(const std::string& path, std::string& error);
 void closeDrawing();
+// The drawing's DXF text as a save would write it now; "" without a drawing.
+std::string drawingText();
+// At a terminal, where the session ends with no save to come: when the drawing differs from its
+// text at the start and from its file, asks the person whether to write it (DXF) and under which
+// name, and writes it.
+void offerToSaveAtTerminal(const std::string& textAtStart);
 // Model space as SVG (see svg.h).
 bool writeSvg(const std::string& path, std::string& error);
 // Makes the settings home the one the registry and profile layers use.

@@ -19,6 +19,7 @@
 #include "platform/rx/app.h"
 #include "platform/rx/host_settings.h"
 #include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     host::useSettingsHome(settings.home);
 
     input::Stream& in = input::Stream::instance();
+    bool atTerminal = false;
     if (!script.empty()) {
         auto file = std::make_unique<std::ifstream>(script);
         if (!*file) {
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         in.openScript(std::move(file), script);
     } else if (auto terminal = input::standardTerminal()) {
         in.openTerminal(std::move(terminal));
+        atTerminal = true;
     } else {
         // Lines piped in are a script like any other.
         in.openScript(std::make_unique<std::istream>(std::cin.rdbuf()), "stdin");
@@ -92,9 +95,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     rx::sendAppMessage(AcRx::kLoadDwgMsg);
+    // At a terminal, a drawing changed and not saved is not dropped without a word (below).
+    const std::string textAtStart = atTerminal && savePath.empty() ? host::drawingText() : std::string();
 
     int cutShort = ed::runCommandLine();
     input::transcript("\n");
+    // The person at a terminal learns before the questions of the end what --save will write.
+    if (atTerminal && !savePath.empty())
+        input::transcript("--save: 图形将以DXF格式写入 " + text::fromUtf8(savePath) + "，与下面是否保存的回答无关。\n");
+    const std::size_t boxesBefore = win::messageBoxLog().size();
 
     // End, in the host's order; the drawing is written after the application let go of it.
     rx::sendAppMessage(AcRx::kUnloadDwgMsg);
@@ -102,6 +111,10 @@ int main(int argc, char** argv) {
     if (testCommands) host::removeTestCommands();
     rx::sendAppMessage(AcRx::kUnloadAppMsg);
     frame::uninstall();
+    // The application asked nothing of its own (no project, no command of its own run): the host
+    // asks before a changed drawing is dropped.
+    if (atTerminal && savePath.empty() && win::messageBoxLog().size() == boxesBefore)
+        host::offerToSaveAtTerminal(textAtStart);
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
     // A write the project file refused (read-only, deleted under the program) is work lost.
     if (const std::uint64_t refused = CDaoDatabase::refusedWrites(); refused > 0) {

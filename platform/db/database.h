@@ -131,7 +131,8 @@ public:
     // Writes DXF R2000 to a temporary file beside path and renames it over path, so a failed save
     // leaves the old file whole. Before writing, dimension blocks and EXTMIN/EXTMAX are brought up
     // to date. An entity holding a number that is not finite is left out (and erased) and the save
-    // succeeds: lastError() then names what was left out.
+    // succeeds: lastError() then names what was left out. A path ending in ".dwg" is written as the
+    // same path ending in ".dxf" (this host writes DXF only); filename() names the file written.
     Acad::ErrorStatus saveAs(const std::string& path);
     Acad::ErrorStatus save();
     // Replaces the contents of this database with a DXF file. On failure the database is left as

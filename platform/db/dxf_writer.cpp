@@ -1,6 +1,7 @@
 // The DXF writer: header, tables, blocks, entities and objects, each object through its attribute
 // table. Numbers are written in their shortest form that reads back to the same double.
 #include "platform/db/dxf_writer.h"
+#include <cctype>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -412,7 +413,15 @@ Acad::ErrorStatus AcDbDatabase::writeDxf(std::string& out) {
     return es;
 }
 
-Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& path) {
+Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked) {
+    // This host writes drawings as DXF only: a name ending in ".dwg" (a format it cannot write) is
+    // saved as the same name ending in ".dxf", and filename() then names that file.
+    std::string path = asked;
+    if (path.size() >= 4) {
+        std::string ext = path.substr(path.size() - 4);
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".dwg") path = path.substr(0, path.size() - 4) + ".dxf";
+    }
     // Write beside the target and rename, so the old file stays whole until the new one is.
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

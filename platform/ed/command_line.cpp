@@ -343,6 +343,35 @@ int zoomCommand() {
     return RTCAN;
 }
 
+// SAVE and SAVEAS: the drawing written as DXF (the only format this host writes; a ".dwg" name is
+// written as ".dxf"). SAVE writes a drawing that has a file to that file; SAVEAS, and SAVE of a
+// drawing without one, ask for the name (Enter takes the one offered).
+int saveDrawingCommand(bool askName) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) {
+        input::transcript("\nNo drawing to save.\n");
+        return RTERROR;
+    }
+    std::string path = db->filename();
+    if (askName || path.empty()) {
+        const std::string offered = path.empty() ? std::string("Drawing1.dxf") : path;
+        char typed[kMaxInputText] = {};
+        const std::string prompt = "\nSave drawing as (DXF) <" + text::fromUtf8(offered) + ">: ";
+        if (acedGetString(1, prompt.c_str(), typed) != RTNORM) return RTCAN;
+        path = typed[0] ? text::toUtf8(typed) : offered;
+    }
+    if (db->saveAs(path) != Acad::eOk) {
+        input::transcript("\nThe drawing was not saved: " + text::fromUtf8(db->lastError()) + "\n");
+        return RTERROR;
+    }
+    input::transcript("\nSaved as " + text::fromUtf8(db->filename()) + " (DXF).\n");
+    if (!db->lastError().empty()) input::transcript("Left out: " + text::fromUtf8(db->lastError()) + "\n");
+    return RTNORM;
+}
+
+int saveCommand() { return saveDrawingCommand(false); }
+int saveAsCommand() { return saveDrawingCommand(true); }
+
 int blockIconCommand() {
     // Updates a block's preview icon; there is no screen, so the name is only taken.
     char name[kMaxInputText];
@@ -353,6 +382,8 @@ struct Builtins {
     Builtins() {
         addHostCommand("REGEN", regenCommand);
         addHostCommand("QUIT", quitCommand);
+        addHostCommand("SAVE", saveCommand);
+        addHostCommand("SAVEAS", saveAsCommand);
         addHostCommand("ZOOM", zoomCommand);
         addHostCommand("BLOCKICON", blockIconCommand);
         addHostCommand("INSERT", insertCommand);

@@ -89,6 +89,7 @@ void Stream::close() {
     in_ = nullptr;
     terminal_.reset();
     terminalEnded_ = false;
+    commandLineEnded_ = false;
     flushHeld();
     holdPrompt = false;
     lineNo_ = 0;
@@ -155,12 +156,16 @@ bool Stream::fill() {
         return true;
     }
     if (terminal_) {
+        if (commandLineEnded_) return false;
         // The prompt stays the same when a line held only a comment.
         std::string prompt = unfinished;
         for (bool again = false;; again = true) {
             if (again && !terminal_->showsTranscript()) transcript(prompt);
             auto raw = readTerminal(prompt, "", Finish());
-            if (!raw) return false;
+            if (!raw) {
+                commandLineEnded_ = true;
+                return false;
+            }
             ++lineNo_;
             std::string t = trim(stripComment(*raw));
             if (t.empty() && trim(*raw).size() > 0) continue;
@@ -190,7 +195,6 @@ std::optional<std::string> Stream::readTerminal(const std::string& prompt, const
     // The editor shows the prompt itself; otherwise it is on the transcript already.
     if (shown) held.clear();
     std::optional<std::string> r = terminal_->read(text::toUtf8(prompt), history, finish);
-    if (!r) terminalEnded_ = true;
     std::string answer = r ? text::fromUtf8(*r) : std::string();
     if (shown) {
         lineStart = true;
@@ -207,7 +211,10 @@ std::optional<Line> Stream::askTerminal(const std::string& history, const std::f
     // The window's answer is given in code page 936; the terminal speaks UTF-8.
     Finish f = [&finish](const std::string& typed) { return text::toUtf8(finish(text::fromUtf8(typed))); };
     auto answer = readTerminal(unfinished, history, f);
-    if (!answer) return std::nullopt;
+    if (!answer) {
+        terminalEnded_ = true;
+        return std::nullopt;
+    }
     return Line{*answer, ++lineNo_, name_};
 }
 

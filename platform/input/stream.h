@@ -51,8 +51,12 @@ public:
     void reportMismatch(const Line& line, std::string_view expected);
     int mismatches() const { return mismatches_; }
 
-    // True while a person at a terminal answers (until the input there ends).
+    // True while a person at a terminal answers windows: the end of the input at the command line
+    // (Ctrl+D) ends the command line only, so that the questions of the session's end (save the
+    // drawing?) still ask the person; the end of the input at a window ends the terminal for good.
     bool interactive() const { return terminal_ != nullptr && !terminalEnded_; }
+    // True once the person ended the input at the command line (or a window).
+    bool commandLineEnded() const { return commandLineEnded_ || terminalEnded_; }
 
     // At a terminal: the person's answer to a window (a dialog, message box, file dialog, popup
     // menu), read from the terminal itself; lines typed ahead stay for the command line. The
@@ -68,6 +72,7 @@ private:
     std::istream* in_ = nullptr;
     std::unique_ptr<Terminal> terminal_;
     bool terminalEnded_ = false;
+    bool commandLineEnded_ = false;
     std::string name_;
     int lineNo_ = 0;
     std::deque<Line> ahead_;   // typed-ahead lines

@@ -30,6 +30,8 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
     std::string named = TempPath("立面.dwg");
     std::string chosen = TempPath("chosen.dwg");
+    // The host writes DXF: a ".dwg" name is written as ".dxf", and that file is recorded.
+    auto dxf = [](const std::string& dwg) { return dwg.substr(0, dwg.size() - 4) + ".dxf"; };
     struct Case {
         const char* what;
         std::string document;
@@ -37,22 +39,25 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
         std::string saved;  // "" when nothing is saved
     } cases[] = {
         {"a named drawing, No", named, "@msgbox NO\n", ""},
-        {"a named drawing, Yes", named, "@msgbox YES\n", named},
-        {"an unnamed drawing asks for a name", "", "@msgbox YES\n@file " + chosen + "\n", chosen},
+        {"a named drawing, Yes", named, "@msgbox YES\n", dxf(named)},
+        {"an unnamed drawing asks for a name", "", "@msgbox YES\n@file " + chosen + "\n", dxf(chosen)},
         {"an unnamed drawing, the name not given", "", "@msgbox YES\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(text::toUtf8(named));
-        std::filesystem::remove(text::toUtf8(chosen));
+        for (const std::string& f : {named, chosen, dxf(named), dxf(chosen)}) std::filesystem::remove(text::toUtf8(f));
         SetRegistry("Current Drawing", "FileName", "");
         ed::setDocument(&db(), c.document);
         Answers(c.answers);
         PromptSaveDrawing(g_ProjectDatabase);
         ASSERT_FALSE(MessageBoxes().empty());
         EXPECT_NE(std::string::npos, MessageBoxes().back().find("是否保存当前图形文件为"));
-        EXPECT_EQ(!c.saved.empty(), Exists(c.saved.empty() ? named : c.saved));
+        EXPECT_EQ(!c.saved.empty(), Exists(c.saved.empty() ? dxf(named) : c.saved));
+        EXPECT_FALSE(Exists(named) || Exists(chosen)) << "no DXF under a .dwg name";
         EXPECT_EQ(c.saved, Registry("Current Drawing", "FileName"));
+        if (!c.saved.empty()) {
+            EXPECT_TRUE(Printed("图形已以DXF格式保存为 " + c.saved + "。")) << Transcript();
+        }
         if (!c.saved.empty()) {
             CDaoRecordset rs(g_ProjectDatabase);
             rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");

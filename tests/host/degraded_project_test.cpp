@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 constexpr int kSecondsPerRun = 60;
 
 // The host's own drawing and editing commands an engineer uses beside the program's.
-const char* const kHostCommands[] = {"LINE", "PLINE", "CIRCLE", "TRIM", "EXTEND"};
+const char* const kHostCommands[] = {"LINE", "PLINE", "CIRCLE", "TRIM", "EXTEND", "SAVE", "SAVEAS"};
 
 std::vector<std::string> BuiltCommands() {
     std::vector<std::string> names;

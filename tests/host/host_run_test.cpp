@@ -173,6 +173,10 @@ TEST_F(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
             ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
         }
         pty.type("\x04");  // Ctrl+D: the end of the session
+        // --save says what it writes, and the application's own save question still asks the person.
+        ASSERT_TRUE(pty.waitFor("--save: \xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb0\x86\xe4\xbb\xa5" "DXF")) << pty.output;
+        ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;
+        pty.type("\r");  // Yes, the default, as the script's end answers it
         EXPECT_EQ(pty.finish(), 0) << pty.output;
     }
     std::string atTerminal = slurpBytes(dxf);
@@ -190,6 +194,55 @@ TEST_F(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
     cmd += "--script " + answers + " > " + (dir / "out").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << slurpBytes(dir / "out");
     EXPECT_TRUE(slurpBytes(dxf) == atTerminal) << "the scripted drawing differs from the terminal's";
+}
+
+// At a terminal: Enter on an empty line ends only the command it answers and does nothing at the
+// command prompt; Ctrl+D ends the session, and a drawing changed and not saved is offered for
+// saving (as DXF, under a name the person gives) before it is dropped.
+TEST_F(Host, AtATerminalEnterEndsOnlyACommandAndAChangedDrawingIsOfferedBeforeItIsDropped) {
+    fs::path dir = testDir();
+    fs::create_directories(dir);
+    const fs::path saved = dir / "kept.dxf";
+    PtySession pty({TRAVENNA_EXE, "--home", (dir / "home").string()});
+    ASSERT_TRUE(pty.started());
+    ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;  // Init without a project says so
+    pty.type("\r");
+    const struct {
+        const char* keys;
+        const char* then;
+    } steps[] = {
+        {"", "Command: "},
+        {"LINE\r", "Specify first point: "},
+        {"0,0\r", "Specify next point"},
+        {"100,0\r", "Specify next point"},
+        {"\r", "Command: "},  // the empty line ends LINE, not the session
+        {"\r", "Command: "},  // and at the prompt does nothing
+        {"\x04", "\xe6\x98\xaf\xe5\x90\xa6\xe4\xbf\x9d\xe5\xad\x98\xe4\xb8\xba" "DXF"},  // 是否保存为DXF文件
+        {"y\r", "\xe6\x96\x87\xe4\xbb\xb6\xe5\x90\x8d <Drawing1.dxf>: "},                  // 文件名
+    };
+    for (const auto& s : steps) {
+        pty.type(s.keys);
+        ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+    }
+    pty.type(saved.string() + "\r");
+    ASSERT_TRUE(pty.waitFor("\xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb7\xb2\xe4\xbb\xa5" "DXF")) << pty.output;
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
+    const std::string dxf = slurpBytes(saved);
+    EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos) << "the line drawn is in the file";
+}
+
+TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
+    const fs::path dir = testDir();
+    const std::string scr = script("save.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + (dir / "a.dwg").string() +
+                                                   "\nCIRCLE\n0,0\n5\nSAVE\n");
+    const Outcome r = travenna("--home " + (dir / "home").string() + " --script " + scr);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Saved as " + (dir / "a.dxf").string() + " (DXF)."), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir / "a.dwg")) << "no DXF under a .dwg name";
+    // SAVE wrote the circle into the file SAVEAS named.
+    const std::string dxf = slurpBytes(dir / "a.dxf");
+    EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
 }
 
 TEST_F(Host, HelpAndVersion) {

@@ -40,10 +40,13 @@ TEST_F(TerminalStream, PromptsAreTheTranscriptsUnfinishedLineAndAnswersFollowThe
     EXPECT_EQ(b->number, 3);
     EXPECT_EQ(s.next()->text, "") << "an empty line is Enter";
     EXPECT_EQ(s.next()->text, "\x03") << "Ctrl+C is an answer of its own";
-    EXPECT_FALSE(s.next()) << "Ctrl+D ends the input";
-    EXPECT_FALSE(s.interactive()) << "no one is there to answer windows";
+    EXPECT_FALSE(s.next()) << "Ctrl+D ends the input at the command line";
     EXPECT_FALSE(s.next());
-    EXPECT_EQ(term.reads.size(), 6u) << "after the end the terminal is not read again";
+    EXPECT_EQ(term.reads.size(), 6u) << "after the end the command line does not read the terminal again";
+    EXPECT_TRUE(s.interactive()) << "the questions of the session's end still ask the person";
+    EXPECT_FALSE(s.askTerminal("@msgbox", [](const std::string& t) { return t; })) << "Ctrl+D at a window";
+    EXPECT_FALSE(s.interactive()) << "then no one is there to answer windows";
+    EXPECT_EQ(term.reads.size(), 7u);
     ASSERT_GE(term.reads.size(), 3u);
     EXPECT_EQ(term.reads[0].prompt, "Command: ");
     EXPECT_EQ(term.reads[0].history, "");
