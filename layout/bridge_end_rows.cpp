@@ -33,14 +33,6 @@ std::span<const rows::Column<ApproachSlabRecord>> ApproachSlabRecord::Columns() 
     return columns;
 }
 
-std::span<const rows::Column<PavementRow>> PavementRow::Columns() {
-    using R = PavementRow;
-    static const rows::Column<R> columns[] = {{"CenterThickness", &R::CenterThickness, kRequired},
-                                              {"LeftThickness", &R::LeftThickness},
-                                              {"RightThickness", &R::RightThickness}};
-    return columns;
-}
-
 std::span<const rows::Column<GuardRailRow>> GuardRailRow::Columns() {
     static const rows::Column<GuardRailRow> columns[] = {{"FenceType", &GuardRailRow::FenceType}};
     return columns;

@@ -1,6 +1,6 @@
 // The ends and the deck of the bridge as rows: the cone slopes ([锥坡信息表], first row the start,
-// second the end), the approach slabs ([桥头搭板信息表], likewise), the deck pavement
-// ([桥面铺装信息表]) and the crash barriers on its edges ([防撞护栏信息表]).
+// second the end), the approach slabs ([桥头搭板信息表], likewise) and the crash barriers on the deck's
+// edges ([防撞护栏信息表]); the deck pavement's row is the project's (project/general_rows.h).
 #pragma once
 #include "project/project_rows.h"
 
@@ -31,14 +31,6 @@ struct ApproachSlabRecord {
     double StartBotWidth2 = 0;
     double EndBotWidth1 = 0;   // the same at the far end, cm
     double EndBotWidth2 = 0;
-};
-
-struct PavementRow {
-    static constexpr const char* kTable = "桥面铺装信息表";
-    static std::span<const rows::Column<PavementRow>> Columns();
-    double CenterThickness = 0;  // cm, at the crown
-    double LeftThickness = 0;    // cm, at the left edge
-    double RightThickness = 0;   // cm, at the right edge
 };
 
 struct GuardRailRow {

@@ -11,6 +11,7 @@
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
 #include "layout/bridge_end_rows.h"
+#include "superstructure/layout_girder_body.h"
 #include "layout/half_bridge_calls.h"
 #include "layout/span_rows.h"
 #include "platform/ed/editor_input.h"
@@ -179,7 +180,9 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
     if (substructure) {
         PierAbutmentAssembly assembly(pier, db);
         assembly.SetAssemblyDrawingState(dp);
-        assembly.SetAssemblyElevationBasePoint(AcGePoint3d(P.x, P.y - assembly.Placement.DeckToCapTop * m, 0));
+        // DeckToCapTop is measured from the design elevation, the pavement's top over the girders.
+        const double capTop = P.y + (PavementThickness(db) - assembly.Placement.DeckToCapTop) * m;
+        assembly.SetAssemblyElevationBasePoint(AcGePoint3d(P.x, capTop, 0));
         if (assembly.IsAssemblyLoaded()) DrawPierInCrossSection(assembly, span, R, m, side);
     }
 }

@@ -95,6 +95,14 @@ std::span<const rows::Column<SubstructureRow>> SubstructureRow::Columns() {
     return columns;
 }
 
+std::span<const rows::Column<PavementRow>> PavementRow::Columns() {
+    using R = PavementRow;
+    static const rows::Column<R> columns[] = {{"CenterThickness", &R::CenterThickness, rows::kRequired},
+                                              {"LeftThickness", &R::LeftThickness},
+                                              {"RightThickness", &R::RightThickness}};
+    return columns;
+}
+
 RowQuery DrawingLayoutRowNamed(const CString& name) {
     return RowQuery::Where(DrawingLayoutRow::kTable, "DrawingName", name);
 }

@@ -96,5 +96,15 @@ struct SubstructureRow {
     double ConnectOffsetY = 0;
 };
 
+// The deck pavement over the girders: the design elevation is its top at the crown, so every
+// girder top lies CenterThickness under the design line.
+struct PavementRow {
+    static constexpr const char* kTable = "桥面铺装信息表";
+    static std::span<const rows::Column<PavementRow>> Columns();
+    double CenterThickness = 0;  // cm, at the crown
+    double LeftThickness = 0;    // cm, at the left edge
+    double RightThickness = 0;   // cm, at the right edge
+};
+
 // The row of the drawing named `name`: WHERE (((图形布置信息表.DrawingName)="name")).
 RowQuery DrawingLayoutRowNamed(const CString& name);

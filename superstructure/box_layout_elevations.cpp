@@ -1,6 +1,6 @@
-// The box girders in the layout elevation, one outline per kind. A stake s at its design elevation
-// e (metres) is the drawing point D(s) = (SECSX + 100 s, SECSY + 100 e); girder depths are
-// centimetres, taken straight off drawing y. Every segment goes on layer "桥梁" with the outline
+// The box girders in the layout elevation, one outline per kind. A stake s is the girder top point
+// D(s) under the pavement (superstructure/layout_girder_body.h); girder depths are centimetres,
+// taken straight off drawing y. Every segment goes on layer "桥梁" with the outline
 // width, into the span's elevation group.
 //
 // A girder whose deck points the profile cannot give is not drawn at all: every point is found

@@ -3,13 +3,19 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
+#include "project/general_rows.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
+
+double PavementThickness(CDaoDatabase* project) {
+    PavementRow pavement;
+    return ReadFirstRow(project, pavement) ? pavement.CenterThickness : 0;
+}
 
 bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point) {
     double elevation = 0;
     if (DesignElevationAtStake(project, stake, &elevation) != 1) return false;
-    const AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
+    const AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY - PavementThickness(project), 0);
     *point = AcGePoint3d();
     OffsetPointByMetres(origin, stake, elevation, point);
     return true;

@@ -1,9 +1,15 @@
-// Girders in the layout elevation hang from the design line. A stake s at its design elevation e
-// (metres) is the drawing point D(s) = (SECSX + 100 s, SECSY + 100 e) of the elevation origin;
-// girder depths are centimetres, taken straight off drawing y.
+// Girders in the layout elevation hang from the design line under the pavement. A stake s at its
+// design elevation e (metres) is the drawing point D(s) = (SECSX + 100 s, SECSY + 100 e - t) of the
+// elevation origin, t the pavement's thickness at the crown (cm), so that the elevation, the
+// cross-sections and the supports' cap elevations agree; girder depths are centimetres, taken
+// straight off drawing y.
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+
+// The pavement's thickness at the crown, cm ([桥面铺装信息表].CenterThickness): how far every girder
+// top lies under the design line; 0 when the project has no pavement row.
+double PavementThickness(CDaoDatabase* project);
 
 // D(s) by the project's profile; false when the design elevation at the stake cannot be computed (the point is then
 // untouched).

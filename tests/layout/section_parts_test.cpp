@@ -329,8 +329,9 @@ TEST_F(DemoSectionTest, TheSubstructureAloneHangsBelowTheBasePoint) {
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_1_S_2_Z"));
     const std::vector<Seen> pier = Lines("PA_2_2_1_S");
     ASSERT_FALSE(pier.empty());
-    // Pier 2's cap lies 185 cm below the deck: its top line there, only its 20 cm blocks above.
-    const double capTop = base.y - 185 * m;
+    // Pier 2's cap lies 185 cm below the deck, the design elevation on the pavement's 10 cm over the
+    // base point: its top line there, only its 20 cm blocks above.
+    const double capTop = base.y + 10 * m - 185 * m;
     int onTop = 0;
     for (const Seen& line : pier)
         for (const AcGePoint3d& p : line.points) {

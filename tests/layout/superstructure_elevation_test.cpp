@@ -101,56 +101,69 @@ TEST(SuperstructureTargetTest, DatabaseAndSideByHalf) {
 }
 
 // The ground line fixes the origin; every span's girder then lies between the axes of its two
-// supports, no vertex above the design line and both top ends on it, and each span stores the
-// deck point at its middle as the group's base point.
-TEST_F(SuperstructureElevationTest, TheDemosGirdersLieOnTheDesignLineBetweenTheirSupports) {
-    OpenDemo();
-    g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
-    Answers("0,0\n");
-    GroundLine();
-    const DrawingCoordinateSystems cs = g_DrawingCoordinateSystems;
-    ASSERT_NE(0.0, cs.SECSX);
-    SGLM();
-    EXPECT_TRUE(MessageBoxes().empty());
-    EXPECT_FALSE(Printed("未绘制")) << Transcript();
-
-    std::vector<SubstructureRow> supports;
-    ASSERT_TRUE(ReadAllRows(project(), supports, SupportsInOrder()));
-    ASSERT_EQ(6u, supports.size());
-    AlignmentCacheScope cache;
-    auto deckY = [&](double x) {
-        double e = 0;
-        EXPECT_EQ(1, DesignElevationAtStake(project(), (x - cs.SECSX) / 100, &e));
-        return e * 100 + cs.SECSY;
+// supports, its top the pavement's thickness at the crown under the design line (the design
+// elevation is the pavement's top, as in the cross-sections): no vertex above that line and both top
+// ends on it; each span stores the girder's top point at its middle as the group's base point. The
+// demo's 10 cm, another thickness, and no pavement row (the girders on the design line).
+TEST_F(SuperstructureElevationTest, TheDemosGirdersLieThePavementUnderTheDesignLine) {
+    const struct {
+        const char* rows;
+        double pavement;
+    } cases[] = {
+        {"", 10},
+        {"UPDATE [桥面铺装信息表] SET CenterThickness = 8.0;\n", 8},
+        {"DELETE FROM [桥面铺装信息表];\n", 0},
     };
-    for (int span = 1; span <= 5; ++span) {
-        const char* group = kDemoGroups[span - 1];
-        SCOPED_TRACE(group);
-        const std::vector<Seen> lines = Group(group, "polyline");
-        ASSERT_FALSE(lines.empty());
-        const double start = supports[span - 1].PierAbutStake * 100 + cs.SECSX;
-        const double end = supports[span].PierAbutStake * 100 + cs.SECSX;
-        double left = 1e300, right = -1e300;
-        int onDeck = 0;
-        for (const Seen& line : lines) {
-            EXPECT_EQ("桥梁", line.layer);
-            for (const AcGePoint3d& p : line.points) {
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                const double deck = deckY(p.x);
-                EXPECT_LE(p.y, deck + 1e-6);
-                if (std::fabs(p.y - deck) < 1e-6) ++onDeck;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        OpenDemo(c.rows);
+        g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+        Answers("0,0\n");
+        GroundLine();
+        const DrawingCoordinateSystems cs = g_DrawingCoordinateSystems;
+        ASSERT_NE(0.0, cs.SECSX);
+        SGLM();
+        EXPECT_TRUE(MessageBoxes().empty());
+        EXPECT_FALSE(Printed("未绘制")) << Transcript();
+
+        std::vector<SubstructureRow> supports;
+        ASSERT_TRUE(ReadAllRows(project(), supports, SupportsInOrder()));
+        ASSERT_EQ(6u, supports.size());
+        AlignmentCacheScope cache;
+        auto deckY = [&](double x) {
+            double e = 0;
+            EXPECT_EQ(1, DesignElevationAtStake(project(), (x - cs.SECSX) / 100, &e));
+            return e * 100 + cs.SECSY - c.pavement;
+        };
+        for (int span = 1; span <= 5; ++span) {
+            const char* group = kDemoGroups[span - 1];
+            SCOPED_TRACE(group);
+            const std::vector<Seen> lines = Group(group, "polyline");
+            ASSERT_FALSE(lines.empty());
+            const double start = supports[span - 1].PierAbutStake * 100 + cs.SECSX;
+            const double end = supports[span].PierAbutStake * 100 + cs.SECSX;
+            double left = 1e300, right = -1e300;
+            int onDeck = 0;
+            for (const Seen& line : lines) {
+                EXPECT_EQ("桥梁", line.layer);
+                for (const AcGePoint3d& p : line.points) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    const double deck = deckY(p.x);
+                    EXPECT_LE(p.y, deck + 1e-6);
+                    if (std::fabs(p.y - deck) < 1e-6) ++onDeck;
+                }
             }
+            EXPECT_GE(onDeck, 2);
+            // A girder ends at most 4 cm inside its supports' axes (the box girders meet over the piers).
+            EXPECT_GE(left, start - 1e-6);
+            EXPECT_LE(right, end + 1e-6);
+            EXPECT_LE(left - start, 4 + 1e-6);
+            EXPECT_LE(end - right, 4 + 1e-6);
+            const AcGePoint3d base = StoredBasePoint(project(), group);
+            EXPECT_NEAR(0.5 * (start + end), base.x, 1e-6);
+            EXPECT_NEAR(deckY(base.x), base.y, 1e-6);
         }
-        EXPECT_GE(onDeck, 2);
-        // A girder ends at most 4 cm inside its supports' axes (the box girders meet over the piers).
-        EXPECT_GE(left, start - 1e-6);
-        EXPECT_LE(right, end + 1e-6);
-        EXPECT_LE(left - start, 4 + 1e-6);
-        EXPECT_LE(end - right, 4 + 1e-6);
-        const AcGePoint3d base = StoredBasePoint(project(), group);
-        EXPECT_NEAR(0.5 * (start + end), base.x, 1e-6);
-        EXPECT_NEAR(deckY(base.x), base.y, 1e-6);
     }
 }
 
@@ -232,8 +245,8 @@ struct Refusal {
     std::vector<std::string> drawn;
 };
 
-// A hollow-slab span hangs from the design line like the others, with the edge slab's depth.
-TEST_F(SuperstructureElevationTest, AHollowSlabSpanHangsFromTheDesignLine) {
+// A hollow-slab span hangs under the pavement like the others, with the edge slab's depth.
+TEST_F(SuperstructureElevationTest, AHollowSlabSpanHangsUnderThePavement) {
     OpenDemo("UPDATE [上构布置明细表] SET StructureType = '装配式简支空心板桥' WHERE SpanNumber = 2;\n"
              "INSERT INTO [空心板布置信息表] VALUES (2, 12, 100.0, 2.0, '中板20', '边板20');\n"
              "INSERT INTO [边板尺寸信息表] ([SlabType], [SlabLength], [Height]) VALUES ('边板20', 1996.0, 95.0);\n");
@@ -248,8 +261,8 @@ TEST_F(SuperstructureElevationTest, AHollowSlabSpanHangsFromTheDesignLine) {
         double elevation = 0;
         ASSERT_EQ(DesignElevationAtStake(project(), stake, &elevation), 1);
         EXPECT_NEAR(slab[0].points[end].x, (stake - 12400) * 100, 1e-6);
-        EXPECT_NEAR(slab[0].points[end].y, (elevation - 90) * 100, 1e-6);
-        EXPECT_NEAR(slab[0].points[end == 0 ? 1 : 2].y, (elevation - 90) * 100 - 95, 1e-6);
+        EXPECT_NEAR(slab[0].points[end].y, (elevation - 90) * 100 - 10, 1e-6);
+        EXPECT_NEAR(slab[0].points[end == 0 ? 1 : 2].y, (elevation - 90) * 100 - 10 - 95, 1e-6);
     }
 }
 
