@@ -169,8 +169,8 @@ void autoDrawBridgeLayout() {
     acedSetStatusBarProgressMeterPos(7);
 
     std::vector<SubstructureRow> supports;
-    const RowRead read = ReadAllRows(project, supports, SupportsInOrder());
-    if (!read || supports.size() < 2) {
+    if (!ReportRowRead(ReadSupportsOnce(project, &supports), {ReadNeed::Rows, "数据库中没有下构布置信息"})) return;
+    if (supports.size() < 2) {
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return;
     }

@@ -14,6 +14,7 @@
 #include "layout/section_attribute_dialog.h"
 #include "layout/section_parts.h"
 #include "layout/span_rows.h"
+#include "project/read_report.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/state_tables.h"
@@ -69,11 +70,8 @@ std::span<const HalfCallRow> SectionHalfTable() { return kHalves; }
 
 bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut) {
     std::vector<SubstructureRow> supports;
-    const RowRead read = ReadAllRows(db, supports, SupportsInOrder());
-    if (!read || supports.empty()) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
-        return false;
-    }
+    // A stake that is no number is said with its row and field, not as a missing table.
+    if (!ReportRowRead(ReadSupportsOnce(db, &supports), {ReadNeed::Rows, "数据库中没有下构布置信息"})) return false;
     if (stake > supports.back().PierAbutStake || stake < supports.front().PierAbutStake) {
         AfxMessageBox("剖切点超出桥梁范围。", MB_OK);
         return false;

@@ -137,7 +137,10 @@ int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double to
     acedSSFree(g_NewEntitySet);
     if (!grouped) return 0;
 
+    // Over an origin already set the ruler stands in place and the origin stays; without one, the
+    // ruler sets it, and the drawing keeps it as it keeps the ground line's.
     cs.SECSY = p.y - bottom * 100;
+    if (!haveOrigin) SaveElevationOrigin(cs);
     SaveRulerPlace(project, cs, p);
     return 1;
 }

@@ -1,6 +1,7 @@
 // XGLM and XGPM: the supports of the project (or of each half) in the layout elevation and plan.
 #include "layout/substructure_layout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "project/read_report.h"
@@ -69,11 +70,18 @@ std::vector<HalfCall> CallsOf(std::span<const HalfCallRow> table, const GeneralI
     return calls;
 }
 
-// The supports in PierAbutNum order; an empty table is said. A failed read is left to the caller.
+// The supports in PierAbutNum order, one row a number; an empty table is said. A failed read is
+// left to the caller.
 RowRead ReadSupportRows(CDaoDatabase* database, std::vector<SubstructureRow>* supports) {
-    const RowRead read = ReadAllRows(database, *supports, SupportsInOrder());
+    const RowRead read = ReadSupportsOnce(database, supports);
     if (read && supports->empty()) acutPrintf("\n下构布置信息表中没有数据，未绘制下部结构。");
     return read;
+}
+
+// The spans of the bridge, which say how many supports it has; 0 when they cannot be read.
+int SpanCount(CDaoDatabase* database) {
+    std::vector<SpanRow> spans;
+    return ReadAllRows(database, spans) ? static_cast<int>(spans.size()) : 0;
 }
 
 }  // namespace
@@ -110,10 +118,12 @@ void XGPM() {
 void DrawLayoutElevationPiers(CDaoDatabase* database, int side, const DrawingParameters& dp) {
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadSupportRows(database, &supports);
-    if (read.status == RowStatus::Failed || !ReportRowRead(read, kReadFailure)) return;
+    if (read.status == RowStatus::Failed || !ReportRowRead(read, kReadFailure) || supports.empty()) return;
+    // Every support drawn by its number, whatever rows are missing before it; a missing one is said.
+    SayMissingSupports(supports, SpanCount(database), "未在立面图中绘制");
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-    for (int i = 0; i < static_cast<int>(supports.size()); ++i)
-        DrawPierInLayoutElevation(database, i, cs.SECSX, cs.SECSY, dp, side);
+    for (const SubstructureRow& support : supports)
+        DrawPierInLayoutElevation(database, support.PierAbutNum, cs.SECSX, cs.SECSY, dp, side);
 }
 
 void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset, const DrawingParameters& dp) {
@@ -123,12 +133,13 @@ void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset, co
         AfxMessageBox("数据库中没有下构布置信息", MB_OK);
         return;
     }
-    if (!ReportRowRead(read, kReadFailure)) return;
-    const int n = static_cast<int>(supports.size());
-    g_LayoutPierCount = n;
+    if (!ReportRowRead(read, kReadFailure) || supports.empty()) return;
+    // The last abutment, turned half a turn, is the last support the bridge has, not the last row.
+    const std::vector<int> missing = SayMissingSupports(supports, SpanCount(database), "未在平面图中绘制");
+    g_LayoutPierCount = std::max(static_cast<int>(supports.back().PierAbutNum), missing.empty() ? 0 : missing.back()) + 1;
     PierAbutmentAssembly assembly;
-    for (int i = 0; i < n; ++i) {
-        assembly.LoadAssembly(i, database);
+    for (const SubstructureRow& support : supports) {
+        assembly.LoadAssembly(support.PierAbutNum, database);
         assembly.SetAssemblyDrawingState(dp);
         if (!assembly.IsAssemblyLoaded()) continue;
         DrawLoadedPierInLayoutPlan(assembly, g_LayoutPierCount, side, halfOffset + assembly.Placement.BriCntrToCapX * 0.01);

@@ -59,7 +59,17 @@ void LoadDrawingState() {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     if (name.IsEmpty()) return;
-    if (g_ProjectDatabase) LoadDrawingCoordinateSystems(g_ProjectDatabase, name, &g_DrawingCoordinateSystems);
+    bool rowFound = false;
+    if (g_ProjectDatabase) LoadDrawingCoordinateSystems(g_ProjectDatabase, name, &g_DrawingCoordinateSystems, &rowFound);
+    // The elevation origin the drawing's row gives is set, as one the drawing keeps is: every layout
+    // element then places itself by it alike. An origin the drawing keeps stays the drawing's.
+    DrawingCoordinateSystems kept;
+    if (LoadElevationOrigin(&kept) == 1) {
+        g_DrawingCoordinateSystems.SECSX = kept.SECSX;
+        g_DrawingCoordinateSystems.SECSY = kept.SECSY;
+    } else if (rowFound && family == kLayoutDrawingType) {
+        SaveElevationOrigin(g_DrawingCoordinateSystems);
+    }
     if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
     if (!SaveDrawingParameterRecord(g_DrawingParameters)) return;
     CreateTextStyles();

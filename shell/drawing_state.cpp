@@ -137,11 +137,15 @@ bool OnDrawingLoaded() {
     return opened;
 }
 
-int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out) {
+int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out,
+                                 bool* foundRow) {
+    if (foundRow) *foundRow = false;
     if (!db) return 0;
     DrawingCoordinateSystems found = *out;
+    bool named = false;
     RowRead read = ForEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& row) {
         if (row.DrawingName != drawingName) return;
+        named = true;
         found.SECSX = row.SECSX;
         found.SECSY = row.SECSY;
         found.GCSX = row.GCSX;
@@ -150,6 +154,7 @@ int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, Draw
     });
     if (!read) return 0;
     *out = found;
+    if (foundRow) *foundRow = named;
     return 1;
 }
 

@@ -14,8 +14,10 @@ bool OnDrawingLoaded();
 // drawing type. 1 found; 0 (out unchanged) without a database, the table or such a row.
 int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameters* out);
 void SetDefaultDrawingSetup();
-// The coordinate frames of the last row of that name; 0 only when the table cannot be read.
-int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out);
+// The coordinate frames of the last row of that name; 0 only when the table cannot be read. `found`,
+// when given, says whether the table holds a row of that name.
+int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out,
+                                 bool* found = nullptr);
 // Into the row of the bridge layout drawing ("桥型布置图"). 0 with a message when the table or the
 // row is missing.
 int SavePlanOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs);

@@ -186,10 +186,11 @@ int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
     CString midSpan, support;
     midSpan.Format("%d_跨中", SpanNumber);
     support.Format("%d_支点", SpanNumber);
-    if (!table->read(db, midSpan, scale, MidSpanSection) || !table->read(db, support, scale, SupportSection)) {
-        AfxMessageBox(table->missingMessage, MB_OK);
+    // A row that holds a value no section can take is said with its field, not as a missing table.
+    const ReadReportMode mode{ReadNeed::Row, table->missingMessage};
+    if (!ReportRowRead(table->read(db, midSpan, scale, MidSpanSection), mode) ||
+        !ReportRowRead(table->read(db, support, scale, SupportSection), mode))
         return 0;
-    }
     LeftCrossfall = MidSpanSection.TopLeftSlope;
     RightCrossfall = MidSpanSection.TopRightSlope;
     KeepFilletsOpen(MidSpanSection);

@@ -7,9 +7,14 @@
 #include "draw/named_groups.h"
 #include "layout/edit_ruler_dialog.h"
 #include "layout/elevation_ruler.h"
+#include "layout/superstructure_elevation.h"
 #include "platform/win/message_box.h"
 #include "project/drawing_coordinate_systems.h"
+#include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/registry_settings.h"
+#include "project/vocabulary.h"
+#include "shell/drawing_setup.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {
@@ -99,6 +104,54 @@ TEST_F(RulerTest, WithAnOriginTheBottomStandsAtItsOwnElevation) {
     EXPECT_NEAR(9000 - 300, steps[0].points[0].y, 1e-6);
     EXPECT_NEAR(97500 + 200 - kSymbol, steps[0].points[0].x, 1e-6);
     EXPECT_EQ(-300.0, g_DrawingCoordinateSystems.SECSY) << "unchanged";
+}
+
+// The elevation origin is set when the drawing's row gives it, or when the ruler sets it: the girders
+// are drawn by it (once they were refused while the vertical curve drew by it), and a second ruler
+// stands where the first did, the origin unmoved in the drawing and in the row (once each ruler
+// over the row's origin climbed 5 m and moved it).
+TEST_F(RulerTest, AnOriginFromTheRowOrTheRulerIsSetAndTheRulerStaysInPlace) {
+    const struct {
+        const char* what;
+        const char* rows;  // after the demo's own
+        bool fromRow;
+    } cases[] = {
+        {"the drawing's row", "UPDATE [图形布置信息表] SET SECSX = 1000, SECSY = -2000 WHERE DrawingName = '桥型布置图';\n",
+         true},
+        {"the ruler", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectOf(layouttest::DemoRows() + c.rows);
+        CreateLayer("桥梁", "Continuous", 2);
+        g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+        if (c.fromRow) {
+            WriteRegistryString(kCurrentDrawing, kDrawingNameValue, "桥型布置图");
+            WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, kLayoutDrawingType);
+            LoadDrawingState();
+            EXPECT_EQ(1000.0, g_DrawingCoordinateSystems.SECSX);
+            EXPECT_EQ(-2000.0, g_DrawingCoordinateSystems.SECSY);
+        }
+        Ruler();
+        const std::vector<Seen> first = Group("Scale_V", "polyline");
+        ASSERT_FALSE(first.empty());
+        const DrawingCoordinateSystems origin = g_DrawingCoordinateSystems;
+        if (c.fromRow) {
+            EXPECT_EQ(-2000.0, origin.SECSY);
+        }
+        SGLM();
+        EXPECT_FALSE(Printed("立面图原点未定")) << Transcript();
+        EXPECT_FALSE(IsNamedGroupEmpty("CUBox_3_V"));
+        Ruler();
+        const std::vector<Seen> second = Group("Scale_V", "polyline");
+        ASSERT_EQ(first.size(), second.size());
+        EXPECT_EQ(first[0].points, second[0].points);
+        EXPECT_EQ(origin.SECSY, g_DrawingCoordinateSystems.SECSY);
+        std::vector<DrawingLayoutRow> rows;
+        ASSERT_TRUE(ReadAllRows(project(), rows, DrawingLayoutRowNamed("桥型布置图")));
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_EQ(origin.SECSY, rows[0].SECSY);
+    }
 }
 
 TEST_F(RulerTest, TopEqualToBottomAndTheCrossedStyle) {

@@ -1,6 +1,7 @@
 // XGLM and XGPM: which project, side and half offset each support is drawn with, the demo's supports
 // in the layout elevation and plan, the last abutment turned half a turn, the transverse offset along
 // the skewed axis, and a count of supports that follows the project drawn.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -284,6 +285,48 @@ TEST_F(SubstructureLayoutTest, ASupportOnACurveOfRadiusZeroIsSaid) {
             EXPECT_TRUE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
         }
         for (int pier : c.drawn) EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
+    }
+}
+
+// Supports are drawn by their numbers, not by their rows' count: with pier 3's row gone, abutment 5
+// is drawn in the elevation and in the plan (turned as the last) and the missing pier is said; with
+// two rows for pier 2, it is drawn once, from the first row, and the second row is said.
+TEST_F(SubstructureLayoutTest, EverySupportWithARowIsDrawnAndAMissingOneIsSaid) {
+    const struct {
+        const char* what;
+        const char* rows;
+        std::vector<int> drawn;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"pier 3's row deleted", "DELETE FROM [下构布置信息表] WHERE PierAbutNum = 3;\n", {0, 1, 2, 4, 5},
+         {"下构布置信息表中没有3号墩台的数据，未在立面图中绘制。", "下构布置信息表中没有3号墩台的数据，未在平面图中绘制。"}},
+        {"two rows for pier 2",
+         "INSERT INTO [下构布置信息表] VALUES (2, 12450.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, "
+         "185.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);\n",
+         {0, 1, 2, 3, 4, 5}, {"下构布置信息表中2号墩台有2行数据，只用第一行。"}},
+        {"the last abutment's row deleted", "DELETE FROM [下构布置信息表] WHERE PierAbutNum = 5;\n", {0, 1, 2, 3, 4},
+         {"下构布置信息表中没有5号墩台的数据，未在立面图中绘制。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTranscript();
+        OpenProjectOf(layouttest::DemoRows() + c.rows);
+        g_DrawingCoordinateSystems.SECSX = -1240000;
+        g_DrawingCoordinateSystems.SECSY = -9000;
+        for (int pier = 0; pier <= 5; ++pier) {
+            EraseNamedGroup(Named("PA_%d_V", pier));
+            EraseNamedGroup(Named("PA_%d_H", pier));
+        }
+        XGLM();
+        XGPM();
+        for (int pier = 0; pier <= 5; ++pier) {
+            const bool drawn = std::find(c.drawn.begin(), c.drawn.end(), pier) != c.drawn.end();
+            EXPECT_EQ(drawn, !IsNamedGroupEmpty(Named("PA_%d_V", pier))) << pier;
+            EXPECT_EQ(drawn, !IsNamedGroupEmpty(Named("PA_%d_H", pier))) << pier;
+        }
+        EXPECT_EQ(6, g_LayoutPierCount) << "the last abutment is number 5 whatever rows are missing";
+        for (const std::string& line : c.said) EXPECT_TRUE(Printed(line)) << line << Transcript();
+        EXPECT_TRUE(MessageBoxes().empty());
     }
 }
 
