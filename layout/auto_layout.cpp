@@ -17,6 +17,7 @@
 #include "project/drawing_context.h"
 #include "project/project_database.h"
 #include "project/project_writes.h"
+#include "project/read_report.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 

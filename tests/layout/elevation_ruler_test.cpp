@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/drawing_records.h"
+#include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/edit_ruler_dialog.h"
 #include "layout/elevation_ruler.h"
