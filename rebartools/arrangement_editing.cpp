@@ -17,6 +17,7 @@
 #include "platform/db/entity.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "project/drawing_context.h"
 #include "project/host_commands.h"
 #include "project/module_resources.h"
 #include "rebartools/arrangement_dialogs.h"
@@ -75,7 +76,7 @@ bool ReferenceOfHandle(const char* handle, ads_name bar) {
 
 // Kind 1: equal-length copies, built again under a new serial. The old arrangement goes only once
 // the new one can be made; a refusal keeps it.
-bool EditParallelBars(int serial, const std::string& group) {
+bool EditParallelBars(const DrawingParameters& style, int serial, const std::string& group) {
     LinearRangeRecord record;
     AcGePoint3d p1, p2;
     if (!ReadLinearRangeRecord(serial, &record, &p1, &p2)) {
@@ -122,13 +123,13 @@ bool EditParallelBars(int serial, const std::string& group) {
     EraseNamedGroup(group.c_str());
     RemoveDictionaryEntry("STEEL_LINEAR_RANGE_DATA", std::to_string(serial).c_str());
     const int newSerial = NextLinearRangeSerial();
-    return ArrangeParallelBars(RangeGroupName(1, newSerial).c_str(), reference, dialog.m_number, newSerial, angle,
+    return ArrangeParallelBars(style, RangeGroupName(1, newSerial).c_str(), reference, dialog.m_number, newSerial, angle,
                                dialog.m_spacing, dialog.m_count, dialog.m_perpendicular, dialog.m_along,
                                dialog.m_labelFlag, s1, s2) == 1;
 }
 
 // Kind 2: straight bars between two edges, built again under their own serial.
-bool EditUnequalBars(int serial, const std::string& group) {
+bool EditUnequalBars(const DrawingParameters& style, int serial, const std::string& group) {
     UnequalRangeRecord record;
     if (!ReadUnequalRangeRecord(serial, &record)) {
         acutPrintf("\n 没有钢筋布置信息!");
@@ -160,13 +161,13 @@ bool EditUnequalBars(int serial, const std::string& group) {
     }
     if (dialog.m_changeEdge1 && !PickEdgeSegment("\n 选择排列方向边缘线<1>:", true, true, &p[2], &p[3])) return false;
     if (dialog.m_changeEdge2 && !PickEdgeSegment("\n 选择排列方向边缘线<2>:", true, true, &p[4], &p[5])) return false;
-    return ArrangeUnequalBars(group.c_str(), dialog.m_number, record.rangeNumber, dialog.m_spacing, direction,
+    return ArrangeUnequalBars(style, group.c_str(), dialog.m_number, record.rangeNumber, dialog.m_spacing, direction,
                               dialog.m_count, dialog.m_perpendicular, dialog.m_along, dialog.m_alongEdge2,
                               dialog.m_labelFlag, p[0], p[1], p[2], p[3], p[4], p[5]) == 1;
 }
 
 // Kind 4: a row of point bars, built again under its own serial.
-bool EditDotRow(int serial, const std::string& group) {
+bool EditDotRow(const DrawingParameters& style, int serial, const std::string& group) {
     DotRangeRecord record;
     AcGePoint3d P;
     if (!ReadDotRangeRecord(serial, &record, &P)) {
@@ -196,7 +197,7 @@ bool EditDotRow(int serial, const std::string& group) {
         if (!picked) return false;
         direction = *picked;
     }
-    return ArrangeDotsAlongLine(group.c_str(), dialog.m_number, record.rangeNumber, direction * kRadiansPerDegree,
+    return ArrangeDotsAlongLine(style, group.c_str(), dialog.m_number, record.rangeNumber, direction * kRadiansPerDegree,
                                 dialog.m_count, dialog.m_spacing, dialog.m_along, dialog.m_labelFlag, P) == 1;
 }
 
@@ -229,10 +230,11 @@ void CHANGE_RANGE() {
     char ignored[kMaxInputText];
     acedGetString(0, "\n Please press <RETURN> to continue...", ignored);
     bool rebuilt = false;
+    const DrawingParameters style = CommandContext().parameters;
     switch (kind) {
-    case 1: rebuilt = EditParallelBars(serial, group); break;
-    case 2: rebuilt = EditUnequalBars(serial, group); break;
-    case 4: rebuilt = EditDotRow(serial, group); break;
+    case 1: rebuilt = EditParallelBars(style, serial, group); break;
+    case 2: rebuilt = EditUnequalBars(style, serial, group); break;
+    case 4: rebuilt = EditDotRow(style, serial, group); break;
     default: acutPrintf("\n 没有钢筋布置信息!"); break;
     }
     // The picked arrangement's colour comes back, in one colour for all its members.

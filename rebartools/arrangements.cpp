@@ -39,9 +39,9 @@ constexpr double kSquareOblique = 1.570796326795;
 constexpr double kAuxiliary = 30.0;
 constexpr double kParallel = 0.001;
 
-double SymbolSize() { return g_DrawingParameters.SymbolScale; }
-
-void AddPointBar(AcGePoint3d at, const char* group) { AddRebarDot(at, 0.15 * SymbolSize(), group, 0.3 * SymbolSize()); }
+void AddPointBar(const DrawingParameters& style, AcGePoint3d at, const char* group) {
+    AddRebarDot(at, 0.15 * style.SymbolScale, group, 0.3 * style.SymbolScale);
+}
 
 // Where the user wants the arrangement's dimension; false (no dimension) when not answered.
 bool AskDimensionPoint(AcGePoint3d* p0) {
@@ -49,12 +49,12 @@ bool AskDimensionPoint(AcGePoint3d* p0) {
 }
 
 // An "n×spacing" dimension of the arrangement from first to second through the line point, on 标注.
-void RangeDimension(const char* group, AcGePoint3d first, AcGePoint3d second, AcGePoint3d linePoint, double rotation,
+void RangeDimension(const DrawingParameters& style, const char* group, AcGePoint3d first, AcGePoint3d second, AcGePoint3d linePoint, double rotation,
                     double oblique, int count, double distance) {
     const std::string text = RangeDimensionText(count, distance);
     DimensionBuilder dimension;
     dimension.SetAllWithAngles(first, second, linePoint, rotation, oblique, 10.0, text.c_str(),
-                               g_DrawingParameters.DimTextStyle, group);
+                               style.DimTextStyle, group);
     dimension.CreateRotated();
 }
 
@@ -113,7 +113,7 @@ std::string RangeDimensionText(int count, double distance) {
     return s;
 }
 
-int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle, int count, double spacing,
+int ArrangeDotsAlongLine(const DrawingParameters& style, const char* group, int number, int serial, double angle, int count, double spacing,
                          int dimensionFlag, int labelFlag, AcGePoint3d start) {
     if (count < 1) {
         AfxMessageBox("钢筋根数太少，不能进行排列!");
@@ -123,7 +123,7 @@ int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle
     std::vector<AcGePoint3d> dots;
     for (int i = 0; i < count; ++i) {
         dots.push_back(Polar(start, angle, i * spacing));
-        AddPointBar(dots.back(), group);
+        AddPointBar(style, dots.back(), group);
     }
     AcGePoint3d p0;
     // The dimension runs from the first dot to the last: count - 1 spaces (a single dot spans none).
@@ -131,7 +131,7 @@ int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle
         AcGePoint3d f;
         PerpendicularFoot(start, Polar(start, angle, 1.0), p0, &f);
         const double a = Angle(f, p0), h = p0.distanceTo(f);
-        RangeDimension(group, Polar(start, a, h), Polar(dots.back(), a, h), Polar(p0, a, 3 * SymbolSize()), angle,
+        RangeDimension(style, group, Polar(start, a, h), Polar(dots.back(), a, h), Polar(p0, a, 3 * style.SymbolScale), angle,
                        kSquareOblique, count - 1, spacing);
     }
     // Recorded before the label is asked: a label given up leaves an arrangement that can be edited.
@@ -146,7 +146,7 @@ int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle
     return 1;
 }
 
-int ArrangeDotsOnCircle(const char* group, int number, int serial, int count, int labelFlag, AcGePoint3d placement,
+int ArrangeDotsOnCircle(const DrawingParameters& style, const char* group, int number, int serial, int count, int labelFlag, AcGePoint3d placement,
                         AcGePoint3d centre) {
     if (count < 1) {
         AfxMessageBox("钢筋根数太少，不能进行排列!");
@@ -159,7 +159,7 @@ int ArrangeDotsOnCircle(const char* group, int number, int serial, int count, in
     std::vector<AcGePoint3d> dots;
     for (int i = 0; i < count; ++i) {
         dots.push_back(Polar(centre, a0 + (i + 1) * step, r));
-        AddPointBar(dots.back(), group);
+        AddPointBar(style, dots.back(), group);
     }
     WriteDotRangeRecord({number, serial, 0.0, r * kFullTurn / count, count, 0, labelFlag}, placement);
     if (labelFlag) {
@@ -169,7 +169,7 @@ int ArrangeDotsOnCircle(const char* group, int number, int serial, int count, in
     return 1;
 }
 
-int ArrangeDotsAtVertices(const char* group, int number, double /*cover*/, int serial, AcGePoint3d* points, int count,
+int ArrangeDotsAtVertices(const DrawingParameters& style, const char* group, int number, double /*cover*/, int serial, AcGePoint3d* points, int count,
                           int labelFlag, AcGePoint3d position) {
     const std::unique_ptr<AcGePoint3d[]> owned(points);
     if (count < 1 || !points) {
@@ -177,7 +177,7 @@ int ArrangeDotsAtVertices(const char* group, int number, double /*cover*/, int s
         return 0;
     }
     EraseNamedGroup(group);
-    for (int i = 0; i < count; ++i) AddPointBar(points[i], group);
+    for (int i = 0; i < count; ++i) AddPointBar(style, points[i], group);
     WriteDotRangeRecord({number, serial, 0.0, 0.0, count, 0, labelFlag}, position);
     if (labelFlag) {
         acutPrintf("\n 开始标注点钢筋...");
@@ -186,7 +186,7 @@ int ArrangeDotsAtVertices(const char* group, int number, double /*cover*/, int s
     return 1;
 }
 
-int ArrangeParallelBars(const char* group, ads_name reference, int number, int serial, double angle, double spacing,
+int ArrangeParallelBars(const DrawingParameters& style, const char* group, ads_name reference, int number, int serial, double angle, double spacing,
                         int count, int perpendicularDimension, int alongDimension, int labelFlag, AcGePoint3d P1,
                         AcGePoint3d P2) {
     if (count <= 0 || !(spacing > 0)) return 0;
@@ -227,14 +227,14 @@ int ArrangeParallelBars(const char* group, ads_name reference, int number, int s
         AcGePoint3d f;
         PerpendicularFoot(P1, P2, p0, &f);
         const double a1 = Angle(f, p0);
-        RangeDimension(group, f, Polar(f, a1, count * spacing), Polar(p0, a2, 3 * SymbolSize()), a1, kSquareOblique,
+        RangeDimension(style, group, f, Polar(f, a1, count * spacing), Polar(p0, a2, 3 * style.SymbolScale), a1, kSquareOblique,
                        count, spacing);
     }
     if (alongDimension && AskDimensionPoint(&p0)) {
         // From where the line through the point in the arrangement's direction meets the reference.
         AcGePoint3d f;
         if (IntersectLines(P1, P2, p0, Polar(p0, angle, kAuxiliary), &f))
-            RangeDimension(group, f, Polar(f, angle, count * step), Polar(p0, angle + kSquareOblique, 3 * SymbolSize()),
+            RangeDimension(style, group, f, Polar(f, angle, count * step), Polar(p0, angle + kSquareOblique, 3 * style.SymbolScale),
                            angle, a2 - angle, count, step);
         else
             SayAlongDimensionSkipped();
@@ -256,7 +256,7 @@ int ArrangeParallelBars(const char* group, ads_name reference, int number, int s
     return 1;
 }
 
-int ArrangeUnequalBars(const char* group, int number, int serial, double spacing, double angle, int count,
+int ArrangeUnequalBars(const DrawingParameters& style, const char* group, int number, int serial, double spacing, double angle, int count,
                        int perpendicularDimension, int alongEdge1, int alongEdge2, int labelFlag, AcGePoint3d R1,
                        AcGePoint3d R2, AcGePoint3d E1a, AcGePoint3d E1b, AcGePoint3d E2a, AcGePoint3d E2b) {
     if (count <= 0 || !(spacing > 0)) return 0;
@@ -288,7 +288,7 @@ int ArrangeUnequalBars(const char* group, int number, int serial, double spacing
     if (perpendicularDimension && AskDimensionPoint(&p0)) {
         AcGePoint3d f;
         PerpendicularFoot(R1, R2, p0, &f);
-        RangeDimension(group, f, Polar(f, angle, count * spacing), Polar(p0, aR, 3 * SymbolSize()), angle,
+        RangeDimension(style, group, f, Polar(f, angle, count * spacing), Polar(p0, aR, 3 * style.SymbolScale), angle,
                        kSquareOblique, count, spacing);
     }
     const struct {
@@ -317,7 +317,7 @@ int ArrangeUnequalBars(const char* group, int number, int serial, double spacing
         }
         // The edge's direction turned towards the bars.
         const double aG = Angle(g, q);
-        RangeDimension(group, f, Polar(f, aG, count * step), Polar(p0, aG + kSquareOblique, 3 * SymbolSize()), aG, d,
+        RangeDimension(style, group, f, Polar(f, aG, count * step), Polar(p0, aG + kSquareOblique, 3 * style.SymbolScale), aG, d,
                        count, step);
     }
     UnequalRangeRecord record;

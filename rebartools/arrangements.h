@@ -4,12 +4,14 @@
 // "STEEL_RANGE_<kind>_<serial>" with, for most kinds, a record in the drawing from which
 // CHANGE_RANGE builds it again with changed values. The routines draw on the current layer (the
 // commands make 钢筋 current); dimensions go on 标注 and their location point is asked.
-// Each returns 1 when the arrangement was made, 0 when it stopped early.
+// Each returns 1 when the arrangement was made, 0 when it stopped early. Point bars and dimensions
+// take their size and text style from the style the command hands them.
 #pragma once
 #include <string>
 #include "platform/db/acad_types.h"
 #include "platform/db/resbuf.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 class AcDbEntity;
 
@@ -27,17 +29,17 @@ std::string RangeDimensionText(int count, double distance);
 // lies within 0.001 of none, a half or a full turn: the copies would run along the reference.
 bool ArrangementAlongReference(double theta);
 
-int ArrangeDotsAlongLine(const char* group, int number, int serial, double angle, int count, double spacing,
+int ArrangeDotsAlongLine(const DrawingParameters& style, const char* group, int number, int serial, double angle, int count, double spacing,
                          int dimensionFlag, int labelFlag, AcGePoint3d start);
-int ArrangeDotsOnCircle(const char* group, int number, int serial, int count, int labelFlag, AcGePoint3d placement,
+int ArrangeDotsOnCircle(const DrawingParameters& style, const char* group, int number, int serial, int count, int labelFlag, AcGePoint3d placement,
                         AcGePoint3d centre);
 // Takes the array (new[]) and frees it.
-int ArrangeDotsAtVertices(const char* group, int number, double cover, int serial, AcGePoint3d* points, int count,
+int ArrangeDotsAtVertices(const DrawingParameters& style, const char* group, int number, double cover, int serial, AcGePoint3d* points, int count,
                           int labelFlag, AcGePoint3d position);
-int ArrangeParallelBars(const char* group, ads_name reference, int number, int serial, double angle, double spacing,
+int ArrangeParallelBars(const DrawingParameters& style, const char* group, ads_name reference, int number, int serial, double angle, double spacing,
                         int count, int perpendicularDimension, int alongDimension, int labelFlag, AcGePoint3d P1,
                         AcGePoint3d P2);
-int ArrangeUnequalBars(const char* group, int number, int serial, double spacing, double angle, int count,
+int ArrangeUnequalBars(const DrawingParameters& style, const char* group, int number, int serial, double spacing, double angle, int count,
                        int perpendicularDimension, int alongEdge1, int alongEdge2, int labelFlag, AcGePoint3d R1,
                        AcGePoint3d R2, AcGePoint3d E1a, AcGePoint3d E1b, AcGePoint3d E2a, AcGePoint3d E2b);
 // The reference and edges are open and stay open. Spacing negative: copies on the left of the

@@ -14,6 +14,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "project/module_resources.h"
 #include "rebartools/arrangement_dialogs.h"
@@ -53,7 +54,7 @@ AcDbObjectId PickWithoutHighlight(const char* prompt) {
 void DOT_STEEL() {
     acutPrintf("\n 绘制点钢筋");
     ScopedCurrentLayer layer("钢筋");
-    const double s = g_DrawingParameters.SymbolScale;
+    const double s = CommandContext().parameters.SymbolScale;
     ads_point p;
     while (acedGetPoint(nullptr, "\n 确定放置位置:", p) == RTNORM)
         AddRebarDot(AcGePoint3d(p[0], p[1], 0), 0.15 * s, nullptr, 0.3 * s);
@@ -76,7 +77,7 @@ void RANGE_DOT_LINEAR() {
         direction = *picked;
     }
     const int serial = NextDotRangeSerial();
-    ArrangeDotsAlongLine(RangeGroupName(4, serial).c_str(), dialog.m_number, serial, direction * kRadiansPerDegree,
+    ArrangeDotsAlongLine(CommandContext().parameters, RangeGroupName(4, serial).c_str(), dialog.m_number, serial, direction * kRadiansPerDegree,
                          dialog.m_count, dialog.m_spacing, dialog.m_along, dialog.m_labelFlag, P);
 }
 
@@ -100,7 +101,7 @@ void RANGE_DOT_CIRCLE() {
     const AcGePoint3d centre = circle->center();
     circle.close();
     const int serial = NextDotRangeSerial();
-    ArrangeDotsOnCircle(RangeGroupName(5, serial).c_str(), dialog.m_number, serial, dialog.m_count,
+    ArrangeDotsOnCircle(CommandContext().parameters, RangeGroupName(5, serial).c_str(), dialog.m_number, serial, dialog.m_count,
                         dialog.m_labelFlag, S, AcGePoint3d(centre.x, centre.y, 0));
 }
 
@@ -147,5 +148,5 @@ void RANGE_DOT_PARALLELOGRAM() {
     auto* points = new AcGePoint3d[count];
     for (int i = 0; i < count; ++i) corners->getPointAt(i, points[i]);
     const int serial = NextDotRangeSerial();
-    ArrangeDotsAtVertices(RangeGroupName(6, serial).c_str(), number, cover, serial, points, count, labelFlag, P);
+    ArrangeDotsAtVertices(CommandContext().parameters, RangeGroupName(6, serial).c_str(), number, cover, serial, points, count, labelFlag, P);
 }

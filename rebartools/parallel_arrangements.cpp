@@ -9,6 +9,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "rebartools/arrangement_dialogs.h"
 #include "rebartools/arrangement_picks.h"
@@ -56,7 +57,7 @@ void RANGE_LINEAR() {
         direction = *picked;
     }
     const int serial = NextLinearRangeSerial();
-    ArrangeParallelBars(RangeGroupName(1, serial).c_str(), reference, dialog.m_number, serial,
+    ArrangeParallelBars(CommandContext().parameters, RangeGroupName(1, serial).c_str(), reference, dialog.m_number, serial,
                         direction * kRadiansPerDegree, dialog.m_spacing, dialog.m_count, dialog.m_perpendicular,
                         dialog.m_along, dialog.m_labelFlag, s1, s2);
 }

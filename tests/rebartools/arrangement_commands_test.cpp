@@ -2,6 +2,7 @@
 // circle through the placement point and at the corners of an outline offset by the cover, single
 // point bars, the number proposed for copies, the equal-length dialog's number range, and
 // CHANGE_RANGE on bars it can and cannot edit, with the arrangement's colour coming back.
+#include "project/drawing_parameters.h"
 #include "rebartools/arrangement_editing.h"
 
 #include <cstdlib>
@@ -185,7 +186,7 @@ TEST_F(ArrangementCommandTest, ChangeRangeWantsAnArrangement) {
 }
 
 TEST_F(ArrangementCommandTest, CircleDotsShowTheirColourAndGetItBack) {
-    ArrangeDotsOnCircle("STEEL_RANGE_5_1", 1, 1, 4, 0, AcGePoint3d(10, 0, 0), AcGePoint3d(0, 0, 0));
+    ArrangeDotsOnCircle(g_DrawingParameters, "STEEL_RANGE_5_1", 1, 1, 4, 0, AcGePoint3d(10, 0, 0), AcGePoint3d(0, 0, 0));
     SetNamedGroupColor("STEEL_RANGE_5_1", 3);
     Answers("@pick 0,10\n\n");
     CHANGE_RANGE();

@@ -2,6 +2,7 @@
 // dimension texts and records, copies of a reference bar stepped square to it or obliquely, a
 // direction along the reference refused, closed references with arcs, offset copies cut to edges
 // they reach or cross twice, the records' layouts, and serials that stay unique across runs.
+#include "project/drawing_parameters.h"
 #include "rebartools/arrangements.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
         ++serial;
         const std::string group = RangeGroupName(4, serial);
         Answers("15,-20");  // where the dimension goes
-        ASSERT_EQ(ArrangeDotsAlongLine(group.c_str(), 3, serial, 0.0, 4, c.spacing, 1, 0, AcGePoint3d(0, 0, 0)), 1);
+        ASSERT_EQ(ArrangeDotsAlongLine(g_DrawingParameters, group.c_str(), 3, serial, 0.0, 4, c.spacing, 1, 0, AcGePoint3d(0, 0, 0)), 1);
         const std::vector<AcGePoint3d> dots = PointBarCentres(group);
         ASSERT_EQ(dots.size(), 4u);
         for (int i = 0; i < 4; ++i) ExpectArrangedPoint(dots[i], AcGePoint3d(i * c.spacing, 0, 0));
@@ -98,11 +99,11 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
         EXPECT_EQ(record.int2, 1);
     }
     // Drawn again under the same name: the arrangement is replaced, in degrees in its record.
-    ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 1).c_str(), 3, 1, kPi / 2, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsAlongLine(g_DrawingParameters, RangeGroupName(4, 1).c_str(), 3, 1, kPi / 2, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
     EXPECT_EQ(PointBarCentres(RangeGroupName(4, 1)).size(), 2u);
     EXPECT_TRUE(DimensionTexts(RangeGroupName(4, 1)).empty());
     // One dot spans nothing to dimension.
-    ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 2).c_str(), 3, 2, 0.0, 1, 5, 1, 0, AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsAlongLine(g_DrawingParameters, RangeGroupName(4, 2).c_str(), 3, 2, 0.0, 1, 5, 1, 0, AcGePoint3d(0, 0, 0)), 1);
     EXPECT_EQ(PointBarCentres(RangeGroupName(4, 2)).size(), 1u);
     EXPECT_TRUE(DimensionTexts(RangeGroupName(4, 2)).empty());
     DotRangeRecord record;
@@ -113,7 +114,7 @@ TEST_F(ArrangementTest, DotsAlongALineWithTheirDimensionAndRecord) {
 
 TEST_F(ArrangementTest, ASingleDotIsRecordedAndItsLabelRefused) {
     Answers("0,30\n40,30");
-    ASSERT_EQ(ArrangeDotsAlongLine("STEEL_RANGE_4_1", 7, 1, 0.0, 1, 10, 0, 1, AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsAlongLine(g_DrawingParameters, "STEEL_RANGE_4_1", 7, 1, 0.0, 1, 10, 0, 1, AcGePoint3d(0, 0, 0)), 1);
     EXPECT_EQ(PointBarCentres("STEEL_RANGE_4_1").size(), 1u);
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"请选用单根钢筋标注!"});
     DotRangeRecord record;
@@ -123,7 +124,7 @@ TEST_F(ArrangementTest, ASingleDotIsRecordedAndItsLabelRefused) {
 
 TEST_F(ArrangementTest, ALabelGivenUpLeavesAnEditableRow) {
     Answers("@cancel");
-    ArrangeDotsAlongLine("STEEL_RANGE_4_1", 7, 1, 0.0, 3, 10, 0, 1, AcGePoint3d(0, 0, 0));
+    ArrangeDotsAlongLine(g_DrawingParameters, "STEEL_RANGE_4_1", 7, 1, 0.0, 3, 10, 0, 1, AcGePoint3d(0, 0, 0));
     EXPECT_EQ(PointBarCentres("STEEL_RANGE_4_1").size(), 3u);
     DotRangeRecord record;
     AcGePoint3d start;
@@ -136,9 +137,9 @@ TEST_F(ArrangementTest, TooFewDotsAreRefused) {
         const char* name;
         int result;
     } cases[] = {
-        {"line", ArrangeDotsAlongLine("STEEL_RANGE_4_1", 1, 1, 0, 0, 10, 0, 0, AcGePoint3d())},
-        {"circle", ArrangeDotsOnCircle("STEEL_RANGE_5_1", 1, 1, 0, 0, AcGePoint3d(10, 0, 0), AcGePoint3d())},
-        {"corners", ArrangeDotsAtVertices("STEEL_RANGE_6_1", 1, 0, 1, corners, 0, 0, AcGePoint3d())},
+        {"line", ArrangeDotsAlongLine(g_DrawingParameters, "STEEL_RANGE_4_1", 1, 1, 0, 0, 10, 0, 0, AcGePoint3d())},
+        {"circle", ArrangeDotsOnCircle(g_DrawingParameters, "STEEL_RANGE_5_1", 1, 1, 0, 0, AcGePoint3d(10, 0, 0), AcGePoint3d())},
+        {"corners", ArrangeDotsAtVertices(g_DrawingParameters, "STEEL_RANGE_6_1", 1, 0, 1, corners, 0, 0, AcGePoint3d())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,8 +154,8 @@ TEST_F(ArrangementTest, TooFewDotsAreRefused) {
 // offered a number that neither the store nor those marks hold, so no mark names two bars.
 TEST_F(ArrangementTest, ANewBarIsOfferedANumberNoBarOrMarkHoldsYet) {
     EXPECT_EQ(NextFreeBarNumber(), "1");
-    ASSERT_EQ(ArrangeDotsAlongLine(RangeGroupName(4, 1).c_str(), 1, 1, 0.0, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
-    ASSERT_EQ(ArrangeDotsOnCircle(RangeGroupName(5, 2).c_str(), 3, 2, 8, 0, AcGePoint3d(50, 0, 0), AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsAlongLine(g_DrawingParameters, RangeGroupName(4, 1).c_str(), 1, 1, 0.0, 2, 5, 0, 0, AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsOnCircle(g_DrawingParameters, RangeGroupName(5, 2).c_str(), 3, 2, 8, 0, AcGePoint3d(50, 0, 0), AcGePoint3d(0, 0, 0)), 1);
     EXPECT_EQ(NextFreeBarNumber(), "2");
     RebarBar bar;
     bar.diameter = 12;
@@ -168,7 +169,7 @@ TEST_F(ArrangementTest, ANewBarIsOfferedANumberNoBarOrMarkHoldsYet) {
 }
 
 TEST_F(ArrangementTest, DotsOnACircleEndOppositeThePlacementPoint) {
-    ASSERT_EQ(ArrangeDotsOnCircle("STEEL_RANGE_5_1", 2, 1, 3, 0, AcGePoint3d(10, 0, 0), AcGePoint3d(0, 0, 0)), 1);
+    ASSERT_EQ(ArrangeDotsOnCircle(g_DrawingParameters, "STEEL_RANGE_5_1", 2, 1, 3, 0, AcGePoint3d(10, 0, 0), AcGePoint3d(0, 0, 0)), 1);
     const std::vector<AcGePoint3d> dots = PointBarCentres("STEEL_RANGE_5_1");
     ASSERT_EQ(dots.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -204,7 +205,7 @@ TEST_F(ArrangementTest, CopiesStepSoThatTheirSpacingIsSquareToTheBars) {
         ads_name name;
         acdbGetAdsName(name, reference);
         const std::string group = RangeGroupName(1, serial);
-        ASSERT_EQ(ArrangeParallelBars(group.c_str(), name, 12, serial, c.angle, 10, 2, 0, 0, 0, AcGePoint3d(0, 0, 0),
+        ASSERT_EQ(ArrangeParallelBars(g_DrawingParameters, group.c_str(), name, 12, serial, c.angle, 10, 2, 0, 0, 0, AcGePoint3d(0, 0, 0),
                                       AcGePoint3d(c.end.x, c.end.y, 0)),
                   1);
         const auto bars = Bars(group);
@@ -226,7 +227,7 @@ TEST_F(ArrangementTest, ADirectionAlongTheReferenceIsRefused) {
     for (double angle : {0.0005, kPi + 0.0005, 2 * kPi + 0.0005}) {
         SCOPED_TRACE(angle);
         ClearTranscript();
-        EXPECT_EQ(ArrangeParallelBars("STEEL_RANGE_1_1", name, 1, 1, angle, 10, 3, 0, 0, 0, AcGePoint3d(0, 0, 0),
+        EXPECT_EQ(ArrangeParallelBars(g_DrawingParameters, "STEEL_RANGE_1_1", name, 1, 1, angle, 10, 3, 0, 0, 0, AcGePoint3d(0, 0, 0),
                                       AcGePoint3d(100, 0, 0)),
                   0);
         EXPECT_TRUE(Printed("参考钢筋方向与排列方向平行!"));
@@ -238,7 +239,7 @@ TEST_F(ArrangementTest, ClosedReferenceWithArcsGivesClosedCopies) {
     const AcDbObjectId reference = Polyline({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, {0, 0.5, 0, 0}, true);
     ads_name name;
     acdbGetAdsName(name, reference);
-    ASSERT_EQ(ArrangeParallelBars("STEEL_RANGE_1_1", name, 1, 1, kPi / 2, 10, 1, 0, 0, 0, AcGePoint3d(0, 0, 0),
+    ASSERT_EQ(ArrangeParallelBars(g_DrawingParameters, "STEEL_RANGE_1_1", name, 1, 1, kPi / 2, 10, 1, 0, 0, 0, AcGePoint3d(0, 0, 0),
                                   AcGePoint3d(100, 0, 0)),
               1);
     const AcDbObjectIdArray ids = GroupEntityIds("STEEL_RANGE_1_1");
@@ -250,7 +251,7 @@ TEST_F(ArrangementTest, ClosedReferenceWithArcsGivesClosedCopies) {
 }
 
 TEST_F(ArrangementTest, BarsBetweenTwoEdgesKeepTheirAngleInRadians) {
-    ASSERT_EQ(ArrangeUnequalBars("STEEL_RANGE_2_3", 4, 3, 10, kPi / 2, 2, 0, 0, 0, 0, AcGePoint3d(0, 0, 0),
+    ASSERT_EQ(ArrangeUnequalBars(g_DrawingParameters, "STEEL_RANGE_2_3", 4, 3, 10, kPi / 2, 2, 0, 0, 0, 0, AcGePoint3d(0, 0, 0),
                                  AcGePoint3d(100, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0),
                                  AcGePoint3d(100, 0, 0), AcGePoint3d(60, 100, 0)),
               1);
@@ -263,7 +264,7 @@ TEST_F(ArrangementTest, BarsBetweenTwoEdgesKeepTheirAngleInRadians) {
     EXPECT_DOUBLE_EQ(record.real1, kPi / 2);
     EXPECT_DOUBLE_EQ(record.reals[9], 0);  // E2a's y
     // Coinciding edges are refused before anything is drawn.
-    EXPECT_EQ(ArrangeUnequalBars("STEEL_RANGE_2_4", 4, 4, 10, kPi / 2, 2, 0, 0, 0, 0, AcGePoint3d(0, 0, 0),
+    EXPECT_EQ(ArrangeUnequalBars(g_DrawingParameters, "STEEL_RANGE_2_4", 4, 4, 10, kPi / 2, 2, 0, 0, 0, 0, AcGePoint3d(0, 0, 0),
                                  AcGePoint3d(100, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0),
                                  AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0)),
               0);
@@ -285,12 +286,12 @@ TEST_F(ArrangementTest, AnAlongDimensionThatMeetsNoReferenceIsSaid) {
     const Case cases[] = {
         {"copies stepped obliquely",
          [&] {
-             return ArrangeParallelBars("STEEL_RANGE_1_1", name, 1, 1, kPi / 2, 10, 2, 0, 1, 0, o, o);
+             return ArrangeParallelBars(g_DrawingParameters, "STEEL_RANGE_1_1", name, 1, 1, kPi / 2, 10, 2, 0, 1, 0, o, o);
          },
          "STEEL_RANGE_1_1"},
         {"bars between two edges",
          [&] {
-             return ArrangeUnequalBars("STEEL_RANGE_2_2", 4, 2, 10, kPi / 2, 2, 0, 1, 0, 0, o, o, o,
+             return ArrangeUnequalBars(g_DrawingParameters, "STEEL_RANGE_2_2", 4, 2, 10, kPi / 2, 2, 0, 1, 0, 0, o, o, o,
                                        AcGePoint3d(0, 100, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(60, 100, 0));
          },
          "STEEL_RANGE_2_2"},
