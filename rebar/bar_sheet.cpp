@@ -48,10 +48,16 @@ const RebarSpecRow& RebarSpecOf(const RebarBar& bar) { return RebarSpecOf(bar.di
 
 double OuterDiameter(const RebarBar& bar) { return RebarSpecOf(bar).outerDiameter; }
 
-double TotalLength(const RebarBar& bar) { return static_cast<double>(bar.count) * bar.lengths[0] * 0.01; }
+double ScheduledLength(const RebarBar& bar) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", bar.lengths[0]);
+    return std::atof(text);
+}
+
+double TotalLength(const RebarBar& bar) { return static_cast<double>(bar.count) * ScheduledLength(bar) * 0.01; }
 
 double Weight(const RebarBar& bar) {
-    return static_cast<double>(bar.count) * RebarSpecOf(bar).unitWeight * bar.lengths[0] * 0.01;
+    return static_cast<double>(bar.count) * RebarSpecOf(bar).unitWeight * ScheduledLength(bar) * 0.01;
 }
 
 RebarBar GradedBar(int number, int grade, double diameter, long count, double length, std::vector<AcGePoint3d> points) {

@@ -28,7 +28,10 @@ const RebarSpecRow& RebarSpecOf(double diameter, RebarKind kind);
 const RebarSpecRow& RebarSpecOfGrade(double diameter, int grade);
 const RebarSpecRow& RebarSpecOf(const RebarBar& bar);
 double OuterDiameter(const RebarBar& bar);  // mm
-// count × length (the first), in metres, and its weight by the table's unit weight.
+// The length (the first) as a schedule prints it, to 0.1 cm; count × that length, in metres, and
+// its weight by the table's unit weight: worked from the printed length, so that a schedule's row
+// adds up as it is printed (a tie of 28.075 printed 28.1 gave 1251 of them 351.22 m, not 351.53).
+double ScheduledLength(const RebarBar& bar);
 double TotalLength(const RebarBar& bar);
 double Weight(const RebarBar& bar);
 

@@ -165,6 +165,15 @@ TEST(RebarScheduleRowsOfAList, InTheOrderOfTheNumbers) {
     EXPECT_EQ(rows[2][0], "10");
 }
 
+TEST(RebarScheduleRowsOfAList, ARowAddsUpAsPrinted) {
+    // A tie of 28.075 prints 28.1: its total and weight are worked from 28.1, as a reader checks them
+    // (from 28.075 the row said 351.22 m beside 1251 × 28.1 = 351.53).
+    const RebarScheduleRow row = ScheduleRows({GradedBar(5, 1, 12, 1251, 28.075)}).at(0);
+    EXPECT_EQ(row[2], "28.1");
+    EXPECT_EQ(row[4], "351.53");
+    EXPECT_EQ(row[6], "312.2");  // 351.531 m × 0.888 kg/m
+}
+
 TEST(RebarMaterialsOfBars, TheScheduleAsPrintedSummedByMark) {
     struct Case {
         const char* name;
