@@ -50,7 +50,7 @@ bool saveDrawing(const std::string& path, std::string& error) {
         return false;
     }
     // Saved without what could not be written: said on stderr, as a host's audit would report it.
-    if (!drawing->lastError().empty()) std::cerr << "travenna: " << text::toUtf8(drawing->lastError()) << "\n";
+    if (!drawing->lastError().empty()) input::reportProblem("travenna: " + text::toUtf8(drawing->lastError()));
     return true;
 }
 

@@ -118,16 +118,16 @@ int main(int argc, char** argv) {
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
     // A write the project file refused (read-only, deleted under the program) is work lost.
     if (const std::uint64_t refused = CDaoDatabase::refusedWrites(); refused > 0) {
-        std::cerr << "travenna: the project file refused " << refused << (refused == 1 ? " write" : " writes")
-                  << "; what they held is not in the project\n";
+        input::reportProblem("travenna: the project file refused " + std::to_string(refused) +
+                             (refused == 1 ? " write" : " writes") + "; what they held is not in the project");
         status = std::max(status, 1);
     }
     if (!savePath.empty() && !host::saveDrawing(savePath, error)) {
-        std::cerr << "travenna: " << error << "\n";
+        input::reportProblem("travenna: " + error);
         status = 2;
     }
     if (!svg.empty() && !host::writeSvg(svg, error)) {
-        std::cerr << "travenna: " << error << "\n";
+        input::reportProblem("travenna: " + error);
         status = 2;
     }
     host::closeDrawing();

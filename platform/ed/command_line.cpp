@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <vector>
 #include "platform/db/database.h"
 #include "platform/db/resbuf.h"
 #include "platform/ed/answer.h"
@@ -11,6 +12,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/queued_expr.h"
 #include "platform/ed/sysvar.h"
+#include "platform/input/stream.h"
 #include "platform/input/window_action.h"
 #include "platform/rx/app.h"
 #include "platform/rx/command_stack.h"
@@ -203,7 +205,7 @@ CommandResult runCommand(std::string_view typed) {
         rx::raiseCommandEnded(global.c_str());
         return CommandResult::Done;
     }
-    std::string line = "Unknown command \"" + rx::upperName(name) + "\".  Press F1 for help.\n";
+    std::string line = "Unknown command \"" + rx::upperName(name) + "\".  Type HELP (or ?) for the commands.\n";
     input::transcript(input::atLineStart() ? line : "\n" + line);
     return CommandResult::Unknown;
 }
@@ -269,8 +271,8 @@ int runCommandLine() {
             if (r == CommandResult::Unknown && a.where.number > 0) reject(a, "a command name");
             if (inputEnded()) {
                 ++cutShort;
-                std::fprintf(stderr, "%s: the input ended inside command %s; it was cancelled\n",
-                             a.where.source.c_str(), text::toUtf8(rx::upperName(a.text)).c_str());
+                input::reportProblem(a.where.source + ": the input ended inside command " +
+                                     text::toUtf8(rx::upperName(a.text)) + "; it was cancelled");
                 break;
             }
         }
@@ -372,6 +374,42 @@ int saveDrawingCommand(bool askName) {
 int saveCommand() { return saveDrawingCommand(false); }
 int saveAsCommand() { return saveDrawingCommand(true); }
 
+// Names after a heading, wrapped to lines of about 100 columns.
+std::string wrappedNames(const std::string& heading, const std::vector<std::string>& names) {
+    std::string out = heading, line = "   ";
+    for (const std::string& n : names) {
+        if (line.size() + 1 + n.size() > 100) {
+            out += line + "\n";
+            line = "   ";
+        }
+        line += " " + n;
+    }
+    return line.size() > 3 ? out + line + "\n" : out;
+}
+
+// HELP (or ?): the commands a person can type, by group, and where the answers they take are told.
+int helpCommand() {
+    std::string out = input::atLineStart() ? "" : "\n";
+    // Each group's commands together, the groups in the order they first registered.
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const rx::Command& c : acedRegCmds->commands()) {
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == c.group; });
+        if (g == groups.end()) g = groups.insert(groups.end(), {c.group, {}});
+        g->second.push_back(c.globalName);
+    }
+    for (const auto& [name, names] : groups) out += wrappedNames("Commands of " + name + ":\n", names);
+    std::vector<std::string> host;
+    for (const auto& [name, fn] : hostCommands())
+        if (name != "?") host.push_back(name);
+    out += wrappedNames("Host commands:\n", host);
+    out += "A name runs in any letter case. \"@menu ?\" and \"@toolbar ?\" list the items of the menu bar\n"
+           "and the tool bars shown, with the ids that \"@menu ID\" and \"@toolbar ID\" choose.\n"
+           "The lines each request takes (points, numbers, keywords, picks, windows): host/INPUT.md;\n"
+           "dialogs, message boxes and file dialogs: platform/mfc/DIALOG_INPUT.md.\n";
+    input::transcript(out);
+    return RTNORM;
+}
+
 int blockIconCommand() {
     // Updates a block's preview icon; there is no screen, so the name is only taken.
     char name[kMaxInputText];
@@ -386,6 +424,8 @@ struct Builtins {
         addHostCommand("SAVEAS", saveAsCommand);
         addHostCommand("ZOOM", zoomCommand);
         addHostCommand("BLOCKICON", blockIconCommand);
+        addHostCommand("HELP", helpCommand);
+        addHostCommand("?", helpCommand);
         addHostCommand("INSERT", insertCommand);
         addHostCommand("ROTATE", rotateCommand);
         addHostCommand("MOVE", moveCommand);

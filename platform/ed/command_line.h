@@ -42,7 +42,7 @@ int trimCommand();
 int extendCommand();
 
 // Runs the command a typed name reaches: an application's command first, then the host's own.
-// An unknown name prints the host's line "Unknown command \"NAME\".  Press F1 for help.".
+// An unknown name prints the host's line "Unknown command \"NAME\".  Type HELP (or ?) for the commands.".
 CommandResult runCommand(std::string_view typed);
 // Evaluates an expression typed at the command prompt or queued: (command "NAME" args...) runs the
 // command; (arxunload "name") unloads the application; anything else is only recorded.

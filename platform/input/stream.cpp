@@ -236,8 +236,14 @@ void Stream::reportMismatch(const Line& line, std::string_view expected) {
     // Only the script's own lines make the run fail; typed-ahead text comes from the program.
     if (line.number > 0) ++mismatches_;
     std::string where = line.number > 0 ? line.source + ":" + std::to_string(line.number) : line.source;
-    std::cerr << where << ": \"" << text::toUtf8(line.text) << "\" does not answer " << text::toUtf8(std::string(expected))
-              << "; the request is cancelled\n";
+    reportProblem(where + ": \"" + text::toUtf8(line.text) + "\" does not answer " + text::toUtf8(std::string(expected)) +
+                  "; the request is cancelled");
+}
+
+void reportProblem(std::string_view utf8) {
+    std::cerr << utf8 << "\n";
+    if (Stream::instance().atTerminal() && !isatty(STDERR_FILENO))
+        transcript(std::string(atLineStart() ? "" : "\n") + "  ! " + text::fromUtf8(std::string(utf8)) + "\n");
 }
 
 void transcript(std::string_view cp936) {

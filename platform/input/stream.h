@@ -51,6 +51,9 @@ public:
     void reportMismatch(const Line& line, std::string_view expected);
     int mismatches() const { return mismatches_; }
 
+    // True when the answers come from a person at a terminal (also after the input there ended).
+    bool atTerminal() const { return terminal_ != nullptr; }
+
     // True while a person at a terminal answers windows: the end of the input at the command line
     // (Ctrl+D) ends the command line only, so that the questions of the session's end (save the
     // drawing?) still ask the person; the end of the input at a window ends the terminal for good.
@@ -86,6 +89,11 @@ void setTranscriptSink(std::function<void(std::string_view utf8)> sink);
 // True when the transcript's last character was a line end (or nothing was written yet): a prompt's
 // leading "\n" then starts no empty line.
 bool atLineStart();
+
+// A problem the person must hear of (UTF-8, one line, no line end): written to stderr, and when a
+// person answers at a terminal and stderr is not that terminal (logged to a file), also to the
+// transcript as "  ! text", so that it is seen where it happened.
+void reportProblem(std::string_view utf8);
 
 // The status line: one line of the terminal drawn again in place (the progress meter), on stderr
 // and only when that is a terminal. The transcript shares the screen, so its next text first ends

@@ -45,6 +45,7 @@ std::optional<WindowAction> parseWindowAction(std::string_view line) {
     if (w.size() != 2) return std::nullopt;
     auto kind = kindOf(w[0]);
     if (!kind || w[1].size() > 5) return std::nullopt;
+    if (w[1] == "?") return WindowAction{*kind, 0, true};
     unsigned id = 0;
     for (char c : w[1]) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;

@@ -13,13 +13,14 @@ namespace input {
 struct WindowAction {
     enum Kind { MenuItem, ToolbarButton } kind = MenuItem;
     unsigned id = 0;
+    bool list = false;  // "@menu ?", "@toolbar ?": the visible items and their ids are listed
 };
 
 // The kind of action the line's first word names ("@menu", "@toolbar", in any letter case);
 // nothing for any other line.
 std::optional<WindowAction::Kind> windowActionKind(std::string_view line);
 // The action the line names; nothing when it is not one word of the two and a whole number from
-// 1 to 65535 (a command id), with nothing after it.
+// 1 to 65535 (a command id) or "?" (the list of what can be chosen), with nothing after it.
 std::optional<WindowAction> parseWindowAction(std::string_view line);
 
 // Carries an action out and returns "" when the command was sent, else why not (also when no

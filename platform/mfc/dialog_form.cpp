@@ -268,10 +268,12 @@ std::string formItems(HWND dialog, const std::string& idWord) {
         return out;
     }
     if (auto* g = win::as<win::Grid>(c)) {
+        // The columns numbered as "cell=ROW,COL" counts them, each with its heading.
         std::string head;
         for (int k = 1; k <= g->cols; ++k)
-            head += (head.empty() ? "" : " | ") + (k <= static_cast<int>(g->headings.size()) ? g->headings[k - 1] : std::string());
-        out += "  " + word + ": " + std::to_string(g->rows) + " rows (" + head + ")\n";
+            head += (head.empty() ? "" : " | ") + std::to_string(k) + " " +
+                    (k <= static_cast<int>(g->headings.size()) ? g->headings[k - 1] : std::string());
+        out += "  " + word + ": " + std::to_string(g->rows) + " rows, " + std::to_string(g->cols) + " columns (" + head + ")\n";
         for (int r = 1; r <= g->rows; ++r) {
             std::string t;
             for (int k = 1; k <= g->cols; ++k) t += (k == 1 ? "" : " | ") + g->cell(r, k);
@@ -303,6 +305,12 @@ void showForm(HWND dialog) {
     std::string name = button ? win::readableText(button->text) : std::string();
     out += "  Enter: " + (name.empty() ? def : name + " (" + def + ")") + ".  ? the form, ?ID the items of a list.\n"
            "  Words as in a script's \"@dialog\" line: ID=text ID:check ID:uncheck ID:click ID:select=N or =\"item\" OK CANCEL\n";
+    for (const Entry& e : entries(dialog))
+        if (e.kind == "grid")
+            out += "  On the grid " + e.id + " (rows and columns counted from 1, ?" + e.id + " numbers them): " + e.id +
+                   ":cell=ROW,COL " + e.id + "=text (into that cell) " + e.id + ":range=R1,C1,R2,C2 " + e.id +
+                   ":choose=item " + e.id + ":dblclick=ROW,COL " + e.id + ":rclick=ROW,COL (its menu) " + e.id +
+                   ":height=ROW,H " + e.id + ":width=COL,W\n";
     input::transcript(out);
 }
 

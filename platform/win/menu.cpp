@@ -292,6 +292,12 @@ std::string chooseItem(HMENU menu, const std::string& word, UINT& id, HMENU& hol
 
 }  // namespace
 
+std::string win::menuItemList(HMENU menu, const std::string& indent) {
+    std::string out;
+    if (live(menu)) listItems(menu, indent, out);
+    return out;
+}
+
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND wnd, const RECT*) {
     if (!live(menu) || !win::isLive(wnd)) return FALSE;
     SendMessage(wnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);

@@ -48,4 +48,7 @@ namespace win {
 std::string userChooseMenuItem(HWND wnd, UINT id);
 // Finds an item by command id anywhere below `menu`; the popup holding it and its position.
 bool findMenuItem(HMENU menu, UINT id, HMENU* holder, int* position);
+// The items of a menu as a person reads them, one a line after `indent`: the command id, the text,
+// "(ticked)" and "(greyed)"; submenus indented under their names, separators as dashes.
+std::string menuItemList(HMENU menu, const std::string& indent);
 }  // namespace win

@@ -5,10 +5,24 @@
 #include "platform/input/window_action.h"
 #include "platform/win/controls.h"
 #include "platform/win/menu.h"
+#include "platform/win/resources.h"
 #include "platform/win/window.h"
 
 namespace win {
 namespace {
+
+// The live windows of the tree, parents before children, that are visible and enabled and meet the
+// test, in that order.
+std::vector<HWND> allShown(const std::function<bool(HWND)>& test) {
+    std::vector<HWND> out;
+    std::function<void(HWND)> walk = [&](HWND w) {
+        if (!isLive(w) || !IsWindowVisible(w) || !IsWindowEnabled(w)) return;
+        if (test(w)) out.push_back(w);
+        for (HWND c : w->children) walk(c);
+    };
+    for (HWND top : topLevelWindows()) walk(top);
+    return out;
+}
 
 // The first live window of the tree, parents before children, that is visible and enabled and
 // meets the test. A window the test's own action destroys is never visited after it.
@@ -34,7 +48,43 @@ bool hasButton(HWND w, int id) {
     return false;
 }
 
+// What "@menu ?" shows: each visible menu bar's items with their command ids, as its owner shows
+// them once opened (greyed and ticked items marked).
+std::string visibleMenuItems() {
+    std::string out;
+    for (HWND w : allShown([](HWND w) { return w->menu != nullptr && IsMenu(w->menu); })) {
+        HMENU bar = w->menu;
+        SendMessage(w, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+        for (int i = 0; i < GetMenuItemCount(bar); ++i)
+            if (HMENU popup = GetSubMenu(bar, i)) SendMessage(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(i, FALSE));
+        out += "[menu bar] " + readableText(w->text) + "\n" + menuItemList(bar, "  ");
+    }
+    return out.empty() ? "[menu bar] none is shown (SetDlgBar docks the menu bar)\n" : out;
+}
+
+// What "@toolbar ?" shows: each visible tool bar's caption and its buttons' command ids with their
+// tool tips.
+std::string visibleToolbarButtons() {
+    std::string out;
+    for (HWND w : allShown([](HWND w) { return as<Toolbar>(w) != nullptr; })) {
+        out += "[toolbar] " + readableText(w->text) + "\n";
+        for (const TBBUTTON& b : as<Toolbar>(w)->buttons) {
+            if (b.fsStyle & TBSTYLE_SEP) continue;
+            std::string id = std::to_string(b.idCommand);
+            if (id.size() < 6) id.append(6 - id.size(), ' ');
+            std::string tip = resources().string(static_cast<UINT>(b.idCommand)).value_or("");
+            if (size_t nl = tip.find('\n'); nl != std::string::npos) tip = tip.substr(nl + 1);
+            out += "  " + id + readableText(tip) + ((b.fsState & TBSTATE_ENABLED) ? "" : "  (disabled)") + "\n";
+        }
+    }
+    return out.empty() ? "[toolbar] none is shown\n" : out;
+}
+
 std::string perform(const input::WindowAction& action) {
+    if (action.list) {
+        input::transcript(action.kind == input::WindowAction::MenuItem ? visibleMenuItems() : visibleToolbarButtons());
+        return "";
+    }
     return action.kind == input::WindowAction::MenuItem ? chooseMenuItemOnScreen(action.id)
                                                         : pressToolbarButtonOnScreen(static_cast<int>(action.id));
 }

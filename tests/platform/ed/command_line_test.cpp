@@ -134,7 +134,28 @@ TEST_F(CommandLine, EndOfInputInsideACommandIsCountedAndStops) {
 
 TEST_F(CommandLine, UnknownCommandGetsTheHostsLine) {
     run("frobnicate\n");
-    EXPECT_NE(transcript.find("Unknown command \"FROBNICATE\".  Press F1 for help."), std::string::npos);
+    EXPECT_NE(transcript.find("Unknown command \"FROBNICATE\".  Type HELP (or ?) for the commands."), std::string::npos);
+}
+
+TEST_F(CommandLine, HelpListsTheCommandsByGroupAndPointsToTheInputPages) {
+    acedRegCmds->addCommand("U", "OTHER", "OTHER", ACRX_CMD_MODAL, queues);
+    acedRegCmds->addCommand("T", "LATE", "LATE", ACRX_CMD_MODAL, queues);
+    for (const char* typed : {"HELP\n", "?\n", "help\n"}) {
+        transcript.clear();
+        run(typed);
+        EXPECT_NE(transcript.find("Commands of T:\n    PT TWO SEND NEST QUEUE LATE\n"), std::string::npos)
+            << "a group's commands together, in registration order: " << typed << transcript;
+        EXPECT_NE(transcript.find(" LINE "), std::string::npos) << "the host's own commands: " << transcript;
+        EXPECT_NE(transcript.find(" HELP"), std::string::npos);
+        size_t host = transcript.find("Host commands:\n");
+        ASSERT_NE(host, std::string::npos);
+        std::string hostNames = transcript.substr(host, transcript.find("\nA name", host) - host);
+        EXPECT_EQ(hostNames.find('?'), std::string::npos) << "? is HELP's other name, not listed apart: " << hostNames;
+        EXPECT_NE(transcript.find("host/INPUT.md"), std::string::npos);
+        EXPECT_NE(transcript.find("@menu ?"), std::string::npos);
+        EXPECT_EQ(input::Stream::instance().mismatches(), 0);
+    }
+    acedRegCmds->removeGroup("U");
 }
 
 TEST_F(CommandLine, EventsAroundCommandsAndExpressions) {

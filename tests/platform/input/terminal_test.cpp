@@ -2,6 +2,7 @@
 // the transcript, windows read the person while typed-ahead lines wait for the command line; and the
 // line editor on a real pseudo-terminal: history, Ctrl+C, Ctrl+D and answers shown as script lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 #include "platform/input/stream.h"
@@ -67,6 +68,29 @@ TEST_F(TerminalStream, WindowsReadThePersonWhileTypedAheadLinesWaitForTheCommand
     EXPECT_EQ(transcript_, "@msgbox YES\n") << "the transcript shows the script line of the answer";
     EXPECT_EQ(s.next()->text, "\x03") << "the typed-ahead line is still there for the command line";
     EXPECT_EQ(s.next()->text, "LINE");
+}
+
+TEST_F(TerminalStream, ProblemsShowInTheTranscriptWhenStderrIsNotTheTerminal) {
+    ASSERT_FALSE(isatty(STDERR_FILENO)) << "the test's stderr is logged, as a user's may be";
+    typeAtTerminal({"abc"});
+    input::Stream& s = input::Stream::instance();
+    input::transcript("Point: ");
+    auto line = s.next();
+    ASSERT_TRUE(line);
+    s.reportMismatch(*line, "a point");
+    EXPECT_NE(transcript_.find("Point: abc\n  ! terminal:1: \"abc\" does not answer a point; the request is cancelled\n"),
+              std::string::npos)
+        << transcript_;
+    // After the input ended the person is still there to read it.
+    EXPECT_FALSE(s.next());
+    transcript_.clear();
+    input::reportProblem("travenna: cannot write out/d.dxf");
+    EXPECT_EQ(transcript_, "  ! travenna: cannot write out/d.dxf\n");
+    // A script's problems stay on stderr: its transcript is the drawing's record.
+    s.setText("abc\n", "t.scr");
+    transcript_.clear();
+    input::reportProblem("t.scr:1: a problem");
+    EXPECT_EQ(transcript_, "");
 }
 
 // The child side of the line-editor sessions: reads lines as the host does and reports each.

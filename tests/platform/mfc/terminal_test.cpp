@@ -4,6 +4,9 @@
 // the same answer.
 #include <fstream>
 #include "every_control_dialog.h"
+#include "platform/win/controls.h"
+#include "platform/win/grid.h"
+#include "platform/win/window.h"
 #include "tests/common/fake_terminal.h"
 #include "window_model_fixture.h"
 
@@ -150,6 +153,37 @@ TEST_F(TerminalTest, EnterPressesWhicheverButtonIsTheDefault) {
     EXPECT_TRUE(shown("  1016    浏览            button          default\n"));
     EXPECT_TRUE(shown("  Enter: 浏览 (1016:click)."));
     EXPECT_TRUE(shown("@dialog 1016:click\n"));
+}
+
+// The form with a grid of two columns beside the other controls.
+class GridDialog : public EveryControlDialog {
+protected:
+    BOOL OnInitDialog() override {
+        EveryControlDialog::OnInitDialog();
+        HWND grid = win::createWindow(kGridClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 100, 100, m_hWnd, 1180, nullptr);
+        ::SendMessage(grid, GRM_SETMAXROW, 2, 0);
+        ::SendMessage(grid, GRM_SETMAXCOL, 2, 0);
+        ::SendMessage(grid, GRM_ADDHEADING, 0, reinterpret_cast<LPARAM>("跨号"));
+        ::SendMessage(grid, GRM_ADDHEADING, 0, reinterpret_cast<LPARAM>("跨径"));
+        return TRUE;
+    }
+};
+
+TEST_F(TerminalTest, AFormWithAGridSaysTheGridsWordsAndNumbersItsColumns) {
+    typed({"1180:cell=2,2 1180=20", "?1180", ""});
+    GridDialog d;
+    EXPECT_EQ(d.DoModal(), IDOK);
+    EXPECT_TRUE(shown("  On the grid 1180 (rows and columns counted from 1, ?1180 numbers them): 1180:cell=ROW,COL 1180=text"))
+        << TranscriptUtf8();
+    for (const char* word : {"1180:rclick=ROW,COL", "1180:width=COL,W", "1180:height=ROW,H", "1180:range=R1,C1,R2,C2"})
+        EXPECT_TRUE(shown(word)) << word;
+    EXPECT_TRUE(shown("@dialog ?1180\n  1180: 2 rows, 2 columns (1 跨号 | 2 跨径)\n    1   | \n  * 2   | 20\n")) << TranscriptUtf8();
+    // A form without a grid has no such line.
+    ClearTranscript();
+    typed({"?", ""});
+    EveryControlDialog plain;
+    EXPECT_EQ(plain.DoModal(), IDOK);
+    EXPECT_FALSE(shown("On the grid"));
 }
 
 TEST_F(TerminalTest, AtTheEndOfTheInputTheDialogGoesAsAtTheEndOfAScript) {

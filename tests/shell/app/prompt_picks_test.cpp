@@ -3,6 +3,8 @@
 // menu's own "@menu" answer still going to the popup while it is shown.
 #include "tests/common/frame_test.h"
 
+#include <vector>
+
 #include "frame/toolbar_manager.h"
 #include "platform/ed/command_line.h"
 #include "platform/input/stream.h"
@@ -86,6 +88,33 @@ TEST_F(PromptPicksTest, LinesReachVisibleMenusAndBarsOnly) {
             EXPECT_EQ(Transcript().find("Command: AsstTbr"), std::string::npos) << Transcript();
             EXPECT_EQ(Transcript().find("Command: StakeElev"), std::string::npos) << Transcript();
         }
+    }
+}
+
+TEST_F(PromptPicksTest, AQuestionMarkListsTheVisibleItemsWithTheirIds) {
+    struct Case {
+        const char* what;
+        bool project;
+        const char* script;
+        std::vector<const char*> shown;
+        std::vector<const char*> notShown;
+    } cases[] = {
+        {"no menu bar docked", false, "@menu ?\n", {"[menu bar] none is shown"}, {"1376  "}},
+        {"the docked bar's items", false, "SetDlgBar\n@menu ?\n", {"[menu bar] ", "  1376  "}, {"none is shown"}},
+        {"a greyed item marked", true, "SetDlgBar\n@menu ?\n", {"  1345  ", "(greyed)", "  1409  "}, {}},
+        {"a shown bar's buttons", false, "PlanTbr\n@toolbar ?\n", {"[toolbar] ", "  1369  "}, {"  1466  ", "none is shown"}},
+        {"no bar shown", false, "@toolbar ?\n", {"[toolbar] none is shown"}, {"  1369  "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ClearTranscript();
+        if (c.project) OpenProjectOf("", true);
+        EXPECT_EQ(Run(c.script), 0) << "a question is no misfit line";
+        for (const char* t : c.shown) EXPECT_NE(Transcript().find(t), std::string::npos) << t << "\n" << Transcript();
+        for (const char* t : c.notShown) EXPECT_EQ(Transcript().find(t), std::string::npos) << t << "\n" << Transcript();
+        EXPECT_EQ(Transcript().find("Command: AsstTbr"), std::string::npos) << "listing chooses nothing";
     }
 }
 
