@@ -411,11 +411,13 @@ std::string applyWord(HWND dialog, const std::string& word) {
     if (word == "?") {
         std::string out;
         for (const auto& l : mfc::dialogForm(dialog)) out += l.text + "\n";
-        input::transcript(out);
+        // A look taken while a prompt stands (a modeless dialog) starts a line of its own.
+        input::transcript(input::atLineStart() ? out : "\n" + out);
         return "";
     }
     if (word.size() > 1 && word[0] == '?') {
-        input::transcript(mfc::formItems(dialog, word.substr(1)));
+        const std::string items = mfc::formItems(dialog, word.substr(1));
+        input::transcript(input::atLineStart() ? items : "\n" + items);
         return "";
     }
     std::string u = upper(word);
