@@ -155,7 +155,7 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     above.Draw();
     below.Draw();
     if (!tops.empty() && !bottoms.empty()) {
-        DimensionAlong(d, tops.front(), bottoms.front(), -2 * h, nullptr, group);
-        DimensionAlong(d, tops.back(), bottoms.back(), beam.L + 2 * h, nullptr, group);
+        DimensionAlong(d, tops.front(), bottoms.front(), -2 * h, nullptr, group, style.DimTextStyle);
+        DimensionAlong(d, tops.back(), bottoms.back(), beam.L + 2 * h, nullptr, group, style.DimTextStyle);
     }
 }

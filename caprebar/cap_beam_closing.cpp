@@ -51,7 +51,7 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
     const auto label = [h](const RebarBar& bar, const PlacedDetail& detail) { LabelCapBeamDetail(bar, detail, h); };
     if (!PlaceDetails(list, place, label)) return;
     DrawScheduleTable(texts, 0, list);
-    DrawMaterialTable(texts, 0, Materials(list, concreteVolume));
+    DrawMaterialTable(texts, 0, Materials(list, concreteVolume), context.parameters.TableTextStyle);
     int largest = 0;
     for (const RebarBar& bar : list) largest = std::max(largest, bar.diameter);
     CString notes;

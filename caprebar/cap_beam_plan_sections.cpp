@@ -96,7 +96,7 @@ void DrawCapBeamPlan(CapBeamRun& run) {
         d.CreateRotated();
     }
     const double beyond = ZoneChain(run, W / 2 + 2 * h, W / 2 - cE);
-    DimensionAcross(d, UL, UR, W / 2 + 4 * h + beyond, nullptr, kPlan);
+    DimensionAcross(d, UL, UR, W / 2 + 4 * h + beyond, nullptr, kPlan, run.style.DimTextStyle);
     double x = std::min(UL.x, LL.x) - 2 * h;
     DimensionChain cages(true, x, -1, h, kPlan, run.style.DimTextStyle);
     cages.Add(across(0), across(cE));
@@ -107,7 +107,7 @@ void DrawCapBeamPlan(CapBeamRun& run) {
     parts.Add(across(0), across(r.StepWidth));
     parts.Add(across(r.StepWidth), across(W));
     x -= 2 * h + parts.Draw();
-    DimensionAlong(d, across(0), across(W), x, nullptr, kPlan);
+    DimensionAlong(d, across(0), across(W), x, nullptr, kPlan, run.style.DimTextStyle);
 
     // Callouts: every stirrup of a category from beyond the right end, the type numbers after the
     // last arrow of the category.
@@ -208,13 +208,13 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     covers.Add(XY(0, 0), XY(cE, 0));
     covers.Add(XY(cE, 0), XY(W - cE, 0), SpacingChainText(c.cages - 1, c.sp));
     covers.Add(XY(W - cE, 0), XY(W, 0));
-    DimensionAcross(d, XY(0, 0), XY(W, 0), 4 * h + covers.Draw(), nullptr, g);
+    DimensionAcross(d, XY(0, 0), XY(W, 0), 4 * h + covers.Draw(), nullptr, g, run.style.DimTextStyle);
     DimensionChain depths(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     depths.Add(XY(0, 0), XY(0, -cT));
     depths.Add(XY(0, -cT), XY(0, -SD - cT));
     depths.Add(XY(0, -SD - cT), XY(0, -H + cB));
     depths.Add(XY(0, -H + cB), XY(0, -H));
-    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g, run.style.DimTextStyle);
     const double lowest = -H + r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
     DimensionChain side(true, W + 3 * h, 1, h, g, run.style.DimTextStyle);
     side.Add(XY(W, -H), XY(W, lowest));

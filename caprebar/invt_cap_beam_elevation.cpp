@@ -55,7 +55,8 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
 
     // Dimensions: the length above, the chamfers and columns and the axes below, the heights left.
     DimensionBuilder d;
-    DimensionAcross(d, XY(0, H2), XY(B1, H2), std::max(2 * H2, r.T) + 2 * h, nullptr, kInvtElevation);
+    DimensionAcross(d, XY(0, H2), XY(B1, H2), std::max(2 * H2, r.T) + 2 * h, nullptr, kInvtElevation,
+                    run.style.DimTextStyle);
     const double left = c.Axis(0), right = c.Axis(1), rightEnd = c.beam.rightEnd, bottom = -H1;
     DimensionChain faces(false, -1.25 * H1, -1, h, kInvtElevation, run.style.DimTextStyle);
     faces.Add(XY(0, bottom), XY(B2, bottom));

@@ -79,7 +79,8 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
                   piece.spaces > 1 ? SpacingChainText(piece.spaces, piece.pitch) : CString());
     const double beyond = chain.Draw();
     DimensionBuilder d;
-    DimensionAcross(d, XY(0, W / 2), XY(B1, W2 / 2), W / 2 + 4 * h + beyond, nullptr, kInvtPlan);
+    DimensionAcross(d, XY(0, W / 2), XY(B1, W2 / 2), W / 2 + 4 * h + beyond, nullptr, kInvtPlan,
+                    run.style.DimTextStyle);
     double widthsEnd = B1;
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0 : B1, b = end == 0 ? W : W2, out = end == 0 ? -1 : 1;
@@ -91,7 +92,8 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
                             : SpacingListText(r.BottomBars));
         widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
         const double further = widths.Draw();
-        DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kInvtPlan);
+        DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kInvtPlan,
+                       run.style.DimTextStyle);
         if (end == 1) widthsEnd = B1 + 5 * h + further;
     }
 

@@ -175,7 +175,7 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     faces.Add(XY(xR, top), XY(W - ce, top));
     faces.Add(XY(W - ce, top), XY(W, top));
     const double overall = top + 6 * h + groupsBeyond + faces.Draw();
-    DimensionAcross(d, XY(0, top), XY(W, top), overall, nullptr, g);
+    DimensionAcross(d, XY(0, top), XY(W, top), overall, nullptr, g, run.style.DimTextStyle);
     DimensionChain covers(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     covers.Add(XY(0, -H1), XY(0, -H1 + cb));
     covers.Add(XY(0, -H1 + cb), XY(0, H2 - ct));

@@ -84,8 +84,8 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
     const double higher = above.Draw();
     below.Draw();
     DimensionBuilder d;
-    DimensionAlong(d, tops.front(), bottoms.front(), -h, nullptr, g);
-    DimensionAlong(d, tops.back(), bottoms.back(), c.xE() + h, nullptr, g);
+    DimensionAlong(d, tops.front(), bottoms.front(), -h, nullptr, g, run.style.DimTextStyle);
+    DimensionAlong(d, tops.back(), bottoms.back(), c.xE() + h, nullptr, g, run.style.DimTextStyle);
 
     SetCurrentLayer("标题");
     const std::string title = std::string("骨架") + type.letter;

@@ -64,11 +64,12 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     arms.Add(p[1], p[2]);
     arms.Draw();
     DimensionBuilder d;
-    DimensionAlong(d, p[0], p[7], -2 * h, nullptr, kElevation);
+    DimensionAlong(d, p[0], p[7], -2 * h, nullptr, kElevation, run.style.DimTextStyle);
     // The height at the axis outside the beam, beyond the left end's: inside it stood over the bars.
-    DimensionAlong(d, XY(0, yA), XY(0, yb), -5 * h, nullptr, kElevation);
-    DimensionAlong(d, p[2], p[3], xE + 2 * h, nullptr, kElevation);
-    DimensionAcross(d, left, XY(xA + W / 2, yb + W * c.i3 / 2), yb - W * c.i3 / 2 - 2 * h, nullptr, kElevation);
+    DimensionAlong(d, XY(0, yA), XY(0, yb), -5 * h, nullptr, kElevation, run.style.DimTextStyle);
+    DimensionAlong(d, p[2], p[3], xE + 2 * h, nullptr, kElevation, run.style.DimTextStyle);
+    DimensionAcross(d, left, XY(xA + W / 2, yb + W * c.i3 / 2), yb - W * c.i3 / 2 - 2 * h, nullptr, kElevation,
+                    run.style.DimTextStyle);
     DimensionChain bottom(false, yA - 1.6 * H1 - 2 * h, -1, h, kElevation, run.style.DimTextStyle);
     if (c.B1 != 0) bottom.Add(p[7], p[6]);
     bottom.Add(p[6], p[5]);

@@ -123,13 +123,13 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run) {
 
     SetCurrentLayer("标注");
     DimensionBuilder d;
-    DimensionAlong(d, t[0], t[9], -2 * h, nullptr, kCapPlan);
+    DimensionAlong(d, t[0], t[9], -2 * h, nullptr, kCapPlan, run.style.DimTextStyle);
     DimensionChain ends(false, -C - 2 * h, -1, h, kCapPlan, run.style.DimTextStyle);
     ends.Add(t[9], XY(e, -C));
     ends.Add(XY(e, -C), XY(xE - e, -C));
     ends.Add(XY(xE - e, -C), t[5]);
     const double below = ends.Draw();
-    DimensionAcross(d, t[9], t[5], -C - 4 * h - below, nullptr, kCapPlan);
+    DimensionAcross(d, t[9], t[5], -C - 4 * h - below, nullptr, kCapPlan, run.style.DimTextStyle);
 
     SetCurrentLayer("钢筋");
     for (int k = 0; k < c.n; ++k) AddLinePolyline(XY(e, -cS - k * c.sC), XY(xE - e, -cS - k * c.sC), kCapPlan, c.oT);
@@ -183,9 +183,10 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
 
     SetCurrentLayer("标注");
     DimensionBuilder d;
-    DimensionAcross(d, box[3], box[2], yT - 1.6 * H1 - 2 * h, nullptr, kCapSection);
-    DimensionAlong(d, box[3], box[0], -5 * h, nullptr, kCapSection);
-    DimensionAcross(d, XY((C - D) / 2, yT - H1), XY((C + D) / 2, yT - H1), yT - H1 - 2 * h, nullptr, kCapSection);
+    DimensionAcross(d, box[3], box[2], yT - 1.6 * H1 - 2 * h, nullptr, kCapSection, run.style.DimTextStyle);
+    DimensionAlong(d, box[3], box[0], -5 * h, nullptr, kCapSection, run.style.DimTextStyle);
+    DimensionAcross(d, XY((C - D) / 2, yT - H1), XY((C + D) / 2, yT - H1), yT - H1 - 2 * h, nullptr, kCapSection,
+                    run.style.DimTextStyle);
 
     // The width chain over the section, then the cages: the top layer's dots (a letter other than A
     // to D would keep the count before it: the row is refused), the bottom bar's, and the letter in

@@ -75,7 +75,7 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
     if (r.BlockHeight != 0) {
         const double face = r.BlockLeft + r.BlockThickness;
         DimensionBuilder d;
-        DimensionAlong(d, XY(face, r.BlockHeight), XY(face, 0), face + 2 * h, nullptr, kGroup);
+        DimensionAlong(d, XY(face, r.BlockHeight), XY(face, 0), face + 2 * h, nullptr, kGroup, run.style.DimTextStyle);
     }
     DrawSectionMark(XY(a + S / 2, 3 * h), XY(a + S / 2, -H - 3 * h), "Ⅱ", kGroup);
     DrawSectionMark(XY(a, 3 * h), XY(a, -1.5 * H - 4 * h), "Ⅰ", kGroup);

@@ -83,7 +83,7 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
     // Dimensions: the zones and the length above, the widths with their lists at both ends.
     const double beyond = ZoneChain(run, Bt / 2 + 2 * h);
     DimensionBuilder d;
-    DimensionAcross(d, XY(0, Bt / 2), XY(L, Bb / 2), Bt / 2 + 4 * h + beyond, nullptr, kPlan);
+    DimensionAcross(d, XY(0, Bt / 2), XY(L, Bb / 2), Bt / 2 + 4 * h + beyond, nullptr, kPlan, run.style.DimTextStyle);
     double widthsEnd = L;
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0 : L, b = end == 0 ? Bt : Bb, out = end == 0 ? -1 : 1;
@@ -93,7 +93,8 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
         widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
         const double further = widths.Draw();
         // The total 3h beyond the chain: its text stands on the chain's side of its line.
-        DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kPlan);
+        DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kPlan,
+                       run.style.DimTextStyle);
         if (end == 1) widthsEnd = L + 5 * h + further;
     }
 

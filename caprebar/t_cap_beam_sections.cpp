@@ -116,12 +116,12 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     across.Add(XY(0, 0), XY(ce, 0));
     across.Add(XY(ce, 0), XY(Bt - ce, 0), SpacingListText(r.TopBars));
     across.Add(XY(Bt - ce, 0), XY(Bt, 0));
-    DimensionAcross(d, XY(0, 0), XY(Bt, 0), 4 * h + across.Draw(), nullptr, g);
+    DimensionAcross(d, XY(0, 0), XY(Bt, 0), 4 * h + across.Draw(), nullptr, g, run.style.DimTextStyle);
     DimensionChain depths(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     depths.Add(XY(0, 0), XY(0, -ct));
     depths.Add(XY(0, -ct), XY(0, -H + cb));
     depths.Add(XY(0, -H + cb), XY(0, -H));
-    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -4 * h - depths.Draw(), nullptr, g, run.style.DimTextStyle);
     const int rows = r.SideBars;
     const double lowest = -H + r.LowestSideBar, highest = lowest + (rows - 1) * r.SideBarPitch;
     if (rows >= 1) {

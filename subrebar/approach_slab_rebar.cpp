@@ -167,12 +167,13 @@ void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPl
     if (!CheckApproachSlabRecord(*row, layout)) return;
     SetCurrentLayer("结构");
     // Both views start at the origin; the plan's start end lies under the elevation's left end.
-    DrawApproachSlabElevation(*row, layout);
-    const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(*row, layout, 0);
+    DrawApproachSlabElevation(*row, layout, context.parameters);
+    const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(*row, layout, 0, context.parameters);
     const std::vector<RebarBar> bars = ApproachSlabBars(*row, layout, plan);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kApproachSlabTexts, row->SlabNumber, bars);
-    DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, Materials(bars, ApproachSlabConcrete(*row, plan)));
+    DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, Materials(bars, ApproachSlabConcrete(*row, plan)),
+                      context.parameters.TableTextStyle);
     DrawNotes(MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kApproachSlabTexts, g_MemberRebarOrdinals["DBGJ"]);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
@@ -59,10 +60,12 @@ double ApproachSlabConcrete(const ApproachSlabRebarRecord& row, const ApproachSl
 
 extern const MemberRebarTexts kApproachSlabTexts;
 
-void DrawApproachSlabElevation(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout);
-// The plan, its start end under the elevation's left end (x0 the elevation's base x).
+void DrawApproachSlabElevation(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout,
+                               const DrawingParameters& style);
+// The plan, its start end under the elevation's left end (x0 the elevation's base x); both views in
+// the style given.
 ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout,
-                                                 double x0);
+                                                 double x0, const DrawingParameters& style);
 
 // The whole drawing, its details placed by `place`.
 void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

@@ -16,11 +16,12 @@
 #include "project/drawing_parameters.h"
 #include "subrebar/rebar_view_marks.h"
 
-void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
+void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c,
+                               const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("LM_%d", r.SlabNumber, "\n请定位搭板钢筋立面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double L = r.SlabLength, T = r.SlabThickness, s = c.s;
     const double* d = c.d;
     const int nt = r.TransverseSpaces;
@@ -68,7 +69,7 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
     for (double x : ties) DrawArrowText(XY(L + 4 * h, -T / 2), XY(x, -T / 2), "", group);
     circles.Place(XY(L + 5 * h, -T / 2), AcGeVector3d(1, 0, 0), "5");
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     const CString run = SpacingChainText(nt, s);
     dimensions.Across({{XY(0, 0), XY(5, 0), nullptr}, {XY(5, 0), XY(5 + nt * s, 0), run}, {XY(5 + nt * s, 0), XY(L, 0), nullptr}},
                       2 * h);
@@ -92,14 +93,14 @@ struct PlanChain {
     double out, rotation, oblique;
 };
 
-void DrawPlanChain(const PlanChain& k, double h, const char* group) {
+void DrawPlanChain(const PlanChain& k, double h, const char* group, const CString& textStyle) {
     AcGePoint3d p[4] = {k.corner};
     PolarPoint(p[0], k.u, 5, &p[1]);
     PolarPoint(p[1], k.u, k.length, &p[2]);
     PolarPoint(p[2], k.u, 5, &p[3]);
     auto dimension = [&](AcGePoint3d a, AcGePoint3d b, AcGePoint3d line, const char* text) {
         DimensionBuilder d;
-        d.SetAllWithAngles(a, b, line, k.rotation, k.oblique, 0, text, g_DrawingParameters.DimTextStyle, group);
+        d.SetAllWithAngles(a, b, line, k.rotation, k.oblique, 0, text, textStyle, group);
         d.CreateRotated();
     };
     AcGePoint3d middle, line;
@@ -116,11 +117,12 @@ void DrawPlanChain(const PlanChain& k, double h, const char* group) {
 
 }  // namespace
 
-ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c, double x0) {
+ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c,
+                                                 double x0, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("PM_%d", r.SlabNumber, "\n请定位搭板钢筋平面基点:");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth, pi = ge::kPiShort;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth, pi = ge::kPiShort;
     const ApproachSlabPlan p = ComputeApproachSlabPlan(r, c, XY(x0, 0));
 
     SetCurrentLayer("结构");
@@ -144,7 +146,7 @@ ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& 
         {p.V0, alphaU, Distance2d(p.K2, p.K4), nt, alphaU + pi / 2, alphaU, pi / 2 - alphaU},
         {p.V1, alphaD, Distance2d(p.K1, p.K3), nt, alphaD - pi / 2, alphaD, pi / 2 - alphaD},
     };
-    for (const PlanChain& chain : chains) DrawPlanChain(chain, h, group);
+    for (const PlanChain& chain : chains) DrawPlanChain(chain, h, group, style.DimTextStyle);
 
     AcGePoint3d title;
     MidPoint(&title, p.V0, p.V2);

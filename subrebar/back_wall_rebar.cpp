@@ -145,13 +145,13 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     if (!cap || !CheckBackWallRecord(*row, *cap)) return;
     SetCurrentLayer("结构");
     const BackWallLayout layout = ComputeBackWallLayout(*row, *cap);
-    DrawBackWallElevation(*row, *cap, layout);
-    DrawBackWallPlan(*row, layout);
-    DrawBackWallSection(*row, layout);
+    DrawBackWallElevation(*row, *cap, layout, context.parameters);
+    DrawBackWallPlan(*row, layout, context.parameters);
+    DrawBackWallSection(*row, layout, context.parameters);
     const std::vector<RebarBar> bars = BackWallBars(*row, layout, AnnotationTextHeight());
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kBackWallTexts, row->N, bars);
-    DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume));
+    DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters.TableTextStyle);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 #include "substructure/caps/abutment_cap_shape.h"
@@ -66,9 +67,11 @@ std::vector<RebarBar> BackWallBars(const BackWallRebarRecord& row, const BackWal
 
 extern const MemberRebarTexts kBackWallTexts;
 
-void DrawBackWallElevation(const BackWallRebarRecord& row, const BackWallCap& cap, const BackWallLayout& layout);
-void DrawBackWallPlan(const BackWallRebarRecord& row, const BackWallLayout& layout);
-void DrawBackWallSection(const BackWallRebarRecord& row, const BackWallLayout& layout);
+// The three views, each into its group at the origin, in the style given.
+void DrawBackWallElevation(const BackWallRebarRecord& row, const BackWallCap& cap, const BackWallLayout& layout,
+                           const DrawingParameters& style);
+void DrawBackWallPlan(const BackWallRebarRecord& row, const BackWallLayout& layout, const DrawingParameters& style);
+void DrawBackWallSection(const BackWallRebarRecord& row, const BackWallLayout& layout, const DrawingParameters& style);
 
 // The whole drawing, its details placed by `place`.
 void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

@@ -20,11 +20,12 @@
 #include "subrebar/rebar_view_marks.h"
 
 
-void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap, const BackWallLayout& c) {
+void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap, const BackWallLayout& c,
+                           const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("LM_%d", r.N, "\n请定位背墙钢筋立面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth;
     const double w = c.w, L = r.L, capTop = -cap.Hc, top = capTop + r.H, foot = capTop - 1.5 * r.la;
 
     SetCurrentLayer("结构");
@@ -54,7 +55,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     for (double depth : c.rows) DrawArrowText(tail2, XY(column, top - depth), "", group);
     circles.Place(tail2 - AcGeVector3d(0, h, 0), AcGeVector3d(0, -1, 0), "2");
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     std::vector<ClearDimensions::Dimension> along;
     const CString run = SpacingChainText(c.nv, r.s);
     double x = w;
@@ -90,11 +91,11 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     DrawMemberViewTitle(XY(w + L / 2, 8 * h), "立面", group);
 }
 
-void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
+void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("PM_%d", r.N, "\n请定位背墙钢筋平面基点:");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth, s = c.sinA;
+    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth, s = c.sinA;
     const double w = c.w, L = r.L;
     const AcGeVector3d back(std::cos(c.a + ge::kPiShort), std::sin(c.a + ge::kPiShort), 0), right(1, 0, 0);
 
@@ -157,7 +158,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
     circles.Place(firstTick - AcGeVector3d(5 * h, 0, 0), AcGeVector3d(-1, 0, 0), "5");
 
     // Across the road: rotated dimensions whose extension lines follow the wall's ends.
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     std::vector<double> xs;
     if (c.walls.left) xs.push_back(0);
     for (double x : {0.0, 5.0, 5 + c.e, 5 + c.e + c.nv * r.s, L - 5, L}) xs.push_back(w + x);
@@ -197,11 +198,11 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c) {
     DrawMemberViewTitle(XY(w + L / 2, 8 * h), "平面", group);
 }
 
-void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c) {
+void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("CM_%d", r.N, "\n请定位背墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth;
     const BackWallSection sec = BackWallSectionOf(r, c);
     const AcGePoint3d S = sec.S;
     const double t = r.t, bp = r.bp;
@@ -259,7 +260,7 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c) 
     DrawArrowText(tail5, XY(sec.bar5Top.x, tail5.y), "", group);
     circles.Place(tail5 + AcGeVector3d(h, 0, 0), AcGeVector3d(1, 0, 0), "5");
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     const CString rows = SpacingChainText(r.nh, c.sn), corbel = FormatNumber("2×%.1f", (bp - 5) / 2);
     std::vector<ClearDimensions::Dimension> across;
     double x = S.x;

@@ -149,13 +149,13 @@ std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const Column& c) {
     return points;
 }
 
-void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* group) {
+void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* group, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight();
     EraseNamedGroup(group);
     const double D = col.ColumnDiameter, r = ColumnAxisRadius(col), d1 = col.MainBarDiameter;
-    const double w = g_DrawingParameters.ThickLineWidth;
+    const double w = style.ThickLineWidth;
     const double top = 6.95 * D, foot = 1.2 * D;
     auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
     auto line = [&](double x1, double y1, double x2, double y2, double width) {
@@ -182,16 +182,17 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
 
     DimensionBuilder dimension;
     const double dimX = base.x - 0.75 * D - 2 * h;
-    DimensionAlong(dimension, at(-0.75 * D, foot), at(-0.75 * D, foot - 80), dimX, "4×20", group);
-    DimensionAlong(dimension, at(-0.75 * D, foot), at(-0.75 * D, top), dimX, "H", group);
-    DimensionAlong(dimension, at(-0.75 * D, top), at(-0.75 * D, top + 80), dimX, "4×20", group);
+    DimensionAlong(dimension, at(-0.75 * D, foot), at(-0.75 * D, foot - 80), dimX, "4×20", group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-0.75 * D, foot), at(-0.75 * D, top), dimX, "H", group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-0.75 * D, top), at(-0.75 * D, top + 80), dimX, "4×20", group, style.DimTextStyle);
 
     SetCurrentLayer("钢筋");
     const double hoopX = r - (d1 + col.StiffenerDiameter) / 20;
     for (double y : {foot, 3.7 * D, top, 4.95 * D}) line(-hoopX, y, hoopX, y, w);
     // The hoops' spacing stands left of the column, beyond the height chain: on the right the main
     // bars' and the hoops' markers take the place.
-    DimensionAlong(dimension, at(-hoopX, 4.95 * D), at(-hoopX, 3.7 * D), base.x - 0.75 * D - 4 * h, "200", group);
+    DimensionAlong(dimension, at(-hoopX, 4.95 * D), at(-hoopX, 3.7 * D), base.x - 0.75 * D - 4 * h, "200", group,
+                   style.DimTextStyle);
 
     const int nb = col.MainBarCount;
     const double tanTop = TopTan(col), tanBottom = BottomTan(col);
@@ -207,7 +208,7 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
         barX.push_back(r * ci);
         if (i == 0)
             DimensionAcross(dimension, at(0.5 * D, 6.2 * D), at(0.5 * D - col.MainBarCover, 6.2 * D),
-                            base.y + 6.2 * D + h, nullptr, group);
+                            base.y + 6.2 * D + h, nullptr, group, style.DimTextStyle);
     }
     // The rings round the flared ends: inside the main bars for an outward flare.
     auto ringHalf = [&](int k, double angle, double d) {
@@ -244,7 +245,7 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
 }
 
 void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const Column& c,
-                            DimensionBuilder& dimension) {
+                            DimensionBuilder& dimension, const CString& textStyle) {
     if (bar.number != "4") return;
     const std::vector<AcGePoint3d>& points = detail.points;
     const int N = static_cast<int>(points.size());
@@ -252,10 +253,10 @@ void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, con
     const char* g = detail.group.c_str();
     const AcGePoint3d p0 = points[0], pLast = points[N - 1];
     const AcGePoint3d l1End(p0.x, p0.y - c.TopDenseLength, 0), l2Start(p0.x, pLast.y + c.BottomDenseLength, 0);
-    DimensionAcross(dimension, p0, points[1], p0.y + 2 * h, nullptr, g);
-    DimensionAlong(dimension, p0, l1End, p0.x - 2 * h, "L1", g);
-    DimensionAlong(dimension, l1End, l2Start, p0.x - 2 * h, "H-L1-L2", g);
-    DimensionAlong(dimension, l2Start, pLast, p0.x - 2 * h, "L2", g);
+    DimensionAcross(dimension, p0, points[1], p0.y + 2 * h, nullptr, g, textStyle);
+    DimensionAlong(dimension, p0, l1End, p0.x - 2 * h, "L1", g, textStyle);
+    DimensionAlong(dimension, l1End, l2Start, p0.x - 2 * h, "H-L1-L2", g, textStyle);
+    DimensionAlong(dimension, l2Start, pLast, p0.x - 2 * h, "L2", g, textStyle);
     // Two pitches of the middle run, below the bar's label, which leaves the middle of the spiral up
     // to the right.
     const int m = N / 2;
@@ -264,9 +265,9 @@ void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, con
     while (a + 4 < N && points[a].y + 20 + 2 * h > labelY) a += 2;
     if (a + 2 < N) {
         const AcGeVector3d up(0, 20, 0);
-        DimensionAlong(dimension, points[a], points[a + 2], points[a].x + 3 * h, nullptr, g);
+        DimensionAlong(dimension, points[a], points[a + 2], points[a].x + 3 * h, nullptr, g, textStyle);
         // The pitch 20 higher touches the first: its dimension stands 3 h further out.
-        DimensionAlong(dimension, points[a] + up, points[a + 2] + up, points[a].x + 6 * h, nullptr, g);
+        DimensionAlong(dimension, points[a] + up, points[a + 2] + up, points[a].x + 6 * h, nullptr, g, textStyle);
     }
 }
 
@@ -281,17 +282,17 @@ void CircleBody() {
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
-    DrawColumnElevationRebar(base, col, FormatGroupName("LM_%d", pier).c_str());
+    DrawColumnElevationRebar(base, col, FormatGroupName("LM_%d", pier).c_str(), context.parameters);
     AcGePoint3d centre(0, 0, 0);
     GetPointOrOrigin(&centre, "\n请定位墩身钢筋横断面中心点:", true);
     const double od1 = Od1(col);
     DrawCircularSectionRebar(centre, col.MainBarCount, col.ColumnDiameter, od1, col.MainBarCover - od1 / 20,
                              col.StiffenerDiameter, col.SpiralDiameter, kLeadEveryBar, "1", "横断面",
-                             FormatGroupName("DM_%d", pier).c_str());
+                             FormatGroupName("DM_%d", pier).c_str(), context.parameters);
 
     DimensionBuilder dimension;
     if (!PlaceDetails(CircularColumnBars(col), PlaceBarDetail, [&](const RebarBar& bar, const PlacedDetail& detail) {
-            ColumnSpiralDimensions(bar, detail, col, dimension);
+            ColumnSpiralDimensions(bar, detail, col, dimension, context.parameters.DimTextStyle);
         }))
         return;
     const std::vector<RebarScheduleBlock> blocks = CircularColumnScheduleBlocks(*choice);

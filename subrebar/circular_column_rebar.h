@@ -14,6 +14,8 @@
 #include <vector>
 #include "draw/dimension_builder.h"
 #include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/rebar_drawing_frame.h"
 
 // Values of one column row that its details and its schedule rows share (cm).
@@ -32,9 +34,10 @@ bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
 
 // The five bars of one column row, with their details' points, labels and hoops.
 std::vector<RebarBar> CircularColumnBars(const CircularColumnRebarRecord& column);
-// The dimensions the spiral's detail adds once it stands: its width, the dense runs and two pitches.
+// The dimensions the spiral's detail adds once it stands: its width, the dense runs and two pitches;
+// in the text style named.
 void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const CircularColumnRebarRecord& column,
-                            DimensionBuilder& dimension);
+                            DimensionBuilder& dimension, const CString& textStyle);
 
 // The schedule: five rows a class, in class order.
 std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
@@ -44,6 +47,7 @@ std::string CircularColumnNotes(const RebarMemberChoice<CircularColumnRebarRecor
 // and the bottom dense run, each starting on the left.
 std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const CircularColumnRebarRecord& column);
 
-void DrawColumnElevationRebar(AcGePoint3d base, const CircularColumnRebarRecord& column, const char* group);
+void DrawColumnElevationRebar(AcGePoint3d base, const CircularColumnRebarRecord& column, const char* group,
+                              const DrawingParameters& style);
 
 void CircleBody();

@@ -13,11 +13,11 @@
 
 void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double mainDiameter, double c,
                               double stiffenerDiameter, double spiralDiameter, int leaderMode, const char* marker,
-                              const char* title, const char* group) {
+                              const char* title, const char* group, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     const double h = AnnotationTextHeight();
-    const double w = g_DrawingParameters.ThickLineWidth;
+    const double w = style.ThickLineWidth;
 
     SetCurrentLayer("结构");
     AddRebarDot(centre, D / 2, group, -1);
@@ -45,5 +45,5 @@ void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double ma
     PolarPoint(centre, -kHalfPi, 2 * h + D / 2, &dimLine);
     DimensionBuilder dimension;
     DimensionAcross(dimension, centre - AcGeVector3d(D / 2, 0, 0), centre + AcGeVector3d(D / 2, 0, 0), dimLine.y,
-                    nullptr, group);
+                    nullptr, group, style.DimTextStyle);
 }

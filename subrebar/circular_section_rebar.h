@@ -4,6 +4,7 @@
 // middle, the title above and the diameter dimensioned below.
 #pragma once
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // Which main bars get a leader to the marker: every one, the odd ones or the even ones (from 0).
 enum SectionLeaders { kLeadEveryBar = 0, kLeadOddBars = 1, kLeadEvenBars = 2 };
@@ -13,4 +14,4 @@ enum SectionLeaders { kLeadEveryBar = 0, kLeadOddBars = 1, kLeadEvenBars = 2 };
 // spiralDiameter and the hoop's D - 2c - 0.2 × mainDiameter - 0.1 × stiffenerDiameter.
 void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double mainDiameter, double c,
                               double stiffenerDiameter, double spiralDiameter, int leaderMode, const char* marker,
-                              const char* title, const char* group);
+                              const char* title, const char* group, const DrawingParameters& style);

@@ -172,13 +172,13 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     SetCurrentLayer("结构");
     const EarWallLayout layout = ComputeEarWallLayout(*row);
     SayMissed(*row, layout);
-    DrawEarWallFrontSection(*row, layout);
-    DrawEarWallPlan(*row, layout);
-    DrawEarWallSideElevation(*row, layout);
+    DrawEarWallFrontSection(*row, layout, context.parameters);
+    DrawEarWallPlan(*row, layout, context.parameters);
+    DrawEarWallSideElevation(*row, layout, context.parameters);
     const std::vector<RebarBar> bars = EarWallBars(*row, layout);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kEarWallTexts, row->N, bars);
-    DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume));
+    DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters.TableTextStyle);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
@@ -56,9 +57,11 @@ std::vector<RebarBar> EarWallBars(const EarWallRebarRecord& row, const EarWallLa
 
 extern const MemberRebarTexts kEarWallTexts;
 
-void DrawEarWallFrontSection(const EarWallRebarRecord& row, const EarWallLayout& layout);
-void DrawEarWallPlan(const EarWallRebarRecord& row, const EarWallLayout& layout);
-void DrawEarWallSideElevation(const EarWallRebarRecord& row, const EarWallLayout& layout);
+void DrawEarWallFrontSection(const EarWallRebarRecord& row, const EarWallLayout& layout,
+                             const DrawingParameters& style);
+void DrawEarWallPlan(const EarWallRebarRecord& row, const EarWallLayout& layout, const DrawingParameters& style);
+void DrawEarWallSideElevation(const EarWallRebarRecord& row, const EarWallLayout& layout,
+                              const DrawingParameters& style);
 
 // The whole drawing, its details placed by `place`.
 void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

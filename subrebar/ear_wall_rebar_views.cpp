@@ -43,11 +43,11 @@ struct Step {
 
 }  // namespace
 
-void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c) {
+void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("LM_%d", r.N, "\n请定位耳墙钢筋立面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth, s = c.sinA;
+    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth, s = c.sinA;
     const double tw = c.tw, H = c.H;
 
     SetCurrentLayer("结构");
@@ -69,7 +69,7 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     const AcGePoint3d hoop[4] = {XY(x1, -H + 2.5), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -H + 2.5)};
     AddPolylineRange(hoop, 4, group, wd, 1);
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> down;
     double y = 0;
@@ -88,11 +88,11 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     DrawMemberViewTitle(XY(1.5 * tw, 8 * h), "立面", group);
 }
 
-void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c) {
+void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("PM_%d", r.N, "\n请定位耳墙钢筋平面基点:");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth, s = c.sinA;
+    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth, s = c.sinA;
     const double tw = c.tw, L = r.L;
     const AcGeVector3d along = AtAngle(c.a + ge::kPiShort), right(1, 0, 0);
 
@@ -124,7 +124,7 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c) {
     for (double d : places) AddLinePolyline(E0 + d * along, E0 + d * along + across, group, wd);
 
     // Across the wall: rotated dimensions along x whose extension lines run along the wall.
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     const CString cover = FormatNumber("%.1lf", 5 / s), inner = FormatNumber("%.1lf", (r.t - 10) / s),
                   width = FormatNumber("%.1lf", tw);
     ObliqueAcross(dimensions, group,
@@ -139,7 +139,7 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c) {
         if (to == from) return;
         DimensionBuilder d;
         d.SetAllWithAngles(P0 + from * along, P0 + to * along, XY(-offset, 0), c.a, ge::kPiShort - c.a, std::fabs(to - from),
-                           text, g_DrawingParameters.DimTextStyle, group);
+                           text, style.DimTextStyle, group);
         d.CreateRotated();
     };
     const CString five = FormatNumber("%.1lf", 5.0), hoops1 = SpacingChainText(r.q1, r.s1),
@@ -159,17 +159,17 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c) {
     rotated(0, L, 4 * h, length);
 
     // The back wall's depth, its text clear of the break line.
-    ClearDimensions member(group);
+    ClearDimensions member(group, style.DimTextStyle);
     member.Along({{P6, P5, nullptr}}, std::max(P5.x, P6.x) + 3 * h);
 
     DrawMemberViewTitle(XY(1.5 * tw, 8 * h), "平面", group);
 }
 
-void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& c) {
+void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& c, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("CM_%d", r.N, "\n请定位耳墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth;
     const double L = r.L, H = c.H, Hf = r.Hf, la = r.la, b = r.b;
 
     SetCurrentLayer("结构");
@@ -232,7 +232,7 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
         for (double x : c.hoops2) tips.push_back(XY(x, y5));
     mark(XY(L + 2 * h, y5), tips, beyond, "5");
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     const CString hoops1 = SpacingChainText(r.q1, r.s1), hoops2 = SpacingChainText(r.q2, r.s2);
     const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> chain;

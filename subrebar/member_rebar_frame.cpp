@@ -124,7 +124,8 @@ RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concr
     return m;
 }
 
-void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials) {
+void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials,
+                       const CString& tableTextStyle) {
     const std::string group = FormatGroupName(texts.materialGroup, number);
     EraseNamedGroup(group.c_str());
     const int columns = static_cast<int>(materials.quantities.size());
@@ -139,7 +140,7 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
     const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
     const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
     // Columns weighted by their first row's text, rows equal, as every table is sized.
-    const double h = TextStyleHeightOrDefault(g_DrawingParameters.TableTextStyle);
+    const double h = TextStyleHeightOrDefault(tableTextStyle);
     std::vector<int> widths(columns), heights(2, static_cast<int>(1.8 * h));
     for (int j = 0; j < columns; ++j) widths[j] = static_cast<int>((0.4 * materials.items[j].GetLength() + 2) * h);
     DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, heights.data(), widths.data(), &cells, title,

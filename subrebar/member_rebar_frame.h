@@ -129,8 +129,10 @@ void DrawScheduleTable(const MemberRebarTexts& texts, int number);
 // with "0.0": without it the two rows would differ in length and the table could not be drawn.
 RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume);
 
-// The material table "Table2_%d" (number) at the origin, as wide as six text units a column.
-void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials);
+// The material table "Table2_%d" (number) at the origin, as wide as six text units a column of the
+// table text style named.
+void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials,
+                       const CString& tableTextStyle);
 
 // "附注:\n1.图中尺寸均以cm为单位。" into "Corvane_Note".
 void DrawNotes(const char* text = "附注:\n1.图中尺寸均以cm为单位。");

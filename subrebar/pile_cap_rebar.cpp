@@ -99,13 +99,13 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     SetCurrentLayer("结构");
     const int number = row->CapNumber;
     const PileCapBarLayout layout = ComputePileCapBarLayout(*row, AnnotationTextHeight());
-    DrawPileCapRebarElevation(*row, layout, number);
-    DrawPileCapRebarPlan(*row, layout, number);
-    DrawPileCapRebarSection(*row, layout, number);
+    DrawPileCapRebarElevation(*row, layout, number, context.parameters);
+    DrawPileCapRebarPlan(*row, layout, number, context.parameters);
+    DrawPileCapRebarSection(*row, layout, number, context.parameters);
     const std::vector<RebarBar> bars = layout.bars;
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kPileCapTexts, number, bars);
-    DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume));
+    DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume), context.parameters.TableTextStyle);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }

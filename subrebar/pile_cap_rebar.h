@@ -10,6 +10,7 @@
 #pragma once
 #include <vector>
 
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
@@ -39,10 +40,13 @@ bool CheckPileCapRecord(const PileCapRebarRecord& row);
 
 extern const MemberRebarTexts kPileCapTexts;
 
-// The three views, each into its group at the origin.
-void DrawPileCapRebarElevation(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
-void DrawPileCapRebarPlan(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
-void DrawPileCapRebarSection(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number);
+// The three views, each into its group at the origin, in the style given.
+void DrawPileCapRebarElevation(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number,
+                               const DrawingParameters& style);
+void DrawPileCapRebarPlan(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number,
+                          const DrawingParameters& style);
+void DrawPileCapRebarSection(const PileCapRebarRecord& row, const PileCapBarLayout& layout, int number,
+                             const DrawingParameters& style);
 
 void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void CT1GJ();

@@ -58,12 +58,13 @@ void PileStubs(int n, double w, double s, double H, double D, const char* g) {
 // The lower chain: the corner to the first pile axis, the pile spacings, the last axis to the
 // far corner.
 void PileChain(DimensionBuilder& d, int n, double w, double s, double length, double H, double D, double h,
-               const char* g) {
+               const char* g, const CString& textStyle) {
     const double line = -H - D / 2 - 2 * h;
     const double y = -H - 0.75 * D;
-    DimensionAcross(d, XY(0, -H), XY(w / 2, y), line, nullptr, g);
-    for (int j = 0; j + 1 < n; ++j) DimensionAcross(d, XY(w / 2 + j * s, y), XY(w / 2 + (j + 1) * s, y), line, nullptr, g);
-    DimensionAcross(d, XY(w / 2 + (n - 1) * s, y), XY(length, -H), line, nullptr, g);
+    DimensionAcross(d, XY(0, -H), XY(w / 2, y), line, nullptr, g, textStyle);
+    for (int j = 0; j + 1 < n; ++j)
+        DimensionAcross(d, XY(w / 2 + j * s, y), XY(w / 2 + (j + 1) * s, y), line, nullptr, g, textStyle);
+    DimensionAcross(d, XY(w / 2 + (n - 1) * s, y), XY(length, -H), line, nullptr, g, textStyle);
 }
 
 // A chain along one edge from 0: 5, e, m × s (its text), e, 5; `at` makes a point at a distance
@@ -119,11 +120,12 @@ struct CapFace {
 // One face view from its top-left corner: outline and pile stubs, the bars across with their legs
 // and dots, the layers, the bottom bar, the chains along the top and under the piles and down the
 // left face, the title.
-void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBarLayout& c, int number,
+                 const DrawingParameters& style) {
     const std::string name = StartView(f.group, number, f.prompt);
     const char* g = name.c_str();
     NumberCircles circles(AnnotationTextHeight(), g);
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double L = f.length, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
     const double s = f.spacing, s3 = r.SideBarSpacing;
     const std::vector<double>& stations = *f.stations;
@@ -197,15 +199,15 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
     DimensionBuilder d;
     EndBarChain(d, f.spaces, f.endGap, s, [](double x) { return XY(x, 0); },
                 [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
-                    DimensionAcross(b, p, q, 4 * h, text, group);
+                    DimensionAcross(b, p, q, 4 * h, text, group, style.DimTextStyle);
                 }, g);
-    DimensionAcross(d, XY(0, 0), XY(L, 0), 6 * h, nullptr, g);
-    PileChain(d, f.piles, f.pileMargin, f.pileSpacing, L, H, D, h, g);
+    DimensionAcross(d, XY(0, 0), XY(L, 0), 6 * h, nullptr, g, style.DimTextStyle);
+    PileChain(d, f.piles, f.pileMargin, f.pileSpacing, L, H, D, h, g, style.DimTextStyle);
     const double chain = -f.chainOffset * h;
-    DimensionAlong(d, XY(0, 0), XY(0, -5), chain, nullptr, g);
-    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), chain, SpacingChainText(c.K, s3), g);
-    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), chain, nullptr, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -H), -f.overallOffset * h, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -5), chain, nullptr, g, style.DimTextStyle);
+    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), chain, SpacingChainText(c.K, s3), g, style.DimTextStyle);
+    DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), chain, nullptr, g, style.DimTextStyle);
+    DimensionAlong(d, XY(0, 0), XY(0, -H), -f.overallOffset * h, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
     DrawViewTitle(XY(L / 2, 10 * h), f.title, g);
@@ -213,17 +215,19 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
 
 }  // namespace
 
-void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+void DrawPileCapRebarElevation(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number,
+                               const DrawingParameters& style) {
     const CapFace side{"LM_%d", "\n请定位承台钢筋立面基点(左上角点):", "立面",
                        r.CapLength, r.SpacingAlongLength, c.m1, c.e1,
                        c.wx, r.PileSpacingAlongLength, r.PilesAlongLength,
                        &c.u, false, AcGeVector3d((c.d[4] + c.d[2]) / 2, r.BottomLayerHeight, 0), 4, "2", "4",
                        {"3", "6"}, false, r.BottomLayerHeight + (c.d[2] + c.d[1]) / 2, "1",
                        2, 4};
-    DrawCapFace(side, r, c, number);
+    DrawCapFace(side, r, c, number, style);
 }
 
-void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number,
+                             const DrawingParameters& style) {
     const CapFace end{"CM_%d", "\n请定位承台钢筋横断面基点(左上角点):", "侧面",
                       r.CapWidth, r.SpacingAcrossWidth, c.m2, c.e2,
                       c.wy, r.PileSpacingAlongWidth, r.PilesAlongWidth,
@@ -231,14 +235,15 @@ void DrawPileCapRebarSection(const PileCapRebarRecord& r, const PileCapBarLayout
                       AcGeVector3d((c.d[3] + c.d[1]) / 2, r.BottomLayerHeight + (c.d[2] + c.d[1]) / 2, 0), 2, "1", "3",
                       {"4", "5"}, true, r.BottomLayerHeight, "2",
                       4, 6};
-    DrawCapFace(end, r, c, number);
+    DrawCapFace(end, r, c, number, style);
 }
 
-void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number) {
+void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c, int number,
+                          const DrawingParameters& style) {
     const std::string name = StartView("PM_%d", number, "\n请定位承台钢筋平面基点:");
     const char* g = name.c_str();
     NumberCircles circles(AnnotationTextHeight(), g);
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double L = r.CapLength, B = r.CapWidth, D = r.PileDiameter;
     const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth;
 
@@ -286,14 +291,14 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
     DimensionBuilder d;
     EndBarChain(d, c.m1, c.e1, s1, [&](double x) { return XY(x, -B); },
                 [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
-                    DimensionAcross(b, p, q, -B - 2 * h, text, group);
+                    DimensionAcross(b, p, q, -B - 2 * h, text, group, style.DimTextStyle);
                 }, g);
-    DimensionAcross(d, XY(0, -B), XY(L, -B), -B - 4 * h, nullptr, g);
+    DimensionAcross(d, XY(0, -B), XY(L, -B), -B - 4 * h, nullptr, g, style.DimTextStyle);
     EndBarChain(d, c.m2, c.e2, s2, [](double y) { return XY(0, -y); },
                 [&](DimensionBuilder& b, AcGePoint3d p, AcGePoint3d q, const char* text, const char* group) {
-                    DimensionAlong(b, p, q, -4 * h, text, group);
+                    DimensionAlong(b, p, q, -4 * h, text, group, style.DimTextStyle);
                 }, g);
-    DimensionAlong(d, XY(0, 0), XY(0, -B), -6 * h, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(0, -B), -6 * h, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
     DrawViewTitle(XY(L / 4, 8 * h), "半底面", g);

@@ -207,11 +207,12 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     return notes + text;
 }
 
-void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group) {
+void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
+                            const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     const double h = AnnotationTextHeight();
-    const double w = g_DrawingParameters.ThickLineWidth;
+    const double w = style.ThickLineWidth;
     const double D = p.D, c = p.Cover, e = z.e, f = z.f, tanA = TanOf(p);
     const double head = 6.75 * D, capBottom = head - p.Embedment;
     auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
@@ -232,18 +233,20 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     DrawViewTitle(at(0, capBottom + 120 + 6 * h), "基桩钢筋立面", group);
 
     DimensionBuilder dimension;
-    DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group);
+    DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group, style.DimTextStyle);
     double lineX = base.x - D;
     // The embedment, a few centimetres, stands 3 h further out than the "4×20" above it.
     if (p.Embedment != 0)
-        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX - 3 * h, nullptr, group);
+        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX - 3 * h, nullptr, group,
+                       style.DimTextStyle);
     if (z.hasL3 || z.hasL2) {
-        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, f + e), lineX, "L1", group);
-        DimensionAlong(dimension, at(-0.75 * D, f + e), at(-0.75 * D, e), lineX, "L2", group);
-        DimensionAlong(dimension, at(-0.75 * D, e), at(-0.75 * D, 0), lineX, "L3", group);
+        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, f + e), lineX, "L1", group,
+                       style.DimTextStyle);
+        DimensionAlong(dimension, at(-0.75 * D, f + e), at(-0.75 * D, e), lineX, "L2", group, style.DimTextStyle);
+        DimensionAlong(dimension, at(-0.75 * D, e), at(-0.75 * D, 0), lineX, "L3", group, style.DimTextStyle);
         lineX -= 3 * h;
     }
-    DimensionAlong(dimension, at(-D / 2, 0), at(-0.75 * D, capBottom), lineX, "L", group);
+    DimensionAlong(dimension, at(-D / 2, 0), at(-0.75 * D, capBottom), lineX, "L", group, style.DimTextStyle);
 
     SetCurrentLayer("钢筋");
     const double hoopX = D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.StiffenerDiameter;
@@ -252,7 +255,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     double lower = head - 2 * kHoopSpacing;
     if (lower < 3.75 * D) lower += kHoopSpacing;
     DimensionAlong(dimension, at(-D / 2, lower + kHoopSpacing), at(-D / 2, lower), base.x - D / 2 - 2 * h, nullptr,
-                   group);
+                   group, style.DimTextStyle);
 
     const int n = p.MainCount;
     const double axis = D / 2 - c - 0.05 * p.MainDiameter;
@@ -263,7 +266,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
         AddPolylineRange(bar, 3, group, w, 1);
         if (i == 0)
             DimensionAcross(dimension, at(D / 2, 2.5 * D), at(D / 2 - c, 2.5 * D), base.y + 2.5 * D + h,
-                            FormatNumber("净%.1f", c), group);
+                            FormatNumber("净%.1f", c), group, style.DimTextStyle);
         AddLinePolyline(at(xi, 3.5 * D), at(xi, i % 2 == 1 ? f + e : e), group, w);
     }
     for (int k = 20; k <= 80; k += 20) {
@@ -271,7 +274,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
                                           : D / 2 - c - 0.1 * p.MainDiameter + 0.05 * p.AnchorHoopDiameter + k * tanA;
         AddLinePolyline(at(-x, head + k), at(x, head + k), group, w);
     }
-    DimensionAlong(dimension, at(-D / 2, head), at(-D / 2, head + 80), base.x - D, "4×20", group);
+    DimensionAlong(dimension, at(-D / 2, head), at(-D / 2, head + 80), base.x - D, "4×20", group, style.DimTextStyle);
 
     const double spiralX = D / 2 - c + 0.05 * p.SpiralDiameter;
     const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
@@ -282,7 +285,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
     if (p.DenseLength != 0)
         DimensionAlong(dimension, at(D / 2, head), at(D / 2, head - p.DenseLength), base.x + D / 2 + 5 * h, nullptr,
-                       group);
+                       group, style.DimTextStyle);
     spiral = SpiralZigzag(static_cast<int>(3 * D / p.NormalPitch * 2), spiralX, e, 1, 0, p.NormalPitch, p.NormalPitch);
     for (AcGePoint3d& q : spiral) q += base.asVector();
     if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
@@ -318,29 +321,31 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
 }
 
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& z,
-                          const PileRebarRecord& p, DimensionBuilder& dimension) {
+                          const PileRebarRecord& p, DimensionBuilder& dimension, const CString& textStyle) {
     const PileBarNumbers numbers = PileBarNumbersOf(z);
     const std::vector<AcGePoint3d>& points = detail.points;
     const double h = AnnotationTextHeight();
     const char* g = detail.group.c_str();
     if (bar.number == std::to_string(numbers.positioning)) {
-        DimensionAcross(dimension, points[1], points[2], points[0].y + 2 * h, "3.5", g);
+        DimensionAcross(dimension, points[1], points[2], points[0].y + 2 * h, "3.5", g, textStyle);
         const char* runs[] = {"8", "7", "10", "7", "8"};
-        for (int i = 0; i < 5; ++i) DimensionAlong(dimension, points[i], points[i + 1], points[0].x - 2 * h, runs[i], g);
+        for (int i = 0; i < 5; ++i)
+            DimensionAlong(dimension, points[i], points[i + 1], points[0].x - 2 * h, runs[i], g, textStyle);
     } else if (bar.number == std::to_string(numbers.spiral)) {
         const int count = static_cast<int>(points.size());
-        DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g);
-        DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g);
+        DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g, textStyle);
+        DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g,
+                       textStyle);
         // Two pitches of the dense zone, and the normal pitch near the spiral's end with the next one
         // below it; a pitch is shorter than its text, so the second of a pair stands 3 h further out.
         if (count > 9) {
-            DimensionAlong(dimension, points[5], points[7], points[5].x + 3 * h, nullptr, g);
-            DimensionAlong(dimension, points[7], points[9], points[5].x + 6 * h, nullptr, g);
+            DimensionAlong(dimension, points[5], points[7], points[5].x + 3 * h, nullptr, g, textStyle);
+            DimensionAlong(dimension, points[7], points[9], points[5].x + 6 * h, nullptr, g, textStyle);
         }
         const int end = count - 9 + count % 2;
         if (end >= 0 && end + 4 < count) {
-            DimensionAlong(dimension, points[end], points[end + 2], points[end].x + 3 * h, nullptr, g);
-            DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 6 * h, nullptr, g);
+            DimensionAlong(dimension, points[end], points[end + 2], points[end].x + 3 * h, nullptr, g, textStyle);
+            DimensionAlong(dimension, points[end + 2], points[end + 4], points[end].x + 6 * h, nullptr, g, textStyle);
         }
     }
 }
@@ -356,20 +361,21 @@ void PileHT() {
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位桩基钢筋立面基点:", true);
-    DrawPileElevationRebar(base, pile, zones, FormatGroupName("LM_%d", pier).c_str());
+    DrawPileElevationRebar(base, pile, zones, FormatGroupName("LM_%d", pier).c_str(), context.parameters);
 
     AcGePoint3d centre(0, 0, 0);
     if (!zones.hasL2) {
         GetPointOrOrigin(&centre, "\n请定位桩身钢筋横断面中心点:", true);
         DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
-                                 pile.SpiralDiameter, kLeadEveryBar, "1", "桩身横断面", FormatGroupName("DM_%d", pier).c_str());
+                                 pile.SpiralDiameter, kLeadEveryBar, "1", "桩身横断面",
+                                 FormatGroupName("DM_%d", pier).c_str(), context.parameters);
     } else {
         // Above the zone of the longer bars alone both kinds stand round the pile, the shorter (N2)
         // between the longer; below it only the longer (N1), half as many.
         GetPointOrOrigin(&centre, "\n请定位桩身上部钢筋横断面中心点:", true);
         DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
                                  pile.SpiralDiameter, kLeadOddBars, "2", "桩身上部横断面",
-                                 FormatGroupName("DM1_%d", pier).c_str());
+                                 FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
         const bool ortho = GetOrthoMode();
         SetOrthoMode(true);
         AcGePoint3d second = centre;
@@ -377,7 +383,7 @@ void PileHT() {
         SetOrthoMode(ortho);
         DrawCircularSectionRebar(second, pile.MainCount / 2, pile.D, pile.MainDiameter, pile.Cover,
                                  pile.StiffenerDiameter, pile.SpiralDiameter, kLeadEveryBar, "1", "桩身下部横断面",
-                                 FormatGroupName("DM2_%d", pier).c_str());
+                                 FormatGroupName("DM2_%d", pier).c_str(), context.parameters);
     }
 
     // The details of every bar kind in bar-number order. The shorter bars' group is no detail group:
@@ -387,7 +393,7 @@ void PileHT() {
     if (!PlaceDetails(
             PileBars(pile, zones, AnnotationTextHeight()), PlaceBarDetail,
             [&](const RebarBar& bar, const PlacedDetail& detail) {
-                PileDetailDimensions(bar, detail, zones, pile, dimension);
+                PileDetailDimensions(bar, detail, zones, pile, dimension, context.parameters.DimTextStyle);
             },
             [&](const RebarBar& bar) {
                 return zones.hasL2 && bar.number == std::to_string(numbers.mainShort) ? "N2_" + std::to_string(pier)

@@ -15,6 +15,8 @@
 #include <vector>
 #include "draw/dimension_builder.h"
 #include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/rebar_drawing_frame.h"
 
 // What the piles of the drawn diameter have: some a foot without main bars (L3), some longer and
@@ -48,9 +50,9 @@ bool CheckPileRebarRow(const PileRebarRecord& pile);
 // piles of the diameter that have them has its longer bars only: none of the shorter.
 std::vector<RebarBar> PileBars(const PileRebarRecord& pile, const PileZones& zones, double h);
 // The dimensions a pile's detail adds once it stands: the positioning bar's true sizes, the spiral's
-// width, length and pitches.
+// width, length and pitches; in the text style named.
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& zones,
-                          const PileRebarRecord& pile, DimensionBuilder& dimension);
+                          const PileRebarRecord& pile, DimensionBuilder& dimension, const CString& textStyle);
 
 // The schedule: one block a class, in class order, of 5 rows (6 with longer and shorter main bars).
 std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
@@ -60,6 +62,7 @@ double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice);
 // The notes after their first line.
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones);
 
-void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& pile, const PileZones& zones, const char* group);
+void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& pile, const PileZones& zones, const char* group,
+                            const DrawingParameters& style);
 
 void PileHT();

@@ -8,7 +8,6 @@
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
 #include "draw/number_text.h"
-#include "project/drawing_parameters.h"
 
 std::string FormatGroupName(const char* format, int number) {
     char name[64];
@@ -24,14 +23,14 @@ CString RebarChainText(int spaces, double spacing) {
 }
 
 void DimensionAcross(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineY, const char* text,
-                     const char* group) {
-    dimension.SetAll(a, b, AcGePoint3d(a.x, lineY, 0), text, g_DrawingParameters.DimTextStyle, group);
+                     const char* group, const CString& textStyle) {
+    dimension.SetAll(a, b, AcGePoint3d(a.x, lineY, 0), text, textStyle, group);
     dimension.CreateHorizontal(1.0);
 }
 
 void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineX, const char* text,
-                    const char* group) {
-    dimension.SetAll(a, b, AcGePoint3d(lineX, a.y, 0), text, g_DrawingParameters.DimTextStyle, group);
+                    const char* group, const CString& textStyle) {
+    dimension.SetAll(a, b, AcGePoint3d(lineX, a.y, 0), text, textStyle, group);
     dimension.CreateVertical(1.0);
 }
 
@@ -54,8 +53,8 @@ std::vector<AcGePoint3d> SpiralZigzag(int count, double halfWidth, double start,
     return points;
 }
 
-ClearDimensions::ClearDimensions(const char* group)
-    : group_(group), metrics_(DimensionTextMetricsOf(g_DrawingParameters.DimTextStyle)) {}
+ClearDimensions::ClearDimensions(const char* group, const CString& textStyle)
+    : group_(group), textStyle_(textStyle), metrics_(DimensionTextMetricsOf(textStyle)) {}
 
 void ClearDimensions::Across(const std::vector<Dimension>& chain, double lineY) { Place(chain, lineY, false); }
 
@@ -73,7 +72,7 @@ void ClearDimensions::Place(const std::vector<Dimension>& chain, double line, bo
         if (std::fabs(texts[i].s2 - texts[i].s1) < 1e-6) continue;
         DimensionBuilder b;
         b.SetAll(d.a, d.b, vertical ? AcGePoint3d(line, d.a.y, 0) : AcGePoint3d(d.a.x, line, 0), d.text,
-                 g_DrawingParameters.DimTextStyle, group_);
+                 textStyle_, group_);
         if (spots[i].moved) b.SetTextPosition(spots[i].textPoint);
         if (vertical)
             b.CreateVertical(1.0);

@@ -21,18 +21,18 @@ std::string FormatGroupName(const char* format, int number);
 // chain adds up to what it measures.
 CString RebarChainText(int spaces, double spacing);
 
-// A horizontal dimension from a to b, its line through y; a vertical one, its line through x. A null
-// text shows the measurement. Scale 1: the text as given.
+// A horizontal dimension from a to b, its line through y; a vertical one, its line through x; in the
+// text style named. A null text shows the measurement. Scale 1: the text as given.
 void DimensionAcross(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineY, const char* text,
-                     const char* group);
+                     const char* group, const CString& textStyle);
 void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, double lineX, const char* text,
-                    const char* group);
+                    const char* group, const CString& textStyle);
 
 // The dimensions of one view whose texts never run into each other: each chain's texts are placed
-// clear of every text the view has placed before (PlaceDimensionTexts).
+// clear of every text the view has placed before (PlaceDimensionTexts); all in the text style named.
 class ClearDimensions {
 public:
-    explicit ClearDimensions(const char* group);
+    ClearDimensions(const char* group, const CString& textStyle);
     struct Dimension {
         AcGePoint3d a, b;
         const char* text;  // null: the measurement
@@ -44,6 +44,7 @@ public:
 private:
     void Place(const std::vector<Dimension>& chain, double line, bool vertical);
     const char* group_;
+    CString textStyle_;
     DimensionTextMetrics metrics_;
     std::vector<TextBox> texts_;
 };

@@ -31,13 +31,14 @@ struct RectFace {
     bool elevation;  // the width face, with the cross-ties' dots; else the side view
 };
 
-void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, const char* group) {
+void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, const char* group,
+                  const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight();
     EraseNamedGroup(group);
     const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(c);
-    const double w = g_DrawingParameters.ThickLineWidth;
+    const double w = style.ThickLineWidth;
     const double W = f.W, Hd = RectColumnDrawnHeight(c), La = c.BottomAnchorage, Lt = c.TopAnchorage;
     const double yb = 1.5 * La, yt = yb + Hd, gapBottom = yb + 15 * Hd / 31, gapTop = yb + 16 * Hd / 31;
     const double capTop = yt + 1.5 * Lt, half = f.k * f.sp / 2;
@@ -66,9 +67,9 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
 
     DimensionBuilder dimension;
     const double leftLine = base.x - W - 2 * h;
-    DimensionAlong(dimension, at(-W, La / 2), at(-W, yb), leftLine, nullptr, group);
-    DimensionAlong(dimension, at(-W, yt), at(-W, yb), leftLine, "L", group);
-    DimensionAlong(dimension, at(-W, yt), at(-W, yt + Lt), leftLine, nullptr, group);
+    DimensionAlong(dimension, at(-W, La / 2), at(-W, yb), leftLine, nullptr, group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-W, yt), at(-W, yb), leftLine, "L", group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-W, yt), at(-W, yt + Lt), leftLine, nullptr, group, style.DimTextStyle);
 
     SetCurrentLayer("钢筋");
     auto barX = [&](int i) { return -half + i * f.sp; };
@@ -77,9 +78,10 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
         line(barX(i), gapTop, barX(i), yt + Lt, w);
     }
     const double belowLine = base.y - 3 * h;
-    DimensionAcross(dimension, at(-W / 2, yb), at(-half, La / 2), belowLine, nullptr, group);
-    DimensionAcross(dimension, at(half, La / 2), at(-half, La / 2), belowLine, RebarChainText(f.k, f.sp), group);
-    DimensionAcross(dimension, at(half, La / 2), at(W / 2, yb), belowLine, nullptr, group);
+    DimensionAcross(dimension, at(-W / 2, yb), at(-half, La / 2), belowLine, nullptr, group, style.DimTextStyle);
+    DimensionAcross(dimension, at(half, La / 2), at(-half, La / 2), belowLine, RebarChainText(f.k, f.sp), group,
+                    style.DimTextStyle);
+    DimensionAcross(dimension, at(half, La / 2), at(W / 2, yb), belowLine, nullptr, group, style.DimTextStyle);
 
     // The stirrups over the drawn height: n at s in the middle, m + 1 at sE in each end zone.
     const double s = c.StirrupSpacing, sE = s;
@@ -114,15 +116,17 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
     };
     // The lower and the middle zone's leaders rise from one place, where their mark stands once.
     for (int j = 0; j <= m; ++j) stirrup(ys + j * sE, at(xa, 3 * h), xa);
-    DimensionAlong(dimension, at(X, ys), at(X, ys + m * sE), stirrupLine, RebarChainText(m, sE), group);
+    DimensionAlong(dimension, at(X, ys), at(X, ys + m * sE), stirrupLine, RebarChainText(m, sE), group,
+                   style.DimTextStyle);
     for (int i = 1; i <= n; ++i) stirrup(ys + m * sE + i * s, at(xa, 3 * h), xa);
     DrawNumberCircle(at(xa, 2 * h), "3", group, "注释");
     DimensionAlong(dimension, at(X, ys + m * sE), at(X, ys + m * sE + n * s), stirrupLine,
-                   FormatNumber("N×%.1lf", s), group);
+                   FormatNumber("N×%.1lf", s), group, style.DimTextStyle);
     const double upper = ys + m * sE + n * s;
     for (int j = 0; j <= m; ++j) stirrup(upper + j * sE, at(xb, capTop + h), xb);
     DrawNumberCircle(at(xb, capTop + 2 * h), "3", group, "注释");
-    DimensionAlong(dimension, at(X, upper), at(X, upper + m * sE), stirrupLine, RebarChainText(m, sE), group);
+    DimensionAlong(dimension, at(X, upper), at(X, upper + m * sE), stirrupLine, RebarChainText(m, sE), group,
+                   style.DimTextStyle);
 
     if (f.elevation) {
         SetCurrentLayer("钢筋");
@@ -242,12 +246,14 @@ std::string RectColumnNotes(const RebarMemberChoice<RectColumn>& choice) {
     return notes + text + "\n4.图中钢筋位置尺寸均计至钢筋中心。";
 }
 
-void DrawRectColumnElevationRebar(AcGePoint3d base, const RectColumn& c, const char* group) {
-    DrawRectFace(base, c, {c.SectionWidth, c.WidthBarIntervals, c.WidthBarSpacing, true}, group);
+void DrawRectColumnElevationRebar(AcGePoint3d base, const RectColumn& c, const char* group,
+                                  const DrawingParameters& style) {
+    DrawRectFace(base, c, {c.SectionWidth, c.WidthBarIntervals, c.WidthBarSpacing, true}, group, style);
 }
 
-void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumn& c, const char* group) {
-    DrawRectFace(base, c, {c.SectionDepth, c.DepthBarIntervals, c.DepthBarSpacing, false}, group);
+void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumn& c, const char* group,
+                             const DrawingParameters& style) {
+    DrawRectFace(base, c, {c.SectionDepth, c.DepthBarIntervals, c.DepthBarSpacing, false}, group, style);
 }
 
 void RectBody() {
@@ -261,16 +267,16 @@ void RectBody() {
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
-    DrawRectColumnElevationRebar(base, col, FormatGroupName("LM_%d", pier).c_str());
+    DrawRectColumnElevationRebar(base, col, FormatGroupName("LM_%d", pier).c_str(), context.parameters);
     AcGePoint3d side(0, 0, 0);
     GetPointOrOrigin(&side, "\n请定位墩身钢筋侧面基点:", true);
-    DrawRectColumnSideRebar(side, col, FormatGroupName("CM_%d", pier).c_str());
+    DrawRectColumnSideRebar(side, col, FormatGroupName("CM_%d", pier).c_str(), context.parameters);
     AcGePoint3d centre(0, 0, 0);
     GetPointOrOrigin(&centre, "\n请定位墩身钢筋横断面中心点:", true);
     const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(col);
     DrawRectSectionRebar(centre, col.SectionWidth, col.SectionDepth, col.WidthBarIntervals, col.WidthBarSpacing,
                          col.DepthBarIntervals, col.DepthBarSpacing, bars.od1, bars.od3, bars.od4, col.TiesPerLevel,
-                         "横断面", FormatGroupName("DM_%d", pier).c_str());
+                         "横断面", FormatGroupName("DM_%d", pier).c_str(), context.parameters);
 
     if (!PlaceDetails(RectColumnBars(col))) return;
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/rebar_drawing_frame.h"
 
 // Outer diameters of the four bars (mm).
@@ -46,7 +47,9 @@ std::string RectColumnNotes(const RebarMemberChoice<RectColumnRebarRecord>& choi
 // The elevation (the width face: k1 bars at s1, all marked "1", the cross-ties' dots) and the side
 // view (the depth face: k2 bars at s2, the outer ones "1", the inner "2"); every zone of stirrups
 // marked "3".
-void DrawRectColumnElevationRebar(AcGePoint3d base, const RectColumnRebarRecord& column, const char* group);
-void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumnRebarRecord& column, const char* group);
+void DrawRectColumnElevationRebar(AcGePoint3d base, const RectColumnRebarRecord& column, const char* group,
+                                  const DrawingParameters& style);
+void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumnRebarRecord& column, const char* group,
+                             const DrawingParameters& style);
 
 void RectBody();

@@ -24,12 +24,13 @@ std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset) {
 }
 
 void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double s1, int k2, double s2, double od1,
-                          double od3, double od4, int q, const char* title, const char* group) {
+                          double od3, double od4, int q, const char* title, const char* group,
+                          const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     SetCurrentLayer("结构");
     EraseNamedGroup(group);
     const double h = AnnotationTextHeight();
-    const double w = g_DrawingParameters.ThickLineWidth;
+    const double w = style.ThickLineWidth;
     const double a = k1 * s1 / 2, b = k2 * s2 / 2;
     auto at = [&](double x, double y) { return AcGePoint3d(centre.x + x, centre.y + y, 0); };
 
@@ -82,12 +83,14 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
 
     DimensionBuilder dimension;
     const double below = centre.y - T / 2 - 2.5 * h, left = centre.x - B / 2 - 2 * h;
-    DimensionAcross(dimension, at(-B / 2, -T / 2), at(-a, -b), below, nullptr, group);
-    DimensionAcross(dimension, at(a, -b), at(-a, -b), below, RebarChainText(k1, s1), group);
-    DimensionAcross(dimension, at(a, -b), at(B / 2, -T / 2), below, nullptr, group);
-    DimensionAcross(dimension, at(-B / 2, -T / 2), at(B / 2, -T / 2), centre.y - T / 2 - 4.5 * h, nullptr, group);
-    DimensionAlong(dimension, at(-B / 2, -T / 2), at(-a, -b), left, nullptr, group);
-    DimensionAlong(dimension, at(-a, b), at(-a, -b), left, RebarChainText(k2, s2), group);
-    DimensionAlong(dimension, at(-a, b), at(-B / 2, T / 2), left, nullptr, group);
-    DimensionAlong(dimension, at(-B / 2, -T / 2), at(-B / 2, T / 2), centre.x - B / 2 - 4 * h, nullptr, group);
+    DimensionAcross(dimension, at(-B / 2, -T / 2), at(-a, -b), below, nullptr, group, style.DimTextStyle);
+    DimensionAcross(dimension, at(a, -b), at(-a, -b), below, RebarChainText(k1, s1), group, style.DimTextStyle);
+    DimensionAcross(dimension, at(a, -b), at(B / 2, -T / 2), below, nullptr, group, style.DimTextStyle);
+    DimensionAcross(dimension, at(-B / 2, -T / 2), at(B / 2, -T / 2), centre.y - T / 2 - 4.5 * h, nullptr, group,
+                    style.DimTextStyle);
+    DimensionAlong(dimension, at(-B / 2, -T / 2), at(-a, -b), left, nullptr, group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-a, b), at(-a, -b), left, RebarChainText(k2, s2), group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-a, b), at(-B / 2, T / 2), left, nullptr, group, style.DimTextStyle);
+    DimensionAlong(dimension, at(-B / 2, -T / 2), at(-B / 2, T / 2), centre.x - B / 2 - 4 * h, nullptr, group,
+                   style.DimTextStyle);
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // The x of the cross-ties of one level, relative to the cage's axis: k1 intervals of s1 across the
 // width, q ties, each standing beside every p-th bar counted from either side inwards (p = k1/(q + 1)
@@ -17,4 +18,5 @@ std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset);
 // across the depth between bar axes, whatever B and T are. Outer diameters in mm (od2 unused: the
 // depth faces' bars are drawn as the others).
 void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double s1, int k2, double s2, double od1,
-                          double od3, double od4, int q, const char* title, const char* group);
+                          double od3, double od4, int q, const char* title, const char* group,
+                          const DrawingParameters& style);

@@ -87,9 +87,8 @@ void FrontBarMarks(const std::vector<AcGePoint3d>& dots, double h, const char* g
     DrawNumberCircle(top + AcGeVector3d(0, h, 0), "3", group, "注释");
 }
 
-void Dots(const std::vector<AcGePoint3d>& dots, const char* group) {
+void Dots(const std::vector<AcGePoint3d>& dots, const char* group, double w) {
     ScopedCurrentLayer layer("钢筋");
-    const double w = g_DrawingParameters.ThickLineWidth;
     for (const AcGePoint3d& p : dots) AddRebarPoint(p, w, group, w);
 }
 
@@ -199,13 +198,14 @@ std::vector<RebarBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcG
     return bars;
 }
 
-void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group,
+                           const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     SetCurrentLayer("结构");
     const RibPlateRebarRecord& r = p.row;
     const RibTexts texts{single};
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double x = base.x, y = base.y, T = r.T, H = r.H, Hf = p.H1, Hc = p.H1;
     const double yb = y + 1.5 * Hf, yt = yb + H, capTop = yt + 1.5 * Hc;
     auto line = [&](double x1, double y1, double x2, double y2, double width) {
@@ -226,7 +226,7 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
     line(x + 0.9 * T, capTop, x - 0.9 * T, capTop, -1);
     DrawViewTitle(At(x, capTop + 6 * h), "立面", group);
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     dimensions.Along({{At(x - T, y + Hf / 2), At(x - T, yb), texts.Name("H1")},
                       {At(x - T, yb), At(x - T, yt), texts.Name("H")},
                       {At(x - T, yt), At(x - T, yt + Hc), texts.Name("H1")}},
@@ -270,13 +270,14 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
                      x + 1.5 * T);
 }
 
-void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group,
+                      const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     SetCurrentLayer("结构");
     const RibPlateRebarRecord& r = p.row;
     const RibTexts texts{single};
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double x = base.x, y = base.y, H = r.H, H1 = p.H1, L1 = r.L1, L2 = p.L2, m = r.m;
     const double xb = x - L2 / 2, x3 = xb + p.C2 + r.n4 * r.D4;
     const AcGeVector3d up(0, 1, 0), right(1, 0, 0);
@@ -298,7 +299,7 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     DrawBreakLine(P[1], P[12], group);
     DrawViewTitle(At((P[6].x + P[7].x) / 2, P[6].y + 6 * h), "侧面", group);
 
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     dimensions.Along({{At(xb, y + H1 / 2), At(P[2].x, y + 1.5 * H1), texts.Name("H1")},
                       {At(P[5].x, P[4].y), At(P[2].x, y + 1.5 * H1), texts.Name("H")},
                       {At(P[5].x, P[4].y + H1), At(P[5].x, P[4].y), texts.Name("H1")}},
@@ -396,16 +397,17 @@ void WidthChain(const RibPlate& p, double left, double y, const RibTexts& texts,
 }
 
 // The closed stirrup of a plan from its lower-left to its upper-right corner.
-void PlanStirrup(AcGePoint3d lowerLeft, AcGePoint3d upperRight, const char* group) {
+void PlanStirrup(AcGePoint3d lowerLeft, AcGePoint3d upperRight, const char* group, double thick) {
     ScopedCurrentLayer layer("钢筋");
     const AcGePoint3d corners[4] = {lowerLeft, At(lowerLeft.x, upperRight.y), upperRight,
                                     At(upperRight.x, lowerLeft.y)};
-    AddClosedPolyline(corners, 4, group, g_DrawingParameters.ThickLineWidth);
+    AddClosedPolyline(corners, 4, group, thick);
 }
 
 }  // namespace
 
-void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group,
+                         const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     SetCurrentLayer("结构");
@@ -413,14 +415,14 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     const RibTexts texts{single};
     const double h = AnnotationTextHeight();
     const double x = base.x, y = base.y, left = x - r.L1 / 2;
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, dimensions, group);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
     std::vector<AcGePoint3d> n3;
     for (int j = 0; j <= r.n1; ++j) n3.push_back(At(left + p.C2 + r.n4 * r.D4, y + p.C1 + j * r.D1));
-    Dots(n1, group);
-    Dots(n3, group);
+    Dots(n1, group, style.ThickLineWidth);
+    Dots(n3, group, style.ThickLineWidth);
     SetCurrentLayer("注释");
     const AcGePoint3d centre(x, y + r.T / 2, 0);
     LeadersTo(n1, centre, h, group);
@@ -431,7 +433,7 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     const AcGePoint3d lowerLeft(left + p.C2 - c14, y + p.C1 - c14, 0);
     PlanStirrup(lowerLeft,
                 lowerLeft + AcGeVector3d(r.n4 * r.D4 + 0.1 * (p.O[2] + p.O[3]), r.n1 * r.D1 + 0.1 * (p.O[0] + p.O[3]), 0),
-                group);
+                group, style.ThickLineWidth);
 
     const double bottom = y + p.C1;
     const CString n4D4 = texts.Chain("n4×D4", r.n4, r.D4);
@@ -442,7 +444,8 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     WidthChain(p, left, y, texts, dimensions);
 }
 
-void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group) {
+void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group,
+                            const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     SetCurrentLayer("结构");
@@ -450,7 +453,7 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     const RibTexts texts{single};
     const double h = AnnotationTextHeight();
     const double x = base.x, y = base.y, L2 = p.L2, left = x - L2 / 2;
-    ClearDimensions dimensions(group);
+    ClearDimensions dimensions(group, style.DimTextStyle);
     PlanOutline(base, L2, r.T, "底部平面", "L2", texts, dimensions, group);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
@@ -461,9 +464,9 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
         n2.push_back(At(frontRow + k * r.D5, y + r.T - p.C1));
     }
     for (int j = 0; j <= r.n1; ++j) n3.push_back(At(x + L2 / 2 - p.C2, y + p.C1 + j * r.D1));
-    Dots(n1, group);
-    Dots(n2, group);
-    Dots(n3, group);
+    Dots(n1, group, style.ThickLineWidth);
+    Dots(n2, group, style.ThickLineWidth);
+    Dots(n3, group, style.ThickLineWidth);
     SetCurrentLayer("注释");
     const AcGePoint3d one(x - L2 / 4, y + r.T / 2, 0), two(x + L2 / 4, y + r.T / 2, 0);
     LeadersTo(n1, one, h, group);
@@ -478,7 +481,7 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     const AcGePoint3d lowerLeft(left + p.C2 - c15, y + p.C1 - c15, 0);
     PlanStirrup(lowerLeft,
                 At(x + L2 / 2 - p.C2 + 0.1 * (p.O[2] + p.O[4]), lowerLeft.y + r.n1 * r.D1 + 0.1 * (p.O[0] + p.O[4])),
-                group);
+                group, style.ThickLineWidth);
 
     const double bottom = y + p.C1, lastN2 = frontRow + r.n5 * r.D5;
     const CString n4D4 = texts.Chain("n4×D4", r.n4, r.D4), n5D5 = texts.Chain("n5×D5", r.n5, r.D5);
@@ -509,7 +512,7 @@ std::vector<RebarScheduleBlock> RibPlateScheduleBlocks(const std::vector<RibPlat
 namespace {
 
 // The parameter table of several plates: a header of 17 names, then each plate's values.
-void DrawRibParameterTable(const std::vector<RibPlate>& plates) {
+void DrawRibParameterTable(const std::vector<RibPlate>& plates, const CString& tableTextStyle) {
     CStringArray cells;
     for (const char* name : {"肋板编号", "H", "H1", "T", "L1", "L2", "C1", "C2", "C3", "n1", "n2", "n3", "n4", "D1", "D2",
                              "D3", "D4"})
@@ -535,7 +538,7 @@ void DrawRibParameterTable(const std::vector<RibPlate>& plates) {
     TableTextPosition(rows, 17, 4, AnnotationTextHeight(), corner, &far);
     const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
     // Each column as wide as its longest text: the names head columns of longer values.
-    const double h = TextStyleHeightOrDefault(g_DrawingParameters.TableTextStyle);
+    const double h = TextStyleHeightOrDefault(tableTextStyle);
     std::vector<int> widths(17, 0), heights(rows, static_cast<int>(1.8 * h));
     for (int i = 0; i < cells.GetSize(); ++i)
         widths[i % 17] = std::max(widths[i % 17], static_cast<int>((0.4 * cells[i].GetLength() + 2) * h));
@@ -566,19 +569,19 @@ void LeBan() {
 
     AcGePoint3d elevation(0, 0, 0), side(0, 0, 0), plan(0, 0, 0);
     GetPointOrOrigin(&elevation, "\n请定位台身钢筋立面基点:", true);
-    DrawRibElevationRebar(elevation, first, single, "LM");
+    DrawRibElevationRebar(elevation, first, single, "LM", context.parameters);
     GetPointOrOrigin(&side, "\n请定位台身钢筋侧面基点:", true);
     side.y = elevation.y;
-    DrawRibSideRebar(side, first, single, "CM");
+    DrawRibSideRebar(side, first, single, "CM", context.parameters);
     GetPointOrOrigin(&plan, "\n请定位台身钢筋平面基点:", true);
-    DrawRibTopPlanRebar(At(elevation.x, plan.y), first, single, "PM1");
-    DrawRibBottomPlanRebar(At(side.x, plan.y), first, single, "PM2");
+    DrawRibTopPlanRebar(At(elevation.x, plan.y), first, single, "PM1", context.parameters);
+    DrawRibBottomPlanRebar(At(side.x, plan.y), first, single, "PM2", context.parameters);
 
     // Plate 1's details; the schedule and the material table of every plate.
     if (!PlaceDetails(RibPlateBars(first, elevation, side, plan))) return;
     double concrete = 0;
     for (const RibPlate& p : plates) concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
-    if (!single) DrawRibParameterTable(plates);
+    if (!single) DrawRibParameterTable(plates, context.parameters.TableTextStyle);
 
     const std::vector<RebarScheduleBlock> blocks = RibPlateScheduleBlocks(plates);
     DrawRebarScheduleTable(blocks, "桥台肋板钢筋明细表", "STEEL_TABLE", "肋板编号");

@@ -17,6 +17,7 @@
 #include <vector>
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/rebar_layout_rows.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/rebar_drawing_frame.h"
@@ -51,10 +52,14 @@ std::vector<RebarBar> RibPlateBars(const RibPlate& plate, AcGePoint3d elevation,
 std::vector<RebarScheduleBlock> RibPlateScheduleBlocks(const std::vector<RibPlate>& plates);
 
 // The views of a plate; `single` (one plate in the table): measured dimension texts, else the
-// parameters' names.
-void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
-void DrawRibSideRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
-void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
-void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group);
+// parameters' names; in the style given.
+void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group,
+                           const DrawingParameters& style);
+void DrawRibSideRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group,
+                      const DrawingParameters& style);
+void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group,
+                         const DrawingParameters& style);
+void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& plate, bool single, const char* group,
+                            const DrawingParameters& style);
 
 void LeBan();

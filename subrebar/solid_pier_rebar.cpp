@@ -105,12 +105,13 @@ std::vector<RebarBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d
 }
 
 void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double H, double La, int n, double s,
-                                 double c, double Dv, double Ds, double t, const char* title, const char* group) {
+                                 double c, double Dv, double Ds, double t, const char* title, const char* group,
+                                 const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight();
-    const double w = g_DrawingParameters.ThickLineWidth;
+    const double w = style.ThickLineWidth;
     const double x = base.x, y = base.y, yb = y + 1.5 * La, yt = yb + H;
     auto at = [](double px, double py) { return AcGePoint3d(px, py, 0); };
 
@@ -128,8 +129,10 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
 
     DimensionBuilder dimension;
     const double leftLine = x - Bb / 2 - 50 - 2 * h;
-    DimensionAlong(dimension, at(x - Bb / 2 - 50, y + 0.5 * La), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group);
-    DimensionAlong(dimension, at(x - Bt / 2, yt), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group);
+    DimensionAlong(dimension, at(x - Bb / 2 - 50, y + 0.5 * La), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group,
+                   style.DimTextStyle);
+    DimensionAlong(dimension, at(x - Bt / 2, yt), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group,
+                   style.DimTextStyle);
 
     SetCurrentLayer("钢筋");
     if (n > 0) {
@@ -139,11 +142,13 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
         for (int i = 0; i <= n; ++i)
             AddLinePolyline(at(x - n * sa / 2 + i * sa, y + 0.5 * La), at(x - n * s / 2 + i * s, yt - c), group, w);
     }
-    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x - n * s / 2, yt - c), yt + 2 * h, nullptr, group);
+    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x - n * s / 2, yt - c), yt + 2 * h, nullptr, group,
+                    style.DimTextStyle);
     DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x - n * s / 2, yt - c), yt + 2 * h, RebarChainText(n, s),
-                    group);
-    DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x + Bt / 2, yt), yt + 2 * h, nullptr, group);
-    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x + Bt / 2, yt), yt + 4 * h, nullptr, group);
+                    group, style.DimTextStyle);
+    DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x + Bt / 2, yt), yt + 2 * h, nullptr, group,
+                    style.DimTextStyle);
+    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x + Bt / 2, yt), yt + 4 * h, nullptr, group, style.DimTextStyle);
 
     const int m = static_cast<int>((H + La - c) / t) + 1;
     if (m <= 0) return;
@@ -155,7 +160,8 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
         if (j == 0) first = right;
         last = right;
     }
-    DimensionAlong(dimension, first, last, x + Bb / 2 + 2 * h + 50, RebarChainText(m - 1, t), group);
+    DimensionAlong(dimension, first, last, x + Bb / 2 + 2 * h + 50, RebarChainText(m - 1, t), group,
+                   style.DimTextStyle);
     // The stirrups' mark, led from one halfway down between two bars.
     const double yMark = yt - c - (m / 2) * t;
     DrawMarkerLeader(at(x + (n % 2 == 0 ? s / 2 : 0), yMark), at(x + (n % 2 == 0 ? s / 2 : 0) + 2 * h, yMark + 2 * h), "3",
@@ -175,16 +181,16 @@ void SolidBody() {
     AcGePoint3d base(0, 0, 0), side(0, 0, 0), upper(0, 0, 0), lower(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
     DrawSolidBodyElevationRebar(base, b.B1, b.B2, b.H, b.La, v.k1, v.s1t, b.c, v.D1, v.D3, b.t3, "墩身钢筋立面",
-                                FormatGroupName("LM_%d", pier).c_str());
+                                FormatGroupName("LM_%d", pier).c_str(), context.parameters);
     GetPointFromBaseOrOrigin(base, &side, "\n请定位墩身钢筋侧面基点:", true);
     DrawSolidBodyElevationRebar(side, b.T1, b.T2, b.H, b.La, v.k2, v.s2t, b.c, v.D1, v.D3, b.t3, "墩身钢筋侧面",
-                                FormatGroupName("CM_%d", pier).c_str());
+                                FormatGroupName("CM_%d", pier).c_str(), context.parameters);
     GetPointFromBaseOrOrigin(base, &upper, "\n请定位墩身上部钢筋横断面中心点:", true);
     DrawRectSectionRebar(upper, b.B1, b.T1, v.k1, v.s1t, v.k2, v.s2t, v.D1, v.D3, v.D4, b.q4, "墩身上部钢筋横断面",
-                         FormatGroupName("DM1_%d", pier).c_str());
+                         FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
     GetPointFromBaseOrOrigin(upper, &lower, "\n请定位墩身下部钢筋横断面中心点:", true);
     DrawRectSectionRebar(lower, b.B2, b.T2, v.k1, v.s1b, v.k2, v.s2b, v.D1, v.D3, v.D4, b.q4, "墩身下部钢筋横断面",
-                         FormatGroupName("DM2_%d", pier).c_str());
+                         FormatGroupName("DM2_%d", pier).c_str(), context.parameters);
 
     const std::vector<RebarBar> bars = SolidPierBars(b, base, upper);
     if (!PlaceDetails(bars)) return;

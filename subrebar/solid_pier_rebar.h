@@ -13,6 +13,7 @@
 #include <vector>
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "subrebar/rebar_drawing_frame.h"
 
 // What the drawing derives from its row once (cm; outer diameters mm).
@@ -43,6 +44,7 @@ std::vector<RebarBar> SolidPierBars(const SolidPierRebarRecord& body, AcGePoint3
 // anchorage; the bars' upper ends c below the top; stirrups every t from there down into the
 // anchorage, widening with the taper. Outer diameters Dv (vertical bar) and Ds (stirrup) in mm.
 void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double H, double La, int n, double s,
-                                 double c, double Dv, double Ds, double t, const char* title, const char* group);
+                                 double c, double Dv, double Ds, double t, const char* title, const char* group,
+                                 const DrawingParameters& style);
 
 void SolidBody();

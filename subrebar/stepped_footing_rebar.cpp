@@ -135,16 +135,17 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     const SteppedFootingBarLayout layout = ComputeSteppedFootingLayout(*row);
     if (!CheckSteppedFootingRecord(*row, layout)) return;
     SetCurrentLayer("结构");
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = context.parameters.ThickLineWidth;
+    const CString& dimTextStyle = context.parameters.DimTextStyle;
     const int number = row->PierAbutmentNumber;
     SteppedFootingViewCounts counts;
-    DrawSteppedFootingElevation(*row, layout, h, w, FormatGroupName("LM_%d", number).c_str());
-    DrawSteppedFootingPlan(*row, layout, h, w, FormatGroupName("PM_%d", number).c_str(), counts);
-    DrawSteppedFootingSideView(*row, layout, h, w, FormatGroupName("CM_%d", number).c_str(), counts);
+    DrawSteppedFootingElevation(*row, layout, h, w, dimTextStyle, FormatGroupName("LM_%d", number).c_str());
+    DrawSteppedFootingPlan(*row, layout, h, w, dimTextStyle, FormatGroupName("PM_%d", number).c_str(), counts);
+    DrawSteppedFootingSideView(*row, layout, h, w, dimTextStyle, FormatGroupName("CM_%d", number).c_str(), counts);
     const std::vector<RebarBar> bars = SteppedFootingBars(*row, layout, counts, h);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kSteppedFootingTexts, number, bars);
-    DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume));
+    DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume), context.parameters.TableTextStyle);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }

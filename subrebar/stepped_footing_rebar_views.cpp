@@ -27,10 +27,11 @@ struct Link {
 
 // Horizontal links from x along y (direction +1 right, -1 left), their line at lineY; the end x.
 double ChainAcross(DimensionBuilder& d, double x, int direction, double y, double lineY,
-                   std::initializer_list<Link> links, const char* g) {
+                   std::initializer_list<Link> links, const char* g, const CString& textStyle) {
     for (const Link& link : links) {
         const double next = x + direction * link.length;
-        DimensionAcross(d, XY(x, y), XY(next, y), lineY, link.text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(link.text), g);
+        DimensionAcross(d, XY(x, y), XY(next, y), lineY,
+                        link.text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(link.text), g, textStyle);
         x = next;
     }
     return x;
@@ -38,10 +39,11 @@ double ChainAcross(DimensionBuilder& d, double x, int direction, double y, doubl
 
 // Vertical links from y downwards along x, their line at lineX; the end y.
 double ChainDown(DimensionBuilder& d, double y, double x, double lineX, std::initializer_list<Link> links,
-                 const char* g) {
+                 const char* g, const CString& textStyle) {
     for (const Link& link : links) {
         const double next = y - link.length;
-        DimensionAlong(d, XY(x, y), XY(x, next), lineX, link.text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(link.text), g);
+        DimensionAlong(d, XY(x, y), XY(x, next), lineX, link.text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(link.text),
+                       g, textStyle);
         y = next;
     }
     return y;
@@ -77,7 +79,7 @@ AcGePoint3d DotWithTick(AcGePoint3d p, double angle, double h, double w, const c
 }  // namespace
 
 void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
-                                 double w, const char* g) {
+                                 double w, const CString& dimTextStyle, const char* g) {
     StartView(g, "\n请定位基础钢筋立面基点(左上角点):");
     NumberCircles circles(h, g);
     const double W = r.UpperStepWidth, P0 = r.WidthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
@@ -157,20 +159,23 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
     const double end = ChainAcross(d, 0, 1, yb, yb - 6 * h,
                                    {{5, ""}, {f.rP, ""}, {f.nP * sW, SpacingChainText(f.nP, sW)}, {f.eW, ""},
                                     {f.nW / 2 * sW, SpacingChainText(f.nW / 2, sW)}},
-                                   g);
-    DimensionAcross(d, XY(end, yb), XY(xc, yb), yb - 6 * h, nullptr, g);
-    const double far = ChainAcross(d, xr, -1, yb, yb - 6 * h, {{f.eW, ""}, {f.nW / 2 * sW, SpacingChainText(f.nW / 2, sW)}}, g);
-    DimensionAcross(d, XY(far, yb), XY(xc, yb), yb - 6 * h, nullptr, g);
-    DimensionAcross(d, XY(xr, yb), XY(right, yb), yb - 6 * h, nullptr, g);
-    DimensionAcross(d, XY(0, yb), XY(right, yb), yb - 8 * h, nullptr, g);
-    DimensionAcross(d, XY(0, -H1), XY(P0, -H1), -H1 + 2 * h, nullptr, g);
-    DimensionAcross(d, XY(P0 + W, -H1), XY(right, -H1), -H1 + 2 * h, nullptr, g);
-    DimensionAcross(d, XY(P0, 0), XY(P0 + W, 0), 6 * h, nullptr, g);
-    ChainDown(d, -H1, 0, -4 * h, {{5, ""}, {f.nD * sD, SpacingChainText(f.nD, sD)}, {f.rD, ""}, {5, ""}}, g);
-    DimensionAlong(d, XY(0, -H1), XY(0, yb), -6 * h, nullptr, g);
-    const double chainEnd = ChainDown(d, 0, P0 + W, right + 2 * h, {{5, ""}, {f.nU * sU, SpacingChainText(f.nU, sU)}}, g);
-    DimensionAlong(d, XY(P0 + W, chainEnd), XY(right, -H1), right + 2 * h, nullptr, g);
-    DimensionAlong(d, XY(P0 + W, 0), XY(right, -H1), right + 4 * h, nullptr, g);
+                                   g, dimTextStyle);
+    DimensionAcross(d, XY(end, yb), XY(xc, yb), yb - 6 * h, nullptr, g, dimTextStyle);
+    const double far = ChainAcross(d, xr, -1, yb, yb - 6 * h,
+                                   {{f.eW, ""}, {f.nW / 2 * sW, SpacingChainText(f.nW / 2, sW)}}, g, dimTextStyle);
+    DimensionAcross(d, XY(far, yb), XY(xc, yb), yb - 6 * h, nullptr, g, dimTextStyle);
+    DimensionAcross(d, XY(xr, yb), XY(right, yb), yb - 6 * h, nullptr, g, dimTextStyle);
+    DimensionAcross(d, XY(0, yb), XY(right, yb), yb - 8 * h, nullptr, g, dimTextStyle);
+    DimensionAcross(d, XY(0, -H1), XY(P0, -H1), -H1 + 2 * h, nullptr, g, dimTextStyle);
+    DimensionAcross(d, XY(P0 + W, -H1), XY(right, -H1), -H1 + 2 * h, nullptr, g, dimTextStyle);
+    DimensionAcross(d, XY(P0, 0), XY(P0 + W, 0), 6 * h, nullptr, g, dimTextStyle);
+    ChainDown(d, -H1, 0, -4 * h, {{5, ""}, {f.nD * sD, SpacingChainText(f.nD, sD)}, {f.rD, ""}, {5, ""}}, g,
+              dimTextStyle);
+    DimensionAlong(d, XY(0, -H1), XY(0, yb), -6 * h, nullptr, g, dimTextStyle);
+    const double chainEnd = ChainDown(d, 0, P0 + W, right + 2 * h, {{5, ""}, {f.nU * sU, SpacingChainText(f.nU, sU)}},
+                                      g, dimTextStyle);
+    DimensionAlong(d, XY(P0 + W, chainEnd), XY(right, -H1), right + 2 * h, nullptr, g, dimTextStyle);
+    DimensionAlong(d, XY(P0 + W, 0), XY(right, -H1), right + 4 * h, nullptr, g, dimTextStyle);
 
     SetCurrentLayer("标题");
     DrawViewTitle(XY((P0 + W / 2) * 0.5, 10 * h), "半Ⅰ-Ⅰ", g);
@@ -178,7 +183,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
 }
 
 void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h, double w,
-                            const char* g, SteppedFootingViewCounts& counts) {
+                            const CString& dimTextStyle, const char* g, SteppedFootingViewCounts& counts) {
     StartView(g, "\n请定位基础钢筋平面基点:");
     NumberCircles circles(h, g);
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P0 = r.WidthProjection, Q = r.LengthProjection;
@@ -245,15 +250,16 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
     ChainAcross(d, 0, 1, yB, yB - 2 * h,
                 {{5, ""}, {f.rP, ""}, {f.nP * sW, SpacingChainText(f.nP, sW)}, {f.eW, ""}, {f.nW * sW, SpacingChainText(f.nW, sW)}, {f.eW, ""},
                  {5, ""}},
-                g);
-    ChainAcross(d, P0 + W, -1, yB, yB - 4 * h, {{W / 2, ""}, {P0 + W / 2, ""}}, g);
+                g, dimTextStyle);
+    ChainAcross(d, P0 + W, -1, yB, yB - 4 * h, {{W / 2, ""}, {P0 + W / 2, ""}}, g, dimTextStyle);
     ChainDown(d, 0, 0, -4 * h,
               {{5, ""}, {f.rQ, ""}, {f.nQ * sQ, SpacingChainText(f.nQ, sQ)}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""},
                {f.nQ * sQ, SpacingChainText(f.nQ, sQ)}, {f.rQ, ""}, {5, ""}},
-              g);
-    DimensionAlong(d, XY(0, 0), XY(0, yB), -6 * h, nullptr, g);
-    ChainDown(d, -Q, P0 + W, right + 2 * h, {{5, ""}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""}, {5, ""}}, g);
-    DimensionAlong(d, XY(P0 + W, -Q), XY(P0 + W, -Q - L), right + 4 * h, nullptr, g);
+              g, dimTextStyle);
+    DimensionAlong(d, XY(0, 0), XY(0, yB), -6 * h, nullptr, g, dimTextStyle);
+    ChainDown(d, -Q, P0 + W, right + 2 * h,
+              {{5, ""}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""}, {5, ""}}, g, dimTextStyle);
+    DimensionAlong(d, XY(P0 + W, -Q), XY(P0 + W, -Q - L), right + 4 * h, nullptr, g, dimTextStyle);
 
     DrawSectionMark(XY(-10 * h, -5), XY(right + 10 * h, -5), "Ⅰ", g);
     DrawSectionMark(XY(-10 * h, -Q - 5), XY(right + 10 * h, -Q - 5), "Ⅱ", g);
@@ -264,7 +270,8 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
 }
 
 void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
-                                double w, const char* g, SteppedFootingViewCounts& counts) {
+                                double w, const CString& dimTextStyle, const char* g,
+                                SteppedFootingViewCounts& counts) {
     StartView(g, "\n请定位基础钢筋横断面基点(左上角点):");
     NumberCircles circles(h, g);
     const double L = r.UpperStepLength, Q = r.LengthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
@@ -355,19 +362,20 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     for (double x = xr - first; x >= middleX; x -= 5 * sL) tie(x);
 
     DimensionBuilder d;
-    ChainAcross(d, Q, 1, 0, 4 * h, {{5, ""}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""}, {5, ""}}, g);
-    DimensionAcross(d, XY(Q, 0), XY(Q + L, 0), 6 * h, nullptr, g);
+    ChainAcross(d, Q, 1, 0, 4 * h, {{5, ""}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""}, {5, ""}},
+                g, dimTextStyle);
+    DimensionAcross(d, XY(Q, 0), XY(Q + L, 0), 6 * h, nullptr, g, dimTextStyle);
     ChainAcross(d, 0, 1, yb, yb - 4 * h,
                 {{5, ""}, {f.rQ, ""}, {f.nQ * sQ, SpacingChainText(f.nQ, sQ)}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""},
                  {f.nQ * sQ, SpacingChainText(f.nQ, sQ)}, {f.rQ, ""}, {5, ""}},
-                g);
-    DimensionAcross(d, XY(0, yb), XY(right, yb), yb - 6 * h, nullptr, g);
+                g, dimTextStyle);
+    DimensionAcross(d, XY(0, yb), XY(right, yb), yb - 6 * h, nullptr, g, dimTextStyle);
     ChainDown(d, 0, 0, -5 * h,
               {{5, ""}, {f.nU * sU, SpacingChainText(f.nU, sU)}, {f.rU - 5, ""}, {5, ""}, {f.nD * sD, SpacingChainText(f.nD, sD)}, {f.rD, ""},
                {5, ""}},
-              g);
-    DimensionAlong(d, XY(0, 0), XY(0, -H1), -7 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -H1), XY(0, yb), -7 * h, nullptr, g);
+              g, dimTextStyle);
+    DimensionAlong(d, XY(0, 0), XY(0, -H1), -7 * h, nullptr, g, dimTextStyle);
+    DimensionAlong(d, XY(0, -H1), XY(0, yb), -7 * h, nullptr, g, dimTextStyle);
 
     SetCurrentLayer("标题");
     DrawViewTitle(XY(Q + L / 2, 10 * h), "侧面", g);

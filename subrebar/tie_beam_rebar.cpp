@@ -88,13 +88,13 @@ std::string Group(const char* format, const TieBeamRebarRecord& r) { return Form
 
 }  // namespace
 
-void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t, const DrawingParameters& style) {
     const std::string name = Group("LM_%d", r);
     const char* g = name.c_str();
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位系梁钢筋立面基点(左上角点):", true);
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double S = r.S, Dc = r.Dc, Dp = r.Dp, H = r.H;
     const int nc = r.nc, n = t.n;
     const double beamTop = -Dc / 2, beamBottom = -Dc / 2 - H, pileEnd = beamBottom - Dp / 2;
@@ -142,30 +142,33 @@ void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
     }
 
     DimensionBuilder d;
-    for (int j = 0; j < nc; ++j) DimensionAcross(d, XY(j * S, 0), XY(j * S + Dc, 0), Dc / 4, nullptr, g);
-    for (int j = 0; j + 1 < nc; ++j) DimensionAcross(d, XY(j * S + Dc, 0), XY((j + 1) * S, 0), Dc / 4, nullptr, g);
+    for (int j = 0; j < nc; ++j)
+        DimensionAcross(d, XY(j * S, 0), XY(j * S + Dc, 0), Dc / 4, nullptr, g, style.DimTextStyle);
+    for (int j = 0; j + 1 < nc; ++j)
+        DimensionAcross(d, XY(j * S + Dc, 0), XY((j + 1) * S, 0), Dc / 4, nullptr, g, style.DimTextStyle);
     for (int j = 0; j < nc; ++j) {
-        DimensionAcross(d, XY(t.Axis(j) - Dp / 2, pileEnd), XY(t.Axis(j) + Dp / 2, pileEnd), pileEnd - Dp / 4, nullptr, g);
+        DimensionAcross(d, XY(t.Axis(j) - Dp / 2, pileEnd), XY(t.Axis(j) + Dp / 2, pileEnd), pileEnd - Dp / 4, nullptr,
+                        g, style.DimTextStyle);
         if (j + 1 < nc)
             DimensionAcross(d, XY(t.Axis(j) + Dp / 2, pileEnd), XY(t.Axis(j + 1) - Dp / 2, pileEnd), pileEnd - Dp / 4,
-                            nullptr, g);
+                            nullptr, g, style.DimTextStyle);
     }
     const double yr = beamBottom + t.vm;
     for (int j = 0; j + 1 < nc; ++j)
         DimensionAcross(d, XY(t.Middle(j) - n * r.a2 / 2, yr), XY(t.Middle(j) + n * r.a2 / 2, yr), yr - Dp / 4,
-                        SpacingChainText(n, r.a2), g);
+                        SpacingChainText(n, r.a2), g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
     DrawViewTitle(XY(((nc - 1) * S + Dc) / 2, h + Dc), "立面", g);
 }
 
-void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t, const DrawingParameters& style) {
     const std::string name = Group("PM_%d", r);
     const char* g = name.c_str();
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位系梁钢筋平面基点:", true);
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double B = r.B, Dp = r.Dp;
     const int nc = r.nc, n = t.n;
     const double halfChord = (r.S - t.edge) / 2;
@@ -210,35 +213,37 @@ void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
 
     DimensionBuilder d;
     const double chainY = 5 * h + half;
-    DimensionAcross(d, XY(t.xs, half), XY(t.Middle(0) - n * r.a2 / 2, half), chainY, nullptr, g);
+    DimensionAcross(d, XY(t.xs, half), XY(t.Middle(0) - n * r.a2 / 2, half), chainY, nullptr, g, style.DimTextStyle);
     for (int j = 0; j + 1 < nc; ++j) {
         DimensionAcross(d, XY(t.Middle(j) - n * r.a2 / 2, half), XY(t.Middle(j) + n * r.a2 / 2, half), chainY,
-                        SpacingChainText(n, r.a2), g);
+                        SpacingChainText(n, r.a2), g, style.DimTextStyle);
         if (j + 2 < nc)
             DimensionAcross(d, XY(t.Middle(j) + n * r.a2 / 2, half), XY(t.Middle(j + 1) - n * r.a2 / 2, half), chainY,
-                            nullptr, g);
+                            nullptr, g, style.DimTextStyle);
     }
-    DimensionAcross(d, XY(t.Middle(nc - 2) + n * r.a2 / 2, half), XY(t.xe, half), chainY, nullptr, g);
-    DimensionAcross(d, XY(t.xs, half), XY(t.xe, half), 7 * h + half, nullptr, g);
+    DimensionAcross(d, XY(t.Middle(nc - 2) + n * r.a2 / 2, half), XY(t.xe, half), chainY, nullptr, g,
+                    style.DimTextStyle);
+    DimensionAcross(d, XY(t.xs, half), XY(t.xe, half), 7 * h + half, nullptr, g, style.DimTextStyle);
     for (int j = 0; j + 1 < nc; ++j)
-        DimensionAcross(d, XY(t.Axis(j), -Dp / 2 - h), XY(t.Axis(j + 1), -Dp / 2 - h), -Dp / 2 - 3 * h, nullptr, g);
+        DimensionAcross(d, XY(t.Axis(j), -Dp / 2 - h), XY(t.Axis(j + 1), -Dp / 2 - h), -Dp / 2 - 3 * h, nullptr, g,
+                        style.DimTextStyle);
     const double lineX = t.xs - h;
-    DimensionAlong(d, XY(t.xs, -half), XY(t.xs, half), lineX, SpacingChainText(r.kx, r.ax), g);
-    DimensionAlong(d, XY(t.xs, -half), XY(t.xs, -half - t.hm), lineX, nullptr, g);
-    DimensionAlong(d, XY(t.xs, half), XY(t.xs, half + t.hm), lineX, nullptr, g);
+    DimensionAlong(d, XY(t.xs, -half), XY(t.xs, half), lineX, SpacingChainText(r.kx, r.ax), g, style.DimTextStyle);
+    DimensionAlong(d, XY(t.xs, -half), XY(t.xs, -half - t.hm), lineX, nullptr, g, style.DimTextStyle);
+    DimensionAlong(d, XY(t.xs, half), XY(t.xs, half + t.hm), lineX, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
     // Above the overall dimension of N1 when that stands higher than the piles.
     DrawViewTitle(XY((nc - 1) * r.S / 2 + r.Dc / 2, std::max(3 * h + Dp, 11 * h + half)), "平面", g);
 }
 
-void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, const DrawingParameters& style) {
     const std::string name = Group("CM_%d", r);
     const char* g = name.c_str();
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位系梁钢筋横断面基点(左上角点):", true);
-    const double h = AnnotationTextHeight(), w = g_DrawingParameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
     const double B = r.B, H = r.H, hm = t.hm, vm = t.vm, off = t.off;
 
     SetCurrentLayer("结构");
@@ -288,14 +293,14 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
     circles.Place(XY(B + 3 * h, ys), AcGeVector3d(1, 0, 0), "2");
 
     DimensionBuilder d;
-    DimensionAlong(d, XY(0, 0), XY(hm, -vm), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, -H + vm), XY(hm, -vm), -2 * h, SpacingChainText(r.ky, r.ay), g);
-    DimensionAlong(d, XY(0, -H + vm), XY(hm, -H), -2 * h, nullptr, g);
-    DimensionAlong(d, XY(0, 0), XY(hm, -H), -4 * h, nullptr, g);
-    DimensionAcross(d, XY(0, 0), XY(hm, -vm), 2 * h, nullptr, g);
-    DimensionAcross(d, XY(B - hm, -vm), XY(hm, -vm), 2 * h, SpacingChainText(r.kx, r.ax), g);
-    DimensionAcross(d, XY(B - hm, -vm), XY(B, 0), 2 * h, nullptr, g);
-    DimensionAcross(d, XY(0, 0), XY(B, 0), 4 * h, nullptr, g);
+    DimensionAlong(d, XY(0, 0), XY(hm, -vm), -2 * h, nullptr, g, style.DimTextStyle);
+    DimensionAlong(d, XY(0, -H + vm), XY(hm, -vm), -2 * h, SpacingChainText(r.ky, r.ay), g, style.DimTextStyle);
+    DimensionAlong(d, XY(0, -H + vm), XY(hm, -H), -2 * h, nullptr, g, style.DimTextStyle);
+    DimensionAlong(d, XY(0, 0), XY(hm, -H), -4 * h, nullptr, g, style.DimTextStyle);
+    DimensionAcross(d, XY(0, 0), XY(hm, -vm), 2 * h, nullptr, g, style.DimTextStyle);
+    DimensionAcross(d, XY(B - hm, -vm), XY(hm, -vm), 2 * h, SpacingChainText(r.kx, r.ax), g, style.DimTextStyle);
+    DimensionAcross(d, XY(B - hm, -vm), XY(B, 0), 2 * h, nullptr, g, style.DimTextStyle);
+    DimensionAcross(d, XY(0, 0), XY(B, 0), 4 * h, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
     DrawViewTitle(XY(B / 2, 8 * h), "系梁断面", g);
@@ -306,13 +311,13 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!row || !CheckTieBeamRecord(*row)) return;
     SetCurrentLayer("结构");
     const TieBeamLayout layout = ComputeTieBeamLayout(*row);
-    DrawTieBeamElevation(*row, layout);
-    DrawTieBeamPlan(*row, layout);
-    DrawTieBeamSection(*row, layout);
+    DrawTieBeamElevation(*row, layout, context.parameters);
+    DrawTieBeamPlan(*row, layout, context.parameters);
+    DrawTieBeamSection(*row, layout, context.parameters);
     const std::vector<RebarBar> bars = TieBeamBars(*row, layout);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kTieBeamTexts, row->N, bars);
-    DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume));
+    DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume), context.parameters.TableTextStyle);
     DrawNotes(MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 
+#include "project/drawing_parameters.h"
 #include "subrebar/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
@@ -36,9 +37,9 @@ std::vector<RebarBar> TieBeamBars(const TieBeamRebarRecord& row, const TieBeamLa
 
 extern const MemberRebarTexts kTieBeamTexts;
 
-void DrawTieBeamElevation(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
-void DrawTieBeamPlan(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
-void DrawTieBeamSection(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+void DrawTieBeamElevation(const TieBeamRebarRecord& row, const TieBeamLayout& layout, const DrawingParameters& style);
+void DrawTieBeamPlan(const TieBeamRebarRecord& row, const TieBeamLayout& layout, const DrawingParameters& style);
+void DrawTieBeamSection(const TieBeamRebarRecord& row, const TieBeamLayout& layout, const DrawingParameters& style);
 
 // The whole drawing, its details placed by `place`.
 void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

@@ -13,6 +13,7 @@
 
 #include "draw/annotation_text.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/subrebar/member_rebar_fixture.h"
 
@@ -177,8 +178,8 @@ TEST_F(ApproachSlabViewsTest, TheElevationShowsEveryTransverseBarAndEverySecondT
     ApproachSlabRebarRecord r = Slab(410, 610, 610, 90, 90);
     r.TransverseSpaces = 4, r.LongitudinalSpaces = 6;
     const ApproachSlabLayout c = ComputeApproachSlabLayout(r);
-    DrawApproachSlabElevation(r, c);
-    const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(r, c, 0);
+    DrawApproachSlabElevation(r, c, g_DrawingParameters);
+    const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(r, c, 0, g_DrawingParameters);
     int top = 0, bottom = 0, ties = 0;
     for (const Seen& s : OnLayer(OfKind(Drawn("LM_1"), "polyline"), "钢筋")) {
         if (s.closed) {
@@ -209,7 +210,7 @@ TEST_F(ApproachSlabViewsTest, TheDotsLeadersEndHBeyondTheirFacesWhateverTheDiame
         ApproachSlabRebarRecord r = Slab(410, 610, 610, 90, 90);
         r.TransverseSpaces = 4;
         r.BarDiameter1 = r.BarDiameter3 = k.below, r.BarDiameter2 = r.BarDiameter4 = k.above;
-        DrawApproachSlabElevation(r, ComputeApproachSlabLayout(r));
+        DrawApproachSlabElevation(r, ComputeApproachSlabLayout(r), g_DrawingParameters);
         int up = 0, down = 0;
         for (const Seen& s : OnLayer(OfKind(Drawn("LM_1"), "polyline"), "注释")) {
             if (s.points.size() != 2) continue;
@@ -232,7 +233,7 @@ TEST_F(ApproachSlabViewsTest, ThePlansChainsRunAlongTheEndsAndSides) {
     // A rectangle 410 × 610, 4 and 6 spaces: the ends 5, 6×100, 5; the sides 5, 4×100, 5.
     ApproachSlabRebarRecord r = Slab(410, 610, 610, 90, 90);
     r.TransverseSpaces = 4, r.LongitudinalSpaces = 6;
-    DrawApproachSlabRebarPlan(r, ComputeApproachSlabLayout(r), 0);
+    DrawApproachSlabRebarPlan(r, ComputeApproachSlabLayout(r), 0, g_DrawingParameters);
     std::map<std::string, int> texts;
     for (const RotatedDimension& d : RotatedDimensions("PM_1")) ++texts[d.text];
     EXPECT_EQ(texts["6×100"], 2);
@@ -245,7 +246,7 @@ TEST_F(ApproachSlabViewsTest, ThePlansChainsRunAlongTheEndsAndSides) {
     const ApproachSlabRebarRecord skew = Slab(800, 1000, 1200, 75, 105);
     const ApproachSlabLayout c = ComputeApproachSlabLayout(skew);
     const ApproachSlabPlan p = PlanOf(skew);
-    DrawApproachSlabRebarPlan(skew, c, 0);
+    DrawApproachSlabRebarPlan(skew, c, 0, g_DrawingParameters);
     const double pi = ge::kPiShort;
     int ends = 0, sides = 0;
     for (const RotatedDimension& d : RotatedDimensions("PM_1")) {

@@ -13,6 +13,7 @@
 #include "draw/annotation_text.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
 #include "tests/subrebar/member_rebar_fixture.h"
@@ -121,8 +122,8 @@ TEST_F(BackWallViewsTest, TheElevationsChainsStandRightOfTheLastWallAndTheRowsEn
         SCOPED_TRACE(k.arrangement);
         const BackWallRebarRecord r = BackWall();
         const BackWallLayout c = ComputeBackWallLayout(r, WallCap(k.arrangement));
-        DrawBackWallElevation(r, WallCap(k.arrangement), c);
-        DrawBackWallPlan(r, c);
+        DrawBackWallElevation(r, WallCap(k.arrangement), c, g_DrawingParameters);
+        DrawBackWallPlan(r, c, g_DrawingParameters);
         for (double x : VerticalLines("LM_0")) EXPECT_GT(x, k.right + h) << x;
         // The rows of the elevation and the plan's horizontal bars (the corbel's bar 3 aside) end alike.
         std::vector<std::pair<double, double>> rows = HorizontalBars("LM_0"), plan = HorizontalBars("PM_0");
@@ -141,8 +142,8 @@ TEST_F(BackWallViewsTest, TheElevationsChainsStandRightOfTheLastWallAndTheRowsEn
 TEST_F(BackWallViewsTest, TheSectionKeepsTheElevationsLevelsAndTheSkewedPlanItsObliqueChains) {
     const BackWallRebarRecord r = BackWall();
     const BackWallLayout c = ComputeBackWallLayout(r, WallCap());
-    DrawBackWallElevation(r, WallCap(), c);
-    DrawBackWallSection(r, c);
+    DrawBackWallElevation(r, WallCap(), c, g_DrawingParameters);
+    DrawBackWallSection(r, c, g_DrawingParameters);
     // Bar 1's top in the section and the elevation: 5 below the wall's top, H - Hc above the base.
     double elevationTop = -1e300, sectionTop = -1e300;
     for (const Seen& s : OfKind(Drawn("LM_0"), "polyline"))
@@ -159,7 +160,7 @@ TEST_F(BackWallViewsTest, TheSectionKeepsTheElevationsLevelsAndTheSkewedPlanItsO
     skew.alpha = 60;
     const BackWallLayout k = ComputeBackWallLayout(skew, WallCap());
     EXPECT_NEAR(k.w, 50 / std::sin(60 * ge::kDegToRad), 1e-9);
-    DrawBackWallPlan(skew, k);
+    DrawBackWallPlan(skew, k, g_DrawingParameters);
     int oblique = 0;
     for (const Seen& s : OfKind(Drawn("PM_0"), "dimension"))
         if (std::fabs(s.oblique - 60 * ge::kDegToRad) < 1e-9) ++oblique;

@@ -15,6 +15,7 @@
 #include "draw/rebar_data_table.h"
 #include "draw/sheet_blocks.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
 #include "tests/substructure/substructure_fixture.h"
@@ -149,7 +150,7 @@ TEST_F(CircleBodyTest, TheElevationDrawsHalfTheMainBarsRoundTheColumn) {
         SCOPED_TRACE(bars);
         CircularColumnRebarRecord c = Column(7, 2, 800);
         c.MainBarCount = static_cast<short>(bars);
-        DrawColumnElevationRebar(AcGePoint3d(0, 0, 0), c, "ELEVATION");
+        DrawColumnElevationRebar(AcGePoint3d(0, 0, 0), c, "ELEVATION", g_DrawingParameters);
         int flared = 0;
         for (const Seen& s : OfKind(Drawn("ELEVATION"), "polyline"))
             if (s.points.size() == 3 && s.layer == "钢筋") ++flared;

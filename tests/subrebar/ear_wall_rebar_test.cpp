@@ -16,6 +16,7 @@
 #include "draw/rebar_data_table.h"
 #include "platform/db/dimension.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
 #include "tests/subrebar/member_rebar_fixture.h"
@@ -157,9 +158,9 @@ protected:
     }
     void DrawViews(const EarWallRebarRecord& r) {
         const EarWallLayout c = ComputeEarWallLayout(r);
-        DrawEarWallFrontSection(r, c);
-        DrawEarWallPlan(r, c);
-        DrawEarWallSideElevation(r, c);
+        DrawEarWallFrontSection(r, c, g_DrawingParameters);
+        DrawEarWallPlan(r, c, g_DrawingParameters);
+        DrawEarWallSideElevation(r, c, g_DrawingParameters);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_data_table.h"
+#include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
@@ -154,7 +155,7 @@ protected:
 TEST_F(PileCapViewsTest, TheElevationsBarsChainsAndMarks) {
     const PileCapRebarRecord r = Cap();
     const PileCapBarLayout c = ComputePileCapBarLayout(r, h);
-    DrawPileCapRebarElevation(r, c, 3);
+    DrawPileCapRebarElevation(r, c, 3, g_DrawingParameters);
     int legs = 0, layers = 0, dots = 0;
     for (const Seen& s : Drawn("LM_3")) {
         if (s.layer != "钢筋") continue;
@@ -205,8 +206,8 @@ TEST_F(PileCapViewsTest, PileChainsAndWhatNoSideLayerLeavesOut) {
         r.PileSpacingAlongLength = k.spacing;
         r.CapThickness = k.H;
         const PileCapBarLayout c = ComputePileCapBarLayout(r, h);
-        DrawPileCapRebarElevation(r, c, 3);
-        DrawPileCapRebarSection(r, c, 3);
+        DrawPileCapRebarElevation(r, c, 3, g_DrawingParameters);
+        DrawPileCapRebarSection(r, c, 3, g_DrawingParameters);
         EXPECT_EQ(ChainAt("LM_3", -k.H - 50 - 2 * h), k.chain);
         auto marks = [&](const char* group, const char* text) {
             int n = 0;
@@ -226,7 +227,7 @@ TEST_F(PileCapViewsTest, ThePlanShowsEveryPileAndBothHalvesMarks) {
     r.PilesAlongWidth = 2;
     r.PileSpacingAlongWidth = 150;
     const PileCapBarLayout c = ComputePileCapBarLayout(r, h);
-    DrawPileCapRebarPlan(r, c, 3);
+    DrawPileCapRebarPlan(r, c, 3, g_DrawingParameters);
     int piles = 0, across = 0, along = 0;
     for (const Seen& s : Drawn("PM_3")) {
         if (s.layer == "虚线") ++piles;

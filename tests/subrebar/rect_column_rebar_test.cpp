@@ -12,6 +12,7 @@
 
 #include "draw/named_groups.h"
 #include "draw/rebar_data_table.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rect_section_rebar.h"
 #include "subrebar/rebar_view_marks.h"
@@ -152,7 +153,7 @@ protected:
 TEST_F(RectColumnViewTest, TheFaceViewsAreScaledOnTheSectionWhateverTheHeight) {
     for (double L : {600.0, 1500.0}) {
         SCOPED_TRACE(L);
-        DrawRectColumnElevationRebar(AcGePoint3d(0, 0, 0), Rect(1, 2, L), "ELEVATION");
+        DrawRectColumnElevationRebar(AcGePoint3d(0, 0, 0), Rect(1, 2, L), "ELEVATION", g_DrawingParameters);
         // Footing 1.5 La, column 7.75 × 120, cap 1.5 Lt.
         const auto [low, high] = OutlineSpan("ELEVATION");
         EXPECT_NEAR(low, 0, 1e-6);
@@ -171,7 +172,7 @@ TEST_F(RectColumnViewTest, StirrupLeadersStandBetweenTheMiddleBars) {
         SCOPED_TRACE(k);
         RectColumnRebarRecord c = Rect(1, 2, 980);
         c.WidthBarIntervals = static_cast<short>(k);
-        DrawRectColumnElevationRebar(AcGePoint3d(0, 0, 0), c, "ELEVATION");
+        DrawRectColumnElevationRebar(AcGePoint3d(0, 0, 0), c, "ELEVATION", g_DrawingParameters);
         int below = 0, above = 0;
         for (const Seen& s : OfKind(Drawn("ELEVATION"), "leader")) {
             if (std::fabs(s.points.back().x + x) < 1e-6 && std::fabs(s.points.front().x + x) < 1e-6) ++below;
@@ -183,7 +184,7 @@ TEST_F(RectColumnViewTest, StirrupLeadersStandBetweenTheMiddleBars) {
 }
 
 TEST_F(RectColumnViewTest, TheSideViewMarksItsOuterBarsOneAndItsInnerBarsTwo) {
-    DrawRectColumnSideRebar(AcGePoint3d(0, 0, 0), Rect(1, 2, 980), "SIDE");
+    DrawRectColumnSideRebar(AcGePoint3d(0, 0, 0), Rect(1, 2, 980), "SIDE", g_DrawingParameters);
     const std::vector<Seen> texts = OfKind(Drawn("SIDE"), "text");
     const auto markY = [&](const char* mark) {
         for (const Seen& s : texts)
@@ -201,7 +202,8 @@ TEST_F(RectColumnViewTest, TheSideViewMarksItsOuterBarsOneAndItsInnerBarsTwo) {
 TEST_F(RectColumnViewTest, TheSectionMarksItsFacesAndLeavesOutTheSideMarkWithoutSideBars) {
     for (const auto& [k2, twos] : {std::pair{5, 2}, {1, 0}}) {
         SCOPED_TRACE(k2);
-        DrawRectSectionRebar(AcGePoint3d(0, 0, 0), 120, 100, 6, 16, k2, 16, 28, 10, 10, 2, "横断面", "SECTION");
+        DrawRectSectionRebar(AcGePoint3d(0, 0, 0), 120, 100, 6, 16, k2, 16, 28, 10, 10, 2, "横断面", "SECTION",
+                             g_DrawingParameters);
         const std::vector<std::string> texts = Texts(OfKind(Drawn("SECTION"), "text"));
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "1"), 2);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "2"), twos);

@@ -18,6 +18,7 @@
 #include "platform/db/mtext.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
 #include "tests/common/opened_object.h"
@@ -151,8 +152,8 @@ TEST_F(RibAbutmentTest, OnePlateMeasuresItsDimensionsSeveralNameThem) {
     r.n2 = 10;
     const RibPlate p = RibPlateOf(r);
     const AcGePoint3d o(0, 0, 0);
-    DrawRibSideRebar(o, p, true, "ONE");
-    DrawRibSideRebar(o, p, false, "SEVERAL");
+    DrawRibSideRebar(o, p, true, "ONE", g_DrawingParameters);
+    DrawRibSideRebar(o, p, false, "SEVERAL", g_DrawingParameters);
     const std::vector<std::string> one = DimensionTexts("ONE"), several = DimensionTexts("SEVERAL");
     // Ten intervals of 15.0 read 10×15: the dimension cuts the ".0".
     for (const char* t : {"10×15", "4×10", "3×20", "6×20"}) EXPECT_TRUE(Contains(one, t)) << t;
@@ -160,9 +161,9 @@ TEST_F(RibAbutmentTest, OnePlateMeasuresItsDimensionsSeveralNameThem) {
         EXPECT_TRUE(Contains(several, t)) << t;
     for (const std::string& t : one) EXPECT_EQ(t.find_first_of("CHLn"), std::string::npos) << t;
 
-    DrawRibElevationRebar(o, p, false, "ELEVATION");
-    DrawRibTopPlanRebar(o, p, false, "TOP");
-    DrawRibBottomPlanRebar(o, p, false, "BOTTOM");
+    DrawRibElevationRebar(o, p, false, "ELEVATION", g_DrawingParameters);
+    DrawRibTopPlanRebar(o, p, false, "TOP", g_DrawingParameters);
+    DrawRibBottomPlanRebar(o, p, false, "BOTTOM", g_DrawingParameters);
     for (const char* t : {"H", "H1", "C1", "n1×D1", "n2×D2", "n3×D3"})
         EXPECT_TRUE(Contains(DimensionTexts("ELEVATION"), t)) << t;
     for (const char* t : {"L1", "T", "C1", "C2", "n1×D1", "n4×D4"}) EXPECT_TRUE(Contains(DimensionTexts("TOP"), t)) << t;
@@ -181,7 +182,7 @@ TEST_F(RibAbutmentTest, TheStirrupZonesJoinEndToEndCentredOnTheBars) {
         RibPlateRebarRecord r = Plate(c.H);
         r.n2 = static_cast<short>(c.n2);
         const RibPlate p = RibPlateOf(r);
-        DrawRibSideRebar(AcGePoint3d(0, 0, 0), p, true, "SIDE");
+        DrawRibSideRebar(AcGePoint3d(0, 0, 0), p, true, "SIDE", g_DrawingParameters);
         // The stirrups: horizontal bars from the back row (xb + C2) to the front bar N3.
         const double xb = -p.L2 / 2, back = xb + p.C2, x3 = back + 3 * 20, slopeTop = 1.5 * 50 + c.H;
         std::vector<double> levels;
@@ -202,7 +203,7 @@ TEST_F(RibAbutmentTest, TheStirrupZonesJoinEndToEndCentredOnTheBars) {
     }
     // The elevation: its zone chain on the right joins too, 5 × 10, 36 × 15, 5 × 10 for H 554.4.
     const RibPlate p = RibPlateOf(Plate(554.4));
-    DrawRibElevationRebar(AcGePoint3d(0, 0, 0), p, true, "ELEVATION");
+    DrawRibElevationRebar(AcGePoint3d(0, 0, 0), p, true, "ELEVATION", g_DrawingParameters);
     std::vector<std::pair<double, double>> chain;
     for (const Seen& s : OfKind(Drawn("ELEVATION"), "dimension"))
         if (s.points.size() >= 2 && s.points[0].x > 0 && std::fabs(s.points[0].x - s.points[1].x) < 1e-9)

@@ -14,6 +14,7 @@
 
 #include "draw/named_groups.h"
 #include "draw/rebar_data_table.h"
+#include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
@@ -147,7 +148,8 @@ TEST_F(SolidPierViewTest, ConstantStirrupsOrWideningWithTheTaper) {
     const Case cases[] = {{140, 140, 15, "8×15"}, {140, 160, 12.5, "8×12.5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chain);
-        DrawSolidBodyElevationRebar(AcGePoint3d(0, 0, 0), c.Bt, c.Bb, 1200, 80, 8, c.s, 5, 27, 12, 15, "立面", "FACE");
+        DrawSolidBodyElevationRebar(AcGePoint3d(0, 0, 0), c.Bt, c.Bb, 1200, 80, 8, c.s, 5, 27, 12, 15, "立面", "FACE",
+                                    g_DrawingParameters);
         const std::vector<double> lengths = Stirrups("FACE");
         ASSERT_EQ(lengths.size(), 86u);  // (1200 + 80 - 5)/15 + 1
         // Each stirrup 15 lower is (Bb - Bt)/H × 15 wider.

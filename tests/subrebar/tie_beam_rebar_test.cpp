@@ -13,6 +13,7 @@
 
 #include "draw/annotation_text.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
 #include "subrebar/rebar_view_marks.h"
 #include "tests/substructure/substructure_fixture.h"
@@ -124,8 +125,8 @@ TEST_F(TieBeamViewsTest, StirrupMarksMeetTheStirrupsBetweenTwoRowsWhenTheRowsAre
         r.ky = c.ky;
         r.kx = c.kx;
         const TieBeamLayout t = ComputeTieBeamLayout(r);
-        DrawTieBeamElevation(r, t);
-        DrawTieBeamPlan(r, t);
+        DrawTieBeamElevation(r, t, g_DrawingParameters);
+        DrawTieBeamPlan(r, t, g_DrawingParameters);
         const std::vector<AcGePoint3d> elevation = LeaderHeadsFrom("LM_1", t.xe + h);
         ASSERT_EQ(elevation.size(), static_cast<std::size_t>(t.n + 1));
         for (const AcGePoint3d& p : elevation) EXPECT_NEAR(p.y, c.elevationY, 1e-9);
@@ -139,8 +140,8 @@ TEST_F(TieBeamViewsTest, ThreeColumnsTwoBaysAndTheInnerPilesArcs) {
     TieBeamRebarRecord r = Beam();
     r.nc = 3;
     const TieBeamLayout t = ComputeTieBeamLayout(r);
-    DrawTieBeamElevation(r, t);
-    DrawTieBeamPlan(r, t);
+    DrawTieBeamElevation(r, t, g_DrawingParameters);
+    DrawTieBeamPlan(r, t, g_DrawingParameters);
     const std::string chain = std::to_string(t.n) + "×20";
     EXPECT_EQ(Dimensions("LM_1", chain), 2);
     EXPECT_EQ(Dimensions("PM_1", chain), 2);
@@ -168,7 +169,7 @@ TEST_F(TieBeamViewsTest, ThreeColumnsTwoBaysAndTheInnerPilesArcs) {
 TEST_F(TieBeamViewsTest, TheSectionShowsEveryMainBarOnceAndTheStirrupOutsideThem) {
     const TieBeamRebarRecord r = Beam();
     const TieBeamLayout t = ComputeTieBeamLayout(r);
-    DrawTieBeamSection(r, t);
+    DrawTieBeamSection(r, t, g_DrawingParameters);
     int dots = 0;
     for (const Seen& s : Drawn("CM_1")) {
         dots += s.layer == "钢筋" && (s.kind == "circle" || (s.kind == "polyline" && s.closed && s.points.size() < 4));
