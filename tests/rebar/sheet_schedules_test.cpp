@@ -263,9 +263,10 @@ std::string Format(double v) {
 bool UnitWeightOf(const std::string& mark, double* unit) {
     if (mark.size() < 2 || (mark[0] != '^' && mark[0] != '&')) return false;
     const double d = std::atof(mark.c_str() + 1);
-    const RebarSpecRow& spec = FindRebarSpec(d, mark[0] == '&' ? 1 : 0);
-    if (spec.diameter != d) return false;
-    *unit = spec.unitWeight;
+    const int kind = mark[0] == '&' ? 1 : 0;
+    // The table answers a bar it lacks with its first row, the plain 6 mm bar: no weight to check.
+    if (FindRebarRow(d, kind) == 0 && !(d == 6 && kind == 0)) return false;
+    *unit = GetRebarUnitWeight(d, kind);
     return true;
 }
 
