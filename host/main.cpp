@@ -10,7 +10,7 @@
 #include <memory>
 #include "host/test_commands.h"
 #include "frame/frame_install.h"
-#include "shell/app/application.h"
+#include "app/application.h"
 #include "host/drawing.h"
 #include "platform/dao/database.h"
 #include "platform/ed/command_line.h"

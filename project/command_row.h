@@ -1,6 +1,6 @@
 // A command a folder implements: its global name and its handler. Each folder that implements
 // commands lists its rows in its commands.cpp; the application entry joins them with the
-// registration table of every command (shell/app/command_table.cpp).
+// registration table of every command (app/command_table.cpp).
 #pragma once
 #include "platform/rx/command_stack.h"
 

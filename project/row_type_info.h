@@ -1,5 +1,5 @@
 // A declared row type as the schema sees it: its name, its table and each column with the kind of
-// member it fills. The program's row types are registered in one list (shell/app/row_types.h), which
+// member it fills. The program's row types are registered in one list (app/row_types.h), which
 // a test holds against the project schema.
 #pragma once
 #include <vector>

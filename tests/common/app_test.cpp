@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dao/make_project.h"
-#include "shell/app/application_state.h"
+#include "app/application_state.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 

@@ -7,7 +7,7 @@
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/sysvar.h"
-#include "tests/drafting/commands/curve_commands_fixture.h"
+#include "tests/commands/drafting/curve_commands_fixture.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/make_project.h"
 #include "platform/text/encoding.h"
-#include "shell/app/command_table.h"
+#include "app/command_table.h"
 
 namespace {
 

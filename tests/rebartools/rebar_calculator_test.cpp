@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ed/acad_frame.h"
-#include "shell/app/application.h"
+#include "app/application.h"
 #include "tests/common/app_test.h"
 
 namespace {

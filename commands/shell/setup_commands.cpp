@@ -1,0 +1,98 @@
+// The set-up commands; the drawing-control dialogs are the menu window's shared dialogs.
+#include "commands/shell/setup_commands.h"
+
+#include "draw/drawing_records.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "frame/drafting_settings_dialogs.h"
+#include "frame/drawing_control_dialog.h"
+#include "platform/ed/command_line.h"
+#include "platform/ed/editor_input.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/afxwin.h"
+#include "project/vocabulary.h"
+#include "shell/drawing_setup.h"
+#include "shell/drawing_state.h"
+#include "project/drawing_context.h"
+#include "project/module_resources.h"
+#include "project/project_database.h"
+#include "project/registry_settings.h"
+#include "shell/sheet_frame.h"
+#include "route/state_tables.h"
+
+namespace {
+
+// On the project open as the command starts.
+int ShowDrawingControl(const CString& drawingType) {
+    CDrawingControlDialog dialog(g_ProjectDatabase, drawingType, nullptr);
+    return static_cast<int>(dialog.DoModal());
+}
+
+void Zoom() {
+    acedCommand(RTSTR, "_zoom", RTSTR, "e", RTNONE);
+    acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
+}
+
+// The steps of TK: the frame at a picked lower-left corner, turned into the sheet block "Breadth".
+void PlaceSheetFrame(const DrawingParameters& dp) {
+    AcGePoint3d stored(0, 0, 0);
+    LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "Breadth", &stored);
+    double sum = stored.x + stored.y;
+    AcGePoint3d offered = sum > 1e-20 && sum < 1e20 ? stored : AcGePoint3d(0, -1000, 0);
+    CString prompt;
+    prompt.Format("\n定位图幅左下角点<%lf,%lf>:", offered.x, offered.y);
+    ads_point picked;
+    AcGePoint3d corner = offered;
+    if (acedGetPoint(nullptr, prompt, picked) == RTNORM) corner = AcGePoint3d(picked[0], picked[1], 0);
+    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
+    DrawSheetFrame(g_ProjectDatabase, corner, name, dp);
+    ConvertGroupToBlock("Breadth", corner);
+    AddToNamedGroup(InsertSheetBlock("Breadth", corner), "Breadth");
+    Zoom();
+}
+
+}  // namespace
+
+void Init() {
+    ShowWindow(adsw_acadMainWnd(), SW_MAXIMIZE);
+    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
+    if (type == kInteractiveRebarDrawingType) {
+        InitSteel();
+        return;
+    }
+    ModuleResourceScope resources;
+    if (ShowDrawingControl(type) == IDOK) LoadDrawingState();
+}
+
+void InitSteel() {
+    if (!g_ProjectDatabase) {
+        AfxMessageBox("若仅绘制交互式钢筋图，请打开任意工程项目。", MB_OK);
+        return;
+    }
+    ModuleResourceScope resources;
+    if (ShowDrawingControl(kInteractiveRebarDrawingType) != IDOK) return;
+    LoadDrawingState();
+    EraseLayerEntities("图框");
+    PlaceSheetFrame(CommandContext().parameters);  // the parameters the set-up left
+    if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) g_RebarDrawDefaults = DefaultRebarDrawDefaults();
+}
+
+void SetPara() {
+    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
+    ModuleResourceScope resources;
+    if (type == kInteractiveRebarDrawingType) {
+        CRebarDrawingControlDialog dialog(nullptr);
+        dialog.DoModal();
+    } else {
+        CGeneralDrawingControlDialog dialog(nullptr);
+        dialog.DoModal();
+    }
+}
+
+void TK() { PlaceSheetFrame(CommandContext().parameters); }
+
+void Reset() {
+    ResetSheetFrame(ReadRegistryString(kCurrentDrawing, kDrawingNameValue), CommandContext().parameters);
+    Zoom();
+}
