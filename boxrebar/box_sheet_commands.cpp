@@ -36,7 +36,7 @@ const BoxSheetRow kSheets[] = {
     {"DRAWBOXSTEELYYL", 4, false, ChooseBoxTendonGirder, true, GirderRowRead::Tendons, true, 1, 2, {3, 4, 7}},
 };
 
-const BoxSheetRow& RowOf(BoxSheet sheet) { return kSheets[static_cast<int>(sheet)]; }
+const BoxSheetRow& SheetRowOf(BoxSheet sheet) { return kSheets[static_cast<int>(sheet)]; }
 
 // The status-bar meter "绘图中…" from 1 to 10, taken down on every way out.
 class ProgressMeter {
@@ -144,11 +144,11 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
 }  // namespace
 
 bool DrawBoxGirderViews(CDaoDatabase* project, const DrawingParameters& style, BoxSheet sheet, int first, int last) {
-    return DrawGirderViews(project, style, RowOf(sheet), first, last, ProgressMeter(false));
+    return DrawGirderViews(project, style, SheetRowOf(sheet), first, last, ProgressMeter(false));
 }
 
 void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
-    const BoxSheetRow& row = RowOf(sheet);
+    const BoxSheetRow& row = SheetRowOf(sheet);
     if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
     int first = -1, last = -1;
     row.choose(context.project, &first, &last);
