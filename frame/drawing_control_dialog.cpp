@@ -22,6 +22,7 @@
 #include "project/project_file.h"
 #include "project/project_writes.h"
 #include "project/registry_settings.h"
+#include "platform/ed/print.h"
 
 BEGIN_MESSAGE_MAP(CDrawingControlDialog, CDialog)
     ON_CONTROL_RANGE(CBN_DROPDOWN, 1112, 1124, OnStyleDropDown)
@@ -57,6 +58,20 @@ bool Lists(const CString& rowType, const CString& drawingType) {
     if (drawingType == kGeneralDrawingType)
         return rowType == kGeneralDrawingType || rowType == kSuperstructureGeneralDrawingType || rowType == kSubstructureGeneralDrawingType;
     return rowType == kInteractiveRebarDrawingType;
+}
+
+// The drawings a dialog of that type offers, as the note of an empty list names them.
+const char* ListedDrawings(const CString& drawingType) {
+    if (drawingType == kLayoutDrawingType || drawingType == kParametricRebarDrawingType) return drawingType;
+    if (drawingType == kGeneralDrawingType) return "一般构造图(上构、下构)";
+    return kInteractiveRebarDrawingType;
+}
+
+// An empty name list looks like a fault at a terminal: say where the names come from and that a
+// typed name makes a new drawing.
+void SayNoDrawingsListed(const CString& drawingType) {
+    acutPrintf("\n当前图名取自项目的图形布置信息表中的%s，该表中没有：请键入新图名，确定后加入该表。\n",
+               ListedDrawings(drawingType));
 }
 
 void ReleaseDatabase(CDaoDatabase*& db) {
@@ -158,6 +173,7 @@ BOOL CDrawingControlDialog::OnInitDialog() {
         if (Lists(row->DrawingType, m_drawingType) && m_names.FindStringExact(-1, row->DrawingName) < 0)
             m_names.AddString(row->DrawingName);
     }
+    if (m_names.GetCount() == 0) SayNoDrawingsListed(m_drawingType);
     m_names.SelectString(-1, current);
     m_sheetSize = SelectedText(m_sheets);
     UpdateData(FALSE);

@@ -36,8 +36,8 @@ cp examples/demo.kvt out/demo-layout-plan.kvt
 # round the bridge, and two distances written to out/distances.txt.
 cp out/layout-plan.dxf out/layout-clip.dxf
 rm -rf out/home-clip out/distances.txt
-"$travenna" --home out/home-clip --drawing out/layout-clip.dxf --script examples/drafting_clip.scr \
-  --save out/layout-clip.dxf --svg out/layout-clip.svg
+(cd out && "$travenna" --home home-clip --drawing layout-clip.dxf --script ../examples/drafting_clip.scr \
+  --save layout-clip.dxf --svg layout-clip.svg)
 # Stake and coordinate queries on the demo route; their result files are written beside the drawing.
 cp examples/demo.kvt out/demo-route.kvt
 (cd out && "$travenna" --home home --project demo-route.kvt --script ../examples/route_queries.scr \
@@ -91,9 +91,9 @@ cp examples/demo.kvt out/demo-tendons.kvt
 rm -rf out/home-box
 "$travenna" --home out/home-box --project out/demo-tendons.kvt --script examples/box_tendons.scr \
   --save out/box-tendons.dxf --svg out/box-tendons.svg
-# The tendon sheets of the middle T-beam (YYLHT, YYLDWJ) and of the inverted-T pier cap (MLGJ21), each
-# on a copy of the project (Init names a drawing of its own).
-for sheet in tbeam-tendons tbeam-tendon-bars cap-tendons; do
+# The tendon sheets of the middle T-beam (YYLHT, YYLDWJ) and of the inverted-T, T-section and
+# single-column pier caps (MLGJ21, MLGJ31, DZMLYYL), each on a copy of the project (Init names a drawing of its own).
+for sheet in tbeam-tendons tbeam-tendon-bars cap-tendons t-cap-tendons single-column-cap-tendons; do
   cp examples/demo.kvt "out/demo-$sheet.kvt"
   rm -rf out/home-tendons
   "$travenna" --home out/home-tendons --project "out/demo-$sheet.kvt" --script "examples/${sheet//-/_}.scr" \

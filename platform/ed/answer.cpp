@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "platform/ed/command_line.h"
 #include "platform/ge/measure.h"
 #include "platform/input/window_action.h"
 #include "platform/rx/names.h"
@@ -105,7 +106,11 @@ Answer nextAnswer(std::string_view prompt) {
     else a.kind = a.text.empty() ? Answer::Enter : Answer::Line;
     // A terminal echoes what the person types; everything else is echoed here.
     if (echoOn()) {
-        if (a.kind == Answer::Cancel) show("*Cancel*\n");
+        // A Ctrl+C the program typed ahead that cancels a request of a running command is no
+        // Escape of the person's: say whose it is.
+        if (a.kind == Answer::Cancel && line->source == "typed ahead" && !activeCommand().empty())
+            show("*Cancel* (a Ctrl+C the program typed ahead)\n");
+        else if (a.kind == Answer::Cancel) show("*Cancel*\n");
         else if (line->source != "terminal") show(a.text + "\n");
     }
     return a;

@@ -6,13 +6,15 @@
 The run has a temporary folder of its own, removed at the end; "{dir}" in ARGS names it. With
 --project the demo project is made there first ({dir}/demo.kvt) from the SQL file; with --in-folder
 the program runs in that folder. The run passes when the program ends with status 0 and its
-transcript (standard output, the folder written as "{dir}") is the expected file, line for line;
+transcript (standard output, the folder written as "{dir}", the folder of another such run, which a
+drawing made by it names, as "{other run}") is the expected file, line for line;
 otherwise the differences are shown. TRAVENNA_UPDATE_TRANSCRIPTS=1 writes the transcript into the
 expected file instead (read the difference before committing it).
 """
 import argparse
 import difflib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -40,6 +42,8 @@ def main():
         command = [opts.travenna] + [a.replace("{dir}", folder) for a in args]
         run = subprocess.run(command, capture_output=True, cwd=folder if opts.in_folder else None)
         transcript = run.stdout.decode("utf-8", errors="replace").replace(folder, "{dir}")
+        other = re.escape(os.path.join(tempfile.gettempdir(), "travenna-script-")) + r"[A-Za-z0-9_]+"
+        transcript = re.sub(other, "{other run}", transcript)
         errors = run.stderr.decode("utf-8", errors="replace")
     finally:
         shutil.rmtree(folder, ignore_errors=True)

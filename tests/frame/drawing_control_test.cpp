@@ -110,6 +110,28 @@ TEST_F(DrawingControlTest, TheCurrentDrawingsRowGivesTheScales) {
     EXPECT_EQ(Row("桥型布置图").sheet, "A2");
 }
 
+// The names come from the project's drawings of the dialog's family; when it has none, the person
+// is told where they come from and that a typed name makes one.
+TEST_F(DrawingControlTest, AnEmptyNameListSaysWhereTheNamesComeFrom) {
+    const struct {
+        const char* type;
+        const char* note;  // a part of the note, or null: no note
+    } cases[] = {
+        {"桥型布置图", nullptr},
+        {"交互式钢筋图", "图形布置信息表中的交互式钢筋图，该表中没有：请键入新图名"},
+        {"一般构造图", "图形布置信息表中的一般构造图(上构、下构)，该表中没有"},
+    };
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const size_t before = Transcript().size();
+        Run(c.type, "@dialog CANCEL");
+        const std::string shown = Transcript().substr(before);
+        if (c.note) EXPECT_NE(shown.find(c.note), std::string::npos) << shown;
+        else EXPECT_EQ(shown.find("当前图名取自"), std::string::npos) << shown;
+    }
+}
+
 TEST_F(DrawingControlTest, CancelWritesNothingButKeepsTheStyleChoice) {
     OpenProjectOf(Rows("整体式", "左半桥"), true);
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");

@@ -231,6 +231,41 @@ TEST_F(Host, AtATerminalEnterEndsOnlyACommandAndAChangedDrawingIsOfferedBeforeIt
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos) << "the line drawn is in the file";
 }
 
+// At a terminal, the first dialog of a new drawing on a project without rebar drawings says where
+// its names come from and refuses OK until one is typed; the frame prompt after it, cancelled by the
+// Ctrl+C the drawing's load typed ahead, says so and where the frame went.
+TEST_F(Host, AtATerminalTheFirstDialogSaysWhereItsNamesComeFromAndTheSkippedFramePromptWhy) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    const fs::path project = dir / "demo.kvt";
+    const std::string make = std::string(TRAVENNA_EXE) + " --make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " +
+                             project.string() + " > /dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    PtySession pty({TRAVENNA_EXE, "--home", (dir / "home").string(), "--project", project.string()});
+    ASSERT_TRUE(pty.started());
+    const struct {
+        const char* keys;
+        const char* then;
+    } steps[] = {
+        // 当前图名取自项目的图形布置信息表中的交互式钢筋图，该表中没有：请键入新图名
+        {"", "\xe5\xbd\x93\xe5\x89\x8d\xe5\x9b\xbe\xe5\x90\x8d\xe5\x8f\x96\xe8\x87\xaa"},
+        {"", "@dialog "},
+        {"OK\r", "\xe8\xaf\xb7\xe9\x80\x89\xe6\x8b\xa9\xe5\xbd\x93\xe5\x89\x8d\xe5\x9b\xbe\xe5\x90\x8d"},  // 请选择当前图名
+        {"\r", "@dialog "},  // the message box's OK; the dialog asks again
+        {"1188=\xe9\x92\xa2\xe7\xad\x8b\xe5\x9b\xbe OK\r", "*Cancel* (a Ctrl+C the program typed ahead)"},  // 钢筋图
+        {"", "<0,-1000>"},  // 图框放在缺省的左下角点<0,-1000>
+        {"", "Command: "},
+    };
+    for (const auto& s : steps) {
+        pty.type(s.keys);
+        ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+    }
+    pty.type("\x04");  // the end; the drawing's save question is answered No
+    ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;
+    pty.type("n\r");
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
+}
+
 TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
     const fs::path dir = testDir();
     const std::string scr = script("save.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + (dir / "a.dwg").string() +
