@@ -144,6 +144,13 @@ cp examples/demo.kvt out/demo-rebar.kvt
 rm -rf out/home-rebar
 "$travenna" --home out/home-rebar --project out/demo-rebar.kvt --script examples/rebar_tools.scr \
   --save out/rebar-tools.dxf --svg out/rebar-tools.svg
+# The other bar shapes of the rebar tools on a rebar drawing of their own: L-bars, bent-up bars of
+# three kinds, closed and open bars round chamfered and triangular sections, a hoop through point
+# bars, the label tool bar's ring and star labels, and unequal bars copied up a wing wall.
+cp examples/demo.kvt out/demo-rebar-shapes.kvt
+rm -rf out/home-rebar-shapes
+"$travenna" --home out/home-rebar-shapes --project out/demo-rebar-shapes.kvt --script examples/rebar_shapes.scr \
+  --save out/rebar-shapes.dxf --svg out/rebar-shapes.svg
 # The notes, title, text and line-width tools by hand on a rebar drawing of a copy of the demo project:
 # a pile cap's outlines titled, bar counts corrected, summed, multiplied and lined up, the outlines
 # widened, the notes written and extended.
@@ -159,4 +166,4 @@ rm -rf out/home-tables
 (cd examples && "$travenna" --home ../out/home-tables --project ../out/demo-tables.kvt --script drafting_tables.scr \
   --save ../out/drafting-tables.dxf --svg ../out/drafting-tables.svg)
 echo "demo: wrote out/demo.dxf, out/demo.svg, out/layout.dxf, out/layout-elements.dxf, out/layout-plan.dxf, out/layout-clip.dxf, out/distances.txt, out/route-queries.dxf, the query" \
-  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/single-column-cap-rebar.dxf, out/cap-solids.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"
+  "result files, out/drafting-symbols.dxf, out/host-editing.dxf, out/girder-views.dxf, out/member-sheet-*.dxf, out/box-lines.dxf, out/box-top-rebar.dxf, out/box-bottom-rebar.dxf, out/box-web-rebar.dxf, out/box-tendons.dxf, out/tbeam-tendons.dxf, out/tbeam-tendon-bars.dxf, out/cap-tendons.dxf, out/t-cap-tendons.dxf, out/single-column-cap-tendons.dxf, out/diaphragm-rebar.dxf, out/pile-rebar.dxf, out/column-rebar.dxf, out/tie-beam-rebar.dxf, out/pile-cap-rebar.dxf, out/footing-rebar.dxf, out/cap-beam-rebar.dxf, out/t-cap-beam-rebar.dxf, out/single-column-cap-rebar.dxf, out/cap-solids.dxf, out/cap-invt-rebar.dxf, out/ear-wall-rebar.dxf, out/back-wall-rebar.dxf, out/approach-slab-rebar.dxf, out/slab-views.dxf, out/rebar-tools.dxf, out/rebar-shapes.dxf, out/drafting-texts.dxf and out/drafting-tables.dxf in out/"
