@@ -48,7 +48,7 @@ void PlaceSheetFrame(const DrawingParameters& dp) {
     if (got == RTNORM) corner = AcGePoint3d(picked[0], picked[1], 0);
     // A cancel draws the frame all the same: say where, so that a cancel nobody saw (the Ctrl+C a
     // new drawing's load types after its Init) is not taken for a frame placed by hand.
-    if (got == RTCAN) acutPrintf("\n定位已取消，图框放在缺省的左下角点<%g,%g>；TK 可重新放置图框。\n", corner.x, corner.y);
+    if (got == RTCAN) acutPrintf("\n定位已取消，图框放在缺省的左下角点<%lf,%lf>；TK 可重新放置图框。\n", corner.x, corner.y);
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     DrawSheetFrame(g_ProjectDatabase, corner, name, dp);
     ConvertGroupToBlock("Breadth", corner);

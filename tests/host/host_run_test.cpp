@@ -253,7 +253,7 @@ TEST_F(Host, AtATerminalTheFirstDialogSaysWhereItsNamesComeFromAndTheSkippedFram
         {"OK\r", "\xe8\xaf\xb7\xe9\x80\x89\xe6\x8b\xa9\xe5\xbd\x93\xe5\x89\x8d\xe5\x9b\xbe\xe5\x90\x8d"},  // 请选择当前图名
         {"\r", "@dialog "},  // the message box's OK; the dialog asks again
         {"1188=\xe9\x92\xa2\xe7\xad\x8b\xe5\x9b\xbe OK\r", "*Cancel* (a Ctrl+C the program typed ahead)"},  // 钢筋图
-        {"", "<0,-1000>"},  // 图框放在缺省的左下角点<0,-1000>
+        {"", "<0.000000,-1000.000000>\xef\xbc\x9bTK"},  // 图框放在缺省的左下角点<...>；TK 可重新放置图框
         {"", "Command: "},
     };
     for (const auto& s : steps) {
