@@ -54,10 +54,10 @@ void CBoxGirderRebarDrawer::DrawBoxRebarSchedule(bool stackedMarks) {
     std::string notes = "4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n"
                         "6.横向钢筋端头中心距混凝土表面2cm。";
     if (stackedMarks) notes += "\n7.骨架大样中上下并列的编号依次为左起各腹板钢筋。";
-    DrawRebarDetailsAndTables(notes.c_str());
+    DrawRebarDetailsAndTables(notes.c_str(), Style.SymbolScale);
 }
 
-void DrawRebarDetailsAndTables(const char* sheetNotes) {
+void DrawRebarDetailsAndTables(const char* sheetNotes, double symbolScale) {
     ScopedCurrentLayer keepLayer("钢筋");
     SetLayerState(kDetailShapeLayer, true, false, false);
     const std::vector<RebarBar> stored = ReadAllRebarBars();
@@ -68,7 +68,7 @@ void DrawRebarDetailsAndTables(const char* sheetNotes) {
         acutPrintf("\n请选择%s号钢筋大样的放置位置:", bar.number.c_str());
         const double width = GetRebarOuterDiameter(bar.diameter, static_cast<int>(bar.kind)) * 0.1;
         const CString group = "STEEL_" + CString(bar.number.c_str()) + "_STYLEOBJECT";
-        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width);
+        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width, symbolScale);
         if (!jig.m_valid) continue;  // the jig has said that the reference is missing
         EraseNamedGroup(group);
         if (!jig.AppendRebarDetailAt(bar.shape)) break;

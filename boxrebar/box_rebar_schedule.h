@@ -6,5 +6,5 @@
 // summed by diameter mark in its order; rebar/bar_sheet.h) and the notes, all at the origin. The
 // notes say the units, that a bar's length is its cut length (the bends' deductions off, the hooks
 // and laps its detail shows in it) and then, from note 4 on, the sheet's own words on what its covers
-// are measured to.
-void DrawRebarDetailsAndTables(const char* sheetNotes);
+// are measured to. The details' segment lengths stand off their segments by the symbol scale given.
+void DrawRebarDetailsAndTables(const char* sheetNotes, double symbolScale);

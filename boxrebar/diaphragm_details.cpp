@@ -198,6 +198,7 @@ void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {
 
 void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule() {
     DrawRebarDetailsAndTables("4.侧面保护层厚度为箍筋中心至混凝土表面的距离。\n"
-                              "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。");
+                              "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。",
+                              Style.SymbolScale);
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }

@@ -38,4 +38,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     CloseCapBeamSheet(context, bars, file, kCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ1"]);
 }
 
-void MLGJ1() { DrawCapBeamRebarSheet(CommandContext(), PlaceBarDetail); }
+void MLGJ1() {
+    const DrawingContext context = CommandContext();
+    DrawCapBeamRebarSheet(context, DetailPlacer(context.parameters));
+}

@@ -61,4 +61,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
     CloseCapBeamSheet(context, bars, file, kInvtCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ22"]);
 }
 
-void MLGJ22() { DrawInvtCapBeamRebarSheet(CommandContext(), PlaceBarDetail); }
+void MLGJ22() {
+    const DrawingContext context = CommandContext();
+    DrawInvtCapBeamRebarSheet(context, DetailPlacer(context.parameters));
+}

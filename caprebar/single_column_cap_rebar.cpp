@@ -14,8 +14,8 @@ const MemberRebarTexts kSingleColumnCapTexts = {
     "", "绘独柱墩帽梁钢筋构造图", "\n没有建立独柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",
     "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
 
-bool PlaceWideBarDetail(const RebarBar& bar, PlacedDetail& detail) {
-    return PlaceBarDetailOfWidth(bar, OuterDiameter(bar) * 0.1, detail);
+bool PlaceWideBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail) {
+    return PlaceBarDetailOfWidth(bar, style, OuterDiameter(bar) * 0.1, detail);
 }
 
 void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
@@ -43,5 +43,9 @@ void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetai
 }
 
 void DZMLGJ() {
-    DrawSingleColumnCapRebarSheet(CommandContext(), PlaceWideBarDetail);
+    const DrawingContext context = CommandContext();
+    const DrawingParameters style = context.parameters;
+    DrawSingleColumnCapRebarSheet(context, [style](const RebarBar& bar, PlacedDetail& detail) {
+        return PlaceWideBarDetail(bar, style, detail);
+    });
 }

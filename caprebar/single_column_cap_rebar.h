@@ -42,8 +42,9 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run);
 void DrawSingleColumnCapSection(SingleColumnCapRun& run);
 void DrawSingleColumnCapCageViews(SingleColumnCapRun& run);
 
-// The details as wide as their bars (PlaceBarDetailOfWidth), as the command places them.
-bool PlaceWideBarDetail(const RebarBar& bar, PlacedDetail& detail);
+// The details as wide as their bars (PlaceBarDetailOfWidth) in the style given, as the command
+// places them.
+bool PlaceWideBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail);
 // The whole drawing on the current drawing, each detail placed by `place`.
 void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);
 void DZMLGJ();

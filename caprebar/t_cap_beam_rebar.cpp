@@ -52,4 +52,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
     CloseCapBeamSheet(context, bars, file, kTCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ32"]);
 }
 
-void MLGJ32() { DrawTCapBeamRebarSheet(CommandContext(), PlaceBarDetail); }
+void MLGJ32() {
+    const DrawingContext context = CommandContext();
+    DrawTCapBeamRebarSheet(context, DetailPlacer(context.parameters));
+}

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "draw/rebar_store.h"
-#include "project/drawing_parameters.h"
 #include "rebar/bar_marks.h"
 #include "rebar/detail_placement.h"
 #include "rebar/rebar_store_bars.h"
@@ -86,10 +85,11 @@ RebarBar MeasuredBar(int number, int grade, double diameter, long count, double 
     return bar;
 }
 
-bool PlaceBarDetailOfWidth(const RebarBar& bar, double width, PlacedDetail& detail) {
+bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, double width, PlacedDetail& detail) {
     if (bar.hoopRadius > 0) {
         AcGePoint3d centre(0, 0, 0);
-        if (!DrawHoopDetail(&centre, bar.hoopRadius, bar.hoopStep, LabelOf(bar), detail.group, RecorderOf(bar)))
+        if (!DrawHoopDetail(&centre, bar.hoopRadius, bar.hoopStep, style.ThickLineWidth, style.DimTextStyle, LabelOf(bar),
+                            detail.group, RecorderOf(bar)))
             return false;
         detail.points = {centre};
         return true;
@@ -99,8 +99,12 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, double width, PlacedDetail& deta
                               detail.group, RecorderOf(bar));
 }
 
-bool PlaceBarDetail(const RebarBar& bar, PlacedDetail& detail) {
-    return PlaceBarDetailOfWidth(bar, g_DrawingParameters.ThickLineWidth, detail);
+bool PlaceBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail) {
+    return PlaceBarDetailOfWidth(bar, style, style.ThickLineWidth, detail);
+}
+
+BarDetailPlacer DetailPlacer(const DrawingParameters& style) {
+    return [style](const RebarBar& bar, PlacedDetail& detail) { return PlaceBarDetail(bar, style, detail); };
 }
 
 std::string DetailGroupOf(const RebarBar& bar) { return "STEEL_" + bar.number + "_STYLEOBJECT"; }

@@ -18,6 +18,7 @@
 #include "draw/rebar_data_table.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "rebar/bar.h"
 #include "rebar/schedule.h"
 
@@ -61,13 +62,16 @@ struct PlacedDetail {
 using BarDetailPlacer = std::function<bool(const RebarBar& bar, PlacedDetail& detail)>;
 // The drawing's own placer: "\n请定位第%d号钢筋大样基点:" is printed and nothing asked; the bar's
 // points moved so that the first stands at the origin, its hooks added, drawn as one polyline in the
-// thick line width on layer 钢筋 (a hoop: a ring whose leftmost point is the origin, dimensioned
-// across 2 h below it, with the diameters of the hoops it stands for when they grow); the label at the
-// middle of the drawn points (a hoop: at its rightmost point); the bar's basis record under its number
-// and the detail's handle as its detail reference. A polyline bar of fewer than two points is refused.
-bool PlaceBarDetail(const RebarBar& bar, PlacedDetail& detail);
+// style's thick line width on layer 钢筋 (a hoop: a ring whose leftmost point is the origin,
+// dimensioned across 2 h below it in the style's dimension text style, with the diameters of the hoops
+// it stands for when they grow); the label at the middle of the drawn points (a hoop: at its rightmost
+// point); the bar's basis record under its number and the detail's handle as its detail reference. A
+// polyline bar of fewer than two points is refused.
+bool PlaceBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail);
 // The same drawn in the width given (the single-column cap beam's details, as wide as their bars).
-bool PlaceBarDetailOfWidth(const RebarBar& bar, double width, PlacedDetail& detail);
+bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, double width, PlacedDetail& detail);
+// PlaceBarDetail in the style given, as the placer PlaceDetails takes.
+BarDetailPlacer DetailPlacer(const DrawingParameters& style);
 // What a sheet adds to a detail once it stands (the pitches of a spiral), drawn before the next bar.
 using DetailFinish = std::function<void(const RebarBar& bar, const PlacedDetail& detail)>;
 
@@ -77,7 +81,7 @@ std::string DetailGroupOf(const RebarBar& bar);
 // length labels reading from left to right or from bottom to top (on layer 注释, h beside the segment,
 // the measured length where a label has no text), then what `finish` adds. False at the first bar the
 // placer refuses: the sheet ends there, keeping what it drew.
-bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& place = PlaceBarDetail,
+bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& place,
                   const DetailFinish& finish = {},
                   const std::function<std::string(const RebarBar&)>& groupOf = {});
 

@@ -6,7 +6,6 @@
 #include "rebar/count_label.h"
 #include "rebar/label_preview.h"
 #include "rebar/rebar_state.h"
-#include "project/drawing_parameters.h"
 
 namespace {
 
@@ -25,15 +24,17 @@ AcEdJig::DragStatus SamplePoint(AcEdJig& jig, AcGePoint3d& point, const AcGePoin
 
 }  // namespace
 
-CRebarPolylineJig::CRebarPolylineJig(const AcGePoint3dArray& points, const double* bulges)
-    : m_points(points), m_bulges(points.size(), 0.0), m_base(points.empty() ? AcGePoint3d() : points.first()) {
+CRebarPolylineJig::CRebarPolylineJig(const AcGePoint3dArray& points, double width, const double* bulges)
+    : m_points(points), m_bulges(points.size(), 0.0), m_base(points.empty() ? AcGePoint3d() : points.first()),
+      m_width(width) {
     if (bulges) m_bulges.assign(bulges, bulges + points.size());
 }
 
-CRebarPolylineJig::CRebarPolylineJig(AcGePoint3d centre, double radius)
+CRebarPolylineJig::CRebarPolylineJig(AcGePoint3d centre, double radius, double width)
     : CRebarPolylineJig(AcGePoint3dArray{AcGePoint3d(centre.x - radius, centre.y, 0),
                                          AcGePoint3d(centre.x + radius, centre.y, 0),
-                                         AcGePoint3d(centre.x - radius, centre.y, 0)}) {
+                                         AcGePoint3d(centre.x - radius, centre.y, 0)},
+                        width) {
     m_bulges.assign(3, 1.0);
 }
 
@@ -43,7 +44,7 @@ int CRebarPolylineJig::BuildPolyline() {
     m_polyline = std::make_unique<AcDbPolyline>(static_cast<unsigned>(m_points.size()));
     for (unsigned i = 0; i < m_points.size(); ++i)
         m_polyline->addVertexAt(i, AcGePoint2d(m_points[i].x, m_points[i].y), m_bulges[i], -1, -1);
-    m_polyline->setConstantWidth(g_DrawingParameters.ThickLineWidth);
+    m_polyline->setConstantWidth(m_width);
     m_current = AcGePoint3d(0, 0, 0);
     update();
     return 1;

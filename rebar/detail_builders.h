@@ -16,14 +16,14 @@ class CSteelAttribute;
 
 class CRebarPolylineJig : public AcEdJig {
 public:
-    // The points and their bulges (null: all 0).
-    CRebarPolylineJig(const AcGePoint3dArray& points, const double* bulges = nullptr);
+    // The points and their bulges (null: all 0), drawn in the line width given.
+    CRebarPolylineJig(const AcGePoint3dArray& points, double width, const double* bulges = nullptr);
     // A bar seen end-on, a ring of two half circles: (cx - r, cy), (cx + r, cy), (cx - r, cy),
     // bulges 1 (not marked closed).
-    CRebarPolylineJig(AcGePoint3d centre, double radius);
+    CRebarPolylineJig(AcGePoint3d centre, double radius, double width);
     ~CRebarPolylineJig() override;
 
-    // Builds the polyline (constant width: the drawing's thick line width) and moves the shape so
+    // Builds the polyline (constant width: the width given) and moves the shape so
     // that its first point is the origin; the points then hold the moved shape, the bulges are
     // unchanged. The polyline never reaches the drawing. 1.
     int BuildPolyline();
@@ -38,6 +38,7 @@ public:
     AcGePoint3d m_base;
 
 private:
+    double m_width = 0;
     std::unique_ptr<AcDbPolyline> m_polyline;
 };
 

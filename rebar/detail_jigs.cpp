@@ -39,9 +39,9 @@ bool IsPolyline(AcDbObjectId id) {
 }  // namespace
 
 CRebarDetailJig::CRebarDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base, const char* group,
-                                 double width)
+                                 double width, double symbolScale)
     : m_number(number ? number : ""), m_bar(bar), m_base(base), m_current(base), m_width(width),
-      m_group(group ? group : "") {}
+      m_symbolScale(symbolScale), m_group(group ? group : "") {}
 
 CRebarDetailJig::~CRebarDetailJig() = default;
 
@@ -93,8 +93,8 @@ void CRebarDetailJig::AppendShapeAndLabel() {
 }
 
 CRebarStyleDetailJig::CRebarStyleDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base,
-                                           const char* group, double width)
-    : CRebarDetailJig(number, bar, base, group, width) {
+                                           const char* group, double width, double symbolScale)
+    : CRebarDetailJig(number, bar, base, group, width, symbolScale) {
     int count = 0;
     auto missing = [this] {
         acutPrintf("\n 没有建立%s号大样！", m_number.c_str());
@@ -123,12 +123,12 @@ void CRebarStyleDetailJig::DragDetail() {
     m_shape->setConstantWidth(m_width);
     drag();
     AppendShapeAndLabel();
-    DrawRebarSegmentLengths(m_points.data(), static_cast<int>(m_points.size()), m_group.c_str());
+    DrawRebarSegmentLengths(m_points.data(), static_cast<int>(m_points.size()), m_group.c_str(), m_symbolScale);
 }
 
 CRebarReferenceDetailJig::CRebarReferenceDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base,
-                                                   const char* group, double width)
-    : CRebarDetailJig(number, bar, base, group, width) {
+                                                   const char* group, double width, double symbolScale)
+    : CRebarDetailJig(number, bar, base, group, width, symbolScale) {
     char *a = nullptr, *b = nullptr, *c = nullptr;
     const bool read = ReadRebarDetailReference(m_number.c_str(), &a, &b, &c);
     if (read) {
@@ -170,7 +170,7 @@ int CRebarReferenceDetailJig::Finish(int detailStyle) {
     // Outlines B and C, where given, hold the bar's other lengths.
     OpenedObject<AcDbPolyline> shape(m_shapeId, AcDb::kForRead), b(m_references[1], AcDb::kForRead),
         c(m_references[2], AcDb::kForRead);
-    DrawVariableRebarLengths(shape.get(), m_group.c_str(), b.get(), c.get());
+    DrawVariableRebarLengths(shape.get(), m_group.c_str(), b.get(), c.get(), m_symbolScale);
     return 1;
 }
 

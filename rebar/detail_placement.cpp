@@ -15,14 +15,10 @@
 #include "draw/plane_geometry.h"
 #include "draw/number_text.h"
 #include "draw/opened_object.h"
-#include "draw/rebar_store.h"
 #include "platform/db/text.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
-#include "project/drawing_parameters.h"
-#include "rebar/bar.h"
 #include "rebar/count_label.h"
-#include "rebar/rebar_store_bars.h"
 
 namespace {
 
@@ -44,32 +40,8 @@ void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const std::stri
     DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, group.c_str());
 }
 
-// The label of the long forms, whose grade is the mark kind, and their record: the stored kind is the
-// one the grade gives, so that a plain bar is not stored as ribbed.
-DetailLabelValues LongFormLabel(int number, int grade, int count, double diameter, double length) {
-    return {number, grade, diameter, length, count};
-}
-DetailRecorder LongFormRecorder(int number, int grade, int count, double diameter, double length) {
-    return [=](AcDbObjectId shape) {
-        RecordRebarBasis(number, diameter, static_cast<int>(KindOfGrade(grade)), grade, -1, length, count, -1, -1, 0);
-        WriteRebarDetailReference(std::to_string(number).c_str(), HandleText(shape).c_str(), nullptr, nullptr);
-    };
-}
-
 // How many points a hook of that angle adds: one leg, a U of two, or none.
 int HookPoints(double angle) { return angle == 180 ? 2 : (angle > 0 && angle < 180) ? 1 : 0; }
-
-int PlaceLongForm(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double width,
-                  double length, std::string& group, double startHook, double endHook) {
-    std::vector<AcGePoint3d> moved;
-    for (int i = 0; i < points.length(); ++i) moved.push_back(points[i]);
-    if (!DrawPolylineDetail(moved, diameter, startHook, endHook, width,
-                            LongFormLabel(number, grade, count, diameter, length), group,
-                            LongFormRecorder(number, grade, count, diameter, length)))
-        return 0;
-    for (std::size_t i = 0; i < moved.size(); ++i) points[static_cast<int>(i)] = moved[i];
-    return 1;
-}
 
 }  // namespace
 
@@ -114,22 +86,22 @@ bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, d
     return true;
 }
 
-bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const DetailLabelValues& label,
-                    std::string& group, const DetailRecorder& record) {
+bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, double ringWidth, const char* dimTextStyle,
+                    const DetailLabelValues& label, std::string& group, const DetailRecorder& record) {
     ScopedCurrentLayer layer("钢筋");
     StartDetail(label.number, group);
     const double h = AnnotationTextHeight();
     const AcGePoint3d p0(0, 0, 0), p1(2 * radius, 0, 0);
     centre->x = radius;
     centre->y = 0;
-    const AcDbObjectId ring = AddRebarRing(*centre, radius, group.c_str(), g_DrawingParameters.ThickLineWidth);
+    const AcDbObjectId ring = AddRebarRing(*centre, radius, group.c_str(), ringWidth);
     if (ring.isNull()) return false;
     record(ring);
 
     AcGePoint3d dimLine;
     PolarPoint(p0, -kHalfPi, 2 * h + radius, &dimLine);
     DimensionBuilder dimension;
-    const char* style = g_DrawingParameters.DimTextStyle;
+    const char* style = dimTextStyle;
     if (step == 0) {
         dimension.SetAll(p0, p1, dimLine, nullptr, style, group.c_str());
     } else {
@@ -170,40 +142,4 @@ void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& gi
     if (!label) return;
     label->setAlignmentPoint(label->alignmentPoint() + h * across);
     label->setRotation(label->rotation() + ge::kPiShort);
-}
-
-int PlaceRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
-                     std::string& group, double startHook, double endHook) {
-    return PlaceLongForm(points, number, grade, count, diameter, g_DrawingParameters.ThickLineWidth, length, group,
-                         startHook, endHook);
-}
-
-int PlaceCapBeamRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
-                            double width, double length, std::string& group, double startHook, double endHook) {
-    return PlaceLongForm(points, number, grade, count, diameter, width, length, group, startHook, endHook);
-}
-
-int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, int grade, int count,
-                                double diameter, double length, double step, std::string& group) {
-    return DrawHoopDetail(centre, radius, step, LongFormLabel(number, grade, count, diameter, length), group,
-                          LongFormRecorder(number, grade, count, diameter, length))
-               ? 1
-               : 0;
-}
-
-void RecordRebarBasis(int number, double diameter, int kind, int grade, int style, double length, int count,
-                      int startHook, int endHook, int lengthReduction) {
-    const std::string text = std::to_string(number);
-    RebarBasisRecord record;
-    record.number = const_cast<char*>(text.c_str());
-    record.diameter = static_cast<int>(diameter);
-    record.kind = kind;
-    record.grade = grade;
-    record.detailStyle = style;
-    record.length1 = record.length2 = record.length3 = length;
-    record.count = count;
-    record.startHook = startHook;
-    record.endHook = endHook;
-    record.lengthReduction = lengthReduction;
-    WriteRebarBasisRecord(number, text.c_str(), record);
 }

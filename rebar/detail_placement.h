@@ -3,12 +3,10 @@
 // origin (the sheet arrangement places it), with its hooks, labelled with count, grade, diameter,
 // length and number, and recorded in the drawing's rebar store under its number so that the schedule
 // lists it (the bar's own schedule row is in rebar/schedule.h, the cut length of a bent bar in
-// rebar/cut_length.h). The cap-beam drawings still call the long forms below with a bar's values.
+// rebar/cut_length.h).
 //
 // Lengths are drawing units (cm); diameters mm, also used as lengths for the hook legs of a detail
-// (a hook leg is 0.6 D long, a U-hook 0.4 D across). In the long forms grade 1 is the plain bar
-// ("^"), 2 the ribbed bar ("&"), stored with the kind its grade gives (KindOfGrade). h is the notes
-// text height.
+// (a hook leg is 0.6 D long, a U-hook 0.4 D across). h is the notes text height.
 #pragma once
 #include <functional>
 #include <string>
@@ -18,32 +16,6 @@
 #include "platform/ge/extents.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
-
-// The detail of a polyline bar. Hook angles in degrees, one per end: strictly between 0 and 180 one
-// leg turned that far counter-clockwise from the bar's outward direction, exactly 180 a U-hook,
-// anything else none. Prints "\n请定位第%d号钢筋大样基点:" and asks nothing: the points are moved so
-// that the first lies at the origin and handed back so (without the hook points), the polyline is
-// drawn in the thick line width on layer 钢筋 into the group (erased first; an empty name becomes
-// "N%d" of the number and is handed back), labelled at the middle of the drawn points (hook points
-// counted) and recorded. 1.
-int PlaceRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter, double length,
-                     std::string& group, double startHook, double endHook);
-// The same with the polyline drawn in the width given (the single-column cap beam's details).
-int PlaceCapBeamRebarDetail(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
-                            double width, double length, std::string& group, double startHook, double endHook);
-// The detail of a circular hoop: its leftmost point at the origin, its centre handed back through
-// `centre` (x and y), a horizontal dimension of its diameter 2 h below it, labelled at its rightmost
-// point and recorded. With a step, the hoop stands for `count` hoops whose diameters grow by the step
-// (2r - ((count - 1)/2 - i) × step): the dimension's text is a blank, the first count/2 diameters are
-// written h above its line and the others h below it; without a step the dimension shows its
-// measurement. 1; 0 when the hoop could not be drawn into its group (nothing is recorded).
-int PlaceDimensionedRebarDetail(AcGePoint3d* centre, double radius, int number, int grade, int count,
-                                double diameter, double length, double step, std::string& group);
-
-// Writes the basis record of the bar under the decimal text of its number (replacing one of the same
-// number): the diameter cut to whole millimetres, the length as all three lengths.
-void RecordRebarBasis(int number, double diameter, int kind, int grade, int style, double length, int count,
-                      int startHook, int endHook, int lengthReduction);
 
 // What a detail's label says: the number in its circle, the mark kind (rebar/bar_marks.h) before the
 // diameter, the length below the shoulder and the count before the mark.
@@ -56,16 +28,25 @@ struct DetailLabelValues {
 // Records the bar once its detail's entity (`shape`) stands.
 using DetailRecorder = std::function<void(AcDbObjectId shape)>;
 
-// The detail of a polyline bar (PlaceRebarDetail's steps) in the width given; the hook legs scale
-// with hookDiameter. The points are moved so that the first stands at the origin and handed back so;
-// the group, named "N%d" of the number when empty, is erased first. False for fewer than two points.
+// The detail of a polyline bar. Hook angles in degrees, one per end: strictly between 0 and 180 one
+// leg turned that far counter-clockwise from the bar's outward direction, exactly 180 a U-hook,
+// anything else none; the hook legs scale with hookDiameter. Prints "\n请定位第%d号钢筋大样基点:" and
+// asks nothing: the points are moved so that the first lies at the origin and handed back so (without
+// the hook points), the polyline is drawn in the width given on layer 钢筋 into the group (erased
+// first; an empty name becomes "N%d" of the number and is handed back), labelled at the middle of the
+// drawn points (hook points counted) and recorded. False for fewer than two points.
 bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, double startHook, double endHook,
                         double width, const DetailLabelValues& label, std::string& group,
                         const DetailRecorder& record);
-// The detail of a circular hoop (PlaceDimensionedRebarDetail's steps); its centre handed back. False
-// when the ring could not be drawn into its group (nothing recorded).
-bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const DetailLabelValues& label,
-                    std::string& group, const DetailRecorder& record);
+// The detail of a circular hoop: its leftmost point at the origin, its centre handed back through
+// `centre` (x and y), the ring in the width given, a horizontal dimension of its diameter 2 h below it
+// in the dimension text style given, labelled at its rightmost point and recorded. With a step, the
+// hoop stands for `label.count` hoops whose diameters grow by the step (2r - ((count - 1)/2 - i) ×
+// step): the dimension's text is a blank, the first count/2 diameters are written h above its line
+// and the others h below it; without a step the dimension shows its measurement. False when the ring
+// could not be drawn into its group (nothing recorded).
+bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, double ringWidth, const char* dimTextStyle,
+                    const DetailLabelValues& label, std::string& group, const DetailRecorder& record);
 // A length beside a detail's segment from `from` to `to`, h to its left on layer 注释 in the notes
 // style, reading from left to right or from bottom to top whatever the direction: a label along a
 // segment running left or down keeps its side of the segment but is turned half round. An empty text

@@ -36,10 +36,11 @@ public:
 
 // The length text of a segment, rotated to read along it, beside it on the left: half a symbol
 // plus h off the segment.
-void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double angle, const char* group) {
+void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double angle, const char* group,
+                 double symbolScale) {
     AcGePoint3d mid, at;
     MidPoint(&mid, a, b);
-    PolarPoint(mid, angle + kHalfPi, 0.5 * g_DrawingParameters.SymbolScale + DetailTextHeight(), &at);
+    PolarPoint(mid, angle + kHalfPi, 0.5 * symbolScale + DetailTextHeight(), &at);
     AddText(at, text.c_str(), g_RebarDrawDefaults.DetailTextStyle, group, -1, angle, -1, -1);
 }
 
@@ -144,7 +145,7 @@ void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const 
     WriteDetailTextPosition(bar.number.c_str(), p1, p2, p3);
 }
 
-void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group) {
+void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group, double symbolScale) {
     ScopedCurrentLayer layer("钢筋");
     ScopedColor color(g_RebarDrawDefaults.DetailTextColor);
     for (int i = 0; i + 1 < count; ++i) {
@@ -152,12 +153,12 @@ void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* g
         AngleOfPoints(points[i], points[i + 1], &a);
         if (a > kPi) a -= kPi;
         else if (std::fabs(a - kPi) < 0.01) a = 0;
-        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group);
+        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group, symbolScale);
     }
 }
 
 void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, const AcDbPolyline* outlineB,
-                              const AcDbPolyline* outlineC) {
+                              const AcDbPolyline* outlineC, double symbolScale) {
     if (!shape) return;
     const unsigned n = shape->numVerts();
     if ((outlineB && outlineB->numVerts() != n) || (outlineC && outlineC->numVerts() != n)) return;
@@ -181,6 +182,6 @@ void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, cons
         if (angle >= kTwoPi) angle -= kTwoPi;
         if (std::fabs(angle - kPi) < 0.01) angle = 0;
         if (std::fabs(angle - 3 * kHalfPi) < 0.01) angle = kHalfPi;
-        SegmentText(a[i], a[i + 1], text, angle, group);
+        SegmentText(a[i], a[i + 1], text, angle, group, symbolScale);
     }
 }

@@ -27,11 +27,12 @@ void DrawRebarDetailShape(int diameter, int hookCode, AcGePoint3d end, AcGePoint
 // and the number in a circle beyond P3. The label's points are kept in the drawing under the bar's
 // number, so the label can be drawn again. The current colour is BYLAYER afterwards.
 void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const RebarBar& bar, const char* group);
-// The length of every segment of a fixed-shape bar, beside the segment on its left, on layer 钢筋 in
-// the detail-text colour.
-void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group);
+// The length of every segment of a fixed-shape bar, beside the segment on its left (half a symbol of
+// the symbol scale given plus the detail text's height off it), on layer 钢筋 in the detail-text
+// colour.
+void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group, double symbolScale);
 // The same for a bar traced from reference polylines, on layer 注释: straight segments only, and
 // "C～B" where both outlines B and C give the segment another length (a bar whose length varies).
 // Nothing for a missing shape or an outline of another vertex count.
 void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, const AcDbPolyline* outlineB,
-                              const AcDbPolyline* outlineC);
+                              const AcDbPolyline* outlineC, double symbolScale);

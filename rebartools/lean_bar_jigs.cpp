@@ -32,8 +32,9 @@ LeanLines LeanLinesOf(std::vector<EdgeLine> lines, std::vector<double> covers, c
 
 }  // namespace
 
-CLeanBarJig::CLeanBarJig(int kind, const RebarBar& bar, LeanLines lines, const char* groupName, double width)
-    : m_kind(kind), m_bar(bar), m_lines(std::move(lines)), m_group(groupName ? groupName : ""), m_width(width) {}
+CLeanBarJig::CLeanBarJig(int kind, const RebarBar& bar, LeanLines lines, const char* groupName, double width, const DrawingParameters& style)
+    : m_kind(kind), m_bar(bar), m_lines(std::move(lines)), m_group(groupName ? groupName : ""), m_width(width),
+      m_style(style) {}
 
 CLeanBarJig::~CLeanBarJig() {
     // A tip whose window was destroyed from outside has deleted itself already.
@@ -109,12 +110,12 @@ void CLeanBarJig::OfferPositioningDimensions(const std::vector<AcGePoint3d>& ben
     if (MessageBox(nullptr, "是否标注钢筋定位尺寸", "SteelBar", MB_YESNO) != IDYES) return;
     const EdgeLine& one = m_lines.lines[0];
     const AcGePoint3d F1 = FootOnLine(one, m_R);
-    const AcGePoint3d T(F1.x, F1.y + 3 * g_DrawingParameters.SymbolScale, F1.z);
+    const AcGePoint3d T(F1.x, F1.y + 3 * m_style.SymbolScale, F1.z);
     for (size_t i = 0; i < bends.size(); ++i) {
         CString text;
         text.Format("%ld", texts[i]);
         DimensionBuilder dimension;
-        dimension.SetAllWithAngles(F1, FootOnLine(one, bends[i]), T, 0, 0, 1.0, text, g_DrawingParameters.DimTextStyle,
+        dimension.SetAllWithAngles(F1, FootOnLine(one, bends[i]), T, 0, 0, 1.0, text, m_style.DimTextStyle,
                                    m_group.empty() ? nullptr : m_group.c_str());
         dimension.CreateRotated();
     }
@@ -132,8 +133,8 @@ void CLeanBarJig::AppendBar() {
 
 CSingleLeanBarJig::CSingleLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1,
                                      AcGePoint3d S2, AcGePoint3d E2, double c1, double c2, const char* groupName,
-                                     double width)
-    : CLeanBarJig(kOneWay, bar, LeanLinesOf({{S1, E1}, {S2, E2}}, {c1, c2}, bar, 2), groupName, width) {
+                                     double width, const DrawingParameters& style)
+    : CLeanBarJig(kOneWay, bar, LeanLinesOf({{S1, E1}, {S2, E2}}, {c1, c2}, bar, 2), groupName, width, style) {
     m_R = R;
     m_V.resize(4);
     BuildSingleLean(m_lines, &m_R, m_V.data());
@@ -162,12 +163,12 @@ bool CSingleLeanBarJig::update() {
 
 CSymmetricLeanBarJig::CSymmetricLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1,
                                            AcGePoint3d S2, AcGePoint3d E2, double c1, double c2,
-                                           const char* groupName, double width)
-    : CSymmetricLeanBarJig(kSymmetric, bar, R, LeanLinesOf({{S1, E1}, {S2, E2}}, {c1, c2}, bar, 2), groupName, width) {}
+                                           const char* groupName, double width, const DrawingParameters& style)
+    : CSymmetricLeanBarJig(kSymmetric, bar, R, LeanLinesOf({{S1, E1}, {S2, E2}}, {c1, c2}, bar, 2), groupName, width, style) {}
 
 CSymmetricLeanBarJig::CSymmetricLeanBarJig(int kind, const RebarBar& bar, AcGePoint3d R, LeanLines lines,
-                                           const char* groupName, double width)
-    : CLeanBarJig(kind, bar, std::move(lines), groupName, width) {
+                                           const char* groupName, double width, const DrawingParameters& style)
+    : CLeanBarJig(kind, bar, std::move(lines), groupName, width, style) {
     m_R = R;
     m_V.resize(6);
     BuildSymmetricLean(m_lines, &m_R, m_V.data());
@@ -175,9 +176,9 @@ CSymmetricLeanBarJig::CSymmetricLeanBarJig(int kind, const RebarBar& bar, AcGePo
 
 CAsymmetricLeanBarJig::CAsymmetricLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1,
                                              AcGePoint3d S2, AcGePoint3d E2, AcGePoint3d S3, AcGePoint3d E3,
-                                             double c1, double c2, double c3, const char* groupName, double width)
+                                             double c1, double c2, double c3, const char* groupName, double width, const DrawingParameters& style)
     : CSymmetricLeanBarJig(kAsymmetric, bar, R, LeanLinesOf({{S1, E1}, {S2, E2}, {S3, E3}}, {c1, c2, c3}, bar, 3),
-                           groupName, width) {}
+                           groupName, width, style) {}
 
 void CSymmetricLeanBarJig::DragBar() {
     MakePreview();
@@ -203,8 +204,8 @@ bool CSymmetricLeanBarJig::update() {
 // The bar with a bent arc.
 
 CArcLeanBarJig::CArcLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1, AcGePoint3d S2,
-                               AcGePoint3d E2, double c1, double c2, const char* groupName, double width)
-    : CLeanBarJig(kArc, bar, LeanLinesOf({{S1, E1}, {S2, E2}}, {c1, c2}, bar, 2), groupName, width) {
+                               AcGePoint3d E2, double c1, double c2, const char* groupName, double width, const DrawingParameters& style)
+    : CLeanBarJig(kArc, bar, LeanLinesOf({{S1, E1}, {S2, E2}}, {c1, c2}, bar, 2), groupName, width, style) {
     m_R = R;
     m_V.resize(6);
     m_bulge = BuildArcLean(m_lines, static_cast<int>(m_bar.kind), &m_R, m_V.data());
@@ -228,9 +229,9 @@ bool CArcLeanBarJig::update() {
 // The zigzag bar.
 
 CMultiLeanBarJig::CMultiLeanBarJig(const RebarBar& bar, int n, const AcGePoint3d* points, const EdgeLine lines[4],
-                                   const double covers[4], const char* groupName, double width)
+                                   const double covers[4], const char* groupName, double width, const DrawingParameters& style)
     : CLeanBarJig(kMulti, bar, LeanLinesOf({lines[0], lines[1], lines[2], lines[3]}, {covers[0], covers[1], covers[2], covers[3]}, bar, 2),
-                  groupName, width) {
+                  groupName, width, style) {
     m_shape = BuildMultiLean(m_lines, std::vector<AcGePoint3d>(points, points + (n > 0 ? n : 0)));
     m_V = m_shape.V;
 }

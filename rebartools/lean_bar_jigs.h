@@ -11,6 +11,7 @@
 #include "platform/db/object_id.h"
 #include "platform/ed/jig.h"
 #include "platform/win/win32.h"
+#include "project/drawing_parameters.h"
 #include "rebar/bar.h"
 #include "rebartools/lean_bar_shapes.h"
 
@@ -32,7 +33,7 @@ public:
 
 protected:
     // kind: which of the five drags (its last sample is kept apart from the others').
-    CLeanBarJig(int kind, const RebarBar& bar, LeanLines lines, const char* groupName, double width);
+    CLeanBarJig(int kind, const RebarBar& bar, LeanLines lines, const char* groupName, double width, const DrawingParameters& style);
     // The preview polyline of the vertices, the bulge of vertex 2 given.
     void MakePreview(double bulge2 = 0);
     // The mouse filter and the tip, before the first drag; the filter goes after the last.
@@ -54,6 +55,7 @@ protected:
     LeanLines m_lines;
     std::string m_group;
     double m_width;
+    DrawingParameters m_style;  // the positioning dimensions' text style and offset
     std::unique_ptr<AcDbPolyline> m_preview;
     COffsetTipDialog* m_tip = nullptr;
     HWND m_tipWindow = nullptr;
@@ -65,7 +67,7 @@ protected:
 class CSingleLeanBarJig : public CLeanBarJig {
 public:
     CSingleLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1, AcGePoint3d S2,
-                      AcGePoint3d E2, double c1, double c2, const char* groupName, double width);
+                      AcGePoint3d E2, double c1, double c2, const char* groupName, double width, const DrawingParameters& style);
     void DragBar() override;
     DragStatus sampler() override;
     bool update() override;
@@ -75,7 +77,7 @@ public:
 class CSymmetricLeanBarJig : public CLeanBarJig {
 public:
     CSymmetricLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1, AcGePoint3d S2,
-                         AcGePoint3d E2, double c1, double c2, const char* groupName, double width);
+                         AcGePoint3d E2, double c1, double c2, const char* groupName, double width, const DrawingParameters& style);
     void DragBar() override;
     DragStatus sampler() override;
     bool update() override;
@@ -83,21 +85,21 @@ public:
 
 protected:
     CSymmetricLeanBarJig(int kind, const RebarBar& bar, AcGePoint3d R, LeanLines lines, const char* groupName,
-                         double width);
+                         double width, const DrawingParameters& style);
 };
 
 class CAsymmetricLeanBarJig : public CSymmetricLeanBarJig {
 public:
     CAsymmetricLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1, AcGePoint3d S2,
                           AcGePoint3d E2, AcGePoint3d S3, AcGePoint3d E3, double c1, double c2, double c3,
-                          const char* groupName, double width);
+                          const char* groupName, double width, const DrawingParameters& style);
 };
 
 // LEAN_4: the arc's lowest point dragged along offset line 1; no tip, no dimensions.
 class CArcLeanBarJig : public CLeanBarJig {
 public:
     CArcLeanBarJig(const RebarBar& bar, AcGePoint3d R, AcGePoint3d S1, AcGePoint3d E1, AcGePoint3d S2,
-                   AcGePoint3d E2, double c1, double c2, const char* groupName, double width);
+                   AcGePoint3d E2, double c1, double c2, const char* groupName, double width, const DrawingParameters& style);
     void DragBar() override;
     DragStatus sampler() override;
     bool update() override;
@@ -108,7 +110,7 @@ public:
 class CMultiLeanBarJig : public CLeanBarJig {
 public:
     CMultiLeanBarJig(const RebarBar& bar, int n, const AcGePoint3d* points, const EdgeLine lines[4],
-                     const double covers[4], const char* groupName, double width);
+                     const double covers[4], const char* groupName, double width, const DrawingParameters& style);
     void DragBar() override;
     DragStatus sampler() override;
     bool update() override;

@@ -9,6 +9,7 @@
 #include "platform/db/polyline.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "rebar/cut_length.h"
 #include "rebar/rebar_store_bars.h"
@@ -80,6 +81,7 @@ bool SameLine(const EdgeLine& a, const EdgeLine& b) { return a.start == b.start 
 // What every diagonal bar command does before its drag: the dialog, the diameter, the picks, the
 // segments and the covers.
 struct LeanStart {
+    const DrawingParameters style = CommandContext().parameters;
     CRebarInfoDialog dialog;
     RebarBar bar;
     int stored = 0;
@@ -134,7 +136,7 @@ void LEAN_1() {
     if (!s.Run(2, 11, 2)) return;
     const double c1 = s.RuleCover(0), c2 = s.RuleCover(1);
     CSingleLeanBarJig jig(s.bar, kOrigin, s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end, c1, c2,
-                          s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth);
+                          s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth, s.style);
     jig.DragBar();
     RecordPointBar(s, jig);
 }
@@ -146,7 +148,7 @@ void LEAN_2() {
     if (!s.Run(2, 12, 2)) return;
     const double c1 = s.RuleCover(0), c2 = s.RuleCover(1);
     CSymmetricLeanBarJig jig(s.bar, MiddleOf(s.lines[0]), s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end, c1,
-                             c2, s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth);
+                             c2, s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth, s.style);
     jig.DragBar();
     RecordPointBar(s, jig);
 }
@@ -169,7 +171,7 @@ void LEAN_3() {
     const double c3 = s.RuleCover(2);
     CAsymmetricLeanBarJig jig(s.bar, MiddleOf(s.lines[0]), s.lines[0].start, s.lines[0].end, s.lines[1].start, s.lines[1].end,
                               s.lines[2].start, s.lines[2].end, c1, c2, c3, s.group.c_str(),
-                              g_RebarDrawDefaults.RebarLineWidth);
+                              g_RebarDrawDefaults.RebarLineWidth, s.style);
     jig.DragBar();
     RecordPointBar(s, jig);
 }
@@ -183,7 +185,7 @@ void LEAN_4() {
     acutPrintf("\n 确定钢筋定位点:");
     const EdgeLine& one = s.lines[0];
     CArcLeanBarJig jig(s.bar, MiddleOf(one), one.start, one.end, s.lines[1].start, s.lines[1].end, c1, c2, s.group.c_str(),
-                       g_RebarDrawDefaults.RebarLineWidth);
+                       g_RebarDrawDefaults.RebarLineWidth, s.style);
     jig.DragBar();
     if (jig.m_barId.isNull() || !s.dialog.m_detailPane) return;
     // The detail is traced from the bar polyline itself.
@@ -220,7 +222,7 @@ void LEAN_5() {
         points.push_back(AcGePoint3d(p[0], p[1], 0));
     }
     const EdgeLine lines[4] = {s.lines[0], s.lines[1], s.lines[2], s.lines[3]};
-    CMultiLeanBarJig jig(s.bar, n, points.data(), lines, covers, s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth);
+    CMultiLeanBarJig jig(s.bar, n, points.data(), lines, covers, s.group.c_str(), g_RebarDrawDefaults.RebarLineWidth, s.style);
     jig.DragBar();
     RecordPointBar(s, jig);
 }

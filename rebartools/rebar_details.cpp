@@ -14,6 +14,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "project/host_commands.h"
 #include "rebar/bar_marks.h"
@@ -97,6 +98,7 @@ void DrawHookAllowances(const RebarBar& bar, const std::vector<AcGePoint3d>& poi
 }
 
 void DRAW_STEEL_STYLE() {
+    const double symbolScale = CommandContext().parameters.SymbolScale;
     std::string number;
     if (!AskBarNumber(&number)) return;
     const std::optional<RebarBar> bar = ReadRebarBar(number);
@@ -119,7 +121,7 @@ void DRAW_STEEL_STYLE() {
             EraseBlockDefinition(group.c_str());
         };
         if (bar->shape == 9 || bar->shape == 14 || bar->shape == -1) {
-            CRebarReferenceDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width);
+            CRebarReferenceDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width, symbolScale);
             if (jig.m_valid && jig.DragDetail(bar->shape)) {
                 DrawHookAllowances(*bar, jig.m_points, group.c_str());
                 replaceFormer();
@@ -127,7 +129,7 @@ void DRAW_STEEL_STYLE() {
                 drawn = true;
             }
         } else {
-            CRebarStyleDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width);
+            CRebarStyleDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width, symbolScale);
             if (jig.m_valid) {
                 jig.DragDetail();
                 DrawHookAllowances(*bar, jig.m_points, group.c_str());

@@ -178,4 +178,7 @@ void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPl
     ArrangeRebarSheet(context, kApproachSlabTexts, g_MemberRebarOrdinals["DBGJ"]);
 }
 
-void DBGJ() { DrawApproachSlabRebarSheet(CommandContext(), PlaceBarDetail); }
+void DBGJ() {
+    const DrawingContext context = CommandContext();
+    DrawApproachSlabRebarSheet(context, DetailPlacer(context.parameters));
+}

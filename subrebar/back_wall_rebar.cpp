@@ -156,4 +156,7 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }
 
-void BQGJ() { DrawBackWallRebarSheet(CommandContext(), PlaceBarDetail); }
+void BQGJ() {
+    const DrawingContext context = CommandContext();
+    DrawBackWallRebarSheet(context, DetailPlacer(context.parameters));
+}

@@ -291,7 +291,7 @@ void CircleBody() {
                              FormatGroupName("DM_%d", pier).c_str(), context.parameters);
 
     DimensionBuilder dimension;
-    if (!PlaceDetails(CircularColumnBars(col), PlaceBarDetail, [&](const RebarBar& bar, const PlacedDetail& detail) {
+    if (!PlaceDetails(CircularColumnBars(col), DetailPlacer(context.parameters), [&](const RebarBar& bar, const PlacedDetail& detail) {
             ColumnSpiralDimensions(bar, detail, col, dimension, context.parameters.DimTextStyle);
         }))
         return;

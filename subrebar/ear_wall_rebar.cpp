@@ -183,4 +183,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }
 
-void EQGJ() { DrawEarWallRebarSheet(CommandContext(), PlaceBarDetail); }
+void EQGJ() {
+    const DrawingContext context = CommandContext();
+    DrawEarWallRebarSheet(context, DetailPlacer(context.parameters));
+}

@@ -110,4 +110,7 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }
 
-void CT1GJ() { DrawPileCapRebarSheet(CommandContext(), PlaceBarDetail); }
+void CT1GJ() {
+    const DrawingContext context = CommandContext();
+    DrawPileCapRebarSheet(context, DetailPlacer(context.parameters));
+}

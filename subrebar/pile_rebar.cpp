@@ -391,7 +391,7 @@ void PileHT() {
     const PileBarNumbers numbers = PileBarNumbersOf(zones);
     DimensionBuilder dimension;
     if (!PlaceDetails(
-            PileBars(pile, zones, AnnotationTextHeight()), PlaceBarDetail,
+            PileBars(pile, zones, AnnotationTextHeight()), DetailPlacer(context.parameters),
             [&](const RebarBar& bar, const PlacedDetail& detail) {
                 PileDetailDimensions(bar, detail, zones, pile, dimension, context.parameters.DimTextStyle);
             },

@@ -278,7 +278,7 @@ void RectBody() {
                          col.DepthBarIntervals, col.DepthBarSpacing, bars.od1, bars.od3, bars.od4, col.TiesPerLevel,
                          "横断面", FormatGroupName("DM_%d", pier).c_str(), context.parameters);
 
-    if (!PlaceDetails(RectColumnBars(col))) return;
+    if (!PlaceDetails(RectColumnBars(col), DetailPlacer(context.parameters))) return;
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",

@@ -578,7 +578,7 @@ void LeBan() {
     DrawRibBottomPlanRebar(At(side.x, plan.y), first, single, "PM2", context.parameters);
 
     // Plate 1's details; the schedule and the material table of every plate.
-    if (!PlaceDetails(RibPlateBars(first, elevation, side, plan))) return;
+    if (!PlaceDetails(RibPlateBars(first, elevation, side, plan), DetailPlacer(context.parameters))) return;
     double concrete = 0;
     for (const RibPlate& p : plates) concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
     if (!single) DrawRibParameterTable(plates, context.parameters.TableTextStyle);

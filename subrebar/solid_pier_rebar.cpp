@@ -193,7 +193,7 @@ void SolidBody() {
                          FormatGroupName("DM2_%d", pier).c_str(), context.parameters);
 
     const std::vector<RebarBar> bars = SolidPierBars(b, base, upper);
-    if (!PlaceDetails(bars)) return;
+    if (!PlaceDetails(bars, DetailPlacer(context.parameters))) return;
     AcGePoint3d corner(0, 0, 0);
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     EraseNamedGroup("STEEL_TABLE");

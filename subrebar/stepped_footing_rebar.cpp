@@ -150,4 +150,7 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }
 
-void KDJC1GJ() { DrawSteppedFootingRebarSheet(CommandContext(), PlaceBarDetail); }
+void KDJC1GJ() {
+    const DrawingContext context = CommandContext();
+    DrawSteppedFootingRebarSheet(context, DetailPlacer(context.parameters));
+}

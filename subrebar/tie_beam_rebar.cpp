@@ -322,4 +322,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }
 
-void XLGJ() { DrawTieBeamRebarSheet(CommandContext(), PlaceBarDetail); }
+void XLGJ() {
+    const DrawingContext context = CommandContext();
+    DrawTieBeamRebarSheet(context, DetailPlacer(context.parameters));
+}

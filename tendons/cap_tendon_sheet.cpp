@@ -19,7 +19,7 @@ void Say(const std::vector<std::string>& lines) {
 
 // The detail of every type, moved so that its first control point lies at the origin; each gives
 // the type's detail length. Only the first carries the title.
-void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>& types, double h) {
+void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>& types, double h, double width) {
     bool first = true;
     for (CapBeamTendonType& t : types) {
         const std::string name = FormatGroupName("STEEL_%d_STYLEOBJECT", t.number);
@@ -31,7 +31,7 @@ void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>
         for (int k = 0; k < t.Points(); ++k) points.push_back(TendonElevationPoint(d.beam, t.X[k], t.Y[k]) + shift);
         const AcGePoint3d base = TendonDetailBase(d.beam) + shift;
         t.detailLength = DrawTendonDetail(t.Points(), points.data(), t.R.data(), base, t.number,
-                                          d.material.workingLength, d.material.diameter, g, 1);
+                                          d.material.workingLength, d.material.diameter, g, 1, width);
         if (first) DrawMemberViewTitle(XY(base.x, base.y + TendonDetailTitleRise(d.beam, h)), "钢束大样", g);
         first = false;
     }
@@ -81,7 +81,7 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
     ScopedCurrentLayer layer("结构");
     const double h = AnnotationTextHeight();
     DrawCapTendonElevation(drawing.beam, types, h, context.parameters.DimTextStyle, context.parameters.ThickLineWidth);
-    DrawTendonDetails(drawing, types, h);
+    DrawTendonDetails(drawing, types, h, context.parameters.ThickLineWidth);
     DrawCapTendonSections(drawing.beam, types, h, lines);
     Say(lines);
     if (!DrawCapTendonTables(types, drawing.material, drawing.xHeader, drawing.yHeader)) return;

@@ -18,7 +18,6 @@
 #include "platform/db/polyline.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/cstring.h"
-#include "project/drawing_parameters.h"
 #include "tendons/tendon_notes.h"
 
 namespace {
@@ -136,7 +135,7 @@ bool IsValidTendonProfile(int count, const AcGePoint3d* points) {
 }
 
 double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
-                        double extension, double strandDiameter, const char* group, int annotate) {
+                        double extension, double strandDiameter, const char* group, int annotate, double lineWidth) {
     if (!IsValidTendonProfile(count, points)) {
         AfxMessageBox("该编号大样信息无效!", MB_OK);
         return 0;
@@ -149,7 +148,7 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     for (std::size_t i = 0; i < polygon.points.size(); ++i)
         line->addVertexAt(n++, polygon.points[i].convert2d(), polygon.bulges[i]);
     line->addVertexAt(n++, Polar(points[count - 1], LegAngle(points[count - 2], points[count - 1]), extension).convert2d());
-    line->setConstantWidth(g_DrawingParameters.ThickLineWidth);
+    line->setConstantWidth(lineWidth);
     // The line stays readable here after it is appended: the annotation measures it.
     const AcDbPolyline shape(*line);
     AcDbObjectId id;

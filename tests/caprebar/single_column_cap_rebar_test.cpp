@@ -29,7 +29,7 @@
 namespace {
 
 bool PlaceWideAllButRefused(const RebarBar& bar, PlacedDetail& detail) {
-    return bar.number != std::to_string(g_refusedBar) && PlaceWideBarDetail(bar, detail);
+    return bar.number != std::to_string(g_refusedBar) && PlaceWideBarDetail(bar, g_DrawingParameters, detail);
 }
 
 class SingleColumnCapRebarTest : public CapSheetTest {

@@ -18,6 +18,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/rebar_drawing_test.h"
 
@@ -80,7 +81,7 @@ TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
     hoop.hoopRadius = 40;
     std::vector<std::string> finished;
     std::vector<AcGePoint3d> hoopAt;
-    ASSERT_TRUE(PlaceDetails({bar, hoop}, PlaceBarDetail, [&](const RebarBar& b, const PlacedDetail& d) {
+    ASSERT_TRUE(PlaceDetails({bar, hoop}, DetailPlacer(g_DrawingParameters), [&](const RebarBar& b, const PlacedDetail& d) {
         finished.push_back(b.number + " " + d.group);
         if (b.number == "2") hoopAt = d.points;
     }));
@@ -130,7 +131,7 @@ TEST_F(RebarBarSheet, ARefusedBarEndsTheRoadThere) {
                                         GradedBar(3, 2, 20, 2, 100, {{0, 0, 0}, {100, 0, 0}})};
     int finished = 0;
     EXPECT_FALSE(PlaceDetails(
-        bars, [](const RebarBar& b, PlacedDetail& d) { return b.number != "2" && PlaceBarDetail(b, d); },
+        bars, [](const RebarBar& b, PlacedDetail& d) { return b.number != "2" && PlaceBarDetail(b, g_DrawingParameters, d); },
         [&](const RebarBar&, const PlacedDetail&) { ++finished; }));
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(ReadRebarBar("1"));
@@ -138,14 +139,14 @@ TEST_F(RebarBarSheet, ARefusedBarEndsTheRoadThere) {
     EXPECT_FALSE(ReadRebarBar("3"));
     EXPECT_TRUE(GroupEntityIds("STEEL_3_STYLEOBJECT").empty());
     // A bar of one point has no detail: refused by the drawing's own placer.
-    EXPECT_FALSE(PlaceDetails({GradedBar(4, 2, 20, 2, 100, {{0, 0, 0}})}));
+    EXPECT_FALSE(PlaceDetails({GradedBar(4, 2, 20, 2, 100, {{0, 0, 0}})}, DetailPlacer(g_DrawingParameters)));
     EXPECT_FALSE(ReadRebarBar("4"));
 }
 
 TEST_F(RebarBarSheet, AGroupOfTheSheetsOwnAndADetailAsWideAsItsBar) {
     const RebarBar bar = GradedBar(5, 2, 25, 2, 100, {{0, 0, 0}, {100, 0, 0}});
     ASSERT_TRUE(PlaceDetails(
-        {bar}, [](const RebarBar& b, PlacedDetail& d) { return PlaceBarDetailOfWidth(b, 2.5, d); }, {},
+        {bar}, [](const RebarBar& b, PlacedDetail& d) { return PlaceBarDetailOfWidth(b, g_DrawingParameters, 2.5, d); }, {},
         [](const RebarBar& b) { return "N" + b.number + "_1"; }));
     ASSERT_FALSE(GroupEntityIds("N5_1").empty());
     OpenedObject<AcDbPolyline> line(GroupEntityIds("N5_1")[0], AcDb::kForRead);

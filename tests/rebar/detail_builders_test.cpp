@@ -27,7 +27,7 @@ using RebarDetailBuilders = RouteDrawingTest;  // notes height 3
 
 TEST_F(RebarDetailBuilders, ShapesMoveToStartAtTheOrigin) {
     const double bulges[] = {0, 0.5, 0};
-    CRebarPolylineJig shape(AcGePoint3dArray{{10, 5, 0}, {30, 5, 0}, {30, 25, 0}}, bulges);
+    CRebarPolylineJig shape(AcGePoint3dArray{{10, 5, 0}, {30, 5, 0}, {30, 25, 0}}, 0.5, bulges);
     EXPECT_EQ(shape.BuildPolyline(), 1);
     ExpectPoints(shape.m_points, {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
     EXPECT_EQ(shape.m_bulges, (std::vector<double>{0, 0.5, 0}));
@@ -37,10 +37,10 @@ TEST_F(RebarDetailBuilders, ShapesMoveToStartAtTheOrigin) {
     EXPECT_EQ(polyline->getBulgeAt(1), 0.5);
     double width = 0;
     polyline->getConstantWidth(width);
-    EXPECT_EQ(width, 0.5) << "the drawing's thick line";
+    EXPECT_EQ(width, 0.5) << "the width given";
     EXPECT_TRUE(ModelSpace().empty()) << "the shape never reaches the drawing";
 
-    CRebarPolylineJig ring(AcGePoint3d(50, 50, 0), 2);
+    CRebarPolylineJig ring(AcGePoint3d(50, 50, 0), 2, 0.5);
     ExpectPoints(ring.m_points, {{48, 50, 0}, {52, 50, 0}, {48, 50, 0}});
     EXPECT_EQ(ring.m_bulges, (std::vector<double>{1, 1, 1}));
     ring.BuildPolyline();

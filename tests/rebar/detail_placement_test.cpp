@@ -22,6 +22,8 @@
 #include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/cut_length.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
@@ -35,6 +37,22 @@ AcGePoint3dArray Points(std::initializer_list<std::pair<double, double>> xy) {
     AcGePoint3dArray points;
     for (const auto& [x, y] : xy) points.append(AcGePoint3d(x, y, 0));
     return points;
+}
+
+// A graded bar's detail placed by the drawing's own placer (in the width given, or the drawing's
+// thick line width) into the group: 1 when placed; the points and the group as the detail left them.
+int PlaceGraded(AcGePoint3dArray& points, int number, int grade, long count, double diameter, double length,
+                std::string& group, double startHook, double endHook, double width = -1) {
+    RebarBar bar = GradedBar(number, grade, diameter, count, length, std::vector<AcGePoint3d>(points.begin(), points.end()));
+    bar.startHookAngle = startHook;
+    bar.endHookAngle = endHook;
+    PlacedDetail detail{group, {}};
+    const bool placed = width < 0 ? PlaceBarDetail(bar, g_DrawingParameters, detail)
+                                  : PlaceBarDetailOfWidth(bar, g_DrawingParameters, width, detail);
+    if (!placed) return 0;
+    group = detail.group;
+    for (std::size_t i = 0; i < detail.points.size(); ++i) points[static_cast<int>(i)] = detail.points[i];
+    return 1;
 }
 
 // The vertices of the group's polylines, in drawing order.
@@ -91,7 +109,7 @@ TEST_F(RebarDetailPlacement, TheBarMovesToTheOriginWithItsHooks) {
         SCOPED_TRACE(c.name);
         AcGePoint3dArray points = c.points;
         std::string group = "DETAIL";
-        EXPECT_EQ(PlaceRebarDetail(points, 3, 2, 4, D, 250, group, c.startHook, c.endHook), 1);
+        EXPECT_EQ(PlaceGraded(points, 3, 2, 4, D, 250, group, c.startHook, c.endHook), 1);
         const auto lines = Polylines("DETAIL");
         ASSERT_GE(lines.size(), 3u);  // the bar, then the label's two leader lines
         ExpectVertices(lines[0], c.drawn);
@@ -109,18 +127,18 @@ TEST_F(RebarDetailPlacement, AnEmptyGroupIsNamedForTheBarAndTheBarIsRecorded) {
         int kind;
         const char* upper;
     };
-    // The label prints the diameter rounded, the record keeps it cut to whole millimetres.
+    // A graded bar's diameter is whole millimetres, rounded: the label and the record agree.
     for (const Case& c : {Case{2, 1, "12&26"}, Case{1, 0, "12^26"}}) {
         SCOPED_TRACE(c.upper);
         AcGePoint3dArray points = Points({{0, 0}, {0, 500}});
         std::string group;
-        ASSERT_EQ(PlaceRebarDetail(points, 3, c.grade, 12, 25.6, 520.5, group, 0, 0), 1);
+        ASSERT_EQ(PlaceGraded(points, 3, c.grade, 12, 25.6, 520.5, group, 0, 0), 1);
         EXPECT_EQ(group, "N3");
         const std::vector<std::string> texts = GroupTexts("N3");
         EXPECT_EQ(texts, (std::vector<std::string>{c.upper, "520.5", "3"}));
         const std::optional<RebarBar> bar = ReadRebarBar("3");
         ASSERT_TRUE(bar);
-        EXPECT_EQ(bar->diameter, 25);
+        EXPECT_EQ(bar->diameter, 26);
         EXPECT_EQ(static_cast<int>(bar->kind), c.kind);
         EXPECT_EQ(bar->grade, c.grade);
         EXPECT_EQ(bar->count, 12);
@@ -137,7 +155,7 @@ TEST_F(RebarDetailPlacement, AnEmptyGroupIsNamedForTheBarAndTheBarIsRecorded) {
 TEST_F(RebarDetailPlacement, TheCapBeamDetailTakesItsOwnWidth) {
     AcGePoint3dArray points = Points({{0, 0}, {100, 0}});
     std::string group;
-    ASSERT_EQ(PlaceCapBeamRebarDetail(points, 7, 2, 2, 20, 1.25, 300, group, 0, 0), 1);
+    ASSERT_EQ(PlaceGraded(points, 7, 2, 2, 20, 300, group, 0, 0, 1.25), 1);
     OpenedObject<AcDbPolyline> bar(GroupEntityIds("N7")[0], AcDb::kForRead);
     ASSERT_TRUE(bar);
     double width = 0;
@@ -179,12 +197,14 @@ TEST_F(RebarDetailPlacement, AHoopListsTheDiametersOfTheHoopsItStandsFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AcGePoint3d centre(500, 500, 7);
-        std::string group = "HOOP";
-        ASSERT_EQ(PlaceDimensionedRebarDetail(&centre, 50, 5, 1, c.count, 16, 320, c.step, group), 1);
-        EXPECT_DOUBLE_EQ(centre.x, 50);
-        EXPECT_DOUBLE_EQ(centre.y, 0);
-        EXPECT_DOUBLE_EQ(centre.z, 7);
+        RebarBar hoop = GradedBar(5, 1, 16, c.count, 320);
+        hoop.hoopRadius = 50;
+        hoop.hoopStep = c.step;
+        PlacedDetail detail{"HOOP", {}};
+        ASSERT_TRUE(PlaceBarDetail(hoop, g_DrawingParameters, detail));
+        ASSERT_EQ(detail.points.size(), 1u);
+        EXPECT_DOUBLE_EQ(detail.points[0].x, 50);
+        EXPECT_DOUBLE_EQ(detail.points[0].y, 0);
         const HoopSeen seen = SeeHoop("HOOP");
         EXPECT_TRUE(seen.dimensioned);
         EXPECT_EQ(seen.dimensionText, c.dimensionText);

@@ -184,7 +184,7 @@ TEST_F(RebarDetailTexts, SegmentLengthsAsTheyAreRead) {
     }
     // A bar drawn right to left reads left to right.
     const AcGePoint3d points[] = {{100, 0, 0}, {0, 0, 0}, {0, 50, 0}};
-    DrawRebarSegmentLengths(points, 3, "LENGTHS");
+    DrawRebarSegmentLengths(points, 3, "LENGTHS", g_DrawingParameters.SymbolScale);
     const std::vector<LabelText> texts = Labels("LENGTHS");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "100");
@@ -217,7 +217,7 @@ TEST_F(RebarDetailTexts, VaryingBarsShowTheRangeOfTheirSegments) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         EraseNamedGroup("VARYING");
-        DrawVariableRebarLengths(&a, "VARYING", k.b, k.c);
+        DrawVariableRebarLengths(&a, "VARYING", k.b, k.c, g_DrawingParameters.SymbolScale);
         std::vector<std::string> texts;
         for (const LabelText& t : Labels("VARYING")) texts.push_back(t.text);
         EXPECT_EQ(texts, k.texts);

@@ -20,6 +20,7 @@
 #include "platform/ed/jig.h"
 #include "platform/ed/win_msg_filter.h"
 #include "platform/win/window.h"
+#include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebartools/bar_placement.h"
 #include "rebartools/lean_bar_jigs.h"
@@ -76,7 +77,7 @@ TEST_F(LeanBarTest, OffsetsAreWholeUnitsShownInTheTipBesideTheCursor) {
     // R = (0, 5) on offset line 1; the cursor at (R.x + 17.9, R.y - 5.6).
     Answers("@drag 17.9,-0.6\n17.9,-0.6\n@msgbox NO");
     CSingleLeanBarJig jig(TwelveMillimetres(), kOrigin, {-300, 0, 0}, {300, 0, 0}, {-300, 100, 0}, {300, 100, 0}, 5, 5,
-                          "STEELSETTING_9_PLINE", 3.5);
+                          "STEELSETTING_9_PLINE", 3.5, g_DrawingParameters);
     jig.DragBar();
     EXPECT_EQ(jig.m_dx, 17);
     EXPECT_EQ(jig.m_dy, -5);
@@ -104,7 +105,7 @@ TEST_F(LeanBarTest, BendsCannotPassTheirReferencePoint) {
     // The left bend clicked right of R stays at R, the right bend clicked left of it too.
     Answers("30,40\n-25,40\n@msgbox NO");
     CSymmetricLeanBarJig jig(TwelveMillimetres(), kOrigin, {-300, 0, 0}, {300, 0, 0}, {-300, 100, 0}, {300, 100, 0}, 5,
-                             5, nullptr, 3.5);
+                             5, nullptr, 3.5, g_DrawingParameters);
     jig.DragBar();
     ExpectPoint(jig.m_V[2], {0, 5, 0});
     ExpectPoint(jig.m_V[3], {0, 5, 0});
@@ -123,7 +124,7 @@ TEST_F(LeanBarTest, AnUnmovedCursorChangesNothing) {
     };
     Answers("@drag 20,40\n@drag 20,40\n@drag 20,40\n@msgbox NO");
     CountingJig jig(TwelveMillimetres(), kOrigin, {-300, 0, 0}, {300, 0, 0}, {-300, 100, 0}, {300, 100, 0}, 5, 5,
-                    nullptr, 3.5);
+                    nullptr, 3.5, g_DrawingParameters);
     jig.DragBar();
     EXPECT_EQ(jig.updates, 1);
 }
@@ -131,7 +132,7 @@ TEST_F(LeanBarTest, AnUnmovedCursorChangesNothing) {
 TEST_F(LeanBarTest, EscapeAddsTheBarWhereTheDragLeftIt) {
     Answers("@drag 50,40\n@cancel\n@msgbox NO");
     CSingleLeanBarJig jig(TwelveMillimetres(), kOrigin, {-300, 0, 0}, {300, 0, 0}, {-300, 100, 0}, {300, 100, 0}, 5, 5,
-                          nullptr, 3.5);
+                          nullptr, 3.5, g_DrawingParameters);
     jig.DragBar();
     ASSERT_FALSE(jig.m_barId.isNull());
     ExpectPoint(jig.m_V[1], {50, 5, 0});
@@ -140,7 +141,7 @@ TEST_F(LeanBarTest, EscapeAddsTheBarWhereTheDragLeftIt) {
 TEST_F(LeanBarTest, SymmetricBarDimensionsBothBendsFromTheFootOfR) {
     Answers("-20,40\n25,40\n@msgbox YES");
     CSymmetricLeanBarJig jig(TwelveMillimetres(), kOrigin, {-300, 0, 0}, {300, 0, 0}, {-300, 100, 0}, {300, 100, 0}, 5,
-                             5, "STEELSETTING_9_PLINE", 3.5);
+                             5, "STEELSETTING_9_PLINE", 3.5, g_DrawingParameters);
     jig.DragBar();
     const std::vector<Dimension> dims = Dimensions("STEELSETTING_9_PLINE");
     ASSERT_EQ(dims.size(), 2u);
@@ -158,7 +159,7 @@ TEST_F(LeanBarTest, SymmetricBarDimensionsBothBendsFromTheFootOfR) {
 TEST_F(LeanBarTest, ArcBarShowsNoTipAndAsksNothing) {
     Answers("@drag 140,50\n140,50");
     CArcLeanBarJig jig(TwelveMillimetres(), {100, 0, 0}, {-300, 0, 0}, {300, 0, 0}, {-300, 100, 0}, {300, 100, 0}, 5,
-                       5, nullptr, 3.5);
+                       5, nullptr, 3.5, g_DrawingParameters);
     jig.DragBar();
     EXPECT_EQ(jig.Tip(), nullptr);
     EXPECT_TRUE(MessageBoxes().empty());

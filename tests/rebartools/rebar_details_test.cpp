@@ -19,6 +19,7 @@
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/db/symbol_tables.h"
+#include "project/drawing_parameters.h"
 #include "rebar/cut_length.h"
 #include "rebar/detail_jigs.h"
 #include "rebar/detail_texts.h"
@@ -61,7 +62,7 @@ TEST_F(RebarDetailTest, StraightBarHooksBendTowardsItsMidpointMovedUpAndAcross) 
     Store({bar});
     const AcGePoint3d shape[2] = {{0, 0, 0}, {100, 0, 0}};
     WriteRebarDetailShape("1", 2, shape);
-    CRebarStyleDetailJig jig("1", bar, AcGePoint3d(0, 0, 0), "G", 1.4);
+    CRebarStyleDetailJig jig("1", bar, AcGePoint3d(0, 0, 0), "G", 1.4, g_DrawingParameters.SymbolScale);
     ASSERT_TRUE(jig.m_valid);
     Answers("200,300");
     jig.DragDetail();
@@ -103,7 +104,7 @@ TEST_F(RebarDetailTest, HookedEndsShowTheAllowanceTheLengthCounts) {
         ComputeRebarLength(bar, 2, shape);
         Store({bar});
         WriteRebarDetailShape("2", 2, shape);
-        CRebarStyleDetailJig jig("2", bar, AcGePoint3d(0, 0, 0), "G", 2.7);
+        CRebarStyleDetailJig jig("2", bar, AcGePoint3d(0, 0, 0), "G", 2.7, g_DrawingParameters.SymbolScale);
         ASSERT_TRUE(jig.m_valid);
         Answers("300,1550");
         jig.DragDetail();
@@ -136,7 +137,7 @@ TEST_F(RebarDetailTest, TracedDetailsAndTheirLengths) {
         RebarBar bar = Bar("7", 12, 2, 150, 2);
         bar.shape = k.style;
         WriteRebarDetailReference("7", HandleText(a).c_str(), HandleText(b).c_str(), HandleText(c).c_str());
-        CRebarReferenceDetailJig jig("7", bar, AcGePoint3d(0, 0, 0), "G", 1.4);
+        CRebarReferenceDetailJig jig("7", bar, AcGePoint3d(0, 0, 0), "G", 1.4, g_DrawingParameters.SymbolScale);
         ASSERT_TRUE(jig.m_valid);
         ASSERT_EQ(jig.AppendRebarDetailAt(k.style), 1);
         const std::vector<std::string> texts = GroupTexts("G");

@@ -27,15 +27,8 @@
 inline int g_refusedBar = 0;
 inline bool PlaceAllBarsButRefused(const RebarBar& bar, PlacedDetail& detail) {
     if (bar.number == std::to_string(g_refusedBar)) return false;
-    return PlaceBarDetail(bar, detail);
+    return PlaceBarDetail(bar, g_DrawingParameters, detail);
 }
-// The same for the cap-beam sheets, which place their details by the long form.
-inline int PlaceAllButRefused(AcGePoint3dArray& points, int number, int grade, int count, double diameter,
-                              double length, std::string& group, double startHook, double endHook) {
-    if (number == g_refusedBar) return 0;
-    return PlaceRebarDetail(points, number, grade, count, diameter, length, group, startHook, endHook);
-}
-
 struct SheetTag {
     int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
 #include "subrebar/rebar_view_marks.h"
@@ -174,13 +175,13 @@ TEST_F(MemberRebarRoadTest, ASecondRunReplacesTheSheetAndCountsOn) {
 TEST_F(MemberRebarRoadTest, BarsOfAnotherDrawingLeaveTheStoreWithTheirDetails) {
     // Bar 7 of an earlier drawing: its detail goes with model space, so its record goes too, and the
     // schedule lists this sheet's two bars.
-    RecordRebarBasis(7, 12, 1, 1, -1, 250, 6, 0, 0, 0);
+    WriteRebarBar(7, GradedBar(7, 1, 12, 6, 250));
     Draw("1号墩台");
     EXPECT_EQ(ReadAllRebarBars().size(), 2u);
     EXPECT_FALSE(ReadRebarBar("7").has_value());
     EXPECT_EQ(BlockText("STEEL_TABLE").find("\n7\n"), std::string::npos) << BlockText("STEEL_TABLE");
     // A cancelled list leaves the store as it was.
-    RecordRebarBasis(7, 12, 1, 1, -1, 250, 6, 0, 0, 0);
+    WriteRebarBar(7, GradedBar(7, 1, 12, 6, 250));
     Answers("@dialog CANCEL\n");
     DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(ReadRebarBar("7").has_value());

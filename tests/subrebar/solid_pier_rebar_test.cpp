@@ -16,6 +16,7 @@
 #include "draw/rebar_data_table.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rebar_view_marks.h"
 #include "platform/db/symbol_tables.h"
@@ -188,7 +189,7 @@ protected:
 
 TEST_F(SolidBodyTest, PierThreesBodyOnItsSheetWithOnlyItsOwnBarsListed) {
     // A bar left in the store by earlier work.
-    RecordRebarBasis(9, 16, 1, 2, -1, 500, 4, -1, -1, 0);
+    WriteRebarBar(9, GradedBar(9, 2, 16, 4, 500));
     Answers("@dialog 1098:select=\"3号墩台\" OK\n");
     SolidBody();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
