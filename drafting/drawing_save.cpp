@@ -38,6 +38,12 @@ void GetCurrentDrawingPath(CString& path) {
     path = prefix + name;
 }
 
+CString DxfPathOf(const CString& path) {
+    CString upper = path;
+    upper.MakeUpper();
+    return upper.Right(4) == ".DWG" ? path.Left(path.GetLength() - 4) + ".dxf" : path;
+}
+
 bool IsUnnamedDrawingPath(const CString& path) {
     CString name = path;
     int cut = name.ReverseFind('\\') > name.ReverseFind('/') ? name.ReverseFind('\\') : name.ReverseFind('/');
@@ -84,13 +90,14 @@ void PromptSaveDrawing(CDaoDatabase* project) {
     if (path.IsEmpty()) return;
     HWND main = adsw_acadMainWnd();
     SetForegroundWindow(main);
+    // The question names the file the save writes: this host writes DXF, a ".dwg" name as ".dxf".
     CString question;
-    question.Format("是否保存当前图形文件为 %s ?", static_cast<LPCTSTR>(path));
+    question.Format("是否保存当前图形文件为 %s ?", static_cast<LPCTSTR>(DxfPathOf(path)));
     if (MessageBox(main, question, "退出Travenna", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     // The drawing is saved under the path as it is: an upper-cased copy would be another file here.
     if (IsUnnamedDrawingPath(path)) {
-        CFileDialog dialog(FALSE, ".dwg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           "AutoCAD R14 Drawing (*.dwg)|*.dwg||");
+        CFileDialog dialog(FALSE, ".dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           "DXF 图形文件 (*.dxf)|*.dxf||");
         dialog.m_ofn.lpstrTitle = "保存图形文件";
         if (dialog.DoModal() != IDOK) return;
         path = dialog.GetPathName();

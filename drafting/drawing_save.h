@@ -16,5 +16,8 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path);
 // Saves the current document to its own file under a write lock.
 void SaveCurrentDrawing();
 
+// The file a save of the path writes: this host writes DXF, so a ".dwg" name (either case) ends in
+// ".dxf"; any other path as it is.
+CString DxfPathOf(const CString& path);
 // True for the name the host gives a drawing never saved ("Drawing.dwg", "Drawing1.dwg", ...).
 bool IsUnnamedDrawingPath(const CString& path);

@@ -51,7 +51,10 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
         Answers(c.answers);
         PromptSaveDrawing(g_ProjectDatabase);
         ASSERT_FALSE(MessageBoxes().empty());
-        EXPECT_NE(std::string::npos, MessageBoxes().back().find("是否保存当前图形文件为"));
+        // The question names the file the save writes.
+        const std::string target = c.document.empty() ? std::string("Drawing1.dxf") : dxf(c.document);
+        EXPECT_NE(std::string::npos, MessageBoxes().back().find("是否保存当前图形文件为 " + target + " ?"))
+            << MessageBoxes().back();
         EXPECT_EQ(!c.saved.empty(), Exists(c.saved.empty() ? dxf(named) : c.saved));
         EXPECT_FALSE(Exists(named) || Exists(chosen)) << "no DXF under a .dwg name";
         EXPECT_EQ(c.saved, Registry("Current Drawing", "FileName"));
