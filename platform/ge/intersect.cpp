@@ -40,13 +40,50 @@ Box boxOf(const detail::Segment& s) {
             s.center.y + s.radius + pad};
 }
 
-// A straight piece of a polyline that cannot be extended and whose box parts from the box given:
-// passed by without making its segment.
-bool straightPieceApart(const Curve& c, int i, bool extend, const Box& box) {
+// The infinite line a straight segment that may be extended runs along. Its crossings lie on it (to
+// the rounding of the coordinates), so a segment whose box lies wholly on one side of it, clear by
+// more than the padding, has none with it: an extended stake line tries only the pieces of a long
+// polyline that it passes, not all of them.
+struct Carrier {
+    bool extended = false;
+    AcGePoint2d origin;
+    AcGeVector2d along;
+    double clear = 0;  // the padding, scaled by the length of along
+};
+
+Carrier carrierOf(const detail::Segment& s) {
+    Carrier c;
+    if (s.isArc || !(s.extendBack || s.extendForward)) return c;
+    c.extended = true;
+    c.origin = s.start;
+    c.along = s.end - s.start;
+    c.clear = padFor(std::max({std::fabs(s.start.x), std::fabs(s.start.y), std::fabs(s.end.x), std::fabs(s.end.y)})) *
+              c.along.length();
+    return c;
+}
+
+// Whether the box lies wholly on one side of the extended line (never for a box without bounds, nor
+// for geometry that is not finite: the comparisons fail).
+bool apart(const Carrier& c, const Box& b) {
+    if (!c.extended) return false;
+    int left = 0, right = 0;
+    for (const double x : {b.x0, b.x1})
+        for (const double y : {b.y0, b.y1}) {
+            const double side = c.along.x * (y - c.origin.y) - c.along.y * (x - c.origin.x);
+            if (side > c.clear) ++left;
+            else if (side < -c.clear) ++right;
+        }
+    return left == 4 || right == 4;
+}
+
+// A straight piece of a polyline that cannot be extended and whose box parts from the box given or
+// lies beside the extended line given: passed by without making its segment.
+bool straightPieceApart(const Curve& c, int i, bool extend, const Box& box, const Carrier& line) {
     if (c.kind != Curve::Kind::Polyline || (extend && !c.closed && (i == 0 || i == c.numPieces() - 1))) return false;
     if (static_cast<size_t>(i) < c.bulges.size() && c.bulges[static_cast<size_t>(i)] != 0) return false;
     const size_t n = c.points.size();
-    return !overlap(box, straightBox(c.points[static_cast<size_t>(i)], c.points[(static_cast<size_t>(i) + 1) % n]));
+    const Box piece = straightBox(c.points[static_cast<size_t>(i)], c.points[(static_cast<size_t>(i) + 1) % n]);
+    return !overlap(box, piece) || apart(line, piece);
 }
 
 }  // namespace
@@ -68,10 +105,12 @@ std::vector<AcGePoint3d> intersect(const Curve& a, const Curve& b, Extend mode) 
     std::vector<Hit> hits;
     for (const auto& sa : segsA) {
         const Box boxA = boxOf(sa);
+        const Carrier lineA = carrierOf(sa);
         for (int j = 0; j < countB; ++j) {
-            if (segsB.empty() && straightPieceApart(b, j, extendB, boxA)) continue;
+            if (segsB.empty() && straightPieceApart(b, j, extendB, boxA, lineA)) continue;
             const detail::Segment sb = segsB.empty() ? detail::segmentAt(b, j, extendB) : segsB[j];
-            if (!overlap(boxA, boxOf(sb))) continue;
+            const Box boxB = boxOf(sb);
+            if (!overlap(boxA, boxB) || apart(lineA, boxB) || apart(carrierOf(sb), boxA)) continue;
             for (const AcGePoint2d& p : detail::carrierIntersections(sa, sb)) {
                 auto ta = detail::fractionOf(sa, p);
                 if (!ta || !detail::fractionOf(sb, p)) continue;

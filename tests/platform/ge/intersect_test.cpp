@@ -24,6 +24,8 @@ const Curve kLeftArc = Curve::arc({6, 0}, 5, kPi / 2, 3 * kPi / 2);
 const Curve kBulged = pline({{0, 0, 1}, {10, 0}, {10, 10}});
 const Curve kSquare = pline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
 const Curve kOpenL = pline({{0, 0}, {10, 0}, {10, 10}});
+// A long zigzag along the x axis, crossing it at 15, 25, 35 and 45.
+const Curve kZigzag = pline({{10, 5}, {20, -5}, {30, 5}, {40, -5}, {50, 5}});
 
 const std::vector<Case> kCases = {
     // line × line
@@ -79,6 +81,20 @@ const std::vector<Case> kCases = {
     {"open polyline not extended", kOpenL, line(-5, -10, -5, 10), Extend::kExtendArg, {}},
     {"closed polyline has no extension", kSquare, line(-5, -10, -5, 10), Extend::kExtendThis, {}},
     {"polyline argument extended", line(-5, -10, -5, 10), kOpenL, Extend::kExtendArg, {{-5, 0}}},
+    // a short line extended far along a long polyline: every piece it passes, and only those
+    {"extended line along a zigzag", line(0, 0, 1, 0), kZigzag, Extend::kExtendThis, {{15, 0}, {25, 0}, {35, 0}, {45, 0}}},
+    {"reversed extended line along a zigzag", line(1, 0, 0, 0), kZigzag, Extend::kExtendThis,
+     {{45, 0}, {35, 0}, {25, 0}, {15, 0}}},
+    {"extended line across a zigzag", line(20, 100, 20, 99), kZigzag, Extend::kExtendThis, {{20, -5}}},
+    {"zigzag first, line argument extended", kZigzag, line(1, 0, 0, 0), Extend::kExtendArg,
+     {{15, 0}, {25, 0}, {35, 0}, {45, 0}}},
+    {"extended line beside a zigzag", line(0, 6, 1, 6), kZigzag, Extend::kExtendThis, {}},
+    {"extended line through a vertex a hair off it", line(0, 0, 1, 0), pline({{40, -5}, {50, 1e-9}, {60, -5}}),
+     Extend::kExtendThis, {{50, 0}}},
+    {"extended line across a bulge far along", line(0, -3, 1, -3), kBulged, Extend::kExtendThis, {{1, -3}, {9, -3}}},
+    {"extended line far from the origin", line(500000, 3000000, 500001, 3000000),
+     pline({{500010, 3000005}, {500020, 2999995}, {500030, 3000005}}), Extend::kExtendThis,
+     {{500015, 3000000}, {500025, 3000000}}},
 };
 
 class IntersectTest : public ::testing::TestWithParam<Case> {};
