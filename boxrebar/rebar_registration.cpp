@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 #include "draw/rebar_store.h"
 #include "platform/db/object.h"
@@ -23,6 +24,14 @@ int StoredCount() {
     int n = 0;
     CountRebarBasisRecords(&n);
     return n;
+}
+
+// The bar stored under the mark itself, found by its key without reading the whole store; none
+// when the key holds no bar or another number's.
+std::optional<RebarBar> StoredUnder(const std::string& mark) {
+    std::optional<RebarBar> bar = ReadRebarBar(mark);
+    if (bar && bar->number != mark) return std::nullopt;
+    return bar;
 }
 
 // The handle text of a polyline of the drawing; "" when the id names none.
@@ -57,11 +66,9 @@ std::string RegisterRebarPolyline(const std::string& mark, int diameter, const c
     line->objectId().handle().getIntoAsciiBuffer(handle);
     line->close();
 
-    const std::vector<RebarBar> stored = ReadAllRebarBars();
+    const int stored = StoredCount();
     bool reference = true;
-    const RebarBar* same = nullptr;
-    for (const RebarBar& s : stored)
-        if (s.number == r.number) same = &s;
+    const std::optional<RebarBar> same = StoredUnder(r.number);
     if (merge && same) {
         r.lengths[0] += same->lengths[0];
         r.count += same->count;
@@ -72,26 +79,24 @@ std::string RegisterRebarPolyline(const std::string& mark, int diameter, const c
         if (r.lengths[2] > same->lengths[2]) r.lengths[2] = same->lengths[2];
     } else if (nextMark) {
         std::string greatest = r.number;
-        for (const RebarBar& s : stored)
+        for (const RebarBar& s : ReadAllRebarBars())
             if (s.number.find(mark) != std::string::npos && Greater(s.number, greatest)) greatest = s.number;
         r.number = greatest == mark ? mark + "a" : mark + static_cast<char>(greatest.back() + 1);
     }
-    WriteRebarBar(static_cast<int>(stored.size()) + 1, r);
+    WriteRebarBar(stored + 1, r);
     if (reference) WriteRebarDetailReference(r.number.c_str(), handle, nullptr, nullptr);
     return r.number;
 }
 
 void UpdateRebarCount(const std::string& mark, long count, int mode) {
     if (mode != 0 && mode != 1) return;
-    const std::vector<RebarBar> stored = ReadAllRebarBars();
-    for (const RebarBar& s : stored) {
-        if (s.number != mark) continue;
-        RebarBar r = s;
-        r.count = mode == 0 ? count : s.count + count;
-        RemoveRebarBar(s.number);
-        WriteRebarBar(static_cast<int>(stored.size()), r);
-        return;
-    }
+    const std::optional<RebarBar> s = StoredUnder(mark);
+    if (!s) return;
+    const int stored = StoredCount();
+    RebarBar r = *s;
+    r.count = mode == 0 ? count : s->count + count;
+    RemoveRebarBar(s->number);
+    WriteRebarBar(stored, r);
 }
 
 std::string RegisterRebarDetail(const std::string& baseMark, RebarBar record, AcDbObjectId a, AcDbObjectId b,

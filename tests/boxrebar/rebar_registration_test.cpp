@@ -124,6 +124,19 @@ TEST_F(RebarRegistration, CountsAreSetOrAddedAndTheRecordKeepsItsReference) {
     EXPECT_FALSE(ReadRebarBar("9z"));
 }
 
+TEST_F(RebarRegistration, AMarkSharingItsKeyWithAnotherNumberNeitherMergesNorCounts) {
+    // 7' is stored under the key 7Z, which holds the bar numbered 7Z.
+    RegisterRebarPolyline("7Z", 12, "螺纹钢筋", -1, -1, 0, Bar(300), true, false);
+    RegisterRebarPolyline("7'", 12, "螺纹钢筋", -1, -1, 0, Bar(200), true, false);
+    UpdateRebarCount("7'", 5, 0);
+    std::optional<RebarBar> bar = ReadRebarBar("7Z");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ("7Z", bar->number);
+    EXPECT_EQ(1, bar->count);
+    EXPECT_DOUBLE_EQ(300, bar->lengths[0]);
+    EXPECT_EQ(1u, Numbers().size());
+}
+
 TEST_F(RebarRegistration, DetailsTakeTheNextDigitMarkAndTheirReferences) {
     struct Case {
         std::vector<const char*> stored;
