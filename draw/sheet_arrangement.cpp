@@ -8,6 +8,7 @@
 #include "draw/drawing_arrange.h"
 #include "draw/graph_tags.h"
 #include "draw/placement_profile.h"
+#include "platform/db/kept_block_extents.h"
 #include "platform/mfc/app.h"
 
 namespace {
@@ -49,6 +50,8 @@ ArrangedSheets Arrange(const AcDbObjectIdArray& references, bool general, const 
     const double W = area.width, H = area.height;
     const bool chosen = area.chosenScale > 0;
 
+    // The views' references move here and there; their blocks stay as they are.
+    db::KeptBlockExtentsScope keptExtents;
     GraphGroupArray groups;
     CollectGraphGroups(references, groups, 0);
     Lists l = SplitByKind(groups);

@@ -7,6 +7,7 @@
 #include <vector>
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
+#include "platform/db/kept_block_extents.h"
 #include "platform/ge/extents.h"
 #include "platform/ed/print.h"
 #include "shell/sheet_frame.h"
@@ -35,6 +36,8 @@ SheetArea ChosenSheetArea(const DrawingContext& context) {
 
 double ArrangeOnFramedSheets(const DrawingContext& context, const AcDbObjectIdArray& references, bool general,
                              bool joinBreadth) {
+    // The views' blocks stay as they are while they are arranged and measured for the frame.
+    db::KeptBlockExtentsScope keptExtents;
     const SheetArea area = ChosenSheetArea(context);
     const ArrangedSheets arranged =
         general ? ArrangeGeneralSheet(references, area) : ArrangeGraphGroups(references, area);

@@ -2,6 +2,7 @@
 #include "platform/db/block_reference.h"
 #include <cmath>
 #include "platform/db/database.h"
+#include "platform/db/kept_block_extents.h"
 #include "platform/db/text.h"
 
 using namespace db;
@@ -41,22 +42,72 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
            scale * AcGeMatrix3d::translation(-origin.asVector());
 }
 
-Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& ext) const {
-    // Nested references deeper than this are a block that contains itself.
-    static thread_local int depth = 0;
-    ext.reset();
-    auto* b = AcDbBlockTableRecord::cast(block_.isNull() ? nullptr : block_.stub()->object.get());
-    if (!b || depth > 16) return Acad::eInvalidExtents;
-    ++depth;
-    AcGeMatrix3d m = blockTransform();
-    for (AcDbObjectId id : b->entityIds()) {
+namespace {
+
+// Nested references deeper than this are a block that contains itself.
+constexpr int kDeepestNesting = 16;
+thread_local int g_nesting = 0;
+
+// The extents of the block's entities, each carried by m and gathered (one level deeper).
+template <typename Add>
+void forEachEntityExtents(const AcDbBlockTableRecord& b, Add add) {
+    ++g_nesting;
+    for (AcDbObjectId id : b.entityIds()) {
         auto* e = static_cast<AcDbEntity*>(id.stub()->object.get());
         AcDbExtents one;
-        if (e->getGeomExtents(one) != Acad::eOk) continue;
+        if (e->getGeomExtents(one) == Acad::eOk) add(one);
+    }
+    --g_nesting;
+}
+
+bool finiteBox(const AcDbExtents& e) {
+    for (const AcGePoint3d& p : {e.minPoint(), e.maxPoint()})
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    return true;
+}
+
+// A transform that moves, scales or mirrors along the axes and turns nothing: each coordinate of a
+// point depends on the same coordinate alone.
+bool keepsAxes(const AcGeMatrix3d& m) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const double v = m.entry[r][c];
+            if (!std::isfinite(v)) return false;
+            if (r != c && r < 3 && c < 3 && v != 0) return false;
+            if (r == 3 && v != (c == 3 ? 1.0 : 0.0)) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& ext) const {
+    ext.reset();
+    auto* b = AcDbBlockTableRecord::cast(block_.isNull() ? nullptr : block_.stub()->object.get());
+    if (!b || g_nesting > kDeepestNesting) return Acad::eInvalidExtents;
+    const AcGeMatrix3d m = blockTransform();
+    // A reference of the top (not inside another block) that keeps the axes carries the box kept
+    // for its block's contents: each bound goes through the same monotone sum as the corners of
+    // the entities' boxes it came from. A box that is not finite would not.
+    if (g_nesting == 0 && keepsAxes(m)) {
+        const db::BlockContentsExtents* kept = db::keptBlockExtents(b, [b] {
+            db::BlockContentsExtents contents;
+            forEachEntityExtents(*b, [&](const AcDbExtents& one) {
+                contents.finite = contents.finite && finiteBox(one);
+                contents.box.addExt(one);
+            });
+            return contents;
+        });
+        if (kept && kept->finite) {
+            ext = kept->box;
+            ext.transformBy(m);
+            return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+        }
+    }
+    forEachEntityExtents(*b, [&](AcDbExtents one) {
         one.transformBy(m);
         ext.addExt(one);
-    }
-    --depth;
+    });
     return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 

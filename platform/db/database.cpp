@@ -6,6 +6,7 @@
 #include <map>
 #include "platform/db/dictionary.h"
 #include "platform/db/entity.h"
+#include "platform/db/kept_block_extents.h"
 #include "platform/db/names.h"
 
 namespace {
@@ -93,6 +94,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObject* obj, AcDbHandle 
 
 void AcDbDatabase::replaceObject(AcDbObjectId id, AcDbObject* obj) {
     AcDbStub* s = id.stub();
+    if (s->object) db::noteObjectChange(*s->object);
     s->object.reset(obj);
     obj->attach(id);
 }
@@ -101,6 +103,7 @@ void AcDbDatabase::eraseInternal(AcDbObjectId id) {
     if (id.isNull() || !id.stub()->object) return;
     AcDbObject* o = id.stub()->object.get();
     if (o->isErased()) return;
+    db::noteObjectChange(*o);
     o->setErasedFlag(true);
     o->subErase(true);
 }

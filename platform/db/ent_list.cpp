@@ -7,6 +7,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/ename.h"
 #include "platform/db/entity.h"
+#include "platform/db/kept_block_extents.h"
 #include "platform/db/names.h"
 #include "platform/db/xdata.h"
 
@@ -119,6 +120,7 @@ Acad::ErrorStatus entModList(const resbuf* list) {
         Acad::ErrorStatus es = mergeXdata(apps, xdata, o->database());
         if (es != Acad::eOk) return es;
     }
+    noteObjectChange(*o);
     readObject(*o, tags, in, false);
     o->setXdataApps(apps);
     return Acad::eOk;

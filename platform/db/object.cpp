@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
+#include "platform/db/kept_block_extents.h"
 #include "platform/db/xdata.h"
 #include "platform/ge/matrix.h"
 
@@ -35,6 +36,7 @@ Acad::ErrorStatus AcDbObject::openFor(AcDb::OpenMode mode) {
     if (mode == AcDb::kForWrite) {
         if (writeOpen_) return Acad::eWasOpenForWrite;
         if (readers() > 0) return Acad::eWasOpenForRead;
+        db::noteObjectChange(*this);
         writeOpen_ = true;
     }
     opens_.push_back(mode);
@@ -58,6 +60,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
     if (writeOpen_) return Acad::eWasOpenForWrite;
     if (readers() == 0) return Acad::eNotOpenForRead;
     if (readers() > 1) return Acad::eWasOpenForRead;
+    db::noteObjectChange(*this);
     *std::find(opens_.begin(), opens_.end(), AcDb::kForRead) = AcDb::kForWrite;
     writeOpen_ = true;
     return Acad::eOk;
