@@ -29,7 +29,7 @@ double now() {
 }
 
 bool DrawOutlines(CDaoDatabase* db) {
-    CBoxGirderRebarDrawer drawer(db, 3, 5, 0);
+    CBoxGirderRebarDrawer drawer(db, 3, 5, 0, g_DrawingParameters);
     return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false) && drawer.DrawBoxElevationView(false) &&
            drawer.DrawBoxPlanView(false);
 }
