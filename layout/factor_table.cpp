@@ -2,7 +2,8 @@
 // column of 12 h at the left, and the columns of the ground points, the span stations, the grade
 // points and the horizontal-curve elements at their stakes. Values are read bottom to top in the
 // notes style at a width factor of 0.7; the elevations are written as the profile services give
-// them, -1.000 where a station lies outside the vertical curves.
+// them, -1.000 where a station lies outside the vertical curves. A stake where a ground point, a span
+// station and a grade point meet is one column: its stake text and design elevation are written once.
 #include "layout/factor_table.h"
 
 #include <algorithm>
@@ -70,12 +71,31 @@ bool ReadTableData(CDaoDatabase* db, TableData* d) {
     return true;
 }
 
-// What the table draws with: its group, the notes height and the layout of its rows.
+// A "%.3f" value of the design elevation at the stake; -1.000 when there is none.
+CString DesignElevationText(CDaoDatabase* db, double stake) {
+    double e = -1.0;
+    DesignElevationAtStake(db, stake, &e);
+    CString text;
+    text.Format("%.3f", e);
+    return text;
+}
+
+// What the table draws with: its group, the notes height and the layout of its rows, and the
+// columns whose stake text or design elevation is written already.
 class TableDrawer {
 public:
     TableDrawer(double h, double y, const DrawingParameters& dp) : h(h), r(3.6 * h), y(y), dp(dp) {}
     const double h, r, y;
     const DrawingParameters& dp;
+
+    // The first of a row's values at x is written; later ones there would only print over it.
+    void ValueOnce(std::vector<double>* written, const CString& text, double x, double yy) {
+        for (double w : *written)
+            if (std::fabs(w - x) < 0.5) return;
+        written->push_back(x);
+        Value(text, x - 0.6 * h, yy, true);
+    }
+    std::vector<double> stakes, designElevations, groundElevations;
 
     void Line(double x1, double y1, double x2, double y2, double width = 0) const {
         const AcGePoint3d pts[2] = {{x1, y1, 0}, {x2, y2, 0}};
@@ -88,23 +108,15 @@ public:
     void Caption(const char* text, double x, double yy) const {
         AddText(AcGePoint3d(x, yy, 0), text, dp.TableTextStyle, kGroup, -1, -1, -1, -1);
     }
-    // The stake row's tick (over the design row too when asked) and the stake text.
-    void StakeColumn(double x, double stake, bool throughDesignRow) const {
-        Line(x, y + (throughDesignRow ? 3 : 4) * r, x, y + 5 * r);
-        Value(FactorTableStakeText(stake), x - 0.6 * h, y + 4.5 * r, true);
+    // A column of the stake and design rows: its tick, the stake text and the design elevation.
+    void StationColumn(CDaoDatabase* db, double x, double stake) {
+        Line(x, y + 3 * r, x, y + 5 * r);
+        ValueOnce(&stakes, FactorTableStakeText(stake), x, y + 4.5 * r);
+        ValueOnce(&designElevations, DesignElevationText(db, stake), x, y + 3.5 * r);
     }
 };
 
 double X(double stake) { return stake * 100 + g_DrawingCoordinateSystems.SECSX; }
-
-// A "%.3f" value of the design elevation at the stake; -1.000 when there is none.
-CString DesignElevationText(CDaoDatabase* db, double stake) {
-    double e = -1.0;
-    DesignElevationAtStake(db, stake, &e);
-    CString text;
-    text.Format("%.3f", e);
-    return text;
-}
 
 CString TrimmedLabel(const char* prefix, double value) {
     CString text;
@@ -125,7 +137,7 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
     const double end = std::min(stretch.end, d.ground.back().Stake);
     auto clamp = [&](double s) { return s < start ? start : s > end ? end : s; };
 
-    const TableDrawer t(AnnotationTextHeight(), basePoint.y, dp);
+    TableDrawer t(AnnotationTextHeight(), basePoint.y, dp);
     const double h = t.h, r = t.r, y = t.y, H = 12 * h;
     const double xs = X(start), x0 = xs - H, W = (end - start) * 100 + H;
 
@@ -153,20 +165,18 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
         const double x = X(stake);
         t.Line(x, y + 4 * r, x, y + 5 * r);
         if (i == 0) t.Value(FactorTableKilometreText(d.lineMark, stake), x - 2 * h, y + 4.5 * r, true);
-        t.Value(FactorTableStakeText(stake), x - 0.6 * h, y + 4.5 * r, true);
+        t.ValueOnce(&t.stakes, FactorTableStakeText(stake), x, y + 4.5 * r);
         t.Line(x, y + 2 * r, x, y + 3 * r);
         CString text;
         text.Format("%.2f", elevation);
-        t.Value(text, x - 0.6 * h, y + 2.5 * r, true);
+        t.ValueOnce(&t.groundElevations, text, x, y + 2.5 * r);
     }
 
     // Span stations, where they fall.
     double station = d.bridgeStart;
     for (int k = -1; k < static_cast<int>(d.spans.size()); ++k) {
         if (k >= 0) station += d.spans[k].SpanLength;
-        const double x = X(station);
-        t.StakeColumn(x, station, true);
-        t.Value(DesignElevationText(db, station), x - 0.6 * h, y + 3.5 * r, true);
+        t.StationColumn(db, X(station), station);
     }
 
     // Grades between the turn points, the points brought into the range.
@@ -174,14 +184,25 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
     const int m = static_cast<int>(tp.size());
     std::vector<double> c(m);
     for (int i = 0; i < m; ++i) c[i] = clamp(tp[i].TurnPointStake);
+    // An inner turn point of a vertical curve within the range carries the curve's label.
+    auto hasCurveLabel = [&](int k) {
+        return k >= 1 && k + 1 < m && tp[k].TurnPointRadii != 0 && tp[k].TurnPointStake >= start &&
+               tp[k].TurnPointStake <= end;
+    };
     for (int i = 0; i + 1 < m; ++i) {
         if (c[i] == c[i + 1]) continue;
         const double length = tp[i + 1].TurnPointStake - tp[i].TurnPointStake;
         const double g = (tp[i + 1].TurnPointElev - tp[i].TurnPointElev) / length;
         const double x = X(c[i]);
-        t.Line(x, y + r, x, y + 2 * r);
-        t.StakeColumn(x, c[i], true);
-        t.Value(DesignElevationText(db, c[i]), x - 0.6 * h, y + 3.5 * r, true);
+        if (hasCurveLabel(i)) {
+            // The grade break's tick stops short of the curve's label, which is centred on it
+            // (a value text stands with its middle on its point).
+            t.Line(x, y + r, x, y + 1.5 * r - 0.75 * h);
+            t.Line(x, y + 1.5 * r + 0.75 * h, x, y + 2 * r);
+        } else {
+            t.Line(x, y + r, x, y + 2 * r);
+        }
+        t.StationColumn(db, x, c[i]);
         const double xa = i == 0 ? X(start) : x, xb = X(c[i + 1]);
         const double thin = dp.ThinLineWidth;
         if (g > 0)
@@ -197,11 +218,12 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
 
     // The vertical curves of the inner turn points within the range.
     for (int k = 1; k + 1 < m; ++k) {
+        if (!hasCurveLabel(k)) continue;
         const double R = tp[k].TurnPointRadii, s = tp[k].TurnPointStake;
-        if (R == 0 || s < start || s > end) continue;
         const double g1 = (tp[k].TurnPointElev - tp[k - 1].TurnPointElev) / (s - tp[k - 1].TurnPointStake);
         const double g2 = (tp[k + 1].TurnPointElev - tp[k].TurnPointElev) / (tp[k + 1].TurnPointStake - s);
-        const double T = R * std::atan(std::fabs(g2 - g1)) * 0.5, E = T * T / (2 * R);
+        // The tangent length of a vertical curve is R times half the grade difference.
+        const double T = R * std::fabs(g2 - g1) * 0.5, E = T * T / (2 * R);
         CString text;
         text.Format("%sm,%sm,%sm,%sm", static_cast<LPCTSTR>(TrimmedLabel("H=", tp[k].TurnPointElev)),
                     static_cast<LPCTSTR>(TrimmedLabel("R=", R)), static_cast<LPCTSTR>(TrimmedLabel("T=", T)),
@@ -232,7 +254,10 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
                                             {xf - a, left ? high : low, 0}};
             AddPolylineRange(bracket, 4, kGroup, thin, 1);
         }
-        const CString radiusAndLength = TrimmedLabel("R=", e.StartPointRadii) + "(m)," + TrimmedLabel("L=", e.CurveLength) + "(m)";
+        // A transition from or to a straight has a radius of 0 (infinite) at that end: its R is
+        // the circular curve's at the other.
+        const double radius = e.StartPointRadii != 0 ? e.StartPointRadii : e.EndPointRadii;
+        const CString radiusAndLength = TrimmedLabel("R=", radius) + "(m)," + TrimmedLabel("L=", e.CurveLength) + "(m)";
         if (e.CurveType == "圆曲线")
             t.Value(radiusAndLength, mid.x, mid.y, false);
         else if (e.CurveType == "缓和曲线")

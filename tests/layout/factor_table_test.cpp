@@ -23,7 +23,8 @@ constexpr double H = 12 * h;
 // Supports at 12400 (rib plate), 12430 and 12460 (a U abutment): the stretch runs from 12380 to
 // 12490. Ground from 12370 (before the stretch) to 12500; two spans of 30 m from 12400; a straight
 // to 12420, a transition of 60 m, then a circular curve; three turn points, the inner one with a
-// radius of 3000 m between grades of +/-1.25 %.
+// radius of 3000 m between grades of +/-1.25 %. The ground point and the first span station share
+// 12400, the ground point and the first grade point before the stretch share its start.
 const char* const kTable =
     "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake, BodyType) VALUES (0, 12400.0, '肋板式台身'), "
     "(1, 12430.0, '桥墩'), (2, 12460.0, 'U型桥台台身');\n"
@@ -33,8 +34,7 @@ const char* const kTable =
     "INSERT INTO [平曲线资料表] VALUES (12000.0, '直线', '右偏', 0, 0, 0, 420.0, 0, 0, 0, 0, 0, 0), "
     "(12420.0, '缓和曲线', '右偏', 0, 600.0, 189.73666, 60.0, 0, 0, 0, 0, 0, 0), "
     "(12480.0, '圆曲线', '左偏', 600.0, 600.0, 0, 220.0, 0, 0, 0, 0, 0, 0);\n"
-    "INSERT INTO [竖曲线资料表] VALUES (12000.0, 117.94885402, 0.0), (12440.0, 123.45, 3000.0), "
-    "(12900.0, 117.69880193, 0.0);\n";
+    "INSERT INTO [竖曲线资料表] VALUES (12000.0, 117.95, 0.0), (12440.0, 123.45, 3000.0), (12900.0, 117.7, 0.0);\n";
 
 class FactorTableTest : public LayoutTest {
 protected:
@@ -109,12 +109,44 @@ TEST_F(FactorTableTest, GroundColumnsStakesAndElevations) {
     EXPECT_EQ(station.end(), std::find(station.begin(), station.end(), "+430")) << "the second station is elsewhere";
 }
 
+// Where a ground point, a span station and a grade point share a stake, the column's stake text and
+// elevations are written once, not printed over each other.
+TEST_F(FactorTableTest, AStakeSharedByColumnsIsWrittenOnce) {
+    OpenLayoutProject(kTable);
+    g_DrawingCoordinateSystems.SECSX = -1238000;
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
+    const std::vector<Seen> texts = Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            SCOPED_TRACE(texts[i].text + " and " + texts[j].text);
+            EXPECT_GT(texts[i].points[0].distanceTo(texts[j].points[0]), 1e-6);
+        }
+    for (const char* shared : {"+380", "+400"}) {
+        SCOPED_TRACE(shared);
+        int written = 0;
+        for (const Seen& s : texts) written += s.text == shared;
+        EXPECT_EQ(1, written);
+    }
+}
+
 TEST_F(FactorTableTest, GradesLengthsAndTheVerticalCurveLabel) {
     OpenLayoutProject(kTable);
     g_DrawingCoordinateSystems.SECSX = -1238000;
     ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
+    // T = R x (grade difference) / 2 = 3000 x 0.025 / 2, E = T^2 / 2R.
     EXPECT_NE(nullptr, Text("H=123.45m,R=3000m,T=37.5m,E=0.234m"));
     EXPECT_NEAR(6000, Text("H=123.45m,R=3000m,T=37.5m,E=0.234m")->points[0].x, 1e-6);
+    // The grade break's tick at the label stops short of the text's band (its middle on its point).
+    int ticks = 0;
+    for (const Seen& s : Group("FactorTable", "polyline")) {
+        if (s.points.size() != 2 || std::fabs(s.points[0].x - 6000) > 1e-6 || std::fabs(s.points[1].x - 6000) > 1e-6)
+            continue;
+        const double lo = std::min(s.points[0].y, s.points[1].y), hi = std::max(s.points[0].y, s.points[1].y);
+        if (hi <= r || lo >= 2 * r) continue;
+        ++ticks;
+        EXPECT_TRUE(hi < 1.5 * r - 0.5 * h || lo > 1.5 * r + 0.5 * h) << lo << " .. " << hi;
+    }
+    EXPECT_EQ(2, ticks) << "below and above the label";
     // Two grades of 1.25 %, the sign shown by the lines only; the lengths of the whole grade lines.
     int grades = 0;
     for (const Seen& s : Texts()) grades += s.text == "1.25%";
@@ -164,7 +196,7 @@ TEST_F(FactorTableTest, CurveElementsKeepTheirWholeValuesWhenCut) {
     ASSERT_NE(nullptr, straight);
     EXPECT_NEAR(2000, straight->points[0].x, 1e-6);
     EXPECT_NEAR(0.5 * r, straight->points[0].y, 1e-9);
-    EXPECT_NE(nullptr, Text("A=189.737(m),R=0(m),L=60(m)"));
+    EXPECT_NE(nullptr, Text("A=189.737(m),R=600(m),L=60(m)")) << "the radius at the transition's curved end";
     EXPECT_NE(nullptr, Text("R=600(m),L=220(m)")) << "the circular curve cut at 12490";
     // The bracket of a left turn opens downward: high, low, low, high.
     bool bracket = false;
