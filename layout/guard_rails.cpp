@@ -76,8 +76,9 @@ int DrawElevationLine(CDaoDatabase* db, const GuardRailData& d) {
     return SaveGroupBasePoint(db, "Fence_V", BasePoint(d), kLayoutStateTable);
 }
 
-// The four rails, each 0.5 m inside a deck edge or outside the divider's half, left ones turned
-// pi - beta at the ends, right ones -beta. Every rail is tried; 1 when all four were drawn.
+// The rails, each 0.5 m inside a deck edge, and where the deck has a divider 0.5 m outside its
+// half on both sides; a one-piece deck has no rail along its centre line. Left ones are turned
+// pi - beta at the ends, right ones -beta. Every rail is tried; 1 when all were drawn.
 int DrawPlanRails(CDaoDatabase* db, const GuardRailData& d) {
     const double half = d.dW * 0.5;
     struct Rail {
@@ -89,8 +90,10 @@ int DrawPlanRails(CDaoDatabase* db, const GuardRailData& d) {
         {true, half + 0.5},
         {false, half + 0.5},
     };
+    const int count = d.dW > 0 ? 4 : 2;
     int drawn = 1;
-    for (const Rail& r : rails) {
+    for (int k = 0; k < count; ++k) {
+        const Rail& r = rails[k];
         const double a1 = r.left ? ge::kPiShort - d.beta1 : -d.beta1;
         const double a2 = r.left ? ge::kPiShort - d.beta2 : -d.beta2;
         if (!DrawAlignmentOffsetCurve(db, "Fence_H", d.s1, d.s2, r.offset, a1, r.offset, a2)) drawn = 0;

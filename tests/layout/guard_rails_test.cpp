@@ -87,29 +87,30 @@ TEST_F(GuardRailsTest, TablesThatStopTheRailsLeaveTheOldOnes) {
 
 // The route runs from K12+000 at the plan's origin along +x, its left +y: a rail at offset d lies
 // at y = +-100 d, and the end lines stand at x = (stake - 12000) x 100.
+// A one-piece deck has its rails at its edges only; a deck of two halves also along the divider.
 TEST_F(GuardRailsTest, ThePlanRailsLieHalfAMetreInsideTheEdgesAndOutsideTheDivider) {
     const double cot60 = 1 / std::tan(60 * kDegree);
     struct Case {
         const char* name;
         const char* general;
-        double outer, inner;  // m from the route
+        std::vector<double> offsets;  // m from the route, left +
     } cases[] = {
-        {"one piece, 6 m each side, no divider", "", 5.5, 0.5},
+        {"one piece, 6 m each side, no divider", "", {5.5, -5.5}},
         {"two halves of 10 m, divider 2 m",
          "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)', LeftBridgeWidth = 10, RightBridgeWidth = 10, "
          "DividerWidth = 2;",
-         10.5, 1.5},
+         {10.5, -10.5, 1.5, -1.5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenLayoutProject(kRails + c.general);
         ASSERT_EQ(1, DrawGuardRailPlan(project()));
         std::vector<Seen> rails = Group("Fence_H", "spline");
-        ASSERT_EQ(4u, rails.size());
+        ASSERT_EQ(c.offsets.size(), rails.size());
         // Left outer, right outer, left inner, right inner; the first abutment (number 0) at 12010
         // skewed 60°, the last (number 5) at 12090 square.
-        const double offsets[4] = {c.outer, -c.outer, c.inner, -c.inner};
-        for (int k = 0; k < 4; ++k) {
+        const std::vector<double>& offsets = c.offsets;
+        for (size_t k = 0; k < offsets.size(); ++k) {
             SCOPED_TRACE(k);
             const double y = offsets[k] * 100;
             EXPECT_EQ("路线", rails[k].layer);
@@ -126,16 +127,16 @@ TEST_F(GuardRailsTest, FenceReplacesBothViewsAndEachViewsDrawerOnlyItsOwn) {
     OpenLayoutProject(kRails);
     g_DrawingCoordinateSystems.SECSX = -1200000;
     Fence();
-    ASSERT_EQ(4u, Group("Fence_H").size());
+    ASSERT_EQ(2u, Group("Fence_H").size());
     ASSERT_EQ(1u, Group("Fence_V").size());
     EXPECT_EQ(AcGePoint3d(1000, 0, 0), StoredBasePoint(project(), "Fence_V"));
     EXPECT_EQ(AcGePoint3d(1000, 0, 0), StoredBasePoint(project(), "Fence_H"));
     Fence();
-    EXPECT_EQ(4u, Group("Fence_H").size());
+    EXPECT_EQ(2u, Group("Fence_H").size());
     EXPECT_EQ(1u, Group("Fence_V").size());
     AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), "Fence_V", 0);
     ASSERT_EQ(1, DrawGuardRailPlan(project()));
-    EXPECT_EQ(4u, Group("Fence_H").size());
+    EXPECT_EQ(2u, Group("Fence_H").size());
     EXPECT_EQ(2u, Group("Fence_V").size()) << "the plan drawer leaves the elevation alone";
 }
 
