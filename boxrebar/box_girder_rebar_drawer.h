@@ -48,6 +48,7 @@
 #include "platform/mfc/collections.h"
 #include "project/drawing_parameters.h"
 
+class AcDbCurve;
 class AcDbEntity;
 class AcDbPolyline;
 
@@ -131,6 +132,12 @@ public:
     static void OffsetCurveCopy(AcDbObjectId& out, AcDbEntity* source, const AcDbEntity* bound1,
                                 const AcDbEntity* bound2, double distance, const char* layer, const char* group,
                                 double width);
+    // The two steps of it: the offset copy (in no database, the caller's; null when none can be
+    // made), and its piece between the bounds appended (the copy is taken and freed; out is null on
+    // any failure).
+    static AcDbCurve* OffsetCopyOf(const AcDbCurve* source, double distance);
+    static void CutCopyBetween(AcDbObjectId& out, AcDbCurve* copy, const AcDbEntity* bound1, const AcDbEntity* bound2,
+                               const char* layer, const char* group, double width);
 
     // The bar marks (bar_callouts.cpp), h the notes text height. One bar's leader of the length to the
     // right, up, left or down (direction 1 to 4) and the circle beyond it; a row of bars led to the

@@ -46,9 +46,11 @@ void DeleteCurves(AcDbVoidPtrArray& curves) {
     curves.clear();
 }
 
+}  // namespace
+
 // The copy made for the distance, or null: an offset (the first of its pieces), or for a distance
 // below 0.001 a copy of a polyline.
-AcDbCurve* MakeCopy(const AcDbCurve* source, double distance) {
+AcDbCurve* CBoxGirderRebarDrawer::OffsetCopyOf(const AcDbCurve* source, double distance) {
     if (std::fabs(distance) >= kSamePoint) {
         AcDbVoidPtrArray curves;
         if (source->getOffsetCurves(distance, curves) != Acad::eOk || curves.isEmpty()) {
@@ -64,16 +66,21 @@ AcDbCurve* MakeCopy(const AcDbCurve* source, double distance) {
     return static_cast<AcDbCurve*>(source->clone());
 }
 
-}  // namespace
-
 void CBoxGirderRebarDrawer::OffsetCurveCopy(AcDbObjectId& out, AcDbEntity* source, const AcDbEntity* bound1,
                                             const AcDbEntity* bound2, double distance, const char* layer,
                                             const char* group, double width) {
     out = AcDbObjectId::kNull;
     if (!source) return;
     const auto* curve = AcDbCurve::cast(source);
-    AcDbCurve* copy = curve ? MakeCopy(curve, distance) : nullptr;
+    AcDbCurve* copy = curve ? OffsetCopyOf(curve, distance) : nullptr;
     source->close();
+    CutCopyBetween(out, copy, bound1, bound2, layer, group, width);
+}
+
+void CBoxGirderRebarDrawer::CutCopyBetween(AcDbObjectId& out, AcDbCurve* copy, const AcDbEntity* bound1,
+                                           const AcDbEntity* bound2, const char* layer, const char* group,
+                                           double width) {
+    out = AcDbObjectId::kNull;
     if (!copy) return;
     copy->setLayer(layer);
     if (width != -1)

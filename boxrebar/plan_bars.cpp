@@ -44,11 +44,16 @@ AcDbObjectId PlanBars::LimitLine(AcGePoint3d P, double az, double skew, double W
 AcDbObjectId PlanBars::Offset(double offset, AcDbObjectId bound1, AcDbObjectId bound2, const char* layer,
                               double width) const {
     AcDbObjectId out;
-    AcDbEntity* source = nullptr;
-    if (acdbOpenObject(source, designLine, AcDb::kForRead) != Acad::eOk) return out;
+    auto kept = copies->find(offset);
+    if (kept == copies->end()) {
+        OpenedObject<AcDbCurve> source(designLine, AcDb::kForRead);
+        if (!source) return out;
+        kept = copies->emplace(offset, CBoxGirderRebarDrawer::OffsetCopyOf(source.get(), offset)).first;
+    }
+    if (!kept->second) return out;
     OpenedObject<AcDbEntity> b1(bound1, AcDb::kForRead), b2(bound2, AcDb::kForRead);
-    // The copy closes the source it is given.
-    CBoxGirderRebarDrawer::OffsetCurveCopy(out, source, b1.get(), b2.get(), offset, layer, group, width);
+    CBoxGirderRebarDrawer::CutCopyBetween(out, static_cast<AcDbCurve*>(kept->second->clone()), b1.get(), b2.get(), layer,
+                                          group, width);
     return out;
 }
 

@@ -7,12 +7,15 @@
 // Limit, guide and crossing lines are construction lines in the view's group, erased by id once
 // their family is drawn.
 #pragma once
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "platform/db/acad_types.h"
+#include "platform/db/curve.h"
 
 // The route's angles as the plans take them.
 constexpr double kPlanHalfTurn = 3.14159265359;
@@ -26,6 +29,10 @@ struct PlanBars {
     const char* group;
     double e = 0;  // the girder axis from the design line
     double h = 0;  // the notes text height
+    // The design line's offset copies made so far, by offset: every span's bars at one offset cut
+    // their piece from one copy (the design line stays as it is while a plan is drawn).
+    std::shared_ptr<std::map<double, std::unique_ptr<AcDbCurve>>> copies =
+        std::make_shared<std::map<double, std::unique_ptr<AcDbCurve>>>();
 
     AcGePoint3d Plan(AcGePoint3d routePoint) const;
     // The route station of a plan point.

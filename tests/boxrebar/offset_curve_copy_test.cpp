@@ -3,12 +3,14 @@
 
 #include <cmath>
 
+#include "boxrebar/plan_bars.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "platform/db/arc.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 #include "tests/common/opened_object.h"
 
@@ -103,6 +105,35 @@ TEST_F(OffsetCurveCopyTest, CutAtAnEndOfTheCopyKeepsThePieceBetweenTheCuts) {
     ExpectEnds(Copy(route, atStart, end, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(900, 0, 0));
     // Both cuts at the copy's ends: one piece, no copy.
     EXPECT_TRUE(Copy(route, atStart, Line(1000, -50, 1000, 50), 0).isNull());
+}
+
+TEST_F(OffsetCurveCopyTest, APlansBarsAtOneOffsetCutEachTheirOwnPieceFromOneCopy) {
+    const AcDbObjectId route = Polyline({{0, 0}, {100, 0}, {200, 50}});
+    CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
+    const PlanBars bars{drawer, route, AcGeMatrix3d(), "copies"};
+    const AcDbObjectId a = Line(10, -20, 10, 20), b = Line(30, -20, 30, 20), c = Line(50, -20, 50, 20),
+                       d = Line(90, -20, 90, 20);
+    // Right of the route is below it.
+    const struct {
+        double offset;
+        AcDbObjectId from, to;
+        AcGePoint3d start, end;
+    } cases[] = {{2, a, b, {10, -2, 0}, {30, -2, 0}},
+                 {2, c, d, {50, -2, 0}, {90, -2, 0}},
+                 {-3, a, d, {10, 3, 0}, {90, 3, 0}},
+                 {2, a, b, {10, -2, 0}, {30, -2, 0}}};
+    std::vector<AcDbObjectId> pieces;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.offset) + " from x = " + std::to_string(k.start.x));
+        pieces.push_back(bars.Offset(k.offset, k.from, k.to, "点划线", -1));
+        ExpectEnds(pieces.back(), k.start, k.end);
+    }
+    EXPECT_NE(pieces.front(), pieces.back());
+    EXPECT_EQ(bars.copies->size(), 2u);
+    // A design line that is no curve gives no bar.
+    const PlanBars noCurve{drawer, Add(new AcDbText(AcGePoint3d(0, 0, 0), "x", AcDbObjectId(), 2.5)), AcGeMatrix3d(),
+                           "copies"};
+    EXPECT_TRUE(noCurve.Offset(2, a, b, "点划线", -1).isNull());
 }
 
 }  // namespace
