@@ -2,6 +2,7 @@
 // polylines whose cut arc pieces keep their circle (the bulge of the part of the sweep they keep).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include "platform/ge/curve.h"
 #include "platform/ge/segment.h"
 
@@ -19,10 +20,10 @@ AcGePoint2d pointAt(const Curve& c, double param) {
     return p ? p->convert2d() : AcGePoint2d();
 }
 
-// The polyline from parameter p0 to p1 (p1 may pass the end of a closed polyline and go round).
-Curve polylinePart(const Curve& c, double p0, double p1) {
+// The polyline from parameter p0 to p1 (p1 may pass the end of a closed polyline and go round);
+// segs are its segments, made once for all its parts.
+Curve polylinePart(const Curve& c, const std::vector<detail::Segment>& segs, double p0, double p1) {
     int n = c.numPieces();
-    auto segs = detail::segmentsOf(c, false);
     std::vector<AcGePoint2d> pts;
     std::vector<double> bulges;
     double cur = p0;
@@ -42,7 +43,7 @@ Curve polylinePart(const Curve& c, double p0, double p1) {
     return Curve::polyline(std::move(pts), std::move(bulges), false, c.elevation);
 }
 
-Curve part(const Curve& c, double p0, double p1) {
+Curve part(const Curve& c, const std::vector<detail::Segment>& segs, double p0, double p1) {
     switch (c.kind) {
     case Curve::Kind::Line:
         return Curve::line(pointAt(c, p0), pointAt(c, p1), c.elevation);
@@ -52,7 +53,7 @@ Curve part(const Curve& c, double p0, double p1) {
     case Curve::Kind::Polyline:
         break;
     }
-    return polylinePart(c, p0, p1);
+    return polylinePart(c, segs, p0, p1);
 }
 
 }  // namespace
@@ -82,18 +83,20 @@ std::vector<Curve> splitAtParams(const Curve& c, std::vector<double> params) {
         out.push_back(c);
         return out;
     }
+    const std::vector<detail::Segment> segs =
+        c.kind == Curve::Kind::Polyline ? detail::segmentsOf(c, false) : std::vector<detail::Segment>{};
     if (closed) {
         double period = hi - lo;
         for (std::size_t i = 0; i < cuts.size(); ++i)
-            out.push_back(part(c, cuts[i], i + 1 < cuts.size() ? cuts[i + 1] : cuts[0] + period));
+            out.push_back(part(c, segs, cuts[i], i + 1 < cuts.size() ? cuts[i + 1] : cuts[0] + period));
         return out;
     }
     double from = lo;
     for (double p : cuts) {
-        out.push_back(part(c, from, p));
+        out.push_back(part(c, segs, from, p));
         from = p;
     }
-    out.push_back(part(c, from, hi));
+    out.push_back(part(c, segs, from, hi));
     return out;
 }
 
