@@ -217,7 +217,8 @@ void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {
     BottomSidePoint = at(Placement.CapOffsetY, -a[3]);
 
     const double back = a[14] - W / 2;              // the back wall's front face
-    const double earFront = back - a[4] * sA;       // the ear wall's front edge
+    const double full = back - a[4] * sA;           // the end of the ear wall's full-depth part
+    const double tail = -W / 2 - a[5] * sA;         // the ear wall's free end
     const double step = -a[3] + a[7] + a[8];        // the ear wall's top
     const AbutmentCapSide shape = AbutmentCapSideAt(*this, mirrored, Q);
     ScopedCurrentLayer layer("桥梁");
@@ -232,14 +233,15 @@ void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {
     auto text = [&](int i) { return DimensionText(a[i], Style); };
     dims.Horizontal(at(W / 2, -a[3]), at(-W / 2, -a[3]), at(0, -a[3] - 4 * S), text(2));
     if (a[5] > 0) dims.Horizontal(at(-W / 2, -a[3]), at(-W / 2 - a[5] * sA, -a[3]), at(0, -a[3] - 4 * S), text(5));
-    dims.Horizontal(at(earFront, step + 6 * S), at(back, step + 6 * S), at(0, step + 9 * S),
+    dims.Horizontal(at(full, step + 6 * S), at(back, step + 6 * S), at(0, step + 9 * S),
                     DimensionText(a[4] * sA, Style));
     dims.Horizontal(at(back, step), at(-W / 2, step), at(0, step + 2 * S), text(14));
     dims.Horizontal(at(-W / 2, step), at(-W / 2 - a[17], step), at(0, step + 2 * S), text(17));
     dims.Vertical(at(W / 2 + 5 * S, 0), at(W / 2 + 5 * S, -a[3]), at(W / 2 + 8 * S, 0), text(3));
     dims.Vertical(at(W / 2 + 5 * S, 0), at(W / 2 + 5 * S, a[15]), at(W / 2 + 8 * S, 0), text(15));
     if (a[11] > 0) dims.Vertical(at(W / 2, 0), at(W / 2, a[11]), at(W / 2 + 3 * S, 0), text(11));
-    const double x1 = earFront - 2 * S;
+    // The tail's height and its lower corner's, beside the tail.
+    const double x1 = tail - 2 * S;
     dims.Vertical(at(x1, step), at(x1, -a[3] + a[8]), at(x1 - 3 * S, 0), text(7));
     dims.Vertical(at(x1, -a[3] + a[8]), at(x1, -a[3]), at(x1 - 3 * S, 0), text(8));
     const double x2 = -W / 2 - a[17] - S;

@@ -73,10 +73,13 @@ AbutmentCapSide AbutmentCapSideAt(const AbutmentCapValues& cap, bool mirrored, A
     const double W = a[2], sA = std::sin(cap.CapSkewAngle);
     auto at = [&](double x, double y) { return AcGePoint3d(Q.x + (mirrored ? -x : x), Q.y + y, Q.z); };
     const double back = a[14] - W / 2;         // the back wall's front face
-    const double earFront = back - a[4] * sA;  // the ear wall's front edge
+    const double full = back - a[4] * sA;      // where the ear wall's underside leaves the cap's bottom
+    const double tail = -W / 2 - a[5] * sA;    // the ear wall's free end
     const double step = -a[3] + a[7] + a[8];   // the ear wall's top
-    return {{at(W / 2, 0), at(W / 2, -a[3]), at(-W / 2 - a[5] * sA, -a[3]), at(earFront, -a[3] + a[8]),
-             at(earFront, step), at(back, step), at(back, 0)},
+    // The wall stands the cap's full depth to a4 behind the back wall's face; its underside rises
+    // from there to its tail's lower corner, a8 over the cap's bottom, and its tail is a7 high.
+    return {{at(W / 2, 0), at(W / 2, -a[3]), at(full, -a[3]), at(tail, -a[3] + a[8]), at(tail, step),
+             at(back, step), at(back, 0)},
             {at(W / 2, 0), at(W / 2, a[11]), at(back, a[11])},
             {at(back, a[15]), at(-W / 2, a[15]), at(-W / 2, a[15] - a[20]), at(-W / 2 - a[17], a[15] - a[20]),
              at(-W / 2 - a[17], a[15] - a[18] - a[20]), at(-W / 2, a[15] - 2 * a[18] - a[20]), at(-W / 2, -a[3])}};

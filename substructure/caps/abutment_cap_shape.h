@@ -54,8 +54,9 @@ AbutmentCapElevation AbutmentCapElevationAt(const AbutmentCapValues& cap, const 
                                             double scale);
 
 struct AbutmentCapSide {
-    // The cap and the ear wall before it: the front face's top and foot, the ear wall's rear foot,
-    // its lower front corner, its front top, its top at the back wall, the back wall's foot on the top.
+    // The cap and the ear wall before it: the front face's top and foot, the foot of the ear wall's
+    // full-depth part, its tail's lower corner and top, its top at the back wall, the back wall's
+    // foot on the cap's top.
     std::array<AcGePoint3d, 7> outline;
     std::array<AcGePoint3d, 3> block;   // on the cap top at the front face, open
     // Hidden behind the ear wall, open: the back wall's top and rear face with the corbel, down to

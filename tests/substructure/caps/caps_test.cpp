@@ -236,10 +236,18 @@ TEST_F(Caps, EveryAbutmentButTheStartHasItsSideViewMirrored) {
         const std::string group = "S" + std::to_string(number);
         cap->DrawSide(1.0, 0, 0, group.c_str());
         outlines.push_back(OnLayer(Drawn(group.c_str()), "桥梁").at(0).points);
-        // Abutment 0's front face at +W/2, its wall's tail 250 behind the rear face.
+        // Abutment 0's front face at +W/2; its ear wall the cap's full depth to 100 behind the back
+        // wall's face (-35), its underside rising to the tail 250 behind the rear face, 60 over the
+        // cap's bottom, the tail 220 high up to the back wall's top.
         if (number == 0) {
-            ExpectPoint(outlines.back()[0], 85, 0);
-            ExpectPoint(outlines.back()[2], -335, -120);
+            const std::vector<AcGePoint3d>& o = outlines.back();
+            ASSERT_EQ(o.size(), 7u);
+            const double expected[7][2] = {{85, 0}, {85, -120}, {-135, -120}, {-335, -60},
+                                           {-335, 160}, {-35, 160}, {-35, 0}};
+            for (int i = 0; i < 7; ++i) {
+                SCOPED_TRACE(i);
+                ExpectPoint(o[i], expected[i][0], expected[i][1]);
+            }
         }
     }
     ASSERT_EQ(outlines[0].size(), 7u);
