@@ -161,6 +161,9 @@ public:
     virtual int ReadData(CDaoDatabase* db, CapInterface cap) = 0;
     virtual void SetUpperInterface(const ConnectInterface& record) = 0;
     virtual ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) = 0;
+    // Whether its side view in the layout elevation marks the elevation of its bottom (a pile cap
+    // does): the foundation under it then leaves that elevation to it.
+    virtual bool MarksBottomInLayout() const { return false; }
 };
 
 class CFoundationDrawer : public CSubstructureComponentDrawer {
@@ -172,6 +175,8 @@ public:
 
     // Set by the pier plan when the pier has no connection: the foundation then titles the plan.
     int NoConnectionAbove = 0;
+    // Set by the layout elevation when the connection above marks its bottom, the foundation's top.
+    int TopMarkedAbove = 0;
 };
 
 // The hand-over of a part whose values are its own members, walked by the part's layout

@@ -73,6 +73,7 @@ void DrawParts(PierAbutmentAssembly& pier, const CString& group, const GroupView
             part->SetDrawElevationTexts(pier.DrawElevationTexts);
         }
         if (generalPlan && foundation && !pier.Connection) pier.Foundation->NoConnectionAbove = 1;
+        if (foundation) pier.Foundation->TopMarkedAbove = pier.Connection && pier.Connection->MarksBottomInLayout();
         switch (v.view) {
         case PartView::Plan: part->DrawPlan(v.scale, v.rotation, group); break;
         case PartView::Elevation: part->DrawElevation(v.scale, v.rotation, group); break;

@@ -18,6 +18,7 @@ public:
     void ComputeLowerInterface() override;
     void SetUpperInterface(const ConnectInterface& record) override;
     ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) override;
+    bool MarksBottomInLayout() const override { return true; }
 
     CapFootprint Footprint{};
 };

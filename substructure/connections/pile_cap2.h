@@ -20,6 +20,7 @@ public:
     void ComputeLowerInterface() override;
     void SetUpperInterface(const ConnectInterface& record) override;
     ConnectInterface* GetLowerInterface(ConnectInterface* out, int* pierOut) override;
+    bool MarksBottomInLayout() const override { return true; }
 
     // The plan outline about P, unturned (its shape, connections/connection_shape.h).
     std::vector<AcGePoint3d> PlanOutline(AcGePoint3d P) const;

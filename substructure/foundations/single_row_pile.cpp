@@ -210,7 +210,8 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
         CString top, tip;
         top.Format("%.3lf", topElevation);
         tip.Format("%.3lf", topElevation - L * 0.01);
-        DrawElevationMark(at(D / 2 + h, 0), top, group);
+        // A pile cap above marks its bottom, the piles' top: written once.
+        if (!TopMarkedAbove) DrawElevationMark(at(D / 2 + h, 0), top, group);
         DrawElevationMark(at(D / 2 + h, -L), tip, group);
         // The pier's number in a circle under the pile, in a group of its own.
         DrawPierNumberLabel(*this, Q, L, topElevation);

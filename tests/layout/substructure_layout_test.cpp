@@ -158,6 +158,25 @@ TEST_F(SubstructureLayoutTest, TheDemosSupportsStandAtTheirStakesUnderTheDeck) {
     }
 }
 
+// The elevation marks of each support's parts: a pile cap marks its bottom, which its piles' top is,
+// so the piles under it write only their tips; piles under a tie beam mark their top themselves.
+TEST_F(SubstructureLayoutTest, EachSupportWritesEachElevationOnce) {
+    OpenDemo();
+    g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+    Answers("0,0\n");
+    GroundLine();
+    XGLM();
+    for (int i = 0; i < 6; ++i) {
+        const CString group = Named("PA_%d_V", i);
+        SCOPED_TRACE(static_cast<const char*>(group));
+        std::vector<std::string> texts;
+        for (const Seen& s : Group(group, "text")) texts.push_back(s.text);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts.end(), std::adjacent_find(texts.begin(), texts.end()));
+        EXPECT_EQ(2u, texts.size()) << "the piles' top (the pile cap's bottom at an abutment) and their tips";
+    }
+}
+
 // The plan of the six supports: the count is taken again from the project drawn, and the last
 // abutment (row 5 of 6) is turned half a turn against the first: their bodies lie on opposite
 // sides of their axes along the route.
