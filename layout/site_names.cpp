@@ -1,5 +1,6 @@
 // The site-name arrows. A name is centred by its length in bytes (a Chinese character counts two),
-// half a text height a byte, so it stands clear of the arrow whatever it holds.
+// half a text height a byte, so it stands clear of the arrow whatever it holds. Where the elevation
+// ruler stands beyond the arrow's tip, the name goes over the arrow instead.
 #include "layout/site_names.h"
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
 #include "layout/element_pattern.h"
 #include "draw/annotation_text.h"
 #include "layout/layout_stretch.h"
@@ -24,6 +26,18 @@
 
 namespace {
 
+// Whether the box of a name centred at `at` (half a text height a byte wide, a text height high)
+// meets the elevation ruler's group.
+bool MeetsRuler(AcGePoint3d at, const CString& name, double th) {
+    const AcDbObjectIdArray ruler = GroupEntityIds("Scale_V");
+    if (ruler.isEmpty()) return false;
+    AcDbExtents e;
+    GetEntitiesExtents(&e, ruler);
+    const double half = name.GetLength() * th * 0.25;
+    return at.x + half > e.minPoint().x && at.x - half < e.maxPoint().x && at.y + th / 2 > e.minPoint().y &&
+           at.y - th / 2 < e.maxPoint().y;
+}
+
 // The arrow with its tip at the anchor, pointing away from the bridge (side -1 backward, +1
 // forward), and the name beyond the tip. 1 when its base point (the name's) was stored.
 int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, const char* group, double th,
@@ -38,7 +52,8 @@ int DrawSite(CDaoDatabase* db, AcGePoint3d a, int side, const CString& name, con
                                   {a.x + k * th / 2, a.y - th / 2, 0},
                                   {a.x + k * th / 2, a.y - th, 0}};
     AddClosedPolyline(arrow, 7, group, 0);
-    const AcGePoint3d at(a.x + side * name.GetLength() * th * 0.5, a.y, 0);
+    AcGePoint3d at(a.x + side * name.GetLength() * th * 0.5, a.y, 0);
+    if (MeetsRuler(at, name, th)) at = AcGePoint3d(a.x + k * th / 2, a.y + 2 * th, 0);
     if (!name.IsEmpty()) AddText(at, name, noteStyle, group, -1, -1, -1, -1);
     return SaveGroupBasePoint(db, group, at, kLayoutStateTable);
 }

@@ -2,6 +2,7 @@
 // names at its ends.
 #include <string>
 
+#include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "layout/element_pattern.h"
 #include "layout/elevation_marks.h"
@@ -141,6 +142,23 @@ TEST_F(SiteNamesTest, ArrowsTwentyMetresBeyondTheAbutmentsNamesCentredByByteLeng
     EXPECT_EQ(b, ahead[0].points[0]);
     EXPECT_EQ(AcGePoint3d(b.x - th / 2, b.y + th, 0), ahead[0].points[1]) << "mirrored";
     EXPECT_EQ(AcGePoint3d(b.x + 5 * th * 0.5, b.y, 0), ahead[1].points[0]) << "Ya'an: five bytes";
+}
+
+// A name that would stand on the elevation ruler beyond its arrow's tip goes over the arrow; one
+// clear of the ruler stays beyond the tip.
+TEST_F(SiteNamesTest, ANameOnTheRulerGoesOverItsArrow) {
+    OpenLayoutProject(std::string(kBridge) + "UPDATE [一般信息表] SET BackwardSite = '清水镇', ForwardSite = '雅安市';");
+    const AcGePoint3d a(98000, 10200, 0), b(108000, 10200, 0);
+    // The ruler's column 2 to 3 text heights before the backward arrow's tip, from 10 m below it to
+    // 10 m above.
+    AddLinePolyline(AcGePoint3d(a.x - 3 * th, a.y - 1000, 0), AcGePoint3d(a.x - 2 * th, a.y + 1000, 0), "Scale_V", 0);
+    SiteName();
+    std::vector<Seen> back = Group("BackwardSite_V"), ahead = Group("ForwardSite_V");
+    ASSERT_EQ(2u, back.size());
+    ASSERT_EQ(2u, ahead.size());
+    EXPECT_EQ(AcGePoint3d(a.x + th / 2, a.y + 2 * th, 0), back[1].points[0]) << "over the arrow's middle";
+    EXPECT_EQ(back[1].points[0], StoredBasePoint(project(), "BackwardSite_V"));
+    EXPECT_EQ(AcGePoint3d(b.x + 3 * th, b.y, 0), ahead[1].points[0]) << "beyond the tip: six bytes";
 }
 
 TEST_F(SiteNamesTest, MissingTablesDrawNothingAndAreToldOnTheCommandLine) {
