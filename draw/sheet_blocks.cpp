@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include "draw/callout_spacing.h"
 #include "draw/dimension_text_placement.h"
 #include "draw/document_lock.h"
 #include "draw/layers.h"
@@ -232,6 +233,7 @@ int ConvertGroupsToBlocks() {
     }
     dict->close();
     for (const std::string& name : GroupNames()) {
+        SpreadGroupCallouts(name.c_str());
         ClearGroupDimensionTexts(name.c_str());
         int r = CopyGroupIntoBlock(name, name.c_str(), LayerRule::SheetBlock, nullptr);
         if (r != 1) return r;
@@ -255,6 +257,7 @@ int CollectGroupsIntoBlock(const char* part, const char* blockName, AcGePoint3d 
     for (const std::string& name : GroupNames()) {
         if (name.find(part) == std::string::npos || IsNamedGroupEmpty(name.c_str())) continue;
         result = 1;
+        SpreadGroupCallouts(name.c_str());
         ClearGroupDimensionTexts(name.c_str());
         if (CopyGroupIntoBlock(name, blockName, LayerRule::Everything, nullptr) != 1) return 0;
         SetBlockBasePoint(blockName, basePoint);

@@ -3,8 +3,9 @@
 // layer 排图 (the reference joins the group, so erasing the group removes reference, entities and
 // block together). Entities on layer Travenna never go into a block; entities on layer 钢筋 are
 // copied and the model-space original moves to Travenna (kept off, frozen and locked); every other
-// copied entity is erased from model space. Before a view becomes its block, its dimension texts
-// are set clear of each other and of its other texts and marks (ClearGroupDimensionTexts).
+// copied entity is erased from model space. Before a view becomes its block, its number circles are
+// set apart (SpreadGroupCallouts), then its dimension texts clear of each other and of its other
+// texts and marks (ClearGroupDimensionTexts).
 #pragma once
 #include "platform/db/object_id.h"
 #include "platform/db/resbuf.h"

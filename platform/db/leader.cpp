@@ -17,6 +17,12 @@ AcGePoint3d AcDbLeader::vertexAt(int i) const {
     return i >= 0 && i < numVertices() ? vertices_[i] : AcGePoint3d();
 }
 
+bool AcDbLeader::setVertexAt(int i, const AcGePoint3d& p) {
+    if (i < 0 || i >= numVertices() || !isWriteEnabled()) return false;
+    vertices_[i] = p;
+    return true;
+}
+
 void AcDbLeader::subAddedToDatabase(AcDbDatabase* db) {
     AcDbCurve::subAddedToDatabase(db);
     if (style_.isNull() || style_.database() != db) style_ = db->dimstyle();

@@ -22,6 +22,8 @@ public:
     int numVertices() const { return static_cast<int>(vertices_.size()); }
     // The origin for an index out of range.
     AcGePoint3d vertexAt(int i) const;
+    // False for an index out of range, or when the leader is in a database and not open for write.
+    bool setVertexAt(int i, const AcGePoint3d& p);
     AcDbObjectId dimensionStyle() const { return style_; }
     Acad::ErrorStatus setDimensionStyle(AcDbObjectId id) { style_ = id; return Acad::eOk; }
     AcGeVector3d normal() const { return normal_; }
