@@ -71,12 +71,13 @@ CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaul
 
 BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
     if (!section) return FALSE;
-    win::IniFile f;
-    f.load(profileFile());
-    if (!entry) f.removeSection(section);
-    else if (!value) f.remove(section, entry);
-    else f.set(section, entry, value);
-    return f.save(profileFile()) ? TRUE : FALSE;
+    auto written = win::updateIniFile(profileFile(), false, [&](win::IniFile& f) {
+        if (!entry) f.removeSection(section);
+        else if (!value) f.remove(section, entry);
+        else f.set(section, entry, value);
+        return true;
+    });
+    return written == win::IniUpdate::Saved ? TRUE : FALSE;
 }
 
 CWinApp* AfxGetApp() {

@@ -1,9 +1,12 @@
 // Reading and writing ini-kind settings files.
 #include "platform/win/ini_file.h"
 #include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sstream>
 #include <unistd.h>
 #include "platform/text/encoding.h"
@@ -62,6 +65,7 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 
 void IniFile::load(const std::string& utf8Path) {
     sections_.clear();
+    skippedLines_ = 0;
     std::ifstream in(utf8Path, std::ios::binary);
     if (!in) return;
     std::string raw;
@@ -76,6 +80,7 @@ void IniFile::load(const std::string& utf8Path) {
             size_t close = line.rfind(']');
             if (close == std::string::npos) {
                 std::cerr << utf8Path << ":" << lineNo << ": section header without ']' skipped\n";
+                ++skippedLines_;
                 current = nullptr;
                 continue;
             }
@@ -86,6 +91,7 @@ void IniFile::load(const std::string& utf8Path) {
         }
         if (!current) {
             std::cerr << utf8Path << ":" << lineNo << ": line outside any section skipped\n";
+            ++skippedLines_;
             continue;
         }
         std::string key;
@@ -94,12 +100,14 @@ void IniFile::load(const std::string& utf8Path) {
             auto after = unquote(line, key);
             if (!after || (eq = line.find('=', *after)) == std::string::npos || trim(std::string_view(line).substr(*after, eq - *after)) != "") {
                 std::cerr << utf8Path << ":" << lineNo << ": malformed value line skipped\n";
+                ++skippedLines_;
                 continue;
             }
         } else {
             eq = line.find('=');
             if (eq == std::string::npos) {
                 std::cerr << utf8Path << ":" << lineNo << ": line without '=' skipped\n";
+                ++skippedLines_;
                 continue;
             }
             key = trim(std::string_view(line).substr(0, eq));
@@ -202,6 +210,58 @@ bool IniFile::remove(std::string_view sec, std::string_view key) {
             return true;
         }
     return false;
+}
+
+namespace {
+
+// The first of "<file>.damaged", "<file>.damaged.2", ... that is not there yet.
+std::string freeDamagedName(const std::string& utf8Path) {
+    std::string name = utf8Path + ".damaged";
+    for (int n = 2; std::filesystem::exists(name) && n < 1000; ++n) name = utf8Path + ".damaged." + std::to_string(n);
+    return name;
+}
+
+// An advisory lock held for the life of the object; a lock file that cannot be made locks nothing
+// (the write that follows then fails and says so).
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+IniUpdate updateIniFile(const std::string& utf8Path, bool quotedKeys, const std::function<bool(IniFile&)>& edit) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target(utf8Path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    FileLock lock(utf8Path + ".lock");
+    IniFile f(quotedKeys);
+    f.load(utf8Path);
+    if (!edit(f)) return IniUpdate::Unchanged;
+    if (f.skippedLines() > 0) {
+        const std::string aside = freeDamagedName(utf8Path);
+        fs::copy_file(utf8Path, aside, ec);
+        if (ec) {
+            std::cerr << utf8Path << ": lines that could not be read, and no copy could be kept (" << ec.message()
+                      << "): not rewritten\n";
+            return IniUpdate::Failed;
+        }
+        std::cerr << utf8Path << ": lines that could not be read; the file as it was is kept as " << aside << "\n";
+    }
+    return f.save(utf8Path) ? IniUpdate::Saved : IniUpdate::Failed;
 }
 
 }  // namespace win

@@ -103,22 +103,22 @@ UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTST
 
 BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName) {
     if (!section) return FALSE;
-    std::string path = win::profileFilePath(fileName);
-    win::IniFile f;
-    f.load(path);
-    if (!key) {
-        f.removeSection(section);
-    } else if (!value) {
-        f.remove(section, key);
-    } else {
-        // A line end would split the entry in two; it is kept as a blank.
-        std::string k = key, v = value;
-        for (auto* s : {&k, &v})
-            for (auto& c : *s)
-                if (c == '\n' || c == '\r') c = ' ';
-        f.set(section, k, v);
-    }
-    return f.save(path) ? TRUE : FALSE;
+    auto written = win::updateIniFile(win::profileFilePath(fileName), false, [&](win::IniFile& f) {
+        if (!key) {
+            f.removeSection(section);
+        } else if (!value) {
+            f.remove(section, key);
+        } else {
+            // A line end would split the entry in two; it is kept as a blank.
+            std::string k = key, v = value;
+            for (auto* s : {&k, &v})
+                for (auto& c : *s)
+                    if (c == '\n' || c == '\r') c = ' ';
+            f.set(section, k, v);
+        }
+        return true;
+    });
+    return written == win::IniUpdate::Saved ? TRUE : FALSE;
 }
 
 UINT GetWindowsDirectory(LPTSTR buffer, UINT size) {

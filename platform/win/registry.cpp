@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include "platform/win/ini_file.h"
 #include "platform/win/settings_home.h"
 #include "platform/text/encoding.h"
@@ -26,10 +27,67 @@ std::map<HKEY, std::unique_ptr<HKEY__>>& openKeys() {
 
 std::string registryFile() { return win::settingsPath("registry.ini"); }
 
+// One change this run made to the registry: a value set or deleted, a key made or deleted.
+struct Change {
+    enum Kind { SetValue, DeleteValue, MakeKey, DeleteKey } kind;
+    std::string path;
+    std::string name;   // the value's name (SetValue, DeleteValue)
+    std::string value;  // the stored form (SetValue)
+};
+
+void apply(win::IniFile& f, const Change& c) {
+    switch (c.kind) {
+        case Change::SetValue: f.set(c.path, c.name, c.value); break;
+        case Change::DeleteValue: f.remove(c.path, c.name); break;
+        case Change::MakeKey: f.addSection(c.path); break;
+        case Change::DeleteKey: f.removeSection(c.path); break;
+    }
+}
+
+// What this run has written, in order, and the registry file it went to. Another run sharing the
+// settings home may write the same values meanwhile (each names its own current drawing and
+// project there); this run reads back its own, so its title blocks and drawing set-up never take
+// the other's. A new settings home starts afresh.
+struct OwnChanges {
+    std::string file;
+    std::vector<Change> changes;
+};
+
+OwnChanges& ownChanges() {
+    static OwnChanges& own = *new OwnChanges;
+    if (own.file != registryFile()) own = OwnChanges{registryFile(), {}};
+    return own;
+}
+
+// The registry as this run sees it: the file as it is now, with this run's own changes over it.
 win::IniFile loadRegistry() {
     win::IniFile f(true);
     f.load(registryFile());
+    for (const Change& c : ownChanges().changes) apply(f, c);
     return f;
+}
+
+// Writes changes to the file under its lock and keeps them as this run's own.
+LONG commit(const std::vector<Change>& changes) {
+    auto written = win::updateIniFile(registryFile(), true, [&](win::IniFile& f) {
+        for (const Change& c : changes) apply(f, c);
+        return true;
+    });
+    if (written != win::IniUpdate::Saved) return ERROR_CANTWRITE;
+    auto& own = ownChanges().changes;
+    for (const Change& c : changes) {
+        // A later change of the same value or key stands for the earlier one.
+        std::erase_if(own, [&](const Change& o) {
+            if (c.kind == Change::DeleteKey)
+                return win::equalNoCase(o.path, c.path) ||
+                       (o.path.size() > c.path.size() && win::equalNoCase(o.path.substr(0, c.path.size() + 1), c.path + "\\"));
+            bool valueChange = c.kind == Change::SetValue || c.kind == Change::DeleteValue;
+            bool otherValue = o.kind == Change::SetValue || o.kind == Change::DeleteValue;
+            return valueChange && otherValue && win::equalNoCase(o.path, c.path) && win::equalNoCase(o.name, c.name);
+        });
+        own.push_back(c);
+    }
+    return ERROR_SUCCESS;
 }
 
 // The full path of a key handle, or nothing for a handle that is not open.
@@ -134,20 +192,19 @@ LONG RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM acces
     auto base = pathOf(key);
     if (!base) return ERROR_INVALID_HANDLE;
     std::string path = joinPath(*base, subKey);
-    win::IniFile f = loadRegistry();
-    bool existed = f.section(path) != nullptr;
+    bool existed = loadRegistry().section(path) != nullptr;
     if (!existed) {
         // Every ancestor gets its own section, so each level can be opened on its own.
-        std::string prefix;
+        std::vector<Change> made;
         size_t pos = 0;
         while (true) {
             size_t next = path.find('\\', pos);
-            prefix = path.substr(0, next);
-            if (prefix.find('\\') != std::string::npos) f.addSection(prefix);
+            std::string prefix = path.substr(0, next);
+            if (prefix.find('\\') != std::string::npos) made.push_back({Change::MakeKey, prefix, {}, {}});
             if (next == std::string::npos) break;
             pos = next + 1;
         }
-        if (!f.save(registryFile())) return ERROR_CANTWRITE;
+        if (LONG r = commit(made); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     *result = newHandle(path, access);
@@ -231,17 +288,14 @@ LONG RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* d
     } else {
         return ERROR_INVALID_PARAMETER;
     }
-    win::IniFile f = loadRegistry();
-    f.set(*path, valueKey(valueName), stored);
-    return f.save(registryFile()) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return commit({{Change::SetValue, *path, valueKey(valueName), stored}});
 }
 
 LONG RegDeleteValue(HKEY key, LPCTSTR valueName) {
     auto path = pathOf(key);
     if (!path) return ERROR_INVALID_HANDLE;
-    win::IniFile f = loadRegistry();
-    if (!f.remove(*path, valueKey(valueName))) return ERROR_FILE_NOT_FOUND;
-    return f.save(registryFile()) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    if (!loadRegistry().get(*path, valueKey(valueName))) return ERROR_FILE_NOT_FOUND;
+    return commit({{Change::DeleteValue, *path, valueKey(valueName), {}}});
 }
 
 LONG RegDeleteKey(HKEY key, LPCTSTR subKey) {
@@ -253,8 +307,8 @@ LONG RegDeleteKey(HKEY key, LPCTSTR subKey) {
     for (const auto& s : f.sections())
         if (s.name.size() > path.size() && win::equalNoCase(s.name.substr(0, path.size() + 1), path + "\\"))
             return ERROR_ACCESS_DENIED;
-    if (!f.removeSection(path)) return ERROR_FILE_NOT_FOUND;
-    return f.save(registryFile()) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    if (!f.section(path)) return ERROR_FILE_NOT_FOUND;
+    return commit({{Change::DeleteKey, path, {}, {}}});
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, LPTSTR name, LPDWORD nameSize, LPDWORD, LPTSTR, LPDWORD, PFILETIME) {

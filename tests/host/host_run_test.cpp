@@ -2,11 +2,13 @@
 // status and the messages say whether the run went through, and bad input ends it cleanly.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "platform/text/encoding.h"
 #include "tests/common/pty_session.h"
 #include "tests/common/test_folder.h"
 
@@ -278,6 +280,46 @@ TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
     const std::string dxf = slurpBytes(dir / "a.dxf");
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
     EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
+}
+
+// Two runs at once on one settings home, each on a project of its own: run A sets up its drawing,
+// run B sets up another under another name while A is still open, then A draws its frame again.
+// A's title block names A's drawing (it named B's, read from the registry file B had written).
+TEST_F(Host, TwoRunsSharingASettingsHomeEachNameTheirOwnDrawing) {
+    const fs::path dir = testDir();
+    const std::string home = (dir / "home").string();
+    for (const char* kvt : {"a.kvt", "b.kvt"})
+        ASSERT_EQ(travenna("--make-project " + std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql " +
+                           (dir / kvt).string())
+                      .status,
+                  0);
+    // Narrow literals are code page 936, as the DXF's texts; scripts and the registry file are UTF-8.
+    auto init = [](const char* name) {
+        return text::toUtf8("Init\n@dialog 1188=" + std::string(name) + " 105:select=A3 1103=100 OK\n0,0\n");
+    };
+    const std::string a = "甲墩钢筋图", b = "乙墩钢筋图";
+    const std::string runA = std::string(TRAVENNA_EXE) + " --home " + home + " --project " + (dir / "a.kvt").string() +
+                             " --save " + (dir / "a.dxf").string() + " > " + (dir / "a.out").string() + " 2>&1";
+    FILE* inputA = ::popen(runA.c_str(), "w");
+    ASSERT_NE(inputA, nullptr);
+    std::fputs(init(a.c_str()).c_str(), inputA);
+    std::fflush(inputA);
+    bool named = false;
+    for (int i = 0; i < 400 && !named; ++i) {
+        named = FileBytes(home + "/registry.ini").find(text::toUtf8(a)) != std::string::npos;
+        if (!named) ::usleep(50 * 1000);
+    }
+    EXPECT_TRUE(named) << "run A set up its drawing";
+    const Outcome other = travenna("--home " + home + " --project " + (dir / "b.kvt").string() + " --script " +
+                                   script("b.scr", init(b.c_str())) + " --save " + (dir / "b.dxf").string());
+    EXPECT_EQ(other.status, 0) << other.out << other.err;
+    std::fputs("TK\n0,0\n", inputA);
+    EXPECT_EQ(::pclose(inputA), 0) << FileBytes((dir / "a.out").string());
+    const std::string drawingA = FileBytes((dir / "a.dxf").string()), drawingB = FileBytes((dir / "b.dxf").string());
+    EXPECT_NE(drawingA.find(a), std::string::npos);
+    EXPECT_EQ(drawingA.find(b), std::string::npos) << "run A's title block took run B's drawing name";
+    EXPECT_NE(drawingB.find(b), std::string::npos);
+    EXPECT_EQ(drawingB.find(a), std::string::npos);
 }
 
 TEST_F(Host, HelpAndVersion) {

@@ -1,7 +1,10 @@
 // The registry file: round trips of text and numbers, values and keys that are not there, handles
-// opened for reading, short buffers and a damaged file.
+// opened for reading, short buffers, a damaged file, and runs sharing one settings home.
 #include "settings_fixture.h"
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
+#include <functional>
 #include "platform/win/registry.h"
 
 namespace {
@@ -114,6 +117,77 @@ TEST_F(RegistryTest, DamagedLinesAreSkippedAndAnUnreadableValueIsNoValue) {
     EXPECT_EQ(readText(kDrawing, "DrawingName", got), ERROR_SUCCESS);
     EXPECT_EQ(got, "A");
     EXPECT_EQ(readText(kDrawing, "Bad", got), ERROR_BADDB);
+}
+
+// Runs `work` in a process of its own (another run of the program on this settings home).
+pid_t inOtherRun(const std::function<void()>& work) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    return pid;
+}
+
+bool ended(pid_t pid) {
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(RegistryTest, RunsWritingAtOnceLoseNoneOfEachOthersValues) {
+    constexpr int kRuns = 4, kValues = 40;
+    std::vector<pid_t> runs;
+    for (int r = 0; r < kRuns; ++r)
+        runs.push_back(inOtherRun([r] {
+            for (int i = 0; i < kValues; ++i)
+                writeText("SOFTWARE\\Corvane\\ToolBar", ("run" + std::to_string(r) + "-" + std::to_string(i)).c_str(),
+                          std::to_string(r * 1000 + i));
+        }));
+    for (pid_t pid : runs) ASSERT_TRUE(ended(pid));
+    for (int r = 0; r < kRuns; ++r)
+        for (int i = 0; i < kValues; ++i) {
+            std::string got;
+            std::string name = "run" + std::to_string(r) + "-" + std::to_string(i);
+            ASSERT_EQ(readText("SOFTWARE\\Corvane\\ToolBar", name.c_str(), got), ERROR_SUCCESS) << name;
+            EXPECT_EQ(got, std::to_string(r * 1000 + i));
+        }
+}
+
+TEST_F(RegistryTest, ARunReadsBackWhatItWroteAndTheOtherRunsValuesBeside) {
+    writeText(kDrawing, "DrawingName", "帽梁钢筋构造图");
+    ASSERT_TRUE(ended(inOtherRun([] {
+        writeText(kDrawing, "DrawingName", "帽梁钢筋构造图(T形)");
+        writeText(kDrawing, "DrawingType", "钢筋构造图");
+    })));
+    std::string got;
+    ASSERT_EQ(readText(kDrawing, "DrawingName", got), ERROR_SUCCESS);
+    EXPECT_EQ(got, "帽梁钢筋构造图") << "this run's drawing, not the other run's";
+    ASSERT_EQ(readText(kDrawing, "DrawingType", got), ERROR_SUCCESS);
+    EXPECT_EQ(got, "钢筋构造图") << "a value this run never wrote is the file's";
+    EXPECT_NE(read("registry.ini").find(utf8("帽梁钢筋构造图(T形)")), std::string::npos)
+        << "the file holds the last write, for the suite's other programs";
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kDrawing, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteValue(key, "DrawingName"), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_TRUE(ended(inOtherRun([] { writeText(kDrawing, "DrawingName", "另一图"); })));
+    EXPECT_EQ(readText(kDrawing, "DrawingName", got), ERROR_FILE_NOT_FOUND) << "deleted by this run";
+}
+
+TEST_F(RegistryTest, AFileWithUnreadableLinesIsKeptAsideBeforeItIsRewritten) {
+    const std::string damaged = utf8("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Current Drawing]\n"
+                                     "\"DrawingType\"=\"桥型布置图\"\n"
+                                     "\x01\x02 not a line of this file\n");
+    std::ofstream(home_ + "/registry.ini", std::ios::binary) << damaged;
+    writeText(kDrawing, "DrawingName", "A");
+    EXPECT_EQ(read("registry.ini.damaged"), damaged);
+    std::string got;
+    ASSERT_EQ(readText(kDrawing, "DrawingType", got), ERROR_SUCCESS);
+    EXPECT_EQ(got, "桥型布置图") << "what could be read is kept";
+    EXPECT_EQ(read("registry.ini").find("not a line"), std::string::npos);
+    writeText(kDrawing, "DrawingName", "B");
+    EXPECT_FALSE(std::filesystem::exists(home_ + "/registry.ini.damaged.2")) << "a clean file is not copied again";
 }
 
 TEST_F(RegistryTest, ClassesRootAndSubkeysAreEnumerated) {
