@@ -30,6 +30,9 @@ class TagSink {
 public:
     virtual ~TagSink() = default;
     virtual void text(int code, std::string_view s) = 0;
+    // A text that holds stored data (an xrecord's strings): the DXF file keeps it whole however long
+    // (in pieces its reader joins again); every other sink takes it as a text.
+    virtual void storedText(int code, std::string_view s) { text(code, s); }
     virtual void real(int code, double v) = 0;
     // A point: code, code+10, code+20 (with2d: code and code+10 only).
     virtual void point(int code, const AcGePoint3d& p, bool only2d = false) = 0;

@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/dimension.h"
+#include "platform/db/dxf_strings.h"
 #include "platform/db/entity.h"
 
 namespace db {
@@ -92,6 +93,23 @@ public:
         *p_++ = '\n';
     }
     void text(int c, std::string_view s) override {
+        // Past what a DXF string holds a drawn text is cut (xdata strings are stored data and
+        // left alone), and the cut said.
+        if (s.size() > kMostStringBytes && c < 1000) {
+            s = s.substr(0, headWithin(s, kMostStringBytes));
+            cut_.push_back((where_.empty() ? std::string() : where_ + ": ") + cutTextMessage(s));
+        }
+        line(c, s);
+    }
+    void storedText(int c, std::string_view s) override {
+        for (const std::string& piece : storedStringPieces(s)) line(c, piece);
+    }
+    // What the texts cut so far belong to ("entity 2A (DIMENSION)"), for their messages.
+    void setWhere(std::string where) { where_ = std::move(where); }
+    const std::vector<std::string>& cutTexts() const { return cut_; }
+    // Forgets the cuts after the first n (of an entity then left out whole).
+    void keepCuts(std::size_t n) { cut_.resize(std::min(n, cut_.size())); }
+    void line(int c, std::string_view s) {
         code(c);
         ensure(s.size() + 1);
         std::memcpy(p_, s.data(), s.size());
@@ -154,6 +172,8 @@ public:
     AcDbHandle largestHandle() const { return largest_; }
 private:
     AcDbHandle largest_;
+    std::vector<std::string> cut_;
+    std::string where_;
     std::string* out_;  // where finish() puts the text; null: the caller takes data() itself
     std::size_t cap_;
     char* buf_;
@@ -227,14 +247,22 @@ void writeEntity(const AcDbObject& e, TextSink& s) {
 // An entity with a number that is not finite would make the file unreadable. As a CAD host's
 // audit does, it is left out (erased: its groups let it go) and named in the report; the rest of the
 // drawing is written.
+// "entity 2A (DIMENSION on layer 标注)", "object 3F (XRECORD)".
+std::string describe(const AcDbObject& o) {
+    const AcDbEntity* entity = AcDbEntity::cast(&o);
+    return (entity ? "entity " : "object ") + o.handle().ascii() + " (" + o.dxfClass().dxfName +
+           (entity ? " on layer " + entity->layer() : std::string()) + ")";
+}
+
 void writeEntityOrLeaveOut(AcDbObject& e, TextSink& s, std::vector<std::string>& leftOut) {
-    const std::size_t before = s.mark();
+    const std::size_t before = s.mark(), cutsBefore = s.cutTexts().size();
+    s.setWhere(describe(e));
     writeEntity(e, s);
+    s.setWhere({});
     if (!s.bad()) return;
     s.backTo(before);
-    const AcDbEntity* entity = AcDbEntity::cast(&e);
-    leftOut.push_back("entity " + e.handle().ascii() + " (" + e.dxfClass().dxfName +
-                      (entity ? " on layer " + entity->layer() : std::string()) + ")");
+    s.keepCuts(cutsBefore);
+    leftOut.push_back(describe(e));
     e.setErasedFlag(true);
     e.subErase(true);
 }
@@ -354,6 +382,7 @@ Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) 
     }
     s.prepend(header.data(), header.size());
     message = leftOutReport(leftOut);
+    for (const std::string& cut : s.cutTexts()) message += (message.empty() ? "" : "; ") + cut;
     return Acad::eOk;
 }
 
@@ -393,7 +422,11 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
     }
     s.text(0, "SECTION");
     s.text(2, "OBJECTS");
-    for (AcDbObjectId id : objectsToWrite(db)) writeObject(*objectOf(id), s);
+    for (AcDbObjectId id : objectsToWrite(db)) {
+        s.setWhere(describe(*objectOf(id)));
+        writeObject(*objectOf(id), s);
+    }
+    s.setWhere({});
     s.text(0, "ENDSEC");
     s.text(0, "EOF");
     if (s.bad()) {

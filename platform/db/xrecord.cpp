@@ -1,5 +1,6 @@
 // Xrecords: the chain in and out, and their DXF form (the items follow the 280 cloning flag).
 #include "platform/db/xrecord.h"
+#include "platform/db/dxf_strings.h"
 #include "platform/db/xdata.h"
 
 using namespace db;
@@ -37,7 +38,8 @@ const DxfClass& AcDbXrecord::dxfClass() const {
                         s.int16(280, 1);
                         for (const Tag& t : static_cast<const AcDbXrecord&>(o).items_) {
                             switch (dxfValueKind(t.code)) {
-                            case ValueKind::Text: case ValueKind::Binary: s.text(t.code, t.s); break;
+                            case ValueKind::Text: s.storedText(t.code, t.s); break;
+                            case ValueKind::Binary: s.text(t.code, t.s); break;
                             case ValueKind::Real: s.real(t.code, t.v[0]); break;
                             case ValueKind::Point: s.point(t.code, t.point()); break;
                             case ValueKind::Int16: s.int16(t.code, static_cast<int>(t.i)); break;
@@ -51,8 +53,20 @@ const DxfClass& AcDbXrecord::dxfClass() const {
                         auto& x = static_cast<AcDbXrecord&>(o);
                         if (in.extraCount == 0) {
                             x.items_.clear();
+                            x.continued_ = false;
                             if (t.code == 280) return true;  // the cloning flag heads the items
                         }
+                        // A stored string the file holds in pieces is one item again.
+                        const bool piece = in.fromFile && dxfValueKind(t.code) == ValueKind::Text;
+                        const bool continues = piece && continuesInNext(t.s);
+                        if (piece && x.continued_ && x.items_.back().code == t.code) {
+                            std::string& joined = x.items_.back().s;
+                            joined.resize(joined.size() - kContinuedMark.size());
+                            joined += t.s;
+                            x.continued_ = continues;
+                            return true;
+                        }
+                        x.continued_ = continues;
                         Tag item = t;
                         if (dxfValueKind(t.code) == ValueKind::Name) item.id = in.resolve(t);
                         item.s = dxfValueKind(t.code) == ValueKind::Name ? std::string() : t.s;

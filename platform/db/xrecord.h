@@ -17,4 +17,5 @@ public:
     const db::DxfClass& dxfClass() const override;
 private:
     db::TagList items_;
+    bool continued_ = false;  // while reading a file: the last string piece read goes on in the next
 };
