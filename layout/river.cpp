@@ -15,6 +15,7 @@
 #include "draw/annotation_text.h"
 #include "drafting/osnap_mode.h"
 #include "layout/element_pattern.h"
+#include "platform/ge/measure.h"
 #include "project/read_report.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/editor_input.h"
@@ -75,6 +76,21 @@ void DrawBank(const RoutePoint& bank, double flow, double wL, double wR, int tic
     acedSSFree(g_NewEntitySet);
 }
 
+// A deck so wide that its bank lines would reach past any coordinate a drawing holds is named as the
+// readers name a number no drawing holds, and the banks are left out (the flow arrow is still drawn).
+bool BankLinesFit(const GeneralInfoRow& info, double S) {
+    const struct {
+        const char* column;
+        double width;
+    } sides[] = {{"LeftBridgeWidth", info.LeftBridgeWidth}, {"RightBridgeWidth", info.RightBridgeWidth}};
+    for (const auto& side : sides)
+        if (!IsMeasure((side.width + 5) * S)) {
+            acutPrintf("\n%s第1行的%s超出范围（%g），未绘制河岸线。", GeneralInfoRow::kTable, side.column, side.width);
+            return false;
+        }
+    return true;
+}
+
 // The arrow pointing up from M with "流向" along its left side, then both turned about M to the
 // flow. Its first point, left of M, is the river's base point.
 AcGePoint3d DrawFlowArrow(const RoutePoint& M, double flow, double S) {
@@ -130,9 +146,10 @@ int DrawRiverPlan(CDaoDatabase* db, const DrawingParameters& dp) {
     }
 
     EraseNamedGroup(kGroup);
-    for (int i = 0; i < 4; ++i)
-        DrawBank(onRoute[i], flow, info.LeftBridgeWidth, info.RightBridgeWidth, i == 0 ? 1 : i == 2 ? -1 : 0,
-                 dp.SymbolScale);
+    if (BankLinesFit(info, dp.SymbolScale))
+        for (int i = 0; i < 4; ++i)
+            DrawBank(onRoute[i], flow, info.LeftBridgeWidth, info.RightBridgeWidth, i == 0 ? 1 : i == 2 ? -1 : 0,
+                     dp.SymbolScale);
     const AcGePoint3d base = DrawFlowArrow(middle, flow, dp.SymbolScale);
     return SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
 }

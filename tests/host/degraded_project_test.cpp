@@ -296,7 +296,8 @@ struct BadNumberCase {
     const char* column;
     const char* value;  // SQL
     const char* command;
-    const char* setUp = "";  // the script before the command: a drawing set up for it
+    const char* setUp = "";    // the script before the command: a drawing set up for it
+    const char* answers = "";  // the command's own answers (picks, numbers), then Enter throughout
 };
 // The layout drawing set up by Init; span 1's T-beam drawing set up the same way.
 const char kLayoutSetUp[] = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
@@ -306,11 +307,19 @@ const char kTBeamSetUp[] =
 // A rebar drawing of its own for the box girder's sheets (their girder and diaphragm choosers take
 // the first entry on Enter).
 const char kBoxSetUp[] = "Init\n@dialog 1188=箱梁钢筋构造图 105:select=A3 1103=400 OK\n0,0\n";
+// The layout drawing with its ground and design lines, and the river's banks picked on the ground
+// line as examples/layout_plan.scr picks them, flowing at 95°.
+const char kRiverSetUp[] =
+    "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n"
+    "GroundLine\n0,0\nCentLine\n0,-6000\n0\n";
+const char kRiverBanks[] = "8000,-690\n9000,-740\n13000,-460\n12000,-630\n95\n";
 const BadNumberCase kBadNumbers[] = {
     {"水文资料表", "SW", "1e999", "WaterLine"},
     {"水文资料表", "LW", "-1e999", "WaterLine"},
     {"地形资料表", "Elevation", "1e308", "GroundLine"},
     {"一般信息表", "LeftBridgeWidth", "1e308", "OutLine"},
+    // A deck 1e9 m wide: a number a row holds, but bank lines past any coordinate of a drawing.
+    {"一般信息表", "RightBridgeWidth", "1e9", "River", kRiverSetUp, kRiverBanks},
     {"下构布置信息表", "PierAbutStake", "1e999", "XGLM"},
     // Counts no bridge has (32767: what 10^7 once became), which drew for minutes.
     {"单排桩基础信息表", "PileCount", "32767", "PM", kLayoutSetUp},
@@ -341,7 +350,7 @@ TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
             db.execUtf8("UPDATE " + dao::identifier(c.table) + " SET " + dao::identifier(c.column) + " = " + c.value);
             db.Close();
         }
-        std::string script = std::string(c.setUp) + c.command + "\n";
+        std::string script = std::string(c.setUp) + c.command + "\n" + c.answers;
         for (int i = 0; i < 40; ++i) script += "\n";
         const Outcome outcome = RunScript(fs::path("numbers") / run, path, script);
         ASSERT_FALSE(outcome.crashed || outcome.hung) << what;
