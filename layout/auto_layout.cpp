@@ -1,8 +1,12 @@
 // _autoDrawBridgeLayout and its question-free cross-sections.
 #include "layout/auto_layout.h"
 
+#include <algorithm>
+
+#include "draw/annotation_text.h"
 #include "draw/named_groups.h"
 #include "layout/cross_section.h"
+#include "layout/elevation_marks.h"
 #include "layout/layout_views.h"
 #include "layout/section_parts.h"
 #include "layout/sheet_arrangement.h"
@@ -187,6 +191,13 @@ void autoDrawBridgeLayout() {
     double Y = 0;
     if (!ReadDesignLineHeight(project, &Y)) return;
 
+    // The upper cut marks stand at the middle of their spans, where the span lengths are written:
+    // their strokes end half a text height over those texts when the design line leaves too little
+    // room under them.
+    double top = Y + 800, textTop = 0;
+    if (SpanDimensionTextTop(project, supports, &textTop))
+        top = std::max(top, textTop + 0.5 * AnnotationTextHeight() + CutMarkStroke(context.parameters));
+
     std::vector<PierTypeNames> piers;
     for (const SubstructureRow& row : supports) piers.push_back(TypesOf(row));
     std::vector<CString> spanTypes;
@@ -197,7 +208,7 @@ void autoDrawBridgeLayout() {
         const double x = g_DrawingCoordinateSystems.SECSX + 100 * middle;
         const SubstructureRow& shown = supports[CString(section.direction) == "向左" ? section.span - 1 : section.span];
         const double bottom = CutBottomY(project, Y, shown.PierAbutNum);
-        DrawAutoCrossSection(context, AcGePoint3d(x, Y + 800, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
+        DrawAutoCrossSection(context, AcGePoint3d(x, top, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
                              AutoSectionTitle(k), section.direction, "上下部构造均绘", AcGePoint3d(0, 10000, 0));
         ++k;
     }

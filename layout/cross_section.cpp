@@ -102,6 +102,8 @@ CString SectionGroupName(int span, int R) {
     return name;
 }
 
+double CutMarkStroke(const DrawingParameters& dp) { return 3 * dp.SymbolScale; }
+
 void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span,
                   const DrawingParameters& dp) {
     const int R = SectionDirectionCode(direction);
@@ -114,7 +116,7 @@ void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const C
     // marks turn to the side looked at, a mid-span view's are plain strokes.
     for (int end = 0; end < 2; ++end) {
         const AcGePoint3d p = end == 0 ? p1 : p2;
-        const double along = end == 0 ? -3 * s : 3 * s;
+        const double along = end == 0 ? -CutMarkStroke(dp) : CutMarkStroke(dp);
         const double tick = R == 0 ? 0 : 2 * R * s;
         const AcGePoint3d pts[3] = {AcGePoint3d(p.x + tick, p.y, 0), p, AcGePoint3d(p.x, p.y + along, 0)};
         AddPolylineRange(pts, 3, group, dp.ThickLineWidth, 1);

@@ -34,6 +34,8 @@ bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut);
 bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, const CString& halfBridge,
                       std::vector<HalfCall>* calls);
 
+// How long the stroke of a cut mark is: it runs this far down from the upper point, up from the lower.
+double CutMarkStroke(const DrawingParameters& dp);
 // The cut marks on the elevation at the upper point p1 and the lower point p2, with the title number,
 // into "Title_%d_Cross_%d_V" of (span, direction code), on layer 标题 (left current).
 void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span,

@@ -47,6 +47,21 @@ void DrawLayoutElevationMarks(const DrawingContext& context) {
     DrawPierMarksAndSpans(context.project, db, context.parameters);
 }
 
+double SpanDimensionLineY(double highestDesignY) { return highestDesignY + 2 * AnnotationTextHeight(); }
+
+bool SpanDimensionTextTop(CDaoDatabase* db, const std::vector<SubstructureRow>& supports, double* y) {
+    if (supports.empty()) return false;
+    double highest = 0;
+    for (const SubstructureRow& s : supports) {
+        double design = 0;
+        if (DesignElevationAtStake(db, s.PierAbutStake, &design) != 1) return false;
+        if (&s == &supports.front() || design > highest) highest = design;
+    }
+    // The texts stand half a text height over their line and are a text height high.
+    *y = SpanDimensionLineY(ElevationPoint(0, highest).y) + 1.5 * AnnotationTextHeight();
+    return true;
+}
+
 int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     GeneralInfoRow info;
@@ -106,7 +121,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
     for (const SupportLevels& l : levels)
         if (l.design > highest->design) highest = &l;
     AcGePoint3d line = ElevationPoint(highest->stake, highest->design);
-    line.y += 2 * th;
+    line.y = SpanDimensionLineY(line.y);
     for (int i = 0; i + 1 < n; ++i) {
         CString group;
         group.Format("SpanLength_%d_V", i);

@@ -106,7 +106,11 @@ TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToT
 
 #include "draw/graph_tags.h"
 #include "draw/model_space.h"
+#include "draw/annotation_text.h"
+#include "draw/text_styles.h"
+#include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
+#include "platform/db/text.h"
 #include "platform/ed/command_line.h"
 #include "project/drawing_coordinate_systems.h"
 #include "substructure/pier_abutment_assembly.h"
@@ -183,30 +187,85 @@ TEST_F(AutoLayoutRunTest, TheFactorTableColumnsStandUnderTheElevationsStakes) {
     }
 }
 
-// The lower ends of the cut marks on the elevation: the corner points of the 3-point marks on layer
-// 标题 whose stroke runs up from the corner, by x (the elevation block keeps model coordinates).
-std::vector<AcGePoint3d> LowerCutMarks() {
-    std::vector<AcGePoint3d> corners;
+// The cut marks on the elevation: the 3-point marks on layer 标题, each as its corner and the end of
+// its stroke, by x (the elevation block keeps model coordinates). Upper marks' strokes run down from
+// the corner, lower marks' up.
+struct CutMark {
+    AcGePoint3d corner, strokeEnd;
+};
+AcDbBlockTableRecord* OpenElevationBlock() {
     AcDbBlockTable* table = nullptr;
-    if (WorkingDatabase()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return corners;
+    if (WorkingDatabase()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return nullptr;
     AcDbBlockTableRecord* block = nullptr;
     const bool found = table->getAt("Element", block, AcDb::kForRead) == Acad::eOk;
     table->close();
-    if (!found) return corners;
+    return found ? block : nullptr;
+}
+std::vector<CutMark> CutMarks(bool upper) {
+    std::vector<CutMark> marks;
+    AcDbBlockTableRecord* block = OpenElevationBlock();
+    if (!block) return marks;
     for (const AcDbObjectId& id : block->entityIds()) {
         AcDbPolyline* mark = nullptr;
         if (acdbOpenObject(mark, id, AcDb::kForRead) != Acad::eOk) continue;
         if (std::string(mark->layer()) == "标题" && mark->numVerts() == 3) {
-            AcGePoint3d corner, stroke;
-            mark->getPointAt(1, corner);
-            mark->getPointAt(2, stroke);
-            if (stroke.y > corner.y && std::fabs(stroke.x - corner.x) < 1e-6) corners.push_back(corner);
+            CutMark m;
+            mark->getPointAt(1, m.corner);
+            mark->getPointAt(2, m.strokeEnd);
+            if ((m.strokeEnd.y > m.corner.y) != upper && std::fabs(m.strokeEnd.x - m.corner.x) < 1e-6) marks.push_back(m);
         }
         mark->close();
     }
     block->close();
-    std::sort(corners.begin(), corners.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
+    std::sort(marks.begin(), marks.end(), [](const CutMark& a, const CutMark& b) { return a.corner.x < b.corner.x; });
+    return marks;
+}
+std::vector<AcGePoint3d> LowerCutMarks() {
+    std::vector<AcGePoint3d> corners;
+    for (const CutMark& m : CutMarks(false)) corners.push_back(m.corner);
     return corners;
+}
+
+// The dimension texts of the elevation (the span lengths among them): their positions, each
+// centred on its base line.
+std::vector<AcGePoint3d> SpanTextPositions() {
+    std::vector<AcGePoint3d> positions;
+    AcDbBlockTableRecord* block = OpenElevationBlock();
+    if (!block) return positions;
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbDimension* dimension = nullptr;
+        if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk) continue;
+        for (const std::unique_ptr<AcDbEntity>& part : dimension->buildGeometry())
+            if (const auto* text = dynamic_cast<const AcDbText*>(part.get())) positions.push_back(text->alignmentPoint());
+        dimension->close();
+    }
+    block->close();
+    return positions;
+}
+
+// The upper cut marks stand at the middle of their spans, where the span lengths are written: each
+// stroke ends over the span text under it. On the demo's 1:800 sheet (texts 200 high) the span
+// texts reach from 1029 to 1329 over pier 2's design elevation 629, and a mark at the design line's
+// height + 800 (1414) with its stroke 240 long struck them.
+TEST_F(AutoLayoutRunTest, TheUpperCutMarksStandOverTheSpanTexts) {
+    CreateTrueTypeTextStyle("注释800", "宋体", 200, 0.7, 0.0);
+    g_DrawingParameters.NoteTextStyle = "注释800";
+    g_DrawingParameters.DimTextStyle = "注释800";
+    g_DrawingParameters.SymbolScale = 80;
+    autoDrawBridgeLayout();
+    const std::vector<CutMark> marks = CutMarks(true);
+    ASSERT_EQ(marks.size(), 3u);
+    const double th = AnnotationTextHeight();
+    for (const CutMark& m : marks) {
+        SCOPED_TRACE(m.corner.x);
+        int under = 0;
+        for (const AcGePoint3d& text : SpanTextPositions()) {
+            if (std::fabs(text.x - m.corner.x) > 2 * th) continue;
+            ++under;
+            EXPECT_GT(m.strokeEnd.y, text.y + th) << "the stroke strikes the span text";
+        }
+        EXPECT_EQ(under, 1) << "the mark stands over one span text";
+    }
 }
 
 // Each section's lower cut mark lies below the lowest foundation of the support the section shows
