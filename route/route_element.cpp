@@ -275,27 +275,39 @@ int ProjectPointOnSpiral(const AcGePoint3d& start, double r1, double alpha, doub
     };
     std::vector<Candidate> found;
     // The step, restart offset and tolerance are in the caller's unit and are part of the results.
+    // The point at a, once worked out, is kept (at) while a stays or moves to a point already worked
+    // out: the same values, each computed once.
     double a = 0, b = 0.25;
+    AcGePoint3d at;
+    double fat = 0;
+    bool aKnown = false;
     while (a <= length - 0.25) {
         AcGePoint3d pa, pb, pm;
         double fa, fb, fm;
-        if (!evaluate(a, &pa, &fa) || !evaluate(b, &pb, &fb)) return 0;
+        if ((!aKnown && !evaluate(a, &at, &fat)) || !evaluate(b, &pb, &fb)) return 0;
+        aKnown = true;
+        pa = at, fa = fat;
         if (sameSide(fa, fb)) {
             a = b;
+            at = pb, fat = fb;
             b = a + 0.25;
             continue;
         }
         while (std::fabs(a - b) >= 1e-6) {
             double m = (a + b) / 2;
-            if (!evaluate(a, &pa, &fa) || !evaluate(m, &pm, &fm)) return 0;
-            if (sameSide(fa, fm))
+            pa = at, fa = fat;
+            if (!evaluate(m, &pm, &fm)) return 0;
+            if (sameSide(fa, fm)) {
                 a = m;
-            else
+                at = pm, fat = fm;
+            } else {
                 b = m;
+            }
         }
         found.push_back({AcGePoint3d((pa.x + pm.x) / 2, (pa.y + pm.y) / 2, 0), (a + b) / 2});
         a = b + 0.125;
         b = a + 0.25;
+        aKnown = false;
     }
     if (found.empty()) {
         *outLength = -1.0;
