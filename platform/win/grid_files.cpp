@@ -354,6 +354,9 @@ std::string tabText(const Grid& g) {
             if (c > 1) out += '\t';
             out += text::toUtf8(g.cells[r - 1][c - 1].text);
         }
+        // A row ending in a carriage return ends "\r\n": the reader takes one such return for the
+        // line's end, and the cell keeps its own.
+        if (!out.empty() && out.back() == '\r') out += '\r';
         out += '\n';
     }
     return out;
