@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz target under AFL++ for a number of seconds:  scripts/fuzz.sh TARGET SECONDS
-# Targets are the folders of fuzz/ (dxf, sql, script, rc, dao). The tree is built into build-fuzz/
+# Targets are the folders of fuzz/ (dxf, sql, script, rc, dao, grid, body). The tree is built into build-fuzz/
 # with GCC's coverage instrumentation and the address and undefined-behaviour sanitizers; findings
 # land in build-fuzz/findings/TARGET, and every input that failed is copied into
 # fuzz/TARGET/failures/, where the normal build replays it as a test once the fault is mended.
