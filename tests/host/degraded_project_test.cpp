@@ -368,6 +368,7 @@ struct BoundCase {
     const char* sql;     // applied to the demo project first ("" for none)
     const char* script;  // the script after the layout drawing is set up
     const char* said;    // a line the run must show ("" when it only has to end)
+    const char* notSaid = "";  // a line it must not show (a wrong cause)
 };
 const BoundCase kBounds[] = {
     {"slope lines 1e-300 apart", "",
@@ -380,6 +381,11 @@ const BoundCase kBounds[] = {
     {"a circle 1e9 m long, then PM", "UPDATE [平曲线资料表] SET CurveLength = 1e9 WHERE CurveType = '圆曲线'",
      "GroundLine\n0,0\nPM\n\n\n\n", ""},
     {"a vertical curve of radius 1e-300", "", "GroundLine\n0,0\nEditVert\n12450,106.5,1e-300\n\n", ""},
+    // A second row for support 2: said once per element and left out; the layout is drawn and
+    // arranged with the first (it once said no substructure was entered and left the sheet loose).
+    {"two rows for support 2, then the automatic layout",
+     "INSERT INTO [下构布置信息表] SELECT * FROM [下构布置信息表] WHERE [PierAbutNum] = 2", "_autoDrawBridgeLayout\n",
+     "下构布置信息表中2号墩台有2行数据，只用第一行。", "没有输入下构布置数据"},
     // Counts no box girder holds, which once filled the memory or drew for minutes.
     {"2^31 combination groups in the top slab",
      "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648",
@@ -424,6 +430,9 @@ TEST(DegradedProjectBounds, WorkWithoutEndIsRefusedOrEnds) {
         EXPECT_FALSE(run.hung) << "no end within " << kSecondsPerRun << " s";
         if (*c.said) {
             EXPECT_NE(run.out.find(text::toUtf8(c.said)), std::string::npos) << run.out;
+        }
+        if (*c.notSaid) {
+            EXPECT_EQ(run.out.find(text::toUtf8(c.notSaid)), std::string::npos) << run.out;
         }
     }
 }
