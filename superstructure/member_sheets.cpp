@@ -94,7 +94,8 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
         // Scales that give no magnification draw the sections at the elevation's size.
         if (!std::isfinite(m) || m <= 0) m = 1;
         drawer->DrawCrossSection(db, 0, m, 0, 0, 0, p);
-        drawer->DrawCrossSection(db, 1, m, 0, 0, 0, p);
+        // A slab's sections drawn again at the support would stand twice on the sheet under one title.
+        if (drawer->HasSupportSection()) drawer->DrawCrossSection(db, 1, m, 0, 0, 0, p);
     }
     if (texts.sheet) MakeMemberSheet(context, texts.member);
 }

@@ -29,6 +29,8 @@ public:
     // side), the deck's top centre left in DeckCentrePoint.
     void DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode, int cutNumber,
                           AcGePoint3d basePoint) override;
+    // A hollow slab's general sections, the edge and the middle slab, are one at any station.
+    bool HasSupportSection() const override { return false; }
 
     // The span's row of [空心板布置信息表] (pitch times the scale, crossfall per cent as a fraction,
     // which both crossfalls take) and [一般信息表].TransectType: 1, or 0 and the message.

@@ -48,6 +48,9 @@ public:
     // (0 from the general-drawing commands).
     virtual void DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                   int cutNumber, AcGePoint3d basePoint) = 0;
+    // Whether the general drawing's support section differs from its mid-span one (a member sheet
+    // draws both only then).
+    virtual bool HasSupportSection() const { return true; }
     virtual void SetDrawingKind(CString kind);
     virtual void SetSpanNumber(int span);
     void SetProject(CDaoDatabase* project) { Project = project; }

@@ -6,6 +6,8 @@
 
 --count: model space holds N entities of that kind (LINE, SPLINE, INSERT, ...).
 --text: N texts (TEXT or MTEXT) of model space read exactly TEXT.
+--sheet-text: N texts read exactly TEXT on the sheet: in model space and in the blocks it inserts
+              (a block's texts counted once for each reference to it).
 --block: a block of that name is defined and holds entities, and model space inserts it.
 --inside: every entity of model space lies inside the rectangle (1 unit of slack), but the
           references to the block named by --except-insert.
@@ -29,6 +31,7 @@ def main():
     parser.add_argument("dxf")
     parser.add_argument("--count", type=pair, action="append", default=[])
     parser.add_argument("--text", type=pair, action="append", default=[])
+    parser.add_argument("--sheet-text", type=pair, action="append", default=[])
     parser.add_argument("--block", action="append", default=[])
     parser.add_argument("--inside")
     parser.add_argument("--except-insert")
@@ -45,6 +48,17 @@ def main():
     for text, n in opts.text:
         if texts[text] != n:
             failures.append(f"text {text!r}: {texts[text]} in model space, expected {n}")
+    if opts.sheet_text:
+        def shown(entities):
+            for e in entities:
+                if e.dxftype() == "INSERT":
+                    yield from shown(e.virtual_entities())
+                elif e.dxftype() in ("TEXT", "MTEXT"):
+                    yield e.dxf.text if e.dxftype() == "TEXT" else e.text
+        on_sheet = Counter(shown(msp))
+        for text, n in opts.sheet_text:
+            if on_sheet[text] != n:
+                failures.append(f"text {text!r}: {on_sheet[text]} on the sheet, expected {n}")
     for name in opts.block:
         block = doc.blocks.get(name)
         if block is None or len(block) == 0:
