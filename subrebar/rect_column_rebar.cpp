@@ -172,6 +172,11 @@ int RectTieCount(const RectColumn& c) {
 }
 
 bool CheckRectColumnRebarRow(const RectColumn& c) {
+    // A column of no width, depth or height has nothing to reinforce (a null section width drew the
+    // bars of a column 0 wide without a word).
+    if (!(c.SectionWidth > 0)) return BadRebarValue(c.PierNo, "SectionWidth");
+    if (!(c.SectionDepth > 0)) return BadRebarValue(c.PierNo, "SectionDepth");
+    if (!(c.BodyHeight > 0)) return BadRebarValue(c.PierNo, "BodyHeight");
     if (!(c.StirrupSpacing > 0)) return BadRebarValue(c.PierNo, "StirrupSpacing");
     if (!(c.TieLevelSpacing > 0)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
     if (!(c.WidthBarSpacing > 0)) return BadRebarValue(c.PierNo, "WidthBarSpacing");
@@ -179,6 +184,11 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     if (c.WidthBarIntervals < 0) return BadRebarValue(c.PierNo, "WidthBarIntervals");
     if (c.DepthBarIntervals < 1) return BadRebarValue(c.PierNo, "DepthBarIntervals");
     if (c.TiesPerLevel < 0) return BadRebarValue(c.PierNo, "TiesPerLevel");
+    // The main bars of a face stand inside it, and a level's ties each hold a bar of the width face:
+    // counts beyond these no column holds (32767 ties a level drew for minutes).
+    if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth) return BadRebarValue(c.PierNo, "WidthBarIntervals");
+    if (c.DepthBarIntervals * c.DepthBarSpacing >= c.SectionDepth) return BadRebarValue(c.PierNo, "DepthBarIntervals");
+    if (c.TiesPerLevel > c.WidthBarIntervals + 1) return BadRebarValue(c.PierNo, "TiesPerLevel");
     return true;
 }
 

@@ -61,6 +61,12 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     if (!(r.Dp > r.B)) return BadMemberValue(member, "Dp");
     if (!(r.a2 > 0)) return BadMemberValue(member, "a2");
     if (!(r.S > r.Dp)) return BadMemberValue(member, "S");
+    // The main bars' rows stand inside the beam, at least one space across and one up (a negative
+    // count drew the rows outside the beam without a word; 32767 of them for seconds).
+    if (!(r.ax > 0)) return BadMemberValue(member, "ax");
+    if (!(r.ay > 0)) return BadMemberValue(member, "ay");
+    if (r.kx < 1 || !(r.kx * r.ax < r.B)) return BadMemberValue(member, "kx");
+    if (r.ky < 1 || !(r.ky * r.ay < r.H)) return BadMemberValue(member, "ky");
     // The stirrups of one bay, every a2 between the piles.
     if ((r.S - r.Dp) / r.a2 > kMostBarsInARow) return BadMemberValue(member, "S");
     return true;

@@ -209,7 +209,10 @@ TEST_F(MemberRebarRoadTest, ARowThePlanCannotBeDrawnFromIsRefused) {
     const struct {
         const char* set;
         const char* column;
-    } cases[] = {{"[nc]=1", "nc"}, {"[Dp]=100", "Dp"}, {"[a2]=0", "a2"}, {"[S]=140", "S"}, {"[S]=6000000", "S"}};
+    } cases[] = {{"[nc]=1", "nc"},       {"[Dp]=100", "Dp"},     {"[a2]=0", "a2"},
+                 {"[S]=140", "S"},       {"[S]=6000000", "S"},   {"[kx]=-1", "kx"},
+                 {"[kx]=32767", "kx"},   {"[ky]=0", "ky"},       {"[ax]=0", "ax"},
+                 {"[ay]=-26", "ay"},     {"[ky]=32767", "ky"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenDemo(std::string("UPDATE [桥墩系梁钢筋布置信息表] SET ") + c.set + " WHERE [N]=2;\n");

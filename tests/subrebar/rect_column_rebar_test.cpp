@@ -266,10 +266,26 @@ TEST_F(RectBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         EXPECT_NE(MessageBoxes().back().find(column), std::string::npos);
         EXPECT_TRUE(ModelSpace().empty());
     }
-    OpenDemo("UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [DepthBarIntervals]=0 WHERE [PierNo]=3;\n");
-    Answers("@dialog 1098:select=\"3号墩台\" OK\n");
-    RectBody();
-    EXPECT_NE(MessageBoxes().back().find("DepthBarIntervals"), std::string::npos);
+    // Values no column holds: none at all, or more bars and ties than its faces hold.
+    const struct {
+        const char* set;
+        const char* column;
+    } cases[] = {
+        {"[DepthBarIntervals]=0", "DepthBarIntervals"}, {"[SectionWidth]=NULL", "SectionWidth"},
+        {"[SectionDepth]=0", "SectionDepth"},           {"[BodyHeight]=NULL", "BodyHeight"},
+        {"[WidthBarIntervals]=32767", "WidthBarIntervals"}, {"[DepthBarIntervals]=7", "DepthBarIntervals"},
+        {"[TiesPerLevel]=32767", "TiesPerLevel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        OpenDemo(std::string("UPDATE [矩形截面柱式墩身钢筋布置信息表] SET ") + c.set + " WHERE [PierNo]=3;\n");
+        const std::size_t before = MessageBoxes().size();
+        Answers("@dialog 1098:select=\"3号墩台\" OK\n");
+        RectBody();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos) << MessageBoxes().back();
+        EXPECT_TRUE(ModelSpace().empty());
+    }
     OpenRows("");
     RectBody();
     EXPECT_TRUE(Printed("没有建立矩形截面柱式墩身钢筋布置信息。"));
