@@ -71,6 +71,8 @@ double ColumnSpiralLength(const Column& c) {
 bool CheckCircularColumnRebarRow(const Column& c) {
     if (!(c.ColumnDiameter > 0)) return BadRebarValue(c.PierNo, "ColumnDiameter");
     if (c.MainBarCount < 1) return BadRebarValue(c.PierNo, "MainBarCount");
+    // The main bars stand side by side at most round the column (32767 of them drew for seconds).
+    if (c.MainBarCount * c.MainBarDiameter * 0.1 > kPi * c.ColumnDiameter) return BadRebarValue(c.PierNo, "MainBarCount");
     if (!(c.DensePitch > 0)) return BadRebarValue(c.PierNo, "DensePitch");
     if (!(c.NormalPitch > 0)) return BadRebarValue(c.PierNo, "NormalPitch");
     if (!(std::fabs(c.TopFlareAngle) < 90)) return BadRebarValue(c.PierNo, "TopFlareAngle");

@@ -99,6 +99,8 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
 bool CheckPileRebarRow(const PileRebarRecord& p) {
     if (!(p.D > 0)) return BadRebarValue(p.PierNo, "桩径");
     if (p.MainCount < 2) return BadRebarValue(p.PierNo, "主筋根数");
+    // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
+    if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D) return BadRebarValue(p.PierNo, "主筋根数");
     if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
     if (p.DenseLength != 0 && !(p.DensePitch > 0)) return BadRebarValue(p.PierNo, "加密段螺距");
     if (!(p.NormalPitch > 0)) return BadRebarValue(p.PierNo, "一般螺距");

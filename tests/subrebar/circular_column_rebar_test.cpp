@@ -130,6 +130,17 @@ protected:
     }
 };
 
+TEST_F(CircleBodyTest, MoreMainBarsThanGoRoundTheColumnAreRefused) {
+    // 120 cm round: 150 bars of 25 mm stand side by side, 32767 do not.
+    OpenDemo("UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=32767 WHERE [PierNo]=1;\n");
+    const std::size_t before = MessageBoxes().size();
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    CircleBody();
+    ASSERT_EQ(MessageBoxes().size(), before + 1);
+    EXPECT_NE(MessageBoxes().back().find("MainBarCount"), std::string::npos) << MessageBoxes().back();
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
 TEST_F(CircleBodyTest, PierOnesColumnsOnTheirSheet) {
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
     CircleBody();

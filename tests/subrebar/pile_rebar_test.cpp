@@ -248,6 +248,7 @@ TEST_F(PileHTTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
     };
     const Case cases[] = {
         {"[主筋根数]=1", "主筋根数"},
+        {"[主筋根数]=32767", "主筋根数"},
         {"[一般螺距]=0", "一般螺距"},
         {"[加密段螺距]=0", "加密段螺距"},
         {"[桩径]=0", "桩径"},
