@@ -6,6 +6,7 @@
 
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "draw/ring_shape.h"
 #include "platform/db/circle.h"
 #include "platform/db/leader.h"
 #include "platform/db/line.h"
@@ -31,20 +32,6 @@ struct Callout {
     std::vector<LineEnd> leaderEnds;
     AcGeVector3d moved{0, 0, 0};
 };
-
-// A number circle drawn as a ring: two half circles, closed; its centre and radius.
-bool RingCentre(const AcDbPolyline& p, AcGePoint3d* centre, double* radius) {
-    AcGePoint2d a, b, c;
-    if (p.numVerts() != 3 || p.getPointAt(0, a) != Acad::eOk || p.getPointAt(1, b) != Acad::eOk ||
-        p.getPointAt(2, c) != Acad::eOk)
-        return false;
-    if (a.x != c.x || a.y != c.y || std::fabs(std::fabs(p.getBulgeAt(0)) - 1) > 1e-9 ||
-        std::fabs(std::fabs(p.getBulgeAt(1)) - 1) > 1e-9)
-        return false;
-    *centre = AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
-    *radius = std::hypot(b.x - a.x, b.y - a.y) / 2;
-    return *radius > 0;
-}
 
 AcGePoint3d TextPoint(const AcDbText& t) { return t.isDefaultAlignment() ? t.position() : t.alignmentPoint(); }
 
@@ -73,7 +60,7 @@ ViewParts ReadView(const char* group) {
             view.lineEnds.push_back({ids[i], layer, 1, l->endPoint()});
         } else if (const auto* p = AcDbPolyline::cast(e.get())) {
             Callout ring{ids[i], {}, layer, {}, 0, {}, {0, 0, 0}};
-            if (RingCentre(*p, &ring.centre, &ring.radius)) {
+            if (RingShape(*p, &ring.centre, &ring.radius) && ring.radius > 0) {
                 circles.push_back(ring);
             } else if (p->numVerts() >= 2) {
                 AcGePoint3d first, last;

@@ -9,6 +9,7 @@
 #include "draw/dimension_builder.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "draw/ring_shape.h"
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/dimstyle.h"
@@ -176,14 +177,6 @@ bool DimensionTextBox(const AcDbDimension& d, TextBox* box) {
     return false;
 }
 
-// A number circle drawn as a ring: two half circles, closed.
-bool IsRing(const AcDbPolyline& p) {
-    AcGePoint2d first, last;
-    return p.numVerts() == 3 && p.getPointAt(0, first) == Acad::eOk && p.getPointAt(2, last) == Acad::eOk &&
-           first.x == last.x && first.y == last.y && std::fabs(std::fabs(p.getBulgeAt(0)) - 1) < 1e-9 &&
-           std::fabs(std::fabs(p.getBulgeAt(1)) - 1) < 1e-9;
-}
-
 // A horizontal or vertical dimension with its line and text metrics; false for any other.
 bool AsViewDimension(const AcDbDimension& d, ViewDimension* out) {
     const auto* r = AcDbRotatedDimension::cast(&d);
@@ -230,7 +223,7 @@ void ClearGroupDimensionTexts(const char* group) {
             else
                 fixed.push_back(v.box);
         } else if ((AcDbText::cast(e.get()) || AcDbMText::cast(e.get()) || AcDbCircle::cast(e.get()) ||
-                    (AcDbPolyline::cast(e.get()) && IsRing(*AcDbPolyline::cast(e.get())))) &&
+                    (AcDbPolyline::cast(e.get()) && RingShape(*AcDbPolyline::cast(e.get())))) &&
                    e->getGeomExtents(x) == Acad::eOk) {
             fixed.push_back(BoxOf(x));
         }
