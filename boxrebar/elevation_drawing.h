@@ -4,6 +4,8 @@
 // arcs, web-thickening lines). The constant-depth spans are drawn in constant_depth_elevation.cpp,
 // the variable-depth ones in variable_depth_elevation.cpp.
 #pragma once
+#include <vector>
+
 #include "boxrebar/box_section_record.h"
 #include "platform/mfc/cstring.h"
 
@@ -17,6 +19,7 @@ struct ElevationDrawing {
     double grooveWidth = 0, grooveDepth = 0;
     CString remarkStyle;  // the text style of its labels
     BoxPointList cornerPoints, outlinePoints, cavityPoints;
+    std::vector<double> centreLines;  // the x of every centre line drawn so far
 
     // On the current layer, width -1, into the group.
     void Line(AcGePoint3d a, AcGePoint3d b) const;
@@ -27,8 +30,11 @@ struct ElevationDrawing {
     void SoffitArc(AcGePoint3d p, AcGePoint3d q) const;
 
     // On 点划线, from 20 under the soffit level ys to 20 over the deck yt, with its label on 附注
-    // hanging from the lower end to the left (leftward) or right.
-    void CentreLine(double x, double ys, double yt, CentreLineKind kind, bool leftward) const;
+    // hanging from the lower end to the left (leftward) or right. A pier between two spans is the
+    // right end of one and the left end of the next: its line is drawn once, by the span on its
+    // left, so that its label does not stand twice (the second, into the span on the left, met
+    // the previous pier's label in the middle of that span).
+    void CentreLine(double x, double ys, double yt, CentreLineKind kind, bool leftward);
     // The groove label on 附注 at the groove whose middle is xm under the deck yt, pointing left
     // (leftward) or right; drawn only for a groove wider than 0.0001.
     void GrooveLabel(double xm, double yt, bool leftward) const;

@@ -59,7 +59,10 @@ void ElevationDrawing::SoffitArc(AcGePoint3d p, AcGePoint3d q) const {
         AddArcByChord(p, q, radius, -1, group, -1);
 }
 
-void ElevationDrawing::CentreLine(double x, double ys, double yt, CentreLineKind kind, bool leftward) const {
+void ElevationDrawing::CentreLine(double x, double ys, double yt, CentreLineKind kind, bool leftward) {
+    for (double drawn : centreLines)
+        if (std::fabs(drawn - x) < 0.001) return;
+    centreLines.push_back(x);
     const CentreLineLabel& label = kCentreLineLabels[static_cast<int>(kind)];
     const double s = leftward ? -1 : 1, w = label.shoulder * h, foot = ys - 20;
     SetCurrentLayer("点划线");

@@ -156,15 +156,18 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     ASSERT_EQ(drawer.DrawBoxElevationView(false), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_EQ(drawer.ElevationBasePoint, AcGePoint3d(0, 500, 0));
-    // Pier lines at 3000 and 7000 (each twice, from both spans), bearings 50 inside the ends.
+    // Pier lines at 3000 and 7000, each once though it ends two spans, bearings 50 inside the ends;
+    // each line labelled once.
     std::vector<double> centres;
     for (const Drawn& p : OnLayer("Box_1_3_V", "点划线")) centres.push_back(p.points[0].x);
-    EXPECT_EQ(centres, (std::vector<double>{50, 3000, 3000, 7000, 7000, 9950}));
+    EXPECT_EQ(centres, (std::vector<double>{50, 3000, 7000, 9950}));
     EXPECT_TRUE(HasVertex("Box_1_3_V", "结构", 8, 680));      // the left end's groove
     EXPECT_TRUE(HasVertex("Box_1_3_V", "结构", 9992, 674));   // the right end's groove floor
     EXPECT_FALSE(HasVertex("Box_1_3_V", "结构", 3000, 680 - 6));
     const std::vector<std::string> texts = GroupTexts("Box_1_3_V");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "伸缩缝预留槽"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "墩中心线"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "支承中心线"), 2);
 }
 
 TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
