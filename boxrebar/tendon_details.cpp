@@ -72,8 +72,8 @@ const DetailView kPlanDetails = {"N%d_H", "\n请定位第%d号钢束平面大样
 // One detail per tendon, each dragged into place by its first point; a drag that ends otherwise than
 // with a point ends the details of the view, those placed staying.
 void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<ViewProfile>& profiles,
-                        AcGePoint3d datum, const DetailView& view, double width) {
-    const double h = AnnotationTextHeight();
+                        AcGePoint3d datum, const DetailView& view, const DrawingParameters& style) {
+    const double h = AnnotationTextHeight(style), width = style.ThickLineWidth;
     for (std::size_t i = 0; i < tendons.size(); ++i) {
         const int ordinal = static_cast<int>(i) + 1;
         CString group;
@@ -98,7 +98,7 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
         for (const AcGePoint3d& p : profile.points) moved.push_back(p + shift);
         TendonRecord& t = tendons[i];
         t.*view.length = DrawTendonDetail(profile.Count(), moved.data(), profile.radii.data(), datum + shift, ordinal,
-                                          t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1, width);
+                                          t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1, width, style);
         if (i == 0) {
             const AcGePoint3d first = moved.front(), last = moved.back();
             DrawViewTitle(AcGePoint3d((first.x + last.x) / 2, (first.y + last.y) / 2 + 16 * h, 0), view.title, group);
@@ -191,7 +191,7 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
         }
         Tendons[i].SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, samples);
     }
-    PlaceTendonDetails(Tendons, profiles, datum, kElevationDetails, Style.ThickLineWidth);
+    PlaceTendonDetails(Tendons, profiles, datum, kElevationDetails, Style);
 }
 
 void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
@@ -223,5 +223,5 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
             t.SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dCubicSplinePoly, vertices);
     }
     const double L = (Spans.back().GirderEndStake - Spans.front().GirderStartStake) * 100;
-    PlaceTendonDetails(Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style.ThickLineWidth);
+    PlaceTendonDetails(Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style);
 }

@@ -48,7 +48,9 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
         return;
     }
     file.Close();
-    const auto label = [h](const RebarBar& bar, const PlacedDetail& detail) { LabelCapBeamDetail(bar, detail, h); };
+    const auto label = [&context, h](const RebarBar& bar, const PlacedDetail& detail) {
+        LabelCapBeamDetail(bar, detail, context.parameters, h);
+    };
     if (!PlaceDetails(list, place, label)) return;
     DrawScheduleTable(texts, 0, list);
     DrawMaterialTable(texts, 0, Materials(list, concreteVolume), context.parameters.TableTextStyle);

@@ -28,7 +28,7 @@ Box LabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h) {
 
 }  // namespace
 
-void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, double h) {
+void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, const DrawingParameters& style, double h) {
     const std::vector<AcGePoint3d>& points = detail.points;
     const int n = static_cast<int>(points.size());
     std::vector<Box> taken;
@@ -46,7 +46,7 @@ void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, double 
             const AcGePoint3d from = flipped ? b : a, to = flipped ? a : b;
             const Box box = LabelBox(from, to, text, h);
             if (std::any_of(taken.begin(), taken.end(), [&](const Box& t) { return t.Meets(box); })) continue;
-            DrawReadableLengthLabel(from, to, "", detail.group.c_str());
+            DrawReadableLengthLabel(from, to, "", style, detail.group.c_str());
             taken.push_back(box);
             break;
         }

@@ -200,7 +200,7 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
                                     XY(x + c.sp / 2, -1.1 * H - 1.5 * c.sp), XY(x - c.sp / 2, -1.1 * H - 1.5 * c.sp)};
         AddClosedPolyline(box, 4, g, -1);
         const char text[2] = {letter, 0};
-        AddText(XY(x, -1.1 * H - 0.75 * c.sp - h / 2), text, AnnotationTextStyle(), g, h, 0, -1, -1);
+        AddText(XY(x, -1.1 * H - 0.75 * c.sp - h / 2), text, AnnotationTextStyle(run.style), g, h, 0, -1, -1);
     }
 
     DimensionBuilder d;

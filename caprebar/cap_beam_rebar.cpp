@@ -27,7 +27,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;
     CapBars bars;
-    CapBeamRun run{layout, bars, AnnotationTextHeight(), context.parameters};
+    CapBeamRun run{layout, bars, AnnotationTextHeight(context.parameters), context.parameters};
     DrawCapBeamElevation(run);
     DrawCapBeamPlan(run);
     DrawCapBeamSection(run, 1);

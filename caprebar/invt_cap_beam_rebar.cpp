@@ -52,7 +52,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;
     CapBars bars;
-    InvtCapBeamRun run{layout, bars, AnnotationTextHeight(), context.parameters};
+    InvtCapBeamRun run{layout, bars, AnnotationTextHeight(context.parameters), context.parameters};
     DrawInvtCapBeamElevation(run);
     DrawInvtCapBeamPlan(run);
     DrawInvtCapBeamSection(run, 1);

@@ -209,7 +209,7 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
         const AcGePoint3d label[4] = {XY(x - sC / 2, boxTop), XY(x + sC / 2, boxTop), XY(x + sC / 2, boxTop - 1.5 * sC),
                                       XY(x - sC / 2, boxTop - 1.5 * sC)};
         AddClosedPolyline(label, 4, kCapSection, -1);
-        AddText(XY(x, boxTop - 0.75 * sC), letters.substr(k, 1).c_str(), AnnotationTextStyle(), kCapSection, 1.2 * sC,
+        AddText(XY(x, boxTop - 0.75 * sC), letters.substr(k, 1).c_str(), AnnotationTextStyle(run.style), kCapSection, 1.2 * sC,
                 0, -1, -1);
     }
 

@@ -33,7 +33,7 @@ void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetai
     BarShapeFile file(kSingleColumnScratchFile);
     if (!CreateScratchFile(file)) return;
     CapBars bars;
-    SingleColumnCapRun run{layout, bars, AnnotationTextHeight(), context.parameters};
+    SingleColumnCapRun run{layout, bars, AnnotationTextHeight(context.parameters), context.parameters};
     DrawSingleColumnCapElevation(run);
     DrawSingleColumnCapPlan(run);
     DrawSingleColumnCapSection(run);

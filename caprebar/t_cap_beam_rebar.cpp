@@ -43,7 +43,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;
     CapBars bars;
-    TCapBeamRun run{layout, bars, AnnotationTextHeight(), context.parameters};
+    TCapBeamRun run{layout, bars, AnnotationTextHeight(context.parameters), context.parameters};
     DrawTCapBeamElevation(run);
     DrawTCapBeamPlan(run);
     DrawTCapBeamSection(run, 1);

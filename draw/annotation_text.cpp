@@ -2,12 +2,14 @@
 
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "project/drawing_parameters.h"
 
-const char* AnnotationTextStyle() { return g_DrawingParameters.NoteTextStyle; }
+const char* AnnotationTextStyle(const DrawingParameters& style) { return style.NoteTextStyle; }
 
-double AnnotationTextHeight() {
+double AnnotationTextHeight(const DrawingParameters& style) {
     double h = 0;
-    if (GetTextStyleHeight(AnnotationTextStyle(), &h) && h > 0) return h;
-    return TextStyleTable[6].height * g_DrawingParameters.SymbolScale;
+    if (GetTextStyleHeight(AnnotationTextStyle(style), &h) && h > 0) return h;
+    return TextStyleTable[6].height * style.SymbolScale;
 }
+
+const char* AnnotationTextStyle() { return AnnotationTextStyle(g_DrawingParameters); }
+double AnnotationTextHeight() { return AnnotationTextHeight(g_DrawingParameters); }

@@ -2,9 +2,14 @@
 // the drawing's notes style, and its height h sizes every symbol, so a symbol keeps its size on paper
 // at any drawing scale.
 #pragma once
+#include "project/drawing_parameters.h"
 
-// The notes style's name (the current drawing's parameters).
-const char* AnnotationTextStyle();
+// The notes style's name in the drawing parameters given.
+const char* AnnotationTextStyle(const DrawingParameters& style);
 // h: the notes style's height. A drawing without that style (or with a style of no fixed height)
-// takes the table height of "中文_6号" at the drawing's symbol scale, so a symbol still has a size.
+// takes the table height of "中文_6号" at the parameters' symbol scale, so a symbol still has a size.
+double AnnotationTextHeight(const DrawingParameters& style);
+
+// The same of the current drawing's parameters, for the drawers not yet handed their command's.
+const char* AnnotationTextStyle();
 double AnnotationTextHeight();

@@ -88,15 +88,21 @@ RebarBar MeasuredBar(int number, int grade, double diameter, long count, double 
 bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, double width, PlacedDetail& detail) {
     if (bar.hoopRadius > 0) {
         AcGePoint3d centre(0, 0, 0);
-        if (!DrawHoopDetail(&centre, bar.hoopRadius, bar.hoopStep, style.ThickLineWidth, style.DimTextStyle, LabelOf(bar),
-                            detail.group, RecorderOf(bar)))
+        if (!DrawHoopDetail(&centre, bar.hoopRadius, bar.hoopStep, style, LabelOf(bar), detail.group, RecorderOf(bar)))
             return false;
         detail.points = {centre};
-        return true;
+    } else {
+        detail.points = bar.points;
+        if (!DrawPolylineDetail(detail.points, bar.diameter, bar.startHookAngle, bar.endHookAngle, width, style,
+                                LabelOf(bar), detail.group, RecorderOf(bar)))
+            return false;
     }
-    detail.points = bar.points;
-    return DrawPolylineDetail(detail.points, bar.diameter, bar.startHookAngle, bar.endHookAngle, width, LabelOf(bar),
-                              detail.group, RecorderOf(bar));
+    // The labels move with the detail.
+    const AcGeVector3d moved =
+        detail.points.empty() || bar.points.empty() ? AcGeVector3d(0, 0, 0) : detail.points[0] - bar.points.front();
+    for (const RebarLengthLabel& label : bar.labels)
+        DrawReadableLengthLabel(label.from + moved, label.to + moved, label.text.c_str(), style, detail.group.c_str());
+    return true;
 }
 
 bool PlaceBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail) {
@@ -115,11 +121,6 @@ bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& plac
         PlacedDetail detail;
         detail.group = groupOf ? groupOf(bar) : DetailGroupOf(bar);
         if (!place(bar, detail)) return false;
-        // The labels move with the detail.
-        const AcGeVector3d moved = detail.points.empty() || bar.points.empty() ? AcGeVector3d(0, 0, 0)
-                                                                               : detail.points[0] - bar.points.front();
-        for (const RebarLengthLabel& label : bar.labels)
-            DrawReadableLengthLabel(label.from + moved, label.to + moved, label.text.c_str(), detail.group.c_str());
         if (finish) finish(bar, detail);
     }
     return true;

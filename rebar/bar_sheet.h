@@ -65,8 +65,10 @@ using BarDetailPlacer = std::function<bool(const RebarBar& bar, PlacedDetail& de
 // style's thick line width on layer 钢筋 (a hoop: a ring whose leftmost point is the origin,
 // dimensioned across 2 h below it in the style's dimension text style, with the diameters of the hoops
 // it stands for when they grow); the label at the middle of the drawn points (a hoop: at its rightmost
-// point); the bar's basis record under its number and the detail's handle as its detail reference. A
-// polyline bar of fewer than two points is refused.
+// point); the length labels moved with the detail, reading from left to right or from bottom to top
+// (on layer 注释, h beside the segment, the measured length where a label has no text); the bar's
+// basis record under its number and the detail's handle as its detail reference. Texts in the style's
+// notes style and height h. A polyline bar of fewer than two points is refused.
 bool PlaceBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail);
 // The same drawn in the width given (the single-column cap beam's details, as wide as their bars).
 bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, double width, PlacedDetail& detail);
@@ -77,10 +79,9 @@ using DetailFinish = std::function<void(const RebarBar& bar, const PlacedDetail&
 
 // "STEEL_<number>_STYLEOBJECT": the group of a bar's detail.
 std::string DetailGroupOf(const RebarBar& bar);
-// Each bar's detail in list order into the group `groupOf` names (DetailGroupOf when empty), its
-// length labels reading from left to right or from bottom to top (on layer 注释, h beside the segment,
-// the measured length where a label has no text), then what `finish` adds. False at the first bar the
-// placer refuses: the sheet ends there, keeping what it drew.
+// Each bar's detail in list order into the group `groupOf` names (DetailGroupOf when empty), then
+// what `finish` adds. False at the first bar the placer refuses: the sheet ends there, keeping what it
+// drew.
 bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& place,
                   const DetailFinish& finish = {},
                   const std::function<std::string(const RebarBar&)>& groupOf = {});

@@ -21,7 +21,8 @@ constexpr double kSevenEighths = 5.4977871437825;
 }  // namespace
 
 void DrawRebarCountLabel(AcGePoint3d anchor, AcGePoint3d elbow, AcGePoint3d end, int number, int markKind,
-                         double diameter, double length, int count, const char* group) {
+                         double diameter, double length, int count, const DrawingParameters& style,
+                         const char* group) {
     const double d = Distance2d(elbow, end);
     double w = 0;
     AngleOfPoints(elbow, end, &w);
@@ -34,7 +35,7 @@ void DrawRebarCountLabel(AcGePoint3d anchor, AcGePoint3d elbow, AcGePoint3d end,
     PolarPoint(elbow, leg, d, &end);
 
     ScopedCurrentLayer layer("注释");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const std::string name = group && *group ? group : "N" + std::to_string(number);
     AddLinePolyline(anchor, elbow, name.c_str(), -1);
     AddLinePolyline(elbow, end, name.c_str(), -1);
@@ -48,11 +49,11 @@ void DrawRebarCountLabel(AcGePoint3d anchor, AcGePoint3d elbow, AcGePoint3d end,
     std::snprintf(upper, sizeof upper, "%d%c%.0f", count, RebarMarkChar(markKind), diameter);
     std::snprintf(lower, sizeof lower, "%.1lf", length);
     std::snprintf(numberText, sizeof numberText, "%d", number);
-    const char* style = AnnotationTextStyle();
-    AddText(m + across, upper, style, name.c_str(), -1, rotation, -1, -1);
-    AddText(m - across, lower, style, name.c_str(), -1, rotation, -1, -1);
+    const char* textStyle = AnnotationTextStyle(style);
+    AddText(m + across, upper, textStyle, name.c_str(), -1, rotation, -1, -1);
+    AddText(m - across, lower, textStyle, name.c_str(), -1, rotation, -1, -1);
 
     const AcGePoint3d centre = end + AcGeVector3d(std::cos(leg), std::sin(leg), 0) * h;
     AddRebarDot(centre, h, name.c_str(), -1);
-    AddText(centre, numberText, style, name.c_str(), -1, rotation, -1, -1);
+    AddText(centre, numberText, textStyle, name.c_str(), -1, rotation, -1, -1);
 }

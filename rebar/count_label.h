@@ -4,9 +4,12 @@
 // notes text height h.
 #pragma once
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // On layer 注释, into the group ("N%d" of the number when the group is empty or null). The shoulder
 // (elbow to end) is turned to the nearest axis direction, its length kept; a vertical shoulder
-// turns the texts a quarter turn. Mark kind 2 prints "&" before the diameter, any other "^".
+// turns the texts a quarter turn. Mark kind 2 prints "&" before the diameter, any other "^". The texts
+// in the style's notes text style and height.
 void DrawRebarCountLabel(AcGePoint3d anchor, AcGePoint3d elbow, AcGePoint3d end, int number, int markKind,
-                         double diameter, double length, int count, const char* group);
+                         double diameter, double length, int count, const DrawingParameters& style,
+                         const char* group);

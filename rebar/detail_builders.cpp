@@ -68,10 +68,10 @@ bool CRebarPolylineJig::update() {
 AcDbEntity* CRebarPolylineJig::entity() const { return m_polyline.get(); }
 
 CRebarLabelJig::CRebarLabelJig(int number, int markKind, double diameter, double length, int count,
-                               AcGePoint3d anchor, const char* group)
+                               AcGePoint3d anchor, const DrawingParameters& style, const char* group)
     : m_number(number), m_markKind(markKind), m_diameter(diameter), m_length(length), m_count(count),
       m_group(group ? group : ""), m_anchor(anchor), m_p1(anchor), m_p2(anchor), m_p3(anchor),
-      m_h(AnnotationTextHeight()) {}
+      m_style(style), m_h(AnnotationTextHeight(style)) {}
 
 CRebarLabelJig::~CRebarLabelJig() = default;
 
@@ -82,7 +82,7 @@ int CRebarLabelJig::CreateLabelEntity() {
     m_p3 = m_p2 + AcGeVector3d(6 * m_h, 0, 0);
     m_preview = std::make_unique<CSteelAttribute>(m_p1, m_p2, m_p3, NotesTextStyleId(), m_number, m_length,
                                                   m_markKind, m_count, m_diameter);
-    DrawRebarCountLabel(m_p1, m_p2, m_p3, m_number, m_markKind, m_diameter, m_length, m_count, m_group.c_str());
+    DrawRebarCountLabel(m_p1, m_p2, m_p3, m_number, m_markKind, m_diameter, m_length, m_count, m_style, m_group.c_str());
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ed/jig.h"
 #include "platform/ge/array.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 class AcDbPolyline;
 class CSteelAttribute;
@@ -44,9 +45,9 @@ private:
 
 class CRebarLabelJig : public AcEdJig {
 public:
-    // markKind: 1 "^", 2 "&". h is the notes text height at construction.
+    // markKind: 1 "^", 2 "&". h is the style's notes text height at construction.
     CRebarLabelJig(int number, int markKind, double diameter, double length, int count, AcGePoint3d anchor,
-                   const char* group);
+                   const DrawingParameters& style, const char* group);
     ~CRebarLabelJig() override;
 
     // Draws the label: the leader from the anchor up and to the right by 3h to a shoulder 6h long,
@@ -67,6 +68,7 @@ public:
     std::string m_group;
     AcGePoint3d m_anchor;
     AcGePoint3d m_p1, m_p2, m_p3;
+    DrawingParameters m_style;
     double m_h;
 
 private:

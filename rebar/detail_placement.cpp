@@ -33,11 +33,12 @@ void StartDetail(int number, std::string& group) {
 }
 
 // The label of a detail at the anchor: up and right by 3 h to a shoulder 6 h long.
-void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const std::string& group) {
-    const double h = AnnotationTextHeight();
+void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const DrawingParameters& style,
+                 const std::string& group) {
+    const double h = AnnotationTextHeight(style);
     const AcGePoint3d elbow = anchor + AcGeVector3d(3 * h, 3 * h, 0);
     const AcGePoint3d end = elbow + AcGeVector3d(6 * h, 0, 0);
-    DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, group.c_str());
+    DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, style, group.c_str());
 }
 
 // How many points a hook of that angle adds: one leg, a U of two, or none.
@@ -46,8 +47,8 @@ int HookPoints(double angle) { return angle == 180 ? 2 : (angle > 0 && angle < 1
 }  // namespace
 
 bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, double startHook, double endHook,
-                        double width, const DetailLabelValues& label, std::string& group,
-                        const DetailRecorder& record) {
+                        double width, const DrawingParameters& style, const DetailLabelValues& label,
+                        std::string& group, const DetailRecorder& record) {
     ScopedCurrentLayer layer("钢筋");
     StartDetail(label.number, group);
     const int n = static_cast<int>(points.size());
@@ -81,31 +82,30 @@ bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, d
 
     AcGePoint3d anchor;
     MidPoint(&anchor, drawn[n / 2 - 1], drawn[n / 2]);
-    LabelDetail(anchor, label, group);
+    LabelDetail(anchor, label, style, group);
     record(shape);
     return true;
 }
 
-bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, double ringWidth, const char* dimTextStyle,
+bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const DrawingParameters& style,
                     const DetailLabelValues& label, std::string& group, const DetailRecorder& record) {
     ScopedCurrentLayer layer("钢筋");
     StartDetail(label.number, group);
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const AcGePoint3d p0(0, 0, 0), p1(2 * radius, 0, 0);
     centre->x = radius;
     centre->y = 0;
-    const AcDbObjectId ring = AddRebarRing(*centre, radius, group.c_str(), ringWidth);
+    const AcDbObjectId ring = AddRebarRing(*centre, radius, group.c_str(), style.ThickLineWidth);
     if (ring.isNull()) return false;
     record(ring);
 
     AcGePoint3d dimLine;
     PolarPoint(p0, -kHalfPi, 2 * h + radius, &dimLine);
     DimensionBuilder dimension;
-    const char* style = dimTextStyle;
     if (step == 0) {
-        dimension.SetAll(p0, p1, dimLine, nullptr, style, group.c_str());
+        dimension.SetAll(p0, p1, dimLine, nullptr, style.DimTextStyle, group.c_str());
     } else {
-        dimension.SetAll(p0, p1, dimLine, " ", style, group.c_str());
+        dimension.SetAll(p0, p1, dimLine, " ", style.DimTextStyle, group.c_str());
         // The diameters of the hoops, the smaller half above the dimension line, the rest below.
         std::string above, below;
         const int count = label.count;
@@ -116,26 +116,27 @@ bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, double ring
             list += list.empty() ? value : std::string(",") + value;
         }
         ScopedCurrentLayer dimensions("标注");
-        const char* noteStyle = AnnotationTextStyle();
+        const char* noteStyle = AnnotationTextStyle(style);
         if (!above.empty())
             AddText(AcGePoint3d(centre->x, dimLine.y + h, 0), above.c_str(), noteStyle, group.c_str(), -1, -1, -1, -1);
         if (!below.empty())
             AddText(AcGePoint3d(centre->x, dimLine.y - h, 0), below.c_str(), noteStyle, group.c_str(), -1, -1, -1, -1);
     }
     dimension.CreateHorizontal(1.0);
-    LabelDetail(p1, label, group);
+    LabelDetail(p1, label, style, group);
     return true;
 }
 
-void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& given, const char* group) {
+void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& given, const DrawingParameters& style,
+                             const char* group) {
     const CString text = given.IsEmpty() ? FormatNumber("%.1lf", Distance2d(from, to)) : given;
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double a = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
     const AcGeVector3d across(-std::sin(a), std::cos(a), 0);
     const AcGePoint3d middle((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
     ScopedCurrentLayer layer("注释");
-    const double h = AnnotationTextHeight();
-    const AcDbObjectId id = AddText(middle + h * across, text, AnnotationTextStyle(), group, h, a, -1, -1);
+    const double h = AnnotationTextHeight(style);
+    const AcDbObjectId id = AddText(middle + h * across, text, AnnotationTextStyle(style), group, h, a, -1, -1);
     if (a <= ge::kHalfPiShort + 1e-9 && a > -ge::kHalfPiShort + 1e-9) return;
     // Turned half round within the band it stands in, h beyond the segment.
     OpenedObject<AcDbText> label(id, AcDb::kForWrite);

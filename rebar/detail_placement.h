@@ -16,6 +16,7 @@
 #include "platform/ge/extents.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 
 // What a detail's label says: the number in its circle, the mark kind (rebar/bar_marks.h) before the
 // diameter, the length below the shoulder and the count before the mark.
@@ -36,22 +37,23 @@ using DetailRecorder = std::function<void(AcDbObjectId shape)>;
 // first; an empty name becomes "N%d" of the number and is handed back), labelled at the middle of the
 // drawn points (hook points counted) and recorded. False for fewer than two points.
 bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, double startHook, double endHook,
-                        double width, const DetailLabelValues& label, std::string& group,
-                        const DetailRecorder& record);
+                        double width, const DrawingParameters& style, const DetailLabelValues& label,
+                        std::string& group, const DetailRecorder& record);
 // The detail of a circular hoop: its leftmost point at the origin, its centre handed back through
-// `centre` (x and y), the ring in the width given, a horizontal dimension of its diameter 2 h below it
-// in the dimension text style given, labelled at its rightmost point and recorded. With a step, the
+// `centre` (x and y), the ring in the style's thick line width, a horizontal dimension of its diameter
+// 2 h below it in the style's dimension text style, labelled at its rightmost point and recorded. With a step, the
 // hoop stands for `label.count` hoops whose diameters grow by the step (2r - ((count - 1)/2 - i) ×
 // step): the dimension's text is a blank, the first count/2 diameters are written h above its line
 // and the others h below it; without a step the dimension shows its measurement. False when the ring
 // could not be drawn into its group (nothing recorded).
-bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, double ringWidth, const char* dimTextStyle,
+bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const DrawingParameters& style,
                     const DetailLabelValues& label, std::string& group, const DetailRecorder& record);
 // A length beside a detail's segment from `from` to `to`, h to its left on layer 注释 in the notes
 // style, reading from left to right or from bottom to top whatever the direction: a label along a
 // segment running left or down keeps its side of the segment but is turned half round. An empty text
 // shows the measured length ("%.1lf").
-void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const char* group);
+void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const DrawingParameters& style,
+                             const char* group);
 
 // The first and the second point of a record that opens with two: the ends of a segment, the
 // minimum and maximum points of extents.

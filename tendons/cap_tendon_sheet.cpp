@@ -19,7 +19,9 @@ void Say(const std::vector<std::string>& lines) {
 
 // The detail of every type, moved so that its first control point lies at the origin; each gives
 // the type's detail length. Only the first carries the title.
-void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>& types, double h, double width) {
+void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>& types, double h,
+                       const DrawingParameters& style) {
+    const double width = style.ThickLineWidth;
     bool first = true;
     for (CapBeamTendonType& t : types) {
         const std::string name = FormatGroupName("STEEL_%d_STYLEOBJECT", t.number);
@@ -31,7 +33,7 @@ void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>
         for (int k = 0; k < t.Points(); ++k) points.push_back(TendonElevationPoint(d.beam, t.X[k], t.Y[k]) + shift);
         const AcGePoint3d base = TendonDetailBase(d.beam) + shift;
         t.detailLength = DrawTendonDetail(t.Points(), points.data(), t.R.data(), base, t.number,
-                                          d.material.workingLength, d.material.diameter, g, 1, width);
+                                          d.material.workingLength, d.material.diameter, g, 1, width, style);
         if (first) DrawMemberViewTitle(XY(base.x, base.y + TendonDetailTitleRise(d.beam, h)), "钢束大样", g);
         first = false;
     }
@@ -79,10 +81,10 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
         return;
     }
     ScopedCurrentLayer layer("结构");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(context.parameters);
     DrawCapTendonElevation(drawing.beam, types, h, context.parameters.DimTextStyle, context.parameters.ThickLineWidth);
-    DrawTendonDetails(drawing, types, h, context.parameters.ThickLineWidth);
-    DrawCapTendonSections(drawing.beam, types, h, lines);
+    DrawTendonDetails(drawing, types, h, context.parameters);
+    DrawCapTendonSections(drawing.beam, types, context.parameters, lines);
     Say(lines);
     if (!DrawCapTendonTables(types, drawing.material, drawing.xHeader, drawing.yHeader)) return;
     MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);

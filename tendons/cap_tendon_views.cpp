@@ -165,7 +165,8 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const CString& 
 // The ducts of every type placed in section k: a dot 0.35h in radius at the offset from the centre
 // line and the type's height, its number on it.
 void DrawDucts(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, int k, TendonSectionKind kind,
-               double centre, double top, double h, const char* g, const char* title, std::vector<std::string>& lines) {
+               double centre, double top, double h, const char* noteStyle, const char* g, const char* title,
+               std::vector<std::string>& lines) {
     ScopedCurrentLayer layer("钢筋");
     for (const CapBeamTendonType& t : types) {
         if (k >= static_cast<int>(t.sections.size()) || !t.sections[k]) continue;
@@ -182,13 +183,13 @@ void DrawDucts(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& typ
         for (double x : t.sections[k]->offsets) {
             const AcGePoint3d at = XY(centre + x, y);
             AddRebarDot(at, 0.35 * h, g, -1);
-            AddText(at, number, AnnotationTextStyle(), g, DoubleColumn(b) ? -1 : 0.5 * h, -1, -1, -1);
+            AddText(at, number, noteStyle, g, DoubleColumn(b) ? -1 : 0.5 * h, -1, -1, -1);
         }
     }
 }
 
 void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, int k, double h,
-                             std::vector<std::string>& lines) {
+                             const char* noteStyle, std::vector<std::string>& lines) {
     static const char* const kTitles[3] = {"梁端横断面", "支点横断面", "跨中横断面"};
     static const char* const kPrompts[3] = {"\n请定位梁端横断面基点:", "\n请定位支点横断面基点:",
                                             "\n请定位跨中横断面基点:"};
@@ -228,11 +229,11 @@ void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     DrawColumn(P(c - b.Dc / 2, -H), P(c + b.Dc / 2, -H), o.y - 1.5 * H, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(c, 0.25 * H + stem), P(c, -1.75 * H), g, -1);
-    DrawDucts(b, types, k, kKinds[k], o.x + c, o.y, h, g, kTitles[k], lines);
+    DrawDucts(b, types, k, kKinds[k], o.x + c, o.y, h, noteStyle, g, kTitles[k], lines);
 }
 
 void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, double h,
-                             std::vector<std::string>& lines) {
+                             const char* noteStyle, std::vector<std::string>& lines) {
     const char* g = "HDM";
     SetCurrentLayer("结构");
     EraseNamedGroup(g);
@@ -247,7 +248,7 @@ void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     SetCurrentLayer("点划线");
     AddLinePolyline(P(C / 2, yc + 2 * h), P(C / 2, yc - 1.6 * H1 - 2 * h), g, -1);
     DrawTitle(P(C / 2, yc + 9 * h), "Ⅰ-Ⅰ", g);
-    DrawDucts(b, types, 0, TendonSectionKind::ColumnAxis, o.x + C / 2, o.y + yc, h, g, "Ⅰ-Ⅰ", lines);
+    DrawDucts(b, types, 0, TendonSectionKind::ColumnAxis, o.x + C / 2, o.y + yc, h, noteStyle, g, "Ⅰ-Ⅰ", lines);
 }
 
 }  // namespace
@@ -283,13 +284,15 @@ void DrawCapTendonElevation(const CapTendonBeam& beam, const std::vector<CapBeam
     DrawTendons(beam, types, tendonWidth);
 }
 
-void DrawCapTendonSections(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
-                           std::vector<std::string>& lines) {
+void DrawCapTendonSections(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types,
+                           const DrawingParameters& style, std::vector<std::string>& lines) {
+    const double h = AnnotationTextHeight(style);
+    const char* noteStyle = AnnotationTextStyle(style);
     if (!DoubleColumn(beam)) {
-        DrawSingleColumnSection(beam, types, h, lines);
+        DrawSingleColumnSection(beam, types, h, noteStyle, lines);
         return;
     }
-    for (int k = 0; k < 3; ++k) DrawDoubleColumnSection(beam, types, k, h, lines);
+    for (int k = 0; k < 3; ++k) DrawDoubleColumnSection(beam, types, k, h, noteStyle, lines);
 }
 
 int CapTendonSectionCount(const CapTendonBeam& beam) { return DoubleColumn(beam) ? 3 : 1; }

@@ -15,6 +15,7 @@
 
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 #include "tendons/cap_tendon_types.h"
 
 enum class CapTendonBeamKind { TSection, InvertedT, SingleColumn };
@@ -53,9 +54,10 @@ void DrawCapTendonElevation(const CapTendonBeam& beam, const std::vector<CapBeam
 
 // The sections: "HDM_1" to "HDM_3" (beam end, support, mid-span) for the double-column beams, "HDM"
 // for the single column; type.sections[k] holds each type's placement in section k. A type the
-// section misses draws no duct there and adds a line to `lines`.
-void DrawCapTendonSections(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
-                           std::vector<std::string>& lines);
+// section misses draws no duct there and adds a line to `lines`. The duct numbers in the style's notes
+// text style, the views sized by its height.
+void DrawCapTendonSections(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types,
+                           const DrawingParameters& style, std::vector<std::string>& lines);
 
 // The number of sections the beam's drawing has, and their titles.
 int CapTendonSectionCount(const CapTendonBeam& beam);

@@ -138,7 +138,7 @@ void DrawTBeamTendonBarSheet(const DrawingContext& context) {
         samples.push_back(SampleTendon(row, length));
     }
 
-    const double ht = AnnotationTextHeight();
+    const double ht = AnnotationTextHeight(context.parameters);
     AcGePoint3d origin;
     GetPointOrOrigin(&origin, "\n请定位第1个断面起点:", true);
     const std::vector<SectionPlace> places = PlaceTendonSections(samples, ht);

@@ -73,7 +73,7 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
     if (detail == 0) return;
 
     SetCurrentLayer("注释");
-    const TendonNotes notes{AnnotationTextHeight(), group};
+    const TendonNotes notes{AnnotationTextHeight(dp), AnnotationTextStyle(dp), group};
     const double h = notes.h;
     const double theta = 4 * std::atan(bulge);
     const double bottom = points[3].y - midHeight;

@@ -55,7 +55,7 @@ void DrawTendonSection(const DrawingContext& context, const TBeamTendonBeam& bea
         if (which != 0) AddCentredRectangle(dot, 1.2 * h, 1.2 * h, group, 0);
         const AcGePoint3d label(dot.x + 3 * width, dot.y, 0);
         AddCentredRectangle(label, 1.2 * h, 1.2 * h, group, 0);
-        AddText(label, FormatNumber("N%d", t.row.Number), AnnotationTextStyle(), group, -1, 0, -1, -1);
+        AddText(label, FormatNumber("N%d", t.row.Number), AnnotationTextStyle(context.parameters), group, -1, 0, -1, -1);
     }
 }
 
@@ -147,7 +147,7 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     if (!type) return;
     const std::optional<TBeamTendonBeam> beam = FindTBeamTendonBeam(context.project, *type);
     if (!beam) return;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(context.parameters);
 
     AcGePoint3d base;
     GetPointOrOrigin(&base, "\n请定位梁端左下角点:", true);

@@ -135,7 +135,8 @@ bool IsValidTendonProfile(int count, const AcGePoint3d* points) {
 }
 
 double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
-                        double extension, double strandDiameter, const char* group, int annotate, double lineWidth) {
+                        double extension, double strandDiameter, const char* group, int annotate, double lineWidth,
+                        const DrawingParameters& style) {
     if (!IsValidTendonProfile(count, points)) {
         AfxMessageBox("该编号大样信息无效!", MB_OK);
         return 0;
@@ -157,7 +158,7 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     if (annotate == 0) return 0;
 
     SetCurrentLayer("注释");
-    const Annotation note{{AnnotationTextHeight(), group}};
+    const Annotation note{{AnnotationTextHeight(style), AnnotationTextStyle(style), group}};
     const std::vector<BendEnd> bends = BendEnds(shape);
     DrawHeights(note, shape, points, count, base.y, bends);
     DrawBendMarks(note, bends);

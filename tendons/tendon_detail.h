@@ -16,6 +16,7 @@
 #pragma once
 #include <vector>
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // The tendon's filleted polygon: its vertices and the bulge of the piece that starts at each.
 struct TendonPolygon {
@@ -28,11 +29,14 @@ TendonPolygon FilletTendonPolygon(int count, const AcGePoint3d* points, const do
 // next (points at one place, or a profile that turns back, are not a tendon).
 bool IsValidTendonProfile(int count, const AcGePoint3d* points);
 
-// Draws the detail into the group (none: ungrouped): the line on layer 钢筋 in the line width given, the annotation on layer 注释 when `annotate` is not 0, heights written as y - base.y;
+// Draws the detail into the group (none: ungrouped): the line on layer 钢筋 in the line width given, the
+// annotation on layer 注释 in the style's notes text style and height when `annotate` is not 0, heights
+// written as y - base.y;
 // the extension is the working length beyond each end, the strand diameter goes into the note
 // ("^j%.2f"). Returns the length of the drawn line, extensions included, when the note was drawn;
 // 0 otherwise: no annotation asked, no single point under the line's middle for the note, or a
 // profile that is not valid, which the message box "该编号大样信息无效!" says (nothing drawn).
 // The current layer is the caller's again on every way out.
 double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
-                        double extension, double strandDiameter, const char* group, int annotate, double lineWidth);
+                        double extension, double strandDiameter, const char* group, int annotate, double lineWidth,
+                        const DrawingParameters& style);

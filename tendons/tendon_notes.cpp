@@ -11,7 +11,7 @@ constexpr double kNotesUpward = 1.570796326795;
 }  // namespace
 
 void TendonNotes::Text(AcGePoint3d at, const char* text, double rotation) const {
-    AddText(at, text, AnnotationTextStyle(), group, h, rotation, -1, -1);
+    AddText(at, text, style, group, h, rotation, -1, -1);
 }
 
 void TendonNotes::Line(AcGePoint3d a, AcGePoint3d b) const { AddLinePolyline(a, b, group, -1); }

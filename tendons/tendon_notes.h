@@ -1,4 +1,4 @@
-// The notes a tendon detail writes along its line, in the annotation style at height h into the
+// The notes a tendon detail writes along its line, in the text style given at height h into the
 // detail's group: thin lines, heights above a level (a tick 3h up and the height written upwards
 // beside it) and bend marks (a line 9h long and the text at its middle, along it).
 #pragma once
@@ -6,6 +6,7 @@
 
 struct TendonNotes {
     double h;
+    const char* style;
     const char* group;
 
     void Text(AcGePoint3d at, const char* text, double rotation) const;

@@ -9,6 +9,7 @@
 #include "draw/opened_object.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "project/drawing_parameters.h"
 #include "rebar/count_label.h"
 #include "tests/common/route_drawing_test.h"
 
@@ -48,7 +49,7 @@ TEST_F(RebarDetailBuilders, ShapesMoveToStartAtTheOrigin) {
 }
 
 TEST_F(RebarDetailBuilders, LabelHangsFromItsAnchor) {
-    CRebarLabelJig label(7, 2, 25, 1000, 12, AcGePoint3d(100, 40, 0), "N7");
+    CRebarLabelJig label(7, 2, 25, 1000, 12, AcGePoint3d(100, 40, 0), g_DrawingParameters, "N7");
     EXPECT_EQ(label.CreateLabelEntity(), 1);
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> leader;
     std::vector<std::string> texts;
@@ -84,7 +85,7 @@ TEST_F(RebarDetailBuilders, CountLabelLegTurnsToAnAxis) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EraseNamedGroup("N3");
-        DrawRebarCountLabel(AcGePoint3d(-5, -5, 0), AcGePoint3d(0, 0, 0), c.end, 3, c.markKind, 12, 250, 4, "");
+        DrawRebarCountLabel(AcGePoint3d(-5, -5, 0), AcGePoint3d(0, 0, 0), c.end, 3, c.markKind, 12, 250, 4, g_DrawingParameters, "");
         std::vector<std::string> texts;
         AcGePoint3d legEnd;
         for (AcDbObjectId id : GroupEntityIds("N3")) {

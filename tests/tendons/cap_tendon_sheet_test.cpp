@@ -83,7 +83,7 @@ protected:
         std::vector<std::string> lines;
         std::vector<CapBeamTendonType> types = CapTendonTypes(d, lines);
         DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), g_DrawingParameters.DimTextStyle, 0.5);
-        DrawCapTendonSections(d.beam, types, AnnotationTextHeight(), lines);
+        DrawCapTendonSections(d.beam, types, g_DrawingParameters, lines);
         return lines;
     }
     static int Occurrences(const std::string& text, const std::string& part) {

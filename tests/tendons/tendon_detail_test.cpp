@@ -30,7 +30,7 @@ protected:
                 AcGePoint3d base = P(0, 0)) {
         SetCurrentLayer("0");
         const double length = DrawTendonDetail(static_cast<int>(points.size()), points.data(), radii.data(), base, 7,
-                                               extension, 15.2, "T", annotate, 0.5);
+                                               extension, 15.2, "T", annotate, 0.5, g_DrawingParameters);
         EXPECT_EQ(CurrentLayerName(), "0");
         return length;
     }
