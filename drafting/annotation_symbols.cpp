@@ -89,16 +89,31 @@ void DrawArrowText(AcGePoint3d P1, AcGePoint3d P2, const char* text, const char*
     AddText(T, text, AnnotationTextStyle(), group, h, r, -1, -1);
 }
 
-void DrawElevationMark(AcGePoint3d P, const char* text, const char* group) {
+namespace {
+
+// The elevation mark with its level line and text running right (toward +1) or left (-1).
+void DrawElevationMarkToward(AcGePoint3d P, const char* text, const char* group, double toward) {
     ScopedCurrentLayer scope(kAnnotationLayer);
     double L = static_cast<double>(Bytes(text));
     double h = AnnotationTextHeight();
     double S = g_DrawingParameters.SymbolScale;
     const AcGePoint3d triangle[3] = {{P.x + S, P.y + 2 * S, 0}, Flat(P), {P.x - S, P.y + 2 * S, 0}};
     AddClosedPolyline(triangle, 3, group, -1);
-    const AcGePoint3d level[2] = {{P.x - S, P.y, 0}, {P.x + S + 0.5 * L * h, P.y, 0}};
+    const AcGePoint3d level[2] = {{P.x - toward * S, P.y, 0}, {P.x + toward * (S + 0.5 * L * h), P.y, 0}};
     AddPolylineRange(level, 2, group, -1, 1);
-    if (L > 0) AddText(AcGePoint3d(P.x + S + 0.25 * L * h, P.y + h, 0), text, AnnotationTextStyle(), group, -1, -1, -1, -1);
+    if (L > 0)
+        AddText(AcGePoint3d(P.x + toward * (S + 0.25 * L * h), P.y + h, 0), text, AnnotationTextStyle(), group, -1, -1,
+                -1, -1);
+}
+
+}  // namespace
+
+void DrawElevationMark(AcGePoint3d P, const char* text, const char* group) {
+    DrawElevationMarkToward(P, text, group, 1.0);
+}
+
+void DrawElevationMarkToLeft(AcGePoint3d P, const char* text, const char* group) {
+    DrawElevationMarkToward(P, text, group, -1.0);
 }
 
 void DrawBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group) {

@@ -45,6 +45,8 @@ void AddLeader(AcGePoint3d A, AcGePoint3d B, const char* group);
 // The elevation mark: a triangle 2S wide standing on its tip at P, the level line through P running
 // on to the right under the text, and the text over the level line right of the triangle.
 void DrawElevationMark(AcGePoint3d P, const char* text, const char* group);
+// The same mark turned about the triangle: the level line and the text run on to the left.
+void DrawElevationMarkToLeft(AcGePoint3d P, const char* text, const char* group);
 
 // The straight line P1-P2 with one zigzag (2S along the line, 2S either side) in its middle.
 void DrawBreakLine(AcGePoint3d P1, AcGePoint3d P2, const char* group);

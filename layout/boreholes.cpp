@@ -1,8 +1,12 @@
 // The borehole columns. Each borehole takes at most StratumNum strata from [钻孔描述表], in the
 // table's order: the column ends at the last one taken, the leader starts at the lowest.
+// A stratum's label runs right of the column unless a support of [下构布置信息表] stands within
+// its length, then left; where a support stands within it on both sides, the mark keeps the
+// elevation alone and the whole label is listed under the borehole's note, clear of the supports.
 #include "layout/boreholes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "draw/entity_creators.h"
@@ -12,6 +16,7 @@
 #include "draw/annotation_text.h"
 #include "drafting/leader_note.h"
 #include "layout/element_pattern.h"
+#include "layout/span_rows.h"
 #include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "layout/stake_labels.h"
@@ -47,11 +52,89 @@ bool GroundAtColumn(CDaoDatabase* db, double stake, double w, ColumnGround* g) {
            GroundElevationAtStake(db, stake + 1.0, &g->right) == 1 && GroundElevationAtStake(db, stake, &g->axis) == 1;
 }
 
+// Where the supports of [下构布置信息表] stand in the elevation, for the strata labels to keep
+// clear of them: each its body (its column, its piles) from a text height before its axis to one
+// after it, and right of that, to five text heights after the axis, its pile-top and tip
+// elevations. No supports table: nothing to keep clear of.
+struct Band {
+    double from = 0, to = 0;
+};
+struct SupportRoom {
+    std::vector<Band> bodies, written;
+};
+SupportRoom SupportsToClear(CDaoDatabase* db, double th) {
+    std::vector<SubstructureRow> supports;
+    SupportRoom room;
+    if (!ReadAllRows(db, supports, SupportsInOrder())) return room;
+    for (const SubstructureRow& s : supports) {
+        const double x = s.PierAbutStake * 100 + g_DrawingCoordinateSystems.SECSX;
+        room.bodies.push_back({x - th, x + th});
+        room.written.push_back({x - th, x + 5 * th});
+    }
+    return room;
+}
+
+bool ClearOf(const std::vector<Band>& bands, double from, double to) {
+    for (const Band& b : bands)
+        if (from < b.to && b.from < to) return false;
+    return true;
+}
+
+// The width a text of that many bytes is given (half a text height a byte, as the elevation mark's
+// level line).
+double TextWidth(const CString& text, double th) { return 0.5 * text.GetLength() * th; }
+
+// Where a stratum's label goes: its mark right or left of the column, with the whole label or the
+// elevation alone (the whole label then listed under the note).
+struct StratumLabel {
+    bool left = false, whole = true;
+};
+
+// The mark stands th off the column's edge (w from its axis x); its triangle is 2S wide, its level
+// line runs on under the text. A label running right keeps clear of the supports' bodies; one
+// running left ends where a support on its left writes its elevations, so it keeps clear of those.
+StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, double x, double w, double th,
+                               double S, const SupportRoom& room) {
+    auto fits = [&](const CString& text, bool left) {
+        const double near = w + th - S, far = w + th + S + TextWidth(text, th);
+        return left ? ClearOf(room.written, x - far, x - near) : ClearOf(room.bodies, x + near, x + far);
+    };
+    if (fits(whole, false)) return {false, true};
+    if (fits(whole, true)) return {true, true};
+    return {!fits(elevation, false) && fits(elevation, true), false};
+}
+
+// The labels listed under the borehole's note, one a line two text heights apart from three under
+// the shoulder: centred under the note when that is clear of the supports and what they write,
+// else beside the one nearest the note that leaves room.
+void DrawStrataList(const std::vector<CString>& labels, AcGePoint3d elbow, double noteMiddle, double th, double S,
+                    const SupportRoom& room, const CString& group) {
+    if (labels.empty()) return;
+    double width = 0;
+    for (const CString& label : labels) width = std::max(width, TextWidth(label, th));
+    std::vector<double> centres = {noteMiddle};
+    for (const Band& b : room.written) {
+        centres.push_back(b.from - S - width / 2);
+        centres.push_back(b.to + S + width / 2);
+    }
+    double best = noteMiddle;
+    bool found = false;
+    for (double c : centres)
+        if (ClearOf(room.written, c - width / 2, c + width / 2) &&
+            (!found || std::abs(c - noteMiddle) < std::abs(best - noteMiddle))) {
+            best = c;
+            found = true;
+        }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        AddText(AcGePoint3d(best, elbow.y - th * (3 + 2 * static_cast<double>(i)), 0), labels[i], AnnotationTextStyle(),
+                group, -1, -1, -1, -1);
+}
+
 // One borehole; false when a base point could not be stored (the drawer then stops). A single
 // borehole redrawn after an edit stores none.
 bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<const StratumRow*>& strata,
                   const ColumnGround& ground, const CString& lineMark, const DrawingParameters& dp,
-                  bool storeBasePoints = true) {
+                  const SupportRoom& room, bool storeBasePoints = true) {
     const CString holeGroup = "Drill_" + hole.DrillNumber + "_V";
     const CString strataGroup = "Stratum_" + hole.DrillNumber + "_V";
     EraseNamedGroup(holeGroup);
@@ -76,14 +159,26 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
     if (storeBasePoints && !SaveGroupBasePoint(db, holeGroup, base, kLayoutStateTable)) return false;
 
     SetCurrentLayer("注释");
-    const AcGePoint3d foot(x, lowest * 100 + cs.SECSY, 0);
-    DrawLeaderNote(foot, AcGePoint3d(foot.x, foot.y - 3 * th, 0), hole.DrillNumber,
-                   BoreholeStakeLabel(lineMark, hole.DrillStake), holeGroup);
+    const AcGePoint3d foot(x, lowest * 100 + cs.SECSY, 0), elbow(foot.x, foot.y - 3 * th, 0);
+    const CString stake = BoreholeStakeLabel(lineMark, hole.DrillStake);
+    DrawLeaderNote(foot, elbow, hole.DrillNumber, stake, holeGroup);
+    std::vector<CString> listed;
     for (const StratumRow* s : strata) {
-        CString text;
-        text.Format("%.3f %s", s->StratumElev, static_cast<LPCTSTR>(s->StratumName));
-        DrawElevationMark(AcGePoint3d(x + th + w, s->StratumElev * 100 + cs.SECSY, 0), text, holeGroup);
+        CString whole, elevation;
+        elevation.Format("%.3f", s->StratumElev);
+        whole.Format("%s %s", static_cast<LPCTSTR>(elevation), static_cast<LPCTSTR>(s->StratumName));
+        const StratumLabel label = PlaceStratumLabel(whole, elevation, x, w, th, g_DrawingParameters.SymbolScale, room);
+        const double y = s->StratumElev * 100 + cs.SECSY;
+        const CString& text = label.whole ? whole : elevation;
+        if (label.left)
+            DrawElevationMarkToLeft(AcGePoint3d(x - th - w, y, 0), text, holeGroup);
+        else
+            DrawElevationMark(AcGePoint3d(x + th + w, y, 0), text, holeGroup);
+        if (!label.whole) listed.push_back(whole);
     }
+    // The note's shoulder runs left of the column, as long as its longer text (drafting/leader_note).
+    const double shoulder = 0.7 * std::max(hole.DrillNumber.GetLength(), stake.GetLength()) * th;
+    DrawStrataList(listed, elbow, x - shoulder / 2, th, g_DrawingParameters.SymbolScale, room, holeGroup);
     if (!storeBasePoints) return true;
     return SaveGroupBasePoint(db, strataGroup, base, kLayoutStateTable) && SaveGroupBasePoint(db, "Drill_V", base, kLayoutStateTable);
 }
@@ -100,6 +195,7 @@ int DrawBoreholes(CDaoDatabase* db, const DrawingParameters& dp) {
         return 0;
     if (holes.empty()) acutPrintf("\n钻孔资料表中没有钻孔。");
     const double w = dp.SymbolScale;
+    const SupportRoom room = SupportsToClear(db, AnnotationTextHeight());
     for (const BoreholeRow& hole : holes) {
         if (hole.StratumNum < 1) continue;
         const std::vector<const StratumRow*> taken = StrataOf(hole, strata);
@@ -112,7 +208,7 @@ int DrawBoreholes(CDaoDatabase* db, const DrawingParameters& dp) {
             acutPrintf("\n钻孔%s处没有地面高程，未绘制。", static_cast<LPCTSTR>(hole.DrillNumber));
             continue;
         }
-        if (!DrawBorehole(db, hole, taken, ground, info.LineMark, dp)) return 0;
+        if (!DrawBorehole(db, hole, taken, ground, info.LineMark, dp, room)) return 0;
     }
     return SaveGroupBasePoint(db, "Drill_V", AcGePoint3d(0, 0, 0), kLayoutStateTable);
 }
@@ -141,7 +237,9 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number, const DrawingParamet
         acutPrintf("\n钻孔%s没有地层描述或地面高程，未绘制。", static_cast<LPCTSTR>(number));
         return 0;
     }
-    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, false) ? 1 : 0;
+    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, SupportsToClear(db, AnnotationTextHeight()), false)
+               ? 1
+               : 0;
 }
 
 void Drill() {

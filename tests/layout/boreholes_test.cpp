@@ -78,6 +78,55 @@ TEST_F(BoreholesTest, StrataOutOfOrderAndAnExactKilometre) {
     EXPECT_TRUE(leaderFromLowest);
 }
 
+// With the note height th 3 and the symbol size 10, a label's mark reaches from 3 to 23 + 1.5 a byte
+// off the borehole's axis; a support's body stands 3 either side of its axis, and its elevations
+// are written up to 15 right of it. ZK1 (x 1204550) has "93.250 粉质黏土" (15 bytes, reach 45.5)
+// and "85.500 强风化砂岩" (17 bytes, 48.5); their elevations alone reach 32.
+TEST_F(BoreholesTest, StrataLabelsKeepClearOfTheSupports) {
+    const double x = 1204550;
+    struct Case {
+        const char* what;
+        std::vector<double> supports;  // axes, drawing units off the borehole's
+        bool left, whole;
+        double listAt;  // the list's centre off the borehole's axis (no list when the labels are whole)
+    };
+    // The note's shoulder spans 0.7 th a byte of "K12+045.5" left of the axis: its middle is 9.45 left.
+    const Case cases[] = {
+        {"no support within reach: right, whole", {100, -100}, false, true, 0},
+        {"a pier 40 right: left, whole", {40, -100}, true, true, 0},
+        {"supports both sides: the elevation right, the labels listed under the note", {40, -50}, false, false, -9.45},
+        // The list (25.5 wide) would cross the support 20 left: it goes to the nearest room, the symbol
+        // size before the pier 40 right (beside the support 20 left, it would stand 27.2 off the note).
+        {"the list clear of a support under the note", {40, -20}, false, false, 14.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string supports = "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES ";
+        for (std::size_t i = 0; i < c.supports.size(); ++i)
+            supports += (i ? ", (" : "(") + std::to_string(i) + ", " + std::to_string(12045.5 + c.supports[i] / 100) + ")";
+        OpenLayoutProject(std::string(kSite) + supports + ";\n");
+        ASSERT_EQ(1, DrawBoreholes(project(), g_DrawingParameters));
+        std::vector<std::string> texts = GroupTexts("Drill_ZK1_V");
+        std::vector<Seen> seen = Group("Drill_ZK1_V", "text");
+        for (const char* label : {"93.250 粉质黏土", "85.500 强风化砂岩"}) {
+            SCOPED_TRACE(label);
+            const std::string elevation = std::string(label).substr(0, 6);
+            const Seen* mark = nullptr;
+            const Seen* listed = nullptr;
+            for (const Seen& t : seen) {
+                if (t.text == (c.whole ? std::string(label) : elevation)) mark = &t;
+                if (!c.whole && t.text == label) listed = &t;
+            }
+            ASSERT_NE(nullptr, mark);
+            EXPECT_EQ(c.left, mark->points[0].x < x) << "the mark's text at " << mark->points[0].x - x;
+            if (c.whole) continue;
+            ASSERT_NE(nullptr, listed) << "the whole label listed";
+            EXPECT_NEAR(x + c.listAt, listed->points[0].x, 1e-6);
+            EXPECT_LT(listed->points[0].y, 8550 - 3 * kNoteHeight - kNoteHeight) << "under the note's stake";
+        }
+    }
+}
+
 TEST_F(BoreholesTest, BoreholesPassedOver) {
     // A borehole of no strata keeps its old drawing; one off the ground line is told and passed over.
     OpenLayoutProject(std::string(kSite) + "INSERT INTO [钻孔资料表] VALUES ('ZK9', 13000.0, 1);\n"
