@@ -59,13 +59,22 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
     if (!EarWallsOf(cap.arrangement).known) return BadMemberValue(member, "EarWallType");
     if (!(r.alpha > 0 && r.alpha < 180)) return BadMemberValue(member, "alpha");
-    if (!(r.s > 0)) return BadMemberValue(member, "s");
-    if (r.nh <= 0) return BadMemberValue(member, "nh");
+    // Bars one diameter apart at least (as the bar table gives it: its thinnest bar for a pair it
+    // lacks): the vertical bars along the wall, the top row's across the thickness between the
+    // covers, the rows down the wall, all of them inside the wall's height (32767 rows drew 56 MB
+    // without a word).
+    const double d1 = 0.1 * RowBarSpec(r, 1).diameter, d2 = 0.1 * RowBarSpec(r, 2).diameter;
+    if (!(r.s >= d1)) return BadMemberValue(member, "s");
+    if (!(r.t > 10)) return BadMemberValue(member, "t");
+    if (r.nh <= 0 || (r.t - 10) / r.nh < d2) return BadMemberValue(member, "nh");
     // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.
     if (!(r.L - 10 >= 2 * r.s) || (r.L - 10) / r.s > kMostBarsInARow) return BadMemberValue(member, "L");
-    if (r.nh > kMostBarsInARow) return BadMemberValue(member, "nh");
-    if (r.m1 < 0 || r.m1 > kMostBarsInARow) return BadMemberValue(member, "m1");
-    if (r.m2 < 0 || r.m2 > kMostBarsInARow) return BadMemberValue(member, "m2");
+    if (r.m1 < 0) return BadMemberValue(member, "m1");
+    if (r.m2 < 0) return BadMemberValue(member, "m2");
+    if (r.m1 > 0 && !(r.r1 >= d2)) return BadMemberValue(member, "r1");
+    if (r.m2 > 0 && !(r.r2 >= d2)) return BadMemberValue(member, "r2");
+    if (5 + r.m1 * r.r1 > r.H) return BadMemberValue(member, "m1");
+    if (5 + r.m1 * r.r1 + r.m2 * r.r2 > r.H) return BadMemberValue(member, "m2");
     if (!(r.bp > 5)) return BadMemberValue(member, "bp");
     return true;
 }

@@ -3,6 +3,7 @@
 // free end, the slope and the bottom; every row and hoop that ends on it is as long as its cut.
 #include "subrebar/ear_wall_rebar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -105,6 +106,18 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     if (!(r.r1 > 0)) return BadMemberValue(member, "r1");
     for (const auto& [count, column] : {std::pair{r.q1, "q1"}, {r.q2, "q2"}, {r.m1, "m1"}, {r.m2, "m2"}})
         if (count < 0) return BadMemberValue(member, column);
+    // Rows and hoops one bar's diameter apart at least (as the bar table gives it: its thinnest bar
+    // for a pair it lacks), and no more of them than centimetres in the wall's full depth and in the
+    // bottom bar's run: lines that miss the bottom bar are said and left out, but 32767 rows drew
+    // 34 MB and said each one.
+    auto d = [&](int bar) { return 0.1 * RowBarSpec(r, bar).diameter; };
+    const double depth = r.H1 + r.H2, run = r.L + r.la;
+    if (r.r1 < std::min(d(1), d(2))) return BadMemberValue(member, "r1");
+    if (r.m2 > 0 && !(r.r2 >= d(3))) return BadMemberValue(member, "r2");
+    if (r.q1 > 0 && !(r.s1 >= d(6))) return BadMemberValue(member, "s1");
+    if (r.q2 > 0 && !(r.s2 >= d(5))) return BadMemberValue(member, "s2");
+    if (!(r.m1 + r.m2 <= depth)) return BadMemberValue(member, r.m1 > depth ? "m1" : "m2");
+    if (!(r.q1 + r.q2 <= run)) return BadMemberValue(member, r.q1 > run ? "q1" : "q2");
     return true;
 }
 

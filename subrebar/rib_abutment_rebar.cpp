@@ -139,6 +139,32 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     for (int j = 0; j < 5; ++j)
         if (!(p.d[j] > 0) || RebarSpecOfGrade(p.d[j], p.g[j]).diameter != p.d[j])
             return BadMemberValue(member, kBarColumns[j]);
+    if (!(r.H > 0)) return BadMemberValue(member, "高度H");
+    // The bars stand one diameter apart at least (N1 across the width and the top thickness, N2 along
+    // the slope, the stirrups N5 up the plate) and inside the plate: the width, the top thickness, the
+    // slope's run and the height each hold their intervals (32767 intervals across the top thickness
+    // drew 96 MB without a word).
+    const struct {
+        double spacing, diameter;
+        const char* spacingColumn;
+        double run, room;
+        const char* countColumn;
+    } faces[] = {
+        {r.D1, p.d[0], "横向间距D1", r.n1 * r.D1, r.T, "横向间隔数n1"},
+        {r.D4, p.d[0], "顶厚间距D4", r.n4 * r.D4, r.L1, "顶厚间隔数n4"},
+        {r.D5, p.d[1], "N2间距D5", r.n5 * r.D5, r.H / r.m + p.C2, "侧面N2根数n5"},
+        {r.D2, p.d[4], "箍筋间距D2", r.n2 * r.D2, r.H, "箍筋间隔数n2"},
+    };
+    for (const auto& f : faces) {
+        if (f.spacing < 0.1 * f.diameter) return BadMemberValue(member, f.spacingColumn);
+        if (!(f.run <= f.room)) return BadMemberValue(member, f.countColumn);
+    }
+    // The elevation's plate zone holds a stirrup every D2 up the height.
+    if (r.H / r.D2 > kMostBarsInARow) return BadMemberValue(member, "高度H");
+    // The anchorage zones (N4 in the cap, N5 in the foundation) are as deep as their stirrups reach:
+    // no more intervals than centimetres of the plate's height (32767 drew 68 MB).
+    if (r.D3 < 0.1 * std::min(p.d[3], p.d[4])) return BadMemberValue(member, "锚固区箍筋间距D3");
+    if (r.n3 > r.H) return BadMemberValue(member, "锚固区箍筋间隔数n3");
     return true;
 }
 

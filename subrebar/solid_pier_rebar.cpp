@@ -2,6 +2,7 @@
 // vertical bars follow the taper down into the anchorage, and the stirrups widen with it.
 #include "subrebar/solid_pier_rebar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw/annotation_text.h"
@@ -15,6 +16,7 @@
 #include "project/drawing_parameters.h"
 #include "rebar/schedule.h"
 #include "subrebar/rect_column_rebar.h"
+#include "subrebar/member_rebar_frame.h"
 #include "subrebar/rect_section_rebar.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
@@ -62,9 +64,21 @@ bool CheckSolidPierRebarRow(const Body& b) {
     if (!(b.H > 0)) return BadRebarValue(b.PierNo, "高度H");
     if (b.m1 < 2) return BadRebarValue(b.PierNo, "N1单面根数");
     if (b.m2 < 0) return BadRebarValue(b.PierNo, "N2单面根数");
-    if (!(b.t3 > 0)) return BadRebarValue(b.PierNo, "箍筋间距");
-    if (!(b.t4 > 0)) return BadRebarValue(b.PierNo, "拉筋层距");
     if (b.q4 < 0) return BadRebarValue(b.PierNo, "每层拉筋数");
+    // The bars of a face stand between its edge distances, one bar's diameter apart at least at the
+    // top and at the bottom; the stirrups and the tie levels too; a level's ties each hold a bar of a
+    // wide face (32767 bars a narrow face drew 100 MB without a word).
+    if (!(std::min(b.B1, b.B2) - 2 * b.e1 > 0)) return BadRebarValue(b.PierNo, "N1边距e1");
+    if (!(std::min(b.T1, b.T2) - 2 * b.e2 > 0)) return BadRebarValue(b.PierNo, "N1保护层e2");
+    const SolidPierValues v = SolidPierValuesOf(b);
+    // A bar's diameter in cm as the bar table gives it (its first, thinnest bar for a pair it lacks).
+    auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
+    if (std::min(v.s1t, v.s1b) < diameter(b.d1, b.g1)) return BadRebarValue(b.PierNo, "N1单面根数");
+    if (std::min(v.s2t, v.s2b) < diameter(b.d2, b.g2)) return BadRebarValue(b.PierNo, "N2单面根数");
+    if (!(b.t3 > 0) || b.t3 < diameter(b.d3, b.g3)) return BadRebarValue(b.PierNo, "箍筋间距");
+    if (!(b.t4 > 0) || b.t4 < diameter(b.d4, b.g4)) return BadRebarValue(b.PierNo, "拉筋层距");
+    if (v.L0 / std::min(b.t3, b.t4) > kMostBarsInARow) return BadRebarValue(b.PierNo, "高度H");
+    if (b.q4 > b.m1) return BadRebarValue(b.PierNo, "每层拉筋数");
     return true;
 }
 

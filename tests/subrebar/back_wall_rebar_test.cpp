@@ -188,7 +188,16 @@ TEST_F(BQGJTest, ARowOrCapTheDrawingCannotWorkWithIsSaid) {
                  {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [alpha]=180", "alpha"},
                  // More bars in a row than any wall holds: a length mistyped.
                  {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [L]=11000000", "L"},
-                 {"UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [EarWallType]='无耳墙'", "EarWallType"}};
+                 {"UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [EarWallType]='无耳墙'", "EarWallType"},
+                 // Rows below the wall 160 high (5 + 6×20 + 1×15 reach 140), bars closer than their
+                 // diameter (1 of 16 mm, 2 of 12 mm) in a wall 50 thick.
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m1]=32767", "m1"},
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m1]=8", "m1"},
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m2]=3", "m2"},
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [r1]=1", "r1"},
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [nh]=32767", "nh"},
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [t]=10", "t"},
+                 {"UPDATE [肋板式桥台背墙钢筋布置信息表] SET [s]=1", "s"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.column);
         OpenDemo(std::string(k.update) + ";\n");

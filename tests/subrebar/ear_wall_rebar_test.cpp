@@ -249,15 +249,25 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
 }
 
 TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
-    for (const char* column : {"r1", "alpha"}) {
-        SCOPED_TRACE(column);
-        OpenDemo(std::string("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [") + column + "]=0;\n");
+    // No spacing or angle; rows and hoops closer than their bars' diameters (16 mm, the hoops 12 mm);
+    // more rows than centimetres in the wall's 280 depth, more hoops than in the bars' 290 run.
+    const struct {
+        const char* set;
+        const char* column;
+    } cases[] = {
+        {"[r1]=0", "r1"},       {"[alpha]=0", "alpha"}, {"[r1]=1", "r1"},        {"[r2]=1", "r2"},
+        {"[s1]=1", "s1"},       {"[s2]=1", "s2"},       {"[m1]=32767", "m1"},    {"[m1]=281", "m1"},
+        {"[m2]=32767", "m2"},   {"[q1]=32767", "q1"},   {"[q2]=32767", "q2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        OpenDemo(std::string("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET ") + c.set + ";\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"0号桥台\" OK\n");
         DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find(column), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos) << MessageBoxes().back();
         EXPECT_TRUE(ModelSpace().empty());
     }
     // Zone-2 hoops running past the anchorage: said, the sheet drawn all the same.

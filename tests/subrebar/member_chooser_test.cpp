@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "subrebar/approach_slab_rebar.h"
+#include "subrebar/back_wall_rebar.h"
 #include "subrebar/circular_column_rebar.h"
+#include "subrebar/ear_wall_rebar.h"
 #include "subrebar/pile_cap_rebar.h"
 #include "subrebar/pile_rebar.h"
 #include "subrebar/rect_column_rebar.h"
@@ -72,6 +75,18 @@ TEST_F(MemberChooserTest, OneBadRowLocksNoOtherMember) {
          [] { RectBody(); }, "3号墩台", "LM_3", "2号墩台", "TieDiameter", true},
         {"solid piers", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [高度H]=1e999 WHERE [墩台号]=4;\n",
          [] { SolidBody(); }, "3号墩台", "LM_3", "4号墩台", "高度H", false},
+        {"solid piers: more bars a narrow face than it holds",
+         "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N2单面根数]=32767 WHERE [墩台号]=4;\n", [] { SolidBody(); },
+         "3号墩台", "LM_3", "4号墩台", "N2单面根数", false},
+        {"ear walls: more rows than the wall holds", "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [m1]=32767 WHERE [N]=5;\n",
+         [] { DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused); }, "0号桥台", "LM_0", "5号桥台", "m1",
+         false},
+        {"back walls: more rows than the wall holds", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m1]=32767 WHERE [N]=5;\n",
+         [] { DrawBackWallRebarSheet(CommandContext(), PlaceAllBarsButRefused); }, "0号桥台", "LM_0", "5号桥台", "m1",
+         false},
+        {"approach slabs: a NULL thickness", "UPDATE [桥头搭板钢筋布置信息表] SET [SlabThickness]=NULL WHERE [SlabNumber]=2;\n",
+         [] { DrawApproachSlabRebarSheet(CommandContext(), PlaceAllBarsButRefused); }, "1号搭板", "LM_1", "2号搭板",
+         "SlabThickness", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -305,6 +305,18 @@ TEST_F(RibAbutmentTest, APlateTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[箍筋间隔数n2]=-1", "箍筋间隔数n2"},
         {"[N4钢筋]='φ11'", "N4钢筋"},
         {"[N1钢筋]='钢筋'", "N1钢筋"},
+        // Counts the plate cannot hold, bars closer than their diameter (N1 Φ25, N2 Φ22, the
+        // stirrups φ10 and φ12): a width of 100, a top 80 thick, a plate 497.5 high.
+        {"[顶厚间隔数n4]=32767", "顶厚间隔数n4"},
+        {"[顶厚间隔数n4]=5", "顶厚间隔数n4"},
+        {"[横向间隔数n1]=6", "横向间隔数n1"},
+        {"[侧面N2根数n5]=32767", "侧面N2根数n5"},
+        {"[箍筋间隔数n2]=34", "箍筋间隔数n2"},
+        {"[锚固区箍筋间隔数n3]=32767", "锚固区箍筋间隔数n3"},
+        {"[横向间距D1]=2", "横向间距D1"},
+        {"[锚固区箍筋间距D3]=0.5", "锚固区箍筋间距D3"},
+        {"[高度H]=0", "高度H"},
+        {"[高度H]=1e7", "高度H"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);

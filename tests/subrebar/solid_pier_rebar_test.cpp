@@ -221,21 +221,30 @@ TEST_F(SolidBodyTest, KMultipliesTheMaterialNotTheSchedule) {
 }
 
 TEST_F(SolidBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
-    for (const char* column : {"箍筋间距", "拉筋层距", "高度H"}) {
-        SCOPED_TRACE(column);
-        OpenDemo(std::string("UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [") + column + "]=0;\n");
+    // Values no body holds: no spacing or height, edge distances past the middle, bars closer than
+    // their diameter, more ties a level than bars, more stirrups than any drawing holds.
+    const struct {
+        const char* set;
+        const char* column;
+    } cases[] = {
+        {"[箍筋间距]=0", "箍筋间距"},          {"[拉筋层距]=0", "拉筋层距"},
+        {"[高度H]=0", "高度H"},                {"[N1单面根数]=1", "N1单面根数"},
+        {"[N2单面根数]=32767", "N2单面根数"},  {"[N1单面根数]=32767", "N1单面根数"},
+        {"[N2单面根数]=70", "N2单面根数"},     {"[N1边距e1]=450", "N1边距e1"},
+        {"[N1保护层e2]=80", "N1保护层e2"},     {"[箍筋间距]=1", "箍筋间距"},
+        {"[每层拉筋数]=46", "每层拉筋数"},     {"[高度H]=1e7", "高度H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        OpenDemo(std::string("UPDATE [矩形截面实体式墩身钢筋布置信息表] SET ") + c.set + ";\n");
         const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"4号墩台\" OK\n");
         SolidBody();
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("4号墩台"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find(column), std::string::npos);
+        EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos) << MessageBoxes().back();
         EXPECT_TRUE(ModelSpace().empty());
     }
-    OpenDemo("UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=1;\n");
-    Answers("@dialog 1098:select=\"4号墩台\" OK\n");
-    SolidBody();
-    EXPECT_NE(MessageBoxes().back().find("N1单面根数"), std::string::npos);
     OpenRows("");
     SolidBody();
     EXPECT_TRUE(Printed("没有建立矩形截面实体式墩身钢筋布置信息。"));
