@@ -14,6 +14,7 @@
 
 #include "boxrebar/detail_numbering.h"
 
+#include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
@@ -210,7 +211,9 @@ bool SameBar(const StoredBar& p, const StoredBar& q) {
 void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
     // The slab drawings call their letter-led bars "N…"; the web's detail labels always do.
     NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&WebDetailMarkIds, true}});
-    DrawBoxRebarSchedule(SettleStackedWebMarks(StackedWebMarkIds, AnnotationTextHeight()));
+    const bool severalWebs = SettleStackedWebMarks(StackedWebMarkIds, AnnotationTextHeight());
+    SetBarLabelsApart(SkeletonLabels(WebDetailMarkIds, StackedWebMarkIds), AnnotationTextHeight());
+    DrawBoxRebarSchedule(severalWebs);
 }
 
 void NumberRebarDetails(std::initializer_list<RelabelledMarks> labels) {

@@ -185,7 +185,6 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
                 const BoxPointList bar = {span[0], Pl, Cl, Cr, Pr, span[7]};
                 const std::string mark = pieceMark();
                 id = draw(bar, od);
-                label(Pl, Cl, mark);
                 label(Cr, Pr, mark);
                 record(mark, id, b.diameter, b.kind);
             }
@@ -195,7 +194,10 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
         if (c2 && c1) {
             const std::string mark = numbered(letter, kind);
             id = draw(F, od);
-            for (const auto& [p, q] : bends) label(p, q, mark);
+            // Marked where it rises to each support, left of it; the legs falling from the
+            // supports are left to the pieces over them and the diagonals.
+            for (const auto& [p, q] : bends)
+                if (q.y > p.y) label(p, q, mark);
             record(mark, id, b.diameter, b.kind);
         } else if (c2) {
             // Pieces over the inner supports: bottom tail, up, over the support, down, bottom tail.
@@ -203,7 +205,6 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
                 const BoxPointList bar(F.begin() + static_cast<long>(p), F.begin() + static_cast<long>(p + 6));
                 const std::string mark = pieceMark();
                 id = draw(bar, od);
-                label(bar[1], bar[2], mark);
                 label(bar[3], bar[4], mark);
                 record(mark, id, b.diameter, b.kind);
             }
@@ -309,7 +310,6 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
         id = draw(bar, dDiag);
         if (OpenedObject<AcDbPolyline> pl(id, AcDb::kForWrite); pl) pl->setBulgeAt(2, -(std::sqrt(2.0) - 1));
         label(B1, T1, mark);
-        label(T2, B2, mark);
         record(mark, id, t.SkeletonDiagDia, t.SkeletonDiagKind);
     }
 }

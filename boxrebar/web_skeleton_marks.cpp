@@ -69,3 +69,21 @@ bool SettleStackedWebMarks(const std::vector<std::vector<AcDbObjectId>>& stacks,
     }
     return several;
 }
+
+std::vector<std::vector<AcDbObjectId>> SkeletonLabels(const AcDbObjectIdArray& marks,
+                                                      const std::vector<std::vector<AcDbObjectId>>& stacks) {
+    std::vector<std::vector<AcDbObjectId>> labels;
+    for (int i = 0; i < marks.length(); ++i) {
+        const std::vector<AcDbObjectId>* own = nullptr;
+        bool under = false;
+        for (const std::vector<AcDbObjectId>& stack : stacks)
+            for (std::size_t k = 0; k < stack.size(); ++k) {
+                if (stack[k] != marks[i]) continue;
+                if (k == 0) own = &stack;
+                else under = true;
+            }
+        if (under) continue;
+        labels.push_back(own ? *own : std::vector<AcDbObjectId>{marks[i]});
+    }
+    return labels;
+}

@@ -23,3 +23,8 @@ double StackedMarkDepth(std::size_t k, double h);
 // the labels that show a number ("N5", "5") not shown above it, the others erased and the kept ones
 // moved up row by row. True when a kept stack still shows more than one number.
 bool SettleStackedWebMarks(const std::vector<std::vector<AcDbObjectId>>& stacks, double h);
+
+// The labels of the skeleton details in the order they were drawn, as they are set apart: a mark
+// with its stack, a mark of no stack on its own.
+std::vector<std::vector<AcDbObjectId>> SkeletonLabels(const AcDbObjectIdArray& marks,
+                                                      const std::vector<std::vector<AcDbObjectId>>& stacks);

@@ -1,0 +1,124 @@
+// Skeleton marks set apart: marks written along bars that lie closer together than a mark is high.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "boxrebar/bar_label_spacing.h"
+#include "draw/annotation_text.h"
+#include "draw/dimension_text_placement.h"
+#include "drafting/annotation_symbols.h"
+#include "platform/db/text.h"
+#include "platform/ge/extents.h"
+#include "tests/boxrebar/box_rebar_fixture.h"
+#include "tests/common/opened_object.h"
+
+namespace {
+
+// A bar's leg from a to b and the mark written along it.
+struct Leg {
+    double ax, ay, bx, by;
+    const char* mark;
+};
+
+struct Shown {
+    std::string text;
+    AcGePoint3d at;
+    TextBox box;
+};
+
+class BarLabelSpacing : public BoxRebarTest {
+protected:
+    std::vector<AcDbObjectId> Draw(const Leg& leg) {
+        return {DrawLengthLabel(AcGePoint3d(leg.ax, leg.ay, 0), AcGePoint3d(leg.bx, leg.by, 0), leg.mark, "labels", 0)};
+    }
+    static std::vector<Shown> Live(const std::vector<std::vector<AcDbObjectId>>& labels) {
+        std::vector<Shown> shown;
+        for (const std::vector<AcDbObjectId>& label : labels)
+            for (const AcDbObjectId& id : label)
+                if (Opened<AcDbText> t(id); t && !t->isErased()) {
+                    AcDbExtents x;
+                    t->getGeomExtents(x);
+                    shown.push_back({t->textString(), t->alignmentPoint(),
+                                     {x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y}});
+                }
+        return shown;
+    }
+};
+
+TEST_F(BarLabelSpacing, MarksOfBarsCloserThanAMarkIsHighAreWrittenOnceOrSlidAlongTheirBars) {
+    const double h = AnnotationTextHeight();
+    ASSERT_GT(h, 0);
+    const double r = 0.75 * h;  // a leg's rise at 45°: shorter than a mark is high
+    struct Case {
+        const char* what;
+        std::vector<Leg> legs;
+        std::vector<std::string> shown;  // the marks left, in drawing order
+        std::vector<int> moved;          // which of them moved
+    } cases[] = {
+        {"one mark alone stays", {{0, 0, r, r, "N5"}}, {"N5"}, {0}},
+        {"three parallel diagonals of one number a sixth of a mark apart: written once, the middle one",
+         {{0, 0, r, r, "N10"}, {h / 6, 0, h / 6 + r, r, "N10"}, {h / 3, 0, h / 3 + r, r, "N10"}},
+         {"N10"},
+         {0}},
+        {"a diagonal's mark and its mirror image's across a support: once",
+         {{0, 0, r, r, "N10"}, {r + h / 4, r, 2 * r + h / 4, 0, "N10"}},
+         {"N10"},
+         {0}},
+        {"two bars' legs a third of a mark apart: the first drawn slides down its slope, the other stays",
+         {{0, 0, r, r, "N7"}, {h / 3, 0, h / 3 + r, r, "N5"}},
+         {"N7", "N5"},
+         {1, 0}},
+        {"marks far apart stay", {{0, 0, r, r, "N7"}, {20 * h, 0, 20 * h + r, r, "N5"}}, {"N7", "N5"}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<AcDbObjectId>> labels;
+        for (const Leg& leg : c.legs) labels.push_back(Draw(leg));
+        const std::vector<Shown> before = Live(labels);
+        SetBarLabelsApart(labels, h);
+        const std::vector<Shown> after = Live(labels);
+        std::vector<std::string> texts;
+        for (const Shown& s : after) texts.push_back(s.text);
+        ASSERT_EQ(c.shown, texts);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            // Where it was drawn: the same text among the labels before.
+            const Shown* was = nullptr;
+            double nearest = 0;
+            for (const Shown& b : before) {
+                const double d = b.at.distanceTo(after[i].at);
+                if (b.text == after[i].text && (!was || d < nearest)) was = &b, nearest = d;
+            }
+            ASSERT_NE(was, nullptr);
+            const double dx = after[i].at.x - was->at.x, dy = after[i].at.y - was->at.y;
+            EXPECT_EQ(c.moved[i] != 0, std::hypot(dx, dy) > 1e-9) << after[i].text;
+            if (c.moved[i]) {
+                EXPECT_NEAR(dx, dy, 1e-9) << "along its 45° bar";
+                EXPECT_LT(dy, 0) << "downwards first";
+                EXPECT_LE(std::hypot(dx, dy), 3 * h + 1e-9);
+            }
+            for (std::size_t j = i + 1; j < after.size(); ++j)
+                EXPECT_FALSE(TextBoxesMeet(after[i].box, after[j].box, 0)) << after[i].text << " " << after[j].text;
+        }
+    }
+}
+
+// A mark with the further webs' marks stacked under it moves as one: the rows keep their spacing.
+TEST_F(BarLabelSpacing, AStackMovesWhole) {
+    const double h = AnnotationTextHeight();
+    const double r = 0.75 * h;
+    std::vector<AcDbObjectId> stack = Draw({h / 3, 0, h / 3 + r, r, "N5"});
+    stack.push_back(Draw({h / 3 + 1.77 * h, -1.77 * h, h / 3 + 1.77 * h + r, -1.77 * h + r, "N6"}).front());
+    const std::vector<std::vector<AcDbObjectId>> labels = {stack, Draw({0, 0, r, r, "N7"})};
+    const std::vector<Shown> before = Live(labels);
+    SetBarLabelsApart(labels, h);
+    const std::vector<Shown> after = Live(labels);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(before[0].at, after[0].at);
+    EXPECT_EQ(before[2].at, after[2].at);
+    EXPECT_NEAR(after[1].at.x - after[0].at.x, before[1].at.x - before[0].at.x, 1e-9);
+    EXPECT_NEAR(after[1].at.y - after[0].at.y, before[1].at.y - before[0].at.y, 1e-9);
+}
+
+}  // namespace
