@@ -361,8 +361,8 @@ TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
 }
 
 // Work that once had no end: a spacing, a scale or a length that made a command draw (and keep)
-// lines without bound. Each run must end within the time bound, and where the input is refused,
-// say so.
+// lines without bound; and a bad value in one member's row, which once kept the other members from
+// being drawn. Each run must end within the time bound, and where the input is refused, say so.
 struct BoundCase {
     const char* what;
     const char* sql;     // applied to the demo project first ("" for none)
@@ -402,12 +402,93 @@ const BoundCase kBounds[] = {
      "Init\n@dialog 1188=箱梁预应力钢束布置图 105:select=A3 1103=400 OK\n0,0\nDRAWBOXSTEELYYL\n\n\n", "钢束根数为1000"},
     {"32767 skeletons in a diaphragm", "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [骨架钢筋片数] = 32767",
      "Init\n@dialog 1188=横隔梁钢筋构造图 105:select=A3 1103=100 OK\n0,0\nDRAWHGLSTEEL\n\n\n", "骨架钢筋片数为32767"},
-    // A bad value in one diaphragm's row leaves the other drawable.
+    // A bad value in one member's row leaves the others drawable, on every rebar and tendon sheet
+    // whose members are not the substructure's (those are held in the member chooser's own test):
+    // the sound member chosen draws its sheet, and nothing is refused.
     {"a bad value in the other diaphragm's row",
      "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [抗裂钢筋间距] = 1e308 WHERE [横隔梁名称] = '(3,5)箱梁第1号支点'",
      "Init\n@dialog 1188=横隔梁钢筋构造图 105:select=A3 1103=100 OK\n0,0\nDRAWHGLSTEEL\n"
      "@dialog 1098:select=\"(3,5)箱梁第0号支点\" OK\n\n\n",
      "当前图形中共包含"},
+    {"a bad value in another cap beam's row, then MLGJ1",
+     "INSERT INTO [墩台帽梁钢筋布置信息表] SELECT * FROM [墩台帽梁钢筋布置信息表]; UPDATE [墩台帽梁钢筋布置信息表] SET "
+     "[帽梁名称] = '2号墩帽梁', [帽梁高度] = 1e999 WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁钢筋构造图 105:select=A2 1103=100 OK\n0,0\nMLGJ1\n"
+     "@dialog 1098:select=\"1号墩帽梁\" OK\n\n\n",
+     "请定位第1号钢筋大样基点", "数据错误"},
+    {"a bad value in another T cap beam's row, then MLGJ32",
+     "INSERT INTO [双柱墩帽梁钢筋布置信息表] SELECT * FROM [双柱墩帽梁钢筋布置信息表]; UPDATE [双柱墩帽梁钢筋布置信息表] SET "
+     "[帽梁名称] = '2号墩帽梁(T形)', [帽梁高度] = NULL WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁钢筋构造图(T形) 105:select=A2 1103=100 OK\n0,0\nMLGJ32\n"
+     "@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n\n\n",
+     "请定位第1号钢筋大样基点", "数据错误"},
+    {"a bad value in another inverted-T cap beam's row, then MLGJ22",
+     "INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] SELECT * FROM [倒T形截面双柱墩帽梁钢筋布置信息表]; UPDATE "
+     "[倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁名称] = '2号墩帽梁(倒T)', [帽梁长度B1] = -1e999 WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁钢筋构造图(倒T形) 105:select=A1 1103=100 OK\n0,0\nMLGJ22\n"
+     "@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n\n\n",
+     "请定位第1号钢筋大样基点", "数据错误"},
+    {"a bad value in another single-column cap beam's row, then DZMLGJ",
+     "INSERT INTO [独柱墩帽梁钢筋布置信息表] SELECT * FROM [独柱墩帽梁钢筋布置信息表]; UPDATE [独柱墩帽梁钢筋布置信息表] SET "
+     "[帽梁名称] = '单柱墩帽梁2', [帽梁长度B1] = 1e999 WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁钢筋构造图(独柱) 105:select=A2 1103=100 OK\n0,0\nDZMLGJ\n"
+     "@dialog 1098:select=\"单柱墩帽梁\" OK\n\n\n",
+     "请定位第1号钢筋大样基点", "数据错误"},
+    {"a bad value in another inverted-T cap beam's row, then MLGJ21",
+     "INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] SELECT * FROM [倒T形截面双柱墩帽梁钢筋布置信息表]; UPDATE "
+     "[倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁名称] = '2号墩帽梁(倒T)', [帽梁长度B1] = 1e999 WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁预应力钢束布置图(倒T形) 105:select=A3 1103=100 OK\n0,0\nMLGJ21\n"
+     "@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n\n\n",
+     "请定位第1号钢束大样基点", "数据错误"},
+    {"a bad value in another T cap beam's row, then MLGJ31",
+     "INSERT INTO [双柱墩帽梁钢筋布置信息表] SELECT * FROM [双柱墩帽梁钢筋布置信息表]; UPDATE [双柱墩帽梁钢筋布置信息表] SET "
+     "[帽梁名称] = '2号墩帽梁(T形)', [帽梁高度] = 1e999 WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁预应力钢束布置图(T形) 105:select=A3 1103=100 OK\n0,0\nMLGJ31\n"
+     "@dialog 1098:select=\"1号墩帽梁(T形)\" OK\n\n\n",
+     "请定位第1号钢束大样基点", "数据错误"},
+    {"a bad value in another single-column cap beam's row, then DZMLYYL",
+     "INSERT INTO [独柱墩帽梁钢筋布置信息表] SELECT * FROM [独柱墩帽梁钢筋布置信息表]; UPDATE [独柱墩帽梁钢筋布置信息表] SET "
+     "[帽梁名称] = '单柱墩帽梁2', [帽梁长度B1] = NULL WHERE rowid = 2",
+     "Init\n@dialog 1188=帽梁预应力钢束布置图(单柱) 105:select=A3 1103=100 OK\n0,0\nDZMLYYL\n"
+     "@dialog 1098:select=\"单柱墩帽梁\" OK\n\n\n",
+     "请定位第1号钢束大样基点", "数据错误"},
+    // The T-beam types are listed from the spans' rows, whose spacing the tendon drawings never use.
+    {"a bad value in the edge beam's row and in a span's spacing, then YYLHT",
+     "UPDATE [边梁尺寸信息表] SET [TBeamLength] = NULL; UPDATE [T梁布置信息表] SET [TransverseDist] = 1e999 WHERE "
+     "[TBeamInWhichSpan] = 1",
+     "Init\n@dialog 1188=T梁预应力钢束布置图 105:select=A3 1103=50 1106=50 OK\n0,0\nYYLHT\n"
+     "@dialog 1098:select=\"T20中梁\" OK\n\n\n",
+     "[dialog 1054] -> OK", "T20中梁"},
+    {"a bad value in the edge beam's row and in a span's spacing, then YYLDWJ",
+     "UPDATE [边梁尺寸信息表] SET [TBeamLength] = NULL; UPDATE [T梁布置信息表] SET [TransverseDist] = 1e999 WHERE "
+     "[TBeamInWhichSpan] = 1",
+     "Init\n@dialog 1188=T梁钢束定位钢筋图 105:select=A3 1103=30 1106=30 OK\n0,0\nYYLDWJ\n"
+     "@dialog 1098:select=\"T20中梁\" OK\n\n\n",
+     "[dialog 1054] -> OK", "T20中梁"},
+    {"a bad value in another box girder's rebar row, then DRAWBOXSTEELTOP",
+     "INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] SELECT * FROM [钢筋混凝土箱梁普通钢筋布置信息表]; UPDATE "
+     "[钢筋混凝土箱梁普通钢筋布置信息表] SET [箱梁编号] = '(1,2)箱梁', [顶板跨中纵向主筋间距] = 1e999 WHERE rowid = 2",
+     "Init\n@dialog 1188=箱梁顶板钢筋构造图 105:select=A0 1103=400 OK\n0,0\nDRAWBOXSTEELTOP\n"
+     "@dialog 1098:select=\"(3,5)箱梁\" OK\n\n\n",
+     "当前图形中共包含16个钢筋大样", "数据错误"},
+    {"a bad value in another box girder's rebar row, then DRAWBOXSTEELBOTTOM",
+     "INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] SELECT * FROM [钢筋混凝土箱梁普通钢筋布置信息表]; UPDATE "
+     "[钢筋混凝土箱梁普通钢筋布置信息表] SET [箱梁编号] = '(1,2)箱梁', [底板纵向主筋间距] = NULL WHERE rowid = 2",
+     "Init\n@dialog 1188=箱梁底板钢筋构造图 105:select=A1 1103=400 OK\n0,0\nDRAWBOXSTEELBOTTOM\n"
+     "@dialog 1098:select=\"(3,5)箱梁\" OK\n\n\n",
+     "当前图形中共包含7个钢筋大样", "数据错误"},
+    {"a bad value in another box girder's rebar row, then DRAWBOXSTEELBELLY",
+     "INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] SELECT * FROM [钢筋混凝土箱梁普通钢筋布置信息表]; UPDATE "
+     "[钢筋混凝土箱梁普通钢筋布置信息表] SET [箱梁编号] = '(1,2)箱梁', [腹板纵向骨架钢筋片数] = 32767 WHERE rowid = 2",
+     "Init\n@dialog 1188=箱梁腹板钢筋构造图 105:select=A0 1103=400 OK\n0,0\nDRAWBOXSTEELBELLY\n"
+     "@dialog 1098:select=\"(3,5)箱梁\" OK\n\n\n",
+     "当前图形中共包含21个钢筋大样", "数据错误"},
+    {"a bad value in another box girder's tendon row, then DRAWBOXSTEELYYL",
+     "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] SELECT * FROM [钢筋混凝土箱梁预应力钢束布置信息表]; UPDATE "
+     "[钢筋混凝土箱梁预应力钢束布置信息表] SET [箱梁编号] = '(1,2)箱梁', [钢束根数] = NULL WHERE rowid = 2",
+     "Init\n@dialog 1188=箱梁预应力钢束布置图 105:select=A0 1103=400 1106=400 OK\n0,0\nDRAWBOXSTEELYYL\n"
+     "@dialog 1098:select=\"(3,5)箱梁\" OK\n0,-1000\n0,-1800\n0,-2600\n0,-3400\n0,-4200\n0,-5000\n\n\n",
+     "请定位第3号钢束平面大样基点", "数据错误"},
 };
 
 TEST(DegradedProjectBounds, WorkWithoutEndIsRefusedOrEnds) {

@@ -1,5 +1,6 @@
 // The T-beam type dialog: each type once whatever column or span names it, in the list's sorted
-// order, a null type as "NULL"; what 确定, 取消 and 确定 with nothing selected hand back; no table.
+// order, a null type as "NULL", whatever the span's other columns hold; what 确定, 取消 and 确定 with
+// nothing selected hand back; no table.
 #include "tendons/tbeam_tendon_dialog.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,19 @@ TEST_F(TBeamTendonDialogTest, ListsEveryTypeOnce) {
             EXPECT_EQ(dialog.listed, sorted);
         }
     }
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(TBeamTendonDialogTest, ASpansSpacingOrCountNoDrawingTakesHidesNoType) {
+    // The tendon drawings read the types alone: span 1's spacing and span 2's count are not theirs.
+    OpenProjectOf(
+        "INSERT INTO [T梁布置信息表] VALUES (1, 5, 1e999, 2.0, 'T20中梁', 'T20边梁'), (2, 32767, NULL, 'x', 'A30', "
+        "'T20边梁');");
+    ListedTypes dialog;
+    Answers("@dialog 1098:select=\"A30\" OK");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dialog.m_TBeamType), "A30");
+    EXPECT_EQ(dialog.listed, (std::vector<std::string>{"A30", "T20边梁", "T20中梁"}));
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
