@@ -30,6 +30,24 @@ bool AllZero(const HydrologyRow& v) {
 
 }  // namespace
 
+bool NavigationClearanceBox(const HydrologyRow& v, ClearanceBox* box) {
+    if (AllZero(v)) return false;
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    const double x0 = v.MainRouteStake * 100 + cs.SECSX, y0 = v.HW * 100 + cs.SECSY;
+    *box = {x0 - v.BM * 50, y0, x0 + v.BM * 50, y0 + v.HM * 100};
+    return true;
+}
+
+AcGePoint3d LevelTextBesideFrame(double f, double g, double along, int bytes, double th, double w,
+                                 const ClearanceBox* frame) {
+    if (!frame) return AcGePoint3d(f + along, g + th, 0);
+    const double x = f < frame->left ? f - along : f + along;
+    const double half = 0.25 * bytes * th, over = g + th;
+    const bool inFrame = x + half > frame->left && x - half < frame->right && over + th / 2 > frame->bottom &&
+                         over - th / 2 < frame->top;
+    return AcGePoint3d(x, inFrame ? g - 2 * w - th : over, 0);
+}
+
 int DrawNavigationClearance(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(), w = dp.SymbolScale;
@@ -51,17 +69,19 @@ int DrawNavigationClearance(CDaoDatabase* db, const DrawingParameters& dp) {
                                   {x0 - B / 2, y0, 0}};
     AddClosedPolyline(frame, 7, kGroup, 0);
 
+    // The width over the frame, the height inside it along its right side: under the frame stand the
+    // water levels, and the supports either side of the channel write their elevations beside them.
     const char* style = dp.DimTextStyle;
     {
         DimensionBuilder width;
         width.SetAllWithAngles(AcGePoint3d(x0 - B / 2, y0, 0), AcGePoint3d(x0 + B / 2, y0, 0),
-                               AcGePoint3d(x0, y0 - 2 * th, 0), 0, kHalfPi, B, nullptr, style, kGroup);
+                               AcGePoint3d(x0, y0 + H + th / 4, 0), 0, kHalfPi, B, nullptr, style, kGroup);
         width.CreateHorizontal(1.0);
     }
     {
         DimensionBuilder height;
         height.SetAllWithAngles(AcGePoint3d(x0 + B / 2, y0, 0), AcGePoint3d(x0 + cb, y0 + H, 0),
-                                AcGePoint3d(x0 + B / 2 + 2 * th, y0 + H / 2, 0), 0, 0, H, nullptr, style, kGroup);
+                                AcGePoint3d(x0 + B / 2 - 0.75 * th, y0 + H / 2, 0), 0, 0, H, nullptr, style, kGroup);
         height.CreateVertical(1.0);
     }
 

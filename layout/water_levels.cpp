@@ -7,6 +7,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/element_pattern.h"
+#include "layout/navigation_clearance.h"
 #include "draw/annotation_text.h"
 #include "project/read_report.h"
 #include "layout/site_rows.h"
@@ -50,11 +51,21 @@ int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor
     SetCurrentLayer("注释");
     CString text;
     text.Format("%s %4.2f", level.label, value);
-    AddText(AcGePoint3d(f + 9 * w, g + th, 0), text, dp.NoteTextStyle, level.group, -1, -1, -1, -1);
+    // The text stands on the side of the triangle away from the navigation frame.
+    ClearanceBox frame;
+    const bool framed = NavigationClearanceBox(row, &frame);
+    AddText(LevelTextBesideFrame(f, g, 9 * w, text.GetLength(), th, w, framed ? &frame : nullptr), text,
+            dp.NoteTextStyle, level.group, -1, -1, -1, -1);
     return SaveGroupBasePoint(project, level.group, anchor, kLayoutStateTable);
 }
 
 }  // namespace
+
+double AnchorClearOfFrame(double f, double g, double w, const ClearanceBox* frame) {
+    if (!frame || g <= frame->bottom || g >= frame->top || f + 24 * w <= frame->left || f - 6 * w >= frame->right)
+        return f;
+    return frame->right + 7 * w;
+}
 
 int DrawWaterLevelSW(CDaoDatabase* project, AcGePoint3d anchor, const DrawingParameters& dp) {
     return DrawWaterLevel(project, kSW, anchor, dp);
@@ -79,6 +90,18 @@ void WaterLine() {
         if (p.Elevation < lowest->Elevation) lowest = &p;
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double y = lowest->Elevation * 100 + cs.SECSY;
-    DrawWaterLevelSW(project, AcGePoint3d((lowest->Stake - 5) * 100 + cs.SECSX, y, 0), context.parameters);
-    DrawWaterLevelLW(project, AcGePoint3d((lowest->Stake + 5) * 100 + cs.SECSX, y, 0), context.parameters);
+    HydrologyRow row;
+    ClearanceBox frame;
+    const bool framed = ReadFirstRow(project, row) && NavigationClearanceBox(row, &frame);
+    const double w = context.parameters.SymbolScale;
+    DrawWaterLevelSW(project,
+                     AcGePoint3d(AnchorClearOfFrame((lowest->Stake - 5) * 100 + cs.SECSX, row.SW * 100 + cs.SECSY, w,
+                                                    framed ? &frame : nullptr),
+                                 y, 0),
+                     context.parameters);
+    DrawWaterLevelLW(project,
+                     AcGePoint3d(AnchorClearOfFrame((lowest->Stake + 5) * 100 + cs.SECSX, row.LW * 100 + cs.SECSY, w,
+                                                    framed ? &frame : nullptr),
+                                 y, 0),
+                     context.parameters);
 }

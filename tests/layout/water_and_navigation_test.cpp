@@ -84,6 +84,60 @@ TEST_F(WaterTest, TheFrameWithItsCutCornersDimensionsAndHWSymbol) {
     EXPECT_EQ(AcGePoint3d(x1, y0, 0), StoredBasePoint(project(), "SeaRouteFrame_V"));
 }
 
+TEST_F(WaterTest, TheDimensionsStandOverTheFrameAndInsideItsSide) {
+    // Beside the frame's sides stand the supports of the channel, under it the water levels: the
+    // width is measured over the frame, the height inside it along its right side.
+    OpenLayoutProject("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0);\n");
+    g_DrawingCoordinateSystems.SECSX = -100000;
+    ASSERT_EQ(1, DrawNavigationClearance(project(), g_DrawingParameters));
+    const std::vector<Seen> dims = Group("SeaRouteFrame_V", "dimension");
+    ASSERT_EQ(2u, dims.size());
+    const double x0 = 4000, y0 = 9780, B = 4000, H = 600;
+    EXPECT_NEAR(4000, dims[0].measurement, 1e-6);
+    EXPECT_NEAR(y0 + H + th / 4, dims[0].points[2].y, 1e-6) << "over the frame";
+    EXPECT_NEAR(600, dims[1].measurement, 1e-6);
+    EXPECT_NEAR(x0 + B / 2 - 0.75 * th, dims[1].points[2].x, 1e-6) << "inside the frame, its text clear of the side";
+}
+
+TEST_F(WaterTest, ALevelsTextStandsOnTheSideOfItsTriangleAwayFromTheFrame) {
+    // The frame spans x 2000 to 6000 and y 9780 to 10380; SW 99 lies in its height, LW 92.5 under it.
+    OpenLayoutProject("INSERT INTO [水文资料表] VALUES (99.0, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0);\n");
+    g_DrawingCoordinateSystems.SECSX = -100000;
+    struct Case {
+        const char* what;
+        bool low;  // LW, else SW
+        double f;
+        double textX, textY;
+    };
+    const double sw = 9900, lw = 9250;
+    const Case cases[] = {
+        {"left of the frame: left of the triangle", false, 1000, 1000 - 9 * w, sw + th},
+        {"right of the frame: right of it", false, 7000, 7000 + 9 * w, sw + th},
+        {"in the frame's width and height: under the line", false, 3000, 3000 + 9 * w, sw - 2 * w - th},
+        {"under the frame, its text clear of it: over the line", true, 3000, 3000 + 9 * w, lw + th},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcGePoint3d anchor(c.f, 0, 0);
+        ASSERT_EQ(1, c.low ? DrawWaterLevelLW(project(), anchor, g_DrawingParameters)
+                           : DrawWaterLevelSW(project(), anchor, g_DrawingParameters));
+        const std::vector<Seen> texts = Group(c.low ? "WaterLevel_LW_V" : "WaterLevel_SW_V", "text");
+        ASSERT_EQ(1u, texts.size());
+        EXPECT_EQ(AcGePoint3d(c.textX, c.textY, 0), texts[0].points[0]);
+    }
+}
+
+TEST_F(WaterTest, ALevelWhoseLineWouldRunIntoTheFrameStandsRightOfIt) {
+    // The lowest ground at 1030 puts SW at 1025 (x 2500) and LW at 1035 (x 3500), both in the frame's
+    // width (2000 to 6000); SW 99 lies in its height and moves, LW 92.5 under it stays.
+    OpenLayoutProject(std::string(kGround) +
+                      "INSERT INTO [水文资料表] VALUES (99.0, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0);\n");
+    g_DrawingCoordinateSystems.SECSX = -100000;
+    WaterLine();
+    EXPECT_EQ(6000 + 7 * w, Group("WaterLevel_SW_V")[0].points[0].x) << "its line starts a symbol size after the frame";
+    EXPECT_EQ(3500, Group("WaterLevel_LW_V")[0].points[0].x);
+}
+
 TEST_F(WaterTest, NoCutsGiveARectangle) {
     OpenLayoutProject("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 0.0, 0.0, 1040.0);\n");
     ASSERT_EQ(1, DrawNavigationClearance(project(), g_DrawingParameters));
