@@ -53,7 +53,7 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
     };
     if (!PlaceDetails(list, place, label)) return;
     DrawScheduleTable(texts, 0, list);
-    DrawMaterialTable(texts, 0, Materials(list, concreteVolume), context.parameters.TableTextStyle);
+    DrawMaterialTable(texts, 0, Materials(list, concreteVolume), context.parameters);
     int largest = 0;
     for (const RebarBar& bar : list) largest = std::max(largest, bar.diameter);
     CString notes;

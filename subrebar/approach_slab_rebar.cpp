@@ -173,7 +173,7 @@ void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPl
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kApproachSlabTexts, row->SlabNumber, bars);
     DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, Materials(bars, ApproachSlabConcrete(*row, plan)),
-                      context.parameters.TableTextStyle);
+                      context.parameters);
     DrawNotes(MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kApproachSlabTexts, g_MemberRebarOrdinals["DBGJ"]);
 }

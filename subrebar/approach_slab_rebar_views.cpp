@@ -21,7 +21,7 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("LM_%d", r.SlabNumber, "\n请定位搭板钢筋立面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double L = r.SlabLength, T = r.SlabThickness, s = c.s;
     const double* d = c.d;
     const int nt = r.TransverseSpaces;
@@ -122,7 +122,7 @@ ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& 
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("PM_%d", r.SlabNumber, "\n请定位搭板钢筋平面基点:");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth, pi = ge::kPiShort;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth, pi = ge::kPiShort;
     const ApproachSlabPlan p = ComputeApproachSlabPlan(r, c, XY(x0, 0));
 
     SetCurrentLayer("结构");

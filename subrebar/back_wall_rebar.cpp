@@ -157,10 +157,10 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     DrawBackWallElevation(*row, *cap, layout, context.parameters);
     DrawBackWallPlan(*row, layout, context.parameters);
     DrawBackWallSection(*row, layout, context.parameters);
-    const std::vector<RebarBar> bars = BackWallBars(*row, layout, AnnotationTextHeight());
+    const std::vector<RebarBar> bars = BackWallBars(*row, layout, AnnotationTextHeight(context.parameters));
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kBackWallTexts, row->N, bars);
-    DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters.TableTextStyle);
+    DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }

@@ -25,7 +25,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("LM_%d", r.N, "\n请定位背墙钢筋立面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth;
     const double w = c.w, L = r.L, capTop = -cap.Hc, top = capTop + r.H, foot = capTop - 1.5 * r.la;
 
     SetCurrentLayer("结构");
@@ -95,7 +95,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("PM_%d", r.N, "\n请定位背墙钢筋平面基点:");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth, s = c.sinA;
+    const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth, s = c.sinA;
     const double w = c.w, L = r.L;
     const AcGeVector3d back(std::cos(c.a + ge::kPiShort), std::sin(c.a + ge::kPiShort), 0), right(1, 0, 0);
 
@@ -202,7 +202,7 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("CM_%d", r.N, "\n请定位背墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth;
     const BackWallSection sec = BackWallSectionOf(r, c);
     const AcGePoint3d S = sec.S;
     const double t = r.t, bp = r.bp;

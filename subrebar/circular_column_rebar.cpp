@@ -154,7 +154,7 @@ std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const Column& c) {
 void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* group, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     SetCurrentLayer("结构");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     EraseNamedGroup(group);
     const double D = col.ColumnDiameter, r = ColumnAxisRadius(col), d1 = col.MainBarDiameter;
     const double w = style.ThickLineWidth;
@@ -247,11 +247,12 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
 }
 
 void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const Column& c,
-                            DimensionBuilder& dimension, const CString& textStyle) {
+                            DimensionBuilder& dimension, const DrawingParameters& style) {
+    const CString textStyle = style.DimTextStyle;
     if (bar.number != "4") return;
     const std::vector<AcGePoint3d>& points = detail.points;
     const int N = static_cast<int>(points.size());
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const char* g = detail.group.c_str();
     const AcGePoint3d p0 = points[0], pLast = points[N - 1];
     const AcGePoint3d l1End(p0.x, p0.y - c.TopDenseLength, 0), l2Start(p0.x, pLast.y + c.BottomDenseLength, 0);
@@ -294,13 +295,14 @@ void CircleBody() {
 
     DimensionBuilder dimension;
     if (!PlaceDetails(CircularColumnBars(col), DetailPlacer(context.parameters), [&](const RebarBar& bar, const PlacedDetail& detail) {
-            ColumnSpiralDimensions(bar, detail, col, dimension, context.parameters.DimTextStyle);
+            ColumnSpiralDimensions(bar, detail, col, dimension, context.parameters);
         }))
         return;
     const std::vector<RebarScheduleBlock> blocks = CircularColumnScheduleBlocks(*choice);
-    DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f墩柱单柱钢筋明细表", col.ColumnDiameter), "STEEL_TABLE");
+    DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f墩柱单柱钢筋明细表", col.ColumnDiameter), context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice)),
-                           FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), FormatGroupName("Table2_%d", pier).c_str());
+                           FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), context.parameters,
+                           FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(CircularColumnNotes(*choice), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_CircularColumnRebarOrdinals);
 }

@@ -16,7 +16,7 @@ void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double ma
                               const char* title, const char* group, const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const double w = style.ThickLineWidth;
 
     SetCurrentLayer("结构");

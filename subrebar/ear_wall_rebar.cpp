@@ -191,7 +191,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     const std::vector<RebarBar> bars = EarWallBars(*row, layout);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kEarWallTexts, row->N, bars);
-    DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters.TableTextStyle);
+    DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }

@@ -47,7 +47,7 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("LM_%d", r.N, "\n请定位耳墙钢筋立面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth, s = c.sinA;
+    const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth, s = c.sinA;
     const double tw = c.tw, H = c.H;
 
     SetCurrentLayer("结构");
@@ -92,7 +92,7 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("PM_%d", r.N, "\n请定位耳墙钢筋平面基点:");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth, s = c.sinA;
+    const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth, s = c.sinA;
     const double tw = c.tw, L = r.L;
     const AcGeVector3d along = AtAngle(c.a + ge::kPiShort), right(1, 0, 0);
 
@@ -169,7 +169,7 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     ScopedCurrentLayer saved;
     const std::string g = StartMemberView("CM_%d", r.N, "\n请定位耳墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
-    const double h = AnnotationTextHeight(), wd = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth;
     const double L = r.L, H = c.H, Hf = r.Hf, la = r.la, b = r.b;
 
     SetCurrentLayer("结构");

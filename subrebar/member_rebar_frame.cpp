@@ -125,7 +125,8 @@ RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concr
 }
 
 void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials,
-                       const CString& tableTextStyle) {
+                       const DrawingParameters& style) {
+    const CString tableTextStyle = style.TableTextStyle;
     const std::string group = FormatGroupName(texts.materialGroup, number);
     EraseNamedGroup(group.c_str());
     const int columns = static_cast<int>(materials.quantities.size());
@@ -136,7 +137,7 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
     title.Format(texts.materialTitle, number);
     AcGePoint3d corner(0, 0, 0), far;
     GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true);
-    TableTextPosition(2, columns, 6, AnnotationTextHeight(), corner, &far);
+    TableTextPosition(2, columns, 6, AnnotationTextHeight(style), corner, &far);
     const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
     const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
     // Columns weighted by their first row's text, rows equal, as every table is sized.

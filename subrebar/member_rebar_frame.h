@@ -130,9 +130,9 @@ void DrawScheduleTable(const MemberRebarTexts& texts, int number);
 RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume);
 
 // The material table "Table2_%d" (number) at the origin, as wide as six text units a column of the
-// table text style named.
+// style's table text style.
 void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMaterials& materials,
-                       const CString& tableTextStyle);
+                       const DrawingParameters& style);
 
 // "附注:\n1.图中尺寸均以cm为单位。" into "Corvane_Note".
 void DrawNotes(const char* text = "附注:\n1.图中尺寸均以cm为单位。");

@@ -98,14 +98,14 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!row || !CheckPileCapRecord(*row)) return;
     SetCurrentLayer("结构");
     const int number = row->CapNumber;
-    const PileCapBarLayout layout = ComputePileCapBarLayout(*row, AnnotationTextHeight());
+    const PileCapBarLayout layout = ComputePileCapBarLayout(*row, AnnotationTextHeight(context.parameters));
     DrawPileCapRebarElevation(*row, layout, number, context.parameters);
     DrawPileCapRebarPlan(*row, layout, number, context.parameters);
     DrawPileCapRebarSection(*row, layout, number, context.parameters);
     const std::vector<RebarBar> bars = layout.bars;
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kPileCapTexts, number, bars);
-    DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume), context.parameters.TableTextStyle);
+    DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }

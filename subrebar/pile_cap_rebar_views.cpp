@@ -124,8 +124,8 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
                  const DrawingParameters& style) {
     const std::string name = StartView(f.group, number, f.prompt);
     const char* g = name.c_str();
-    NumberCircles circles(AnnotationTextHeight(), g);
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    NumberCircles circles(AnnotationTextHeight(style), g);
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double L = f.length, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
     const double s = f.spacing, s3 = r.SideBarSpacing;
     const std::vector<double>& stations = *f.stations;
@@ -242,8 +242,8 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
                           const DrawingParameters& style) {
     const std::string name = StartView("PM_%d", number, "\n请定位承台钢筋平面基点:");
     const char* g = name.c_str();
-    NumberCircles circles(AnnotationTextHeight(), g);
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    NumberCircles circles(AnnotationTextHeight(style), g);
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double L = r.CapLength, B = r.CapWidth, D = r.PileDiameter;
     const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth;
 

@@ -213,7 +213,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
                             const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const double w = style.ThickLineWidth;
     const double D = p.D, c = p.Cover, e = z.e, f = z.f, tanA = TanOf(p);
     const double head = 6.75 * D, capBottom = head - p.Embedment;
@@ -323,10 +323,11 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
 }
 
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& z,
-                          const PileRebarRecord& p, DimensionBuilder& dimension, const CString& textStyle) {
+                          const PileRebarRecord& p, DimensionBuilder& dimension, const DrawingParameters& style) {
+    const CString textStyle = style.DimTextStyle;
     const PileBarNumbers numbers = PileBarNumbersOf(z);
     const std::vector<AcGePoint3d>& points = detail.points;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const char* g = detail.group.c_str();
     if (bar.number == std::to_string(numbers.positioning)) {
         DimensionAcross(dimension, points[1], points[2], points[0].y + 2 * h, "3.5", g, textStyle);
@@ -393,9 +394,9 @@ void PileHT() {
     const PileBarNumbers numbers = PileBarNumbersOf(zones);
     DimensionBuilder dimension;
     if (!PlaceDetails(
-            PileBars(pile, zones, AnnotationTextHeight()), DetailPlacer(context.parameters),
+            PileBars(pile, zones, AnnotationTextHeight(context.parameters)), DetailPlacer(context.parameters),
             [&](const RebarBar& bar, const PlacedDetail& detail) {
-                PileDetailDimensions(bar, detail, zones, pile, dimension, context.parameters.DimTextStyle);
+                PileDetailDimensions(bar, detail, zones, pile, dimension, context.parameters);
             },
             [&](const RebarBar& bar) {
                 return zones.hasL2 && bar.number == std::to_string(numbers.mainShort) ? "N2_" + std::to_string(pier)
@@ -403,9 +404,10 @@ void PileHT() {
             }))
         return;
     const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(*choice, zones);
-    DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f桩基单桩钢筋明细表", pile.D), FormatGroupName("Table1_%d", pier).c_str());
+    DrawRebarScheduleTable(blocks, FormatNumber("全桥^%.0f桩基单桩钢筋明细表", pile.D), context.parameters,
+                           FormatGroupName("Table1_%d", pier).c_str());
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", PileConcreteVolume(*choice)), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
-                           FormatGroupName("Table2_%d", pier).c_str());
+                           context.parameters, FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(PileNotes(*choice, zones), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);
 }

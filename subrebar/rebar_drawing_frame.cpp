@@ -80,7 +80,8 @@ CString ClassPierNumbers(const std::vector<int>& piers) {
     return text;
 }
 
-void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group,
+void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title,
+                            const DrawingParameters& style, const char* group,
                             const char* memberHeader) {
     CStringArray cells;
     for (const char* header : {memberHeader, "参数", "钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"})
@@ -96,7 +97,7 @@ void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const
     const int perClass = blocks.empty() ? 1 : static_cast<int>(blocks.front().bars.size());
     AcGePoint3d corner(0, 0, 0), opposite;
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
-    TableTextPosition(rows + 1, 8, 4, AnnotationTextHeight(), corner, &opposite);
+    TableTextPosition(rows + 1, 8, 4, AnnotationTextHeight(style), corner, &opposite);
     EraseNamedGroup(group);
     DrawUniformTableInRect(corner, opposite, rows + 1, 8, 2, rows + 1, perClass, 1, 2, &cells, title, group);
 }
@@ -108,7 +109,8 @@ RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, con
     return Materials(scheduled, 2, concreteItem, concreteVolume);
 }
 
-void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const char* group) {
+void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const DrawingParameters& style,
+                            const char* group) {
     CStringArray items;
     for (const CString& item : materials.items) items.Add(item);
     for (const CString& quantity : materials.quantities) items.Add(quantity);
@@ -116,7 +118,7 @@ void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& titl
 
     AcGePoint3d corner(0, 0, 0), far;
     GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true);
-    TableTextPosition(2, columns, 6, AnnotationTextHeight(), corner, &far);
+    TableTextPosition(2, columns, 6, AnnotationTextHeight(style), corner, &far);
     const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
     const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
     EraseNamedGroup(group);

@@ -128,13 +128,14 @@ CString ClassPierNumbers(const std::vector<int>& piers);
 // The schedule of the blocks (every block of the same number of lines) with the title, its top-left
 // corner at the origin, 48 h wide and 2.5 h a row, the member and parameter columns merged over
 // each block, the member column headed as given; into the group (erased first).
-void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title, const char* group,
-                            const char* memberHeader = "墩台编号");
+void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title,
+                            const DrawingParameters& style, const char* group, const char* memberHeader = "墩台编号");
 // The material table of the blocks: each bar at the weight its line prints, times the members of
 // its block (rebar/bar_sheet.h, Materials), then the concrete item.
 RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
                               double concreteVolume);
 // The material table: two rows, 9 h a column, top-left at the origin, into the group.
-void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const char* group);
+void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const DrawingParameters& style,
+                            const char* group);
 // The notes block: "附注:\n1.图中尺寸均以cm为单位。" followed by the drawing's lines.
 void DrawRebarNotes(const std::string& lines, int pierNumber);

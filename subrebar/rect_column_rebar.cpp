@@ -35,7 +35,7 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
                   const DrawingParameters& style) {
     ScopedCurrentLayer saved;
     SetCurrentLayer("结构");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     EraseNamedGroup(group);
     const RectColumnOuterDiameters bars = RectColumnOuterDiametersOf(c);
     const double w = style.ThickLineWidth;
@@ -290,9 +290,9 @@ void RectBody() {
 
     if (!PlaceDetails(RectColumnBars(col), DetailPlacer(context.parameters))) return;
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);
-    DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", "STEEL_TABLE");
+    DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",
-                           FormatGroupName("Table2_%d", pier).c_str());
+                           context.parameters, FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes(RectColumnNotes(*choice), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);
 }

@@ -29,7 +29,7 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
     ScopedCurrentLayer saved;
     SetCurrentLayer("结构");
     EraseNamedGroup(group);
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const double w = style.ThickLineWidth;
     const double a = k1 * s1 / 2, b = k2 * s2 / 2;
     auto at = [&](double x, double y) { return AcGePoint3d(centre.x + x, centre.y + y, 0); };

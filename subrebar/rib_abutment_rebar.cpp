@@ -231,7 +231,7 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
     SetCurrentLayer("结构");
     const RibPlateRebarRecord& r = p.row;
     const RibTexts texts{single};
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double x = base.x, y = base.y, T = r.T, H = r.H, Hf = p.H1, Hc = p.H1;
     const double yb = y + 1.5 * Hf, yt = yb + H, capTop = yt + 1.5 * Hc;
     auto line = [&](double x1, double y1, double x2, double y2, double width) {
@@ -303,7 +303,7 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     SetCurrentLayer("结构");
     const RibPlateRebarRecord& r = p.row;
     const RibTexts texts{single};
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double x = base.x, y = base.y, H = r.H, H1 = p.H1, L1 = r.L1, L2 = p.L2, m = r.m;
     const double xb = x - L2 / 2, x3 = xb + p.C2 + r.n4 * r.D4;
     const AcGeVector3d up(0, 1, 0), right(1, 0, 0);
@@ -402,8 +402,8 @@ std::vector<AcGePoint3d> BackAndSideBars(const RibPlate& p, double left, double 
 }
 
 void PlanOutline(AcGePoint3d base, double thickness, double T, const char* title, const char* lengthName,
-                 const RibTexts& texts, ClearDimensions& dimensions, const char* group) {
-    const double h = AnnotationTextHeight(), x = base.x, y = base.y;
+                 const RibTexts& texts, double h, ClearDimensions& dimensions, const char* group) {
+    const double x = base.x, y = base.y;
     const AcGePoint3d corners[4] = {At(x - thickness / 2, y), At(x - thickness / 2, y + T),
                                     At(x + thickness / 2, y + T), At(x + thickness / 2, y)};
     AddClosedPolyline(corners, 4, group, -1);
@@ -412,14 +412,15 @@ void PlanOutline(AcGePoint3d base, double thickness, double T, const char* title
     dimensions.Along({{corners[0], corners[1], texts.Name("T")}}, x - thickness / 2 - 6 * h);
 }
 
-// The chain across the width on the plan's left: C1, n1 × D1, C1.
-void WidthChain(const RibPlate& p, double left, double y, const RibTexts& texts, ClearDimensions& dimensions) {
+// The chain across the width on the plan's left (3 h further left): C1, n1 × D1, C1.
+void WidthChain(const RibPlate& p, double left, double y, const RibTexts& texts, double h,
+                ClearDimensions& dimensions) {
     const RibPlateRebarRecord& r = p.row;
     const CString n1D1 = texts.Chain("n1×D1", r.n1, r.D1);
     dimensions.Along({{At(left, y), At(left + p.C2, y + p.C1), texts.Name("C1")},
                       {At(left + p.C2, y + p.C1), At(left + p.C2, y + r.T - p.C1), n1D1},
                       {At(left + p.C2, y + r.T - p.C1), At(left, y + r.T), texts.Name("C1")}},
-                     left - 3 * AnnotationTextHeight());
+                     left - 3 * h);
 }
 
 // The closed stirrup of a plan from its lower-left to its upper-right corner.
@@ -439,10 +440,10 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     SetCurrentLayer("结构");
     const RibPlateRebarRecord& r = p.row;
     const RibTexts texts{single};
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const double x = base.x, y = base.y, left = x - r.L1 / 2;
     ClearDimensions dimensions(group, style.DimTextStyle);
-    PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, dimensions, group);
+    PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, h, dimensions, group);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
     std::vector<AcGePoint3d> n3;
@@ -467,7 +468,7 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
                        {At(left + p.C2, bottom), At(left + p.C2 + r.n4 * r.D4, bottom), n4D4},
                        {At(left + p.C2 + r.n4 * r.D4, bottom), At(x + r.L1 / 2, y), texts.Name("C2")}},
                       y - 3 * h);
-    WidthChain(p, left, y, texts, dimensions);
+    WidthChain(p, left, y, texts, h, dimensions);
 }
 
 void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const char* group,
@@ -477,10 +478,10 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     SetCurrentLayer("结构");
     const RibPlateRebarRecord& r = p.row;
     const RibTexts texts{single};
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const double x = base.x, y = base.y, L2 = p.L2, left = x - L2 / 2;
     ClearDimensions dimensions(group, style.DimTextStyle);
-    PlanOutline(base, L2, r.T, "底部平面", "L2", texts, dimensions, group);
+    PlanOutline(base, L2, r.T, "底部平面", "L2", texts, h, dimensions, group);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
     std::vector<AcGePoint3d> n2, n3;
@@ -516,7 +517,7 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
                        {At(frontRow, bottom), At(lastN2, bottom), n5D5},
                        {At(lastN2, bottom), At(x + L2 / 2, y), texts.Name("C3")}},
                       y - 3 * h);
-    WidthChain(p, left, y, texts, dimensions);
+    WidthChain(p, left, y, texts, h, dimensions);
 }
 
 std::vector<RebarScheduleBlock> RibPlateScheduleBlocks(const std::vector<RibPlate>& plates) {
@@ -538,7 +539,8 @@ std::vector<RebarScheduleBlock> RibPlateScheduleBlocks(const std::vector<RibPlat
 namespace {
 
 // The parameter table of several plates: a header of 17 names, then each plate's values.
-void DrawRibParameterTable(const std::vector<RibPlate>& plates, const CString& tableTextStyle) {
+void DrawRibParameterTable(const std::vector<RibPlate>& plates, const DrawingParameters& style) {
+    const CString tableTextStyle = style.TableTextStyle;
     CStringArray cells;
     for (const char* name : {"肋板编号", "H", "H1", "T", "L1", "L2", "C1", "C2", "C3", "n1", "n2", "n3", "n4", "D1", "D2",
                              "D3", "D4"})
@@ -561,7 +563,7 @@ void DrawRibParameterTable(const std::vector<RibPlate>& plates, const CString& t
     const int rows = static_cast<int>(plates.size()) + 1;
     AcGePoint3d corner(0, 0, 0), far;
     GetPointOrOrigin(&corner, "\n请定位肋板尺寸参数表矩形区域左上角点:", true);
-    TableTextPosition(rows, 17, 4, AnnotationTextHeight(), corner, &far);
+    TableTextPosition(rows, 17, 4, AnnotationTextHeight(style), corner, &far);
     const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
     // Each column as wide as its longest text: the names head columns of longer values.
     const double h = TextStyleHeightOrDefault(tableTextStyle);
@@ -607,11 +609,11 @@ void LeBan() {
     if (!PlaceDetails(RibPlateBars(first, elevation, side, plan), DetailPlacer(context.parameters))) return;
     double concrete = 0;
     for (const RibPlate& p : plates) concrete += (p.L2 + p.row.L1) * p.row.H * p.row.T * 0.5e-6;
-    if (!single) DrawRibParameterTable(plates, context.parameters.TableTextStyle);
+    if (!single) DrawRibParameterTable(plates, context.parameters);
 
     const std::vector<RebarScheduleBlock> blocks = RibPlateScheduleBlocks(plates);
-    DrawRebarScheduleTable(blocks, "桥台肋板钢筋明细表", "STEEL_TABLE", "肋板编号");
-    DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", concrete), "桥台肋板材料数量表", "Table2");
+    DrawRebarScheduleTable(blocks, "桥台肋板钢筋明细表", context.parameters, "STEEL_TABLE", "肋板编号");
+    DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", concrete), "桥台肋板材料数量表", context.parameters, "Table2");
     DrawNotesBlock("附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。\n3.图中钢筋位置尺寸均计至钢筋中心。", "Note");
     MakeRebarSheet(context, SubstructureSheetSteps({"PM"}), g_RibAbutmentRebarOrdinals);
 }

@@ -124,7 +124,7 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     SetCurrentLayer("结构");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const double w = style.ThickLineWidth;
     const double x = base.x, y = base.y, yb = y + 1.5 * La, yt = yb + H;
     auto at = [](double px, double py) { return AcGePoint3d(px, py, 0); };
@@ -213,7 +213,8 @@ void SolidBody() {
     EraseNamedGroup("STEEL_TABLE");
     DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
     DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", SolidPierConcreteVolume(b)),
-                           RebarMemberLabel(pier) + "墩身材料数量表", FormatGroupName("Table2_%d", pier).c_str());
+                           RebarMemberLabel(pier) + "墩身材料数量表", context.parameters,
+                           FormatGroupName("Table2_%d", pier).c_str());
     DrawRebarNotes("\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。", pier);
     MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);
 }

@@ -135,7 +135,7 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     const SteppedFootingBarLayout layout = ComputeSteppedFootingLayout(*row);
     if (!CheckSteppedFootingRecord(*row, layout)) return;
     SetCurrentLayer("结构");
-    const double h = AnnotationTextHeight(), w = context.parameters.ThickLineWidth;
+    const double h = AnnotationTextHeight(context.parameters), w = context.parameters.ThickLineWidth;
     const CString& dimTextStyle = context.parameters.DimTextStyle;
     const int number = row->PierAbutmentNumber;
     SteppedFootingViewCounts counts;
@@ -145,7 +145,7 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     const std::vector<RebarBar> bars = SteppedFootingBars(*row, layout, counts, h);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kSteppedFootingTexts, number, bars);
-    DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume), context.parameters.TableTextStyle);
+    DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }

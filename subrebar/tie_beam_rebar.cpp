@@ -100,7 +100,7 @@ void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t, c
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位系梁钢筋立面基点(左上角点):", true);
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double S = r.S, Dc = r.Dc, Dp = r.Dp, H = r.H;
     const int nc = r.nc, n = t.n;
     const double beamTop = -Dc / 2, beamBottom = -Dc / 2 - H, pileEnd = beamBottom - Dp / 2;
@@ -174,7 +174,7 @@ void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t, const 
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位系梁钢筋平面基点:", true);
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double B = r.B, Dp = r.Dp;
     const int nc = r.nc, n = t.n;
     const double halfChord = (r.S - t.edge) / 2;
@@ -249,7 +249,7 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, con
     EraseNamedGroup(g);
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位系梁钢筋横断面基点(左上角点):", true);
-    const double h = AnnotationTextHeight(), w = style.ThickLineWidth;
+    const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double B = r.B, H = r.H, hm = t.hm, vm = t.vm, off = t.off;
 
     SetCurrentLayer("结构");
@@ -323,7 +323,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     const std::vector<RebarBar> bars = TieBeamBars(*row, layout);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(kTieBeamTexts, row->N, bars);
-    DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume), context.parameters.TableTextStyle);
+    DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }
