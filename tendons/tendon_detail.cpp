@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
@@ -39,15 +41,6 @@ AcGePoint3dArray MeetVertical(const AcDbPolyline& line, double x) {
     return points;
 }
 
-// The notes, with the bend marks pointing from the bend's end toward its centre.
-struct Annotation : TendonNotes {
-    void BendEnd(AcGePoint3d at, AcGePoint3d centre, const char* format, double radius) const {
-        double a = 0;
-        AngleOfPoints(at, centre, &a);
-        BendMark(at, a, format, radius);
-    }
-};
-
 // The ends of the line's arc pieces with the centres of their arcs.
 struct BendEnd {
     AcGePoint3d at, centre;
@@ -69,18 +62,99 @@ std::vector<BendEnd> BendEnds(const AcDbPolyline& line) {
     return ends;
 }
 
+// The distance between the segments ab and cd of the plane (0 where they cross).
+double SegmentDistance(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
+    auto side = [](AcGePoint3d p, AcGePoint3d q, AcGePoint3d r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    auto opposite = [](double s, double t) { return (s < 0 && t > 0) || (s > 0 && t < 0); };
+    if (opposite(side(a, b, c), side(a, b, d)) && opposite(side(c, d, a), side(c, d, b))) return 0;
+    auto toSegment = [](AcGePoint3d p, AcGePoint3d q, AcGePoint3d r) {
+        const double dx = q.x - p.x, dy = q.y - p.y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((r.x - p.x) * dx + (r.y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(p.x + t * dx - r.x, p.y + t * dy - r.y);
+    };
+    return std::min({toSegment(a, b, c), toSegment(a, b, d), toSegment(c, d, a), toSegment(c, d, b)});
+}
+
+// A bend mark: a bend's end, the way its line runs from there and its text.
+struct PlacedBendMark {
+    AcGePoint3d at;
+    double angle;
+    const char* format;
+    double radius;
+};
+using Segment = std::pair<AcGePoint3d, AcGePoint3d>;
+
+// Both ends of every arc piece of the line, each mark pointing toward its bend's centre. A mark whose
+// text would fall on one placed before or on the note's leader and texts (the two ends of a short,
+// flat bend, whose marks run nearly side by side, or a bend ending where the next bend of the same
+// hand begins) turns half round, to stand on the other side of the line, where that side has more
+// room.
+std::vector<PlacedBendMark> PlaceBendMarks(double h, const std::vector<BendEnd>& bends, std::vector<Segment> taken) {
+    auto textOf = [&](AcGePoint3d at, double angle) { return Segment{Polar(at, angle, h), Polar(at, angle, 9 * h)}; };
+    auto room = [&](AcGePoint3d at, double angle) {
+        const auto [from, to] = textOf(at, angle);
+        double nearest = 1e300;
+        for (const auto& [p, q] : taken) nearest = std::min(nearest, SegmentDistance(from, to, p, q));
+        return nearest;
+    };
+    std::vector<PlacedBendMark> marks;
+    for (const BendEnd& b : bends) {
+        double a = 0;
+        AngleOfPoints(b.at, b.centre, &a);
+        if (const double here = room(b.at, a); here < 1.5 * h && room(b.at, a + kHalfTurn) > here) a += kHalfTurn;
+        marks.push_back({b.at, a, b.start ? "R=%.1f弯起点" : "R=%.1f弯止点", b.radius});
+        taken.push_back(textOf(b.at, a));
+    }
+    return marks;
+}
+
+// The one point of the line over x, if the vertical there meets it once.
+std::optional<AcGePoint3d> OnePointAt(const AcDbPolyline& line, double x) {
+    const AcGePoint3dArray met = MeetVertical(line, x);
+    const bool one = met.length() == 1 || (met.length() == 2 && met[0].distanceTo(met[1]) > 0.001);
+    if (!one) return std::nullopt;
+    return met[0];
+}
+
+// Where the note's leader leaves the line: under the line's middle, or the nearest point within
+// `reach` of it (2 h a step either way) whose leader (60° up, 9 h long) and shoulder keep 1.5 h clear
+// of the bend marks' texts; the middle when there is none.
+AcGePoint3d NoteAnchor(const AcDbPolyline& line, double middle, double reach, double h, double shoulder,
+                       const std::vector<PlacedBendMark>& marks) {
+    const AcGePoint3d fallback = *OnePointAt(line, middle);
+    auto clear = [&](AcGePoint3d at) {
+        const AcGePoint3d elbow = Polar(at, kNoteAngle, 9 * h);
+        const Segment lines[2] = {{at, elbow}, {elbow, elbow + AcGeVector3d(shoulder, 0, 0)}};
+        for (const PlacedBendMark& m : marks) {
+            const AcGePoint3d from = Polar(m.at, m.angle, h), to = Polar(m.at, m.angle, 9 * h);
+            for (const auto& [p, q] : lines)
+                if (SegmentDistance(from, to, p, q) < 1.5 * h) return false;
+        }
+        return true;
+    };
+    for (int k = 0; k * 2 * h <= reach; ++k)
+        for (int side : {1, -1}) {
+            if (k == 0 && side < 0) continue;
+            if (const std::optional<AcGePoint3d> at = OnePointAt(line, middle + side * k * 2 * h); at && clear(*at))
+                return *at;
+        }
+    return fallback;
+}
+
 // Heights from the middle outwards every 100 cm, a run ending where the vertical misses the line,
 // then at the two end points. Where the text is too tall for 100 cm (a drawing at a small scale)
 // the heights go every 200, 300, ... cm, so that two never stand on each other; and a station
 // next to an end point or under a bend mark that rises from the line leaves its height to them.
-void DrawHeights(const Annotation& note, const AcDbPolyline& line, const AcGePoint3d* points, int count, double baseY,
-                 const std::vector<BendEnd>& bends) {
+void DrawHeights(const TendonNotes& note, const AcDbPolyline& line, const AcGePoint3d* points, int count, double baseY,
+                 const std::vector<PlacedBendMark>& marks) {
     const double x0 = points[0].x, xn = points[count - 1].x, xm = (x0 + xn) / 2;
     const double clear = 1.5 * note.h;
     const double step = kStationStep * std::max(1.0, std::ceil(clear / kStationStep));
     std::vector<double> taken = {x0, xn};
-    for (const BendEnd& b : bends)
-        if (b.centre.y > b.at.y) taken.push_back(b.at.x);
+    for (const PlacedBendMark& m : marks)
+        if (std::sin(m.angle) > 0) taken.push_back(m.at.x);
     auto free = [&](double x) {
         for (double t : taken)
             if (std::fabs(x - t) < clear) return false;
@@ -94,11 +168,6 @@ void DrawHeights(const Annotation& note, const AcDbPolyline& line, const AcGePoi
         }
     note.Height(points[0], baseY);
     note.Height(points[count - 1], baseY);
-}
-
-// Both ends of every arc piece of the line.
-void DrawBendMarks(const Annotation& note, const std::vector<BendEnd>& bends) {
-    for (const BendEnd& b : bends) note.BendEnd(b.at, b.centre, b.start ? "R=%.1f弯起点" : "R=%.1f弯止点", b.radius);
 }
 
 }  // namespace
@@ -158,27 +227,26 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     if (annotate == 0) return 0;
 
     SetCurrentLayer("注释");
-    const Annotation note{{AnnotationTextHeight(style), AnnotationTextStyle(style), group}};
-    const std::vector<BendEnd> bends = BendEnds(shape);
-    DrawHeights(note, shape, points, count, base.y, bends);
-    DrawBendMarks(note, bends);
-
+    const TendonNotes note{AnnotationTextHeight(style), AnnotationTextStyle(style), group};
     AcGePoint3d first, last;
     shape.getPointAt(0, first);
     shape.getPointAt(shape.numVerts() - 1, last);
-    const AcGePoint3dArray met = MeetVertical(shape, (first.x + last.x) / 2);
-    const bool one = met.length() == 1 || (met.length() == 2 && met[0].distanceTo(met[1]) > 0.001);
+    const double middle = (first.x + last.x) / 2;
+    const bool one = OnePointAt(shape, middle).has_value();
+    const std::vector<PlacedBendMark> marks = PlaceBendMarks(note.h, BendEnds(shape), {});
+    DrawHeights(note, shape, points, count, base.y, marks);
+    for (const PlacedBendMark& m : marks) note.BendMark(m.at, m.angle, m.format, m.radius);
     if (!one) return 0;
-    const AcGePoint3d at = met[0];
-    AcGePoint3d elbow = Polar(at, kNoteAngle, 9 * note.h);
     double endParam = 0, length = 0;
     shape.getEndParam(endParam);
     shape.getDistAtParam(endParam, length);
     CString upper, lower, circled;
     upper.Format("^j%.2f", strandDiameter);
     lower.Format("%.1f", length);
-    DrawLeaderNote(at, elbow, upper, lower, group);
     const double bytes = static_cast<double>(std::max(std::strlen(upper), std::strlen(lower)));
+    const AcGePoint3d at = NoteAnchor(shape, middle, (last.x - first.x) / 4, note.h, (0.7 * bytes + 2) * note.h, marks);
+    AcGePoint3d elbow = Polar(at, kNoteAngle, 9 * note.h);
+    DrawLeaderNote(at, elbow, upper, lower, group);
     elbow.x += (0.7 * bytes + 1) * note.h;
     circled.Format("%d", number);
     DrawNumberCircle(elbow, circled, group, "注释");
