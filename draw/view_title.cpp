@@ -5,8 +5,11 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
+#include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
 #include "draw/text_styles.h"
 #include "platform/db/database.h"
+#include "platform/ge/extents.h"
 #include "platform/db/symbol_tables.h"
 
 double TextStyleHeightOrDefault(const char* style) {
@@ -36,4 +39,17 @@ void DrawViewTitle(AcGePoint3d position, CString title, const char* group) {
     AddLinePolyline(AcGePoint3d(x - half, y - h, 0), AcGePoint3d(x + half, y - h, 0), group, dp.ThinLineWidth);
     AddLinePolyline(AcGePoint3d(x - half, y - h - 0.5 * s, 0), AcGePoint3d(x + half, y - h - 0.5 * s, 0), group,
                     -1);
+}
+
+void DrawViewTitleOverView(AcGePoint3d position, CString title, const char* group) {
+    const DrawingParameters& dp = g_DrawingParameters;
+    AcDbExtents view;
+    GetEntitiesExtents(&view, GroupEntityIds(group));
+    if (!view.isEmpty()) {
+        const double h = TextStyleHeightOrDefault(dp.TitleTextStyle);
+        // The lower underline stands h + s/2 under the title's point.
+        const double lowest = view.maxPoint().y + 0.5 * h + h + 0.5 * dp.SymbolScale;
+        if (position.y < lowest) position.y = lowest;
+    }
+    DrawViewTitle(position, title, group);
 }

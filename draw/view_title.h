@@ -10,6 +10,11 @@
 // kept.
 void DrawViewTitle(AcGePoint3d position, CString title, const char* group);
 
+// The title of the view the group holds, drawn once the view is: as DrawViewTitle at position, or
+// higher when something of the group reaches within half a title height under its lower underline,
+// so that the title stands over all the view's outlines and annotations.
+void DrawViewTitleOverView(AcGePoint3d position, CString title, const char* group);
+
 // The fixed height of a text style; when the style is missing (or has no fixed height) the height
 // the drawing gives a text of that style: the current style's, else TEXTSIZE.
 double TextStyleHeightOrDefault(const char* style);

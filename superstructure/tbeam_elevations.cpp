@@ -66,8 +66,6 @@ public:
     void Draw(Beam beam) {
         if (form_.outline) EraseNamedGroup(group_);
         ScopedCurrentLayer layer("桥梁");
-        const char* title = beam == Beam::Middle ? form_.middleTitle : form_.edgeTitle;
-        if (title) DrawViewTitle(P(x0_ + b_.TBeamLength / 4, y0_ + b_.TBeamHeight + 6 * h_), title, group_);
         const AcGePoint3d outline[] = {P(xc_, y0_), P(x0_, y0_), P(x0_, y0_ + b_.TBeamHeight),
                                        P(xc_, y0_ + b_.TBeamHeight)};
         AddPolylineRange(outline, 4, group_, outlineWidth_, 1);
@@ -87,6 +85,8 @@ public:
         } else {
             Dimensions();
         }
+        const char* title = beam == Beam::Middle ? form_.middleTitle : form_.edgeTitle;
+        if (title) DrawViewTitleOverView(P(x0_ + b_.TBeamLength / 4, y0_ + b_.TBeamHeight + 6 * h_), title, group_);
     }
 
 private:

@@ -89,9 +89,15 @@ public:
     }
 
     void Draw() {
+        DrawView();
+        DrawViewTitleOverView(P(X0_ + L_ / 4, Y0_ + b_.TopWidth / 2 + 6 * H_),
+                              kind_ == Beam::Middle ? "中梁平面" : "边梁平面", group_);
+    }
+
+private:
+    // The outlines, centre lines, notes, dimensions and diaphragms: all the view but its title.
+    void DrawView() {
         ScopedCurrentLayer layer("桥梁");
-        DrawViewTitle(P(X0_ + L_ / 4, Y0_ + b_.TopWidth / 2 + 6 * H_), kind_ == Beam::Middle ? "中梁平面" : "边梁平面",
-                      group_);
         A_ = P(X0_ + below_ * k_ + L_ / 2, Y0_ - below_);
         B_ = P(X0_ + below_ * k_, Y0_ - below_);
         C_ = P(X0_ - above_ * k_, Y0_ + above_);
@@ -126,7 +132,6 @@ public:
         }
     }
 
-private:
     AcGePoint3d P(double x, double y) const { return AcGePoint3d(x, y, Z0_); }
     void Line(AcGePoint3d a, AcGePoint3d b) const { AddLinePolyline(a, b, group_, -1); }
     void Polyline(const std::vector<AcGePoint3d>& pts) const {

@@ -178,11 +178,6 @@ void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, 
     const Flanges flanges = beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b);
     const Section s(b, group, crossfall, position, flanges, dp);
     const double h = s.h();
-    // Both positions put the title over the mid-span bottom width, so the two sections line up.
-    static const char* const kTitles[2][2] = {{"中梁横断面(跨中)", "中梁横断面(支点)"},
-                                              {"边梁横断面(跨中)", "边梁横断面(支点)"}};
-    DrawViewTitle(s.P(s.X0() + b.BottomWidth1 / 2, s.Y0() + b.TBeamHeight + 10 * h),
-                  kTitles[beam == Beam::Middle ? 0 : 1][position == 0 ? 0 : 1], group);
     s.Outline(dp.ThickLineWidth);
 
     s.Horizontal(s.Pt(1), s.Pt(2), s.Y0() - 2 * h);
@@ -223,6 +218,11 @@ void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, 
     } else {
         s.Stub(Side::Right, flanges.wr);
     }
+    // Both positions put the title over the mid-span bottom width, so the two sections line up.
+    static const char* const kTitles[2][2] = {{"中梁横断面(跨中)", "中梁横断面(支点)"},
+                                              {"边梁横断面(跨中)", "边梁横断面(支点)"}};
+    DrawViewTitleOverView(s.P(s.X0() + b.BottomWidth1 / 2, s.Y0() + b.TBeamHeight + 10 * h),
+                          kTitles[beam == Beam::Middle ? 0 : 1][position == 0 ? 0 : 1], group);
 }
 
 void DrawSectionOutline(const TBeamDimensions& b, Beam beam, const char* group, int position, const DrawingParameters& dp) {

@@ -1,6 +1,11 @@
 // View titles: the text and its two underlines, their lengths by code-page-936 bytes, the group,
 // and the current layer handed back.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "draw/entity_creators.h"
 #include "project/drawing_parameters.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -72,6 +77,38 @@ TEST_F(ViewTitle, WithoutTheTitleStyleTheUnderlinesFollowTheDrawingsTextHeight) 
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[1].vertices.front(), AcGePoint3d(-2, -4, 0));
     EXPECT_EQ(d[1].vertices.back(), AcGePoint3d(2, -4, 0));
+}
+
+TEST_F(ViewTitle, OverAViewItStandsOverAllTheViewHolds) {
+    // Title height 5: the lower underline stands 5 + s/2 under the title's point, and keeps half a
+    // title height over the view's highest point.
+    const double s = g_DrawingParameters.SymbolScale;
+    struct Case {
+        const char* what;
+        double viewTop;  // the top of a line in the view's group; NaN for an empty group
+        double titleY;
+    };
+    const double free = 50;
+    const Case cases[] = {
+        {"an empty view: where asked", std::nan(""), free},
+        {"a view well under it: where asked", 30, free},
+        {"a dimension's extension line up to the underline: lifted", 45, 45 + 2.5 + 5 + 0.5 * s},
+        {"something over the asked point: lifted over it", 80, 80 + 2.5 + 5 + 0.5 * s},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string group = "View_" + std::to_string(n++);
+        if (!std::isnan(c.viewTop)) AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, c.viewTop, 0), group.c_str(), 0);
+        const std::size_t before = ModelSpace().size();
+        DrawViewTitleOverView(AcGePoint3d(100, free, 0), "平面", group.c_str());
+        std::vector<Drawn> d = DrawnSince(before);
+        ASSERT_EQ(d.size(), 3u);
+        EXPECT_EQ(d[0].at, AcGePoint3d(100, c.titleY, 0));
+        if (!std::isnan(c.viewTop)) {
+            EXPECT_GE(d[2].vertices.front().y - c.viewTop, 2.5 - 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 // the drawn half, and a pitch no beam end can have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/view_title.h"
+#include "platform/db/entity.h"
+#include "platform/ge/extents.h"
 #include "platform/win/message_box.h"
 #include "tests/superstructure/tbeam_fixture.h"
 
@@ -233,6 +238,31 @@ TEST_F(PlanTest, TheEdgeBeamHasDiaphragmsOnItsInnerSideOnly) {
         ASSERT_FALSE(flange.empty());
         ExpectPoint(flange[0].points[1], 0, -120);
         ExpectPoint(flange[0].points[2], 0, 80);
+    }
+}
+
+// The bearing-line dimension stands over the plan's top edge: the plan's title stands over it and
+// over everything else of the view, its lower underline half a title height clear.
+TEST_F(PlanTest, TheTitleStandsOverAllThePlanHolds) {
+    for (bool edge : {false, true}) {
+        SCOPED_TRACE(edge ? "edge beam" : "middle beam");
+        EraseNamedGroup("H");
+        TBeamDimensions beam = edge ? DemoEdgeBeam() : DemoMiddleBeam();
+        if (edge) {
+            beam.DrawEdgeBeamPlan("H", 240, g_DrawingParameters);
+        } else {
+            beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
+        }
+        const std::vector<DrawnPolyline> underlines = OnLayer("H", "标题");
+        ASSERT_EQ(underlines.size(), 2u);
+        double top = -1e300;
+        for (const AcDbObjectId& id : GroupEntityIds("H")) {
+            OpenedObject<AcDbEntity> e(id, AcDb::kForRead);
+            AcDbExtents x;
+            if (std::string(e->layer()) != "标题" && e->geometricExtents(x) == Acad::eOk) top = std::max(top, x.maxPoint().y);
+        }
+        const double h = TextStyleHeightOrDefault(g_DrawingParameters.TitleTextStyle);
+        EXPECT_GE(underlines[1].points[0].y - top, 0.5 * h - 1e-9);
     }
 }
 
