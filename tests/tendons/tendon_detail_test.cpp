@@ -135,6 +135,60 @@ TEST_F(TendonDetailTest, TheLineRunsThroughItsPointsWithFilletsAndAnExtensionAtE
     }
 }
 
+TEST_F(TendonDetailTest, BendMarksStandClearOfEachOther) {
+    // Marks point from a bend's end toward its centre, their texts along them: the two ends of a
+    // short, flat bend, or a bend ending a few centimetres before the next bend of the same hand
+    // begins, would write their texts side by side on one spot.
+    const double h = AnnotationTextHeight(g_DrawingParameters), s = 0.3 * h / 2000;
+    struct Case {
+        const char* what;
+        Points points;
+        std::vector<double> radii;
+    };
+    const Case cases[] = {
+        {"a bend shorter than its text is high", {P(0, 100), P(600, 100 - 600 * s), P(2000, 100)}, {0, 2000, 0}},
+        {"two bends of one hand 17 cm apart",
+         {P(0, 0), P(1000, 0), P(2000, 100), P(3000, 300), P(5000, 300)},
+         {0, 10000, 10000, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("T");
+        Draw(c.points, c.radii);
+        std::vector<AcGePoint3d> marks;
+        for (AcDbObjectId id : GroupEntityIds("T"))
+            if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t && std::string(t->textString()).find("弯") != std::string::npos)
+                marks.push_back(t->alignmentPoint());
+        ASSERT_GE(marks.size(), 2u);
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            for (std::size_t j = i + 1; j < marks.size(); ++j) EXPECT_GT(marks[i].distanceTo(marks[j]), 2 * h) << i << " " << j;
+    }
+}
+
+TEST_F(TendonDetailTest, TheNoteLeavesTheLineWhereItsLeaderCrossesNoBendMark) {
+    // A sag bend under the middle whose right end is 3 h from it: the mark there rises across the
+    // note's leader (60° up from the middle) unless the note moves along the line.
+    const double h = AnnotationTextHeight(g_DrawingParameters);
+    EraseNamedGroup("T");
+    Draw({P(0, 180), P(500, 100), P(1000, 180)}, {0, 470, 0});
+    std::vector<std::vector<AcGePoint2d>> leaders, marks;
+    for (AcDbObjectId id : GroupEntityIds("T"))
+        if (OpenedObject<AcDbPolyline> pl(id, AcDb::kForRead); pl && std::string(pl->layer()) == "注释") {
+            std::vector<AcGePoint2d> points(pl->numVerts());
+            for (unsigned i = 0; i < pl->numVerts(); ++i) pl->getPointAt(i, points[i]);
+            if (points.size() == 3) leaders.push_back(points);
+            if (points.size() == 2 && std::abs(points[0].distanceTo(points[1]) - 9 * h) < 1e-6) marks.push_back(points);
+        }
+    ASSERT_EQ(leaders.size(), 1u);
+    ASSERT_EQ(marks.size(), 2u);
+    const AcGePoint2d a = leaders[0][0], b = leaders[0][1];
+    auto side = [](AcGePoint2d p, AcGePoint2d q, AcGePoint2d r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    for (const auto& m : marks) EXPECT_FALSE(side(a, b, m[0]) * side(a, b, m[1]) < 0 && side(m[0], m[1], a) * side(m[0], m[1], b) < 0)
+        << "the leader crosses the mark at " << m[0].x;
+}
+
 TEST_F(TendonDetailTest, HeightsEveryHundredCentimetresFromTheMiddleAndAtBothEnds) {
     // A straight tendon 1000 cm long, 30 above the base: stations 100, ... 900 from the middle
     // outwards and the two end points (the stations 0 and 1000 are the end points themselves).
@@ -159,9 +213,10 @@ TEST_F(TendonDetailTest, HeightsNeverStandOnEachOther) {
         // 1.5 h = 150: every 200 cm from the middle: 500, 300, 700 (100 and 900 are too near the
         // ends) and the two ends.
         {"text too tall for 100 cm", 100, {P(0, 130), P(1000, 130)}, {0, 0}, 3 + 2},
-        // A sag bend's marks rise from the line at its two ends (about x 400 and 600): the stations
-        // there leave them the place, as the stations at the ends leave it to the end points.
-        {"under rising bend marks", 20, {P(0, 130), P(500, 120), P(1000, 130)}, {0, 5000, 0}, 11 - 4 + 2},
+        // A sag bend's marks rise from the line at its two ends (about x 181 and 419): the stations
+        // 200 and 400 there leave them the place, as the stations at the ends leave it to the end
+        // points.
+        {"under rising bend marks", 20, {P(0, 130), P(300, 120), P(1000, 130)}, {0, 5000, 0}, 11 - 4 + 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
