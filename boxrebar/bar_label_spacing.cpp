@@ -1,23 +1,56 @@
-// Skeleton marks set apart: the same number written once, the others slid along their bars.
+// Skeleton marks set apart: the same number written once, the others slid along their bars, and
+// where even that finds no room, led out.
 #include "boxrebar/bar_label_spacing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "draw/dimension_text_placement.h"
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "draw/polyline_points.h"
+#include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/ge/extents.h"
 #include "platform/ge/matrix.h"
 
 namespace {
 
+// A text's own rectangle: round its middle, turned with it.
+struct Rectangle {
+    AcGePoint3d centre;
+    double angle = 0, halfWidth = 0, halfHeight = 0;
+};
+
+// The text's rectangle, measured level (the text is turned back for the measure).
+std::optional<Rectangle> RectangleOf(AcDbText& t) {
+    const double angle = t.rotation();
+    t.setRotation(0);
+    AcDbExtents x;
+    const bool ok = t.getGeomExtents(x) == Acad::eOk;
+    t.setRotation(angle);
+    if (!ok) return std::nullopt;
+    const AcGePoint3d c((x.minPoint().x + x.maxPoint().x) / 2, (x.minPoint().y + x.maxPoint().y) / 2, 0);
+    const AcGePoint3d p = t.alignmentPoint();
+    // The middle turned with the text about its alignment point.
+    const double dx = c.x - p.x, dy = c.y - p.y, cs = std::cos(angle), sn = std::sin(angle);
+    return Rectangle{AcGePoint3d(p.x + dx * cs - dy * sn, p.y + dx * sn + dy * cs, 0), angle,
+                     (x.maxPoint().x - x.minPoint().x) / 2, (x.maxPoint().y - x.minPoint().y) / 2};
+}
+
 struct Label {
     std::vector<AcDbObjectId> ids;  // the live texts, the mark first
     std::vector<std::string> texts;
     double rotation = 0;
-    TextBox box;  // round all its texts
+    AcGePoint3d centre;  // the mark's alignment point: the middle of its text
+    TextBox box;         // round all its texts
+    std::vector<Rectangle> rectangles;  // each of its texts'
+    std::optional<BarLabel::Leg> leg;
     bool gone = false;
 };
 
@@ -25,15 +58,19 @@ TextBox Shifted(const TextBox& b, double dx, double dy) {
     return {b.left + dx, b.bottom + dy, b.right + dx, b.top + dy};
 }
 
-bool ReadLabel(const std::vector<AcDbObjectId>& ids, Label* out) {
-    for (const AcDbObjectId& id : ids) {
-        OpenedObject<AcDbText> t(id, AcDb::kForRead);
+TextBox BoxOf(const AcDbExtents& x) { return {x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y}; }
+
+bool ReadLabel(const BarLabel& in, Label* out) {
+    for (const AcDbObjectId& id : in.texts) {
+        OpenedObject<AcDbText> t(id, AcDb::kForWrite);
         if (!t || t->isErased()) continue;
         AcDbExtents x;
         if (t->getGeomExtents(x) != Acad::eOk) continue;
-        const TextBox b{x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y};
+        if (const std::optional<Rectangle> r = RectangleOf(*t.get())) out->rectangles.push_back(*r);
+        const TextBox b = BoxOf(x);
         if (out->ids.empty()) {
             out->rotation = t->rotation();
+            out->centre = t->alignmentPoint();
             out->box = b;
         } else {
             out->box = {std::fmin(out->box.left, b.left), std::fmin(out->box.bottom, b.bottom),
@@ -42,11 +79,21 @@ bool ReadLabel(const std::vector<AcDbObjectId>& ids, Label* out) {
         out->ids.push_back(id);
         out->texts.push_back(t->textString());
     }
+    out->leg = in.leg;
     return !out->ids.empty();
 }
 
 double MiddleX(const TextBox& b) { return (b.left + b.right) / 2; }
 double MiddleY(const TextBox& b) { return (b.bottom + b.top) / 2; }
+
+void MoveLabel(Label& l, double dx, double dy) {
+    for (const AcDbObjectId& id : l.ids)
+        if (OpenedObject<AcDbText> t(id, AcDb::kForWrite); t)
+            t->transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0)));
+    l.box = Shifted(l.box, dx, dy);
+    l.centre = AcGePoint3d(l.centre.x + dx, l.centre.y + dy, 0);
+    for (Rectangle& r : l.rectangles) r.centre = AcGePoint3d(r.centre.x + dx, r.centre.y + dy, 0);
+}
 
 // Of the labels showing one thing that come within a text height of each other, directly or through
 // each other, one stays.
@@ -94,14 +141,174 @@ void WriteRepeatsOnce(std::vector<Label>& labels, double h) {
     }
 }
 
+// Where along the leg a → b (0 at a, 1 at b) the point lies, square to it.
+double AlongLeg(const BarLabel::Leg& leg, AcGePoint3d p) {
+    const double dx = leg.b.x - leg.a.x, dy = leg.b.y - leg.a.y, ll = dx * dx + dy * dy;
+    return ll > 0 ? ((p.x - leg.a.x) * dx + (p.y - leg.a.y) * dy) / ll : 0.5;
+}
+
+struct Segment {
+    AcGePoint3d p, q;
+};
+
+// Whether the segment passes through the box grown by the margin (Liang–Barsky); with `entry`, the
+// fraction of the segment where it first enters.
+bool SegmentMeetsBox(const Segment& s, const TextBox& b, double margin, double* entry = nullptr) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.q.x - s.p.x, dy = s.q.y - s.p.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.p.x - (b.left - margin), (b.right + margin) - s.p.x, s.p.y - (b.bottom - margin),
+                         (b.top + margin) - s.p.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    if (entry) *entry = t0;
+    return true;
+}
+
+// The same for a turned rectangle: the segment taken into the rectangle's frame.
+bool SegmentMeetsRectangle(const Segment& s, const Rectangle& r, double margin) {
+    const double cs = std::cos(r.angle), sn = std::sin(r.angle);
+    auto local = [&](AcGePoint3d p) {
+        const double dx = p.x - r.centre.x, dy = p.y - r.centre.y;
+        return AcGePoint3d(dx * cs + dy * sn, -dx * sn + dy * cs, 0);
+    };
+    return SegmentMeetsBox({local(s.p), local(s.q)}, {-r.halfWidth, -r.halfHeight, r.halfWidth, r.halfHeight}, margin);
+}
+
+// Whether two rectangles come closer than the margin: no axis of either separates them.
+bool RectanglesMeet(const Rectangle& p, const Rectangle& q, double margin) {
+    for (const Rectangle* box : {&p, &q})
+        for (double axis : {box->angle, box->angle + M_PI / 2}) {
+            const double ux = std::cos(axis), uy = std::sin(axis);
+            auto reach = [&](const Rectangle& r) {
+                return std::fabs(r.halfWidth * (std::cos(r.angle) * ux + std::sin(r.angle) * uy)) +
+                       std::fabs(r.halfHeight * (-std::sin(r.angle) * ux + std::cos(r.angle) * uy));
+            };
+            const double apart = std::fabs((q.centre.x - p.centre.x) * ux + (q.centre.y - p.centre.y) * uy);
+            if (apart >= reach(p) + reach(q) + margin) return false;
+        }
+    return true;
+}
+
+double Cross(AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool SegmentsCross(const Segment& s, const Segment& t) {
+    const double d1 = Cross(t.p, t.q, s.p), d2 = Cross(t.p, t.q, s.q), d3 = Cross(s.p, s.q, t.p), d4 = Cross(s.p, s.q, t.q);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+// What a led-out label keeps clear of in its detail: the texts that are no label's and the lines.
+struct DetailContent {
+    std::vector<Rectangle> texts;
+    std::vector<Segment> lines;
+};
+
+DetailContent ReadDetail(const std::string& group, const std::vector<Label>& labels) {
+    DetailContent c;
+    const AcDbObjectIdArray ids = GroupEntityIds(group.c_str());
+    for (int i = 0; i < ids.length(); ++i) {
+        const bool label = std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+            return std::find(l.ids.begin(), l.ids.end(), ids[i]) != l.ids.end();
+        });
+        if (label) continue;
+        OpenedObject<AcDbEntity> e(ids[i], AcDb::kForWrite);
+        if (!e || e->isErased()) continue;
+        if (auto* t = AcDbText::cast(e.get())) {
+            if (const std::optional<Rectangle> r = RectangleOf(*t)) c.texts.push_back(*r);
+        } else if (const auto* pl = AcDbPolyline::cast(e.get())) {
+            const AcGePoint3dArray v = PolylineVertices(pl);
+            for (int k = 0; k + 1 < v.length(); ++k) c.lines.push_back({v[k], v[k + 1]});
+            if (pl->isClosed() && v.length() > 2) c.lines.push_back({v[v.length() - 1], v[0]});
+        }
+    }
+    return c;
+}
+
+// A label of one mark written level on a leader from its leg, at the nearest clear
+// spot: rings half a text height apart from one and a half to eight heights out, on each ring the
+// directions nearest the side it was written on first.
+bool LeadOut(Label& l, std::vector<Label>& labels, const DetailContent& detail, std::vector<Segment>& leaders,
+             double h) {
+    const BarLabel::Leg& leg = *l.leg;
+    // Where the mark was written along its leg, so that the leaders of parallel legs, whose marks
+    // were written at steps along them, start apart.
+    const double f = std::clamp(AlongLeg(leg, l.centre), 0.1, 0.9);
+    const AcGePoint3d anchor(leg.a.x + f * (leg.b.x - leg.a.x), leg.a.y + f * (leg.b.y - leg.a.y), 0);
+    OpenedObject<AcDbText> t(l.ids.front(), AcDb::kForWrite);
+    if (!t) return false;
+    const AcGePoint3d was = t->alignmentPoint();
+    const double wasRotation = t->rotation();
+    t->setRotation(0);
+    AcDbExtents x;
+    if (t->getGeomExtents(x) != Acad::eOk) {
+        t->setRotation(wasRotation);
+        return false;
+    }
+    const TextBox level = Shifted(BoxOf(x), -was.x, -was.y);  // round the text's middle
+    const double margin = 0.1 * h;
+    const double side = std::atan2(l.centre.y - anchor.y, l.centre.x - anchor.x);
+    std::vector<double> directions;
+    for (int k = 0; k < 24; ++k) directions.push_back(side + k * M_PI / 12);
+    std::stable_sort(directions.begin(), directions.end(), [&](double p, double q) {
+        return std::fabs(std::remainder(p - side, 2 * M_PI)) < std::fabs(std::remainder(q - side, 2 * M_PI));
+    });
+    for (int ring = 3; ring <= 16; ++ring) {
+        const double d = 0.5 * h * ring;
+        for (double a : directions) {
+            const AcGePoint3d at(anchor.x + d * std::cos(a), anchor.y + d * std::sin(a), 0);
+            const TextBox box = Shifted(level, at.x, at.y);
+            double entry = 0;
+            if (!SegmentMeetsBox({anchor, at}, box, margin, &entry) || entry <= 0) continue;  // the leg under it
+            const Segment leader{anchor, AcGePoint3d(anchor.x + entry * (at.x - anchor.x),
+                                                     anchor.y + entry * (at.y - anchor.y), 0)};
+            const Rectangle own{AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0), 0,
+                                (box.right - box.left) / 2, (box.top - box.bottom) / 2};
+            auto meets = [&](const Rectangle& o) { return RectanglesMeet(own, o, margin) || SegmentMeetsRectangle(leader, o, 0); };
+            auto clearOfLabels = [&] {
+                for (const Label& o : labels)
+                    if (&o != &l && !o.gone && std::any_of(o.rectangles.begin(), o.rectangles.end(), meets)) return false;
+                return true;
+            };
+            if (!clearOfLabels()) continue;
+            if (std::any_of(detail.texts.begin(), detail.texts.end(), meets)) continue;
+            if (std::any_of(detail.lines.begin(), detail.lines.end(),
+                            [&](const Segment& s) { return SegmentMeetsBox(s, box, margin); }))
+                continue;
+            if (std::any_of(leaders.begin(), leaders.end(), [&](const Segment& s) { return SegmentsCross(s, leader); }))
+                continue;
+            t->transformBy(AcGeMatrix3d::translation(at - was));
+            const std::string layer = t->layer();
+            t.close();
+            ScopedCurrentLayer onLayer(layer.c_str());
+            AddLinePolyline(leader.p, leader.q, leg.group.c_str(), 0);
+            leaders.push_back(leader);
+            l.box = box;
+            l.rectangles = {own};
+            l.centre = at;
+            l.rotation = 0;
+            return true;
+        }
+    }
+    t->setRotation(wasRotation);
+    return false;
+}
+
 }  // namespace
 
-void SetBarLabelsApart(const std::vector<std::vector<AcDbObjectId>>& ids, double h) {
+void SetBarLabelsApart(const std::vector<BarLabel>& in, double h) {
     if (!(h > 0)) return;
     std::vector<Label> labels;
-    for (const std::vector<AcDbObjectId>& list : ids) {
+    for (const BarLabel& b : in) {
         Label l;
-        if (ReadLabel(list, &l)) labels.push_back(l);
+        if (ReadLabel(b, &l)) labels.push_back(l);
     }
     WriteRepeatsOnce(labels, h);
     const double margin = 0.1 * h, step = 0.5 * h;
@@ -121,16 +328,25 @@ void SetBarLabelsApart(const std::vector<std::vector<AcDbObjectId>>& ids, double
             bool moved = false;
             for (double sign : {1.0, -1.0}) {
                 const double dx = sign * k * step * ux, dy = sign * k * step * uy;
-                const TextBox b = Shifted(l.box, dx, dy);
-                if (!clear(i, b)) continue;
-                for (const AcDbObjectId& id : l.ids)
-                    if (OpenedObject<AcDbText> t(id, AcDb::kForWrite); t)
-                        t->transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0)));
-                l.box = b;
+                if (l.leg) {
+                    const double at = AlongLeg(*l.leg, AcGePoint3d(l.centre.x + dx, l.centre.y + dy, 0));
+                    if (at < 0 || at > 1) continue;
+                }
+                if (!clear(i, Shifted(l.box, dx, dy))) continue;
+                MoveLabel(l, dx, dy);
                 moved = true;
                 break;
             }
             if (moved) break;
         }
+    }
+    std::map<std::string, DetailContent> details;
+    std::vector<Segment> leaders;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        Label& l = labels[i];
+        if (l.gone || !l.leg || l.ids.size() != 1 || clear(i, l.box)) continue;
+        auto it = details.find(l.leg->group);
+        if (it == details.end()) it = details.emplace(l.leg->group, ReadDetail(l.leg->group, labels)).first;
+        LeadOut(l, labels, it->second, leaders, h);
     }
 }

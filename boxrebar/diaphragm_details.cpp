@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/box_rebar_schedule.h"
 #include "boxrebar/detail_numbering.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
@@ -193,6 +194,7 @@ void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
 
 void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {
     NumberRebarDetails({{&MarkTextIds, true}, {&SkeletonBarIds, true}});
+    SetBarLabelsApart(SkeletonMarks, AnnotationTextHeight());
     DrawDiaphragmRebarSchedule();
 }
 

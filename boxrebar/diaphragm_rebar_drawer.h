@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/box_sheet_commands.h"
 #include "draw/dimension_text_placement.h"
 #include "platform/db/object_id.h"
@@ -200,6 +201,9 @@ public:
     DrawingParameters Style;
     AcDbObjectIdArray MarkTextIds;
     AcDbObjectIdArray SkeletonBarIds;
+    // The skeleton details' marks with the legs of their bars they stand beside, set apart once the
+    // bars are numbered.
+    std::vector<BarLabel> SkeletonMarks;
     int SectionLabelCounter = 0;
     // The number circles of the elevation's leaders so far, kept apart from each other.
     std::vector<AcGePoint3d> LeaderCircleCentres;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/view_points.h"
 #include "boxrebar/rebar_registration.h"
@@ -156,6 +157,12 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
     // middle; where that would meet a mark already drawn, further along that segment step by step,
     // then along the bar's other segments, the longest first.
     std::vector<LabelBox> placed;
+    auto write = [&](AcGePoint3d a, AcGePoint3d b, const BarLabel::Leg& leg, const CString& mark) {
+        const AcDbObjectId id = DrawLengthLabel(a, b, mark, group, 0);
+        if (id.isNull()) return;
+        SkeletonBarIds.append(id);
+        SkeletonMarks.push_back({{id}, leg});
+    };
     auto label = [&](const std::vector<AcGePoint3d>& points, std::size_t labelAt, double labelDrop, double along,
                      const CString& mark) {
         const double width = 0.75 * h * std::max(3, mark.GetLength());
@@ -165,7 +172,11 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
         std::stable_sort(segments.begin() + 1, segments.end(), [&](std::size_t i, std::size_t j) {
             return Distance2d(points[i - 1], points[i]) > Distance2d(points[j - 1], points[j]);
         });
-        std::optional<std::pair<AcGePoint3d, AcGePoint3d>> first;
+        struct Spot {
+            AcGePoint3d a, b;
+            BarLabel::Leg leg;
+        };
+        std::optional<Spot> first;
         for (std::size_t segment : segments) {
             // From the wanted place outward in twentieths of the segment.
             const double wanted = along >= 0 && segment == labelAt ? along : 0.5;
@@ -177,24 +188,24 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
             for (double f : fractions) {
                 AcGePoint3d a = points[segment - 1], b = points[segment];
                 if (a.x > b.x) std::swap(a, b);
+                const BarLabel::Leg leg{a, b, group};
                 a.y -= labelDrop, b.y -= labelDrop;
                 const AcGePoint3d at(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, 0);
                 if (Distance2d(a, b) < 1e-6) continue;
                 a = AlongTo(at, a, 10), b = AlongTo(at, b, 10);
-                if (!first) first = std::make_pair(a, b);
+                if (!first) first = {a, b, leg};
                 const LabelBox box = LabelBoxOf(a, b, width, h);
                 if (std::any_of(placed.begin(), placed.end(), [&](const LabelBox& q) { return BoxesMeet(box, q); }))
                     continue;
                 placed.push_back(box);
-                const AcDbObjectId id = DrawLengthLabel(a, b, mark, group, 0);
-                if (!id.isNull()) SkeletonBarIds.append(id);
+                write(a, b, leg, mark);
                 return;
             }
         }
+        // Nowhere clear: written at the wanted place, to be set apart once the bars are numbered.
         if (!first) return;
-        placed.push_back(LabelBoxOf(first->first, first->second, width, h));
-        const AcDbObjectId id = DrawLengthLabel(first->first, first->second, mark, group, 0);
-        if (!id.isNull()) SkeletonBarIds.append(id);
+        placed.push_back(LabelBoxOf(first->a, first->b, width, h));
+        write(first->a, first->b, first->leg, mark);
     };
     // A bar, and in the details its record and its mark.
     auto bar = [&](const std::vector<AcGePoint3d>& points, const CString& mark, const CString& kind, int diameter,

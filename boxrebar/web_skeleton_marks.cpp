@@ -70,9 +70,8 @@ bool SettleStackedWebMarks(const std::vector<std::vector<AcDbObjectId>>& stacks,
     return several;
 }
 
-std::vector<std::vector<AcDbObjectId>> SkeletonLabels(const AcDbObjectIdArray& marks,
-                                                      const std::vector<std::vector<AcDbObjectId>>& stacks) {
-    std::vector<std::vector<AcDbObjectId>> labels;
+std::vector<BarLabel> SkeletonLabels(const AcDbObjectIdArray& marks, const std::vector<std::vector<AcDbObjectId>>& stacks) {
+    std::vector<BarLabel> labels;
     for (int i = 0; i < marks.length(); ++i) {
         const std::vector<AcDbObjectId>* own = nullptr;
         bool under = false;
@@ -83,7 +82,7 @@ std::vector<std::vector<AcDbObjectId>> SkeletonLabels(const AcDbObjectIdArray& m
                 else under = true;
             }
         if (under) continue;
-        labels.push_back(own ? *own : std::vector<AcDbObjectId>{marks[i]});
+        labels.push_back({own ? *own : std::vector<AcDbObjectId>{marks[i]}, std::nullopt});
     }
     return labels;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boxrebar/bar_label_spacing.h"
 #include "platform/db/object_id.h"
 
 // The working mark of web `web`'s bar that the detail of web `kind` labels `mark`: the capitals, the
@@ -25,6 +26,6 @@ double StackedMarkDepth(std::size_t k, double h);
 bool SettleStackedWebMarks(const std::vector<std::vector<AcDbObjectId>>& stacks, double h);
 
 // The labels of the skeleton details in the order they were drawn, as they are set apart: a mark
-// with its stack, a mark of no stack on its own.
-std::vector<std::vector<AcDbObjectId>> SkeletonLabels(const AcDbObjectIdArray& marks,
-                                                      const std::vector<std::vector<AcDbObjectId>>& stacks);
+// with its stack, a mark of no stack on its own; the legs they stand beside are not kept (a label
+// slides along its bar's slope).
+std::vector<BarLabel> SkeletonLabels(const AcDbObjectIdArray& marks, const std::vector<std::vector<AcDbObjectId>>& stacks);

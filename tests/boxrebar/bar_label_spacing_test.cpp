@@ -1,12 +1,15 @@
 // Skeleton marks set apart: marks written along bars that lie closer together than a mark is high.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "boxrebar/bar_label_spacing.h"
 #include "draw/annotation_text.h"
+#include "draw/entity_creators.h"
+#include "draw/named_groups.h"
 #include "draw/dimension_text_placement.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/db/text.h"
@@ -22,6 +25,11 @@ struct Leg {
     const char* mark;
 };
 
+// A line of the detail from a to b.
+struct Segment2 {
+    double ax, ay, bx, by;
+};
+
 struct Shown {
     std::string text;
     AcGePoint3d at;
@@ -33,10 +41,10 @@ protected:
     std::vector<AcDbObjectId> Draw(const Leg& leg) {
         return {DrawLengthLabel(AcGePoint3d(leg.ax, leg.ay, 0), AcGePoint3d(leg.bx, leg.by, 0), leg.mark, "labels", 0)};
     }
-    static std::vector<Shown> Live(const std::vector<std::vector<AcDbObjectId>>& labels) {
+    static std::vector<Shown> Live(const std::vector<BarLabel>& labels) {
         std::vector<Shown> shown;
-        for (const std::vector<AcDbObjectId>& label : labels)
-            for (const AcDbObjectId& id : label)
+        for (const BarLabel& label : labels)
+            for (const AcDbObjectId& id : label.texts)
                 if (Opened<AcDbText> t(id); t && !t->isErased()) {
                     AcDbExtents x;
                     t->getGeomExtents(x);
@@ -74,8 +82,8 @@ TEST_F(BarLabelSpacing, MarksOfBarsCloserThanAMarkIsHighAreWrittenOnceOrSlidAlon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::vector<AcDbObjectId>> labels;
-        for (const Leg& leg : c.legs) labels.push_back(Draw(leg));
+        std::vector<BarLabel> labels;
+        for (const Leg& leg : c.legs) labels.push_back({Draw(leg), std::nullopt});
         const std::vector<Shown> before = Live(labels);
         SetBarLabelsApart(labels, h);
         const std::vector<Shown> after = Live(labels);
@@ -110,7 +118,7 @@ TEST_F(BarLabelSpacing, AStackMovesWhole) {
     const double r = 0.75 * h;
     std::vector<AcDbObjectId> stack = Draw({h / 3, 0, h / 3 + r, r, "N5"});
     stack.push_back(Draw({h / 3 + 1.77 * h, -1.77 * h, h / 3 + 1.77 * h + r, -1.77 * h + r, "N6"}).front());
-    const std::vector<std::vector<AcDbObjectId>> labels = {stack, Draw({0, 0, r, r, "N7"})};
+    const std::vector<BarLabel> labels = {{stack, std::nullopt}, {Draw({0, 0, r, r, "N7"}), std::nullopt}};
     const std::vector<Shown> before = Live(labels);
     SetBarLabelsApart(labels, h);
     const std::vector<Shown> after = Live(labels);
@@ -119,6 +127,87 @@ TEST_F(BarLabelSpacing, AStackMovesWhole) {
     EXPECT_EQ(before[2].at, after[2].at);
     EXPECT_NEAR(after[1].at.x - after[0].at.x, before[1].at.x - before[0].at.x, 1e-9);
     EXPECT_NEAR(after[1].at.y - after[0].at.y, before[1].at.y - before[0].at.y, 1e-9);
+}
+
+
+// Marks of bars whose legs are known: a mark slides no further than its leg's ends, and where no spot
+// along it is clear it is written level on a leader from its leg, clear of the detail's lines.
+TEST_F(BarLabelSpacing, MarksWithNoRoomAlongTheirLegsAreLedOutClearOfTheDetail) {
+    const double h = AnnotationTextHeight();
+    ASSERT_GT(h, 0);
+    const char* group = "detail";
+    struct Case {
+        const char* what;
+        std::vector<Leg> legs;  // each drawn as a bar and marked beside it
+        bool ledOut;            // whether any mark must leave its leg
+    } cases[] = {
+        {"three inclined bars a seventh of a mark apart in a web's corner, each shorter than two marks",
+         {{0, -1.6 * h, 1.6 * h, 0, "N11"}, {0, -1.75 * h, 1.75 * h, 0, "N10"}, {0, -1.9 * h, 1.9 * h, 0, "N7"}},
+         true},
+        {"two long bars a third of a mark apart: the mark slides along its leg",
+         {{0, 0, 6 * h, 6 * h, "N7"}, {h / 3, 0, h / 3 + 6 * h, 6 * h, "N5"}},
+         false},
+        {"a bar alone keeps its mark", {{0, 0, 3 * h, 3 * h, "N5"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup(group);
+        // The web and the top chord the corner's bars run between, then the bars and their marks.
+        std::vector<Segment2> lines = {{-0.1 * h, -4 * h, -0.1 * h, 0.1 * h}, {-2 * h, 0.1 * h, 8 * h, 0.1 * h}};
+        for (const Leg& leg : c.legs) lines.push_back({leg.ax, leg.ay, leg.bx, leg.by});
+        for (const Segment2& s : lines) AddLinePolyline(AcGePoint3d(s.ax, s.ay, 0), AcGePoint3d(s.bx, s.by, 0), group, 0);
+        std::vector<BarLabel> labels;
+        for (const Leg& leg : c.legs) {
+            const AcGePoint3d a(leg.ax, leg.ay, 0), b(leg.bx, leg.by, 0);
+            labels.push_back({{DrawLengthLabel(a, b, leg.mark, group, 0)}, BarLabel::Leg{a, b, group}});
+        }
+        SetBarLabelsApart(labels, h);
+        const std::vector<Shown> after = Live(labels);
+        ASSERT_EQ(after.size(), c.legs.size());
+        // The leaders: the polylines of the group beyond the lines drawn.
+        const std::vector<DrawnPolyline> drawn = GroupPolylines(group);
+        ASSERT_GE(drawn.size(), lines.size());
+        const std::vector<DrawnPolyline> leaders(drawn.begin() + static_cast<long>(lines.size()), drawn.end());
+        EXPECT_EQ(!leaders.empty(), c.ledOut);
+        std::size_t led = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const Shown& s = after[i];
+            SCOPED_TRACE(s.text);
+            for (std::size_t j = i + 1; j < after.size(); ++j)
+                EXPECT_FALSE(TextBoxesMeet(s.box, after[j].box, 0)) << after[j].text;
+            const Leg& leg = c.legs[i];
+            const double dx = leg.bx - leg.ax, dy = leg.by - leg.ay;
+            Opened<AcDbText> t(labels[i].texts.front());
+            ASSERT_TRUE(t);
+            if (std::fabs(t->rotation()) > 1e-9) {
+                // Beside its leg, within its ends.
+                const double along = ((s.at.x - leg.ax) * dx + (s.at.y - leg.ay) * dy) / (dx * dx + dy * dy);
+                EXPECT_GE(along, -1e-9);
+                EXPECT_LE(along, 1 + 1e-9);
+                continue;
+            }
+            // Led out: one leader from a point of its leg to its text, the text on no line.
+            ++led;
+            const auto onLeg = [&](const AcGePoint3d& p) {
+                return std::fabs((p.x - leg.ax) * dy - (p.y - leg.ay) * dx) / std::hypot(dx, dy) < 1e-6;
+            };
+            const auto atBox = [&](const AcGePoint3d& p) {
+                const double m = 0.1 * h + 1e-6;
+                return p.x >= s.box.left - m && p.x <= s.box.right + m && p.y >= s.box.bottom - m && p.y <= s.box.top + m;
+            };
+            const long mine = std::count_if(leaders.begin(), leaders.end(), [&](const DrawnPolyline& l) {
+                return l.points.size() == 2 && onLeg(l.points[0]) && atBox(l.points[1]);
+            });
+            EXPECT_EQ(mine, 1);
+            for (const Segment2& line : lines)
+                for (double f = 0; f <= 1; f += 0.01) {
+                    const double x = line.ax + f * (line.bx - line.ax), y = line.ay + f * (line.by - line.ay);
+                    EXPECT_FALSE(x > s.box.left && x < s.box.right && y > s.box.bottom && y < s.box.top)
+                        << "a line through the text at " << x << ", " << y;
+                }
+        }
+        EXPECT_EQ(led, leaders.size());
+    }
 }
 
 }  // namespace

@@ -8,19 +8,24 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/working_bars.h"
 #include "draw/annotation_text.h"
+#include "draw/dimension_text_placement.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_store.h"
+#include "draw/text_styles.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "platform/ge/extents.h"
 #include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
@@ -550,6 +555,41 @@ TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
         for (const RebarBar& bar : bars) EXPECT_TRUE(shown.count(bar.number)) << bar.number;
         EXPECT_TRUE((GroupExists("STEEL_TABLE") != 0));
         EXPECT_TRUE((GroupExists("Table2") != 0));
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+TEST_F(DiaphragmRebar, SkeletonMarksStandClearOfEachOtherAtTheSheetsScale) {
+    // The demo sheet's text height: the inclined bars in a web's corner, 10 cm apart, lie closer
+    // together than a mark is high, and so do the bent bars' legs beside them.
+    CreateShxTextStyle("中文_4号", "FSDB_E", "FSDB", 45, 0.7, 0);
+    g_DrawingParameters.NoteTextStyle = "中文_4号";
+    OpenWithDiaphragms({});
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        auto d = Drawer(k);
+        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
+        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        ASSERT_EQ(d->DrawDiaphragmSide(), 1);
+        std::vector<std::pair<std::string, TextBox>> marks;
+        std::set<std::string> written, shown;
+        for (int i = 0; i < d->SkeletonBarIds.length(); ++i) {
+            OpenedObject<AcDbText> t(d->SkeletonBarIds[i], AcDb::kForRead, true);
+            AcDbExtents x;
+            if (!t) continue;
+            written.insert(t->textString());
+            if (t->isErased() || t->getGeomExtents(x) != Acad::eOk) continue;
+            marks.push_back({t->textString(), {x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y}});
+            shown.insert(t->textString());
+        }
+        ASSERT_FALSE(marks.empty());
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            for (std::size_t j = i + 1; j < marks.size(); ++j)
+                EXPECT_FALSE(TextBoxesMeet(marks[i].second, marks[j].second, 0))
+                    << marks[i].first << " over " << marks[j].first;
+        // A number written more than once is written once, never lost.
+        EXPECT_EQ(written, shown);
         EXPECT_TRUE(TakeMessages().empty());
     }
 }
