@@ -2,10 +2,14 @@
 // the sheet's list of bars.
 #include "rebar/bar_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "draw/annotation_text.h"
+#include "draw/number_text.h"
 #include "draw/rebar_store.h"
 #include "rebar/bar_marks.h"
 #include "rebar/detail_placement.h"
@@ -97,11 +101,29 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
                                 LabelOf(bar), detail.group, RecorderOf(bar)))
             return false;
     }
-    // The labels move with the detail.
+    // The labels move with the detail. Each stands on its segment's side that keeps clear of the
+    // detail's label and of the labels before it (a short hook's label beside the long leg's would
+    // fall on it), on its own side where neither does.
     const AcGeVector3d moved =
         detail.points.empty() || bar.points.empty() ? AcGeVector3d(0, 0, 0) : detail.points[0] - bar.points.front();
-    for (const RebarLengthLabel& label : bar.labels)
-        DrawReadableLengthLabel(label.from + moved, label.to + moved, label.text.c_str(), style, detail.group.c_str());
+    const double h = AnnotationTextHeight(style);
+    const std::vector<AcGePoint3d>& points = detail.points;
+    const std::size_t n = points.size();
+    std::vector<DetailTextBox> taken;
+    if (bar.hoopRadius <= 0 && n >= 2 && bar.startHookAngle == 0 && bar.endHookAngle == 0)
+        taken.push_back(DetailLabelBox(points[n / 2 - 1] + 0.5 * (points[n / 2] - points[n / 2 - 1]), h));
+    for (const RebarLengthLabel& label : bar.labels) {
+        AcGePoint3d from = label.from + moved, to = label.to + moved;
+        const CString text = label.text.empty() ? FormatNumber("%.1lf", from.distanceTo(to)) : CString(label.text.c_str());
+        const DetailTextBox own = LengthLabelBox(from, to, text, h), other = LengthLabelBox(to, from, text, h);
+        auto free = [&](const DetailTextBox& box) {
+            return std::none_of(taken.begin(), taken.end(), [&](const DetailTextBox& t) { return t.Meets(box); });
+        };
+        const bool turn = !free(own) && free(other);
+        if (turn) std::swap(from, to);
+        DrawReadableLengthLabel(from, to, label.text.c_str(), style, detail.group.c_str());
+        taken.push_back(turn ? other : own);
+    }
     return true;
 }
 

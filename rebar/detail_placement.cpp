@@ -127,6 +127,20 @@ bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const Drawi
     return true;
 }
 
+DetailTextBox LengthLabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h) {
+    const AcGeVector3d along = (to - from).normal(), left(-along.y, along.x, 0);
+    const AcGePoint3d centre = from + 0.5 * (to - from) + 1.2 * h * left;
+    // Digits are about 0.7 of the height wide.
+    const double half = 0.36 * h * text.GetLength() + 0.25 * h, high = 0.6 * h;
+    const double dx = std::fabs(along.x) * half + std::fabs(left.x) * high;
+    const double dy = std::fabs(along.y) * half + std::fabs(left.y) * high;
+    return {centre.x - dx, centre.y - dy, centre.x + dx, centre.y + dy};
+}
+
+DetailTextBox DetailLabelBox(AcGePoint3d anchor, double h) {
+    return {anchor.x + 1.5 * h, anchor.y + 1.5 * h, anchor.x + 11 * h, anchor.y + 4.5 * h};
+}
+
 void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& given, const DrawingParameters& style,
                              const char* group) {
     const CString text = given.IsEmpty() ? FormatNumber("%.1lf", Distance2d(from, to)) : given;

@@ -55,6 +55,17 @@ bool DrawHoopDetail(AcGePoint3d* centre, double radius, double step, const Drawi
 void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& text, const DrawingParameters& style,
                              const char* group);
 
+// A box of the plane, axis-aligned, that a detail's text takes.
+struct DetailTextBox {
+    double x0, y0, x1, y1;
+    bool Meets(const DetailTextBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+// The box a length label takes beside the segment from -> to: its text one height h to the left.
+DetailTextBox LengthLabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h);
+// The box of a detail's label hung from the anchor: its leader up and right, the texts over and under
+// the shoulder.
+DetailTextBox DetailLabelBox(AcGePoint3d anchor, double h);
+
 // The first and the second point of a record that opens with two: the ends of a segment, the
 // minimum and maximum points of extents.
 inline AcGePoint3d GetSegmentStartPoint(const AcDbExtents& extents) { return extents.minPoint(); }

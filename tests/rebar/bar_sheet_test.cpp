@@ -75,8 +75,8 @@ TEST(RebarGradedBar, KindByGradeOneLengthNoStoredHooks) {
 TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
     // A stirrup-like bar away from the origin, labelled along a segment running up (as given), one
     // running left (turned half round) and one measured; a hoop.
-    RebarBar bar = GradedBar(1, 2, 20, 14, 520, {{100, 50, 0}, {100, 150, 0}, {40, 150, 0}});
-    bar.labels = {{{100, 50, 0}, {100, 150, 0}, "L"}, {{100, 150, 0}, {40, 150, 0}, "60.0"}, {{40, 150, 0}, {100, 150, 0}, ""}};
+    RebarBar bar = GradedBar(1, 2, 20, 14, 520, {{100, 50, 0}, {100, 250, 0}, {40, 250, 0}});
+    bar.labels = {{{100, 50, 0}, {100, 250, 0}, "L"}, {{100, 250, 0}, {40, 250, 0}, "60.0"}, {{40, 250, 0}, {100, 250, 0}, ""}};
     RebarBar hoop = GradedBar(2, 1, 8, 5, 300);
     hoop.hoopRadius = 40;
     std::vector<std::string> finished;
@@ -96,15 +96,15 @@ TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
     const double h = AnnotationTextHeight();
     EXPECT_EQ(texts[3].text, "L");
     EXPECT_NEAR(texts[3].at.x, -h, 1e-9);
-    EXPECT_NEAR(texts[3].at.y, 50, 1e-9);
+    EXPECT_NEAR(texts[3].at.y, 100, 1e-9);
     EXPECT_NEAR(texts[3].rotation, ge::kHalfPiShort, 1e-9);
     // Running left: turned half round, on the far side of its segment, so it reads upright.
     EXPECT_EQ(texts[4].text, "60.0");
     EXPECT_NEAR(texts[4].at.x, -30, 1e-9);
-    EXPECT_NEAR(texts[4].at.y, 100 - 2 * h, 1e-9);
+    EXPECT_NEAR(texts[4].at.y, 200 - 2 * h, 1e-9);
     EXPECT_NEAR(std::cos(texts[4].rotation), 1, 1e-9);
     EXPECT_EQ(texts[5].text, "60.0");
-    EXPECT_NEAR(texts[5].at.y, 100 + h, 1e-9);
+    EXPECT_NEAR(texts[5].at.y, 200 + h, 1e-9);
 
     // Each bar recorded as given, its detail the reference.
     for (const RebarBar& wanted : {bar, hoop}) {
@@ -123,6 +123,29 @@ TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
         EXPECT_EQ(std::string(a), HandleText(GroupEntityIds(DetailGroupOf(wanted).c_str())[0]));
         free(a), free(b), free(c);
     }
+}
+
+TEST_F(RebarBarSheet, ALengthLabelTakesTheSideOfItsSegmentWhereNoTextStands) {
+    // A straight bar's length over its middle would stand under its own label's leader; a short hook's
+    // beside the leg's would fall on it: each goes to its segment's other side.
+    const double h = AnnotationTextHeight();
+    RebarBar straight = GradedBar(1, 2, 20, 4, 400, {{0, 0, 0}, {400, 0, 0}});
+    LabelSegment(straight, 0, 1);
+    RebarBar hooked = GradedBar(2, 2, 20, 4, 430, {{0, 30, 0}, {0, 0, 0}, {400, 0, 0}});
+    hooked.labels = {{{0, 0, 0}, {0, 30, 0}, ""}, {{0, 0, 0}, {400, 0, 0}, ""}};
+    ASSERT_TRUE(PlaceDetails({straight, hooked}, DetailPlacer(g_DrawingParameters)));
+    const std::vector<TextSeen> one = Texts("STEEL_1_STYLEOBJECT");
+    ASSERT_EQ(one.size(), 4u);
+    EXPECT_EQ(one[3].text, "400.0");
+    EXPECT_LT(one[3].at.y, 0);  // under the bar, the label's leader rising over it
+    const std::vector<TextSeen> two = Texts("STEEL_2_STYLEOBJECT");
+    ASSERT_EQ(two.size(), 5u);
+    EXPECT_EQ(two[3].text, "30.0");
+    EXPECT_EQ(two[4].text, "400.0");
+    // The hook's label left of the hook, the leg's then under the leg, clear of it.
+    EXPECT_LT(two[3].at.x, 0);
+    EXPECT_LT(two[4].at.y, 0);
+    EXPECT_GT(std::abs(two[4].at.y - two[3].at.y) + std::abs(two[4].at.x - two[3].at.x), 2 * h);
 }
 
 TEST_F(RebarBarSheet, ARefusedBarEndsTheRoadThere) {
