@@ -14,6 +14,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
+#include "project/listed_rows.h"
 #include "project/module_resources.h"
 #include "project/project_rows.h"
 #include "project/read_report.h"
@@ -37,49 +38,6 @@ CString LayoutRecordLabel(const Row& row, const char* suffix) {
         return row.Label();
     else
         return MemberLabel(row.Number(), suffix);
-}
-
-// One row of the table as the list reads it: every field it could take, and how its read went (the
-// reader's message naming the table and the column when a field could not be taken).
-template <class Row>
-struct ListedRow {
-    Row row{};
-    RowRead read;
-    bool labelled = false;  // its first column, the label, was read
-};
-
-// Every row of the table in order, each field it can take taken; the walk's own result (Failed for
-// a missing table or no project). `query` may ask more columns as numbers than the row type does.
-template <class Row>
-RowRead ListRows(CDaoDatabase* project, std::vector<ListedRow<Row>>& listed, const RowQuery& query = RowQuery::All()) {
-    listed.clear();
-    return rows::WalkRows<Row>(project, query, 1.0, false,
-                               [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
-                                   RowRead& walk) {
-                                   ListedRow<Row> entry;
-                                   entry.read.rows = walk.rows;
-                                   // The reader's verdict and message on the whole row.
-                                   Row whole{};
-                                   if (rows::FillRow(rs, whole, 1.0, table, places, entry.read)) {
-                                       entry.row = whole;
-                                       entry.labelled = true;
-                                   } else {
-                                       // Column by column, each one that fits taken: the label among them.
-                                       std::size_t i = 0;
-                                       for (const rows::Column<Row>& column : Row::Columns()) {
-                                           const rows::Place& place = places[i++];
-                                           if (place.index < 0) continue;
-                                           rows::Column<Row> use = column;
-                                           if (place.required) use.flags |= rows::kRequired;
-                                           const bool fits = column.assign(use, entry.row, rs.GetFieldValue(place.index),
-                                                                           1.0) == rows::FieldFit::Fits;
-                                           if (i == 1) entry.labelled = fits;
-                                       }
-                                   }
-                                   entry.read.rows = 1;
-                                   listed.push_back(entry);
-                                   return true;
-                               });
 }
 
 // Lists every labelled row of the table under the command's caption and gives the chosen row (the
