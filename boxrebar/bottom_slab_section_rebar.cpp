@@ -265,12 +265,13 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
     auto label = [&](AcDbObjectId id) {
         if (!id.isNull()) RebarMarkIds.append(id);
     };
+    std::vector<BoxPointList> combined;
     for (int c = 0; c < rows; ++c) {
         const BoxPointList& lower = lowerRows[static_cast<std::size_t>(c)];
         const double f = c < rows * 0.5 ? 0.7 : 0.3;
         if (lower.empty()) continue;
         if (t.BottomLowerLongComboCount > 0)
-            DrawSectionMarkLabels(lower, "A", t.BottomLowerLongComboCount, SectionOutline[6].y - 3.25 * s.h, sp, group);
+            combined.push_back(lower);
         else
             label(DrawDotRebarCallout(lower, "1a", 1.5 * s.h, 1, f, group));
     }
@@ -281,6 +282,10 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
         label(DrawDotRebarCallout(upper, mark.c_str(), 1.5 * s.h, -1, c < rows * 0.5 ? 0.7 : 0.3, group));
     }
     DrawBottomSlabSectionDims(group);
+    // The combination letters after the dimensions, so that they stand clear of them.
+    if (!combined.empty())
+        DrawSectionMarkLabels(combined, "A", t.BottomLowerLongComboCount, SectionOutline[6].y - 3.25 * s.h, sp, Style,
+                              group);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const char* group) {

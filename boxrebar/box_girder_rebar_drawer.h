@@ -147,10 +147,17 @@ public:
     AcDbObjectId DrawBoxRebarCallout(const char* mark, AcGePoint3d bar, int direction, double length, const char* group);
     AcDbObjectId DrawRebarLeader(const char* mark, std::vector<AcGePoint3d> bars, const AcDbEntity* guide,
                                  const char* group);
-    // Boxed letters at y under each point (boxes s wide, 1.5 s high, text 1.2 s), on layer 标注,
-    // cycling from name's first letter through letterCount letters.
-    static void DrawSectionMarkLabels(std::vector<AcGePoint3d> points, const char* name, int letterCount, double y,
-                               double size, const char* group);
+    // The combination letters of rows of bars, on layer 标注, each row cycling from name's first
+    // letter through letterCount letters. Where the boxes stand side by side at the notes text height
+    // h (boxes s wide, 1.5 s high, text 1.2 s, s the size given but at least h / 1.2), a boxed letter
+    // at y under each point. Rows of bars closer together than that (a slab's bars at a girder's
+    // scale: letters 0.4 mm high on paper) get one boxed label of height h saying their letters
+    // ("A", or "A、B交替" where they alternate) over a bracket spanning the rows, at y over their
+    // middle or, where the view holds a text, circle or line there, at the nearest clear spot, led
+    // to the bracket.
+    static void DrawSectionMarkLabels(const std::vector<std::vector<AcGePoint3d>>& rows, const char* name,
+                                      int letterCount, double y, double size, const DrawingParameters& style,
+                                      const char* group);
 
     // Fitting bars to the section drawn last (section_intersections.cpp). Its ends moved to where the
     // bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end

@@ -144,8 +144,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
         if (size == 0 || d < size) size = d;
     }
     const double labelY = std::max(P[2].y, P[3].y) + h;
-    if (!listA.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels(listA, "A", 1, labelY, size, group);
-    if (!listB.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels(listB, "B", 1, labelY, size, group);
+    if (!listA.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels({listA}, "A", 1, labelY, size, Style, group);
+    if (!listB.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels({listB}, "B", 1, labelY, size, Style, group);
 
     // The bent bars that run on through the span lie on the bottom bars and on each other.
     {

@@ -68,12 +68,14 @@ struct LongitudinalBars {
     void DotCallout(const Points& row, const std::string& mark, double length, int side, double f) const {
         if (!row.empty()) Label(DrawDotRebarCallout(row, mark.c_str(), length, side, f, s.group));
     }
-    // An upper main row: its combination letters, or its mark.
-    void MainRow(const Points& row, double length, int side, double f, bool dots) const {
+    // The upper main rows of combined bars, whose letters are written once the section is dimensioned.
+    std::vector<Points> combinedRows = {};
+
+    // An upper main row: its combination letters (kept for later), or its mark.
+    void MainRow(const Points& row, double length, int side, double f, bool dots) {
         if (row.empty()) return;
         if (combined)
-            s.drawer.DrawSectionMarkLabels(row, "A", t.TopUpperLongComboCount, s.p(1).y + 3.5 * s.h, std::min(sc, sm),
-                                           s.group);
+            combinedRows.push_back(row);
         else if (dots)
             DotCallout(row, "1a", length, side, f);
         else
@@ -271,6 +273,10 @@ void DrawTopSlabLongitudinalBars(TopSlabSection& s) {
         bars.LaterCells();
     const Points joints = bars.Joints();
     s.drawer.DrawTopSlabSectionDims(left, joints, right, s.group);
+    // The letters after the dimensions, so that they stand clear of them.
+    if (!bars.combinedRows.empty())
+        s.drawer.DrawSectionMarkLabels(bars.combinedRows, "A", t.TopUpperLongComboCount, s.p(1).y + 3.5 * s.h,
+                                       std::min(bars.sc, bars.sm), s.drawer.Style, s.group);
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow,

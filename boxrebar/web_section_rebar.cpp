@@ -204,7 +204,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
         AcDbObjectId id = DrawRebarCallout(top, text, 2 * h, -1, -1, group);
         KeepCallout(id);
         const double s = count > 1 ? TL.distanceTo(TR) / (count - 1) : 0;
-        DrawSectionMarkLabels(top, middle && middleWebsB ? "B" : "A", 1, TR.y + 3 * h, s, group);
+        DrawSectionMarkLabels({top}, middle && middleWebsB ? "B" : "A", 1, TR.y + 3 * h, s, Style, group);
         text.Format("B%d", number);
         id = DrawRebarCallout(bottom, text, 2 * h, 1, 1, group);
         KeepCallout(id);

@@ -1,7 +1,12 @@
 // The box-girder views' bar marks (one bar's callout, a row led to a joint, the boxed group
 // letters) with h = 6, and the bar fitting to a section (a 200 x 100 outline with a 100 x 60 cell)
 // and to a stake line in plan.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+#include "draw/dimension_text_placement.h"
+#include "drafting/annotation_symbols.h"
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
@@ -10,6 +15,7 @@
 #include "platform/db/leader.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "platform/ge/extents.h"
 #include "project/drawing_parameters.h"
 #include "route/alignment.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -117,8 +123,8 @@ TEST_F(BarMarks, SectionLettersCycleInTheirBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letters);
         EraseNamedGroup("lab");
-        drawer->DrawSectionMarkLabels({{0, 0, 0}, {10, 5, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}}, "A", c.letters, -20, 4,
-                                      "lab");
+        drawer->DrawSectionMarkLabels({{{0, 0, 0}, {10, 5, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}}}, "A", c.letters, -20, 8,
+                                      g_DrawingParameters, "lab");
         EXPECT_EQ(c.labels, GroupTexts("lab"));
     }
     int boxes = 0;
@@ -127,8 +133,8 @@ TEST_F(BarMarks, SectionLettersCycleInTheirBoxes) {
             AcGePoint3d a, b;
             p->getPointAt(0, a);
             p->getPointAt(2, b);
-            EXPECT_NEAR(4, b.x - a.x, 1e-9);
-            EXPECT_NEAR(-6, b.y - a.y, 1e-9);
+            EXPECT_NEAR(8, b.x - a.x, 1e-9);
+            EXPECT_NEAR(-12, b.y - a.y, 1e-9);
             EXPECT_NEAR(-20, (a.y + b.y) / 2, 1e-9);
             EXPECT_EQ("标注", std::string(p->layer()));
             ++boxes;
@@ -136,6 +142,76 @@ TEST_F(BarMarks, SectionLettersCycleInTheirBoxes) {
     EXPECT_EQ(5, boxes);
     EXPECT_EQ("0", CurrentLayer());
     EXPECT_TRUE(drawer->RebarMarkIds.isEmpty()) << "the letters are not marks";
+}
+
+// Bars closer together than a letter at the notes height (h = 6) is wide: one label for the rows, over
+// a bracket spanning them, clear of what the view holds (a slab's 77 bars at 15 cm took letters
+// 18 cm high on a sheet whose notes are 240 cm high).
+TEST_F(BarMarks, RowsTooCloseForTheirLettersGetOneLabelAtTheNotesHeight) {
+    auto row = [](double from, int bars, double spacing) {
+        std::vector<AcGePoint3d> r;
+        for (int i = 0; i < bars; ++i) r.push_back({from + i * spacing, 0, 0});
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<AcGePoint3d>> rows;
+        int letters;
+        bool circleThere;  // a number circle drawn where the label would stand
+        std::string label;
+        double left, right;  // the bracket's ends
+    } cases[] = {
+        {"alternating letters of one row", {row(0, 9, 2)}, 2, false, "A、B交替", 0, 16},
+        {"two rows of one letter: one label over both", {row(0, 5, 2), row(20, 5, 2)}, 1, false, "A", 0, 28},
+        {"a circle where the label would stand: led to its bracket", {row(0, 9, 2)}, 2, true, "A、B交替", 0, 16},
+        {"a lone bar", {row(40, 1, 2)}, 1, false, "A", 40, 40},
+    };
+    const double h = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("lab");
+        const double middle = (c.left + c.right) / 2;
+        if (c.circleThere) DrawNumberCircle(AcGePoint3d(middle, 20, 0), "7", "lab", "注释");
+        drawer->DrawSectionMarkLabels(c.rows, "A", c.letters, 20, 2, g_DrawingParameters, "lab");
+        std::vector<std::string> texts = GroupTexts("lab");
+        if (c.circleThere) texts.erase(std::find(texts.begin(), texts.end(), "7"));
+        ASSERT_EQ(std::vector<std::string>{c.label}, texts);
+        TextBox label, circle;
+        for (AcDbObjectId id : GroupEntityIds("lab")) {
+            OpenedObject<AcDbEntity> e(id, AcDb::kForRead);
+            AcDbExtents x;
+            if (!e || e->getGeomExtents(x) != Acad::eOk) continue;
+            const TextBox b{x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y};
+            if (const auto* t = AcDbText::cast(e.get()); t && c.label == t->textString()) {
+                EXPECT_NEAR(h, t->height(), 1e-9);
+                label = b;
+            } else if (AcDbCircle::cast(e.get()) || (AcDbPolyline::cast(e.get()) && AcDbPolyline::cast(e.get())->numVerts() == 2 &&
+                                                      AcDbPolyline::cast(e.get())->isClosed())) {
+                circle = b;
+            }
+        }
+        if (c.circleThere)
+            EXPECT_FALSE(TextBoxesMeet(label, circle, 0));
+        else
+            EXPECT_NEAR(middle, (label.left + label.right) / 2, 1e-9) << "over the rows' middle";
+        // The bracket (or a lone bar's tick) between the bars and the label, spanning the rows; a
+        // leader from its middle where the label stands elsewhere.
+        bool bracket = false;
+        int leaders = 0;
+        for (AcDbObjectId id : GroupEntityIds("lab")) {
+            OpenedObject<AcDbPolyline> p(id, AcDb::kForRead);
+            if (!p || p->isClosed() || std::string(p->layer()) != "标注") continue;
+            AcGePoint3d a, b;
+            p->getPointAt(0, a);
+            p->getPointAt(p->numVerts() - 1, b);
+            if (std::fabs(a.x - c.left) < 1e-9 && std::fabs(b.x - c.right) < 1e-9 && a.y > 0 && a.y < label.bottom)
+                bracket = true;
+            else if (p->numVerts() == 2 && std::fabs(a.x - middle) < 1e-9)
+                ++leaders;
+        }
+        EXPECT_TRUE(bracket);
+        EXPECT_EQ(leaders, c.circleThere ? 1 : 0);
+    }
 }
 
 class SectionFit : public BarMarks {

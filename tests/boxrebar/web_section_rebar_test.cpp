@@ -266,10 +266,10 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
     struct Case {
         const char* what;
         double bottomWidth;
-        int a, b;  // boxed labels
+        int a, b;  // boxed labels: one a web, its three bars closer together than a letter is wide
     } cases[] = {
-        {"upright outer webs: every row A", 600, 4 * 3, 0},
-        {"inclined outer webs: the middle webs' rows B", 540, 2 * 3, 2 * 3},
+        {"upright outer webs: every row A", 600, 4, 0},
+        {"inclined outer webs: the middle webs' rows B", 540, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,92 @@
+// What a view holds that a label keeps clear of, read from its group.
+#include "boxrebar/view_room.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
+#include "draw/polyline_points.h"
+#include "platform/db/circle.h"
+#include "platform/db/dimension.h"
+#include "platform/db/leader.h"
+#include "platform/db/line.h"
+#include "platform/db/mtext.h"
+#include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "platform/ge/extents.h"
+
+namespace {
+
+TextBox BoxOf(const AcDbEntity& e, bool* ok) {
+    AcDbExtents x;
+    *ok = e.getGeomExtents(x) == Acad::eOk;
+    return {x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y};
+}
+
+// The texts, circles and lines of one entity (a dimension's parts each).
+void Take(const AcDbEntity& e, ViewRoom& room) {
+    bool ok = false;
+    if (AcDbText::cast(&e) || AcDbMText::cast(&e) || AcDbCircle::cast(&e)) {
+        const TextBox b = BoxOf(e, &ok);
+        if (ok) room.boxes.push_back(b);
+    } else if (const auto* pl = AcDbPolyline::cast(&e)) {
+        const AcGePoint3dArray v = PolylineVertices(pl);
+        for (int k = 0; k + 1 < v.length(); ++k) room.lines.push_back({v[k], v[k + 1]});
+        if (pl->isClosed() && v.length() > 2) room.lines.push_back({v[v.length() - 1], v[0]});
+    } else if (const auto* line = AcDbLine::cast(&e)) {
+        room.lines.push_back({line->startPoint(), line->endPoint()});
+    } else if (const auto* leader = AcDbLeader::cast(&e)) {
+        for (int k = 0; k + 1 < leader->numVertices(); ++k)
+            room.lines.push_back({leader->vertexAt(k), leader->vertexAt(k + 1)});
+    } else if (const auto* d = AcDbDimension::cast(&e)) {
+        for (const auto& part : d->buildGeometry())
+            if (part) Take(*part, room);
+    }
+}
+
+}  // namespace
+
+ViewRoom ReadViewRoom(const char* group, const std::vector<AcDbObjectId>& except) {
+    ViewRoom room;
+    const AcDbObjectIdArray ids = GroupEntityIds(group);
+    for (int i = 0; i < ids.length(); ++i) {
+        if (std::find(except.begin(), except.end(), ids[i]) != except.end()) continue;
+        OpenedObject<AcDbEntity> e(ids[i], AcDb::kForRead);
+        if (e && !e->isErased()) Take(*e.get(), room);
+    }
+    return room;
+}
+
+bool SegmentMeetsBox(const ViewRoom::Segment& s, const TextBox& box) {
+    // Liang–Barsky: the part of the segment within each slab of the box.
+    double t0 = 0, t1 = 1;
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.bottom, box.top - s.a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+std::optional<BoxShift> NearestClearShift(const TextBox& box, const std::vector<BoxShift>& spots, const ViewRoom& room) {
+    std::optional<BoxShift> crossing;
+    for (const BoxShift& s : spots) {
+        const TextBox b{box.left + s.dx, box.bottom + s.dy, box.right + s.dx, box.top + s.dy};
+        if (std::any_of(room.boxes.begin(), room.boxes.end(), [&](const TextBox& o) { return TextBoxesMeet(b, o, 0); }))
+            continue;
+        if (std::none_of(room.lines.begin(), room.lines.end(), [&](const ViewRoom::Segment& l) { return SegmentMeetsBox(l, b); }))
+            return s;
+        if (!crossing) crossing = s;
+    }
+    return crossing;
+}
