@@ -15,6 +15,8 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
+#include "rebar/bar_sheet.h"
+#include "subrebar/member_rebar_frame.h"
 #include "subrebar/rect_section_rebar.h"
 #include "subrebar/rebar_view_marks.h"
 #include "subrebar/subrebar_state.h"
@@ -189,6 +191,15 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth) return BadRebarValue(c.PierNo, "WidthBarIntervals");
     if (c.DepthBarIntervals * c.DepthBarSpacing >= c.SectionDepth) return BadRebarValue(c.PierNo, "DepthBarIntervals");
     if (c.TiesPerLevel > c.WidthBarIntervals + 1) return BadRebarValue(c.PierNo, "TiesPerLevel");
+    // Bars of a face, stirrups and tie levels one bar's diameter apart at least (a spacing of 0.001
+    // with the intervals a face holds drew 72 MB without a word).
+    auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
+    if (c.WidthBarSpacing < diameter(c.MainBarDiameter, c.MainBarGrade)) return BadRebarValue(c.PierNo, "WidthBarSpacing");
+    if (c.DepthBarSpacing < diameter(c.SideBarDiameter, c.SideBarGrade)) return BadRebarValue(c.PierNo, "DepthBarSpacing");
+    if (c.StirrupSpacing < diameter(c.StirrupDiameter, c.StirrupGrade)) return BadRebarValue(c.PierNo, "StirrupSpacing");
+    if (c.TieLevelSpacing < diameter(c.TieDiameter, c.TieGrade)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
+    if (c.BodyHeight / std::min(c.StirrupSpacing, c.TieLevelSpacing) > kMostBarsInARow)
+        return BadRebarValue(c.PierNo, "BodyHeight");
     return true;
 }
 
