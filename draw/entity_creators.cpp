@@ -1,9 +1,12 @@
 // The entity creators: each builds its entity, appends it to model space, closes it and groups it.
 #include "draw/entity_creators.h"
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <cstdlib>
 #include <vector>
+#include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
@@ -18,8 +21,11 @@
 #include "platform/mfc/cstring.h"
 #include "platform/text/encoding.h"
 #include "draw/plane_geometry.h"
+#include "project/drawing_parameters.h"
 
 namespace {
+
+constexpr const char* kHiddenLineLayer = "虚线";
 
 // -1 (exactly) stands for the drawing's PLINEWID.
 double ResolveWidth(double width) {
@@ -28,6 +34,15 @@ double ResolveWidth(double width) {
         return db ? db->plinewid() : 0.0;
     }
     return width;
+}
+
+// Hidden lines are thin lines whatever width the drawer gives the outline they hide: on the hidden-
+// line layer a polyline is no wider than the drawing parameters' thin lines.
+double HiddenLineWidth(double width) {
+    char* layer = nullptr;
+    const bool hidden = GetCurrentLayer(&layer) && std::strcmp(layer, kHiddenLineLayer) == 0;
+    std::free(layer);
+    return hidden ? std::min(width, g_DrawingParameters.ThinLineWidth) : width;
 }
 
 AcDbObjectId AppendAndGroup(AcDbEntity* entity, const char* group) {
@@ -42,7 +57,7 @@ AcDbObjectId AddPolyline(const std::vector<AcGePoint2d>& pts, const std::vector<
     auto* pline = new AcDbPolyline(static_cast<unsigned>(pts.size()));
     if (closed) pline->setClosed(true);
     for (unsigned i = 0; i < pts.size(); ++i) pline->addVertexAt(i, pts[i], bulges.empty() ? 0.0 : bulges[i]);
-    pline->setConstantWidth(ResolveWidth(width));
+    pline->setConstantWidth(HiddenLineWidth(ResolveWidth(width)));
     return AppendAndGroup(pline, group);
 }
 
@@ -128,7 +143,7 @@ AcDbPolyline* NewRingPolyline(AcGePoint3d centre, double radius, double width, b
 }
 
 AcDbEntity* NewRebarDot(AcGePoint3d centre, double radius, double width, bool closed) {
-    width = ResolveWidth(width);
+    width = HiddenLineWidth(ResolveWidth(width));
     if (width == 0) return new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius);
     return NewRingPolyline(centre, radius, width, closed);
 }
@@ -154,7 +169,7 @@ int AddRebarDotId(AcDbObjectId* outId, AcGePoint3d centre, double radius, const 
 AcDbObjectId AddRebarRing(AcGePoint3d centre, double radius, const char* group, double width) {
     // Only a width of exactly 0 makes a circle: -1 is a ring of the drawing's PLINEWID, whatever it is.
     AcDbEntity* ring = width == 0 ? static_cast<AcDbEntity*>(new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius))
-                                  : NewRingPolyline(centre, radius, ResolveWidth(width), true);
+                                  : NewRingPolyline(centre, radius, HiddenLineWidth(ResolveWidth(width)), true);
     AcDbObjectId id;
     if (!AppendDot(&id, ring, group)) return AcDbObjectId();
     return id;

@@ -3,7 +3,9 @@
 // appended to model space of the working database, closed at once and, when a group name is given,
 // added to that named group. They take the current layer, colour and linetype.
 //
-// Widths: a width of exactly -1 stands for the drawing's PLINEWID; any other value is used as it is.
+// Widths: a width of exactly -1 stands for the drawing's PLINEWID; any other value is used as it is,
+// but on the hidden-line layer 虚线 a polyline, ring or dot is no wider than the drawing parameters'
+// thin lines.
 #pragma once
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"

@@ -15,6 +15,7 @@ void PlanTest::SetUp() {
     CreateLayer("点划线", "Continuous", 1);
     CreateLayer("虚线", "Continuous", 2);
     g_DrawingParameters.ThickLineWidth = kOutlineWidth;
+    g_DrawingParameters.ThinLineWidth = kThinWidth;
     db().setPlinewid(kPlineWidth);
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr double kOutlineWidth = 0.7;
     static constexpr double kH = kNoteHeight;
     static constexpr double kPlineWidth = 0.25;  // the drawing's PLINEWID, what width -1 draws
+    static constexpr double kThinWidth = 0.18;   // thin lines, the widest a hidden line is drawn
     static constexpr const char* kGroup = "SUBox_3_H";
 
 protected:

@@ -180,7 +180,7 @@ TEST_F(UniformPlans, SingleCellSimplySupported) {
     EXPECT_NEAR_POINT(haunch.points[2], 190, 0, 1e-6);
     const PlanEntity& topHaunch = all[21];
     EXPECT_NEAR_POINT(topHaunch.points[1], 210, 175, kCut);
-    EXPECT_DOUBLE_EQ(topHaunch.width, kOutlineWidth);
+    EXPECT_DOUBLE_EQ(topHaunch.width, kThinWidth) << "hidden: no wider than a thin line";
     EXPECT_EQ(topHaunch.layer, "虚线");
 }
 

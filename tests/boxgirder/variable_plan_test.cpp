@@ -90,7 +90,7 @@ TEST_F(VariablePlans, SingleCellSimplySupportedInventoryAndPoints) {
     const std::vector<PlanEntity> hidden = OfCode(all, 'x');
     EXPECT_NEAR_POINT(hidden[1].points[1], 210, 175, 1e-6);
     EXPECT_NEAR_POINT(hidden[1].points[2], 450, 195, 1e-6);
-    EXPECT_DOUBLE_EQ(hidden[0].width, kPlineWidth);
+    EXPECT_DOUBLE_EQ(hidden[0].width, kThinWidth) << "hidden: no wider than a thin line";
     // The lines along the whole girder: bottom slab edge, cantilever break, web root.
     EXPECT_NEAR_POINT(hidden[6].points[0], 0, 300, kTol);
     EXPECT_NEAR_POINT(hidden[7].points[1], 3000, 350, kTol);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include "draw/entity_creators.h"
+#include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
@@ -16,6 +17,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/ge/short_pi.h"
+#include "project/drawing_parameters.h"
 
 namespace {
 
@@ -81,6 +83,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolylineWidths,
                                            WidthCase{"Given", 3.5, 3.5},
                                            WidthCase{"PlusOne", 1.0, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A hidden line is a thin line whatever width the outline it hides is drawn in (the layout's
+// piers gave their hidden piles, their rings and caps the outline's 28).
+TEST_F(EntityCreators, OnTheHiddenLineLayerAPolylineIsNoWiderThanAThinLine) {
+    const DrawingParameters kept = g_DrawingParameters;
+    g_DrawingParameters.ThinLineWidth = 1.0;
+    CreateLayer("虚线", "CONTINUOUS", 6);
+    CreateLayer("桥梁", "CONTINUOUS", 5);
+    struct Case {
+        const char* layer;
+        double given, expected;  // PLINEWID is 0.75
+    };
+    const Case cases[] = {
+        {"虚线", 28, 1.0}, {"虚线", -1, 0.75}, {"虚线", 0, 0}, {"桥梁", 28, 28},
+    };
+    const AcGePoint3d pts[3] = {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layer << " " << c.given);
+        ScopedCurrentLayer layer(c.layer);
+        EXPECT_DOUBLE_EQ(ConstantWidth(AddClosedPolyline(pts, 3, nullptr, c.given)), c.expected);
+        AddArcByChord(pts[0], pts[1], 10, 1, nullptr, c.given);
+        EXPECT_DOUBLE_EQ(ConstantWidth(Last()), c.expected);
+        if (c.expected == 0) continue;  // a dot of no width is a circle
+        AddRebarDot(pts[0], 5, nullptr, c.given);
+        EXPECT_DOUBLE_EQ(ConstantWidth(Last()), c.expected) << "a pile's ring";
+        EXPECT_DOUBLE_EQ(ConstantWidth(AddRebarRing(pts[0], 5, nullptr, c.given)), c.expected);
+    }
+    g_DrawingParameters = kept;
+}
 
 TEST_F(EntityCreators, PolylinesKeepOnlyXAndYAndTheirForm) {
     const AcGePoint3d pts[4] = {{0, 0, 7}, {10, 0, 7}, {10, 5, 7}, {0, 5, 7}};
