@@ -8,6 +8,9 @@
 #include "superstructure/box_girder_drawer.h"
 
 #include "draw/named_groups.h"
+#include "draw/sheet_blocks.h"
+#include "draw/view_title.h"
+#include "platform/ge/extents.h"
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
 #include "project/read_report.h"
@@ -198,6 +201,18 @@ int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
     return 1;
 }
 
+namespace {
+
+// A general view's title, centred over what its group holds and standing over all of it.
+void TitleOverView(const CString& group, const char* title) {
+    AcDbExtents view;
+    GetEntitiesExtents(&view, GroupEntityIds(group));
+    if (view.isEmpty()) return;
+    DrawViewTitleOverView(AcGePoint3d((view.minPoint().x + view.maxPoint().x) / 2, view.maxPoint().y, 0), title, group);
+}
+
+}  // namespace
+
 void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint) {
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
     const BoxKind* type = FindBoxKind(StructureType);
@@ -223,8 +238,10 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber, Parameters);
     if (!kind) return;
     kind->SetProject(Project);
-    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
+    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1) {
         kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint);
+        TitleOverView(BoxPlanGroupName(SpanNumber), "箱梁平面");
+    }
 }
 
 void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
@@ -260,5 +277,6 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
         if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
         kind->SectionMagnification = scale;
         kind->DrawGeneralCrossSection(group, position, basePoint);
+        TitleOverView(group, position == 0 ? "箱梁横断面(跨中)" : "箱梁横断面(支点)");
     }
 }

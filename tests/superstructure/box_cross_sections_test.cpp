@@ -163,8 +163,8 @@ TEST_F(BoxCrossSections, EachKindDrawsByItsFamilysRules) {
         OpenProjectOf(SpanTwo(c.structureType, GirderRow(c.structureType, "中跨", "多箱单室")) + oneBox);
         const size_t said = Transcript().size();
         Draw(c.drawingKind, 0, 1.0, AcGePoint3d(500, 600, 0));
-        size_t outlines = 0;  // the outline, the cell and the centre line; the labels aside
-        for (const DrawnPolyline& p : GroupPolylines(c.group)) outlines += p.layer != "注释";
+        size_t outlines = 0;  // the outline, the cell and the centre line; the labels and title aside
+        for (const DrawnPolyline& p : GroupPolylines(c.group)) outlines += p.layer != "注释" && p.layer != "标题";
         EXPECT_EQ(outlines, c.drawn ? 3u : 0u);
         const std::string message = Transcript().substr(said);
         EXPECT_EQ(message.find("多箱单室箱梁的箱数为1,少于2个,横断面未画出。") != std::string::npos, !c.drawn) << message;

@@ -18,6 +18,7 @@
 #include "platform/db/entity.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
+#include "platform/ge/extents.h"
 #include "platform/text/encoding.h"
 #include "superstructure/member_sheets.h"
 #include "tests/substructure/substructure_fixture.h"
@@ -212,6 +213,40 @@ TEST_F(MemberSheetTest, ACancelledBoxDrawAsksForTheSpanAndDrawsWithoutASheet) {
     EXPECT_FALSE(IsNamedGroupEmpty("Kept")) << "BoxDraw empties nothing";
     EXPECT_FALSE(Framed());
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+}
+
+// The box girder's general views carry their titles as the other girders' do, each over all its
+// view holds.
+TEST_F(MemberSheetTest, TheBoxGirdersViewsStandUnderTheirTitles) {
+    SetUpDrawing("箱梁一般构造图(3)", "上构一般构造图");
+    Answers("@dialog CANCEL\n3\n\n");
+    BoxDraw();
+    const std::pair<const char*, const char*> views[] = {
+        {"SUBox_3_H", "箱梁平面"}, {"_3_0_S_", "箱梁横断面(跨中)"}, {"_3_1_S_", "箱梁横断面(支点)"}};
+    for (const auto& [part, title] : views) {
+        SCOPED_TRACE(title);
+        std::string group;
+        for (const std::string& name : GroupNames())
+            if (name.find(part) != std::string::npos) group = name;
+        ASSERT_FALSE(group.empty());
+        std::vector<std::string> titles;
+        double titleY = 0, top = -1e300;
+        for (AcDbObjectId id : GroupEntityIds(group.c_str())) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+            auto* text = AcDbText::cast(e);
+            AcDbExtents x;
+            if (text && std::string(e->layer()) == "标题") {
+                titles.push_back(text->textString());
+                titleY = text->alignmentPoint().y;
+            } else if (std::string(e->layer()) != "标题" && e->geometricExtents(x) == Acad::eOk) {
+                top = std::max(top, x.maxPoint().y);
+            }
+            e->close();
+        }
+        EXPECT_EQ(titles, std::vector<std::string>{title});
+        EXPECT_GT(titleY, top);
+    }
 }
 
 // The texts of a view as its sheet block holds them.
