@@ -14,6 +14,7 @@
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/polyline_points.h"
+#include "draw/text_rectangle.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/ge/extents.h"
@@ -21,35 +22,13 @@
 
 namespace {
 
-// A text's own rectangle: round its middle, turned with it.
-struct Rectangle {
-    AcGePoint3d centre;
-    double angle = 0, halfWidth = 0, halfHeight = 0;
-};
-
-// The text's rectangle, measured level (the text is turned back for the measure).
-std::optional<Rectangle> RectangleOf(AcDbText& t) {
-    const double angle = t.rotation();
-    t.setRotation(0);
-    AcDbExtents x;
-    const bool ok = t.getGeomExtents(x) == Acad::eOk;
-    t.setRotation(angle);
-    if (!ok) return std::nullopt;
-    const AcGePoint3d c((x.minPoint().x + x.maxPoint().x) / 2, (x.minPoint().y + x.maxPoint().y) / 2, 0);
-    const AcGePoint3d p = t.alignmentPoint();
-    // The middle turned with the text about its alignment point.
-    const double dx = c.x - p.x, dy = c.y - p.y, cs = std::cos(angle), sn = std::sin(angle);
-    return Rectangle{AcGePoint3d(p.x + dx * cs - dy * sn, p.y + dx * sn + dy * cs, 0), angle,
-                     (x.maxPoint().x - x.minPoint().x) / 2, (x.maxPoint().y - x.minPoint().y) / 2};
-}
-
 struct Label {
     std::vector<AcDbObjectId> ids;  // the live texts, the mark first
     std::vector<std::string> texts;
     double rotation = 0;
     AcGePoint3d centre;  // the mark's alignment point: the middle of its text
     TextBox box;         // round all its texts
-    std::vector<Rectangle> rectangles;  // each of its texts'
+    std::vector<TextRectangle> rectangles;  // each of its texts'
     std::optional<BarLabel::Leg> leg;
     bool gone = false;
 };
@@ -66,7 +45,7 @@ bool ReadLabel(const BarLabel& in, Label* out) {
         if (!t || t->isErased()) continue;
         AcDbExtents x;
         if (t->getGeomExtents(x) != Acad::eOk) continue;
-        if (const std::optional<Rectangle> r = RectangleOf(*t.get())) out->rectangles.push_back(*r);
+        if (const std::optional<TextRectangle> r = TextRectangleOf(*t.get())) out->rectangles.push_back(*r);
         const TextBox b = BoxOf(x);
         if (out->ids.empty()) {
             out->rotation = t->rotation();
@@ -92,7 +71,7 @@ void MoveLabel(Label& l, double dx, double dy) {
             t->transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0)));
     l.box = Shifted(l.box, dx, dy);
     l.centre = AcGePoint3d(l.centre.x + dx, l.centre.y + dy, 0);
-    for (Rectangle& r : l.rectangles) r.centre = AcGePoint3d(r.centre.x + dx, r.centre.y + dy, 0);
+    for (TextRectangle& r : l.rectangles) r = Moved(r, dx, dy);
 }
 
 // Of the labels showing one thing that come within a text height of each other, directly or through
@@ -151,53 +130,6 @@ struct Segment {
     AcGePoint3d p, q;
 };
 
-// Whether the segment passes through the box grown by the margin (Liang–Barsky); with `entry`, the
-// fraction of the segment where it first enters.
-bool SegmentMeetsBox(const Segment& s, const TextBox& b, double margin, double* entry = nullptr) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.q.x - s.p.x, dy = s.q.y - s.p.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.p.x - (b.left - margin), (b.right + margin) - s.p.x, s.p.y - (b.bottom - margin),
-                         (b.top + margin) - s.p.y};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    if (entry) *entry = t0;
-    return true;
-}
-
-// The same for a turned rectangle: the segment taken into the rectangle's frame.
-bool SegmentMeetsRectangle(const Segment& s, const Rectangle& r, double margin) {
-    const double cs = std::cos(r.angle), sn = std::sin(r.angle);
-    auto local = [&](AcGePoint3d p) {
-        const double dx = p.x - r.centre.x, dy = p.y - r.centre.y;
-        return AcGePoint3d(dx * cs + dy * sn, -dx * sn + dy * cs, 0);
-    };
-    return SegmentMeetsBox({local(s.p), local(s.q)}, {-r.halfWidth, -r.halfHeight, r.halfWidth, r.halfHeight}, margin);
-}
-
-// Whether two rectangles come closer than the margin: no axis of either separates them.
-bool RectanglesMeet(const Rectangle& p, const Rectangle& q, double margin) {
-    for (const Rectangle* box : {&p, &q})
-        for (double axis : {box->angle, box->angle + M_PI / 2}) {
-            const double ux = std::cos(axis), uy = std::sin(axis);
-            auto reach = [&](const Rectangle& r) {
-                return std::fabs(r.halfWidth * (std::cos(r.angle) * ux + std::sin(r.angle) * uy)) +
-                       std::fabs(r.halfHeight * (-std::sin(r.angle) * ux + std::cos(r.angle) * uy));
-            };
-            const double apart = std::fabs((q.centre.x - p.centre.x) * ux + (q.centre.y - p.centre.y) * uy);
-            if (apart >= reach(p) + reach(q) + margin) return false;
-        }
-    return true;
-}
-
 double Cross(AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool SegmentsCross(const Segment& s, const Segment& t) {
@@ -207,7 +139,7 @@ bool SegmentsCross(const Segment& s, const Segment& t) {
 
 // What a led-out label keeps clear of in its detail: the texts that are no label's and the lines.
 struct DetailContent {
-    std::vector<Rectangle> texts;
+    std::vector<TextRectangle> texts;
     std::vector<Segment> lines;
 };
 
@@ -222,7 +154,7 @@ DetailContent ReadDetail(const std::string& group, const std::vector<Label>& lab
         OpenedObject<AcDbEntity> e(ids[i], AcDb::kForWrite);
         if (!e || e->isErased()) continue;
         if (auto* t = AcDbText::cast(e.get())) {
-            if (const std::optional<Rectangle> r = RectangleOf(*t)) c.texts.push_back(*r);
+            if (const std::optional<TextRectangle> r = TextRectangleOf(*t)) c.texts.push_back(*r);
         } else if (const auto* pl = AcDbPolyline::cast(e.get())) {
             const AcGePoint3dArray v = PolylineVertices(pl);
             for (int k = 0; k + 1 < v.length(); ++k) c.lines.push_back({v[k], v[k + 1]});
@@ -265,13 +197,15 @@ bool LeadOut(Label& l, std::vector<Label>& labels, const DetailContent& detail, 
         for (double a : directions) {
             const AcGePoint3d at(anchor.x + d * std::cos(a), anchor.y + d * std::sin(a), 0);
             const TextBox box = Shifted(level, at.x, at.y);
+            const TextRectangle own{AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0), 0,
+                                    (box.right - box.left) / 2, (box.top - box.bottom) / 2};
             double entry = 0;
-            if (!SegmentMeetsBox({anchor, at}, box, margin, &entry) || entry <= 0) continue;  // the leg under it
+            if (!SegmentMeetsTextRectangle(anchor, at, own, margin, &entry) || entry <= 0) continue;  // the leg under it
             const Segment leader{anchor, AcGePoint3d(anchor.x + entry * (at.x - anchor.x),
                                                      anchor.y + entry * (at.y - anchor.y), 0)};
-            const Rectangle own{AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0), 0,
-                                (box.right - box.left) / 2, (box.top - box.bottom) / 2};
-            auto meets = [&](const Rectangle& o) { return RectanglesMeet(own, o, margin) || SegmentMeetsRectangle(leader, o, 0); };
+            auto meets = [&](const TextRectangle& o) {
+                return TextRectanglesMeet(own, o, margin) || SegmentMeetsTextRectangle(leader.p, leader.q, o, 0);
+            };
             auto clearOfLabels = [&] {
                 for (const Label& o : labels)
                     if (&o != &l && !o.gone && std::any_of(o.rectangles.begin(), o.rectangles.end(), meets)) return false;
@@ -280,7 +214,7 @@ bool LeadOut(Label& l, std::vector<Label>& labels, const DetailContent& detail, 
             if (!clearOfLabels()) continue;
             if (std::any_of(detail.texts.begin(), detail.texts.end(), meets)) continue;
             if (std::any_of(detail.lines.begin(), detail.lines.end(),
-                            [&](const Segment& s) { return SegmentMeetsBox(s, box, margin); }))
+                            [&](const Segment& s) { return SegmentMeetsTextRectangle(s.p, s.q, own, margin); }))
                 continue;
             if (std::any_of(leaders.begin(), leaders.end(), [&](const Segment& s) { return SegmentsCross(s, leader); }))
                 continue;

@@ -1,18 +1,28 @@
 // Hooks, labels and segment lengths of rebar details.
 #include "rebar/detail_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/plane_geometry.h"
 #include "draw/polyline_points.h"
 #include "draw/rebar_store.h"
+#include "draw/ring_shape.h"
+#include "draw/text_rectangle.h"
 #include "draw/text_styles.h"
+#include "platform/db/circle.h"
 #include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "platform/ge/matrix.h"
 #include "rebar/bar_marks.h"
 #include "project/drawing_parameters.h"
 
@@ -34,14 +44,85 @@ public:
     ScopedColor& operator=(const ScopedColor&) = delete;
 };
 
+// What a detail's lengths keep clear of: the texts and circles its group holds (its label, the
+// lengths written before) and its lines (the bar, its hooks, the label's leader).
+struct DetailRoom {
+    std::vector<TextRectangle> texts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+};
+
+DetailRoom ReadDetailRoom(const char* group) {
+    DetailRoom room;
+    const AcDbObjectIdArray ids = GroupEntityIds(group);
+    for (int i = 0; i < ids.length(); ++i) {
+        // Read: the bar's shape is open for read while its lengths are written.
+        OpenedObject<AcDbEntity> e(ids[i], AcDb::kForRead);
+        if (!e || e->isErased()) continue;
+        AcGePoint3d centre;
+        double radius = 0;
+        if (AcDbText::cast(e.get())) {
+            e.close();
+            // Open for write: measured level.
+            OpenedObject<AcDbText> t(ids[i], AcDb::kForWrite);
+            if (!t) continue;
+            if (const std::optional<TextRectangle> r = TextRectangleOf(*t.get())) room.texts.push_back(*r);
+        } else if (const auto* c = AcDbCircle::cast(e.get())) {
+            room.texts.push_back({c->center(), 0, c->radius(), c->radius()});
+        } else if (const auto* p = AcDbPolyline::cast(e.get()); p && RingShape(*p, &centre, &radius)) {
+            room.texts.push_back({centre, 0, radius, radius});
+        } else if (p) {
+            const AcGePoint3dArray v = PolylineVertices(p);
+            for (int k = 0; k + 1 < v.length(); ++k) room.lines.push_back({v[k], v[k + 1]});
+        }
+    }
+    return room;
+}
+
+// Whether the segments p - q and r - s cross at a point inside both.
+bool SegmentsCross(AcGePoint3d p, AcGePoint3d q, AcGePoint3d r, AcGePoint3d s) {
+    auto side = [](AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const double d1 = side(r, s, p), d2 = side(r, s, q), d3 = side(p, q, r), d4 = side(p, q, s);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 // The length text of a segment, rotated to read along it, beside it on the left: half a symbol
-// plus h off the segment.
+// plus h off the segment. A short segment beside a long one (a hook's leg, a bent bar's end, a
+// stirrup's two legs) puts its text where another's stands, or beyond another segment of the bar
+// (a stirrup's right leg's length left of its left leg): the text then goes to the other side of
+// its segment, else a height further out on the left, then on the right, twice; a place is taken
+// where the text meets none of the detail's texts, circles and lines and no line runs between it
+// and its segment's middle. Where none is, it stays on the left.
 void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double angle, const char* group,
-                 double symbolScale) {
+                 double symbolScale, DetailRoom& room) {
+    const double h = DetailTextHeight(), d0 = 0.5 * symbolScale + h;
     AcGePoint3d mid, at;
     MidPoint(&mid, a, b);
-    PolarPoint(mid, angle + kHalfPi, 0.5 * symbolScale + DetailTextHeight(), &at);
-    AddText(at, text.c_str(), g_RebarDrawDefaults.DetailTextStyle, group, -1, angle, -1, -1);
+    PolarPoint(mid, angle + kHalfPi, d0, &at);
+    const AcDbObjectId id = AddText(at, text.c_str(), g_RebarDrawDefaults.DetailTextStyle, group, -1, angle, -1, -1);
+    OpenedObject<AcDbText> t(id, AcDb::kForWrite);
+    if (!t) return;
+    const std::optional<TextRectangle> first = TextRectangleOf(*t.get());
+    if (!first) return;
+    const AcGeVector3d normal(-std::sin(angle), std::cos(angle), 0);
+    for (double d : {d0, d0 + h, d0 + 2 * h})
+        for (double side : {1.0, -1.0}) {
+            const AcGeVector3d shift = normal * (side * d - d0);
+            const TextRectangle r = Moved(*first, shift.x, shift.y);
+            if (std::any_of(room.texts.begin(), room.texts.end(),
+                            [&](const TextRectangle& o) { return TextRectanglesMeet(r, o, 0.1 * h); }))
+                continue;
+            if (std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& l) {
+                    return SegmentMeetsTextRectangle(l.first, l.second, r, 0) ||
+                           SegmentsCross(mid, r.centre, l.first, l.second);
+                }))
+                continue;
+            t->transformBy(AcGeMatrix3d::translation(shift));
+            room.texts.push_back(r);
+            return;
+        }
+    room.texts.push_back(*first);
 }
 
 }  // namespace
@@ -148,12 +229,14 @@ void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const 
 void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group, double symbolScale) {
     ScopedCurrentLayer layer("钢筋");
     ScopedColor color(g_RebarDrawDefaults.DetailTextColor);
+    DetailRoom room = ReadDetailRoom(group);
     for (int i = 0; i + 1 < count; ++i) {
         double a = 0;
         AngleOfPoints(points[i], points[i + 1], &a);
         if (a > kPi) a -= kPi;
         else if (std::fabs(a - kPi) < 0.01) a = 0;
-        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group, symbolScale);
+        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group, symbolScale,
+                    room);
     }
 }
 
@@ -167,6 +250,7 @@ void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, cons
     const AcGePoint3dArray c = outlineC ? PolylineVertices(outlineC) : AcGePoint3dArray();
     ScopedCurrentLayer layer("注释");
     ScopedColor color;
+    DetailRoom room = ReadDetailRoom(group);
     for (unsigned i = 0; i + 1 < n; ++i) {
         if (shape->getBulgeAt(i) != 0) continue;
         const double la = Distance2d(a[i], a[i + 1]);
@@ -182,6 +266,6 @@ void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, cons
         if (angle >= kTwoPi) angle -= kTwoPi;
         if (std::fabs(angle - kPi) < 0.01) angle = 0;
         if (std::fabs(angle - 3 * kHalfPi) < 0.01) angle = kHalfPi;
-        SegmentText(a[i], a[i + 1], text, angle, group, symbolScale);
+        SegmentText(a[i], a[i + 1], text, angle, group, symbolScale, room);
     }
 }

@@ -5,12 +5,18 @@
 #include "rebar/detail_texts.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/rebar_store.h"
+#include "draw/text_rectangle.h"
 #include "platform/db/circle.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -221,6 +227,64 @@ TEST_F(RebarDetailTexts, VaryingBarsShowTheRangeOfTheirSegments) {
         std::vector<std::string> texts;
         for (const LabelText& t : Labels("VARYING")) texts.push_back(t.text);
         EXPECT_EQ(texts, k.texts);
+    }
+}
+
+// A detail whose segments lie closer together than their texts are high: each length stands clear
+// of the others and of the bar, with no segment of the bar between it and its own segment (a
+// stirrup's two legs' lengths both written left of its left leg read each other's; a bent bar's
+// short end wrote "28" into its diagonal's "230.9").
+TEST_F(RebarDetailTexts, LengthsOfCloseSegmentsStandApartEachBesideItsOwn) {
+    const double h = DetailTextHeight();
+    ASSERT_GT(h, 0);
+    struct Case {
+        const char* name;
+        std::vector<AcGePoint2d> points;  // in text heights
+    };
+    const Case cases[] = {
+        {"a stirrup 0.4 h wide", {{0, 0}, {0.48, 0.01}, {0.48, -1.68}, {0.09, -1.68}, {0.09, 0.09}}},
+        {"a bent bar's short ends beside its diagonals", {{0, 0}, {0.28, 0}, {1.9, 1.6}, {10, 1.6}, {11.6, 0}, {12, 0}}},
+        {"a hook's short leg inside its long one", {{0, 0}, {0, 0.16}, {-0.13, 0.16}, {-0.13, -1.47}, {90, -1.47}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseNamedGroup("CLOSE");
+        std::vector<AcGePoint2d> at;
+        for (const AcGePoint2d& p : c.points) at.emplace_back(p.x * h, p.y * h);
+        const AcDbPolyline a = Shape(at, std::vector<double>(at.size(), 0));
+        AcDbPolyline* drawn = new AcDbPolyline(a.numVerts());
+        for (unsigned i = 0; i < a.numVerts(); ++i) drawn->addVertexAt(i, at[i]);
+        AcDbObjectId shapeId;
+        AppendToModelSpace(shapeId, drawn);
+        AddToNamedGroup(shapeId, "CLOSE");
+        {
+            OpenedObject<AcDbPolyline> shape(shapeId, AcDb::kForRead);
+            DrawVariableRebarLengths(shape.get(), "CLOSE", nullptr, nullptr, g_DrawingParameters.SymbolScale);
+        }
+        std::vector<std::pair<std::string, TextRectangle>> texts;
+        for (AcDbObjectId id : GroupEntityIds("CLOSE"))
+            if (OpenedObject<AcDbText> t(id, AcDb::kForWrite); t)
+                if (const std::optional<TextRectangle> r = TextRectangleOf(*t.get())) texts.push_back({t->textString(), *r});
+        ASSERT_EQ(texts.size(), at.size() - 1);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(texts[i].first);
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(TextRectanglesMeet(texts[i].second, texts[j].second, 0)) << texts[j].first;
+            const AcGePoint3d mid((at[i].x + at[i + 1].x) / 2, (at[i].y + at[i + 1].y) / 2, 0);
+            const TextRectangle& r = texts[i].second;
+            for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+                const AcGePoint3d p(at[k].x, at[k].y, 0), q(at[k + 1].x, at[k + 1].y, 0);
+                EXPECT_FALSE(SegmentMeetsTextRectangle(p, q, r, 0)) << "segment " << k << " through the text";
+                if (k == i) continue;
+                // No other segment between the text and its own segment's middle.
+                const AcGePoint3d centre = r.centre;
+                auto side = [](AcGePoint3d o, AcGePoint3d u, AcGePoint3d v) {
+                    return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+                };
+                const bool crosses = side(p, q, mid) * side(p, q, centre) < 0 && side(mid, centre, p) * side(mid, centre, q) < 0;
+                EXPECT_FALSE(crosses) << "segment " << k << " between the text and its segment";
+            }
+        }
     }
 }
 
