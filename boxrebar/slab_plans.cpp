@@ -15,6 +15,7 @@
 #include <numeric>
 
 #include "draw/entity_creators.h"
+#include "draw/callout_spacing.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
@@ -266,13 +267,6 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     }
     p.SetThickeningFlags();
 
-    {
-        AcDbPolyline* line = nullptr;
-        if (acdbOpenObject(line, p.designLine, AcDb::kForRead) == Acad::eOk) {
-            DrawPlanTitle(line, startPoints, endPoints, layerIndex, group, titleFlag);
-            line->close();
-        }
-    }
     acutPrintf(top ? "\n 箱梁顶板结构线绘制完毕!" : "\n 箱梁底板结构线绘制完毕!");
 
     AcDbPolyline* line = nullptr;
@@ -299,5 +293,10 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
         }
         if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
     }
+    // The widths, the design line's label and the title once the bars' marks are drawn and set
+    // apart (as the sheet would set them): the widths' texts keep clear of the marks led out past
+    // the girder's ends.
+    SpreadGroupCallouts(group);
+    DrawPlanTitle(line, startPoints, endPoints, layerIndex, group, titleFlag);
     line->close();
 }

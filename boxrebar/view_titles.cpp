@@ -5,13 +5,19 @@
 #include <cmath>
 #include <string>
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/view_room.h"
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/plane_geometry.h"
 #include "draw/view_title.h"
+#include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
+#include "platform/db/text.h"
+#include "platform/ge/extents.h"
 #include "project/drawing_parameters.h"
 
 namespace {
@@ -100,6 +106,79 @@ bool PairDirection(AcGePoint3d s0, AcGePoint3d s1, bool firstList, double* direc
     else if ((a > 0) == firstList) *direction = a + kHalfPi;
     else *direction = a - kHalfPi;
     return true;
+}
+
+// One piece of a plan's width at its end: between two points, dimensioned out along dir.
+struct WidthPiece {
+    AcGePoint3d from, to;
+    double dir;
+};
+
+// Where a dimension's text stands as drawn, and its text's rotation and base point.
+bool DimensionText(AcDbObjectId id, TextBox* box, double* rotation = nullptr, AcGePoint3d* base = nullptr) {
+    OpenedObject<AcDbDimension> d(id, AcDb::kForRead);
+    if (!d) return false;
+    for (const auto& e : d->buildGeometry())
+        if (const auto* t = AcDbText::cast(e.get())) {
+            AcDbExtents x;
+            if (t->getGeomExtents(x) != Acad::eOk) return false;
+            *box = {x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y};
+            if (rotation) *rotation = t->rotation();
+            if (base) *base = t->alignmentPoint();
+            return true;
+        }
+    return false;
+}
+
+// A plan's width at its end as a chain of aligned dimensions, their line 7 h out from the plan, or
+// a height further out at a time (up to 20 h) where a text of the chain would stand on a text or a
+// number circle of the view (the bars' marks are led out past the plan's ends); a piece shorter
+// than its text writes it on the other side of the line where it would meet the text before it
+// ("300" over "300" at a bottom slab's halves).
+void DrawWidthChain(const std::vector<WidthPiece>& pieces, double h, const ViewRoom& room, const char* style,
+                    const char* group) {
+    auto draw = [&](double out, bool keep) {
+        std::vector<AcDbObjectId> ids;
+        std::vector<TextBox> boxes;
+        bool clear = true;
+        for (const WidthPiece& p : pieces) {
+            AcGePoint3d a, b, line;
+            PolarPoint(p.from, p.dir, 2 * h, &a);
+            PolarPoint(p.to, p.dir, 2 * h, &b);
+            PolarPoint(p.from, p.dir, out, &line);
+            Dimension(style, Dim::Aligned, a, b, line, group);
+            const AcDbObjectIdArray all = GroupEntityIds(group);
+            if (all.isEmpty()) continue;
+            const AcDbObjectId id = all[all.length() - 1];
+            ids.push_back(id);
+            TextBox box;
+            double rotation = 0;
+            AcGePoint3d base;
+            if (!DimensionText(id, &box, &rotation, &base)) continue;
+            if (!boxes.empty() && TextBoxesMeet(box, boxes.back(), 0)) {
+                // Its text's base moved across the line: the gap on each side and the text's height.
+                OpenedObject<AcDbDimension> d(id, AcDb::kForWrite);
+                if (d) {
+                    const db::DimVars v = d->vars();
+                    const double scale = v.dimscale > 0 ? v.dimscale : 1.0;
+                    const double across = 2 * v.dimgap * scale + v.dimtxt * scale;
+                    d->setTextPosition(base + AcGeVector3d(std::sin(rotation), -std::cos(rotation), 0) * across);
+                    d.close();
+                    DimensionText(id, &box);
+                }
+            }
+            boxes.push_back(box);
+            clear = clear && std::none_of(room.boxes.begin(), room.boxes.end(),
+                                          [&](const TextBox& o) { return TextBoxesMeet(box, o, 0); });
+        }
+        if (!clear && !keep)
+            for (const AcDbObjectId& id : ids)
+                if (OpenedObject<AcDbEntity> e(id, AcDb::kForWrite); e) e->erase();
+        return clear;
+    };
+    for (int k = 7; k <= 20; ++k)
+        if (draw(k * h, false)) return;
+    draw(7 * h, true);
 }
 
 }  // namespace
@@ -220,19 +299,17 @@ void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPoi
     ScopedCurrentLayer scope("标注");
     const double h = AnnotationTextHeight();
     // The first list is dimensioned on its side of smaller x, the second on its side of larger x.
+    const ViewRoom room = ReadViewRoom(group);
     for (int list = 0; list < 2; ++list) {
         const BoxPointList& points = list == 0 ? firstPoints : secondPoints;
         if (points.size() < 2) continue;
         const BoxPointList S = SortedBy(points, &AcGePoint3d::y);
+        std::vector<WidthPiece> pieces;
         for (size_t j = 0; j + 1 < S.size(); ++j) {
             double dir = 0;
-            if (!PairDirection(S[j], S[j + 1], list == 0, &dir)) continue;
-            AcGePoint3d a, b, line;
-            PolarPoint(S[j], dir, 2 * h, &a);
-            PolarPoint(S[j + 1], dir, 2 * h, &b);
-            PolarPoint(S[j], dir, 7 * h, &line);
-            Dimension(Style.DimTextStyle, Dim::Aligned, a, b, line, group);
+            if (PairDirection(S[j], S[j + 1], list == 0, &dir)) pieces.push_back({S[j], S[j + 1], dir});
         }
+        DrawWidthChain(pieces, h, room, Style.DimTextStyle, group);
     }
     if (!designLine || designLine->numVerts() == 0) return;
 

@@ -2,12 +2,18 @@
 // section's margins by the drawing's mode and its further boxes, the elevation's span chain and
 // its overall length, the plan's pairs of points, with h = 6 and titles 5 high.
 #include <algorithm>
+#include <string>
+#include <vector>
+#include "draw/dimension_text_placement.h"
+#include "drafting/annotation_symbols.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/text_styles.h"
+#include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "platform/ge/extents.h"
 #include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
 
@@ -156,6 +162,53 @@ TEST_F(ViewTitles, PlanPairsOffsetAwayFromThePlan) {
     ASSERT_TRUE(TitleAt("P", &title, &at));
     EXPECT_EQ("平面图", title);
     EXPECT_FALSE(TitleAt("Q", &title, &at)) << "no title without the title flag";
+}
+
+// A plan's width at its end whose pieces are shorter than their texts, with the bars' marks led out
+// where the chain would stand: each text on a side of the line of its own, the line out past the
+// marks.
+TEST_F(ViewTitles, PlanWidthTextsStandClearOfEachOtherAndOfTheMarks) {
+    AcDbPolyline line;
+    for (unsigned i = 0; i < 10; ++i) line.addVertexAt(i, AcGePoint2d(100.0 * i, 0));
+    drawer->Spans.assign(1, BoxSectionRecord{});
+    drawer->Spans[0].Section[0].TopWidth = 1200;
+    struct Case {
+        const char* what;
+        bool markThere;  // a number circle where the chain's line would stand
+    } cases[] = {{"nothing in the way: the line 7 h out", false}, {"a mark in the way: the line further out", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("W");
+        if (c.markThere) DrawNumberCircle(AcGePoint3d(-7 * h, 1, 0), "5", "W", "注释");
+        drawer->DrawPlanTitle(&line, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {}, 0, "W", 0);
+        const Dims d = DimensionsOf("W");
+        ASSERT_EQ(2u, d.line.size());
+        if (c.markThere) {
+            EXPECT_LT(d.line[0].x, -7 * h - 1e-9);
+        } else {
+            EXPECT_NEAR(-7 * h, d.line[0].x, 1e-9);
+        }
+        std::vector<TextBox> widths, mark;
+        for (AcDbObjectId id : GroupEntityIds("W")) {
+            OpenedObject<AcDbEntity> e(id, AcDb::kForRead);
+            if (!e) continue;
+            AcDbExtents x;
+            if (const auto* dim = AcDbDimension::cast(e.get())) {
+                for (const auto& part : dim->buildGeometry())
+                    if (AcDbText::cast(part.get()) && part->getGeomExtents(x) == Acad::eOk)
+                        widths.push_back({x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y});
+            } else if (const auto* t = AcDbText::cast(e.get());
+                       (AcDbCircle::cast(e.get()) || (t && std::string(t->textString()) == "5")) &&
+                       e->getGeomExtents(x) == Acad::eOk) {
+                mark.push_back({x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y});
+            }
+        }
+        ASSERT_EQ(2u, widths.size());
+        ASSERT_EQ(c.markThere ? 2u : 0u, mark.size());
+        EXPECT_FALSE(TextBoxesMeet(widths[0], widths[1], 0)) << "the widths' texts";
+        for (const TextBox& w : widths)
+            for (const TextBox& m : mark) EXPECT_FALSE(TextBoxesMeet(w, m, 0));
+    }
 }
 
 }  // namespace
