@@ -8,6 +8,7 @@
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/polyline_points.h"
+#include "draw/text_rectangle.h"
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/leader.h"
@@ -60,22 +61,9 @@ ViewRoom ReadViewRoom(const char* group, const std::vector<AcDbObjectId>& except
 }
 
 bool SegmentMeetsBox(const ViewRoom::Segment& s, const TextBox& box) {
-    // Liang–Barsky: the part of the segment within each slab of the box.
-    double t0 = 0, t1 = 1;
-    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.bottom, box.top - s.a.y};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    const TextRectangle r{AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0), 0,
+                          (box.right - box.left) / 2, (box.top - box.bottom) / 2};
+    return SegmentMeetsTextRectangle(s.a, s.b, r, 0);
 }
 
 std::optional<BoxShift> NearestClearShift(const TextBox& box, const std::vector<BoxShift>& spots, const ViewRoom& room) {

@@ -146,6 +146,13 @@ protected:
         EXPECT_EQ(d->DrawDiaphragmElevation(), 1);
         return d;
     }
+    // The whole drawing of the diaphragm at support k: its views, then the numbered details and
+    // the schedule.
+    std::unique_ptr<CDiaphragmRebarDrawer> Whole(int k) {
+        auto d = Elevation(k);
+        EXPECT_EQ(d->DrawDiaphragmSide(), 1);
+        return d;
+    }
     static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
         std::vector<std::string> texts;
         for (int i = 0; i < ids.length(); ++i) {
@@ -525,11 +532,7 @@ TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
     OpenWithDiaphragms({});
     for (int k : {0, 1}) {
         SCOPED_TRACE(k);
-        auto d = Drawer(k);
-        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
-        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
-        ASSERT_EQ(d->DrawDiaphragmSide(), 1);
+        auto d = Whole(k);
         // Skeleton B only at the grooved end, whose skeletons under the groove are counted.
         const CString b = "HGL_1_3_" + CString(std::to_string(k).c_str()) + "_V_GJ_2";
         EXPECT_EQ((GroupExists(b) != 0), k == 0);
@@ -567,11 +570,7 @@ TEST_F(DiaphragmRebar, SkeletonMarksStandClearOfEachOtherAtTheSheetsScale) {
     OpenWithDiaphragms({});
     for (int k : {0, 1}) {
         SCOPED_TRACE(k);
-        auto d = Drawer(k);
-        ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
-        ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
-        ASSERT_EQ(d->DrawDiaphragmSide(), 1);
+        auto d = Whole(k);
         std::vector<std::pair<std::string, TextBox>> marks;
         std::set<std::string> written, shown;
         for (int i = 0; i < d->SkeletonBarIds.length(); ++i) {
