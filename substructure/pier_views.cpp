@@ -152,22 +152,16 @@ std::vector<double> CollectControlElevations(PierAbutmentAssembly& pier) {
     return values;
 }
 
-void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, double originY, DrawingParameters dp,
-                               int side) {
+bool LayoutElevationCapTop(CDaoDatabase* db, int pier, double* stake, double* elevation) {
     GeneralInfoRow general;
     SubstructureRow row;
-    if (!ReadFirstRow(db, general) || !ReadFirstRow(db, row, SubstructureRowOf(pier))) return;
+    if (!ReadFirstRow(db, general) || !ReadFirstRow(db, row, SubstructureRowOf(pier))) return false;
     const double w = AsReadThroughText(row.BriCntrToCapX) * 0.01;
-    PierAbutmentAssembly assembly;
-    assembly.LoadAssembly(pier, db);
-    assembly.SetAssemblyDrawingState(dp);
-    if (!assembly.IsAssemblyLoaded()) return;
-
-    const double s = assembly.Placement.PierAbutStake;
+    const double s = row.PierAbutStake;
     double left = 0, right = 0;  // a stake without crossfall data is drawn flat
     CrossfallAtStake(db, s, &left, &right);
     double E = std::numeric_limits<double>::quiet_NaN();
-    if (!DesignElevationAtStake(db, s, &E) || !std::isfinite(E)) return;
+    if (!DesignElevationAtStake(db, s, &E) || !std::isfinite(E)) return false;
     const double dist1 = AsReadThroughText(general.Dist1), dist2 = AsReadThroughText(general.Dist2),
                  dist3 = AsReadThroughText(general.Dist3);
     double H;
@@ -177,7 +171,19 @@ void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, doubl
         H = E + (dist2 - dist3 - w) * right * 0.01;
     else
         H = E + (w + dist3) * left * 0.01;
-    H -= assembly.Placement.DeckToCapTop * 0.01;
+    *stake = s;
+    *elevation = H - row.DeckToCapTop * 0.01;
+    return true;
+}
+
+void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, double originY, DrawingParameters dp,
+                               int side) {
+    double s = 0, H = 0;
+    if (!LayoutElevationCapTop(db, pier, &s, &H)) return;
+    PierAbutmentAssembly assembly;
+    assembly.LoadAssembly(pier, db);
+    assembly.SetAssemblyDrawingState(dp);
+    if (!assembly.IsAssemblyLoaded()) return;
     AcGePoint3d base;
     OffsetPointByMetres(AcGePoint3d(originX, originY, 0), s, H, &base);
     assembly.SetAssemblySideBasePoint(base);

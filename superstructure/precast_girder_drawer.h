@@ -11,6 +11,7 @@
 //   RowOf(span)                  the query of the span's layout row
 //   ReadMiddle, ReadEdge, DrawLayoutBody, DrawMiddleElevation, DrawEdgeElevation, DrawMiddlePlan,
 //   DrawEdgePlan                 the record's steps
+//   Shape                        the record's length, depth and bearing distance (GirderShape)
 #pragma once
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
@@ -19,8 +20,14 @@
 #include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "route/state_tables.h"
+#include "superstructure/girder_end_pedestals.h"
 #include "superstructure/superstructure_drawer.h"
 #include "superstructure/view_placement.h"
+
+// A girder's length, depth and bearing distance (cm): what its layout body and pedestals need.
+struct GirderShape {
+    double length = 0, depth = 0, distToBearing = 0;
+};
 
 template <class Kind>
 class CPrecastGirderDrawer : public CSuperstructureDrawer {
@@ -88,8 +95,12 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         const CString group = GroupName(Format("_%d_V"), SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group, Parameters) == 1)
+        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group, Parameters) == 1) {
             SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
+            const GirderShape shape = Kind::Shape(edge);
+            DrawGirderEndPedestals(db, Project, SpanNumber, MidSpanStake, shape.length, shape.depth,
+                                   shape.distToBearing, group, Parameters.ThickLineWidth);
+        }
     } else if (IsGeneralDrawing()) {
         Record middle(Self().*Kind::kInside);
         if (Kind::ReadMiddle(middle, db, 1.0) != 1) return;

@@ -78,6 +78,7 @@ struct HollowSlabKind {
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
+    static GirderShape Shape(const Record& r) { return {r.SlabLength, r.Height, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
         return r.DrawSlabLayoutBody(project, stake, group, dp);

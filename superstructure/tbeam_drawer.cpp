@@ -91,6 +91,7 @@ struct TBeamKind {
     static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
+    static GirderShape Shape(const Record& r) { return {r.TBeamLength, r.TBeamHeight, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
         return r.DrawTBeamLayoutBody(project, stake, group, dp);

@@ -167,6 +167,72 @@ TEST_F(SuperstructureElevationTest, TheDemosGirdersLieThePavementUnderTheDesignL
     }
 }
 
+// Pier 2 carries the T-beams of span 2 and the deeper box of span 3, its cap lowered for the box
+// (DeckToCapTop 205): the T-beam end on it would float 45 cm over the cap. A pedestal fills that gap
+// under the end, from the cap top up to the beam's soffit, as wide as the bearing zone (twice the
+// 35 cm from the beam end to the bearing line). Up to 20 cm (the demo's 10 cm at pier 1, or 18) is the
+// bearing's room and gets none; a cap lowered at pier 1 gets one under both beam ends on it.
+TEST_F(SuperstructureElevationTest, APedestalFillsTheGapUnderABeamEndOverALoweredCap) {
+    struct Pedestal {
+        const char* group;
+        double left, right;  // its x range; the beam end is one of them
+        double height;       // the gap at the beam end, cm
+    };
+    const struct {
+        const char* rows;
+        std::vector<Pedestal> pedestals;
+    } cases[] = {
+        {"", {{"TBeam_2_V", 5928, 5998, 45}}},
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 170.0 WHERE PierAbutNum = 2;\n", {}},
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 178.0 WHERE PierAbutNum = 1;\n", {{"TBeam_2_V", 5928, 5998, 45}}},
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 200.0 WHERE PierAbutNum = 1;\n",
+         {{"TBeam_1_V", 3928, 3998, 40}, {"TBeam_2_V", 4002, 4072, 40}, {"TBeam_2_V", 5928, 5998, 45}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        OpenDemo(c.rows);
+        g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+        Answers("0,0\n");
+        GroundLine();
+        SGLM();
+        EXPECT_TRUE(MessageBoxes().empty());
+        std::vector<Pedestal> found;
+        for (const char* group : kDemoGroups) {
+            const std::vector<Seen> lines = Group(group, "polyline");
+            ASSERT_FALSE(lines.empty());
+            // The girder's body is drawn first; its soffit runs from its second point to its third.
+            const AcGePoint3d a = lines[0].points[1], b = lines[0].points[2];
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const Seen& p = lines[i];
+                if (!p.closed || p.points.size() != 4 || std::string(group).find("TBeam") != 0) continue;
+                SCOPED_TRACE(group);
+                EXPECT_EQ("桥梁", p.layer);
+                double left = 1e300, right = -1e300, bottom = 1e300;
+                for (const AcGePoint3d& q : p.points) {
+                    left = std::min(left, q.x);
+                    right = std::max(right, q.x);
+                    bottom = std::min(bottom, q.y);
+                }
+                // Two corners on the cap top, two on the soffit.
+                for (const AcGePoint3d& q : p.points) {
+                    const double soffit = a.y + (b.y - a.y) * (q.x - a.x) / (b.x - a.x);
+                    EXPECT_TRUE(std::fabs(q.y - bottom) < 1e-6 || std::fabs(q.y - soffit) < 1e-6) << q.x << "," << q.y;
+                }
+                const double end = std::fabs(left - a.x) < 1e-6 ? left : right;
+                const double soffit = a.y + (b.y - a.y) * (end - a.x) / (b.x - a.x);
+                found.push_back({group, left, right, soffit - bottom});
+            }
+        }
+        ASSERT_EQ(c.pedestals.size(), found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(std::string(c.pedestals[i].group), found[i].group);
+            EXPECT_NEAR(c.pedestals[i].left, found[i].left, 1e-6);
+            EXPECT_NEAR(c.pedestals[i].right, found[i].right, 1e-6);
+            EXPECT_NEAR(c.pedestals[i].height, found[i].height, 0.5);
+        }
+    }
+}
+
 // The ground line keeps the elevation origin in the drawing, and the girders need that origin, not a
 // particular value of it: a ground line whose first point (K12+380, 99.60 m) is picked at (0, 0)
 // leaves the origin (0, 0) as much set as any other, while a drawing without a ground line has none.
