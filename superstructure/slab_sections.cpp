@@ -81,10 +81,13 @@ public:
         DrawViewTitle(P(x0_ + s_.BottomWidth / 2, y0_ + s_.Height + 6 * h_), title, group_);
     }
 
-    // The outline and the cavities; with dimensioned cavities in a general section.
+    // The outline and the cavities; with dimensioned cavities in a general section. The cavities are
+    // alike and level: their height is dimensioned once, by the last, on the line right of the slab
+    // (each drew it there again, one "16" over the other).
     void Shape(bool cavityDimensions) const {
         AddClosedPolyline(pts_.data(), static_cast<int>(pts_.size()), group_, width_);
-        for (const AcGePoint3d& c : centres_) Cavity(c, cavityDimensions);
+        for (std::size_t i = 0; i < centres_.size(); ++i)
+            Cavity(centres_[i], cavityDimensions, cavityDimensions && i + 1 == centres_.size());
     }
 
     void MiddleDimensions() const {
@@ -157,7 +160,7 @@ private:
         if (a != b) AddArcByChord(a, b, a.distanceTo(b) / 2, 1, group_, width_);
     }
 
-    void Cavity(AcGePoint3d c, bool dimensioned) const {
+    void Cavity(AcGePoint3d c, bool dimensioned, bool heightDimensioned) const {
         const double CW = s_.CavityWidth, CH = s_.CavityHeight;
         const double xL = c.x - CW / 2, xR = c.x + CW / 2, yb = c.y - CH / 2, yt = c.y + CH / 2;
         const AcGePoint3d p0 = P(xL, yb), p1 = P(xR, yb), p2 = P(xR, yt), p3 = P(xL, yt);
@@ -172,7 +175,7 @@ private:
             // The edge slab's section leaves its polygon cavities undimensioned.
             if (dimensioned && kind_ == Slab::Middle) {
                 Horizontal(P(xL, yb + CBH), P(xR, yb + CBH), c.y - h_);
-                Vertical(P(xR - CBW, yb), P(xR - CTW, yt), heightLine);
+                if (heightDimensioned) Vertical(P(xR - CBW, yb), P(xR - CTW, yt), heightLine);
             }
             return;
         }
@@ -182,7 +185,7 @@ private:
             Straight(p2, p3);
             HalfCircle(p3, p0);
             if (dimensioned) {
-                Vertical(p1, p2, heightLine);
+                if (heightDimensioned) Vertical(p1, p2, heightLine);
                 if (CW != 0) Horizontal(p0, p1, yb + h_);
             }
             return;
@@ -194,7 +197,7 @@ private:
             Straight(p3, p0);
             if (dimensioned) {
                 Horizontal(p0, p1, c.y - h_);
-                if (CW != 0) Vertical(p1, p2, heightLine);
+                if (CW != 0 && heightDimensioned) Vertical(p1, p2, heightLine);
             }
             return;
         }

@@ -151,6 +151,23 @@ TEST_F(SlabSectionTest, EachCavityShapeIsDrawnAndDimensioned) {
     }
 }
 
+// Cavities are alike and level: their height is dimensioned once, on the line right of the slab,
+// whatever their shape (each cavity drew it there again, one text over the other).
+TEST_F(SlabSectionTest, TheCavitiesHeightIsDimensionedOnce) {
+    for (const char* type : {"竖直圆端形", "水平圆端形", "多边形"}) {
+        SCOPED_TRACE(type);
+        EraseNamedGroup("S");
+        SlabDimensions slab = DemoMiddleSlab();  // two cavities 32 x 16, 40 apart
+        slab.CavityType = type;
+        slab.CavityTopWidth = slab.CavityTopHeight = slab.CavityBotWidth = slab.CavityBotHeight = 4;
+        slab.DrawMiddleSlabSection("S", g_DrawingParameters);
+        int heights = 0;
+        for (const DrawnDimension& d : GroupDimensions("S"))
+            heights += std::fabs(d.rotation - M_PI / 2) < 1e-12 && std::fabs(d.line.x - (99 + 2 * h)) < 1e-9;
+        EXPECT_EQ(heights, 1);
+    }
+}
+
 // The polygon's chamfers, and its two dimensions, which only the middle slab's section carries.
 TEST_F(SlabSectionTest, ThePolygonCavityIsDimensionedInTheMiddleSlabOnly) {
     SlabDimensions middle = DemoMiddleSlab();
