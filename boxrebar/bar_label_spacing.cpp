@@ -13,6 +13,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "draw/plane_geometry.h"
 #include "draw/polyline_points.h"
 #include "draw/text_rectangle.h"
 #include "platform/db/polyline.h"
@@ -130,13 +131,6 @@ struct Segment {
     AcGePoint3d p, q;
 };
 
-double Cross(AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-bool SegmentsCross(const Segment& s, const Segment& t) {
-    const double d1 = Cross(t.p, t.q, s.p), d2 = Cross(t.p, t.q, s.q), d3 = Cross(s.p, s.q, t.p), d4 = Cross(s.p, s.q, t.q);
-    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
-}
-
 // What a led-out label keeps clear of in its detail: the texts that are no label's and the lines.
 struct DetailContent {
     std::vector<TextRectangle> texts;
@@ -216,7 +210,8 @@ bool LeadOut(Label& l, std::vector<Label>& labels, const DetailContent& detail, 
             if (std::any_of(detail.lines.begin(), detail.lines.end(),
                             [&](const Segment& s) { return SegmentMeetsTextRectangle(s.p, s.q, own, margin); }))
                 continue;
-            if (std::any_of(leaders.begin(), leaders.end(), [&](const Segment& s) { return SegmentsCross(s, leader); }))
+            if (std::any_of(leaders.begin(), leaders.end(),
+                            [&](const Segment& s) { return SegmentsCross(s.p, s.q, leader.p, leader.q); }))
                 continue;
             t->transformBy(AcGeMatrix3d::translation(at - was));
             const std::string layer = t->layer();

@@ -9,6 +9,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/number_text.h"
+#include "draw/plane_geometry.h"
 #include "draw/point_in_polygon.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
@@ -26,12 +27,6 @@ constexpr const char* kTendonNotes =
     "\n2.预应力钢束长度采用钢束空间真实长度。"
     "\n3.预应力钢束立面大样标注值为相对梁底的高差。"
     "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。";
-
-double DistanceToSegment(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
 
 double DistanceToOutline(AcGePoint3d p, const BoxPointList& outline) {
     double d = 1e300;

@@ -5,6 +5,7 @@
 // whole, the arc between its angles, the points in order along the line.
 #include "draw/plane_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -264,6 +265,26 @@ int IsPointOnSegment(AcGePoint3d a, AcGePoint3d b, AcGePoint3d p) {
     if (!inRange) return 0;
     // Absolute tolerance on the cross product: it widens with the segment's length.
     return std::fabs(px * by - py * bx) <= 1e-6 ? 1 : 0;
+}
+
+bool SegmentsCross(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
+    auto side = [](AcGePoint3d o, AcGePoint3d p, AcGePoint3d q) {
+        return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+    };
+    auto opposite = [](double s, double t) { return (s < 0 && t > 0) || (s > 0 && t < 0); };
+    return opposite(side(c, d, a), side(c, d, b)) && opposite(side(a, b, c), side(a, b, d));
+}
+
+double DistanceToSegment(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double SegmentDistance(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
+    if (SegmentsCross(a, b, c, d)) return 0;
+    return std::min({DistanceToSegment(c, a, b), DistanceToSegment(d, a, b), DistanceToSegment(a, c, d),
+                     DistanceToSegment(b, c, d)});
 }
 
 int IntersectLineCircle(AcGePoint3d a, AcGePoint3d b, AcGePoint3d centre, double r, AcGePoint3d* out1,

@@ -62,6 +62,12 @@ int IntersectLines(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d, A
 // Foot of p on the infinite line ab, with p's z; 0 when a and b coincide.
 int PerpendicularFoot(AcGePoint3d a, AcGePoint3d b, AcGePoint3d p, AcGePoint3d* out);
 int IsPointOnSegment(AcGePoint3d a, AcGePoint3d b, AcGePoint3d p);
+// Whether the segments ab and cd cross at a point inside both (a touch or a common line is no crossing).
+bool SegmentsCross(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d);
+// The distance from p to the segment ab (to a when a and b coincide).
+double DistanceToSegment(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b);
+// The distance between the segments ab and cd, 0 where they cross.
+double SegmentDistance(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d);
 // The line ab extended against the whole circle; the points come in order along a -> b, and a
 // touching line gives its one point in both outputs. They lie at the circle's z.
 int IntersectLineCircle(AcGePoint3d a, AcGePoint3d b, AcGePoint3d centre, double r, AcGePoint3d* out1,

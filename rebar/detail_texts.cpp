@@ -78,15 +78,6 @@ DetailRoom ReadDetailRoom(const char* group) {
     return room;
 }
 
-// Whether the segments p - q and r - s cross at a point inside both.
-bool SegmentsCross(AcGePoint3d p, AcGePoint3d q, AcGePoint3d r, AcGePoint3d s) {
-    auto side = [](AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    const double d1 = side(r, s, p), d2 = side(r, s, q), d3 = side(p, q, r), d4 = side(p, q, s);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
 // The length text of a segment, rotated to read along it, beside it on the left: half a symbol
 // plus h off the segment. A short segment beside a long one (a hook's leg, a bent bar's end, a
 // stirrup's two legs) puts its text where another's stands, or beyond another segment of the bar

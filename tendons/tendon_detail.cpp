@@ -62,21 +62,6 @@ std::vector<BendEnd> BendEnds(const AcDbPolyline& line) {
     return ends;
 }
 
-// The distance between the segments ab and cd of the plane (0 where they cross).
-double SegmentDistance(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
-    auto side = [](AcGePoint3d p, AcGePoint3d q, AcGePoint3d r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    auto opposite = [](double s, double t) { return (s < 0 && t > 0) || (s > 0 && t < 0); };
-    if (opposite(side(a, b, c), side(a, b, d)) && opposite(side(c, d, a), side(c, d, b))) return 0;
-    auto toSegment = [](AcGePoint3d p, AcGePoint3d q, AcGePoint3d r) {
-        const double dx = q.x - p.x, dy = q.y - p.y, l2 = dx * dx + dy * dy;
-        const double t = l2 > 0 ? std::clamp(((r.x - p.x) * dx + (r.y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(p.x + t * dx - r.x, p.y + t * dy - r.y);
-    };
-    return std::min({toSegment(a, b, c), toSegment(a, b, d), toSegment(c, d, a), toSegment(c, d, b)});
-}
-
 // A bend mark: a bend's end, the way its line runs from there and its text.
 struct PlacedBendMark {
     AcGePoint3d at;
