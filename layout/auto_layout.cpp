@@ -195,8 +195,9 @@ void autoDrawBridgeLayout() {
     // their strokes end half a text height over those texts when the design line leaves too little
     // room under them.
     double top = Y + 800, textTop = 0;
-    if (SpanDimensionTextTop(project, supports, &textTop))
-        top = std::max(top, textTop + 0.5 * AnnotationTextHeight() + CutMarkStroke(context.parameters));
+    if (SpanDimensionTextTop(context.parameters, project, supports, &textTop))
+        top = std::max(top, textTop + 0.5 * AnnotationTextHeight(context.parameters) +
+                                CutMarkStroke(context.parameters));
 
     std::vector<PierTypeNames> piers;
     for (const SubstructureRow& row : supports) piers.push_back(TypesOf(row));

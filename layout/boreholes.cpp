@@ -107,8 +107,8 @@ StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, d
 // The labels listed under the borehole's note, one a line two text heights apart from three under
 // the shoulder: centred under the note when that is clear of the supports and what they write,
 // else beside the one nearest the note that leaves room.
-void DrawStrataList(const std::vector<CString>& labels, AcGePoint3d elbow, double noteMiddle, double th, double S,
-                    const SupportRoom& room, const CString& group) {
+void DrawStrataList(const DrawingParameters& dp, const std::vector<CString>& labels, AcGePoint3d elbow,
+                    double noteMiddle, double th, double S, const SupportRoom& room, const CString& group) {
     if (labels.empty()) return;
     double width = 0;
     for (const CString& label : labels) width = std::max(width, TextWidth(label, th));
@@ -126,8 +126,8 @@ void DrawStrataList(const std::vector<CString>& labels, AcGePoint3d elbow, doubl
             found = true;
         }
     for (std::size_t i = 0; i < labels.size(); ++i)
-        AddText(AcGePoint3d(best, elbow.y - th * (3 + 2 * static_cast<double>(i)), 0), labels[i], AnnotationTextStyle(),
-                group, -1, -1, -1, -1);
+        AddText(AcGePoint3d(best, elbow.y - th * (3 + 2 * static_cast<double>(i)), 0), labels[i],
+                AnnotationTextStyle(dp), group, -1, -1, -1, -1);
 }
 
 // One borehole; false when a base point could not be stored (the drawer then stops). A single
@@ -140,7 +140,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
     EraseNamedGroup(holeGroup);
     EraseNamedGroup(strataGroup);
     SetCurrentLayer("地质");
-    const double w = dp.SymbolScale, th = AnnotationTextHeight();
+    const double w = dp.SymbolScale, th = AnnotationTextHeight(dp);
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const double x = hole.DrillStake * 100 + cs.SECSX;
     double lowest = strata.front()->StratumElev;
@@ -167,7 +167,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         CString whole, elevation;
         elevation.Format("%.3f", s->StratumElev);
         whole.Format("%s %s", static_cast<LPCTSTR>(elevation), static_cast<LPCTSTR>(s->StratumName));
-        const StratumLabel label = PlaceStratumLabel(whole, elevation, x, w, th, g_DrawingParameters.SymbolScale, room);
+        const StratumLabel label = PlaceStratumLabel(whole, elevation, x, w, th, dp.SymbolScale, room);
         const double y = s->StratumElev * 100 + cs.SECSY;
         const CString& text = label.whole ? whole : elevation;
         if (label.left)
@@ -178,7 +178,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
     }
     // The note's shoulder runs left of the column, as long as its longer text (drafting/leader_note).
     const double shoulder = 0.7 * std::max(hole.DrillNumber.GetLength(), stake.GetLength()) * th;
-    DrawStrataList(listed, elbow, x - shoulder / 2, th, g_DrawingParameters.SymbolScale, room, holeGroup);
+    DrawStrataList(dp, listed, elbow, x - shoulder / 2, th, dp.SymbolScale, room, holeGroup);
     if (!storeBasePoints) return true;
     return SaveGroupBasePoint(db, strataGroup, base, kLayoutStateTable) && SaveGroupBasePoint(db, "Drill_V", base, kLayoutStateTable);
 }
@@ -195,7 +195,7 @@ int DrawBoreholes(CDaoDatabase* db, const DrawingParameters& dp) {
         return 0;
     if (holes.empty()) acutPrintf("\n钻孔资料表中没有钻孔。");
     const double w = dp.SymbolScale;
-    const SupportRoom room = SupportsToClear(db, AnnotationTextHeight());
+    const SupportRoom room = SupportsToClear(db, AnnotationTextHeight(dp));
     for (const BoreholeRow& hole : holes) {
         if (hole.StratumNum < 1) continue;
         const std::vector<const StratumRow*> taken = StrataOf(hole, strata);
@@ -237,9 +237,8 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number, const DrawingParamet
         acutPrintf("\n钻孔%s没有地层描述或地面高程，未绘制。", static_cast<LPCTSTR>(number));
         return 0;
     }
-    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, SupportsToClear(db, AnnotationTextHeight()), false)
-               ? 1
-               : 0;
+    const SupportRoom room = SupportsToClear(db, AnnotationTextHeight(dp));
+    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, room, false) ? 1 : 0;
 }
 
 void Drill() {

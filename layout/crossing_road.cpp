@@ -48,10 +48,11 @@ AcGePoint3d DrawLeader(AcGePoint3d from, double L, const char* group) {
 }
 
 // The label in the notes style at its own height and width factor; its position.
-AcGePoint3d DrawLabel(AcGePoint3d knee, double L, const CString& label, const char* group) {
-    const double th = AnnotationTextHeight();
+AcGePoint3d DrawLabel(const DrawingParameters& dp, AcGePoint3d knee, double L, const CString& label,
+                      const char* group) {
+    const double th = AnnotationTextHeight(dp);
     const AcGePoint3d at(knee.x + L * 0.5, knee.y + th * 0.5, 0);
-    AddText(at, label, AnnotationTextStyle(), group, th, 0, -1, 0);
+    AddText(at, label, AnnotationTextStyle(dp), group, th, 0, -1, 0);
     return at;
 }
 
@@ -86,7 +87,7 @@ int DrawCrossingRoad(CDaoDatabase* db, const DrawingParameters& dp) {
                         AcGePoint3d(edge.at.x + L * std::cos(phi - ge::kPiShort), edge.at.y + L * std::sin(phi - ge::kPiShort), 0),
                         "Crossway_H", 0);
     }
-    DrawLabel(DrawLeader(centre.at, L, "Crossway_H"), L, label, "Crossway_H");
+    DrawLabel(dp, DrawLeader(centre.at, L, "Crossway_H"), L, label, "Crossway_H");
     if (!SaveGroupBasePoint(db, "Crossway_H", edges[0].at, kLayoutStateTable)) return 0;
 
     if (!onGround) {
@@ -95,7 +96,7 @@ int DrawCrossingRoad(CDaoDatabase* db, const DrawingParameters& dp) {
     }
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const AcGePoint3d knee = DrawLeader(AcGePoint3d(s * 100 + cs.SECSX, ground * 100 + cs.SECSY, 0), L, "Crossway_V");
-    return SaveGroupBasePoint(db, "Crossway_V", DrawLabel(knee, L, label, "Crossway_V"), kLayoutStateTable);
+    return SaveGroupBasePoint(db, "Crossway_V", DrawLabel(dp, knee, L, label, "Crossway_V"), kLayoutStateTable);
 }
 
 void CrossWay() {

@@ -47,9 +47,12 @@ void DrawLayoutElevationMarks(const DrawingContext& context) {
     DrawPierMarksAndSpans(context.project, db, context.parameters);
 }
 
-double SpanDimensionLineY(double highestDesignY) { return highestDesignY + 2 * AnnotationTextHeight(); }
+double SpanDimensionLineY(const DrawingParameters& dp, double highestDesignY) {
+    return highestDesignY + 2 * AnnotationTextHeight(dp);
+}
 
-bool SpanDimensionTextTop(CDaoDatabase* db, const std::vector<SubstructureRow>& supports, double* y) {
+bool SpanDimensionTextTop(const DrawingParameters& dp, CDaoDatabase* db, const std::vector<SubstructureRow>& supports,
+                          double* y) {
     if (supports.empty()) return false;
     double highest = 0;
     for (const SubstructureRow& s : supports) {
@@ -58,7 +61,7 @@ bool SpanDimensionTextTop(CDaoDatabase* db, const std::vector<SubstructureRow>& 
         if (&s == &supports.front() || design > highest) highest = design;
     }
     // The texts stand half a text height over their line and are a text height high.
-    *y = SpanDimensionLineY(ElevationPoint(0, highest).y) + 1.5 * AnnotationTextHeight();
+    *y = SpanDimensionLineY(dp, ElevationPoint(0, highest).y) + 1.5 * AnnotationTextHeight(dp);
     return true;
 }
 
@@ -97,7 +100,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
         return 0;
     }
 
-    const double w = dp.SymbolScale, th = AnnotationTextHeight();
+    const double w = dp.SymbolScale, th = AnnotationTextHeight(dp);
     const char* noteStyle = dp.NoteTextStyle;
     const int n = static_cast<int>(levels.size());
     for (int i = 0; i < n; ++i) {
@@ -121,7 +124,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
     for (const SupportLevels& l : levels)
         if (l.design > highest->design) highest = &l;
     AcGePoint3d line = ElevationPoint(highest->stake, highest->design);
-    line.y = SpanDimensionLineY(line.y);
+    line.y = SpanDimensionLineY(dp, line.y);
     for (int i = 0; i + 1 < n; ++i) {
         CString group;
         group.Format("SpanLength_%d_V", i);

@@ -15,9 +15,10 @@ void DrawLayoutElevationMarks(const DrawingContext& context);
 // support has no design or ground elevation (nothing is drawn then).
 int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const DrawingParameters& dp);
 
-// The y of the span-dimension line: two text heights over the highest support's design elevation
-// (its y in the elevation).
-double SpanDimensionLineY(double highestDesignY);
+// The y of the span-dimension line: two notes text heights (of the parameters given) over the highest
+// support's design elevation (its y in the elevation).
+double SpanDimensionLineY(const DrawingParameters& dp, double highestDesignY);
 // The top of the span-dimension texts over the supports given; false when one of them has no
 // design elevation.
-bool SpanDimensionTextTop(CDaoDatabase* db, const std::vector<SubstructureRow>& supports, double* y);
+bool SpanDimensionTextTop(const DrawingParameters& dp, CDaoDatabase* db, const std::vector<SubstructureRow>& supports,
+                          double* y);

@@ -137,7 +137,7 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
     const double end = std::min(stretch.end, d.ground.back().Stake);
     auto clamp = [&](double s) { return s < start ? start : s > end ? end : s; };
 
-    TableDrawer t(AnnotationTextHeight(), basePoint.y, dp);
+    TableDrawer t(AnnotationTextHeight(dp), basePoint.y, dp);
     const double h = t.h, r = t.r, y = t.y, H = 12 * h;
     const double xs = X(start), x0 = xs - H, W = (end - start) * 100 + H;
 

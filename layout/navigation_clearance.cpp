@@ -50,7 +50,7 @@ AcGePoint3d LevelTextBesideFrame(double f, double g, double along, int bytes, do
 
 int DrawNavigationClearance(CDaoDatabase* db, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
-    const double th = AnnotationTextHeight(), w = dp.SymbolScale;
+    const double th = AnnotationTextHeight(dp), w = dp.SymbolScale;
     std::vector<HydrologyRow> rows;
     if (!ReportRowRead(ReadAllRows(db, rows), kReadFailure)) return 0;
     EraseNamedGroup(kGroup);

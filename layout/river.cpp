@@ -93,14 +93,14 @@ bool BankLinesFit(const GeneralInfoRow& info, double S) {
 
 // The arrow pointing up from M with "流向" along its left side, then both turned about M to the
 // flow. Its first point, left of M, is the river's base point.
-AcGePoint3d DrawFlowArrow(const RoutePoint& M, double flow, double S) {
+AcGePoint3d DrawFlowArrow(const DrawingParameters& dp, const RoutePoint& M, double flow, double S) {
     const double x = M.at.x, y = M.at.y;
     MarkLastEntity(g_EntityMarker);
     const AcGePoint3d arrow[7] = {{x - 2 * S, y, 0},     {x - 2 * S, y + 6 * S, 0}, {x - 4 * S, y + 6 * S, 0},
                                   {x, y + 8 * S, 0},     {x + 4 * S, y + 6 * S, 0}, {x + 2 * S, y + 6 * S, 0},
                                   {x + 2 * S, y, 0}};
     AddClosedPolyline(arrow, 7, kGroup, -1);
-    AddText(AcGePoint3d(x - 3 * S, y + 3 * S, 0), "流向", AnnotationTextStyle(), kGroup, AnnotationTextHeight(),
+    AddText(AcGePoint3d(x - 3 * S, y + 3 * S, 0), "流向", AnnotationTextStyle(dp), kGroup, AnnotationTextHeight(dp),
             ge::kHalfPiShort, -1, 0);
     ads_name set;
     SelectNewEntities(set);
@@ -150,7 +150,7 @@ int DrawRiverPlan(CDaoDatabase* db, const DrawingParameters& dp) {
         for (int i = 0; i < 4; ++i)
             DrawBank(onRoute[i], flow, info.LeftBridgeWidth, info.RightBridgeWidth, i == 0 ? 1 : i == 2 ? -1 : 0,
                      dp.SymbolScale);
-    const AcGePoint3d base = DrawFlowArrow(middle, flow, dp.SymbolScale);
+    const AcGePoint3d base = DrawFlowArrow(dp, middle, flow, dp.SymbolScale);
     return SaveGroupBasePoint(db, kGroup, base, kLayoutStateTable);
 }
 

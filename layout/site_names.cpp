@@ -78,7 +78,7 @@ int DrawSiteNames(CDaoDatabase* db, const DrawingParameters& dp) {
     double h1 = 0, h2 = 0;
     if (DesignElevationAtStake(db, s1, &h1) != 1 || DesignElevationAtStake(db, s2, &h2) != 1) return 0;
 
-    const double th = AnnotationTextHeight();
+    const double th = AnnotationTextHeight(dp);
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
     const AcGePoint3d a((s1 - 20) * 100 + cs.SECSX, (h1 + 2) * 100 + cs.SECSY, 0);
     const AcGePoint3d b((s2 + 20) * 100 + cs.SECSX, (h2 + 2) * 100 + cs.SECSY, 0);

@@ -31,7 +31,7 @@ const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 
 int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
-    const double th = AnnotationTextHeight(), w = dp.SymbolScale;
+    const double th = AnnotationTextHeight(dp), w = dp.SymbolScale;
     HydrologyRow row;
     if (!ReportRowRead(ReadFirstRow(project, row), kReadFailure)) return 0;
     if (row.SW == 0 && row.LW == 0) {
