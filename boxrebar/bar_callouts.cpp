@@ -126,7 +126,7 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawBoxRebarCallout(const char* mark, AcGePo
     // 1 right, 2 up, 3 left, 4 down: the leader's end Q and the circle's centre one h beyond it.
     static const double kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     if (direction < 1 || direction > 4) return AcDbObjectId();
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const double dx = kSteps[direction - 1][0], dy = kSteps[direction - 1][1];
     const AcGePoint3d P(bar.x, bar.y, 0);
     const AcGePoint3d Q(P.x + dx * length, P.y + dy * length, 0);
@@ -140,7 +140,7 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawBoxRebarCallout(const char* mark, AcGePo
 AcDbObjectId CBoxGirderRebarDrawer::DrawRebarLeader(const char* mark, std::vector<AcGePoint3d> bars,
                                                     const AcDbEntity* guide, const char* group) {
     if (bars.empty() || !guide) return AcDbObjectId();
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     AcGePoint3d J;
     if (bars.front().distanceTo(bars.back()) < 1e-9) {
         // A lone bar makes no row: it is led square to the guide, carried on.

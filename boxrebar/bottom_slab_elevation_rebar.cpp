@@ -28,7 +28,7 @@
 void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group) {
     if (cornerPoints.size() < 4 || Spans.empty()) return;
     SetCurrentLayer("钢筋");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const BoxRebarTable& t = RebarTable;
     AcGePoint3d TL = cornerPoints[0], BL = cornerPoints[0], BR = cornerPoints[0];
     for (const AcGePoint3d& p : cornerPoints) {
@@ -193,7 +193,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationDims(BoxPointList lowerRow, B
                                                         const BoxPointList& cornerPoints, const char* group) {
     if (cornerPoints.empty()) return;
     ScopedCurrentLayer keepLayer("标注");
-    const double h = AnnotationTextHeight(), s = RebarTable.BottomTransSpacing;
+    const double h = AnnotationTextHeight(Style), s = RebarTable.BottomTransSpacing;
     double xmin = cornerPoints[0].x, xmax = xmin, ymin = cornerPoints[0].y, ymax = ymin;
     for (const AcGePoint3d& p : cornerPoints) {
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);

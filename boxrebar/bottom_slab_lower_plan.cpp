@@ -53,7 +53,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLin
     if (Spans.empty() || !designLine) return;
     const BoxRebarTable& t = RebarTable;
     const BoxSectionRecord &first = Spans.front(), &last = Spans.back();
-    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()};
+    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)};
     const double e = pb.e, h = pb.h;
     const CString type = first.TransectType;
     const int n = std::max(first.BoxNumber, 1);

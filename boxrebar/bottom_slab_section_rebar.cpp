@@ -172,7 +172,7 @@ bool UpperBarLine(const BoxPointList& C, double x, double cU, bool clamp, ViewLi
 void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || SectionOutline.size() < 12) return;
-    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight()};
+    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style)};
     const BoxRebarTable& t = RebarTable;
     s.LowerTransverse();
     const int cells = static_cast<int>(CellOutlines.size());
@@ -291,7 +291,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
 void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const char* group) {
     if (SectionOutline.size() < 12) return;
     ScopedCurrentLayer keepLayer("标注");
-    const double h = AnnotationTextHeight(), s = RebarTable.BottomLongMainSpacing;
+    const double h = AnnotationTextHeight(Style), s = RebarTable.BottomLongMainSpacing;
     double minX = SectionOutline[0].x, minY = SectionOutline[0].y;
     for (const AcGePoint3d& p : SectionOutline) minX = std::min(minX, p.x), minY = std::min(minY, p.y);
     const double y0 = minY - 3.5 * h;

@@ -203,8 +203,9 @@ void CBoxGirderRebarDrawer::DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLin
     acutPrintf("\n 正在绘制箱梁底板上层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
-    UpperPlanFrame f(PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()},
-                     RebarTable, widths, section, stakes);
+    UpperPlanFrame f(
+        PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)},
+        RebarTable, widths, section, stakes);
     if (!BuildUpperFrame(f)) return;
     ConstructionBars(f);
     HaunchBars(f);

@@ -54,10 +54,10 @@ void CBoxGirderRebarDrawer::DrawBoxRebarSchedule(bool stackedMarks) {
     std::string notes = "4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n"
                         "6.横向钢筋端头中心距混凝土表面2cm。";
     if (stackedMarks) notes += "\n7.骨架大样中上下并列的编号依次为左起各腹板钢筋。";
-    DrawRebarDetailsAndTables(notes.c_str(), Style.SymbolScale);
+    DrawRebarDetailsAndTables(Style, notes.c_str());
 }
 
-void DrawRebarDetailsAndTables(const char* sheetNotes, double symbolScale) {
+void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheetNotes) {
     ScopedCurrentLayer keepLayer("钢筋");
     SetLayerState(kDetailShapeLayer, true, false, false);
     const std::vector<RebarBar> stored = ReadAllRebarBars();
@@ -68,7 +68,7 @@ void DrawRebarDetailsAndTables(const char* sheetNotes, double symbolScale) {
         acutPrintf("\n请选择%s号钢筋大样的放置位置:", bar.number.c_str());
         const double width = GetRebarOuterDiameter(bar.diameter, static_cast<int>(bar.kind)) * 0.1;
         const CString group = "STEEL_" + CString(bar.number.c_str()) + "_STYLEOBJECT";
-        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width, symbolScale);
+        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width, style.SymbolScale);
         if (!jig.m_valid) continue;  // the jig has said that the reference is missing
         EraseNamedGroup(group);
         if (!jig.AppendRebarDetailAt(bar.shape)) break;
@@ -89,7 +89,7 @@ void DrawRebarDetailsAndTables(const char* sheetNotes, double symbolScale) {
         for (const CString& item : materials.items) cells.Add(item);
         for (const CString& quantity : materials.quantities) cells.Add(quantity);
         AcGePoint3d far;
-        TableTextPosition(2, columns, 6, AnnotationTextHeight(), corner, &far);
+        TableTextPosition(2, columns, 6, AnnotationTextHeight(style), corner, &far);
         const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
         const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
         const std::vector<int> rowWeights(2, 1), columnWeights(static_cast<std::size_t>(columns), 1);

@@ -211,8 +211,8 @@ bool SameBar(const StoredBar& p, const StoredBar& q) {
 void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
     // The slab drawings call their letter-led bars "N…"; the web's detail labels always do.
     NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&WebDetailMarkIds, true}});
-    const bool severalWebs = SettleStackedWebMarks(StackedWebMarkIds, AnnotationTextHeight());
-    SetBarLabelsApart(SkeletonLabels(WebDetailMarkIds, StackedWebMarkIds), AnnotationTextHeight());
+    const bool severalWebs = SettleStackedWebMarks(StackedWebMarkIds, AnnotationTextHeight(Style));
+    SetBarLabelsApart(SkeletonLabels(WebDetailMarkIds, StackedWebMarkIds), AnnotationTextHeight(Style));
     DrawBoxRebarSchedule(severalWebs);
 }
 

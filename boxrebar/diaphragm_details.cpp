@@ -164,7 +164,7 @@ void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
 }
 
 void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const std::vector<AcGePoint3d>& P = ElevationDims.outline;
     double middle = 0;
     for (const AcGePoint3d& p : P) middle += p.x / static_cast<double>(P.size());
@@ -194,13 +194,12 @@ void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
 
 void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {
     NumberRebarDetails({{&MarkTextIds, true}, {&SkeletonBarIds, true}});
-    SetBarLabelsApart(SkeletonMarks, AnnotationTextHeight());
+    SetBarLabelsApart(SkeletonMarks, AnnotationTextHeight(Style));
     DrawDiaphragmRebarSchedule();
 }
 
 void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule() {
-    DrawRebarDetailsAndTables("4.侧面保护层厚度为箍筋中心至混凝土表面的距离。\n"
-                              "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。",
-                              Style.SymbolScale);
+    DrawRebarDetailsAndTables(Style, "4.侧面保护层厚度为箍筋中心至混凝土表面的距离。\n"
+                                     "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。");
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }

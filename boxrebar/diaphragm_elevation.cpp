@@ -91,7 +91,7 @@ int CDiaphragmRebarDrawer::DrawDiaphragmElevation() {
     const CString group = ViewGroupName("_V");
     EraseNamedGroup(group);
     if (!GetPointOrOrigin(&ElevationBasePoint, "\n请定位横隔梁立面图左下角定位点:", true)) return 0;
-    const double h = AnnotationTextHeight(), s = std::sin(SkewAngle);
+    const double h = AnnotationTextHeight(Style), s = std::sin(SkewAngle);
     SetCurrentLayer("结构");
     BuildDiaphragmElevationOutline(*this, ElevationBasePoint, &ElevationOutline);
     const std::vector<AcGePoint3d>& P = ElevationOutline;
@@ -113,7 +113,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
     ScopedCurrentLayer keep("钢筋");
     const std::vector<AcGePoint3d> P = ElevationOutline;
     const std::size_t n = P.size();
-    const double h = AnnotationTextHeight(), s = std::sin(SkewAngle), H = BoxHeight, S = Rebar.StirrupSpacing;
+    const double h = AnnotationTextHeight(Style), s = std::sin(SkewAngle), H = BoxHeight, S = Rebar.StirrupSpacing;
     const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
     const double dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
     const double dTT = BarOuterDiameter(TopTransverseBarKind, TopTransverseBarDiameter);
@@ -351,7 +351,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
     for (const AcGePoint3d& bar : bars) DrawArrowText(*P, bar, "", group);
     double out = 0;
     AngleOfPoints(bars.front(), *P, &out);
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     AcGePoint3d centre;
     PolarPoint(*P, out, h, &centre);
     // Zones lying closer than a circle's size (a thin cantilever tip over its haunch) would put
@@ -381,7 +381,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
                                                        const std::vector<AcGePoint3d>& P, const char* group) {
     ScopedCurrentLayer keep("标注");
     const std::size_t n = P.size();
-    const double h = AnnotationTextHeight(), s = std::sin(SkewAngle);
+    const double h = AnnotationTextHeight(Style), s = std::sin(SkewAngle);
     double minX = P[0].x, maxX = P[0].x, minY = P[0].y, maxY = P[0].y;
     for (const AcGePoint3d& p : P) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);

@@ -63,7 +63,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
     const std::vector<AcGePoint3d>& P = SectionOutline;
     const std::size_t n = P.size();
     const bool grooved = n == 6;
-    const double h = AnnotationTextHeight(), H = BoxHeight;
+    const double h = AnnotationTextHeight(Style), H = BoxHeight;
     const double dTop = BarOuterDiameter(Rebar.SkeletonTopBarKind, Rebar.SkeletonTopBarDiameter);
     const double dBot = BarOuterDiameter(Rebar.SkeletonBottomBarKind, Rebar.SkeletonBottomBarDiameter);
     const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
@@ -281,7 +281,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
     ScopedCurrentLayer keep("标注");
     const std::vector<AcGePoint3d>& P = SectionOutline;
     const std::size_t n = P.size();
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     double xmin = P[0].x, xmax = P[0].x, ymin = P[0].y, ymax = P[0].y;
     for (const AcGePoint3d& p : P) {
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);

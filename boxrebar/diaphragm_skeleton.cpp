@@ -130,7 +130,7 @@ std::optional<AcGePoint3d> OnTop(double x, double y, double height, const Diaphr
 }  // namespace
 
 void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* group) {
-    const double h = AnnotationTextHeight(), H = BoxHeight, s = std::sin(SkewAngle);
+    const double h = AnnotationTextHeight(Style), H = BoxHeight, s = std::sin(SkewAngle);
     std::vector<AcGePoint3d> P = ElevationOutline;
     const std::size_t n = P.size();
     if (n < 11) return;

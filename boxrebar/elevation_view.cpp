@@ -107,7 +107,7 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
 int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone) {
     ScopedCurrentLayer keepLayer;
     ElevationDrawing d;
-    d.h = AnnotationTextHeight();
+    d.h = AnnotationTextHeight(Style);
     d.remarkStyle = Style.RemarkTextStyle;
     d.group.Format("Box_%d_%d_V", FirstSpan, LastSpan);
     EraseNamedGroup(d.group);

@@ -77,7 +77,7 @@ bool DrawCombinationGroup(CBoxGirderRebarDrawer& d, const CombinationData& c, co
     SetCurrentLayer("注释");
     CString title;
     title.Format("%s组合(%d组)", group.number.c_str(), static_cast<int>(group.count));
-    AddText(DetailPoint(P.x - 4.2 * h, P.y), title, AnnotationTextStyle(), comGroup, h, 0, -1, -1);
+    AddText(DetailPoint(P.x - 4.2 * h, P.y), title, AnnotationTextStyle(d.Style), comGroup, h, 0, -1, -1);
 
     const bool lapRibbed = IsRibbedBar(c.lapKind);
     const int last = static_cast<int>(pieces[0].size()) - 1;
@@ -102,8 +102,8 @@ bool DrawCombinationGroup(CBoxGirderRebarDrawer& d, const CombinationData& c, co
         piece.lengths = {mean, pieces[1][k], pieces[2][k]};
         const std::string number = RegisterRebarDetail(group.number, piece, a, b, cc, true);
         SetCurrentLayer("注释");
-        d.RebarMarkIds.append(
-            AddText(DetailPoint(x + mean / 2, y + h), number.c_str(), AnnotationTextStyle(), comGroup, h, 0, -1, -1));
+        d.RebarMarkIds.append(AddText(DetailPoint(x + mean / 2, y + h), number.c_str(), AnnotationTextStyle(d.Style),
+                                      comGroup, h, 0, -1, -1));
         x += mean - lap;
     }
     return true;
@@ -208,7 +208,7 @@ void FamilyDetails(const std::vector<SlabDetailMark>& marks, AcGePoint3d P, cons
 
 // Both slabs: the combination groups from P downwards, 10 h apart, then the families' details.
 static void DrawSlabBarDetails(CBoxGirderRebarDrawer& d, bool top, const char* group) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(d.Style);
     SetLayerState(kDetailLayer, true, false, false);
     AcGePoint3d P;
     GetPointOrOrigin(&P, "\n请定位纵向组合钢筋基点:", true);

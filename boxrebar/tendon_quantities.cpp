@@ -80,7 +80,8 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
             acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", Tendons[i].Number,
                        static_cast<LPCTSTR>(BoxSectionName(span, position)));
         AddRebarDot(centre, r, group, -1);
-        AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(), group, 1.4 * r, -1, -1, -1);
+        AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(Style), group, 1.4 * r, -1, -1,
+                -1);
     }
 }
 
@@ -91,7 +92,7 @@ void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {
     EraseNamedGroup("Table_1");
     AcGePoint3d corner;
     if (!GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true)) return;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const int rows = static_cast<int>(Tendons.size()) + 1;
     AcGePoint3d far;
     TableTextPosition(rows, kColumns, 4, h, corner, &far);

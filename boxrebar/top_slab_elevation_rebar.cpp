@@ -32,7 +32,7 @@ using Points = std::vector<AcGePoint3d>;
 void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group) {
     if (cornerPoints.size() < 4 || Spans.empty()) return;
     SetCurrentLayer("钢筋");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const BoxRebarTable& t = RebarTable;
     AcGePoint3d TL = cornerPoints[0], TR = cornerPoints[0];
     for (const AcGePoint3d& p : cornerPoints) {
@@ -204,7 +204,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationDims(BoxPointList upperRow, BoxP
                                                      const BoxPointList& cornerPoints, const char* group) {
     if (cornerPoints.empty()) return;
     ScopedCurrentLayer keepLayer("标注");
-    const double h = AnnotationTextHeight(), s = RebarTable.TopTransSpacing, g = RebarTable.GrooveWidth;
+    const double h = AnnotationTextHeight(Style), s = RebarTable.TopTransSpacing, g = RebarTable.GrooveWidth;
     double xmin = cornerPoints[0].x, xmax = xmin, ymin = cornerPoints[0].y, ymax = ymin;
     for (const AcGePoint3d& p : cornerPoints) {
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);

@@ -261,8 +261,9 @@ void CBoxGirderRebarDrawer::DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, 
     acutPrintf("\n 正在绘制箱梁顶板下层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
-    LowerPlanFrame f{PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()},
-                     RebarTable, widths, section};
+    LowerPlanFrame f{
+        PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)},
+        RebarTable, widths, section};
     if (!BuildFrame(f)) return;
     CantileverBars(f);
     ConstructionBars(f);

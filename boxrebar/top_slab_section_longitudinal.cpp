@@ -283,7 +283,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPoin
                                                    const char* group) {
     if (SectionOutline.empty()) return;
     ScopedCurrentLayer keepLayer("标注");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     double minX = SectionOutline[0].x, maxX = minX, minY = SectionOutline[0].y, maxY = minY;
     for (const AcGePoint3d& p : SectionOutline) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);

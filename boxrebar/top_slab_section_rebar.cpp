@@ -278,7 +278,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const char* group, bool isFi
                      group,
                      isFirst,
                      position,
-                     AnnotationTextHeight(),
+                     AnnotationTextHeight(Style),
                      SectionOutline,
                      CellOutlines,
                      std::max(first.BoxNumber, 1),

@@ -68,7 +68,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
     if (Spans.empty() || !designLine) return;
     const BoxRebarTable& t = RebarTable;
     const BoxSectionRecord &first = Spans.front(), &last = Spans.back();
-    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()};
+    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)};
     const double e = pb.e, h = pb.h;
     const double W0 = first.Section[0].TopWidth, WL = last.Section[0].TopWidth;
     const double a0 = first.PierAngleStart, aL = last.PierAngleEnd;

@@ -196,7 +196,7 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     const int n = static_cast<int>(p.size());
     if (n < 12) return;
     ScopedCurrentLayer scope("标注");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const SectionMargins m = SectionMarginsOf(Mode);
     Frame f = ExtentOf(p);
     f.xL -= m.side * h;
@@ -254,7 +254,7 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
 void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const BoxPointList& inner, const char* group) {
     if (outer.empty()) return;
     ScopedCurrentLayer scope("标注");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     Frame f = ExtentOf(outer);
     f.xL -= 2.5 * h;
     f.xR += 2.5 * h;
@@ -297,7 +297,7 @@ void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const 
 void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& firstPoints,
                                           const BoxPointList& secondPoints, int layer, const char* group, int withTitle) {
     ScopedCurrentLayer scope("标注");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     // The first list is dimensioned on its side of smaller x, the second on its side of larger x.
     const ViewRoom room = ReadViewRoom(group);
     for (int list = 0; list < 2; ++list) {

@@ -53,7 +53,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
     SetCurrentLayer("钢筋");
     const BoxRebarTable& t = RebarTable;
     const ElevationCorners k = CornersOfPoints(outline);
-    const double D0 = k.UL.y - k.LL.y, h = AnnotationTextHeight();
+    const double D0 = k.UL.y - k.LL.y, h = AnnotationTextHeight(Style);
     DrawWebElevationDetail(outline, group, 0, 0);
 
     const double dTop = BarOuterDiameter(t.TopUpperLongMainKind, static_cast<double>(t.TopUpperLongMainDia));
@@ -195,7 +195,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDims(const std::vector<SpanStirrupPo
                                                  const BoxPointList& outline, const char* group) {
     ScopedCurrentLayer keep("标注");
     if (outline.empty()) return;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     double minX = outline[0].x, maxX = minX, maxY = outline[0].y;
     for (const AcGePoint3d& p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
     DimensionRow row(maxY + 2.5 * h, AcGePoint3d(minX - 5.5 * h, maxY + 4.5 * h, 0), Style.DimTextStyle,

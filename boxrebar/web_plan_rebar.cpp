@@ -105,7 +105,7 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
     const BoxRebarTable& t = RebarTable;
     const std::size_t n = Spans.size();
     const BoxSectionRecord &first = Spans.front(), &last = Spans.back();
-    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight()};
+    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)};
     const double h = pb.h, A = AxisOffset, cb = t.BottomLowerCover, cover = t.WebSideCover;
     const bool multiCell = first.TransectType == "单箱多室";
     const int N = multiCell ? first.BoxNumber + 1 : 2 * first.BoxNumber;

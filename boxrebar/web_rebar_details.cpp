@@ -64,7 +64,7 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, c
     const BoxSectionRecord& r0 = Spans.front();
     const std::size_t n = Spans.size();
     const int webs = r0.TransectType == "单箱多室" ? r0.BoxNumber + 1 : 2 * r0.BoxNumber;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     SetLayerState(kWebDetailLayer, true, false, false);
     SetCurrentLayer(kWebDetailLayer);
     const double x0 = PlanBasePoint.x, y0 = PlanBasePoint.y - 2 * (20 * h + r0.Section[0].BottomWidth);

@@ -116,7 +116,7 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
     Webs.faceMoves.push_back(!moved.empty());
     // A face without side bars gets no callout.
     if (row.empty()) return;
-    const AcDbObjectId id = DrawRebarCallout(row, mark, 2 * AnnotationTextHeight(), -side, -side, group);
+    const AcDbObjectId id = DrawRebarCallout(row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
     KeepCallout(id);
 }
 
@@ -167,7 +167,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
     const BoxSectionDims &mid = r0.Section[0], &sup = r0.Section[1];
     const BoxPointList& O = SectionOutline;
     const std::size_t n = O.size();
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const double Dt = BarOuterDiameter(t.TopUpperLongMainKind, static_cast<double>(t.TopUpperLongMainDia));
     const double Db = BarOuterDiameter(t.BottomLowerLongMainKind, static_cast<double>(t.BottomLowerLongMainDia));
     const double Ds = BarOuterDiameter(t.WebStirrupKind, static_cast<double>(t.WebStirrupDia));
@@ -401,7 +401,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
 void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
     ScopedCurrentLayer keep("标注");
     if (SectionOutline.empty() || SectionBoxes.empty()) return;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const int count = RebarTable.WebSkeletonCount;
     const double spacing = RebarTable.WebSideDistSpacing;
     double xmin = SectionOutline[0].x, xmax = xmin, ymin = SectionOutline[0].y, ymax = ymin;

@@ -54,7 +54,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     const BoxRebarTable& t = RebarTable;
     const BoxSectionRecord& r0 = Spans.front();
     const ElevationCorners k = CornersOfPoints(points);
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const int webs = r0.TransectType == "单箱多室" ? r0.BoxNumber + 1 : 2 * r0.BoxNumber;
     const double dTop = BarOuterDiameter(t.TopUpperLongMainKind, static_cast<double>(t.TopUpperLongMainDia));
     const double dBot = BarOuterDiameter(t.BottomLowerLongMainKind, static_cast<double>(t.BottomLowerLongMainDia));
@@ -317,7 +317,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
 void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline, const SectionFaces& section,
                                                     const char* group) {
     if (section.boxes.empty() || outline.empty()) return;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(Style);
     const ElevationCorners k = CornersOfPoints(outline);
     const double depth = k.UL.y - k.LL.y;
     CString detailGroup;

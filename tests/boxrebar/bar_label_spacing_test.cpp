@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(BarLabelSpacing, MarksOfBarsCloserThanAMarkIsHighAreWrittenOnceOrSlidAlongTheirBars) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     ASSERT_GT(h, 0);
     const double r = 0.75 * h;  // a leg's rise at 45°: shorter than a mark is high
     struct Case {
@@ -114,7 +114,7 @@ TEST_F(BarLabelSpacing, MarksOfBarsCloserThanAMarkIsHighAreWrittenOnceOrSlidAlon
 
 // A mark with the further webs' marks stacked under it moves as one: the rows keep their spacing.
 TEST_F(BarLabelSpacing, AStackMovesWhole) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     const double r = 0.75 * h;
     std::vector<AcDbObjectId> stack = Draw({h / 3, 0, h / 3 + r, r, "N5"});
     stack.push_back(Draw({h / 3 + 1.77 * h, -1.77 * h, h / 3 + 1.77 * h + r, -1.77 * h + r, "N6"}).front());
@@ -133,7 +133,7 @@ TEST_F(BarLabelSpacing, AStackMovesWhole) {
 // Marks of bars whose legs are known: a mark slides no further than its leg's ends, and where no spot
 // along it is clear it is written level on a leader from its leg, clear of the detail's lines.
 TEST_F(BarLabelSpacing, MarksWithNoRoomAlongTheirLegsAreLedOutClearOfTheDetail) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     ASSERT_GT(h, 0);
     const char* group = "detail";
     struct Case {

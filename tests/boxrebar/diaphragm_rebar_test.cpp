@@ -427,7 +427,7 @@ TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupSh
     for (int k = 0; k < d->MarkTextIds.length(); ++k)
         if (Opened<AcDbText> t(d->MarkTextIds[k]); t) circles[t->textString()] = t->alignmentPoint();
     ASSERT_TRUE(circles.count("1d"));
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(d->Style);
     for (std::size_t i = 1; i < shapes.size(); ++i) {
         const std::string mark = "1" + IncrementMarkSuffix("d", 6 * static_cast<int>(i));
         SCOPED_TRACE(mark);

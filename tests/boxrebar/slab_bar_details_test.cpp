@@ -191,7 +191,7 @@ protected:
     void SetUp() override {
         BoxRebarTest::SetUp();
         for (const char* layer : {"Travenna", "钢筋", "注释", "点划线"}) CreateLayer(layer, "Continuous", 1);
-        h_ = AnnotationTextHeight();
+        h_ = AnnotationTextHeight(g_DrawingParameters);
     }
     // A continuous girder of the spans' lengths (cm) from stake 100, one cell.
     std::unique_ptr<CBoxGirderRebarDrawer> Girder(const std::vector<double>& spans) {

@@ -260,7 +260,7 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         EXPECT_EQ(c.severalNumbers, bentBars > 1);
         // No stack shows a number twice; its rows stand 1.5 heights apart under the bar.
         bool stacked = false;
-        const double h = AnnotationTextHeight();
+        const double h = AnnotationTextHeight(d.Style);
         for (const std::vector<AcDbObjectId>& stack : d.StackedWebMarkIds) {
             std::vector<AcGePoint3d> at;
             std::set<std::string> numbers;
