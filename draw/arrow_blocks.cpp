@@ -59,10 +59,10 @@ void CreateLeaderBlock() {
                           AcGePoint3d(0, 0, 0));
 }
 
-void InsertArrowSymbol(AcGePoint3d at, double rotationDegrees) {
+void InsertArrowSymbol(const DrawingParameters& style, AcGePoint3d at, double rotationDegrees) {
     ScopedCurrentLayer layer("标注");
     ScopedCmdEcho quiet;
-    double s = 2 * g_DrawingParameters.SymbolScale;
+    double s = 2 * style.SymbolScale;
     ads_point p = {at.x, at.y, at.z};
     acedCommand(RTSTR, "INSERT", RTSTR, "CAD_ARROW", RTPOINT, p, RTREAL, s, RTREAL, s, RTREAL, rotationDegrees,
                 RTNONE);

@@ -5,12 +5,13 @@
 #include "platform/ge/point.h"
 
 class AcDbEntity;
+struct DrawingParameters;
 
 // 1 after creating the block with that origin holding the entity (a new one, in no database);
 // 0 when a block of that name exists (the entity is then deleted) or the block cannot be made.
 int CreateBlockFromEntity(AcDbEntity* entity, const char* name, AcGePoint3d origin);
 void CreateArrowBlock();
 void CreateLeaderBlock();
-// Inserts "CAD_ARROW" at the point on layer 标注, 2 x the symbol scale in x and y, rotated by the
-// angle in degrees.
-void InsertArrowSymbol(AcGePoint3d at, double rotationDegrees);
+// Inserts "CAD_ARROW" at the point on layer 标注, 2 x the style's symbol scale in x and y, rotated by
+// the angle in degrees.
+void InsertArrowSymbol(const DrawingParameters& style, AcGePoint3d at, double rotationDegrees);

@@ -18,6 +18,7 @@
 #include "platform/ed/selection.h"
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "rebar/polyline_geometry.h"
 #include "rebartools/label_jigs.h"
@@ -165,8 +166,8 @@ void LabelDotsOnCurve(const AcGePoint3d* centres, int count, int number) {
     DrawStar(points, DragLabelCentre(points, text.c_str()), text.c_str());
 }
 
-void LabelLinearBarsParallel(AcGePoint3d S, AcGePoint3d T, AcGePoint3dArray crossings, const char* text,
-                             const char* group) {
+void LabelLinearBarsParallel(const DrawingParameters& style, AcGePoint3d S, AcGePoint3d T,
+                             AcGePoint3dArray crossings, const char* text, const char* group) {
     ScopedCurrentLayer layer("标注");
     std::vector<AcGePoint3d> distinct;
     for (const AcGePoint3d& c : crossings) {
@@ -178,7 +179,7 @@ void LabelLinearBarsParallel(AcGePoint3d S, AcGePoint3d T, AcGePoint3dArray cros
     const double a = Angle(S, T);
     // Drawn first so that the arrowheads sit over the label line's ends.
     DrawLabelLineAndCircle(distinct, S, T, text, group);
-    for (const AcGePoint3d& c : distinct) InsertArrowSymbol(c, a * kDegreesPerRadian + 180.0);
+    for (const AcGePoint3d& c : distinct) InsertArrowSymbol(style, c, a * kDegreesPerRadian + 180.0);
 }
 
 void LB_DP() {
@@ -232,6 +233,7 @@ void LB_DC() {
 }
 
 void LB_SG() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 单根钢筋标注");
     ads_name picked;
     AcGePoint3d P;
@@ -248,10 +250,11 @@ void LB_SG() {
     const double a = Angle(P, c);
     AddLinePolyline(P, Polar(P, a, P.distanceTo(c) - LabelRadius()), nullptr, -1);
     DrawLabelCircle(c, typed, nullptr);
-    InsertArrowSymbol(P, a * kDegreesPerRadian + 180.0);
+    InsertArrowSymbol(context.parameters, P, a * kDegreesPerRadian + 180.0);
 }
 
 void LB_LP() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 直线钢筋平行标注");
     ads_name set;
     std::string text;
@@ -280,5 +283,5 @@ void LB_LP() {
             IntersectLineWithPolyline(S, T, id, crossings);
     }
     acedSSFree(set);
-    LabelLinearBarsParallel(S, T, crossings, text.c_str(), nullptr);
+    LabelLinearBarsParallel(context.parameters, S, T, crossings, text.c_str(), nullptr);
 }

@@ -8,6 +8,8 @@
 #include "platform/ge/array.h"
 #include "platform/ge/point.h"
 
+struct DrawingParameters;
+
 // Extension lines from every centre (in the direction from the first centre towards E) to the label
 // line through E and L, the label line along them and the circle touching its end. Nothing for no
 // centre; one centre is for a single-bar label (a message). Grouped when the group is not null.
@@ -15,10 +17,11 @@ void LabelDotsParallel(const char* text, int count, const AcGePoint3d* centres, 
                        const char* group);
 // A star label of the number: the circle dragged into place, a leader from every centre to it.
 void LabelDotsOnCurve(const AcGePoint3d* centres, int count, int number);
-// The label line through S and T, an arrowhead at each distinct crossing, the circle at its end.
+// The label line through S and T, an arrowhead of the style's symbol scale at each distinct crossing,
+// the circle at its end.
 // Nothing without crossings.
-void LabelLinearBarsParallel(AcGePoint3d S, AcGePoint3d T, AcGePoint3dArray crossings, const char* text,
-                             const char* group);
+void LabelLinearBarsParallel(const DrawingParameters& style, AcGePoint3d S, AcGePoint3d T,
+                             AcGePoint3dArray crossings, const char* text, const char* group);
 
 void LB_DP();
 void LB_DS();

@@ -200,8 +200,11 @@ TEST_F(EditorServices, ArrowSymbolIsInsertedOnTheDimensionLayer) {
     CreateLayer("结构", "CONTINUOUS", 7);
     SetCurrentLayer("结构");
     CreateArrowBlock();
-    g_DrawingParameters.SymbolScale = 10;
-    InsertArrowSymbol(AcGePoint3d(50, 60, 0), 90);
+    // Sized by the parameters handed, not the drawing's.
+    DrawingParameters style = g_DrawingParameters;
+    style.SymbolScale = 10;
+    g_DrawingParameters.SymbolScale = 3;
+    InsertArrowSymbol(style, AcGePoint3d(50, 60, 0), 90);
     auto ids = ModelSpace();
     ASSERT_EQ(ids.size(), 1u);
     Opened<AcDbBlockReference> ref(ids[0]);

@@ -89,7 +89,7 @@ protected:
                            "2^16", "中文_5号", "DM_1");
         b.CreateRotated();
         b.CreateDiametric(AcGePoint3d(250, 500, 0), 80, 0.7, 10);
-        InsertArrowSymbol(AcGePoint3d(500, 0, 0), 45);
+        InsertArrowSymbol(g_DrawingParameters, AcGePoint3d(500, 0, 0), 45);
     }
 
     void WriteRecords() {
