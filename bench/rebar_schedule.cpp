@@ -53,7 +53,7 @@ double BestSchedule(int bars) {
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
         const double t0 = now();
-        DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+        DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
         const double t = now() - t0;
         if (t < best) best = t;
     }
@@ -64,13 +64,13 @@ double BestSchedule(int bars) {
 double BestTableOk(int bars) {
     AcDbDatabase drawing;
     FreshDrawing(drawing, bars);
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     std::vector<RebarTableRow> rows = RebarTableRowsOf(ReadAllRebarBars());
     double best = 1e9;
     for (int round = 0; round < 3; ++round) {
         rows[0].count = std::to_string(round + 10);  // an edit, as the dialog would save it
         const double t0 = now();
-        SaveRebarTableRows(rows, true, false);
+        SaveRebarTableRows(g_DrawingParameters, rows, true, false);
         const double t = now() - t0;
         if (t < best) best = t;
     }

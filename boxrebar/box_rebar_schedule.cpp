@@ -77,7 +77,7 @@ void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheet
 
     // The schedule and the material table from the one list of the numbered bars: the table adds up
     // the weights the schedule prints, diameter mark by mark in the order the schedule lists them.
-    DrawRebarSchedule(origin, "钢筋明细表", bars);
+    DrawRebarSchedule(style, origin, "钢筋明细表", bars);
 
     EraseNamedGroup("Table2");
     AcGePoint3d corner;
@@ -93,8 +93,8 @@ void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheet
         const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
         const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
         const std::vector<int> rowWeights(2, 1), columnWeights(static_cast<std::size_t>(columns), 1);
-        DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, rowWeights.data(), columnWeights.data(), &cells,
-                                "材料数量表", "Table2");
+        DrawWeightedTableInRect(style, topLeft, bottomRight, 2, columns, rowWeights.data(), columnWeights.data(),
+                                &cells, "材料数量表", "Table2");
     }
     CString notes = "附注:\n1.图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。\n"
                     "2.钢筋单根长为下料长度，已扣弯曲调整值。\n3.大样所示弯钩及搭接长度均已计入单根长。\n";

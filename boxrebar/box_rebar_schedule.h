@@ -7,5 +7,6 @@
 // summed by diameter mark in its order; rebar/bar_sheet.h) and the notes, all at the origin. The
 // notes say the units, that a bar's length is its cut length (the bends' deductions off, the hooks
 // and laps its detail shows in it) and then, from note 4 on, the sheet's own words on what its covers
-// are measured to. The details' segment lengths stand off their segments by the style's symbol scale.
+// are measured to. The details' segment lengths stand off their segments by the style's symbol scale;
+// the tables are drawn in the style.
 void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheetNotes);

@@ -442,5 +442,5 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
         dim(XY(bottom[i], minY - 4 * h), XY(bottom[i + 1], minY - 4 * h), XY(0, minY - 6 * h), nullptr, false);
     SetCurrentLayer("标题");
     const double H = TextStyleHeightOrDefault(Style.TitleTextStyle);
-    DrawViewTitle(XY((minX + maxX) / 2, maxY + 7 * h + 3 * H), "立面", group);
+    DrawViewTitle(Style, XY((minX + maxX) / 2, maxY + 7 * h + 3 * H), "立面", group);
 }

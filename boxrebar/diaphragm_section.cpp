@@ -350,5 +350,5 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
     sideChain(right, P[n - 1].y, P[n - 2].y, xmax + 2 * h, xmax + 4 * h);
     SetCurrentLayer("标题");
     const double ht = TextStyleHeightOrDefault(Style.TitleTextStyle);
-    DrawViewTitle(XY((xmin + xmax) / 2, ymax + 7 * h + 3 * ht), "横断面", group);
+    DrawViewTitle(Style, XY((xmin + xmax) / 2, ymax + 7 * h + 3 * ht), "横断面", group);
 }

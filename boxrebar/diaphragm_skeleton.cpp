@@ -427,6 +427,6 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
     if (marked) {
         SetCurrentLayer("标题");
         const double ht = TextStyleHeightOrDefault(Style.TitleTextStyle);
-        DrawViewTitle(XY(P[1].x, P[1].y + 2.5 * ht), mode == 1 ? "骨架A" : "骨架B", group);
+        DrawViewTitle(Style, XY(P[1].x, P[1].y + 2.5 * ht), mode == 1 ? "骨架A" : "骨架B", group);
     }
 }

@@ -101,7 +101,8 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
                                           t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1, width, style);
         if (i == 0) {
             const AcGePoint3d first = moved.front(), last = moved.back();
-            DrawViewTitle(AcGePoint3d((first.x + last.x) / 2, (first.y + last.y) / 2 + 16 * h, 0), view.title, group);
+            DrawViewTitle(style, AcGePoint3d((first.x + last.x) / 2, (first.y + last.y) / 2 + 16 * h, 0), view.title,
+                          group);
         }
     }
 }

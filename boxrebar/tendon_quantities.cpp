@@ -98,7 +98,7 @@ void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {
     TableTextPosition(rows, kColumns, 4, h, corner, &far);
     const AcGePoint3d upperLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
     const AcGePoint3d lowerRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
-    DrawUniformTableInRect(upperLeft, lowerRight, rows, kColumns, 2, rows, 1, 1, 1, &cells, "预应力钢束数量表",
+    DrawUniformTableInRect(Style, upperLeft, lowerRight, rows, kColumns, 2, rows, 1, 1, 1, &cells, "预应力钢束数量表",
                            "Table_1");
     DrawNotesBlock(kTendonNotes, "Note");
 }

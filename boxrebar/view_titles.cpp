@@ -57,10 +57,10 @@ BoxPointList SortedBy(BoxPointList points, double AcGePoint3d::*coordinate) {
     return points;
 }
 
-void Title(AcGePoint3d at, const char* title, const char* group) {
+void Title(const DrawingParameters& style, AcGePoint3d at, const char* title, const char* group) {
     if (!title || !*title) return;
     ScopedCurrentLayer scope("标题");
-    DrawViewTitle(at, title, group);
+    DrawViewTitle(style, at, title, group);
 }
 
 // Margins in h beyond a section's outline by the drawing's mode: sides, top, bottom.
@@ -248,7 +248,7 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     const CString text = BoxSectionName(span, position);
     if (text.IsEmpty()) return;
     const double hT = TextStyleHeightOrDefault(Style.TitleTextStyle);
-    Title(Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), text, group);
+    Title(Style, Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), text, group);
 }
 
 void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const BoxPointList& inner, const char* group) {
@@ -291,7 +291,7 @@ void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const 
     Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xR - 2 * h, ys.front().y), Pt(f.xR - 2 * h, ys.back().y), Pt(f.xR, f.yT), group);
 
     const double hT = TextStyleHeightOrDefault(Style.TitleTextStyle);
-    Title(Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), ElevationTitleOf(Mode), group);
+    Title(Style, Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), ElevationTitleOf(Mode), group);
 }
 
 void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& firstPoints,
@@ -340,5 +340,5 @@ void CBoxGirderRebarDrawer::DrawPlanTitle(AcDbPolyline* designLine, const BoxPoi
     const double across = Spans.empty() ? 0 : Spans.front().Section[0].TopWidth / 2 - AxisOffset;
     AcGePoint3d at;
     PolarPoint(Pt((L.x + R.x) / 2, T.y + 3 * hT), slope + kHalfPi, across, &at);
-    Title(at, PlanTitleOf(Mode, layer), group);
+    Title(Style, at, PlanTitleOf(Mode, layer), group);
 }

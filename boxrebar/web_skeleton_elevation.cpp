@@ -337,7 +337,7 @@ void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline,
         DrawWebElevationDetail(points, detailGroup, kind, 1, further);
         const ElevationCorners c = CornersOfPoints(points);
         ScopedCurrentLayer keep;
-        DrawViewTitle(AcGePoint3d((c.UL.x + c.UR.x) / 2, (c.UL.y + c.UR.y) / 2 + 7.5 * h, 0),
+        DrawViewTitle(Style, AcGePoint3d((c.UL.x + c.UR.x) / 2, (c.UL.y + c.UR.y) / 2 + 7.5 * h, 0),
                       kind == 1 ? "A骨架钢筋" : "B骨架钢筋", detailGroup);
     };
     int K = 1;

@@ -24,5 +24,5 @@ void DrawCageView(CapBeamRun& run, const CageType& type) {
     SetCurrentLayer("标题");
     CString title;
     title.Format("骨架%c", type.letter);
-    DrawViewTitle(XY(L / 2, 10 * h), title, g);
+    DrawViewTitle(run.style, XY(L / 2, 10 * h), title, g);
 }

@@ -52,7 +52,7 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
         LabelCapBeamDetail(bar, detail, context.parameters, h);
     };
     if (!PlaceDetails(list, place, label)) return;
-    DrawScheduleTable(texts, 0, list);
+    DrawScheduleTable(context.parameters, texts, 0, list);
     DrawMaterialTable(texts, 0, Materials(list, concreteVolume), context.parameters);
     int largest = 0;
     for (const RebarBar& bar : list) largest = std::max(largest, bar.diameter);

@@ -128,5 +128,5 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     DrawSectionMark(XY(first0 + span / 2, 3 * h), XY(first0 + span / 2, -H - 3 * h), "Ⅱ", kGroup);
     DrawSectionMark(XY(first0, 3 * h), XY(first0, -1.5 * H - 3 * h), "Ⅰ", kGroup);
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, blocks + 10 * h), "立面", kGroup);
+    DrawViewTitle(run.style, XY(L / 2, blocks + 10 * h), "立面", kGroup);
 }

@@ -123,7 +123,7 @@ void DrawCapBeamPlan(CapBeamRun& run) {
             }
     }
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, W / 2 + 10 * h + beyond), "平面", kPlan);
+    DrawViewTitle(run.style, XY(L / 2, W / 2 + 10 * h + beyond), "平面", kPlan);
 }
 
 namespace {
@@ -282,5 +282,5 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
         RecordStirrupTypes(run, top, r.TopStirrupDiameter, run.grade);
     }
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(W / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
+    DrawViewTitle(run.style, XY(W / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
 }

@@ -98,5 +98,5 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
                                            {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(B1 / 2, H2 + 10 * h), "立面", kInvtElevation);
+    DrawViewTitle(run.style, XY(B1 / 2, H2 + 10 * h), "立面", kInvtElevation);
 }

@@ -108,5 +108,5 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     }
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(xm, W / 2 + 10 * h + beyond), "平面", kInvtPlan);
+    DrawViewTitle(run.style, XY(xm, W / 2 + 10 * h + beyond), "平面", kInvtPlan);
 }

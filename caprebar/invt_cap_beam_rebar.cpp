@@ -30,7 +30,7 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
     const double height = c.row.H1 + c.row.H2;
     DrawCageElevation(c.beam, InvtCageViewFrame(c), {c.bent, c.shortBars}, height, height, run.h, g, run.cageNumbers, run.style);
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(c.row.B1 / 2, 10 * run.h), "骨架A", g);
+    DrawViewTitle(run.style, XY(c.row.B1 / 2, 10 * run.h), "骨架A", g);
 }
 
 void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {

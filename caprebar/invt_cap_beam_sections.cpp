@@ -241,5 +241,5 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     numbers.Draw();
     SetCurrentLayer("标题");
     // Over the dimensions.
-    DrawViewTitle(XY(W / 2, std::max(H2 + 10 * h, overall + 4 * h)), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
+    DrawViewTitle(run.style, XY(W / 2, std::max(H2 + 10 * h, overall + 4 * h)), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
 }

@@ -89,7 +89,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
 
     SetCurrentLayer("标题");
     const std::string title = std::string("骨架") + type.letter;
-    DrawViewTitle(XY(xA, 7 * h + higher), title.c_str(), g);
+    DrawViewTitle(run.style, XY(xA, 7 * h + higher), title.c_str(), g);
 }
 
 }  // namespace

@@ -108,5 +108,5 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
                                            {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(xA, 9 * h), "立面", kElevation);
+    DrawViewTitle(run.style, XY(xA, 9 * h), "立面", kElevation);
 }

@@ -160,7 +160,7 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run) {
     const double above = zones.Draw();
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(xP, 7 * h + above), "平面", kCapPlan);
+    DrawViewTitle(run.style, XY(xP, 7 * h + above), "平面", kCapPlan);
 }
 
 void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
@@ -260,5 +260,5 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
     RecordLoopsAndTies(run, section);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(C / 2, std::max(yT + 9 * h, boxTop + 3 * h)), "Ⅰ-Ⅰ", kCapSection);
+    DrawViewTitle(run.style, XY(C / 2, std::max(yT + 9 * h, boxTop + 3 * h)), "Ⅰ-Ⅰ", kCapSection);
 }

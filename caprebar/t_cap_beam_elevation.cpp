@@ -100,5 +100,5 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
                                            {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, 10 * h), "立面", kGroup);
+    DrawViewTitle(run.style, XY(L / 2, 10 * h), "立面", kGroup);
 }

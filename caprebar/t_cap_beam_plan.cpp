@@ -114,5 +114,5 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
         run.endZoneCallout.y -= 2 * h;
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, Bt / 2 + 10 * h + beyond), "平面", kPlan);
+    DrawViewTitle(run.style, XY(L / 2, Bt / 2 + 10 * h + beyond), "平面", kPlan);
 }

@@ -25,7 +25,7 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
     GetPointOrOrigin(&base, "\n请定位帽梁钢筋骨架基点:", true);
     DrawCageElevation(c.beam, TCageFrame(c), {c.bent, c.shortBars}, c.row.H, c.row.H, run.h, g, run.cageNumbers, run.style);
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(c.row.L / 2, 10 * run.h), "骨架A", g);
+    DrawViewTitle(run.style, XY(c.row.L / 2, 10 * run.h), "骨架A", g);
 }
 
 void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {

@@ -181,5 +181,5 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     if (run.bottomOtherNumber > 0) numbers.Add(XY(bottomBars.others.back(), -H + cb), {run.bottomOtherNumber});
     numbers.Draw();
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(Bt / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
+    DrawViewTitle(run.style, XY(Bt / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
 }

@@ -35,15 +35,14 @@ void VerticalLine(double x, double y1, double y2, const char* group) {
 
 // The frame shared by all drawers: caption, outline, the inner lines drawn by `grid`, the texts at
 // the centres that `centre` gives, then the records; the current layer is kept.
-void DrawTableFrame(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, const CStringArray& cells,
-                    const CString& caption, const char* group, const std::function<void()>& grid,
-                    const std::function<AcGePoint3d(int, int)>& centre) {
-    const DrawingParameters& dp = g_DrawingParameters;
+void DrawTableFrame(const DrawingParameters& dp, AcGePoint3d c1, AcGePoint3d c2, int rows, int cols,
+                    const CStringArray& cells, const CString& caption, const char* group,
+                    const std::function<void()>& grid, const std::function<AcGePoint3d(int, int)>& centre) {
     ScopedCurrentLayer kept;
     if (!caption.IsEmpty()) {
         SetCurrentLayer("标题");
         const double th = TextStyleHeightOrDefault(dp.TitleTextStyle);
-        DrawViewTitle(AcGePoint3d((c1.x + c2.x) / 2, c1.y + 2 * th, 0), caption, group);
+        DrawViewTitle(dp, AcGePoint3d((c1.x + c2.x) / 2, c1.y + 2 * th, 0), caption, group);
     }
     SetCurrentLayer("表格");
     const AcGePoint3d outline[4] = {c1, AcGePoint3d(c1.x, c2.y, 0), c2, AcGePoint3d(c2.x, c1.y, 0)};
@@ -70,8 +69,9 @@ std::vector<double> Prefix(const int* weights, int n) {
 
 }  // namespace
 
-void DrawWeightedTableInRect(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, const int* rowWeights,
-                             const int* colWeights, CStringArray* cells, CString caption, const char* group) {
+void DrawWeightedTableInRect(const DrawingParameters& style, AcGePoint3d c1, AcGePoint3d c2, int rows, int cols,
+                             const int* rowWeights, const int* colWeights, CStringArray* cells, CString caption,
+                             const char* group) {
     if (!CheckCells(rows, cols, cells)) return;
     if (!rowWeights || !colWeights) {
         Refuse();
@@ -90,15 +90,16 @@ void DrawWeightedTableInRect(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols,
     auto centre = [&](int r, int c) {
         return AcGePoint3d(c1.x + ux * (cs[c] + colWeights[c] / 2.0), c1.y - uy * (rs[r] + rowWeights[r] / 2.0), 0);
     };
-    DrawTableFrame(c1, c2, rows, cols, *cells, caption, group, grid, centre);
+    DrawTableFrame(style, c1, c2, rows, cols, *cells, caption, group, grid, centre);
 }
 
-void DrawTable(AcGePoint3d insertion, int rows, int cols, CStringArray* cells, CString caption, const char* group) {
+void DrawTable(const DrawingParameters& style, AcGePoint3d insertion, int rows, int cols, CStringArray* cells,
+               CString caption, const char* group) {
     if (rows < 1 || cols < 1 || !cells || cells->GetSize() != static_cast<long long>(rows) * cols) {
         Refuse();
         return;
     }
-    const double h = TextStyleHeightOrDefault(g_DrawingParameters.TableTextStyle);
+    const double h = TextStyleHeightOrDefault(style.TableTextStyle);
     std::vector<int> heights(rows, static_cast<int>(1.8 * h));
     std::vector<int> widths(cols);
     int totalWidth = 0, totalHeight = 0;
@@ -108,12 +109,13 @@ void DrawTable(AcGePoint3d insertion, int rows, int cols, CStringArray* cells, C
     }
     for (int height : heights) totalHeight += height;
     const AcGePoint3d corner2(insertion.x + totalWidth, insertion.y - totalHeight, insertion.z);
-    DrawWeightedTableInRect(insertion, corner2, rows, cols, heights.data(), widths.data(), cells, caption, group);
+    DrawWeightedTableInRect(style, insertion, corner2, rows, cols, heights.data(), widths.data(), cells, caption,
+                            group);
 }
 
-void DrawUniformTableInRect(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, int headerEnd, int blockEnd,
-                            int blockRows, int firstMerged, int lastMerged, CStringArray* cells, CString caption,
-                            const char* group) {
+void DrawUniformTableInRect(const DrawingParameters& style, AcGePoint3d c1, AcGePoint3d c2, int rows, int cols,
+                            int headerEnd, int blockEnd, int blockRows, int firstMerged, int lastMerged,
+                            CStringArray* cells, CString caption, const char* group) {
     if (!CheckCells(rows, cols, cells)) return;
     // Blocks of no rows would never advance.
     if (blockRows < 1) {
@@ -138,7 +140,7 @@ void DrawUniformTableInRect(AcGePoint3d c1, AcGePoint3d c2, int rows, int cols, 
         for (int k = 1; k <= cols - 1; ++k) VerticalLine(c1.x + k * ux, c1.y, c2.y, group);
     };
     auto centre = [&](int r, int c) { return AcGePoint3d(c1.x + (c + 0.5) * ux, c1.y - (r + 0.5) * uy, 0); };
-    DrawTableFrame(c1, c2, rows, cols, *cells, caption, group, grid, centre);
+    DrawTableFrame(style, c1, c2, rows, cols, *cells, caption, group, grid, centre);
 }
 
 void TableTextPosition(int row, int column, int columnUnit, double h, AcGePoint3d origin, AcGePoint3d* out) {

@@ -1,6 +1,7 @@
 // Tables drawn from a row-major list of cell texts (row 0 at the top, column 0 at the left): an
 // optional caption drawn as a view title, the frame, the inner lines and one centred text per
-// cell, all in the named group. The cell list ("XRECORD_INFO"/group) and the extent
+// cell, all in the named group, in the style handed: the caption in its TitleTextStyle, the frame
+// its ThickLineWidth wide, the cells in its TableTextStyle. The cell list ("XRECORD_INFO"/group) and the extent
 // ("XRECORD_INFO"/group + "_Ext") are kept in the drawing so the table can be read back and
 // redrawn; drawing again under the same name replaces both records.
 //
@@ -12,18 +13,22 @@
 #include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
 
-// Sized from the TableTextStyle height h: rows int(1.8 h) high, column j int((0.4 n + 2) h) wide
+struct DrawingParameters;
+
+// Sized from the style's TableTextStyle height h: rows int(1.8 h) high, column j int((0.4 n + 2) h) wide
 // with n the byte length of its text in row 0. Needs exactly rows x cols texts.
-void DrawTable(AcGePoint3d insertion, int rows, int cols, CStringArray* cells, CString caption, const char* group);
+void DrawTable(const DrawingParameters& style, AcGePoint3d insertion, int rows, int cols, CStringArray* cells,
+               CString caption, const char* group);
 // Row heights and column widths in proportion to the weights.
-void DrawWeightedTableInRect(AcGePoint3d corner1, AcGePoint3d corner2, int rows, int cols, const int* rowWeights,
-                             const int* colWeights, CStringArray* cells, CString caption, const char* group);
+void DrawWeightedTableInRect(const DrawingParameters& style, AcGePoint3d corner1, AcGePoint3d corner2, int rows,
+                             int cols, const int* rowWeights, const int* colWeights, CStringArray* cells,
+                             CString caption, const char* group);
 // Equal rows and columns. Rows 0 to headerEnd - 2 are the header; then blocks of blockRows rows,
 // while a block would start before row blockEnd - 1, in which the lines between the rows are left
 // out over the 1-based columns firstMerged to lastMerged.
-void DrawUniformTableInRect(AcGePoint3d corner1, AcGePoint3d corner2, int rows, int cols, int headerEnd,
-                            int blockEnd, int blockRows, int firstMerged, int lastMerged, CStringArray* cells,
-                            CString caption, const char* group);
+void DrawUniformTableInRect(const DrawingParameters& style, AcGePoint3d corner1, AcGePoint3d corner2, int rows,
+                            int cols, int headerEnd, int blockEnd, int blockRows, int firstMerged, int lastMerged,
+                            CStringArray* cells, CString caption, const char* group);
 
 // The position of the text in cell (row, column) of a text grid at origin: columns columnUnit × 1.5
 // text heights apart to the right, rows 2.5 text heights apart downwards (z kept).

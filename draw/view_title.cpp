@@ -26,8 +26,7 @@ double TextStyleHeightOrDefault(const char* style) {
     return db->textsize();
 }
 
-void DrawViewTitle(AcGePoint3d position, CString title, const char* group) {
-    const DrawingParameters& dp = g_DrawingParameters;
+void DrawViewTitle(const DrawingParameters& dp, AcGePoint3d position, CString title, const char* group) {
     ScopedCurrentLayer layer("标题");
 
     AddText(position, title, dp.TitleTextStyle, group, -1, -1, -1, -1);
@@ -41,8 +40,7 @@ void DrawViewTitle(AcGePoint3d position, CString title, const char* group) {
                     -1);
 }
 
-void DrawViewTitleOverView(AcGePoint3d position, CString title, const char* group) {
-    const DrawingParameters& dp = g_DrawingParameters;
+void DrawViewTitleOverView(const DrawingParameters& dp, AcGePoint3d position, CString title, const char* group) {
     AcDbExtents view;
     GetEntitiesExtents(&view, GroupEntityIds(group));
     if (!view.isEmpty()) {
@@ -51,5 +49,5 @@ void DrawViewTitleOverView(AcGePoint3d position, CString title, const char* grou
         const double lowest = view.maxPoint().y + 0.5 * h + h + 0.5 * dp.SymbolScale;
         if (position.y < lowest) position.y = lowest;
     }
-    DrawViewTitle(position, title, group);
+    DrawViewTitle(dp, position, title, group);
 }

@@ -49,9 +49,12 @@ RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar) {
             Format("%.1lf", Weight(bar))};
 }
 
-void DrawRebarSchedule(AcGePoint3d topLeft, CString title) { DrawRebarSchedule(topLeft, title, ReadAllRebarBars()); }
+void DrawRebarSchedule(const DrawingParameters& style, AcGePoint3d topLeft, CString title) {
+    DrawRebarSchedule(style, topLeft, title, ReadAllRebarBars());
+}
 
-void DrawRebarSchedule(AcGePoint3d topLeft, CString title, const std::vector<RebarBar>& bars) {
+void DrawRebarSchedule(const DrawingParameters& style, AcGePoint3d topLeft, CString title,
+                       const std::vector<RebarBar>& bars) {
     const std::vector<RebarScheduleRow> rows = ScheduleRows(bars);
     if (rows.empty()) {
         acutPrintf("\n数据库中没有钢筋大样记录！");
@@ -69,17 +72,17 @@ void DrawRebarSchedule(AcGePoint3d topLeft, CString title, const std::vector<Reb
     // The corner kept with the schedule: seven columns of six units at the notes height.
     AcGePoint3d corner;
     TableTextPosition(n + 1, kRebarScheduleColumns, 6, AnnotationTextHeight(), topLeft, &corner);
-    DrawTable(topLeft, n + 1, kRebarScheduleColumns, &cells, title, kScheduleGroup);
+    DrawTable(style, topLeft, n + 1, kRebarScheduleColumns, &cells, title, kScheduleGroup);
     WriteRebarTableCorner(topLeft, corner, n);
 }
 
-void RefreshRebarSchedule() {
+void RefreshRebarSchedule(const DrawingParameters& style) {
     AcGePoint3d topLeft, corner;
     int count = 0;
     if (!ReadRebarTableCorner(&topLeft, &corner, &count)) return;
     // A schedule that was never drawn, or was erased, is not brought back.
     if (!GroupExists(kScheduleGroup)) return;
-    DrawRebarSchedule(topLeft, "钢筋明细表");
+    DrawRebarSchedule(style, topLeft, "钢筋明细表");
     acutPrintf("\n 钢筋数量表已经更新!");
 }
 

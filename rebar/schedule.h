@@ -12,6 +12,8 @@
 #include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
 
+struct DrawingParameters;
+
 inline constexpr int kRebarScheduleColumns = 7;
 using RebarScheduleRow = std::array<std::string, kRebarScheduleColumns>;
 extern const RebarScheduleRow kRebarScheduleHeader;
@@ -25,16 +27,17 @@ std::vector<RebarBar> SortedByBarNumber(std::vector<RebarBar> bars);
 // weight "%.1lf" (kg). Only the first of the three lengths counts.
 RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar);
 
-// Draws the schedule of the bars (in the order of their numbers) with the title, its top-left corner
-// at topLeft, into the group "STEEL_TABLE" (the previous schedule goes), and records the corner and
-// the bar count. No bars draw nothing, say so and cancel what the host has pending (Ctrl+C): the
+// Draws the schedule of the bars (in the order of their numbers) with the title as a table in the
+// style handed, its top-left corner at topLeft, into the group "STEEL_TABLE" (the previous schedule
+// goes), and records the corner and the bar count. No bars draw nothing, say so and cancel what the host has pending (Ctrl+C): the
 // schedule that was there stays.
-void DrawRebarSchedule(AcGePoint3d topLeft, CString title, const std::vector<RebarBar>& bars);
+void DrawRebarSchedule(const DrawingParameters& style, AcGePoint3d topLeft, CString title,
+                       const std::vector<RebarBar>& bars);
 // The same of the store's bars.
-void DrawRebarSchedule(AcGePoint3d topLeft, CString title);
+void DrawRebarSchedule(const DrawingParameters& style, AcGePoint3d topLeft, CString title);
 // Redraws the schedule at its recorded corner, titled "钢筋明细表", when the drawing has one (its
 // record and its group); otherwise nothing.
-void RefreshRebarSchedule();
+void RefreshRebarSchedule(const DrawingParameters& style);
 
 // The schedule row of a cap-beam drawing that fills its own schedule: appends the number, "&%.0f"
 // (grade 2) or "^%.0f" of the diameter, the length "%.1f" (cm), the count, the total length "%.2f"

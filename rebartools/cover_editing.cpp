@@ -11,6 +11,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/ddx.h"
 #include "platform/win/main_window.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "project/host_commands.h"
 #include "project/module_resources.h"
@@ -138,7 +139,7 @@ void CRebarCoverEditDialog::OnOK() {
                 if (std::optional<RebarBar> stored = ReadRebarBar(m_number, &ordinal)) {
                     ComputeRebarLength(*stored, m_n, m_A.data());
                     WriteRebarBar(ordinal, *stored);
-                    RefreshRebarSchedule();
+                    RefreshRebarSchedule(CommandContext().parameters);
                 }
             }
             WriteRebarPlacementSetting(m_bar, m_number.c_str(), m_n, m_detailFlag, m_startReference, m_endReference,

@@ -7,6 +7,7 @@
 #include "platform/db/polyline.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "project/drawing_context.h"
 #include "rebar/schedule.h"
 #include "rebartools/bar_placement.h"
 #include "rebartools/steel_setting.h"
@@ -16,6 +17,7 @@ namespace {
 // One placement along k edges; detailStyle goes into the bar record, closable says whether the
 // edges may close round an outline (then no reference edges are asked).
 void PlaceEdgeBar(const char* message, int k, int detailStyle, bool closable) {
+    const DrawingContext context = CommandContext();
     acutPrintf("%s", message);
     ScopedCurrentLayer layer("钢筋");
     if (k < 1) return;
@@ -49,7 +51,7 @@ void PlaceEdgeBar(const char* message, int k, int detailStyle, bool closable) {
     if (dialog.m_detailPane) {
         RecordRebarBar(bar, n);
         WriteRebarDetailShape(bar.number.c_str(), points, setting.m_A.data());
-        RefreshRebarSchedule();
+        RefreshRebarSchedule(context.parameters);
     }
     if (OpenedObject<AcDbPolyline> polyline(setting.m_barId, AcDb::kForWrite); polyline)
         WriteRebarPlacementSetting(polyline.get(), bar.number.c_str(), points, dialog.m_detailPane ? 1 : 0,

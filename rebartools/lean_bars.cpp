@@ -113,7 +113,7 @@ void RecordPointBar(LeanStart& s, const CLeanBarJig& jig) {
     ComputeRebarLength(s.bar, count, jig.m_V.data());
     RecordRebarBar(s.bar, s.stored);
     WriteRebarDetailShape(s.bar.number.c_str(), count, jig.m_V.data());
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(s.style);
 }
 
 const AcGePoint3d kOrigin(0, 0, 0);
@@ -194,7 +194,7 @@ void LEAN_4() {
         RecordRebarBar(s.bar, s.stored);
         WriteRebarDetailReference(s.bar.number.c_str(), HandleText(jig.m_barId).c_str(), nullptr, nullptr);
     }
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(s.style);
 }
 
 void LEAN_5() {

@@ -151,7 +151,8 @@ bool LabelLeaderOf(const std::string& group, AcGePoint3d* p1, AcGePoint3d* p2, A
 
 }  // namespace
 
-void SaveRebarTableRows(const std::vector<RebarTableRow>& rows, bool refreshSchedule, bool refreshLabels) {
+void SaveRebarTableRows(const DrawingParameters& style, const std::vector<RebarTableRow>& rows, bool refreshSchedule,
+                        bool refreshLabels) {
     std::map<std::string, RebarBar> stored;
     for (RebarBar& bar : ReadAllRebarBars()) {
         RemoveRebarBar(bar.number);
@@ -165,7 +166,7 @@ void SaveRebarTableRows(const std::vector<RebarTableRow>& rows, bool refreshSche
         saved.push_back(RebarOfTableRow(row, old == stored.end() ? nullptr : &old->second));
         WriteRebarBar(ordinal++, saved.back());
     }
-    if (refreshSchedule) RefreshRebarSchedule();
+    if (refreshSchedule) RefreshRebarSchedule(style);
     if (!refreshLabels) return;
     // The labels that stand alone are drawn again where they are. A bar whose last label is the one
     // inside its detail block gets no second label over it: its detail is drawn again to show it.

@@ -7,6 +7,8 @@
 #include <vector>
 #include "rebar/bar.h"
 
+struct DrawingParameters;
+
 struct RebarTableRow {
     std::string number;    // as stored
     std::string kind;      // "光圆钢筋" or "螺纹钢筋"
@@ -35,5 +37,6 @@ std::string RebarTableProblem(const std::vector<RebarTableRow>& rows);
 // hooks and reduction kept; a varying bar's other lengths moved by the change of its length).
 RebarBar RebarOfTableRow(const RebarTableRow& row, const RebarBar* stored);
 // Replaces the store's bars by the rows' (ordinals from 1 in row order); then, when asked, redraws
-// the schedule and the detail labels of the bars that have one.
-void SaveRebarTableRows(const std::vector<RebarTableRow>& rows, bool refreshSchedule, bool refreshLabels);
+// the schedule (in the style handed) and the detail labels of the bars that have one.
+void SaveRebarTableRows(const DrawingParameters& style, const std::vector<RebarTableRow>& rows, bool refreshSchedule,
+                        bool refreshLabels);

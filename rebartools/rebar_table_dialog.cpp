@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/mfc/menu.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebartools/rebar_table.h"
@@ -51,12 +52,14 @@ std::string ListItems(int column, const std::string& text, int* selected) {
 }  // namespace
 
 void BASIS_MESSAGE() {
+    const DrawingContext context = CommandContext();
     ModuleResourceScope resources;
-    CRebarTableDialog dialog;
+    CRebarTableDialog dialog(context.parameters);
     dialog.DoModal();
 }
 
-CRebarTableDialog::CRebarTableDialog(CWnd* parent) : CDialog(1062, parent) {}
+CRebarTableDialog::CRebarTableDialog(const DrawingParameters& style, CWnd* parent)
+    : CDialog(1062, parent), m_style(style) {}
 
 void CRebarTableDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, 1180, m_grid);
@@ -186,7 +189,7 @@ void CRebarTableDialog::OnOK() {
         MessageBox(problem.c_str(), "Travenna", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    SaveRebarTableRows(rows, m_refreshSchedule != 0, m_refreshLabels != 0);
+    SaveRebarTableRows(m_style, rows, m_refreshSchedule != 0, m_refreshLabels != 0);
     m_modified = 0;
     EndDialog(IDOK);
 }

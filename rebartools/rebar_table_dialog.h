@@ -6,12 +6,14 @@
 #pragma once
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/vcf11.h"
+#include "project/drawing_parameters.h"
 
 void BASIS_MESSAGE();
 
 class CRebarTableDialog : public CDialog {
 public:
-    explicit CRebarTableDialog(CWnd* parent = nullptr);
+    // The schedule is redrawn in the style of the command that opened the dialog.
+    explicit CRebarTableDialog(const DrawingParameters& style, CWnd* parent = nullptr);
 
     int m_modified = 0;
     int m_refreshSchedule = 1;
@@ -40,6 +42,7 @@ protected:
 private:
     void ShowRowCount();
 
+    DrawingParameters m_style;
     CVCF11 m_grid;
     CSpinButtonCtrl m_spin;
     bool m_listShown = false;

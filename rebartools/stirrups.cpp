@@ -27,6 +27,7 @@
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
 #include "rebartools/bar_placement.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 
 namespace {
@@ -84,6 +85,7 @@ AcDbObjectId AddBarPolyline(const std::vector<AcGePoint3d>& points, const std::v
 }  // namespace
 
 void SIDE_RECT() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 布置矩形箍筋!");
     ScopedCurrentLayer layer("钢筋");
     std::optional<PointBar> bar1 = PickPointBar("\n 选择点钢筋1:");
@@ -119,10 +121,11 @@ void SIDE_RECT() {
     ComputeRebarLength(bar, 5, corners.data());
     RecordRebarBar(bar, n);
     WriteRebarDetailShape(bar.number.c_str(), 5, corners.data());
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(context.parameters);
 }
 
 void SIDE_CIRCLE() {
+    const DrawingContext context = CommandContext();
     ScopedCurrentLayer layer("钢筋");
     std::optional<PointBar> bars[3];
     const char* prompts[3] = {"\n 选择点钢筋1:", "\n 选择点钢筋2:", "\n 选择点钢筋3:"};
@@ -165,10 +168,11 @@ void SIDE_CIRCLE() {
     bar.endHook = kNoHook;
     RecordRebarBar(bar, n);
     WriteRebarDetailReference(bar.number.c_str(), HandleText(id).c_str(), nullptr, nullptr);
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(context.parameters);
 }
 
 void SIDE_HELIX() {
+    const DrawingContext context = CommandContext();
     ScopedCurrentLayer layer("钢筋");
     ads_point s, e;
     double D = 0, p = 0;
@@ -214,5 +218,5 @@ void SIDE_HELIX() {
     bar.lengths = {length, length, length};
     RecordRebarBar(bar, n);
     WriteRebarDetailReference(bar.number.c_str(), HandleText(id).c_str(), nullptr, nullptr);
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(context.parameters);
 }

@@ -6,11 +6,13 @@
 #include "platform/db/polyline.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "project/drawing_context.h"
 #include "rebar/cut_length.h"
 #include "rebar/schedule.h"
 #include "rebartools/bar_placement.h"
 
 void BAR_USER() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 用户自定义钢筋大样!");
     AcDbObject* picked = PickObject("\n选择自定义钢筋(必须为多义线):", AcDb::kForRead);
     if (!picked) return;
@@ -28,5 +30,5 @@ void BAR_USER() {
     ComputePolylineRebarLength(bar, polyline);
     RecordRebarBar(bar, n);
     WriteRebarDetailReference(bar.number.c_str(), HandleText(picked->objectId()).c_str(), nullptr, nullptr);
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(context.parameters);
 }

@@ -171,7 +171,7 @@ void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPl
     const ApproachSlabPlanResult plan = DrawApproachSlabRebarPlan(*row, layout, 0, context.parameters);
     const std::vector<RebarBar> bars = ApproachSlabBars(*row, layout, plan);
     if (!PlaceDetails(bars, place)) return;
-    DrawScheduleTable(kApproachSlabTexts, row->SlabNumber, bars);
+    DrawScheduleTable(context.parameters, kApproachSlabTexts, row->SlabNumber, bars);
     DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, Materials(bars, ApproachSlabConcrete(*row, plan)),
                       context.parameters);
     DrawNotes(MemberNotes(false).c_str());

@@ -78,7 +78,7 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
                      -2 * h);
     dimensions.Along({{XY(0, 0), XY(0, -T), nullptr}}, -4 * h);
 
-    DrawMemberViewTitle(XY(L / 2, 8 * h), "立面", group);
+    DrawMemberViewTitle(style, XY(L / 2, 8 * h), "立面", group);
 }
 
 namespace {
@@ -150,6 +150,6 @@ ApproachSlabPlanResult DrawApproachSlabRebarPlan(const ApproachSlabRebarRecord& 
 
     AcGePoint3d title;
     MidPoint(&title, p.V0, p.V2);
-    DrawMemberViewTitle(title + AcGeVector3d(0, 8 * h, 0), "平面", group);
+    DrawMemberViewTitle(style, title + AcGeVector3d(0, 8 * h, 0), "平面", group);
     return p.result;
 }

@@ -159,7 +159,7 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     DrawBackWallSection(*row, layout, context.parameters);
     const std::vector<RebarBar> bars = BackWallBars(*row, layout, AnnotationTextHeight(context.parameters));
     if (!PlaceDetails(bars, place)) return;
-    DrawScheduleTable(kBackWallTexts, row->N, bars);
+    DrawScheduleTable(context.parameters, kBackWallTexts, row->N, bars);
     DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);

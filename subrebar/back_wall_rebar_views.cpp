@@ -88,7 +88,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     dimensions.Along(down, right + 2 * h);
     dimensions.Along({{XY(w + L, top), XY(w + L, capTop - r.la), nullptr}}, right + 4 * h);
 
-    DrawMemberViewTitle(XY(w + L / 2, 8 * h), "立面", group);
+    DrawMemberViewTitle(style, XY(w + L / 2, 8 * h), "立面", group);
 }
 
 void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, const DrawingParameters& style) {
@@ -195,7 +195,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
     dimensions.Along({{end + r.t / s * back, end + (r.t + r.bp) / s * back, nullptr}, {end, end + r.t / s * back, nullptr}},
                      farthest + 4 * h);
 
-    DrawMemberViewTitle(XY(w + L / 2, 8 * h), "平面", group);
+    DrawMemberViewTitle(style, XY(w + L / 2, 8 * h), "平面", group);
 }
 
 void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, const DrawingParameters& style) {
@@ -287,5 +287,5 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     dimensions.Along({{XY(S.x + t, S.y), P5, nullptr}, {P5, P6, nullptr}, {P6, XY(P6.x, P7.y), nullptr}},
                      std::max(S.x + t + bp + 4 * h, sec.bar5Top.x + 6.5 * h));
 
-    DrawMemberViewTitle(XY(S.x + (bp + t) / 2, S.y + 8 * h), "侧面", group);
+    DrawMemberViewTitle(style, XY(S.x + (bp + t) / 2, S.y + 8 * h), "侧面", group);
 }

@@ -180,7 +180,7 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
     line(0.75 * D, top + 120, -0.75 * D, top + 120, -1);
     DrawBreakLine(at(0.75 * D, top), at(0.75 * D, top + 120), group);
     DrawBreakLine(at(-0.75 * D, top + 120), at(-0.75 * D, top), group);
-    DrawViewTitle(at(0, top + 120 + 6 * h), "立面", group);
+    DrawViewTitle(style, at(0, top + 120 + 6 * h), "立面", group);
 
     DimensionBuilder dimension;
     const double dimX = base.x - 0.75 * D - 2 * h;

@@ -41,7 +41,7 @@ void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double ma
 
     AcGePoint3d titleAt, dimLine;
     PolarPoint(centre, kHalfPi, 2 * h + 0.75 * D, &titleAt);
-    DrawViewTitle(titleAt, title, group);
+    DrawViewTitle(style, titleAt, title, group);
     PolarPoint(centre, -kHalfPi, 2 * h + D / 2, &dimLine);
     DimensionBuilder dimension;
     DimensionAcross(dimension, centre - AcGeVector3d(D / 2, 0, 0), centre + AcGeVector3d(D / 2, 0, 0), dimLine.y,

@@ -190,7 +190,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     DrawEarWallSideElevation(*row, layout, context.parameters);
     const std::vector<RebarBar> bars = EarWallBars(*row, layout);
     if (!PlaceDetails(bars, place)) return;
-    DrawScheduleTable(kEarWallTexts, row->N, bars);
+    DrawScheduleTable(context.parameters, kEarWallTexts, row->N, bars);
     DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);

@@ -85,7 +85,7 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
                       2 * h);
     dimensions.Across({{XY(0, 0), XY(tw, 0), nullptr}}, 4 * h);
 
-    DrawMemberViewTitle(XY(1.5 * tw, 8 * h), "立面", group);
+    DrawMemberViewTitle(style, XY(1.5 * tw, 8 * h), "立面", group);
 }
 
 void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const DrawingParameters& style) {
@@ -162,7 +162,7 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     ClearDimensions member(group, style.DimTextStyle);
     member.Along({{P6, P5, nullptr}}, std::max(P5.x, P6.x) + 3 * h);
 
-    DrawMemberViewTitle(XY(1.5 * tw, 8 * h), "平面", group);
+    DrawMemberViewTitle(style, XY(1.5 * tw, 8 * h), "平面", group);
 }
 
 void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& c, const DrawingParameters& style) {
@@ -258,5 +258,5 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     dimensions.Along({{XY(L, 0), XY(L, -r.H1), nullptr}, {XY(L, -r.H1), XY(L, -H), nullptr}}, L + 1.5 * la + 2 * h);
     dimensions.Across({{XY(L - b, -H), XY(L, -H), nullptr}}, -H - 2 * h);
 
-    DrawMemberViewTitle(XY(L / 2, 8 * h), "侧面", group);
+    DrawMemberViewTitle(style, XY(L / 2, 8 * h), "侧面", group);
 }

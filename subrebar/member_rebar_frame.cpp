@@ -32,9 +32,9 @@ std::string StartMemberView(const char* format, int number, const char* prompt) 
     return group;
 }
 
-void DrawMemberViewTitle(AcGePoint3d at, const char* title, const char* group) {
+void DrawMemberViewTitle(const DrawingParameters& style, AcGePoint3d at, const char* title, const char* group) {
     ScopedCurrentLayer layer("标题");
-    DrawViewTitle(at, title, group);
+    DrawViewTitle(style, at, title, group);
 }
 
 bool BadMemberValue(const CString& member, const char* column) {
@@ -85,16 +85,17 @@ AcGePoint3d StartScheduleTable(const MemberRebarTexts& texts, int number, CStrin
 
 }  // namespace
 
-void DrawScheduleTable(const MemberRebarTexts& texts, int number, const std::vector<RebarBar>& bars) {
+void DrawScheduleTable(const DrawingParameters& style, const MemberRebarTexts& texts, int number,
+                       const std::vector<RebarBar>& bars) {
     CString title;
     const AcGePoint3d corner = StartScheduleTable(texts, number, &title);
-    DrawRebarSchedule(corner, title, bars);
+    DrawRebarSchedule(style, corner, title, bars);
 }
 
-void DrawScheduleTable(const MemberRebarTexts& texts, int number) {
+void DrawScheduleTable(const DrawingParameters& style, const MemberRebarTexts& texts, int number) {
     CString title;
     const AcGePoint3d corner = StartScheduleTable(texts, number, &title);
-    DrawRebarSchedule(corner, title);
+    DrawRebarSchedule(style, corner, title);
 }
 
 RebarMaterials FoldRebarMaterials(const CStringArray& scheduleRows, double concreteVolume) {
@@ -144,7 +145,7 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
     const double h = TextStyleHeightOrDefault(tableTextStyle);
     std::vector<int> widths(columns), heights(2, static_cast<int>(1.8 * h));
     for (int j = 0; j < columns; ++j) widths[j] = static_cast<int>((0.4 * materials.items[j].GetLength() + 2) * h);
-    DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, heights.data(), widths.data(), &cells, title,
+    DrawWeightedTableInRect(style, topLeft, bottomRight, 2, columns, heights.data(), widths.data(), &cells, title,
                             group.c_str());
 }
 

@@ -71,7 +71,7 @@ inline constexpr double kMostBarsInARow = 100000;
 // the origin flag (so nothing is asked: every view is built at the origin); the group's name.
 std::string StartMemberView(const char* format, int number, const char* prompt);
 // The view's title on layer 标题, the layer before it current again.
-void DrawMemberViewTitle(AcGePoint3d at, const char* title, const char* group);
+void DrawMemberViewTitle(const DrawingParameters& style, AcGePoint3d at, const char* title, const char* group);
 
 // A point of a view's plane.
 inline AcGePoint3d XY(double x, double y) { return AcGePoint3d(x, y, 0); }
@@ -118,10 +118,11 @@ using RebarDetailPlacer = int (*)(AcGePoint3dArray& points, int number, int grad
 // The header row of a cap beam's own schedule rows.
 void StartScheduleRows(CStringArray& rows);
 
-// The schedule of the drawing's bars, titled with the member number.
-void DrawScheduleTable(const MemberRebarTexts& texts, int number, const std::vector<RebarBar>& bars);
+// The schedule of the drawing's bars in the style handed, titled with the member number.
+void DrawScheduleTable(const DrawingParameters& style, const MemberRebarTexts& texts, int number,
+                       const std::vector<RebarBar>& bars);
 // The same of every bar in the drawing's rebar store (the cap beams, whose bars pass through it).
-void DrawScheduleTable(const MemberRebarTexts& texts, int number);
+void DrawScheduleTable(const DrawingParameters& style, const MemberRebarTexts& texts, int number);
 
 // The material columns of the schedule rows (header row first, six cells a row): one per grade mark
 // and diameter, in the order they first come, "<mark+diameter>(Kg)" over the summed weights "%.1f",

@@ -104,7 +104,7 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     DrawPileCapRebarSection(*row, layout, number, context.parameters);
     const std::vector<RebarBar> bars = layout.bars;
     if (!PlaceDetails(bars, place)) return;
-    DrawScheduleTable(kPileCapTexts, number, bars);
+    DrawScheduleTable(context.parameters, kPileCapTexts, number, bars);
     DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);

@@ -210,7 +210,7 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
     DimensionAlong(d, XY(0, 0), XY(0, -H), -f.overallOffset * h, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 2, 10 * h), f.title, g);
+    DrawViewTitle(style, XY(L / 2, 10 * h), f.title, g);
 }
 
 }  // namespace
@@ -301,6 +301,6 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
     DimensionAlong(d, XY(0, 0), XY(0, -B), -6 * h, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(L / 4, 8 * h), "半底面", g);
-    DrawViewTitle(XY(3 * L / 4, 8 * h), "半顶面", g);
+    DrawViewTitle(style, XY(L / 4, 8 * h), "半底面", g);
+    DrawViewTitle(style, XY(3 * L / 4, 8 * h), "半顶面", g);
 }

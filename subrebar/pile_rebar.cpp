@@ -232,7 +232,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     AddLinePolyline(at(-0.75 * D, capBottom + 120), at(0.75 * D, capBottom + 120), group, -1);
     DrawBreakLine(at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
     DrawBreakLine(at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
-    DrawViewTitle(at(0, capBottom + 120 + 6 * h), "基桩钢筋立面", group);
+    DrawViewTitle(style, at(0, capBottom + 120 + 6 * h), "基桩钢筋立面", group);
 
     DimensionBuilder dimension;
     DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group, style.DimTextStyle);

@@ -99,7 +99,7 @@ void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     TableTextPosition(rows + 1, 8, 4, AnnotationTextHeight(style), corner, &opposite);
     EraseNamedGroup(group);
-    DrawUniformTableInRect(corner, opposite, rows + 1, 8, 2, rows + 1, perClass, 1, 2, &cells, title, group);
+    DrawUniformTableInRect(style, corner, opposite, rows + 1, 8, 2, rows + 1, perClass, 1, 2, &cells, title, group);
 }
 
 RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,
@@ -123,8 +123,8 @@ void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& titl
     const AcGePoint3d bottomRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
     EraseNamedGroup(group);
     const std::vector<int> rowWeights(2, 1), columnWeights(columns, 1);
-    DrawWeightedTableInRect(topLeft, bottomRight, 2, columns, rowWeights.data(), columnWeights.data(), &items, title,
-                            group);
+    DrawWeightedTableInRect(style, topLeft, bottomRight, 2, columns, rowWeights.data(), columnWeights.data(), &items,
+                            title, group);
 }
 
 void DrawRebarNotes(const std::string& lines, int pierNumber) {

@@ -65,7 +65,7 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
     DrawBreakLine(at(0.9 * W, capTop), at(0.9 * W, yt), group);
     DrawBreakLine(at(-0.9 * W, yt), at(-0.9 * W, capTop), group);
     line(0.9 * W, capTop, -0.9 * W, capTop, -1);
-    DrawViewTitle(at(0, capTop + 6 * h), f.elevation ? "立面" : "侧面", group);
+    DrawViewTitle(style, at(0, capTop + 6 * h), f.elevation ? "立面" : "侧面", group);
 
     DimensionBuilder dimension;
     const double leftLine = base.x - W - 2 * h;

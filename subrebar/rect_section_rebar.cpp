@@ -79,7 +79,7 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
         mark(rightEnd, AcGeVector3d(0, 1, 0), 2 * h + T, "2");
     }
 
-    DrawViewTitle(at(0, T + 6 * h), title, group);
+    DrawViewTitle(style, at(0, T + 6 * h), title, group);
 
     DimensionBuilder dimension;
     const double below = centre.y - T / 2 - 2.5 * h, left = centre.x - B / 2 - 2 * h;

@@ -250,7 +250,7 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
     DrawBreakLine(At(x + 0.9 * T, capTop), At(x + 0.9 * T, yt), group);
     DrawBreakLine(At(x - 0.9 * T, yt), At(x - 0.9 * T, capTop), group);
     line(x + 0.9 * T, capTop, x - 0.9 * T, capTop, -1);
-    DrawViewTitle(At(x, capTop + 6 * h), "立面", group);
+    DrawViewTitle(style, At(x, capTop + 6 * h), "立面", group);
 
     ClearDimensions dimensions(group, style.DimTextStyle);
     dimensions.Along({{At(x - T, y + Hf / 2), At(x - T, yb), texts.Name("H1")},
@@ -323,7 +323,7 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     P[12] = P[1] + right * (2 * H1 + L2);
     AddPolylineRange(P + 1, 12, group, -1, 1);
     DrawBreakLine(P[1], P[12], group);
-    DrawViewTitle(At((P[6].x + P[7].x) / 2, P[6].y + 6 * h), "侧面", group);
+    DrawViewTitle(style, At((P[6].x + P[7].x) / 2, P[6].y + 6 * h), "侧面", group);
 
     ClearDimensions dimensions(group, style.DimTextStyle);
     dimensions.Along({{At(xb, y + H1 / 2), At(P[2].x, y + 1.5 * H1), texts.Name("H1")},
@@ -402,12 +402,13 @@ std::vector<AcGePoint3d> BackAndSideBars(const RibPlate& p, double left, double 
 }
 
 void PlanOutline(AcGePoint3d base, double thickness, double T, const char* title, const char* lengthName,
-                 const RibTexts& texts, double h, ClearDimensions& dimensions, const char* group) {
+                 const RibTexts& texts, double h, ClearDimensions& dimensions, const char* group,
+                 const DrawingParameters& style) {
     const double x = base.x, y = base.y;
     const AcGePoint3d corners[4] = {At(x - thickness / 2, y), At(x - thickness / 2, y + T),
                                     At(x + thickness / 2, y + T), At(x + thickness / 2, y)};
     AddClosedPolyline(corners, 4, group, -1);
-    DrawViewTitle(At(x, y + T + 6 * h), title, group);
+    DrawViewTitle(style, At(x, y + T + 6 * h), title, group);
     dimensions.Across({{corners[0], corners[3], texts.Name(lengthName)}}, y - 6 * h);
     dimensions.Along({{corners[0], corners[1], texts.Name("T")}}, x - thickness / 2 - 6 * h);
 }
@@ -443,7 +444,7 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     const double h = AnnotationTextHeight(style);
     const double x = base.x, y = base.y, left = x - r.L1 / 2;
     ClearDimensions dimensions(group, style.DimTextStyle);
-    PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, h, dimensions, group);
+    PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, h, dimensions, group, style);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
     std::vector<AcGePoint3d> n3;
@@ -481,7 +482,7 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     const double h = AnnotationTextHeight(style);
     const double x = base.x, y = base.y, L2 = p.L2, left = x - L2 / 2;
     ClearDimensions dimensions(group, style.DimTextStyle);
-    PlanOutline(base, L2, r.T, "底部平面", "L2", texts, h, dimensions, group);
+    PlanOutline(base, L2, r.T, "底部平面", "L2", texts, h, dimensions, group, style);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
     std::vector<AcGePoint3d> n2, n3;
@@ -573,7 +574,7 @@ void DrawRibParameterTable(const std::vector<RibPlate>& plates, const DrawingPar
     int width = 0;
     for (int w : widths) width += w;
     const AcGePoint3d bottomRight(topLeft.x + width, topLeft.y - rows * heights[0], 0);
-    DrawWeightedTableInRect(topLeft, bottomRight, rows, 17, heights.data(), widths.data(), &cells, "肋板尺寸参数表",
+    DrawWeightedTableInRect(style, topLeft, bottomRight, rows, 17, heights.data(), widths.data(), &cells, "肋板尺寸参数表",
                             "Table0");
 }
 

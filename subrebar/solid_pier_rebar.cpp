@@ -139,7 +139,7 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
     AddLinePolyline(at(x + Bt / 2, yt), at(x + Bb / 2, yb), group, -1);
     AddLinePolyline(at(x - Bb / 2, yb), at(x - Bt / 2, yt), group, -1);
     AddLinePolyline(at(x + Bt / 2, yt), at(x - Bt / 2, yt), group, -1);
-    DrawViewTitle(at(x, yt + 9 * h), title, group);
+    DrawViewTitle(style, at(x, yt + 9 * h), title, group);
 
     DimensionBuilder dimension;
     const double leftLine = x - Bb / 2 - 50 - 2 * h;
@@ -211,7 +211,7 @@ void SolidBody() {
     AcGePoint3d corner(0, 0, 0);
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     EraseNamedGroup("STEEL_TABLE");
-    DrawRebarSchedule(corner, "墩身钢筋明细表", bars);
+    DrawRebarSchedule(context.parameters, corner, "墩身钢筋明细表", bars);
     DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", SolidPierConcreteVolume(b)),
                            RebarMemberLabel(pier) + "墩身材料数量表", context.parameters,
                            FormatGroupName("Table2_%d", pier).c_str());

@@ -136,15 +136,15 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     if (!CheckSteppedFootingRecord(*row, layout)) return;
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight(context.parameters), w = context.parameters.ThickLineWidth;
-    const CString& dimTextStyle = context.parameters.DimTextStyle;
     const int number = row->PierAbutmentNumber;
     SteppedFootingViewCounts counts;
-    DrawSteppedFootingElevation(*row, layout, h, w, dimTextStyle, FormatGroupName("LM_%d", number).c_str());
-    DrawSteppedFootingPlan(*row, layout, h, w, dimTextStyle, FormatGroupName("PM_%d", number).c_str(), counts);
-    DrawSteppedFootingSideView(*row, layout, h, w, dimTextStyle, FormatGroupName("CM_%d", number).c_str(), counts);
+    DrawSteppedFootingElevation(*row, layout, h, w, context.parameters, FormatGroupName("LM_%d", number).c_str());
+    DrawSteppedFootingPlan(*row, layout, h, w, context.parameters, FormatGroupName("PM_%d", number).c_str(), counts);
+    DrawSteppedFootingSideView(*row, layout, h, w, context.parameters, FormatGroupName("CM_%d", number).c_str(),
+                               counts);
     const std::vector<RebarBar> bars = SteppedFootingBars(*row, layout, counts, h);
     if (!PlaceDetails(bars, place)) return;
-    DrawScheduleTable(kSteppedFootingTexts, number, bars);
+    DrawScheduleTable(context.parameters, kSteppedFootingTexts, number, bars);
     DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);

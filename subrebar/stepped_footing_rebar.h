@@ -64,15 +64,17 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
 extern const MemberRebarTexts kSteppedFootingTexts;
 
 // The views, each at the origin in its group "LM_%d", "PM_%d", "CM_%d" of the footing's number: h the
-// text height, w the bars' line width, their dimensions in the text style named.
+// text height, w the bars' line width, their dimensions in the style's DimTextStyle, their titles in
+// its title style.
 void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& row, const SteppedFootingBarLayout& layout, double h,
-                                 double w, const CString& dimTextStyle, const char* group);
+                                 double w, const DrawingParameters& style, const char* group);
 // K6 and K7.
 void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& row, const SteppedFootingBarLayout& layout, double h,
-                            double w, const CString& dimTextStyle, const char* group, SteppedFootingViewCounts& counts);
+                            double w, const DrawingParameters& style, const char* group,
+                            SteppedFootingViewCounts& counts);
 // K8, N6 and N7.
 void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& row, const SteppedFootingBarLayout& layout, double h,
-                                double w, const CString& dimTextStyle, const char* group,
+                                double w, const DrawingParameters& style, const char* group,
                                 SteppedFootingViewCounts& counts);
 
 void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

@@ -79,7 +79,8 @@ AcGePoint3d DotWithTick(AcGePoint3d p, double angle, double h, double w, const c
 }  // namespace
 
 void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
-                                 double w, const CString& dimTextStyle, const char* g) {
+                                 double w, const DrawingParameters& style, const char* g) {
+    const CString& dimTextStyle = style.DimTextStyle;
     StartView(g, "\n请定位基础钢筋立面基点(左上角点):");
     NumberCircles circles(h, g);
     const double W = r.UpperStepWidth, P0 = r.WidthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
@@ -178,12 +179,13 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
     DimensionAlong(d, XY(P0 + W, 0), XY(right, -H1), right + 4 * h, nullptr, g, dimTextStyle);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY((P0 + W / 2) * 0.5, 10 * h), "半Ⅰ-Ⅰ", g);
-    DrawViewTitle(XY((P0 + W / 2) * 1.5, 10 * h), "半Ⅱ-Ⅱ", g);
+    DrawViewTitle(style, XY((P0 + W / 2) * 0.5, 10 * h), "半Ⅰ-Ⅰ", g);
+    DrawViewTitle(style, XY((P0 + W / 2) * 1.5, 10 * h), "半Ⅱ-Ⅱ", g);
 }
 
 void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h, double w,
-                            const CString& dimTextStyle, const char* g, SteppedFootingViewCounts& counts) {
+                            const DrawingParameters& style, const char* g, SteppedFootingViewCounts& counts) {
+    const CString& dimTextStyle = style.DimTextStyle;
     StartView(g, "\n请定位基础钢筋平面基点:");
     NumberCircles circles(h, g);
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P0 = r.WidthProjection, Q = r.LengthProjection;
@@ -265,13 +267,14 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
     DrawSectionMark(XY(-10 * h, -Q - 5), XY(right + 10 * h, -Q - 5), "Ⅱ", g);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(P0 + W / 4, 8 * h), "半底面", g);
-    DrawViewTitle(XY(P0 + 3 * W / 4, 8 * h), "半顶面", g);
+    DrawViewTitle(style, XY(P0 + W / 4, 8 * h), "半底面", g);
+    DrawViewTitle(style, XY(P0 + 3 * W / 4, 8 * h), "半顶面", g);
 }
 
 void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
-                                double w, const CString& dimTextStyle, const char* g,
+                                double w, const DrawingParameters& style, const char* g,
                                 SteppedFootingViewCounts& counts) {
+    const CString& dimTextStyle = style.DimTextStyle;
     StartView(g, "\n请定位基础钢筋横断面基点(左上角点):");
     NumberCircles circles(h, g);
     const double L = r.UpperStepLength, Q = r.LengthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
@@ -378,5 +381,5 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     DimensionAlong(d, XY(0, -H1), XY(0, yb), -7 * h, nullptr, g, dimTextStyle);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(Q + L / 2, 10 * h), "侧面", g);
+    DrawViewTitle(style, XY(Q + L / 2, 10 * h), "侧面", g);
 }

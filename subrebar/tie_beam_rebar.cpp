@@ -165,7 +165,7 @@ void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t, c
                         SpacingChainText(n, r.a2), g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(((nc - 1) * S + Dc) / 2, h + Dc), "立面", g);
+    DrawViewTitle(style, XY(((nc - 1) * S + Dc) / 2, h + Dc), "立面", g);
 }
 
 void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t, const DrawingParameters& style) {
@@ -240,7 +240,7 @@ void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t, const 
 
     SetCurrentLayer("标题");
     // Above the overall dimension of N1 when that stands higher than the piles.
-    DrawViewTitle(XY((nc - 1) * r.S / 2 + r.Dc / 2, std::max(3 * h + Dp, 11 * h + half)), "平面", g);
+    DrawViewTitle(style, XY((nc - 1) * r.S / 2 + r.Dc / 2, std::max(3 * h + Dp, 11 * h + half)), "平面", g);
 }
 
 void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, const DrawingParameters& style) {
@@ -309,7 +309,7 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, con
     DimensionAcross(d, XY(0, 0), XY(B, 0), 4 * h, nullptr, g, style.DimTextStyle);
 
     SetCurrentLayer("标题");
-    DrawViewTitle(XY(B / 2, 8 * h), "系梁断面", g);
+    DrawViewTitle(style, XY(B / 2, 8 * h), "系梁断面", g);
 }
 
 void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
@@ -322,7 +322,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     DrawTieBeamSection(*row, layout, context.parameters);
     const std::vector<RebarBar> bars = TieBeamBars(*row, layout);
     if (!PlaceDetails(bars, place)) return;
-    DrawScheduleTable(kTieBeamTexts, row->N, bars);
+    DrawScheduleTable(context.parameters, kTieBeamTexts, row->N, bars);
     DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume), context.parameters);
     DrawNotes(MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);

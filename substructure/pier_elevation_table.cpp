@@ -46,6 +46,6 @@ void DrawPierElevationTable(CDaoDatabase* db, const std::vector<int>& piers, con
     AcGePoint3d corner, far;
     GetPointOrOrigin(&corner, "\n请定位墩台控制点高程表矩形区域左上角点:", true);
     TableTextPosition(rows, c + 1, 4, TextStyleHeightOrDefault(dp.NoteTextStyle), corner, &far);
-    DrawTable(AcGePoint3d(std::min(corner.x, far.x), std::max(corner.y, far.y), 0), rows, c + 1, &cells,
+    DrawTable(dp, AcGePoint3d(std::min(corner.x, far.x), std::max(corner.y, far.y), 0), rows, c + 1, &cells,
               "控制点高程表", "PA_Elevation_Table");
 }

@@ -252,7 +252,7 @@ void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
     GetPointOrOrigin(&corner, "\n请定位墩台尺寸参数表矩形区域左上角点:", true);
     TableTextPosition(tableRows, n, 4, TextStyleHeightOrDefault(dp.NoteTextStyle), corner, &far);
     EraseNamedGroup("PA_SizeTable");
-    DrawTable(AcGePoint3d(std::min(corner.x, far.x), std::max(corner.y, far.y), 0), tableRows, n, &cells, "尺寸参数表",
+    DrawTable(dp, AcGePoint3d(std::min(corner.x, far.x), std::max(corner.y, far.y), 0), tableRows, n, &cells, "尺寸参数表",
               "PA_SizeTable");
     LabelVaryingDimensions();
 }

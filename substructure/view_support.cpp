@@ -16,8 +16,8 @@ double NoteTextHeight(const DrawingParameters& style) { return TextStyleHeightOr
 
 bool ViewTitlesShown() { return ReadRegistryString(kCurrentDrawing, kDrawingTypeValue) != kLayoutDrawingType; }
 
-void DrawPartViewTitle(AcGePoint3d at, const char* title, const char* group) {
-    if (ViewTitlesShown()) DrawViewTitle(at, title, group);
+void DrawPartViewTitle(const DrawingParameters& style, AcGePoint3d at, const char* title, const char* group) {
+    if (ViewTitlesShown()) DrawViewTitle(style, at, title, group);
 }
 
 CString DimensionText(double length, const DrawingParameters& style) {

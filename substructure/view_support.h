@@ -13,7 +13,7 @@ double NoteTextHeight(const DrawingParameters& style);
 // View titles ("平面", "立面", "侧面") are left out of the bridge layout drawing.
 bool ViewTitlesShown();
 // A view title, the current drawing's note height above the view.
-void DrawPartViewTitle(AcGePoint3d at, const char* title, const char* group);
+void DrawPartViewTitle(const DrawingParameters& style, AcGePoint3d at, const char* title, const char* group);
 
 // "%.1lf" of a length in the style's dimension unit (the builder cuts a trailing ".0").
 CString DimensionText(double length, const DrawingParameters& style);

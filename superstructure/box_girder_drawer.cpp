@@ -204,11 +204,12 @@ int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
 namespace {
 
 // A general view's title, centred over what its group holds and standing over all of it.
-void TitleOverView(const CString& group, const char* title) {
+void TitleOverView(const DrawingParameters& style, const CString& group, const char* title) {
     AcDbExtents view;
     GetEntitiesExtents(&view, GroupEntityIds(group));
     if (view.isEmpty()) return;
-    DrawViewTitleOverView(AcGePoint3d((view.minPoint().x + view.maxPoint().x) / 2, view.maxPoint().y, 0), title, group);
+    DrawViewTitleOverView(style, AcGePoint3d((view.minPoint().x + view.maxPoint().x) / 2, view.maxPoint().y, 0), title,
+                          group);
 }
 
 }  // namespace
@@ -240,7 +241,7 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     kind->SetProject(Project);
     if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1) {
         kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint);
-        TitleOverView(BoxPlanGroupName(SpanNumber), "箱梁平面");
+        TitleOverView(Parameters, BoxPlanGroupName(SpanNumber), "箱梁平面");
     }
 }
 
@@ -277,6 +278,6 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
         if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
         kind->SectionMagnification = scale;
         kind->DrawGeneralCrossSection(group, position, basePoint);
-        TitleOverView(group, position == 0 ? "箱梁横断面(跨中)" : "箱梁横断面(支点)");
+        TitleOverView(Parameters, group, position == 0 ? "箱梁横断面(跨中)" : "箱梁横断面(支点)");
     }
 }

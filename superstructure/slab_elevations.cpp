@@ -43,7 +43,7 @@ public:
 
     void Draw(Slab slab) {
         ScopedCurrentLayer layer("桥梁");
-        DrawViewTitle(P(x0_ + s_.SlabLength / 4, top_ + 6 * h_), slab == Slab::Middle ? "中板立面" : "边板立面", group_);
+        DrawViewTitle(dp_, P(x0_ + s_.SlabLength / 4, top_ + 6 * h_), slab == Slab::Middle ? "中板立面" : "边板立面", group_);
         const AcGePoint3d outline[] = {P(xc_, y0_),
                                        P(x0_, y0_),
                                        P(x0_, top_ - kContinuityDrop),

@@ -51,7 +51,7 @@ public:
     void Draw() {
         ScopedCurrentLayer layer("桥梁");
         const double B = s_.BottomWidth, K = s_.KeyHoleDiameter, D = s_.DistToBearing;
-        DrawViewTitle(P(x0_ + L_ / 4, y0_ + s_.TopWidth / 2 + 6 * h_), kind_ == Slab::Middle ? "中板平面" : "边板平面",
+        DrawViewTitle(dp_, P(x0_ + L_ / 4, y0_ + s_.TopWidth / 2 + 6 * h_), kind_ == Slab::Middle ? "中板平面" : "边板平面",
                       group_);
         // The edge slab's lower side is its cantilever tip, which has no key hole.
         const double lower = kind_ == Slab::Middle ? B / 2 : B / 2 + s_.SuspendWidth;

@@ -78,7 +78,7 @@ public:
     }
 
     void Title(const char* title) const {
-        DrawViewTitle(P(x0_ + s_.BottomWidth / 2, y0_ + s_.Height + 6 * h_), title, group_);
+        DrawViewTitle(dp_, P(x0_ + s_.BottomWidth / 2, y0_ + s_.Height + 6 * h_), title, group_);
     }
 
     // The outline and the cavities; with dimensioned cavities in a general section. The cavities are

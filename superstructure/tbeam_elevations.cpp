@@ -86,7 +86,8 @@ public:
             Dimensions();
         }
         const char* title = beam == Beam::Middle ? form_.middleTitle : form_.edgeTitle;
-        if (title) DrawViewTitleOverView(P(x0_ + b_.TBeamLength / 4, y0_ + b_.TBeamHeight + 6 * h_), title, group_);
+        if (title)
+            DrawViewTitleOverView(dp_, P(x0_ + b_.TBeamLength / 4, y0_ + b_.TBeamHeight + 6 * h_), title, group_);
     }
 
 private:

@@ -90,7 +90,7 @@ public:
 
     void Draw() {
         DrawView();
-        DrawViewTitleOverView(P(X0_ + L_ / 4, Y0_ + b_.TopWidth / 2 + 6 * H_),
+        DrawViewTitleOverView(dp_, P(X0_ + L_ / 4, Y0_ + b_.TopWidth / 2 + 6 * H_),
                               kind_ == Beam::Middle ? "中梁平面" : "边梁平面", group_);
     }
 

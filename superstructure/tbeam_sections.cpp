@@ -221,7 +221,7 @@ void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, 
     // Both positions put the title over the mid-span bottom width, so the two sections line up.
     static const char* const kTitles[2][2] = {{"中梁横断面(跨中)", "中梁横断面(支点)"},
                                               {"边梁横断面(跨中)", "边梁横断面(支点)"}};
-    DrawViewTitleOverView(s.P(s.X0() + b.BottomWidth1 / 2, s.Y0() + b.TBeamHeight + 10 * h),
+    DrawViewTitleOverView(dp, s.P(s.X0() + b.BottomWidth1 / 2, s.Y0() + b.TBeamHeight + 10 * h),
                           kTitles[beam == Beam::Middle ? 0 : 1][position == 0 ? 0 : 1], group);
 }
 

@@ -34,7 +34,7 @@ void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>
         const AcGePoint3d base = TendonDetailBase(d.beam) + shift;
         t.detailLength = DrawTendonDetail(t.Points(), points.data(), t.R.data(), base, t.number,
                                           d.material.workingLength, d.material.diameter, g, 1, width, style);
-        if (first) DrawMemberViewTitle(XY(base.x, base.y + TendonDetailTitleRise(d.beam, h)), "钢束大样", g);
+        if (first) DrawMemberViewTitle(style, XY(base.x, base.y + TendonDetailTitleRise(d.beam, h)), "钢束大样", g);
         first = false;
     }
 }
@@ -82,10 +82,10 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
     }
     ScopedCurrentLayer layer("结构");
     const double h = AnnotationTextHeight(context.parameters);
-    DrawCapTendonElevation(drawing.beam, types, h, context.parameters.DimTextStyle, context.parameters.ThickLineWidth);
+    DrawCapTendonElevation(drawing.beam, types, h, context.parameters, context.parameters.ThickLineWidth);
     DrawTendonDetails(drawing, types, h, context.parameters);
     DrawCapTendonSections(drawing.beam, types, context.parameters, lines);
     Say(lines);
-    if (!DrawCapTendonTables(types, drawing.material, drawing.xHeader, drawing.yHeader)) return;
+    if (!DrawCapTendonTables(context.parameters, types, drawing.material, drawing.xHeader, drawing.yHeader)) return;
     MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);
 }

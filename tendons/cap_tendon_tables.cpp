@@ -93,8 +93,8 @@ std::string CapTendonNotesText(double workingLength) {
            "\n5.表中预应力钢束引伸量系按两端张拉计算的一端引伸量。";
 }
 
-bool DrawCapTendonTables(const std::vector<CapBeamTendonType>& types, const CapTendonMaterial& material,
-                         const char* xHeader, const char* yHeader) {
+bool DrawCapTendonTables(const DrawingParameters& style, const std::vector<CapBeamTendonType>& types,
+                         const CapTendonMaterial& material, const char* xHeader, const char* yHeader) {
     std::vector<TendonCurveElements> elements;
     for (const CapBeamTendonType& t : types) elements.push_back(ComputeCurveElements(t));
     struct Table {
@@ -115,7 +115,7 @@ bool DrawCapTendonTables(const std::vector<CapBeamTendonType>& types, const CapT
         AcGePoint3d corner(0, 0, 0);
         if (!GetPointOrOrigin(&corner, t.prompt, true)) return false;
         const int rows = static_cast<int>(t.cells.GetSize()) / t.columns;
-        DrawTable(corner, rows, t.columns, &t.cells, t.title, t.group);
+        DrawTable(style, corner, rows, t.columns, &t.cells, t.title, t.group);
     }
     DrawNotesBlock(CapTendonNotesText(material.workingLength).c_str(), kNotesGroup);
     return true;

@@ -9,6 +9,8 @@
 #include "platform/mfc/cstring.h"
 #include "tendons/cap_tendon_types.h"
 
+struct DrawingParameters;
+
 // One control point's row of the curve-element table (lengths cm, the turn in degrees, signed).
 struct TendonCurveElement {
     int type = 0, point = 0;  // N%d, P%d (from 1)
@@ -53,7 +55,7 @@ void ForceCells(const std::vector<CapBeamTendonType>& types, const std::vector<T
 // The notes of every cap-beam tendon drawing, with the working length at each end (cm).
 std::string CapTendonNotesText(double workingLength);
 
-// The three tables at the origin, each into its group after erasing it, then the notes block; false
-// when a table's corner could not be had (the rest is left out).
-bool DrawCapTendonTables(const std::vector<CapBeamTendonType>& types, const CapTendonMaterial& material,
-                         const char* xHeader, const char* yHeader);
+// The three tables at the origin in the style handed, each into its group after erasing it, then the
+// notes block; false when a table's corner could not be had (the rest is left out).
+bool DrawCapTendonTables(const DrawingParameters& style, const std::vector<CapBeamTendonType>& types,
+                         const CapTendonMaterial& material, const char* xHeader, const char* yHeader);

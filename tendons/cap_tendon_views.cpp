@@ -47,9 +47,12 @@ void DrawTendons(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>
     }
 }
 
-void DrawTitle(AcGePoint3d at, const char* title, const char* g) { DrawMemberViewTitle(at, title, g); }
+void DrawTitle(const DrawingParameters& style, AcGePoint3d at, const char* title, const char* g) {
+    DrawMemberViewTitle(style, at, title, g);
+}
 
-void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const CString& dimStyle) {
+void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const DrawingParameters& style) {
+    const CString& dimStyle = style.DimTextStyle;
     const char* g = "LM";
     const double L = b.L, H = b.H, CL = b.CL, CH = b.CH, BT = b.BT, BH = b.BH, BL = b.BL, BR = b.BR, S = b.S,
                  Wc = b.Wc, A = b.A, stem = Stem(b);
@@ -109,10 +112,11 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const CString& 
     SetCurrentLayer("注释");
     DrawSectionMark(P(A + S / 2, stem + 3 * h), P(A + S / 2, -H - 3 * h), "Ⅱ", g);
     DrawSectionMark(P(A, stem + 3 * h), P(A, -1.5 * H - 3 * h), "Ⅰ", g);
-    DrawTitle(P(L / 2, stem + 10 * h), "立面", g);
+    DrawTitle(style, P(L / 2, stem + 10 * h), "立面", g);
 }
 
-void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const CString& dimStyle) {
+void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const DrawingParameters& style) {
+    const CString& dimStyle = style.DimTextStyle;
     const char* g = "LM";
     AcGePoint3d o(0, 0, 0);
     GetPointOrOrigin(&o, "\n请定位帽梁钢筋立面基点(左上角点):", true);
@@ -159,7 +163,7 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const CString& 
 
     SetCurrentLayer("注释");
     DrawSectionMark(P(v.xc, v.yc + 0.4 * H1 + 2 * h), P(v.xc, v.yc - 2 * H1 - 2 * h), "Ⅰ", g);
-    DrawTitle(P(v.xc, v.yc + 9 * h), "立面", g);
+    DrawTitle(style, P(v.xc, v.yc + 9 * h), "立面", g);
 }
 
 // The ducts of every type placed in section k: a dot 0.35h in radius at the offset from the centre
@@ -189,7 +193,8 @@ void DrawDucts(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& typ
 }
 
 void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, int k, double h,
-                             const char* noteStyle, std::vector<std::string>& lines) {
+                             const DrawingParameters& style, std::vector<std::string>& lines) {
+    const char* noteStyle = AnnotationTextStyle(style);
     static const char* const kTitles[3] = {"梁端横断面", "支点横断面", "跨中横断面"};
     static const char* const kPrompts[3] = {"\n请定位梁端横断面基点:", "\n请定位支点横断面基点:",
                                             "\n请定位跨中横断面基点:"};
@@ -205,7 +210,7 @@ void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
     const double H = b.H, stem = Stem(b);
     const double width = b.kind == Kind::InvertedT ? b.W : b.Wt, c = width / 2;
-    DrawTitle(P(c, stem + 10 * h), kTitles[k], g);
+    DrawTitle(style, P(c, stem + 10 * h), kTitles[k], g);
     SetCurrentLayer("结构");
     if (b.kind == Kind::InvertedT) {
         const double W = b.W, W1 = b.W1, W2 = b.W2;
@@ -233,7 +238,8 @@ void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
 }
 
 void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, double h,
-                             const char* noteStyle, std::vector<std::string>& lines) {
+                             const DrawingParameters& style, std::vector<std::string>& lines) {
+    const char* noteStyle = AnnotationTextStyle(style);
     const char* g = "HDM";
     SetCurrentLayer("结构");
     EraseNamedGroup(g);
@@ -247,7 +253,7 @@ void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     DrawColumn(P((C - Dc) / 2, yc - H1), P((C + Dc) / 2, yc - H1), o.y + yc - 1.6 * H1, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(C / 2, yc + 2 * h), P(C / 2, yc - 1.6 * H1 - 2 * h), g, -1);
-    DrawTitle(P(C / 2, yc + 9 * h), "Ⅰ-Ⅰ", g);
+    DrawTitle(style, P(C / 2, yc + 9 * h), "Ⅰ-Ⅰ", g);
     DrawDucts(b, types, 0, TendonSectionKind::ColumnAxis, o.x + C / 2, o.y + yc, h, noteStyle, g, "Ⅰ-Ⅰ", lines);
 }
 
@@ -275,24 +281,23 @@ double TendonDetailTitleRise(const CapTendonBeam& b, double h) {
 }
 
 void DrawCapTendonElevation(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
-                            const CString& dimStyle, double tendonWidth) {
+                            const DrawingParameters& style, double tendonWidth) {
     EraseNamedGroup("LM");
     if (DoubleColumn(beam))
-        DrawDoubleColumnElevation(beam, h, dimStyle);
+        DrawDoubleColumnElevation(beam, h, style);
     else
-        DrawSingleColumnElevation(beam, h, dimStyle);
+        DrawSingleColumnElevation(beam, h, style);
     DrawTendons(beam, types, tendonWidth);
 }
 
 void DrawCapTendonSections(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types,
                            const DrawingParameters& style, std::vector<std::string>& lines) {
     const double h = AnnotationTextHeight(style);
-    const char* noteStyle = AnnotationTextStyle(style);
     if (!DoubleColumn(beam)) {
-        DrawSingleColumnSection(beam, types, h, noteStyle, lines);
+        DrawSingleColumnSection(beam, types, h, style, lines);
         return;
     }
-    for (int k = 0; k < 3; ++k) DrawDoubleColumnSection(beam, types, k, h, noteStyle, lines);
+    for (int k = 0; k < 3; ++k) DrawDoubleColumnSection(beam, types, k, h, style, lines);
 }
 
 int CapTendonSectionCount(const CapTendonBeam& beam) { return DoubleColumn(beam) ? 3 : 1; }

@@ -48,9 +48,10 @@ AcGePoint3d TendonElevationPoint(const CapTendonBeam& beam, double X, double Y);
 AcGePoint3d TendonDetailBase(const CapTendonBeam& beam);
 double TendonDetailTitleRise(const CapTendonBeam& beam, double h);
 
-// The elevation "LM", its dimensions in the text style `dimStyle`, the tendons drawn at `tendonWidth`.
+// The elevation "LM" with its title, its dimensions in the style's DimTextStyle, the tendons drawn at
+// `tendonWidth`.
 void DrawCapTendonElevation(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double h,
-                            const CString& dimStyle, double tendonWidth);
+                            const DrawingParameters& style, double tendonWidth);
 
 // The sections: "HDM_1" to "HDM_3" (beam end, support, mid-span) for the double-column beams, "HDM"
 // for the single column; type.sections[k] holds each type's placement in section k. A type the

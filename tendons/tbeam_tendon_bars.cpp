@@ -39,7 +39,7 @@ void DrawSection(int k, const SectionPlace& place, const std::vector<TBeamTendon
     const double u = 10 * ht, cx = place.cx, cy = place.cy;
     CString title;
     title.Format("%d-%d截面", k + 1, k + 1);
-    DrawViewTitle(AcGePoint3d(cx, cy - 5 * ht, 0), title, group);
+    DrawViewTitle(context.parameters, AcGePoint3d(cx, cy - 5 * ht, 0), title, group);
     SetCurrentLayer("点划线");
     AddLinePolyline(AcGePoint3d(cx, cy - 2 * ht, 0), AcGePoint3d(cx, cy + 5 * ht + place.m, 0), group, -1);
     SetCurrentLayer("钢筋");

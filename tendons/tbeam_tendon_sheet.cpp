@@ -44,7 +44,7 @@ void DrawTendonSection(const DrawingContext& context, const TBeamTendonBeam& bea
     else
         dims.DrawMiddleBeamSectionOutline(group, which, context.parameters);
     const double width = which == 0 ? dims.BottomWidth1 : dims.BottomWidth2;
-    DrawViewTitle(AcGePoint3d(base.x + width / 2, base.y + dims.TBeamHeight + 5 * h, 0),
+    DrawViewTitle(context.parameters, AcGePoint3d(base.x + width / 2, base.y + dims.TBeamHeight + 5 * h, 0),
                   which == 0 ? "跨中钢束横断面" : "梁端钢束横断面", group);
     ScopedCurrentLayer keepLayer("注释");
     for (const Tendon& t : tendons) {
@@ -60,7 +60,8 @@ void DrawTendonSection(const DrawingContext& context, const TBeamTendonBeam& bea
 }
 
 void DrawTendonTable(const char* group, const char* title, int unit, const std::vector<const char*>& headers,
-                     const std::vector<std::vector<CString>>& rows, const char* prompt, double h) {
+                     const std::vector<std::vector<CString>>& rows, const char* prompt, double h,
+                     const DrawingParameters& style) {
     EraseNamedGroup(group);
     AcGePoint3d corner;
     if (!GetPointOrOrigin(&corner, prompt, true)) return;
@@ -72,10 +73,11 @@ void DrawTendonTable(const char* group, const char* title, int unit, const std::
     AcGePoint3d far;
     TableTextPosition(rowCount, columns, unit, h, corner, &far);
     ScopedCurrentLayer keepLayer("表格");
-    DrawUniformTableInRect(corner, far, rowCount, columns, 2, rowCount, 1, 1, 1, &cells, title, group);
+    DrawUniformTableInRect(style, corner, far, rowCount, columns, 2, rowCount, 1, 1, 1, &cells, title, group);
 }
 
-void DrawTendonTables(const TBeamTendonBeam& beam, const std::vector<Tendon>& tendons, double h) {
+void DrawTendonTables(const TBeamTendonBeam& beam, const std::vector<Tendon>& tendons, double h,
+                      const DrawingParameters& style) {
     std::vector<std::vector<CString>> quantities, forces, elongations;
     for (const Tendon& t : tendons) {
         const TBeamTendonQuantities& q = t.quantities;
@@ -88,11 +90,11 @@ void DrawTendonTables(const TBeamTendonBeam& beam, const std::vector<Tendon>& te
     CString title;
     title.Format("一片%s预应力钢束数量表", beam.Kind());
     DrawTendonTable("Table_1", title, 4, {"编号", "长度(cm)", "每束股数", "共长(m)", "共重(Kg)"}, quantities,
-                    "\n请定位材料数量表矩形区域左上角点:", h);
+                    "\n请定位材料数量表矩形区域左上角点:", h, style);
     DrawTendonTable("Table_2", "钢束控制张拉力", 7, {"钢束编号", "控制张拉力(KN)"}, forces,
-                    "\n请定位控制张拉力表矩形区域左上角点:", h);
+                    "\n请定位控制张拉力表矩形区域左上角点:", h, style);
     DrawTendonTable("Table_3", "钢束引伸量表", 7, {"钢束编号", "一端引伸量(mm)", "两端引伸量(mm)"}, elongations,
-                    "\n请定位钢束引伸量表矩形区域左上角点:", h);
+                    "\n请定位钢束引伸量表矩形区域左上角点:", h, style);
 }
 
 }  // namespace
@@ -185,7 +187,8 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
         DrawTendonHalfElevation(points, t.shape.bulge, t.row.BendRadius, t.row.MidHeight, t.row.Number,
                                 t.row.WorkingLength, t.row.StrandDiameter, group, 1, context.parameters);
         if (&t == &tendons.front())
-            DrawViewTitle(AcGePoint3d((points[0].x + points[3].x) / 2, (points[0].y + points[3].y) / 2 + 10 * h, 0),
+            DrawViewTitle(context.parameters,
+                          AcGePoint3d((points[0].x + points[3].x) / 2, (points[0].y + points[3].y) / 2 + 10 * h, 0),
                           "钢束半立面", group);
     }
 
@@ -195,7 +198,7 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     GetPointFromBaseOrOrigin(midSpan, &end, "\n请定位梁端横断面基点:", true);
     DrawTendonSection(context, *beam, tendons, 1, end, h);
 
-    DrawTendonTables(*beam, tendons, h);
+    DrawTendonTables(*beam, tendons, h, context.parameters);
     MakeRebarSheet(context, TBeamTendonSheetSteps(details), g_TendonsState.tbeamLayoutOrdinals);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/db/entity.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/ed/editor_input.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 
 namespace {
@@ -43,11 +44,12 @@ bool PickRectangle(TableRectangle* rectangle, bool firstWithoutBase) {
     return true;
 }
 
-void DrawTable(const TableRectangle& at, const CTableGridDialog& table, const char* name) {
+void DrawTable(const DrawingParameters& style, const TableRectangle& at, const CTableGridDialog& table,
+               const char* name) {
     CStringArray cells;
     cells.Copy(table.m_cells);
-    DrawWeightedTableInRect(at.upperLeft, at.lowerRight, table.m_rows, table.m_columns, table.m_rowHeights.data(),
-                            table.m_columnWidths.data(), &cells, table.m_title, name);
+    DrawWeightedTableInRect(style, at.upperLeft, at.lowerRight, table.m_rows, table.m_columns,
+                            table.m_rowHeights.data(), table.m_columnWidths.data(), &cells, table.m_title, name);
 }
 
 // Erases every reference that inserts the table's block, which is erased with the table's group: a
@@ -84,19 +86,21 @@ TableRectangle TableRectangleOf(AcGePoint3d first, AcGePoint3d second) {
 }
 
 void Tbl() {
+    const DrawingContext context = CommandContext();
     TableRectangle at;
     if (!PickRectangle(&at, true)) return;
     ModuleResourceScope resources;
     CCreateTableDialog dialog;
     if (dialog.DoModal() != IDOK) return;
     const std::string name = FirstFreeGroupName("Tbl_%d");
-    DrawTable(at, dialog, name.c_str());
+    DrawTable(context.parameters, at, dialog, name.c_str());
     ConvertGroupToBlock(name.c_str(), at.upperLeft);
     InsertSheetBlock(name.c_str(), at.upperLeft);
     TagTableReference(name.c_str());
 }
 
 void EditTbl() {
+    const DrawingContext context = CommandContext();
     ads_name entity = {0, 0};
     AcGePoint3d picked;
     if (!PickEntity("\n在表格中选取一个实体:", &picked, entity)) return;
@@ -130,12 +134,13 @@ void EditTbl() {
                                     position.y + at.lowerRight.y - at.upperLeft.y, position.z + at.lowerRight.z - at.upperLeft.z);
         at.upperLeft = position;
     }
-    DrawTable(at, dialog, name);
+    DrawTable(context.parameters, at, dialog, name);
     ConvertGroupToBlock(name, at.upperLeft);
     AddToNamedGroup(InsertSheetBlock(name, at.upperLeft), name);
 }
 
 void RecallTbl() {
+    const DrawingContext context = CommandContext();
     const std::vector<std::string> groups = GroupNames();
     CStringArray names;
     for (size_t n = 0; n < groups.size(); ++n) {
@@ -150,5 +155,5 @@ void RecallTbl() {
     if (dialog.m_redefine && !PickRectangle(&at, false)) return;
     EraseTableReferences(dialog.m_selectedName);
     EraseNamedGroup(dialog.m_selectedName);
-    DrawTable(at, dialog, dialog.m_selectedName);
+    DrawTable(context.parameters, at, dialog, dialog.m_selectedName);
 }

@@ -12,6 +12,7 @@
 #include "platform/db/text.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/selection.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 
 namespace {
@@ -121,16 +122,18 @@ void CTitleToolDialog::OnOK() {
 }
 
 void Title() {
+    const DrawingContext context = CommandContext();
     ModuleResourceScope resources;
     CTitleToolDialog dialog("");
     if (dialog.DoModal() != IDOK) return;
     ads_point picked = {0, 0, 0};
     if (acedGetPoint(nullptr, "\n请点取标题中心点位置:", picked) != RTNORM) return;
     const std::string group = FirstFreeGroupName("Title_%d");
-    DrawViewTitle(AcGePoint3d(picked[0], picked[1], picked[2]), dialog.m_title, group.c_str());
+    DrawViewTitle(context.parameters, AcGePoint3d(picked[0], picked[1], picked[2]), dialog.m_title, group.c_str());
 }
 
 void EditTitle() {
+    const DrawingContext context = CommandContext();
     ads_name entity = {0, 0};
     AcGePoint3d pickPoint(0, 0, 0);
     if (!PickEntity("\n选取一个标题实体:", &pickPoint, entity)) return;
@@ -149,5 +152,5 @@ void EditTitle() {
     CTitleToolDialog dialog(oldTitle);
     if (dialog.DoModal() != IDOK) return;
     EraseNamedGroup(group.c_str());
-    DrawViewTitle(point, dialog.m_title, group.c_str());
+    DrawViewTitle(context.parameters, point, dialog.m_title, group.c_str());
 }

@@ -23,6 +23,7 @@
 #include "route/profile.h"
 #include "route/stake_text.h"
 #include "shell/project_connection.h"
+#include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/kept_rows.h"
 #include "project/project_database.h"
@@ -104,7 +105,7 @@ void ReportIncomplete(const std::vector<double>& stakes) {
 CString CellText(const COleVariant& value) { return value.vt == VT_NULL ? CString() : VariantToText(value); }
 
 // The control-elevation tables of `rows` lines each, the last one filled up with empty lines.
-void DrawControlTables(CDaoDatabase* project) {
+void DrawControlTables(CDaoDatabase* project, const DrawingParameters& style) {
     TableCells elevations;
     if (!ReadTableCells(project, kElevationTable, &elevations) || elevations.rows.empty()) return;
     const int count = static_cast<int>(elevations.rows.size());
@@ -129,7 +130,7 @@ void DrawControlTables(CDaoDatabase* project) {
         if (!GetPointOrOrigin(&corner, "\n请定位控制高程表矩形区域左上角点:", false)) break;
         CString group;
         group.Format("Table%d", t);
-        DrawTable(corner, rows + 1, cols, &cells, "桥面控制高程表", group);
+        DrawTable(style, corner, rows + 1, cols, &cells, "桥面控制高程表", group);
     }
 }
 
@@ -153,6 +154,7 @@ double DeckElevationAtOffset(CDaoDatabase* project, double stake, double offset,
 }
 
 void DeckElev() {
+    const DrawingContext context = CommandContext();
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!project) {
         acutPrintf("\n请先打开工程项目。");
@@ -199,5 +201,5 @@ void DeckElev() {
     if (!GetStringInput("\n是否生成控制高程表?(Yes/No)", answer)) answer = "N";
     answer.MakeUpper();
     if (answer == "N" || answer == "NO") return;
-    DrawControlTables(project);
+    DrawControlTables(project, context.parameters);
 }

@@ -156,7 +156,7 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
     auto top = [&](double x) { return 0.01 * G * x; };
     auto drawn = [&](double x, double y) { return AcGePoint3d(E.x + f * x, E.y + f * y, 0); };
 
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + f * (a[3] + a[15]) + 5 * NoteTextHeight(Style), E.z), "立面",
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + f * (a[3] + a[15]) + 5 * NoteTextHeight(Style), E.z), "立面",
                       group);
     BottomElevationPoint = AcGePoint3d(E.x + f * Placement.CapOffsetX, E.y + f * (top(Placement.CapOffsetX) - a[3]), E.z);
     const EarWalls walls = EarWallsOf(EarWallType);
@@ -212,7 +212,7 @@ void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {
     const bool mirrored = PierNumber != 0;
     // The start abutment's coordinates about Q; every other abutment's mirrored about Q's vertical.
     auto at = [&](double x, double y) { return AcGePoint3d(Q.x + (mirrored ? -x : x), Q.y + y, Q.z); };
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + a[3] + a[15] + 4 * NoteTextHeight(Style), E.z), "侧面",
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + a[3] + a[15] + 4 * NoteTextHeight(Style), E.z), "侧面",
                       group);
     BottomSidePoint = at(Placement.CapOffsetY, -a[3]);
 

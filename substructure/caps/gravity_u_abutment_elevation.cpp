@@ -35,7 +35,7 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
         return;
     }
     if (!CheckCapSkew(CapSkewAngle)) return;
-    DrawPartViewTitle(AcGePoint3d(Ex, Ey + k * (c[3] + c[5]) + 5 * NoteTextHeight(Style), E.z), "立面",
+    DrawPartViewTitle(Style, AcGePoint3d(Ex, Ey + k * (c[3] + c[5]) + 5 * NoteTextHeight(Style), E.z), "立面",
                       group);
     BottomElevationPoint = AcGePoint3d(Ex + k * dx, Ey - k * c[3] + g * k * dx, E.z);
 

@@ -45,7 +45,7 @@ void CGravityUAbutmentDrawer::DrawSide(double, double, double, const char* group
             AddPolylineRange(points.data(), static_cast<int>(points.size()), into, w, 1);
     };
 
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + c3 + c5 + 4 * NoteTextHeight(Style), E.z), "侧面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + c3 + c5 + 4 * NoteTextHeight(Style), E.z), "侧面", group);
     ScopedCurrentLayer layer(LayoutMode ? "虚线" : "桥梁");
     for (const std::vector<AcGePoint3d>& line : shape.footing) polyline(line, shape.footingClosed, group);
 

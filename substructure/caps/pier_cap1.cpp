@@ -126,7 +126,7 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     const double t = BlockThickness, hB = BlockHeight, eL = LeftBlockSetback, eR = RightBlockSetback;
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
 
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(Style), E.z), "立面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(Style), E.z), "立面", group);
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.CapOffsetX, E.y + s * (G * Placement.CapOffsetX * 0.01 - H), E.z);
 
     const auto pt = PierCap1ElevationAt(*this, E, s).outline;
@@ -178,7 +178,7 @@ void CPierCap1Drawer::DrawSide(double, double, double, const char* group) {
     const double S = Style.SymbolScale, w = Style.ThickLineWidth;
 
     // Placed from the elevation's base point, as every cap of the family places it.
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + H + 4 * NoteTextHeight(Style), E.z), "侧面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + H + 4 * NoteTextHeight(Style), E.z), "侧面", group);
     BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - H, Q.z);
 
     // The end face with the block standing on it.

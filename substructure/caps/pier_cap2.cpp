@@ -121,7 +121,7 @@ void CPierCap2Drawer::DrawElevation(double scale, double, const char* group) {
     const double t = BlockThickness, eL = LeftBlockSetback, eR = RightBlockSetback;
     const double G = CapGradient, S = Style.SymbolScale, w = Style.ThickLineWidth;
 
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(Style), E.z), "立面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + s * H + 5 * NoteTextHeight(Style), E.z), "立面", group);
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.CapOffsetX, E.y + s * (G * Placement.CapOffsetX * 0.01 - H), E.z);
 
     const auto e = PierCap2ElevationOf(*this).outline;
@@ -173,7 +173,7 @@ void CPierCap2Drawer::DrawElevation(double scale, double, const char* group) {
 void CPierCap2Drawer::DrawSide(double, double, double, const char* group) {
     const AcGePoint3d Q = SideBasePoint, E = ElevationBasePoint;
     const double B = CapWidth, H = CapHeight, hB = BlockHeight, S = Style.SymbolScale, w = Style.ThickLineWidth;
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + H + 4 * NoteTextHeight(Style), E.z), "侧面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + H + 4 * NoteTextHeight(Style), E.z), "侧面", group);
     BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - H, Q.z);
     auto at = [&](double dx, double dy) { return AcGePoint3d(Q.x + dx, Q.y + dy, Q.z); };
 

@@ -138,7 +138,7 @@ void CPierCap3Drawer::DrawElevation(double scale, double, const char* group) {
     // Cap units about E to the drawing.
     auto drawn = [&](double x, double y) { return AcGePoint3d(E.x + f * x, E.y + f * y, 0); };
 
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + f * std::max(c[3], c[4]) + 5 * NoteTextHeight(Style), E.z),
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + f * std::max(c[3], c[4]) + 5 * NoteTextHeight(Style), E.z),
                       "立面", group);
     BottomElevationPoint = AcGePoint3d(E.x + f * Placement.CapOffsetX, E.y + f * (top(Placement.CapOffsetX) - c[3]), E.z);
 
@@ -190,7 +190,7 @@ void CPierCap3Drawer::DrawElevation(double scale, double, const char* group) {
 void CPierCap3Drawer::DrawSide(double, double, double, const char* group) {
     const AcGePoint3d Q = SideBasePoint, E = ElevationBasePoint;
     const double W = c[1] + c[2], S = Style.SymbolScale, w = Style.ThickLineWidth;
-    DrawPartViewTitle(AcGePoint3d(E.x, E.y + std::max(c[3], c[4]) + 4 * NoteTextHeight(Style), E.z), "侧面",
+    DrawPartViewTitle(Style, AcGePoint3d(E.x, E.y + std::max(c[3], c[4]) + 4 * NoteTextHeight(Style), E.z), "侧面",
                       group);
     BottomSidePoint = AcGePoint3d(Q.x + Placement.CapOffsetY, Q.y - c[3], Q.z);
     auto at = [&](double x, double y) { return AcGePoint3d(Q.x + x, Q.y + y, Q.z); };

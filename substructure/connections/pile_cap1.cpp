@@ -62,7 +62,7 @@ void CPileCap1Drawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
     const double L = Length, B = Width, th = Skew, S = Style.SymbolScale, w = Style.ThickLineWidth;
     const double dx = Placement.ConnectOffsetX, dy = Placement.ConnectOffsetY;
-    DrawPartViewTitle(AcGePoint3d(P.x, P.y + L / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(P.x, P.y + L / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
     BottomPlanPoint = AcGePoint3d(P.x + std::sin(th) * dx - std::cos(th) * dy,
                                   P.y + std::cos(th) * dx - std::sin(th) * dy, P.z);
     std::array<AcGePoint3d, 4> K = PileCap1PlanAt(*this, P);

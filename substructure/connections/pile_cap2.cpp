@@ -69,7 +69,7 @@ void CPileCap2Drawer::DrawPlan(double, double rotation, const char* group) {
     const double th = Skew, S = Style.SymbolScale, w = Style.ThickLineWidth;
     const double dx = Placement.ConnectOffsetX, dy = Placement.ConnectOffsetY;
     const double m = std::max({SetBack, WallThickness, WallSpacing});
-    DrawPartViewTitle(AcGePoint3d(P.x, P.y + m / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(P.x, P.y + m / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
     BottomPlanPoint = AcGePoint3d(P.x + std::sin(th) * dx - std::cos(th) * dy,
                                   P.y + std::cos(th) * dx - std::sin(th) * dy, P.z);
     PileCap2Plan shape = PileCap2PlanAt(*this, P);

@@ -75,7 +75,7 @@ ConnectInterface* CPileHatDrawer::GetLowerInterface(ConnectInterface* out, int* 
 void CPileHatDrawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
     const double a = SizeAlong, b = SizeAcross, S = Style.SymbolScale, w = Style.ThickLineWidth;
-    DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
     BottomPlanPoint = P;
     std::vector<AcGePoint3d> centres = PileHatCentresAt(*this, P);
     if (LayoutMode)

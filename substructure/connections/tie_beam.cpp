@@ -71,7 +71,7 @@ ConnectInterface* CTieBeamDrawer::GetLowerInterface(ConnectInterface* out, int* 
 void CTieBeamDrawer::DrawPlan(double, double rotation, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
     const double b = BeamWidth, w = Style.ThickLineWidth;
-    DrawPartViewTitle(AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
+    DrawPartViewTitle(Style, AcGePoint3d(P.x, P.y + b / 2 + 6 * NoteTextHeight(Style), P.z), "平面", group);
     BottomPlanPoint = P;
 
     ScopedCurrentLayer layer("虚线");

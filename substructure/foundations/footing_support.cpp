@@ -24,7 +24,7 @@ int CheckFootingSkew(double skew) {
 void DrawFoundationPlanTitle(const CFoundationDrawer& part, double halfWidth, const char* group) {
     if (!part.NoConnectionAbove) return;
     const AcGePoint3d P = part.PlanBasePoint;
-    DrawPartViewTitle(AcGePoint3d(P.x, P.y + halfWidth + 6 * NoteTextHeight(part.Style), P.z), "平面", group);
+    DrawPartViewTitle(part.Style, AcGePoint3d(P.x, P.y + halfWidth + 6 * NoteTextHeight(part.Style), P.z), "平面", group);
 }
 
 void DrawFootingElevationMarks(const CFoundationDrawer& part, AcGePoint3d apex, double depth, const char* group) {

@@ -91,7 +91,7 @@ void CSingleRowPileDrawer::DrawPlan(double, double angle, const char* group) {
     const AcGePoint3d P = PlanBasePoint;
     const double D = PileDiameter;
     if (NoConnectionAbove)
-        DrawPartViewTitle(AcGePoint3d(P.x, P.y + D / 2 + 6 * LabelHeight(Style.NoteTextStyle), P.z),
+        DrawPartViewTitle(Style, AcGePoint3d(P.x, P.y + D / 2 + 6 * LabelHeight(Style.NoteTextStyle), P.z),
                           "平面", group);
     // Hidden under the cap.
     ScopedCurrentLayer layer("虚线");

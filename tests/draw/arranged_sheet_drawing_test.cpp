@@ -54,20 +54,20 @@ protected:
         SetCurrentLayer("结构");
         Outline(0, 0, 1200, 300, "Cap_LM_1");
         AddLinePolyline(AcGePoint3d(100, 0, 0), AcGePoint3d(100, 300, 0), "Cap_LM_1", 0);
-        DrawViewTitle(AcGePoint3d(600, 420, 0), "立面", "Cap_LM_1");
+        DrawViewTitle(g_DrawingParameters, AcGePoint3d(600, 420, 0), "立面", "Cap_LM_1");
         SetCurrentLayer("结构");
         Outline(0, -900, 1200, -500, "Cap_PM_1");
-        DrawViewTitle(AcGePoint3d(600, -380, 0), "平面", "Cap_PM_1");
+        DrawViewTitle(g_DrawingParameters, AcGePoint3d(600, -380, 0), "平面", "Cap_PM_1");
         SetCurrentLayer("结构");
         Outline(-200, 0, 200, 300, "Cap_CM_1");
-        DrawViewTitle(AcGePoint3d(0, 420, 0), "侧面", "Cap_CM_1");
+        DrawViewTitle(g_DrawingParameters, AcGePoint3d(0, 420, 0), "侧面", "Cap_CM_1");
         SetCurrentLayer("注释");
         AddText(AcGePoint3d(0, 0, 0), "附注：", "中文_5号", "Note_1", -1, -1, -1, -1);
         AddText(AcGePoint3d(0, -80, 0), "1. 本图尺寸均以厘米计。", "中文_5号", "Note_1", -1, -1, -1, -1);
         CStringArray cells;
         for (const char* t : {"编号", "直径", "长度", "根数", "N1", "25", "1180", "12", "N2", "12", "560", "40"})
             cells.Add(t);
-        DrawTable(AcGePoint3d(0, 0, 0), 3, 4, &cells, "钢筋数量表", "STEEL_TABLE");
+        DrawTable(g_DrawingParameters, AcGePoint3d(0, 0, 0), 3, 4, &cells, "钢筋数量表", "STEEL_TABLE");
     }
 
     // Tags every sheet reference as the rebar drawings do and gives their ids by group name.

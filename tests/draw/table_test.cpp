@@ -7,6 +7,7 @@
 #include "draw/drawing_records.h"
 #include "draw/named_groups.h"
 #include "draw/table.h"
+#include "project/drawing_parameters.h"
 #include "title_and_table_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Table, DrawTableSizesRowsAndColumnsFromTheFirstRow) {
     // Table style height 3.5: rows int(6.3) = 6; "编号" (4 bytes) int(12.6) = 12; "" int(7) = 7;
     // "N1" (2 bytes) int(9.8) = 9; a longer text further down is not measured.
     CStringArray cells = Cells({"编号", "", "N1", "1", "很长很长很长的文字", "x"});
-    DrawTable(AcGePoint3d(10, 100, 0), 2, 3, &cells, "", "Table_1");
+    DrawTable(g_DrawingParameters, AcGePoint3d(10, 100, 0), 2, 3, &cells, "", "Table_1");
     AcGePoint3d c1, c2;
     int rows = 0, cols = 0;
     CString caption = "unset";
@@ -72,7 +73,7 @@ TEST_F(Table, DrawTableSizesRowsAndColumnsFromTheFirstRow) {
 
 TEST_F(Table, ACaptionIsDrawnAsAViewTitleAboveTheTable) {
     CStringArray cells = Cells({"a"});
-    DrawTable(AcGePoint3d(0, 0, 0), 1, 1, &cells, "材料数量表", "Table_2");
+    DrawTable(g_DrawingParameters, AcGePoint3d(0, 0, 0), 1, 1, &cells, "材料数量表", "Table_2");
     std::vector<Drawn> d = DrawnSince(0);
     ASSERT_TRUE(d[0].isText);
     EXPECT_EQ(d[0].text, "材料数量表");
@@ -90,6 +91,25 @@ TEST_F(Table, ACaptionIsDrawnAsAViewTitleAboveTheTable) {
     EXPECT_EQ(CurrentLayer(), "结构");
 }
 
+// The table follows the parameters it is handed, not the drawing's (table text 3.5, title 5, thick
+// width 0.7 in the fixture).
+TEST_F(Table, TheTableIsDrawnInTheStyleItIsHanded) {
+    DrawingParameters style = g_DrawingParameters;
+    style.TableTextStyle = "中文_3号";  // height 5
+    style.TitleTextStyle = "中文_5号";  // height 3.5
+    style.ThickLineWidth = 1.2;
+    CStringArray cells = Cells({"a"});
+    DrawTable(style, AcGePoint3d(0, 0, 0), 1, 1, &cells, "表", "Table_3");
+    std::vector<Drawn> d = DrawnSince(0);
+    ASSERT_TRUE(d[0].isText);
+    // int((0.4 + 2) x 5) = 12 wide, int(1.8 x 5) = 9 high; the caption two title heights (3.5) above.
+    EXPECT_EQ(d[0].at, AcGePoint3d(6, 7, 0));
+    const auto frame = std::find_if(d.begin(), d.end(), [](const Drawn& e) { return e.closed; });
+    ASSERT_NE(frame, d.end());
+    EXPECT_EQ(frame->width, 1.2);
+    EXPECT_EQ(frame->vertices[2], AcGePoint3d(12, -9, 0));
+}
+
 TEST_F(Table, RequestsThatCannotMakeATableAreRefused) {
     struct Case {
         const char* what;
@@ -97,20 +117,25 @@ TEST_F(Table, RequestsThatCannotMakeATableAreRefused) {
     };
     const int weights[] = {1, 1}, zero[] = {0, 0};
     const Case cases[] = {
-        {"one text short", [](CStringArray* c) { DrawTable(AcGePoint3d(0, 0, 0), 2, 2, c, "标题", "T"); }},
-        {"one text over", [](CStringArray* c) { DrawTable(AcGePoint3d(0, 0, 0), 1, 2, c, "", "T"); }},
-        {"no rows", [](CStringArray* c) { DrawTable(AcGePoint3d(0, 0, 0), 0, 3, c, "", "T"); }},
+        {"one text short",
+         [](CStringArray* c) { DrawTable(g_DrawingParameters, AcGePoint3d(0, 0, 0), 2, 2, c, "标题", "T"); }},
+        {"one text over",
+         [](CStringArray* c) { DrawTable(g_DrawingParameters, AcGePoint3d(0, 0, 0), 1, 2, c, "", "T"); }},
+        {"no rows", [](CStringArray* c) { DrawTable(g_DrawingParameters, AcGePoint3d(0, 0, 0), 0, 3, c, "", "T"); }},
         {"weights summing to 0",
          [&](CStringArray* c) {
-             DrawWeightedTableInRect(AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 1, 2, weights, zero, c, "", "T");
+             DrawWeightedTableInRect(g_DrawingParameters, AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 1, 2, weights,
+                                     zero, c, "", "T");
          }},
         {"too few texts for the rectangle",
          [&](CStringArray* c) {
-             DrawWeightedTableInRect(AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 2, 2, weights, weights, c, "", "T");
+             DrawWeightedTableInRect(g_DrawingParameters, AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 2, 2, weights,
+                                     weights, c, "", "T");
          }},
         {"blocks of no rows",
          [](CStringArray* c) {
-             DrawUniformTableInRect(AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 1, 3, 2, 1, 0, 1, 2, c, "", "T");
+             DrawUniformTableInRect(g_DrawingParameters, AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 1, 3, 2, 1, 0, 1,
+                                    2, c, "", "T");
          }},
     };
     for (const Case& c : cases) {
@@ -133,8 +158,8 @@ TEST_F(Table, WeightedRowsAndColumnsFollowTheirWeights) {
     const int rowWeights[] = {1, 3}, colWeights[] = {2, 1, 1};
     CStringArray cells = Cells({"1", "2", "3", "4", "5", "6"});
     // The corners given bottom-right first: the grid still runs from corner 1 by the absolute sizes.
-    DrawWeightedTableInRect(AcGePoint3d(0, 40, 0), AcGePoint3d(80, 0, 0), 2, 3, rowWeights, colWeights, &cells, "",
-                            "Grid");
+    DrawWeightedTableInRect(g_DrawingParameters, AcGePoint3d(0, 40, 0), AcGePoint3d(80, 0, 0), 2, 3, rowWeights,
+                            colWeights, &cells, "", "Grid");
     std::vector<Drawn> d = DrawnSince(0);
     const std::vector<std::array<double, 4>> expected{{0, 30, 80, 30}, {40, 40, 40, 0}, {60, 40, 60, 0}};
     EXPECT_EQ(Lines(d), expected);
@@ -149,8 +174,8 @@ TEST_F(Table, UniformBlocksLeaveTheMergedColumnsOpen) {
     // rows = 1 + 2 x 4. Cell 10 x 10.
     CStringArray cells;
     for (int i = 0; i < 9 * 8; ++i) cells.Add("");
-    DrawUniformTableInRect(AcGePoint3d(0, 90, 0), AcGePoint3d(80, 0, 0), 9, 8, 2, 9, 4, 1, 2, &cells, "",
-                           "PierSchedule");
+    DrawUniformTableInRect(g_DrawingParameters, AcGePoint3d(0, 90, 0), AcGePoint3d(80, 0, 0), 9, 8, 2, 9, 4, 1, 2,
+                           &cells, "", "PierSchedule");
     std::vector<std::array<double, 4>> horizontal, vertical;
     for (const auto& l : Lines(DrawnSince(0))) (l[1] == l[3] ? horizontal : vertical).push_back(l);
     std::vector<std::array<double, 4>> expected{{0, 80, 80, 80}};
@@ -169,8 +194,8 @@ TEST_F(Table, UniformBlocksLeaveTheMergedColumnsOpen) {
 
 TEST_F(Table, DrawingAgainUnderTheSameNameReplacesTheRecords) {
     CStringArray first = Cells({"a", "b"}), second = Cells({"c"});
-    DrawTable(AcGePoint3d(0, 0, 0), 1, 2, &first, "", "Tbl_1");
-    DrawTable(AcGePoint3d(5, 5, 0), 1, 1, &second, "表", "Tbl_1");
+    DrawTable(g_DrawingParameters, AcGePoint3d(0, 0, 0), 1, 2, &first, "", "Tbl_1");
+    DrawTable(g_DrawingParameters, AcGePoint3d(5, 5, 0), 1, 1, &second, "表", "Tbl_1");
     CStringArray kept;
     ASSERT_EQ(ReadStringList("Tbl_1", &kept), 1);
     ASSERT_EQ(kept.GetSize(), 1);

@@ -33,7 +33,7 @@ TEST_F(ViewTitle, UnderlinesSpanHalfTheHeightPerByte) {
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(c.title);
         const std::size_t before = ModelSpace().size();
-        DrawViewTitle(AcGePoint3d(100, 50, 7), c.title, nullptr);
+        DrawViewTitle(g_DrawingParameters, AcGePoint3d(100, 50, 7), c.title, nullptr);
         std::vector<Drawn> d = DrawnSince(before);
         ASSERT_EQ(d.size(), 3u);
         ASSERT_TRUE(d[0].isText);
@@ -51,19 +51,44 @@ TEST_F(ViewTitle, UnderlinesSpanHalfTheHeightPerByte) {
 }
 
 TEST_F(ViewTitle, TheEntitiesJoinTheNamedGroupOnlyWhenOneIsGiven) {
-    DrawViewTitle(AcGePoint3d(0, 0, 0), "平面", nullptr);
+    DrawViewTitle(g_DrawingParameters, AcGePoint3d(0, 0, 0), "平面", nullptr);
     EXPECT_TRUE(GroupNames().empty());
-    DrawViewTitle(AcGePoint3d(0, 0, 0), "平面", "Title_1");
+    DrawViewTitle(g_DrawingParameters, AcGePoint3d(0, 0, 0), "平面", "Title_1");
     std::vector<AcDbObjectId> ms = ModelSpace();
     const AcDbObjectIdArray grouped = GroupEntityIds("Title_1");
     ASSERT_EQ(grouped.length(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(grouped.at(i), ms[ms.size() - 3 + i]);
 }
 
+// A command drawing at another scale hands its own parameters: the title follows them, not the
+// drawing's (title height 5, symbol scale 2, thin width 0.35 in the fixture).
+TEST_F(ViewTitle, TheTitleIsDrawnInTheStyleItIsHanded) {
+    DrawingParameters style = g_DrawingParameters;
+    style.TitleTextStyle = "中文_5号";  // height 3.5
+    style.SymbolScale = 4;
+    style.ThinLineWidth = 0.5;
+    const std::size_t before = ModelSpace().size();
+    DrawViewTitle(style, AcGePoint3d(0, 0, 0), "AB", nullptr);
+    std::vector<Drawn> d = DrawnSince(before);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1].vertices, (std::vector<AcGePoint3d>{{-1.75, -3.5, 0}, {1.75, -3.5, 0}}));
+    EXPECT_EQ(d[1].width, 0.5);
+    EXPECT_EQ(d[2].vertices, (std::vector<AcGePoint3d>{{-1.75, -5.5, 0}, {1.75, -5.5, 0}}));
+
+    // Over a view reaching to 45 the title is lifted half a title height over it and clear of its
+    // lower underline: 45 + 1.75 + 3.5 + 2.
+    AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 45, 0), "View_S", 0);
+    const std::size_t over = ModelSpace().size();
+    DrawViewTitleOverView(style, AcGePoint3d(100, 50, 0), "平面", "View_S");
+    d = DrawnSince(over);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].at, AcGePoint3d(100, 52.25, 0));
+}
+
 TEST_F(ViewTitle, TheCurrentLayerIsHandedBack) {
     for (const char* layer : {"结构", "标题", "0"}) {
         SetCurrentLayer(layer);
-        DrawViewTitle(AcGePoint3d(0, 0, 0), "A", nullptr);
+        DrawViewTitle(g_DrawingParameters, AcGePoint3d(0, 0, 0), "A", nullptr);
         EXPECT_EQ(CurrentLayer(), layer);
     }
 }
@@ -72,7 +97,7 @@ TEST_F(ViewTitle, WithoutTheTitleStyleTheUnderlinesFollowTheDrawingsTextHeight) 
     g_DrawingParameters.TitleTextStyle = "缺少的样式";
     db().setTextsize(4);
     const std::size_t before = ModelSpace().size();
-    DrawViewTitle(AcGePoint3d(0, 0, 0), "AB", nullptr);
+    DrawViewTitle(g_DrawingParameters, AcGePoint3d(0, 0, 0), "AB", nullptr);
     std::vector<Drawn> d = DrawnSince(before);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[1].vertices.front(), AcGePoint3d(-2, -4, 0));
@@ -101,7 +126,7 @@ TEST_F(ViewTitle, OverAViewItStandsOverAllTheViewHolds) {
         const std::string group = "View_" + std::to_string(n++);
         if (!std::isnan(c.viewTop)) AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, c.viewTop, 0), group.c_str(), 0);
         const std::size_t before = ModelSpace().size();
-        DrawViewTitleOverView(AcGePoint3d(100, free, 0), "平面", group.c_str());
+        DrawViewTitleOverView(g_DrawingParameters, AcGePoint3d(100, free, 0), "平面", group.c_str());
         std::vector<Drawn> d = DrawnSince(before);
         ASSERT_EQ(d.size(), 3u);
         EXPECT_EQ(d[0].at, AcGePoint3d(100, c.titleY, 0));

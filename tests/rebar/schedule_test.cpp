@@ -73,7 +73,7 @@ TEST(RebarScheduleRows, CellsOfABar) {
 
 TEST_F(RebarSchedule, OneBarMakesTwoRowsOfSevenWithTheTitle) {
     Store({Bar("1", 12, 2, 250, 4)});
-    DrawRebarSchedule(AcGePoint3d(100, 200, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(100, 200, 0), "钢筋明细表");
     CStringArray cells;
     ASSERT_TRUE(ReadStringList("STEEL_TABLE", &cells));
     ASSERT_EQ(cells.GetSize(), 14);
@@ -100,9 +100,9 @@ TEST_F(RebarSchedule, OneBarMakesTwoRowsOfSevenWithTheTitle) {
 
 TEST_F(RebarSchedule, RedrawingKeepsOneTable) {
     Store({Bar("1", 12, 2, 250, 4), Bar("2", 10, 1, 120, 8)});
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     const size_t drawn = GroupEntityIds("STEEL_TABLE").length();
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     int tables = 0;
     for (const std::string& name : GroupNames()) tables += name == "STEEL_TABLE";
     EXPECT_EQ(tables, 1);
@@ -112,10 +112,10 @@ TEST_F(RebarSchedule, RedrawingKeepsOneTable) {
 
 TEST_F(RebarSchedule, RefreshRedrawsInPlaceUnderItsOwnTitle) {
     Store({Bar("1", 12, 2, 250, 4)});
-    DrawRebarSchedule(AcGePoint3d(30, 40, 0), "3号承台钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(30, 40, 0), "3号承台钢筋明细表");
     Store({Bar("1", 12, 2, 250, 4), Bar("2", 16, 2, 300, 6)});
     ClearTranscript();
-    RefreshRebarSchedule();
+    RefreshRebarSchedule(g_DrawingParameters);
     EXPECT_TRUE(Printed("钢筋数量表已经更新!"));
     AcGePoint3d c1, c2;
     int rows = 0, columns = 0;
@@ -128,23 +128,23 @@ TEST_F(RebarSchedule, RefreshRedrawsInPlaceUnderItsOwnTitle) {
 
 TEST_F(RebarSchedule, RefreshBringsNoErasedScheduleBack) {
     Store({Bar("1", 12, 2, 250, 4)});
-    RefreshRebarSchedule();  // never drawn: no record
+    RefreshRebarSchedule(g_DrawingParameters);  // never drawn: no record
     EXPECT_FALSE(GroupExists("STEEL_TABLE"));
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     EraseNamedGroup("STEEL_TABLE");
     ClearTranscript();
-    RefreshRebarSchedule();  // record kept, group gone
+    RefreshRebarSchedule(g_DrawingParameters);  // record kept, group gone
     EXPECT_FALSE(GroupExists("STEEL_TABLE"));
     EXPECT_FALSE(Printed("钢筋数量表已经更新!"));
 }
 
 TEST_F(RebarSchedule, EmptyStoreDrawsNothingAndCancels) {
     Store({Bar("1", 12, 2, 250, 4)});
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     const size_t drawn = GroupEntityIds("STEEL_TABLE").length();
     RemoveRebarBar("1");
     TypedAhead();
-    DrawRebarSchedule(AcGePoint3d(500, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(500, 0, 0), "钢筋明细表");
     EXPECT_TRUE(Printed("数据库中没有钢筋大样记录！"));
     EXPECT_EQ(TypedAhead(), std::vector<std::string>{"\x03"});
     EXPECT_EQ(GroupEntityIds("STEEL_TABLE").length(), drawn);

@@ -18,6 +18,7 @@ namespace {
 // The grid's cells as the dialog leaves them at OK.
 class ProbedTableDialog : public CRebarTableDialog {
 public:
+    ProbedTableDialog() : CRebarTableDialog(g_DrawingParameters) {}
     std::vector<std::vector<std::string>> cells;
     std::string count;
 
@@ -142,7 +143,7 @@ TEST_F(RebarTableDialogTest, ARowInsertedAboveABarKeepsItsDetail) {
 
 TEST_F(RebarTableDialogTest, TheCheckBoxesSayWhatIsRedrawn) {
     Store({Bar("1", 12, 2, 100, 1)});
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     DrawRebarDetailLabel(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0), *ReadRebarBar("1"),
                          "STEEL_1_STYLETEXT");
     struct Case {

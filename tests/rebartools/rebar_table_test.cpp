@@ -82,7 +82,7 @@ TEST_F(RebarTableTest, SavingMatchesRowsToStoredBarsByNumber) {
     hooked.lengthReduction = 0;
     Store({Bar("1", 12, 2, 100, 1), hooked});
     // A new bar inserted above bar 7, bar 1 deleted.
-    SaveRebarTableRows({Row("9"), Row("7", "300.0", "22", "6")}, false, false);
+    SaveRebarTableRows(g_DrawingParameters, {Row("9"), Row("7", "300.0", "22", "6")}, false, false);
     EXPECT_FALSE(ReadRebarBar("1"));
     int ordinal = 0;
     const std::optional<RebarBar> seven = ReadRebarBar("7", &ordinal);
@@ -103,14 +103,14 @@ TEST_F(RebarTableTest, SavingMatchesRowsToStoredBarsByNumber) {
 
 TEST_F(RebarTableTest, SavingRedrawsTheScheduleAndTheLabels) {
     Store({Bar("1", 12, 2, 100, 1), Bar("2", 12, 2, 200, 1)});
-    DrawRebarSchedule(AcGePoint3d(0, 0, 0), "钢筋明细表");
+    DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
     DrawRebarDetailLabel(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0), *ReadRebarBar("2"),
                          "STEEL_2_STYLETEXT");
     // The labels inside details (drawn later, so theirs are the kept positions) get no label over them.
     for (const char* number : {"1", "2"})
         DrawRebarDetailLabel(AcGePoint3d(500, 500, 0), AcGePoint3d(530, 530, 0), AcGePoint3d(590, 530, 0),
                              *ReadRebarBar(number), (std::string("STEEL_") + number + "_STYLEOBJECT").c_str());
-    SaveRebarTableRows({Row("1", "100.0"), Row("2", "200.0", "12", "8")}, true, true);
+    SaveRebarTableRows(g_DrawingParameters, {Row("1", "100.0"), Row("2", "200.0", "12", "8")}, true, true);
     EXPECT_FALSE(GroupExists("STEEL_1_STYLETEXT"));
     AcGePoint3d p1, p2, p3;
     ASSERT_TRUE(ReadDetailTextPosition("2", &p1, &p2, &p3));

@@ -123,9 +123,9 @@ protected:
     SteppedFootingViewCounts DrawAll(const SteppedFootingRebarRecord& r) {
         const SteppedFootingBarLayout f = ComputeSteppedFootingLayout(r);
         SteppedFootingViewCounts counts;
-        DrawSteppedFootingElevation(r, f, h, w, g_DrawingParameters.DimTextStyle, "LM_7");
-        DrawSteppedFootingPlan(r, f, h, w, g_DrawingParameters.DimTextStyle, "PM_7", counts);
-        DrawSteppedFootingSideView(r, f, h, w, g_DrawingParameters.DimTextStyle, "CM_7", counts);
+        DrawSteppedFootingElevation(r, f, h, w, g_DrawingParameters, "LM_7");
+        DrawSteppedFootingPlan(r, f, h, w, g_DrawingParameters, "PM_7", counts);
+        DrawSteppedFootingSideView(r, f, h, w, g_DrawingParameters, "CM_7", counts);
         return counts;
     }
     // The x of the vertical bar lines of the plan's lower step (bar 6, from y = -5) or its upper

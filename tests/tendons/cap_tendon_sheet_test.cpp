@@ -82,7 +82,7 @@ protected:
     std::vector<std::string> DrawViews(const CapTendonDrawing& d) {
         std::vector<std::string> lines;
         std::vector<CapBeamTendonType> types = CapTendonTypes(d, lines);
-        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), g_DrawingParameters.DimTextStyle, 0.5);
+        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), g_DrawingParameters, 0.5);
         DrawCapTendonSections(d.beam, types, g_DrawingParameters, lines);
         return lines;
     }

@@ -91,7 +91,7 @@ TEST_F(TitleTool, CancelsDrawNothing) {
 }
 
 TEST_F(TitleTool, EditTitleRedrawsATitleGroupOfAnyCase) {
-    DrawViewTitle({300, 200, 0}, "立面", "title_3");
+    DrawViewTitle(g_DrawingParameters, {300, 200, 0}, "立面", "title_3");
     Answers(PickAnswer(TitleText("title_3")) + "@dialog 1106=桥墩立面 OK\n");
     EditTitle();
     Drawn d = Group("title_3");
@@ -103,9 +103,9 @@ TEST_F(TitleTool, EditTitleRedrawsATitleGroupOfAnyCase) {
 }
 
 TEST_F(TitleTool, EditTitleLeavesEverythingElseAlone) {
-    DrawViewTitle({0, 0, 0}, "立面", "Box_1_V");
+    DrawViewTitle(g_DrawingParameters, {0, 0, 0}, "立面", "Box_1_V");
     AcDbObjectId loose = AddText({0, 500, 0}, "立面", "中文_3号", nullptr, -1, -1, -1, -1);
-    DrawViewTitle({0, -500, 0}, "平面", "Title_0");
+    DrawViewTitle(g_DrawingParameters, {0, -500, 0}, "平面", "Title_0");
     const std::string answers[] = {
         PickAnswer(TitleText("Box_1_V")) + "@dialog 1106=x OK\n",  // a generated view's title
         PickAnswer(loose) + "@dialog 1106=x OK\n",                // in no group
