@@ -200,11 +200,13 @@ TEST_F(SuperstructureElevationTest, APedestalFillsTheGapUnderABeamEndOverALowere
         for (const char* group : kDemoGroups) {
             const std::vector<Seen> lines = Group(group, "polyline");
             ASSERT_FALSE(lines.empty());
+            if (std::string(group).find("TBeam") != 0) continue;
             // The girder's body is drawn first; its soffit runs from its second point to its third.
+            ASSERT_GE(lines[0].points.size(), 3u) << group;
             const AcGePoint3d a = lines[0].points[1], b = lines[0].points[2];
             for (std::size_t i = 1; i < lines.size(); ++i) {
                 const Seen& p = lines[i];
-                if (!p.closed || p.points.size() != 4 || std::string(group).find("TBeam") != 0) continue;
+                if (!p.closed || p.points.size() != 4) continue;
                 SCOPED_TRACE(group);
                 EXPECT_EQ("桥梁", p.layer);
                 double left = 1e300, right = -1e300, bottom = 1e300;
