@@ -14,8 +14,7 @@ void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, const D
     std::vector<DetailTextBox> taken;
     if (n >= 2 && bar.startHookAngle == 0 && bar.endHookAngle == 0) {
         // The mark: a leader up and right from the middle segment to a shoulder, texts over and under.
-        const AcGePoint3d anchor = points[n / 2 - 1] + 0.5 * (points[n / 2] - points[n / 2 - 1]);
-        taken.push_back(DetailLabelBox(anchor, h));
+        taken = DetailLabelBoxes(points, h);
     }
     for (int i = 0; i + 1 < n; ++i) {
         const AcGePoint3d a = points[i + 1], b = points[i];

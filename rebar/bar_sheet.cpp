@@ -103,26 +103,56 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
     }
     // The labels move with the detail. Each stands on its segment's side that keeps clear of the
     // detail's label and of the labels before it (a short hook's label beside the long leg's would
-    // fall on it), on its own side where neither does.
+    // fall on it), on its own side where neither does, unless a label before it that stands in its
+    // way can turn to its own other side and leave it room (a U bar's leg labelled inside, where its
+    // upper leg's label then had no side).
     const AcGeVector3d moved =
         detail.points.empty() || bar.points.empty() ? AcGeVector3d(0, 0, 0) : detail.points[0] - bar.points.front();
     const double h = AnnotationTextHeight(style);
     const std::vector<AcGePoint3d>& points = detail.points;
     const std::size_t n = points.size();
-    std::vector<DetailTextBox> taken;
+    std::vector<DetailTextBox> label;
     if (bar.hoopRadius <= 0 && n >= 2 && bar.startHookAngle == 0 && bar.endHookAngle == 0)
-        taken.push_back(DetailLabelBox(points[n / 2 - 1] + 0.5 * (points[n / 2] - points[n / 2 - 1]), h));
-    for (const RebarLengthLabel& label : bar.labels) {
-        AcGePoint3d from = label.from + moved, to = label.to + moved;
-        const CString text = label.text.empty() ? FormatNumber("%.1lf", from.distanceTo(to)) : CString(label.text.c_str());
-        const DetailTextBox own = LengthLabelBox(from, to, text, h), other = LengthLabelBox(to, from, text, h);
-        auto free = [&](const DetailTextBox& box) {
-            return std::none_of(taken.begin(), taken.end(), [&](const DetailTextBox& t) { return t.Meets(box); });
-        };
-        const bool turn = !free(own) && free(other);
-        if (turn) std::swap(from, to);
-        DrawReadableLengthLabel(from, to, label.text.c_str(), style, detail.group.c_str());
-        taken.push_back(turn ? other : own);
+        label = DetailLabelBoxes(points, h);
+    struct Side {
+        DetailTextBox own, other;
+        bool turned = false;
+        const DetailTextBox& box() const { return turned ? other : own; }
+    };
+    std::vector<Side> sides;
+    auto free = [&](const DetailTextBox& box, std::size_t skip) {
+        if (std::any_of(label.begin(), label.end(), [&](const DetailTextBox& t) { return t.Meets(box); })) return false;
+        for (std::size_t j = 0; j < sides.size(); ++j)
+            if (j != skip && sides[j].box().Meets(box)) return false;
+        return true;
+    };
+    for (const RebarLengthLabel& l : bar.labels) {
+        const AcGePoint3d from = l.from + moved, to = l.to + moved;
+        const CString text = l.text.empty() ? FormatNumber("%.1lf", from.distanceTo(to)) : CString(l.text.c_str());
+        Side side{LengthLabelBox(from, to, text, h), LengthLabelBox(to, from, text, h)};
+        const std::size_t none = sides.size();
+        if (!free(side.own, none)) {
+            if (free(side.other, none)) {
+                side.turned = true;
+            } else {
+                for (std::size_t j = 0; j < sides.size(); ++j) {
+                    Side& before = sides[j];
+                    if (!before.box().Meets(side.own)) continue;
+                    const DetailTextBox& away = before.turned ? before.own : before.other;
+                    if (away.Meets(side.own) || !free(away, j)) continue;
+                    before.turned = !before.turned;
+                    if (!free(side.own, none)) before.turned = !before.turned;
+                    else break;
+                }
+            }
+        }
+        sides.push_back(side);
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const RebarLengthLabel& l = bar.labels[i];
+        AcGePoint3d from = l.from + moved, to = l.to + moved;
+        if (sides[i].turned) std::swap(from, to);
+        DrawReadableLengthLabel(from, to, l.text.c_str(), style, detail.group.c_str());
     }
     return true;
 }

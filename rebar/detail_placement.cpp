@@ -15,6 +15,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/number_text.h"
 #include "draw/opened_object.h"
+#include "draw/text_rectangle.h"
 #include "platform/db/text.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
@@ -32,13 +33,40 @@ void StartDetail(int number, std::string& group) {
     EraseNamedGroup(group.c_str());
 }
 
-// The label of a detail at the anchor: up and right by 3 h to a shoulder 6 h long.
+// The label of a detail at the anchor: up and right by `rise` (3 h unless told) to a shoulder 6 h long.
 void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const DrawingParameters& style,
-                 const std::string& group) {
+                 const std::string& group, double rise = 0) {
     const double h = AnnotationTextHeight(style);
-    const AcGePoint3d elbow = anchor + AcGeVector3d(3 * h, 3 * h, 0);
+    if (!(rise > 0)) rise = 3 * h;
+    const AcGePoint3d elbow = anchor + AcGeVector3d(rise, rise, 0);
     const AcGePoint3d end = elbow + AcGeVector3d(6 * h, 0, 0);
     DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, style, group.c_str());
+}
+
+// How far a polyline detail's label rises from its anchor: 3 h, or where its shoulder, its two texts
+// and its number circle would lie along a level or gently sloping line of the bar (a U bar labelled
+// between its legs, its shoulder on the upper legs and its length over theirs), over the bar's
+// highest point by the room of that point's length text and the label's own lower text. A label
+// that only crosses a steep leg keeps its place: it reads as a leader crossing a line; so does one
+// hung from a segment that itself runs up at 45° (a longer leader would only run further along it).
+// The anchor is the middle of the segment a - b.
+double LabelRise(const std::vector<AcGePoint3d>& drawn, AcGePoint3d a, AcGePoint3d b, double h) {
+    const double rise = 3 * h;
+    const AcGePoint3d anchor = a + 0.5 * (b - a);
+    const AcGeVector3d own = b - a;
+    if (own.length() > 0 && std::fabs(std::fabs(own.x) - std::fabs(own.y)) < 0.35 * own.length() && own.x * own.y > 0)
+        return rise;
+    const AcGePoint3d elbow = anchor + AcGeVector3d(rise, rise, 0);
+    const TextRectangle label{elbow + AcGeVector3d(4 * h, 0, 0), 0, 4 * h, 1.25 * h};
+    bool meets = false;
+    for (std::size_t k = 0; k + 1 < drawn.size() && !meets; ++k) {
+        const AcGeVector3d run = drawn[k + 1] - drawn[k];
+        meets = std::fabs(run.y) <= 0.6 * std::fabs(run.x) && SegmentMeetsTextRectangle(drawn[k], drawn[k + 1], label, 0);
+    }
+    if (!meets) return rise;
+    double top = anchor.y;
+    for (const AcGePoint3d& p : drawn) top = std::max(top, p.y);
+    return std::max(rise, top + 3.5 * h - anchor.y);
 }
 
 // How many points a hook of that angle adds: one leg, a U of two, or none.
@@ -82,7 +110,7 @@ bool DrawPolylineDetail(std::vector<AcGePoint3d>& points, double hookDiameter, d
 
     AcGePoint3d anchor;
     MidPoint(&anchor, drawn[n / 2 - 1], drawn[n / 2]);
-    LabelDetail(anchor, label, style, group);
+    LabelDetail(anchor, label, style, group, LabelRise(drawn, drawn[n / 2 - 1], drawn[n / 2], AnnotationTextHeight(style)));
     record(shape);
     return true;
 }
@@ -137,8 +165,19 @@ DetailTextBox LengthLabelBox(AcGePoint3d from, AcGePoint3d to, const CString& te
     return {centre.x - dx, centre.y - dy, centre.x + dx, centre.y + dy};
 }
 
-DetailTextBox DetailLabelBox(AcGePoint3d anchor, double h) {
-    return {anchor.x + 1.5 * h, anchor.y + 1.5 * h, anchor.x + 11 * h, anchor.y + 4.5 * h};
+std::vector<DetailTextBox> DetailLabelBoxes(const std::vector<AcGePoint3d>& points, double h) {
+    const std::size_t n = points.size();
+    if (n < 2) return {};
+    const AcGePoint3d anchor = points[n / 2 - 1] + 0.5 * (points[n / 2] - points[n / 2 - 1]);
+    const double r = LabelRise(points, points[n / 2 - 1], points[n / 2], h);
+    if (r <= 3 * h) return {{anchor.x + 1.5 * h, anchor.y + 1.5 * h, anchor.x + 11 * h, anchor.y + 4.5 * h}};
+    // A label lifted over the bar keeps its long leader clear too, a box a step along it: a length it
+    // crossed would be struck through.
+    std::vector<DetailTextBox> boxes = {
+        {anchor.x + r - 1.5 * h, anchor.y + r - 1.5 * h, anchor.x + r + 8 * h, anchor.y + r + 1.5 * h}};
+    for (double t = 0.5 * h; t < r - 1.5 * h; t += 0.5 * h)
+        boxes.push_back({anchor.x + t - 0.25 * h, anchor.y + t - 0.25 * h, anchor.x + t + 0.25 * h, anchor.y + t + 0.25 * h});
+    return boxes;
 }
 
 void DrawReadableLengthLabel(AcGePoint3d from, AcGePoint3d to, const CString& given, const DrawingParameters& style,

@@ -62,9 +62,10 @@ struct DetailTextBox {
 };
 // The box a length label takes beside the segment from -> to: its text one height h to the left.
 DetailTextBox LengthLabelBox(AcGePoint3d from, AcGePoint3d to, const CString& text, double h);
-// The box of a detail's label hung from the anchor: its leader up and right, the texts over and under
-// the shoulder.
-DetailTextBox DetailLabelBox(AcGePoint3d anchor, double h);
+// The boxes of the label of a polyline detail without hooks through these points: hung from the middle
+// of its middle segment, its leader up and right as far as the bar's lines leave it room, the texts
+// over and under the shoulder.
+std::vector<DetailTextBox> DetailLabelBoxes(const std::vector<AcGePoint3d>& points, double h);
 
 // The first and the second point of a record that opens with two: the ends of a segment, the
 // minimum and maximum points of extents.

@@ -148,6 +148,41 @@ TEST_F(RebarBarSheet, ALengthLabelTakesTheSideOfItsSegmentWhereNoTextStands) {
     EXPECT_GT(std::abs(two[4].at.y - two[3].at.y) + std::abs(two[4].at.x - two[3].at.x), 2 * h);
 }
 
+TEST_F(RebarBarSheet, ALabelOverAUBarsUpperLegsStandsOverTheBarAndItsLengthsApart) {
+    // A footing's bottom bar: up 70 at each end and 100 back inward. Its label hung from the bottom's
+    // middle would lay its shoulder on the upper legs and its length over theirs: it rises over the
+    // bar, and the lengths of the right leg and its upper leg take sides apart.
+    const double h = AnnotationTextHeight();
+    RebarBar u = GradedBar(3, 2, 20, 46, 719.6, {{0, 0, 0}, {-100, 0, 0}, {-100, -70, 0}, {290, -70, 0}, {290, 0, 0}, {190, 0, 0}});
+    for (int i = 0; i + 1 < 6; ++i) LabelSegment(u, i, i + 1);
+    // A bar whose middle segment runs up at 45°: a longer leader would only run along it, so its
+    // label keeps the usual rise of 3 h.
+    const RebarBar z = GradedBar(5, 2, 25, 8, 237.9, {{0, 0, 0}, {-27, 0, 0}, {-158.6, -131.6, 0}, {-185.6, -131.6, 0}});
+    ASSERT_TRUE(PlaceDetails({u, z}, DetailPlacer(g_DrawingParameters)));
+    const std::vector<TextSeen> texts = Texts("STEEL_3_STYLEOBJECT");
+    ASSERT_EQ(texts.size(), 8u);
+    for (int i = 0; i < 3; ++i) EXPECT_GT(texts[i].at.y, 1.5 * h) << texts[i].text;
+    for (std::size_t i = 3; i < texts.size(); ++i)
+        for (std::size_t j = 3; j < i; ++j)
+            EXPECT_GT(texts[i].at.distanceTo(texts[j].at), 1.5 * h) << texts[i].text << " by " << texts[j].text;
+    const AcDbObjectIdArray ids = GroupEntityIds("STEEL_5_STYLEOBJECT");
+    std::vector<std::vector<AcGePoint3d>> lines;
+    for (AcDbObjectId id : ids)
+        if (OpenedObject<AcDbPolyline> p(id, AcDb::kForRead); p) {
+            lines.emplace_back();
+            for (unsigned k = 0; k < p->numVerts(); ++k) {
+                AcGePoint3d q;
+                p->getPointAt(k, q);
+                lines.back().push_back(q);
+            }
+        }
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<AcGePoint3d>& leader = lines[1];  // the bar, then the label's leader
+    ASSERT_EQ(leader.size(), 2u);
+    EXPECT_NEAR(leader[1].x - leader[0].x, 3 * h, 1e-9);
+    EXPECT_NEAR(leader[1].y - leader[0].y, 3 * h, 1e-9);
+}
+
 TEST_F(RebarBarSheet, ARefusedBarEndsTheRoadThere) {
     const std::vector<RebarBar> bars = {GradedBar(1, 2, 20, 2, 100, {{0, 0, 0}, {100, 0, 0}}),
                                         GradedBar(2, 2, 20, 2, 100, {{0, 0, 0}, {100, 0, 0}}),
