@@ -103,29 +103,40 @@ std::optional<AcGePoint3d> OnePointAt(const AcDbPolyline& line, double x) {
     return met[0];
 }
 
-// Where the note's leader leaves the line: under the line's middle, or the nearest point within
-// `reach` of it (2 h a step either way) whose leader (60° up, 9 h long) and shoulder keep 1.5 h clear
-// of the bend marks' texts; the middle when there is none.
-AcGePoint3d NoteAnchor(const AcDbPolyline& line, double middle, double reach, double h, double shoulder,
-                       const std::vector<PlacedBendMark>& marks) {
-    const AcGePoint3d fallback = *OnePointAt(line, middle);
-    auto clear = [&](AcGePoint3d at) {
-        const AcGePoint3d elbow = Polar(at, kNoteAngle, 9 * h);
-        const Segment lines[2] = {{at, elbow}, {elbow, elbow + AcGeVector3d(shoulder, 0, 0)}};
+// Where the note's leader leaves the line and how long it is: under the line's middle, or the nearest
+// point within `reach` of it (2 h a step either way) whose leader (60° up, 9 h long) and shoulder keep
+// 1.5 h clear of the bend marks' texts. Where the marks stand too close for that (on a long girder's
+// tendon they rise 9 h every few metres), the leader may cross a mark and its shoulder, with the
+// note's two texts, stands clear of every mark, at 9 h or lifted to 13 h over the marks' tops; the
+// middle at 9 h when none is clear.
+struct NoteLeader {
+    AcGePoint3d at;
+    double length;
+};
+NoteLeader PlaceNoteLeader(const AcDbPolyline& line, double middle, double reach, double h, double shoulder,
+                           const std::vector<PlacedBendMark>& marks) {
+    auto clear = [&](AcGePoint3d at, double length, bool leaderToo) {
+        const AcGePoint3d elbow = Polar(at, kNoteAngle, length);
+        const Segment lines[2] = {{elbow, elbow + AcGeVector3d(shoulder, 0, 0)}, {at, elbow}};
         for (const PlacedBendMark& m : marks) {
             const AcGePoint3d from = Polar(m.at, m.angle, h), to = Polar(m.at, m.angle, 9 * h);
-            for (const auto& [p, q] : lines)
-                if (SegmentDistance(from, to, p, q) < 1.5 * h) return false;
+            for (int k = 0; k < (leaderToo ? 2 : 1); ++k)
+                if (SegmentDistance(from, to, lines[k].first, lines[k].second) < 1.5 * h) return false;
         }
         return true;
     };
-    for (int k = 0; k * 2 * h <= reach; ++k)
-        for (int side : {1, -1}) {
-            if (k == 0 && side < 0) continue;
-            if (const std::optional<AcGePoint3d> at = OnePointAt(line, middle + side * k * 2 * h); at && clear(*at))
-                return *at;
-        }
-    return fallback;
+    const struct {
+        double length;
+        bool leaderToo;
+    } tries[] = {{9 * h, true}, {9 * h, false}, {13 * h, false}};
+    for (const auto& t : tries)
+        for (int k = 0; k * 2 * h <= reach; ++k)
+            for (int side : {1, -1}) {
+                if (k == 0 && side < 0) continue;
+                const std::optional<AcGePoint3d> at = OnePointAt(line, middle + side * k * 2 * h);
+                if (at && clear(*at, t.length, t.leaderToo)) return {*at, t.length};
+            }
+    return {*OnePointAt(line, middle), 9 * h};
 }
 
 // Heights from the middle outwards every 100 cm, a run ending where the vertical misses the line,
@@ -229,8 +240,10 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     upper.Format("^j%.2f", strandDiameter);
     lower.Format("%.1f", length);
     const double bytes = static_cast<double>(std::max(std::strlen(upper), std::strlen(lower)));
-    const AcGePoint3d at = NoteAnchor(shape, middle, (last.x - first.x) / 4, note.h, (0.7 * bytes + 2) * note.h, marks);
-    AcGePoint3d elbow = Polar(at, kNoteAngle, 9 * note.h);
+    const NoteLeader leader =
+        PlaceNoteLeader(shape, middle, (last.x - first.x) / 4, note.h, (0.7 * bytes + 2) * note.h, marks);
+    const AcGePoint3d at = leader.at;
+    AcGePoint3d elbow = Polar(at, kNoteAngle, leader.length);
     DrawLeaderNote(at, elbow, upper, lower, group);
     elbow.x += (0.7 * bytes + 1) * note.h;
     circled.Format("%d", number);
