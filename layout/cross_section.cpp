@@ -2,7 +2,9 @@
 #include "layout/cross_section.h"
 
 #include <cmath>
+#include <string>
 
+#include "draw/dimension_text_placement.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -218,4 +220,8 @@ void HDM() {
     DrawSectionTitle(project, B, title.m_titleText, m, group, context.parameters);
     DrawSectionHalves(project, calls, info, cut, B, stake, span, pier, content, direction, m, context.parameters,
                       DrawSectionParts);
+    // The section's dimension texts are set apart as soon as it is drawn, as a sheet's arrangement
+    // sets them: a magnified section's short pieces printed theirs over each other ("20" on "150").
+    for (const std::string& name : GroupNames())
+        if (name.find(static_cast<const char*>(group)) != std::string::npos) ClearGroupDimensionTexts(name.c_str());
 }

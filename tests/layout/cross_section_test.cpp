@@ -1,17 +1,24 @@
 // HDM: the support at the cut, the dialog "定义横断面属性", the cut marks, the magnification asked
 // once, the offered base point, the halves' places and the decision table of the halves, and one
 // whole section of the demo bridge.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "draw/dimension_styles.h"
 #include "draw/layers.h"
+#include "draw/opened_object.h"
 #include "draw/named_groups.h"
 #include "draw/system_variables.h"
+#include "draw/text_styles.h"
 #include "layout/cross_section.h"
 #include "layout/ground_line.h"
 #include "layout/section_attribute_dialog.h"
 #include "layout/section_parts.h"
+#include "platform/db/dimension.h"
+#include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "route/state_tables.h"
 #include "project/drawing_coordinate_systems.h"
@@ -22,6 +29,20 @@
 namespace {
 
 using layouttest::Seen;
+
+// The extents of the texts the group's dimensions show.
+std::vector<AcDbExtents> DimensionTextExtents(const char* group) {
+    std::vector<AcDbExtents> boxes;
+    for (AcDbObjectId id : GroupEntityIds(group)) {
+        OpenedObject<AcDbDimension> d(id, AcDb::kForRead);
+        if (!d) continue;
+        for (const std::unique_ptr<AcDbEntity>& part : d->buildGeometry()) {
+            AcDbExtents x;
+            if (AcDbText::cast(part.get()) && part->getGeomExtents(x) == Acad::eOk) boxes.push_back(x);
+        }
+    }
+    return boxes;
+}
 
 constexpr ElementDatabase P = ElementDatabase::Project, O = ElementDatabase::OtherHalf;
 constexpr HalfOffset B = HalfOffset::None, L = HalfOffset::Left, Rp = HalfOffset::Right;
@@ -248,6 +269,31 @@ TEST_F(CrossSectionTest, TheDemosSectionAtPierTwoLookingLeft) {
     HDM();
     EXPECT_EQ(std::string::npos, Transcript().find("放大倍数", before.size()));
     EXPECT_EQ(AcGePoint3d(-8000, 0, 0), StoredBasePoint(project(), "_2_-1_"));
+}
+
+// A section magnified twice prints the short pieces of the pier under it (a 20 beside a 150 at its
+// cap) with their dimension texts apart as soon as it is drawn, as the sheet's arrangement would.
+TEST_F(CrossSectionTest, TheDimensionTextsOfASectionStandApartOnceItIsDrawn) {
+    // The demo sheet's dimension texts: 200 high, 2.5 mm at 1:800.
+    CreateTrueTypeTextStyle("注释800", "宋体", 200, 0.7, 0.0);
+    CreateDimStyle("注释800", "注释800");
+    g_DrawingParameters.DimTextStyle = "注释800";
+    g_DrawingCoordinateSystems = DrawingCoordinateSystems{};
+    Answers("0,0\n");
+    GroundLine();
+    const double x = 12440 * 100 + g_DrawingCoordinateSystems.SECSX;
+    Answers(std::to_string(x) + ",800\n" + std::to_string(x) + ",-2000\n@dialog OK\n@dialog 1112=向左 OK\n2\n\n0\n");
+    HDM();
+    const std::vector<AcDbExtents> texts = DimensionTextExtents("PA_1_2_-1_S");
+    ASSERT_GT(texts.size(), 2u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const double dx = std::min(texts[i].maxPoint().x, texts[j].maxPoint().x) -
+                              std::max(texts[i].minPoint().x, texts[j].minPoint().x);
+            const double dy = std::min(texts[i].maxPoint().y, texts[j].maxPoint().y) -
+                              std::max(texts[i].minPoint().y, texts[j].minPoint().y);
+            EXPECT_FALSE(dx > 0 && dy > 0) << "texts " << i << " and " << j << " meet";
+        }
 }
 
 // A stored base point is offered again; a cut beyond the bridge draws nothing.
