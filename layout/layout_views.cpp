@@ -113,7 +113,6 @@ void LM() {
     VertLine();
     Ruler();
     Drill();
-    WaterLine();
     Navigate();
     SiteName();
     PrickLm();
@@ -122,6 +121,8 @@ void LM() {
     DrawGuardRailElevation(project);
     SGLM();
     XGLM();
+    // The water levels once the supports stand: a level's line stops short of their elevations.
+    WaterLine();
     ZoomToDrawing();
 }
 

@@ -1,16 +1,20 @@
 // The water-level symbols SW and LW: one drawing, two levels.
 #include "layout/water_levels.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "layout/element_pattern.h"
 #include "layout/navigation_clearance.h"
 #include "draw/annotation_text.h"
 #include "project/read_report.h"
 #include "layout/site_rows.h"
+#include "platform/db/text.h"
 #include "platform/ed/print.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
@@ -29,6 +33,27 @@ struct Level {
 const Level kSW = {&HydrologyRow::SW, "WaterLevel_SW_V", "SW "};
 const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 
+// The right end of a level's line: 24 w right of its triangle, or a text height short of a support's
+// elevation text standing on its level within that reach (the low water's line ran into pier 4's
+// "90.300" and read as its level), never nearer the triangle than 6 w.
+double LevelLineEnd(double f, double g, double w, double th) {
+    double end = f + 24 * w;
+    for (const std::string& name : GroupNames()) {
+        const bool support = name.rfind("PA_", 0) == 0 && name.size() > 5 && name.compare(name.size() - 2, 2, "_V") == 0;
+        if (!support) continue;
+        const AcDbObjectIdArray ids = GroupEntityIds(name.c_str());
+        for (int i = 0; i < ids.length(); ++i) {
+            OpenedObject<AcDbEntity> e(ids[i], AcDb::kForRead);
+            AcDbExtents x;
+            if (!e || !AcDbText::cast(e.get()) || e->getGeomExtents(x) != Acad::eOk) continue;
+            const bool onLevel = x.minPoint().y <= g && g <= x.maxPoint().y;
+            if (onLevel && x.minPoint().x > f + 2 * w && x.minPoint().x - th < end)
+                end = std::max(f + 6 * w, x.minPoint().x - th);
+        }
+    }
+    return end;
+}
+
 int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(dp), w = dp.SymbolScale;
@@ -45,7 +70,7 @@ int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor
     const double f = anchor.x, g = value * 100 + g_DrawingCoordinateSystems.SECSY;
     const AcGePoint3d triangle[3] = {{f, g, 0}, {f - w, g + 2 * w, 0}, {f + w, g + 2 * w, 0}};
     AddClosedPolyline(triangle, 3, level.group, 0);
-    AddLinePolyline(AcGePoint3d(f - 6 * w, g, 0), AcGePoint3d(f + 24 * w, g, 0), level.group, 0);
+    AddLinePolyline(AcGePoint3d(f - 6 * w, g, 0), AcGePoint3d(LevelLineEnd(f, g, w, th), g, 0), level.group, 0);
     AddLinePolyline(AcGePoint3d(f - 4 * w, g - w, 0), AcGePoint3d(f + 4 * w, g - w, 0), level.group, 0);
     AddLinePolyline(AcGePoint3d(f - 2 * w, g - 2 * w, 0), AcGePoint3d(f + 2 * w, g - 2 * w, 0), level.group, 0);
     SetCurrentLayer("注释");

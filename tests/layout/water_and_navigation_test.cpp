@@ -2,7 +2,9 @@
 // which hydrology row each takes, and what all-zero hydrology does.
 #include <string>
 
+#include "draw/entity_creators.h"
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "layout/navigation_clearance.h"
 #include "layout/water_levels.h"
 #include "project/drawing_coordinate_systems.h"
@@ -136,6 +138,31 @@ TEST_F(WaterTest, ALevelWhoseLineWouldRunIntoTheFrameStandsRightOfIt) {
     WaterLine();
     EXPECT_EQ(6000 + 7 * w, Group("WaterLevel_SW_V")[0].points[0].x) << "its line starts a symbol size after the frame";
     EXPECT_EQ(3500, Group("WaterLevel_LW_V")[0].points[0].x);
+}
+
+TEST_F(WaterTest, ALevelsLineStopsATextHeightShortOfASupportsElevationOnItsLevel) {
+    // LW 92.50 stands at 1035 m; pier 4's pile-top elevation "90.300" is written on that level within
+    // the line's reach, and the line ran into it, reading as its level. SW's line passes over a
+    // support's text standing off its level and under a borehole's on it: both keep their length.
+    OpenLayoutProject(std::string(kGround) +
+                      "INSERT INTO [水文资料表] VALUES (96.2, 92.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);\n");
+    const double lw = 1035 * 100, lwY = 9250, sw = 1025 * 100, swY = 9620;
+    const AcDbObjectId pier = AddText(AcGePoint3d(lw + 20 * w, lwY - th / 3, 0), "90.300", nullptr, "PA_4_V", th, -1, -1, -1);
+    AddText(AcGePoint3d(sw + 20 * w, swY + 2 * th, 0), "96.000", nullptr, "PA_3_V", th, -1, -1, -1);
+    AddText(AcGePoint3d(sw + 10 * w, swY - th / 3, 0), "96.200 粉土", nullptr, "Drill_ZK1_V", th, -1, -1, -1);
+    WaterLine();
+    AcDbExtents text;
+    {
+        OpenedObject<AcDbEntity> e(pier, AcDb::kForRead);
+        ASSERT_TRUE(e);
+        ASSERT_EQ(Acad::eOk, e->getGeomExtents(text));
+    }
+    const std::vector<Seen> low = Group("WaterLevel_LW_V");
+    ASSERT_GE(low.size(), 2u);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{lw - 6 * w, lwY, 0}, {text.minPoint().x - th, lwY, 0}}), low[1].points);
+    const std::vector<Seen> high = Group("WaterLevel_SW_V");
+    ASSERT_GE(high.size(), 2u);
+    EXPECT_EQ((std::vector<AcGePoint3d>{{sw - 6 * w, swY, 0}, {sw + 24 * w, swY, 0}}), high[1].points);
 }
 
 TEST_F(WaterTest, NoCutsGiveARectangle) {
