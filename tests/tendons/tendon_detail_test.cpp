@@ -189,6 +189,36 @@ TEST_F(TendonDetailTest, TheNoteLeavesTheLineWhereItsLeaderCrossesNoBendMark) {
         << "the leader crosses the mark at " << m[0].x;
 }
 
+TEST_F(TendonDetailTest, TheNotesTextsStandClearOfBendMarksStandingAllAlongTheMiddle) {
+    // A three-span girder's tendon, nearly flat and bent every few metres: its marks rise 9 h at each
+    // end of every bend, so that no leader of 9 h from within a quarter of the length each way
+    // misses them all. The note's shoulder and texts still keep clear of every mark's text.
+    const double h = AnnotationTextHeight(g_DrawingParameters), k = h / 240;
+    EraseNamedGroup("T");
+    Draw({P(0, 100 * k), P(1200 * k, 0), P(3000 * k, 110 * k), P(4500 * k, 0), P(6000 * k, 110 * k), P(7800 * k, 0),
+          P(9000 * k, 100 * k)},
+         {0, 2000 * k, 2000 * k, 2000 * k, 2000 * k, 2000 * k, 0});
+    std::vector<AcDbExtents> marks, note;
+    for (AcDbObjectId id : GroupEntityIds("T"))
+        if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t) {
+            const std::string text = t->textString();
+            AcDbExtents x;
+            ASSERT_EQ(t->getGeomExtents(x), Acad::eOk);
+            if (text.find("弯") != std::string::npos) marks.push_back(x);
+            else if (text.rfind("^j", 0) == 0 || (text.find('.') != std::string::npos && std::fabs(t->rotation()) < 1e-9 &&
+                                                    std::stod(text) > 9000 * k))
+                note.push_back(x);
+        }
+    ASSERT_GE(marks.size(), 8u);
+    ASSERT_EQ(note.size(), 2u);
+    for (const AcDbExtents& n : note)
+        for (const AcDbExtents& m : marks) {
+            const bool meet = n.minPoint().x < m.maxPoint().x && m.minPoint().x < n.maxPoint().x &&
+                              n.minPoint().y < m.maxPoint().y && m.minPoint().y < n.maxPoint().y;
+            EXPECT_FALSE(meet) << "a note text at " << n.minPoint().x << " meets a mark at " << m.minPoint().x;
+        }
+}
+
 TEST_F(TendonDetailTest, HeightsEveryHundredCentimetresFromTheMiddleAndAtBothEnds) {
     // A straight tendon 1000 cm long, 30 above the base: stations 100, ... 900 from the middle
     // outwards and the two end points (the stations 0 and 1000 are the end points themselves).
