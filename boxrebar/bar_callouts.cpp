@@ -131,8 +131,8 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawBoxRebarCallout(const char* mark, AcGePo
     const AcGePoint3d P(bar.x, bar.y, 0);
     const AcGePoint3d Q(P.x + dx * length, P.y + dy * length, 0);
     const AcGePoint3d C(Q.x + dx * h, Q.y + dy * h, 0);
-    DrawArrowText(Q, P, "", group);
-    AcDbObjectId id = DrawNumberCircle(C, mark, group, kNotesLayer);
+    DrawArrowText(Style, Q, P, "", group);
+    AcDbObjectId id = DrawNumberCircle(Style, C, mark, group, kNotesLayer);
     RebarMarkIds.append(id);
     return id;
 }
@@ -165,12 +165,12 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawRebarLeader(const char* mark, std::vecto
         else
             return AcDbObjectId();  // a guide along the row, or one met twice
     }
-    for (const AcGePoint3d& p : bars) DrawArrowText(J, p, "", group);
+    for (const AcGePoint3d& p : bars) DrawArrowText(Style, J, p, "", group);
     double away = 0;
     AngleOfPoints(bars.front(), J, &away);
     AcGePoint3d D;
     PolarPoint(J, away, h, &D);
-    AcDbObjectId id = DrawNumberCircle(D, mark, group, kNotesLayer);
+    AcDbObjectId id = DrawNumberCircle(Style, D, mark, group, kNotesLayer);
     RebarMarkIds.append(id);
     return id;
 }

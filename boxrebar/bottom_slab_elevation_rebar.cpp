@@ -106,7 +106,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
                     DrawBoxRebarCallout(mark.c_str(), at, 2, 3 * h, group);
                 } else {
                     // The boxes' marks of one bar stand in a column of circles over its callout.
-                    label(DrawNumberCircle(XY(at.x, at.y + (4 + 2 * j) * h), mark.c_str(), group, "注释"));
+                    label(DrawNumberCircle(Style, XY(at.x, at.y + (4 + 2 * j) * h), mark.c_str(), group, "注释"));
                 }
             }
         }
@@ -158,10 +158,10 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
             if (left) leftEnd = BarStakes.bottom.size();
             const int side = left ? 1 : -1;
             const int changeK = multiCell ? 4 * i + (left ? 3 : 4) : (4 * i + 1) * nF + (left ? 2 : 3);
-            if (!lowerRow.empty()) label(DrawRebarCallout(lowerRow, "3a", 1.5 * h, side, 1, group));
+            if (!lowerRow.empty()) label(DrawRebarCallout(Style, lowerRow, "3a", 1.5 * h, side, 1, group));
             if (!changeRow.empty())
-                label(DrawRebarCallout(changeRow, FamilyMark('4', changeK).c_str(), 2 * h, -side, -1, group));
-            if (!otherRow.empty()) label(DrawRebarCallout(otherRow, "4a", 2 * h, -side, 1, group));
+                label(DrawRebarCallout(Style, changeRow, FamilyMark('4', changeK).c_str(), 2 * h, -side, -1, group));
+            if (!otherRow.empty()) label(DrawRebarCallout(Style, otherRow, "4a", 2 * h, -side, 1, group));
             if (halfLower.size() >= 2) {
                 lowerDims.push_back(halfLower[left ? 0 : 1]);
                 lowerDims.push_back(halfLower[left ? 1 : 0]);

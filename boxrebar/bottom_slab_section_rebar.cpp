@@ -273,13 +273,13 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
         if (t.BottomLowerLongComboCount > 0)
             combined.push_back(lower);
         else
-            label(DrawDotRebarCallout(lower, "1a", 1.5 * s.h, 1, f, group));
+            label(DrawDotRebarCallout(Style, lower, "1a", 1.5 * s.h, 1, f, group));
     }
     for (int c = 0; c < rows; ++c) {
         const BoxPointList& upper = upperRows[static_cast<std::size_t>(c)];
         if (upper.empty()) continue;
         const std::string mark = isFirst ? FamilyMark('2', c) : FamilyMark('6', 2 * c);
-        label(DrawDotRebarCallout(upper, mark.c_str(), 1.5 * s.h, -1, c < rows * 0.5 ? 0.7 : 0.3, group));
+        label(DrawDotRebarCallout(Style, upper, mark.c_str(), 1.5 * s.h, -1, c < rows * 0.5 ? 0.7 : 0.3, group));
     }
     DrawBottomSlabSectionDims(group);
     // The combination letters after the dimensions, so that they stand clear of them.

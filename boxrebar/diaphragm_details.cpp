@@ -185,7 +185,7 @@ void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
             if (!ReadRebarBar(mark)) continue;
             const AcGePoint3d at(centre.x + away * static_cast<double>(i), centre.y, 0);
             LeaderCircleCentres.push_back(at);
-            const AcDbObjectId id = DrawNumberCircle(at, mark.c_str(), ElevationDims.group, "注释");
+            const AcDbObjectId id = DrawNumberCircle(Style, at, mark.c_str(), ElevationDims.group, "注释");
             if (!id.isNull()) MarkTextIds.append(id);
         }
     }

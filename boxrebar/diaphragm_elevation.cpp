@@ -348,7 +348,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
     PolarPoint(bars.front(), a, 1000, &far);
     const std::optional<AcGePoint3d> P = CrossingOf(DiaphragmLine{bars.front(), far}, DiaphragmLine{guideStart, guideEnd});
     if (!P) return;
-    for (const AcGePoint3d& bar : bars) DrawArrowText(*P, bar, "", group);
+    for (const AcGePoint3d& bar : bars) DrawArrowText(Style, *P, bar, "", group);
     double out = 0;
     AngleOfPoints(bars.front(), *P, &out);
     const double h = AnnotationTextHeight(Style);
@@ -373,7 +373,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
         AddLinePolyline(*P, edge, group, 0);
     }
     LeaderCircleCentres.push_back(centre);
-    const AcDbObjectId text = DrawNumberCircle(centre, mark, group, "注释");
+    const AcDbObjectId text = DrawNumberCircle(Style, centre, mark, group, "注释");
     if (!text.isNull()) MarkTextIds.append(text);
 }
 

@@ -250,7 +250,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
     for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
     for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
     for (auto [column, name, side] : {std::tuple{&left, "2a", -1}, std::tuple{&right, "2b", 1}}) {
-        const AcDbObjectId id = DrawRebarCallout(*column, name, 2 * h, side, 1, group);
+        const AcDbObjectId id = DrawRebarCallout(Style, *column, name, 2 * h, side, 1, group);
         if (!id.isNull()) MarkTextIds.append(id);
     }
 

@@ -158,7 +158,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
     // then along the bar's other segments, the longest first.
     std::vector<LabelBox> placed;
     auto write = [&](AcGePoint3d a, AcGePoint3d b, const BarLabel::Leg& leg, const CString& mark) {
-        const AcDbObjectId id = DrawLengthLabel(a, b, mark, group, 0);
+        const AcDbObjectId id = DrawLengthLabel(Style, a, b, mark, group, 0);
         if (id.isNull()) return;
         SkeletonBarIds.append(id);
         SkeletonMarks.push_back({{id}, leg});

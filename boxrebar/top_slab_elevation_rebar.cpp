@@ -163,11 +163,12 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
             }
             if (left) leftEnd = BarStakes.top.size();
             const int side = left ? 1 : -1;
-            if (!upperRow.empty()) label(DrawRebarCallout(upperRow, "5a", 2 * h, -side, 1, group));
+            if (!upperRow.empty()) label(DrawRebarCallout(Style, upperRow, "5a", 2 * h, -side, 1, group));
             const SlabMark changeMark = left ? SlabMark::SpanLeftWebChangeTransverse : SlabMark::SpanRightWebChangeTransverse;
             if (!changeRow.empty())
-                label(DrawRebarCallout(changeRow, TopSlabMark(changeMark, place).c_str(), 2 * h, side, -1, group));
-            if (!otherRow.empty()) label(DrawRebarCallout(otherRow, "7a", 2 * h, side, 1, group));
+                label(DrawRebarCallout(Style, changeRow, TopSlabMark(changeMark, place).c_str(), 2 * h, side, -1,
+                                       group));
+            if (!otherRow.empty()) label(DrawRebarCallout(Style, otherRow, "7a", 2 * h, side, 1, group));
             if (halfUpper.size() >= 2) {
                 if (left) {
                     upperDims.push_back(halfUpper[0]);

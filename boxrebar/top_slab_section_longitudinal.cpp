@@ -63,10 +63,10 @@ struct LongitudinalBars {
         if (!id.isNull()) s.drawer.RebarMarkIds.append(id);
     }
     void Callout(const Points& row, const char* mark, double length, int side, int end) const {
-        if (!row.empty()) Label(DrawRebarCallout(row, mark, length, side, end, s.group));
+        if (!row.empty()) Label(DrawRebarCallout(s.drawer.Style, row, mark, length, side, end, s.group));
     }
     void DotCallout(const Points& row, const std::string& mark, double length, int side, double f) const {
-        if (!row.empty()) Label(DrawDotRebarCallout(row, mark.c_str(), length, side, f, s.group));
+        if (!row.empty()) Label(DrawDotRebarCallout(s.drawer.Style, row, mark.c_str(), length, side, f, s.group));
     }
     // The upper main rows of combined bars, whose letters are written once the section is dimensioned.
     std::vector<Points> combinedRows = {};

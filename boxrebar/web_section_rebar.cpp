@@ -116,7 +116,7 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
     Webs.faceMoves.push_back(!moved.empty());
     // A face without side bars gets no callout.
     if (row.empty()) return;
-    const AcDbObjectId id = DrawRebarCallout(row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
+    const AcDbObjectId id = DrawRebarCallout(Style, row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
     KeepCallout(id);
 }
 
@@ -201,12 +201,12 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
         for (const AcGePoint3d& p : bottom) Dot(p, Db / 2, group);
         CString text;
         text.Format("A%d", number);
-        AcDbObjectId id = DrawRebarCallout(top, text, 2 * h, -1, -1, group);
+        AcDbObjectId id = DrawRebarCallout(Style, top, text, 2 * h, -1, -1, group);
         KeepCallout(id);
         const double s = count > 1 ? TL.distanceTo(TR) / (count - 1) : 0;
         DrawSectionMarkLabels({top}, middle && middleWebsB ? "B" : "A", 1, TR.y + 3 * h, s, Style, group);
         text.Format("B%d", number);
-        id = DrawRebarCallout(bottom, text, 2 * h, 1, 1, group);
+        id = DrawRebarCallout(Style, bottom, text, 2 * h, 1, 1, group);
         KeepCallout(id);
         return bottom;
     };
@@ -331,7 +331,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
                 run.push_back(Down(Webs.sideBars[next++], dy));
             if (run.empty()) continue;
             const int flag = f % 2 == 0 ? -1 : 1;
-            const AcDbObjectId id = DrawRebarCallout(run, Webs.faceMarks[f].c_str(), 2 * h, flag, flag, group);
+            const AcDbObjectId id = DrawRebarCallout(Style, run, Webs.faceMarks[f].c_str(), 2 * h, flag, flag, group);
             KeepCallout(id);
         }
     }
@@ -345,7 +345,8 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             }
             int flag = g % 2 == 0 ? 1 : -1;
             if (negate) flag = -flag;
-            const AcDbObjectId id = DrawRebarCallout(run, Mark("5", static_cast<int>(g)).c_str(), 2 * h, flag, flag, group);
+            const AcDbObjectId id = DrawRebarCallout(Style, run, Mark("5", static_cast<int>(g)).c_str(), 2 * h, flag,
+                                                     flag, group);
             KeepCallout(id);
         }
     }

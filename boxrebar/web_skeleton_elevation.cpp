@@ -71,7 +71,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     // the detail's own above the bar, the further webs' under it from the left web to the right.
     auto label = [&](AcGePoint3d a, AcGePoint3d b, const std::string& mark) {
         if (!marked) return;
-        const AcDbObjectId id = DrawLengthLabel(a, b, mark.c_str(), group, 0);
+        const AcDbObjectId id = DrawLengthLabel(Style, a, b, mark.c_str(), group, 0);
         if (id.isNull()) return;
         WebDetailMarkIds.append(id);
         if (furtherWebs.empty()) return;
@@ -80,7 +80,8 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
         for (std::size_t k = 0; k < furtherWebs.size(); ++k) {
             const AcGeVector3d down = -StackedMarkDepth(k, h) * n;
             const AcDbObjectId more =
-                DrawLengthLabel(a + down, b + down, WebMarkOf(mark, kind, furtherWebs[k], webs).c_str(), group, 0);
+                DrawLengthLabel(Style, a + down, b + down, WebMarkOf(mark, kind, furtherWebs[k], webs).c_str(),
+                                group, 0);
             if (more.isNull()) continue;
             WebDetailMarkIds.append(more);
             stack.push_back(more);

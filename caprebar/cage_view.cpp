@@ -42,7 +42,7 @@ void LegLabels::Add(AcGePoint3d a, AcGePoint3d b, int number) {
         if (nearest > farthest) farthest = nearest, best = at;
     }
     placed_.push_back(a + best * leg);
-    DrawLengthLabel(a + (best - 0.1) * leg, a + (best + 0.1) * leg, BarLabel(number), group_, 0);
+    DrawLengthLabel(style_, a + (best - 0.1) * leg, a + (best + 0.1) * leg, BarLabel(number), group_, 0);
 }
 
 std::vector<AcGePoint3d> DimensionStations(std::vector<AcGePoint3d> points) {
@@ -104,12 +104,14 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     draw({n1.begin(), n1.end()});
     tops.push_back(n1[1]);
     tops.push_back(n1[2]);
-    DrawLengthLabel(XY(beam.firstColumn, frame.top - beam.topCover), XY(beam.firstColumn + span, frame.top - beam.topCover), "N1", group, 0);
+    DrawLengthLabel(style, XY(beam.firstColumn, frame.top - beam.topCover),
+                    XY(beam.firstColumn + span, frame.top - beam.topCover), "N1", group, 0);
     draw({frame.q.begin(), frame.q.end()});
     for (int k = 1; k <= 4; ++k) bottoms.push_back(frame.q[k]);
-    DrawLengthLabel(XY(beam.firstColumn, frame.q[2].y), XY(beam.firstColumn + span, frame.q[2].y), "N2", group, 0);
+    DrawLengthLabel(style, XY(beam.firstColumn, frame.q[2].y), XY(beam.firstColumn + span, frame.q[2].y), "N2",
+                    group, 0);
 
-    LegLabels labels(h, group);
+    LegLabels labels(style, h, group);
     std::size_t next = 0;
     auto number = [&] { return next < numbers.size() ? numbers[next++] : 0; };
     // Of each pair of a leg's ends the higher is a top station, the lower a bottom one.

@@ -17,13 +17,14 @@
 // the place its number picks; where none does, at the one farthest from them.
 class LegLabels {
 public:
-    LegLabels(double h, const char* group) : h_(h), group_(group) {}
+    LegLabels(const DrawingParameters& style, double h, const char* group) : style_(style), h_(h), group_(group) {}
     // "N%d" of the number along the leg from a to b.
     void Add(AcGePoint3d a, AcGePoint3d b, int number);
     // A place another label of the view already takes.
     void Reserve(AcGePoint3d at) { placed_.push_back(at); }
 
 private:
+    const DrawingParameters& style_;
     double h_;
     const char* group_;
     std::vector<AcGePoint3d> placed_;

@@ -51,7 +51,7 @@ void DrawCapBeamElevation(CapBeamRun& run) {
         const double x = c.Axis(i);
         AddLinePolyline(XY(x - w / 2, -H), XY(x - w / 2, -1.5 * H), kGroup, -1);
         AddLinePolyline(XY(x + w / 2, -H), XY(x + w / 2, -1.5 * H), kGroup, -1);
-        DrawBreakLine(XY(x - w / 2, -1.5 * H), XY(x + w / 2, -1.5 * H), kGroup);
+        DrawBreakLine(run.style, XY(x - w / 2, -1.5 * H), XY(x + w / 2, -1.5 * H), kGroup);
     }
     SetCurrentLayer("点划线");
     for (int i = 0; i < c.n; ++i) AddLinePolyline(XY(c.Axis(i), 0.25 * H), XY(c.Axis(i), -1.75 * H), kGroup, -1);
@@ -125,8 +125,8 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     heights.Draw();
 
     const double span = r.ColumnSpacing;
-    DrawSectionMark(XY(first0 + span / 2, 3 * h), XY(first0 + span / 2, -H - 3 * h), "Ⅱ", kGroup);
-    DrawSectionMark(XY(first0, 3 * h), XY(first0, -1.5 * H - 3 * h), "Ⅰ", kGroup);
+    DrawSectionMark(run.style, XY(first0 + span / 2, 3 * h), XY(first0 + span / 2, -H - 3 * h), "Ⅱ", kGroup);
+    DrawSectionMark(run.style, XY(first0, 3 * h), XY(first0, -1.5 * H - 3 * h), "Ⅰ", kGroup);
     SetCurrentLayer("标题");
     DrawViewTitle(run.style, XY(L / 2, blocks + 10 * h), "立面", kGroup);
 }

@@ -118,7 +118,7 @@ void DrawCapBeamPlan(CapBeamRun& run) {
                 if (s.category != category) continue;
                 const AcGePoint3d at = StirrupCalloutPoint(c, s);
                 const AcGePoint3d end = XY(LR.x + (at.y - LR.y) * (UR.x - LR.x) / (UR.y - LR.y) + 2 * h, at.y);
-                DrawArrowText(end, at, "", kPlan);
+                DrawArrowText(run.style, end, at, "", kPlan);
                 run.numberAt[category] = end;
             }
     }
@@ -175,7 +175,7 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     const double col = r.ColumnAlong;
     AddLinePolyline(XY((W - col) / 2, -H), XY((W - col) / 2, -1.5 * H), g, -1);
     AddLinePolyline(XY((W + col) / 2, -H), XY((W + col) / 2, -1.5 * H), g, -1);
-    DrawBreakLine(XY((W - col) / 2, -1.5 * H), XY((W + col) / 2, -1.5 * H), g);
+    DrawBreakLine(run.style, XY((W - col) / 2, -1.5 * H), XY((W + col) / 2, -1.5 * H), g);
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(W / 2, 0.25 * H), XY(W / 2, -1.75 * H), g, -1);
 
@@ -244,7 +244,7 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
     }
     CString number;
     number.Format("%d", run.sideBarNumber);
-    DrawNumberCircle(leaderEnd + AcGeVector3d(0, -h, 0), number, g, "注释");
+    DrawNumberCircle(run.style, leaderEnd + AcGeVector3d(0, -h, 0), number, g, "注释");
     if (c.hasTop) {
         const double dBar = r.TopBarDiameter * 0.1, y = -cT - dBar / 2;
         const int count = static_cast<int>((W - SW - 2 * cE) / r.TopBarPitch);
@@ -260,7 +260,7 @@ void DrawCapBeamSection(CapBeamRun& run, int section) {
             leaderEnd = leader[2];
         }
         number.Format("%d", run.topBarNumber);
-        DrawNumberCircle(leaderEnd + AcGeVector3d(-h, 0, 0), number, g, "注释");
+        DrawNumberCircle(run.style, leaderEnd + AcGeVector3d(-h, 0, 0), number, g, "注释");
     }
 
     // The stirrups: overlapping closed boxes and the middle tie of an odd leg count.

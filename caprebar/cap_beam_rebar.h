@@ -21,7 +21,7 @@ extern const MemberRebarTexts kCapBeamTexts;
 // the points where their type numbers go.
 struct CapBeamRun {
     CapBeamRun(const CapBeamRebarLayout& layout, CapBars& bars, double h, const DrawingParameters& style)
-        : layout(layout), bars(bars), h(h), style(style), planNumbers(h, "PM") {}
+        : layout(layout), bars(bars), h(h), style(style), planNumbers(style, h, "PM") {}
     const CapBeamRebarLayout& layout;
     CapBars& bars;
     double h = 0;

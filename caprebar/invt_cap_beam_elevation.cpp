@@ -47,7 +47,7 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
         const double x = c.Axis(k);
         AddLinePolyline(XY(x - E / 2, -H1), XY(x - E / 2, -1.5 * H1), kInvtElevation, -1);
         AddLinePolyline(XY(x + E / 2, -H1), XY(x + E / 2, -1.5 * H1), kInvtElevation, -1);
-        DrawBreakLine(XY(x - E / 2, -1.5 * H1), XY(x + E / 2, -1.5 * H1), kInvtElevation);
+        DrawBreakLine(run.style, XY(x - E / 2, -1.5 * H1), XY(x + E / 2, -1.5 * H1), kInvtElevation);
     }
     SetCurrentLayer("点划线");
     for (int k = 0; k < 2; ++k)
@@ -76,8 +76,8 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     end.Add(XY(0, -H1 + H5), XY(0, 0));
     end.Add(XY(0, 0), XY(0, H2));
     end.Draw();
-    DrawSectionMark(XY(A + r.C / 2, H2 + 3 * h), XY(A + r.C / 2, -H1 - 3 * h), "Ⅱ", kInvtElevation);
-    DrawSectionMark(XY(A, H2 + 3 * h), XY(A, -1.5 * H1 - 4 * h), "Ⅰ", kInvtElevation);
+    DrawSectionMark(run.style, XY(A + r.C / 2, H2 + 3 * h), XY(A + r.C / 2, -H1 - 3 * h), "Ⅱ", kInvtElevation);
+    DrawSectionMark(run.style, XY(A, H2 + 3 * h), XY(A, -1.5 * H1 - 4 * h), "Ⅰ", kInvtElevation);
 
     // The bars.
     SetCurrentLayer("钢筋");

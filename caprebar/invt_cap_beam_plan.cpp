@@ -104,7 +104,7 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     for (int i = 0; i < n; ++i) {
         const double x = zones[i][zones[i].size() / 2];
         const double y = -across(B1) + (i + 1) * 2 * across(B1) / (n + 1);
-        DrawArrowText(XY(from, y), XY(x, std::clamp(y, -across(x), across(x))), "", kInvtPlan);
+        DrawArrowText(run.style, XY(from, y), XY(x, std::clamp(y, -across(x), across(x))), "", kInvtPlan);
     }
 
     SetCurrentLayer("标题");

@@ -135,7 +135,7 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     const double col = r.D;
     AddLinePolyline(XY((W - col) / 2, -H1), XY((W - col) / 2, -1.5 * H1), g, -1);
     AddLinePolyline(XY((W + col) / 2, -H1), XY((W + col) / 2, -1.5 * H1), g, -1);
-    DrawBreakLine(XY((W - col) / 2, -1.5 * H1), XY((W + col) / 2, -1.5 * H1), g);
+    DrawBreakLine(run.style, XY((W - col) / 2, -1.5 * H1), XY((W + col) / 2, -1.5 * H1), g);
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(W / 2, H2 + 0.25 * H1), XY(W / 2, -1.75 * H1), g, -1);
 
@@ -219,7 +219,7 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
             const double x = side == 0 ? -h : W + h;
             const AcGePoint3d leader[3] = {from, XY(x, from.y - std::fabs(x - from.x)), XY(x, -1.5 * H1)};
             AddPolylineRange(leader, 3, g, -1, 1);
-            DrawNumberCircle(XY(x, -1.5 * H1 - h), number, g, "注释");
+            DrawNumberCircle(run.style, XY(x, -1.5 * H1 - h), number, g, "注释");
         }
     }
 
@@ -238,7 +238,7 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
         RecordInvtOtherMainBars(run);
     }
     for (const InvtCapBeamRun::OtherBarsRecord& bars : run.otherBars) numbers.Add(bars.at, {bars.number});
-    numbers.Draw();
+    numbers.Draw(run.style);
     SetCurrentLayer("标题");
     // Over the dimensions.
     DrawViewTitle(run.style, XY(W / 2, std::max(H2 + 10 * h, overall + 4 * h)), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);

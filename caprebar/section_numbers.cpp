@@ -7,7 +7,7 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/cstring.h"
 
-void SectionNumbers::Draw() const {
+void SectionNumbers::Draw(const DrawingParameters& style) const {
     std::vector<Row> rows = rows_;
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.anchor.y > b.anchor.y; });
     ScopedCurrentLayer layer("注释");
@@ -21,7 +21,7 @@ void SectionNumbers::Draw() const {
         for (int number : rows[i].numbers) {
             CString text;
             text.Format("%d", number);
-            DrawNumberCircle(AcGePoint3d(x, y, 0), text, group_, "注释");
+            DrawNumberCircle(style, AcGePoint3d(x, y, 0), text, group_, "注释");
             x += 2 * h_;
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 class SectionNumbers {
 public:
@@ -14,7 +15,8 @@ public:
     SectionNumbers(double x, double h, const char* group) : x_(x), h_(h), group_(group) {}
     // A row of numbers led to from `anchor`, to be drawn.
     void Add(AcGePoint3d anchor, std::initializer_list<int> numbers) { rows_.push_back({anchor, numbers}); }
-    void Draw() const;
+    // The rows' number circles in the style given.
+    void Draw(const DrawingParameters& style) const;
 
 private:
     struct Row {

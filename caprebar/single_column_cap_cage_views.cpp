@@ -36,14 +36,14 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
 
     SetCurrentLayer("钢筋");
     std::vector<AcGePoint3d> tops, bottoms;
-    LegLabels labels(h, g);
+    LegLabels labels(run.style, h, g);
     const auto n1 = SingleColumnTopBar(c);
     AddPolylineRange(n1.data(), 5, g, c.oT, 1);
-    DrawLengthLabel(XY(xA - 10, n1[2].y), XY(xA + 10, n1[2].y), "N1", g, 0);
+    DrawLengthLabel(run.style, XY(xA - 10, n1[2].y), XY(xA + 10, n1[2].y), "N1", g, 0);
     labels.Reserve(n1[2]);
     const auto n2 = SingleColumnBottomBar(c);
     AddPolylineRange(n2.data(), 7, g, c.oB, 1);
-    DrawLengthLabel(XY(xA - 10, n2[3].y), XY(xA + 10, n2[3].y), "N2", g, 0);
+    DrawLengthLabel(run.style, XY(xA - 10, n2[3].y), XY(xA + 10, n2[3].y), "N2", g, 0);
     labels.Reserve(n2[3]);
     tops.insert(tops.end(), {n1[1], n1[2], n1[3]});
     bottoms.insert(bottoms.end(), n2.begin() + 1, n2.begin() + 6);

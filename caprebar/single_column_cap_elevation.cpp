@@ -54,7 +54,7 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     const AcGePoint3d left(xA - W / 2, yb - W * c.i3 / 2, 0), right(xA + W / 2, yb - W * c.i3 / 2 + W * c.i3, 0);
     AddLinePolyline(left, XY(left.x, foot), kElevation, -1);
     AddLinePolyline(right, XY(right.x, foot), kElevation, -1);
-    DrawBreakLine(XY(left.x, foot), XY(right.x, foot), kElevation);
+    DrawBreakLine(run.style, XY(left.x, foot), XY(right.x, foot), kElevation);
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(xA, yA + 2 * h), XY(xA, yA + 2 * h - 1.6 * H1 - 4 * h), kElevation, -1);
 
@@ -76,7 +76,7 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     bottom.Add(p[5], p[4]);
     if (c.B4 != 0) bottom.Add(p[4], p[3]);
     bottom.Draw();
-    DrawSectionMark(XY(xA, yA + 0.4 * H1 + 2 * h), XY(xA, yA - 2 * H1 - 2 * h), "Ⅰ", kElevation);
+    DrawSectionMark(run.style, XY(xA, yA + 0.4 * H1 + 2 * h), XY(xA, yA - 2 * H1 - 2 * h), "Ⅰ", kElevation);
 
     // The bars.
     SetCurrentLayer("钢筋");

@@ -80,7 +80,7 @@ void RecordLoopsAndTies(SingleColumnCapRun& run, const SingleColumnSection& sect
         it->shown.push_back(number);
         CString text;
         text.Format("%d", number);
-        DrawNumberCircle(it->next, text, kCapPlan, "注释");
+        DrawNumberCircle(run.style, it->next, text, kCapPlan, "注释");
         it->next.x += 2 * run.h;
     };
     for (const RecordedGroup& group : groups)
@@ -140,7 +140,7 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run) {
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(s.x, topY), XY(s.x, topY - length), kCapPlan, c.oG);
         const double y = -cS - (LeaderRow(c, s.group) + 0.5) * c.sC;
-        DrawArrowText(XY(xE + 2 * h, y), XY(s.x, y), "", kCapPlan);
+        DrawArrowText(run.style, XY(xE + 2 * h, y), XY(s.x, y), "", kCapPlan);
         run.labels[s.group] = XY(xE + 2 * h, y);
     }
     if (c.i1 == c.i2) run.labels[RightSlope] = run.labels[LeftSlope];
@@ -177,7 +177,7 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
     const double foot = yT - 1.6 * H1;
     AddLinePolyline(XY((C - D) / 2, yT - H1), XY((C - D) / 2, foot), kCapSection, -1);
     AddLinePolyline(XY((C + D) / 2, yT - H1), XY((C + D) / 2, foot), kCapSection, -1);
-    DrawBreakLine(XY((C - D) / 2, foot), XY((C + D) / 2, foot), kCapSection);
+    DrawBreakLine(run.style, XY((C - D) / 2, foot), XY((C + D) / 2, foot), kCapSection);
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(C / 2, yT + 2 * h), XY(C / 2, yT + 2 * h - 1.6 * H1 - 4 * h), kCapSection, -1);
 
@@ -233,7 +233,7 @@ void DrawSingleColumnCapSection(SingleColumnCapRun& run) {
             if (k == r.SideBars - 1 && run.sideBarNumber > 0) {
                 CString number;
                 number.Format("%d", run.sideBarNumber);
-                DrawNumberCircle(XY(bend.x, leaderEnd - h), number, kCapSection, "注释");
+                DrawNumberCircle(run.style, XY(bend.x, leaderEnd - h), number, kCapSection, "注释");
             }
         }
     }

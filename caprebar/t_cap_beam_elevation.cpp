@@ -45,7 +45,7 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
         const double x = c.Axis(j);
         AddLinePolyline(XY(x - wc / 2, -H), XY(x - wc / 2, -1.5 * H), kGroup, -1);
         AddLinePolyline(XY(x + wc / 2, -H), XY(x + wc / 2, -1.5 * H), kGroup, -1);
-        DrawBreakLine(XY(x - wc / 2, -1.5 * H), XY(x + wc / 2, -1.5 * H), kGroup);
+        DrawBreakLine(run.style, XY(x - wc / 2, -1.5 * H), XY(x + wc / 2, -1.5 * H), kGroup);
     }
     SetCurrentLayer("点划线");
     for (int j = 0; j < 2; ++j) AddLinePolyline(XY(c.Axis(j), 0.25 * H), XY(c.Axis(j), -1.75 * H), kGroup, -1);
@@ -77,8 +77,8 @@ void DrawTCapBeamElevation(TCapBeamRun& run) {
         DimensionBuilder d;
         DimensionAlong(d, XY(face, r.BlockHeight), XY(face, 0), face + 2 * h, nullptr, kGroup, run.style.DimTextStyle);
     }
-    DrawSectionMark(XY(a + S / 2, 3 * h), XY(a + S / 2, -H - 3 * h), "Ⅱ", kGroup);
-    DrawSectionMark(XY(a, 3 * h), XY(a, -1.5 * H - 4 * h), "Ⅰ", kGroup);
+    DrawSectionMark(run.style, XY(a + S / 2, 3 * h), XY(a + S / 2, -H - 3 * h), "Ⅱ", kGroup);
+    DrawSectionMark(run.style, XY(a, 3 * h), XY(a, -1.5 * H - 4 * h), "Ⅰ", kGroup);
 
     // The bars.
     SetCurrentLayer("钢筋");

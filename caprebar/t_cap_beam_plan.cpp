@@ -106,7 +106,7 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
         callout = XY(from, 0);
         for (const TPlanMark& m : run.plan.marks) {
             if (m.endZone != endZone) continue;
-            DrawArrowText(XY(from, m.anchorY), XY(m.station->x, m.anchorY), "", kPlan);
+            DrawArrowText(run.style, XY(from, m.anchorY), XY(m.station->x, m.anchorY), "", kPlan);
             callout = XY(from, m.anchorY);
         }
     }

@@ -22,7 +22,7 @@ extern const MemberRebarTexts kTCapBeamTexts;
 // stirrup classes with the points where the sections write their numbers.
 struct TCapBeamRun {
     TCapBeamRun(const TCapBeamLayout& layout, CapBars& bars, double h, const DrawingParameters& style)
-        : layout(layout), bars(bars), h(h), style(style), planNumbers(h, "PM") {}
+        : layout(layout), bars(bars), h(h), style(style), planNumbers(style, h, "PM") {}
     const TCapBeamLayout& layout;
     CapBars& bars;
     double h = 0;

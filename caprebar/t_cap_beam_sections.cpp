@@ -91,7 +91,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     const double col = r.ColumnAlong;
     AddLinePolyline(XY((Bt - col) / 2, -H), XY((Bt - col) / 2, -1.5 * H), g, -1);
     AddLinePolyline(XY((Bt + col) / 2, -H), XY((Bt + col) / 2, -1.5 * H), g, -1);
-    DrawBreakLine(XY((Bt - col) / 2, -1.5 * H), XY((Bt + col) / 2, -1.5 * H), g);
+    DrawBreakLine(run.style, XY((Bt - col) / 2, -1.5 * H), XY((Bt + col) / 2, -1.5 * H), g);
     SetCurrentLayer("点划线");
     AddLinePolyline(XY(Bt / 2, 0.25 * H), XY(Bt / 2, -1.75 * H), g, -1);
 
@@ -156,8 +156,8 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     if (run.sideBarNumber > 0) {
         CString number;
         number.Format("%d", run.sideBarNumber);
-        DrawNumberCircle(XY(-h, -1.5 * H - h), number, g, "注释");
-        DrawNumberCircle(XY(Bt + h, -1.5 * H - h), number, g, "注释");
+        DrawNumberCircle(run.style, XY(-h, -1.5 * H - h), number, g, "注释");
+        DrawNumberCircle(run.style, XY(Bt + h, -1.5 * H - h), number, g, "注释");
     }
 
     // The stirrups, thin; the support section records them.
@@ -179,7 +179,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     SectionNumbers numbers(Bt + 8 * h, h, g);
     if (run.topOtherNumber > 0) numbers.Add(XY(topBars.others.back(), -ct), {run.topOtherNumber});
     if (run.bottomOtherNumber > 0) numbers.Add(XY(bottomBars.others.back(), -H + cb), {run.bottomOtherNumber});
-    numbers.Draw();
+    numbers.Draw(run.style);
     SetCurrentLayer("标题");
     DrawViewTitle(run.style, XY(Bt / 2, 10 * h), section == 1 ? "Ⅰ-Ⅰ" : "Ⅱ-Ⅱ", g);
 }

@@ -23,13 +23,13 @@ struct RowFrame {
     double h;
 };
 
-RowFrame FrameOf(std::vector<AcGePoint3d>& bars, int side) {
+RowFrame FrameOf(const DrawingParameters& style, std::vector<AcGePoint3d>& bars, int side) {
     for (AcGePoint3d& p : bars) p = Flat(p);
     double a = 0;
     AngleOfPoints(bars.front(), bars.back(), &a);
     double across = a - (side < 0 ? -1 : 1) * kHalfPi;
     return {AcGeVector3d(std::cos(a), std::sin(a), 0), AcGeVector3d(std::cos(across), std::sin(across), 0),
-            AnnotationTextHeight()};
+            AnnotationTextHeight(style)};
 }
 
 double Dist(AcGePoint3d a, AcGePoint3d b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -58,11 +58,11 @@ bool OppositeSides(double a, double q, double c) { return (a < c && q > c) || (a
 
 }  // namespace
 
-AcDbObjectId DrawRebarCallout(std::vector<AcGePoint3d> bars, const char* mark, double L, int side, int end,
-                              const char* group) {
+AcDbObjectId DrawRebarCallout(const DrawingParameters& style, std::vector<AcGePoint3d> bars, const char* mark, double L,
+                              int side, int end, const char* group) {
     if (bars.size() < 2) return AcDbObjectId();
     ScopedCurrentLayer scope(kAnnotationLayer);
-    const RowFrame f = FrameOf(bars, side);
+    const RowFrame f = FrameOf(style, bars, side);
     const double h = f.h, e = end < 0 ? -1 : 1;
     const AcGePoint3d &first = bars.front(), &last = bars.back();
 
@@ -84,14 +84,14 @@ AcDbObjectId DrawRebarCallout(std::vector<AcGePoint3d> bars, const char* mark, d
         if (IntersectLines(bars[i], along, A, B, &X)) AddLinePolyline(bars[i], Flat(X), group, -1);
     }
     AcGePoint3d C = e > 0 ? B + h * f.u : A - h * f.u;
-    return DrawNumberCircle(C, mark, group, kAnnotationLayer);
+    return DrawNumberCircle(style, C, mark, group, kAnnotationLayer);
 }
 
-AcDbObjectId DrawDotRebarCallout(std::vector<AcGePoint3d> bars, const char* mark, double L, int side, double t,
-                                 const char* group) {
+AcDbObjectId DrawDotRebarCallout(const DrawingParameters& style, std::vector<AcGePoint3d> bars, const char* mark,
+                                 double L, int side, double t, const char* group) {
     if (bars.size() < 2) return AcDbObjectId();
     ScopedCurrentLayer scope(kAnnotationLayer);
-    const RowFrame f = FrameOf(bars, side);
+    const RowFrame f = FrameOf(style, bars, side);
     const double h = f.h;
     const AcGePoint3d &first = bars.front(), &last = bars.back();
 
@@ -121,5 +121,5 @@ AcDbObjectId DrawDotRebarCallout(std::vector<AcGePoint3d> bars, const char* mark
         }
         AddLinePolyline(bar, Flat(tip), group, -1);
     }
-    return DrawNumberCircle(C, mark, group, kAnnotationLayer);
+    return DrawNumberCircle(style, C, mark, group, kAnnotationLayer);
 }

@@ -171,9 +171,9 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         const double y = s->StratumElev * 100 + cs.SECSY;
         const CString& text = label.whole ? whole : elevation;
         if (label.left)
-            DrawElevationMarkToLeft(AcGePoint3d(x - th - w, y, 0), text, holeGroup);
+            DrawElevationMarkToLeft(dp, AcGePoint3d(x - th - w, y, 0), text, holeGroup);
         else
-            DrawElevationMark(AcGePoint3d(x + th + w, y, 0), text, holeGroup);
+            DrawElevationMark(dp, AcGePoint3d(x + th + w, y, 0), text, holeGroup);
         if (!label.whole) listed.push_back(whole);
     }
     // The note's shoulder runs left of the column, as long as its longer text (drafting/leader_note).

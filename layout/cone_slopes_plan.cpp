@@ -131,11 +131,11 @@ bool SlopeLines(CDaoDatabase* db, const EndGeometry& g, double from, double to, 
     }
 }
 
-void DrawSide(const Side& side, const EndGeometry& g) {
+void DrawSide(const DrawingParameters& dp, const Side& side, const EndGeometry& g) {
     EraseNamedGroup(side.group);
     if (g.m != 0) DrawConeSlopePlan(side.E, side.F, side.G, side.group);
     AddPolylineRange(side.toe.data(), static_cast<int>(side.toe.size()), side.group, -1, 1);
-    DrawBreakLine(side.toeAtS, g.PS, side.group);
+    DrawBreakLine(dp, side.toeAtS, g.PS, side.group);
     for (const auto& [a, b] : side.slopeLines) AddLinePolyline(a, b, side.group, -1);
 }
 
@@ -215,8 +215,8 @@ int DrawEnd(CDaoDatabase* db, const DrawingParameters& dp, bool atEnd) {
     }
 
     const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, dp.HalfBridge);
-    if (halves.whole || halves.left) DrawSide(left, g);
-    if (halves.whole || halves.right) DrawSide(right, g);
+    if (halves.whole || halves.left) DrawSide(dp, left, g);
+    if (halves.whole || halves.right) DrawSide(dp, right, g);
     return 1;
 }
 

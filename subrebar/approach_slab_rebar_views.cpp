@@ -47,7 +47,7 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
 
     // Each dot's leader runs at 45° to h beyond its face, where one line gathers them to the number.
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     const double sin45 = std::sin(ge::kQuarterPiShort);
     auto gathered = [&](double y, double angle, double reach, const char* number) {
         AcGePoint3d first;
@@ -62,11 +62,11 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
     };
     gathered(top, ge::kQuarterPiShort, (d[4] + d[2]) / 2 + h + 5, "4");
     gathered(bottom, -ge::kQuarterPiShort, (d[3] + d[1]) / 2 + h + 5, "3");
-    DrawArrowText(XY(L / 3, -5 + 5 * h), XY(L / 3, -5), "", group);
+    DrawArrowText(style, XY(L / 3, -5 + 5 * h), XY(L / 3, -5), "", group);
     circles.Place(XY(L / 3, -5 + 6 * h), AcGeVector3d(0, 1, 0), "2");
-    DrawArrowText(XY(2 * L / 3, -T + 5 - 2 * h), XY(2 * L / 3, -T + 5), "", group);
+    DrawArrowText(style, XY(2 * L / 3, -T + 5 - 2 * h), XY(2 * L / 3, -T + 5), "", group);
     circles.Place(XY(2 * L / 3, -T + 5 - 3 * h), AcGeVector3d(0, -1, 0), "1");
-    for (double x : ties) DrawArrowText(XY(L + 4 * h, -T / 2), XY(x, -T / 2), "", group);
+    for (double x : ties) DrawArrowText(style, XY(L + 4 * h, -T / 2), XY(x, -T / 2), "", group);
     circles.Place(XY(L + 5 * h, -T / 2), AcGeVector3d(1, 0, 0), "5");
 
     ClearDimensions dimensions(group, style.DimTextStyle);

@@ -37,7 +37,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     if (c.walls.right) earWall(w + L);
     const AcGePoint3d wall[4] = {XY(w, foot), XY(w, top), XY(w + L, top), XY(w + L, foot)};
     AddPolylineRange(wall, 4, group, -1, 1);
-    DrawBreakLine(XY(w, foot), XY(w + L, foot), group);
+    DrawBreakLine(style, XY(w, foot), XY(w + L, foot), group);
     AddLinePolyline(XY(w, capTop), XY(w + L, capTop), group, -1);
 
     SetCurrentLayer("钢筋");
@@ -45,14 +45,14 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     for (double depth : c.rows) AddLinePolyline(XY(w + c.xStart, top - depth), XY(w + c.xEnd, top - depth), group, wd);
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     const AcGePoint3d tail1 = XY(c.te / 2 / c.sinA, capTop - r.la / 2);
-    for (double x : c.stations) DrawArrowText(tail1, XY(w + x, tail1.y), "", group);
+    for (double x : c.stations) DrawArrowText(style, tail1, XY(w + x, tail1.y), "", group);
     circles.Place(tail1 - AcGeVector3d(h, 0, 0), AcGeVector3d(-1, 0, 0), "1");
     const bool leftOnly = c.walls.left && !c.walls.right;
     const double column = w + (leftOnly ? c.xStart + r.lh / 2 : c.xEnd - r.lh / 2);
     const AcGePoint3d tail2 = XY(column, capTop - r.la / 2);
-    for (double depth : c.rows) DrawArrowText(tail2, XY(column, top - depth), "", group);
+    for (double depth : c.rows) DrawArrowText(style, tail2, XY(column, top - depth), "", group);
     circles.Place(tail2 - AcGeVector3d(0, h, 0), AcGeVector3d(0, -1, 0), "2");
 
     ClearDimensions dimensions(group, style.DimTextStyle);
@@ -104,7 +104,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
         const double deep = 1.5 * (r.bp + r.t);
         const AcGePoint3d pts[4] = {XY(x0, 0) + deep * back, XY(x0, 0), XY(x0 + w, 0), XY(x0 + w, 0) + deep * back};
         AddPolylineRange(pts, 4, group, -1, 1);
-        DrawBreakLine(pts[0], pts[3], group);
+        DrawBreakLine(style, pts[0], pts[3], group);
     };
     if (c.walls.left) earWall(0);
     if (c.walls.right) earWall(w + L);
@@ -142,12 +142,12 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
     }
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     const AcGeVector3d left(-(c.te / 2 / s + 5), 0, 0);
     const AcGePoint3d tail4 = starts4.front() + left, tail1 = starts1.front() + left;
     for (std::size_t i = 0; i < ends4.size(); ++i) {
-        DrawArrowText(tail4, ends4[i] - r.bp / 4 / s * back, "", group);
-        DrawArrowText(tail1, starts1[i] + c.sn / 2 / s * back, "", group);
+        DrawArrowText(style, tail4, ends4[i] - r.bp / 4 / s * back, "", group);
+        DrawArrowText(style, tail1, starts1[i] + c.sn / 2 / s * back, "", group);
     }
     circles.Place(tail4 - AcGeVector3d(h, 0, 0), AcGeVector3d(-1, 0, 0), "4");
     circles.Place(tail1 - AcGeVector3d(h, 0, 0), AcGeVector3d(-1, 0, 0), "1");
@@ -213,8 +213,8 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     const AcGePoint3d P7 = XY(S.x + t, P6.y - r.bs), P8 = XY(S.x + t, V0.y - 1.5 * r.la), P9 = XY(V0.x, V0.y - 1.5 * r.la);
     const AcGePoint3d outline[9] = {V0, V1, S, XY(S.x + t, S.y), P4, P5, P6, P7, P8};
     AddPolylineRange(outline, 9, group, -1, 1);
-    DrawBreakLine(V0, P9, group);
-    DrawBreakLine(P8, P9, group);
+    DrawBreakLine(style, V0, P9, group);
+    DrawBreakLine(style, P8, P9, group);
 
     SetCurrentLayer("钢筋");
     std::vector<AcGePoint3d> dots2;
@@ -233,7 +233,7 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     AddLinePolyline(sec.bar5Top, sec.bar5Bottom, group, wd);
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     for (const AcGePoint3d& p : dots2) AddLinePolyline(p, XY(S.x + t / 2, p.y - h), group, -1);
     const AcGePoint3d foot2 = XY(S.x + t / 2, S.y - r.H - r.la);
     AddLinePolyline(middle2, foot2, group, -1);
@@ -250,14 +250,14 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     const AcGePoint3d mid4 = sec.W[2] + (sec.W[3] - sec.W[2]) / 2;
     const AcGeVector3d out4(std::cos(c.phi - ge::kHalfPiShort), std::sin(c.phi - ge::kHalfPiShort), 0);
     const AcGePoint3d tail4 = mid4 + 4 * h * out4;
-    DrawArrowText(tail4, mid4, "", group);
+    DrawArrowText(style, tail4, mid4, "", group);
     circles.Place(tail4 + h * out4, out4, "4");
     const AcGePoint3d tail1 = XY(sec.U[3].x + 2 * h, sec.U[3].y + r.la / 2);
-    DrawArrowText(tail1, XY(sec.U[0].x, sec.U[0].y + r.la / 2), "", group);
-    DrawArrowText(tail1, XY(sec.U[3].x, sec.U[3].y + r.la / 2), "", group);
+    DrawArrowText(style, tail1, XY(sec.U[0].x, sec.U[0].y + r.la / 2), "", group);
+    DrawArrowText(style, tail1, XY(sec.U[3].x, sec.U[3].y + r.la / 2), "", group);
     circles.Place(tail1 + AcGeVector3d(h, 0, 0), AcGeVector3d(1, 0, 0), "1");
     const AcGePoint3d tail5 = XY(sec.bar5Top.x + 2 * h, S.y - r.bt / 2);
-    DrawArrowText(tail5, XY(sec.bar5Top.x, tail5.y), "", group);
+    DrawArrowText(style, tail5, XY(sec.bar5Top.x, tail5.y), "", group);
     circles.Place(tail5 + AcGeVector3d(h, 0, 0), AcGeVector3d(1, 0, 0), "5");
 
     ClearDimensions dimensions(group, style.DimTextStyle);

@@ -165,21 +165,21 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
     };
 
     line(-0.75 * D, 0, 0.75 * D, 0, -1);
-    DrawBreakLine(at(0.75 * D, foot), at(0.75 * D, 0), group);
-    DrawBreakLine(at(-0.75 * D, 0), at(-0.75 * D, foot), group);
+    DrawBreakLine(style, at(0.75 * D, foot), at(0.75 * D, 0), group);
+    DrawBreakLine(style, at(-0.75 * D, 0), at(-0.75 * D, foot), group);
     line(0.75 * D, foot, 0.5 * D, foot, -1);
     line(-0.75 * D, foot, -0.5 * D, foot, -1);
     for (double x : {0.5 * D, -0.5 * D}) {
         line(x, foot, x, 4.2 * D, -1);
         line(x, 4.45 * D, x, top, -1);
     }
-    DrawDoubleBreakLine(at(0.5 * D, 4.2 * D), at(-0.5 * D, 4.2 * D), group);
-    DrawDoubleBreakLine(at(-0.5 * D, 4.45 * D), at(0.5 * D, 4.45 * D), group);
+    DrawDoubleBreakLine(style, at(0.5 * D, 4.2 * D), at(-0.5 * D, 4.2 * D), group);
+    DrawDoubleBreakLine(style, at(-0.5 * D, 4.45 * D), at(0.5 * D, 4.45 * D), group);
     line(0.5 * D, top, 0.75 * D, top, -1);
     line(-0.5 * D, top, -0.75 * D, top, -1);
     line(0.75 * D, top + 120, -0.75 * D, top + 120, -1);
-    DrawBreakLine(at(0.75 * D, top), at(0.75 * D, top + 120), group);
-    DrawBreakLine(at(-0.75 * D, top + 120), at(-0.75 * D, top), group);
+    DrawBreakLine(style, at(0.75 * D, top), at(0.75 * D, top + 120), group);
+    DrawBreakLine(style, at(-0.75 * D, top + 120), at(-0.75 * D, top), group);
     DrawViewTitle(style, at(0, top + 120 + 6 * h), "立面", group);
 
     DimensionBuilder dimension;
@@ -234,16 +234,16 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
     }
 
     SetCurrentLayer("注释");
-    DrawMarkerLeader(at(0.25 * D, foot + 72.5), at(0.75 * D, 1.7 * D + 72.5), "4", group);
-    for (double x : barX) DrawArrowText(at(D, 4.7 * D), at(x, 4.7 * D), "", group);
-    DrawNumberCircle(at(D + h, 4.7 * D), "1", group, "注释");
-    DrawMarkerLeader(at(0.25 * D, 3.7 * D), at(0.75 * D, 4.2 * D), "2", group);
+    DrawMarkerLeader(style, at(0.25 * D, foot + 72.5), at(0.75 * D, 1.7 * D + 72.5), "4", group);
+    for (double x : barX) DrawArrowText(style, at(D, 4.7 * D), at(x, 4.7 * D), "", group);
+    DrawNumberCircle(style, at(D + h, 4.7 * D), "1", group, "注释");
+    DrawMarkerLeader(style, at(0.25 * D, 3.7 * D), at(0.75 * D, 4.2 * D), "2", group);
     for (int k = 20; k <= 80; k += 20) {
-        DrawArrowText(at(5, top + 120), at(5, top + k), "", group);
-        DrawArrowText(at(5, foot - 120), at(5, foot - k), "", group);
+        DrawArrowText(style, at(5, top + 120), at(5, top + k), "", group);
+        DrawArrowText(style, at(5, foot - 120), at(5, foot - k), "", group);
     }
-    DrawNumberCircle(at(5, top + 120 + h), "5", group, "注释");
-    DrawNumberCircle(at(5, foot - 120 - h), "3", group, "注释");
+    DrawNumberCircle(style, at(5, top + 120 + h), "5", group, "注释");
+    DrawNumberCircle(style, at(5, foot - 120 - h), "3", group, "注释");
 }
 
 void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const Column& c,

@@ -37,7 +37,7 @@ void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double ma
         PolarPoint(centre, angle, h, &inner);
         AddLinePolyline(bar, inner, group, -1);
     }
-    DrawNumberCircle(centre, marker, group, "注释");
+    DrawNumberCircle(style, centre, marker, group, "注释");
 
     AcGePoint3d titleAt, dimLine;
     PolarPoint(centre, kHalfPi, 2 * h + 0.75 * D, &titleAt);

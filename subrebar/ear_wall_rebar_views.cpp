@@ -56,7 +56,7 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     // The back wall beside the fixed end, broken off.
     AddLinePolyline(XY(tw, -H), XY(tw + 2 * r.t, -H), group, -1);
     AddLinePolyline(XY(tw, 0), XY(tw + 2 * r.t, 0), group, -1);
-    DrawBreakLine(XY(tw + 2 * r.t, -H), XY(tw + 2 * r.t, 0), group);
+    DrawBreakLine(style, XY(tw + 2 * r.t, -H), XY(tw + 2 * r.t, 0), group);
 
     SetCurrentLayer("钢筋");
     const double left = 5 / s, right = (r.t - 5) / s;
@@ -104,11 +104,11 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     const AcGePoint3d P4 = P1 - r.b / s * along, P5 = P4 + 3 * tw * right, P6 = P5 + r.b / s * along;
     AddLinePolyline(P4, P5, group, -1);
     AddLinePolyline(P1, P6, group, -1);
-    DrawBreakLine(P5, P6, group);
+    DrawBreakLine(style, P5, P6, group);
     const AcGePoint3d R2 = P1 + 1.5 * r.la * along, R3 = R2 + 3 * tw * right, R4 = R3 - 1.5 * r.la * along;
     AddLinePolyline(P1, R2, group, -1);
-    DrawBreakLine(R2, R3, group);
-    DrawBreakLine(R3, R4, group);
+    DrawBreakLine(style, R2, R3, group);
+    DrawBreakLine(style, R3, R4, group);
 
     SetCurrentLayer("钢筋");
     const AcGePoint3d E0 = XY(5 / s, 0) + 5 * along;
@@ -192,10 +192,10 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     }
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     auto mark = [&](AcGePoint3d tail, const std::vector<AcGePoint3d>& tips, AcGeVector3d outward, const char* number) {
         if (tips.empty()) return;
-        for (const AcGePoint3d& tip : tips) DrawArrowText(tail, tip, "", group);
+        for (const AcGePoint3d& tip : tips) DrawArrowText(style, tail, tip, "", group);
         circles.Place(tail + h * outward, outward, number);
     };
     const AcGeVector3d below(0, -1, 0), beyond(1, 0, 0);

@@ -63,7 +63,7 @@ void NumberCircles::Place(AcGePoint3d centre, AcGeVector3d outward, const char* 
         ScopedCurrentLayer layer("注释");
         AddLinePolyline(centre - h_ * outward, at - h_ * outward, group_, -1);
     }
-    DrawNumberCircle(at, number, group_, "注释");
+    DrawNumberCircle(style_, at, number, group_, "注释");
     placed_.push_back(at);
 }
 

@@ -84,10 +84,11 @@ CString SpacingChainText(int count, double spacing);
 // one number over another.
 class NumberCircles {
 public:
-    NumberCircles(double h, const char* group) : h_(h), group_(group) {}
+    NumberCircles(const DrawingParameters& style, double h, const char* group) : style_(style), h_(h), group_(group) {}
     void Place(AcGePoint3d centre, AcGeVector3d outward, const char* number);
 
 private:
+    const DrawingParameters& style_;
     double h_;
     const char* group_;
     std::vector<AcGePoint3d> placed_;

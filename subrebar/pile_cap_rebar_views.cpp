@@ -43,13 +43,13 @@ void Outline(double width, double height, const char* g) {
 
 // The pile stubs under the cap (n piles, the first w/2 from the left face, s apart), cut by break
 // lines half a diameter down, with their axes.
-void PileStubs(int n, double w, double s, double H, double D, const char* g) {
+void PileStubs(const DrawingParameters& style, int n, double w, double s, double H, double D, const char* g) {
     SetCurrentLayer("结构");
     for (int j = 0; j < n; ++j) {
         const double c = w / 2 + j * s;
         AddLinePolyline(XY(c - D / 2, -H), XY(c - D / 2, -H - D / 2), g, -1);
         AddLinePolyline(XY(c + D / 2, -H), XY(c + D / 2, -H - D / 2), g, -1);
-        DrawDoubleBreakLine(XY(c - D / 2, -H - D / 2), XY(c + D / 2, -H - D / 2), g);
+        DrawDoubleBreakLine(style, XY(c - D / 2, -H - D / 2), XY(c + D / 2, -H - D / 2), g);
     }
     SetCurrentLayer("点划线");
     for (int j = 0; j < n; ++j) AddLinePolyline(XY(w / 2 + j * s, -H + D / 4), XY(w / 2 + j * s, -H - 0.75 * D), g, -1);
@@ -124,14 +124,14 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
                  const DrawingParameters& style) {
     const std::string name = StartView(f.group, number, f.prompt);
     const char* g = name.c_str();
-    NumberCircles circles(AnnotationTextHeight(style), g);
+    NumberCircles circles(style, AnnotationTextHeight(style), g);
     const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double L = f.length, H = r.CapThickness, a = r.BottomLayerHeight, D = r.PileDiameter;
     const double s = f.spacing, s3 = r.SideBarSpacing;
     const std::vector<double>& stations = *f.stations;
 
     Outline(L, H, g);
-    PileStubs(f.piles, f.pileMargin, f.pileSpacing, H, D, g);
+    PileStubs(style, f.piles, f.pileMargin, f.pileSpacing, H, D, g);
 
     // The bars across: their legs at every station, their dots where a bar lies along the bottom.
     const double yA = -5 - 1.5 * s3;
@@ -145,7 +145,7 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
         const AcGePoint3d q = XY(x, -H) + (x > L / 2 ? AcGeVector3d(-f.dot.x, f.dot.y, 0) : f.dot);
         AddRebarPoint(q, w, g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(L + 2 * h, yA), XY(x, yA), "", g);
+        DrawArrowText(style, XY(L + 2 * h, yA), XY(x, yA), "", g);
         const AcGePoint3d end = DotLeader(q, a, g);
         if (!dotMarked) {
             dotMarked = true;
@@ -177,7 +177,7 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
         }
         SetCurrentLayer("注释");
         const double x = k == 0 ? xTop : xSide;
-        DrawArrowText(XY(x, 2 * h), XY(x, z), "", g);
+        DrawArrowText(style, XY(x, 2 * h), XY(x, z), "", g);
         // One circle for all the side layers.
         if (k <= 1) circles.Place(XY(x, 3 * h), AcGeVector3d(0, 1, 0), f.layerMarks[k]);
     }
@@ -193,7 +193,7 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
     SetCurrentLayer("钢筋");
     AddLinePolyline(XY(5, yb), XY(L - 5, yb), g, w);
     SetCurrentLayer("注释");
-    DrawArrowText(XY(xa, -H - 2 * h), XY(xa, yb), "", g);
+    DrawArrowText(style, XY(xa, -H - 2 * h), XY(xa, yb), "", g);
     circles.Place(XY(xa, -H - 3 * h), AcGeVector3d(0, -1, 0), f.bottomMark);
 
     DimensionBuilder d;
@@ -242,7 +242,7 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
                           const DrawingParameters& style) {
     const std::string name = StartView("PM_%d", number, "\n请定位承台钢筋平面基点:");
     const char* g = name.c_str();
-    NumberCircles circles(AnnotationTextHeight(style), g);
+    NumberCircles circles(style, AnnotationTextHeight(style), g);
     const double h = AnnotationTextHeight(style), w = style.ThickLineWidth;
     const double L = r.CapLength, B = r.CapWidth, D = r.PileDiameter;
     const double s1 = r.SpacingAlongLength, s2 = r.SpacingAcrossWidth;
@@ -260,15 +260,15 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
         AddLinePolyline(XY(x, -5), XY(x, -B + 5), g, w);
         SetCurrentLayer("注释");
         if (x <= L / 2)
-            DrawArrowText(XY(-2 * h, yL), XY(x, yL), "", g);
+            DrawArrowText(style, XY(-2 * h, yL), XY(x, yL), "", g);
         else
-            DrawArrowText(XY(L + 2 * h, yR), XY(x, yR), "", g);
+            DrawArrowText(style, XY(L + 2 * h, yR), XY(x, yR), "", g);
     }
     circles.Place(XY(-3 * h, yL), AcGeVector3d(-1, 0, 0), "2");
     circles.Place(XY(L + 3 * h, yR), AcGeVector3d(1, 0, 0), "4");
 
     const double y5 = -5 - c.e2 - 2.5 * s2;
-    DrawArrowText(XY(L - 5 + 2 * h, y5), XY(L - 5, y5), "", g);
+    DrawArrowText(style, XY(L - 5 + 2 * h, y5), XY(L - 5, y5), "", g);
     circles.Place(XY(L - 5 + 3 * h, y5), AcGeVector3d(1, 0, 0), "5");
 
     // The bars along the length: N1 marked in the left half, N3 in the right; the outer ones N6.
@@ -279,13 +279,13 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
         AddLinePolyline(XY(5, y), XY(L - 5, y), g, w);
         SetCurrentLayer("注释");
         if (i > 0 && i + 1 < c.v.size()) {
-            DrawArrowText(XY(xl, 2 * h), XY(xl, y), "", g);
-            DrawArrowText(XY(xr, 2 * h), XY(xr, y), "", g);
+            DrawArrowText(style, XY(xl, 2 * h), XY(xl, y), "", g);
+            DrawArrowText(style, XY(xr, 2 * h), XY(xr, y), "", g);
         }
     }
     circles.Place(XY(xl, 3 * h), AcGeVector3d(0, 1, 0), "1");
     circles.Place(XY(xr, 3 * h), AcGeVector3d(0, 1, 0), "3");
-    DrawArrowText(XY(L / 2, -5 + 2 * h), XY(L / 2, -5), "", g);
+    DrawArrowText(style, XY(L / 2, -5 + 2 * h), XY(L / 2, -5), "", g);
     circles.Place(XY(L / 2, -5 + 3 * h), AcGeVector3d(0, 1, 0), "6");
 
     DimensionBuilder d;

@@ -223,15 +223,15 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     AddLinePolyline(at(D / 2, 0), at(D / 2, 3.5 * D), group, -1);
     AddLinePolyline(at(-D / 2, 0), at(-D / 2, 3.5 * D), group, -1);
     AddArcByChord(at(D / 2, 0), at(-D / 2, 0), D, -1, group, -1);
-    DrawDoubleBreakLine(at(D / 2, 3.5 * D), at(-D / 2, 3.5 * D), group);
+    DrawDoubleBreakLine(style, at(D / 2, 3.5 * D), at(-D / 2, 3.5 * D), group);
     const AcGePoint3d headOutline[4] = {at(D / 2, 3.75 * D), at(D / 2, head), at(-D / 2, head), at(-D / 2, 3.75 * D)};
     AddPolylineRange(headOutline, 4, group, -1, 1);
-    DrawDoubleBreakLine(at(-D / 2, 3.75 * D), at(D / 2, 3.75 * D), group);
+    DrawDoubleBreakLine(style, at(-D / 2, 3.75 * D), at(D / 2, 3.75 * D), group);
     AddLinePolyline(at(D / 2, capBottom), at(0.75 * D, capBottom), group, -1);
     AddLinePolyline(at(-D / 2, capBottom), at(-0.75 * D, capBottom), group, -1);
     AddLinePolyline(at(-0.75 * D, capBottom + 120), at(0.75 * D, capBottom + 120), group, -1);
-    DrawBreakLine(at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
-    DrawBreakLine(at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
+    DrawBreakLine(style, at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
+    DrawBreakLine(style, at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
     DrawViewTitle(style, at(0, capBottom + 120 + 6 * h), "基桩钢筋立面", group);
 
     DimensionBuilder dimension;
@@ -296,11 +296,12 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     // f + e) N2, as their details and the schedule number them.
     const PileBarNumbers numbers = PileBarNumbersOf(z);
     SetCurrentLayer("注释");
-    DrawMarkerLeader(at(D / 4, e + 72.5), at(0.75 * D, e + 72.5 + D / 2), std::to_string(numbers.spiral).c_str(), group);
+    DrawMarkerLeader(style, at(D / 4, e + 72.5), at(0.75 * D, e + 72.5 + D / 2),
+                     std::to_string(numbers.spiral).c_str(), group);
     auto markBars = [&](int first, int step, double y, int number) {
         for (int i = first; i <= n / 2; i += step)
-            DrawArrowText(at(D, y), at(std::cos(i * kTwoPi / n) * axis, y), "", group);
-        DrawNumberCircle(at(D + h, y), std::to_string(number).c_str(), group, "注释");
+            DrawArrowText(style, at(D, y), at(std::cos(i * kTwoPi / n) * axis, y), "", group);
+        DrawNumberCircle(style, at(D + h, y), std::to_string(number).c_str(), group, "注释");
     };
     if (z.hasL2) {
         markBars(1, 2, 4 * D + f + e, numbers.mainShort);
@@ -308,18 +309,18 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     } else {
         markBars(0, 1, 3 * D + f + e, numbers.mainLong);
     }
-    DrawMarkerLeader(at(D / 4, f + e + 200), at(0.75 * D, f + e + 200 + D / 2),
+    DrawMarkerLeader(style, at(D / 4, f + e + 200), at(0.75 * D, f + e + 200 + D / 2),
                      std::to_string(numbers.stiffener).c_str(), group);
     // The positioning bars stand on the outside of the main bars at every hoop but the end ones: led
     // to them at the lower part's first hoop.
     if (e + kHoopSpacing < 3.5 * D) {
         // Its circle 5 h further out than the others: the spiral's stands just below.
         const double y = e + kHoopSpacing;
-        DrawArrowText(at(D + 5 * h, y), at(axis, y), "", group);
-        DrawNumberCircle(at(D + 6 * h, y), std::to_string(numbers.positioning).c_str(), group, "注释");
+        DrawArrowText(style, at(D + 5 * h, y), at(axis, y), "", group);
+        DrawNumberCircle(style, at(D + 6 * h, y), std::to_string(numbers.positioning).c_str(), group, "注释");
     }
-    for (int k = 20; k <= 80; k += 20) DrawArrowText(at(5, head + 120), at(5, head + k), "", group);
-    DrawNumberCircle(at(5, head + 120 + h), std::to_string(numbers.anchorHoop).c_str(), group, "注释");
+    for (int k = 20; k <= 80; k += 20) DrawArrowText(style, at(5, head + 120), at(5, head + k), "", group);
+    DrawNumberCircle(style, at(5, head + 120 + h), std::to_string(numbers.anchorHoop).c_str(), group, "注释");
 }
 
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& z,

@@ -34,12 +34,13 @@ void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, d
     dimension.CreateVertical(1.0);
 }
 
-void DrawMarkerLeader(AcGePoint3d from, AcGePoint3d elbow, const char* marker, const char* group) {
+void DrawMarkerLeader(const DrawingParameters& style, AcGePoint3d from, AcGePoint3d elbow, const char* marker,
+                      const char* group) {
     ScopedCurrentLayer layer("注释");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(style);
     const AcGePoint3d points[3] = {from, elbow, elbow + AcGeVector3d(2 * h, 0, 0)};
     AddPolylineRange(points, 3, group, -1, 1);
-    DrawNumberCircle(points[2] + AcGeVector3d(h, 0, 0), marker, group, "注释");
+    DrawNumberCircle(style, points[2] + AcGeVector3d(h, 0, 0), marker, group, "注释");
 }
 
 std::vector<AcGePoint3d> SpiralZigzag(int count, double halfWidth, double start, int direction, double firstPoints,

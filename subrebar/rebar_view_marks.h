@@ -9,6 +9,7 @@
 #include "draw/number_text.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/drawing_parameters.h"
 
 // The main bars of piles and columns run this far (vertically) beyond the member into the cap or the
 // footing, flared by the member's angle.
@@ -51,7 +52,8 @@ private:
 
 // On layer 注释: a leader from `from` through `elbow` and on 2 h to the right, and the marker in a
 // number circle h beyond its end.
-void DrawMarkerLeader(AcGePoint3d from, AcGePoint3d elbow, const char* marker, const char* group);
+void DrawMarkerLeader(const DrawingParameters& style, AcGePoint3d from, AcGePoint3d elbow, const char* marker,
+                      const char* group);
 
 // The points of a spiral seen from the side: point j at x = -halfWidth (even j) or +halfWidth (odd j),
 // starting at y = start and moving by `direction` (-1 down, +1 up) half the first pitch a point while

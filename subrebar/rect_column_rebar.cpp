@@ -50,20 +50,20 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
     };
 
     line(W, 0, -W, 0, -1);
-    DrawBreakLine(at(W, yb), at(W, 0), group);
-    DrawBreakLine(at(-W, 0), at(-W, yb), group);
+    DrawBreakLine(style, at(W, yb), at(W, 0), group);
+    DrawBreakLine(style, at(-W, 0), at(-W, yb), group);
     line(W, yb, W / 2, yb, -1);
     line(-W / 2, yb, -W, yb, -1);
     line(W / 2, gapBottom, W / 2, yb, -1);
     line(-W / 2, yb, -W / 2, gapBottom, -1);
-    DrawBreakLine(at(W / 2, gapBottom), at(-W / 2, gapBottom), group);
-    DrawBreakLine(at(W / 2, gapTop), at(-W / 2, gapTop), group);
+    DrawBreakLine(style, at(W / 2, gapBottom), at(-W / 2, gapBottom), group);
+    DrawBreakLine(style, at(W / 2, gapTop), at(-W / 2, gapTop), group);
     line(W / 2, yt, W / 2, gapTop, -1);
     line(-W / 2, gapTop, -W / 2, yt, -1);
     line(W / 2, yt, 0.9 * W, yt, -1);
     line(-0.9 * W, yt, -W / 2, yt, -1);
-    DrawBreakLine(at(0.9 * W, capTop), at(0.9 * W, yt), group);
-    DrawBreakLine(at(-0.9 * W, yt), at(-0.9 * W, capTop), group);
+    DrawBreakLine(style, at(0.9 * W, capTop), at(0.9 * W, yt), group);
+    DrawBreakLine(style, at(-0.9 * W, yt), at(-0.9 * W, capTop), group);
     line(0.9 * W, capTop, -0.9 * W, capTop, -1);
     DrawViewTitle(style, at(0, capTop + 6 * h), f.elevation ? "立面" : "侧面", group);
 
@@ -94,16 +94,16 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
 
     SetCurrentLayer("注释");
     if (f.elevation) {
-        for (int i = 0; i <= f.k; ++i) DrawArrowText(at(-W + h, Ym), at(barX(i), Ym), "", group);
-        DrawNumberCircle(at(-W, Ym), "1", group, "注释");
+        for (int i = 0; i <= f.k; ++i) DrawArrowText(style, at(-W + h, Ym), at(barX(i), Ym), "", group);
+        DrawNumberCircle(style, at(-W, Ym), "1", group, "注释");
     } else {
-        for (int i = 1; i <= f.k - 1; ++i) DrawArrowText(at(-W + h, Ym), at(barX(i), Ym), "", group);
-        DrawNumberCircle(at(-W, Ym), "2", group, "注释");
+        for (int i = 1; i <= f.k - 1; ++i) DrawArrowText(style, at(-W + h, Ym), at(barX(i), Ym), "", group);
+        DrawNumberCircle(style, at(-W, Ym), "2", group, "注释");
         // The outer bars' mark stands 2 s lower, or further when the two number circles would meet.
         const double y1 = Ym - std::max(2 * s, 2.5 * h);
-        DrawArrowText(at(-W + h, y1), at(barX(0), y1), "", group);
-        DrawArrowText(at(-W + h, y1), at(barX(f.k), y1), "", group);
-        DrawNumberCircle(at(-W, y1), "1", group, "注释");
+        DrawArrowText(style, at(-W + h, y1), at(barX(0), y1), "", group);
+        DrawArrowText(style, at(-W + h, y1), at(barX(f.k), y1), "", group);
+        DrawNumberCircle(style, at(-W, y1), "1", group, "注释");
     }
 
     const double X = half + (bars.od1 + bars.od3) / 20;
@@ -114,19 +114,19 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
         SetCurrentLayer("钢筋");
         line(-X, y, X, y, w);
         SetCurrentLayer("注释");
-        DrawArrowText(from, at(arrowX, y), "", group);
+        DrawArrowText(style, from, at(arrowX, y), "", group);
     };
     // The lower and the middle zone's leaders rise from one place, where their mark stands once.
     for (int j = 0; j <= m; ++j) stirrup(ys + j * sE, at(xa, 3 * h), xa);
     DimensionAlong(dimension, at(X, ys), at(X, ys + m * sE), stirrupLine, RebarChainText(m, sE), group,
                    style.DimTextStyle);
     for (int i = 1; i <= n; ++i) stirrup(ys + m * sE + i * s, at(xa, 3 * h), xa);
-    DrawNumberCircle(at(xa, 2 * h), "3", group, "注释");
+    DrawNumberCircle(style, at(xa, 2 * h), "3", group, "注释");
     DimensionAlong(dimension, at(X, ys + m * sE), at(X, ys + m * sE + n * s), stirrupLine,
                    FormatNumber("N×%.1lf", s), group, style.DimTextStyle);
     const double upper = ys + m * sE + n * s;
     for (int j = 0; j <= m; ++j) stirrup(upper + j * sE, at(xb, capTop + h), xb);
-    DrawNumberCircle(at(xb, capTop + 2 * h), "3", group, "注释");
+    DrawNumberCircle(style, at(xb, capTop + 2 * h), "3", group, "注释");
     DimensionAlong(dimension, at(X, upper), at(X, upper + m * sE), stirrupLine, RebarChainText(m, sE), group,
                    style.DimTextStyle);
 

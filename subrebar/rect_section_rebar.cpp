@@ -43,7 +43,7 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
     const double tie = b + (od1 + od4) / 20;
     for (double x : CrossTiePositions(k1, s1, q, (od1 + od4) / 20)) {
         AddLinePolyline(at(x, tie), at(x, -tie), group, w);
-        DrawLengthLabel(at(x, -tie), at(x, tie), "N4", group, 0);
+        DrawLengthLabel(style, at(x, -tie), at(x, tie), "N4", group, 0);
     }
 
     // Each bar a dot with a leader 1.5 h long; the ends of the first leaders carry the marks.
@@ -69,7 +69,7 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
     SetCurrentLayer("注释");
     auto mark = [&](AcGePoint3d from, AcGeVector3d along, double length, const char* text) {
         AddLinePolyline(from, from + along * length, group, -1);
-        DrawNumberCircle(from + along * (length + h), text, group, "注释");
+        DrawNumberCircle(style, from + along * (length + h), text, group, "注释");
     };
     mark(bottomEnd, AcGeVector3d(1, 0, 0), 2 * h + B, "1");
     mark(topEnd, AcGeVector3d(1, 0, 0), 2 * h + B, "1");

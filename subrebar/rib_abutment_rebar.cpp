@@ -50,12 +50,13 @@ std::vector<double> ZoneLevels(double first, int spaces, double spacing) {
 // The leaders of a zone of stirrups at the levels, from fromY to each level at x0 + half (even
 // stirrups) or x0 + whole (odd ones); the zone's mark stands at markY below (or above) its last
 // leader. `skipFirst`: the zone's first stirrup is the zone below's last, already led.
-void ZoneLeaders(const std::vector<double>& levels, bool skipFirst, double x0, double half, double whole, double fromY,
-                 double markY, const char* mark, NumberCircles& circles, const char* group) {
+void ZoneLeaders(const DrawingParameters& style, const std::vector<double>& levels, bool skipFirst, double x0,
+                 double half, double whole, double fromY, double markY, const char* mark, NumberCircles& circles,
+                 const char* group) {
     double lastX = x0 + half;
     for (std::size_t k = skipFirst ? 1 : 0; k < levels.size(); ++k) {
         lastX = x0 + (k % 2 == 0 ? half : whole);
-        DrawArrowText(AcGePoint3d(lastX, fromY, 0), AcGePoint3d(lastX, levels[k], 0), "", group);
+        DrawArrowText(style, AcGePoint3d(lastX, fromY, 0), AcGePoint3d(lastX, levels[k], 0), "", group);
     }
     // Two zones led from the same side would put their marks on one another: the later moves on
     // towards the middle line and past it, away from the dimensions outside the member.
@@ -73,7 +74,7 @@ void LeadersTo(const std::vector<AcGePoint3d>& dots, AcGePoint3d centre, double 
 
 // The front bars N3 of a plan: each dot with a 2 h leader at 30°, a line from the first leader's end
 // to 2 h above the last one's, the number circle one h above that.
-void FrontBarMarks(const std::vector<AcGePoint3d>& dots, double h, const char* group) {
+void FrontBarMarks(const DrawingParameters& style, const std::vector<AcGePoint3d>& dots, double h, const char* group) {
     if (dots.empty()) return;
     std::vector<AcGePoint3d> ends;
     for (const AcGePoint3d& p : dots) {
@@ -84,7 +85,7 @@ void FrontBarMarks(const std::vector<AcGePoint3d>& dots, double h, const char* g
     }
     const AcGePoint3d top = ends.back() + AcGeVector3d(0, 2 * h, 0);
     AddLinePolyline(ends.front(), top, group, -1);
-    DrawNumberCircle(top + AcGeVector3d(0, h, 0), "3", group, "注释");
+    DrawNumberCircle(style, top + AcGeVector3d(0, h, 0), "3", group, "注释");
 }
 
 void Dots(const std::vector<AcGePoint3d>& dots, const char* group, double w) {
@@ -239,16 +240,16 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
     };
 
     line(x + T, y, x - T, y, -1);
-    DrawBreakLine(At(x + T, yb), At(x + T, y), group);
-    DrawBreakLine(At(x - T, y), At(x - T, yb), group);
+    DrawBreakLine(style, At(x + T, yb), At(x + T, y), group);
+    DrawBreakLine(style, At(x - T, y), At(x - T, yb), group);
     line(x + T, yb, x + T / 2, yb, -1);
     line(x - T / 2, yb, x - T, yb, -1);
     line(x + T / 2, yb, x + T / 2, yt, -1);
     line(x - T / 2, yb, x - T / 2, yt, -1);
     line(x + T / 2, yt, x + 0.9 * T, yt, -1);
     line(x - T / 2, yt, x - 0.9 * T, yt, -1);
-    DrawBreakLine(At(x + 0.9 * T, capTop), At(x + 0.9 * T, yt), group);
-    DrawBreakLine(At(x - 0.9 * T, yt), At(x - 0.9 * T, capTop), group);
+    DrawBreakLine(style, At(x + 0.9 * T, capTop), At(x + 0.9 * T, yt), group);
+    DrawBreakLine(style, At(x - 0.9 * T, yt), At(x - 0.9 * T, capTop), group);
     line(x + 0.9 * T, capTop, x - 0.9 * T, capTop, -1);
     DrawViewTitle(style, At(x, capTop + 6 * h), "立面", group);
 
@@ -281,13 +282,13 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
     for (std::size_t k = 1; k < cap.size(); ++k) line(x - X, cap[k], x + X, cap[k], w);
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     const double ya = y + Hf / 2 + g + 10.5 * r.D2;
-    for (int i = 0; i <= r.n1; ++i) DrawArrowText(At(x - T + h, ya), At(x - half + i * r.D1, ya), "", group);
+    for (int i = 0; i <= r.n1; ++i) DrawArrowText(style, At(x - T + h, ya), At(x - half + i * r.D1, ya), "", group);
     circles.Place(At(x - T, ya), AcGeVector3d(-1, 0, 0), "1");
-    ZoneLeaders(foundation, false, x, -r.D1 / 2, -r.D1, y + h, y, "5", circles, group);
-    ZoneLeaders(plate, true, x, -r.D1 / 2, -r.D1, y + h, y, "5", circles, group);
-    ZoneLeaders(cap, false, x, r.D1 / 2, r.D1, capTop + h, capTop + 2 * h, "4", circles, group);
+    ZoneLeaders(style, foundation, false, x, -r.D1 / 2, -r.D1, y + h, y, "5", circles, group);
+    ZoneLeaders(style, plate, true, x, -r.D1 / 2, -r.D1, y + h, y, "5", circles, group);
+    ZoneLeaders(style, cap, false, x, r.D1 / 2, r.D1, capTop + h, capTop + 2 * h, "4", circles, group);
 
     const CString anchorage = texts.Chain("n3×D3", na, r.D3), body = texts.Chain("n2×D2", nr - 1, r.D2);
     dimensions.Along({{At(x + X, foundation.front()), At(x + X, foundation.back()), anchorage},
@@ -322,7 +323,7 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     P[11] = P[10] + right * H1;
     P[12] = P[1] + right * (2 * H1 + L2);
     AddPolylineRange(P + 1, 12, group, -1, 1);
-    DrawBreakLine(P[1], P[12], group);
+    DrawBreakLine(style, P[1], P[12], group);
     DrawViewTitle(style, At((P[6].x + P[7].x) / 2, P[6].y + 6 * h), "侧面", group);
 
     ClearDimensions dimensions(group, style.DimTextStyle);
@@ -367,17 +368,17 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     dimensions.Across({{P[3], P[10], texts.Name("L2")}}, y - 5 * h);
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, group);
+    NumberCircles circles(style, h, group);
     const double yn1 = y + 2.5 * H1 + H - gs - r.D3 / 2;
-    for (int i = 0; i <= r.n4; ++i) DrawArrowText(At(P[8].x + 2 * h, yn1), At(back + i * r.D4, yn1), "", group);
+    for (int i = 0; i <= r.n4; ++i) DrawArrowText(style, At(P[8].x + 2 * h, yn1), At(back + i * r.D4, yn1), "", group);
     circles.Place(At(P[8].x + 3 * h, yn1), AcGeVector3d(1, 0, 0), "1");
     const double yn2 = y + (H1 + r.D3) / 2 + gs;
-    for (int k = 1; k <= r.n5; ++k) DrawArrowText(At(P[11].x + h, yn2), At(x3 + k * r.D5, yn2), "", group);
+    for (int k = 1; k <= r.n5; ++k) DrawArrowText(style, At(P[11].x + h, yn2), At(x3 + k * r.D5, yn2), "", group);
     if (r.n5 > 0) circles.Place(At(P[11].x + 2 * h, yn2), AcGeVector3d(1, 0, 0), "2");
     const double middle = xb + L1 / 2;
-    ZoneLeaders(foundation, false, middle, -r.D4 / 2, -r.D4, y + h, y, "5", circles, group);
-    ZoneLeaders(plate, true, middle, -r.D4 / 2, -r.D4, y + h, y, "5", circles, group);
-    ZoneLeaders(cap, false, middle, r.D4 / 2, r.D4, P[6].y + h, P[6].y + 2 * h, "4", circles, group);
+    ZoneLeaders(style, foundation, false, middle, -r.D4 / 2, -r.D4, y + h, y, "5", circles, group);
+    ZoneLeaders(style, plate, true, middle, -r.D4 / 2, -r.D4, y + h, y, "5", circles, group);
+    ZoneLeaders(style, cap, false, middle, r.D4 / 2, r.D4, P[6].y + h, P[6].y + 2 * h, "4", circles, group);
 
     const CString anchorage = texts.Chain("n3×D3", r.n3, r.D3), body = texts.Chain("n2×D2", r.n2, r.D2);
     dimensions.Along({{At(back, foundation.front()), At(back, foundation.back()), anchorage},
@@ -454,8 +455,8 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     SetCurrentLayer("注释");
     const AcGePoint3d centre(x, y + r.T / 2, 0);
     LeadersTo(n1, centre, h, group);
-    DrawNumberCircle(centre, "1", group, "注释");
-    FrontBarMarks(n3, h, group);
+    DrawNumberCircle(style, centre, "1", group, "注释");
+    FrontBarMarks(style, n3, h, group);
 
     const double c14 = 0.05 * (p.O[0] + p.O[3]);
     const AcGePoint3d lowerLeft(left + p.C2 - c14, y + p.C1 - c14, 0);
@@ -498,12 +499,12 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     SetCurrentLayer("注释");
     const AcGePoint3d one(x - L2 / 4, y + r.T / 2, 0), two(x + L2 / 4, y + r.T / 2, 0);
     LeadersTo(n1, one, h, group);
-    DrawNumberCircle(one, "1", group, "注释");
+    DrawNumberCircle(style, one, "1", group, "注释");
     if (!n2.empty()) {
         LeadersTo(n2, two, h, group);
-        DrawNumberCircle(two, "2", group, "注释");
+        DrawNumberCircle(style, two, "2", group, "注释");
     }
-    FrontBarMarks(n3, h, group);
+    FrontBarMarks(style, n3, h, group);
 
     const double c15 = 0.05 * (p.O[0] + p.O[4]);
     const AcGePoint3d lowerLeft(left + p.C2 - c15, y + p.C1 - c15, 0);

@@ -131,9 +131,9 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
 
     const AcGePoint3d R = at(x + Bb / 2 + 50, y), L = at(x - Bb / 2 - 50, y);
     const AcGePoint3d R1 = R + AcGeVector3d(0, 1.5 * La, 0), L1 = L + AcGeVector3d(0, 1.5 * La, 0);
-    DrawBreakLine(R, L, group);
-    DrawBreakLine(R1, R, group);
-    DrawBreakLine(L, L1, group);
+    DrawBreakLine(style, R, L, group);
+    DrawBreakLine(style, R1, R, group);
+    DrawBreakLine(style, L, L1, group);
     AddLinePolyline(R1, at(x + Bb / 2, yb), group, -1);
     AddLinePolyline(at(x - Bb / 2, yb), L1, group, -1);
     AddLinePolyline(at(x + Bt / 2, yt), at(x + Bb / 2, yb), group, -1);
@@ -178,8 +178,8 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
                    style.DimTextStyle);
     // The stirrups' mark, led from one halfway down between two bars.
     const double yMark = yt - c - (m / 2) * t;
-    DrawMarkerLeader(at(x + (n % 2 == 0 ? s / 2 : 0), yMark), at(x + (n % 2 == 0 ? s / 2 : 0) + 2 * h, yMark + 2 * h), "3",
-                     group);
+    const double xMark = x + (n % 2 == 0 ? s / 2 : 0);
+    DrawMarkerLeader(style, at(xMark, yMark), at(xMark + 2 * h, yMark + 2 * h), "3", group);
 }
 
 void SolidBody() {

@@ -82,7 +82,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
                                  double w, const DrawingParameters& style, const char* g) {
     const CString& dimTextStyle = style.DimTextStyle;
     StartView(g, "\n请定位基础钢筋立面基点(左上角点):");
-    NumberCircles circles(h, g);
+    NumberCircles circles(style, h, g);
     const double W = r.UpperStepWidth, P0 = r.WidthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
     const double sW = r.WidthSpacing, sU = r.UpperSideSpacing, sD = r.LowerSideSpacing;
     const double yb = -H1 - H2, xr = P0 + W - 5, xc = P0 + W / 2, right = 2 * P0 + W;
@@ -96,7 +96,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
     AddLinePolyline(XY(xc, -5), XY(xr, -5), g, w);
     SetCurrentLayer("注释");
     const double x2 = xr - f.eW - 2.5 * sW;
-    DrawArrowText(XY(x2, 2 * h), XY(x2, -5), "", g);
+    DrawArrowText(style, XY(x2, 2 * h), XY(x2, -5), "", g);
     circles.Place(XY(x2, 3 * h), AcGeVector3d(0, 1, 0), "2");
     // N5 from the top down, sU apart after the top cover, the last at the lower step's top cover: as
     // the side view shows them and the right-hand chain measures them.
@@ -106,7 +106,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(xc, y), XY(xr, y), g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(x5, h), XY(x5, y), "", g);
+        DrawArrowText(style, XY(x5, h), XY(x5, y), "", g);
         if (i == 0) circles.Place(XY(x5, 2 * h), AcGeVector3d(0, 1, 0), "5");
     }
     SetCurrentLayer("钢筋");
@@ -114,14 +114,14 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
     AddPolylineRange(n3, 4, g, w, 1);
     SetCurrentLayer("注释");
     const double x3 = (right - 5) - P0 - 2.5 * sW;
-    DrawArrowText(XY(x3, yb + 5 - 2 * h), XY(x3, yb + 5), "", g);
+    DrawArrowText(style, XY(x3, yb + 5 - 2 * h), XY(x3, yb + 5), "", g);
     circles.Place(XY(x3, yb + 5 - 3 * h), AcGeVector3d(0, -1, 0), "3");
     const double ym = -H1 - H2 / 2 + 5;
     for (double x : StationRun(xr, -1, f.eW, sW, f.nW / 2 + 2, xc).stations) {
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, -5), XY(x, yb + 5), g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(right + 2 * h, ym), XY(x, ym), "", g);
+        DrawArrowText(style, XY(right + 2 * h, ym), XY(x, ym), "", g);
     }
     circles.Place(XY(right + 3 * h, ym), AcGeVector3d(1, 0, 0), "7");
     circles.Place(XY(right + 5 * h, ym), AcGeVector3d(1, 0, 0), "8");
@@ -133,7 +133,7 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(5, y), XY(xc, y), g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(x4, -H1 + 2 * h), XY(x4, y), "", g);
+        DrawArrowText(style, XY(x4, -H1 + 2 * h), XY(x4, y), "", g);
     }
     circles.Place(XY(x4, -H1 + 3 * h), AcGeVector3d(0, 1, 0), "4");
     const double y6 = -H1 - 5 - (f.nD / 2 + 0.5) * sD;
@@ -144,14 +144,14 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, -H1 - 5), XY(x, yb + 5), g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(-2 * h, y6), XY(x, y6), "", g);
+        DrawArrowText(style, XY(-2 * h, y6), XY(x, y6), "", g);
     }
     circles.Place(XY(-3 * h, y6), AcGeVector3d(-1, 0, 0), "6");
     SetCurrentLayer("钢筋");
     AddLinePolyline(XY(5, yb + 5), XY(xc, yb + 5), g, w);
     SetCurrentLayer("注释");
     const double x1 = 5 + (f.nW / 6 + f.nP + 0.5) * sW + f.rP + f.eW;
-    DrawArrowText(XY(x1, yb - 2 * h), XY(x1, yb + 5), "", g);
+    DrawArrowText(style, XY(x1, yb - 2 * h), XY(x1, yb + 5), "", g);
     circles.Place(XY(x1, yb - 3 * h), AcGeVector3d(0, -1, 0), "1");
 
     // The rows below the footing and over its top stand two text heights further out than the
@@ -187,7 +187,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
                             const DrawingParameters& style, const char* g, SteppedFootingViewCounts& counts) {
     const CString& dimTextStyle = style.DimTextStyle;
     StartView(g, "\n请定位基础钢筋平面基点:");
-    NumberCircles circles(h, g);
+    NumberCircles circles(style, h, g);
     const double W = r.UpperStepWidth, L = r.UpperStepLength, P0 = r.WidthProjection, Q = r.LengthProjection;
     const double sW = r.WidthSpacing, sL = r.LengthSpacing, sQ = r.ProjectionSpacing;
     const double yB = -(2 * Q + L), xc = P0 + W / 2, right = 2 * P0 + W;
@@ -209,7 +209,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, -5), XY(x, yB + 5), g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(-2 * h, y6), XY(x, y6), "", g);
+        DrawArrowText(style, XY(-2 * h, y6), XY(x, y6), "", g);
     }
     circles.Place(XY(-3 * h, y6), AcGeVector3d(-1, 0, 0), "6");
     counts.K6 = static_cast<int>(sixes.size());
@@ -220,7 +220,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, -Q - 5), XY(x, -Q - L + 5), g, w);
         SetCurrentLayer("注释");
-        DrawArrowText(XY(P0 + W + 2 * h, y7), XY(x, y7), "", g);
+        DrawArrowText(style, XY(P0 + W + 2 * h, y7), XY(x, y7), "", g);
     }
     circles.Place(XY(P0 + W + 3 * h, y7), AcGeVector3d(1, 0, 0), "7");
     counts.K7 = static_cast<int>(sevens.size());
@@ -231,7 +231,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
             SetCurrentLayer("钢筋");
             AddLinePolyline(XY(5, y), XY(xc, y), g, w);
             SetCurrentLayer("注释");
-            DrawArrowText(XY(x1, 2 * h), XY(x1, y), "", g);
+            DrawArrowText(style, XY(x1, 2 * h), XY(x1, y), "", g);
         }
     };
     projection(StationRun(-5, -1, f.rQ, sQ, f.nQ + 2, -Q));
@@ -243,7 +243,7 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(5, y), XY(P0 + W - 5, y), g, w);
         SetCurrentLayer("注释");
-        for (double x : {x1, x3, x2}) DrawArrowText(XY(x, 2 * h), XY(x, y), "", g);
+        for (double x : {x1, x3, x2}) DrawArrowText(style, XY(x, 2 * h), XY(x, y), "", g);
     }
     circles.Place(XY(x3, 3 * h), AcGeVector3d(0, 1, 0), "3");
     circles.Place(XY(x2, 3 * h), AcGeVector3d(0, 1, 0), "2");
@@ -263,8 +263,8 @@ void DrawSteppedFootingPlan(const SteppedFootingRebarRecord& r, const SteppedFoo
               {{5, ""}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""}, {5, ""}}, g, dimTextStyle);
     DimensionAlong(d, XY(P0 + W, -Q), XY(P0 + W, -Q - L), right + 4 * h, nullptr, g, dimTextStyle);
 
-    DrawSectionMark(XY(-10 * h, -5), XY(right + 10 * h, -5), "Ⅰ", g);
-    DrawSectionMark(XY(-10 * h, -Q - 5), XY(right + 10 * h, -Q - 5), "Ⅱ", g);
+    DrawSectionMark(style, XY(-10 * h, -5), XY(right + 10 * h, -5), "Ⅰ", g);
+    DrawSectionMark(style, XY(-10 * h, -Q - 5), XY(right + 10 * h, -Q - 5), "Ⅱ", g);
 
     SetCurrentLayer("标题");
     DrawViewTitle(style, XY(P0 + W / 4, 8 * h), "半底面", g);
@@ -276,7 +276,7 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
                                 SteppedFootingViewCounts& counts) {
     const CString& dimTextStyle = style.DimTextStyle;
     StartView(g, "\n请定位基础钢筋横断面基点(左上角点):");
-    NumberCircles circles(h, g);
+    NumberCircles circles(style, h, g);
     const double L = r.UpperStepLength, Q = r.LengthProjection, H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
     const double sL = r.LengthSpacing, sQ = r.ProjectionSpacing, sU = r.UpperSideSpacing, sD = r.LowerSideSpacing;
     const double yb = -H1 - H2, right = 2 * Q + L;
@@ -337,7 +337,7 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     AddPolylineRange(counts.n6.data(), 6, g, w, 1);
     SetCurrentLayer("注释");
     const double x6 = left6 + 1.5 * Q;
-    DrawArrowText(XY(x6, top6 + 2 * h), XY(x6, top6), "", g);
+    DrawArrowText(style, XY(x6, top6 + 2 * h), XY(x6, top6), "", g);
     circles.Place(XY(x6, top6 + 3 * h), AcGeVector3d(0, 1, 0), "6");
 
     const double xl = Q + 5 - t, xr = Q + L - 5 + t, yt = -5 + t, y7b = yb + 5 - b;
@@ -346,9 +346,9 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     AddPolylineRange(counts.n7.data(), 6, g, w, 1);
     SetCurrentLayer("注释");
     const double y7 = y7b + H2 / 2;
-    DrawArrowText(XY(xl + 2 * h, y7), XY(xl, y7), "", g);
+    DrawArrowText(style, XY(xl + 2 * h, y7), XY(xl, y7), "", g);
     circles.Place(XY(xl + 3 * h, y7), AcGeVector3d(1, 0, 0), "7");
-    DrawArrowText(XY(xr - 2 * h, y7), XY(xr, y7), "", g);
+    DrawArrowText(style, XY(xr - 2 * h, y7), XY(xr, y7), "", g);
     circles.Place(XY(xr - 3 * h, y7), AcGeVector3d(-1, 0, 0), "7");
 
     // N8 every fifth length spacing from each leg of N7 towards the middle; one on the middle is
@@ -358,7 +358,7 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     auto tie = [&](double x) {
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, y7b), XY(x, yt), g, w);
-        DrawLengthLabel(XY(x, yt), XY(x, y7b), "N8", g, 0);
+        DrawLengthLabel(style, XY(x, yt), XY(x, y7b), "N8", g, 0);
         ++counts.K8;
     };
     for (double x = xl + first; x <= middleX; x += 5 * sL) tie(x);

@@ -120,8 +120,8 @@ void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t, c
     const AcGePoint3d right[4] = {XY(last, 0), XY(last, beamTop), XY(last + step, beamTop), XY(last + step, pileEnd)};
     AddPolylineRange(right, 4, g, -1, 1);
     for (int j = 0; j < nc; ++j) {
-        DrawDoubleBreakLine(XY(j * S + Dc, 0), XY(j * S, 0), g);
-        DrawDoubleBreakLine(XY(t.Axis(j) - Dp / 2, pileEnd), XY(t.Axis(j) + Dp / 2, pileEnd), g);
+        DrawDoubleBreakLine(style, XY(j * S + Dc, 0), XY(j * S, 0), g);
+        DrawDoubleBreakLine(style, XY(t.Axis(j) - Dp / 2, pileEnd), XY(t.Axis(j) + Dp / 2, pileEnd), g);
     }
     SetCurrentLayer("点划线");
     for (int j = 0; j < nc; ++j)
@@ -139,12 +139,14 @@ void DrawTieBeamElevation(const TieBeamRebarRecord& r, const TieBeamLayout& t, c
     SetCurrentLayer("注释");
     const double ym = firstRow - r.ky * r.ay / 2 - (r.ky % 2 == 0 ? r.ay / 2 : 0);
     for (int j = 0; j + 1 < nc; ++j)
-        for (int i = 0; i <= n; ++i) DrawArrowText(XY(t.xe + h, ym), XY(t.Middle(j) - n * r.a2 / 2 + i * r.a2, ym), "", g);
-    DrawNumberCircle(XY(t.xe + 2 * h, ym), "2", g, "注释");
+        for (int i = 0; i <= n; ++i)
+            DrawArrowText(style, XY(t.xe + h, ym), XY(t.Middle(j) - n * r.a2 / 2 + i * r.a2, ym), "", g);
+    DrawNumberCircle(style, XY(t.xe + 2 * h, ym), "2", g, "注释");
     for (int j = 0; j + 1 < nc; ++j) {
         const double c = t.Middle(j) - n * r.a2 / 4;
-        for (int i = 0; i <= r.ky; ++i) DrawArrowText(XY(c, -Dc / 4 - h), XY(c, beamBottom + t.vm + i * r.ay), "", g);
-        DrawNumberCircle(XY(c, -Dc / 4), "1", g, "注释");
+        for (int i = 0; i <= r.ky; ++i)
+            DrawArrowText(style, XY(c, -Dc / 4 - h), XY(c, beamBottom + t.vm + i * r.ay), "", g);
+        DrawNumberCircle(style, XY(c, -Dc / 4), "1", g, "注释");
     }
 
     DimensionBuilder d;
@@ -209,12 +211,13 @@ void DrawTieBeamPlan(const TieBeamRebarRecord& r, const TieBeamLayout& t, const 
     SetCurrentLayer("注释");
     const double yp = r.kx % 2 == 0 ? -r.ax / 2 : 0;
     for (int j = 0; j + 1 < nc; ++j)
-        for (int i = 0; i <= n; ++i) DrawArrowText(XY(t.xe + h, yp), XY(t.Middle(j) - n * r.a2 / 2 + i * r.a2, yp), "", g);
-    DrawNumberCircle(XY(t.xe + 2 * h, yp), "2", g, "注释");
+        for (int i = 0; i <= n; ++i)
+            DrawArrowText(style, XY(t.xe + h, yp), XY(t.Middle(j) - n * r.a2 / 2 + i * r.a2, yp), "", g);
+    DrawNumberCircle(style, XY(t.xe + 2 * h, yp), "2", g, "注释");
     for (int j = 0; j + 1 < nc; ++j) {
         const double c = t.Middle(j) - n * r.a2 / 4;
-        for (int i = 0; i <= r.kx; ++i) DrawArrowText(XY(c, 2 * h + B / 2), XY(c, -half + i * r.ax), "", g);
-        DrawNumberCircle(XY(c, 3 * h + B / 2), "1", g, "注释");
+        for (int i = 0; i <= r.kx; ++i) DrawArrowText(style, XY(c, 2 * h + B / 2), XY(c, -half + i * r.ax), "", g);
+        DrawNumberCircle(style, XY(c, 3 * h + B / 2), "1", g, "注释");
     }
 
     DimensionBuilder d;
@@ -283,7 +286,7 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, con
     AddClosedPolyline(stirrup, 4, g, w);
 
     SetCurrentLayer("注释");
-    NumberCircles circles(h, g);
+    NumberCircles circles(style, h, g);
     for (const AcGePoint3d& tick : {topTick, bottomTick}) {
         AddLinePolyline(tick, XY(B + 2 * h, tick.y), g, -1);
         circles.Place(XY(B + 3 * h, tick.y), AcGeVector3d(1, 0, 0), "1");
@@ -295,7 +298,7 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, con
             circles.Place(XY(tick.x, -H - 3 * h), AcGeVector3d(0, -1, 0), "1");
         }
     const double ys = -H / 2 - (r.ky % 2 == 0 ? r.ay / 2 : 0);
-    DrawArrowText(XY(B + 2 * h, ys), XY(B - hm + off, ys), "", g);
+    DrawArrowText(style, XY(B + 2 * h, ys), XY(B - hm + off, ys), "", g);
     circles.Place(XY(B + 3 * h, ys), AcGeVector3d(1, 0, 0), "2");
 
     DimensionBuilder d;

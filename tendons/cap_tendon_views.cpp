@@ -31,10 +31,11 @@ SingleColumnLevels Levels(const CapTendonBeam& b) {
 }
 
 // The column cut short: its two sides, the break line between their lower ends.
-void DrawColumn(AcGePoint3d leftTop, AcGePoint3d rightTop, double bottom, const char* g) {
+void DrawColumn(const DrawingParameters& style, AcGePoint3d leftTop, AcGePoint3d rightTop, double bottom,
+                const char* g) {
     AddLinePolyline(leftTop, XY(leftTop.x, bottom), g, -1);
     AddLinePolyline(rightTop, XY(rightTop.x, bottom), g, -1);
-    DrawBreakLine(XY(leftTop.x, bottom), XY(rightTop.x, bottom), g);
+    DrawBreakLine(style, XY(leftTop.x, bottom), XY(rightTop.x, bottom), g);
 }
 
 void DrawTendons(const CapTendonBeam& beam, const std::vector<CapBeamTendonType>& types, double width) {
@@ -71,7 +72,7 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
     }
     for (int k = 0; k < 2; ++k) {
         const double x = A + k * S;
-        DrawColumn(P(x - Wc / 2, -H), P(x + Wc / 2, -H), o.y - 1.5 * H, g);
+        DrawColumn(style, P(x - Wc / 2, -H), P(x + Wc / 2, -H), o.y - 1.5 * H, g);
     }
     SetCurrentLayer("点划线");
     for (int k = 0; k < 2; ++k) AddLinePolyline(P(A + k * S, 0.25 * H), P(A + k * S, -1.75 * H), g, -1);
@@ -110,8 +111,8 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
     }
 
     SetCurrentLayer("注释");
-    DrawSectionMark(P(A + S / 2, stem + 3 * h), P(A + S / 2, -H - 3 * h), "Ⅱ", g);
-    DrawSectionMark(P(A, stem + 3 * h), P(A, -1.5 * H - 3 * h), "Ⅰ", g);
+    DrawSectionMark(style, P(A + S / 2, stem + 3 * h), P(A + S / 2, -H - 3 * h), "Ⅱ", g);
+    DrawSectionMark(style, P(A, stem + 3 * h), P(A, -1.5 * H - 3 * h), "Ⅰ", g);
     DrawTitle(style, P(L / 2, stem + 10 * h), "立面", g);
 }
 
@@ -134,7 +135,7 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
                                     P(0, -b.Hl)};
     AddClosedPolyline(outline, 8, g, -1);
     const double columnBottom = o.y + v.yb - Wc / 2 * i3 - 0.6 * H1;
-    DrawColumn(P(v.xc - Wc / 2, v.yb - Wc / 2 * i3), P(v.xc + Wc / 2, v.yb + Wc / 2 * i3), columnBottom, g);
+    DrawColumn(style, P(v.xc - Wc / 2, v.yb - Wc / 2 * i3), P(v.xc + Wc / 2, v.yb + Wc / 2 * i3), columnBottom, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(v.xc, v.yc + 2 * h), P(v.xc, v.yc - 1.6 * H1 - 2 * h), g, -1);
 
@@ -162,7 +163,7 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
     bottom.Draw();
 
     SetCurrentLayer("注释");
-    DrawSectionMark(P(v.xc, v.yc + 0.4 * H1 + 2 * h), P(v.xc, v.yc - 2 * H1 - 2 * h), "Ⅰ", g);
+    DrawSectionMark(style, P(v.xc, v.yc + 0.4 * H1 + 2 * h), P(v.xc, v.yc - 2 * H1 - 2 * h), "Ⅰ", g);
     DrawTitle(style, P(v.xc, v.yc + 9 * h), "立面", g);
 }
 
@@ -231,7 +232,7 @@ void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
                                         P((Wt + Wb) / 2, -H), P((Wt - Wb) / 2, -H), P(E, -H + CH), P(0, -H + CH)};
         AddClosedPolyline(outline, 8, g, -1);
     }
-    DrawColumn(P(c - b.Dc / 2, -H), P(c + b.Dc / 2, -H), o.y - 1.5 * H, g);
+    DrawColumn(style, P(c - b.Dc / 2, -H), P(c + b.Dc / 2, -H), o.y - 1.5 * H, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(c, 0.25 * H + stem), P(c, -1.75 * H), g, -1);
     DrawDucts(b, types, k, kKinds[k], o.x + c, o.y, h, noteStyle, g, kTitles[k], lines);
@@ -250,7 +251,7 @@ void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
     const AcGePoint3d outline[4] = {P(0, yc), P(C, yc), P(C, yc - H1), P(0, yc - H1)};
     AddClosedPolyline(outline, 4, g, -1);
-    DrawColumn(P((C - Dc) / 2, yc - H1), P((C + Dc) / 2, yc - H1), o.y + yc - 1.6 * H1, g);
+    DrawColumn(style, P((C - Dc) / 2, yc - H1), P((C + Dc) / 2, yc - H1), o.y + yc - 1.6 * H1, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(C / 2, yc + 2 * h), P(C / 2, yc - 1.6 * H1 - 2 * h), g, -1);
     DrawTitle(style, P(C / 2, yc + 9 * h), "Ⅰ-Ⅰ", g);

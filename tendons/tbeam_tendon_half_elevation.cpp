@@ -107,7 +107,7 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
     elbow.x += (0.7 * bytes + 1) * h;
     CString circled;
     circled.Format("%d", number);
-    DrawNumberCircle(elbow, circled, group, "注释");
+    DrawNumberCircle(dp, elbow, circled, group, "注释");
 
     const char* style = dp.DimTextStyle;
     const double below = -theta - kUpward;

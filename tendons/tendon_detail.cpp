@@ -247,6 +247,6 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     DrawLeaderNote(at, elbow, upper, lower, group);
     elbow.x += (0.7 * bytes + 1) * note.h;
     circled.Format("%d", number);
-    DrawNumberCircle(elbow, circled, group, "注释");
+    DrawNumberCircle(style, elbow, circled, group, "注释");
     return length;
 }

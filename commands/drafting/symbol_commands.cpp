@@ -18,6 +18,7 @@
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "project/module_resources.h"
 
@@ -62,13 +63,15 @@ CString ProposedLength(AcGePoint3d P1, AcGePoint3d P2) {
 }  // namespace
 
 void Num1() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d centre;
     CString number;
     if (!AskPoint("\n请定位编号中心点:", &centre) || !AskText("\n编号:", &number)) return;
-    DrawNumberCircle(centre, number, nullptr, kAnnotationLayer);
+    DrawNumberCircle(context.parameters, centre, number, nullptr, kAnnotationLayer);
 }
 
 void Num2() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d P1, P2;
     if (!AskPoint("\n请定位文字起点:", &P1) || !AskSecondPoint(P1, "\n请定位文字终点:", &P2)) return;
     CString proposed = ProposedLength(P1, P2);
@@ -78,23 +81,25 @@ void Num2() {
     if (acedGetString(0, prompt, answer, sizeof answer) != RTNORM) return;
     CString text = answer[0] ? CString(answer) : proposed;
     // The label of the drawings with the clearing switched on: the lines under its text are cut away.
-    DrawLengthLabel(P1, P2, text, nullptr, 1);
+    DrawLengthLabel(context.parameters, P1, P2, text, nullptr, 1);
 }
 
 void ArrowNum() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d B, E;
     CString number;
     if (!AskPoint("\n起点:", &B) || !AskSecondPoint(B, "\n终点:", &E) || !AskText("\n文字<>:", &number)) return;
-    double h = AnnotationTextHeight();
+    double h = AnnotationTextHeight(context.parameters);
     double length = Distance2d(B, E);
     // The leader stops on the circle, one text height short of its centre; a leader of no length
     // (the two points coincide) is left out and only the circle is drawn.
     AcGePoint3d Q = length > 0 ? AcGePoint3d(E.x - h * (E.x - B.x) / length, E.y - h * (E.y - B.y) / length, 0) : E;
-    DrawArrowText(Q, B, "", nullptr);
-    DrawNumberCircle(E, number, nullptr, kAnnotationLayer);
+    DrawArrowText(context.parameters, Q, B, "", nullptr);
+    DrawNumberCircle(context.parameters, E, number, nullptr, kAnnotationLayer);
 }
 
 void Arrow1() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d B, D;
     CString text;
     if (!AskPoint("\n请定位箭头起点:", &B) || !AskSecondPoint(B, "\n请定位箭头方向:", &D) ||
@@ -102,7 +107,7 @@ void Arrow1() {
         return;
     ScopedCurrentLayer layer(kAnnotationLayer);
     SymbolDirection d = DirectionOf(B, D);
-    const double L = g_DrawingParameters.SymbolScale;
+    const double L = context.parameters.SymbolScale;
     const AcGePoint3d b(B.x, B.y, 0);
     const AcGePoint3d tip = b + 2 * L * d.u;
     // The shaft is 2L wide and L long from B, the head 4L wide and L long.
@@ -110,43 +115,49 @@ void Arrow1() {
                                   b + L * d.u - 2 * L * d.n, b + L * d.u - L * d.n, b - L * d.n};
     AddClosedPolyline(arrow, 7, nullptr, -1);
     if (text.IsEmpty()) return;
-    double h = AnnotationTextHeight();
+    double h = AnnotationTextHeight(context.parameters);
     int k = Bytes(text) / 2;
-    AddText(tip + k * h * d.u, text, AnnotationTextStyle(), nullptr, h, ReadableArrowAngle(d.a), -1, -1);
+    AddText(tip + k * h * d.u, text, AnnotationTextStyle(context.parameters), nullptr, h, ReadableArrowAngle(d.a),
+            -1, -1);
 }
 
 void Arrow2() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d start, end;
     CString text;
     if (!AskPoint("\n请定位箭头起点:", &start) || !AskSecondPoint(start, "\n请定位箭头终点:", &end) ||
         !AskText("\n文字<>:", &text))
         return;
-    DrawArrowText(start, end, text, nullptr);
+    DrawArrowText(context.parameters, start, end, text, nullptr);
 }
 
 void Elev1() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d P;
     CString text;
     if (!AskPoint("\n请定位指示线起点:", &P) || !AskText("\n文字<>:", &text)) return;
     ScopedCurrentLayer layer(kAnnotationLayer);
-    const double L = g_DrawingParameters.SymbolScale;
-    const double h = AnnotationTextHeight();
+    const double L = context.parameters.SymbolScale;
+    const double h = AnnotationTextHeight(context.parameters);
     const int k = Bytes(text);
     // A triangle on its tip at P, open at the top, whose top edge runs on to the right under the text.
     const AcGePoint3d mark[4] = {{P.x + L, P.y + 2 * L, 0}, {P.x, P.y, 0}, {P.x - L, P.y + 2 * L, 0},
                                  {P.x + L + 0.7 * k * h, P.y + 2 * L, 0}};
     AddPolylineRange(mark, 4, nullptr, -1, 1);
-    if (k > 0) AddText(AcGePoint3d(P.x + L + 0.35 * k * h, P.y + 2 * L + h, 0), text, AnnotationTextStyle(), nullptr, -1, -1, -1, -1);
+    if (k > 0) AddText(AcGePoint3d(P.x + L + 0.35 * k * h, P.y + 2 * L + h, 0), text,
+                       AnnotationTextStyle(context.parameters), nullptr, -1, -1, -1, -1);
 }
 
 void Elev2() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d P;
     CString text;
     if (!AskPoint("\n请定位指示线起点:", &P) || !AskText("\n文字<>:", &text)) return;
-    DrawElevationMark(P, text, nullptr);
+    DrawElevationMark(context.parameters, P, text, nullptr);
 }
 
 void NL() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d start, end;
     CString above, below;
     if (!AskPoint("\n请定位指示线起点:", &start) || !AskSecondPoint(start, "\n请定位指示线终点:", &end) ||
@@ -156,27 +167,31 @@ void NL() {
 }
 
 void BL1() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d start, end;
     if (!AskPoint("\n请定位指示线起点:", &start) || !AskSecondPoint(start, "\n请定位指示线终点:", &end)) return;
-    DrawBreakLine(start, end, nullptr);
+    DrawBreakLine(context.parameters, start, end, nullptr);
 }
 
 void BL2() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d start, end;
     if (!AskPoint("\n请定位指示线起点:", &start) || !AskSecondPoint(start, "\n请定位指示线终点:", &end)) return;
-    DrawDoubleBreakLine(start, end, nullptr);
+    DrawDoubleBreakLine(context.parameters, start, end, nullptr);
 }
 
 void CL1() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d P1, P2;
     CString label;
     if (!AskPoint("\n请定位剖切线起点:", &P1) || !AskSecondPoint(P1, "\n请定位剖切线终点:", &P2) ||
         !AskSectionLabel(&label))
         return;
-    DrawSectionMark(P1, P2, label, nullptr);
+    DrawSectionMark(context.parameters, P1, P2, label, nullptr);
 }
 
 void CL2() {
+    const DrawingContext context = CommandContext();
     AcGePoint3d P1, P2;
     if (!AskPoint("\n请定位剖切线起点:", &P1) || !AskSecondPoint(P1, "\n请定位剖切线终点:", &P2)) return;
     if (std::fabs(P2.y - P1.y) < 1e-6 && std::fabs(P2.x - P1.x) < 1e-6) {
@@ -195,8 +210,8 @@ void CL2() {
         return;
     }
     ScopedCurrentLayer layer(kAnnotationLayer);
-    const double h = AnnotationTextHeight();
-    const double t = g_DrawingParameters.ThinLineWidth;
+    const double h = AnnotationTextHeight(context.parameters);
+    const double t = context.parameters.ThinLineWidth;
     const SymbolDirection d = DirectionOf(P1, P2);
     const AcGeVector3d w((V.x - F.x) * h / off, (V.y - F.y) * h / off, 0);
     const AcGePoint3d p1(P1.x, P1.y, 0), p2(P2.x, P2.y, 0);
@@ -206,8 +221,8 @@ void CL2() {
     AddPolylineRange(first, 3, nullptr, t, 1);
     AddPolylineRange(second, 3, nullptr, t, 1);
     const double r = SectionLabelAngle(d.a);
-    AddText(p1 + 2 * w, label, AnnotationTextStyle(), nullptr, h, r, -1, -1);
-    AddText(p2 + 2 * w, label, AnnotationTextStyle(), nullptr, h, r, -1, -1);
+    AddText(p1 + 2 * w, label, AnnotationTextStyle(context.parameters), nullptr, h, r, -1, -1);
+    AddText(p2 + 2 * w, label, AnnotationTextStyle(context.parameters), nullptr, h, r, -1, -1);
 }
 
 void Symbol() {

@@ -102,7 +102,7 @@ void CCircularColumnBodyDrawer::DrawSide(double scale, double, double, const cha
         AddPolylineRange(WholeColumnSideAt(D, Hs, Q).data(), 4, group, w, 1);
     } else {
         BottomSidePoint = at(s * Placement.BodyOffsetY, -5.3 * s * D);
-        DrawBrokenColumnSide(BrokenColumnSideAt(D, Q, s), DrawDoubleBreakLine, w, group);
+        DrawBrokenColumnSide(Style, BrokenColumnSideAt(D, Q, s), DrawDoubleBreakLine, w, group);
         SetCurrentLayer("点划线");
         AddLinePolyline(Q, BottomSidePoint, group, -1);
     }

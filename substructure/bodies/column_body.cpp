@@ -19,15 +19,16 @@ void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth) {
     *depth = above.Dc;
 }
 
-void DrawBrokenColumnSide(const ColumnSide& side, void (*breakLine)(AcGePoint3d, AcGePoint3d, const char*),
+void DrawBrokenColumnSide(const DrawingParameters& style, const ColumnSide& side,
+                          void (*breakLine)(const DrawingParameters&, AcGePoint3d, AcGePoint3d, const char*),
                           double width, const char* group) {
     const auto &top = side.topPiece, &foot = side.footPiece;
     AddLinePolyline(top[0], top[1], group, width);
     AddLinePolyline(top[2], top[3], group, width);
     AddLinePolyline(foot[0], foot[1], group, width);
     AddLinePolyline(foot[2], foot[3], group, width);
-    breakLine(top[1], top[2], group);
-    breakLine(foot[3], foot[0], group);
+    breakLine(style, top[1], top[2], group);
+    breakLine(style, foot[3], foot[0], group);
 }
 
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
@@ -80,8 +81,8 @@ void CColumnBodyDrawer::DrawColumnsElevation(double scale, const char* group, co
         SetCurrentLayer("桥梁");
         for (int k = 0; k < 3; ++k) AddLinePolyline(top[k], top[k + 1], group, w);
         for (int k = 0; k < 3; ++k) AddLinePolyline(foot[k], foot[k + 1], group, w);
-        form.breakLine(top[3], top[0], group);
-        form.breakLine(foot[3], foot[0], group);
+        form.breakLine(Style, top[3], top[0], group);
+        form.breakLine(Style, foot[3], foot[0], group);
     }
     for (AcGePoint3d& T : tops) T = scaled(T);
     SetCurrentLayer("点划线");

@@ -14,7 +14,8 @@
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth);
 
 // A broken column in the side view: the pieces' sides, closed by the column kind's break symbol.
-void DrawBrokenColumnSide(const ColumnSide& side, void (*breakLine)(AcGePoint3d, AcGePoint3d, const char*),
+void DrawBrokenColumnSide(const DrawingParameters& style, const ColumnSide& side,
+                          void (*breakLine)(const DrawingParameters&, AcGePoint3d, AcGePoint3d, const char*),
                           double width, const char* group);
 
 class CColumnBodyDrawer : public CPierBodyDrawer {
@@ -42,7 +43,7 @@ protected:
     // What differs between the column kinds in the elevation.
     struct ElevationForm {
         double width;  // seen in elevation
-        void (*breakLine)(AcGePoint3d, AcGePoint3d, const char*);
+        void (*breakLine)(const DrawingParameters&, AcGePoint3d, AcGePoint3d, const char*);
         // The width dimensions' line lies one width above the feet: a scaled width, or the table's.
         bool widthLineLiftScaled;
         // The height dimension ends where the first column is drawn to end (5.3 widths under its

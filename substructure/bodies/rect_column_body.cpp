@@ -107,7 +107,7 @@ void CRectColumnBodyDrawer::DrawSide(double, double, double, const char* group) 
         BottomSidePoint = at(-Placement.BodyOffsetY, -Hs);
     } else {
         // Never scaled.
-        DrawBrokenColumnSide(BrokenColumnSideAt(A, Q, 1), DrawBreakLine, w, group);
+        DrawBrokenColumnSide(Style, BrokenColumnSideAt(A, Q, 1), DrawBreakLine, w, group);
         BottomSidePoint = at(-Placement.BodyOffsetY, -5.3 * A);
     }
     if (DrawDimensions) {

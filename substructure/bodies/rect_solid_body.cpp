@@ -80,8 +80,8 @@ void CRectSolidBodyDrawer::DrawElevation(double scale, double, const char* group
     const auto &A = shape.topPiece, &B = shape.footPiece;
     AddPolylineRange(A.data(), 4, group, w, 1);
     AddPolylineRange(B.data(), 4, group, w, 1);
-    DrawBreakLine(A[0], A[3], group);
-    DrawBreakLine(B[0], B[3], group);
+    DrawBreakLine(Style, A[0], A[3], group);
+    DrawBreakLine(Style, B[0], B[3], group);
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.BodyOffsetX, E.y - 7 * s * W, 0);
     ComputeLowerInterface();
     DrawTopMark(E, group);
@@ -107,8 +107,8 @@ void CRectSolidBodyDrawer::DrawSide(double, double, double, const char* group) {
         const auto &A = shape.topPiece, &B = shape.footPiece;
         AddPolylineRange(A.data(), 4, group, w, 1);
         AddPolylineRange(B.data(), 4, group, w, 1);
-        DrawBreakLine(A[0], A[3], group);
-        DrawBreakLine(B[0], B[3], group);
+        DrawBreakLine(Style, A[0], A[3], group);
+        DrawBreakLine(Style, B[0], B[3], group);
         BottomSidePoint = at(-Placement.BodyOffsetY, -7 * W);
         if (DrawDimensions) {
             SetCurrentLayer("标注");

@@ -182,7 +182,7 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
     if (!LayoutMode) {
         CString slope;
         slope.Format("%.3lf%%", G);
-        DrawCrossfallArrow(E, G, S, slope, group);
+        DrawCrossfallArrow(Style, E, G, S, slope, group);
         ComputeLowerInterface();
         const double markL = a[12] >= 0 ? xL + a[12] + a[10] : xL, markR = a[13] >= 0 ? xR - a[13] - a[10] : xR;
         DrawCapEndMarks(*this, drawn(markL, top(markL)), drawn(markR, top(markR)), group);

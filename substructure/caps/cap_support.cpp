@@ -18,13 +18,14 @@ int CheckCapSkew(double skew) {
     return 0;
 }
 
-void DrawCrossfallArrow(AcGePoint3d E, double G, double S, const CString& text, const char* group) {
+void DrawCrossfallArrow(const DrawingParameters& style, AcGePoint3d E, double G, double S, const CString& text,
+                        const char* group) {
     const AcGePoint3d right(E.x + 5 * S, E.y + 3 * S + 0.05 * G * S, 0);
     const AcGePoint3d left(E.x - 5 * S, E.y + 3 * S - 0.05 * G * S, 0);
     if (G >= 0)
-        DrawArrowText(right, left, text, group);
+        DrawArrowText(style, right, left, text, group);
     else
-        DrawArrowText(left, right, text, group);
+        DrawArrowText(style, left, right, text, group);
 }
 
 void DrawCapEndMarks(const CBentCapDrawer& cap, AcGePoint3d left, AcGePoint3d right, const char* group) {

@@ -15,7 +15,8 @@ int CheckCapSkew(double skew);
 
 // The crossfall G (%) as an arrow 3S above the cap top at E and parallel to it, pointing from its
 // higher end down the slope, with its text.
-void DrawCrossfallArrow(AcGePoint3d E, double G, double S, const CString& text, const char* group);
+void DrawCrossfallArrow(const DrawingParameters& style, AcGePoint3d E, double G, double S, const CString& text,
+                        const char* group);
 // The marks of the cap top at its left and right control points: the first two control elevations,
 // or "H1" and "H2"; the left text to the right of its mark, the right text to the left of its own.
 void DrawCapEndMarks(const CBentCapDrawer& cap, AcGePoint3d left, AcGePoint3d right, const char* group);

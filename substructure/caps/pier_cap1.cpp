@@ -138,7 +138,7 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
     if (!LayoutMode) {
         CString slope;
         slope.Format("%.3lf%%", G);
-        DrawCrossfallArrow(E, G, S, slope, group);
+        DrawCrossfallArrow(Style, E, G, S, slope, group);
         ComputeLowerInterface();
         DrawCapEndMarks(*this, pt[0], pt[13], group);
     }

@@ -138,7 +138,7 @@ void CPierCap2Drawer::DrawElevation(double scale, double, const char* group) {
     if (!LayoutMode) {
         CString slope;
         slope.Format("%0.1lf%%", G);
-        DrawCrossfallArrow(E, G, S, slope, group);
+        DrawCrossfallArrow(Style, E, G, S, slope, group);
         ComputeLowerInterface();
         const CString text = DrawElevationTexts ? MarkText(1, ControlElevations[0], 0) : CString("H1");
         const double hT = NoteTextHeight(Style);

@@ -64,11 +64,11 @@ void DrawPierNumberLabel(const CFoundationDrawer& part, AcGePoint3d Q, double de
     AddText(centre, text, part.Style.NoteTextStyle, number, -1, -1, -1, -1);
 }
 
-void DrawBrokenPile(AcGePoint3d top, double D, double T, double k, AcGePoint3d about, double width,
-                    const char* group) {
+void DrawBrokenPile(const DrawingParameters& style, AcGePoint3d top, double D, double T, double k, AcGePoint3d about,
+                    double width, const char* group) {
     const std::array<AcGePoint3d, 8> U = BrokenPileAt(top, D, T, k, about);
     for (auto [a, b] : {std::pair{0, 1}, {2, 3}, {3, 4}, {4, 5}, {6, 7}, {7, 0}})
         AddLinePolyline(U[a], U[b], group, width);
-    DrawDoubleBreakLine(U[1], U[6], group);
-    DrawDoubleBreakLine(U[5], U[2], group);
+    DrawDoubleBreakLine(style, U[1], U[6], group);
+    DrawDoubleBreakLine(style, U[5], U[2], group);
 }

@@ -56,5 +56,5 @@ void DrawPierNumberLabel(const CFoundationDrawer& part, AcGePoint3d Q, double de
                          bool withLine = true);
 // A pile longer than drawn, broken: its sides from the top down 2·D (+ T under a tie beam), a gap of
 // 0.3·D, a stub of 3·D with the tip, the two break lines between; scaled by k about `about`.
-void DrawBrokenPile(AcGePoint3d top, double D, double T, double k, AcGePoint3d about, double width,
-                    const char* group);
+void DrawBrokenPile(const DrawingParameters& style, AcGePoint3d top, double D, double T, double k, AcGePoint3d about,
+                    double width, const char* group);

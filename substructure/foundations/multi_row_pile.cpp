@@ -121,7 +121,7 @@ void CMultiRowPileDrawer::DrawElevation(double scale, double, const char* group)
     ScopedCurrentLayer layer;
     for (int i = 0; i < n; ++i) {
         SetCurrentLayer("桥梁");
-        DrawBrokenPile(top(i), D, 0, k, E, w, group);
+        DrawBrokenPile(Style, top(i), D, 0, k, E, w, group);
         SetCurrentLayer("点划线");
         const AcGePoint3d t = scaled(top(i));
         AddLinePolyline(AcGePoint3d(t.x, t.y + h, t.z), AcGePoint3d(t.x, t.y - 5.3 * k * D - h, t.z), group, -1);
@@ -129,8 +129,8 @@ void CMultiRowPileDrawer::DrawElevation(double scale, double, const char* group)
     if (!LayoutMode) {
         ComputeLowerInterface();
         const AcGePoint3d t0 = top(0);
-        DrawElevationMark(t0, MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex), group);
-        DrawElevationMark(AcGePoint3d(t0.x + D / 2 + h, E.y - 5.3 * D, E.z),
+        DrawElevationMark(Style, t0, MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex), group);
+        DrawElevationMark(Style, AcGePoint3d(t0.x + D / 2 + h, E.y - 5.3 * D, E.z),
                           MarkText(DrawElevationTexts, ControlElevations[1], FirstMarkIndex + 1), group);
     }
     if (!DrawDimensions) return;
@@ -158,7 +158,7 @@ void CMultiRowPileDrawer::DrawSide(double, double, double topElevation, const ch
         for (const auto& pile : MultiRowPileSideAt(*this, Q)) AddPolylineRange(pile.data(), 4, group, w, 1);
         CString tip;
         tip.Format("%.3lf", topElevation - L * 0.01);
-        DrawElevationMark(AcGePoint3d(x(m - 1) + D / 2 + S, Q.y - L, Q.z), tip, group);
+        DrawElevationMark(Style, AcGePoint3d(x(m - 1) + D / 2 + S, Q.y - L, Q.z), tip, group);
         DrawPierNumberLabel(*this, Q, L, topElevation, false);
         return;
     }
@@ -166,7 +166,7 @@ void CMultiRowPileDrawer::DrawSide(double, double, double topElevation, const ch
     const CString diameter = WholeDimensionText(D, Style), length = WholeDimensionText(L, Style);
     for (int j = 0; j < m; ++j) {
         SetCurrentLayer("桥梁");
-        DrawBrokenPile(AcGePoint3d(x(j), Q.y, Q.z), D, 0, 1, Q, w, group);
+        DrawBrokenPile(Style, AcGePoint3d(x(j), Q.y, Q.z), D, 0, 1, Q, w, group);
         ViewDimensions dims(Style, group);
         dims.Horizontal(AcGePoint3d(x(j) - D / 2, Q.y - D, Q.z), AcGePoint3d(x(j) + D / 2, Q.y - D, Q.z),
                         AcGePoint3d(x(j) - D / 2, Q.y - D - h, Q.z), diameter);

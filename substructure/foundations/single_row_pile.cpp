@@ -124,8 +124,8 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
             const auto& p = shape.piles[i];
             SetCurrentLayer("桥梁");
             for (int j : {0, 1, 2, 4, 5, 6}) AddLinePolyline(p[j], p[j + 1], group, w);
-            DrawDoubleBreakLine(p[3], p[0], group);
-            DrawDoubleBreakLine(p[7], p[4], group);
+            DrawDoubleBreakLine(Style, p[3], p[0], group);
+            DrawDoubleBreakLine(Style, p[7], p[4], group);
             if (!LayoutMode)
                 label(p[6], MarkText(DrawElevationTexts, ControlElevations[n + i], FirstMarkIndex + n + i));
         }
@@ -161,8 +161,8 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
         AddLinePolyline(R[6], R[7], group, w);
         AddLinePolyline(R[7], R[8], group, w);
         AddLinePolyline(R[8], R[9], group, w);
-        DrawDoubleBreakLine(R[3], R[4], group);
-        DrawDoubleBreakLine(R[9], R[6], group);
+        DrawDoubleBreakLine(Style, R[3], R[4], group);
+        DrawDoubleBreakLine(Style, R[9], R[6], group);
         SetCurrentLayer("点划线");
         AddLinePolyline(scaled(AcGePoint3d(x, E.y, 0)), scaled(AcGePoint3d(x, E.y - 5.5 * D - T, 0)), group, -1);
         lastFoot = R[8];
@@ -172,10 +172,10 @@ void CSingleRowPileDrawer::DrawElevation(double scale, double, const char* group
         // The top at the first pile; the tip beside the last pile's foot, or, labelled, beside the
         // first pile's.
         const AcGePoint3d t0(E.x + PileOffset(0), E.y, E.z);
-        DrawElevationMark(t0, MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex), group);
+        DrawElevationMark(Style, t0, MarkText(DrawElevationTexts, ControlElevations[0], FirstMarkIndex), group);
         const AcGePoint3d tip = DrawElevationTexts ? AcGePoint3d(lastFoot.x + h, lastFoot.y, lastFoot.z)
                                                    : AcGePoint3d(t0.x + D / 2 + h, E.y - 5.3 * D - T, E.z);
-        DrawElevationMark(tip, MarkText(DrawElevationTexts, ControlElevations[1], FirstMarkIndex + 1), group);
+        DrawElevationMark(Style, tip, MarkText(DrawElevationTexts, ControlElevations[1], FirstMarkIndex + 1), group);
     }
     if (DrawDimensions) {
         ViewDimensions dims(Style, group);
@@ -211,14 +211,14 @@ void CSingleRowPileDrawer::DrawSide(double, double, double topElevation, const c
         top.Format("%.3lf", topElevation);
         tip.Format("%.3lf", topElevation - L * 0.01);
         // A pile cap above marks its bottom, the piles' top: written once.
-        if (!TopMarkedAbove) DrawElevationMark(at(D / 2 + h, 0), top, group);
-        DrawElevationMark(at(D / 2 + h, -L), tip, group);
+        if (!TopMarkedAbove) DrawElevationMark(Style, at(D / 2 + h, 0), top, group);
+        DrawElevationMark(Style, at(D / 2 + h, -L), tip, group);
         // The pier's number in a circle under the pile, in a group of its own.
         DrawPierNumberLabel(*this, Q, L, topElevation);
         return;
     }
     SetCurrentLayer("桥梁");
-    DrawBrokenPile(Q, D, T, 1, Q, w, group);
+    DrawBrokenPile(Style, Q, D, T, 1, Q, w, group);
     SetCurrentLayer("点划线");
     AddLinePolyline(Q, at(0, -5.5 * D - T), group, -1);
     // Always dimensioned, whatever the flag says.

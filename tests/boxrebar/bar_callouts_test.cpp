@@ -171,7 +171,7 @@ TEST_F(BarMarks, RowsTooCloseForTheirLettersGetOneLabelAtTheNotesHeight) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("lab");
         const double middle = (c.left + c.right) / 2;
-        if (c.circleThere) DrawNumberCircle(AcGePoint3d(middle, 20, 0), "7", "lab", "注释");
+        if (c.circleThere) DrawNumberCircle(drawer->Style, AcGePoint3d(middle, 20, 0), "7", "lab", "注释");
         drawer->DrawSectionMarkLabels(c.rows, "A", c.letters, 20, 2, g_DrawingParameters, "lab");
         std::vector<std::string> texts = GroupTexts("lab");
         if (c.circleThere) texts.erase(std::find(texts.begin(), texts.end(), "7"));

@@ -39,7 +39,8 @@ struct Shown {
 class BarLabelSpacing : public BoxRebarTest {
 protected:
     std::vector<AcDbObjectId> Draw(const Leg& leg) {
-        return {DrawLengthLabel(AcGePoint3d(leg.ax, leg.ay, 0), AcGePoint3d(leg.bx, leg.by, 0), leg.mark, "labels", 0)};
+        return {DrawLengthLabel(g_DrawingParameters, AcGePoint3d(leg.ax, leg.ay, 0), AcGePoint3d(leg.bx, leg.by, 0),
+                                leg.mark, "labels", 0)};
     }
     static std::vector<Shown> Live(const std::vector<BarLabel>& labels) {
         std::vector<Shown> shown;
@@ -159,7 +160,8 @@ TEST_F(BarLabelSpacing, MarksWithNoRoomAlongTheirLegsAreLedOutClearOfTheDetail) 
         std::vector<BarLabel> labels;
         for (const Leg& leg : c.legs) {
             const AcGePoint3d a(leg.ax, leg.ay, 0), b(leg.bx, leg.by, 0);
-            labels.push_back({{DrawLengthLabel(a, b, leg.mark, group, 0)}, BarLabel::Leg{a, b, group}});
+            const AcDbObjectId id = DrawLengthLabel(g_DrawingParameters, a, b, leg.mark, group, 0);
+            labels.push_back({{id}, BarLabel::Leg{a, b, group}});
         }
         SetBarLabelsApart(labels, h);
         const std::vector<Shown> after = Live(labels);

@@ -179,7 +179,7 @@ TEST_F(ViewTitles, PlanWidthTextsStandClearOfEachOtherAndOfTheMarks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("W");
-        if (c.markThere) DrawNumberCircle(AcGePoint3d(-7 * h, 1, 0), "5", "W", "注释");
+        if (c.markThere) DrawNumberCircle(drawer->Style, AcGePoint3d(-7 * h, 1, 0), "5", "W", "注释");
         drawer->DrawPlanTitle(&line, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {}, 0, "W", 0);
         const Dims d = DimensionsOf("W");
         ASSERT_EQ(2u, d.line.size());

@@ -2,8 +2,10 @@
 // at the boundaries of the rules, the layer it draws on and the one it leaves current, and what it
 // draws for two points that coincide. S = 10 and h = 25 (tests/drafting/symbol_fixture.h).
 #include <cmath>
+#include <functional>
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/text_styles.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/db/database.h"
 #include "platform/ge/short_pi.h"
@@ -59,7 +61,7 @@ TEST_F(AnnotationSymbols, LengthLabelStandsOneTextHeightLeftOfItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("sym");
-        AcDbObjectId id = DrawLengthLabel(c.p1, c.p2, c.text, "sym", c.trim);
+        AcDbObjectId id = DrawLengthLabel(g_DrawingParameters, c.p1, c.p2, c.text, "sym", c.trim);
         Drawn d = Drew();
         ASSERT_EQ(1u, d.texts.size());
         ASSERT_EQ(1u, d.count());
@@ -94,7 +96,7 @@ TEST_F(AnnotationSymbols, ArrowTextKeepsItsTextReadable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("sym");
-        DrawArrowText(c.p1, c.p2, c.text, "sym");
+        DrawArrowText(g_DrawingParameters, c.p1, c.p2, c.text, "sym");
         Drawn d = Drew();
         ASSERT_EQ(1u, d.leaders.size());
         const DrawnLeader& leader = d.leaders[0];
@@ -145,7 +147,7 @@ TEST_F(AnnotationSymbols, ElevationMarkLevelLineRunsThroughTheTip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("sym");
-        DrawElevationMark(AcGePoint3d(100, 200, 0), c.text, "sym");
+        DrawElevationMark(g_DrawingParameters, AcGePoint3d(100, 200, 0), c.text, "sym");
         Drawn d = Drew();
         ASSERT_EQ(2u, d.polylines.size());
         const DrawnPolyline& triangle = d.polylines[0];
@@ -179,7 +181,7 @@ TEST_F(AnnotationSymbols, BreakLineZigzagsAcrossItsMiddle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("sym");
-        DrawBreakLine(c.p1, c.p2, "sym");
+        DrawBreakLine(g_DrawingParameters, c.p1, c.p2, "sym");
         Drawn d = Drew();
         ASSERT_EQ(1u, d.count());
         ASSERT_EQ(1u, d.polylines.size());
@@ -190,7 +192,7 @@ TEST_F(AnnotationSymbols, BreakLineZigzagsAcrossItsMiddle) {
 
 TEST_F(AnnotationSymbols, DoubleBreakLineIsAnArcAndALensOfSixtyDegreeArcs) {
     db().setPlinewid(4);
-    DrawDoubleBreakLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), "sym");
+    DrawDoubleBreakLine(g_DrawingParameters, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), "sym");
     Drawn d = Drew();
     ASSERT_EQ(3u, d.polylines.size());
     const std::vector<std::vector<AcGePoint3d>> chords = {
@@ -204,7 +206,7 @@ TEST_F(AnnotationSymbols, DoubleBreakLineIsAnArcAndALensOfSixtyDegreeArcs) {
         EXPECT_EQ("注释", d.polylines[i].layer);
     }
     EraseNamedGroup("sym");
-    DrawDoubleBreakLine(AcGePoint3d(7, 7, 0), AcGePoint3d(7, 7, 0), "sym");
+    DrawDoubleBreakLine(g_DrawingParameters, AcGePoint3d(7, 7, 0), AcGePoint3d(7, 7, 0), "sym");
     EXPECT_EQ(0u, Drew().count()) << "no radius, no arcs";
 }
 
@@ -230,7 +232,7 @@ TEST_F(AnnotationSymbols, SectionMarkLabelsReadUpright) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("sym");
-        DrawSectionMark(c.p1, c.p2, "A", "sym");
+        DrawSectionMark(g_DrawingParameters, c.p1, c.p2, "A", "sym");
         Drawn d = Drew();
         ASSERT_EQ(2u, d.polylines.size());
         ASSERT_EQ(2u, d.texts.size());
@@ -254,7 +256,7 @@ TEST_F(AnnotationSymbols, SectionMarkLabelsReadUpright) {
 
 TEST_F(AnnotationSymbols, NumberCircleOnTheCallersLayer) {
     CreateLayer("标注", "CONTINUOUS", 3);
-    AcDbObjectId id = DrawNumberCircle(AcGePoint3d(40, 60, 0), "", "sym", "标注");
+    AcDbObjectId id = DrawNumberCircle(g_DrawingParameters, AcGePoint3d(40, 60, 0), "", "sym", "标注");
     Drawn d = Drew();
     ASSERT_EQ(1u, d.circles.size());
     ExpectPoint({40, 60, 0}, d.circles[0].centre);
@@ -268,12 +270,14 @@ TEST_F(AnnotationSymbols, NumberCircleOnTheCallersLayer) {
     EXPECT_EQ("标注", d.texts[0].layer);
 }
 
-// A drawing without the notes style sizes its symbols from the table's "中文_6号" (2.5) at its scale.
+// Parameters naming a notes style the drawing lacks size their symbols from the table's "中文_6号" (2.5)
+// at their own symbol scale.
 TEST_F(AnnotationSymbols, MissingNotesStyleTakesTheTableHeight) {
-    g_DrawingParameters.NoteTextStyle = "无此样式";
-    g_DrawingParameters.SymbolScale = 20;
-    DrawNumberCircle(AcGePoint3d(0, 0, 0), "1", "circle", "注释");
-    DrawLengthLabel(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), "", "label", 0);
+    DrawingParameters style = g_DrawingParameters;
+    style.NoteTextStyle = "无此样式";
+    style.SymbolScale = 20;
+    DrawNumberCircle(style, AcGePoint3d(0, 0, 0), "1", "circle", "注释");
+    DrawLengthLabel(style, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), "", "label", 0);
     ASSERT_EQ(1u, Group("circle").circles.size());
     EXPECT_EQ(50, Group("circle").circles[0].radius);
     ASSERT_EQ(1u, Group("label").texts.size());
@@ -281,12 +285,56 @@ TEST_F(AnnotationSymbols, MissingNotesStyleTakesTheTableHeight) {
     EXPECT_EQ(50, Group("label").texts[0].height);
 }
 
+// Every symbol is sized by the parameters it is handed, whatever the drawing's own: a notes style 40
+// high, S = 20 and a thin line width of 5 against the fixture's 25, 10 and 2.5.
+TEST_F(AnnotationSymbols, EverySymbolTakesItsSizesFromTheParametersItIsHanded) {
+    CreateShxTextStyle("中文_7号", "FSDB_E", "FSDB", 40, 0.7, 0);
+    DrawingParameters style = g_DrawingParameters;
+    style.NoteTextStyle = "中文_7号";
+    style.SymbolScale = 20;
+    style.ThinLineWidth = 5;
+    const AcGePoint3d O(0, 0, 0), X(200, 0, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> draw;  // into the group "sym"
+        std::function<double(const Drawn&)> size;
+        double expected;
+    } cases[] = {
+        {"the number circle's radius is h", [&] { DrawNumberCircle(style, O, "1", "sym", "注释"); },
+         [](const Drawn& d) { return d.circles.at(0).radius; }, 40},
+        {"the number is written in the notes style", [&] { DrawNumberCircle(style, O, "1", "sym", "注释"); },
+         [](const Drawn& d) { return d.texts.at(0).height; }, 40},
+        {"the length label stands h off its line", [&] { DrawLengthLabel(style, O, X, "", "sym", 0); },
+         [](const Drawn& d) { return d.texts.at(0).at.y; }, 40},
+        {"the length label is h high", [&] { DrawLengthLabel(style, O, X, "", "sym", 0); },
+         [](const Drawn& d) { return d.texts.at(0).height; }, 40},
+        {"the arrow's text is h high", [&] { DrawArrowText(style, O, X, "2.0%", "sym"); },
+         [](const Drawn& d) { return d.texts.at(0).height; }, 40},
+        {"the elevation mark's triangle is 2S high", [&] { DrawElevationMark(style, O, "", "sym"); },
+         [](const Drawn& d) { return d.polylines.at(0).vertices.at(0).y; }, 40},
+        {"the elevation text stands h over its level line", [&] { DrawElevationMarkToLeft(style, O, "1.000", "sym"); },
+         [](const Drawn& d) { return d.texts.at(0).at.y; }, 40},
+        {"the break line's zigzag rises 2S", [&] { DrawBreakLine(style, O, X, "sym"); },
+         [](const Drawn& d) { return d.polylines.at(0).vertices.at(2).y; }, 40},
+        {"the section mark's strokes are 2h long", [&] { DrawSectionMark(style, O, X, "A", "sym"); },
+         [](const Drawn& d) { return d.polylines.at(0).vertices.at(1).x; }, 80},
+        {"the section mark's strokes are thin lines", [&] { DrawSectionMark(style, O, X, "A", "sym"); },
+         [](const Drawn& d) { return d.polylines.at(0).width; }, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("sym");
+        c.draw();
+        EXPECT_NEAR(c.expected, c.size(Drew()), 1e-9);
+    }
+}
+
 // Two equal points have no direction: every symbol still draws finite numbers only.
 TEST_F(AnnotationSymbols, CoincidentPointsDrawNothingThatIsNotANumber) {
     const AcGePoint3d P(30, 40, 0);
-    DrawLengthLabel(P, P, "", "label", 0);
-    DrawArrowText(P, P, "2.0%", "arrow");
-    DrawSectionMark(P, P, "A", "cut");
+    DrawLengthLabel(g_DrawingParameters, P, P, "", "label", 0);
+    DrawArrowText(g_DrawingParameters, P, P, "2.0%", "arrow");
+    DrawSectionMark(g_DrawingParameters, P, P, "A", "cut");
     Drawn label = Group("label"), arrow = Group("arrow"), cut = Group("cut");
     ASSERT_EQ(1u, label.texts.size());
     EXPECT_EQ("0.0", label.texts[0].text);

@@ -47,7 +47,8 @@ TEST_F(RebarCallouts, ShoulderShiftedTowardsTheCircleAndLeadersParallel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("cl");
-        AcDbObjectId id = DrawRebarCallout({{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, "2a", 20, c.side, c.end, "cl");
+        AcDbObjectId id = DrawRebarCallout(g_DrawingParameters, {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, "2a", 20, c.side,
+                                           c.end, "cl");
         EXPECT_EQ("其它", CurrentLayer());
         Drawn d = Group("cl");
         ASSERT_EQ(4u, d.polylines.size());
@@ -69,7 +70,7 @@ TEST_F(RebarCallouts, ShoulderShiftedTowardsTheCircleAndLeadersParallel) {
 }
 
 TEST_F(RebarCallouts, SlantedRowKeepsItsLeadersParallelToTheFirst) {
-    DrawRebarCallout({{0, 0, 0}, {30, 40, 0}, {45, 60, 0}, {60, 80, 0}}, "3", 10, 1, 1, "cl");
+    DrawRebarCallout(g_DrawingParameters, {{0, 0, 0}, {30, 40, 0}, {45, 60, 0}, {60, 80, 0}}, "3", 10, 1, 1, "cl");
     Drawn d = Group("cl");
     ASSERT_EQ(5u, d.polylines.size());
     const DrawnPolyline& shoulder = d.polylines[2];
@@ -86,7 +87,8 @@ TEST_F(RebarCallouts, SlantedRowKeepsItsLeadersParallelToTheFirst) {
 }
 
 TEST_F(RebarCallouts, DotCalloutLeavesAGapForTheCircle) {
-    AcDbObjectId id = DrawDotRebarCallout({{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, "2b", 20, 1, 0.3, "cl");
+    AcDbObjectId id = DrawDotRebarCallout(g_DrawingParameters, {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, "2b", 20, 1, 0.3,
+                                          "cl");
     EXPECT_EQ("其它", CurrentLayer());
     Drawn d = Group("cl");
     ASSERT_EQ(5u, d.polylines.size());
@@ -113,7 +115,7 @@ TEST_F(RebarCallouts, DotCalloutMiddleLeadersLeanTowardsTheCircle) {
     // circle, the one at 40 leans into it and stops on it, the others lean by 45° towards it.
     std::vector<AcGePoint3d> bars;
     for (int i = 0; i <= 10; ++i) bars.push_back(AcGePoint3d(10 * i, 0, 0));
-    DrawDotRebarCallout(bars, "4", 5, 1, 0.33, "cl");
+    DrawDotRebarCallout(g_DrawingParameters, bars, "4", 5, 1, 0.33, "cl");
     Drawn d = Group("cl");
     ASSERT_EQ(4u + 9u, d.polylines.size());
     AcGePoint3d C = d.circles.at(0).centre;
@@ -135,13 +137,13 @@ TEST_F(RebarCallouts, DotCalloutMiddleLeadersLeanTowardsTheCircle) {
 }
 
 TEST_F(RebarCallouts, TwoBarsGetNoMiddleLeaderAndOneBarNothing) {
-    DrawRebarCallout({{0, 0, 0}, {100, 0, 0}}, "1", 20, 1, 1, "a");
+    DrawRebarCallout(g_DrawingParameters, {{0, 0, 0}, {100, 0, 0}}, "1", 20, 1, 1, "a");
     EXPECT_EQ(3u, Group("a").polylines.size());
-    DrawDotRebarCallout({{0, 0, 0}, {100, 0, 0}}, "1", 20, 1, 0.7, "b");
+    DrawDotRebarCallout(g_DrawingParameters, {{0, 0, 0}, {100, 0, 0}}, "1", 20, 1, 0.7, "b");
     EXPECT_EQ(4u, Group("b").polylines.size());
     size_t before = ModelSpaceEntities().count();
-    EXPECT_TRUE(DrawRebarCallout({{0, 0, 0}}, "1", 20, 1, 1, "c").isNull());
-    EXPECT_TRUE(DrawDotRebarCallout({}, "1", 20, 1, 0.3, "c").isNull());
+    EXPECT_TRUE(DrawRebarCallout(g_DrawingParameters, {{0, 0, 0}}, "1", 20, 1, 1, "c").isNull());
+    EXPECT_TRUE(DrawDotRebarCallout(g_DrawingParameters, {}, "1", 20, 1, 0.3, "c").isNull());
     EXPECT_EQ(before, ModelSpaceEntities().count());
     EXPECT_EQ("其它", CurrentLayer());
 }

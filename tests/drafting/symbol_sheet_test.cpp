@@ -39,36 +39,36 @@ TEST_F(SymbolSheet, EverySymbolOnOneDrawing) {
 
     // Top row: number circles, elevation marks and a leader note over a member outline.
     Line({0, 1500, 0}, {900, 1500, 0});
-    DrawNumberCircle({100, 1600, 0}, "1", "circles", "注释");
-    DrawNumberCircle({200, 1600, 0}, "12", "circles", "注释");
-    DrawNumberCircle({300, 1600, 0}, "", "circles", "注释");
-    DrawElevationMark({450, 1500, 0}, "125.500", "elevations");
-    DrawElevationMark({700, 1500, 0}, "设计水位", "elevations");
-    DrawElevationMark({900, 1500, 0}, "", "elevations");
+    DrawNumberCircle(g_DrawingParameters, {100, 1600, 0}, "1", "circles", "注释");
+    DrawNumberCircle(g_DrawingParameters, {200, 1600, 0}, "12", "circles", "注释");
+    DrawNumberCircle(g_DrawingParameters, {300, 1600, 0}, "", "circles", "注释");
+    DrawElevationMark(g_DrawingParameters, {450, 1500, 0}, "125.500", "elevations");
+    DrawElevationMark(g_DrawingParameters, {700, 1500, 0}, "设计水位", "elevations");
+    DrawElevationMark(g_DrawingParameters, {900, 1500, 0}, "", "elevations");
     DrawLeaderNote({1000, 1500, 0}, {1100, 1600, 0}, "N1", "2根φ12", "notes");
 
     // Length labels along a line and, turned over, beneath it; arrows and a bare leader.
     Line({0, 1200, 0}, {400, 1200, 0});
-    DrawLengthLabel({0, 1200, 0}, {400, 1200, 0}, "", "labels", 0);
-    DrawLengthLabel({400, 1200, 0}, {0, 1200, 0}, "L=400", "labels", 0);
+    DrawLengthLabel(g_DrawingParameters, {0, 1200, 0}, {400, 1200, 0}, "", "labels", 0);
+    DrawLengthLabel(g_DrawingParameters, {400, 1200, 0}, {0, 1200, 0}, "L=400", "labels", 0);
     Line({500, 1050, 0}, {500, 1350, 0});
-    DrawLengthLabel({500, 1050, 0}, {500, 1350, 0}, "", "labels", 0);
-    DrawArrowText({650, 1250, 0}, {850, 1250, 0}, "2.0%", "arrows");
-    DrawArrowText({850, 1150, 0}, {650, 1150, 0}, "2.0%", "arrows");
-    DrawArrowText({950, 1050, 0}, {950, 1350, 0}, "i=1.5%", "arrows");
-    DrawArrowText({1050, 1350, 0}, {1050, 1050, 0}, "", "arrows");
+    DrawLengthLabel(g_DrawingParameters, {500, 1050, 0}, {500, 1350, 0}, "", "labels", 0);
+    DrawArrowText(g_DrawingParameters, {650, 1250, 0}, {850, 1250, 0}, "2.0%", "arrows");
+    DrawArrowText(g_DrawingParameters, {850, 1150, 0}, {650, 1150, 0}, "2.0%", "arrows");
+    DrawArrowText(g_DrawingParameters, {950, 1050, 0}, {950, 1350, 0}, "i=1.5%", "arrows");
+    DrawArrowText(g_DrawingParameters, {1050, 1350, 0}, {1050, 1050, 0}, "", "arrows");
     AddLeader({1150, 1100, 0}, {1300, 1300, 0}, "arrows");
 
     // Break lines across members; section marks at the ends of cuts in four directions.
-    DrawBreakLine({0, 900, 0}, {300, 900, 0}, "breaks");
-    DrawBreakLine({400, 750, 0}, {400, 1000, 0}, "breaks");
+    DrawBreakLine(g_DrawingParameters, {0, 900, 0}, {300, 900, 0}, "breaks");
+    DrawBreakLine(g_DrawingParameters, {400, 750, 0}, {400, 1000, 0}, "breaks");
     Line({550, 800, 0}, {550, 1000, 0});
     Line({650, 800, 0}, {650, 1000, 0});
-    DrawDoubleBreakLine({550, 900, 0}, {650, 900, 0}, "breaks");
-    DrawSectionMark({750, 900, 0}, {1050, 900, 0}, "1", "sections");
-    DrawSectionMark({1150, 750, 0}, {1150, 1050, 0}, "2", "sections");
-    DrawSectionMark({1250, 750, 0}, {1450, 950, 0}, "3", "sections");
-    DrawSectionMark({1600, 750, 0}, {1400, 950, 0}, "4", "sections");
+    DrawDoubleBreakLine(g_DrawingParameters, {550, 900, 0}, {650, 900, 0}, "breaks");
+    DrawSectionMark(g_DrawingParameters, {750, 900, 0}, {1050, 900, 0}, "1", "sections");
+    DrawSectionMark(g_DrawingParameters, {1150, 750, 0}, {1150, 1050, 0}, "2", "sections");
+    DrawSectionMark(g_DrawingParameters, {1250, 750, 0}, {1450, 950, 0}, "3", "sections");
+    DrawSectionMark(g_DrawingParameters, {1600, 750, 0}, {1400, 950, 0}, "4", "sections");
 
     // Slope lines between an embankment's crest and its toe; a cone plan and a cone fan.
     {
