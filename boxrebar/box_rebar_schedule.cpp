@@ -98,5 +98,5 @@ void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheet
     }
     CString notes = "附注:\n1.图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。\n"
                     "2.钢筋单根长为下料长度，已扣弯曲调整值。\n3.大样所示弯钩及搭接长度均已计入单根长。\n";
-    DrawNotesBlock(notes + sheetNotes, "Note");
+    DrawNotesBlock(style, notes + sheetNotes, "Note");
 }

@@ -100,5 +100,5 @@ void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {
     const AcGePoint3d lowerRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
     DrawUniformTableInRect(Style, upperLeft, lowerRight, rows, kColumns, 2, rows, 1, 1, 1, &cells, "预应力钢束数量表",
                            "Table_1");
-    DrawNotesBlock(kTendonNotes, "Note");
+    DrawNotesBlock(Style, kTendonNotes, "Note");
 }

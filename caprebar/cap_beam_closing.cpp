@@ -63,6 +63,6 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
                  "\n3.图中保护层厚度均自混凝土表面量至主筋中心。"
                  "\n4.钢筋单根长为下料长度，已扣弯曲调整值；大样所注为钢筋中心线各段长度。",
                  0.5 * largest);
-    DrawNotes(notes);
+    DrawNotes(context.parameters, notes);
     MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);
 }

@@ -54,14 +54,14 @@ std::string JoinNotesParagraphs(const std::vector<std::string>& lines) {
 
 std::string NotesTextContents(std::string_view text) { return JoinNotesParagraphs(CollectNotesLines(LoadNotesText(text))); }
 
-int DrawNotesBlock(const char* text, const char* /*groupName*/) {
+int DrawNotesBlock(const DrawingParameters& style, const char* text, const char* /*groupName*/) {
     ScopedCurrentLayer scope;
     EraseNamedGroup(kNotesGroup);
     AcGePoint3d corner(0, 0, 0);
     if (!GetPointOrOrigin(&corner, "\n请定位附注所在矩形区域左上角点:", true)) return 0;
     SetCurrentLayer("附注");
-    double width = 36 * AnnotationTextHeight();
+    double width = 36 * AnnotationTextHeight(style);
     std::string contents = NotesTextContents(text ? text : "");
-    DrawNotesMText(corner, contents.c_str(), g_DrawingParameters.RemarkTextStyle, width, kNotesGroup, -1);
+    DrawNotesMText(corner, contents.c_str(), style.RemarkTextStyle, width, kNotesGroup, -1);
     return 1;
 }

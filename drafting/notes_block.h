@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "project/drawing_parameters.h"
+
 // What an empty notes text stands for.
 inline constexpr const char* kDefaultNotesText = "附注:\n1.图中尺寸均以cm为单位。\n";
 // The one group every notes block goes into; its name holds "Note", so the sheet tags it as notes.
@@ -23,7 +25,7 @@ std::string JoinNotesParagraphs(const std::vector<std::string>& lines);
 // The three in turn: the multiline-text contents of a notes text.
 std::string NotesTextContents(std::string_view text);
 
-// The notes block at the origin, in the notes (附注) style on layer 附注, 36 notes text heights wide
-// (the height of the annotation style, draw/annotation_text.h), replacing any notes block the
-// drawing held. The group name is accepted and not used. 1 when drawn.
-int DrawNotesBlock(const char* text, const char* groupName);
+// The notes block at the origin, in the notes (附注) style of the parameters given on layer 附注, 36
+// notes text heights wide (the height of their annotation style, draw/annotation_text.h), replacing
+// any notes block the drawing held. The group name is accepted and not used. 1 when drawn.
+int DrawNotesBlock(const DrawingParameters& style, const char* text, const char* groupName);

@@ -174,7 +174,7 @@ void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPl
     DrawScheduleTable(context.parameters, kApproachSlabTexts, row->SlabNumber, bars);
     DrawMaterialTable(kApproachSlabTexts, row->SlabNumber, Materials(bars, ApproachSlabConcrete(*row, plan)),
                       context.parameters);
-    DrawNotes(MemberNotes(false).c_str());
+    DrawNotes(context.parameters, MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kApproachSlabTexts, g_MemberRebarOrdinals["DBGJ"]);
 }
 

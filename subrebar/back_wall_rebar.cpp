@@ -161,7 +161,7 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kBackWallTexts, row->N, bars);
     DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(MemberNotes(true).c_str());
+    DrawNotes(context.parameters, MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }
 

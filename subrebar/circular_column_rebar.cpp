@@ -303,6 +303,6 @@ void CircleBody() {
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice)),
                            FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), context.parameters,
                            FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(CircularColumnNotes(*choice), pier);
+    DrawRebarNotes(context.parameters, CircularColumnNotes(*choice), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_CircularColumnRebarOrdinals);
 }

@@ -192,7 +192,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kEarWallTexts, row->N, bars);
     DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(MemberNotes(true).c_str());
+    DrawNotes(context.parameters, MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }
 

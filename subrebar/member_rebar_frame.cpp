@@ -149,7 +149,7 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
                             group.c_str());
 }
 
-void DrawNotes(const char* text) { DrawNotesBlock(text, "Corvane_Note"); }
+void DrawNotes(const DrawingParameters& style, const char* text) { DrawNotesBlock(style, text, "Corvane_Note"); }
 
 std::string MemberNotes(bool bendsDeducted) {
     std::string notes = "附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。";

@@ -137,7 +137,7 @@ void DrawMaterialTable(const MemberRebarTexts& texts, int number, const RebarMat
                        const DrawingParameters& style);
 
 // "附注:\n1.图中尺寸均以cm为单位。" into "Corvane_Note".
-void DrawNotes(const char* text = "附注:\n1.图中尺寸均以cm为单位。");
+void DrawNotes(const DrawingParameters& style, const char* text = "附注:\n1.图中尺寸均以cm为单位。");
 // The notes of a one-member sheet: the units, that bar positions and covers are measured to the bars'
 // centres and, for a sheet whose bent bars take the bend deductions off their lengths, that its
 // lengths are cut lengths with those deductions taken off and the hooks its details show counted in.

@@ -106,7 +106,7 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kPileCapTexts, number, bars);
     DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(MemberNotes(true).c_str());
+    DrawNotes(context.parameters, MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }
 

@@ -409,6 +409,6 @@ void PileHT() {
                            FormatGroupName("Table1_%d", pier).c_str());
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", PileConcreteVolume(*choice)), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(PileNotes(*choice, zones), pier);
+    DrawRebarNotes(context.parameters, PileNotes(*choice, zones), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);
 }

@@ -127,9 +127,9 @@ void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& titl
                             title, group);
 }
 
-void DrawRebarNotes(const std::string& lines, int pierNumber) {
+void DrawRebarNotes(const DrawingParameters& style, const std::string& lines, int pierNumber) {
     const std::string text = "附注:\n1.图中尺寸均以cm为单位。" + lines;
     CString group;
     group.Format("Note_%d", pierNumber);
-    DrawNotesBlock(text.c_str(), group);
+    DrawNotesBlock(style, text.c_str(), group);
 }

@@ -138,4 +138,4 @@ RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, con
 void DrawRebarMaterialTable(const RebarMaterials& materials, const CString& title, const DrawingParameters& style,
                             const char* group);
 // The notes block: "附注:\n1.图中尺寸均以cm为单位。" followed by the drawing's lines.
-void DrawRebarNotes(const std::string& lines, int pierNumber);
+void DrawRebarNotes(const DrawingParameters& style, const std::string& lines, int pierNumber);

@@ -304,6 +304,6 @@ void RectBody() {
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(RectColumnNotes(*choice), pier);
+    DrawRebarNotes(context.parameters, RectColumnNotes(*choice), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);
 }

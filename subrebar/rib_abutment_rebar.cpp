@@ -616,6 +616,7 @@ void LeBan() {
     const std::vector<RebarScheduleBlock> blocks = RibPlateScheduleBlocks(plates);
     DrawRebarScheduleTable(blocks, "桥台肋板钢筋明细表", context.parameters, "STEEL_TABLE", "肋板编号");
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", concrete), "桥台肋板材料数量表", context.parameters, "Table2");
-    DrawNotesBlock("附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。\n3.图中钢筋位置尺寸均计至钢筋中心。", "Note");
+    DrawNotesBlock(context.parameters,
+                   "附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。\n3.图中钢筋位置尺寸均计至钢筋中心。", "Note");
     MakeRebarSheet(context, SubstructureSheetSteps({"PM"}), g_RibAbutmentRebarOrdinals);
 }

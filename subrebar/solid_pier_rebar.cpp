@@ -215,6 +215,6 @@ void SolidBody() {
     DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", SolidPierConcreteVolume(b)),
                            RebarMemberLabel(pier) + "墩身材料数量表", context.parameters,
                            FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes("\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。", pier);
+    DrawRebarNotes(context.parameters, "\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。", pier);
     MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);
 }

@@ -146,7 +146,7 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kSteppedFootingTexts, number, bars);
     DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(MemberNotes(true).c_str());
+    DrawNotes(context.parameters, MemberNotes(true).c_str());
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }
 

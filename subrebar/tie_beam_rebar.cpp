@@ -327,7 +327,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kTieBeamTexts, row->N, bars);
     DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(MemberNotes(false).c_str());
+    DrawNotes(context.parameters, MemberNotes(false).c_str());
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }
 

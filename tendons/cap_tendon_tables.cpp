@@ -117,6 +117,6 @@ bool DrawCapTendonTables(const DrawingParameters& style, const std::vector<CapBe
         const int rows = static_cast<int>(t.cells.GetSize()) / t.columns;
         DrawTable(style, corner, rows, t.columns, &t.cells, t.title, t.group);
     }
-    DrawNotesBlock(CapTendonNotesText(material.workingLength).c_str(), kNotesGroup);
+    DrawNotesBlock(style, CapTendonNotesText(material.workingLength).c_str(), kNotesGroup);
     return true;
 }

@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(NotesBlock, DrawnAtTheOriginInItsOwnGroupAndReplacedByTheNext) {
-    EXPECT_EQ(1, DrawNotesBlock("附注:\n1.图中尺寸均以cm为单位。\n", "Note"));
-    EXPECT_EQ(1, DrawNotesBlock("附注:\n1.a\n2.b", "Note_3"));
+    EXPECT_EQ(1, DrawNotesBlock(g_DrawingParameters, "附注:\n1.图中尺寸均以cm为单位。\n", "Note"));
+    EXPECT_EQ(1, DrawNotesBlock(g_DrawingParameters, "附注:\n1.a\n2.b", "Note_3"));
     AcGePoint3d at(1, 1, 1);
     double width = 0;
     std::string layer;
@@ -70,8 +70,25 @@ TEST_F(NotesBlock, DrawnAtTheOriginInItsOwnGroupAndReplacedByTheNext) {
     EXPECT_EQ("其它", CurrentLayer());
 }
 
+// The block is written and sized in the parameters handed, whatever the drawing's own: their notes
+// style and a width of 36 of their annotation heights.
+TEST_F(NotesBlock, TakesItsStyleAndWidthFromTheParametersHanded) {
+    CreateShxTextStyle("中文_7号", "FSDB_E", "FSDB", 40, 0.7, 0);
+    DrawingParameters style = g_DrawingParameters;
+    style.RemarkTextStyle = "中文_6号";
+    style.NoteTextStyle = "中文_7号";
+    ASSERT_EQ(1, DrawNotesBlock(style, "附注:\n1.a", "Note"));
+    AcDbObjectIdArray ids = GroupEntityIds(kNotesGroup);
+    ASSERT_EQ(1, ids.length());
+    AcDbMText* text = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(text, ids.at(0), AcDb::kForRead));
+    EXPECT_DOUBLE_EQ(h, text->textHeight()) << "the handed notes style's height";
+    EXPECT_DOUBLE_EQ(36 * 40, text->width());
+    text->close();
+}
+
 TEST_F(NotesBlock, EmptyTextDrawsTheDefaultNotes) {
-    DrawNotesBlock("", "Note");
+    DrawNotesBlock(g_DrawingParameters, "", "Note");
     EXPECT_EQ("附注:\\P1.图中尺寸均以cm为单位。", Contents());
 }
 

@@ -80,7 +80,7 @@ protected:
     // A drawing's notes block as the rebar drawings leave it: the block "Corvane_Note" referenced at
     // a point of the sheet, the reference in the group.
     AcDbObjectId DrawingNotes(AcGePoint3d at, const char* text) {
-        DrawNotesBlock(text, "Note");
+        DrawNotesBlock(g_DrawingParameters, text, "Note");
         ConvertGroupToBlock(kNotesGroup, AcGePoint3d(0, 0, 0));
         AcDbObjectId ref = InsertSheetBlock(kNotesGroup, at);
         AddToNamedGroup(ref, kNotesGroup);
