@@ -76,11 +76,11 @@ void SectionDrawing::ChamferLabels(const ChamferedCell& cell) {
     AcGePoint3d start = cell.TopLeftChamferMiddle(), end;
     PolarPoint(start, -ge::kQuarterPiShort, 2 * T(), &end);
     std::snprintf(text, sizeof text, "%.0lf×%.0lf", S().CavityTopWidth / k, S().CavityTopHeight / k);
-    DrawLeaderNote(start, end, text, nullptr, group_);
+    DrawLeaderNote(view_.Parameters, start, end, text, nullptr, group_);
     start = cell.BottomRightChamferMiddle();
     PolarPoint(start, ge::kThreeQuarterPiShort, 3 * T(), &end);
     std::snprintf(text, sizeof text, "%.0lf×%.0lf", S().CavityBotWidth / k, S().CavityBotHeight / k);
-    DrawLeaderNote(start, end, text, nullptr, group_);
+    DrawLeaderNote(view_.Parameters, start, end, text, nullptr, group_);
 }
 
 void SectionDrawing::CentreLine(AcGePoint3d from, AcGePoint3d to) {

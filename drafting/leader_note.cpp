@@ -6,19 +6,19 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 
-void DrawLeaderNote(AcGePoint3d point, AcGePoint3d elbow, const char* upperText, const char* lowerText,
-                    const char* group) {
+void DrawLeaderNote(const DrawingParameters& style, AcGePoint3d point, AcGePoint3d elbow, const char* upperText,
+                    const char* lowerText, const char* group) {
     ScopedCurrentLayer layer("注释");
     size_t upperLength = upperText ? std::strlen(upperText) : 0;
     size_t lowerLength = lowerText ? std::strlen(lowerText) : 0;
     double n = static_cast<double>(upperLength > lowerLength ? upperLength : lowerLength);
-    double h = AnnotationTextHeight();
+    double h = AnnotationTextHeight(style);
     double w = 0.7 * n * h;
     double x3 = elbow.x > point.x ? elbow.x + w : elbow.x - w;
     AcGePoint3d pts[3] = {point, elbow, AcGePoint3d(x3, elbow.y, elbow.z)};
     AddPolylineRange(pts, 3, group, -1, 1);
     double mid = (elbow.x + x3) / 2;
-    const char* style = AnnotationTextStyle();
-    if (upperLength > 0) AddText(AcGePoint3d(mid, elbow.y + h, 0), upperText, style, group, -1, -1, -1, -1);
-    if (lowerLength > 0) AddText(AcGePoint3d(mid, elbow.y - h, 0), lowerText, style, group, -1, -1, -1, -1);
+    const char* textStyle = AnnotationTextStyle(style);
+    if (upperLength > 0) AddText(AcGePoint3d(mid, elbow.y + h, 0), upperText, textStyle, group, -1, -1, -1, -1);
+    if (lowerLength > 0) AddText(AcGePoint3d(mid, elbow.y - h, 0), lowerText, textStyle, group, -1, -1, -1, -1);
 }

@@ -161,7 +161,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
     SetCurrentLayer("注释");
     const AcGePoint3d foot(x, lowest * 100 + cs.SECSY, 0), elbow(foot.x, foot.y - 3 * th, 0);
     const CString stake = BoreholeStakeLabel(lineMark, hole.DrillStake);
-    DrawLeaderNote(foot, elbow, hole.DrillNumber, stake, holeGroup);
+    DrawLeaderNote(dp, foot, elbow, hole.DrillNumber, stake, holeGroup);
     std::vector<CString> listed;
     for (const StratumRow* s : strata) {
         CString whole, elevation;

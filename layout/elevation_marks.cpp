@@ -139,7 +139,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
 
     const AcGePoint3d pc = ElevationPoint(division.CenterStake, centreElevation);
     EraseNamedGroup("CenterStake_V");
-    DrawLeaderNote(pc, AcGePoint3d(pc.x, pc.y - 3 * th, 0), "桥中心桩号",
+    DrawLeaderNote(dp, pc, AcGePoint3d(pc.x, pc.y - 3 * th, 0), "桥中心桩号",
                    BridgeCentreStakeLabel(info.LineMark, division.CenterStake), "CenterStake_V");
     EraseNamedGroup("Title_V");
     DrawViewTitle(dp, AcGePoint3d(pc.x, pc.y + 8 * th, 0), "立面", "Title_V");

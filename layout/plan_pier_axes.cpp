@@ -123,7 +123,7 @@ int DrawPlanPierNumbers(CDaoDatabase* db, const DrawingParameters& dp) {
     // The title above the end left of the route.
     EraseNamedGroup("Title_H");
     DrawViewTitle(dp, AcGePoint3d(e1.x, e1.y + 6 * h, 0), "平面", "Title_H");
-    DrawLeaderNote(c, AcGePoint3d(c.x + 2 * h, c.y + 2 * h, 0), "桥中心桩号",
+    DrawLeaderNote(dp, c, AcGePoint3d(c.x + 2 * h, c.y + 2 * h, 0), "桥中心桩号",
                    FormatStakeText(info.LineMark, centre.CenterStake), "CenterStake_H");
     return 1;
 }

@@ -240,10 +240,10 @@ private:
         SetCurrentLayer("点划线");
         const double top = y0_ + b_.TBeamHeight + 10, bottom = y0_ - 10;
         Line(xc_, top, xc_, bottom, -1);
-        DrawLeaderNote(P(xc_, y0_ - 5), P(xc_ + 2 * h_, y0_ - 5 - 2 * h_), "对称中心线", nullptr, group_);
+        DrawLeaderNote(dp_, P(xc_, y0_ - 5), P(xc_ + 2 * h_, y0_ - 5 - 2 * h_), "对称中心线", nullptr, group_);
         const double bearing = x0_ + b_.DistToBearing;
         Line(bearing, top, bearing, bottom, -1);
-        DrawLeaderNote(P(bearing, y0_ - 5), P(bearing + 2 * h_, y0_ - 5 - 2 * h_), "支承中心线", nullptr, group_);
+        DrawLeaderNote(dp_, P(bearing, y0_ - 5), P(bearing + 2 * h_, y0_ - 5 - 2 * h_), "支承中心线", nullptr, group_);
         for (size_t j = 0; j < diaphragms_.stations.size(); ++j) Line(Axis(j), top, Axis(j), bottom, -1);
     }
 

@@ -200,7 +200,7 @@ private:
         AcGePoint3d p1 = upper, p2;
         PolarPoint(upper, -b_.TBeamPitch * kDegree, H_, &p1);
         PolarPoint(p1, 0.7853981633975, 2 * H_, &p2);
-        DrawLeaderNote(p1, p2, note, nullptr, group_);
+        DrawLeaderNote(dp_, p1, p2, note, nullptr, group_);
     }
 
     void SettleDiaphragmDirection() {

@@ -102,7 +102,7 @@ void DrawTendonHalfElevation(const AcGePoint3d points[4], double bulge, double r
     AcGePoint3d elbow = PolarFrom(middle, kLeaderAngle, 9 * h);
     const CString upper = FormatNumber("^j%.2f", strandDiameter);
     const CString lower = FormatNumber("%.1f", HalfElevationNoteLength(points, bulge, radius, extension));
-    DrawLeaderNote(middle, elbow, upper, lower, group);
+    DrawLeaderNote(dp, middle, elbow, upper, lower, group);
     const double bytes = static_cast<double>(std::max(std::strlen(upper), std::strlen(lower)));
     elbow.x += (0.7 * bytes + 1) * h;
     CString circled;

@@ -244,7 +244,7 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
         PlaceNoteLeader(shape, middle, (last.x - first.x) / 4, note.h, (0.7 * bytes + 2) * note.h, marks);
     const AcGePoint3d at = leader.at;
     AcGePoint3d elbow = Polar(at, kNoteAngle, leader.length);
-    DrawLeaderNote(at, elbow, upper, lower, group);
+    DrawLeaderNote(style, at, elbow, upper, lower, group);
     elbow.x += (0.7 * bytes + 1) * note.h;
     circled.Format("%d", number);
     DrawNumberCircle(style, elbow, circled, group, "注释");

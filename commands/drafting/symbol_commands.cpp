@@ -163,7 +163,7 @@ void NL() {
     if (!AskPoint("\n请定位指示线起点:", &start) || !AskSecondPoint(start, "\n请定位指示线终点:", &end) ||
         !AskText("\n指示线上方文字<>:", &above) || !AskText("\n指示线下方文字<>:", &below))
         return;
-    DrawLeaderNote(start, end, above, below, nullptr);
+    DrawLeaderNote(context.parameters, start, end, above, below, nullptr);
 }
 
 void BL1() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "draw/number_text.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -70,9 +71,9 @@ bool LoadRoute(CDaoDatabase* project, PlacedAlignment* alignment) {
     return static_cast<bool>(read);
 }
 
-double NoteHeight() {
+double NoteHeight(const DrawingParameters& style) {
     double h = 0.0;
-    GetTextStyleHeight(g_DrawingParameters.NoteTextStyle, &h);
+    GetTextStyleHeight(style.NoteTextStyle, &h);
     return h;
 }
 
@@ -150,6 +151,7 @@ double SignedOffset(double distance, bool left) { return left && std::fabs(dista
 }  // namespace
 
 void StakeElev() {
+    const DrawingContext context = CommandContext();
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!HaveProject(project)) return;
     AlignmentCacheScope cache;
@@ -159,7 +161,7 @@ void StakeElev() {
     if (!ReadGeneralInfo(project, &lineMark, &dist3) || !LoadRoute(project, &route)) return;
     ResultFile results;
     if (!results.Ask("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)")) return;
-    const double h = NoteHeight();
+    const double h = NoteHeight(context.parameters);
 
     for (;;) {
         AcGePoint3d pt(0, 0, 0);
@@ -191,7 +193,8 @@ void StakeElev() {
         acutPrintf("\n目标点设计高程(m):%.3f", elevation);
 
         if (results.labels())
-            DrawLeaderNote(pt, Shoulder(pt, h), stakeText, FormatNumber("%.3f", elevation), nullptr);
+            DrawLeaderNote(context.parameters, pt, Shoulder(pt, h), stakeText, FormatNumber("%.3f", elevation),
+                           nullptr);
         // The file's distance is signed, as the labels' sides are: left of the line negative.
         CString line;
         line.Format("%13.3lf\t%13.3lf\t%10.3f%%\t%11.3lf", stake, SignedOffset(d, left), g_LastCrossfall * 100, elevation);
@@ -200,6 +203,7 @@ void StakeElev() {
 }
 
 void Stake2Pt() {
+    const DrawingContext context = CommandContext();
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!HaveProject(project)) return;
     ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
@@ -214,13 +218,14 @@ void Stake2Pt() {
         acutPrintf("%s", kOffRoute);
         return;
     }
-    const double h = NoteHeight();
+    const double h = NoteHeight(context.parameters);
     SetCurrentLayer("注释");
     AddRebarDot(p, 0.2 * h, nullptr, -1.0);
-    DrawLeaderNote(p, Shoulder(p, h), FormatStakeText(lineMark, stake), nullptr, nullptr);
+    DrawLeaderNote(context.parameters, p, Shoulder(p, h), FormatStakeText(lineMark, stake), nullptr, nullptr);
 }
 
 void Coord() {
+    const DrawingContext context = CommandContext();
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!HaveProject(project)) return;
     AlignmentCacheScope cache;
@@ -232,7 +237,7 @@ void Coord() {
     PlacedAlignment route;
     const RowRead routeRead = LoadAlignment(project, &route);
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-    const double h = NoteHeight();
+    const double h = NoteHeight(context.parameters);
 
     for (;;) {
         AcGePoint3d pt(0, 0, 0);
@@ -253,8 +258,8 @@ void Coord() {
         }
         if (results.labels()) {
             acutPrintf("\n目标点坐标: X=%lf, Y=%lf", survey.x, survey.y);
-            DrawLeaderNote(pt, Shoulder(pt, h), FormatNumber("X=%.3f", survey.x), FormatNumber("Y=%.3f", survey.y),
-                           nullptr);
+            DrawLeaderNote(context.parameters, pt, Shoulder(pt, h), FormatNumber("X=%.3f", survey.x),
+                           FormatNumber("Y=%.3f", survey.y), nullptr);
         }
         if (onRoute) {
             CString line;
@@ -266,6 +271,7 @@ void Coord() {
 }
 
 void Coord2Pt() {
+    const DrawingContext context = CommandContext();
     ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
     SetCurrentLayer("注释");
     double x = 0.0, y = 0.0;
@@ -274,12 +280,14 @@ void Coord2Pt() {
     AcGePoint3d p(0, 0, 0);
     LocalToGlobalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(x, y, 0), &p);
     p = AcGePoint3d(p.x * 100, p.y * 100, 0);
-    const double h = NoteHeight();
+    const double h = NoteHeight(context.parameters);
     AddRebarDot(p, 0.2 * h, nullptr, -1.0);
-    DrawLeaderNote(p, Shoulder(p, h), FormatNumber("X=%.3f", x), FormatNumber("Y=%.3f", y), nullptr);
+    DrawLeaderNote(context.parameters, p, Shoulder(p, h), FormatNumber("X=%.3f", x), FormatNumber("Y=%.3f", y),
+                   nullptr);
 }
 
 void Perp() {
+    const DrawingContext context = CommandContext();
     CDaoDatabase* const project = g_ProjectDatabase;
     if (!HaveProject(project)) return;
     ScopedCurrentLayer keep;  // the layer current when the command began, on every way out
@@ -294,7 +302,7 @@ void Perp() {
     // Enter, and any number but 2, take a stake.
     if (status != RTNORM || mode != 2) mode = 1;
 
-    const double h = NoteHeight();
+    const double h = NoteHeight(context.parameters);
     AcGePoint3d P(0, 0, 0), F(0, 0, 0);
     double stake = 0.0;
     // P 10h left of the centre line at the foot.
@@ -321,5 +329,5 @@ void Perp() {
     AddLinePolyline(P, F, nullptr, -1.0);
     const CString stakeText = FormatStakeText(lineMark, stake);
     acutPrintf("\n中心桩号:%s", static_cast<LPCTSTR>(stakeText));
-    DrawLeaderNote(F, Shoulder(F, h), "中心桩号", stakeText, nullptr);
+    DrawLeaderNote(context.parameters, F, Shoulder(F, h), "中心桩号", stakeText, nullptr);
 }

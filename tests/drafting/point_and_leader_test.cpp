@@ -1,7 +1,9 @@
 // The leader note's shoulder and texts.
 #include <cmath>
 #include "draw/named_groups.h"
+#include "draw/text_styles.h"
 #include "drafting/leader_note.h"
+#include "project/drawing_parameters.h"
 #include "tests/drafting/symbol_fixture.h"
 
 namespace {
@@ -26,7 +28,7 @@ TEST_F(LeaderNoteTest, TheShoulderSpansTheLongerText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("note");
-        DrawLeaderNote(c.point, c.elbow, c.upper, c.lower, "note");
+        DrawLeaderNote(g_DrawingParameters, c.point, c.elbow, c.upper, c.lower, "note");
         Drawn note = Group("note");
         ASSERT_EQ(1u, note.polylines.size());
         const std::vector<AcGePoint3d>& vertices = note.polylines[0].vertices;
@@ -41,6 +43,20 @@ TEST_F(LeaderNoteTest, TheShoulderSpansTheLongerText) {
         }
         EXPECT_EQ("其它", CurrentLayer()) << "the previous layer is current again";
     }
+}
+
+// Parameters whose notes style is 40 high size the note by 40, whatever the drawing's own notes style.
+TEST_F(LeaderNoteTest, TheNoteIsSizedByTheParametersHanded) {
+    CreateShxTextStyle("中文_7号", "FSDB_E", "FSDB", 40, 0.7, 0);
+    DrawingParameters style = g_DrawingParameters;
+    style.NoteTextStyle = "中文_7号";
+    DrawLeaderNote(style, {0, 0, 0}, {100, 50, 0}, "AB", "", "note");
+    Drawn note = Group("note");
+    ASSERT_EQ(1u, note.polylines.size());
+    EXPECT_NEAR(100 + 0.7 * 2 * 40, note.polylines[0].vertices.at(2).x, 1e-9);
+    ASSERT_EQ(1u, note.texts.size());
+    EXPECT_NEAR(50 + 40, note.texts[0].at.y, 1e-9);
+    EXPECT_EQ(40, note.texts[0].height) << "written in the handed notes style";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(SymbolSheet, EverySymbolOnOneDrawing) {
     DrawElevationMark(g_DrawingParameters, {450, 1500, 0}, "125.500", "elevations");
     DrawElevationMark(g_DrawingParameters, {700, 1500, 0}, "设计水位", "elevations");
     DrawElevationMark(g_DrawingParameters, {900, 1500, 0}, "", "elevations");
-    DrawLeaderNote({1000, 1500, 0}, {1100, 1600, 0}, "N1", "2根φ12", "notes");
+    DrawLeaderNote(g_DrawingParameters, {1000, 1500, 0}, {1100, 1600, 0}, "N1", "2根φ12", "notes");
 
     // Length labels along a line and, turned over, beneath it; arrows and a bare leader.
     Line({0, 1200, 0}, {400, 1200, 0});
