@@ -18,8 +18,10 @@
 // (the first span's mid-span section) leaves the slabs' widths (SlabWidths) and each family's bars
 // (TopSlab, BottomSlab, Webs), which the later sections draw again; the elevation leaves its
 // transverse bars' stakes (BarStakes); the plans take the widths, the stakes and the section's bars
-// as parameters, the webs' details the webs' record. The girder itself (its spans, rebar row and
-// tendons) is loaded once and only read after.
+// as parameters, the webs' details the webs' record. The girder itself (its spans and rebar row) is
+// loaded once and only read after. The tendons (BoxTendons) are no part of the drawing: the command
+// reads them into a record of its own and hands it to the three views, which hand it to the tendon
+// views; the elevation's and the plan's details complete it, the sections read it.
 //
 // Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
 // section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
@@ -105,11 +107,13 @@ public:
     // the column.
     bool WebCountsFit() const;
 
-    // The views.
-    int DrawBoxSectionViews(bool alignToElevation);
-    void DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst);
-    int DrawBoxElevationView(bool standalone);
-    int DrawBoxPlanView(bool flag);
+    // The views. tendons: the record a tendon drawing (mode 4) draws its tendon views from, which the
+    // elevation's and the plan's details complete; without it they draw none.
+    int DrawBoxSectionViews(bool alignToElevation, const BoxTendons* tendons = nullptr);
+    void DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
+                        const BoxTendons* tendons = nullptr);
+    int DrawBoxElevationView(bool standalone, BoxTendons* tendons = nullptr);
+    int DrawBoxPlanView(bool flag, BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const char* group,
                          int layerIndex, int titleFlag);
@@ -178,19 +182,21 @@ public:
     void DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& startPoints, const BoxPointList& endPoints,
                        int layerIndex, const char* group, int titleFlag);
 
-    // The prestressing tendons (mode 4). Their tables, read after the load (tendon_tables.cpp): 1, or
-    // 0 after a message; the tendons read before a failure stay.
-    int ReadBoxTendonTables();
+    // The prestressing tendons (mode 4). Their tables, read after the load into the record
+    // (tendon_tables.cpp): 1, or 0 after a message; the tendons read before a failure stay in it.
+    int ReadBoxTendonTables(BoxTendons& tendons);
     // Each tendon's profile in the elevation (into the view's group) and in a plan of the girder (its
     // centre line, edges and support axes), its heights or offsets at the section stations, its
     // spatial profile, and one detail each ("N%d_V", "N%d_H") dragged into place with its prompt; a
-    // cancelled drag ends that view's details (tendon_details.cpp).
-    void DrawTendonElevationDetails(const BoxPointList& cornerPoints, const char* group);
-    void DrawTendonPlanDetails(const char* group);
+    // cancelled drag ends that view's details (tendon_details.cpp). What they find goes into the
+    // record.
+    void DrawTendonElevationDetails(const BoxPointList& cornerPoints, BoxTendons& tendons, const char* group);
+    void DrawTendonPlanDetails(BoxTendons& tendons, const char* group);
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
-    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const char* group);
-    void DrawTendonQuantityTable();
+    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
+                                const char* group);
+    void DrawTendonQuantityTable(const BoxTendons& tendons);
 
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree
     // within 2 cm merged, every record renumbered 1 … n and every label rewritten, then the details,
@@ -281,13 +287,6 @@ public:
     CDaoDatabase* Database = nullptr;
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
-    int TendonConcreteGrade = 0;
-    double SpanStartX = 0;  // m, the design span origin of the tendons' control points
-    double SpanStartY = 0;
-    int TendonCount = 0;
-    CString TendonNumbers;
-    std::vector<TendonRecord> Tendons;
-    std::vector<TendonSpanPositions> TendonPositions;
     int Mode = 0;
     AcGePoint3d ElevationBasePoint;
     AcGePoint3d PlanBasePoint;

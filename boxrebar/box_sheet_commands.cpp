@@ -118,24 +118,34 @@ RebarSheetSteps BoxSheetSteps(BoxSheet sheet, int first, int last) {
 
 namespace {
 
-// The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar or
-// tendon row read, the three views drawn, the meter moved on after each step.
+enum class GirderView { Sections, Elevation, Plan };
+
+// The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar row or
+// its tendons read, the three views drawn (each handed the tendons, if read), the meter moved on
+// after each step.
 bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
                      const ProgressMeter& meter) {
     CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
     if (!drawer.LoadBoxStructure(1.0)) return false;
     meter.At(row.loaded);
     if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return false;
-    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables()) return false;
+    std::optional<BoxTendons> tendons;
+    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables(tendons.emplace())) return false;
     meter.At(row.readDone);
     const bool flag = row.elevationFirst;
-    using View = int (CBoxGirderRebarDrawer::*)(bool);
-    const View sectionsFirst[3] = {&CBoxGirderRebarDrawer::DrawBoxSectionViews,
-                                   &CBoxGirderRebarDrawer::DrawBoxElevationView, &CBoxGirderRebarDrawer::DrawBoxPlanView};
-    const View elevationFirst[3] = {&CBoxGirderRebarDrawer::DrawBoxElevationView,
-                                    &CBoxGirderRebarDrawer::DrawBoxPlanView, &CBoxGirderRebarDrawer::DrawBoxSectionViews};
+    BoxTendons* const read = tendons ? &*tendons : nullptr;
+    auto draw = [&](GirderView view) {
+        switch (view) {
+            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, read);
+            case GirderView::Elevation: return drawer.DrawBoxElevationView(flag, read);
+            case GirderView::Plan: return drawer.DrawBoxPlanView(flag, read);
+        }
+        return 0;
+    };
+    const GirderView sectionsFirst[3] = {GirderView::Sections, GirderView::Elevation, GirderView::Plan};
+    const GirderView elevationFirst[3] = {GirderView::Elevation, GirderView::Plan, GirderView::Sections};
     for (int i = 0; i < 3; ++i) {
-        if (!(drawer.*(flag ? elevationFirst : sectionsFirst)[i])(flag)) return false;
+        if (!draw((flag ? elevationFirst : sectionsFirst)[i])) return false;
         meter.At(row.views[i]);
     }
     return true;

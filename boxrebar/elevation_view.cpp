@@ -104,7 +104,7 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
     return XY(out.x, out.y);
 }
 
-int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone) {
+int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     ElevationDrawing d;
     d.h = AnnotationTextHeight(Style);
@@ -140,7 +140,9 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone) {
         case 1: DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
         case 2: DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
         case 3: DrawWebElevationRebar(d.cornerPoints, LastSection, d.group); break;
-        case 4: DrawTendonElevationDetails(d.cornerPoints, d.group); break;
+        case 4:
+            if (tendons) DrawTendonElevationDetails(d.cornerPoints, *tendons, d.group);
+            break;
         case 9:
             DrawTopSlabElevationRebar(d.cornerPoints, d.group);
             DrawBottomSlabElevationRebar(d.cornerPoints, d.group);

@@ -9,7 +9,7 @@
 //   1     TOP the top slab's upper layer;       BOTTOM its lower layer; then the combined bar details
 //   2     TOP the bottom slab's lower layer;    BOTTOM its upper layer; then the combined bar details
 //   3     TOP the top slab;                     BOTTOM the bottom slab; then the web bars' details
-//   4     H the tendon plan (the girder straight along its centre line) and details only
+//   4     H the tendon plan (the girder straight along its centre line) and details only, given the tendons
 #include <memory>
 
 #include "boxgirder/uniform_plan.h"
@@ -46,7 +46,7 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
     return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
 }
 
-int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
@@ -58,7 +58,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool) {
         // The tendon plan is the girder's own, straight along its centre line: no route is read.
         const CString group = PlanGroup("H", FirstSpan, LastSpan);
         EraseNamedGroup(group);
-        DrawTendonPlanDetails(group);
+        if (tendons) DrawTendonPlanDetails(*tendons, group);
         return 1;
     }
 

@@ -24,7 +24,7 @@ CString SectionGroupName(int firstSpan, int lastSpan, int span, int position) {
 
 }  // namespace
 
-int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation) {
+int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const BoxTendons* tendons) {
     ClearRebarStore();
     // A web-rebar drawing returns after its two sections; the layer comes back on that way out too.
     ScopedCurrentLayer keepLayer;
@@ -33,13 +33,13 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation) {
     GetPointOrOrigin(&point, "\n请定位箱梁横断面图底缘中心点:", true);
     SectionBasePoint = point;
     if (alignToElevation) SectionBasePoint.y = point.y = ElevationBasePoint.y;
-    const bool tendons = Mode == 4 || Mode == 9;
+    const bool everySection = Mode == 4 || Mode == 9;
     const BoxSectionRecord& first = Spans.front();
     auto draw = [&](int span, int position, bool isFirst) {
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
         SectionOffsetY = SectionBasePoint.y - point.y;
-        DrawBoxSection(span, point, position, group, isFirst);
+        DrawBoxSection(span, point, position, group, isFirst, tendons);
     };
     for (int span = FirstSpan; span <= LastSpan; ++span) {
         const BoxSectionRecord& r = Spans[static_cast<std::size_t>(span - FirstSpan)];
@@ -47,18 +47,18 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation) {
             draw(span, 0, true);
             draw(span, -1, false);
             if (Mode == 3) return 1;
-            if (first.EndHeightL != first.EndHeightR || tendons) draw(span, 1, false);
+            if (first.EndHeightL != first.EndHeightR || everySection) draw(span, 1, false);
         } else {
-            if (r.CenterHeight != first.CenterHeight || tendons) draw(span, 0, false);
-            if (r.EndHeightR != first.EndHeightR || tendons) draw(span, 1, false);
+            if (r.CenterHeight != first.CenterHeight || everySection) draw(span, 0, false);
+            if (r.EndHeightR != first.EndHeightR || everySection) draw(span, 1, false);
         }
     }
-    if (Mode == 4) DrawTendonQuantityTable();
+    if (Mode == 4 && tendons) DrawTendonQuantityTable(*tendons);
     return 1;
 }
 
 void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
-                                           bool isFirst) {
+                                           bool isFirst, const BoxTendons* tendons) {
     const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
     const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
     {
@@ -96,7 +96,9 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
         case 1: DrawTopSlabSectionRebar(group, isFirst, position); break;
         case 2: DrawBottomSlabSectionRebar(group, isFirst, position); break;
         case 3: DrawWebSectionRebar(group, isFirst, position); break;
-        case 4: DrawTendonSectionMarks(span, point, position, group); break;
+        case 4:
+            if (tendons) DrawTendonSectionMarks(span, point, position, *tendons, group);
+            break;
         case 9:
             DrawTopSlabSectionRebar(group, isFirst, position);
             DrawBottomSlabSectionRebar(group, isFirst, position);

@@ -167,17 +167,19 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& cornerPoints, const char* group) {
+void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& cornerPoints, BoxTendons& tendons,
+                                                       const char* group) {
     ScopedCurrentLayer keepLayer;
     const AcGePoint3d base = ElevationBasePoint;
     const AcGePoint3d datum = GirderBottomMiddle(cornerPoints, base);
     std::vector<ViewProfile> profiles;
-    for (const TendonRecord& t : Tendons) profiles.emplace_back(t.Vertical, SpanStartX, SpanStartY, base);
+    for (const TendonRecord& t : tendons.Tendons)
+        profiles.emplace_back(t.Vertical, tendons.SpanStartX, tendons.SpanStartY, base);
     SetCurrentLayer("钢筋");
     for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
-    for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
+    for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
-        TakeOrdinates(profile, base, TendonPositions[i], &TendonSpanPositions::Heights);
+        TakeOrdinates(profile, base, tendons.Positions[i], &TendonSpanPositions::Heights);
         // The samples of the spatial profile: its x and height, every centimetre and at its end.
         AcGePoint3dArray samples;
         if (profile.Valid()) {
@@ -190,26 +192,26 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
             if (last < xn - 0.001)
                 if (const std::optional<double> y = profile.At(xn)) samples.append(AcGePoint3d(xn - base.x, *y - base.y, 0));
         }
-        Tendons[i].SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, samples);
+        tendons.Tendons[i].SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, samples);
     }
-    PlaceTendonDetails(Tendons, profiles, datum, kElevationDetails, Style);
+    PlaceTendonDetails(tendons.Tendons, profiles, datum, kElevationDetails, Style);
 }
 
-void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
+void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, const char* group) {
     ScopedCurrentLayer keepLayer;
     if (Spans.empty()) return;
     const AcGePoint3d S = PlanBasePoint;
     DrawTendonPlanContext(Spans, S, group);
     std::vector<ViewProfile> profiles;
-    for (const TendonRecord& t : Tendons) profiles.emplace_back(t.Horizontal, SpanStartX, 0.0, S);
+    for (const TendonRecord& t : tendons.Tendons) profiles.emplace_back(t.Horizontal, tendons.SpanStartX, 0.0, S);
     SetCurrentLayer("钢筋");
     for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
-    for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
+    for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
-        TakeOrdinates(profile, S, TendonPositions[i], &TendonSpanPositions::Offsets);
+        TakeOrdinates(profile, S, tendons.Positions[i], &TendonSpanPositions::Offsets);
         // The elevation's samples given their offsets. Beyond the ends of the plan profile a tendon
         // keeps the offset of its nearer end.
-        TendonRecord& t = Tendons[i];
+        TendonRecord& t = tendons.Tendons[i];
         if (!t.SpatialProfile) continue;
         AcGePoint3dArray vertices = t.SpatialProfile->vertexPositions();
         for (AcGePoint3d& v : vertices) {
@@ -224,5 +226,5 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(const char* group) {
             t.SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dCubicSplinePoly, vertices);
     }
     const double L = (Spans.back().GirderEndStake - Spans.front().GirderStartStake) * 100;
-    PlaceTendonDetails(Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style);
+    PlaceTendonDetails(tendons.Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style);
 }

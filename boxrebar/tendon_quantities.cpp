@@ -65,19 +65,21 @@ std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendon
     return cells;
 }
 
-void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const char* group) {
+void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
+                                                   const char* group) {
     ScopedCurrentLayer keepLayer;
     const int k = position + 2 * (span - FirstSpan) + 1;
     SetCurrentLayer("钢筋");
-    for (std::size_t i = 0; i < Tendons.size() && i < TendonPositions.size(); ++i) {
-        const TendonSpanPositions& at = TendonPositions[i];
+    for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
+        const TendonRecord& t = tendons.Tendons[i];
+        const TendonSpanPositions& at = tendons.Positions[i];
         if (k < 0 || static_cast<std::size_t>(k) >= at.Valid.size() || !at.Valid[k]) continue;
         // Left of the centre line (a positive offset) is drawn to the left.
         const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
-        const double r = std::sqrt(Tendons[i].DuctArea / kDuctPi) * 100;
+        const double r = std::sqrt(t.DuctArea / kDuctPi) * 100;
         // The data may put a duct in a cell or through a face: drawn as given, and said.
         if (!DuctInConcrete(centre, r, SectionOutline, CellOutlines))
-            acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", Tendons[i].Number,
+            acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", t.Number,
                        static_cast<LPCTSTR>(BoxSectionName(span, position)));
         AddRebarDot(centre, r, group, -1);
         AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(Style), group, 1.4 * r, -1, -1,
@@ -85,15 +87,15 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
     }
 }
 
-void CBoxGirderRebarDrawer::DrawTendonQuantityTable() {
-    const std::vector<CString> texts = TendonQuantityCells(Tendons);
+void CBoxGirderRebarDrawer::DrawTendonQuantityTable(const BoxTendons& tendons) {
+    const std::vector<CString> texts = TendonQuantityCells(tendons.Tendons);
     CStringArray cells;
     for (const CString& t : texts) cells.Add(t);
     EraseNamedGroup("Table_1");
     AcGePoint3d corner;
     if (!GetPointOrOrigin(&corner, "\n请定位材料数量表矩形区域左上角点:", true)) return;
     const double h = AnnotationTextHeight(Style);
-    const int rows = static_cast<int>(Tendons.size()) + 1;
+    const int rows = static_cast<int>(tendons.Tendons.size()) + 1;
     AcGePoint3d far;
     TableTextPosition(rows, kColumns, 4, h, corner, &far);
     const AcGePoint3d upperLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);

@@ -103,6 +103,21 @@ struct TendonSpanPositions {
     std::vector<unsigned char> Valid;  // 0 where the profile has no value there
 };
 
+// What the tendon sheet knows of the girder's tendons, read from its tables (ReadBoxTendonTables) and
+// completed by its views: the girder's row (its concrete grade, the design span origin of the
+// control points, the tendon count and number list as given), one record per listed tendon and,
+// per tendon, its ordinates at the section stations. The elevation and plan details fill in the
+// ordinates, spatial profiles and detail lengths; the sections and the quantity table read them.
+struct BoxTendons {
+    int ConcreteGrade = 0;
+    double SpanStartX = 0;  // m, the design span origin of the tendons' control points
+    double SpanStartY = 0;
+    int Count = 0;
+    CString Numbers;  // "1,2,3"
+    std::vector<TendonRecord> Tendons;
+    std::vector<TendonSpanPositions> Positions;  // one per tendon
+};
+
 // The stations of the sections, cm from the first span's girder start: the left bearing, then per
 // span its middle and the support after it, the right bearing last. Spans by their girder start and
 // end stakes (m) and the distance from the girder ends to the bearings (cm).

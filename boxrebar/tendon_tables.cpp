@@ -124,26 +124,27 @@ CString BadTendonValue(const TendonBasicRow& basic, const TendonPhysicsRow& phys
 
 }  // namespace
 
-int CBoxGirderRebarDrawer::ReadBoxTendonTables() {
+int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
     TendonLayoutRow layout;
     const RowRead read = ReadFirstRow(Database, layout, RowQuery::Where(TendonLayoutRow::kTable, "箱梁编号", key));
     if (!ReportRowRead(read, {ReadNeed::Row, kNoTendonRow})) return 0;
-    TendonConcreteGrade = layout.ConcreteGrade;
-    SpanStartX = layout.OriginX;
-    SpanStartY = layout.OriginY;
-    TendonCount = layout.TendonCount;
-    TendonNumbers = layout.TendonNumbers;
+    tendons.ConcreteGrade = layout.ConcreteGrade;
+    tendons.SpanStartX = layout.OriginX;
+    tendons.SpanStartY = layout.OriginY;
+    tendons.Count = layout.TendonCount;
+    tendons.Numbers = layout.TendonNumbers;
 
-    if (TendonCount > kMostBoxTendons) {
+    if (tendons.Count > kMostBoxTendons) {
         CString text;
-        text.Format("%s的钢束根数为%d,超过一座箱梁可有的%d根!", static_cast<LPCTSTR>(key), TendonCount, kMostBoxTendons);
+        text.Format("%s的钢束根数为%d,超过一座箱梁可有的%d根!", static_cast<LPCTSTR>(key), tendons.Count,
+                    kMostBoxTendons);
         return Refuse(text);
     }
-    const int count = TendonCount > 0 ? TendonCount : 0;
-    Tendons.clear();
-    Tendons.resize(static_cast<std::size_t>(count));
-    const std::vector<int> numbers = ParseTendonNumbers(TendonNumbers, count);
+    const int count = tendons.Count > 0 ? tendons.Count : 0;
+    tendons.Tendons.clear();
+    tendons.Tendons.resize(static_cast<std::size_t>(count));
+    const std::vector<int> numbers = ParseTendonNumbers(tendons.Numbers, count);
     for (std::size_t i = 0; i < numbers.size(); ++i)
         if (std::find(numbers.begin(), numbers.begin() + static_cast<long>(i), numbers[i]) != numbers.begin() + static_cast<long>(i)) {
             CString text;
@@ -151,7 +152,7 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables() {
             return Refuse(text);
         }
     for (int i = 0; i < count; ++i) {
-        TendonRecord& t = Tendons[static_cast<std::size_t>(i)];
+        TendonRecord& t = tendons.Tendons[static_cast<std::size_t>(i)];
         t.Number = numbers[static_cast<std::size_t>(i)];
         TendonBasicRow basic;
         const RowRead b = ReadFirstRow(Database, basic, RowQuery::Where(TendonBasicRow::kTable, "钢束编号", t.Number));
@@ -179,8 +180,8 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables() {
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});
     const std::vector<double> stations = TendonSectionStations(spans);
-    TendonPositions.assign(static_cast<std::size_t>(count), TendonSpanPositions{});
-    for (TendonSpanPositions& p : TendonPositions) {
+    tendons.Positions.assign(static_cast<std::size_t>(count), TendonSpanPositions{});
+    for (TendonSpanPositions& p : tendons.Positions) {
         p.Stations = stations;
         p.Heights.assign(stations.size(), 0.0);
         p.Offsets.assign(stations.size(), 0.0);

@@ -172,7 +172,8 @@ TEST_F(PlanViewTest, PlansByMode) {
         for (const std::string& g : GroupNames()) EraseNamedGroup(g.c_str());
         // The web drawing needs the webs' values besides the slabs'.
         auto drawer = Loaded(TestGirder{}, c.mode, Rebar(3) + (c.mode == 3 ? WebBarColumns(0, "") : ""));
-        EXPECT_EQ(drawer->DrawBoxPlanView(c.mode == 4), 1);
+        BoxTendons none;
+        EXPECT_EQ(drawer->DrawBoxPlanView(c.mode == 4, &none), 1);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_TOP").empty(), c.top);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_BOTTOM").empty(), c.bottom);
         // The tendon plan: the girder along its centre line, without tendons when none were read.

@@ -106,12 +106,17 @@ protected:
 
 TEST_F(TendonSheetTest, TablesReadIntoOneRecordPerListedTendon) {
     auto drawer = Loaded(TendonRows(2, "1,2,3"));
-    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    BoxTendons tendons;
+    ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     EXPECT_TRUE(TakeMessages().empty());
-    ASSERT_EQ(drawer->Tendons.size(), 2u);
-    const TendonRecord& t = drawer->Tendons[0];
+    // The girder's row as given: the list names a third tendon the count leaves out.
+    EXPECT_EQ(tendons.ConcreteGrade, 50);
+    EXPECT_EQ(tendons.Count, 2);
+    EXPECT_STREQ(tendons.Numbers, "1,2,3");
+    ASSERT_EQ(tendons.Tendons.size(), 2u);
+    const TendonRecord& t = tendons.Tendons[0];
     EXPECT_EQ(t.Number, 1);
-    EXPECT_EQ(drawer->Tendons[1].Number, 2);
+    EXPECT_EQ(tendons.Tendons[1].Number, 2);
     EXPECT_DOUBLE_EQ(t.WorkingLength, 0.7);
     EXPECT_EQ(t.BundleCount, 2);
     EXPECT_EQ(t.StrandsPerTendon, 7);
@@ -122,9 +127,9 @@ TEST_F(TendonSheetTest, TablesReadIntoOneRecordPerListedTendon) {
     EXPECT_EQ(t.Vertical[2].Number, 3);
     EXPECT_DOUBLE_EQ(t.Vertical[2].YorZ, 1.5);
     EXPECT_DOUBLE_EQ(t.Vertical[2].R, 20);
-    EXPECT_EQ(drawer->Tendons[1].Horizontal.size(), 2u);
-    ASSERT_EQ(drawer->TendonPositions.size(), 2u);
-    const TendonSpanPositions& at = drawer->TendonPositions[0];
+    EXPECT_EQ(tendons.Tendons[1].Horizontal.size(), 2u);
+    ASSERT_EQ(tendons.Positions.size(), 2u);
+    const TendonSpanPositions& at = tendons.Positions[0];
     ASSERT_EQ(at.Stations.size(), 7u);
     EXPECT_NEAR(at.Stations[0], 50, 1e-6);  // the left bearing, DistToBearing from the girder start
     EXPECT_EQ(at.Valid, std::vector<unsigned char>(7, 1));
@@ -133,9 +138,10 @@ TEST_F(TendonSheetTest, TablesReadIntoOneRecordPerListedTendon) {
 
 TEST_F(TendonSheetTest, NoTendonsReadsEmptyLists) {
     auto drawer = Loaded(TendonRows(0, ""));
-    EXPECT_EQ(drawer->ReadBoxTendonTables(), 1);
-    EXPECT_TRUE(drawer->Tendons.empty());
-    EXPECT_TRUE(drawer->TendonPositions.empty());
+    BoxTendons tendons;
+    EXPECT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+    EXPECT_TRUE(tendons.Tendons.empty());
+    EXPECT_TRUE(tendons.Positions.empty());
 }
 
 TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
@@ -159,12 +165,13 @@ TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto drawer = Loaded(c.rows);
-        EXPECT_EQ(drawer->ReadBoxTendonTables(), 0);
+        BoxTendons tendons;
+        EXPECT_EQ(drawer->ReadBoxTendonTables(tendons), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(drawer->Tendons.size(), c.numbered);
+        EXPECT_EQ(tendons.Tendons.size(), c.numbered);
         // Tendon 1 was read whole before tendon 2 or 3 failed.
         if (c.numbered > 1) {
-            EXPECT_EQ(drawer->Tendons[0].Vertical.size(), 5u);
+            EXPECT_EQ(tendons.Tendons[0].Vertical.size(), 5u);
         }
     }
 }
@@ -195,19 +202,21 @@ TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto drawer = Loaded(TendonRows(2, "1,2") + c.sql + "\n");
-        EXPECT_EQ(drawer->ReadBoxTendonTables(), 0);
+        BoxTendons tendons;
+        EXPECT_EQ(drawer->ReadBoxTendonTables(tendons), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
     }
 }
 
 TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheDetails) {
     auto drawer = Loaded(TendonRows(2, "1,2"));
-    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    BoxTendons tendons;
+    ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
-    ASSERT_EQ(drawer->DrawBoxElevationView(true), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true), 1);
-    const TendonSpanPositions& one = drawer->TendonPositions[0];
-    const TendonSpanPositions& two = drawer->TendonPositions[1];
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, &tendons), 1);
+    const TendonSpanPositions& one = tendons.Positions[0];
+    const TendonSpanPositions& two = tendons.Positions[1];
     // Tendon 1 at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the
     // support 1-2 (station 2996, 4 cm short of its highest point) on the fillet below that point.
     EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
@@ -219,7 +228,7 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     EXPECT_EQ(two.Valid[0], 0);
     EXPECT_NEAR(two.Heights[3], 50, 1e-6);
     // In plan all at Z = 0: the spatial length is the length of the elevation's curve.
-    const TendonRecord& t = drawer->Tendons[0];
+    const TendonRecord& t = tendons.Tendons[0];
     ASSERT_TRUE(t.SpatialProfile);
     EXPECT_EQ(t.SpatialProfile->polyType(), AcDb::k3dCubicSplinePoly);
     double curve = 0;
@@ -235,7 +244,7 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     // The details: two per view, each with its length; the first carries the view's title.
     for (const char* group : {"N1_V", "N2_V", "N1_H", "N2_H"}) EXPECT_FALSE(GroupEntityIds(group).isEmpty()) << group;
     EXPECT_GT(t.ElevationDetailLength, 8992);
-    EXPECT_NEAR(drawer->Tendons[1].PlanDetailLength, 8492 + 140, 1e-6);
+    EXPECT_NEAR(tendons.Tendons[1].PlanDetailLength, 8492 + 140, 1e-6);
     const std::vector<std::string> elevation = GroupTexts("N1_V"), plan = GroupTexts("N1_H");
     EXPECT_EQ(std::count(elevation.begin(), elevation.end(), "钢束立面大样"), 1);
     EXPECT_EQ(std::count(plan.begin(), plan.end(), "钢束平面大样"), 1);
@@ -243,32 +252,34 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
 
 TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDrawsItsOwn) {
     auto drawer = Loaded(TendonRows(2, "1,2"));
-    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
+    BoxTendons tendons;
+    ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n@cancel\n0,-2000\n0,-2500\n");
-    ASSERT_EQ(drawer->DrawBoxElevationView(true), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true), 1);
-    EXPECT_GT(drawer->Tendons[0].ElevationDetailLength, 0);
-    EXPECT_EQ(drawer->Tendons[1].ElevationDetailLength, 0);
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, &tendons), 1);
+    EXPECT_GT(tendons.Tendons[0].ElevationDetailLength, 0);
+    EXPECT_EQ(tendons.Tendons[1].ElevationDetailLength, 0);
     EXPECT_TRUE(GroupEntityIds("N2_V").isEmpty());
-    EXPECT_GT(drawer->Tendons[0].PlanDetailLength, 0);
-    EXPECT_GT(drawer->Tendons[1].PlanDetailLength, 0);
+    EXPECT_GT(tendons.Tendons[0].PlanDetailLength, 0);
+    EXPECT_GT(tendons.Tendons[1].PlanDetailLength, 0);
 }
 
 TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
     auto drawer = Loaded(TendonRows(0, ""));
-    drawer->Tendons.resize(2);
-    drawer->TendonPositions.resize(2);
+    BoxTendons tendons;
+    tendons.Tendons.resize(2);
+    tendons.Positions.resize(2);
     for (std::size_t i = 0; i < 2; ++i) {
-        drawer->Tendons[i].DuctArea = 0.0050;
-        TendonSpanPositions& at = drawer->TendonPositions[i];
+        tendons.Tendons[i].DuctArea = 0.0050;
+        TendonSpanPositions& at = tendons.Positions[i];
         at.Stations.assign(7, 0.0);
         at.Heights.assign(7, 20.0);
         at.Offsets.assign(7, 30.0);
         at.Valid.assign(7, 1);
     }
-    drawer->TendonPositions[1].Valid[3] = 0;
+    tendons.Positions[1].Valid[3] = 0;
     // Mid-span of span 2 of 1..3 is station 3.
-    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, "S");
+    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, tendons, "S");
     int circles = 0;
     for (AcDbObjectId id : GroupEntityIds("S")) {
         if (Opened<AcDbCircle> c(id); c) {
@@ -314,19 +325,20 @@ TEST(TendonDucts, InTheConcreteInsideTheOutlineOutsideTheCellsClearOfTheFaces) {
 // concrete; it is drawn all the same, as given.
 TEST_F(TendonSheetTest, ADuctOutOfTheConcreteIsSaidNamingTheTendonAndTheSection) {
     auto drawer = Loaded(TendonRows(0, ""));
-    drawer->Tendons.resize(2);
-    drawer->TendonPositions.resize(2);
+    BoxTendons tendons;
+    tendons.Tendons.resize(2);
+    tendons.Positions.resize(2);
     const double offsets[2] = {0, 277.5};  // the cell's middle; the middle of the left web
     for (std::size_t i = 0; i < 2; ++i) {
-        drawer->Tendons[i].Number = static_cast<int>(i) + 1;
-        drawer->Tendons[i].DuctArea = 0.0050;
-        TendonSpanPositions& at = drawer->TendonPositions[i];
+        tendons.Tendons[i].Number = static_cast<int>(i) + 1;
+        tendons.Tendons[i].DuctArea = 0.0050;
+        TendonSpanPositions& at = tendons.Positions[i];
         at.Stations.assign(7, 0.0);
         at.Heights.assign(7, 60.0);
         at.Offsets.assign(7, offsets[i]);
         at.Valid.assign(7, 1);
     }
-    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), 0, "S", false);
+    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), 0, "S", false, &tendons);
     const std::string said = Transcript();
     EXPECT_NE(said.find("N1号钢束的孔道在第2跨跨中横断面不全在混凝土内"), std::string::npos) << said;
     EXPECT_EQ(said.find("N2号钢束"), std::string::npos) << said;
@@ -334,8 +346,9 @@ TEST_F(TendonSheetTest, ADuctOutOfTheConcreteIsSaidNamingTheTendonAndTheSection)
 
 TEST_F(TendonSheetTest, WithoutTendonsTheTableHasItsHeaderAndTheNotesAreDrawn) {
     auto drawer = Loaded(TendonRows(0, ""));
-    ASSERT_EQ(drawer->ReadBoxTendonTables(), 1);
-    drawer->DrawTendonQuantityTable();
+    BoxTendons tendons;
+    ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+    drawer->DrawTendonQuantityTable(tendons);
     const std::vector<std::string> table = GroupTexts("Table_1");
     EXPECT_EQ(std::count(table.begin(), table.end(), "共重(Kg)"), 1);
     EXPECT_EQ(std::count(table.begin(), table.end(), "预应力钢束数量表"), 1);
