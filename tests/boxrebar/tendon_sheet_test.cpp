@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boxrebar/box_sheet_commands.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -262,6 +263,32 @@ TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDr
     EXPECT_TRUE(GroupEntityIds("N2_V").isEmpty());
     EXPECT_GT(tendons.Tendons[0].PlanDetailLength, 0);
     EXPECT_GT(tendons.Tendons[1].PlanDetailLength, 0);
+}
+
+// The sheet reads the tendons once and hands the one record to its three views: the elevation and
+// the plan complete it, and the sections draw their ducts and the quantity table its rows from what
+// those completed (a record the details had not reached puts every duct on the girder bottom).
+TEST_F(TendonSheetTest, TheSheetHandsTheTendonsItReadToEveryView) {
+    OpenGirder(TestGirder{}, TendonRows(2, "1,2"));
+    Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
+    ASSERT_TRUE(DrawBoxGirderViews(project(), g_DrawingParameters, BoxSheet::Tendons, 1, 3));
+    for (const char* group : {"N1_V", "N2_V", "N1_H", "N2_H"}) EXPECT_FALSE(GroupEntityIds(group).isEmpty()) << group;
+    auto ducts = [](const char* group) {
+        std::vector<AcGePoint3d> centres;
+        for (AcDbObjectId id : GroupEntityIds(group))
+            if (Opened<AcDbCircle> c(id); c) centres.push_back(c->center());
+        return centres;
+    };
+    // Tendon 2 runs 50 cm above the bottom on the centre line from 5 m in: no duct at the left
+    // bearing, its duct at mid-span 2 there (the sections stand at the origin).
+    EXPECT_EQ(ducts("Box_1_3_S_1_-1").size(), 1u);
+    const std::vector<AcGePoint3d> mid = ducts("Box_1_3_S_2_0");
+    ASSERT_EQ(mid.size(), 2u);
+    EXPECT_NEAR(mid[1].x, 0, 1e-6);
+    EXPECT_NEAR(mid[1].y, 50, 1e-6);
+    EXPECT_GT(mid[0].y, 0);
+    const std::vector<std::string> table = GroupTexts("Table_1");
+    for (const char* number : {"N1", "N2"}) EXPECT_EQ(std::count(table.begin(), table.end(), number), 1) << number;
 }
 
 TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
