@@ -68,7 +68,7 @@ void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheet
         acutPrintf("\n请选择%s号钢筋大样的放置位置:", bar.number.c_str());
         const double width = GetRebarOuterDiameter(bar.diameter, static_cast<int>(bar.kind)) * 0.1;
         const CString group = "STEEL_" + CString(bar.number.c_str()) + "_STYLEOBJECT";
-        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width, style.SymbolScale);
+        CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width, style);
         if (!jig.m_valid) continue;  // the jig has said that the reference is missing
         EraseNamedGroup(group);
         if (!jig.AppendRebarDetailAt(bar.shape)) break;

@@ -80,8 +80,8 @@ int CRebarLabelJig::CreateLabelEntity() {
     m_p1 = m_anchor;
     m_p2 = m_p1 + AcGeVector3d(3 * m_h, 3 * m_h, 0);
     m_p3 = m_p2 + AcGeVector3d(6 * m_h, 0, 0);
-    m_preview = std::make_unique<CSteelAttribute>(m_p1, m_p2, m_p3, NotesTextStyleId(), m_number, m_length,
-                                                  m_markKind, m_count, m_diameter);
+    m_preview = std::make_unique<CSteelAttribute>(m_style, m_p1, m_p2, m_p3, NotesTextStyleId(m_style), m_number,
+                                                  m_length, m_markKind, m_count, m_diameter);
     DrawRebarCountLabel(m_p1, m_p2, m_p3, m_number, m_markKind, m_diameter, m_length, m_count, m_style, m_group.c_str());
     return 1;
 }

@@ -39,9 +39,9 @@ bool IsPolyline(AcDbObjectId id) {
 }  // namespace
 
 CRebarDetailJig::CRebarDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base, const char* group,
-                                 double width, double symbolScale)
+                                 double width, const DrawingParameters& parameters)
     : m_number(number ? number : ""), m_bar(bar), m_base(base), m_current(base), m_width(width),
-      m_symbolScale(symbolScale), m_group(group ? group : "") {}
+      m_parameters(parameters), m_group(group ? group : "") {}
 
 CRebarDetailJig::~CRebarDetailJig() = default;
 
@@ -89,12 +89,12 @@ void CRebarDetailJig::AppendShapeAndLabel() {
     m_preview = std::make_unique<SteelAttribute>(m_points[0], m_p2, m_p3, DetailTextStyleId(), m_number.c_str(),
                                                  m_bar.lengths[0], RebarMarkKindOf(m_bar.grade),
                                                  static_cast<int>(m_bar.count), m_bar.diameter);
-    DrawRebarDetailLabel(m_anchor, m_p2, m_p3, m_bar, m_group.c_str());
+    DrawRebarDetailLabel(m_parameters, m_anchor, m_p2, m_p3, m_bar, m_group.c_str());
 }
 
 CRebarStyleDetailJig::CRebarStyleDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base,
-                                           const char* group, double width, double symbolScale)
-    : CRebarDetailJig(number, bar, base, group, width, symbolScale) {
+                                           const char* group, double width, const DrawingParameters& parameters)
+    : CRebarDetailJig(number, bar, base, group, width, parameters) {
     int count = 0;
     auto missing = [this] {
         acutPrintf("\n 没有建立%s号大样！", m_number.c_str());
@@ -111,7 +111,7 @@ CRebarStyleDetailJig::CRebarStyleDetailJig(const char* number, const RebarBar& b
         missing();
         return;
     }
-    m_h = DetailTextHeight();
+    m_h = DetailTextHeight(m_parameters);
     m_valid = 1;
 }
 
@@ -123,12 +123,13 @@ void CRebarStyleDetailJig::DragDetail() {
     m_shape->setConstantWidth(m_width);
     drag();
     AppendShapeAndLabel();
-    DrawRebarSegmentLengths(m_points.data(), static_cast<int>(m_points.size()), m_group.c_str(), m_symbolScale);
+    DrawRebarSegmentLengths(m_parameters, m_points.data(), static_cast<int>(m_points.size()), m_group.c_str());
 }
 
 CRebarReferenceDetailJig::CRebarReferenceDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base,
-                                                   const char* group, double width, double symbolScale)
-    : CRebarDetailJig(number, bar, base, group, width, symbolScale) {
+                                                   const char* group, double width,
+                                                   const DrawingParameters& parameters)
+    : CRebarDetailJig(number, bar, base, group, width, parameters) {
     char *a = nullptr, *b = nullptr, *c = nullptr;
     const bool read = ReadRebarDetailReference(m_number.c_str(), &a, &b, &c);
     if (read) {
@@ -141,7 +142,7 @@ CRebarReferenceDetailJig::CRebarReferenceDetailJig(const char* number, const Reb
         acutPrintf("\n %s号钢筋大样的参考钢筋不存在！", m_number.c_str());
         return;
     }
-    m_h = DetailTextHeight();
+    m_h = DetailTextHeight(m_parameters);
     m_valid = 1;
 }
 
@@ -170,7 +171,7 @@ int CRebarReferenceDetailJig::Finish(int detailStyle) {
     // Outlines B and C, where given, hold the bar's other lengths.
     OpenedObject<AcDbPolyline> shape(m_shapeId, AcDb::kForRead), b(m_references[1], AcDb::kForRead),
         c(m_references[2], AcDb::kForRead);
-    DrawVariableRebarLengths(shape.get(), m_group.c_str(), b.get(), c.get(), m_symbolScale);
+    DrawVariableRebarLengths(m_parameters, shape.get(), m_group.c_str(), b.get(), c.get());
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/object_id.h"
 #include "platform/ed/jig.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 #include "rebar/bar.h"
 
 class AcDbPolyline;
@@ -35,12 +36,12 @@ public:
     AcGePoint3d m_anchor, m_p2, m_p3;
     double m_h = 0;
     double m_width = 0;
-    double m_symbolScale = 0;  // of the segment lengths' offsets
+    DrawingParameters m_parameters;  // the command's: the segment lengths' offsets, the notes height
     std::string m_group;
 
 protected:
     CRebarDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base, const char* group, double width,
-                    double symbolScale);
+                    const DrawingParameters& parameters);
     // The dragged shape added in the rebar colour, then its hooks and label.
     void AppendShapeAndLabel();
 
@@ -53,7 +54,7 @@ public:
     // Invalid (with a message and a Ctrl+C typed ahead) when the bar has no stored points; invalid
     // without a word when it has fewer than two.
     CRebarStyleDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base, const char* group, double width,
-                         double symbolScale);
+                         const DrawingParameters& parameters);
     // Drags the shape; it is placed where the drag leaves it, whatever its end.
     void DragDetail();
 };
@@ -62,7 +63,7 @@ class CRebarReferenceDetailJig : public CRebarDetailJig {
 public:
     // Invalid, with a message naming the bar, when the bar's reference polyline cannot be read.
     CRebarReferenceDetailJig(const char* number, const RebarBar& bar, AcGePoint3d base, const char* group,
-                             double width, double symbolScale);
+                             double width, const DrawingParameters& parameters);
     // Drags a copy of the reference polyline (its arcs kept); 1 when placed, 0 when the drag did
     // not end with a point (nothing is added). Styles other than 9 and 14 get their segment lengths,
     // ranges where the bar's length varies.

@@ -86,8 +86,8 @@ DetailRoom ReadDetailRoom(const char* group) {
 // where the text meets none of the detail's texts, circles and lines and no line runs between it
 // and its segment's middle. Where none is, it stays on the left.
 void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double angle, const char* group,
-                 double symbolScale, DetailRoom& room) {
-    const double h = DetailTextHeight(), d0 = 0.5 * symbolScale + h;
+                 const DrawingParameters& parameters, DetailRoom& room) {
+    const double h = DetailTextHeight(parameters), d0 = 0.5 * parameters.SymbolScale + h;
     AcGePoint3d mid, at;
     MidPoint(&mid, a, b);
     PolarPoint(mid, angle + kHalfPi, d0, &at);
@@ -118,10 +118,10 @@ void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double a
 
 }  // namespace
 
-double DetailTextHeight() {
+double DetailTextHeight(const DrawingParameters& parameters) {
     double h = 0;
     if (GetTextStyleHeight(g_RebarDrawDefaults.DetailTextStyle, &h) && h > 0) return h;
-    return AnnotationTextHeight();
+    return AnnotationTextHeight(parameters);
 }
 
 std::string SegmentLengthText(double length) {
@@ -178,7 +178,8 @@ void DrawRebarDetailShape(int diameter, int hookCode, AcGePoint3d end, AcGePoint
     AddLinePolyline(C, D, group, width);
 }
 
-void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const RebarBar& bar, const char* group) {
+void DrawRebarDetailLabel(const DrawingParameters& parameters, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                          const RebarBar& bar, const char* group) {
     const double d = Distance2d(p2, p3);
     double a = 0;
     AngleOfPoints(p2, p3, &a);
@@ -196,7 +197,7 @@ void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const 
     AddLinePolyline(p1, p2, group, -1);
     AddLinePolyline(p2, p3, group, -1);
 
-    const double h = DetailTextHeight();
+    const double h = DetailTextHeight(parameters);
     const char* style = g_RebarDrawDefaults.DetailTextStyle;
     AcGePoint3d mid;
     MidPoint(&mid, p2, p3);
@@ -217,7 +218,8 @@ void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const 
     WriteDetailTextPosition(bar.number.c_str(), p1, p2, p3);
 }
 
-void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group, double symbolScale) {
+void DrawRebarSegmentLengths(const DrawingParameters& parameters, const AcGePoint3d* points, int count,
+                             const char* group) {
     ScopedCurrentLayer layer("钢筋");
     ScopedColor color(g_RebarDrawDefaults.DetailTextColor);
     DetailRoom room = ReadDetailRoom(group);
@@ -226,13 +228,13 @@ void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* g
         AngleOfPoints(points[i], points[i + 1], &a);
         if (a > kPi) a -= kPi;
         else if (std::fabs(a - kPi) < 0.01) a = 0;
-        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group, symbolScale,
-                    room);
+        SegmentText(points[i], points[i + 1], SegmentLengthText(Distance2d(points[i], points[i + 1])), a, group,
+                    parameters, room);
     }
 }
 
-void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, const AcDbPolyline* outlineB,
-                              const AcDbPolyline* outlineC, double symbolScale) {
+void DrawVariableRebarLengths(const DrawingParameters& parameters, const AcDbPolyline* shape, const char* group,
+                              const AcDbPolyline* outlineB, const AcDbPolyline* outlineC) {
     if (!shape) return;
     const unsigned n = shape->numVerts();
     if ((outlineB && outlineB->numVerts() != n) || (outlineC && outlineC->numVerts() != n)) return;
@@ -257,6 +259,6 @@ void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, cons
         if (angle >= kTwoPi) angle -= kTwoPi;
         if (std::fabs(angle - kPi) < 0.01) angle = 0;
         if (std::fabs(angle - 3 * kHalfPi) < 0.01) angle = kHalfPi;
-        SegmentText(a[i], a[i + 1], text, angle, group, symbolScale, room);
+        SegmentText(a[i], a[i + 1], text, angle, group, parameters, room);
     }
 }

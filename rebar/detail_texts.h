@@ -5,12 +5,14 @@
 #pragma once
 #include <string>
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 #include "rebar/bar.h"
 
 class AcDbPolyline;
 
-// h: the height of the rebar defaults' detail-text style; the notes height when the drawing lacks it.
-double DetailTextHeight();
+// h: the height of the rebar defaults' detail-text style; the notes height of the parameters given when
+// the drawing lacks it.
+double DetailTextHeight(const DrawingParameters& parameters);
 // "%.1lf" of the length, cut at its first ".0": 250.0 gives "250", 12.5 stays "12.5".
 std::string SegmentLengthText(double length);
 
@@ -26,13 +28,15 @@ void DrawRebarDetailShape(int diameter, int hookCode, AcGePoint3d end, AcGePoint
 // "count&diameter" above it, the length below it ("平均" before it for a bar whose lengths vary),
 // and the number in a circle beyond P3. The label's points are kept in the drawing under the bar's
 // number, so the label can be drawn again. The current colour is BYLAYER afterwards.
-void DrawRebarDetailLabel(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, const RebarBar& bar, const char* group);
+void DrawRebarDetailLabel(const DrawingParameters& parameters, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                          const RebarBar& bar, const char* group);
 // The length of every segment of a fixed-shape bar, beside the segment on its left (half a symbol of
-// the symbol scale given plus the detail text's height off it), on layer 钢筋 in the detail-text
+// the parameters' symbol scale plus the detail text's height off it), on layer 钢筋 in the detail-text
 // colour.
-void DrawRebarSegmentLengths(const AcGePoint3d* points, int count, const char* group, double symbolScale);
+void DrawRebarSegmentLengths(const DrawingParameters& parameters, const AcGePoint3d* points, int count,
+                             const char* group);
 // The same for a bar traced from reference polylines, on layer 注释: straight segments only, and
 // "C～B" where both outlines B and C give the segment another length (a bar whose length varies).
 // Nothing for a missing shape or an outline of another vertex count.
-void DrawVariableRebarLengths(const AcDbPolyline* shape, const char* group, const AcDbPolyline* outlineB,
-                              const AcDbPolyline* outlineC, double symbolScale);
+void DrawVariableRebarLengths(const DrawingParameters& parameters, const AcDbPolyline* shape, const char* group,
+                              const AcDbPolyline* outlineB, const AcDbPolyline* outlineC);

@@ -114,19 +114,20 @@ std::string SteelAttribute::UpperText() const {
     return Format("%d%c%d", m_count, RebarMarkChar(m_markKind), m_diameter);
 }
 
-CSteelAttribute::CSteelAttribute(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, int number,
-                                 double length, int markKind, int count, double diameter) {
-    Set(p1, p2, p3, style, number, length, markKind, count, diameter);
+CSteelAttribute::CSteelAttribute(const DrawingParameters& parameters, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                                 AcDbObjectId style, int number, double length, int markKind, int count,
+                                 double diameter) {
+    Set(parameters, p1, p2, p3, style, number, length, markKind, count, diameter);
 }
 
-void CSteelAttribute::Set(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, int number,
-                          double length, int markKind, int count, double diameter) {
+void CSteelAttribute::Set(const DrawingParameters& parameters, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                          AcDbObjectId style, int number, double length, int markKind, int count, double diameter) {
     m_number = number;
     m_length = length;
     m_markKind = markKind == 1 || markKind == 2 ? markKind : 1;
     m_count = count;
     m_diameter = diameter;
-    TakeTextHeight(style, AnnotationTextStyle());
+    TakeTextHeight(style, AnnotationTextStyle(parameters));
     Layout(p1, p2, p3);
 }
 
@@ -142,8 +143,8 @@ AcDbObjectId DetailTextStyleId() {
     return id;
 }
 
-AcDbObjectId NotesTextStyleId() {
+AcDbObjectId NotesTextStyleId(const DrawingParameters& parameters) {
     AcDbObjectId id;
-    GetTextStyleId(AnnotationTextStyle(), &id);
+    GetTextStyleId(AnnotationTextStyle(parameters), &id);
     return id;
 }

@@ -10,6 +10,7 @@
 #include "platform/db/gi.h"
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // The base of the label previews: an entity no drawing holds, lying in no plane of its own.
 class CRebarPreviewEntity : public AcDbEntity {
@@ -68,12 +69,13 @@ public:
     std::string m_number;
 };
 
+// Its height is that of the notes style of the parameters given.
 class CSteelAttribute : public RebarLabelPreview {
 public:
-    CSteelAttribute(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, int number, double length,
-                    int markKind, int count, double diameter);
-    void Set(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style, int number, double length,
-             int markKind, int count, double diameter);
+    CSteelAttribute(const DrawingParameters& parameters, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                    AcDbObjectId style, int number, double length, int markKind, int count, double diameter);
+    void Set(const DrawingParameters& parameters, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcDbObjectId style,
+             int number, double length, int markKind, int count, double diameter);
     std::string UpperText() const override;
     std::string NumberText() const override;
 
@@ -81,6 +83,6 @@ public:
     int m_number = 0;
 };
 
-// The id of the rebar defaults' detail-text style and of the notes style; null when missing.
+// The id of the rebar defaults' detail-text style and of the parameters' notes style; null when missing.
 AcDbObjectId DetailTextStyleId();
-AcDbObjectId NotesTextStyleId();
+AcDbObjectId NotesTextStyleId(const DrawingParameters& parameters);

@@ -71,7 +71,7 @@ void DrawRebarSchedule(const DrawingParameters& style, AcGePoint3d topLeft, CStr
     EraseNamedGroup(kScheduleGroup);
     // The corner kept with the schedule: seven columns of six units at the notes height.
     AcGePoint3d corner;
-    TableTextPosition(n + 1, kRebarScheduleColumns, 6, AnnotationTextHeight(), topLeft, &corner);
+    TableTextPosition(n + 1, kRebarScheduleColumns, 6, AnnotationTextHeight(style), topLeft, &corner);
     DrawTable(style, topLeft, n + 1, kRebarScheduleColumns, &cells, title, kScheduleGroup);
     WriteRebarTableCorner(topLeft, corner, n);
 }

@@ -141,7 +141,7 @@ int ArrangeDotsAlongLine(const DrawingParameters& style, const char* group, int 
     ads_point first = {dots[0].x, dots[0].y, 0}, e, l;
     if (acedGetPoint(first, "\n 选择延伸线方向:", e) != RTNORM || acedGetPoint(e, "\n 选择标注线方向:", l) != RTNORM)
         return 1;
-    LabelDotsParallel(std::to_string(number).c_str(), count, dots.data(), AcGePoint3d(e[0], e[1], 0),
+    LabelDotsParallel(style, std::to_string(number).c_str(), count, dots.data(), AcGePoint3d(e[0], e[1], 0),
                       AcGePoint3d(l[0], l[1], 0), group);
     return 1;
 }
@@ -164,7 +164,7 @@ int ArrangeDotsOnCircle(const DrawingParameters& style, const char* group, int n
     WriteDotRangeRecord({number, serial, 0.0, r * kFullTurn / count, count, 0, labelFlag}, placement);
     if (labelFlag) {
         acutPrintf("\n 开始标注点钢筋...");
-        LabelDotsOnCurve(dots.data(), count, number);
+        LabelDotsOnCurve(style, dots.data(), count, number);
     }
     return 1;
 }
@@ -181,7 +181,7 @@ int ArrangeDotsAtVertices(const DrawingParameters& style, const char* group, int
     WriteDotRangeRecord({number, serial, 0.0, 0.0, count, 0, labelFlag}, position);
     if (labelFlag) {
         acutPrintf("\n 开始标注点钢筋...");
-        LabelDotsOnCurve(points, count, number);
+        LabelDotsOnCurve(style, points, count, number);
     }
     return 1;
 }

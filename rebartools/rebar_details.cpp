@@ -71,11 +71,12 @@ private:
 
 }  // namespace
 
-void DrawHookAllowances(const RebarBar& bar, const std::vector<AcGePoint3d>& points, const char* group) {
+void DrawHookAllowances(const DrawingParameters& parameters, const RebarBar& bar,
+                        const std::vector<AcGePoint3d>& points, const char* group) {
     const std::size_t n = points.size();
     if (n < 2) return;
     const int row = LookupRebarSpecIndex(bar.diameter, static_cast<int>(bar.kind));
-    const double h = DetailTextHeight();
+    const double h = DetailTextHeight(parameters);
     ScopedCurrentLayer layer("注释");
     auto write = [&](int hookCode, AcGePoint3d end, AcGePoint3d next) {
         const double allowance = HookAllowance(row, hookCode);
@@ -98,7 +99,7 @@ void DrawHookAllowances(const RebarBar& bar, const std::vector<AcGePoint3d>& poi
 }
 
 void DRAW_STEEL_STYLE() {
-    const double symbolScale = CommandContext().parameters.SymbolScale;
+    const DrawingContext context = CommandContext();
     std::string number;
     if (!AskBarNumber(&number)) return;
     const std::optional<RebarBar> bar = ReadRebarBar(number);
@@ -121,18 +122,18 @@ void DRAW_STEEL_STYLE() {
             EraseBlockDefinition(group.c_str());
         };
         if (bar->shape == 9 || bar->shape == 14 || bar->shape == -1) {
-            CRebarReferenceDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width, symbolScale);
+            CRebarReferenceDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width, context.parameters);
             if (jig.m_valid && jig.DragDetail(bar->shape)) {
-                DrawHookAllowances(*bar, jig.m_points, group.c_str());
+                DrawHookAllowances(context.parameters, *bar, jig.m_points, group.c_str());
                 replaceFormer();
                 placed = jig.m_current;
                 drawn = true;
             }
         } else {
-            CRebarStyleDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width, symbolScale);
+            CRebarStyleDetailJig jig(number.c_str(), *bar, origin, group.c_str(), width, context.parameters);
             if (jig.m_valid) {
                 jig.DragDetail();
-                DrawHookAllowances(*bar, jig.m_points, group.c_str());
+                DrawHookAllowances(context.parameters, *bar, jig.m_points, group.c_str());
                 replaceFormer();
                 placed = jig.m_current;
                 drawn = true;
@@ -146,6 +147,7 @@ void DRAW_STEEL_STYLE() {
 }
 
 void DRAW_STEEL_TEXT() {
+    const DrawingContext context = CommandContext();
     std::string number;
     if (!AskBarNumber(&number)) return;
     const std::optional<RebarBar> bar = ReadRebarBar(number);
@@ -154,11 +156,12 @@ void DRAW_STEEL_TEXT() {
         return;
     }
     ScopedCurrentLayer layer("钢筋");
-    CRebarDetailTextJig jig(*bar);
+    CRebarDetailTextJig jig(context.parameters, *bar);
     jig.DragLabel();
 }
 
-CRebarDetailTextJig::CRebarDetailTextJig(const RebarBar& bar) : m_bar(bar), m_h(DetailTextHeight()) {}
+CRebarDetailTextJig::CRebarDetailTextJig(const DrawingParameters& parameters, const RebarBar& bar)
+    : m_parameters(parameters), m_bar(bar), m_h(DetailTextHeight(parameters)) {}
 
 CRebarDetailTextJig::~CRebarDetailTextJig() = default;
 
@@ -179,7 +182,7 @@ bool CRebarDetailTextJig::DragLabel() {
     // The former label goes only once the new one is placed: a cancelled drag keeps it.
     const std::string group = "STEEL_" + m_bar.number + "_STYLETEXT";
     EraseNamedGroup(group.c_str());
-    DrawRebarDetailLabel(m_p1, m_p2, m_p3, m_bar, group.c_str());
+    DrawRebarDetailLabel(m_parameters, m_p1, m_p2, m_p3, m_bar, group.c_str());
     return true;
 }
 

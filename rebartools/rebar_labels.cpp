@@ -26,12 +26,12 @@
 
 namespace {
 
-double LabelRadius() { return AnnotationTextHeight() * g_ChineseTextWidthFactor; }
+double LabelRadius(const DrawingParameters& style) { return AnnotationTextHeight(style) * g_ChineseTextWidthFactor; }
 
 // The number in its circle about c.
-void DrawLabelCircle(AcGePoint3d c, const char* text, const char* group) {
-    AddRebarDot(c, LabelRadius(), group, -1);
-    AddText(c, text, AnnotationTextStyle(), group, AnnotationTextHeight(), -1, -1, -1);
+void DrawLabelCircle(const DrawingParameters& style, AcGePoint3d c, const char* text, const char* group) {
+    AddRebarDot(c, LabelRadius(style), group, -1);
+    AddText(c, text, AnnotationTextStyle(style), group, AnnotationTextHeight(style), -1, -1, -1);
 }
 
 // The index of the point farthest from `from`; ties go to the later point.
@@ -45,15 +45,15 @@ size_t Farthest(const std::vector<AcGePoint3d>& points, AcGePoint3d from) {
 // The label line over the points where the bars meet it (feet or crossings, at least one): from one
 // end of them to the other when the point the user gave lies between the ends, else from the end
 // farther from that point to the point; the circle touches the line's end from outside.
-void DrawLabelLineAndCircle(const std::vector<AcGePoint3d>& on, AcGePoint3d origin, AcGePoint3d given,
-                            const char* text, const char* group) {
+void DrawLabelLineAndCircle(const DrawingParameters& style, const std::vector<AcGePoint3d>& on, AcGePoint3d origin,
+                            AcGePoint3d given, const char* text, const char* group) {
     const AcGePoint3d a = on[Farthest(on, origin)];
     const AcGePoint3d b = on[Farthest(on, a)];
     AcGePoint3d start = a, end = given;
     if (IsPointOnSegment(a, b, given)) end = b;
     else if (b.distanceTo(given) > a.distanceTo(given)) start = b;
     AddLinePolyline(start, end, group, -1);
-    DrawLabelCircle(Polar(end, Angle(start, end), LabelRadius()), text, group);
+    DrawLabelCircle(style, Polar(end, Angle(start, end), LabelRadius(style)), text, group);
 }
 
 // Point bars of a selection, in its order: closed lightweight polylines of three vertices, their
@@ -118,25 +118,25 @@ AcGePoint3dArray ToArray(const std::vector<AcGePoint3d>& points) {
 }
 
 // The label circle dragged about from the points; the last cursor position whatever the drag's end.
-AcGePoint3d DragLabelCentre(const AcGePoint3dArray& points, const char* text) {
-    CLabelLeaderJig jig(points, text, AnnotationTextStyle());
+AcGePoint3d DragLabelCentre(const DrawingParameters& style, const AcGePoint3dArray& points, const char* text) {
+    CLabelLeaderJig jig(points, text, AnnotationTextStyle(style));
     jig.DragLeader();
     return jig.m_point;
 }
 
 // Leaders from the points to the circle at c (ending on it), then the circle.
-void DrawStar(const AcGePoint3dArray& points, AcGePoint3d c, const char* text) {
-    const double r = LabelRadius();
+void DrawStar(const DrawingParameters& style, const AcGePoint3dArray& points, AcGePoint3d c, const char* text) {
+    const double r = LabelRadius(style);
     for (const AcGePoint3d& p : points) AddLinePolyline(p, Polar(p, Angle(p, c), p.distanceTo(c) - r), nullptr, -1);
-    DrawLabelCircle(c, text, nullptr);
+    DrawLabelCircle(style, c, text, nullptr);
 }
 
 AcGePoint3d ToPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
 }  // namespace
 
-void LabelDotsParallel(const char* text, int count, const AcGePoint3d* centres, AcGePoint3d E, AcGePoint3d L,
-                       const char* group) {
+void LabelDotsParallel(const DrawingParameters& style, const char* text, int count, const AcGePoint3d* centres,
+                       AcGePoint3d E, AcGePoint3d L, const char* group) {
     if (count < 1 || !centres) return;
     if (count == 1) {
         AfxMessageBox("请选用单根钢筋标注!");
@@ -155,15 +155,15 @@ void LabelDotsParallel(const char* text, int count, const AcGePoint3d* centres, 
         AddLinePolyline(centres[i], foot, group, -1);
         feet.push_back(foot);
     }
-    if (!feet.empty()) DrawLabelLineAndCircle(feet, E, L, text, group);
+    if (!feet.empty()) DrawLabelLineAndCircle(style, feet, E, L, text, group);
 }
 
-void LabelDotsOnCurve(const AcGePoint3d* centres, int count, int number) {
+void LabelDotsOnCurve(const DrawingParameters& style, const AcGePoint3d* centres, int count, int number) {
     if (count < 1 || !centres) return;
     const std::string text = std::to_string(number);
     ScopedCurrentLayer layer("标注");
     const AcGePoint3dArray points = ToArray(std::vector<AcGePoint3d>(centres, centres + count));
-    DrawStar(points, DragLabelCentre(points, text.c_str()), text.c_str());
+    DrawStar(style, points, DragLabelCentre(style, points, text.c_str()), text.c_str());
 }
 
 void LabelLinearBarsParallel(const DrawingParameters& style, AcGePoint3d S, AcGePoint3d T,
@@ -178,11 +178,12 @@ void LabelLinearBarsParallel(const DrawingParameters& style, AcGePoint3d S, AcGe
     if (distinct.empty()) return;
     const double a = Angle(S, T);
     // Drawn first so that the arrowheads sit over the label line's ends.
-    DrawLabelLineAndCircle(distinct, S, T, text, group);
+    DrawLabelLineAndCircle(style, distinct, S, T, text, group);
     for (const AcGePoint3d& c : distinct) InsertArrowSymbol(style, c, a * kDegreesPerRadian + 180.0);
 }
 
 void LB_DP() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 点钢筋平行标注");
     std::vector<AcGePoint3d> centres;
     std::string text;
@@ -195,20 +196,23 @@ void LB_DP() {
     const int status = acedGetPoint(e, "\n 选择标注线方向:", l);
     SetOrthoMode(ortho);
     if (status != RTNORM) return;
-    LabelDotsParallel(text.c_str(), static_cast<int>(centres.size()), centres.data(), ToPoint(e), ToPoint(l), nullptr);
+    LabelDotsParallel(context.parameters, text.c_str(), static_cast<int>(centres.size()), centres.data(), ToPoint(e),
+                      ToPoint(l), nullptr);
 }
 
 void LB_DS() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 点钢筋星形标注");
     std::vector<AcGePoint3d> centres;
     std::string text;
     if (!GatherPointBars(&centres, &text) || RefuseNoPointBar(centres)) return;
     ScopedCurrentLayer layer("标注");
     const AcGePoint3dArray points = ToArray(centres);
-    DrawStar(points, DragLabelCentre(points, text.c_str()), text.c_str());
+    DrawStar(context.parameters, points, DragLabelCentre(context.parameters, points, text.c_str()), text.c_str());
 }
 
 void LB_DC() {
+    const DrawingContext context = CommandContext();
     acutPrintf("\n 点钢筋环形标注");
     std::vector<AcGePoint3d> centres;
     std::string text;
@@ -217,7 +221,7 @@ void LB_DC() {
     AcGePoint3d g(0, 0, 0);
     for (const AcGePoint3d& p : centres) g += p.asVector() / static_cast<double>(centres.size());
     const AcGePoint3dArray points = ToArray(centres);
-    CLabelLineJig ringJig(g, points, text.c_str(), AnnotationTextStyle());
+    CLabelLineJig ringJig(g, points, text.c_str(), AnnotationTextStyle(context.parameters));
     ringJig.DragRing();
     const AcGePoint3d R = ringJig.m_point;
     const double rho = R.distanceTo(g);
@@ -226,10 +230,10 @@ void LB_DC() {
     AddRebarDot(g, rho, nullptr, -1);
     AcGePoint3dArray ringPoint;
     ringPoint.append(R);
-    const AcGePoint3d c = DragLabelCentre(ringPoint, text.c_str());
+    const AcGePoint3d c = DragLabelCentre(context.parameters, ringPoint, text.c_str());
     const double a2 = Angle(g, c);
-    AddLinePolyline(Polar(g, a2, c.distanceTo(g) - LabelRadius()), Polar(g, a2, rho), nullptr, -1);
-    DrawLabelCircle(c, text.c_str(), nullptr);
+    AddLinePolyline(Polar(g, a2, c.distanceTo(g) - LabelRadius(context.parameters)), Polar(g, a2, rho), nullptr, -1);
+    DrawLabelCircle(context.parameters, c, text.c_str(), nullptr);
 }
 
 void LB_SG() {
@@ -246,10 +250,10 @@ void LB_SG() {
     ScopedCurrentLayer layer("标注");
     AcGePoint3dArray at;
     at.append(P);
-    const AcGePoint3d c = DragLabelCentre(at, typed);
+    const AcGePoint3d c = DragLabelCentre(context.parameters, at, typed);
     const double a = Angle(P, c);
-    AddLinePolyline(P, Polar(P, a, P.distanceTo(c) - LabelRadius()), nullptr, -1);
-    DrawLabelCircle(c, typed, nullptr);
+    AddLinePolyline(P, Polar(P, a, P.distanceTo(c) - LabelRadius(context.parameters)), nullptr, -1);
+    DrawLabelCircle(context.parameters, c, typed, nullptr);
     InsertArrowSymbol(context.parameters, P, a * kDegreesPerRadian + 180.0);
 }
 
@@ -270,9 +274,9 @@ void LB_LP() {
     AcGePoint3d c;
     {
         ScopedCurrentLayer layer("标注");
-        c = DragLabelCentre(at, text.c_str());
+        c = DragLabelCentre(context.parameters, at, text.c_str());
     }
-    const AcGePoint3d T = Polar(c, Angle(c, S), AnnotationTextHeight());
+    const AcGePoint3d T = Polar(c, Angle(c, S), AnnotationTextHeight(context.parameters));
     AcGePoint3dArray crossings;
     long n = 0;
     acedSSLength(set, &n);

@@ -12,11 +12,12 @@ struct DrawingParameters;
 
 // Extension lines from every centre (in the direction from the first centre towards E) to the label
 // line through E and L, the label line along them and the circle touching its end. Nothing for no
-// centre; one centre is for a single-bar label (a message). Grouped when the group is not null.
-void LabelDotsParallel(const char* text, int count, const AcGePoint3d* centres, AcGePoint3d E, AcGePoint3d L,
-                       const char* group);
+// centre; one centre is for a single-bar label (a message). Grouped when the group is not null. The
+// circle's size and text are the style's notes text, as in every label here.
+void LabelDotsParallel(const DrawingParameters& style, const char* text, int count, const AcGePoint3d* centres,
+                       AcGePoint3d E, AcGePoint3d L, const char* group);
 // A star label of the number: the circle dragged into place, a leader from every centre to it.
-void LabelDotsOnCurve(const AcGePoint3d* centres, int count, int number);
+void LabelDotsOnCurve(const DrawingParameters& style, const AcGePoint3d* centres, int count, int number);
 // The label line through S and T, an arrowhead of the style's symbol scale at each distinct crossing,
 // the circle at its end.
 // Nothing without crossings.

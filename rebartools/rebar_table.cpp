@@ -175,7 +175,7 @@ void SaveRebarTableRows(const DrawingParameters& style, const std::vector<RebarT
         const std::string group = "STEEL_" + bar.number + "_STYLETEXT";
         if (!LabelLeaderOf(group, &p1, &p2, &p3)) continue;
         EraseNamedGroup(group.c_str());
-        DrawRebarDetailLabel(p1, p2, p3, bar, group.c_str());
+        DrawRebarDetailLabel(style, p1, p2, p3, bar, group.c_str());
     }
     acutPrintf("\n 钢筋大样标注已经更新");
 }

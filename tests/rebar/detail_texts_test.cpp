@@ -141,7 +141,7 @@ std::vector<LabelText> Labels(const char* group) {
 
 TEST_F(RebarDetailTexts, LabelTurnsItsShoulderToAnAxis) {
     g_ChineseTextWidthFactor = 0.75;
-    const double h = DetailTextHeight();
+    const double h = DetailTextHeight(g_DrawingParameters);
     struct Case {
         const char* name;
         double degrees;
@@ -161,8 +161,8 @@ TEST_F(RebarDetailTexts, LabelTurnsItsShoulderToAnAxis) {
         RebarBar bar = Bar("3", 12, 1, 0, 4);
         bar.lengths = {c.lengths[0], c.lengths[1], c.lengths[2]};
         const double a = c.degrees * M_PI / 180;
-        DrawRebarDetailLabel(AcGePoint3d(-5, -5, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(20 * std::cos(a), 20 * std::sin(a), 0),
-                             bar, "LABEL");
+        DrawRebarDetailLabel(g_DrawingParameters, AcGePoint3d(-5, -5, 0), AcGePoint3d(0, 0, 0),
+                             AcGePoint3d(20 * std::cos(a), 20 * std::sin(a), 0), bar, "LABEL");
         const std::vector<LabelText> texts = Labels("LABEL");
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[0].text, "4^12");
@@ -190,7 +190,7 @@ TEST_F(RebarDetailTexts, SegmentLengthsAsTheyAreRead) {
     }
     // A bar drawn right to left reads left to right.
     const AcGePoint3d points[] = {{100, 0, 0}, {0, 0, 0}, {0, 50, 0}};
-    DrawRebarSegmentLengths(points, 3, "LENGTHS", g_DrawingParameters.SymbolScale);
+    DrawRebarSegmentLengths(g_DrawingParameters, points, 3, "LENGTHS");
     const std::vector<LabelText> texts = Labels("LENGTHS");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "100");
@@ -223,7 +223,7 @@ TEST_F(RebarDetailTexts, VaryingBarsShowTheRangeOfTheirSegments) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         EraseNamedGroup("VARYING");
-        DrawVariableRebarLengths(&a, "VARYING", k.b, k.c, g_DrawingParameters.SymbolScale);
+        DrawVariableRebarLengths(g_DrawingParameters, &a, "VARYING", k.b, k.c);
         std::vector<std::string> texts;
         for (const LabelText& t : Labels("VARYING")) texts.push_back(t.text);
         EXPECT_EQ(texts, k.texts);
@@ -235,7 +235,7 @@ TEST_F(RebarDetailTexts, VaryingBarsShowTheRangeOfTheirSegments) {
 // stirrup's two legs' lengths both written left of its left leg read each other's; a bent bar's
 // short end wrote "28" into its diagonal's "230.9").
 TEST_F(RebarDetailTexts, LengthsOfCloseSegmentsStandApartEachBesideItsOwn) {
-    const double h = DetailTextHeight();
+    const double h = DetailTextHeight(g_DrawingParameters);
     ASSERT_GT(h, 0);
     struct Case {
         const char* name;
@@ -259,7 +259,7 @@ TEST_F(RebarDetailTexts, LengthsOfCloseSegmentsStandApartEachBesideItsOwn) {
         AddToNamedGroup(shapeId, "CLOSE");
         {
             OpenedObject<AcDbPolyline> shape(shapeId, AcDb::kForRead);
-            DrawVariableRebarLengths(shape.get(), "CLOSE", nullptr, nullptr, g_DrawingParameters.SymbolScale);
+            DrawVariableRebarLengths(g_DrawingParameters, shape.get(), "CLOSE", nullptr, nullptr);
         }
         std::vector<std::pair<std::string, TextRectangle>> texts;
         for (AcDbObjectId id : GroupEntityIds("CLOSE"))

@@ -80,8 +80,8 @@ TEST_F(LabelPreviewTest, TextsStyleAndMarks) {
         EXPECT_EQ(text.NumberText(), "N3a");
         EXPECT_EQ(text.m_h, c.h);
         EXPECT_EQ(text.m_widthFactor, c.widthFactor);
-        const CSteelAttribute number(AcGePoint3d(0, 0, 0), AcGePoint3d(6, 6, 0), AcGePoint3d(18, 6, 0), AcDbObjectId(),
-                                     3, 99.96, c.markKind, 4, 12.0);
+        const CSteelAttribute number(g_DrawingParameters, AcGePoint3d(0, 0, 0), AcGePoint3d(6, 6, 0),
+                                     AcGePoint3d(18, 6, 0), AcDbObjectId(), 3, 99.96, c.markKind, 4, 12.0);
         EXPECT_EQ(number.UpperText(), c.upper);
         EXPECT_EQ(number.LowerText(), "100.0");
         EXPECT_EQ(number.NumberText(), "3");

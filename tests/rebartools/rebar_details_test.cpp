@@ -62,7 +62,7 @@ TEST_F(RebarDetailTest, StraightBarHooksBendTowardsItsMidpointMovedUpAndAcross) 
     Store({bar});
     const AcGePoint3d shape[2] = {{0, 0, 0}, {100, 0, 0}};
     WriteRebarDetailShape("1", 2, shape);
-    CRebarStyleDetailJig jig("1", bar, AcGePoint3d(0, 0, 0), "G", 1.4, g_DrawingParameters.SymbolScale);
+    CRebarStyleDetailJig jig("1", bar, AcGePoint3d(0, 0, 0), "G", 1.4, g_DrawingParameters);
     ASSERT_TRUE(jig.m_valid);
     Answers("200,300");
     jig.DragDetail();
@@ -104,12 +104,12 @@ TEST_F(RebarDetailTest, HookedEndsShowTheAllowanceTheLengthCounts) {
         ComputeRebarLength(bar, 2, shape);
         Store({bar});
         WriteRebarDetailShape("2", 2, shape);
-        CRebarStyleDetailJig jig("2", bar, AcGePoint3d(0, 0, 0), "G", 2.7, g_DrawingParameters.SymbolScale);
+        CRebarStyleDetailJig jig("2", bar, AcGePoint3d(0, 0, 0), "G", 2.7, g_DrawingParameters);
         ASSERT_TRUE(jig.m_valid);
         Answers("300,1550");
         jig.DragDetail();
         const std::size_t before = GroupTexts("G").size();
-        DrawHookAllowances(bar, jig.m_points, "G");
+        DrawHookAllowances(g_DrawingParameters, bar, jig.m_points, "G");
         const std::vector<std::string> texts = GroupTexts("G");
         ASSERT_EQ(texts.size(), before + c.allowances);
         // The run and the allowances add up to the bar's length.
@@ -137,7 +137,7 @@ TEST_F(RebarDetailTest, TracedDetailsAndTheirLengths) {
         RebarBar bar = Bar("7", 12, 2, 150, 2);
         bar.shape = k.style;
         WriteRebarDetailReference("7", HandleText(a).c_str(), HandleText(b).c_str(), HandleText(c).c_str());
-        CRebarReferenceDetailJig jig("7", bar, AcGePoint3d(0, 0, 0), "G", 1.4, g_DrawingParameters.SymbolScale);
+        CRebarReferenceDetailJig jig("7", bar, AcGePoint3d(0, 0, 0), "G", 1.4, g_DrawingParameters);
         ASSERT_TRUE(jig.m_valid);
         ASSERT_EQ(jig.AppendRebarDetailAt(k.style), 1);
         const std::vector<std::string> texts = GroupTexts("G");
@@ -216,7 +216,7 @@ TEST_F(RebarDetailTest, MissingBarsAndReferencesDrawNothing) {
 
 TEST_F(RebarDetailTest, LabelAloneFindsRoomAndReplacesTheFormer) {
     Store({Bar("5", 12, 1, 250, 8)});
-    const double h = DetailTextHeight();
+    const double h = DetailTextHeight(g_DrawingParameters);
     SetOsmodeVar(7);
     // Something up and to the right of (100, 100): the shoulder goes up and to the left.
     AcDbObjectId line;

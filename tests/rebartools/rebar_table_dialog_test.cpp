@@ -144,8 +144,8 @@ TEST_F(RebarTableDialogTest, ARowInsertedAboveABarKeepsItsDetail) {
 TEST_F(RebarTableDialogTest, TheCheckBoxesSayWhatIsRedrawn) {
     Store({Bar("1", 12, 2, 100, 1)});
     DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
-    DrawRebarDetailLabel(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0), *ReadRebarBar("1"),
-                         "STEEL_1_STYLETEXT");
+    DrawRebarDetailLabel(g_DrawingParameters, AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0),
+                         *ReadRebarBar("1"), "STEEL_1_STYLETEXT");
     struct Case {
         const char* checks;
         bool schedule, labels;

@@ -104,12 +104,13 @@ TEST_F(RebarTableTest, SavingMatchesRowsToStoredBarsByNumber) {
 TEST_F(RebarTableTest, SavingRedrawsTheScheduleAndTheLabels) {
     Store({Bar("1", 12, 2, 100, 1), Bar("2", 12, 2, 200, 1)});
     DrawRebarSchedule(g_DrawingParameters, AcGePoint3d(0, 0, 0), "钢筋明细表");
-    DrawRebarDetailLabel(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0), *ReadRebarBar("2"),
-                         "STEEL_2_STYLETEXT");
+    DrawRebarDetailLabel(g_DrawingParameters, AcGePoint3d(0, 0, 0), AcGePoint3d(30, 30, 0), AcGePoint3d(90, 30, 0),
+                         *ReadRebarBar("2"), "STEEL_2_STYLETEXT");
     // The labels inside details (drawn later, so theirs are the kept positions) get no label over them.
     for (const char* number : {"1", "2"})
-        DrawRebarDetailLabel(AcGePoint3d(500, 500, 0), AcGePoint3d(530, 530, 0), AcGePoint3d(590, 530, 0),
-                             *ReadRebarBar(number), (std::string("STEEL_") + number + "_STYLEOBJECT").c_str());
+        DrawRebarDetailLabel(g_DrawingParameters, AcGePoint3d(500, 500, 0), AcGePoint3d(530, 530, 0),
+                             AcGePoint3d(590, 530, 0), *ReadRebarBar(number),
+                             (std::string("STEEL_") + number + "_STYLEOBJECT").c_str());
     SaveRebarTableRows(g_DrawingParameters, {Row("1", "100.0"), Row("2", "200.0", "12", "8")}, true, true);
     EXPECT_FALSE(GroupExists("STEEL_1_STYLETEXT"));
     AcGePoint3d p1, p2, p3;
