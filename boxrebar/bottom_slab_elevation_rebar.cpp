@@ -200,8 +200,8 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationDims(BoxPointList lowerRow, B
         ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
     const CString style = Style.DimTextStyle;
-    DimensionRow lower(ymin - 2.5 * h, XY(xmin, ymin - 4.5 * h), style, group);
-    DimensionRow upper(ymax + 0.5 * h, XY(xmin, ymax + 2.5 * h), style, group);
+    DimensionRow lower(Style, ymin - 2.5 * h, XY(xmin, ymin - 4.5 * h), style, group);
+    DimensionRow upper(Style, ymax + 0.5 * h, XY(xmin, ymax + 2.5 * h), style, group);
     if (!lowerRow.empty()) {
         lower.Add(xmin, lowerRow.front().x, nullptr);
         double previous = lowerRow.front().x;

@@ -295,7 +295,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const char* group) {
     double minX = SectionOutline[0].x, minY = SectionOutline[0].y;
     for (const AcGePoint3d& p : SectionOutline) minX = std::min(minX, p.x), minY = std::min(minY, p.y);
     const double y0 = minY - 3.5 * h;
-    DimensionRow row(y0, XY(minX - 5 * h, minY - 5.5 * h), Style.DimTextStyle, group);
+    DimensionRow row(Style, y0, XY(minX - 5 * h, minY - 5.5 * h), Style.DimTextStyle, group);
     double previous = SectionOutline[SectionOutline.size() - 5].x;
     for (const BoxPointList& upper : BottomSlab.upperRows) {
         if (upper.empty()) continue;  // a cell without bars has nothing to measure

@@ -133,13 +133,13 @@ DiaphragmLine UpFrom(double x, double y, double height) {
     return {AcGePoint3d(x, y, 0), AcGePoint3d(x, y + 2 * height, 0)};
 }
 
-void ClearDimension(double s1, double s2, double at, double line, const char* text, bool upward,
-                    std::vector<TextBox>& placed, const char* style, const char* group) {
+void ClearDimension(const DrawingParameters& parameters, double s1, double s2, double at, double line, const char* text,
+                    bool upward, std::vector<TextBox>& placed, const char* style, const char* group) {
     if (s1 > s2) std::swap(s1, s2);
     if (s2 - s1 < 1e-6) return;
     const DimensionTextSpot spot =
         PlaceDimensionTexts({{s1, s2, ShownDimensionText(s2 - s1, text)}}, line, upward,
-                            DimensionTextMetricsOf(style), placed)
+                            DimensionTextMetricsOf(parameters, style), placed)
             .front();
     DimensionBuilder d;
     if (upward)

@@ -393,9 +393,9 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
     for (const AcGePoint3d& c : LeaderCircleCentres) placed.push_back({c.x - h, c.y - h, c.x + h, c.y + h});
     auto dim = [&](AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* text, bool vertical) {
         if (vertical)
-            ClearDimension(p1.y, p2.y, p1.x, line.x, text, true, placed, Style.DimTextStyle, group);
+            ClearDimension(Style, p1.y, p2.y, p1.x, line.x, text, true, placed, Style.DimTextStyle, group);
         else
-            ClearDimension(p1.x, p2.x, p1.y, line.y, text, false, placed, Style.DimTextStyle, group);
+            ClearDimension(Style, p1.x, p2.x, p1.y, line.y, text, false, placed, Style.DimTextStyle, group);
     };
     auto verticalChain = [&](std::initializer_list<std::size_t> points, double xExt, double xLine) {
         const std::vector<std::size_t> idx(points);

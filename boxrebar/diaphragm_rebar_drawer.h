@@ -97,8 +97,8 @@ DiaphragmLine UpFrom(double x, double y, double height);
 // an upward one along y (at and line being x), in the dimension style given with the text or, when
 // null, the measurement; its text stands clear of the view's texts placed so far, to which it is
 // added.
-void ClearDimension(double s1, double s2, double at, double line, const char* text, bool upward,
-                    std::vector<TextBox>& placed, const char* style, const char* group);
+void ClearDimension(const DrawingParameters& parameters, double s1, double s2, double at, double line, const char* text,
+                    bool upward, std::vector<TextBox>& placed, const char* style, const char* group);
 
 // One entry of a skeleton's bent-bar text "kind,diameter,d1,d2,d3,F1,F2/": the distances of the bends
 // outside the end supports (0 unless the bar bends down there), beside the end supports and beside

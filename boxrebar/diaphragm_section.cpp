@@ -291,10 +291,10 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
     // the covers and the groove give short dimensions.
     std::vector<TextBox> placed;
     auto horizontal = [&](double x1, double x2, double y, double line, const char* text) {
-        ClearDimension(x1, x2, y, line, text, false, placed, Style.DimTextStyle, group);
+        ClearDimension(Style, x1, x2, y, line, text, false, placed, Style.DimTextStyle, group);
     };
     auto vertical = [&](double y1, double y2, double x, double line, const char* text) {
-        ClearDimension(y1, y2, x, line, text, true, placed, Style.DimTextStyle, group);
+        ClearDimension(Style, y1, y2, x, line, text, true, placed, Style.DimTextStyle, group);
     };
     // The outline: across the top (the groove wall's two ends share their x: no dimension of 0), the
     // whole width under it, up both sides with the groove's depth.

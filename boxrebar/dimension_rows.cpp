@@ -4,8 +4,9 @@
 
 #include "draw/dimension_builder.h"
 
-DimensionRow::DimensionRow(double y, AcGePoint3d linePoint, const char* style, const char* group)
-    : y_(y), line_(linePoint), style_(style), group_(group), metrics_(DimensionTextMetricsOf(style)) {}
+DimensionRow::DimensionRow(const DrawingParameters& parameters, double y, AcGePoint3d linePoint, const char* style,
+                           const char* group)
+    : y_(y), line_(linePoint), style_(style), group_(group), metrics_(DimensionTextMetricsOf(parameters, style)) {}
 
 void DimensionRow::Add(double x1, double x2, const char* text) {
     if (std::fabs(x2 - x1) < 1e-6) return;

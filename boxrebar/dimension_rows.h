@@ -9,8 +9,10 @@
 
 class DimensionRow {
 public:
-    // Extension lines from y, the dimension line through linePoint, the dimension style by name.
-    DimensionRow(double y, AcGePoint3d linePoint, const char* style, const char* group);
+    // Extension lines from y, the dimension line through linePoint, the dimension style by name (the
+    // parameters' notes height for its texts where it gives none).
+    DimensionRow(const DrawingParameters& parameters, double y, AcGePoint3d linePoint, const char* style,
+                 const char* group);
     // From x1 to x2 (left to right along the row), with the text or, when null, the measured length.
     void Add(double x1, double x2, const char* text);
 

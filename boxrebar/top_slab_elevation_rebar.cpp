@@ -212,8 +212,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationDims(BoxPointList upperRow, BoxP
         ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
     const CString style = Style.DimTextStyle;
-    DimensionRow upper(ymax + 2.5 * h, XY(xmin, ymax + 4.5 * h), style, group);
-    DimensionRow lower(ymin - 0.5 * h, XY(xmin, ymin - 2.5 * h), style, group);
+    DimensionRow upper(Style, ymax + 2.5 * h, XY(xmin, ymax + 4.5 * h), style, group);
+    DimensionRow lower(Style, ymin - 0.5 * h, XY(xmin, ymin - 2.5 * h), style, group);
     auto runText = [&](double length) {
         CString text;
         text.Format("%d×%3.1f", static_cast<int>(std::fabs(length) / s + 1e-6), s);

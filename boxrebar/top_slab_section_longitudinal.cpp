@@ -290,7 +290,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPoin
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     const CString style = Style.DimTextStyle;
-    DimensionRow row(maxY + 3 * h, XY(minX - 5 * h, maxY + 5 * h), style, group);
+    DimensionRow row(Style, maxY + 3 * h, XY(minX - 5 * h, maxY + 5 * h), style, group);
     auto dimension = [&](double x1, double x2, const char* text) { row.Add(x1, x2, text); };
     auto chain = [&](double x1, double x2, double spacing) {
         dimension(x1, x2, SpacingChainText(x2 - x1, spacing));

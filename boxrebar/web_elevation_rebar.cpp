@@ -198,7 +198,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDims(const std::vector<SpanStirrupPo
     const double h = AnnotationTextHeight(Style);
     double minX = outline[0].x, maxX = minX, maxY = outline[0].y;
     for (const AcGePoint3d& p : outline) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-    DimensionRow row(maxY + 2.5 * h, AcGePoint3d(minX - 5.5 * h, maxY + 4.5 * h, 0), Style.DimTextStyle,
+    DimensionRow row(Style, maxY + 2.5 * h, AcGePoint3d(minX - 5.5 * h, maxY + 4.5 * h, 0), Style.DimTextStyle,
                      group);
     const double d = RebarTable.WebStirrupSpacingDiaphragm, e = RebarTable.WebStirrupSpacingEnd,
                  q = RebarTable.WebStirrupSpacingMid;

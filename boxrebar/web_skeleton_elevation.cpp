@@ -214,7 +214,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
     if (marked) {
         // The bends beside each support, dimensioned from it.
         ScopedCurrentLayer keep("标注");
-        DimensionRow row(yT + h / 2, Pt(xL - 2.5 * h, yT + 2.5 * h), Style.DimTextStyle, group);
+        DimensionRow row(Style, yT + h / 2, Pt(xL - 2.5 * h, yT + 2.5 * h), Style.DimTextStyle, group);
         for (std::size_t s = 0; s < supports; ++s) {
             std::vector<double> near = {P[s]};
             for (std::size_t j = supports; j < P.size(); ++j)

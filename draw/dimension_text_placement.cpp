@@ -22,13 +22,13 @@ bool TextBoxesMeet(const TextBox& p, const TextBox& q, double margin) {
            q.bottom < p.top + margin;
 }
 
-DimensionTextMetrics DimensionTextMetricsOf(const char* style) {
+DimensionTextMetrics DimensionTextMetricsOf(const DrawingParameters& parameters, const char* style) {
     DimensionBuilder probe;
     probe.SetDimStyle(style);
     OpenedObject<AcDbDimStyleTableRecord> record(probe.styleId, AcDb::kForRead);
     DimensionTextMetrics m;
     const double scale = record && record->dimscale() > 0 ? record->dimscale() : 1.0;
-    m.height = record && record->dimtxt() > 0 ? record->dimtxt() * scale : AnnotationTextHeight();
+    m.height = record && record->dimtxt() > 0 ? record->dimtxt() * scale : AnnotationTextHeight(parameters);
     m.gap = record ? record->dimgap() * scale : 0;
     m.above = !record || record->dimtad() != 0;
     return m;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
+#include "project/drawing_parameters.h"
 
 // The extent of a text on the sheet.
 struct TextBox {
@@ -29,8 +30,8 @@ struct DimensionTextMetrics {
     bool above = true;
 };
 // The named dimension style's (the current one where the drawing has no such style); the
-// annotation text height where the style gives none.
-DimensionTextMetrics DimensionTextMetricsOf(const char* style);
+// annotation text height of the parameters given where the style gives none.
+DimensionTextMetrics DimensionTextMetricsOf(const DrawingParameters& parameters, const char* style);
 
 // The text a dimension of this length shows at scale 1: the given text, else the measurement
 // without trailing zeros.

@@ -69,7 +69,7 @@ void DrawApproachSlabElevation(const ApproachSlabRebarRecord& r, const ApproachS
     for (double x : ties) DrawArrowText(style, XY(L + 4 * h, -T / 2), XY(x, -T / 2), "", group);
     circles.Place(XY(L + 5 * h, -T / 2), AcGeVector3d(1, 0, 0), "5");
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     const CString run = SpacingChainText(nt, s);
     dimensions.Across({{XY(0, 0), XY(5, 0), nullptr}, {XY(5, 0), XY(5 + nt * s, 0), run}, {XY(5 + nt * s, 0), XY(L, 0), nullptr}},
                       2 * h);

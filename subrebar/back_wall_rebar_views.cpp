@@ -55,7 +55,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     for (double depth : c.rows) DrawArrowText(style, tail2, XY(column, top - depth), "", group);
     circles.Place(tail2 - AcGeVector3d(0, h, 0), AcGeVector3d(0, -1, 0), "2");
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     std::vector<ClearDimensions::Dimension> along;
     const CString run = SpacingChainText(c.nv, r.s);
     double x = w;
@@ -158,7 +158,7 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
     circles.Place(firstTick - AcGeVector3d(5 * h, 0, 0), AcGeVector3d(-1, 0, 0), "5");
 
     // Across the road: rotated dimensions whose extension lines follow the wall's ends.
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     std::vector<double> xs;
     if (c.walls.left) xs.push_back(0);
     for (double x : {0.0, 5.0, 5 + c.e, 5 + c.e + c.nv * r.s, L - 5, L}) xs.push_back(w + x);
@@ -260,7 +260,7 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     DrawArrowText(style, tail5, XY(sec.bar5Top.x, tail5.y), "", group);
     circles.Place(tail5 + AcGeVector3d(h, 0, 0), AcGeVector3d(1, 0, 0), "5");
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     const CString rows = SpacingChainText(r.nh, c.sn), corbel = FormatNumber("2×%.1f", (bp - 5) / 2);
     std::vector<ClearDimensions::Dimension> across;
     double x = S.x;

@@ -69,7 +69,7 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     const AcGePoint3d hoop[4] = {XY(x1, -H + 2.5), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -H + 2.5)};
     AddPolylineRange(hoop, 4, group, wd, 1);
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> down;
     double y = 0;
@@ -124,7 +124,7 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     for (double d : places) AddLinePolyline(E0 + d * along, E0 + d * along + across, group, wd);
 
     // Across the wall: rotated dimensions along x whose extension lines run along the wall.
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     const CString cover = FormatNumber("%.1lf", 5 / s), inner = FormatNumber("%.1lf", (r.t - 10) / s),
                   width = FormatNumber("%.1lf", tw);
     ObliqueAcross(dimensions, group,
@@ -159,7 +159,7 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     rotated(0, L, 4 * h, length);
 
     // The back wall's depth, its text clear of the break line.
-    ClearDimensions member(group, style.DimTextStyle);
+    ClearDimensions member(style, group, style.DimTextStyle);
     member.Along({{P6, P5, nullptr}}, std::max(P5.x, P6.x) + 3 * h);
 
     DrawMemberViewTitle(style, XY(1.5 * tw, 8 * h), "平面", group);
@@ -232,7 +232,7 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
         for (double x : c.hoops2) tips.push_back(XY(x, y5));
     mark(XY(L + 2 * h, y5), tips, beyond, "5");
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     const CString hoops1 = SpacingChainText(r.q1, r.s1), hoops2 = SpacingChainText(r.q2, r.s2);
     const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> chain;

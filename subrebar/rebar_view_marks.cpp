@@ -54,8 +54,8 @@ std::vector<AcGePoint3d> SpiralZigzag(int count, double halfWidth, double start,
     return points;
 }
 
-ClearDimensions::ClearDimensions(const char* group, const CString& textStyle)
-    : group_(group), textStyle_(textStyle), metrics_(DimensionTextMetricsOf(textStyle)) {}
+ClearDimensions::ClearDimensions(const DrawingParameters& style, const char* group, const CString& textStyle)
+    : group_(group), textStyle_(textStyle), metrics_(DimensionTextMetricsOf(style, textStyle)) {}
 
 void ClearDimensions::Across(const std::vector<Dimension>& chain, double lineY) { Place(chain, lineY, false); }
 

@@ -30,10 +30,11 @@ void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, d
                     const char* group, const CString& textStyle);
 
 // The dimensions of one view whose texts never run into each other: each chain's texts are placed
-// clear of every text the view has placed before (PlaceDimensionTexts); all in the text style named.
+// clear of every text the view has placed before (PlaceDimensionTexts); all in the text style named,
+// its texts the style's notes height where it gives none.
 class ClearDimensions {
 public:
-    ClearDimensions(const char* group, const CString& textStyle);
+    ClearDimensions(const DrawingParameters& style, const char* group, const CString& textStyle);
     struct Dimension {
         AcGePoint3d a, b;
         const char* text;  // null: the measurement

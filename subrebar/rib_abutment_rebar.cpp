@@ -253,7 +253,7 @@ void DrawRibElevationRebar(AcGePoint3d base, const RibPlate& p, bool single, con
     line(x + 0.9 * T, capTop, x - 0.9 * T, capTop, -1);
     DrawViewTitle(style, At(x, capTop + 6 * h), "立面", group);
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     dimensions.Along({{At(x - T, y + Hf / 2), At(x - T, yb), texts.Name("H1")},
                       {At(x - T, yb), At(x - T, yt), texts.Name("H")},
                       {At(x - T, yt), At(x - T, yt + Hc), texts.Name("H1")}},
@@ -326,7 +326,7 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     DrawBreakLine(style, P[1], P[12], group);
     DrawViewTitle(style, At((P[6].x + P[7].x) / 2, P[6].y + 6 * h), "侧面", group);
 
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     dimensions.Along({{At(xb, y + H1 / 2), At(P[2].x, y + 1.5 * H1), texts.Name("H1")},
                       {At(P[5].x, P[4].y), At(P[2].x, y + 1.5 * H1), texts.Name("H")},
                       {At(P[5].x, P[4].y + H1), At(P[5].x, P[4].y), texts.Name("H1")}},
@@ -444,7 +444,7 @@ void DrawRibTopPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, const
     const RibTexts texts{single};
     const double h = AnnotationTextHeight(style);
     const double x = base.x, y = base.y, left = x - r.L1 / 2;
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     PlanOutline(base, r.L1, r.T, "顶部平面", "L1", texts, h, dimensions, group, style);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);
@@ -482,7 +482,7 @@ void DrawRibBottomPlanRebar(AcGePoint3d base, const RibPlate& p, bool single, co
     const RibTexts texts{single};
     const double h = AnnotationTextHeight(style);
     const double x = base.x, y = base.y, L2 = p.L2, left = x - L2 / 2;
-    ClearDimensions dimensions(group, style.DimTextStyle);
+    ClearDimensions dimensions(style, group, style.DimTextStyle);
     PlanOutline(base, L2, r.T, "底部平面", "L2", texts, h, dimensions, group, style);
 
     const std::vector<AcGePoint3d> n1 = BackAndSideBars(p, left, y);

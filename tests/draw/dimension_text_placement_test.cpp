@@ -264,7 +264,7 @@ class DimensionTextMetricsTest : public AppTest {};
 TEST_F(DimensionTextMetricsTest, TheStylesTextHeightAndGap) {
     CreateShxTextStyle("中文_5号", "FSDB_E", "FSDB", 60, 0.7, 0);
     CreateDimStyle("中文_5号", "中文_5号");
-    const DimensionTextMetrics m = DimensionTextMetricsOf("中文_5号");
+    const DimensionTextMetrics m = DimensionTextMetricsOf(g_DrawingParameters, "中文_5号");
     EXPECT_DOUBLE_EQ(m.height, 60);
     EXPECT_DOUBLE_EQ(m.gap, 30);
     EXPECT_TRUE(m.above);
