@@ -10,6 +10,3 @@ double AnnotationTextHeight(const DrawingParameters& style) {
     if (GetTextStyleHeight(AnnotationTextStyle(style), &h) && h > 0) return h;
     return TextStyleTable[6].height * style.SymbolScale;
 }
-
-const char* AnnotationTextStyle() { return AnnotationTextStyle(g_DrawingParameters); }
-double AnnotationTextHeight() { return AnnotationTextHeight(g_DrawingParameters); }

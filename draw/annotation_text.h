@@ -9,7 +9,3 @@ const char* AnnotationTextStyle(const DrawingParameters& style);
 // h: the notes style's height. A drawing without that style (or with a style of no fixed height)
 // takes the table height of "中文_6号" at the parameters' symbol scale, so a symbol still has a size.
 double AnnotationTextHeight(const DrawingParameters& style);
-
-// The same of the current drawing's parameters, for the drawers not yet handed their command's.
-const char* AnnotationTextStyle();
-double AnnotationTextHeight();

@@ -52,7 +52,8 @@ protected:
     void DrawViews(Views& v, const CapBeamRebarRecord& row) {
         v.layout = ComputeCapBeamLayout(row).layout;
         ASSERT_TRUE(v.layout);
-        v.run = std::make_unique<CapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
+        const DrawingParameters& style = g_DrawingParameters;
+        v.run = std::make_unique<CapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);
         DrawCapBeamElevation(*v.run);
         DrawCapBeamPlan(*v.run);
         DrawCapBeamSection(*v.run, 1);
@@ -88,7 +89,7 @@ TEST_F(CapBeamRebarTest, TheElevationsOutlineAndChains) {
 }
 
 TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     struct Case {
         const char* name;
         void (*change)(CapBeamRebarRecord&);
@@ -178,7 +179,7 @@ TEST_F(CapBeamRebarTest, CageLabelsAreTheScheduleNumbersAndThePlanNumbersTheStir
     for (const Seen& s : OfKind(Drawn("PM"), "text"))
         if (s.text == "8" || s.text == "9") circles.push_back(s.points[0]);
     ASSERT_EQ(circles.size(), 2u);
-    EXPECT_GE(circles[0].distanceTo(circles[1]), 2 * AnnotationTextHeight() - 1e-9);
+    EXPECT_GE(circles[0].distanceTo(circles[1]), 2 * AnnotationTextHeight(g_DrawingParameters) - 1e-9);
 }
 
 TEST_F(CapBeamRebarTest, TheDemoCapOnItsSheet) {
@@ -323,7 +324,8 @@ std::vector<double> TextOffsets(const char* group, double line) {
 }
 
 TEST_F(CapBeamRebarTest, ShortLinksOfAChainPutTheirTextsOnLevelsApart) {
-    const double h = AnnotationTextHeight(), text = std::max(h, TextStyleHeightOrDefault(g_DrawingParameters.DimTextStyle));
+    const double h = AnnotationTextHeight(g_DrawingParameters);
+    const double text = std::max(h, TextStyleHeightOrDefault(g_DrawingParameters.DimTextStyle));
     DimensionChain chain(false, 100, 1, h, "CHAIN", g_DrawingParameters.DimTextStyle);
     // A long spacing, three short ones side by side, a long one, and one of no length (left out).
     double x = 0;

@@ -48,7 +48,8 @@ protected:
         const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
+        const DrawingParameters& style = g_DrawingParameters;
+        v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);
         DrawInvtCapBeamElevation(*v.run);
         DrawInvtCapBeamPlan(*v.run);
         DrawInvtCapBeamSection(*v.run, 1);
@@ -184,7 +185,7 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
 }
 
 TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     const struct {
         const char* name;
         void (*change)(InvertedTCapBeamRebarRecord&);

@@ -54,7 +54,8 @@ protected:
         const SingleColumnCapLayoutResult computed = ComputeSingleColumnCapLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
+        const DrawingParameters& style = g_DrawingParameters;
+        v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);
         DrawSingleColumnCapElevation(*v.run);
         DrawSingleColumnCapPlan(*v.run);
         DrawSingleColumnCapSection(*v.run);
@@ -66,7 +67,7 @@ protected:
 };
 
 TEST_F(SingleColumnCapRebarTest, TheElevationsBottomChainAndTitles) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     struct Case {
         const char* name;
         void (*change)(SingleColumnCapBeamRecord&);
@@ -217,7 +218,7 @@ TEST_F(SingleColumnCapRebarTest, WhatTheViewsRecord) {
 TEST_F(SingleColumnCapRebarTest, NumbersInThePlanAndLabelsInTheCageViews) {
     Views v;
     DrawViews(v, DemoRow());
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     // Each group's number h beyond its leaders' start, in its row: the ends' loops are one bar (8)
     // and their leaders share a row (four cages), where it stands once; the slopes' loops are one bar
     // (9), in each slope's row.

@@ -52,7 +52,8 @@ protected:
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
         ASSERT_TRUE(computed.layout) << computed.badColumn;
         v.layout = computed.layout;
-        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(), g_DrawingParameters);
+        const DrawingParameters& style = g_DrawingParameters;
+        v.run = std::make_unique<TCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);
         DrawTCapBeamElevation(*v.run);
         DrawTCapBeamPlan(*v.run);
         DrawTCapBeamSection(*v.run, 1);
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(TCapBeamRebarTest, TheElevationsChains) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     struct Case {
         const char* name;
         void (*change)(DoubleColumnCapBeamRecord&);
@@ -287,7 +288,7 @@ TEST_F(TCapBeamRebarTest, TheDemoCapsRecordsAndTheirNumbersInThePlan) {
     std::multimap<std::string, AcGePoint3d> circles;
     for (const Seen& s : OfKind(Drawn("PM"), "text")) circles.insert({s.text, s.points[0]});
     for (const char* n : {"6", "7"}) ASSERT_EQ(circles.count(n), 1u) << n;
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     EXPECT_NEAR(circles.find("6")->second.y - circles.find("7")->second.y, 2 * h, 1e-9);
     // The side-bar number under both faces of both sections.
     for (const char* g : {"HDM_1", "HDM_2"}) {

@@ -255,7 +255,7 @@ TEST_F(AutoLayoutRunTest, TheUpperCutMarksStandOverTheSpanTexts) {
     autoDrawBridgeLayout();
     const std::vector<CutMark> marks = CutMarks(true);
     ASSERT_EQ(marks.size(), 3u);
-    const double th = AnnotationTextHeight();
+    const double th = AnnotationTextHeight(g_DrawingParameters);
     for (const CutMark& m : marks) {
         SCOPED_TRACE(m.corner.x);
         int under = 0;

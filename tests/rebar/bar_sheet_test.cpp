@@ -93,7 +93,7 @@ TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
     const std::vector<TextSeen> texts = Texts("STEEL_1_STYLEOBJECT");
     ASSERT_EQ(texts.size(), 6u);  // the count label's three, then the three lengths
     EXPECT_EQ(texts[0].text, "14&20");
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     EXPECT_EQ(texts[3].text, "L");
     EXPECT_NEAR(texts[3].at.x, -h, 1e-9);
     EXPECT_NEAR(texts[3].at.y, 100, 1e-9);
@@ -128,7 +128,7 @@ TEST_F(RebarBarSheet, EachDetailInItsGroupWithItsLabelsAndItsRecord) {
 TEST_F(RebarBarSheet, ALengthLabelTakesTheSideOfItsSegmentWhereNoTextStands) {
     // A straight bar's length over its middle would stand under its own label's leader; a short hook's
     // beside the leg's would fall on it: each goes to its segment's other side.
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     RebarBar straight = GradedBar(1, 2, 20, 4, 400, {{0, 0, 0}, {400, 0, 0}});
     LabelSegment(straight, 0, 1);
     RebarBar hooked = GradedBar(2, 2, 20, 4, 430, {{0, 30, 0}, {0, 0, 0}, {400, 0, 0}});
@@ -152,7 +152,7 @@ TEST_F(RebarBarSheet, ALabelOverAUBarsUpperLegsStandsOverTheBarAndItsLengthsApar
     // A footing's bottom bar: up 70 at each end and 100 back inward. Its label hung from the bottom's
     // middle would lay its shoulder on the upper legs and its length over theirs: it rises over the
     // bar, and the lengths of the right leg and its upper leg take sides apart.
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     RebarBar u = GradedBar(3, 2, 20, 46, 719.6, {{0, 0, 0}, {-100, 0, 0}, {-100, -70, 0}, {290, -70, 0}, {290, 0, 0}, {190, 0, 0}});
     for (int i = 0; i + 1 < 6; ++i) LabelSegment(u, i, i + 1);
     // A bar whose middle segment runs up at 45°: a longer leader would only run along it, so its

@@ -14,7 +14,7 @@ namespace {
 
 class LabelJigTest : public RebarDrawingTest {
 protected:
-    double Radius() const { return AnnotationTextHeight() * g_ChineseTextWidthFactor; }
+    double Radius() const { return AnnotationTextHeight(g_DrawingParameters) * g_ChineseTextWidthFactor; }
     static std::vector<gi::Primitive> Of(gi::Primitive::Kind kind) {
         std::vector<gi::Primitive> found;
         for (const gi::Primitive& p : ed::editorState().dragPreview)
@@ -32,7 +32,7 @@ TEST_F(LabelJigTest, LeadersEndOnTheLabelCircle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const AcGePoint3dArray dots = {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0)};
-        CLabelLeaderJig jig(dots, "1", AnnotationTextStyle());
+        CLabelLeaderJig jig(dots, "1", AnnotationTextStyle(g_DrawingParameters));
         Answers("@drag " + std::to_string(c.at.x) + "," + std::to_string(c.at.y) + "\n" + std::to_string(c.at.x) + "," +
                 std::to_string(c.at.y));
         jig.DragLeader();
@@ -52,7 +52,7 @@ TEST_F(LabelJigTest, LeadersEndOnTheLabelCircle) {
 
 TEST_F(LabelJigTest, RingLeadersRunAlongTheRadii) {
     const AcGePoint3dArray dots = {AcGePoint3d(10, 0, 0), AcGePoint3d(0, 50, 0)};
-    CLabelLineJig jig(AcGePoint3d(0, 0, 0), dots, "2", AnnotationTextStyle());
+    CLabelLineJig jig(AcGePoint3d(0, 0, 0), dots, "2", AnnotationTextStyle(g_DrawingParameters));
     Answers("@drag 30,0\n@drag 30,0\n30,0");
     jig.DragRing();
     EXPECT_EQ(ed::editorState().dragUpdates, 1) << "an unmoved cursor redraws nothing";

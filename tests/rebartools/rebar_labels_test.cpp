@@ -23,7 +23,7 @@ namespace {
 
 class RebarLabelTest : public RebarDrawingTest {
 protected:
-    double R() const { return AnnotationTextHeight() * g_ChineseTextWidthFactor; }
+    double R() const { return AnnotationTextHeight(g_DrawingParameters) * g_ChineseTextWidthFactor; }
     // The two-point polylines drawn after `from` entities of model space, in order.
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> Lines(size_t from) const {
         std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;

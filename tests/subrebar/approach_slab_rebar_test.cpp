@@ -163,7 +163,7 @@ protected:
     double h = 0;
     void SetUp() override {
         MemberRebarTest::SetUp();
-        h = AnnotationTextHeight();
+        h = AnnotationTextHeight(g_DrawingParameters);
     }
     static std::vector<Seen> OnLayer(const std::vector<Seen>& seen, const char* layer) {
         std::vector<Seen> out;

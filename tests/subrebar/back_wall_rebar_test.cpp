@@ -90,7 +90,7 @@ protected:
     double h = 0;
     void SetUp() override {
         MemberRebarTest::SetUp();
-        h = AnnotationTextHeight();
+        h = AnnotationTextHeight(g_DrawingParameters);
     }
     // The x of every vertical dimension's line.
     std::vector<double> VerticalLines(const char* group) {

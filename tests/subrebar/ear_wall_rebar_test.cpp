@@ -154,7 +154,7 @@ protected:
     double h = 0;
     void SetUp() override {
         MemberRebarTest::SetUp();
-        h = AnnotationTextHeight();
+        h = AnnotationTextHeight(g_DrawingParameters);
     }
     void DrawViews(const EarWallRebarRecord& r) {
         const EarWallLayout c = ComputeEarWallLayout(r);

@@ -132,7 +132,7 @@ protected:
     void SetUp() override {
         SubstructureTest::SetUp();
         SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
-        h = AnnotationTextHeight();
+        h = AnnotationTextHeight(g_DrawingParameters);
     }
     // Horizontal dimensions whose line stands at y, as (from, to, text), left to right.
     std::vector<std::string> ChainAt(const char* group, double y, bool vertical = false) const {

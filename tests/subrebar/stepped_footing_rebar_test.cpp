@@ -117,7 +117,7 @@ protected:
     void SetUp() override {
         SubstructureTest::SetUp();
         SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
-        h = AnnotationTextHeight();
+        h = AnnotationTextHeight(g_DrawingParameters);
         w = g_DrawingParameters.ThickLineWidth;
     }
     SteppedFootingViewCounts DrawAll(const SteppedFootingRebarRecord& r) {

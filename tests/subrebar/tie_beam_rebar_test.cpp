@@ -92,7 +92,7 @@ protected:
     void SetUp() override {
         SubstructureTest::SetUp();
         SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
-        h = AnnotationTextHeight();
+        h = AnnotationTextHeight(g_DrawingParameters);
     }
     // The leaders whose tail is at x (their arrowheads' points).
     std::vector<AcGePoint3d> LeaderHeadsFrom(const char* group, double x) const {

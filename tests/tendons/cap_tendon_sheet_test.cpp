@@ -82,7 +82,7 @@ protected:
     std::vector<std::string> DrawViews(const CapTendonDrawing& d) {
         std::vector<std::string> lines;
         std::vector<CapBeamTendonType> types = CapTendonTypes(d, lines);
-        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(), g_DrawingParameters, 0.5);
+        DrawCapTendonElevation(d.beam, types, AnnotationTextHeight(g_DrawingParameters), g_DrawingParameters, 0.5);
         DrawCapTendonSections(d.beam, types, g_DrawingParameters, lines);
         return lines;
     }
@@ -110,7 +110,7 @@ using Chain = std::vector<std::string>;
 TEST_F(CapTendonSheetTest, TheTElevationsChainsAndTendons) {
     const CapTendonDrawing d = DemoT();
     EXPECT_TRUE(DrawViews(d).empty());
-    const double h = AnnotationTextHeight(), H = 150;
+    const double h = AnnotationTextHeight(g_DrawingParameters), H = 150;
     const std::vector<Seen> lm = Drawn("LM");
     EXPECT_EQ(Outline("LM").size(), 14u);
     EXPECT_EQ(HorizontalChainAt(lm, 20 + 2 * h), (Chain{"25", "30", "1040", "30", "25"}));
@@ -145,7 +145,7 @@ TEST_F(CapTendonSheetTest, AFilletIsAnArcOfTheTangentLengthAndBulge) {
 }
 
 TEST_F(CapTendonSheetTest, ChainsLeaveOutWhatTheBeamLacks) {
-    const double h = AnnotationTextHeight(), H = 150;
+    const double h = AnnotationTextHeight(g_DrawingParameters), H = 150;
     struct Case {
         const char* what;
         double BL, BH, A, L;
@@ -205,7 +205,7 @@ TEST_F(CapTendonSheetTest, DuctsWhereTheTendonsCrossTheSections) {
 TEST_F(CapTendonSheetTest, TheInvertedTsStemChainsAndSections) {
     CapTendonDrawing d = DemoInvertedT();
     EXPECT_TRUE(DrawViews(d).empty());
-    const double h = AnnotationTextHeight(), H = 120;
+    const double h = AnnotationTextHeight(g_DrawingParameters), H = 120;
     const std::vector<Seen> lm = Drawn("LM");
     // The stem over the left ledge's line, the whole length.
     bool stem = false;
@@ -242,7 +242,7 @@ TEST_F(CapTendonSheetTest, TheInvertedTsStemChainsAndSections) {
 }
 
 TEST_F(CapTendonSheetTest, TheSingleColumnsOutlineAndChains) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     struct Case {
         const char* what;
         double B1, B4, i1, i2;
@@ -299,7 +299,7 @@ TEST_F(CapTendonSheetTest, TheSingleColumnsOutlineAndChains) {
 TEST_F(CapTendonSheetTest, TheSingleColumnsSectionOnTheAxis) {
     const CapTendonDrawing d = DemoSingleColumn();
     EXPECT_TRUE(DrawViews(d).empty());
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     const std::vector<AcGePoint3d> o = Outline("HDM");
     ASSERT_EQ(o.size(), 4u);
     ExpectPoint(o[0], 0, 10);  // its top on the elevation's top at the axis

@@ -160,7 +160,7 @@ TEST_F(TBeamTendonBarSheetTest, TheDemoMiddleBeamsSections) {
     // 10-10, 98 cm from the end: all three back on the axis.
     const std::map<std::string, AcGePoint3d> end = Labels("N10");
     ASSERT_EQ(end.size(), 3u);
-    const double u = 10 * AnnotationTextHeight();
+    const double u = 10 * AnnotationTextHeight(g_DrawingParameters);
     for (const auto& [label, at] : end) EXPECT_NEAR(at.x, 3 * u, 1e-9) << label;
     EXPECT_FALSE(IsNamedGroupEmpty("Breadth"));
 

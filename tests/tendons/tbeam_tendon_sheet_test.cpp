@@ -106,7 +106,7 @@ TEST_F(HalfElevationTest, LineModeDrawsTheFourVerticesOnly) {
 }
 
 TEST_F(HalfElevationTest, DetailModeHeightsNoteAndDimensions) {
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     Draw(70, 1);
     std::vector<std::string> heights;  // texts written upwards, from mid-span to the anchor
     std::vector<std::string> others;
@@ -227,7 +227,7 @@ TEST_F(TBeamTendonSheetTest, TheDemoMiddleBeamsSheet) {
     for (const char* label : {"N1", "N2", "N3"}) EXPECT_TRUE(Holds(midSpan, label)) << label;
 
     // The tables: tendon count + 1 rows, the corner 1.5·unit·h·columns right and 2.5·h·rows down.
-    const double h = AnnotationTextHeight();
+    const double h = AnnotationTextHeight(g_DrawingParameters);
     const struct {
         const char* group;
         int columns, unit;
