@@ -30,8 +30,9 @@ double now() {
 
 bool DrawOutlines(CDaoDatabase* db) {
     CBoxGirderRebarDrawer drawer(db, 3, 5, 0, g_DrawingParameters);
-    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false) && drawer.DrawBoxElevationView(false) &&
-           drawer.DrawBoxPlanView(false);
+    TransverseBarStakes stakes;
+    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false) &&
+           drawer.DrawBoxElevationView(false, stakes) && drawer.DrawBoxPlanView(false, stakes);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The bottom slab's bars in the girder elevation: the lower main longitudinal bar and the upper
 // construction bar (through the girder or span by span) as lines, the longitudinal haunch bars
 // where the slab thickens at both ends of every span, and the transverse bars of both layers as dots
-// at their spacing, every family called out; the stakes of the transverse bars are kept for the
-// plans, and the spacing is dimensioned under and over the girder.
+// at their spacing, every family called out; the stakes of the transverse bars are handed back for
+// the plans, and the spacing is dimensioned under and over the girder.
 //
 // The transverse bars of a span are laid from both ends towards the middle as in the top slab: the
 // girder's free ends keep the lower cover, an end span puts its first bar on the pier line, a middle
@@ -25,8 +25,9 @@
 #include "drafting/rebar_callouts.h"
 #include "project/drawing_parameters.h"
 
-void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group) {
-    if (cornerPoints.size() < 4 || Spans.empty()) return;
+std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints,
+                                                                        const char* group) {
+    if (cornerPoints.size() < 4 || Spans.empty()) return {};
     SetCurrentLayer("钢筋");
     const double h = AnnotationTextHeight(Style);
     const BoxRebarTable& t = RebarTable;
@@ -37,7 +38,8 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
         if (p.x <= BL.x && p.y <= BL.y) BL = p;
     }
     const double cl = t.BottomLowerCover, cu = t.BottomUpperCover, s = t.BottomTransSpacing;
-    if (!(s > 0)) return;
+    if (!(s > 0)) return {};
+    std::vector<double> stakes;  // the transverse bars', from the left
     const double Dll = BarOuterDiameter(t.BottomLowerLongMainKind, t.BottomLowerLongMainDia);
     const double Dul = BarOuterDiameter(t.BottomUpperLongDistKind, t.BottomUpperLongDistDia);
     const double Dt = BarOuterDiameter(t.BottomTransDistKind, t.BottomTransDistDia);
@@ -127,10 +129,10 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
         };
         const int half = std::max(lay.count, 0) / 2;
         double innermost[2] = {X0 + L / 2, X0 + L / 2};
-        std::size_t leftEnd = BarStakes.bottom.size();  // where the left half's stakes end
+        std::size_t leftEnd = stakes.size();  // where the left half's stakes end
         for (const bool left : {true, false}) {
             BoxPointList lowerRow, changeRow, otherRow, halfLower;
-            const std::size_t insertAt = BarStakes.bottom.size();
+            const std::size_t insertAt = stakes.size();
             for (int k = 0; k < half; ++k) {
                 const double x = left ? (k == 0 ? X0 + lay.leftOffset : X0 + lay.leftOffset + lay.leftGap + (k - 1) * s)
                                       : (k == 0 ? X0 + L - lay.rightOffset
@@ -142,10 +144,9 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
                 if (left && k == 0 && lay.leftOffset == 0 && pierBarDrawn) continue;
                 DrawBarDot(low, Dt, group);
                 if (left)
-                    BarStakes.bottom.push_back(stakeOf(x));
+                    stakes.push_back(stakeOf(x));
                 else
-                    BarStakes.bottom.insert(BarStakes.bottom.begin() + static_cast<long>(insertAt),
-                                                     stakeOf(x));
+                    stakes.insert(stakes.begin() + static_cast<long>(insertAt), stakeOf(x));
                 if (lowerRow.size() < 20) lowerRow.push_back(low);
                 AcGePoint3d up;
                 if (!upperDot(x, left, &up)) continue;
@@ -155,7 +156,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
                 else if (otherRow.size() < 20)
                     otherRow.push_back(up);
             }
-            if (left) leftEnd = BarStakes.bottom.size();
+            if (left) leftEnd = stakes.size();
             const int side = left ? 1 : -1;
             const int changeK = multiCell ? 4 * i + (left ? 3 : 4) : (4 * i + 1) * nF + (left ? 2 : 3);
             if (!lowerRow.empty()) label(DrawRebarCallout(Style, lowerRow, "3a", 1.5 * h, side, 1, group));
@@ -175,18 +176,19 @@ void CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cor
             // The middle bar; a span of one bar has it at its middle.
             const double x = half > 0 ? (innermost[0] + innermost[1]) / 2 : X0 + L / 2;
             DrawBarDot(XY(x, lowerY), Dt, group);
-            BarStakes.bottom.insert(BarStakes.bottom.begin() + static_cast<long>(leftEnd), stakeOf(x));
+            stakes.insert(stakes.begin() + static_cast<long>(leftEnd), stakeOf(x));
             if (Xh <= x && x <= Xrh) DrawBarDot(XY(x, betweenY), Dt, group);
         }
         pierBarDrawn = half > 0 && lay.rightOffset == 0;
         // The pier between two middle spans, where neither span places a bar.
         if (i > 0 && i < spans - 2) {
             DrawBarDot(XY(X0 + L, lowerY), Dt, group);
-            BarStakes.bottom.push_back(stakeOf(X0 + L));
+            stakes.push_back(stakeOf(X0 + L));
         }
         X0 += L;
     }
     DrawBottomSlabElevationDims(lowerDims, upperDims, cornerPoints, group);
+    return stakes;
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabElevationDims(BoxPointList lowerRow, BoxPointList upperRow,

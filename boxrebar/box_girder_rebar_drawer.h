@@ -16,12 +16,13 @@
 // What the views hand on to each other is a record a hand-over (view_records.h), which the drawing
 // keeps between its views and hands to the views that read it as a value: the registering section
 // (the first span's mid-span section) leaves the slabs' widths (SlabWidths) and each family's bars
-// (TopSlab, BottomSlab, Webs), which the later sections draw again; the elevation leaves its
-// transverse bars' stakes (BarStakes); the plans take the widths, the stakes and the section's bars
-// as parameters, the webs' details the webs' record. The girder itself (its spans and rebar row) is
-// loaded once and only read after. The tendons (BoxTendons) are no part of the drawing: the command
-// reads them into a record of its own and hands it to the three views, which hand it to the tendon
-// views; the elevation's and the plan's details complete it, the sections read it.
+// (TopSlab, BottomSlab, Webs), which the later sections draw again; the plans take the widths and
+// the section's bars as parameters, the webs' details the webs' record. The girder itself (its spans
+// and rebar row) is loaded once and only read after. The elevation's transverse bar stakes
+// (TransverseBarStakes) and the tendons (BoxTendons) are no part of the drawing: the command holds
+// them. The elevation leaves the stakes in the command's record, which the plans read. The command
+// reads the tendons into a record of its own and hands it to the three views, which hand it to the
+// tendon views; the elevation's and the plan's details complete it, the sections read it.
 //
 // Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
 // section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
@@ -108,17 +109,19 @@ public:
     bool WebCountsFit() const;
 
     // The views. tendons: the record a tendon drawing (mode 4) draws its tendon views from, which the
-    // elevation's and the plan's details complete; without it they draw none.
+    // elevation's and the plan's details complete; without it they draw none. stakes: the elevation
+    // leaves its slabs' transverse bar stakes in it (modes 1, 2, 9: top, bottom, both), the plans
+    // read it (empty where no elevation was drawn before them).
     int DrawBoxSectionViews(bool alignToElevation, const BoxTendons* tendons = nullptr);
     void DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
                         const BoxTendons* tendons = nullptr);
-    int DrawBoxElevationView(bool standalone, BoxTendons* tendons = nullptr);
-    int DrawBoxPlanView(bool flag, BoxTendons* tendons = nullptr);
+    int DrawBoxElevationView(bool standalone, TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
+    int DrawBoxPlanView(bool flag, const TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
-    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const char* group,
-                         int layerIndex, int titleFlag);
-    void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const char* group,
-                            int layerIndex, int titleFlag);
+    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
+                         const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
+    void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
+                            const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
 
     // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
     static void AddClosedPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
@@ -215,9 +218,12 @@ public:
     // (bottom_slab_section_rebar.cpp).
     void DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position);
     void DrawBottomSlabSectionDims(const char* group);
-    void DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
-    // The bottom slab's bars in the girder elevation (bottom_slab_elevation_rebar.cpp).
-    void DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    // The top slab's bars in the elevation: the stakes of its upper transverse bars (m, from the left)
+    // handed back for the plans.
+    std::vector<double> DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    // The bottom slab's bars in the girder elevation (bottom_slab_elevation_rebar.cpp): the stakes of
+    // its transverse bars handed back for the plans.
+    std::vector<double> DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
     void DrawBottomSlabElevationDims(BoxPointList lowerRow, BoxPointList upperRow, const BoxPointList& cornerPoints,
                                      const char* group);
     // The slabs' bars in the plans, each from what the sections and the elevation hand it: the slab's
@@ -292,7 +298,6 @@ public:
     AcGePoint3d PlanBasePoint;
     AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
     double SectionOffsetY = 0;
-    TransverseBarStakes BarStakes;  // the elevation's, for the plans
     BoxPointList SectionOutline;             // the outer outline of the section drawn last
     std::vector<BoxPointList> CellOutlines;  // its cells, closed, from the left
     // What the registering section leaves of each family's bars (view_records.h).
@@ -314,7 +319,7 @@ public:
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
-                      const char* group, int layerIndex, int titleFlag);
+                      const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
 
     bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
 };

@@ -1,7 +1,8 @@
 // The box-girder elevation: the girder's spans side by side from the left, each with the soffit of
 // its left end on one level (spans are not aligned at the deck), then the dimensions and title and,
-// by mode, the elevation rebar or the tendon details. Here too the rules every girder kind shares:
-// centre lines with their labels, groove labels, soffit arcs.
+// by mode, the elevation rebar (the slabs' transverse bar stakes left for the plans) or the tendon
+// details. Here too the rules every girder kind shares: centre lines with their labels, groove
+// labels, soffit arcs.
 #include <cmath>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
@@ -104,8 +105,9 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
     return XY(out.x, out.y);
 }
 
-int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, TransverseBarStakes& stakes, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
+    stakes = {};
     ElevationDrawing d;
     d.h = AnnotationTextHeight(Style);
     d.remarkStyle = Style.RemarkTextStyle;
@@ -137,15 +139,15 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, BoxTendons* ten
     }
     DrawElevationTitle(d.outlinePoints, d.cavityPoints, d.group);
     switch (Mode) {
-        case 1: DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
-        case 2: DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
+        case 1: stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
+        case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
         case 3: DrawWebElevationRebar(d.cornerPoints, LastSection, d.group); break;
         case 4:
             if (tendons) DrawTendonElevationDetails(d.cornerPoints, *tendons, d.group);
             break;
         case 9:
-            DrawTopSlabElevationRebar(d.cornerPoints, d.group);
-            DrawBottomSlabElevationRebar(d.cornerPoints, d.group);
+            stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group);
+            stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group);
             DrawWebElevationRebar(d.cornerPoints, LastSection, d.group);
             break;
         default: break;

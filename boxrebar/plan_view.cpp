@@ -46,7 +46,7 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
     return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
 }
 
-int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const TransverseBarStakes& stakes, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
@@ -93,9 +93,9 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, BoxTendons* tendons) {
         const AcGeMatrix3d transform = ComputePlanTransform(at);
         EraseNamedGroup(group);
         if (topSlab)
-            DrawTopSlabPlan(designLine, transform, group, layerIndex, titleFlag);
+            DrawTopSlabPlan(designLine, transform, stakes, group, layerIndex, titleFlag);
         else
-            DrawBottomSlabPlan(designLine, transform, group, layerIndex, titleFlag);
+            DrawBottomSlabPlan(designLine, transform, stakes, group, layerIndex, titleFlag);
     };
     switch (Mode) {
         case 0:

@@ -128,18 +128,20 @@ void EraseEntity(AcDbObjectId id) {
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                            const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(true, designLinePoints, planTransform, group, layerIndex, titleFlag);
+                                            const TransverseBarStakes& stakes, const char* group, int layerIndex,
+                                            int titleFlag) {
+    DrawSlabPlan(true, designLinePoints, planTransform, stakes, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                               const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(false, designLinePoints, planTransform, group, layerIndex, titleFlag);
+                                               const TransverseBarStakes& stakes, const char* group, int layerIndex,
+                                               int titleFlag) {
+    DrawSlabPlan(false, designLinePoints, planTransform, stakes, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLinePoints,
-                                         const AcGeMatrix3d& planTransform, const char* group, int layerIndex,
-                                         int titleFlag) {
+                                         const AcGeMatrix3d& planTransform, const TransverseBarStakes& barStakes,
+                                         const char* group, int layerIndex, int titleFlag) {
     acutPrintf(top ? "\n 正在绘制箱梁顶板的结构，请您耐心等候..." : "\n 正在绘制箱梁底板的结构，请您耐心等候...");
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
@@ -275,21 +277,21 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     if (top) {
         if (mode == 1) {
             if (layerIndex == 0)
-                DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
+                DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, barStakes, group);
             else
                 DrawTopSlabLowerPlanRebar(line, planTransform, SlabWidths, TopSlab, group);
         } else if (mode == 9) {
-            DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
+            DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, barStakes, group);
         }
         if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
-                DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
+                DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, barStakes, group);
             else
-                DrawBottomSlabUpperPlanRebar(line, planTransform, SlabWidths, BottomSlab, BarStakes, group);
+                DrawBottomSlabUpperPlanRebar(line, planTransform, SlabWidths, BottomSlab, barStakes, group);
         } else if (mode == 9) {
-            DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, BarStakes, group);
+            DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, barStakes, group);
         }
         if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
     }

@@ -1,7 +1,7 @@
 // The top slab's bars in the girder elevation: the upper main longitudinal bar and the lower
 // construction bar as lines, the longitudinal haunch bars at both ends of every span, and the
 // transverse bars of both layers as dots at their spacing, every family called out; the stakes of the
-// upper transverse bars are kept for the plan, and the spacing is dimensioned above and below.
+// upper transverse bars are handed back for the plans, and the spacing is dimensioned above and below.
 //
 // The transverse bars of a span are laid from both ends towards the middle: the girder's free ends
 // and a simple span's ends take up the remainder of the spacing, an end span puts its first bar on
@@ -29,8 +29,9 @@ using Points = std::vector<AcGePoint3d>;
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group) {
-    if (cornerPoints.size() < 4 || Spans.empty()) return;
+std::vector<double> CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& cornerPoints,
+                                                                     const char* group) {
+    if (cornerPoints.size() < 4 || Spans.empty()) return {};
     SetCurrentLayer("钢筋");
     const double h = AnnotationTextHeight(Style);
     const BoxRebarTable& t = RebarTable;
@@ -40,7 +41,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
         if (p.x >= TR.x && p.y >= TR.y) TR = p;
     }
     const double Yt = TL.y, ct = t.TopUpperCover, cb = t.TopLowerCover, g = t.GrooveWidth, s = t.TopTransSpacing;
-    if (!(s > 0)) return;
+    if (!(s > 0)) return {};
+    std::vector<double> stakes;  // the transverse bars', from the left
     const double Dul = BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia);
     const double Dut = BarOuterDiameter(t.TopUpperTransMainKind, t.TopUpperTransMainDia);
     const double Dll = BarOuterDiameter(t.TopLowerMidLongDistKind, t.TopLowerMidLongDistDia);
@@ -121,7 +123,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
         const ElevationSpanLayout lay = ElevationBarLayout(r.SpanPosition, L, s, ct, g);
         const double Xd = X0 + DL, Xh = Xd + aL, Xr = X0 + L - DR, Xrh = Xr - aR;
         const double upperY = Yt - ct + (Dul + Dut) / 2, betweenY = Yt - ti + cb - (Dll + Dlt) / 2;
-        std::size_t leftEnd = BarStakes.top.size();  // where the left half's stakes end
+        std::size_t leftEnd = stakes.size();  // where the left half's stakes end
         auto stakeOf = [&](double x) { return (x - X0) * 0.01 + r.GirderStartStake; };
         auto lowerDot = [&](double x, bool left, AcGePoint3d* out) {
             if (left ? x < Xd : x > Xr) return false;
@@ -137,7 +139,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
         for (const bool left : {true, false}) {
             Points upperRow, changeRow, otherRow, halfUpper;
             Points lowerFirst;
-            const std::size_t insertAt = BarStakes.top.size();
+            const std::size_t insertAt = stakes.size();
             for (int k = 0; k < half; ++k) {
                 const double x = left ? (k == 0 ? X0 + lay.leftOffset : X0 + lay.leftOffset + lay.leftGap + (k - 1) * s)
                                       : (k == 0 ? X0 + L - lay.rightOffset
@@ -149,9 +151,9 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
                 if (left && k == 0 && lay.leftOffset == 0 && pierBarDrawn) continue;
                 DrawBarDot(up, Dut, group);
                 if (left)
-                    BarStakes.top.push_back(stakeOf(x));
+                    stakes.push_back(stakeOf(x));
                 else
-                    BarStakes.top.insert(BarStakes.top.begin() + static_cast<long>(insertAt), stakeOf(x));
+                    stakes.insert(stakes.begin() + static_cast<long>(insertAt), stakeOf(x));
                 if (upperRow.size() < 20) upperRow.push_back(up);
                 AcGePoint3d low;
                 if (!lowerDot(x, left, &low)) continue;
@@ -161,7 +163,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
                 else if (otherRow.size() < 20)
                     otherRow.push_back(low);
             }
-            if (left) leftEnd = BarStakes.top.size();
+            if (left) leftEnd = stakes.size();
             const int side = left ? 1 : -1;
             if (!upperRow.empty()) label(DrawRebarCallout(Style, upperRow, "5a", 2 * h, -side, 1, group));
             const SlabMark changeMark = left ? SlabMark::SpanLeftWebChangeTransverse : SlabMark::SpanRightWebChangeTransverse;
@@ -187,18 +189,19 @@ void CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& corner
             // The middle bar; a span of one bar has it at its middle.
             const double x = half > 0 ? (innermost[0] + innermost[1]) / 2 : X0 + L / 2;
             DrawBarDot(XY(x, upperY), Dut, group);
-            BarStakes.top.insert(BarStakes.top.begin() + static_cast<long>(leftEnd), stakeOf(x));
+            stakes.insert(stakes.begin() + static_cast<long>(leftEnd), stakeOf(x));
             if (Xh <= x && x <= Xrh) DrawBarDot(XY(x, betweenY), Dlt, group);
         }
         pierBarDrawn = half > 0 && lay.rightOffset == 0;
         // The pier between two middle spans, where neither span places a bar.
         if (i > 0 && i < spans - 2) {
             DrawBarDot(XY(X0 + L, upperY), Dut, group);
-            BarStakes.top.push_back(stakeOf(X0 + L));
+            stakes.push_back(stakeOf(X0 + L));
         }
         X0 += L;
     }
     DrawTopSlabElevationDims(upperDims, lowerDims, cornerPoints, group);
+    return stakes;
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabElevationDims(BoxPointList upperRow, BoxPointList lowerRow,

@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         return d;
     }
     // One layer's plan (0 lower, 1 upper) into "P", its design line a metre per point.
@@ -50,8 +50,9 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup("P");
-        d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), "P", layer, 1);
+        d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, "P", layer, 1);
     }
+    TransverseBarStakes stakes;  // what the elevation leaves the plans
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b.count;
@@ -88,7 +89,7 @@ TEST_F(BottomSlabPlan, LowerTransverseBarsSquareAndParallelToASkewedStart) {
         auto d = Load(Girder(c.type, c.boxes, c.skew));
         Plan(*d, 0);
         const std::map<std::string, long> counts = Counts();
-        const long nS = static_cast<long>(d->BarStakes.bottom.size());
+        const long nS = static_cast<long>(stakes.bottom.size());
         for (std::size_t j = 0; j < c.square.size(); ++j) {
             const long square = CountOf(counts, c.square[j]), start = CountOf(counts, c.start[j]);
             ASSERT_GT(square, 0) << c.square[j];
@@ -219,7 +220,7 @@ TEST_F(BottomSlabPlan, UpperTransverseBarsSquareSkewedAndInTheEndZones) {
         const double Zs = r.GirderStartStake + (r.WebChangeSect1 + r.DiaphragmWidthL) * 0.01;
         const double Ze = r.GirderEndStake - (r.WebChangeSect2 + r.DiaphragmWidthR) * 0.01;
         std::vector<double> zone;
-        for (const double s : d->BarStakes.bottom)
+        for (const double s : stakes.bottom)
             if (s > Zs && s < Ze) zone.push_back(s);
         ASSERT_FALSE(zone.empty());
         const long nT = static_cast<long>(zone.size());

@@ -260,12 +260,19 @@ TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
 
 class BottomSlabElevation : public BottomSlabRebar {
 protected:
+    // The sections and the elevation drawn; the stakes of the bottom slab's transverse bars, which
+    // the elevation leaves the plans, in barStakes.
     std::unique_ptr<CBoxGirderRebarDrawer> Draw(const TestGirder& g, const std::string& extra = "") {
         auto drawer = Load(g, extra);
         drawer->DrawBoxSectionViews(false);
-        drawer->DrawBoxElevationView(false);
+        drawer->DrawBoxElevationView(false, barStakes);
         return drawer;
     }
+    std::vector<double> Stakes(const TestGirder& g) {
+        Draw(g);
+        return barStakes.bottom;
+    }
+    TransverseBarStakes barStakes;
     static std::string ElevationGroup(int last) { return "Box_1_" + std::to_string(last) + "_V"; }
 };
 
@@ -286,7 +293,7 @@ TEST_F(BottomSlabElevation, EveryPierKeepsOneBarAndTheStakesAscend) {
         g.positions = c.positions;
         g.spanLengths = c.spans;
         g.boxLengths = c.boxes;
-        const std::vector<double> stakes = Draw(g)->BarStakes.bottom;
+        const std::vector<double> stakes = Stakes(g);
         ASSERT_FALSE(stakes.empty());
         for (std::size_t i = 1; i < stakes.size(); ++i) {
             EXPECT_GT(stakes[i] - stakes[i - 1], 0.15 - 1e-9) << i;
@@ -303,7 +310,7 @@ TEST_F(BottomSlabElevation, EveryPierKeepsOneBarAndTheStakesAscend) {
 
 TEST_F(BottomSlabElevation, ASimpleSpanKeepsTheCoverAtItsEnds) {
     TestGirder g = SimpleGirder("单箱单室", 1);
-    const std::vector<double> stakes = Draw(g)->BarStakes.bottom;
+    const std::vector<double> stakes = Stakes(g);
     // 2996 long, cover 4.5 and spacing 15: 199 spaces over 2987, 2 over, shared by the two end gaps.
     ASSERT_EQ(200u, stakes.size());
     const double start = g.startStake + 0.02;

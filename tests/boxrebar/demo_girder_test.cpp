@@ -84,8 +84,9 @@ TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
-    ASSERT_EQ(drawer.DrawBoxElevationView(false), 1);
-    ASSERT_EQ(drawer.DrawBoxPlanView(false), 1);
+    TransverseBarStakes stakes;
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, stakes), 1);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false, stakes), 1);
     // Laid out as on a sheet: the sections left of the elevation, the plans under it.
     MoveGroup("Box_3_5_S_3_0", -1500, 0);
     MoveGroup("Box_3_5_S_3_-1", -3000, 0);

@@ -153,7 +153,8 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     ASSERT_EQ(drawer.ReadBoxRebarTable(), 1);
     drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
     SetCurrentLayer("标注");
-    ASSERT_EQ(drawer.DrawBoxElevationView(false), 1);
+    TransverseBarStakes stakes;
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, stakes), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_EQ(drawer.ElevationBasePoint, AcGePoint3d(0, 500, 0));
     // Pier lines at 3000 and 7000, each once though it ends two spans, bearings 50 inside the ends;
@@ -177,7 +178,8 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
         CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
-        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4), 1);
+        TransverseBarStakes stakes;
+        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, stakes), 1);
         // The tendon drawing stands at the origin, the others level with the sections.
         EXPECT_EQ(drawer.ElevationBasePoint.y, mode == 4 ? 0 : 500);
         const std::vector<std::string> texts = GroupTexts("Box_1_3_V");
@@ -196,7 +198,8 @@ TEST_F(ElevationTest, MissingStructureTypeStopsTheView) {
     drawer.Database = project();
     TakeMessages();
     SetCurrentLayer("标注");
-    EXPECT_EQ(drawer.DrawBoxElevationView(false), 0);
+    TransverseBarStakes stakes;
+    EXPECT_EQ(drawer.DrawBoxElevationView(false, stakes), 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有上构布置信息"});
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_FALSE(GroupPolylines("Box_1_3_V").empty());  // the first span stays

@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         return d;
     }
     // One layer's plan (0 upper, 1 lower) into "P", its design line a metre per point.
@@ -56,8 +56,9 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup("P");
-        d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), "P", layer, 1);
+        d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, "P", layer, 1);
     }
+    TransverseBarStakes stakes;  // what the elevation leaves the plans
     static std::map<std::string, RebarBar> Store() {
         std::map<std::string, RebarBar> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b;
@@ -167,7 +168,7 @@ TEST_F(TopSlabPlan, SquareBarsGiveWayAtASkewedEndToBarsParallelToIt) {
         TestGirder g = SimpleSpan();
         g.pierAngles = {c.skew, 90};
         auto d = Load(g);
-        const int nT = static_cast<int>(d->BarStakes.top.size());
+        const int nT = static_cast<int>(stakes.top.size());
         Plan(*d, 0);
         const auto store = Store();
         const double Dt = 1.75;

@@ -205,8 +205,9 @@ protected:
     std::vector<double> Stakes(const TestGirder& g) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
         drawer->DrawBoxSectionViews(false);
-        drawer->DrawBoxElevationView(false);
-        return drawer->BarStakes.top;
+        TransverseBarStakes stakes;
+        drawer->DrawBoxElevationView(false, stakes);
+        return stakes.top;
     }
 };
 

@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         return d;
     }
     // One plan (the top slab's, or the bottom's) into the group, its design line a metre per point.
@@ -46,9 +46,10 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup(group);
-        if (top) d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), group, 0, 1);
-        else d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), group, 0, 1);
+        if (top) d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, group, 0, 1);
+        else d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, group, 0, 1);
     }
+    TransverseBarStakes stakes;  // what the elevation leaves the plans
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";

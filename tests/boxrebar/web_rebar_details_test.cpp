@@ -36,7 +36,8 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false));
+        TransverseBarStakes stakes;
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
         BoxPointList line;
         for (double s = g0; s <= g1; s += 1.0) {
@@ -47,8 +48,8 @@ protected:
         const AcGeMatrix3d transform = d->ComputePlanTransform(AcGePoint3d(0, 0, 0));
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
-        d->DrawTopSlabPlan(line, transform, "P", 0, 1);
-        d->DrawBottomSlabPlan(line, transform, "Q", 0, 0);
+        d->DrawTopSlabPlan(line, transform, stakes, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, stakes, "Q", 0, 0);
         d->DrawWebRebarDetails(d->Webs, "Q");
         return d;
     }
@@ -204,8 +205,9 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         ASSERT_EQ(1, d.DrawBoxSectionViews(false));
-        ASSERT_EQ(1, d.DrawBoxElevationView(false));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false));
+        TransverseBarStakes stakes;
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, stakes));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
@@ -247,8 +249,9 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         ASSERT_EQ(1, d.DrawBoxSectionViews(false));
-        ASSERT_EQ(1, d.DrawBoxElevationView(false));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false));
+        TransverseBarStakes stakes;
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, stakes));
         const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;
