@@ -30,9 +30,10 @@ double now() {
 
 bool DrawOutlines(CDaoDatabase* db) {
     CBoxGirderRebarDrawer drawer(db, 3, 5, 0, g_DrawingParameters);
+    SlabWidthLists widths;
     TransverseBarStakes stakes;
-    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false) &&
-           drawer.DrawBoxElevationView(false, stakes) && drawer.DrawBoxPlanView(false, stakes);
+    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, widths) &&
+           drawer.DrawBoxElevationView(false, stakes) && drawer.DrawBoxPlanView(false, widths, stakes);
 }
 
 }  // namespace

@@ -15,14 +15,15 @@
 //
 // What the views hand on to each other is a record a hand-over (view_records.h), which the drawing
 // keeps between its views and hands to the views that read it as a value: the registering section
-// (the first span's mid-span section) leaves the slabs' widths (SlabWidths) and each family's bars
-// (TopSlab, BottomSlab, Webs), which the later sections draw again; the plans take the widths and
-// the section's bars as parameters, the webs' details the webs' record. The girder itself (its spans
-// and rebar row) is loaded once and only read after. The elevation's transverse bar stakes
-// (TransverseBarStakes) and the tendons (BoxTendons) are no part of the drawing: the command holds
-// them. The elevation leaves the stakes in the command's record, which the plans read. The command
-// reads the tendons into a record of its own and hands it to the three views, which hand it to the
-// tendon views; the elevation's and the plan's details complete it, the sections read it.
+// (the first span's mid-span section) leaves each family's bars (TopSlab, BottomSlab, Webs), which
+// the later sections draw again; the plans take the section's bars as parameters, the webs' details
+// the webs' record. The girder itself (its spans and rebar row) is loaded once and only read after.
+// The slabs' widths (SlabWidthLists), the elevation's transverse bar stakes (TransverseBarStakes)
+// and the tendons (BoxTendons) are no part of the drawing: the command holds them. The registering
+// section measures the widths and the elevation leaves the stakes in the command's records, which
+// the plans read. The command reads the tendons into a record of its own and hands it to the three
+// views, which hand it to the tendon views; the elevation's and the plan's details complete it, the
+// sections read it.
 //
 // Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
 // section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
@@ -109,19 +110,23 @@ public:
     bool WebCountsFit() const;
 
     // The views. tendons: the record a tendon drawing (mode 4) draws its tendon views from, which the
-    // elevation's and the plan's details complete; without it they draw none. stakes: the elevation
-    // leaves its slabs' transverse bar stakes in it (modes 1, 2, 9: top, bottom, both), the plans
-    // read it (empty where no elevation was drawn before them).
-    int DrawBoxSectionViews(bool alignToElevation, const BoxTendons* tendons = nullptr);
-    void DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
-                        const BoxTendons* tendons = nullptr);
+    // elevation's and the plan's details complete; without it they draw none. widths: the sections
+    // leave in it the slabs' widths across the girder, measured once in the first span's mid-span
+    // section (isFirst: DrawBoxSection hands them back, a later section none). stakes: the elevation
+    // leaves its slabs' transverse bar stakes in it (modes 1, 2, 9: top, bottom, both). The plans
+    // read both (empty where the view was not drawn before them).
+    int DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths, const BoxTendons* tendons = nullptr);
+    SlabWidthLists DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
+                                  const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
-    int DrawBoxPlanView(bool flag, const TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
+    int DrawBoxPlanView(bool flag, const SlabWidthLists& widths, const TransverseBarStakes& stakes,
+                        BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
-    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
+    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
                          const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
     void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                            const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
+                            const SlabWidthLists& widths, const TransverseBarStakes& stakes, const char* group,
+                            int layerIndex, int titleFlag);
 
     // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
     static void AddClosedPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
@@ -308,9 +313,6 @@ public:
     std::vector<SectionBoxFaces> SectionBoxes;
     // What the last section drawn leaves the webs' elevation and plans (view_records.h).
     SectionFaces LastSection;
-    // The slab's parts across the girder from left to right, measured once in the first span's
-    // mid-span section (slab_width_lists.cpp).
-    SlabWidthLists SlabWidths;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
     // The labels of a skeleton detail's bars that stand for several webs: the detail's own label, then
@@ -319,7 +321,8 @@ public:
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
-                      const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
+                      const SlabWidthLists& widths, const TransverseBarStakes& stakes, const char* group,
+                      int layerIndex, int titleFlag);
 
     bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
 };

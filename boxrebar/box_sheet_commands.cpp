@@ -121,8 +121,9 @@ namespace {
 enum class GirderView { Sections, Elevation, Plan };
 
 // The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar row or
-// its tendons read, the three views drawn (each handed the tendons, if read; the plans the stakes the
-// elevation leaves, empty where the plans come first), the meter moved on after each step.
+// its tendons read, the three views drawn (each handed the tendons, if read; the plans the slab
+// widths the sections measure and the stakes the elevation leaves, empty where the plans come
+// before them), the meter moved on after each step.
 bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
                      const ProgressMeter& meter) {
     CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
@@ -134,12 +135,13 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
     meter.At(row.readDone);
     const bool flag = row.elevationFirst;
     BoxTendons* const read = tendons ? &*tendons : nullptr;
+    SlabWidthLists widths;
     TransverseBarStakes stakes;
     auto draw = [&](GirderView view) {
         switch (view) {
-            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, read);
+            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, widths, read);
             case GirderView::Elevation: return drawer.DrawBoxElevationView(flag, stakes, read);
-            case GirderView::Plan: return drawer.DrawBoxPlanView(flag, stakes, read);
+            case GirderView::Plan: return drawer.DrawBoxPlanView(flag, widths, stakes, read);
         }
         return 0;
     };

@@ -2,8 +2,9 @@
 // that differ from what is already drawn, each into a group of its own at one point, the bottom-edge
 // centre of the sections (the command's sheet arrangement moves the groups apart later). Each section
 // leaves its outline and cells on the object for the section rebar, the tendon marks and the title;
-// the first also measures the slab width lists the plans read.
+// the first also measures the slab width lists the plans read, which it hands back.
 #include <algorithm>
+#include <utility>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "rebar/rebar_store_clearing.h"
@@ -24,8 +25,10 @@ CString SectionGroupName(int firstSpan, int lastSpan, int span, int position) {
 
 }  // namespace
 
-int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths,
+                                               const BoxTendons* tendons) {
     ClearRebarStore();
+    widths = {};
     // A web-rebar drawing returns after its two sections; the layer comes back on that way out too.
     ScopedCurrentLayer keepLayer;
     if (Spans.size() != static_cast<std::size_t>(LastSpan - FirstSpan + 1)) return 0;  // not loaded
@@ -39,7 +42,8 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const BoxT
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
         SectionOffsetY = SectionBasePoint.y - point.y;
-        DrawBoxSection(span, point, position, group, isFirst, tendons);
+        SlabWidthLists measured = DrawBoxSection(span, point, position, group, isFirst, tendons);
+        if (isFirst) widths = std::move(measured);
     };
     for (int span = FirstSpan; span <= LastSpan; ++span) {
         const BoxSectionRecord& r = Spans[static_cast<std::size_t>(span - FirstSpan)];
@@ -57,8 +61,8 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const BoxT
     return 1;
 }
 
-void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
-                                           bool isFirst, const BoxTendons* tendons) {
+SlabWidthLists CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
+                                                     bool isFirst, const BoxTendons* tendons) {
     const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
     const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
     {
@@ -87,8 +91,9 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
             return a.front().x < b.front().x;
         });
     }
+    SlabWidthLists widths;
     if (isFirst) {
-        SlabWidths = MeasureSlabWidthLists(record, position, shape, RebarTable);
+        widths = MeasureSlabWidthLists(record, position, shape, RebarTable);
         TopSlab.baseX = BottomSlab.baseX = point.x;
     }
     DrawSectionTitle(record, span, position, group);
@@ -109,4 +114,5 @@ void CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int posi
     // A section is small beside its texts: the dimension texts that meet a bar mark or another
     // text move clear once everything is drawn.
     ClearGroupDimensionTexts(group);
+    return widths;
 }

@@ -128,26 +128,27 @@ void EraseEntity(AcDbObjectId id) {
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                            const TransverseBarStakes& stakes, const char* group, int layerIndex,
-                                            int titleFlag) {
-    DrawSlabPlan(true, designLinePoints, planTransform, stakes, group, layerIndex, titleFlag);
+                                            const SlabWidthLists& widths, const TransverseBarStakes& stakes,
+                                            const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(true, designLinePoints, planTransform, widths, stakes, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                               const TransverseBarStakes& stakes, const char* group, int layerIndex,
-                                               int titleFlag) {
-    DrawSlabPlan(false, designLinePoints, planTransform, stakes, group, layerIndex, titleFlag);
+                                               const SlabWidthLists& widths, const TransverseBarStakes& stakes,
+                                               const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(false, designLinePoints, planTransform, widths, stakes, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLinePoints,
-                                         const AcGeMatrix3d& planTransform, const TransverseBarStakes& barStakes,
-                                         const char* group, int layerIndex, int titleFlag) {
+                                         const AcGeMatrix3d& planTransform, const SlabWidthLists& widths,
+                                         const TransverseBarStakes& barStakes, const char* group, int layerIndex,
+                                         int titleFlag) {
     acutPrintf(top ? "\n 正在绘制箱梁顶板的结构，请您耐心等候..." : "\n 正在绘制箱梁底板的结构，请您耐心等候...");
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
     SlabPlan p(*this, top, group, planTransform);
-    p.X = top ? (layerIndex == 0 ? SlabWidths.topUpper : SlabWidths.topLower)
-              : (layerIndex == 0 ? SlabWidths.bottomLower : SlabWidths.bottomUpper);
+    p.X = top ? (layerIndex == 0 ? widths.topUpper : widths.topLower)
+              : (layerIndex == 0 ? widths.bottomLower : widths.bottomUpper);
     const BoxSectionRecord& first = Spans.front();
     const std::size_t needed = EntriesRead(top, first.TransectType, first.BoxNumber);
     if (p.X.size() < needed) {
@@ -277,23 +278,23 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     if (top) {
         if (mode == 1) {
             if (layerIndex == 0)
-                DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, barStakes, group);
+                DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
             else
-                DrawTopSlabLowerPlanRebar(line, planTransform, SlabWidths, TopSlab, group);
+                DrawTopSlabLowerPlanRebar(line, planTransform, widths, TopSlab, group);
         } else if (mode == 9) {
-            DrawTopSlabUpperPlanRebar(line, planTransform, SlabWidths, barStakes, group);
+            DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
+        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, widths, LastSection, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
-                DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, barStakes, group);
+                DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
             else
-                DrawBottomSlabUpperPlanRebar(line, planTransform, SlabWidths, BottomSlab, barStakes, group);
+                DrawBottomSlabUpperPlanRebar(line, planTransform, widths, BottomSlab, barStakes, group);
         } else if (mode == 9) {
-            DrawBottomSlabLowerPlanRebar(line, planTransform, SlabWidths, barStakes, group);
+            DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, SlabWidths, LastSection, group);
+        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, widths, LastSection, group);
     }
     // The widths, the design line's label and the title once the bars' marks are drawn and set
     // apart (as the sheet would set them): the widths' texts keep clear of the marks led out past

@@ -36,7 +36,7 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         return d;
     }
@@ -50,9 +50,11 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup("P");
-        d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, "P", layer, 1);
+        d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, "P", layer, 1);
     }
-    TransverseBarStakes stakes;  // what the elevation leaves the plans
+    // What the sections and the elevation leave the plans.
+    SlabWidthLists widths;
+    TransverseBarStakes stakes;
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b.count;

@@ -102,7 +102,8 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto drawer = Load(SimpleGirder(c.type, c.boxes, c.skew));
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         EXPECT_EQ(c.registered, Registered());
         const std::vector<std::string> mid = GroupTexts(Group(1, 1, 0).c_str());
         const std::vector<std::string> support = GroupTexts(Group(1, 1, -1).c_str());
@@ -127,7 +128,8 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto drawer = Load(SimpleGirder(c.type, c.boxes));
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         // The lower transverse bars ("3…", one a box), level in the fixture.
         std::vector<std::vector<AcGePoint3d>> lower;
         for (const std::string& mark : Registered())
@@ -264,7 +266,8 @@ protected:
     // the elevation leaves the plans, in barStakes.
     std::unique_ptr<CBoxGirderRebarDrawer> Draw(const TestGirder& g, const std::string& extra = "") {
         auto drawer = Load(g, extra);
-        drawer->DrawBoxSectionViews(false);
+        SlabWidthLists widths;
+        drawer->DrawBoxSectionViews(false, widths);
         drawer->DrawBoxElevationView(false, barStakes);
         return drawer;
     }

@@ -50,7 +50,8 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         if (c.rightEndHeight) drawer.Spans[0].EndHeightR = c.rightEndHeight;
         SetCurrentLayer("标注");
-        EXPECT_EQ(drawer.DrawBoxSectionViews(false), 1);
+        SlabWidthLists widths;
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths), 1);
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
@@ -79,7 +80,8 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
         for (const RebarBar& b : ReadAllRebarBars()) out.push_back(b.number);
         return out;
     };
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false), 1);
+    SlabWidthLists widths;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths), 1);
     // Only the bars the new sections registered themselves.
     const std::vector<std::string> drawn = numbers();
     EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
@@ -94,7 +96,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     // Nothing to clear: the next drawing's sections go ahead all the same.
     CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(again.DrawBoxSectionViews(false), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false, widths), 1);
     EXPECT_EQ(drawn, numbers());
 }
 
@@ -104,7 +106,8 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.Spans[2].CenterHeight = 170;
     drawer.Spans[1].EndHeightR = 190;
-    drawer.DrawBoxSectionViews(false);
+    SlabWidthLists widths;
+    drawer.DrawBoxSectionViews(false, widths);
     EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
@@ -112,7 +115,8 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    drawer.DrawBoxSectionViews(false);
+    SlabWidthLists widths;
+    drawer.DrawBoxSectionViews(false, widths);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
@@ -134,7 +138,8 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 4, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.ElevationBasePoint = AcGePoint3d(500, -800, 0);
-    drawer.DrawBoxSectionViews(true);
+    SlabWidthLists widths;
+    drawer.DrawBoxSectionViews(true, widths);
     EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, -800, 0));
     EXPECT_EQ(drawer.SectionOutline[1].y, -800 + 180);
 }
@@ -150,17 +155,18 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ClearTranscript();
-    drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
+    const SlabWidthLists widths = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
     EXPECT_EQ(ViewPolylines("flat").size(), 1u);
     EXPECT_TRUE(drawer.CellOutlines.empty());
-    EXPECT_TRUE(drawer.SlabWidths.topUpper.empty());
+    EXPECT_TRUE(widths.topUpper.empty());
 }
 
 TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
-    EXPECT_EQ(drawer.DrawBoxSectionViews(false), 0);
+    SlabWidthLists widths;
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }
 

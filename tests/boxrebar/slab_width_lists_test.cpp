@@ -89,14 +89,14 @@ TEST_F(SlabWidthListsDrawnTest, OnlyTheFirstSectionMeasures) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), 0, "later", false);
-    EXPECT_TRUE(drawer.SlabWidths.topUpper.empty());
-    EXPECT_TRUE(drawer.SlabWidths.bottomUpper.empty());
-    drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "first", true);
-    EXPECT_EQ(drawer.SlabWidths.topUpper.size(), 7u);
-    EXPECT_EQ(drawer.SlabWidths.topLower.size(), 7u);
-    EXPECT_EQ(drawer.SlabWidths.bottomLower.size(), 3u);
-    EXPECT_EQ(drawer.SlabWidths.bottomUpper.size(), 3u);
+    const SlabWidthLists later = drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), 0, "later", false);
+    EXPECT_TRUE(later.topUpper.empty());
+    EXPECT_TRUE(later.bottomUpper.empty());
+    const SlabWidthLists first = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "first", true);
+    EXPECT_EQ(first.topUpper.size(), 7u);
+    EXPECT_EQ(first.topLower.size(), 7u);
+    EXPECT_EQ(first.bottomLower.size(), 3u);
+    EXPECT_EQ(first.bottomUpper.size(), 3u);
 }
 
 }  // namespace

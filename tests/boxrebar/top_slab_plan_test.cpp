@@ -42,7 +42,7 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         return d;
     }
@@ -56,9 +56,11 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup("P");
-        d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, "P", layer, 1);
+        d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, "P", layer, 1);
     }
-    TransverseBarStakes stakes;  // what the elevation leaves the plans
+    // What the sections and the elevation leave the plans.
+    SlabWidthLists widths;
+    TransverseBarStakes stakes;
     static std::map<std::string, RebarBar> Store() {
         std::map<std::string, RebarBar> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b;
@@ -99,7 +101,7 @@ TEST_F(TopSlabPlan, UpperMainBarsTakeTheGroupsLettersInTurn) {
     auto d = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = 2;", 2, "750,750/600,600");
     // One inner zone of exactly four spaces (bars on both its limits), a cantilever zone of 64.5:
     // bars at 4.5, 19.5, … 64.5 from the edge, the first two construction bars.
-    d->SlabWidths.topUpper = {30, 34.5, 500, 50, 585.5};
+    widths.topUpper = {30, 34.5, 500, 50, 585.5};
     ClearRebarStore();
     const int marksBefore = d->RebarMarkIds.length();
     Plan(*d, 0);
@@ -143,7 +145,7 @@ TEST_F(TopSlabPlan, UpperBarsWithoutGroupsAndConstructionBarsBeyondTheCantilever
         SCOPED_TRACE(c.what);
         auto d = Load(SimpleSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = " +
                                         std::to_string(c.perSide) + ";");
-        d->SlabWidths.topUpper = {30, 34.5, 500, 50, 585.5};
+        widths.topUpper = {30, 34.5, 500, 50, 585.5};
         ClearRebarStore();
         Plan(*d, 0);
         const auto store = Store();

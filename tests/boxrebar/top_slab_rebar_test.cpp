@@ -88,7 +88,8 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         g.boxNumber = c.boxes;
         if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 100;
         auto drawer = Load(g);
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         EXPECT_EQ(c.registered, Registered());
         ASSERT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
@@ -117,7 +118,8 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         TestGirder g;
         g.pierAngles = {c.skew, 90, 90, 90};
         auto drawer = Load(g);
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
         for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // Nothing of the later section is registered.
@@ -139,7 +141,8 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     TestGirder g;
     g.chamfers[0] = g.chamfers[1] = 0;
     auto drawer = Load(g);
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    SlabWidthLists widths;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
     EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.leftHaunchLengths);
     EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
@@ -150,7 +153,8 @@ TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
     g.suspend1 = g.suspend2 = 0;
     g.h1 = g.h2 = g.h3 = 55;
     auto drawer = Load(g);
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    SlabWidthLists widths;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
     EXPECT_TRUE(Bars(Group(3, 0)).empty());
     EXPECT_TRUE(Dots(Group(3, 0)).empty());
     EXPECT_TRUE(Registered().empty());
@@ -174,7 +178,8 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = " +
                                   std::to_string(c.perSide) + ";\n",
                            c.combos);
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
         EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
         EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
@@ -188,7 +193,8 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     TestGirder g;
     g.bottomWidth = 500;
     auto drawer = Load(g);
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    SlabWidthLists widths;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
     const AcGePoint3d junction = drawer->SectionOutline[drawer->SectionOutline.size() - 4];
     const double top = drawer->SectionOutline[0].y;
     int upper = 0, lower = 0;
@@ -204,7 +210,8 @@ class TopSlabElevation : public TopSlabRebar {
 protected:
     std::vector<double> Stakes(const TestGirder& g) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
-        drawer->DrawBoxSectionViews(false);
+        SlabWidthLists widths;
+        drawer->DrawBoxSectionViews(false, widths);
         TransverseBarStakes stakes;
         drawer->DrawBoxElevationView(false, stakes);
         return stakes.top;

@@ -31,7 +31,8 @@ protected:
         auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
-        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         BoxPointList outline;
         double x = 0;
         for (const BoxSectionRecord& r : drawer->Spans) {

@@ -32,7 +32,7 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         return d;
     }
@@ -46,10 +46,12 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup(group);
-        if (top) d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, group, 0, 1);
-        else d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), stakes, group, 0, 1);
+        if (top) d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, group, 0, 1);
+        else d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, group, 0, 1);
     }
-    TransverseBarStakes stakes;  // what the elevation leaves the plans
+    // What the sections and the elevation leave the plans.
+    SlabWidthLists widths;
+    TransverseBarStakes stakes;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";
@@ -107,11 +109,11 @@ TEST_F(WebPlanRebar, ChordsStandBetweenTheFacesWhereTheWidthListsPutThemAndMoveW
         auto d = Load(g);
         EXPECT_DOUBLE_EQ(c.axis, d->AxisOffset);
         // The lists as the plans read them: deck edge to the first web's face, then web and gap.
-        ASSERT_GE(d->SlabWidths.topUpper.size(), 5u);
-        EXPECT_NEAR(300, d->SlabWidths.topUpper[0] + d->SlabWidths.topUpper[1], 1e-6);
-        EXPECT_NEAR(45, d->SlabWidths.topUpper[2], 1e-6);
-        EXPECT_NEAR(45, d->SlabWidths.topUpper[4], 1e-6);
-        EXPECT_NEAR(45, d->SlabWidths.bottomLower[0], 1e-6);
+        ASSERT_GE(widths.topUpper.size(), 5u);
+        EXPECT_NEAR(300, widths.topUpper[0] + widths.topUpper[1], 1e-6);
+        EXPECT_NEAR(45, widths.topUpper[2], 1e-6);
+        EXPECT_NEAR(45, widths.topUpper[4], 1e-6);
+        EXPECT_NEAR(45, widths.bottomLower[0], 1e-6);
         ClearRebarStore();
         Plan(*d, true, "P");
         Plan(*d, false, "Q");
@@ -142,7 +144,7 @@ TEST_F(WebPlanRebar, InnerWebsOfThreeCellsKeepTheSideCover) {
     const auto store = Store();
     for (const char* mark : {"B1", "B2", "B3", "B4"}) EXPECT_EQ(3, store.count(mark) ? store.at(mark).count : 0) << mark;
     // The second web (30 thick, from the list) with its bars 4.5 inside both faces.
-    const double F = d->AxisOffset - 300 + d->SlabWidths.bottomLower[0] + d->SlabWidths.bottomLower[1];
+    const double F = d->AxisOffset - 300 + widths.bottomLower[0] + widths.bottomLower[1];
     const std::vector<double> ys = ChordYs("Q", 1.75);
     for (double offset : {F + 4.5, F + 15, F + 25.5})
         EXPECT_TRUE(std::any_of(ys.begin(), ys.end(), [&](double y) { return std::fabs(y + offset) < 1e-3; })) << offset;

@@ -35,7 +35,8 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
         TransverseBarStakes stakes;
         EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
@@ -48,8 +49,8 @@ protected:
         const AcGeMatrix3d transform = d->ComputePlanTransform(AcGePoint3d(0, 0, 0));
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
-        d->DrawTopSlabPlan(line, transform, stakes, "P", 0, 1);
-        d->DrawBottomSlabPlan(line, transform, stakes, "Q", 0, 0);
+        d->DrawTopSlabPlan(line, transform, widths, stakes, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, widths, stakes, "Q", 0, 0);
         d->DrawWebRebarDetails(d->Webs, "Q");
         return d;
     }
@@ -204,10 +205,11 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         CBoxGirderRebarDrawer d(project(), 1, static_cast<int>(c.g.spanLengths.size()), 3, g_DrawingParameters);
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths));
         TransverseBarStakes stakes;
         ASSERT_EQ(1, d.DrawBoxElevationView(false, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, stakes));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
@@ -248,10 +250,11 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         CBoxGirderRebarDrawer d(project(), 1, 1, 3, g_DrawingParameters);
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths));
         TransverseBarStakes stakes;
         ASSERT_EQ(1, d.DrawBoxElevationView(false, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, stakes));
         const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;

@@ -107,7 +107,8 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 275;
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         EXPECT_EQ(c.faceMarks, drawer->Webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
@@ -182,7 +183,8 @@ TEST_F(WebSectionRebar, StirrupSidesStandHalfTheirBarsOutsideTheCorners) {
 TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     auto drawer = Load(OneSpan());
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    SlabWidthLists widths;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
     const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
     // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
     // stirrups' upright legs.
@@ -214,7 +216,8 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
                                   "[底板下层纵向受力钢筋直径] = 28, [腹板骨架中弯起钢筋根数] = 3, [腹板骨架中弯起钢筋信息] = '" +
                                       bent + "';\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    SlabWidthLists widths;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
     const AcGePoint3d TL = drawer->Webs.corners[0], BL = drawer->Webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
@@ -253,7 +256,8 @@ TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebs
         g.centerWebPly[1] = c.centreAtSupport;
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         const std::vector<std::string> support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.extra) EXPECT_EQ(1, Count(support, mark)) << mark;
         for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(support, mark)) << mark;
@@ -277,7 +281,8 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
         g.bottomWidth = c.bottomWidth;
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         for (const std::string& group : {Mid(), Support()}) {
             const std::vector<std::string> texts = GroupTexts(group.c_str());
             EXPECT_EQ(c.a, Count(texts, "A")) << group;
@@ -304,7 +309,8 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面保护层厚度] = " +
                                   std::to_string(c.cover) + ", [腹板纵向骨架钢筋片数] = " + std::to_string(c.bars) + ";\n");
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+        SlabWidthLists widths;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
@@ -319,7 +325,8 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     // Side bars every 1.5 cm: about 270 on the four faces.
     auto drawer = Load(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面构造钢筋间距] = 1.5;\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false));
+    SlabWidthLists widths;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
     EXPECT_GT(drawer->Webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
