@@ -1,8 +1,10 @@
 // The box-girder sheet commands: the girder choosers' lists and keys, the kind rules and alignments
 // of each sheet, and the road on a test girder (cancel after the erase, ordinals and graph ids going
-// on over runs, the meter taken down when a step fails), and the diaphragm sheet's road over a
-// stand-in of the diaphragm drawing.
+// on over runs, the slab plans drawn from what the sections and the elevation leave, the meter taken
+// down when a step fails), and the diaphragm sheet's road over a stand-in of the diaphragm drawing.
+#include <cmath>
 #include <memory>
+#include <set>
 #include "boxrebar/box_sheet_commands.h"
 #include "boxrebar/boxrebar_state.h"
 #include "boxrebar/girder_choosers.h"
@@ -183,6 +185,52 @@ TEST_F(BoxSheetRoad, NumberingWithoutBarsDrawsTheNotesAndNoTables) {
     EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
     EXPECT_FALSE(GroupEntityIds("Corvane_Note").isEmpty());
     EXPECT_TRUE(GroupEntityIds("Table2").isEmpty());
+}
+
+// The slab sheets' plans stand a square transverse bar at every stake the elevation leaves, their
+// widths as the first mid-span section measured them: the girder of one square span drawn by the
+// sheet's views, its stakes by an elevation of its own.
+TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStakes) {
+    struct Case {
+        const char* what;
+        BoxSheet sheet;
+        int mode;
+        std::vector<double> TransverseBarStakes::*family;
+    } cases[] = {
+        {"top slab: its upper layer's bars", BoxSheet::Top, 1, &TransverseBarStakes::top},
+        {"bottom slab: its lower layer's bars", BoxSheet::Bottom, 2, &TransverseBarStakes::bottom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {2996};
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kTopSlabBarColumns);
+        for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"})
+            CreateLayer(layer, "Continuous", 1);
+        CBoxGirderRebarDrawer alone(project(), 1, 1, c.mode, g_DrawingParameters);
+        ASSERT_EQ(1, alone.LoadBoxStructure(1.0));
+        ASSERT_EQ(1, alone.ReadBoxRebarTable());
+        SlabWidthLists widths;
+        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, widths));
+        TransverseBarStakes stakes;
+        ASSERT_EQ(1, alone.DrawBoxElevationView(false, stakes));
+        const std::vector<double>& family = stakes.*c.family;
+        ASSERT_FALSE(family.empty());
+        // The plan stands at the origin, x along the straight route from the girder's start.
+        std::multiset<long> expected;
+        for (const double stake : family)
+            expected.insert(std::lround((stake - alone.Spans.front().GirderStartStake) * 100 * 1000));
+
+        ASSERT_TRUE(DrawBoxGirderViews(project(), g_DrawingParameters, c.sheet, 1, 1));
+        std::multiset<long> square;
+        for (const Drawn& p : GroupPolylines("Box_1_1_H_TOP"))
+            if (p.layer == "钢筋" && p.points.size() == 2 && std::fabs(p.points[0].x - p.points[1].x) < 1e-6 &&
+                std::fabs(p.points[0].y - p.points[1].y) > 100)
+                square.insert(std::lround(p.points[0].x * 1000));
+        EXPECT_EQ(expected, square);
+    }
 }
 
 TEST_F(BoxSheetRoad, FailingReadTakesTheMeterDown) {
