@@ -8,6 +8,7 @@
 #include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/single_column_cap_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
+#include "draw/group_base_points.h"
 #include "layout/bridge_end_rows.h"
 #include "layout/plan_rows.h"
 #include "layout/site_rows.h"

@@ -11,7 +11,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
 #include "project/vocabulary.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"

@@ -17,7 +17,7 @@
 #include "shell/project_connection.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

@@ -3,7 +3,7 @@
 
 #include "draw/named_groups.h"
 #include "project/module_resources.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "route/profile.h"
 #include "route/route_rows.h"
 #include "route/skew_edge.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_context.h"
 #include "project/general_rows.h"

@@ -19,7 +19,7 @@
 #include "project/read_report.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_context.h"
 #include "project/module_resources.h"

@@ -15,7 +15,7 @@
 #include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/profile.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/project_database.h"
 

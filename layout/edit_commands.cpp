@@ -20,7 +20,7 @@
 #include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "draw/geometry_drawing.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/host_commands.h"
 #include "project/drawing_context.h"

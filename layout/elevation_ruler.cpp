@@ -21,7 +21,7 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/profile.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "shell/drawing_state.h"
 #include "project/command_echo.h"
 #include "project/drawing_coordinate_systems.h"

@@ -19,7 +19,7 @@
 #include "platform/win/message_box.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_context.h"
 #include "project/general_rows.h"
 

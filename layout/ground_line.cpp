@@ -19,7 +19,7 @@
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "shell/drawing_state.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/host_commands.h"

@@ -16,7 +16,7 @@
 #include "platform/ge/short_pi.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"

@@ -1,9 +1,9 @@
-// The rows of the layout drawing's state table [桥型布置图绘图状态表] (route's GroupBasePointRow): the
+// The rows of the layout drawing's state table [桥型布置图绘图状态表] (GroupBasePointRow): the
 // stored base point of each placed group of the layout drawing.
 #pragma once
 #include <vector>
 
-#include "route/route_rows.h"
+#include "draw/group_base_points.h"
 
 // The rows of the table up to the first without both coordinates, each read row holding both; false
 // after the system message "数据库中不存在桥型布置图绘图状态表！" when it cannot be read.

@@ -34,7 +34,7 @@
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"

@@ -31,7 +31,7 @@
 #include "project/vocabulary.h"
 #include "route/alignment.h"
 #include "route/route_element.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "shell/drawing_state.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/project_database.h"

@@ -21,7 +21,7 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/stake_text.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"

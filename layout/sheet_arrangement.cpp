@@ -21,7 +21,7 @@
 #include "platform/mfc/app.h"
 #include "project/drawing_context.h"
 #include "project/vocabulary.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "shell/sheet_frame.h"

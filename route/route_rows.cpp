@@ -64,13 +64,3 @@ std::span<const rows::Column<CrossfallSectionRow>> CrossfallSectionRow::Columns(
     };
     return columns;
 }
-
-std::span<const rows::Column<GroupBasePointRow>> GroupBasePointRow::Columns() {
-    using R = GroupBasePointRow;
-    static const rows::Column<R> columns[] = {
-        {"GroupName", &R::GroupName},
-        {"BasePointX", &R::BasePointX},
-        {"BasePointY", &R::BasePointY},
-    };
-    return columns;
-}

@@ -1,6 +1,6 @@
 // The route's project tables as declared rows: the horizontal alignment [平曲线资料表], the vertical
-// curves [竖曲线资料表], the subgrade design table [路基设计表], the ground line [地形资料表], the deck
-// crossfall sections [桥面横坡资料表] and the drawings' state tables ("%s绘图状态表"). Columns are
+// curves [竖曲线资料表], the subgrade design table [路基设计表], the ground line [地形资料表], and the deck
+// crossfall sections [桥面横坡资料表]. Columns are
 // declared in the schema's order (resources/project/schema.sql), which the crossfall sections are
 // read by. The route computes with every number of these tables, so each is Required: a null or a
 // text fails the read with a message naming the table and the column, never a 0 taken for a stake.
@@ -71,13 +71,3 @@ struct CrossfallSectionRow {
     double RightSlope = 0.0;
 };
 
-// A placed view group's base point in a drawing's state table (the layout drawing's by default; any
-// other drawing's through RowQuery::InTable). The point may be missing from one row without
-// spoiling the others.
-struct GroupBasePointRow {
-    static constexpr const char* kTable = kLayoutStateTable;
-    static std::span<const rows::Column<GroupBasePointRow>> Columns();
-    CString GroupName;
-    std::optional<double> BasePointX;
-    std::optional<double> BasePointY;
-};

@@ -25,7 +25,7 @@
 #include "project/project_database.h"
 #include "project/project_writes.h"
 #include "project/registry_settings.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 namespace {
 

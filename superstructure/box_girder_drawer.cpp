@@ -14,7 +14,7 @@
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
 #include "project/read_report.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/box_girder_rows.h"

@@ -13,7 +13,7 @@
 #include "project/drawing_context.h"
 #include "project/read_report.h"
 #include "project/vocabulary.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"

@@ -19,7 +19,7 @@
 #include "project/general_rows.h"
 #include "project/read_report.h"
 #include "project/vocabulary.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "superstructure/girder_end_pedestals.h"
 #include "superstructure/superstructure_drawer.h"
 #include "superstructure/view_placement.h"

@@ -9,7 +9,7 @@
 #include "platform/mfc/app.h"
 #include "project/read_report.h"
 #include "project/vocabulary.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "superstructure/slab_dimensions.h"

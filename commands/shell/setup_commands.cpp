@@ -19,7 +19,7 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "shell/sheet_frame.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "project/project_database.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "tests/common/app_test.h"
 
 namespace {

@@ -117,7 +117,7 @@ TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToT
 #include "substructure/pier_views.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/block_reference.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
 #include "project/registry_settings.h"

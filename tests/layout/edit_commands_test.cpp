@@ -18,7 +18,7 @@
 #include "layout/water_levels.h"
 #include "platform/companion/site_library.h"
 #include "platform/input/stream.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"

@@ -10,7 +10,7 @@
 #include "platform/companion/site_library.h"
 #include "platform/input/stream.h"
 #include "platform/win/message_box.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"

@@ -16,7 +16,7 @@
 #include "platform/db/spline.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/drawing_parameters.h"
 #include "tests/common/opened_object.h"
 

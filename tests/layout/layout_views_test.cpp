@@ -10,7 +10,7 @@
 #include "layout/layout_views.h"
 #include "platform/db/block_reference.h"
 #include "route/alignment.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
 #include "shell/sheet_frame.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "tests/common/app_test.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "draw/named_groups.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "route/crossfall.h"
 #include "project/project_database.h"
 #include "tests/common/route_drawing_test.h"

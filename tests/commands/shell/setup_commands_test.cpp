@@ -7,7 +7,7 @@
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
 #include "commands/shell/setup_commands.h"
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 #include "tests/common/app_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The drawing-state tables: made on the first write, one row per group name compared exactly,
 // names with quotes and brackets kept as plain characters, the readers' treatment of z, the missing
 // table, and the purge of rows whose group left the drawing.
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 #include <gtest/gtest.h>
 

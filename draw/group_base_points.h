@@ -7,8 +7,23 @@
 // GroupName bytes of what comes back compared exactly, so names differing in letter case are
 // different rows and a quote or a bracket in a name is just a character.
 #pragma once
+#include <optional>
+
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "project/project_rows.h"
+#include "project/vocabulary.h"
+
+// A placed view group's base point in a drawing's state table (the layout drawing's by default; any
+// other drawing's through RowQuery::InTable). The point may be missing from one row without
+// spoiling the others.
+struct GroupBasePointRow {
+    static constexpr const char* kTable = kLayoutStateTable;
+    static std::span<const rows::Column<GroupBasePointRow>> Columns();
+    CString GroupName;
+    std::optional<double> BasePointX;
+    std::optional<double> BasePointY;
+};
 
 // Writes x and y of the base point into the group's row, making the row and, on the first write,
 // the table (GroupName text 255, BasePointX, BasePointY). 1; 0 when the project refuses the write.

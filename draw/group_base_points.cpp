@@ -4,7 +4,7 @@
 // drawing of a thousand views does not read the whole table for each of them; the rows it gives
 // are still compared with GroupName as stored, so the writer edits exactly the row the readers
 // find, whatever the project engine's own comparison of texts is.
-#include "route/state_tables.h"
+#include "draw/group_base_points.h"
 
 #include <cstring>
 
@@ -12,8 +12,17 @@
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/win/message_box.h"
-#include "route/route_rows.h"
 #include "project/project_writes.h"
+
+std::span<const rows::Column<GroupBasePointRow>> GroupBasePointRow::Columns() {
+    using R = GroupBasePointRow;
+    static const rows::Column<R> columns[] = {
+        {"GroupName", &R::GroupName},
+        {"BasePointX", &R::BasePointX},
+        {"BasePointY", &R::BasePointY},
+    };
+    return columns;
+}
 
 namespace {
 
