@@ -40,8 +40,9 @@ struct BottomSectionBars {
     bool registering;
     int position;
     double h;
+    const SectionFaces& section;  // the section being drawn
     const BoxRebarTable& t = d.RebarTable;
-    const BoxPointList& P = d.SectionOutline;
+    const BoxPointList& P = section.outline;
     const BoxSectionRecord& first = d.Spans.front();
     const int n = std::max(first.BoxNumber, 1);
     const bool multiCell = first.TransectType == "单箱多室";
@@ -74,7 +75,7 @@ void BottomSectionBars::LowerTransverse() const {
         const ViewLine l = OffsetLine(p(k + 1), p(k), t1, 1);
         Points bar = {l.a, l.b};
         const AcGePoint3d at = MidOf(l.a, l.b);
-        d.FindBottomSectionIntersections(bar);
+        FindBottomSectionIntersections(section, bar);
         // Beside a skewed support the bars run parallel to it: the plan's skewed marks.
         const int mark = multiBox ? (registering || !skewed ? i : n + i) : (registering || !skewed ? 0 : 1);
         Bar(bar, dT, FamilyMark('3', mark), t.BottomTransDistDia, t.BottomTransDistKind, at, 4, h);
@@ -84,13 +85,13 @@ void BottomSectionBars::LowerTransverse() const {
 // Cell i's upper transverse bar on its floor; a multi-cell box's one bar from the first cell's
 // floor to the last's, drawn with the last cell.
 void BottomSectionBars::Cell(int i) const {
-    const BoxPointList& C = d.CellOutlines[static_cast<std::size_t>(i)];
+    const BoxPointList& C = section.cells[static_cast<std::size_t>(i)];
     const std::size_t L = C.size();
     const double t2 = t.BottomUpperCover - (dT + dU) / 2;
     ViewLine l;
     if (multiCell) {
-        if (i != static_cast<int>(d.CellOutlines.size()) - 1) return;
-        const BoxPointList& F = d.CellOutlines.front();
+        if (i != static_cast<int>(section.cells.size()) - 1) return;
+        const BoxPointList& F = section.cells.front();
         if (F.size() < 9) return;
         l = OffsetLine(F[F.size() - 4], C[L - 5], t2, -1);
     } else {
@@ -98,7 +99,7 @@ void BottomSectionBars::Cell(int i) const {
     }
     Points bar = {l.a, l.b};
     const AcGePoint3d at = MidOf(l.a, l.b);
-    d.FindBottomSectionIntersections(bar);
+    FindBottomSectionIntersections(section, bar);
     const int k = multiCell ? (registering || !skewed ? 0 : 1) : (registering || !skewed ? i : n + 4 * i + 2);
     Bar(bar, dT, FamilyMark('4', k), t.BottomTransDistDia, t.BottomTransDistKind, at, 2, 2.5 * h);
 }
@@ -106,7 +107,7 @@ void BottomSectionBars::Cell(int i) const {
 // The haunch bar in cell i's left or right lower corner: along the haunch face, outside the upper
 // longitudinal bars, an anchorage past both ends of the face.
 void BottomSectionBars::Haunch(int i, bool left) const {
-    const BoxPointList& C = d.CellOutlines[static_cast<std::size_t>(i)];
+    const BoxPointList& C = section.cells[static_cast<std::size_t>(i)];
     const std::size_t L = C.size();
     const AcGePoint3d a = left ? C[L - 3] : C[L - 5], b = left ? C[L - 4] : C[L - 6];
     std::vector<double>& widths = left ? d.BottomSlab.leftHaunchWidths : d.BottomSlab.rightHaunchWidths;
@@ -120,7 +121,7 @@ void BottomSectionBars::Haunch(int i, bool left) const {
     const ViewLine l = OffsetLine(a, b, t3, -1);
     Points bar = {MovedAlong(l.a, b, a, La), MovedAlong(l.b, a, b, La)};
     const AcGePoint3d at = MidOf(l.a, l.b);
-    d.FindSectionIntersections(bar);
+    FindSectionIntersections(section, bar);
     // Its anchorage below the haunch ends in the slab's lower mat, resting on the lower transverse
     // bar, not in the cover under it.
     const int k = multiBox ? len() - 6 - 6 * i : 6;
@@ -169,15 +170,16 @@ bool UpperBarLine(const BoxPointList& C, double x, double cU, bool clamp, ViewLi
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position) {
+void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst,
+                                                        int position) {
     SetCurrentLayer("钢筋");
-    if (Spans.empty() || SectionOutline.size() < 12) return;
-    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style)};
+    if (Spans.empty() || section.outline.size() < 12) return;
+    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style), section};
     const BoxRebarTable& t = RebarTable;
     s.LowerTransverse();
-    const int cells = static_cast<int>(CellOutlines.size());
+    const int cells = static_cast<int>(section.cells.size());
     for (int i = 0; i < cells; ++i) {
-        if (CellOutlines[static_cast<std::size_t>(i)].size() < 9) continue;
+        if (section.cells[static_cast<std::size_t>(i)].size() < 9) continue;
         s.Cell(i);
         s.Haunch(i, true);
         s.Haunch(i, false);
@@ -187,13 +189,13 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
     if (!(sp > 0)) {
         // The rows are laid out at the spacing: without one they would never end.
         if (isFirst) acutPrintf("\n底板纵向主筋间距不是正数,底板纵向钢筋未画出。");
-        DrawBottomSlabSectionDims(group);
+        DrawBottomSlabSectionDims(section, group);
         return;
     }
     std::vector<BoxPointList> lowerRows, upperRows;
     if (isFirst) {
         for (int i = 0; i < cells; ++i) {
-            const BoxPointList& C = CellOutlines[static_cast<std::size_t>(i)];
+            const BoxPointList& C = section.cells[static_cast<std::size_t>(i)];
             const std::size_t L = C.size();
             if (L < 9) continue;
             const int k = s.multiBox ? s.len() - 6 - 6 * i : 6;
@@ -246,8 +248,8 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
                 lower.push_back(XY(q.x, q.y - SectionOffsetY));
                 DrawBarDot(lower.back(), s.dL, group);
             }
-            if (c < CellOutlines.size() && CellOutlines[c].size() >= 9 && c < BottomSlab.upperRows.size()) {
-                const BoxPointList& C = CellOutlines[c];
+            if (c < section.cells.size() && section.cells[c].size() >= 9 && c < BottomSlab.upperRows.size()) {
+                const BoxPointList& C = section.cells[c];
                 for (const AcGePoint3d& u : BottomSlab.upperRows[c]) {
                     ViewLine line;
                     if (!UpperBarLine(C, u.x, cU, true, &line)) continue;
@@ -281,22 +283,22 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const char* group, bool i
         const std::string mark = isFirst ? FamilyMark('2', c) : FamilyMark('6', 2 * c);
         label(DrawDotRebarCallout(Style, upper, mark.c_str(), 1.5 * s.h, -1, c < rows * 0.5 ? 0.7 : 0.3, group));
     }
-    DrawBottomSlabSectionDims(group);
+    DrawBottomSlabSectionDims(section, group);
     // The combination letters after the dimensions, so that they stand clear of them.
     if (!combined.empty())
-        DrawSectionMarkLabels(combined, "A", t.BottomLowerLongComboCount, SectionOutline[6].y - 3.25 * s.h, sp, Style,
-                              group);
+        DrawSectionMarkLabels(combined, "A", t.BottomLowerLongComboCount, s.p(6).y - 3.25 * s.h, sp, Style, group);
 }
 
-void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const char* group) {
-    if (SectionOutline.size() < 12) return;
+void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const SectionFaces& section, const char* group) {
+    const BoxPointList& outline = section.outline;
+    if (outline.size() < 12) return;
     ScopedCurrentLayer keepLayer("标注");
     const double h = AnnotationTextHeight(Style), s = RebarTable.BottomLongMainSpacing;
-    double minX = SectionOutline[0].x, minY = SectionOutline[0].y;
-    for (const AcGePoint3d& p : SectionOutline) minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+    double minX = outline[0].x, minY = outline[0].y;
+    for (const AcGePoint3d& p : outline) minX = std::min(minX, p.x), minY = std::min(minY, p.y);
     const double y0 = minY - 3.5 * h;
     DimensionRow row(Style, y0, XY(minX - 5 * h, minY - 5.5 * h), Style.DimTextStyle, group);
-    double previous = SectionOutline[SectionOutline.size() - 5].x;
+    double previous = outline[outline.size() - 5].x;
     for (const BoxPointList& upper : BottomSlab.upperRows) {
         if (upper.empty()) continue;  // a cell without bars has nothing to measure
         const double first = upper.front().x, last = upper.back().x;
@@ -304,5 +306,5 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const char* group) {
         row.Add(first, last, SpacingChainText(last - first, s));
         previous = last;
     }
-    row.Add(previous, SectionOutline[6].x, nullptr);
+    row.Add(previous, outline[6].x, nullptr);
 }

@@ -89,6 +89,21 @@ CString BoxSectionName(int span, int position);
 bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
                     const std::vector<BoxPointList>& cells);
 
+// Fitting a bar to the section's concrete (section_intersections.cpp). Its ends moved to where the
+// bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end nearer to
+// each crossing, the first on a tie; inner points stay.
+void FindSectionIntersections(const SectionFaces& section, std::vector<AcGePoint3d>& points);
+// Every point moved to the nearest crossing of the bar's line, carried on, with the outline's face
+// 2 cm inside; a line that misses it keeps the points.
+void FindBottomSectionIntersections(const SectionFaces& section, std::vector<AcGePoint3d>& points);
+
+// What a section drawn hands back: its faces as drawn, and the slabs' widths across the girder that
+// the registering section measures (empty from a later section).
+struct DrawnBoxSection {
+    SectionFaces faces;
+    SlabWidthLists widths;
+};
+
 class CBoxGirderRebarDrawer {
 public:
     // Reads the axis offset from [一般信息表] at once (ReadBridgeWidths); style: the drawing style of
@@ -114,10 +129,11 @@ public:
     // leave in it the slabs' widths across the girder, measured once in the first span's mid-span
     // section (isFirst: DrawBoxSection hands them back, a later section none). stakes: the elevation
     // leaves its slabs' transverse bar stakes in it (modes 1, 2, 9: top, bottom, both). The plans
-    // read both (empty where the view was not drawn before them).
+    // read both (empty where the view was not drawn before them). Each section hands its faces to its
+    // own title, bars and tendon marks.
     int DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths, const BoxTendons* tendons = nullptr);
-    SlabWidthLists DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
-                                  const BoxTendons* tendons = nullptr);
+    DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
+                                   const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
     int DrawBoxPlanView(bool flag, const SlabWidthLists& widths, const TransverseBarStakes& stakes,
                         BoxTendons* tendons = nullptr);
@@ -171,13 +187,6 @@ public:
                                       int letterCount, double y, double size, const DrawingParameters& style,
                                       const char* group);
 
-    // Fitting bars to the section drawn last (section_intersections.cpp). Its ends moved to where the
-    // bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end
-    // nearer to each crossing, the first on a tie; inner points stay.
-    void FindSectionIntersections(std::vector<AcGePoint3d>& points) const;
-    // Every point moved to the nearest crossing of the bar's line, carried on, with the outline's face
-    // 2 cm inside; a line that misses it keeps the points.
-    void FindBottomSectionIntersections(std::vector<AcGePoint3d>& points) const;
     // Where the plan bar crosses the line through the route point of the stake (m) at the skew to
     // the route (degrees; 90 square), carried through the plan transform; none when the bar is no
     // polyline or does not cross it once.
@@ -185,7 +194,8 @@ public:
                                                               AcGeMatrix3d planTransform, double skewDegrees) const;
 
     // The titles and dimensions of the views (view_titles.cpp).
-    void DrawSectionTitle(BoxSectionRecord record, int span, int position, const char* group);
+    void DrawSectionTitle(BoxSectionRecord record, int span, int position, const SectionFaces& section,
+                          const char* group);
     void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group);
     void DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& startPoints, const BoxPointList& endPoints,
                        int layerIndex, const char* group, int titleFlag);
@@ -202,8 +212,8 @@ public:
     void DrawTendonPlanDetails(BoxTendons& tendons, const char* group);
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
-    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
-                                const char* group);
+    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const SectionFaces& section,
+                                const BoxTendons& tendons, const char* group);
     void DrawTendonQuantityTable(const BoxTendons& tendons);
 
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree
@@ -214,15 +224,16 @@ public:
     void DrawBoxRebarSchedule(bool stackedMarks = false);
     // The top slab's bars in a cross-section (top_slab_section_rebar.cpp: the transverse bars;
     // top_slab_section_longitudinal.cpp: the longitudinal bars as dots and the dimensions).
-    void DrawTopSlabSectionRebar(const char* group, bool isFirst, int position);
-    void DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow, const char* group);
+    void DrawTopSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst, int position);
+    void DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow,
+                                const SectionFaces& section, const char* group);
     // The top slab's bars in the girder elevation (top_slab_elevation_rebar.cpp).
     void DrawTopSlabElevationDims(BoxPointList upperRow, BoxPointList lowerRow, const BoxPointList& cornerPoints,
                                   const char* group);
     // The bottom slab's bars in a cross-section, the upper dots dimensioned under it
     // (bottom_slab_section_rebar.cpp).
-    void DrawBottomSlabSectionRebar(const char* group, bool isFirst, int position);
-    void DrawBottomSlabSectionDims(const char* group);
+    void DrawBottomSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst, int position);
+    void DrawBottomSlabSectionDims(const SectionFaces& section, const char* group);
     // The top slab's bars in the elevation: the stakes of its upper transverse bars (m, from the left)
     // handed back for the plans.
     std::vector<double> DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
@@ -253,13 +264,13 @@ public:
     // top right, bottom right, bottom left), each side moved out by half the stirrup's and the
     // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
     // moved by dy.
-    void DrawWebSectionRebar(const char* group, bool isFirst, int position);
+    void DrawWebSectionRebar(const SectionFaces& section, const char* group, bool isFirst, int position);
     void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
                            double offsetB, double startRise, double shift, double shiftAngle, double dotSize,
                            const char* group);
     AcDbObjectId DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom, double dStirrup,
                                 const char* group) const;
-    void DrawWebSectionDims(double dy, const char* group);
+    void DrawWebSectionDims(const SectionFaces& section, double dy, const char* group);
     void KeepCallout(AcDbObjectId id);
     // The webs' bars in the girder's elevation (web_elevation_rebar.cpp): the skeleton, the
     // stirrups zone by zone with their leaders and chain, the side bars, then the skeleton details
@@ -303,14 +314,10 @@ public:
     AcGePoint3d PlanBasePoint;
     AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
     double SectionOffsetY = 0;
-    BoxPointList SectionOutline;             // the outer outline of the section drawn last
-    std::vector<BoxPointList> CellOutlines;  // its cells, closed, from the left
     // What the registering section leaves of each family's bars (view_records.h).
     TopSlabSectionBars TopSlab;
     BottomSlabSectionBars BottomSlab;
     WebSectionBars Webs;
-    // The outer web faces of the section being drawn, box by box from the left.
-    std::vector<SectionBoxFaces> SectionBoxes;
     // What the last section drawn leaves the webs' elevation and plans (view_records.h).
     SectionFaces LastSection;
     AcDbObjectIdArray RebarMarkIds;

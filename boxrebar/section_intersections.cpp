@@ -58,16 +58,16 @@ void FitToCurve(std::vector<AcGePoint3d>& points, const AcDbPolyline& face, doub
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::FindSectionIntersections(std::vector<AcGePoint3d>& points) const {
-    if (points.size() < 2 || SectionOutline.size() < 3) return;
-    FitToCurve(points, *PolylineThrough(SectionOutline, true), kFaceDistance);
-    for (const BoxPointList& cell : CellOutlines)
+void FindSectionIntersections(const SectionFaces& section, std::vector<AcGePoint3d>& points) {
+    if (points.size() < 2 || section.outline.size() < 3) return;
+    FitToCurve(points, *PolylineThrough(section.outline, true), kFaceDistance);
+    for (const BoxPointList& cell : section.cells)
         if (cell.size() >= 3) FitToCurve(points, *PolylineThrough(cell, true), -kFaceDistance);
 }
 
-void CBoxGirderRebarDrawer::FindBottomSectionIntersections(std::vector<AcGePoint3d>& points) const {
-    if (points.size() < 2 || SectionOutline.size() < 3) return;
-    std::unique_ptr<AcDbCurve> curve = OffsetOf(*PolylineThrough(SectionOutline, true), kFaceDistance);
+void FindBottomSectionIntersections(const SectionFaces& section, std::vector<AcGePoint3d>& points) {
+    if (points.size() < 2 || section.outline.size() < 3) return;
+    std::unique_ptr<AcDbCurve> curve = OffsetOf(*PolylineThrough(section.outline, true), kFaceDistance);
     if (!curve) return;
     AcGePoint3dArray crossings;
     PolylineThrough(points, false)->intersectWith(curve.get(), AcDb::kExtendThis, crossings);

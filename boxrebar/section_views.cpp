@@ -1,7 +1,7 @@
 // The section views of a box girder: for every span its mid-span section and those support sections
 // that differ from what is already drawn, each into a group of its own at one point, the bottom-edge
 // centre of the sections (the command's sheet arrangement moves the groups apart later). Each section
-// leaves its outline and cells on the object for the section rebar, the tendon marks and the title;
+// hands its faces (outline, boxes and cells) to its title, section rebar and tendon marks, and back;
 // the first also measures the slab width lists the plans read, which it hands back.
 #include <algorithm>
 #include <utility>
@@ -23,6 +23,19 @@ CString SectionGroupName(int firstSpan, int lastSpan, int span, int position) {
     return name;
 }
 
+// The faces of the shape as the section draws them: the cells that have their corners, from the left
+// (the boxes of a multi-box section are built from the centre out; the slab bars read the cells from
+// the left).
+SectionFaces FacesOf(const BoxSectionShape& shape) {
+    SectionFaces faces{shape.outline, shape.boxes, {}};
+    for (const SectionCell& cell : shape.cells)
+        if (cell.Built()) faces.cells.push_back(cell.outline);
+    std::stable_sort(faces.cells.begin(), faces.cells.end(), [](const BoxPointList& a, const BoxPointList& b) {
+        return a.front().x < b.front().x;
+    });
+    return faces;
+}
+
 }  // namespace
 
 int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths,
@@ -42,8 +55,9 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthL
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
         SectionOffsetY = SectionBasePoint.y - point.y;
-        SlabWidthLists measured = DrawBoxSection(span, point, position, group, isFirst, tendons);
-        if (isFirst) widths = std::move(measured);
+        DrawnBoxSection drawn = DrawBoxSection(span, point, position, group, isFirst, tendons);
+        if (isFirst) widths = std::move(drawn.widths);
+        LastSection = std::move(drawn.faces);
     };
     for (int span = FirstSpan; span <= LastSpan; ++span) {
         const BoxSectionRecord& r = Spans[static_cast<std::size_t>(span - FirstSpan)];
@@ -61,19 +75,17 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthL
     return 1;
 }
 
-SlabWidthLists CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
-                                                     bool isFirst, const BoxTendons* tendons) {
+DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
+                                                      bool isFirst, const BoxTendons* tendons) {
     const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
     const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
+    DrawnBoxSection drawn{FacesOf(shape), {}};
+    const SectionFaces& section = drawn.faces;
     {
         ScopedCurrentLayer keepLayer("结构");
-        SectionOutline = shape.outline;
-        SectionBoxes = shape.boxes;
-        LastSection = {shape.outline, shape.boxes};
         AcDbObjectId id;
-        AddClosedPolylineFromArray(id, SectionOutline, group, -1);
+        AddClosedPolylineFromArray(id, section.outline, group, -1);
         SetCurrentLayer("虚线");
-        CellOutlines.clear();
         for (std::size_t i = 0; i < shape.cells.size(); ++i) {
             const SectionCell& cell = shape.cells[i];
             // Parallel faces give no corner; a vertex made up at the origin would pull the cell
@@ -83,36 +95,29 @@ SlabWidthLists CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point
                 continue;
             }
             AddClosedPolylineFromArray(id, cell.outline, group, -1);
-            CellOutlines.push_back(cell.outline);
         }
-        // The boxes of a multi-box section are built from the centre out; the slab bars read the
-        // cells from the left.
-        std::stable_sort(CellOutlines.begin(), CellOutlines.end(), [](const BoxPointList& a, const BoxPointList& b) {
-            return a.front().x < b.front().x;
-        });
     }
-    SlabWidthLists widths;
     if (isFirst) {
-        widths = MeasureSlabWidthLists(record, position, shape, RebarTable);
+        drawn.widths = MeasureSlabWidthLists(record, position, shape, RebarTable);
         TopSlab.baseX = BottomSlab.baseX = point.x;
     }
-    DrawSectionTitle(record, span, position, group);
+    DrawSectionTitle(record, span, position, section, group);
     switch (Mode) {
-        case 1: DrawTopSlabSectionRebar(group, isFirst, position); break;
-        case 2: DrawBottomSlabSectionRebar(group, isFirst, position); break;
-        case 3: DrawWebSectionRebar(group, isFirst, position); break;
+        case 1: DrawTopSlabSectionRebar(section, group, isFirst, position); break;
+        case 2: DrawBottomSlabSectionRebar(section, group, isFirst, position); break;
+        case 3: DrawWebSectionRebar(section, group, isFirst, position); break;
         case 4:
-            if (tendons) DrawTendonSectionMarks(span, point, position, *tendons, group);
+            if (tendons) DrawTendonSectionMarks(span, point, position, section, *tendons, group);
             break;
         case 9:
-            DrawTopSlabSectionRebar(group, isFirst, position);
-            DrawBottomSlabSectionRebar(group, isFirst, position);
-            DrawWebSectionRebar(group, isFirst, position);
+            DrawTopSlabSectionRebar(section, group, isFirst, position);
+            DrawBottomSlabSectionRebar(section, group, isFirst, position);
+            DrawWebSectionRebar(section, group, isFirst, position);
             break;
         default: break;
     }
     // A section is small beside its texts: the dimension texts that meet a bar mark or another
     // text move clear once everything is drawn.
     ClearGroupDimensionTexts(group);
-    return widths;
+    return drawn;
 }

@@ -65,7 +65,8 @@ std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendon
     return cells;
 }
 
-void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
+void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position,
+                                                   const SectionFaces& section, const BoxTendons& tendons,
                                                    const char* group) {
     ScopedCurrentLayer keepLayer;
     const int k = position + 2 * (span - FirstSpan) + 1;
@@ -78,7 +79,7 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
         const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
         const double r = std::sqrt(t.DuctArea / kDuctPi) * 100;
         // The data may put a duct in a cell or through a face: drawn as given, and said.
-        if (!DuctInConcrete(centre, r, SectionOutline, CellOutlines))
+        if (!DuctInConcrete(centre, r, section.outline, section.cells))
             acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", t.Number,
                        static_cast<LPCTSTR>(BoxSectionName(span, position)));
         AddRebarDot(centre, r, group, -1);

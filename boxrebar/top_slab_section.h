@@ -19,12 +19,13 @@ struct TopSlabSection {
     bool registering;
     int position;
     double h;
-    const BoxPointList& P;
-    const std::vector<BoxPointList>& cells;  // from the left
+    const SectionFaces& section;  // the section being drawn
     int N;          // the first span's cells (boxes of a multi-box section)
     int S;          // the girder's spans less one
     bool multiBox;  // 多箱单室: one cell a box, joints between them
     double base;    // the sections' centre line x
+    const BoxPointList& P = section.outline;
+    const std::vector<BoxPointList>& cells = section.cells;  // from the left
 
     const BoxRebarTable& rebar() const { return drawer.RebarTable; }
     AcGePoint3d p(int k) const { return P[static_cast<std::size_t>(k < 0 ? static_cast<int>(P.size()) + k : k)]; }

@@ -272,7 +272,7 @@ void DrawTopSlabLongitudinalBars(TopSlabSection& s) {
     else
         bars.LaterCells();
     const Points joints = bars.Joints();
-    s.drawer.DrawTopSlabSectionDims(left, joints, right, s.group);
+    s.drawer.DrawTopSlabSectionDims(left, joints, right, s.section, s.group);
     // The letters after the dimensions, so that they stand clear of them.
     if (!bars.combinedRows.empty())
         s.drawer.DrawSectionMarkLabels(bars.combinedRows, "A", t.TopUpperLongComboCount, s.p(1).y + 3.5 * s.h,
@@ -280,12 +280,13 @@ void DrawTopSlabLongitudinalBars(TopSlabSection& s) {
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow,
-                                                   const char* group) {
-    if (SectionOutline.empty()) return;
+                                                   const SectionFaces& section, const char* group) {
+    const BoxPointList& outline = section.outline;
+    if (outline.empty()) return;
     ScopedCurrentLayer keepLayer("标注");
     const double h = AnnotationTextHeight(Style);
-    double minX = SectionOutline[0].x, maxX = minX, minY = SectionOutline[0].y, maxY = minY;
-    for (const AcGePoint3d& p : SectionOutline) {
+    double minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+    for (const AcGePoint3d& p : outline) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
@@ -296,7 +297,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPoin
         dimension(x1, x2, SpacingChainText(x2 - x1, spacing));
     };
     const double sc = RebarTable.TopCantLongSpacing, sm = RebarTable.TopMidLongMainSpacing;
-    const AcGePoint3d P0 = SectionOutline[0], P2 = SectionOutline.size() > 2 ? SectionOutline[2] : P0;
+    const AcGePoint3d P0 = outline[0], P2 = outline.size() > 2 ? outline[2] : P0;
     double previous = P0.x;
     if (!leftRow.empty()) {
         dimension(P0.x, leftRow.front().x, nullptr);

@@ -121,7 +121,7 @@ void TransverseBars::Cantilever(bool left, AcGePoint3d start) {
         E[1] = E[0];
         E[2] = MovedAlong(OffsetLine(outer, inner, t6, 1).b, outer, inner, La);
     }
-    s.drawer.FindSectionIntersections(E);
+    FindSectionIntersections(s.section, E);
     if (s.registering) {
         if (left) s.drawer.TopSlab.cantileverLowerSpan = E[2].x - E[0].x;
     } else if (!SamePoint(E[1], E[2])) {
@@ -155,7 +155,7 @@ void TransverseBars::Cell(int i) {
     } else {
         A = AnchoredBar(C[0], C[1], t7, La);
     }
-    s.drawer.FindSectionIntersections(A);
+    FindSectionIntersections(s.section, A);
     CBoxGirderRebarDrawer& d = s.drawer;
     const std::size_t k = static_cast<std::size_t>(i);
     if (s.registering) {
@@ -197,14 +197,14 @@ void TransverseBars::Haunch(int i, bool left) {
     Points W;
     if (!SamePoint(a, b)) {
         W = AnchoredBar(a, b, t8, La);
-        d.FindSectionIntersections(W);
+        FindSectionIntersections(s.section, W);
         if (s.registering) {
             lengths.push_back(Extent(W));
             centres.push_back(Centre(W, s.base));
         } else if (k < lengths.size() && lengths[k] > 0) {
             PlaceStraightBar(W, s.base + centres[k], lengths[k]);
             Callout(mark, Mid(W.front(), W.back()), 4, 2.5 * s.h);
-            d.FindSectionIntersections(W);
+            FindSectionIntersections(s.section, W);
             Draw(W, d8);
             return;
         }
@@ -217,7 +217,7 @@ void TransverseBars::Haunch(int i, bool left) {
         W = left ? AnchoredBar(C[0], C[1], t8, La) : AnchoredBar(C[m - 9], C[m - 8], t8, La);
         PlaceStraightBar(W, s.base + centres[k], lengths[k]);
         Callout(mark, Mid(W.front(), W.back()), 4, 2.5 * s.h);
-        d.FindSectionIntersections(W);
+        FindSectionIntersections(s.section, W);
         Draw(W, d8);
         return;
     }
@@ -239,7 +239,7 @@ void TransverseBars::Joint(int k) {
         const double d7 = BarOuterDiameter(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia);
         Points bar = AnchoredBar(B, A, t.TopLowerCover - (d7 + dLM) / 2,
                                  BarAnchorage(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia));
-        d.FindSectionIntersections(bar);
+        FindSectionIntersections(s.section, bar);
         if (s.registering) d.TopSlab.jointLowerSpan = std::fabs(Extent(bar));
         const AcDbObjectId id = Draw(bar, d7);
         const std::string mark = TopSlabMark(SlabMark::JointLowerTransverse, place);
@@ -254,7 +254,7 @@ void TransverseBars::Joint(int k) {
         const AcGePoint3d p = left ? A : R, q = left ? L : B;
         if (SamePoint(p, q)) continue;
         Points bar = AnchoredBar(p, q, t8, La);
-        d.FindSectionIntersections(bar);
+        FindSectionIntersections(s.section, bar);
         if (s.registering && left) {
             d.TopSlab.jointHaunchLength = std::fabs(Extent(bar));
             d.TopSlab.jointHaunchOffset = middle - (Centre(bar, 0));
@@ -270,7 +270,8 @@ void TransverseBars::Joint(int k) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const char* group, bool isFirst, int position) {
+void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst,
+                                                     int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty()) return;
     const BoxSectionRecord& first = Spans.front();
@@ -279,8 +280,7 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const char* group, bool isFi
                      isFirst,
                      position,
                      AnnotationTextHeight(Style),
-                     SectionOutline,
-                     CellOutlines,
+                     section,
                      std::max(first.BoxNumber, 1),
                      LastSpan - FirstSpan,
                      first.TransectType == "多箱单室",

@@ -50,12 +50,15 @@ struct WebSectionBars {
     AcDbObjectIdArray calloutIds;
 };
 
-// The last section drawn (in the web drawing the first span's left support): its outer outline and
-// its boxes' outer web faces from the left, by which the webs' elevation, skeleton details and plans
-// lay out their bars.
+// A section as it is drawn: its outer outline, its boxes' outer web faces from the left and its
+// cells, closed, from the left (a cell whose faces give no corner left out). The section's own bars,
+// title and tendon marks are laid out by it; the last section drawn (in the web drawing the first
+// span's left support) goes on to the webs' elevation, skeleton details and plans, which read its
+// outline and boxes.
 struct SectionFaces {
     BoxPointList outline;
     std::vector<SectionBoxFaces> boxes;
+    std::vector<BoxPointList> cells;
 };
 
 // The girder elevation's transverse bars of the top and the bottom slab, one stake each.

@@ -191,8 +191,9 @@ CString BoxSectionName(int span, int position) {
     return text;
 }
 
-void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, int position, const char* group) {
-    const BoxPointList& p = SectionOutline;
+void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, int position,
+                                             const SectionFaces& section, const char* group) {
+    const BoxPointList& p = section.outline;
     const int n = static_cast<int>(p.size());
     if (n < 12) return;
     ScopedCurrentLayer scope("标注");

@@ -159,13 +159,14 @@ std::vector<AcGePoint3d> CrossingsAt(AcDbObjectId stirrup, double x, double y, d
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst, int position) {
+void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, const char* group, bool isFirst,
+                                                 int position) {
     SetCurrentLayer("钢筋");
-    if (Spans.empty() || SectionOutline.size() < 12 || SectionBoxes.empty() || !WebLayoutUsable(RebarTable)) return;
+    if (Spans.empty() || section.outline.size() < 12 || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     const BoxRebarTable& t = RebarTable;
     const BoxSectionRecord& r0 = Spans.front();
     const BoxSectionDims &mid = r0.Section[0], &sup = r0.Section[1];
-    const BoxPointList& O = SectionOutline;
+    const BoxPointList& O = section.outline;
     const std::size_t n = O.size();
     const double h = AnnotationTextHeight(Style);
     const double Dt = BarOuterDiameter(t.TopUpperLongMainKind, static_cast<double>(t.TopUpperLongMainDia));
@@ -177,7 +178,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
     const bool multiCell = r0.TransectType == "单箱多室";
     const int boxes = r0.BoxNumber;
     // The middle webs of a multi-cell box with inclined outer webs are skeletons of their own kind.
-    const bool middleWebsB = multiCell && SectionBoxes.front().leftBottom.x != SectionBoxes.front().leftTop.x;
+    const bool middleWebsB = multiCell && section.boxes.front().leftBottom.x != section.boxes.front().leftTop.x;
     const double topWidth = mid.TopWidth;
     const double auxX = O[n - 2].x, auxY25 = O[n - 2].y - (O[n - 2].y - O[n - 5].y) * 0.25,
                  auxY50 = O[n - 2].y - (O[n - 2].y - O[n - 5].y) * 0.5;
@@ -238,25 +239,26 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             return WebFace{a, b, side, false, -side, shift};
         };
         if (multiCell) {
-            if (CellOutlines.size() != static_cast<std::size_t>(boxes) || boxes < 1) return;
-            const SectionBoxFaces& box = SectionBoxes.front();
+            if (section.cells.size() != static_cast<std::size_t>(boxes) || boxes < 1) return;
+            const SectionBoxFaces& box = section.boxes.front();
             webs.push_back({0, outerFace(box.leftBottom, box.leftTop, 1),
-                            cellFace(CellLeftLow(CellOutlines.front()), CellLeftHigh(CellOutlines.front()), -1,
+                            cellFace(CellLeftLow(section.cells.front()), CellLeftHigh(section.cells.front()), -1,
                                      webShift)});
             webs.push_back({boxes,
-                            cellFace(CellRightLow(CellOutlines.back()), CellRightHigh(CellOutlines.back()), 1, webShift),
+                            cellFace(CellRightLow(section.cells.back()), CellRightHigh(section.cells.back()), 1,
+                                     webShift),
                             outerFace(box.rightBottom, box.rightTop, -1)});
             for (int k = 1; k < boxes; ++k) {
-                const BoxPointList &before = CellOutlines[static_cast<std::size_t>(k - 1)],
-                                   &after = CellOutlines[static_cast<std::size_t>(k)];
+                const BoxPointList &before = section.cells[static_cast<std::size_t>(k - 1)],
+                                   &after = section.cells[static_cast<std::size_t>(k)];
                 webs.push_back({k, cellFace(CellRightLow(before), CellRightHigh(before), 1, centreShift),
                                 cellFace(CellLeftLow(after), CellLeftHigh(after), -1, centreShift)});
             }
         } else {
-            if (CellOutlines.size() != SectionBoxes.size()) return;
-            for (std::size_t k = 0; k < SectionBoxes.size(); ++k) {
-                const SectionBoxFaces& box = SectionBoxes[k];
-                const BoxPointList& cell = CellOutlines[k];
+            if (section.cells.size() != section.boxes.size()) return;
+            for (std::size_t k = 0; k < section.boxes.size(); ++k) {
+                const SectionBoxFaces& box = section.boxes[k];
+                const BoxPointList& cell = section.cells[k];
                 const int j = 2 * static_cast<int>(k);
                 webs.push_back({j, outerFace(box.leftBottom, box.leftTop, 1),
                                 cellFace(CellLeftLow(cell), CellLeftHigh(cell), -1, webShift)});
@@ -273,7 +275,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             const bool middle = multiCell && w.number != 0 && w.number != boxes;
             // The box under the web: its bottom bar line.
             const SectionBoxFaces& box =
-                SectionBoxes[multiCell ? 0 : static_cast<std::size_t>(w.number / 2)];
+                section.boxes[multiCell ? 0 : static_cast<std::size_t>(w.number / 2)];
             const ViewLine bottomLine = Moved(box.leftBottom, box.rightBottom, kQuarter, t.BottomLowerCover);
             const double shiftAngle = Angle(bottomLine.a, bottomLine.b);
             for (int k = 0; k < 2; ++k) {
@@ -306,7 +308,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
             }
             if (position == 0) standingBentBars(bottom, corners[2], corners[0], false);
         }
-        DrawWebSectionDims(0, group);
+        DrawWebSectionDims(section, 0, group);
         return;
     }
 
@@ -396,17 +398,18 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const char* group, bool isFirst,
         const int p = multiCell && w == 1 ? boxes : number - 1;
         if (!wide.isNull()) stirrupLeader(Mark("3", 2 * spans * p), wide, auxY50);
     }
-    DrawWebSectionDims(dy, group);
+    DrawWebSectionDims(section, dy, group);
 }
 
-void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
+void CBoxGirderRebarDrawer::DrawWebSectionDims(const SectionFaces& section, double dy, const char* group) {
     ScopedCurrentLayer keep("标注");
-    if (SectionOutline.empty() || SectionBoxes.empty()) return;
+    const BoxPointList& outline = section.outline;
+    if (outline.empty() || section.boxes.empty()) return;
     const double h = AnnotationTextHeight(Style);
     const int count = RebarTable.WebSkeletonCount;
     const double spacing = RebarTable.WebSideDistSpacing;
-    double xmin = SectionOutline[0].x, xmax = xmin, ymin = SectionOutline[0].y, ymax = ymin;
-    for (const AcGePoint3d& p : SectionOutline) {
+    double xmin = outline[0].x, xmax = xmin, ymin = outline[0].y, ymax = ymin;
+    for (const AcGePoint3d& p : outline) {
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
         ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
@@ -454,6 +457,6 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(double dy, const char* group) {
             dimension(AcGePoint3d(x, low.y + dy, 0), AcGePoint3d(x, high.y + dy, 0), AcGePoint3d(lineX, high.y + dy, 0),
                       chain(static_cast<int>(face.size()) - 1, spacing), true);
     };
-    sideChain(xmin - 3 * h, xmin - 5 * h, SectionBoxes.front().leftBottom.y, *leftmost);
-    sideChain(xmax + 3 * h, xmax + 5 * h, SectionBoxes.back().rightBottom.y, *rightmost);
+    sideChain(xmin - 3 * h, xmin - 5 * h, section.boxes.front().leftBottom.y, *leftmost);
+    sideChain(xmax + 3 * h, xmax + 5 * h, section.boxes.back().rightBottom.y, *rightmost);
 }

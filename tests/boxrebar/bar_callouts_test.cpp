@@ -219,10 +219,11 @@ protected:
     void SetUp() override {
         BarMarks::SetUp();
         // Clockwise from the left top corner, closed by repeating it.
-        drawer->SectionOutline = {{0, 100, 0}, {200, 100, 0}, {200, 0, 0}, {0, 0, 0}, {0, 100, 0}};
-        drawer->CellOutlines = {{{50, 80, 0}, {150, 80, 0}, {150, 20, 0}, {50, 20, 0}, {50, 80, 0}}};
+        section.outline = {{0, 100, 0}, {200, 100, 0}, {200, 0, 0}, {0, 0, 0}, {0, 100, 0}};
+        section.cells = {{{50, 80, 0}, {150, 80, 0}, {150, 20, 0}, {50, 20, 0}, {50, 80, 0}}};
     }
     size_t Entities() { return ModelSpace().size(); }
+    SectionFaces section;
 };
 
 TEST_F(SectionFit, BarsEndTwoCentimetresInsideTheConcrete) {
@@ -239,7 +240,7 @@ TEST_F(SectionFit, BarsEndTwoCentimetresInsideTheConcrete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<AcGePoint3d> points = c.bar;
-        drawer->FindSectionIntersections(points);
+        FindSectionIntersections(section, points);
         ASSERT_EQ(c.fitted.size(), points.size());
         for (size_t i = 0; i < points.size(); ++i) ExpectPoint(c.fitted[i], points[i], 1e-6);
     }
@@ -249,9 +250,9 @@ TEST_F(SectionFit, BarsEndTwoCentimetresInsideTheConcrete) {
 
 TEST_F(SectionFit, RepeatedOutlinePointsFitTheSame) {
     // A haunch without length repeats a corner.
-    drawer->SectionOutline = {{0, 100, 0}, {200, 100, 0}, {200, 100, 0}, {200, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 100, 0}};
+    section.outline = {{0, 100, 0}, {200, 100, 0}, {200, 100, 0}, {200, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 100, 0}};
     std::vector<AcGePoint3d> points = {{-50, 90, 0}, {250, 90, 0}};
-    drawer->FindSectionIntersections(points);
+    FindSectionIntersections(section, points);
     ExpectPoint({2, 90, 0}, points[0], 1e-6);
     ExpectPoint({198, 90, 0}, points[1], 1e-6);
 }
@@ -259,12 +260,12 @@ TEST_F(SectionFit, RepeatedOutlinePointsFitTheSame) {
 TEST_F(SectionFit, BottomBarsReachTheFaceAlongTheirLine) {
     // Each point goes to the crossing nearest to it: a short bar in the middle reaches both faces.
     std::vector<AcGePoint3d> shortBar = {{90, 10, 0}, {110, 10, 0}};
-    drawer->FindBottomSectionIntersections(shortBar);
+    FindBottomSectionIntersections(section, shortBar);
     ExpectPoint({2, 10, 0}, shortBar[0], 1e-6);
     ExpectPoint({198, 10, 0}, shortBar[1], 1e-6);
     // A bar whose line misses the face keeps its points (not moved to the origin).
     std::vector<AcGePoint3d> outside = {{300, 300, 0}, {310, 300, 0}};
-    drawer->FindBottomSectionIntersections(outside);
+    FindBottomSectionIntersections(section, outside);
     ExpectPoint({300, 300, 0}, outside[0]);
     ExpectPoint({310, 300, 0}, outside[1]);
 }

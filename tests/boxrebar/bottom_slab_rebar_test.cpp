@@ -172,7 +172,7 @@ protected:
         t.BottomLowerLongMainDia = 16, t.BottomUpperLongDistDia = 12, t.BottomTransDistDia = 12;
         t.BottomTransHaunchDia = 12;
         const AcGePoint3d tl(-100, 200, 0), tr(200, 200, 0), br(200, 0, 0), bl(-100, 0, 0);
-        drawer->SectionOutline = {tl, tr, tr, tr, tr, tr, br, bl, tl, tl, tl, tl};
+        section.outline = {tl, tr, tr, tr, tr, tr, br, bl, tl, tl, tl, tl};
     }
     // Webs through (left, 4.5) and (right, 4.5) and the haunch tops at y = 40, the floor's corners
     // 20 inside them; `lean` moves the webs' tops outwards per unit of height.
@@ -182,9 +182,10 @@ protected:
         const AcGePoint3d lWeb(lTop.x - lean * 60, 100, 0), rWeb(rTop.x + lean * 60, 100, 0);
         const AcGePoint3d lFloor(lTop.x + 20, 22, 0), rFloor(rTop.x - 20, 22, 0);
         const AcGePoint3d c0(lWeb.x, 150, 0), c1(rWeb.x, 150, 0);
-        drawer->CellOutlines = {{c0, c1, rWeb, rTop, rFloor, lFloor, lTop, lWeb, c0}};
+        section.cells = {{c0, c1, rWeb, rTop, rFloor, lFloor, lTop, lWeb, c0}};
     }
     std::unique_ptr<CBoxGirderRebarDrawer> drawer;
+    SectionFaces section;
 };
 
 TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops) {
@@ -207,7 +208,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
         drawer->BottomSlab.upperRows.clear();
         EraseNamedGroup("S");
         Cell(c.left, c.right, c.lean);
-        drawer->DrawBottomSlabSectionRebar("S", true, 0);
+        drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
         ASSERT_EQ(1u, drawer->BottomSlab.lowerRows.size());
         const BoxPointList& lower = drawer->BottomSlab.lowerRows[0];
         ASSERT_EQ(c.lower, lower.size());
@@ -229,7 +230,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
 TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
     drawer->RebarTable.BottomLowerLongComboCount = 3;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar("S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
     std::vector<std::string> letters;
     for (const std::string& text : GroupTexts("S"))
         if (text.size() == 1) letters.push_back(text);
@@ -239,9 +240,9 @@ TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
 
 TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar("S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
     drawer->SectionOffsetY = 20;
-    drawer->DrawBottomSlabSectionRebar("T", false, -1);
+    drawer->DrawBottomSlabSectionRebar(section, "T", false, -1);
     const std::vector<AcGePoint3d> dots = Dots("T");
     for (const AcGePoint3d& p : drawer->BottomSlab.lowerRows[0])
         EXPECT_EQ(1, std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& q) {
@@ -254,7 +255,7 @@ TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
 TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
     drawer->RebarTable.BottomLongMainSpacing = 0;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar("S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
     EXPECT_TRUE(drawer->BottomSlab.lowerRows.empty());
     EXPECT_TRUE(Dots("S").empty());
     EXPECT_EQ(1, Count(GroupTexts("S"), "4a")) << "the transverse bars are drawn all the same";

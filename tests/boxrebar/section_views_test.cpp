@@ -126,11 +126,49 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     EXPECT_EQ(drawn[1].points.size(), 10u);
     // The last section drawn is the left support: its outline and cell stay on the object, and the
     // section stands at the origin, its bottom centre there.
-    EXPECT_EQ(drawer.SectionOutline.size(), 12u);
-    EXPECT_EQ(drawer.CellOutlines.size(), 1u);
+    EXPECT_EQ(drawer.LastSection.outline.size(), 12u);
+    EXPECT_EQ(drawer.LastSection.cells.size(), 1u);
     EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, 0, 0));
-    EXPECT_EQ(drawer.SectionOutline[1], AcGePoint3d(0, 180, 0));
+    EXPECT_EQ(drawer.LastSection.outline[1], AcGePoint3d(0, 180, 0));
     EXPECT_EQ(drawer.SectionOffsetY, 0);
+}
+
+TEST_F(SectionViewsTest, SectionHandsBackTheFacesItDrawsFromTheLeft) {
+    // The boxes of a multi-box section are built from the centre out: the faces list the boxes and the
+    // cells from the left all the same, the outline and every cell as drawn.
+    const struct {
+        const char* type;
+        int boxes;
+        std::size_t outline, faceBoxes, cells;
+    } cases[] = {{"单箱单室", 1, 12, 1, 1}, {"单箱多室", 3, 12, 1, 3}, {"多箱单室", 3, 24, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TestGirder g;
+        g.transectType = c.type;
+        g.boxNumber = c.boxes;
+        if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 100;
+        OpenGirder(g);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        const std::string group = "Faces" + std::to_string(c.boxes) + std::to_string(c.outline);
+        const SectionFaces faces = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, group.c_str(), true).faces;
+        const std::vector<Drawn> drawn = ViewPolylines(group.c_str());
+        ASSERT_EQ(drawn.size(), 1 + c.cells);
+        EXPECT_EQ(faces.outline.size(), c.outline);
+        EXPECT_TRUE(faces.outline == drawn[0].points);
+        ASSERT_EQ(faces.boxes.size(), c.faceBoxes);
+        for (std::size_t k = 1; k < faces.boxes.size(); ++k)
+            EXPECT_LT(faces.boxes[k - 1].rightBottom.x, faces.boxes[k].leftBottom.x) << k;
+        ASSERT_EQ(faces.cells.size(), c.cells);
+        for (std::size_t k = 0; k < faces.cells.size(); ++k) {
+            if (k > 0) {
+                EXPECT_LT(faces.cells[k - 1].front().x, faces.cells[k].front().x) << k;
+            }
+            EXPECT_EQ(1, std::count_if(drawn.begin() + 1, drawn.end(),
+                                       [&](const Drawn& d) { return d.points == faces.cells[k]; }))
+                << "cell " << k << " as drawn";
+        }
+    }
 }
 
 TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
@@ -141,7 +179,7 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     SlabWidthLists widths;
     drawer.DrawBoxSectionViews(true, widths);
     EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, -800, 0));
-    EXPECT_EQ(drawer.SectionOutline[1].y, -800 + 180);
+    EXPECT_EQ(drawer.LastSection.outline[1].y, -800 + 180);
 }
 
 TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
@@ -155,11 +193,12 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ClearTranscript();
-    const SlabWidthLists widths = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
+    const DrawnBoxSection drawn = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
     EXPECT_EQ(ViewPolylines("flat").size(), 1u);
-    EXPECT_TRUE(drawer.CellOutlines.empty());
-    EXPECT_TRUE(widths.topUpper.empty());
+    EXPECT_TRUE(drawn.faces.cells.empty());
+    EXPECT_EQ(drawn.faces.outline.size(), 12u);
+    EXPECT_TRUE(drawn.widths.topUpper.empty());
 }
 
 TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {

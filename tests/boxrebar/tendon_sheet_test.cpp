@@ -307,8 +307,8 @@ TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
         at.Valid.assign(7, 1);
     }
     tendons.Positions[1].Valid[3] = 0;
-    // Mid-span of span 2 of 1..3 is station 3.
-    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, tendons, "S");
+    // Mid-span of span 2 of 1..3 is station 3; a section of no outline holds every duct.
+    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, SectionFaces{}, tendons, "S");
     int circles = 0;
     for (AcDbObjectId id : GroupEntityIds("S")) {
         if (Opened<AcDbCircle> c(id); c) {

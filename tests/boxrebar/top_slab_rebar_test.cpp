@@ -195,8 +195,9 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
-    const AcGePoint3d junction = drawer->SectionOutline[drawer->SectionOutline.size() - 4];
-    const double top = drawer->SectionOutline[0].y;
+    const BoxPointList& outline = drawer->LastSection.outline;
+    const AcGePoint3d junction = outline[outline.size() - 4];
+    const double top = outline[0].y;
     int upper = 0, lower = 0;
     for (const AcGePoint3d& p : Dots(Group(3, 0))) {
         if (p.x > junction.x + 1e-6) continue;

@@ -80,12 +80,12 @@ TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
         int mode;
         double top, bottom;
     } cases[] = {{0, 3, 3}, {1, 7, 3}, {2, 3, 7.5}, {9, 7, 7}};
-    drawer->SectionOutline = Section(1);
+    SectionFaces section{Section(1), {}, {}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         drawer->Mode = c.mode;
         EraseNamedGroup("S");
-        drawer->DrawSectionTitle(record, 2, 0, "S");
+        drawer->DrawSectionTitle(record, 2, 0, section, "S");
         std::string title;
         AcGePoint3d at;
         ASSERT_TRUE(TitleAt("S", &title, &at));
@@ -97,12 +97,12 @@ TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
     }
     drawer->Mode = 0;
     EraseNamedGroup("S");
-    drawer->DrawSectionTitle(record, 2, -1, "S");
+    drawer->DrawSectionTitle(record, 2, -1, section, "S");
     const size_t one = DimensionsOf("S").line.size();
-    drawer->SectionOutline = Section(3);
-    ASSERT_EQ(24u, drawer->SectionOutline.size());
+    section.outline = Section(3);
+    ASSERT_EQ(24u, section.outline.size());
     EraseNamedGroup("S3");
-    drawer->DrawSectionTitle(record, 2, 1, "S3");
+    drawer->DrawSectionTitle(record, 2, 1, section, "S3");
     EXPECT_EQ(14u, one);
     EXPECT_EQ(one + 2 * 10, DimensionsOf("S3").line.size()) << "k = 0 and 1 add ten each";
     std::string title;
