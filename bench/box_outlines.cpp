@@ -31,9 +31,11 @@ double now() {
 bool DrawOutlines(CDaoDatabase* db) {
     CBoxGirderRebarDrawer drawer(db, 3, 5, 0, g_DrawingParameters);
     SlabWidthLists widths;
+    SectionFaces lastSection;
     TransverseBarStakes stakes;
-    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, widths) &&
-           drawer.DrawBoxElevationView(false, stakes) && drawer.DrawBoxPlanView(false, widths, stakes);
+    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, widths, lastSection) &&
+           drawer.DrawBoxElevationView(false, lastSection, stakes) &&
+           drawer.DrawBoxPlanView(false, widths, lastSection, stakes);
 }
 
 }  // namespace

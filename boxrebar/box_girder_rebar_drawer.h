@@ -18,12 +18,14 @@
 // (the first span's mid-span section) leaves each family's bars (TopSlab, BottomSlab, Webs), which
 // the later sections draw again; the plans take the section's bars as parameters, the webs' details
 // the webs' record. The girder itself (its spans and rebar row) is loaded once and only read after.
-// The slabs' widths (SlabWidthLists), the elevation's transverse bar stakes (TransverseBarStakes)
-// and the tendons (BoxTendons) are no part of the drawing: the command holds them. The registering
-// section measures the widths and the elevation leaves the stakes in the command's records, which
-// the plans read. The command reads the tendons into a record of its own and hands it to the three
-// views, which hand it to the tendon views; the elevation's and the plan's details complete it, the
-// sections read it.
+// The slabs' widths (SlabWidthLists), the last section's faces (SectionFaces), the elevation's
+// transverse bar stakes (TransverseBarStakes) and the tendons (BoxTendons) are no part of the
+// drawing: the command holds them. The registering section measures the widths, the sections leave
+// the faces of the last one drawn and the elevation leaves the stakes in the command's records; the
+// webs' elevation reads the faces, the plans read all three. Each section hands its own faces to its
+// title, bars and tendon marks. The command reads the tendons into a record of its own and hands it
+// to the three views, which hand it to the tendon views; the elevation's and the plan's details
+// complete it, the sections read it.
 //
 // Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
 // section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
@@ -130,19 +132,24 @@ public:
     // section (isFirst: DrawBoxSection hands them back, a later section none). stakes: the elevation
     // leaves its slabs' transverse bar stakes in it (modes 1, 2, 9: top, bottom, both). The plans
     // read both (empty where the view was not drawn before them). Each section hands its faces to its
-    // own title, bars and tendon marks.
-    int DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths, const BoxTendons* tendons = nullptr);
+    // own title, bars and tendon marks. lastSection: the sections leave in it the faces of the last
+    // one drawn (in the web drawing the first span's left support), by which the webs' elevation and
+    // plans (modes 3 and 9) lay out their bars (empty where the sections come after them).
+    int DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths, SectionFaces& lastSection,
+                            const BoxTendons* tendons = nullptr);
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
                                    const BoxTendons* tendons = nullptr);
-    int DrawBoxElevationView(bool standalone, TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
-    int DrawBoxPlanView(bool flag, const SlabWidthLists& widths, const TransverseBarStakes& stakes,
-                        BoxTendons* tendons = nullptr);
+    int DrawBoxElevationView(bool standalone, const SectionFaces& lastSection, TransverseBarStakes& stakes,
+                             BoxTendons* tendons = nullptr);
+    int DrawBoxPlanView(bool flag, const SlabWidthLists& widths, const SectionFaces& lastSection,
+                        const TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
-                         const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
+                         const SectionFaces& lastSection, const TransverseBarStakes& stakes, const char* group,
+                         int layerIndex, int titleFlag);
     void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                            const SlabWidthLists& widths, const TransverseBarStakes& stakes, const char* group,
-                            int layerIndex, int titleFlag);
+                            const SlabWidthLists& widths, const SectionFaces& lastSection,
+                            const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
 
     // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
     static void AddClosedPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
@@ -318,8 +325,6 @@ public:
     TopSlabSectionBars TopSlab;
     BottomSlabSectionBars BottomSlab;
     WebSectionBars Webs;
-    // What the last section drawn leaves the webs' elevation and plans (view_records.h).
-    SectionFaces LastSection;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
     // The labels of a skeleton detail's bars that stand for several webs: the detail's own label, then
@@ -328,8 +333,8 @@ public:
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
-                      const SlabWidthLists& widths, const TransverseBarStakes& stakes, const char* group,
-                      int layerIndex, int titleFlag);
+                      const SlabWidthLists& widths, const SectionFaces& lastSection, const TransverseBarStakes& stakes,
+                      const char* group, int layerIndex, int titleFlag);
 
     bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
 };

@@ -105,7 +105,8 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
     return XY(out.x, out.y);
 }
 
-int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, TransverseBarStakes& stakes, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, const SectionFaces& lastSection,
+                                                TransverseBarStakes& stakes, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     stakes = {};
     ElevationDrawing d;
@@ -141,14 +142,14 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, TransverseBarSt
     switch (Mode) {
         case 1: stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
         case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
-        case 3: DrawWebElevationRebar(d.cornerPoints, LastSection, d.group); break;
+        case 3: DrawWebElevationRebar(d.cornerPoints, lastSection, d.group); break;
         case 4:
             if (tendons) DrawTendonElevationDetails(d.cornerPoints, *tendons, d.group);
             break;
         case 9:
             stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group);
             stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group);
-            DrawWebElevationRebar(d.cornerPoints, LastSection, d.group);
+            DrawWebElevationRebar(d.cornerPoints, lastSection, d.group);
             break;
         default: break;
     }

@@ -46,8 +46,8 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
     return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
 }
 
-int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const SlabWidthLists& widths, const TransverseBarStakes& stakes,
-                                           BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const SlabWidthLists& widths, const SectionFaces& lastSection,
+                                           const TransverseBarStakes& stakes, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
@@ -94,9 +94,9 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const SlabWidthLists& widths, c
         const AcGeMatrix3d transform = ComputePlanTransform(at);
         EraseNamedGroup(group);
         if (topSlab)
-            DrawTopSlabPlan(designLine, transform, widths, stakes, group, layerIndex, titleFlag);
+            DrawTopSlabPlan(designLine, transform, widths, lastSection, stakes, group, layerIndex, titleFlag);
         else
-            DrawBottomSlabPlan(designLine, transform, widths, stakes, group, layerIndex, titleFlag);
+            DrawBottomSlabPlan(designLine, transform, widths, lastSection, stakes, group, layerIndex, titleFlag);
     };
     switch (Mode) {
         case 0:

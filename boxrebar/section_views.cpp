@@ -2,7 +2,8 @@
 // that differ from what is already drawn, each into a group of its own at one point, the bottom-edge
 // centre of the sections (the command's sheet arrangement moves the groups apart later). Each section
 // hands its faces (outline, boxes and cells) to its title, section rebar and tendon marks, and back;
-// the first also measures the slab width lists the plans read, which it hands back.
+// the last one's stay for the webs' elevation and plans. The first also measures the slab width
+// lists the plans read, which it hands back.
 #include <algorithm>
 #include <utility>
 
@@ -39,9 +40,10 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 }  // namespace
 
 int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths,
-                                               const BoxTendons* tendons) {
+                                               SectionFaces& lastSection, const BoxTendons* tendons) {
     ClearRebarStore();
     widths = {};
+    lastSection = {};
     // A web-rebar drawing returns after its two sections; the layer comes back on that way out too.
     ScopedCurrentLayer keepLayer;
     if (Spans.size() != static_cast<std::size_t>(LastSpan - FirstSpan + 1)) return 0;  // not loaded
@@ -57,7 +59,7 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthL
         SectionOffsetY = SectionBasePoint.y - point.y;
         DrawnBoxSection drawn = DrawBoxSection(span, point, position, group, isFirst, tendons);
         if (isFirst) widths = std::move(drawn.widths);
-        LastSection = std::move(drawn.faces);
+        lastSection = std::move(drawn.faces);
     };
     for (int span = FirstSpan; span <= LastSpan; ++span) {
         const BoxSectionRecord& r = Spans[static_cast<std::size_t>(span - FirstSpan)];

@@ -128,21 +128,23 @@ void EraseEntity(AcDbObjectId id) {
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                            const SlabWidthLists& widths, const TransverseBarStakes& stakes,
-                                            const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(true, designLinePoints, planTransform, widths, stakes, group, layerIndex, titleFlag);
+                                            const SlabWidthLists& widths, const SectionFaces& lastSection,
+                                            const TransverseBarStakes& stakes, const char* group, int layerIndex,
+                                            int titleFlag) {
+    DrawSlabPlan(true, designLinePoints, planTransform, widths, lastSection, stakes, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                               const SlabWidthLists& widths, const TransverseBarStakes& stakes,
-                                               const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(false, designLinePoints, planTransform, widths, stakes, group, layerIndex, titleFlag);
+                                               const SlabWidthLists& widths, const SectionFaces& lastSection,
+                                               const TransverseBarStakes& stakes, const char* group, int layerIndex,
+                                               int titleFlag) {
+    DrawSlabPlan(false, designLinePoints, planTransform, widths, lastSection, stakes, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLinePoints,
                                          const AcGeMatrix3d& planTransform, const SlabWidthLists& widths,
-                                         const TransverseBarStakes& barStakes, const char* group, int layerIndex,
-                                         int titleFlag) {
+                                         const SectionFaces& lastSection, const TransverseBarStakes& barStakes,
+                                         const char* group, int layerIndex, int titleFlag) {
     acutPrintf(top ? "\n 正在绘制箱梁顶板的结构，请您耐心等候..." : "\n 正在绘制箱梁底板的结构，请您耐心等候...");
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
@@ -284,7 +286,7 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
         } else if (mode == 9) {
             DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, widths, LastSection, group);
+        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, widths, lastSection, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
@@ -294,7 +296,7 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
         } else if (mode == 9) {
             DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
         }
-        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, widths, LastSection, group);
+        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, widths, lastSection, group);
     }
     // The widths, the design line's label and the title once the bars' marks are drawn and set
     // apart (as the sheet would set them): the widths' texts keep clear of the marks led out past

@@ -36,8 +36,8 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
         return d;
     }
     // One layer's plan (0 lower, 1 upper) into "P", its design line a metre per point.
@@ -50,10 +50,12 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup("P");
-        d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, "P", layer, 1);
+        const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
+        d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
+    SectionFaces lastSection;
     TransverseBarStakes stakes;
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;

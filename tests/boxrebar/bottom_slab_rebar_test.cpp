@@ -103,7 +103,8 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         SCOPED_TRACE(c.what);
         auto drawer = Load(SimpleGirder(c.type, c.boxes, c.skew));
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         EXPECT_EQ(c.registered, Registered());
         const std::vector<std::string> mid = GroupTexts(Group(1, 1, 0).c_str());
         const std::vector<std::string> support = GroupTexts(Group(1, 1, -1).c_str());
@@ -129,7 +130,8 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
         SCOPED_TRACE(c.type);
         auto drawer = Load(SimpleGirder(c.type, c.boxes));
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         // The lower transverse bars ("3…", one a box), level in the fixture.
         std::vector<std::vector<AcGePoint3d>> lower;
         for (const std::string& mark : Registered())
@@ -268,8 +270,9 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> Draw(const TestGirder& g, const std::string& extra = "") {
         auto drawer = Load(g, extra);
         SlabWidthLists widths;
-        drawer->DrawBoxSectionViews(false, widths);
-        drawer->DrawBoxElevationView(false, barStakes);
+        SectionFaces lastSection;
+        drawer->DrawBoxSectionViews(false, widths, lastSection);
+        drawer->DrawBoxElevationView(false, lastSection, barStakes);
         return drawer;
     }
     std::vector<double> Stakes(const TestGirder& g) {

@@ -213,9 +213,10 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
         ASSERT_EQ(1, alone.LoadBoxStructure(1.0));
         ASSERT_EQ(1, alone.ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, widths, lastSection));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, alone.DrawBoxElevationView(false, stakes));
+        ASSERT_EQ(1, alone.DrawBoxElevationView(false, lastSection, stakes));
         const std::vector<double>& family = stakes.*c.family;
         ASSERT_FALSE(family.empty());
         // The plan stands at the origin, x along the straight route from the girder's start.

@@ -68,7 +68,8 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths), 1);
+    SectionFaces lastSection;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 1);
     // One girder depth: span 3's mid-span and left support sections are all it draws.
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_0").size(), 2u);
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_-1").size(), 2u);
@@ -85,10 +86,11 @@ TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths), 1);
+    SectionFaces lastSection;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 1);
     TransverseBarStakes stakes;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, stakes), 1);
-    ASSERT_EQ(drawer.DrawBoxPlanView(false, widths, stakes), 1);
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, lastSection, stakes), 1);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false, widths, lastSection, stakes), 1);
     // Laid out as on a sheet: the sections left of the elevation, the plans under it.
     MoveGroup("Box_3_5_S_3_0", -1500, 0);
     MoveGroup("Box_3_5_S_3_-1", -3000, 0);

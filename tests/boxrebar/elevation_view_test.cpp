@@ -154,7 +154,7 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, stakes), 1);
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, SectionFaces{}, stakes), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_EQ(drawer.ElevationBasePoint, AcGePoint3d(0, 500, 0));
     // Pier lines at 3000 and 7000, each once though it ends two spans, bearings 50 inside the ends;
@@ -179,7 +179,7 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
         TransverseBarStakes stakes;
-        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, stakes), 1);
+        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, SectionFaces{}, stakes), 1);
         // The tendon drawing stands at the origin, the others level with the sections.
         EXPECT_EQ(drawer.ElevationBasePoint.y, mode == 4 ? 0 : 500);
         const std::vector<std::string> texts = GroupTexts("Box_1_3_V");
@@ -199,7 +199,7 @@ TEST_F(ElevationTest, MissingStructureTypeStopsTheView) {
     TakeMessages();
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
-    EXPECT_EQ(drawer.DrawBoxElevationView(false, stakes), 0);
+    EXPECT_EQ(drawer.DrawBoxElevationView(false, SectionFaces{}, stakes), 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有上构布置信息"});
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_FALSE(GroupPolylines("Box_1_3_V").empty());  // the first span stays

@@ -51,7 +51,8 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         if (c.rightEndHeight) drawer.Spans[0].EndHeightR = c.rightEndHeight;
         SetCurrentLayer("标注");
         SlabWidthLists widths;
-        EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths), 1);
+        SectionFaces lastSection;
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 1);
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
@@ -81,7 +82,8 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
         return out;
     };
     SlabWidthLists widths;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths), 1);
+    SectionFaces lastSection;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 1);
     // Only the bars the new sections registered themselves.
     const std::vector<std::string> drawn = numbers();
     EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
@@ -96,7 +98,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     // Nothing to clear: the next drawing's sections go ahead all the same.
     CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(again.DrawBoxSectionViews(false, widths), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false, widths, lastSection), 1);
     EXPECT_EQ(drawn, numbers());
 }
 
@@ -107,7 +109,8 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     drawer.Spans[2].CenterHeight = 170;
     drawer.Spans[1].EndHeightR = 190;
     SlabWidthLists widths;
-    drawer.DrawBoxSectionViews(false, widths);
+    SectionFaces lastSection;
+    drawer.DrawBoxSectionViews(false, widths, lastSection);
     EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
@@ -116,7 +119,8 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
-    drawer.DrawBoxSectionViews(false, widths);
+    SectionFaces lastSection;
+    drawer.DrawBoxSectionViews(false, widths, lastSection);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
@@ -124,12 +128,13 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     EXPECT_EQ(drawn[0].points.size(), 12u);
     EXPECT_EQ(drawn[1].layer, "虚线");
     EXPECT_EQ(drawn[1].points.size(), 10u);
-    // The last section drawn is the left support: its outline and cell stay on the object, and the
+    // The last section drawn is the left support: its outline and cell are handed back, and the
     // section stands at the origin, its bottom centre there.
-    EXPECT_EQ(drawer.LastSection.outline.size(), 12u);
-    EXPECT_EQ(drawer.LastSection.cells.size(), 1u);
+    EXPECT_EQ(lastSection.outline.size(), 12u);
+    EXPECT_EQ(lastSection.cells.size(), 1u);
+    EXPECT_TRUE(lastSection.outline == ViewPolylines("Box_1_3_S_1_-1").front().points);
     EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, 0, 0));
-    EXPECT_EQ(drawer.LastSection.outline[1], AcGePoint3d(0, 180, 0));
+    EXPECT_EQ(lastSection.outline[1], AcGePoint3d(0, 180, 0));
     EXPECT_EQ(drawer.SectionOffsetY, 0);
 }
 
@@ -177,9 +182,10 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.ElevationBasePoint = AcGePoint3d(500, -800, 0);
     SlabWidthLists widths;
-    drawer.DrawBoxSectionViews(true, widths);
+    SectionFaces lastSection;
+    drawer.DrawBoxSectionViews(true, widths, lastSection);
     EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, -800, 0));
-    EXPECT_EQ(drawer.LastSection.outline[1].y, -800 + 180);
+    EXPECT_EQ(lastSection.outline[1].y, -800 + 180);
 }
 
 TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
@@ -205,7 +211,8 @@ TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     SlabWidthLists widths;
-    EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths), 0);
+    SectionFaces lastSection;
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }
 

@@ -89,7 +89,8 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 100;
         auto drawer = Load(g);
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         EXPECT_EQ(c.registered, Registered());
         ASSERT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
@@ -119,7 +120,8 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         g.pierAngles = {c.skew, 90, 90, 90};
         auto drawer = Load(g);
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
         for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // Nothing of the later section is registered.
@@ -142,7 +144,8 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     g.chamfers[0] = g.chamfers[1] = 0;
     auto drawer = Load(g);
     SlabWidthLists widths;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+    SectionFaces lastSection;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
     EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.leftHaunchLengths);
     EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
@@ -154,7 +157,8 @@ TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
     g.h1 = g.h2 = g.h3 = 55;
     auto drawer = Load(g);
     SlabWidthLists widths;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+    SectionFaces lastSection;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
     EXPECT_TRUE(Bars(Group(3, 0)).empty());
     EXPECT_TRUE(Dots(Group(3, 0)).empty());
     EXPECT_TRUE(Registered().empty());
@@ -179,7 +183,8 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
                                   std::to_string(c.perSide) + ";\n",
                            c.combos);
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
         EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
         EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
@@ -194,8 +199,9 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     g.bottomWidth = 500;
     auto drawer = Load(g);
     SlabWidthLists widths;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
-    const BoxPointList& outline = drawer->LastSection.outline;
+    SectionFaces lastSection;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    const BoxPointList& outline = lastSection.outline;
     const AcGePoint3d junction = outline[outline.size() - 4];
     const double top = outline[0].y;
     int upper = 0, lower = 0;
@@ -212,9 +218,10 @@ protected:
     std::vector<double> Stakes(const TestGirder& g) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
         SlabWidthLists widths;
-        drawer->DrawBoxSectionViews(false, widths);
+        SectionFaces lastSection;
+        drawer->DrawBoxSectionViews(false, widths, lastSection);
         TransverseBarStakes stakes;
-        drawer->DrawBoxElevationView(false, stakes);
+        drawer->DrawBoxElevationView(false, lastSection, stakes);
         return stakes.top;
     }
 };

@@ -32,7 +32,8 @@ protected:
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
-        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         BoxPointList outline;
         double x = 0;
         for (const BoxSectionRecord& r : drawer->Spans) {
@@ -42,7 +43,7 @@ protected:
             x += L;
         }
         outline_ = outline;
-        drawer->DrawWebElevationRebar(outline, drawer->LastSection, "E");
+        drawer->DrawWebElevationRebar(outline, lastSection, "E");
         return drawer;
     }
     static TestGirder OneSpan(double boxLength = 2996) {

@@ -32,8 +32,8 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
         return d;
     }
     // One plan (the top slab's, or the bottom's) into the group, its design line a metre per point.
@@ -46,11 +46,13 @@ protected:
             line.push_back(p);
         }
         EraseNamedGroup(group);
-        if (top) d.DrawTopSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, group, 0, 1);
-        else d.DrawBottomSlabPlan(line, d.ComputePlanTransform(AcGePoint3d(0, 0, 0)), widths, stakes, group, 0, 1);
+        const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
+        if (top) d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, group, 0, 1);
+        else d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, group, 0, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
+    SectionFaces lastSection;
     TransverseBarStakes stakes;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;

@@ -36,9 +36,10 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         SlabWidthLists widths;
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
         TransverseBarStakes stakes;
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, stakes));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
         BoxPointList line;
         for (double s = g0; s <= g1; s += 1.0) {
@@ -49,8 +50,8 @@ protected:
         const AcGeMatrix3d transform = d->ComputePlanTransform(AcGePoint3d(0, 0, 0));
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
-        d->DrawTopSlabPlan(line, transform, widths, stakes, "P", 0, 1);
-        d->DrawBottomSlabPlan(line, transform, widths, stakes, "Q", 0, 0);
+        d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, "Q", 0, 0);
         d->DrawWebRebarDetails(d->Webs, "Q");
         return d;
     }
@@ -206,10 +207,11 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths, lastSection));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, stakes));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, lastSection, stakes));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
@@ -251,10 +253,11 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths, lastSection));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, stakes));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, lastSection, stakes));
         const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;

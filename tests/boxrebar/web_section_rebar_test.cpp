@@ -108,7 +108,8 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         EXPECT_EQ(c.faceMarks, drawer->Webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
@@ -184,7 +185,8 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     auto drawer = Load(OneSpan());
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+    SectionFaces lastSection;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
     const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
     // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
     // stirrups' upright legs.
@@ -217,7 +219,8 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
                                       bent + "';\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+    SectionFaces lastSection;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
     const AcGePoint3d TL = drawer->Webs.corners[0], BL = drawer->Webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
@@ -257,7 +260,8 @@ TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebs
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         const std::vector<std::string> support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.extra) EXPECT_EQ(1, Count(support, mark)) << mark;
         for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(support, mark)) << mark;
@@ -282,7 +286,8 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         for (const std::string& group : {Mid(), Support()}) {
             const std::vector<std::string> texts = GroupTexts(group.c_str());
             EXPECT_EQ(c.a, Count(texts, "A")) << group;
@@ -310,7 +315,8 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
                                   std::to_string(c.cover) + ", [腹板纵向骨架钢筋片数] = " + std::to_string(c.bars) + ";\n");
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+        SectionFaces lastSection;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
@@ -326,7 +332,8 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     auto drawer = Load(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面构造钢筋间距] = 1.5;\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths));
+    SectionFaces lastSection;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
     EXPECT_GT(drawer->Webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
