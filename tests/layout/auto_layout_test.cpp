@@ -268,6 +268,50 @@ TEST_F(AutoLayoutRunTest, TheUpperCutMarksStandOverTheSpanTexts) {
     }
 }
 
+// The water levels are drawn once the supports stand, so that a level's line stops short of a
+// support's elevation written on its level: on the demo's sheet LW 92.50's line ran on into pier 4's
+// pile-top elevation 90.300 and read as its level.
+TEST_F(AutoLayoutRunTest, AWaterLevelsLineStopsShortOfTheTextsOnItsLevel) {
+    CreateTrueTypeTextStyle("注释800", "宋体", 200, 0.7, 0.0);
+    g_DrawingParameters.NoteTextStyle = "注释800";
+    g_DrawingParameters.DimTextStyle = "注释800";
+    g_DrawingParameters.SymbolScale = 80;
+    autoDrawBridgeLayout();
+    const double th = AnnotationTextHeight(g_DrawingParameters);
+    struct Line {
+        AcGePoint3d from, to;
+    };
+    std::vector<Line> lines;
+    std::vector<AcDbExtents> texts;
+    AcDbBlockTableRecord* block = OpenElevationBlock();
+    ASSERT_TRUE(block);
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (const auto* p = AcDbPolyline::cast(e); p && std::string(p->layer()) == "水文" && p->numVerts() == 2) {
+            Line l;
+            p->getPointAt(0, l.from);
+            p->getPointAt(1, l.to);
+            // The long line of a level's symbol, not the two short ones under it.
+            if (std::fabs(l.from.y - l.to.y) < 1e-6 && l.to.x - l.from.x > 20 * g_DrawingParameters.SymbolScale)
+                lines.push_back(l);
+        } else if (AcDbText::cast(e)) {
+            AcDbExtents x;
+            if (e->getGeomExtents(x) == Acad::eOk) texts.push_back(x);
+        }
+        e->close();
+    }
+    block->close();
+    ASSERT_EQ(lines.size(), 2u) << "SW and LW";
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.from.y);
+        for (const AcDbExtents& t : texts) {
+            if (!(t.minPoint().y <= l.from.y && l.from.y <= t.maxPoint().y) || t.minPoint().x <= l.from.x) continue;
+            EXPECT_GE(t.minPoint().x - l.to.x, th - 1e-6) << "a text at " << t.minPoint().x << " on the line's level";
+        }
+    }
+}
+
 // Each section's lower cut mark lies below the lowest foundation of the support the section shows
 // (its pile tips): Ⅰ—Ⅰ in span 1 looking at abutment 0, Ⅱ—Ⅱ in span 2 at pier 2, Ⅲ—Ⅲ in span 5 at
 // abutment 5, each cut at the middle of its span.
