@@ -33,9 +33,10 @@ bool DrawOutlines(CDaoDatabase* db) {
     SlabWidthLists widths;
     SectionFaces lastSection;
     TransverseBarStakes stakes;
-    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, widths, lastSection) &&
-           drawer.DrawBoxElevationView(false, lastSection, stakes) &&
-           drawer.DrawBoxPlanView(false, widths, lastSection, stakes);
+    GirderBasePoints bases;
+    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, bases, widths, lastSection) &&
+           drawer.DrawBoxElevationView(false, bases, lastSection, stakes) &&
+           drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes);
 }
 
 }  // namespace

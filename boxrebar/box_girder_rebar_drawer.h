@@ -6,7 +6,9 @@
 // the girder (LoadBoxStructure, which may lower Mode to 0, outlines, for a girder whose data allow
 // no rebar), read its rebar row (modes 1 to 3) or its tendons (mode 4), then draw the sections, the
 // elevation and the plans (mode 4: the elevation at the origin, the plan at its x, the sections at its
-// y; otherwise the sections first, the elevation at their y, the plans at its x).
+// y; otherwise the sections first, the elevation at their y, the plans at its x). Where the views
+// stand (GirderBasePoints) is the command's too: each view leaves its base point in the command's
+// record, the views placed by it read it there.
 //
 // Modes: 0 outlines, 1 top-slab rebar, 2 bottom-slab rebar, 3 web rebar, 4 prestressing tendons, 9
 // the three rebar families together; any other value draws the outlines of the sections and the
@@ -134,15 +136,18 @@ public:
     // read both (empty where the view was not drawn before them). Each section hands its faces to its
     // own title, bars and tendon marks. lastSection: the sections leave in it the faces of the last
     // one drawn (in the web drawing the first span's left support), by which the webs' elevation and
-    // plans (modes 3 and 9) lay out their bars (empty where the sections come after them).
-    int DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths, SectionFaces& lastSection,
-                            const BoxTendons* tendons = nullptr);
+    // plans (modes 3 and 9) lay out their bars (empty where the sections come after them). bases:
+    // the elevation leaves its base point in it, by which the plans and the sections aligned to the
+    // elevation stand.
+    int DrawBoxSectionViews(bool alignToElevation, const GirderBasePoints& bases, SlabWidthLists& widths,
+                            SectionFaces& lastSection, const BoxTendons* tendons = nullptr);
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
                                    const BoxTendons* tendons = nullptr);
-    int DrawBoxElevationView(bool standalone, const SectionFaces& lastSection, TransverseBarStakes& stakes,
-                             BoxTendons* tendons = nullptr);
-    int DrawBoxPlanView(bool flag, const SlabWidthLists& widths, const SectionFaces& lastSection,
-                        const TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
+    int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
+                             TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
+    int DrawBoxPlanView(bool flag, const GirderBasePoints& bases, const SlabWidthLists& widths,
+                        const SectionFaces& lastSection, const TransverseBarStakes& stakes,
+                        BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
                          const SectionFaces& lastSection, const TransverseBarStakes& stakes, const char* group,
@@ -214,8 +219,9 @@ public:
     // centre line, edges and support axes), its heights or offsets at the section stations, its
     // spatial profile, and one detail each ("N%d_V", "N%d_H") dragged into place with its prompt; a
     // cancelled drag ends that view's details (tendon_details.cpp). What they find goes into the
-    // record.
-    void DrawTendonElevationDetails(const BoxPointList& cornerPoints, BoxTendons& tendons, const char* group);
+    // record. base: the elevation's base point, the origin of the profiles drawn in it.
+    void DrawTendonElevationDetails(const BoxPointList& cornerPoints, AcGePoint3d base, BoxTendons& tendons,
+                                    const char* group);
     void DrawTendonPlanDetails(BoxTendons& tendons, const char* group);
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
@@ -317,7 +323,6 @@ public:
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
     int Mode = 0;
-    AcGePoint3d ElevationBasePoint;
     AcGePoint3d PlanBasePoint;
     AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
     double SectionOffsetY = 0;

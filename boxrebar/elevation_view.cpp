@@ -105,8 +105,9 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
     return XY(out.x, out.y);
 }
 
-int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, const SectionFaces& lastSection,
-                                                TransverseBarStakes& stakes, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoints& bases,
+                                                const SectionFaces& lastSection, TransverseBarStakes& stakes,
+                                                BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     stakes = {};
     ElevationDrawing d;
@@ -116,8 +117,8 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, const SectionFa
     EraseNamedGroup(d.group);
     AcGePoint3d base;
     GetPointOrOrigin(&base, "\n请定位箱梁立面图左下角点:", true);
-    ElevationBasePoint = base;
-    if (!standalone) ElevationBasePoint.y = base.y = SectionBasePoint.y;
+    if (!standalone) base.y = SectionBasePoint.y;
+    bases.elevation = base;
     d.By = base.y;
     d.grooveWidth = RebarTable.GrooveWidth;
     d.grooveDepth = RebarTable.GrooveDepth;
@@ -144,7 +145,7 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, const SectionFa
         case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
         case 3: DrawWebElevationRebar(d.cornerPoints, lastSection, d.group); break;
         case 4:
-            if (tendons) DrawTendonElevationDetails(d.cornerPoints, *tendons, d.group);
+            if (tendons) DrawTendonElevationDetails(d.cornerPoints, base, *tendons, d.group);
             break;
         case 9:
             stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group);

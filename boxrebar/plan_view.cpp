@@ -46,12 +46,13 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
     return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
 }
 
-int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const SlabWidthLists& widths, const SectionFaces& lastSection,
-                                           const TransverseBarStakes& stakes, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const GirderBasePoints& bases, const SlabWidthLists& widths,
+                                           const SectionFaces& lastSection, const TransverseBarStakes& stakes,
+                                           BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
-    base.x = ElevationBasePoint.x;
+    base.x = bases.elevation.x;
     PlanBasePoint = base;
     const bool slabPlans = Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3);
     if ((!slabPlans && Mode != 4) || Spans.empty()) return 1;

@@ -39,8 +39,9 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 
 }  // namespace
 
-int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthLists& widths,
-                                               SectionFaces& lastSection, const BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const GirderBasePoints& bases,
+                                               SlabWidthLists& widths, SectionFaces& lastSection,
+                                               const BoxTendons* tendons) {
     ClearRebarStore();
     widths = {};
     lastSection = {};
@@ -50,7 +51,7 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, SlabWidthL
     AcGePoint3d point;
     GetPointOrOrigin(&point, "\n请定位箱梁横断面图底缘中心点:", true);
     SectionBasePoint = point;
-    if (alignToElevation) SectionBasePoint.y = point.y = ElevationBasePoint.y;
+    if (alignToElevation) SectionBasePoint.y = point.y = bases.elevation.y;
     const bool everySection = Mode == 4 || Mode == 9;
     const BoxSectionRecord& first = Spans.front();
     auto draw = [&](int span, int position, bool isFirst) {

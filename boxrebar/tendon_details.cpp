@@ -167,10 +167,9 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& cornerPoints, BoxTendons& tendons,
-                                                       const char* group) {
+void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& cornerPoints, AcGePoint3d base,
+                                                       BoxTendons& tendons, const char* group) {
     ScopedCurrentLayer keepLayer;
-    const AcGePoint3d base = ElevationBasePoint;
     const AcGePoint3d datum = GirderBottomMiddle(cornerPoints, base);
     std::vector<ViewProfile> profiles;
     for (const TendonRecord& t : tendons.Tendons)

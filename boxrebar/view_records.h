@@ -2,7 +2,8 @@
 // registering section (the first span's mid-span section) works out where a family's bars lie in the
 // girder's cross-section and leaves it in its family's record: the later sections draw the same bars
 // from it at their own height, and the elevation, the plans and the details take their rows, extents
-// and counts from it. The elevation leaves the stakes of its transverse bars for the plans.
+// and counts from it. The elevation leaves the stakes of its transverse bars for the plans, and each
+// view the point it stands at for the views placed by it.
 //
 // Points are the registering section's (a later section moves them by its offset); lengths and
 // extents centimetres, x-centres from the sections' base point; stakes metres.
@@ -13,6 +14,7 @@
 #include "boxrebar/box_section_record.h"
 #include "boxrebar/section_shape.h"
 #include "platform/db/object_id.h"
+#include "platform/ge/point.h"
 #include "platform/mfc/collections.h"
 
 // The top slab's bars of the registering section: per cell from the left its upper and lower dots,
@@ -64,4 +66,11 @@ struct SectionFaces {
 // The girder elevation's transverse bars of the top and the bottom slab, one stake each.
 struct TransverseBarStakes {
     std::vector<double> top, bottom;
+};
+
+// Where the girder's views stand, each left by the view that asks for it (the origin until then): the
+// elevation's lower left corner, whose x the plans take and whose y the sections aligned to the
+// elevation take.
+struct GirderBasePoints {
+    AcGePoint3d elevation;
 };

@@ -36,8 +36,8 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         return d;
     }
     // One layer's plan (0 lower, 1 upper) into "P", its design line a metre per point.
@@ -56,6 +56,7 @@ protected:
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
+    GirderBasePoints bases;
     TransverseBarStakes stakes;
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;

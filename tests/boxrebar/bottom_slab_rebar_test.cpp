@@ -104,7 +104,8 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         auto drawer = Load(SimpleGirder(c.type, c.boxes, c.skew));
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         EXPECT_EQ(c.registered, Registered());
         const std::vector<std::string> mid = GroupTexts(Group(1, 1, 0).c_str());
         const std::vector<std::string> support = GroupTexts(Group(1, 1, -1).c_str());
@@ -131,7 +132,8 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
         auto drawer = Load(SimpleGirder(c.type, c.boxes));
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         // The lower transverse bars ("3…", one a box), level in the fixture.
         std::vector<std::vector<AcGePoint3d>> lower;
         for (const std::string& mark : Registered())
@@ -271,8 +273,9 @@ protected:
         auto drawer = Load(g, extra);
         SlabWidthLists widths;
         SectionFaces lastSection;
-        drawer->DrawBoxSectionViews(false, widths, lastSection);
-        drawer->DrawBoxElevationView(false, lastSection, barStakes);
+        GirderBasePoints bases;
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection);
+        drawer->DrawBoxElevationView(false, bases, lastSection, barStakes);
         return drawer;
     }
     std::vector<double> Stakes(const TestGirder& g) {

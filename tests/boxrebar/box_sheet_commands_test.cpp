@@ -214,9 +214,10 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
         ASSERT_EQ(1, alone.ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, alone.DrawBoxElevationView(false, lastSection, stakes));
+        ASSERT_EQ(1, alone.DrawBoxElevationView(false, bases, lastSection, stakes));
         const std::vector<double>& family = stakes.*c.family;
         ASSERT_FALSE(family.empty());
         // The plan stands at the origin, x along the straight route from the girder's start.

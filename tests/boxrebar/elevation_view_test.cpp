@@ -154,9 +154,10 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, SectionFaces{}, stakes), 1);
+    GirderBasePoints bases;
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
-    EXPECT_EQ(drawer.ElevationBasePoint, AcGePoint3d(0, 500, 0));
+    EXPECT_EQ(bases.elevation, AcGePoint3d(0, 500, 0));
     // Pier lines at 3000 and 7000, each once though it ends two spans, bearings 50 inside the ends;
     // each line labelled once.
     std::vector<double> centres;
@@ -179,12 +180,13 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
         TransverseBarStakes stakes;
-        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, SectionFaces{}, stakes), 1);
+        GirderBasePoints bases;
+        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, bases, SectionFaces{}, stakes), 1);
         // The tendon drawing stands at the origin, the others level with the sections.
-        EXPECT_EQ(drawer.ElevationBasePoint.y, mode == 4 ? 0 : 500);
+        EXPECT_EQ(bases.elevation.y, mode == 4 ? 0 : 500);
         const std::vector<std::string> texts = GroupTexts("Box_1_3_V");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "伸缩缝预留槽"), 0);
-        const double y = drawer.ElevationBasePoint.y;
+        const double y = bases.elevation.y;
         EXPECT_TRUE(HasVertex("Box_1_3_V", "结构", 0, y + 180));  // the groove's vertices coincide
     }
 }
@@ -199,7 +201,8 @@ TEST_F(ElevationTest, MissingStructureTypeStopsTheView) {
     TakeMessages();
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
-    EXPECT_EQ(drawer.DrawBoxElevationView(false, SectionFaces{}, stakes), 0);
+    GirderBasePoints bases;
+    EXPECT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes), 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有上构布置信息"});
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_FALSE(GroupPolylines("Box_1_3_V").empty());  // the first span stays

@@ -52,7 +52,8 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         SetCurrentLayer("标注");
         SlabWidthLists widths;
         SectionFaces lastSection;
-        EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 1);
+        GirderBasePoints bases;
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
@@ -83,7 +84,8 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     };
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 1);
+    GirderBasePoints bases;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
     // Only the bars the new sections registered themselves.
     const std::vector<std::string> drawn = numbers();
     EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
@@ -98,7 +100,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     // Nothing to clear: the next drawing's sections go ahead all the same.
     CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(again.DrawBoxSectionViews(false, widths, lastSection), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
     EXPECT_EQ(drawn, numbers());
 }
 
@@ -110,7 +112,8 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     drawer.Spans[1].EndHeightR = 190;
     SlabWidthLists widths;
     SectionFaces lastSection;
-    drawer.DrawBoxSectionViews(false, widths, lastSection);
+    GirderBasePoints bases;
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection);
     EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
@@ -120,7 +123,8 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    drawer.DrawBoxSectionViews(false, widths, lastSection);
+    GirderBasePoints bases;
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
@@ -180,10 +184,11 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 4, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    drawer.ElevationBasePoint = AcGePoint3d(500, -800, 0);
+    GirderBasePoints bases;
+    bases.elevation = AcGePoint3d(500, -800, 0);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    drawer.DrawBoxSectionViews(true, widths, lastSection);
+    drawer.DrawBoxSectionViews(true, bases, widths, lastSection);
     EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, -800, 0));
     EXPECT_EQ(lastSection.outline[1].y, -800 + 180);
 }
@@ -212,7 +217,8 @@ TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    EXPECT_EQ(drawer.DrawBoxSectionViews(false, widths, lastSection), 0);
+    GirderBasePoints bases;
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }
 

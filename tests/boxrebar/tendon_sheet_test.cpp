@@ -215,8 +215,9 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
     TransverseBarStakes stakes;  // none in a tendon drawing
-    ASSERT_EQ(drawer->DrawBoxElevationView(true, SectionFaces{}, stakes, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, SlabWidthLists{}, SectionFaces{}, stakes, &tendons), 1);
+    GirderBasePoints bases;
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, &tendons), 1);
     const TendonSpanPositions& one = tendons.Positions[0];
     const TendonSpanPositions& two = tendons.Positions[1];
     // Tendon 1 at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the
@@ -258,8 +259,9 @@ TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDr
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n@cancel\n0,-2000\n0,-2500\n");
     TransverseBarStakes stakes;  // none in a tendon drawing
-    ASSERT_EQ(drawer->DrawBoxElevationView(true, SectionFaces{}, stakes, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, SlabWidthLists{}, SectionFaces{}, stakes, &tendons), 1);
+    GirderBasePoints bases;
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, &tendons), 1);
     EXPECT_GT(tendons.Tendons[0].ElevationDetailLength, 0);
     EXPECT_EQ(tendons.Tendons[1].ElevationDetailLength, 0);
     EXPECT_TRUE(GroupEntityIds("N2_V").isEmpty());

@@ -42,8 +42,8 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         return d;
     }
     // One layer's plan (0 upper, 1 lower) into "P", its design line a metre per point.
@@ -62,6 +62,7 @@ protected:
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
+    GirderBasePoints bases;
     TransverseBarStakes stakes;
     static std::map<std::string, RebarBar> Store() {
         std::map<std::string, RebarBar> out;

@@ -90,7 +90,8 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         auto drawer = Load(g);
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         EXPECT_EQ(c.registered, Registered());
         ASSERT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
@@ -121,7 +122,8 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         auto drawer = Load(g);
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
         for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // Nothing of the later section is registered.
@@ -145,7 +147,8 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    GirderBasePoints bases;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
     EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.leftHaunchLengths);
     EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
@@ -158,7 +161,8 @@ TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    GirderBasePoints bases;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
     EXPECT_TRUE(Bars(Group(3, 0)).empty());
     EXPECT_TRUE(Dots(Group(3, 0)).empty());
     EXPECT_TRUE(Registered().empty());
@@ -184,7 +188,8 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
                            c.combos);
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
         EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
         EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
@@ -200,7 +205,8 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    GirderBasePoints bases;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
     const BoxPointList& outline = lastSection.outline;
     const AcGePoint3d junction = outline[outline.size() - 4];
     const double top = outline[0].y;
@@ -219,9 +225,10 @@ protected:
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
         SlabWidthLists widths;
         SectionFaces lastSection;
-        drawer->DrawBoxSectionViews(false, widths, lastSection);
+        GirderBasePoints bases;
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection);
         TransverseBarStakes stakes;
-        drawer->DrawBoxElevationView(false, lastSection, stakes);
+        drawer->DrawBoxElevationView(false, bases, lastSection, stakes);
         return stakes.top;
     }
 };

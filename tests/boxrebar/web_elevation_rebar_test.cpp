@@ -33,7 +33,8 @@ protected:
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         BoxPointList outline;
         double x = 0;
         for (const BoxSectionRecord& r : drawer->Spans) {

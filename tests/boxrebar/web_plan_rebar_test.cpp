@@ -32,8 +32,8 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         return d;
     }
     // One plan (the top slab's, or the bottom's) into the group, its design line a metre per point.
@@ -53,6 +53,7 @@ protected:
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
+    GirderBasePoints bases;
     TransverseBarStakes stakes;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;

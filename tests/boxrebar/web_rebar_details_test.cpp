@@ -37,9 +37,10 @@ protected:
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
         TransverseBarStakes stakes;
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
         BoxPointList line;
         for (double s = g0; s <= g1; s += 1.0) {
@@ -208,10 +209,11 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, lastSection, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
@@ -254,10 +256,11 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, lastSection, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, widths, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes));
         const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;

@@ -109,7 +109,8 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         EXPECT_EQ(c.faceMarks, drawer->Webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
@@ -186,7 +187,8 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    GirderBasePoints bases;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
     const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
     // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
     // stirrups' upright legs.
@@ -220,7 +222,8 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    GirderBasePoints bases;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
     const AcGePoint3d TL = drawer->Webs.corners[0], BL = drawer->Webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
@@ -261,7 +264,8 @@ TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebs
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         const std::vector<std::string> support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.extra) EXPECT_EQ(1, Count(support, mark)) << mark;
         for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(support, mark)) << mark;
@@ -287,7 +291,8 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         for (const std::string& group : {Mid(), Support()}) {
             const std::vector<std::string> texts = GroupTexts(group.c_str());
             EXPECT_EQ(c.a, Count(texts, "A")) << group;
@@ -316,7 +321,8 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+        GirderBasePoints bases;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
@@ -333,7 +339,8 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
     SectionFaces lastSection;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, widths, lastSection));
+    GirderBasePoints bases;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
     EXPECT_GT(drawer->Webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
