@@ -41,6 +41,7 @@ struct BottomSectionBars {
     int position;
     double h;
     const SectionFaces& section;  // the section being drawn
+    double baseX;                 // the sections' centre line x
     const BoxRebarTable& t = d.RebarTable;
     const BoxPointList& P = section.outline;
     const BoxSectionRecord& first = d.Spans.front();
@@ -137,7 +138,7 @@ void BottomSectionBars::Haunch(int i, bool left) const {
     }
     if (position == 0) {
         widths.push_back(bar.back().x - bar.front().x);
-        centres.push_back((bar.front().x + bar.back().x) / 2 - d.SectionBasePoint.x);
+        centres.push_back((bar.front().x + bar.back().x) / 2 - baseX);
     }
     // Beside a skewed support the plan's haunch bars on the skewed bars; at a square one there are
     // none of those, and the bar is the registering section's.
@@ -170,11 +171,11 @@ bool UpperBarLine(const BoxPointList& C, double x, double cU, bool clamp, ViewLi
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst,
-                                                        int position) {
+void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
+                                                        const char* group, bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12) return;
-    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style), section};
+    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style), section, baseX};
     const BoxRebarTable& t = RebarTable;
     s.LowerTransverse();
     const int cells = static_cast<int>(section.cells.size());
@@ -245,7 +246,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
         for (std::size_t c = 0; c < BottomSlab.lowerRows.size(); ++c) {
             BoxPointList lower, upper;
             for (const AcGePoint3d& q : BottomSlab.lowerRows[c]) {
-                lower.push_back(XY(q.x, q.y - SectionOffsetY));
+                lower.push_back(XY(q.x, q.y - offsetY));
                 DrawBarDot(lower.back(), s.dL, group);
             }
             if (c < section.cells.size() && section.cells[c].size() >= 9 && c < BottomSlab.upperRows.size()) {

@@ -137,12 +137,16 @@ public:
     // own title, bars and tendon marks. lastSection: the sections leave in it the faces of the last
     // one drawn (in the web drawing the first span's left support), by which the webs' elevation and
     // plans (modes 3 and 9) lay out their bars (empty where the sections come after them). bases:
-    // the elevation leaves its base point in it, by which the plans and the sections aligned to the
-    // elevation stand.
-    int DrawBoxSectionViews(bool alignToElevation, const GirderBasePoints& bases, SlabWidthLists& widths,
+    // the elevation and the sections leave their base points in it, by which the plans, the
+    // sections aligned to the elevation and the elevation drawn after the sections stand.
+    int DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases, SlabWidthLists& widths,
                             SectionFaces& lastSection, const BoxTendons* tendons = nullptr);
-    DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, int position, const char* group, bool isFirst,
-                                   const BoxTendons* tendons = nullptr);
+    // One section standing at point (its bottom-edge centre). base: the sections' base point, where
+    // the registering section stands: the slabs' bars are measured across from its x, and a later
+    // section draws the registering section's bars moved down by its height over point (the sheet
+    // draws every section at the base point; its arrangement moves them apart later).
+    DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position, const char* group,
+                                   bool isFirst, const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
                              TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
     int DrawBoxPlanView(bool flag, const GirderBasePoints& bases, const SlabWidthLists& widths,
@@ -236,8 +240,12 @@ public:
     // stackedMarks: a skeleton detail labels a bar with several webs' marks (the notes say whose).
     void DrawBoxRebarSchedule(bool stackedMarks = false);
     // The top slab's bars in a cross-section (top_slab_section_rebar.cpp: the transverse bars;
-    // top_slab_section_longitudinal.cpp: the longitudinal bars as dots and the dimensions).
-    void DrawTopSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst, int position);
+    // top_slab_section_longitudinal.cpp: the longitudinal bars as dots and the dimensions). The
+    // section rebar of each family is handed the sections' base point as DrawBoxSection has it:
+    // baseX, its x, from which the slabs' bar centres are measured, and offsetY, its height over the
+    // section's own, by which a later section moves the registering section's bars down.
+    void DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY, const char* group,
+                                 bool isFirst, int position);
     void DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow,
                                 const SectionFaces& section, const char* group);
     // The top slab's bars in the girder elevation (top_slab_elevation_rebar.cpp).
@@ -245,7 +253,8 @@ public:
                                   const char* group);
     // The bottom slab's bars in a cross-section, the upper dots dimensioned under it
     // (bottom_slab_section_rebar.cpp).
-    void DrawBottomSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst, int position);
+    void DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY, const char* group,
+                                    bool isFirst, int position);
     void DrawBottomSlabSectionDims(const SectionFaces& section, const char* group);
     // The top slab's bars in the elevation: the stakes of its upper transverse bars (m, from the left)
     // handed back for the plans.
@@ -276,8 +285,9 @@ public:
     // the web's thickening make one support group. The stirrup round four corner bars (top left,
     // top right, bottom right, bottom left), each side moved out by half the stirrup's and the
     // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
-    // moved by dy.
-    void DrawWebSectionRebar(const SectionFaces& section, const char* group, bool isFirst, int position);
+    // moved by dy (minus offsetY).
+    void DrawWebSectionRebar(const SectionFaces& section, double offsetY, const char* group, bool isFirst,
+                             int position);
     void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
                            double offsetB, double startRise, double shift, double shiftAngle, double dotSize,
                            const char* group);
@@ -324,8 +334,6 @@ public:
     BoxRebarTable RebarTable;
     int Mode = 0;
     AcGePoint3d PlanBasePoint;
-    AcGePoint3d SectionBasePoint;  // the bottom-edge centre of the cross-sections
-    double SectionOffsetY = 0;
     // What the registering section leaves of each family's bars (view_records.h).
     TopSlabSectionBars TopSlab;
     BottomSlabSectionBars BottomSlab;

@@ -117,7 +117,7 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoint
     EraseNamedGroup(d.group);
     AcGePoint3d base;
     GetPointOrOrigin(&base, "\n请定位箱梁立面图左下角点:", true);
-    if (!standalone) base.y = SectionBasePoint.y;
+    if (!standalone) base.y = bases.section.y;
     bases.elevation = base;
     d.By = base.y;
     d.grooveWidth = RebarTable.GrooveWidth;

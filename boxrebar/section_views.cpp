@@ -1,9 +1,9 @@
 // The section views of a box girder: for every span its mid-span section and those support sections
 // that differ from what is already drawn, each into a group of its own at one point, the bottom-edge
-// centre of the sections (the command's sheet arrangement moves the groups apart later). Each section
-// hands its faces (outline, boxes and cells) to its title, section rebar and tendon marks, and back;
-// the last one's stay for the webs' elevation and plans. The first also measures the slab width
-// lists the plans read, which it hands back.
+// centre of the sections, which they leave for the elevation drawn after them (the command's sheet
+// arrangement moves the groups apart later). Each section hands its faces (outline, boxes and cells)
+// to its title, section rebar and tendon marks, and back; the last one's stay for the webs' elevation
+// and plans. The first also measures the slab width lists the plans read, which it hands back.
 #include <algorithm>
 #include <utility>
 
@@ -39,7 +39,7 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 
 }  // namespace
 
-int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const GirderBasePoints& bases,
+int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases,
                                                SlabWidthLists& widths, SectionFaces& lastSection,
                                                const BoxTendons* tendons) {
     ClearRebarStore();
@@ -50,15 +50,14 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const Gird
     if (Spans.size() != static_cast<std::size_t>(LastSpan - FirstSpan + 1)) return 0;  // not loaded
     AcGePoint3d point;
     GetPointOrOrigin(&point, "\n请定位箱梁横断面图底缘中心点:", true);
-    SectionBasePoint = point;
-    if (alignToElevation) SectionBasePoint.y = point.y = bases.elevation.y;
+    if (alignToElevation) point.y = bases.elevation.y;
+    bases.section = point;
     const bool everySection = Mode == 4 || Mode == 9;
     const BoxSectionRecord& first = Spans.front();
     auto draw = [&](int span, int position, bool isFirst) {
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
-        SectionOffsetY = SectionBasePoint.y - point.y;
-        DrawnBoxSection drawn = DrawBoxSection(span, point, position, group, isFirst, tendons);
+        DrawnBoxSection drawn = DrawBoxSection(span, point, bases.section, position, group, isFirst, tendons);
         if (isFirst) widths = std::move(drawn.widths);
         lastSection = std::move(drawn.faces);
     };
@@ -78,8 +77,8 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, const Gird
     return 1;
 }
 
-DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, int position, const char* group,
-                                                      bool isFirst, const BoxTendons* tendons) {
+DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position,
+                                                      const char* group, bool isFirst, const BoxTendons* tendons) {
     const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
     const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
     DrawnBoxSection drawn{FacesOf(shape), {}};
@@ -105,17 +104,18 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
         TopSlab.baseX = BottomSlab.baseX = point.x;
     }
     DrawSectionTitle(record, span, position, section, group);
+    const double offsetY = base.y - point.y;
     switch (Mode) {
-        case 1: DrawTopSlabSectionRebar(section, group, isFirst, position); break;
-        case 2: DrawBottomSlabSectionRebar(section, group, isFirst, position); break;
-        case 3: DrawWebSectionRebar(section, group, isFirst, position); break;
+        case 1: DrawTopSlabSectionRebar(section, base.x, offsetY, group, isFirst, position); break;
+        case 2: DrawBottomSlabSectionRebar(section, base.x, offsetY, group, isFirst, position); break;
+        case 3: DrawWebSectionRebar(section, offsetY, group, isFirst, position); break;
         case 4:
             if (tendons) DrawTendonSectionMarks(span, point, position, section, *tendons, group);
             break;
         case 9:
-            DrawTopSlabSectionRebar(section, group, isFirst, position);
-            DrawBottomSlabSectionRebar(section, group, isFirst, position);
-            DrawWebSectionRebar(section, group, isFirst, position);
+            DrawTopSlabSectionRebar(section, base.x, offsetY, group, isFirst, position);
+            DrawBottomSlabSectionRebar(section, base.x, offsetY, group, isFirst, position);
+            DrawWebSectionRebar(section, offsetY, group, isFirst, position);
             break;
         default: break;
     }

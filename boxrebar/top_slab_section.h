@@ -24,6 +24,7 @@ struct TopSlabSection {
     int S;          // the girder's spans less one
     bool multiBox;  // 多箱单室: one cell a box, joints between them
     double base;    // the sections' centre line x
+    double offsetY;  // the sections' base point's height over this section's
     const BoxPointList& P = section.outline;
     const std::vector<BoxPointList>& cells = section.cells;  // from the left
 

@@ -185,7 +185,7 @@ void LongitudinalBars::LaterCells() {
         const std::size_t i = static_cast<std::size_t>(k);
         Points upperRow, lowerRow;
         for (const AcGePoint3d& p : d.TopSlab.upperCellDots[i]) {
-            upperRow.push_back(XY(p.x, p.y - d.SectionOffsetY));
+            upperRow.push_back(XY(p.x, p.y - s.offsetY));
             Dot(upperRow.back(), dUL);
         }
         if (i < s.cells.size() && s.cells[i].size() >= 9 && i < d.TopSlab.lowerCellDots.size())

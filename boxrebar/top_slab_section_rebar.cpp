@@ -270,8 +270,8 @@ void TransverseBars::Joint(int k) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section, const char* group, bool isFirst,
-                                                     int position) {
+void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
+                                                     const char* group, bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty()) return;
     const BoxSectionRecord& first = Spans.front();
@@ -284,7 +284,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section,
                      std::max(first.BoxNumber, 1),
                      LastSpan - FirstSpan,
                      first.TransectType == "多箱单室",
-                     SectionBasePoint.x};
+                     baseX,
+                     offsetY};
     TransverseBars bars{s};
     if (!bars.Draw()) return;
     DrawTopSlabLongitudinalBars(s);

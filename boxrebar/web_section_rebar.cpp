@@ -159,8 +159,8 @@ std::vector<AcGePoint3d> CrossingsAt(AcDbObjectId stirrup, double x, double y, d
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, const char* group, bool isFirst,
-                                                 int position) {
+void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, double offsetY, const char* group,
+                                                 bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12 || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     const BoxRebarTable& t = RebarTable;
@@ -315,7 +315,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, con
     // A later view: the records moved to this view's height. At a support the side bars of a face
     // that the web's thickening moves stand at the thickened face (the "5" rows below), not where the
     // mid-span face was.
-    const double dy = -SectionOffsetY;
+    const double dy = -offsetY;
     const bool support = position == 1 || position == -1;
     {
         std::size_t next = 0;

@@ -157,7 +157,8 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
 }
 
 // One cell drawn by hand: the section's soffit at y = 0 from -100 to 200, the cell's floor at y = 22
-// between haunches 18 high, its webs' inner faces given by their feet on the lower bar level.
+// between haunches 18 high, its webs' inner faces given by their feet on the lower bar level; the
+// sections' base point at the origin.
 class HandMadeCell : public BottomSlabRebar {
 protected:
     void SetUp() override {
@@ -212,7 +213,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
         drawer->BottomSlab.upperRows.clear();
         EraseNamedGroup("S");
         Cell(c.left, c.right, c.lean);
-        drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
+        drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
         ASSERT_EQ(1u, drawer->BottomSlab.lowerRows.size());
         const BoxPointList& lower = drawer->BottomSlab.lowerRows[0];
         ASSERT_EQ(c.lower, lower.size());
@@ -234,7 +235,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
 TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
     drawer->RebarTable.BottomLowerLongComboCount = 3;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
     std::vector<std::string> letters;
     for (const std::string& text : GroupTexts("S"))
         if (text.size() == 1) letters.push_back(text);
@@ -244,9 +245,9 @@ TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
 
 TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
-    drawer->SectionOffsetY = 20;
-    drawer->DrawBottomSlabSectionRebar(section, "T", false, -1);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
+    // A later section standing 20 below the sections' base point.
+    drawer->DrawBottomSlabSectionRebar(section, 0, 20, "T", false, -1);
     const std::vector<AcGePoint3d> dots = Dots("T");
     for (const AcGePoint3d& p : drawer->BottomSlab.lowerRows[0])
         EXPECT_EQ(1, std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& q) {
@@ -259,7 +260,7 @@ TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
 TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
     drawer->RebarTable.BottomLongMainSpacing = 0;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
     EXPECT_TRUE(drawer->BottomSlab.lowerRows.empty());
     EXPECT_TRUE(Dots("S").empty());
     EXPECT_EQ(1, Count(GroupTexts("S"), "4a")) << "the transverse bars are drawn all the same";

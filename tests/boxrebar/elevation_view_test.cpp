@@ -151,10 +151,10 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.ReadBoxRebarTable(), 1);
-    drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
+    GirderBasePoints bases;
+    bases.section = AcGePoint3d(0, 500, 0);
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
-    GirderBasePoints bases;
     ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_EQ(bases.elevation, AcGePoint3d(0, 500, 0));
@@ -178,9 +178,9 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
         OpenGirder(TestGirder{});
         CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        drawer.SectionBasePoint = AcGePoint3d(0, 500, 0);
-        TransverseBarStakes stakes;
         GirderBasePoints bases;
+        bases.section = AcGePoint3d(0, 500, 0);
+        TransverseBarStakes stakes;
         ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, bases, SectionFaces{}, stakes), 1);
         // The tendon drawing stands at the origin, the others level with the sections.
         EXPECT_EQ(bases.elevation.y, mode == 4 ? 0 : 500);

@@ -133,13 +133,14 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     EXPECT_EQ(drawn[1].layer, "虚线");
     EXPECT_EQ(drawn[1].points.size(), 10u);
     // The last section drawn is the left support: its outline and cell are handed back, and the
-    // section stands at the origin, its bottom centre there.
+    // section stands at the sections' base point, the origin, its bottom centre there as the
+    // registering section's.
     EXPECT_EQ(lastSection.outline.size(), 12u);
     EXPECT_EQ(lastSection.cells.size(), 1u);
     EXPECT_TRUE(lastSection.outline == ViewPolylines("Box_1_3_S_1_-1").front().points);
-    EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(bases.section, AcGePoint3d(0, 0, 0));
     EXPECT_EQ(lastSection.outline[1], AcGePoint3d(0, 180, 0));
-    EXPECT_EQ(drawer.SectionOffsetY, 0);
+    EXPECT_EQ(drawn[0].points[1], AcGePoint3d(0, 180, 0));
 }
 
 TEST_F(SectionViewsTest, SectionHandsBackTheFacesItDrawsFromTheLeft) {
@@ -160,7 +161,7 @@ TEST_F(SectionViewsTest, SectionHandsBackTheFacesItDrawsFromTheLeft) {
         CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         const std::string group = "Faces" + std::to_string(c.boxes) + std::to_string(c.outline);
-        const SectionFaces faces = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, group.c_str(), true).faces;
+        const SectionFaces faces = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, group.c_str(), true).faces;
         const std::vector<Drawn> drawn = ViewPolylines(group.c_str());
         ASSERT_EQ(drawn.size(), 1 + c.cells);
         EXPECT_EQ(faces.outline.size(), c.outline);
@@ -189,7 +190,7 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     SlabWidthLists widths;
     SectionFaces lastSection;
     drawer.DrawBoxSectionViews(true, bases, widths, lastSection);
-    EXPECT_EQ(drawer.SectionBasePoint, AcGePoint3d(0, -800, 0));
+    EXPECT_EQ(bases.section, AcGePoint3d(0, -800, 0));
     EXPECT_EQ(lastSection.outline[1].y, -800 + 180);
 }
 
@@ -204,7 +205,7 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ClearTranscript();
-    const DrawnBoxSection drawn = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "flat", true);
+    const DrawnBoxSection drawn = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "flat", true);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
     EXPECT_EQ(ViewPolylines("flat").size(), 1u);
     EXPECT_TRUE(drawn.faces.cells.empty());

@@ -347,13 +347,13 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
 }
 
 TEST_F(WebSectionRebar, ALaterSectionDrawsTheRecordsAtItsOwnHeight) {
-    // The first section at y = 0, the support section 1000 lower: the offset is the first view's
-    // base y less this view's.
+    // The first section at the sections' base point y = 0, the support section 1000 lower: the
+    // offset is the base's y less this view's.
     auto drawer = Load(OneSpan());
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    drawer->DrawBoxSection(1, AcGePoint3d(0, 0, 0), 0, "First", true);
-    drawer->SectionOffsetY = 0 - (-1000.0);
-    drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), -1, "Later", false);
+    const AcGePoint3d base(0, 0, 0);
+    drawer->DrawBoxSection(1, base, base, 0, "First", true);
+    drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), base, -1, "Later", false);
     const std::vector<AcGePoint3d> first = Dots("First"), later = Dots("Later");
     ASSERT_FALSE(later.empty());
     // The outer faces' side bars are drawn where they were; those of the cell faces, which the webs'
