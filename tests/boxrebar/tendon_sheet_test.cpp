@@ -253,6 +253,46 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     EXPECT_EQ(std::count(plan.begin(), plan.end(), "钢束平面大样"), 1);
 }
 
+TEST_F(TendonSheetTest, TheProfilesStandWhereTheElevationStands) {
+    // The elevation at the origin, or level with sections standing 500 up: the profiles drawn move
+    // with it, the heights taken from them do not.
+    const struct {
+        const char* what;
+        bool standalone;
+        double y;
+    } cases[] = {{"at the origin", true, 0}, {"level with the sections", false, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto drawer = Loaded(TendonRows(2, "1,2"));
+        BoxTendons tendons;
+        ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+        Answers("0,-1000\n0,-1500\n");
+        TransverseBarStakes stakes;
+        GirderBasePoints bases;
+        bases.section = AcGePoint3d(0, 500, 0);
+        ASSERT_EQ(drawer->DrawBoxElevationView(c.standalone, bases, SectionFaces{}, stakes, &tendons), 1);
+        EXPECT_EQ(bases.elevation, AcGePoint3d(0, c.y, 0));
+        const TendonSpanPositions& one = tendons.Positions[0];
+        EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
+        EXPECT_NEAR(tendons.Positions[1].Heights[3], 50, 1e-6);
+        ASSERT_TRUE(tendons.Tendons[0].SpatialProfile);
+        AcGePoint3d start;
+        ASSERT_EQ(tendons.Tendons[0].SpatialProfile->getStartPoint(start), Acad::eOk);
+        EXPECT_LT(start.y, 180) << "the spatial profile's heights are the girder's own";
+        // The profiles in the girder, 180 deep over the elevation's base.
+        int profiles = 0;
+        for (const DrawnPolyline& p : GroupPolylines("Box_1_3_V"))
+            if (p.layer == "钢筋") {
+                ++profiles;
+                for (const AcGePoint3d& v : p.points) {
+                    EXPECT_GT(v.y, c.y);
+                    EXPECT_LT(v.y, c.y + 180);
+                }
+            }
+        EXPECT_EQ(profiles, 2);
+    }
+}
+
 TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDrawsItsOwn) {
     auto drawer = Loaded(TendonRows(2, "1,2"));
     BoxTendons tendons;
