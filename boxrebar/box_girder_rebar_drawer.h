@@ -137,8 +137,8 @@ public:
     // own title, bars and tendon marks. lastSection: the sections leave in it the faces of the last
     // one drawn (in the web drawing the first span's left support), by which the webs' elevation and
     // plans (modes 3 and 9) lay out their bars (empty where the sections come after them). bases:
-    // the elevation and the sections leave their base points in it, by which the plans, the
-    // sections aligned to the elevation and the elevation drawn after the sections stand.
+    // each view leaves its base point in it; the plans, the sections aligned to the elevation and
+    // the elevation drawn after the sections stand by what the views before them left.
     int DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases, SlabWidthLists& widths,
                             SectionFaces& lastSection, const BoxTendons* tendons = nullptr);
     // One section standing at point (its bottom-edge centre). base: the sections' base point, where
@@ -149,7 +149,7 @@ public:
                                    bool isFirst, const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
                              TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
-    int DrawBoxPlanView(bool flag, const GirderBasePoints& bases, const SlabWidthLists& widths,
+    int DrawBoxPlanView(bool flag, GirderBasePoints& bases, const SlabWidthLists& widths,
                         const SectionFaces& lastSection, const TransverseBarStakes& stakes,
                         BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
@@ -226,7 +226,8 @@ public:
     // record. base: the elevation's base point, the origin of the profiles drawn in it.
     void DrawTendonElevationDetails(const BoxPointList& cornerPoints, AcGePoint3d base, BoxTendons& tendons,
                                     const char* group);
-    void DrawTendonPlanDetails(BoxTendons& tendons, const char* group);
+    // base: the plan's base point, at which the tendon plan is drawn.
+    void DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint3d base, const char* group);
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
     void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const SectionFaces& section,
@@ -322,8 +323,9 @@ public:
     // is first or last moves the other to the third point from that end; a pair inside takes its
     // outer neighbours.
     static void ExtendToNeighbourPoints(BoxPointList points, AcGePoint3d& a, AcGePoint3d& b);
-    // The webs' bars turned into one detail per web and bar before the numbering.
-    void DrawWebRebarDetails(const WebSectionBars& section, const char* group);
+    // The webs' bars turned into one detail per web and bar before the numbering, laid out below the
+    // plan's base point.
+    void DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase, const char* group);
 
     DrawingParameters Style;
     int LastSpan = 0;
@@ -333,7 +335,6 @@ public:
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
     int Mode = 0;
-    AcGePoint3d PlanBasePoint;
     // What the registering section leaves of each family's bars (view_records.h).
     TopSlabSectionBars TopSlab;
     BottomSlabSectionBars BottomSlab;

@@ -46,21 +46,21 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
     return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
 }
 
-int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const GirderBasePoints& bases, const SlabWidthLists& widths,
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const SlabWidthLists& widths,
                                            const SectionFaces& lastSection, const TransverseBarStakes& stakes,
                                            BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
     base.x = bases.elevation.x;
-    PlanBasePoint = base;
+    bases.plan = base;
     const bool slabPlans = Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3);
     if ((!slabPlans && Mode != 4) || Spans.empty()) return 1;
     if (Mode == 4) {
         // The tendon plan is the girder's own, straight along its centre line: no route is read.
         const CString group = PlanGroup("H", FirstSpan, LastSpan);
         EraseNamedGroup(group);
-        if (tendons) DrawTendonPlanDetails(*tendons, group);
+        if (tendons) DrawTendonPlanDetails(*tendons, bases.plan, group);
         return 1;
     }
 
@@ -125,7 +125,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, const GirderBasePoints& bases, 
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebRebarDetails(Webs, bottomGroup);
+            DrawWebRebarDetails(Webs, bases.plan, bottomGroup);
             NumberAndPlaceRebarDetails();
             break;
         default: break;

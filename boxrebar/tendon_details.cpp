@@ -196,10 +196,10 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
     PlaceTendonDetails(tendons.Tendons, profiles, datum, kElevationDetails, Style);
 }
 
-void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, const char* group) {
+void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint3d base, const char* group) {
     ScopedCurrentLayer keepLayer;
     if (Spans.empty()) return;
-    const AcGePoint3d S = PlanBasePoint;
+    const AcGePoint3d S = base;
     DrawTendonPlanContext(Spans, S, group);
     std::vector<ViewProfile> profiles;
     for (const TendonRecord& t : tendons.Tendons) profiles.emplace_back(t.Horizontal, tendons.SpanStartX, 0.0, S);

@@ -70,7 +70,8 @@ struct TransverseBarStakes {
 
 // Where the girder's views stand, each left by the view that asks for it (the origin until then): the
 // elevation's lower left corner, whose x the plans take and whose y the sections aligned to the
-// elevation take; the sections' bottom-edge centre, whose y the elevation drawn after them takes.
+// elevation take; the plans' design line start; the sections' bottom-edge centre, whose y the
+// elevation drawn after them takes.
 struct GirderBasePoints {
-    AcGePoint3d elevation, section;
+    AcGePoint3d elevation, plan, section;
 };

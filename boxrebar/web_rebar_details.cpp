@@ -58,7 +58,8 @@ std::vector<AcGePoint3d> Lapped(std::vector<AcGePoint3d> v, double lap) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, const char* group) {
+void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase,
+                                                const char* group) {
     const BoxRebarTable& t = RebarTable;
     if (Spans.empty() || !WebLayoutUsable(t)) return;
     const BoxSectionRecord& r0 = Spans.front();
@@ -67,7 +68,7 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, c
     const double h = AnnotationTextHeight(Style);
     SetLayerState(kWebDetailLayer, true, false, false);
     SetCurrentLayer(kWebDetailLayer);
-    const double x0 = PlanBasePoint.x, y0 = PlanBasePoint.y - 2 * (20 * h + r0.Section[0].BottomWidth);
+    const double x0 = planBase.x, y0 = planBase.y - 2 * (20 * h + r0.Section[0].BottomWidth);
     const double gw = t.GrooveWidth, gd = t.GrooveDepth;
     auto outer = [&](int w) { return w == 1 || w == webs; };
     auto straight = [&](double L) { return std::vector<AcGePoint3d>{At(x0, y0), At(x0 + L, y0)}; };

@@ -95,7 +95,7 @@ TEST_F(PlanViewTest, StraightRouteIsTurnedAlongXFromTheElevationsX) {
     auto drawer = Loaded(TestGirder{}, 0, route);
     bases.elevation = AcGePoint3d(700, 300, 0);
     ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes), 1);
-    EXPECT_EQ(drawer->PlanBasePoint, AcGePoint3d(700, 0, 0));
+    EXPECT_EQ(bases.plan, AcGePoint3d(700, 0, 0));
     for (const AcGePoint3d& v : DesignLine("Box_1_3_H_TOP").points) EXPECT_NEAR(v.y, 0, 1e-6);
     EXPECT_NEAR(DesignLine("Box_1_3_H_TOP").points.front().x, 700 - 1250, 1e-6);
     // The transform turns by minus the route's direction about the girder's start.
@@ -142,7 +142,7 @@ TEST_F(PlanViewTest, DrawnDesignLineLiesOnTheRouteWithinACentimetre) {
     drawer.DrawBoxSectionViews(false, bases, widths, lastSection);
     drawer.DrawBoxElevationView(false, bases, lastSection, stakes);
     ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes), 1);
-    const AcGeMatrix3d back = drawer.ComputePlanTransform(drawer.PlanBasePoint).inverse();
+    const AcGeMatrix3d back = drawer.ComputePlanTransform(bases.plan).inverse();
     const Drawn line = DesignLine("Box_3_5_H_TOP");
     ASSERT_GT(line.points.size(), 100u);
     // The route sampled every 5 cm over the drawn stretch, as a fine polyline.

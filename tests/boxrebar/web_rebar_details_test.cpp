@@ -48,12 +48,13 @@ protected:
             StakeToPoint(d->Database, s, &p);
             line.push_back(p);
         }
-        const AcGeMatrix3d transform = d->ComputePlanTransform(AcGePoint3d(0, 0, 0));
+        const AcGePoint3d planBase(0, 0, 0);
+        const AcGeMatrix3d transform = d->ComputePlanTransform(planBase);
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
         d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, "P", 0, 1);
         d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, "Q", 0, 0);
-        d->DrawWebRebarDetails(d->Webs, "Q");
+        d->DrawWebRebarDetails(d->Webs, planBase, "Q");
         return d;
     }
     struct GirderCase {
