@@ -32,11 +32,12 @@ bool DrawOutlines(CDaoDatabase* db) {
     CBoxGirderRebarDrawer drawer(db, 3, 5, 0, g_DrawingParameters);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars bars;
     TransverseBarStakes stakes;
     GirderBasePoints bases;
-    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, bases, widths, lastSection) &&
+    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, bases, widths, lastSection, bars) &&
            drawer.DrawBoxElevationView(false, bases, lastSection, stakes) &&
-           drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes);
+           drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, bars);
 }
 
 }  // namespace

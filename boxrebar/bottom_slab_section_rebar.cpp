@@ -42,6 +42,7 @@ struct BottomSectionBars {
     double h;
     const SectionFaces& section;  // the section being drawn
     double baseX;                 // the sections' centre line x
+    BottomSlabSectionBars& bars;  // the registering section's bars: it fills them, a later section draws them
     const BoxRebarTable& t = d.RebarTable;
     const BoxPointList& P = section.outline;
     const BoxSectionRecord& first = d.Spans.front();
@@ -111,8 +112,8 @@ void BottomSectionBars::Haunch(int i, bool left) const {
     const BoxPointList& C = section.cells[static_cast<std::size_t>(i)];
     const std::size_t L = C.size();
     const AcGePoint3d a = left ? C[L - 3] : C[L - 5], b = left ? C[L - 4] : C[L - 6];
-    std::vector<double>& widths = left ? d.BottomSlab.leftHaunchWidths : d.BottomSlab.rightHaunchWidths;
-    std::vector<double>& centres = left ? d.BottomSlab.leftHaunchCentres : d.BottomSlab.rightHaunchCentres;
+    std::vector<double>& widths = left ? bars.leftHaunchWidths : bars.rightHaunchWidths;
+    std::vector<double>& centres = left ? bars.leftHaunchCentres : bars.rightHaunchCentres;
     if (SamePoint(a, b)) {
         if (position == 0) widths.push_back(0), centres.push_back(0);
         return;
@@ -172,10 +173,11 @@ bool UpperBarLine(const BoxPointList& C, double x, double cU, bool clamp, ViewLi
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
-                                                        const char* group, bool isFirst, int position) {
+                                                        BottomSlabSectionBars& bars, const char* group, bool isFirst,
+                                                        int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12) return;
-    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style), section, baseX};
+    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style), section, baseX, bars};
     const BoxRebarTable& t = RebarTable;
     s.LowerTransverse();
     const int cells = static_cast<int>(section.cells.size());
@@ -190,7 +192,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
     if (!(sp > 0)) {
         // The rows are laid out at the spacing: without one they would never end.
         if (isFirst) acutPrintf("\n底板纵向主筋间距不是正数,底板纵向钢筋未画出。");
-        DrawBottomSlabSectionDims(section, group);
+        DrawBottomSlabSectionDims(section, bars.upperRows, group);
         return;
     }
     std::vector<BoxPointList> lowerRows, upperRows;
@@ -237,21 +239,21 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
                     DrawBarDot(upper.back(), s.dU, group);
                 }
             }
-            BottomSlab.lowerRows.push_back(lower);
-            BottomSlab.upperRows.push_back(upper);
+            bars.lowerRows.push_back(lower);
+            bars.upperRows.push_back(upper);
         }
-        lowerRows = BottomSlab.lowerRows;
-        upperRows = BottomSlab.upperRows;
+        lowerRows = bars.lowerRows;
+        upperRows = bars.upperRows;
     } else {
-        for (std::size_t c = 0; c < BottomSlab.lowerRows.size(); ++c) {
+        for (std::size_t c = 0; c < bars.lowerRows.size(); ++c) {
             BoxPointList lower, upper;
-            for (const AcGePoint3d& q : BottomSlab.lowerRows[c]) {
+            for (const AcGePoint3d& q : bars.lowerRows[c]) {
                 lower.push_back(XY(q.x, q.y - offsetY));
                 DrawBarDot(lower.back(), s.dL, group);
             }
-            if (c < section.cells.size() && section.cells[c].size() >= 9 && c < BottomSlab.upperRows.size()) {
+            if (c < section.cells.size() && section.cells[c].size() >= 9 && c < bars.upperRows.size()) {
                 const BoxPointList& C = section.cells[c];
-                for (const AcGePoint3d& u : BottomSlab.upperRows[c]) {
+                for (const AcGePoint3d& u : bars.upperRows[c]) {
                     ViewLine line;
                     if (!UpperBarLine(C, u.x, cU, true, &line)) continue;
                     upper.push_back(AtX(line, u.x, u.y));
@@ -284,13 +286,14 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
         const std::string mark = isFirst ? FamilyMark('2', c) : FamilyMark('6', 2 * c);
         label(DrawDotRebarCallout(Style, upper, mark.c_str(), 1.5 * s.h, -1, c < rows * 0.5 ? 0.7 : 0.3, group));
     }
-    DrawBottomSlabSectionDims(section, group);
+    DrawBottomSlabSectionDims(section, bars.upperRows, group);
     // The combination letters after the dimensions, so that they stand clear of them.
     if (!combined.empty())
         DrawSectionMarkLabels(combined, "A", t.BottomLowerLongComboCount, s.p(6).y - 3.25 * s.h, sp, Style, group);
 }
 
-void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const SectionFaces& section, const char* group) {
+void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const SectionFaces& section,
+                                                       const std::vector<BoxPointList>& upperRows, const char* group) {
     const BoxPointList& outline = section.outline;
     if (outline.size() < 12) return;
     ScopedCurrentLayer keepLayer("标注");
@@ -300,7 +303,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionDims(const SectionFaces& sectio
     const double y0 = minY - 3.5 * h;
     DimensionRow row(Style, y0, XY(minX - 5 * h, minY - 5.5 * h), Style.DimTextStyle, group);
     double previous = outline[outline.size() - 5].x;
-    for (const BoxPointList& upper : BottomSlab.upperRows) {
+    for (const BoxPointList& upper : upperRows) {
         if (upper.empty()) continue;  // a cell without bars has nothing to measure
         const double first = upper.front().x, last = upper.back().x;
         row.Add(previous, first, nullptr);

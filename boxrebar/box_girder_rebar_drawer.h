@@ -15,19 +15,18 @@
 // elevation and no plan. Section positions: -1 the support at the span's left end, 0 mid-span, 1 the
 // support at its right end.
 //
-// What the views hand on to each other is a record a hand-over (view_records.h), which the drawing
-// keeps between its views and hands to the views that read it as a value: the registering section
-// (the first span's mid-span section) leaves each family's bars (TopSlab, BottomSlab, Webs), which
-// the later sections draw again; the plans take the section's bars as parameters, the webs' details
-// the webs' record. The girder itself (its spans and rebar row) is loaded once and only read after.
-// The slabs' widths (SlabWidthLists), the last section's faces (SectionFaces), the elevation's
+// What the views hand on to each other is a record a hand-over (view_records.h), handed to the views
+// that read it as a value. The girder itself (its spans and rebar row) is loaded once and only read
+// after. The slabs' widths (SlabWidthLists), each family's bars in the registering section (the first
+// span's mid-span section: SectionBars), the last section's faces (SectionFaces), the elevation's
 // transverse bar stakes (TransverseBarStakes) and the tendons (BoxTendons) are no part of the
-// drawing: the command holds them. The registering section measures the widths, the sections leave
-// the faces of the last one drawn and the elevation leaves the stakes in the command's records; the
-// webs' elevation reads the faces, the plans read all three. Each section hands its own faces to its
-// title, bars and tendon marks. The command reads the tendons into a record of its own and hands it
-// to the three views, which hand it to the tendon views; the elevation's and the plan's details
-// complete it, the sections read it.
+// drawing: the command holds them. The registering section measures the widths and leaves its bars,
+// which the later sections draw again, the sections leave the faces of the last one drawn and the
+// elevation leaves the stakes in the command's records; the webs' elevation reads the faces, the
+// plans read the widths, the faces, the stakes and the slabs' bars, the webs' details the webs'.
+// Each section hands its own faces to its title, bars and tendon marks. The command reads the
+// tendons into a record of its own and hands it to the three views, which hand it to the tendon
+// views; the elevation's and the plan's details complete it, the sections read it.
 //
 // Files: structure loading box_structure.cpp, the rebar row box_rebar_table.cpp, the sections
 // section_views.cpp with the outline and cells in section_outline.cpp and the slab width lists in
@@ -138,27 +137,32 @@ public:
     // one drawn (in the web drawing the first span's left support), by which the webs' elevation and
     // plans (modes 3 and 9) lay out their bars (empty where the sections come after them). bases:
     // each view leaves its base point in it; the plans, the sections aligned to the elevation and
-    // the elevation drawn after the sections stand by what the views before them left.
+    // the elevation drawn after the sections stand by what the views before them left. bars: the
+    // registering section leaves each family's bars in it (modes 1, 2, 3, 9), the later sections draw
+    // them again, the slab plans and the webs' details read them (empty where the sections come after
+    // them).
     int DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases, SlabWidthLists& widths,
-                            SectionFaces& lastSection, const BoxTendons* tendons = nullptr);
+                            SectionFaces& lastSection, SectionBars& bars, const BoxTendons* tendons = nullptr);
     // One section standing at point (its bottom-edge centre). base: the sections' base point, where
     // the registering section stands: the slabs' bars are measured across from its x, and a later
     // section draws the registering section's bars moved down by its height over point (the sheet
-    // draws every section at the base point; its arrangement moves them apart later).
+    // draws every section at the base point; its arrangement moves them apart later). bars: the
+    // registering section (isFirst) fills it, a later one draws from it.
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position, const char* group,
-                                   bool isFirst, const BoxTendons* tendons = nullptr);
+                                   bool isFirst, SectionBars& bars, const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
                              TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
     int DrawBoxPlanView(bool flag, GirderBasePoints& bases, const SlabWidthLists& widths,
-                        const SectionFaces& lastSection, const TransverseBarStakes& stakes,
+                        const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
                         BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
-                         const SectionFaces& lastSection, const TransverseBarStakes& stakes, const char* group,
-                         int layerIndex, int titleFlag);
+                         const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
+                         const char* group, int layerIndex, int titleFlag);
     void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
                             const SlabWidthLists& widths, const SectionFaces& lastSection,
-                            const TransverseBarStakes& stakes, const char* group, int layerIndex, int titleFlag);
+                            const TransverseBarStakes& stakes, const SectionBars& bars, const char* group,
+                            int layerIndex, int titleFlag);
 
     // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
     static void AddClosedPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
@@ -244,19 +248,23 @@ public:
     // top_slab_section_longitudinal.cpp: the longitudinal bars as dots and the dimensions). The
     // section rebar of each family is handed the sections' base point as DrawBoxSection has it:
     // baseX, its x, from which the slabs' bar centres are measured, and offsetY, its height over the
-    // section's own, by which a later section moves the registering section's bars down.
-    void DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY, const char* group,
-                                 bool isFirst, int position);
-    void DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow,
-                                const SectionFaces& section, const char* group);
+    // section's own, by which a later section moves the registering section's bars down; and the
+    // family's record of the registering section's bars, which the registering section fills and a
+    // later section draws from. The dimensions read the upper dots of the cells from the left.
+    void DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY, TopSlabSectionBars& bars,
+                                 const char* group, bool isFirst, int position);
+    void DrawTopSlabSectionDims(BoxPointList leftRow, const std::vector<BoxPointList>& cellRows,
+                                BoxPointList jointEnds, BoxPointList rightRow, const SectionFaces& section,
+                                const char* group);
     // The top slab's bars in the girder elevation (top_slab_elevation_rebar.cpp).
     void DrawTopSlabElevationDims(BoxPointList upperRow, BoxPointList lowerRow, const BoxPointList& cornerPoints,
                                   const char* group);
     // The bottom slab's bars in a cross-section, the upper dots dimensioned under it
-    // (bottom_slab_section_rebar.cpp).
-    void DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY, const char* group,
-                                    bool isFirst, int position);
-    void DrawBottomSlabSectionDims(const SectionFaces& section, const char* group);
+    // (bottom_slab_section_rebar.cpp), the upper rows of the registering section's cells from the left.
+    void DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
+                                    BottomSlabSectionBars& bars, const char* group, bool isFirst, int position);
+    void DrawBottomSlabSectionDims(const SectionFaces& section, const std::vector<BoxPointList>& upperRows,
+                                   const char* group);
     // The top slab's bars in the elevation: the stakes of its upper transverse bars (m, from the left)
     // handed back for the plans.
     std::vector<double> DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
@@ -286,16 +294,18 @@ public:
     // the web's thickening make one support group. The stirrup round four corner bars (top left,
     // top right, bottom right, bottom left), each side moved out by half the stirrup's and the
     // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
-    // moved by dy (minus offsetY).
-    void DrawWebSectionRebar(const SectionFaces& section, double offsetY, const char* group, bool isFirst,
-                             int position);
+    // moved by dy (minus offsetY). bars: the webs' record, which the registering section fills (the
+    // side bars' rows, the skeletons' corners) and a later section draws from; every section keeps its
+    // callouts' texts in it.
+    void DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars, const char* group,
+                             bool isFirst, int position);
     void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
                            double offsetB, double startRise, double shift, double shiftAngle, double dotSize,
-                           const char* group);
+                           WebSectionBars& bars, const char* group);
     AcDbObjectId DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom, double dStirrup,
                                 const char* group) const;
-    void DrawWebSectionDims(const SectionFaces& section, double dy, const char* group);
-    void KeepCallout(AcDbObjectId id);
+    void DrawWebSectionDims(const SectionFaces& section, const WebSectionBars& bars, double dy, const char* group);
+    void KeepCallout(AcDbObjectId id, WebSectionBars& bars);
     // The webs' bars in the girder's elevation (web_elevation_rebar.cpp): the skeleton, the
     // stirrups zone by zone with their leaders and chain, the side bars, then the skeleton details
     // 2.5 girder depths below (A; B 5 depths below for the middle webs of a multi-cell box with
@@ -335,10 +345,6 @@ public:
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
     int Mode = 0;
-    // What the registering section leaves of each family's bars (view_records.h).
-    TopSlabSectionBars TopSlab;
-    BottomSlabSectionBars BottomSlab;
-    WebSectionBars Webs;
     AcDbObjectIdArray RebarMarkIds;
     AcDbObjectIdArray WebDetailMarkIds;
     // The labels of a skeleton detail's bars that stand for several webs: the detail's own label, then
@@ -348,7 +354,7 @@ public:
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
                       const SlabWidthLists& widths, const SectionFaces& lastSection, const TransverseBarStakes& stakes,
-                      const char* group, int layerIndex, int titleFlag);
+                      const SectionBars& bars, const char* group, int layerIndex, int titleFlag);
 
     bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
 };

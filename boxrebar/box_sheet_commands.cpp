@@ -122,9 +122,9 @@ enum class GirderView { Sections, Elevation, Plan };
 
 // The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar row or
 // its tendons read, the three views drawn (each handed the tendons, if read; the elevation the faces
-// of the last section drawn, the plans those, the slab widths the sections measure and the stakes
-// the elevation leaves, empty where the plans come before them; each view the base points of the
-// views it stands by), the meter moved on after each step.
+// of the last section drawn, the plans those, the slab widths and bars the sections leave and the
+// stakes the elevation leaves, empty where the plans come before them; each view the base points of
+// the views it stands by), the meter moved on after each step.
 bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
                      const ProgressMeter& meter) {
     CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
@@ -138,13 +138,14 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
     BoxTendons* const read = tendons ? &*tendons : nullptr;
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars bars;
     TransverseBarStakes stakes;
     GirderBasePoints bases;
     auto draw = [&](GirderView view) {
         switch (view) {
-            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, bases, widths, lastSection, read);
+            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, bases, widths, lastSection, bars, read);
             case GirderView::Elevation: return drawer.DrawBoxElevationView(flag, bases, lastSection, stakes, read);
-            case GirderView::Plan: return drawer.DrawBoxPlanView(flag, bases, widths, lastSection, stakes, read);
+            case GirderView::Plan: return drawer.DrawBoxPlanView(flag, bases, widths, lastSection, stakes, bars, read);
         }
         return 0;
     };

@@ -48,7 +48,7 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
 
 int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const SlabWidthLists& widths,
                                            const SectionFaces& lastSection, const TransverseBarStakes& stakes,
-                                           BoxTendons* tendons) {
+                                           const SectionBars& bars, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
@@ -95,9 +95,9 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
         const AcGeMatrix3d transform = ComputePlanTransform(at);
         EraseNamedGroup(group);
         if (topSlab)
-            DrawTopSlabPlan(designLine, transform, widths, lastSection, stakes, group, layerIndex, titleFlag);
+            DrawTopSlabPlan(designLine, transform, widths, lastSection, stakes, bars, group, layerIndex, titleFlag);
         else
-            DrawBottomSlabPlan(designLine, transform, widths, lastSection, stakes, group, layerIndex, titleFlag);
+            DrawBottomSlabPlan(designLine, transform, widths, lastSection, stakes, bars, group, layerIndex, titleFlag);
     };
     switch (Mode) {
         case 0:
@@ -125,7 +125,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebRebarDetails(Webs, bases.plan, bottomGroup);
+            DrawWebRebarDetails(bars.webs, bases.plan, bottomGroup);
             NumberAndPlaceRebarDetails();
             break;
         default: break;

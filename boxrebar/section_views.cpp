@@ -3,7 +3,8 @@
 // centre of the sections, which they leave for the elevation drawn after them (the command's sheet
 // arrangement moves the groups apart later). Each section hands its faces (outline, boxes and cells)
 // to its title, section rebar and tendon marks, and back; the last one's stay for the webs' elevation
-// and plans. The first also measures the slab width lists the plans read, which it hands back.
+// and plans. The first also measures the slab width lists the plans read, which it hands back, and
+// leaves each family's bars in the record the later sections draw them from.
 #include <algorithm>
 #include <utility>
 
@@ -40,11 +41,12 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 }  // namespace
 
 int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases,
-                                               SlabWidthLists& widths, SectionFaces& lastSection,
+                                               SlabWidthLists& widths, SectionFaces& lastSection, SectionBars& bars,
                                                const BoxTendons* tendons) {
     ClearRebarStore();
     widths = {};
     lastSection = {};
+    bars = {};
     // A web-rebar drawing returns after its two sections; the layer comes back on that way out too.
     ScopedCurrentLayer keepLayer;
     if (Spans.size() != static_cast<std::size_t>(LastSpan - FirstSpan + 1)) return 0;  // not loaded
@@ -57,7 +59,7 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBase
     auto draw = [&](int span, int position, bool isFirst) {
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
-        DrawnBoxSection drawn = DrawBoxSection(span, point, bases.section, position, group, isFirst, tendons);
+        DrawnBoxSection drawn = DrawBoxSection(span, point, bases.section, position, group, isFirst, bars, tendons);
         if (isFirst) widths = std::move(drawn.widths);
         lastSection = std::move(drawn.faces);
     };
@@ -78,7 +80,8 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBase
 }
 
 DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position,
-                                                      const char* group, bool isFirst, const BoxTendons* tendons) {
+                                                      const char* group, bool isFirst, SectionBars& bars,
+                                                      const BoxTendons* tendons) {
     const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
     const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
     DrawnBoxSection drawn{FacesOf(shape), {}};
@@ -101,21 +104,21 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
     }
     if (isFirst) {
         drawn.widths = MeasureSlabWidthLists(record, position, shape, RebarTable);
-        TopSlab.baseX = BottomSlab.baseX = point.x;
+        bars.top.baseX = bars.bottom.baseX = point.x;
     }
     DrawSectionTitle(record, span, position, section, group);
     const double offsetY = base.y - point.y;
     switch (Mode) {
-        case 1: DrawTopSlabSectionRebar(section, base.x, offsetY, group, isFirst, position); break;
-        case 2: DrawBottomSlabSectionRebar(section, base.x, offsetY, group, isFirst, position); break;
-        case 3: DrawWebSectionRebar(section, offsetY, group, isFirst, position); break;
+        case 1: DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, group, isFirst, position); break;
+        case 2: DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, group, isFirst, position); break;
+        case 3: DrawWebSectionRebar(section, offsetY, bars.webs, group, isFirst, position); break;
         case 4:
             if (tendons) DrawTendonSectionMarks(span, point, position, section, *tendons, group);
             break;
         case 9:
-            DrawTopSlabSectionRebar(section, base.x, offsetY, group, isFirst, position);
-            DrawBottomSlabSectionRebar(section, base.x, offsetY, group, isFirst, position);
-            DrawWebSectionRebar(section, offsetY, group, isFirst, position);
+            DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, group, isFirst, position);
+            DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, group, isFirst, position);
+            DrawWebSectionRebar(section, offsetY, bars.webs, group, isFirst, position);
             break;
         default: break;
     }

@@ -129,22 +129,24 @@ void EraseEntity(AcDbObjectId id) {
 
 void CBoxGirderRebarDrawer::DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
                                             const SlabWidthLists& widths, const SectionFaces& lastSection,
-                                            const TransverseBarStakes& stakes, const char* group, int layerIndex,
-                                            int titleFlag) {
-    DrawSlabPlan(true, designLinePoints, planTransform, widths, lastSection, stakes, group, layerIndex, titleFlag);
+                                            const TransverseBarStakes& stakes, const SectionBars& bars,
+                                            const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(true, designLinePoints, planTransform, widths, lastSection, stakes, bars, group, layerIndex,
+                 titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
                                                const SlabWidthLists& widths, const SectionFaces& lastSection,
-                                               const TransverseBarStakes& stakes, const char* group, int layerIndex,
-                                               int titleFlag) {
-    DrawSlabPlan(false, designLinePoints, planTransform, widths, lastSection, stakes, group, layerIndex, titleFlag);
+                                               const TransverseBarStakes& stakes, const SectionBars& bars,
+                                               const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(false, designLinePoints, planTransform, widths, lastSection, stakes, bars, group, layerIndex,
+                 titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLinePoints,
                                          const AcGeMatrix3d& planTransform, const SlabWidthLists& widths,
                                          const SectionFaces& lastSection, const TransverseBarStakes& barStakes,
-                                         const char* group, int layerIndex, int titleFlag) {
+                                         const SectionBars& bars, const char* group, int layerIndex, int titleFlag) {
     acutPrintf(top ? "\n 正在绘制箱梁顶板的结构，请您耐心等候..." : "\n 正在绘制箱梁底板的结构，请您耐心等候...");
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
@@ -282,7 +284,7 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
             if (layerIndex == 0)
                 DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
             else
-                DrawTopSlabLowerPlanRebar(line, planTransform, widths, TopSlab, group);
+                DrawTopSlabLowerPlanRebar(line, planTransform, widths, bars.top, group);
         } else if (mode == 9) {
             DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
         }
@@ -292,7 +294,7 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
             if (layerIndex == 0)
                 DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
             else
-                DrawBottomSlabUpperPlanRebar(line, planTransform, widths, BottomSlab, barStakes, group);
+                DrawBottomSlabUpperPlanRebar(line, planTransform, widths, bars.bottom, barStakes, group);
         } else if (mode == 9) {
             DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
         }

@@ -25,6 +25,7 @@ struct TopSlabSection {
     bool multiBox;  // 多箱单室: one cell a box, joints between them
     double base;    // the sections' centre line x
     double offsetY;  // the sections' base point's height over this section's
+    TopSlabSectionBars& bars;  // the registering section's bars: it fills them, a later section draws them
     const BoxPointList& P = section.outline;
     const std::vector<BoxPointList>& cells = section.cells;  // from the left
 

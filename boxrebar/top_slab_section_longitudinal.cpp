@@ -141,7 +141,6 @@ Points LongitudinalBars::Cantilever(bool left) {
 }
 
 void LongitudinalBars::RegisteringCells() {
-    CBoxGirderRebarDrawer& d = s.drawer;
     for (int i = 0; i < static_cast<int>(s.cells.size()); ++i) {
         const BoxPointList& C = s.cells[static_cast<std::size_t>(i)];
         if (C.size() < 9) continue;
@@ -165,31 +164,30 @@ void LongitudinalBars::RegisteringCells() {
             lowerRow.push_back(AtX(lower, x, C[0].y));
             Dot(lowerRow.back(), dLM);
         }
-        d.TopSlab.upperCellDots.push_back(upperRow);
-        d.TopSlab.lowerCellDots.push_back(lowerRow);
+        s.bars.upperCellDots.push_back(upperRow);
+        s.bars.lowerCellDots.push_back(lowerRow);
     }
-    const int rows = static_cast<int>(d.TopSlab.upperCellDots.size());
+    const int rows = static_cast<int>(s.bars.upperCellDots.size());
     for (int k = 0; k < rows; ++k) {
         const double f = k < rows / 2.0 ? 0.7 : 0.3;
-        MainRow(d.TopSlab.upperCellDots[static_cast<std::size_t>(k)], 2 * s.h, -1, f, true);
-        DotCallout(d.TopSlab.lowerCellDots[static_cast<std::size_t>(k)], TopSlabMark(SlabMark::CellLowerLongitudinal, Place(k)),
-                   2 * s.h, 1, f);
+        MainRow(s.bars.upperCellDots[static_cast<std::size_t>(k)], 2 * s.h, -1, f, true);
+        DotCallout(s.bars.lowerCellDots[static_cast<std::size_t>(k)],
+                   TopSlabMark(SlabMark::CellLowerLongitudinal, Place(k)), 2 * s.h, 1, f);
     }
 }
 
 // The stored rows: the upper dots where they were, the lower ones on this section's ceilings.
 void LongitudinalBars::LaterCells() {
-    CBoxGirderRebarDrawer& d = s.drawer;
-    const int rows = static_cast<int>(d.TopSlab.upperCellDots.size());
+    const int rows = static_cast<int>(s.bars.upperCellDots.size());
     for (int k = 0; k < rows; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         Points upperRow, lowerRow;
-        for (const AcGePoint3d& p : d.TopSlab.upperCellDots[i]) {
+        for (const AcGePoint3d& p : s.bars.upperCellDots[i]) {
             upperRow.push_back(XY(p.x, p.y - s.offsetY));
             Dot(upperRow.back(), dUL);
         }
-        if (i < s.cells.size() && s.cells[i].size() >= 9 && i < d.TopSlab.lowerCellDots.size())
-            for (const AcGePoint3d& p : d.TopSlab.lowerCellDots[i]) {
+        if (i < s.cells.size() && s.cells[i].size() >= 9 && i < s.bars.lowerCellDots.size())
+            for (const AcGePoint3d& p : s.bars.lowerCellDots[i]) {
                 ViewLine lower;
                 CellLowerLine(s.cells[i], s.MiddleCell(k), p.x, t.TopLowerCover, true, &lower);
                 lowerRow.push_back(AtX(lower, p.x, p.y));
@@ -272,14 +270,15 @@ void DrawTopSlabLongitudinalBars(TopSlabSection& s) {
     else
         bars.LaterCells();
     const Points joints = bars.Joints();
-    s.drawer.DrawTopSlabSectionDims(left, joints, right, s.section, s.group);
+    s.drawer.DrawTopSlabSectionDims(left, s.bars.upperCellDots, joints, right, s.section, s.group);
     // The letters after the dimensions, so that they stand clear of them.
     if (!bars.combinedRows.empty())
         s.drawer.DrawSectionMarkLabels(bars.combinedRows, "A", t.TopUpperLongComboCount, s.p(1).y + 3.5 * s.h,
                                        std::min(bars.sc, bars.sm), s.drawer.Style, s.group);
 }
 
-void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPointList jointEnds, BoxPointList rightRow,
+void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, const std::vector<BoxPointList>& cellRows,
+                                                   BoxPointList jointEnds, BoxPointList rightRow,
                                                    const SectionFaces& section, const char* group) {
     const BoxPointList& outline = section.outline;
     if (outline.empty()) return;
@@ -304,8 +303,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionDims(BoxPointList leftRow, BoxPoin
         chain(leftRow.front().x, leftRow.back().x, sc);
         previous = leftRow.back().x;
     }
-    for (std::size_t k = 0; k < TopSlab.upperCellDots.size(); ++k) {
-        const BoxPointList& cell = TopSlab.upperCellDots[k];
+    for (std::size_t k = 0; k < cellRows.size(); ++k) {
+        const BoxPointList& cell = cellRows[k];
         if (cell.empty()) continue;
         dimension(previous, cell.front().x, nullptr);
         chain(cell.front().x, cell.back().x, sm);

@@ -123,11 +123,11 @@ void TransverseBars::Cantilever(bool left, AcGePoint3d start) {
     }
     FindSectionIntersections(s.section, E);
     if (s.registering) {
-        if (left) s.drawer.TopSlab.cantileverLowerSpan = E[2].x - E[0].x;
+        if (left) s.bars.cantileverLowerSpan = E[2].x - E[0].x;
     } else if (!SamePoint(E[1], E[2])) {
         double direction = 0;
         AngleOfPoints(E[1], E[2], &direction);
-        const double target = E[0].x + (left ? 1 : -1) * s.drawer.TopSlab.cantileverLowerSpan;
+        const double target = E[0].x + (left ? 1 : -1) * s.bars.cantileverLowerSpan;
         if (std::fabs(std::cos(direction)) > 1e-9)
             PolarPoint(E[1], direction, (target - E[1].x) / std::cos(direction), &E[2]);
     }
@@ -156,20 +156,19 @@ void TransverseBars::Cell(int i) {
         A = AnchoredBar(C[0], C[1], t7, La);
     }
     FindSectionIntersections(s.section, A);
-    CBoxGirderRebarDrawer& d = s.drawer;
     const std::size_t k = static_cast<std::size_t>(i);
     if (s.registering) {
-        d.TopSlab.cellLowerLengths.push_back(Extent(A));
-        d.TopSlab.cellLowerCentres.push_back(Centre(A, s.base));
+        s.bars.cellLowerLengths.push_back(Extent(A));
+        s.bars.cellLowerCentres.push_back(Centre(A, s.base));
     } else if (s.position != 0) {
-        if (k < d.TopSlab.cellLowerLengths.size() && Extent(A) < d.TopSlab.cellLowerLengths[k]) {
-            const double c = s.base + d.TopSlab.cellLowerCentres[k], L = d.TopSlab.cellLowerLengths[k];
+        if (k < s.bars.cellLowerLengths.size() && Extent(A) < s.bars.cellLowerLengths[k]) {
+            const double c = s.base + s.bars.cellLowerCentres[k], L = s.bars.cellLowerLengths[k];
             A.front() = AtX({A[0], A[1]}, c - L / 2, A.front().y);
             A.back() = AtX({A[A.size() - 2], A.back()}, c + L / 2, A.back().y);
         }
-        if (d.TopSlab.cellLowerLengthsAtSupport.size() < static_cast<std::size_t>(s.N)) {
-            d.TopSlab.cellLowerLengthsAtSupport.push_back(Extent(A));
-            d.TopSlab.cellLowerCentresAtSupport.push_back(Centre(A, s.base));
+        if (s.bars.cellLowerLengthsAtSupport.size() < static_cast<std::size_t>(s.N)) {
+            s.bars.cellLowerLengthsAtSupport.push_back(Extent(A));
+            s.bars.cellLowerCentresAtSupport.push_back(Centre(A, s.base));
         }
     }
     const AcDbObjectId id = Draw(A, d7);
@@ -187,9 +186,8 @@ void TransverseBars::Haunch(int i, bool left) {
     const double dLM = BarOuterDiameter(t.TopLowerMidLongDistKind, t.TopLowerMidLongDistDia);
     const double t8 = t.TopLowerCover - (d8 + dLM) / 2;
     const double La = BarAnchorage(t.TopTransHaunchKind, t.TopTransHaunchDia);
-    CBoxGirderRebarDrawer& d = s.drawer;
-    std::vector<double>& lengths = left ? d.TopSlab.leftHaunchLengths : d.TopSlab.rightHaunchLengths;
-    std::vector<double>& centres = left ? d.TopSlab.leftHaunchCentres : d.TopSlab.rightHaunchCentres;
+    std::vector<double>& lengths = left ? s.bars.leftHaunchLengths : s.bars.rightHaunchLengths;
+    std::vector<double>& centres = left ? s.bars.leftHaunchCentres : s.bars.rightHaunchCentres;
     const AcGePoint3d a = left ? C[m - 2] : C[m - 8], b = left ? C[m - 1] : C[m - 7];
     const std::size_t k = static_cast<std::size_t>(i);
     const bool stored = k < lengths.size() && lengths[k] != 0 && centres[k] != 0;
@@ -233,14 +231,13 @@ void TransverseBars::Joint(int k) {
     if (n - 10 - 6 * k < 6) return;
     const AcGePoint3d R = s.p(n - 10 - 6 * k), B = s.p(n - 9 - 6 * k), A = s.p(n - 8 - 6 * k), L = s.p(n - 7 - 6 * k);
     const double dLM = BarOuterDiameter(t.TopLowerMidLongDistKind, t.TopLowerMidLongDistDia);
-    CBoxGirderRebarDrawer& d = s.drawer;
     const SlabMarkPlace place = Place(k);
     if (!SamePoint(A, B)) {
         const double d7 = BarOuterDiameter(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia);
         Points bar = AnchoredBar(B, A, t.TopLowerCover - (d7 + dLM) / 2,
                                  BarAnchorage(t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia));
         FindSectionIntersections(s.section, bar);
-        if (s.registering) d.TopSlab.jointLowerSpan = std::fabs(Extent(bar));
+        if (s.registering) s.bars.jointLowerSpan = std::fabs(Extent(bar));
         const AcDbObjectId id = Draw(bar, d7);
         const std::string mark = TopSlabMark(SlabMark::JointLowerTransverse, place);
         Register(mark, t.TopLowerMidTransMainDia, t.TopLowerMidTransMainKind, id);
@@ -249,17 +246,17 @@ void TransverseBars::Joint(int k) {
     const double d8 = BarOuterDiameter(t.TopTransHaunchKind, t.TopTransHaunchDia);
     const double t8 = t.TopLowerCover - (d8 + dLM) / 2, La = BarAnchorage(t.TopTransHaunchKind, t.TopTransHaunchDia);
     const double middle = (B.x + A.x) / 2;
-    if (s.registering && SamePoint(A, L)) d.TopSlab.jointHaunchLength = d.TopSlab.jointHaunchOffset = 0;
+    if (s.registering && SamePoint(A, L)) s.bars.jointHaunchLength = s.bars.jointHaunchOffset = 0;
     for (const bool left : {true, false}) {
         const AcGePoint3d p = left ? A : R, q = left ? L : B;
         if (SamePoint(p, q)) continue;
         Points bar = AnchoredBar(p, q, t8, La);
         FindSectionIntersections(s.section, bar);
         if (s.registering && left) {
-            d.TopSlab.jointHaunchLength = std::fabs(Extent(bar));
-            d.TopSlab.jointHaunchOffset = middle - (Centre(bar, 0));
-        } else if (!s.registering && d.TopSlab.jointHaunchLength > 0) {
-            PlaceStraightBar(bar, middle + (left ? -1 : 1) * d.TopSlab.jointHaunchOffset, d.TopSlab.jointHaunchLength);
+            s.bars.jointHaunchLength = std::fabs(Extent(bar));
+            s.bars.jointHaunchOffset = middle - (Centre(bar, 0));
+        } else if (!s.registering && s.bars.jointHaunchLength > 0) {
+            PlaceStraightBar(bar, middle + (left ? -1 : 1) * s.bars.jointHaunchOffset, s.bars.jointHaunchLength);
         }
         const AcDbObjectId id = Draw(bar, d8);
         const std::string mark = TopSlabMark(left ? SlabMark::JointLeftHaunch : SlabMark::JointRightHaunch, place);
@@ -271,7 +268,8 @@ void TransverseBars::Joint(int k) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
-                                                     const char* group, bool isFirst, int position) {
+                                                     TopSlabSectionBars& bars, const char* group, bool isFirst,
+                                                     int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty()) return;
     const BoxSectionRecord& first = Spans.front();
@@ -285,8 +283,9 @@ void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section,
                      LastSpan - FirstSpan,
                      first.TransectType == "多箱单室",
                      baseX,
-                     offsetY};
-    TransverseBars bars{s};
-    if (!bars.Draw()) return;
+                     offsetY,
+                     bars};
+    TransverseBars transverse{s};
+    if (!transverse.Draw()) return;
     DrawTopSlabLongitudinalBars(s);
 }

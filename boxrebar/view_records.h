@@ -52,6 +52,15 @@ struct WebSectionBars {
     AcDbObjectIdArray calloutIds;
 };
 
+// What the registering section leaves of each family's bars: it fills the record the sheet command
+// holds, the later sections draw the same bars from it, the slab plans read the slabs' and the webs'
+// details the webs'.
+struct SectionBars {
+    TopSlabSectionBars top;
+    BottomSlabSectionBars bottom;
+    WebSectionBars webs;
+};
+
 // A section as it is drawn: its outer outline, its boxes' outer web faces from the left and its
 // cells, closed, from the left (a cell whose faces give no corner left out). The section's own bars,
 // title and tendon marks are laid out by it; the last section drawn (in the web drawing the first

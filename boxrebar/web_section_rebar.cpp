@@ -3,11 +3,11 @@
 // bent-up bars standing on the bottom row, all called out, and the dimension chains of the rows and
 // the side bars.
 //
-// The first span's mid-span section works everything out and leaves it on the drawer (the skeleton
-// corners, the side bars face after face, the support groups of the thickening webs, the faces'
-// marks and counts); every later section draws those records again at its own height and adds what
-// only the supports have: the side bars and widened stirrups of the webs that thicken there, and
-// the bent-up bars hanging from the top row.
+// The first span's mid-span section works everything out and leaves it in the webs' record it is
+// handed (the skeleton corners, the side bars face after face, the support groups of the thickening
+// webs, the faces' marks and counts); every later section draws those records again at its own
+// height and adds what only the supports have: the side bars and widened stirrups of the webs that
+// thicken there, and the bent-up bars hanging from the top row.
 //
 // Webs are numbered from the left (a multi-cell box draws its right outer web second but numbers it
 // last); web j's faces are 2j and 2j + 1, marked "4a", "4b", …; its stirrup "2a" advanced by j.
@@ -89,15 +89,16 @@ AcGePoint3d CellRightHigh(const BoxPointList& c) { return c[c.size() - 7]; }
 }  // namespace
 
 // A callout's text is kept with the section's callouts and relabelled with the leaders' texts.
-void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id) {
+void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id, WebSectionBars& bars) {
     if (id.isNull()) return;
-    Webs.calloutIds.append(id);
+    bars.calloutIds.append(id);
     RebarMarkIds.append(id);
 }
 
 void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign,
                                               double offsetA, double offsetB, double startRise, double shift,
-                                              double shiftAngle, double dotSize, const char* group) {
+                                              double shiftAngle, double dotSize, WebSectionBars& bars,
+                                              const char* group) {
     const double spacing = RebarTable.WebSideDistSpacing, cover = RebarTable.WebSideCover;
     const double into = Angle(a, b) - side * kQuarter;
     const AcGePoint3d a2 = Polar(a, into, cover - offsetA), b2 = Polar(b, into, cover - offsetB);
@@ -108,16 +109,16 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
         AcGePoint3d p;
         if (!Cross({a2, b2}, {AcGePoint3d(0, y, 0), AcGePoint3d(1, y, 0)}, &p)) continue;
         Dot(p, dotSize, group);
-        Webs.sideBars.push_back(p);
+        bars.sideBars.push_back(p);
         row.push_back(p);
         if (shiftSign != 0 && shift != 0) moved.push_back(Polar(p, shiftAngle, shiftSign * shift));
     }
-    if (!moved.empty()) Webs.supportGroups.push_back(moved);
-    Webs.faceMoves.push_back(!moved.empty());
+    if (!moved.empty()) bars.supportGroups.push_back(moved);
+    bars.faceMoves.push_back(!moved.empty());
     // A face without side bars gets no callout.
     if (row.empty()) return;
     const AcDbObjectId id = DrawRebarCallout(Style, row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
-    KeepCallout(id);
+    KeepCallout(id, bars);
 }
 
 AcDbObjectId CBoxGirderRebarDrawer::DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom,
@@ -159,8 +160,8 @@ std::vector<AcGePoint3d> CrossingsAt(AcDbObjectId stirrup, double x, double y, d
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, double offsetY, const char* group,
-                                                 bool isFirst, int position) {
+void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars,
+                                                 const char* group, bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12 || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     const BoxRebarTable& t = RebarTable;
@@ -203,12 +204,12 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         CString text;
         text.Format("A%d", number);
         AcDbObjectId id = DrawRebarCallout(Style, top, text, 2 * h, -1, -1, group);
-        KeepCallout(id);
+        KeepCallout(id, bars);
         const double s = count > 1 ? TL.distanceTo(TR) / (count - 1) : 0;
         DrawSectionMarkLabels({top}, middle && middleWebsB ? "B" : "A", 1, TR.y + 3 * h, s, Style, group);
         text.Format("B%d", number);
         id = DrawRebarCallout(Style, bottom, text, 2 * h, 1, 1, group);
-        KeepCallout(id);
+        KeepCallout(id, bars);
         return bottom;
     };
     // The bent-up bars standing on the bottom row, each on those before it.
@@ -283,10 +284,10 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
                 const int face = 2 * w.number + k;
                 const std::string mark = Mark("4", face);
                 const double rise = f.outer ? mid.BottomDeckPly : 0;
-                Webs.faceMarks.push_back(mark);
-                Webs.faceCounts.push_back(static_cast<int>((f.b.y - f.a.y - rise) / t.WebSideDistSpacing + 1));
+                bars.faceMarks.push_back(mark);
+                bars.faceCounts.push_back(static_cast<int>((f.b.y - f.a.y - rise) / t.WebSideDistSpacing + 1));
                 DrawWebSideBarRow(mark.c_str(), f.a, f.b, f.side, f.shiftSign, offsetA, offsetB, rise, f.shift,
-                                  shiftAngle, Dw / 2, group);
+                                  shiftAngle, Dw / 2, bars, group);
             }
             // The skeleton lines, the side cover inside the faces; each meets the deck's bar line of
             // its own half.
@@ -297,7 +298,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             if (!Cross(leftLine, topOf(leftLine), &corners[0]) || !Cross(rightLine, topOf(rightLine), &corners[1]) ||
                 !Cross(leftLine, bottomLine, &corners[2]) || !Cross(rightLine, bottomLine, &corners[3]))
                 continue;
-            Webs.corners.insert(Webs.corners.end(), corners, corners + 4);
+            bars.corners.insert(bars.corners.end(), corners, corners + 4);
             const BoxPointList bottom = skeletonRows(w.number + 1, corners[0], corners[1], corners[2], corners[3], middle);
             const std::string stirrupMark = Mark("2", w.number);
             const AcGePoint3d round[4] = {corners[0], corners[1], corners[3], corners[2]};
@@ -308,7 +309,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             }
             if (position == 0) standingBentBars(bottom, corners[2], corners[0], false);
         }
-        DrawWebSectionDims(section, 0, group);
+        DrawWebSectionDims(section, bars, 0, group);
         return;
     }
 
@@ -319,29 +320,29 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
     const bool support = position == 1 || position == -1;
     {
         std::size_t next = 0;
-        for (std::size_t f = 0; f < Webs.faceCounts.size(); ++f) {
-            const bool moves = f < Webs.faceMoves.size() && Webs.faceMoves[f];
-            for (int i = 0; i < Webs.faceCounts[f] && next < Webs.sideBars.size(); ++i, ++next)
-                if (!(support && moves)) Dot(Down(Webs.sideBars[next], dy), Dw / 2, group);
+        for (std::size_t f = 0; f < bars.faceCounts.size(); ++f) {
+            const bool moves = f < bars.faceMoves.size() && bars.faceMoves[f];
+            for (int i = 0; i < bars.faceCounts[f] && next < bars.sideBars.size(); ++i, ++next)
+                if (!(support && moves)) Dot(Down(bars.sideBars[next], dy), Dw / 2, group);
         }
     }
-    if (Webs.supportGroups.empty()) {
+    if (bars.supportGroups.empty()) {
         std::size_t next = 0;
-        for (std::size_t f = 0; f < Webs.faceCounts.size() && f < Webs.faceMarks.size(); ++f) {
+        for (std::size_t f = 0; f < bars.faceCounts.size() && f < bars.faceMarks.size(); ++f) {
             BoxPointList run;
-            for (int i = 0; i < Webs.faceCounts[f] && next < Webs.sideBars.size(); ++i)
-                run.push_back(Down(Webs.sideBars[next++], dy));
+            for (int i = 0; i < bars.faceCounts[f] && next < bars.sideBars.size(); ++i)
+                run.push_back(Down(bars.sideBars[next++], dy));
             if (run.empty()) continue;
             const int flag = f % 2 == 0 ? -1 : 1;
-            const AcDbObjectId id = DrawRebarCallout(Style, run, Webs.faceMarks[f].c_str(), 2 * h, flag, flag, group);
-            KeepCallout(id);
+            const AcDbObjectId id = DrawRebarCallout(Style, run, bars.faceMarks[f].c_str(), 2 * h, flag, flag, group);
+            KeepCallout(id, bars);
         }
     }
     if (support) {
         const bool negate = multiCell && mid.WebPly == sup.WebPly;
-        for (std::size_t g = 0; g < Webs.supportGroups.size(); ++g) {
+        for (std::size_t g = 0; g < bars.supportGroups.size(); ++g) {
             BoxPointList run;
-            for (const AcGePoint3d& p : Webs.supportGroups[g]) {
+            for (const AcGePoint3d& p : bars.supportGroups[g]) {
                 run.push_back(Down(p, dy));
                 Dot(run.back(), Dw / 2, group);
             }
@@ -349,14 +350,14 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             if (negate) flag = -flag;
             const AcDbObjectId id = DrawRebarCallout(Style, run, Mark("5", static_cast<int>(g)).c_str(), 2 * h, flag,
                                                      flag, group);
-            KeepCallout(id);
+            KeepCallout(id, bars);
         }
     }
-    const int recorded = static_cast<int>(Webs.corners.size() / 4);
+    const int recorded = static_cast<int>(bars.corners.size() / 4);
     const int spans = LastSpan - FirstSpan + 1;
     for (int w = 0; w < recorded; ++w) {
-        const AcGePoint3d TL = Down(Webs.corners[4 * w], dy), TR = Down(Webs.corners[4 * w + 1], dy),
-                          BL = Down(Webs.corners[4 * w + 2], dy), BR = Down(Webs.corners[4 * w + 3], dy);
+        const AcGePoint3d TL = Down(bars.corners[4 * w], dy), TR = Down(bars.corners[4 * w + 1], dy),
+                          BL = Down(bars.corners[4 * w + 2], dy), BR = Down(bars.corners[4 * w + 3], dy);
         // A multi-cell box recorded its webs left outer, right outer, then the middle ones.
         const int number = !multiCell ? w + 1 : w == 0 ? 1 : w == 1 ? recorded : w;
         const bool middle = multiCell && w >= 2;
@@ -398,10 +399,11 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         const int p = multiCell && w == 1 ? boxes : number - 1;
         if (!wide.isNull()) stirrupLeader(Mark("3", 2 * spans * p), wide, auxY50);
     }
-    DrawWebSectionDims(section, dy, group);
+    DrawWebSectionDims(section, bars, dy, group);
 }
 
-void CBoxGirderRebarDrawer::DrawWebSectionDims(const SectionFaces& section, double dy, const char* group) {
+void CBoxGirderRebarDrawer::DrawWebSectionDims(const SectionFaces& section, const WebSectionBars& bars, double dy,
+                                                const char* group) {
     ScopedCurrentLayer keep("标注");
     const BoxPointList& outline = section.outline;
     if (outline.empty() || section.boxes.empty()) return;
@@ -423,9 +425,9 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(const SectionFaces& section, doub
         text.Format("%d×%3.1f", spaces, step);
         return text;
     };
-    for (std::size_t w = 0; w + 4 <= Webs.corners.size() && count > 1; w += 4) {
-        const AcGePoint3d &TL = Webs.corners[w], &TR = Webs.corners[w + 1],
-                          &BL = Webs.corners[w + 2], &BR = Webs.corners[w + 3];
+    for (std::size_t w = 0; w + 4 <= bars.corners.size() && count > 1; w += 4) {
+        const AcGePoint3d &TL = bars.corners[w], &TR = bars.corners[w + 1],
+                          &BL = bars.corners[w + 2], &BR = bars.corners[w + 3];
         dimension(AcGePoint3d(TL.x, ymax + 3 * h, 0), AcGePoint3d(TR.x, ymax + 3 * h, 0),
                   AcGePoint3d(TL.x, ymax + 4 * h, 0), chain(count - 1, (TR.x - TL.x) / (count - 1)), false);
         dimension(AcGePoint3d(BL.x, ymin - 2.5 * h, 0), AcGePoint3d(BR.x, ymin - 2.5 * h, 0),
@@ -434,9 +436,10 @@ void CBoxGirderRebarDrawer::DrawWebSectionDims(const SectionFaces& section, doub
     // The side bars of the outer faces, the leftmost dimensioned at the left and the rightmost at the
     // right, each from the soffit to its lowest bar and on by its spaces to its highest.
     std::vector<BoxPointList> faces;
-    for (std::size_t f = 0, next = 0; f < Webs.faceCounts.size(); ++f) {
+    for (std::size_t f = 0, next = 0; f < bars.faceCounts.size(); ++f) {
         BoxPointList face;
-        for (int i = 0; i < Webs.faceCounts[f] && next < Webs.sideBars.size(); ++i) face.push_back(Webs.sideBars[next++]);
+        for (int i = 0; i < bars.faceCounts[f] && next < bars.sideBars.size(); ++i)
+            face.push_back(bars.sideBars[next++]);
         if (!face.empty()) faces.push_back(face);
     }
     if (faces.empty()) return;

@@ -36,7 +36,7 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         return d;
     }
@@ -51,11 +51,12 @@ protected:
         }
         EraseNamedGroup("P");
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, "P", layer, 1);
+        d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
     TransverseBarStakes stakes;
     static std::map<std::string, long> Counts() {
@@ -129,7 +130,7 @@ TEST_F(BottomSlabPlan, LowerMainBarsTakeTheGroupsLettersInTurn) {
     ASSERT_GT(b, 0);
     EXPECT_TRUE(a == b || a == b + 1) << a << " " << b;
     // The rows' bars in the section are the plan's bars.
-    EXPECT_EQ(static_cast<long>(d->BottomSlab.lowerRows.at(0).size()), a + b);
+    EXPECT_EQ(static_cast<long>(sectionBars.bottom.lowerRows.at(0).size()), a + b);
 }
 
 // Every mark the views label has its record in the store once both plans are drawn: the plans
@@ -197,7 +198,7 @@ TEST_F(BottomSlabPlan, UpperConstructionBarsThroughTheGirderOrSpanBySpan) {
         for (const std::string& mark : c.construction) EXPECT_GT(CountOf(counts, mark), 0) << mark;
         EXPECT_EQ(-1, CountOf(counts, FamilyMark('2', static_cast<int>(c.construction.size()))));
         // The haunch bars: one at every upper bar of the box, at both ends of every span.
-        const long row = static_cast<long>(d->BottomSlab.upperRows.at(0).size());
+        const long row = static_cast<long>(sectionBars.bottom.upperRows.at(0).size());
         for (const std::string& mark : c.haunch) EXPECT_EQ(row, CountOf(counts, mark)) << mark;
         if (c.through && c.boxes == 3) {
             // Box 0 carries the last letter; each box's bars are the zone's, centred at the spacing.

@@ -104,19 +104,26 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         auto drawer = Load(SimpleGirder(c.type, c.boxes, c.skew));
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         EXPECT_EQ(c.registered, Registered());
         const std::vector<std::string> mid = GroupTexts(Group(1, 1, 0).c_str());
         const std::vector<std::string> support = GroupTexts(Group(1, 1, -1).c_str());
         for (const std::string& mark : c.registeringMarks) EXPECT_EQ(1, Count(mid, mark)) << mark;
         for (const std::string& mark : c.supportMarks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // One row per cell, and every stored dot drawn again in the support section.
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomSlab.upperRows.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.upperRows.size());
         EXPECT_EQ(Dots(Group(1, 1, 0)).size(), Dots(Group(1, 1, -1)).size());
         // Only mid-span sections leave the haunch bars' extents.
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomSlab.leftHaunchWidths.size());
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), drawer->BottomSlab.rightHaunchCentres.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.leftHaunchWidths.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.rightHaunchCentres.size());
+        // The sections drawn again into the same record: it holds the new registering section's bars,
+        // not those of both.
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.upperRows.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.leftHaunchWidths.size());
+        EXPECT_EQ(Dots(Group(1, 1, 0)).size(), Dots(Group(1, 1, -1)).size());
     }
 }
 
@@ -132,8 +139,9 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
         auto drawer = Load(SimpleGirder(c.type, c.boxes));
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         // The lower transverse bars ("3…", one a box), level in the fixture.
         std::vector<std::vector<AcGePoint3d>> lower;
         for (const std::string& mark : Registered())
@@ -191,6 +199,7 @@ protected:
     }
     std::unique_ptr<CBoxGirderRebarDrawer> drawer;
     SectionFaces section;
+    BottomSlabSectionBars registered;  // what the registering section leaves the later ones
 };
 
 TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops) {
@@ -209,18 +218,17 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        drawer->BottomSlab.lowerRows.clear();
-        drawer->BottomSlab.upperRows.clear();
+        BottomSlabSectionBars registered;
         EraseNamedGroup("S");
         Cell(c.left, c.right, c.lean);
-        drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
-        ASSERT_EQ(1u, drawer->BottomSlab.lowerRows.size());
-        const BoxPointList& lower = drawer->BottomSlab.lowerRows[0];
+        drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
+        ASSERT_EQ(1u, registered.lowerRows.size());
+        const BoxPointList& lower = registered.lowerRows[0];
         ASSERT_EQ(c.lower, lower.size());
         EXPECT_NEAR(c.left + c.margin, lower.front().x, 1e-6);
         EXPECT_NEAR(c.right - c.margin, lower.back().x, 1e-6);
         EXPECT_NEAR(4.5, lower.front().y, 1e-6);
-        const BoxPointList& upper = drawer->BottomSlab.upperRows[0];
+        const BoxPointList& upper = registered.upperRows[0];
         const int left = static_cast<int>(std::count_if(upper.begin(), upper.end(),
                                                         [&](const AcGePoint3d& p) { return p.x < lower.front().x - 1e-6; }));
         EXPECT_EQ(c.extraLeft, left);
@@ -235,7 +243,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
 TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
     drawer->RebarTable.BottomLowerLongComboCount = 3;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
     std::vector<std::string> letters;
     for (const std::string& text : GroupTexts("S"))
         if (text.size() == 1) letters.push_back(text);
@@ -245,23 +253,23 @@ TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
 
 TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
     // A later section standing 20 below the sections' base point.
-    drawer->DrawBottomSlabSectionRebar(section, 0, 20, "T", false, -1);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 20, registered, "T", false, -1);
     const std::vector<AcGePoint3d> dots = Dots("T");
-    for (const AcGePoint3d& p : drawer->BottomSlab.lowerRows[0])
+    for (const AcGePoint3d& p : registered.lowerRows[0])
         EXPECT_EQ(1, std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& q) {
                       return std::fabs(q.x - p.x) < 1e-6 && std::fabs(q.y - (p.y - 20)) < 1e-6;
                   }));
     EXPECT_EQ(1, Count(GroupTexts("T"), "6a"));
-    EXPECT_EQ(1u, drawer->BottomSlab.lowerRows.size()) << "a later section keeps nothing";
+    EXPECT_EQ(1u, registered.lowerRows.size()) << "a later section keeps nothing";
 }
 
 TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
     drawer->RebarTable.BottomLongMainSpacing = 0;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, 0, 0, "S", true, 0);
-    EXPECT_TRUE(drawer->BottomSlab.lowerRows.empty());
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
+    EXPECT_TRUE(registered.lowerRows.empty());
     EXPECT_TRUE(Dots("S").empty());
     EXPECT_EQ(1, Count(GroupTexts("S"), "4a")) << "the transverse bars are drawn all the same";
 }
@@ -274,8 +282,9 @@ protected:
         auto drawer = Load(g, extra);
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection);
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
         drawer->DrawBoxElevationView(false, bases, lastSection, barStakes);
         return drawer;
     }

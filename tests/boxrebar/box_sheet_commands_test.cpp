@@ -214,8 +214,9 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
         ASSERT_EQ(1, alone.ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
         ASSERT_EQ(1, alone.DrawBoxElevationView(false, bases, lastSection, stakes));
         const std::vector<double>& family = stakes.*c.family;

@@ -69,8 +69,9 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
     // One girder depth: span 3's mid-span and left support sections are all it draws.
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_0").size(), 2u);
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_-1").size(), 2u);
@@ -88,11 +89,12 @@ TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
     TransverseBarStakes stakes;
     ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, lastSection, stakes), 1);
-    ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes), 1);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars), 1);
     // Laid out as on a sheet: the sections left of the elevation, the plans under it.
     MoveGroup("Box_3_5_S_3_0", -1500, 0);
     MoveGroup("Box_3_5_S_3_-1", -3000, 0);

@@ -52,8 +52,9 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         SetCurrentLayer("标注");
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
@@ -84,8 +85,9 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     };
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
     // Only the bars the new sections registered themselves.
     const std::vector<std::string> drawn = numbers();
     EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
@@ -100,7 +102,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     // Nothing to clear: the next drawing's sections go ahead all the same.
     CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(again.DrawBoxSectionViews(false, bases, widths, lastSection), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
     EXPECT_EQ(drawn, numbers());
 }
 
@@ -112,8 +114,9 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     drawer.Spans[1].EndHeightR = 190;
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection);
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
     EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
@@ -123,8 +126,9 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection);
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
@@ -161,7 +165,9 @@ TEST_F(SectionViewsTest, SectionHandsBackTheFacesItDrawsFromTheLeft) {
         CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         const std::string group = "Faces" + std::to_string(c.boxes) + std::to_string(c.outline);
-        const SectionFaces faces = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, group.c_str(), true).faces;
+        SectionBars sectionBars;
+        const AcGePoint3d origin(0, 0, 0);
+        const SectionFaces faces = drawer.DrawBoxSection(1, origin, origin, 0, group.c_str(), true, sectionBars).faces;
         const std::vector<Drawn> drawn = ViewPolylines(group.c_str());
         ASSERT_EQ(drawn.size(), 1 + c.cells);
         EXPECT_EQ(faces.outline.size(), c.outline);
@@ -189,7 +195,8 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     bases.elevation = AcGePoint3d(500, -800, 0);
     SlabWidthLists widths;
     SectionFaces lastSection;
-    drawer.DrawBoxSectionViews(true, bases, widths, lastSection);
+    SectionBars sectionBars;
+    drawer.DrawBoxSectionViews(true, bases, widths, lastSection, sectionBars);
     EXPECT_EQ(bases.section, AcGePoint3d(0, -800, 0));
     EXPECT_EQ(lastSection.outline[1].y, -800 + 180);
 }
@@ -205,7 +212,9 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ClearTranscript();
-    const DrawnBoxSection drawn = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "flat", true);
+    SectionBars sectionBars;
+    const DrawnBoxSection drawn =
+        drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "flat", true, sectionBars);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
     EXPECT_EQ(ViewPolylines("flat").size(), 1u);
     EXPECT_TRUE(drawn.faces.cells.empty());
@@ -218,8 +227,9 @@ TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection), 0);
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }
 

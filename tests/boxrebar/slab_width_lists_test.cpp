@@ -89,10 +89,13 @@ TEST_F(SlabWidthListsDrawnTest, OnlyTheFirstSectionMeasures) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    const SlabWidthLists later = drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "later", false).widths;
+    SectionBars sectionBars;
+    const SlabWidthLists later =
+        drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "later", false, sectionBars).widths;
     EXPECT_TRUE(later.topUpper.empty());
     EXPECT_TRUE(later.bottomUpper.empty());
-    const SlabWidthLists first = drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "first", true).widths;
+    const SlabWidthLists first =
+        drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "first", true, sectionBars).widths;
     EXPECT_EQ(first.topUpper.size(), 7u);
     EXPECT_EQ(first.topLower.size(), 7u);
     EXPECT_EQ(first.bottomLower.size(), 3u);

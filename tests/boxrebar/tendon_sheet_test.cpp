@@ -217,7 +217,8 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     TransverseBarStakes stakes;  // none in a tendon drawing
     GirderBasePoints bases;
     ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, &tendons),
+              1);
     const TendonSpanPositions& one = tendons.Positions[0];
     const TendonSpanPositions& two = tendons.Positions[1];
     // Tendon 1 at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the
@@ -301,7 +302,8 @@ TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDr
     TransverseBarStakes stakes;  // none in a tendon drawing
     GirderBasePoints bases;
     ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, &tendons),
+              1);
     EXPECT_GT(tendons.Tendons[0].ElevationDetailLength, 0);
     EXPECT_EQ(tendons.Tendons[1].ElevationDetailLength, 0);
     EXPECT_TRUE(GroupEntityIds("N2_V").isEmpty());
@@ -409,7 +411,8 @@ TEST_F(TendonSheetTest, ADuctOutOfTheConcreteIsSaidNamingTheTendonAndTheSection)
         at.Offsets.assign(7, offsets[i]);
         at.Valid.assign(7, 1);
     }
-    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 0, 0), 0, "S", false, &tendons);
+    SectionBars sectionBars;
+    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 0, 0), 0, "S", false, sectionBars, &tendons);
     const std::string said = Transcript();
     EXPECT_NE(said.find("N1号钢束的孔道在第2跨跨中横断面不全在混凝土内"), std::string::npos) << said;
     EXPECT_EQ(said.find("N2号钢束"), std::string::npos) << said;

@@ -42,7 +42,7 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         return d;
     }
@@ -57,11 +57,12 @@ protected:
         }
         EraseNamedGroup("P");
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, "P", layer, 1);
+        d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
     TransverseBarStakes stakes;
     static std::map<std::string, RebarBar> Store() {
@@ -269,7 +270,7 @@ TEST_F(TopSlabPlan, LowerHaunchBarsOnlyWhereTheSlabThickens) {
         auto d = Load(g);
         Plan(*d, 1);
         const auto store = Store();
-        const long dots = static_cast<long>(d->TopSlab.lowerCellDots.front().size());
+        const long dots = static_cast<long>(sectionBars.top.lowerCellDots.front().size());
         if (support != 25) {
             EXPECT_EQ(dots, store.at("9a").count);
             EXPECT_EQ(dots, store.at("9b").count);

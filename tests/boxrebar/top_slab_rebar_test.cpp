@@ -90,10 +90,11 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         auto drawer = Load(g);
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         EXPECT_EQ(c.registered, Registered());
-        ASSERT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.cellLowerLengths.size());
+        ASSERT_EQ(c.lowerBarPoints.size(), sectionBars.top.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
         std::vector<std::size_t> points;
         for (const DrawnPolyline& bar : Bars(Group(1, 0)))
@@ -101,8 +102,13 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         if (c.lowerBarPoints == std::vector<std::size_t>{3}) {
             EXPECT_EQ(1u, points.size());
         }
-        EXPECT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.upperCellDots.size());
-        EXPECT_EQ(c.lowerBarPoints.size(), drawer->TopSlab.lowerCellDots.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.upperCellDots.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.lowerCellDots.size());
+        // The sections drawn again into the same record: it holds the new registering section's bars,
+        // not those of both.
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.cellLowerLengths.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.upperCellDots.size());
     }
 }
 
@@ -122,20 +128,21 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         auto drawer = Load(g);
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
         for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // Nothing of the later section is registered.
         EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a", "8a", "8b"}), Registered());
         // The support's narrower cell keeps the mid-span bar's length about its centre.
-        ASSERT_EQ(1u, drawer->TopSlab.cellLowerLengthsAtSupport.size());
-        EXPECT_NEAR(drawer->TopSlab.cellLowerLengths[0], drawer->TopSlab.cellLowerLengthsAtSupport[0], 1e-6);
+        ASSERT_EQ(1u, sectionBars.top.cellLowerLengthsAtSupport.size());
+        EXPECT_NEAR(sectionBars.top.cellLowerLengths[0], sectionBars.top.cellLowerLengthsAtSupport[0], 1e-6);
         // Every stored lower dot is drawn again on the support's thicker ceiling.
-        const std::size_t lower = drawer->TopSlab.lowerCellDots[0].size();
+        const std::size_t lower = sectionBars.top.lowerCellDots[0].size();
         std::size_t under = 0;
         for (const AcGePoint3d& p : Dots(Group(3, -1)))
-            for (const AcGePoint3d& q : drawer->TopSlab.lowerCellDots[0])
+            for (const AcGePoint3d& q : sectionBars.top.lowerCellDots[0])
                 if (std::fabs(p.x - q.x) < 1e-6 && p.y < q.y - 1) ++under;
         EXPECT_EQ(lower, under) << Dots(Group(3, -1)).size();
     }
@@ -147,10 +154,11 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
-    EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.leftHaunchLengths);
-    EXPECT_EQ(std::vector<double>{0}, drawer->TopSlab.rightHaunchCentres);
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    EXPECT_EQ(std::vector<double>{0}, sectionBars.top.leftHaunchLengths);
+    EXPECT_EQ(std::vector<double>{0}, sectionBars.top.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
 }
 
@@ -161,8 +169,9 @@ TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
     EXPECT_TRUE(Bars(Group(3, 0)).empty());
     EXPECT_TRUE(Dots(Group(3, 0)).empty());
     EXPECT_TRUE(Registered().empty());
@@ -188,8 +197,9 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
                            c.combos);
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
         EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
         EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
@@ -205,8 +215,9 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     auto drawer = Load(g);
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
     const BoxPointList& outline = lastSection.outline;
     const AcGePoint3d junction = outline[outline.size() - 4];
     const double top = outline[0].y;
@@ -225,8 +236,9 @@ protected:
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection);
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
         TransverseBarStakes stakes;
         drawer->DrawBoxElevationView(false, bases, lastSection, stakes);
         return stakes.top;

@@ -33,8 +33,9 @@ protected:
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         BoxPointList outline;
         double x = 0;
         for (const BoxSectionRecord& r : drawer->Spans) {

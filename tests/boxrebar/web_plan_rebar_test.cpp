@@ -32,7 +32,7 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         return d;
     }
@@ -47,12 +47,13 @@ protected:
         }
         EraseNamedGroup(group);
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        if (top) d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, group, 0, 1);
-        else d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, group, 0, 1);
+        if (top) d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, group, 0, 1);
+        else d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, group, 0, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
     TransverseBarStakes stakes;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {

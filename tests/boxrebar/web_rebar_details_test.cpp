@@ -37,8 +37,9 @@ protected:
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
@@ -52,9 +53,9 @@ protected:
         const AcGeMatrix3d transform = d->ComputePlanTransform(planBase);
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
-        d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, "P", 0, 1);
-        d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, "Q", 0, 0);
-        d->DrawWebRebarDetails(d->Webs, planBase, "Q");
+        d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "Q", 0, 0);
+        d->DrawWebRebarDetails(sectionBars.webs, planBase, "Q");
         return d;
     }
     struct GirderCase {
@@ -210,11 +211,12 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
         ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
@@ -257,11 +259,12 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         ASSERT_EQ(1, d.ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
         ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars));
         const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;

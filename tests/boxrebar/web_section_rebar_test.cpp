@@ -109,9 +109,10 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
-        EXPECT_EQ(c.faceMarks, drawer->Webs.faceMarks);
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(c.faceMarks, sectionBars.webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.faceMarks) EXPECT_EQ(1, Count(mid, mark)) << mark;
@@ -124,23 +125,23 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
             EXPECT_EQ(1, Count(support, mark)) << mark;
         }
         const std::size_t webs = c.rows.size() / 2;
-        ASSERT_EQ(4 * webs, drawer->Webs.corners.size());
+        ASSERT_EQ(4 * webs, sectionBars.webs.corners.size());
         double rightmost = -1e300;
-        for (const AcGePoint3d& p : drawer->Webs.corners) rightmost = std::max(rightmost, p.x);
-        EXPECT_DOUBLE_EQ(rightmost, drawer->Webs.corners[4 * c.rightmostRecorded + 1].x);
+        for (const AcGePoint3d& p : sectionBars.webs.corners) rightmost = std::max(rightmost, p.x);
+        EXPECT_DOUBLE_EQ(rightmost, sectionBars.webs.corners[4 * c.rightmostRecorded + 1].x);
         // One stirrup per web in each section, the mid-span's round the recorded corners.
         const std::vector<DrawnPolyline> stirrups = Stirrups(Mid());
         ASSERT_EQ(webs, stirrups.size());
-        EXPECT_EQ(webs, Stirrups(Support()).size() - (drawer->Webs.supportGroups.empty() ? 0 : webs));
+        EXPECT_EQ(webs, Stirrups(Support()).size() - (sectionBars.webs.supportGroups.empty() ? 0 : webs));
         for (std::size_t w = 0; w < webs; ++w) {
-            const AcGePoint3d TL = drawer->Webs.corners[4 * w], BR = drawer->Webs.corners[4 * w + 3];
+            const AcGePoint3d TL = sectionBars.webs.corners[4 * w], BR = sectionBars.webs.corners[4 * w + 3];
             EXPECT_LT(stirrups[w].points[0].x, TL.x);
             EXPECT_GT(stirrups[w].points[2].x, BR.x);
         }
         // The faces' counts add up to the side bars, and the later section draws them all again.
         int total = 0;
-        for (int n : drawer->Webs.faceCounts) total += n;
-        EXPECT_EQ(static_cast<std::size_t>(total), drawer->Webs.sideBars.size());
+        for (int n : sectionBars.webs.faceCounts) total += n;
+        EXPECT_EQ(static_cast<std::size_t>(total), sectionBars.webs.sideBars.size());
     }
 }
 
@@ -187,8 +188,9 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
     const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
     // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
     // stirrups' upright legs.
@@ -201,8 +203,8 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     auto nearest = [](const std::vector<double>& xs, double x) {
         return *std::min_element(xs.begin(), xs.end(), [&](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
     };
-    ASSERT_FALSE(drawer->Webs.sideBars.empty());
-    for (const AcGePoint3d& p : drawer->Webs.sideBars) {
+    ASSERT_FALSE(sectionBars.webs.sideBars.empty());
+    for (const AcGePoint3d& p : sectionBars.webs.sideBars) {
         SCOPED_TRACE(p.x);
         const double face = nearest(faces, p.x), leg = nearest(legs, p.x);
         EXPECT_NEAR(4.5, std::fabs(p.x - face), 1e-6);
@@ -222,9 +224,10 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
-    const AcGePoint3d TL = drawer->Webs.corners[0], BL = drawer->Webs.corners[2];
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    const AcGePoint3d TL = sectionBars.webs.corners[0], BL = sectionBars.webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
     ASSERT_GE(standing.size(), 3u);
@@ -238,7 +241,7 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     EXPECT_NEAR((1.75 + 2.8) / 2 + 2.2, hanging[1], 1e-9);
     // The two, the bottom row's bar under them and the outer face's side bars, which stand on the
     // skeleton's line.
-    EXPECT_EQ(3u + static_cast<std::size_t>(drawer->Webs.faceCounts.front()), hanging.size());
+    EXPECT_EQ(3u + static_cast<std::size_t>(sectionBars.webs.faceCounts.front()), hanging.size());
 }
 
 TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebsThicken) {
@@ -264,8 +267,9 @@ TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebs
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         const std::vector<std::string> support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.extra) EXPECT_EQ(1, Count(support, mark)) << mark;
         for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(support, mark)) << mark;
@@ -291,8 +295,9 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         for (const std::string& group : {Mid(), Support()}) {
             const std::vector<std::string> texts = GroupTexts(group.c_str());
             EXPECT_EQ(c.a, Count(texts, "A")) << group;
@@ -321,15 +326,16 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
         SlabWidthLists widths;
         SectionFaces lastSection;
+        SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
         // The side bars' chains, one an outer face: its spaces of 15 from its lowest bar to its highest.
-        ASSERT_EQ(4u, drawer->Webs.faceCounts.size());
-        EXPECT_EQ(drawer->Webs.faceCounts.front(), drawer->Webs.faceCounts.back());
-        EXPECT_EQ(2, Count(texts, std::to_string(drawer->Webs.faceCounts.front() - 1) + "×15"));
+        ASSERT_EQ(4u, sectionBars.webs.faceCounts.size());
+        EXPECT_EQ(sectionBars.webs.faceCounts.front(), sectionBars.webs.faceCounts.back());
+        EXPECT_EQ(2, Count(texts, std::to_string(sectionBars.webs.faceCounts.front() - 1) + "×15"));
     }
 }
 
@@ -339,9 +345,10 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     SlabWidthLists widths;
     SectionFaces lastSection;
+    SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection));
-    EXPECT_GT(drawer->Webs.sideBars.size(), 200u);
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    EXPECT_GT(sectionBars.webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
 }
@@ -352,22 +359,23 @@ TEST_F(WebSectionRebar, ALaterSectionDrawsTheRecordsAtItsOwnHeight) {
     auto drawer = Load(OneSpan());
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     const AcGePoint3d base(0, 0, 0);
-    drawer->DrawBoxSection(1, base, base, 0, "First", true);
-    drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), base, -1, "Later", false);
+    SectionBars sectionBars;
+    drawer->DrawBoxSection(1, base, base, 0, "First", true, sectionBars);
+    drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), base, -1, "Later", false, sectionBars);
     const std::vector<AcGePoint3d> first = Dots("First"), later = Dots("Later");
     ASSERT_FALSE(later.empty());
     // The outer faces' side bars are drawn where they were; those of the cell faces, which the webs'
     // thickening moves, stand at the thickened faces only.
     std::size_t next = 0;
-    for (std::size_t f = 0; f < drawer->Webs.faceCounts.size(); ++f)
-        for (int i = 0; i < drawer->Webs.faceCounts[f]; ++i) {
-            const AcGePoint3d p = drawer->Webs.sideBars[next++];
+    for (std::size_t f = 0; f < sectionBars.webs.faceCounts.size(); ++f)
+        for (int i = 0; i < sectionBars.webs.faceCounts[f]; ++i) {
+            const AcGePoint3d p = sectionBars.webs.sideBars[next++];
             const bool drawn = std::any_of(later.begin(), later.end(), [&](const AcGePoint3d& d) {
                 return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6;
             });
-            EXPECT_EQ(!drawer->Webs.faceMoves[f], drawn) << f << ": " << p.x << "," << p.y;
+            EXPECT_EQ(!sectionBars.webs.faceMoves[f], drawn) << f << ": " << p.x << "," << p.y;
         }
-    for (const BoxPointList& moved : drawer->Webs.supportGroups)
+    for (const BoxPointList& moved : sectionBars.webs.supportGroups)
         for (const AcGePoint3d& p : moved)
             EXPECT_TRUE(std::any_of(later.begin(), later.end(), [&](const AcGePoint3d& d) {
                 return d.distanceTo(p - AcGeVector3d(0, 1000, 0)) < 1e-6;
