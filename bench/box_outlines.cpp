@@ -35,9 +35,10 @@ bool DrawOutlines(CDaoDatabase* db) {
     SectionBars bars;
     TransverseBarStakes stakes;
     GirderBasePoints bases;
+    DrawnMarks marks;
     return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, bases, widths, lastSection, bars) &&
-           drawer.DrawBoxElevationView(false, bases, lastSection, stakes) &&
-           drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, bars);
+           drawer.DrawBoxElevationView(false, bases, lastSection, stakes, marks) &&
+           drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, bars, marks);
 }
 
 }  // namespace

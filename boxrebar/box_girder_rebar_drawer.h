@@ -19,11 +19,12 @@
 // that read it as a value. The girder itself (its spans and rebar row) is loaded once and only read
 // after. The slabs' widths (SlabWidthLists), each family's bars in the registering section (the first
 // span's mid-span section: SectionBars), the last section's faces (SectionFaces), the elevation's
-// transverse bar stakes (TransverseBarStakes) and the tendons (BoxTendons) are no part of the
-// drawing: the command holds them. The registering section measures the widths and leaves its bars,
-// which the later sections draw again, the sections leave the faces of the last one drawn and the
-// elevation leaves the stakes in the command's records; the webs' elevation reads the faces, the
-// plans read the widths, the faces, the stakes and the slabs' bars, the webs' details the webs'.
+// transverse bar stakes (TransverseBarStakes), the skeleton details' labels (DrawnMarks) and the
+// tendons (BoxTendons) are no part of the drawing: the command holds them. The registering section
+// measures the widths and leaves its bars, which the later sections draw again, the sections leave
+// the faces of the last one drawn and the elevation leaves the stakes and the skeleton details'
+// labels in the command's records; the webs' elevation reads the faces, the plans read the widths,
+// the faces, the stakes and the slabs' bars, the webs' details the webs', the numbering the labels.
 // Each section hands its own faces to its title, bars and tendon marks. The command reads the
 // tendons into a record of its own and hands it to the three views, which hand it to the tendon
 // views; the elevation's and the plan's details complete it, the sections read it.
@@ -140,7 +141,8 @@ public:
     // the elevation drawn after the sections stand by what the views before them left. bars: the
     // registering section leaves each family's bars in it (modes 1, 2, 3, 9), the later sections draw
     // them again, the slab plans and the webs' details read them (empty where the sections come after
-    // them).
+    // them). marks: the elevation's skeleton details (modes 3, 9) leave their labels in it, the plans'
+    // numbering (modes 1 to 3) rewrites them.
     int DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases, SlabWidthLists& widths,
                             SectionFaces& lastSection, SectionBars& bars, const BoxTendons* tendons = nullptr);
     // One section standing at point (its bottom-edge centre). base: the sections' base point, where
@@ -151,10 +153,10 @@ public:
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position, const char* group,
                                    bool isFirst, SectionBars& bars, const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
-                             TransverseBarStakes& stakes, BoxTendons* tendons = nullptr);
+                             TransverseBarStakes& stakes, DrawnMarks& marks, BoxTendons* tendons = nullptr);
     int DrawBoxPlanView(bool flag, GirderBasePoints& bases, const SlabWidthLists& widths,
                         const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
-                        BoxTendons* tendons = nullptr);
+                        DrawnMarks& marks, BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
                          const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
@@ -240,8 +242,9 @@ public:
 
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree
     // within 2 cm merged, every record renumbered 1 … n and every label rewritten, then the details,
-    // the schedule, the material table and the notes (box_rebar_schedule.cpp).
-    void NumberAndPlaceRebarDetails();
+    // the schedule, the material table and the notes (box_rebar_schedule.cpp). marks: the skeleton
+    // details' labels the elevation left, rewritten with the rest.
+    void NumberAndPlaceRebarDetails(DrawnMarks& marks);
     // stackedMarks: a skeleton detail labels a bar with several webs' marks (the notes say whose).
     void DrawBoxRebarSchedule(bool stackedMarks = false);
     // The top slab's bars in a cross-section (top_slab_section_rebar.cpp: the transverse bars;
@@ -311,14 +314,17 @@ public:
     // 2.5 girder depths below (A; B 5 depths below for the middle webs of a multi-cell box with
     // inclined outer webs, whose outer webs' detail A stretches to the slant). The skeleton itself
     // (web_skeleton_elevation.cpp) in the elevation (kind 0) or as detail A or B (kind 1, 2; with
-    // detail set every bar labelled and registered, the chords and the bends dimensioned).
-    void DrawWebElevationRebar(const BoxPointList& cornerPoints, const SectionFaces& section, const char* group);
+    // detail set every bar labelled and registered, the chords and the bends dimensioned). marks: the
+    // details leave their labels in it, a label standing for several webs with its stack.
+    void DrawWebElevationRebar(const BoxPointList& cornerPoints, const SectionFaces& section, DrawnMarks& marks,
+                               const char* group);
     // furtherWebs: the webs after the detail's own (web kind) whose bars the detail stands for.
     void DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind, int detail,
-                                const std::vector<int>& furtherWebs = {});
+                                DrawnMarks& marks, const std::vector<int>& furtherWebs = {});
     void DrawWebElevationDims(const std::vector<SpanStirrupPoints>& spans, const BoxPointList& outline,
                               const char* group);
-    void DrawSkeletonDetailViews(const BoxPointList& outline, const SectionFaces& section, const char* group);
+    void DrawSkeletonDetailViews(const BoxPointList& outline, const SectionFaces& section, DrawnMarks& marks,
+                                 const char* group);
     // Appends to target every source point mirrored about the upright x = mirrorX, in source order.
     static void AppendMirroredPoints(BoxPointList source, double mirrorX, BoxPointList* target);
     // The webs' bars in the plans (web_plan_rebar.cpp): the chords, the stirrups at their stakes with
@@ -346,10 +352,6 @@ public:
     BoxRebarTable RebarTable;
     int Mode = 0;
     AcDbObjectIdArray RebarMarkIds;
-    AcDbObjectIdArray WebDetailMarkIds;
-    // The labels of a skeleton detail's bars that stand for several webs: the detail's own label, then
-    // those of the further webs it serves (web_skeleton_marks.h).
-    std::vector<std::vector<AcDbObjectId>> StackedWebMarkIds;
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,

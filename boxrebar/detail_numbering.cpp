@@ -208,11 +208,11 @@ bool SameBar(const StoredBar& p, const StoredBar& q) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails() {
+void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails(DrawnMarks& marks) {
     // The slab drawings call their letter-led bars "N…"; the web's detail labels always do.
-    NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&WebDetailMarkIds, true}});
-    const bool severalWebs = SettleStackedWebMarks(StackedWebMarkIds, AnnotationTextHeight(Style));
-    SetBarLabelsApart(SkeletonLabels(WebDetailMarkIds, StackedWebMarkIds), AnnotationTextHeight(Style));
+    NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&marks.webDetails, true}});
+    const bool severalWebs = SettleStackedWebMarks(marks.stackedWebs, AnnotationTextHeight(Style));
+    SetBarLabelsApart(SkeletonLabels(marks.webDetails, marks.stackedWebs), AnnotationTextHeight(Style));
     DrawBoxRebarSchedule(severalWebs);
 }
 

@@ -107,7 +107,7 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
 
 int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoints& bases,
                                                 const SectionFaces& lastSection, TransverseBarStakes& stakes,
-                                                BoxTendons* tendons) {
+                                                DrawnMarks& marks, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     stakes = {};
     ElevationDrawing d;
@@ -143,14 +143,14 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoint
     switch (Mode) {
         case 1: stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
         case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
-        case 3: DrawWebElevationRebar(d.cornerPoints, lastSection, d.group); break;
+        case 3: DrawWebElevationRebar(d.cornerPoints, lastSection, marks, d.group); break;
         case 4:
             if (tendons) DrawTendonElevationDetails(d.cornerPoints, base, *tendons, d.group);
             break;
         case 9:
             stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group);
             stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group);
-            DrawWebElevationRebar(d.cornerPoints, lastSection, d.group);
+            DrawWebElevationRebar(d.cornerPoints, lastSection, marks, d.group);
             break;
         default: break;
     }

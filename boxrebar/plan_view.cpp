@@ -48,7 +48,7 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
 
 int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const SlabWidthLists& widths,
                                            const SectionFaces& lastSection, const TransverseBarStakes& stakes,
-                                           const SectionBars& bars, BoxTendons* tendons) {
+                                           const SectionBars& bars, DrawnMarks& marks, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
@@ -114,19 +114,19 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
             plan(true, topGroup, 0, 1, base);
             plan(true, bottomGroup, 1, 1, base);
             DrawTopSlabCombinedBarDetails(bottomGroup);
-            NumberAndPlaceRebarDetails();
+            NumberAndPlaceRebarDetails(marks);
             break;
         case 2:
             plan(false, topGroup, 0, 1, base);
             plan(false, bottomGroup, 1, 1, base);
             DrawBottomSlabCombinedBarDetails(bottomGroup);
-            NumberAndPlaceRebarDetails();
+            NumberAndPlaceRebarDetails(marks);
             break;
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
             DrawWebRebarDetails(bars.webs, bases.plan, bottomGroup);
-            NumberAndPlaceRebarDetails();
+            NumberAndPlaceRebarDetails(marks);
             break;
         default: break;
     }

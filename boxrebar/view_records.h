@@ -77,6 +77,15 @@ struct TransverseBarStakes {
     std::vector<double> top, bottom;
 };
 
+// The marks the views draw that the numbering rewrites once the bars are numbered: the labels of the
+// skeleton details' bars, and of those labels the ones standing for several webs, each with its stack
+// (the detail's own label, then those of the further webs it serves: web_skeleton_marks.h). The
+// elevation's details leave them, the plans' numbering reads them.
+struct DrawnMarks {
+    AcDbObjectIdArray webDetails;
+    std::vector<std::vector<AcDbObjectId>> stackedWebs;
+};
+
 // Where the girder's views stand, each left by the view that asks for it (the origin until then): the
 // elevation's lower left corner, whose x the plans take and whose y the sections aligned to the
 // elevation take; the plans' design line start; the sections' bottom-edge centre, whose y the

@@ -47,14 +47,14 @@ ElevationCorners CornersOfPoints(const BoxPointList& points) {
 }
 
 void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, const SectionFaces& section,
-                                                  const char* group) {
+                                                  DrawnMarks& drawnMarks, const char* group) {
     const std::size_t n = Spans.size();
     if (n == 0 || outline.size() != 4 * n || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     SetCurrentLayer("钢筋");
     const BoxRebarTable& t = RebarTable;
     const ElevationCorners k = CornersOfPoints(outline);
     const double D0 = k.UL.y - k.LL.y, h = AnnotationTextHeight(Style);
-    DrawWebElevationDetail(outline, group, 0, 0);
+    DrawWebElevationDetail(outline, group, 0, 0, drawnMarks);
 
     const double dTop = BarOuterDiameter(t.TopUpperLongMainKind, static_cast<double>(t.TopUpperLongMainDia));
     const double dBot = BarOuterDiameter(t.BottomLowerLongMainKind, static_cast<double>(t.BottomLowerLongMainDia));
@@ -188,7 +188,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
     if (!S.empty()) DrawRebarLeader("4a", S, &above.line, group);
 
     DrawWebElevationDims(marks, outline, group);
-    DrawSkeletonDetailViews(outline, section, group);
+    DrawSkeletonDetailViews(outline, section, drawnMarks, group);
 }
 
 void CBoxGirderRebarDrawer::DrawWebElevationDims(const std::vector<SpanStirrupPoints>& spans,

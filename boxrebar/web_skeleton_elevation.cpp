@@ -46,7 +46,7 @@ AcGePoint3d FallTo(AcGePoint3d p, double y, int run) { return Pt(p.x + run * (p.
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, const char* group, int kind,
-                                                   int detail, const std::vector<int>& furtherWebs) {
+                                                   int detail, DrawnMarks& marks, const std::vector<int>& furtherWebs) {
     const std::size_t n = Spans.size();
     if (n == 0 || points.size() != 4 * n || !WebLayoutUsable(RebarTable)) return;
     if (detail != 0 && kind == 1) EraseNamedGroup(group);
@@ -73,7 +73,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
         if (!marked) return;
         const AcDbObjectId id = DrawLengthLabel(Style, a, b, mark.c_str(), group, 0);
         if (id.isNull()) return;
-        WebDetailMarkIds.append(id);
+        marks.webDetails.append(id);
         if (furtherWebs.empty()) return;
         std::vector<AcDbObjectId> stack = {id};
         const AcGeVector3d n = DirectionOf(a, b).n;
@@ -83,10 +83,10 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
                 DrawLengthLabel(Style, a + down, b + down, WebMarkOf(mark, kind, furtherWebs[k], webs).c_str(),
                                 group, 0);
             if (more.isNull()) continue;
-            WebDetailMarkIds.append(more);
+            marks.webDetails.append(more);
             stack.push_back(more);
         }
-        StackedWebMarkIds.push_back(stack);
+        marks.stackedWebs.push_back(stack);
     };
     // The bars are cut to length less their bends' deductions; the chords' working records measure only
     // how far the bent bars stretch along them (their own records take the plans' lengths), drawn length.
@@ -316,7 +316,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
 }
 
 void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline, const SectionFaces& section,
-                                                    const char* group) {
+                                                    DrawnMarks& marks, const char* group) {
     if (section.boxes.empty() || outline.empty()) return;
     const double h = AnnotationTextHeight(Style);
     const ElevationCorners k = CornersOfPoints(outline);
@@ -335,7 +335,7 @@ void CBoxGirderRebarDrawer::DrawSkeletonDetailViews(const BoxPointList& outline,
             const bool outer = w == webs;
             if (kind == 1 ? (outer || !detailB) : !outer) further.push_back(w);
         }
-        DrawWebElevationDetail(points, detailGroup, kind, 1, further);
+        DrawWebElevationDetail(points, detailGroup, kind, 1, marks, further);
         const ElevationCorners c = CornersOfPoints(points);
         ScopedCurrentLayer keep;
         DrawViewTitle(Style, AcGePoint3d((c.UL.x + c.UR.x) / 2, (c.UL.y + c.UR.y) / 2 + 7.5 * h, 0),

@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         return d;
     }
     // One layer's plan (0 lower, 1 upper) into "P", its design line a metre per point.
@@ -59,6 +59,7 @@ protected:
     SectionBars sectionBars;
     GirderBasePoints bases;
     TransverseBarStakes stakes;
+    DrawnMarks drawnMarks;
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b.count;

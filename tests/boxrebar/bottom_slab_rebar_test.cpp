@@ -285,7 +285,7 @@ protected:
         SectionBars sectionBars;
         GirderBasePoints bases;
         drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
-        drawer->DrawBoxElevationView(false, bases, lastSection, barStakes);
+        drawer->DrawBoxElevationView(false, bases, lastSection, barStakes, drawnMarks);
         return drawer;
     }
     std::vector<double> Stakes(const TestGirder& g) {
@@ -293,6 +293,7 @@ protected:
         return barStakes.bottom;
     }
     TransverseBarStakes barStakes;
+    DrawnMarks drawnMarks;
     static std::string ElevationGroup(int last) { return "Box_1_" + std::to_string(last) + "_V"; }
 };
 

@@ -181,7 +181,8 @@ TEST_F(BoxSheetRoad, NumberingWithoutBarsDrawsTheNotesAndNoTables) {
     ASSERT_EQ(1, drawer.LoadBoxStructure(1.0));
     ASSERT_EQ(1, drawer.ReadBoxRebarTable());
     ClearRebarStore();
-    drawer.NumberAndPlaceRebarDetails();
+    DrawnMarks drawnMarks;
+    drawer.NumberAndPlaceRebarDetails(drawnMarks);
     EXPECT_EQ(std::vector<std::string>{"\x03"}, TakeTypedAhead());
     EXPECT_FALSE(GroupEntityIds("Corvane_Note").isEmpty());
     EXPECT_TRUE(GroupEntityIds("Table2").isEmpty());
@@ -218,7 +219,8 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
         GirderBasePoints bases;
         ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, alone.DrawBoxElevationView(false, bases, lastSection, stakes));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, alone.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         const std::vector<double>& family = stakes.*c.family;
         ASSERT_FALSE(family.empty());
         // The plan stands at the origin, x along the straight route from the girder's start.

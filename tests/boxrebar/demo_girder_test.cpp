@@ -93,8 +93,9 @@ TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     GirderBasePoints bases;
     ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
     TransverseBarStakes stakes;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, lastSection, stakes), 1);
-    ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars), 1);
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks), 1);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
     // Laid out as on a sheet: the sections left of the elevation, the plans under it.
     MoveGroup("Box_3_5_S_3_0", -1500, 0);
     MoveGroup("Box_3_5_S_3_-1", -3000, 0);

@@ -122,16 +122,18 @@ protected:
     void ClearModelSpaceAndStore() {
         ClearRebarStore();
         drawer_ = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, 1, drawer_->Mode, g_DrawingParameters);
+        drawnMarks = {};
     }
     std::string Transcript() const { return transcript_.cp936(); }
     std::unique_ptr<CBoxGirderRebarDrawer> drawer_;
+    DrawnMarks drawnMarks;  // the skeleton details' labels the numbering rewrites
     TranscriptCapture transcript_;
 };
 
 TEST_F(DetailNumbering, BarsOfOneFamilyWithin2cmBecomeOneRecord) {
     Straight("3a", 4, 100.0);
     Straight("3b", 2, 101.5);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     const auto stored = Stored();
     ASSERT_EQ(1u, stored.size());
     const RebarBar& bar = stored.at("1");
@@ -165,7 +167,7 @@ TEST_F(DetailNumbering, PartnersByFamilyDiameterAndStrictBound) {
         ClearModelSpaceAndStore();
         Straight(c.p, 1, 100.0);
         Straight(c.q, 1, c.qLength, c.qDiameter);
-        drawer_->NumberAndPlaceRebarDetails();
+        drawer_->NumberAndPlaceRebarDetails(drawnMarks);
         EXPECT_EQ(c.records, Stored().size());
     }
 }
@@ -177,7 +179,7 @@ TEST_F(DetailNumbering, OneBarOfTwoFamiliesIsOneRecord) {
     Straight("3a", 599, 596.0);
     Straight("4a", 549, 596.0);
     Straight("7a", 10, 250.0);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     const auto stored = Stored();
     ASSERT_EQ(2u, stored.size());
     EXPECT_EQ(1148, stored.at("1").count);
@@ -199,7 +201,7 @@ TEST_F(DetailNumbering, OneBarOfTwoFamiliesIsOneRecord) {
         ClearModelSpaceAndStore();
         Bar("3a", {{0, 0, 0}, {100, 0, 0}}, 1, 100.0);
         Bar("4a", c.q, 1, c.qLength, c.qDiameter);
-        drawer_->NumberAndPlaceRebarDetails();
+        drawer_->NumberAndPlaceRebarDetails(drawnMarks);
         EXPECT_EQ(2u, Stored().size());
     }
     // An L turned or mirrored is the same bar; legs alike bent at another angle are not.
@@ -208,7 +210,7 @@ TEST_F(DetailNumbering, OneBarOfTwoFamiliesIsOneRecord) {
     Bar("4a", {{0, 0, 0}, {0, 60, 0}, {-40, 60, 0}}, 1, 100.0);
     Bar("5a", {{0, 0, 0}, {60, 0, 0}, {60, -40, 0}}, 1, 100.0);
     Bar("6a", {{0, 0, 0}, {60, 0, 0}, {60 + 40 * 0.6, 40 * 0.8, 0}}, 1, 100.0);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     const auto bent = Stored();
     ASSERT_EQ(2u, bent.size());
     EXPECT_EQ(3, bent.at("1").count);
@@ -218,7 +220,7 @@ TEST_F(DetailNumbering, ThreeBarsInOneSweepAndTheirLabels) {
     Straight("5a", 1, 100.0);
     Straight("5b", 1, 101.0);
     Straight("5c", 1, 100.5);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     const auto stored = Stored();
     ASSERT_EQ(1u, stored.size());
     EXPECT_EQ(3, stored.at("1").count);
@@ -228,13 +230,13 @@ TEST_F(DetailNumbering, ThreeBarsInOneSweepAndTheirLabels) {
 TEST_F(DetailNumbering, ShapesOfDifferentVertexCountsStayApartAndABentPairMeetsByLegs) {
     Straight("6a", 1, 100.0);
     Bar("6b", {{0, 0, 0}, {60, 0, 0}, {60, 40, 0}}, 1, 100.0);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     EXPECT_EQ(2u, Stored().size());
 
     ClearModelSpaceAndStore();
     Bar("8a", {{0, 0, 0}, {60, 0, 0}, {60, 40, 0}}, 1, 100.0);
     Bar("8b", {{0, 0, 0}, {62, 0, 0}, {62, 39, 0}}, 1, 101.0);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     const std::vector<AcGePoint3d> shape = ShapeOf("1");
     ASSERT_EQ(3u, shape.size());
     // The first leg grows backwards to the mean 61, the second upwards to 39.5; the bend stays.
@@ -249,7 +251,7 @@ TEST_F(DetailNumbering, ShapesOfDifferentVertexCountsStayApartAndABentPairMeetsB
 TEST_F(DetailNumbering, AMergedBentBarKeepsTheOutlinesOfTheShapeItKeeps) {
     Bar("2a", {{0, 0, 0}, {40, 0, 0}, {40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 100.0, 12, 0.8);
     Bar("2b", {{0, 0, 0}, {-40, 0, 0}, {-40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 101.0);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     ASSERT_EQ(1u, Stored().size());
     char *a = nullptr, *b = nullptr, *c = nullptr;
     ASSERT_TRUE(ReadRebarDetailReference("1", &a, &b, &c));
@@ -278,20 +280,20 @@ TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters)
         Straight("B1", 1, 200.0);
         Straight("10a", 1, 300.0);
         Straight("2a", 1, 400.0);
-        for (int i = 0; i < drawer_->RebarMarkIds.length(); ++i) drawer_->WebDetailMarkIds.append(drawer_->RebarMarkIds[i]);
+        for (int i = 0; i < drawer_->RebarMarkIds.length(); ++i) drawnMarks.webDetails.append(drawer_->RebarMarkIds[i]);
         // The web details' own labels, in the same order.
         AcDbObjectIdArray web;
         for (const char* n : {"A2", "B1", "10a", "2a"})
             web.append(AddText(AcGePoint3d(0, 0, 0), n, "Standard", nullptr, 3, -1, -1, -1));
-        drawer_->WebDetailMarkIds = web;
-        drawer_->NumberAndPlaceRebarDetails();
+        drawnMarks.webDetails = web;
+        drawer_->NumberAndPlaceRebarDetails(drawnMarks);
         const auto stored = Stored();
         EXPECT_EQ(100.0, stored.at("1").lengths[0]);  // A2
         EXPECT_EQ(200.0, stored.at("2").lengths[0]);  // B1
         EXPECT_EQ(300.0, stored.at("3").lengths[0]);  // 10a
         EXPECT_EQ(400.0, stored.at("4").lengths[0]);  // 2a
         EXPECT_EQ(c.callouts, Texts(drawer_->RebarMarkIds));
-        EXPECT_EQ(c.webDetails, Texts(drawer_->WebDetailMarkIds));
+        EXPECT_EQ(c.webDetails, Texts(drawnMarks.webDetails));
     }
 }
 
@@ -304,7 +306,7 @@ TEST_F(DetailNumbering, AnUnreadableShapeSkipsItsPairAndTheStepGoesOn) {
         OpenedObject<AcDbPolyline> p(gone, AcDb::kForWrite);
         p->erase();
     }
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     EXPECT_NE(std::string::npos, Transcript().find("3a号与3b号钢筋的参考钢筋不存在"));
     // 3a and 3b stay apart, 5a and 5b merge, and all are numbered.
     const auto stored = Stored();
@@ -313,7 +315,7 @@ TEST_F(DetailNumbering, AnUnreadableShapeSkipsItsPairAndTheStepGoesOn) {
 }
 
 TEST_F(DetailNumbering, AnEmptyStoreStillDrawsTheNotes) {
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(GroupEntityIds("Table2").length(), 0);
     EXPECT_GT(GroupEntityIds("Corvane_Note").length(), 0);
@@ -329,7 +331,7 @@ TEST_F(DetailNumbering, AnEmptyStoreStillDrawsTheNotes) {
 TEST_F(DetailNumbering, DetailsScheduleAndMaterialTableOfTheNumberedBars) {
     Straight("7a", 10, 250.0);
     Straight("9a", 2, 120.0, 16);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     EXPECT_GT(GroupEntityIds("STEEL_1_STYLEOBJECT").length(), 0);
     EXPECT_GT(GroupEntityIds("STEEL_2_STYLEOBJECT").length(), 0);
     EXPECT_GT(GroupEntityIds("STEEL_TABLE").length(), 0);
@@ -367,7 +369,7 @@ TEST_F(DetailNumbering, TheMaterialTableAddsUpTheScheduleAsPrinted) {
     Straight("3a", 1, 5.2, 12);
     Straight("4a", 1, 5.4, 12);
     Straight("5a", 2, 101.0, 16);
-    drawer_->NumberAndPlaceRebarDetails();
+    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
     const std::vector<std::string> table = GroupTexts("Table2");
     auto at = [&](const char* text) { return std::find(table.begin(), table.end(), text) - table.begin(); };
     ASSERT_NE(table.end(), std::find(table.begin(), table.end(), "&12(Kg)"));

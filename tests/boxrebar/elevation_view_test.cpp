@@ -155,7 +155,8 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     bases.section = AcGePoint3d(0, 500, 0);
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes), 1);
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes, drawnMarks), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_EQ(bases.elevation, AcGePoint3d(0, 500, 0));
     // Pier lines at 3000 and 7000, each once though it ends two spans, bearings 50 inside the ends;
@@ -181,7 +182,8 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
         GirderBasePoints bases;
         bases.section = AcGePoint3d(0, 500, 0);
         TransverseBarStakes stakes;
-        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, bases, SectionFaces{}, stakes), 1);
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, bases, SectionFaces{}, stakes, drawnMarks), 1);
         // The tendon drawing stands at the origin, the others level with the sections.
         EXPECT_EQ(bases.elevation.y, mode == 4 ? 0 : 500);
         const std::vector<std::string> texts = GroupTexts("Box_1_3_V");
@@ -201,8 +203,9 @@ TEST_F(ElevationTest, MissingStructureTypeStopsTheView) {
     TakeMessages();
     SetCurrentLayer("标注");
     TransverseBarStakes stakes;
+    DrawnMarks drawnMarks;
     GirderBasePoints bases;
-    EXPECT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes), 0);
+    EXPECT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes, drawnMarks), 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有上构布置信息"});
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_FALSE(GroupPolylines("Box_1_3_V").empty());  // the first span stays

@@ -215,9 +215,11 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
     TransverseBarStakes stakes;  // none in a tendon drawing
+    DrawnMarks drawnMarks;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, &tendons),
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, drawnMarks, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, drawnMarks,
+                                      &tendons),
               1);
     const TendonSpanPositions& one = tendons.Positions[0];
     const TendonSpanPositions& two = tendons.Positions[1];
@@ -269,9 +271,10 @@ TEST_F(TendonSheetTest, TheProfilesStandWhereTheElevationStands) {
         ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
         Answers("0,-1000\n0,-1500\n");
         TransverseBarStakes stakes;
+        DrawnMarks drawnMarks;
         GirderBasePoints bases;
         bases.section = AcGePoint3d(0, 500, 0);
-        ASSERT_EQ(drawer->DrawBoxElevationView(c.standalone, bases, SectionFaces{}, stakes, &tendons), 1);
+        ASSERT_EQ(drawer->DrawBoxElevationView(c.standalone, bases, SectionFaces{}, stakes, drawnMarks, &tendons), 1);
         EXPECT_EQ(bases.elevation, AcGePoint3d(0, c.y, 0));
         const TendonSpanPositions& one = tendons.Positions[0];
         EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
@@ -300,9 +303,11 @@ TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDr
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n@cancel\n0,-2000\n0,-2500\n");
     TransverseBarStakes stakes;  // none in a tendon drawing
+    DrawnMarks drawnMarks;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, &tendons),
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, drawnMarks, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, drawnMarks,
+                                      &tendons),
               1);
     EXPECT_GT(tendons.Tendons[0].ElevationDetailLength, 0);
     EXPECT_EQ(tendons.Tendons[1].ElevationDetailLength, 0);

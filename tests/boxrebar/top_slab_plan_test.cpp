@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         return d;
     }
     // One layer's plan (0 upper, 1 lower) into "P", its design line a metre per point.
@@ -65,6 +65,7 @@ protected:
     SectionBars sectionBars;
     GirderBasePoints bases;
     TransverseBarStakes stakes;
+    DrawnMarks drawnMarks;
     static std::map<std::string, RebarBar> Store() {
         std::map<std::string, RebarBar> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b;

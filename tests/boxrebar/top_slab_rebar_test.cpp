@@ -240,7 +240,8 @@ protected:
         GirderBasePoints bases;
         drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
         TransverseBarStakes stakes;
-        drawer->DrawBoxElevationView(false, bases, lastSection, stakes);
+        DrawnMarks drawnMarks;
+        drawer->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
         return stakes.top;
     }
 };

@@ -45,7 +45,8 @@ protected:
             x += L;
         }
         outline_ = outline;
-        drawer->DrawWebElevationRebar(outline, lastSection, "E");
+        DrawnMarks drawnMarks;
+        drawer->DrawWebElevationRebar(outline, lastSection, drawnMarks, "E");
         return drawer;
     }
     static TestGirder OneSpan(double boxLength = 2996) {

@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         return d;
     }
     // One plan (the top slab's, or the bottom's) into the group, its design line a metre per point.
@@ -56,6 +56,7 @@ protected:
     SectionBars sectionBars;
     GirderBasePoints bases;
     TransverseBarStakes stakes;
+    DrawnMarks drawnMarks;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";

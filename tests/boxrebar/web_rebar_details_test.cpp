@@ -41,7 +41,8 @@ protected:
         GirderBasePoints bases;
         EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes));
+        DrawnMarks drawnMarks;
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
         BoxPointList line;
         for (double s = g0; s <= g1; s += 1.0) {
@@ -215,14 +216,15 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         GirderBasePoints bases;
         ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
             EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](unsigned char ch) { return std::isdigit(ch); })) << n;
         // Every mark text shows a number of the schedule, with "N" before the letter-led ones.
-        for (const AcDbObjectIdArray* ids : {&d.RebarMarkIds, &d.WebDetailMarkIds})
+        for (const AcDbObjectIdArray* ids : {&d.RebarMarkIds, &drawnMarks.webDetails})
             for (const std::string& text : Texts(*ids)) {
                 const std::string number = !text.empty() && text[0] == 'N' ? text.substr(1) : text;
                 EXPECT_TRUE(numbers.count(number)) << text;
@@ -263,9 +265,10 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         GirderBasePoints bases;
         ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
         TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars));
-        const std::vector<std::string> shown = Texts(d.WebDetailMarkIds);
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks));
+        const std::vector<std::string> shown = Texts(drawnMarks.webDetails);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;
         for (const RebarBar& bar : ReadAllRebarBars()) {
@@ -277,7 +280,7 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         // No stack shows a number twice; its rows stand 1.5 heights apart under the bar.
         bool stacked = false;
         const double h = AnnotationTextHeight(d.Style);
-        for (const std::vector<AcDbObjectId>& stack : d.StackedWebMarkIds) {
+        for (const std::vector<AcDbObjectId>& stack : drawnMarks.stackedWebs) {
             std::vector<AcGePoint3d> at;
             std::set<std::string> numbers;
             for (const AcDbObjectId& id : stack)
