@@ -298,8 +298,7 @@ public:
     // top right, bottom right, bottom left), each side moved out by half the stirrup's and the
     // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
     // moved by dy (minus offsetY). bars: the webs' record, which the registering section fills (the
-    // side bars' rows, the skeletons' corners) and a later section draws from; every section keeps its
-    // callouts' texts in it.
+    // side bars' rows, the skeletons' corners) and a later section draws from.
     void DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars, const char* group,
                              bool isFirst, int position);
     void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
@@ -308,7 +307,7 @@ public:
     AcDbObjectId DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom, double dStirrup,
                                 const char* group) const;
     void DrawWebSectionDims(const SectionFaces& section, const WebSectionBars& bars, double dy, const char* group);
-    void KeepCallout(AcDbObjectId id, WebSectionBars& bars);
+    void KeepCallout(AcDbObjectId id);
     // The webs' bars in the girder's elevation (web_elevation_rebar.cpp): the skeleton, the
     // stirrups zone by zone with their leaders and chain, the side bars, then the skeleton details
     // 2.5 girder depths below (A; B 5 depths below for the middle webs of a multi-cell box with

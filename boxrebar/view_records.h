@@ -40,8 +40,7 @@ struct BottomSlabSectionBars {
 // The webs of the registering section: per web from its drawing order the skeleton's corner bars
 // (top left, top right, bottom left, bottom right); every side bar, face after face; per cell face of
 // a web that thickens towards the support, its side bars moved by the thickening; per face from the
-// left its side-bar mark, its count and whether the thickening moves its bars; the ids of the
-// callouts' texts.
+// left its side-bar mark, its count and whether the thickening moves its bars.
 struct WebSectionBars {
     BoxPointList corners;
     BoxPointList sideBars;
@@ -49,7 +48,6 @@ struct WebSectionBars {
     std::vector<std::string> faceMarks;
     std::vector<int> faceCounts;
     std::vector<bool> faceMoves;
-    AcDbObjectIdArray calloutIds;
 };
 
 // What the registering section leaves of each family's bars: it fills the record the sheet command

@@ -88,10 +88,9 @@ AcGePoint3d CellRightHigh(const BoxPointList& c) { return c[c.size() - 7]; }
 
 }  // namespace
 
-// A callout's text is kept with the section's callouts and relabelled with the leaders' texts.
-void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id, WebSectionBars& bars) {
+// A callout's text is relabelled with the leaders' texts.
+void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id) {
     if (id.isNull()) return;
-    bars.calloutIds.append(id);
     RebarMarkIds.append(id);
 }
 
@@ -118,7 +117,7 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
     // A face without side bars gets no callout.
     if (row.empty()) return;
     const AcDbObjectId id = DrawRebarCallout(Style, row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
-    KeepCallout(id, bars);
+    KeepCallout(id);
 }
 
 AcDbObjectId CBoxGirderRebarDrawer::DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom,
@@ -204,12 +203,12 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         CString text;
         text.Format("A%d", number);
         AcDbObjectId id = DrawRebarCallout(Style, top, text, 2 * h, -1, -1, group);
-        KeepCallout(id, bars);
+        KeepCallout(id);
         const double s = count > 1 ? TL.distanceTo(TR) / (count - 1) : 0;
         DrawSectionMarkLabels({top}, middle && middleWebsB ? "B" : "A", 1, TR.y + 3 * h, s, Style, group);
         text.Format("B%d", number);
         id = DrawRebarCallout(Style, bottom, text, 2 * h, 1, 1, group);
-        KeepCallout(id, bars);
+        KeepCallout(id);
         return bottom;
     };
     // The bent-up bars standing on the bottom row, each on those before it.
@@ -335,7 +334,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             if (run.empty()) continue;
             const int flag = f % 2 == 0 ? -1 : 1;
             const AcDbObjectId id = DrawRebarCallout(Style, run, bars.faceMarks[f].c_str(), 2 * h, flag, flag, group);
-            KeepCallout(id, bars);
+            KeepCallout(id);
         }
     }
     if (support) {
@@ -350,7 +349,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             if (negate) flag = -flag;
             const AcDbObjectId id = DrawRebarCallout(Style, run, Mark("5", static_cast<int>(g)).c_str(), 2 * h, flag,
                                                      flag, group);
-            KeepCallout(id, bars);
+            KeepCallout(id);
         }
     }
     const int recorded = static_cast<int>(bars.corners.size() / 4);
