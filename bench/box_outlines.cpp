@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/box_sheet_commands.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -28,18 +28,8 @@ double now() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-bool DrawOutlines(CDaoDatabase* db) {
-    CBoxGirderRebarDrawer drawer(db, 3, 5, 0, g_DrawingParameters);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars bars;
-    TransverseBarStakes stakes;
-    GirderBasePoints bases;
-    DrawnMarks marks;
-    return drawer.LoadBoxStructure(1.0) && drawer.DrawBoxSectionViews(false, bases, widths, lastSection, bars) &&
-           drawer.DrawBoxElevationView(false, bases, lastSection, stakes, marks) &&
-           drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, bars, marks);
-}
+// The outline drawing's own steps (DRAWBOXLINES), without its chooser and sheet.
+bool DrawOutlines(CDaoDatabase* db) { return DrawBoxGirderViews(db, g_DrawingParameters, BoxSheet::Lines, 3, 5); }
 
 }  // namespace
 
