@@ -1,7 +1,7 @@
 // The bar marks of the box-girder views: one bar's callout, a row of bars led to one joint, and the
 // boxed letters that tell a section's bars' combination groups (one label for a row whose letters
 // would not stand side by side at a readable height). The callouts record their mark
-// texts in RebarMarkIds, which the detail numbering rewrites at the end.
+// texts in the view's DrawnMarks, which the detail numbering rewrites at the end.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -122,7 +122,7 @@ void DrawRowLetterLabel(double left, double right, double rowY, const std::strin
 }  // namespace
 
 AcDbObjectId CBoxGirderRebarDrawer::DrawBoxRebarCallout(const char* mark, AcGePoint3d bar, int direction,
-                                                        double length, const char* group) {
+                                                        double length, DrawnMarks& marks, const char* group) {
     // 1 right, 2 up, 3 left, 4 down: the leader's end Q and the circle's centre one h beyond it.
     static const double kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     if (direction < 1 || direction > 4) return AcDbObjectId();
@@ -133,12 +133,12 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawBoxRebarCallout(const char* mark, AcGePo
     const AcGePoint3d C(Q.x + dx * h, Q.y + dy * h, 0);
     DrawArrowText(Style, Q, P, "", group);
     AcDbObjectId id = DrawNumberCircle(Style, C, mark, group, kNotesLayer);
-    RebarMarkIds.append(id);
+    marks.rebar.append(id);
     return id;
 }
 
 AcDbObjectId CBoxGirderRebarDrawer::DrawRebarLeader(const char* mark, std::vector<AcGePoint3d> bars,
-                                                    const AcDbEntity* guide, const char* group) {
+                                                    const AcDbEntity* guide, DrawnMarks& marks, const char* group) {
     if (bars.empty() || !guide) return AcDbObjectId();
     const double h = AnnotationTextHeight(Style);
     AcGePoint3d J;
@@ -171,7 +171,7 @@ AcDbObjectId CBoxGirderRebarDrawer::DrawRebarLeader(const char* mark, std::vecto
     AcGePoint3d D;
     PolarPoint(J, away, h, &D);
     AcDbObjectId id = DrawNumberCircle(Style, D, mark, group, kNotesLayer);
-    RebarMarkIds.append(id);
+    marks.rebar.append(id);
     return id;
 }
 

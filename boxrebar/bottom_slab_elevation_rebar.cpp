@@ -26,7 +26,7 @@
 #include "project/drawing_parameters.h"
 
 std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints,
-                                                                        const char* group) {
+                                                                        DrawnMarks& marks, const char* group) {
     if (cornerPoints.size() < 4 || Spans.empty()) return {};
     SetCurrentLayer("钢筋");
     const double h = AnnotationTextHeight(Style);
@@ -50,14 +50,14 @@ std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const Bo
     const int nF = std::max(first.BoxNumber, 1);
     const bool multiCell = first.TransectType == "单箱多室";
     auto label = [&](AcDbObjectId id) {
-        if (!id.isNull()) RebarMarkIds.append(id);
+        if (!id.isNull()) marks.rebar.append(id);
     };
 
     // The lower main bar between the covers at the girder's ends.
     const AcGePoint3d mainStart = XY(BL.x + cl, BL.y + cl);
     AddLinePolyline(mainStart, XY(BR.x - cl, BR.y + cl), group, Dll);
     DrawBoxRebarCallout(t.BottomLowerLongComboCount != 0 ? "A" : "1a",
-                        XY(mainStart.x + 0.25 * first.BoxLength, mainStart.y), 4, 2 * h, group);
+                        XY(mainStart.x + 0.25 * first.BoxLength, mainStart.y), 4, 2 * h, marks, group);
 
     // The upper construction bar through the girder, anchored past the thickenings at its ends.
     if (t.BottomUpperLongDistFullLength) {
@@ -65,7 +65,7 @@ std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const Bo
         const double y = BL.y + first.Section[0].BottomDeckPly - cu;
         const AcGePoint3d a = XY(BL.x + first.DiaphragmWidthL + first.CavityBotWidth1 - m0, y);
         AddLinePolyline(a, XY(BR.x - lastSpan.DiaphragmWidthR - lastSpan.CavityBotWidth2 + mN, y), group, Dul);
-        DrawBoxRebarCallout("2a", XY(a.x + 0.25 * first.BoxLength, y), 2, 3 * h, group);
+        DrawBoxRebarCallout("2a", XY(a.x + 0.25 * first.BoxLength, y), 2, 3 * h, marks, group);
     }
 
     BoxPointList lowerDims, upperDims;
@@ -85,7 +85,7 @@ std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const Bo
             const double mL = std::max(La, cL), mR = std::max(La, cR), y = Yb + b - cu;
             const AcGePoint3d a = XY(X0 + DL + cL - mL, y);
             AddLinePolyline(a, XY(X0 + L - DR - cR + mR, y), group, Dul);
-            DrawBoxRebarCallout(FamilyMark('2', i * ni).c_str(), XY(a.x + 0.25 * L, y), 2, 3 * h, group);
+            DrawBoxRebarCallout(FamilyMark('2', i * ni).c_str(), XY(a.x + 0.25 * L, y), 2, 3 * h, marks, group);
         }
 
         // The haunch faces, the haunch bars cu under them, and the lines the upper dots sit on there.
@@ -105,7 +105,7 @@ std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const Bo
                 RegisterRebarPolyline(mark, t.BottomLongHaunchDia, t.BottomLongHaunchKind, -1, -1, 1, id, false, false);
                 if (left && j + 1 < ni) continue;
                 if (j == 0) {
-                    DrawBoxRebarCallout(mark.c_str(), at, 2, 3 * h, group);
+                    DrawBoxRebarCallout(mark.c_str(), at, 2, 3 * h, marks, group);
                 } else {
                     // The boxes' marks of one bar stand in a column of circles over its callout.
                     label(DrawNumberCircle(Style, XY(at.x, at.y + (4 + 2 * j) * h), mark.c_str(), group, "注释"));

@@ -47,13 +47,15 @@ struct LowerHalfResult {
 
 void CBoxGirderRebarDrawer::DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                          const SlabWidthLists& widths,
-                                                         const TransverseBarStakes& barStakes, const char* group) {
+                                                         const TransverseBarStakes& barStakes, DrawnMarks& marks,
+                                                         const char* group) {
     acutPrintf("\n 正在绘制箱梁底板下层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
     const BoxRebarTable& t = RebarTable;
     const BoxSectionRecord &first = Spans.front(), &last = Spans.back();
-    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)};
+    const PlanBars pb{*this, marks, designLine->objectId(), planTransform, group, AxisOffset,
+                      AnnotationTextHeight(Style)};
     const double e = pb.e, h = pb.h;
     const CString type = first.TransectType;
     const int n = std::max(first.BoxNumber, 1);

@@ -36,6 +36,7 @@ AcGePoint3d MidOf(AcGePoint3d a, AcGePoint3d b) { return XY((a.x + b.x) / 2, (a.
 
 struct BottomSectionBars {
     CBoxGirderRebarDrawer& d;
+    DrawnMarks& marks;  // the section's bar marks go in it
     const char* group;
     bool registering;
     int position;
@@ -62,7 +63,7 @@ struct BottomSectionBars {
              int direction, double length) const {
         const AcDbObjectId id = AddPolylineRange(bar.data(), static_cast<int>(bar.size()), group, width, 1);
         if (registering) RegisterRebarPolyline(mark, dia, kind, -1, -1, 1, id, false, false);
-        d.DrawBoxRebarCallout(mark.c_str(), at, direction, length, group);
+        d.DrawBoxRebarCallout(mark.c_str(), at, direction, length, marks, group);
     }
     void LowerTransverse() const;
     void Cell(int i) const;
@@ -173,11 +174,12 @@ bool UpperBarLine(const BoxPointList& C, double x, double cU, bool clamp, ViewLi
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
-                                                        BottomSlabSectionBars& bars, const char* group, bool isFirst,
-                                                        int position) {
+                                                        BottomSlabSectionBars& bars, DrawnMarks& marks,
+                                                        const char* group, bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12) return;
-    const BottomSectionBars s{*this, group, isFirst, position, AnnotationTextHeight(Style), section, baseX, bars};
+    const BottomSectionBars s{*this, marks, group, isFirst, position, AnnotationTextHeight(Style), section, baseX,
+                              bars};
     const BoxRebarTable& t = RebarTable;
     s.LowerTransverse();
     const int cells = static_cast<int>(section.cells.size());
@@ -268,7 +270,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
     // The rows' labels, cell by cell: the circles towards the middle of the section.
     const int rows = static_cast<int>(lowerRows.size());
     auto label = [&](AcDbObjectId id) {
-        if (!id.isNull()) RebarMarkIds.append(id);
+        if (!id.isNull()) marks.rebar.append(id);
     };
     std::vector<BoxPointList> combined;
     for (int c = 0; c < rows; ++c) {

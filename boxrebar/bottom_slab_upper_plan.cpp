@@ -199,12 +199,13 @@ void HaunchBars(const UpperPlanFrame& f) {
 void CBoxGirderRebarDrawer::DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                          const SlabWidthLists& widths,
                                                          const BottomSlabSectionBars& section,
-                                                         const TransverseBarStakes& stakes, const char* group) {
+                                                         const TransverseBarStakes& stakes, DrawnMarks& marks,
+                                                         const char* group) {
     acutPrintf("\n 正在绘制箱梁底板上层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
     UpperPlanFrame f(
-        PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)},
+        PlanBars{*this, marks, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)},
         RebarTable, widths, section, stakes);
     if (!BuildUpperFrame(f)) return;
     ConstructionBars(f);

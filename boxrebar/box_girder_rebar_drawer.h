@@ -19,12 +19,13 @@
 // that read it as a value. The girder itself (its spans and rebar row) is loaded once and only read
 // after. The slabs' widths (SlabWidthLists), each family's bars in the registering section (the first
 // span's mid-span section: SectionBars), the last section's faces (SectionFaces), the elevation's
-// transverse bar stakes (TransverseBarStakes), the skeleton details' labels (DrawnMarks) and the
-// tendons (BoxTendons) are no part of the drawing: the command holds them. The registering section
-// measures the widths and leaves its bars, which the later sections draw again, the sections leave
-// the faces of the last one drawn and the elevation leaves the stakes and the skeleton details'
-// labels in the command's records; the webs' elevation reads the faces, the plans read the widths,
-// the faces, the stakes and the slabs' bars, the webs' details the webs', the numbering the labels.
+// transverse bar stakes (TransverseBarStakes), the bar marks and skeleton details' labels the views
+// draw (DrawnMarks) and the tendons (BoxTendons) are no part of the drawing: the command holds them.
+// The registering section measures the widths and leaves its bars, which the later sections draw
+// again, the sections leave the faces of the last one drawn and the elevation leaves the stakes and
+// the skeleton details' labels in the command's records, and every view leaves its bar marks there;
+// the webs' elevation reads the faces, the plans read the widths, the faces, the stakes and the
+// slabs' bars, the webs' details the webs' and the marks, the numbering the marks and the labels.
 // Each section hands its own faces to its title, bars and tendon marks. The command reads the
 // tendons into a record of its own and hands it to the three views, which hand it to the tendon
 // views; the elevation's and the plan's details complete it, the sections read it.
@@ -141,17 +142,20 @@ public:
     // the elevation drawn after the sections stand by what the views before them left. bars: the
     // registering section leaves each family's bars in it (modes 1, 2, 3, 9), the later sections draw
     // them again, the slab plans and the webs' details read them (empty where the sections come after
-    // them). marks: the elevation's skeleton details (modes 3, 9) leave their labels in it, the plans'
-    // numbering (modes 1 to 3) rewrites them.
+    // them). marks: the bar marks the sections, the elevation and the plans draw go in it, and the
+    // elevation's skeleton details (modes 3, 9) leave their labels in it; the plans' numbering (modes 1
+    // to 3) rewrites them.
     int DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases, SlabWidthLists& widths,
-                            SectionFaces& lastSection, SectionBars& bars, const BoxTendons* tendons = nullptr);
+                            SectionFaces& lastSection, SectionBars& bars, DrawnMarks& marks,
+                            const BoxTendons* tendons = nullptr);
     // One section standing at point (its bottom-edge centre). base: the sections' base point, where
     // the registering section stands: the slabs' bars are measured across from its x, and a later
     // section draws the registering section's bars moved down by its height over point (the sheet
     // draws every section at the base point; its arrangement moves them apart later). bars: the
     // registering section (isFirst) fills it, a later one draws from it.
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position, const char* group,
-                                   bool isFirst, SectionBars& bars, const BoxTendons* tendons = nullptr);
+                                   bool isFirst, SectionBars& bars, DrawnMarks& marks,
+                                   const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
                              TransverseBarStakes& stakes, DrawnMarks& marks, BoxTendons* tendons = nullptr);
     int DrawBoxPlanView(bool flag, GirderBasePoints& bases, const SlabWidthLists& widths,
@@ -160,11 +164,11 @@ public:
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
                          const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
-                         const char* group, int layerIndex, int titleFlag);
+                         DrawnMarks& marks, const char* group, int layerIndex, int titleFlag);
     void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
                             const SlabWidthLists& widths, const SectionFaces& lastSection,
-                            const TransverseBarStakes& stakes, const SectionBars& bars, const char* group,
-                            int layerIndex, int titleFlag);
+                            const TransverseBarStakes& stakes, const SectionBars& bars, DrawnMarks& marks,
+                            const char* group, int layerIndex, int titleFlag);
 
     // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
     static void AddClosedPolylineFromArray(AcDbObjectId& out, const BoxPointList& points, const char* group,
@@ -192,11 +196,12 @@ public:
     // The bar marks (bar_callouts.cpp), h the notes text height. One bar's leader of the length to the
     // right, up, left or down (direction 1 to 4) and the circle beyond it; a row of bars led to the
     // joint where the row's line meets the guide (both carried on; no joint, nothing drawn) and the
-    // circle one h beyond the joint, away from the bars. Both append the mark's text id to
-    // RebarMarkIds and return it (null when nothing is drawn).
-    AcDbObjectId DrawBoxRebarCallout(const char* mark, AcGePoint3d bar, int direction, double length, const char* group);
+    // circle one h beyond the joint, away from the bars. Both append the mark's text id to marks.rebar
+    // and return it (null when nothing is drawn).
+    AcDbObjectId DrawBoxRebarCallout(const char* mark, AcGePoint3d bar, int direction, double length, DrawnMarks& marks,
+                                     const char* group);
     AcDbObjectId DrawRebarLeader(const char* mark, std::vector<AcGePoint3d> bars, const AcDbEntity* guide,
-                                 const char* group);
+                                 DrawnMarks& marks, const char* group);
     // The combination letters of rows of bars, on layer 标注, each row cycling from name's first
     // letter through letterCount letters. Where the boxes stand side by side at the notes text height
     // h (boxes s wide, 1.5 s high, text 1.2 s, s the size given but at least h / 1.2), a boxed letter
@@ -242,8 +247,8 @@ public:
 
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree
     // within 2 cm merged, every record renumbered 1 … n and every label rewritten, then the details,
-    // the schedule, the material table and the notes (box_rebar_schedule.cpp). marks: the skeleton
-    // details' labels the elevation left, rewritten with the rest.
+    // the schedule, the material table and the notes (box_rebar_schedule.cpp). marks: the bar marks
+    // the views drew and the skeleton details' labels the elevation left, rewritten with the rest.
     void NumberAndPlaceRebarDetails(DrawnMarks& marks);
     // stackedMarks: a skeleton detail labels a bar with several webs' marks (the notes say whose).
     void DrawBoxRebarSchedule(bool stackedMarks = false);
@@ -255,7 +260,7 @@ public:
     // family's record of the registering section's bars, which the registering section fills and a
     // later section draws from. The dimensions read the upper dots of the cells from the left.
     void DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY, TopSlabSectionBars& bars,
-                                 const char* group, bool isFirst, int position);
+                                 DrawnMarks& marks, const char* group, bool isFirst, int position);
     void DrawTopSlabSectionDims(BoxPointList leftRow, const std::vector<BoxPointList>& cellRows,
                                 BoxPointList jointEnds, BoxPointList rightRow, const SectionFaces& section,
                                 const char* group);
@@ -265,30 +270,33 @@ public:
     // The bottom slab's bars in a cross-section, the upper dots dimensioned under it
     // (bottom_slab_section_rebar.cpp), the upper rows of the registering section's cells from the left.
     void DrawBottomSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
-                                    BottomSlabSectionBars& bars, const char* group, bool isFirst, int position);
+                                    BottomSlabSectionBars& bars, DrawnMarks& marks, const char* group, bool isFirst,
+                                    int position);
     void DrawBottomSlabSectionDims(const SectionFaces& section, const std::vector<BoxPointList>& upperRows,
                                    const char* group);
     // The top slab's bars in the elevation: the stakes of its upper transverse bars (m, from the left)
     // handed back for the plans.
-    std::vector<double> DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    std::vector<double> DrawTopSlabElevationRebar(const BoxPointList& cornerPoints, DrawnMarks& marks,
+                                                  const char* group);
     // The bottom slab's bars in the girder elevation (bottom_slab_elevation_rebar.cpp): the stakes of
     // its transverse bars handed back for the plans.
-    std::vector<double> DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, const char* group);
+    std::vector<double> DrawBottomSlabElevationRebar(const BoxPointList& cornerPoints, DrawnMarks& marks,
+                                                     const char* group);
     void DrawBottomSlabElevationDims(BoxPointList lowerRow, BoxPointList upperRow, const BoxPointList& cornerPoints,
                                      const char* group);
     // The slabs' bars in the plans, each from what the sections and the elevation hand it: the slab's
     // widths across the girder, the elevation's transverse bar stakes, the registering section's bars.
     void DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
-                                   const TransverseBarStakes& stakes, const char* group);
+                                   const TransverseBarStakes& stakes, DrawnMarks& marks, const char* group);
     void DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
-                                   const TopSlabSectionBars& section, const char* group);
+                                   const TopSlabSectionBars& section, DrawnMarks& marks, const char* group);
     void DrawBottomSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
-                                      const TransverseBarStakes& stakes, const char* group);
+                                      const TransverseBarStakes& stakes, DrawnMarks& marks, const char* group);
     void DrawBottomSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
                                       const BottomSlabSectionBars& section, const TransverseBarStakes& stakes,
-                                      const char* group);
-    void DrawTopSlabCombinedBarDetails(const char* group);
-    void DrawBottomSlabCombinedBarDetails(const char* group);
+                                      DrawnMarks& marks, const char* group);
+    void DrawTopSlabCombinedBarDetails(DrawnMarks& marks, const char* group);
+    void DrawBottomSlabCombinedBarDetails(DrawnMarks& marks, const char* group);
     // The webs' bars in a cross-section (web_section_rebar.cpp): the registering section works out
     // every bar and records it, a later section draws the records again with the bars of its own
     // position. One face's side bars from its lower point a to its upper point b, inset from the
@@ -299,15 +307,15 @@ public:
     // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
     // moved by dy (minus offsetY). bars: the webs' record, which the registering section fills (the
     // side bars' rows, the skeletons' corners) and a later section draws from.
-    void DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars, const char* group,
-                             bool isFirst, int position);
+    void DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars, DrawnMarks& marks,
+                             const char* group, bool isFirst, int position);
     void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
                            double offsetB, double startRise, double shift, double shiftAngle, double dotSize,
-                           WebSectionBars& bars, const char* group);
+                           WebSectionBars& bars, DrawnMarks& marks, const char* group);
     AcDbObjectId DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom, double dStirrup,
                                 const char* group) const;
     void DrawWebSectionDims(const SectionFaces& section, const WebSectionBars& bars, double dy, const char* group);
-    void KeepCallout(AcDbObjectId id);
+    static void KeepCallout(AcDbObjectId id, DrawnMarks& marks);
     // The webs' bars in the girder's elevation (web_elevation_rebar.cpp): the skeleton, the
     // stirrups zone by zone with their leaders and chain, the side bars, then the skeleton details
     // 2.5 girder depths below (A; B 5 depths below for the middle webs of a multi-cell box with
@@ -329,18 +337,21 @@ public:
     // The webs' bars in the plans (web_plan_rebar.cpp): the chords, the stirrups at their stakes with
     // their skewed, groove and widened families, the flare bars along the faces' edges.
     void DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                               const SlabWidthLists& widths, const SectionFaces& section, const char* group);
+                               const SlabWidthLists& widths, const SectionFaces& section, DrawnMarks& marks,
+                               const char* group);
     void DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                               const SlabWidthLists& widths, const SectionFaces& section, const char* group);
+                               const SlabWidthLists& widths, const SectionFaces& section, DrawnMarks& marks,
+                               const char* group);
     void DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
-                          const SlabWidthLists& widths, const SectionFaces& section, const char* group);
+                          const SlabWidthLists& widths, const SectionFaces& section, DrawnMarks& marks,
+                          const char* group);
     // Widens the pair a, b to their neighbours among the points laid out along a to b: an end that
     // is first or last moves the other to the third point from that end; a pair inside takes its
     // outer neighbours.
     static void ExtendToNeighbourPoints(BoxPointList points, AcGePoint3d& a, AcGePoint3d& b);
     // The webs' bars turned into one detail per web and bar before the numbering, laid out below the
-    // plan's base point.
-    void DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase, const char* group);
+    // plan's base point; the elevation's leaders of the bent bars in marks take the families' marks.
+    void DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase, DrawnMarks& marks, const char* group);
 
     DrawingParameters Style;
     int LastSpan = 0;
@@ -350,12 +361,11 @@ public:
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
     int Mode = 0;
-    AcDbObjectIdArray RebarMarkIds;
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
                       const SlabWidthLists& widths, const SectionFaces& lastSection, const TransverseBarStakes& stakes,
-                      const SectionBars& bars, const char* group, int layerIndex, int titleFlag);
+                      const SectionBars& bars, DrawnMarks& marks, const char* group, int layerIndex, int titleFlag);
 
     bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
 };

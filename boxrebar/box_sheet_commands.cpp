@@ -124,7 +124,7 @@ enum class GirderView { Sections, Elevation, Plan };
 // its tendons read, the three views drawn (each handed the tendons, if read; the elevation the faces
 // of the last section drawn, the plans those, the slab widths and bars the sections leave and the
 // stakes the elevation leaves, empty where the plans come before them; each view the base points of
-// the views it stands by; the elevation the record of the marks it draws, the plans that record for
+// the views it stands by; each view the record of the bar marks it draws, the plans that record for
 // the numbering to rewrite), the meter moved on after each step.
 bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
                      const ProgressMeter& meter) {
@@ -145,7 +145,8 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
     DrawnMarks marks;
     auto draw = [&](GirderView view) {
         switch (view) {
-            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, bases, widths, lastSection, bars, read);
+            case GirderView::Sections:
+                return drawer.DrawBoxSectionViews(flag, bases, widths, lastSection, bars, marks, read);
             case GirderView::Elevation:
                 return drawer.DrawBoxElevationView(flag, bases, lastSection, stakes, marks, read);
             case GirderView::Plan:

@@ -210,7 +210,7 @@ bool SameBar(const StoredBar& p, const StoredBar& q) {
 
 void CBoxGirderRebarDrawer::NumberAndPlaceRebarDetails(DrawnMarks& marks) {
     // The slab drawings call their letter-led bars "N…"; the web's detail labels always do.
-    NumberRebarDetails({{&RebarMarkIds, Mode == 1 || Mode == 2}, {&marks.webDetails, true}});
+    NumberRebarDetails({{&marks.rebar, Mode == 1 || Mode == 2}, {&marks.webDetails, true}});
     const bool severalWebs = SettleStackedWebMarks(marks.stackedWebs, AnnotationTextHeight(Style));
     SetBarLabelsApart(SkeletonLabels(marks.webDetails, marks.stackedWebs), AnnotationTextHeight(Style));
     DrawBoxRebarSchedule(severalWebs);

@@ -141,15 +141,15 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoint
     }
     DrawElevationTitle(d.outlinePoints, d.cavityPoints, d.group);
     switch (Mode) {
-        case 1: stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group); break;
-        case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group); break;
+        case 1: stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, marks, d.group); break;
+        case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, marks, d.group); break;
         case 3: DrawWebElevationRebar(d.cornerPoints, lastSection, marks, d.group); break;
         case 4:
             if (tendons) DrawTendonElevationDetails(d.cornerPoints, base, *tendons, d.group);
             break;
         case 9:
-            stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, d.group);
-            stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, d.group);
+            stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, marks, d.group);
+            stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, marks, d.group);
             DrawWebElevationRebar(d.cornerPoints, lastSection, marks, d.group);
             break;
         default: break;

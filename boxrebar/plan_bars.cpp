@@ -60,7 +60,7 @@ AcDbObjectId PlanBars::Offset(double offset, AcDbObjectId bound1, AcDbObjectId b
 void PlanBars::Leader(const std::string& mark, const std::vector<AcGePoint3d>& points, AcDbObjectId guide) const {
     if (points.empty()) return;
     OpenedObject<AcDbEntity> g(guide, AcDb::kForRead);
-    if (g) d.DrawRebarLeader(mark.c_str(), points, g.get(), group);
+    if (g) d.DrawRebarLeader(mark.c_str(), points, g.get(), marks, group);
 }
 
 void PlanBars::LeaderAlong(const std::string& mark, const std::vector<AcGePoint3d>& points, double offset,

@@ -24,6 +24,7 @@ constexpr double kPlanDegree = 0.017453292519944444;
 
 struct PlanBars {
     CBoxGirderRebarDrawer& d;
+    DrawnMarks& marks;  // the plan's bar marks go in it
     AcDbObjectId designLine;
     AcGeMatrix3d transform;
     const char* group;

@@ -95,9 +95,11 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
         const AcGeMatrix3d transform = ComputePlanTransform(at);
         EraseNamedGroup(group);
         if (topSlab)
-            DrawTopSlabPlan(designLine, transform, widths, lastSection, stakes, bars, group, layerIndex, titleFlag);
+            DrawTopSlabPlan(designLine, transform, widths, lastSection, stakes, bars, marks, group, layerIndex,
+                            titleFlag);
         else
-            DrawBottomSlabPlan(designLine, transform, widths, lastSection, stakes, bars, group, layerIndex, titleFlag);
+            DrawBottomSlabPlan(designLine, transform, widths, lastSection, stakes, bars, marks, group, layerIndex,
+                               titleFlag);
     };
     switch (Mode) {
         case 0:
@@ -113,19 +115,19 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
         case 1:
             plan(true, topGroup, 0, 1, base);
             plan(true, bottomGroup, 1, 1, base);
-            DrawTopSlabCombinedBarDetails(bottomGroup);
+            DrawTopSlabCombinedBarDetails(marks, bottomGroup);
             NumberAndPlaceRebarDetails(marks);
             break;
         case 2:
             plan(false, topGroup, 0, 1, base);
             plan(false, bottomGroup, 1, 1, base);
-            DrawBottomSlabCombinedBarDetails(bottomGroup);
+            DrawBottomSlabCombinedBarDetails(marks, bottomGroup);
             NumberAndPlaceRebarDetails(marks);
             break;
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebRebarDetails(bars.webs, bases.plan, bottomGroup);
+            DrawWebRebarDetails(bars.webs, bases.plan, marks, bottomGroup);
             NumberAndPlaceRebarDetails(marks);
             break;
         default: break;

@@ -42,7 +42,7 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 
 int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases,
                                                SlabWidthLists& widths, SectionFaces& lastSection, SectionBars& bars,
-                                               const BoxTendons* tendons) {
+                                               DrawnMarks& marks, const BoxTendons* tendons) {
     ClearRebarStore();
     widths = {};
     lastSection = {};
@@ -59,7 +59,8 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBase
     auto draw = [&](int span, int position, bool isFirst) {
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
-        DrawnBoxSection drawn = DrawBoxSection(span, point, bases.section, position, group, isFirst, bars, tendons);
+        DrawnBoxSection drawn =
+            DrawBoxSection(span, point, bases.section, position, group, isFirst, bars, marks, tendons);
         if (isFirst) widths = std::move(drawn.widths);
         lastSection = std::move(drawn.faces);
     };
@@ -81,7 +82,7 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBase
 
 DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position,
                                                       const char* group, bool isFirst, SectionBars& bars,
-                                                      const BoxTendons* tendons) {
+                                                      DrawnMarks& marks, const BoxTendons* tendons) {
     const BoxSectionRecord record = Spans[static_cast<std::size_t>(span - FirstSpan)];
     const BoxSectionShape shape = BuildBoxSectionShape(record, position, point);
     DrawnBoxSection drawn{FacesOf(shape), {}};
@@ -109,16 +110,18 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
     DrawSectionTitle(record, span, position, section, group);
     const double offsetY = base.y - point.y;
     switch (Mode) {
-        case 1: DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, group, isFirst, position); break;
-        case 2: DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, group, isFirst, position); break;
-        case 3: DrawWebSectionRebar(section, offsetY, bars.webs, group, isFirst, position); break;
+        case 1: DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, marks, group, isFirst, position); break;
+        case 2:
+            DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, marks, group, isFirst, position);
+            break;
+        case 3: DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, position); break;
         case 4:
             if (tendons) DrawTendonSectionMarks(span, point, position, section, *tendons, group);
             break;
         case 9:
-            DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, group, isFirst, position);
-            DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, group, isFirst, position);
-            DrawWebSectionRebar(section, offsetY, bars.webs, group, isFirst, position);
+            DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, marks, group, isFirst, position);
+            DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, marks, group, isFirst, position);
+            DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, position);
             break;
         default: break;
     }

@@ -56,7 +56,8 @@ CombinationData BottomCombination(const BoxRebarTable& t) {
 // One group's detail at P: its title and end lines, its pieces with their pier lines, numbers and
 // records. False (nothing drawn) when the group gives no pieces.
 bool DrawCombinationGroup(CBoxGirderRebarDrawer& d, const CombinationData& c, const RebarBar& group,
-                          const RebarCombination& ab, AcGePoint3d P, double h, const char* comGroup) {
+                          const RebarCombination& ab, AcGePoint3d P, double h, DrawnMarks& marks,
+                          const char* comGroup) {
     std::vector<double> spans;
     for (const BoxSectionRecord& r : d.Spans) spans.push_back(r.BoxLength);
     const double lap = CombinationLap(d.RebarTable.ConcreteGrade, c.mainDia);
@@ -102,8 +103,8 @@ bool DrawCombinationGroup(CBoxGirderRebarDrawer& d, const CombinationData& c, co
         piece.lengths = {mean, pieces[1][k], pieces[2][k]};
         const std::string number = RegisterRebarDetail(group.number, piece, a, b, cc, true);
         SetCurrentLayer("注释");
-        d.RebarMarkIds.append(AddText(DetailPoint(x + mean / 2, y + h), number.c_str(), AnnotationTextStyle(d.Style),
-                                      comGroup, h, 0, -1, -1));
+        marks.rebar.append(AddText(DetailPoint(x + mean / 2, y + h), number.c_str(), AnnotationTextStyle(d.Style),
+                                   comGroup, h, 0, -1, -1));
         x += mean - lap;
     }
     return true;
@@ -207,7 +208,7 @@ void FamilyDetails(const std::vector<SlabDetailMark>& marks, AcGePoint3d P, cons
 }  // namespace
 
 // Both slabs: the combination groups from P downwards, 10 h apart, then the families' details.
-static void DrawSlabBarDetails(CBoxGirderRebarDrawer& d, bool top, const char* group) {
+static void DrawSlabBarDetails(CBoxGirderRebarDrawer& d, bool top, DrawnMarks& marks, const char* group) {
     const double h = AnnotationTextHeight(d.Style);
     SetLayerState(kDetailLayer, true, false, false);
     AcGePoint3d P;
@@ -224,7 +225,7 @@ static void DrawSlabBarDetails(CBoxGirderRebarDrawer& d, bool top, const char* g
         const std::string letter(1, static_cast<char>('A' + j));
         const std::optional<RebarBar> record = ReadRebarBar(letter);
         if (!record) continue;
-        if (!DrawCombinationGroup(d, c, *record, groups[static_cast<std::size_t>(j)], P, h, comGroup)) {
+        if (!DrawCombinationGroup(d, c, *record, groups[static_cast<std::size_t>(j)], P, h, marks, comGroup)) {
             acutPrintf("\n%s组合钢筋的墩顶钢筋(a=%g, b=%g)占满了全梁长度,该组未拆分。", letter.c_str(),
                        groups[static_cast<std::size_t>(j)].a, groups[static_cast<std::size_t>(j)].b);
             continue;
@@ -246,8 +247,10 @@ static void DrawSlabBarDetails(CBoxGirderRebarDrawer& d, bool top, const char* g
     SetLayerState(kDetailLayer, true, true, true);
 }
 
-void CBoxGirderRebarDrawer::DrawTopSlabCombinedBarDetails(const char* group) { DrawSlabBarDetails(*this, true, group); }
+void CBoxGirderRebarDrawer::DrawTopSlabCombinedBarDetails(DrawnMarks& marks, const char* group) {
+    DrawSlabBarDetails(*this, true, marks, group);
+}
 
-void CBoxGirderRebarDrawer::DrawBottomSlabCombinedBarDetails(const char* group) {
-    DrawSlabBarDetails(*this, false, group);
+void CBoxGirderRebarDrawer::DrawBottomSlabCombinedBarDetails(DrawnMarks& marks, const char* group) {
+    DrawSlabBarDetails(*this, false, marks, group);
 }

@@ -130,23 +130,24 @@ void EraseEntity(AcDbObjectId id) {
 void CBoxGirderRebarDrawer::DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
                                             const SlabWidthLists& widths, const SectionFaces& lastSection,
                                             const TransverseBarStakes& stakes, const SectionBars& bars,
-                                            const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(true, designLinePoints, planTransform, widths, lastSection, stakes, bars, group, layerIndex,
+                                            DrawnMarks& marks, const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(true, designLinePoints, planTransform, widths, lastSection, stakes, bars, marks, group, layerIndex,
                  titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
                                                const SlabWidthLists& widths, const SectionFaces& lastSection,
                                                const TransverseBarStakes& stakes, const SectionBars& bars,
-                                               const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(false, designLinePoints, planTransform, widths, lastSection, stakes, bars, group, layerIndex,
+                                               DrawnMarks& marks, const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(false, designLinePoints, planTransform, widths, lastSection, stakes, bars, marks, group, layerIndex,
                  titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLinePoints,
                                          const AcGeMatrix3d& planTransform, const SlabWidthLists& widths,
                                          const SectionFaces& lastSection, const TransverseBarStakes& barStakes,
-                                         const SectionBars& bars, const char* group, int layerIndex, int titleFlag) {
+                                         const SectionBars& bars, DrawnMarks& marks, const char* group, int layerIndex,
+                                         int titleFlag) {
     acutPrintf(top ? "\n 正在绘制箱梁顶板的结构，请您耐心等候..." : "\n 正在绘制箱梁底板的结构，请您耐心等候...");
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
@@ -282,23 +283,25 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     if (top) {
         if (mode == 1) {
             if (layerIndex == 0)
-                DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
+                DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, marks, group);
             else
-                DrawTopSlabLowerPlanRebar(line, planTransform, widths, bars.top, group);
+                DrawTopSlabLowerPlanRebar(line, planTransform, widths, bars.top, marks, group);
         } else if (mode == 9) {
-            DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, group);
+            DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, marks, group);
         }
-        if (mode == 3 || mode == 9) DrawWebUpperPlanRebar(line, planTransform, p.faces, widths, lastSection, group);
+        if (mode == 3 || mode == 9)
+            DrawWebUpperPlanRebar(line, planTransform, p.faces, widths, lastSection, marks, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
-                DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
+                DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, marks, group);
             else
-                DrawBottomSlabUpperPlanRebar(line, planTransform, widths, bars.bottom, barStakes, group);
+                DrawBottomSlabUpperPlanRebar(line, planTransform, widths, bars.bottom, barStakes, marks, group);
         } else if (mode == 9) {
-            DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, group);
+            DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, marks, group);
         }
-        if (mode == 3 || mode == 9) DrawWebLowerPlanRebar(line, planTransform, p.faces, widths, lastSection, group);
+        if (mode == 3 || mode == 9)
+            DrawWebLowerPlanRebar(line, planTransform, p.faces, widths, lastSection, marks, group);
     }
     // The widths, the design line's label and the title once the bars' marks are drawn and set
     // apart (as the sheet would set them): the widths' texts keep clear of the marks led out past

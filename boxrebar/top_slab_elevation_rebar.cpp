@@ -30,7 +30,7 @@ using Points = std::vector<AcGePoint3d>;
 }  // namespace
 
 std::vector<double> CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPointList& cornerPoints,
-                                                                     const char* group) {
+                                                                     DrawnMarks& marks, const char* group) {
     if (cornerPoints.size() < 4 || Spans.empty()) return {};
     SetCurrentLayer("钢筋");
     const double h = AnnotationTextHeight(Style);
@@ -53,14 +53,14 @@ std::vector<double> CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPo
     const BoxSectionRecord& first = Spans.front();
     const int nF = std::max(first.BoxNumber, 1);
     auto label = [&](AcDbObjectId id) {
-        if (!id.isNull()) RebarMarkIds.append(id);
+        if (!id.isNull()) marks.rebar.append(id);
     };
 
     // The upper main bar between the grooves.
     const AcGePoint3d mainStart = XY(TL.x + g + ct, TL.y - ct);
     AddLinePolyline(mainStart, XY(TR.x - ct - g, TR.y - ct), group, Dul);
     DrawBoxRebarCallout(t.TopUpperLongComboCount != 0 ? "A" : "1a", XY(mainStart.x + 0.5 * first.BoxLength, mainStart.y),
-                        2, 2 * h, group);
+                        2, 2 * h, marks, group);
 
     // The lower construction bar over the whole girder, anchored past the haunches at its ends.
     const BoxSectionRecord& lastSpan = Spans.back();
@@ -71,7 +71,7 @@ std::vector<double> CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPo
         AddLinePolyline(a, XY(TR.x - lastSpan.DiaphragmWidthR - lastSpan.CavityTopWidth2 + mN, y), group, Dll);
         const SlabMarkPlace place{0, nF, 0, first.TransectType == "多箱单室", true};
         DrawBoxRebarCallout(TopSlabMark(SlabMark::ThroughLowerLongitudinal, place).c_str(),
-                            XY(a.x + 0.5 * first.BoxLength, y), 4, 2 * h, group);
+                            XY(a.x + 0.5 * first.BoxLength, y), 4, 2 * h, marks, group);
     }
 
     Points upperDims, lowerDims;
@@ -92,7 +92,7 @@ std::vector<double> CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPo
             AddLinePolyline(a, XY(X0 + L - DR - aR + mR, y), group, Dll);
             const SlabMarkPlace place{i, ni, 0, multiBox, true};
             DrawBoxRebarCallout(TopSlabMark(SlabMark::SpanLowerLongitudinal, place).c_str(), XY(a.x + 0.5 * L, y), 4,
-                                2 * h, group);
+                                2 * h, marks, group);
         }
 
         // The haunch faces, the haunch bars cb inside them, and the lines the lower dots sit on there.
@@ -116,7 +116,7 @@ std::vector<double> CBoxGirderRebarDrawer::DrawTopSlabElevationRebar(const BoxPo
             const SlabMarkPlace place{i, ni, 0, multiBox, true};
             const std::string mark = TopSlabMark(left ? SlabMark::SpanLeftHaunch : SlabMark::SpanRightHaunch, place);
             RegisterRebarPolyline(mark, t.TopLongHaunchDia, t.TopLongHaunchKind, -1, -1, 1, bar, false, false);
-            DrawBoxRebarCallout(mark.c_str(), XY((B0.x + B1.x) / 2, (B0.y + B1.y) / 2), 4, 2.5 * h, group);
+            DrawBoxRebarCallout(mark.c_str(), XY((B0.x + B1.x) / 2, (B0.y + B1.y) / 2), 4, 2.5 * h, marks, group);
         }
 
         // The transverse bars.

@@ -257,12 +257,12 @@ void HaunchBars(const LowerPlanFrame& f) {
 
 void CBoxGirderRebarDrawer::DrawTopSlabLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                       const SlabWidthLists& widths, const TopSlabSectionBars& section,
-                                                      const char* group) {
+                                                      DrawnMarks& marks, const char* group) {
     acutPrintf("\n 正在绘制箱梁顶板下层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
     LowerPlanFrame f{
-        PlanBars{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)},
+        PlanBars{*this, marks, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)},
         RebarTable, widths, section};
     if (!BuildFrame(f)) return;
     CantileverBars(f);

@@ -15,6 +15,7 @@
 
 struct TopSlabSection {
     CBoxGirderRebarDrawer& drawer;
+    DrawnMarks& marks;  // the section's bar marks go in it
     const char* group;
     bool registering;
     int position;

@@ -60,7 +60,7 @@ struct LongitudinalBars {
 
     void Dot(AcGePoint3d at, double d) const { DrawBarDot(at, d, s.group); }
     void Label(AcDbObjectId id) const {
-        if (!id.isNull()) s.drawer.RebarMarkIds.append(id);
+        if (!id.isNull()) s.marks.rebar.append(id);
     }
     void Callout(const Points& row, const char* mark, double length, int side, int end) const {
         if (!row.empty()) Label(DrawRebarCallout(s.drawer.Style, row, mark, length, side, end, s.group));

@@ -49,7 +49,7 @@ struct TransverseBars {
         if (s.registering) RegisterRebarPolyline(mark, diameter, type, -1, -1, 1, id, false, false);
     }
     void Callout(const std::string& mark, AcGePoint3d at, int direction, double length) const {
-        s.drawer.DrawBoxRebarCallout(mark.c_str(), at, direction, length, s.group);
+        s.drawer.DrawBoxRebarCallout(mark.c_str(), at, direction, length, s.marks, s.group);
     }
     SlabMarkPlace Place(int i) const { return {i, s.N, s.S, s.multiBox, s.registering}; }
 
@@ -268,12 +268,13 @@ void TransverseBars::Joint(int k) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawTopSlabSectionRebar(const SectionFaces& section, double baseX, double offsetY,
-                                                     TopSlabSectionBars& bars, const char* group, bool isFirst,
-                                                     int position) {
+                                                     TopSlabSectionBars& bars, DrawnMarks& marks, const char* group,
+                                                     bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty()) return;
     const BoxSectionRecord& first = Spans.front();
     TopSlabSection s{*this,
+                     marks,
                      group,
                      isFirst,
                      position,

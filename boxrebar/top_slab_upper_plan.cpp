@@ -62,13 +62,14 @@ UpperZones ZonesOf(const CString& type, int n, const std::vector<double>& w) {
 
 void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                       const SlabWidthLists& widths, const TransverseBarStakes& barStakes,
-                                                      const char* group) {
+                                                      DrawnMarks& marks, const char* group) {
     acutPrintf("\n 正在绘制箱梁顶板上层钢筋，请您耐心等候...");
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine) return;
     const BoxRebarTable& t = RebarTable;
     const BoxSectionRecord &first = Spans.front(), &last = Spans.back();
-    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)};
+    const PlanBars pb{*this, marks, designLine->objectId(), planTransform, group, AxisOffset,
+                      AnnotationTextHeight(Style)};
     const double e = pb.e, h = pb.h;
     const double W0 = first.Section[0].TopWidth, WL = last.Section[0].TopWidth;
     const double a0 = first.PierAngleStart, aL = last.PierAngleEnd;

@@ -75,11 +75,13 @@ struct TransverseBarStakes {
     std::vector<double> top, bottom;
 };
 
-// The marks the views draw that the numbering rewrites once the bars are numbered: the labels of the
-// skeleton details' bars, and of those labels the ones standing for several webs, each with its stack
-// (the detail's own label, then those of the further webs it serves: web_skeleton_marks.h). The
-// elevation's details leave them, the plans' numbering reads them.
+// The marks the views draw that the numbering rewrites once the bars are numbered: the bar marks'
+// texts (the callouts' circled marks of the sections, the elevation and the plans, the labels of the
+// slab details), the labels of the skeleton details' bars, and of those labels the ones standing for
+// several webs, each with its stack (the detail's own label, then those of the further webs it serves:
+// web_skeleton_marks.h). The views leave them, the plans' numbering reads them.
 struct DrawnMarks {
+    AcDbObjectIdArray rebar;
     AcDbObjectIdArray webDetails;
     std::vector<std::vector<AcDbObjectId>> stackedWebs;
 };

@@ -107,7 +107,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
             zone.push_back(x);
             xl = x;
         }
-        if (!G.empty()) DrawRebarLeader("999", G, &leftGuide.line, group);
+        if (!G.empty()) DrawRebarLeader("999", G, &leftGuide.line, drawnMarks, group);
         G.clear();
         if (zone.size() > 1) m.leftDiaphragmFirst = zone.front(), m.leftDiaphragmLast = zone.back();
         // The left end zone.
@@ -120,7 +120,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
             zone.push_back(xl);
         }
         if (!zone.empty()) m.leftEndLast = zone.back();
-        if (!A.empty()) DrawRebarLeader("2a", A, &leftGuide.line, group);
+        if (!A.empty()) DrawRebarLeader("2a", A, &leftGuide.line, drawnMarks, group);
         A.clear();
         // The right diaphragm zone: at the girder's end from the cover, else from one spacing
         // inside the joint, whose stirrup the next span draws.
@@ -145,7 +145,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
                 xr = x;
             }
         }
-        if (!G.empty()) DrawRebarLeader("998", G, &rightGuide.line, group);
+        if (!G.empty()) DrawRebarLeader("998", G, &rightGuide.line, drawnMarks, group);
         G.clear();
         if (zone.size() > 1) m.rightDiaphragmFirst = zone.front(), m.rightDiaphragmLast = zone.back();
         // The right end zone.
@@ -185,7 +185,7 @@ void CBoxGirderRebarDrawer::DrawWebElevationRebar(const BoxPointList& outline, c
     }
     if (m > 0) UpdateRebarCount("4ta", m, 0);
     const GuideLine above(AcGePoint3d(k.UL.x, k.UL.y + 2 * h, 0), AcGePoint3d(k.UL.x + 1000, k.UL.y + 2 * h, 0));
-    if (!S.empty()) DrawRebarLeader("4a", S, &above.line, group);
+    if (!S.empty()) DrawRebarLeader("4a", S, &above.line, drawnMarks, group);
 
     DrawWebElevationDims(marks, outline, group);
     DrawSkeletonDetailViews(outline, section, drawnMarks, group);

@@ -97,7 +97,7 @@ void CBoxGirderRebarDrawer::ExtendToNeighbourPoints(BoxPointList points, AcGePoi
 
 void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                              const PlanFaceLists& faces, const SlabWidthLists& slabWidths,
-                                             const SectionFaces& section, const char* group) {
+                                             const SectionFaces& section, DrawnMarks& marks, const char* group) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine || section.outline.size() < 12 || section.boxes.empty() ||
         !WebLayoutUsable(RebarTable))
@@ -105,7 +105,8 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
     const BoxRebarTable& t = RebarTable;
     const std::size_t n = Spans.size();
     const BoxSectionRecord &first = Spans.front(), &last = Spans.back();
-    const PlanBars pb{*this, designLine->objectId(), planTransform, group, AxisOffset, AnnotationTextHeight(Style)};
+    const PlanBars pb{*this, marks, designLine->objectId(), planTransform, group, AxisOffset,
+                      AnnotationTextHeight(Style)};
     const double h = pb.h, A = AxisOffset, cb = t.BottomLowerCover, cover = t.WebSideCover;
     const bool multiCell = first.TransectType == "单箱多室";
     const int N = multiCell ? first.BoxNumber + 1 : 2 * first.BoxNumber;
@@ -462,7 +463,7 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
         RegisterRebarPolyline(mark, t.WebSideDistDia, t.WebSideDistKind, -1, -1, 1, bar, true, false);
         if (!upper) UpdateRebarCount(mark, 2, 0);
         if (auto p = SingleCrossing(upright, bar, AcDb::kExtendThis))
-            DrawBoxRebarCallout(mark.c_str(), *p, k % 2 == 0 ? 4 : 2, 2 * h, group);
+            DrawBoxRebarCallout(mark.c_str(), *p, k % 2 == 0 ? 4 : 2, 2 * h, marks, group);
         EraseEntity(upright);
     }
     for (AcDbObjectId id : construction) EraseEntity(id);
@@ -470,16 +471,16 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
 
 void CBoxGirderRebarDrawer::DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
-                                                  const SectionFaces& section, const char* group) {
+                                                  const SectionFaces& section, DrawnMarks& marks, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板上层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, group);
+    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, marks, group);
     acutPrintf("\n 箱梁腹板上层钢筋绘制完毕!");
 }
 
 void CBoxGirderRebarDrawer::DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
-                                                  const SectionFaces& section, const char* group) {
+                                                  const SectionFaces& section, DrawnMarks& marks, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板下层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, group);
+    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, marks, group);
     acutPrintf("\n 箱梁腹板下层钢筋绘制完毕!");
 }

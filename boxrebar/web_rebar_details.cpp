@@ -59,7 +59,7 @@ std::vector<AcGePoint3d> Lapped(std::vector<AcGePoint3d> v, double lap) {
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase,
-                                                const char* group) {
+                                                DrawnMarks& marks, const char* group) {
     const BoxRebarTable& t = RebarTable;
     if (Spans.empty() || !WebLayoutUsable(t)) return;
     const BoxSectionRecord& r0 = Spans.front();
@@ -251,15 +251,15 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
     if (const std::optional<RebarBar> g = ReadRebarBar("999")) gL = g->lengths[0], RemoveRebarBar("999"), RemoveRebarDetailRecord("999");
     if (const std::optional<RebarBar> g = ReadRebarBar("998")) gR = g->lengths[0], RemoveRebarBar("998"), RemoveRebarDetailRecord("998");
     auto family = [&](int k) { return IncrementMarkSuffix("2a", k); };
-    auto firstStored = [&](std::initializer_list<std::string> marks) {
-        for (const std::string& m : marks)
+    auto firstStored = [&](std::initializer_list<std::string> candidates) {
+        for (const std::string& m : candidates)
             if (ReadRebarBar(m)) return m;
         return std::string("2a");
     };
     const std::string for999 = firstStored({family(webs), family(3 * webs), "2a"});
     const std::string for998 = firstStored({family(2 * webs), family(4 * webs), "2a"});
-    for (int i = 0; i < RebarMarkIds.length(); ++i) {
-        OpenedObject<AcDbText> text(RebarMarkIds[i], AcDb::kForWrite);
+    for (int i = 0; i < marks.rebar.length(); ++i) {
+        OpenedObject<AcDbText> text(marks.rebar[i], AcDb::kForWrite);
         if (!text || !text->textString()) continue;
         const std::string shown = text->textString();
         if (shown == "999") text->setTextString(for999.c_str());

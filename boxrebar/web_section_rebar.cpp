@@ -89,15 +89,15 @@ AcGePoint3d CellRightHigh(const BoxPointList& c) { return c[c.size() - 7]; }
 }  // namespace
 
 // A callout's text is relabelled with the leaders' texts.
-void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id) {
+void CBoxGirderRebarDrawer::KeepCallout(AcDbObjectId id, DrawnMarks& marks) {
     if (id.isNull()) return;
-    RebarMarkIds.append(id);
+    marks.rebar.append(id);
 }
 
 void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign,
                                               double offsetA, double offsetB, double startRise, double shift,
                                               double shiftAngle, double dotSize, WebSectionBars& bars,
-                                              const char* group) {
+                                              DrawnMarks& marks, const char* group) {
     const double spacing = RebarTable.WebSideDistSpacing, cover = RebarTable.WebSideCover;
     const double into = Angle(a, b) - side * kQuarter;
     const AcGePoint3d a2 = Polar(a, into, cover - offsetA), b2 = Polar(b, into, cover - offsetB);
@@ -117,7 +117,7 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
     // A face without side bars gets no callout.
     if (row.empty()) return;
     const AcDbObjectId id = DrawRebarCallout(Style, row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
-    KeepCallout(id);
+    KeepCallout(id, marks);
 }
 
 AcDbObjectId CBoxGirderRebarDrawer::DrawWebStirrup(const AcGePoint3d corners[4], double dTop, double dBottom,
@@ -160,7 +160,7 @@ std::vector<AcGePoint3d> CrossingsAt(AcDbObjectId stirrup, double x, double y, d
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars,
-                                                 const char* group, bool isFirst, int position) {
+                                                 DrawnMarks& marks, const char* group, bool isFirst, int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12 || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     const BoxRebarTable& t = RebarTable;
@@ -193,7 +193,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         AcDbPolyline stroke(2);
         stroke.addVertexAt(0, AcGePoint2d(q.x - 2 * h, q.y - h));
         stroke.addVertexAt(1, AcGePoint2d(q.x - 2 * h, q.y + h));
-        DrawRebarLeader(mark.c_str(), points, &stroke, group);
+        DrawRebarLeader(mark.c_str(), points, &stroke, marks, group);
     };
     auto skeletonRows = [&](int number, const AcGePoint3d& TL, const AcGePoint3d& TR, const AcGePoint3d& BL,
                             const AcGePoint3d& BR, bool middle) {
@@ -203,12 +203,12 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         CString text;
         text.Format("A%d", number);
         AcDbObjectId id = DrawRebarCallout(Style, top, text, 2 * h, -1, -1, group);
-        KeepCallout(id);
+        KeepCallout(id, marks);
         const double s = count > 1 ? TL.distanceTo(TR) / (count - 1) : 0;
         DrawSectionMarkLabels({top}, middle && middleWebsB ? "B" : "A", 1, TR.y + 3 * h, s, Style, group);
         text.Format("B%d", number);
         id = DrawRebarCallout(Style, bottom, text, 2 * h, 1, 1, group);
-        KeepCallout(id);
+        KeepCallout(id, marks);
         return bottom;
     };
     // The bent-up bars standing on the bottom row, each on those before it.
@@ -286,7 +286,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
                 bars.faceMarks.push_back(mark);
                 bars.faceCounts.push_back(static_cast<int>((f.b.y - f.a.y - rise) / t.WebSideDistSpacing + 1));
                 DrawWebSideBarRow(mark.c_str(), f.a, f.b, f.side, f.shiftSign, offsetA, offsetB, rise, f.shift,
-                                  shiftAngle, Dw / 2, bars, group);
+                                  shiftAngle, Dw / 2, bars, marks, group);
             }
             // The skeleton lines, the side cover inside the faces; each meets the deck's bar line of
             // its own half.
@@ -334,7 +334,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             if (run.empty()) continue;
             const int flag = f % 2 == 0 ? -1 : 1;
             const AcDbObjectId id = DrawRebarCallout(Style, run, bars.faceMarks[f].c_str(), 2 * h, flag, flag, group);
-            KeepCallout(id);
+            KeepCallout(id, marks);
         }
     }
     if (support) {
@@ -349,7 +349,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             if (negate) flag = -flag;
             const AcDbObjectId id = DrawRebarCallout(Style, run, Mark("5", static_cast<int>(g)).c_str(), 2 * h, flag,
                                                      flag, group);
-            KeepCallout(id);
+            KeepCallout(id, marks);
         }
     }
     const int recorded = static_cast<int>(bars.corners.size() / 4);

@@ -63,10 +63,11 @@ protected:
         return false;
     }
     std::unique_ptr<CBoxGirderRebarDrawer> drawer;
+    DrawnMarks drawnMarks;
 };
 
 TEST_F(BarMarks, CalloutLeaderAndCircleBeyondIt) {
-    AcDbObjectId id = drawer->DrawBoxRebarCallout("5a", AcGePoint3d(100, 50, 0), 2, 30, "g");
+    AcDbObjectId id = drawer->DrawBoxRebarCallout("5a", AcGePoint3d(100, 50, 0), 2, 30, drawnMarks, "g");
     auto leaders = Leaders("g");
     ASSERT_EQ(1u, leaders.size());
     // The leader's arrowhead is at the bar.
@@ -77,17 +78,17 @@ TEST_F(BarMarks, CalloutLeaderAndCircleBeyondIt) {
     ASSERT_TRUE(Circle("g", &c, &r));
     ExpectPoint({100, 86, 0}, c);
     EXPECT_NEAR(6, r, 1e-9);
-    ASSERT_EQ(1, drawer->RebarMarkIds.length());
-    EXPECT_EQ(id, drawer->RebarMarkIds[0]);
-    EXPECT_TRUE(drawer->DrawBoxRebarCallout("5a", AcGePoint3d(0, 0, 0), 5, 30, "h").isNull());
-    EXPECT_EQ(1, drawer->RebarMarkIds.length());
+    ASSERT_EQ(1, drawnMarks.rebar.length());
+    EXPECT_EQ(id, drawnMarks.rebar[0]);
+    EXPECT_TRUE(drawer->DrawBoxRebarCallout("5a", AcGePoint3d(0, 0, 0), 5, 30, drawnMarks, "h").isNull());
+    EXPECT_EQ(1, drawnMarks.rebar.length());
 }
 
 TEST_F(BarMarks, RowLedToTheJointOnTheGuide) {
     AcDbPolyline guide;
     guide.addVertexAt(0, AcGePoint2d(35, -50));
     guide.addVertexAt(1, AcGePoint2d(35, 50));
-    drawer->DrawRebarLeader("6a", {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, &guide, "row");
+    drawer->DrawRebarLeader("6a", {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, &guide, drawnMarks, "row");
     auto leaders = Leaders("row");
     ASSERT_EQ(3u, leaders.size());
     for (size_t i = 0; i < 3; ++i) {
@@ -99,18 +100,18 @@ TEST_F(BarMarks, RowLedToTheJointOnTheGuide) {
     ASSERT_TRUE(Circle("row", &c, &r));
     ExpectPoint({41, 0, 0}, c);
     // One bar: led square to the guide.
-    drawer->DrawRebarLeader("6b", {{0, 10, 0}}, &guide, "one");
+    drawer->DrawRebarLeader("6b", {{0, 10, 0}}, &guide, drawnMarks, "one");
     ASSERT_EQ(1u, Leaders("one").size());
     ExpectPoint({35, 10, 0}, Leaders("one")[0][1]);
     // A guide parallel to the row: nothing, and no mark recorded.
     AcDbPolyline parallel;
     parallel.addVertexAt(0, AcGePoint2d(0, -20));
     parallel.addVertexAt(1, AcGePoint2d(100, -20));
-    EXPECT_TRUE(drawer->DrawRebarLeader("6c", {{0, 0, 0}, {10, 0, 0}}, &parallel, "none").isNull());
+    EXPECT_TRUE(drawer->DrawRebarLeader("6c", {{0, 0, 0}, {10, 0, 0}}, &parallel, drawnMarks, "none").isNull());
     EXPECT_EQ(0, GroupEntityIds("none").length());
-    EXPECT_EQ(2, drawer->RebarMarkIds.length());
+    EXPECT_EQ(2, drawnMarks.rebar.length());
     // One bar beside a guide along the plan's x (a longitudinal bar's leader line): led square to it.
-    drawer->DrawRebarLeader("6d", {{40, 0, 0}}, &parallel, "lone");
+    drawer->DrawRebarLeader("6d", {{40, 0, 0}}, &parallel, drawnMarks, "lone");
     ASSERT_EQ(1u, Leaders("lone").size());
     ExpectPoint({40, -20, 0}, Leaders("lone")[0][1]);
 }
@@ -141,7 +142,6 @@ TEST_F(BarMarks, SectionLettersCycleInTheirBoxes) {
         }
     EXPECT_EQ(5, boxes);
     EXPECT_EQ("0", CurrentLayer());
-    EXPECT_TRUE(drawer->RebarMarkIds.isEmpty()) << "the letters are not marks";
 }
 
 // Bars closer together than a letter at the notes height (h = 6) is wide: one label for the rows, over

@@ -34,9 +34,10 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kBottomBars + extra);
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
+        drawnMarks = {};
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         return d;
     }
@@ -51,15 +52,15 @@ protected:
         }
         EraseNamedGroup("P");
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "P", layer, 1);
+        d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    TransverseBarStakes stakes;
     DrawnMarks drawnMarks;
+    TransverseBarStakes stakes;
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b.count;
@@ -158,8 +159,8 @@ TEST_F(BottomSlabPlan, EveryLabelledMarkHasItsRecord) {
         Plan(*d, 1);
         const std::map<std::string, long> counts = Counts();
         int labels = 0;
-        for (int i = 0; i < d->RebarMarkIds.length(); ++i) {
-            Opened<AcDbText> text(d->RebarMarkIds[i]);
+        for (int i = 0; i < drawnMarks.rebar.length(); ++i) {
+            Opened<AcDbText> text(drawnMarks.rebar[i]);
             ASSERT_TRUE(text);
             const std::string mark = text->textString();
             EXPECT_NE(-1, CountOf(counts, mark)) << mark;

@@ -106,7 +106,8 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(c.registered, Registered());
         const std::vector<std::string> mid = GroupTexts(Group(1, 1, 0).c_str());
         const std::vector<std::string> support = GroupTexts(Group(1, 1, -1).c_str());
@@ -120,7 +121,7 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
         EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.rightHaunchCentres.size());
         // The sections drawn again into the same record: it holds the new registering section's bars,
         // not those of both.
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.upperRows.size());
         EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.leftHaunchWidths.size());
         EXPECT_EQ(Dots(Group(1, 1, 0)).size(), Dots(Group(1, 1, -1)).size());
@@ -141,7 +142,8 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         // The lower transverse bars ("3…", one a box), level in the fixture.
         std::vector<std::vector<AcGePoint3d>> lower;
         for (const std::string& mark : Registered())
@@ -200,6 +202,7 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> drawer;
     SectionFaces section;
     BottomSlabSectionBars registered;  // what the registering section leaves the later ones
+    DrawnMarks drawnMarks;
 };
 
 TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops) {
@@ -221,7 +224,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
         BottomSlabSectionBars registered;
         EraseNamedGroup("S");
         Cell(c.left, c.right, c.lean);
-        drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
+        drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, drawnMarks, "S", true, 0);
         ASSERT_EQ(1u, registered.lowerRows.size());
         const BoxPointList& lower = registered.lowerRows[0];
         ASSERT_EQ(c.lower, lower.size());
@@ -243,7 +246,7 @@ TEST_F(HandMadeCell, LowerBarsCentredBetweenTheWebsAndUpperBarsOnToTheHaunchTops
 TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
     drawer->RebarTable.BottomLowerLongComboCount = 3;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, drawnMarks, "S", true, 0);
     std::vector<std::string> letters;
     for (const std::string& text : GroupTexts("S"))
         if (text.size() == 1) letters.push_back(text);
@@ -253,9 +256,9 @@ TEST_F(HandMadeCell, CombinationLettersInPlaceOfTheMainBarsMark) {
 
 TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, drawnMarks, "S", true, 0);
     // A later section standing 20 below the sections' base point.
-    drawer->DrawBottomSlabSectionRebar(section, 0, 20, registered, "T", false, -1);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 20, registered, drawnMarks, "T", false, -1);
     const std::vector<AcGePoint3d> dots = Dots("T");
     for (const AcGePoint3d& p : registered.lowerRows[0])
         EXPECT_EQ(1, std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& q) {
@@ -268,7 +271,7 @@ TEST_F(HandMadeCell, LaterSectionsDrawTheStoredRowsAtTheirOffset) {
 TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
     drawer->RebarTable.BottomLongMainSpacing = 0;
     Cell(0, 103, 0);
-    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, "S", true, 0);
+    drawer->DrawBottomSlabSectionRebar(section, 0, 0, registered, drawnMarks, "S", true, 0);
     EXPECT_TRUE(registered.lowerRows.empty());
     EXPECT_TRUE(Dots("S").empty());
     EXPECT_EQ(1, Count(GroupTexts("S"), "4a")) << "the transverse bars are drawn all the same";
@@ -284,7 +287,8 @@ protected:
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
+        drawnMarks = {};
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
         drawer->DrawBoxElevationView(false, bases, lastSection, barStakes, drawnMarks);
         return drawer;
     }

@@ -217,9 +217,9 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
-        TransverseBarStakes stakes;
         DrawnMarks drawnMarks;
+        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        TransverseBarStakes stakes;
         ASSERT_EQ(1, alone.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         const std::vector<double>& family = stakes.*c.family;
         ASSERT_FALSE(family.empty());

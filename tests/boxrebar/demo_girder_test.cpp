@@ -71,7 +71,8 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
     // One girder depth: span 3's mid-span and left support sections are all it draws.
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_0").size(), 2u);
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_-1").size(), 2u);
@@ -91,9 +92,9 @@ TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
-    TransverseBarStakes stakes;
     DrawnMarks drawnMarks;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
+    TransverseBarStakes stakes;
     ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks), 1);
     ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
     // Laid out as on a sheet: the sections left of the elevation, the plans under it.

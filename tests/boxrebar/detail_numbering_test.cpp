@@ -85,7 +85,7 @@ protected:
         bar.shape = -1;
         bar.lengths = {length, length + spread, length - spread};
         RegisterRebarDetail(number, bar, line, line, line, false);
-        drawer_->RebarMarkIds.append(AddText(AcGePoint3d(0, 0, 0), number, "Standard", nullptr, 3, -1, -1, -1));
+        drawnMarks.rebar.append(AddText(AcGePoint3d(0, 0, 0), number, "Standard", nullptr, 3, -1, -1, -1));
         return line;
     }
     AcDbObjectId Straight(const char* number, long count, double length, int diameter = 12) {
@@ -126,7 +126,7 @@ protected:
     }
     std::string Transcript() const { return transcript_.cp936(); }
     std::unique_ptr<CBoxGirderRebarDrawer> drawer_;
-    DrawnMarks drawnMarks;  // the skeleton details' labels the numbering rewrites
+    DrawnMarks drawnMarks;  // the callouts' and the skeleton details' labels the numbering rewrites
     TranscriptCapture transcript_;
 };
 
@@ -144,7 +144,7 @@ TEST_F(DetailNumbering, BarsOfOneFamilyWithin2cmBecomeOneRecord) {
     ASSERT_EQ(2u, shape.size());
     EXPECT_NEAR(-0.25, shape[0].x, 1e-9);
     EXPECT_NEAR(100.25, shape[1].x, 1e-9);
-    EXPECT_EQ((std::vector<std::string>{"1", "1"}), Texts(drawer_->RebarMarkIds));
+    EXPECT_EQ((std::vector<std::string>{"1", "1"}), Texts(drawnMarks.rebar));
 }
 
 TEST_F(DetailNumbering, PartnersByFamilyDiameterAndStrictBound) {
@@ -184,7 +184,7 @@ TEST_F(DetailNumbering, OneBarOfTwoFamiliesIsOneRecord) {
     ASSERT_EQ(2u, stored.size());
     EXPECT_EQ(1148, stored.at("1").count);
     EXPECT_EQ((std::array<double, 3>{596.0, 596.0, 596.0}), stored.at("1").lengths);
-    EXPECT_EQ((std::vector<std::string>{"1", "1", "2"}), Texts(drawer_->RebarMarkIds));
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "2"}), Texts(drawnMarks.rebar));
 
     const struct {
         const char* what;
@@ -224,7 +224,7 @@ TEST_F(DetailNumbering, ThreeBarsInOneSweepAndTheirLabels) {
     const auto stored = Stored();
     ASSERT_EQ(1u, stored.size());
     EXPECT_EQ(3, stored.at("1").count);
-    EXPECT_EQ((std::vector<std::string>{"1", "1", "1"}), Texts(drawer_->RebarMarkIds));
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "1"}), Texts(drawnMarks.rebar));
 }
 
 TEST_F(DetailNumbering, ShapesOfDifferentVertexCountsStayApartAndABentPairMeetsByLegs) {
@@ -280,7 +280,6 @@ TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters)
         Straight("B1", 1, 200.0);
         Straight("10a", 1, 300.0);
         Straight("2a", 1, 400.0);
-        for (int i = 0; i < drawer_->RebarMarkIds.length(); ++i) drawnMarks.webDetails.append(drawer_->RebarMarkIds[i]);
         // The web details' own labels, in the same order.
         AcDbObjectIdArray web;
         for (const char* n : {"A2", "B1", "10a", "2a"})
@@ -292,7 +291,7 @@ TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters)
         EXPECT_EQ(200.0, stored.at("2").lengths[0]);  // B1
         EXPECT_EQ(300.0, stored.at("3").lengths[0]);  // 10a
         EXPECT_EQ(400.0, stored.at("4").lengths[0]);  // 2a
-        EXPECT_EQ(c.callouts, Texts(drawer_->RebarMarkIds));
+        EXPECT_EQ(c.callouts, Texts(drawnMarks.rebar));
         EXPECT_EQ(c.webDetails, Texts(drawnMarks.webDetails));
     }
 }

@@ -110,7 +110,8 @@ TEST_F(OffsetCurveCopyTest, CutAtAnEndOfTheCopyKeepsThePieceBetweenTheCuts) {
 TEST_F(OffsetCurveCopyTest, APlansBarsAtOneOffsetCutEachTheirOwnPieceFromOneCopy) {
     const AcDbObjectId route = Polyline({{0, 0}, {100, 0}, {200, 50}});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
-    const PlanBars bars{drawer, route, AcGeMatrix3d(), "copies"};
+    DrawnMarks marks;
+    const PlanBars bars{drawer, marks, route, AcGeMatrix3d(), "copies"};
     const AcDbObjectId a = Line(10, -20, 10, 20), b = Line(30, -20, 30, 20), c = Line(50, -20, 50, 20),
                        d = Line(90, -20, 90, 20);
     // Right of the route is below it.
@@ -131,8 +132,8 @@ TEST_F(OffsetCurveCopyTest, APlansBarsAtOneOffsetCutEachTheirOwnPieceFromOneCopy
     EXPECT_NE(pieces.front(), pieces.back());
     EXPECT_EQ(bars.copies->size(), 2u);
     // A design line that is no curve gives no bar.
-    const PlanBars noCurve{drawer, Add(new AcDbText(AcGePoint3d(0, 0, 0), "x", AcDbObjectId(), 2.5)), AcGeMatrix3d(),
-                           "copies"};
+    const PlanBars noCurve{drawer, marks, Add(new AcDbText(AcGePoint3d(0, 0, 0), "x", AcDbObjectId(), 2.5)),
+                           AcGeMatrix3d(), "copies"};
     EXPECT_TRUE(noCurve.Offset(2, a, b, "点划线", -1).isNull());
 }
 

@@ -26,11 +26,12 @@ protected:
         for (const char* layer : {"钢筋", "注释"}) CreateLayer(layer, "Continuous", 1);
         const int spans = static_cast<int>(g.spanLengths.size());
         auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, spans, mode, g_DrawingParameters);
+        drawnMarks = {};
         EXPECT_EQ(drawer->LoadBoxStructure(1.0), 1);
         if (mode >= 1 && mode <= 3) {
             EXPECT_EQ(drawer->ReadBoxRebarTable(), 1);
         }
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
         drawer->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
         return drawer;
     }
@@ -47,8 +48,8 @@ protected:
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    TransverseBarStakes stakes;
     DrawnMarks drawnMarks;
+    TransverseBarStakes stakes;
 };
 
 std::string Rebar(int spans) { return TestRebarRow("(1," + std::to_string(spans) + ")箱梁", 0, "", 8, 4); }
@@ -141,7 +142,7 @@ TEST_F(PlanViewTest, DrawnDesignLineLiesOnTheRouteWithinACentimetre) {
     ASSERT_TRUE(OpenDemoProject());
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
     drawer.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
     ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
     const AcGeMatrix3d back = drawer.ComputePlanTransform(bases.plan).inverse();
@@ -206,7 +207,7 @@ TEST_F(PlanViewTest, UnreadableOrTooShortAlignmentStopsThePlan) {
         OpenGirder(g, c.rows);
         CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
+        drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
         TakeMessages();
         EXPECT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
@@ -303,7 +304,7 @@ TEST_F(PlanViewTest, OtherLayerIndexDrawsNothing) {
     auto drawer = Loaded(TestGirder{}, 0);
     ClearTranscript();
     drawer->DrawTopSlabPlan({AcGePoint3d(0, 0, 0), AcGePoint3d(100000, 0, 0)}, AcGeMatrix3d::kIdentity, widths,
-                            lastSection, stakes, sectionBars, "two", 2, 1);
+                            lastSection, stakes, sectionBars, drawnMarks, "two", 2, 1);
     EXPECT_TRUE(Printed("正在绘制箱梁顶板的结构"));
     EXPECT_TRUE(GroupPolylines("two").empty());
 }

@@ -54,7 +54,8 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
+        DrawnMarks drawnMarks;
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
@@ -87,7 +88,8 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
     // Only the bars the new sections registered themselves.
     const std::vector<std::string> drawn = numbers();
     EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
@@ -102,7 +104,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     // Nothing to clear: the next drawing's sections go ahead all the same.
     CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(again.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
     EXPECT_EQ(drawn, numbers());
 }
 
@@ -116,7 +118,8 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
+    DrawnMarks drawnMarks;
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
     EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
@@ -128,7 +131,8 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
+    DrawnMarks drawnMarks;
+    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
@@ -166,8 +170,10 @@ TEST_F(SectionViewsTest, SectionHandsBackTheFacesItDrawsFromTheLeft) {
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         const std::string group = "Faces" + std::to_string(c.boxes) + std::to_string(c.outline);
         SectionBars sectionBars;
+        DrawnMarks drawnMarks;
         const AcGePoint3d origin(0, 0, 0);
-        const SectionFaces faces = drawer.DrawBoxSection(1, origin, origin, 0, group.c_str(), true, sectionBars).faces;
+        const SectionFaces faces =
+            drawer.DrawBoxSection(1, origin, origin, 0, group.c_str(), true, sectionBars, drawnMarks).faces;
         const std::vector<Drawn> drawn = ViewPolylines(group.c_str());
         ASSERT_EQ(drawn.size(), 1 + c.cells);
         EXPECT_EQ(faces.outline.size(), c.outline);
@@ -192,11 +198,12 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 4, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     GirderBasePoints bases;
+    DrawnMarks drawnMarks;
     bases.elevation = AcGePoint3d(500, -800, 0);
     SlabWidthLists widths;
     SectionFaces lastSection;
     SectionBars sectionBars;
-    drawer.DrawBoxSectionViews(true, bases, widths, lastSection, sectionBars);
+    drawer.DrawBoxSectionViews(true, bases, widths, lastSection, sectionBars, drawnMarks);
     EXPECT_EQ(bases.section, AcGePoint3d(0, -800, 0));
     EXPECT_EQ(lastSection.outline[1].y, -800 + 180);
 }
@@ -213,8 +220,9 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ClearTranscript();
     SectionBars sectionBars;
+    DrawnMarks drawnMarks;
     const DrawnBoxSection drawn =
-        drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "flat", true, sectionBars);
+        drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "flat", true, sectionBars, drawnMarks);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
     EXPECT_EQ(ViewPolylines("flat").size(), 1u);
     EXPECT_TRUE(drawn.faces.cells.empty());
@@ -229,7 +237,8 @@ TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars), 0);
+    DrawnMarks drawnMarks;
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }
 

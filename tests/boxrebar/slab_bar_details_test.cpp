@@ -196,6 +196,7 @@ protected:
     // A continuous girder of the spans' lengths (cm) from stake 100, one cell.
     std::unique_ptr<CBoxGirderRebarDrawer> Girder(const std::vector<double>& spans) {
         auto d = std::make_unique<CBoxGirderRebarDrawer>(nullptr, 1, static_cast<int>(spans.size()), 1, g_DrawingParameters);
+        drawnMarks = {};
         double stake = 100;
         for (const double L : spans) {
             BoxSectionRecord r;
@@ -265,6 +266,7 @@ protected:
         return xs;
     }
     double h_ = 0;
+    DrawnMarks drawnMarks;  // the pieces' numbers the numbering rewrites
 };
 
 TEST_F(SlabDetailStage, CombinationGroupsBecomeNumberedPieces) {
@@ -274,7 +276,7 @@ TEST_F(SlabDetailStage, CombinationGroupsBecomeNumberedPieces) {
     // A's 10 bars summed; B has no record (its group text is still consumed); C's 4 bars.
     Stored("A", {{0, 0, 0}, {5000, 0, 0}}, 10, {60000, 6010, 5990});
     Stored("C", {{0, 0, 0}, {5000, 0, 0}}, 4, {24000, 6000, 6000});
-    d->DrawTopSlabCombinedBarDetails("P");
+    d->DrawTopSlabCombinedBarDetails(drawnMarks, "P");
     const auto store = Store();
     EXPECT_FALSE(store.count("A"));
     EXPECT_FALSE(store.count("C"));
@@ -302,7 +304,7 @@ TEST_F(SlabDetailStage, CombinationGroupsBecomeNumberedPieces) {
     const std::vector<std::string> texts = GroupTexts("P_ComSteel");
     for (const char* t : {"A组合(10组)", "C组合(4组)", "A1", "A2", "A3", "C3"})
         EXPECT_EQ(1, std::count(texts.begin(), texts.end(), t)) << t;
-    EXPECT_EQ(6, d->RebarMarkIds.length());
+    EXPECT_EQ(6, drawnMarks.rebar.length());
 }
 
 TEST_F(SlabDetailStage, GrooveOnlyOnTheTopWithDepthAndPierLinesOfThreeSpans) {
@@ -322,9 +324,9 @@ TEST_F(SlabDetailStage, GrooveOnlyOnTheTopWithDepthAndPierLinesOfThreeSpans) {
         (c.top ? d->RebarTable.TopUpperLongComboInfo : d->RebarTable.BottomLowerLongComboInfo) = "750,600";
         Stored("A", {{0, 0, 0}, {5000, 0, 0}}, 1, {9000, 9000, 9000});
         if (c.top)
-            d->DrawTopSlabCombinedBarDetails("P");
+            d->DrawTopSlabCombinedBarDetails(drawnMarks, "P");
         else
-            d->DrawBottomSlabCombinedBarDetails("P");
+            d->DrawBottomSlabCombinedBarDetails(drawnMarks, "P");
         const auto store = Store();
         const double T = 9000 - 8 - 2 * c.g, K = (9000 - 2700) / (T - 2700);
         EXPECT_NEAR((3000 - 4 - c.g - 750) * K + 64, store.at("A1").lengths[0], 1e-9);
@@ -347,7 +349,7 @@ TEST_F(SlabDetailStage, AGroupFillingTheGirderIsToldAndKept) {
     d->RebarTable.TopUpperLongComboInfo = "2996,0";  // S = 5992 = T
     Stored("A", {{0, 0, 0}, {5000, 0, 0}}, 2, {12000, 6000, 6000});
     TranscriptCapture transcript;
-    d->DrawTopSlabCombinedBarDetails("P");
+    d->DrawTopSlabCombinedBarDetails(drawnMarks, "P");
     EXPECT_TRUE(Store().count("A"));
     EXPECT_FALSE(Store().count("A1"));
     EXPECT_NE(std::string::npos, transcript.cp936().find("该组未拆分"));
@@ -365,7 +367,7 @@ TEST_F(SlabDetailStage, FamiliesBecomeOneTypicalBarWithThreeReferences) {
     // A family 7 template of four vertices has no rule: its marks stay.
     Stored("7a", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 1, {3, 3, 3}, 12);
     Stored("7b", {{0, 0, 0}, {100, 0, 0}}, 4, {400, 100, 100}, 12);
-    d->DrawTopSlabCombinedBarDetails("P");
+    d->DrawTopSlabCombinedBarDetails(drawnMarks, "P");
     const auto store = Store();
     const RebarBar& a = store.at("2a");
     EXPECT_EQ(1010, a.lengths[0]);

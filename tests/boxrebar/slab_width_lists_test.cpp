@@ -90,12 +90,15 @@ TEST_F(SlabWidthListsDrawnTest, OnlyTheFirstSectionMeasures) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     SectionBars sectionBars;
+    DrawnMarks drawnMarks;
     const SlabWidthLists later =
-        drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "later", false, sectionBars).widths;
+        drawer.DrawBoxSection(2, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "later", false, sectionBars, drawnMarks)
+            .widths;
     EXPECT_TRUE(later.topUpper.empty());
     EXPECT_TRUE(later.bottomUpper.empty());
     const SlabWidthLists first =
-        drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "first", true, sectionBars).widths;
+        drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "first", true, sectionBars, drawnMarks)
+            .widths;
     EXPECT_EQ(first.topUpper.size(), 7u);
     EXPECT_EQ(first.topLower.size(), 7u);
     EXPECT_EQ(first.bottomLower.size(), 3u);

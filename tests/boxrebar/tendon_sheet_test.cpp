@@ -417,7 +417,9 @@ TEST_F(TendonSheetTest, ADuctOutOfTheConcreteIsSaidNamingTheTendonAndTheSection)
         at.Valid.assign(7, 1);
     }
     SectionBars sectionBars;
-    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 0, 0), 0, "S", false, sectionBars, &tendons);
+    DrawnMarks drawnMarks;
+    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 0, 0), 0, "S", false, sectionBars, drawnMarks,
+                           &tendons);
     const std::string said = Transcript();
     EXPECT_NE(said.find("N1号钢束的孔道在第2跨跨中横断面不全在混凝土内"), std::string::npos) << said;
     EXPECT_EQ(said.find("N2号钢束"), std::string::npos) << said;

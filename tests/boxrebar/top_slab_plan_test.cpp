@@ -40,9 +40,10 @@ protected:
                                                 const std::string& comboInfo = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), combos, comboInfo) + kTopSlabBarColumns + extra);
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
+        drawnMarks = {};
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         return d;
     }
@@ -57,15 +58,15 @@ protected:
         }
         EraseNamedGroup("P");
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "P", layer, 1);
+        d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    TransverseBarStakes stakes;
     DrawnMarks drawnMarks;
+    TransverseBarStakes stakes;
     static std::map<std::string, RebarBar> Store() {
         std::map<std::string, RebarBar> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b;
@@ -93,10 +94,10 @@ protected:
         return n;
     }
     // The marks labelled from the label `from` on.
-    std::vector<std::string> Marks(const CBoxGirderRebarDrawer& d, int from) const {
+    std::vector<std::string> Marks(int from) const {
         std::vector<std::string> out;
-        for (int i = from; i < d.RebarMarkIds.length(); ++i)
-            if (Opened<AcDbText> t(d.RebarMarkIds[i]); t) out.push_back(t->textString());
+        for (int i = from; i < drawnMarks.rebar.length(); ++i)
+            if (Opened<AcDbText> t(drawnMarks.rebar[i]); t) out.push_back(t->textString());
         return out;
     }
 };
@@ -108,7 +109,7 @@ TEST_F(TopSlabPlan, UpperMainBarsTakeTheGroupsLettersInTurn) {
     // bars at 4.5, 19.5, … 64.5 from the edge, the first two construction bars.
     widths.topUpper = {30, 34.5, 500, 50, 585.5};
     ClearRebarStore();
-    const int marksBefore = d->RebarMarkIds.length();
+    const int marksBefore = drawnMarks.rebar.length();
     Plan(*d, 0);
     const auto store = Store();
     // Zone A B A B A; each cantilever C C A B A.
@@ -132,7 +133,7 @@ TEST_F(TopSlabPlan, UpperMainBarsTakeTheGroupsLettersInTurn) {
     EXPECT_EQ(4, LeaderEndsAtX(mid - 200));
     EXPECT_EQ(2, LeaderEndsAtX(mid - 100));
     EXPECT_EQ(4, LeaderEndsAtX(mid - 300));
-    const std::vector<std::string> marks = Marks(*d, marksBefore);
+    const std::vector<std::string> marks = Marks(marksBefore);
     EXPECT_EQ(3, std::count(marks.begin(), marks.end(), "A"));  // the zone and both cantilevers
     EXPECT_EQ(1, std::count(marks.begin(), marks.end(), "2a"));
 }

@@ -92,7 +92,8 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(c.registered, Registered());
         ASSERT_EQ(c.lowerBarPoints.size(), sectionBars.top.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
@@ -106,7 +107,7 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.lowerCellDots.size());
         // The sections drawn again into the same record: it holds the new registering section's bars,
         // not those of both.
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.cellLowerLengths.size());
         EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.upperCellDots.size());
     }
@@ -130,7 +131,8 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
         for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // Nothing of the later section is registered.
@@ -156,7 +158,8 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
     EXPECT_EQ(std::vector<double>{0}, sectionBars.top.leftHaunchLengths);
     EXPECT_EQ(std::vector<double>{0}, sectionBars.top.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
@@ -171,7 +174,8 @@ TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
     EXPECT_TRUE(Bars(Group(3, 0)).empty());
     EXPECT_TRUE(Dots(Group(3, 0)).empty());
     EXPECT_TRUE(Registered().empty());
@@ -199,7 +203,8 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
         EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
         EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
@@ -217,7 +222,8 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
     const BoxPointList& outline = lastSection.outline;
     const AcGePoint3d junction = outline[outline.size() - 4];
     const double top = outline[0].y;
@@ -238,9 +244,9 @@ protected:
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars);
-        TransverseBarStakes stakes;
         DrawnMarks drawnMarks;
+        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
+        TransverseBarStakes stakes;
         drawer->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
         return stakes.top;
     }

@@ -35,7 +35,8 @@ protected:
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         BoxPointList outline;
         double x = 0;
         for (const BoxSectionRecord& r : drawer->Spans) {
@@ -45,7 +46,6 @@ protected:
             x += L;
         }
         outline_ = outline;
-        DrawnMarks drawnMarks;
         drawer->DrawWebElevationRebar(outline, lastSection, drawnMarks, "E");
         return drawer;
     }

@@ -30,9 +30,10 @@ protected:
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
                           WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") + extra);
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
+        drawnMarks = {};
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         return d;
     }
@@ -47,16 +48,16 @@ protected:
         }
         EraseNamedGroup(group);
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        if (top) d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, group, 0, 1);
-        else d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, group, 0, 1);
+        if (top) d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, group, 0, 1);
+        else d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, group, 0, 1);
     }
     // What the sections and the elevation leave the plans.
     SlabWidthLists widths;
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    TransverseBarStakes stakes;
     DrawnMarks drawnMarks;
+    TransverseBarStakes stakes;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";

@@ -35,13 +35,13 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
+        drawnMarks = {};
         SlabWidthLists widths;
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         TransverseBarStakes stakes;
-        DrawnMarks drawnMarks;
         EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
         BoxPointList line;
@@ -54,9 +54,9 @@ protected:
         const AcGeMatrix3d transform = d->ComputePlanTransform(planBase);
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
-        d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "P", 0, 1);
-        d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, "Q", 0, 0);
-        d->DrawWebRebarDetails(sectionBars.webs, planBase, "Q");
+        d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "Q", 0, 0);
+        d->DrawWebRebarDetails(sectionBars.webs, planBase, drawnMarks, "Q");
         return d;
     }
     struct GirderCase {
@@ -88,6 +88,7 @@ protected:
     static void ExpectNoWorkingNumbers(const std::set<std::string>& numbers) {
         for (const char* working : {"4ta", "At", "Bt1", "Bt2", "999", "998"}) EXPECT_FALSE(numbers.count(working)) << working;
     }
+    DrawnMarks drawnMarks;  // the marks the views up to the details draw
 };
 
 TEST_F(WebRebarDetails, EachWebEndsWithItsOwnMarks) {
@@ -194,7 +195,7 @@ TEST_F(WebRebarDetails, EveryBarIsCutToItsDetailLessItsBends) {
 
 TEST_F(WebRebarDetails, GrooveStirrupLeadersShowTheirFamily) {
     auto d = Details(OneSpan());
-    const std::vector<std::string> texts = Texts(d->RebarMarkIds);
+    const std::vector<std::string> texts = Texts(drawnMarks.rebar);
     EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "999"));
     EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "998"));
     // Square ends: the plans' groove families at the start and the end.
@@ -214,9 +215,9 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
-        TransverseBarStakes stakes;
         DrawnMarks drawnMarks;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        TransverseBarStakes stakes;
         ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks));
         const std::set<std::string> numbers = Numbers();
@@ -224,7 +225,7 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         for (const std::string& n : numbers)
             EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](unsigned char ch) { return std::isdigit(ch); })) << n;
         // Every mark text shows a number of the schedule, with "N" before the letter-led ones.
-        for (const AcDbObjectIdArray* ids : {&d.RebarMarkIds, &drawnMarks.webDetails})
+        for (const AcDbObjectIdArray* ids : {&drawnMarks.rebar, &drawnMarks.webDetails})
             for (const std::string& text : Texts(*ids)) {
                 const std::string number = !text.empty() && text[0] == 'N' ? text.substr(1) : text;
                 EXPECT_TRUE(numbers.count(number)) << text;
@@ -263,9 +264,9 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
-        TransverseBarStakes stakes;
         DrawnMarks drawnMarks;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        TransverseBarStakes stakes;
         ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
         ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks));
         const std::vector<std::string> shown = Texts(drawnMarks.webDetails);

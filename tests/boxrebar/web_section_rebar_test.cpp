@@ -111,7 +111,8 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         EXPECT_EQ(c.faceMarks, sectionBars.webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
@@ -190,7 +191,8 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
     const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
     // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
     // stirrups' upright legs.
@@ -226,7 +228,8 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
     const AcGePoint3d TL = sectionBars.webs.corners[0], BL = sectionBars.webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
@@ -269,7 +272,8 @@ TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebs
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         const std::vector<std::string> support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.extra) EXPECT_EQ(1, Count(support, mark)) << mark;
         for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(support, mark)) << mark;
@@ -297,7 +301,8 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         for (const std::string& group : {Mid(), Support()}) {
             const std::vector<std::string> texts = GroupTexts(group.c_str());
             EXPECT_EQ(c.a, Count(texts, "A")) << group;
@@ -328,7 +333,8 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         SectionFaces lastSection;
         SectionBars sectionBars;
         GirderBasePoints bases;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+        DrawnMarks drawnMarks;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
@@ -347,7 +353,8 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     SectionFaces lastSection;
     SectionBars sectionBars;
     GirderBasePoints bases;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars));
+    DrawnMarks drawnMarks;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
     EXPECT_GT(sectionBars.webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
@@ -360,8 +367,9 @@ TEST_F(WebSectionRebar, ALaterSectionDrawsTheRecordsAtItsOwnHeight) {
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     const AcGePoint3d base(0, 0, 0);
     SectionBars sectionBars;
-    drawer->DrawBoxSection(1, base, base, 0, "First", true, sectionBars);
-    drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), base, -1, "Later", false, sectionBars);
+    DrawnMarks drawnMarks;
+    drawer->DrawBoxSection(1, base, base, 0, "First", true, sectionBars, drawnMarks);
+    drawer->DrawBoxSection(1, AcGePoint3d(0, -1000, 0), base, -1, "Later", false, sectionBars, drawnMarks);
     const std::vector<AcGePoint3d> first = Dots("First"), later = Dots("Later");
     ASSERT_FALSE(later.empty());
     // The outer faces' side bars are drawn where they were; those of the cell faces, which the webs'
