@@ -10,7 +10,7 @@
 #include "rebartools/rebartools_state.h"
 #include "route/route_state.h"
 #include "project/project_state.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/subrebar_state.h"
 #include "substructure/substructure_state.h"
 #include "superstructure/superstructure_state.h"
 #include "tendons/tendons_state.h"

@@ -10,8 +10,8 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "rebar/cut_length.h"
-#include "subrebar/member_rebar_frame.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "caprebar/bar_shape_file.h"
 #include "caprebar/cap_bars.h"
 #include "rebar/bar_sheet.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "shell/rebar_sheet.h"
-#include "subrebar/member_rebar_frame.h"
 
 // The sheet's rules: "LM" 1, "PM" 2, "HDM" 4, "Note" 5, the details and the cage views ("GuJia") 6,
 // tables 7; the plan and the cage views lined up under the elevation, the sections beside it.

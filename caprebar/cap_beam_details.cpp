@@ -6,7 +6,7 @@
 
 #include "caprebar/cap_beam_closing.h"
 #include "rebar/detail_placement.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, const DrawingParameters& style, double h) {
     const std::vector<AcGePoint3d>& points = detail.points;

@@ -23,7 +23,7 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "rebar/cut_length.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

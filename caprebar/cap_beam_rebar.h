@@ -12,7 +12,7 @@
 #include "caprebar/cap_beam_closing.h"
 #include "caprebar/cap_beam_layout.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 extern const MemberRebarTexts kCapBeamTexts;
 

@@ -17,7 +17,7 @@
 #include "platform/db/region.h"
 #include "platform/db/solid3d.h"
 #include "platform/ed/print.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 namespace {
 

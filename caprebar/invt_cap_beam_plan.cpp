@@ -19,7 +19,7 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "draw/point_input.h"
 #include "draw/view_title.h"
 #include "platform/mfc/app.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kInvtCapBeamTexts = {
     "", "绘双柱墩帽梁钢筋构造图", "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",

@@ -13,7 +13,7 @@
 #include "caprebar/cap_bars.h"
 #include "caprebar/invt_cap_beam_layout.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 extern const MemberRebarTexts kInvtCapBeamTexts;
 

@@ -13,7 +13,7 @@
 #include "draw/rebar_data_table.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

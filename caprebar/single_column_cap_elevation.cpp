@@ -17,7 +17,7 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "rebar/cut_length.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

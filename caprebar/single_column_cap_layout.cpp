@@ -11,7 +11,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "rebar/cut_length.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kSingleColumnCapTexts = {
     "", "绘独柱墩帽梁钢筋构造图", "\n没有建立独柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",

@@ -15,7 +15,7 @@
 #include "caprebar/single_column_cap_layout.h"
 #include "rebar/bar_sheet.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 extern const MemberRebarTexts kSingleColumnCapTexts;
 

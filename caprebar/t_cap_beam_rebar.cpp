@@ -11,7 +11,7 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "draw/view_title.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kTCapBeamTexts = {
     "", "绘双柱墩帽梁钢筋构造图", "\n没有建立双柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",

@@ -11,8 +11,8 @@
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
 #include "rebar/detail_placement.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kApproachSlabTexts = {
     "号搭板", "绘桥头搭板钢筋构造图", "\n没有建立桥头搭板钢筋布置信息。", "%d号搭板钢筋明细表",

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
 // What the views and details compute from the row alone (cm; angles in radians).

@@ -11,8 +11,8 @@
 #include "platform/ge/short_pi.h"
 #include "rebar/detail_placement.h"
 #include "substructure/member_rows.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kBackWallTexts = {
     "号桥台", "绘肋板式桥台背墙钢筋构造图", "\n没有建立肋板式桥台背墙钢筋布置信息。", "%d号桥台背墙钢筋明细表",

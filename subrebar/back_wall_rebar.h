@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 #include "substructure/caps/abutment_cap_shape.h"
 

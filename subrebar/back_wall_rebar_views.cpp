@@ -17,7 +17,7 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "subrebar/oblique_dimensions.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 
 void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap, const BackWallLayout& c,

@@ -18,8 +18,8 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "subrebar/circular_section_rebar.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 namespace {
 

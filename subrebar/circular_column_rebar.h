@@ -16,7 +16,8 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/rebar_layout_rows.h"
 
 // Values of one column row that its details and its schedule rows share (cm).
 double ColumnAxisRadius(const CircularColumnRebarRecord& column);       // r = D/2 - c, N1's axis

@@ -9,7 +9,7 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double mainDiameter, double c,
                               double stiffenerDiameter, double spiralDiameter, int leaderMode, const char* marker,

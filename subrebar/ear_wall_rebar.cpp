@@ -12,8 +12,8 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "rebar/detail_placement.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kEarWallTexts = {
     "号桥台", "绘肋板式桥台耳墙钢筋构造图", "\n没有建立肋板式桥台耳墙钢筋布置信息。", "%d号桥台耳墙钢筋明细表",

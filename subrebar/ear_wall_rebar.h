@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
 // The rows and hoops of one bar group cut at the bottom bar: the lengths of those that meet it, and

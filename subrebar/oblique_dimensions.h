@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 // The chain placed by `dimensions` (its line through y), then every dimension it added to the
 // group given the oblique angle (radians) of its extension lines.

@@ -7,8 +7,8 @@
 #include "draw/layers.h"
 #include "draw/rebar_data_table.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/subrebar_state.h"
 #include "shell/rebar_sheet.h"
-#include "subrebar/subrebar_state.h"
 
 const MemberRebarTexts kPileCapTexts = {
     "号承台", "绘一类承台钢筋构造图", "\n没有建立一类承台钢筋布置信息。", "%d号承台钢筋明细表",

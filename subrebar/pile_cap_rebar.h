@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
 // A bar of the cap: its detail in the frame of the view showing it lengthwise (top-left corner at

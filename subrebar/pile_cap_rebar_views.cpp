@@ -19,7 +19,7 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/rebar_layout_rows.h"
 
 // What the piles of the drawn diameter have: some a foot without main bars (L3), some longer and
 // shorter main bars (L2). The schematic elevation draws L3 e high and L2 f high.

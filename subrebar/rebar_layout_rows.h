@@ -2,11 +2,10 @@
 // in the order of the project schema (the drawings were designed to read them by position), Integer
 // columns as 16-bit counts. A drawing keeps every row of the chosen row's key (the member's diameter)
 // and sorts them into classes of rows equal in every compared column (doubles compared exactly), so
-// that one block of schedule rows serves every member of a class.
+// that one block of schedule rows serves every member of a class (rebarsheet/rebar_drawing_frame.h).
 #pragma once
 #include <tuple>
 #include <utility>
-#include <vector>
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
 
@@ -174,26 +173,3 @@ struct RibPlateRebarRecord {
         return std::tie(H, L1, m, T, n1, D1, n2, D2, n3, D3, n4, D4, n5, D5, N1Bar, N2Bar, N3Bar, N4Bar, N5Bar);
     }
 };
-
-// A class of equal rows: positions (from 0) in the kept rows, the first represents the class.
-struct RebarLayoutClass {
-    std::vector<int> rows;
-};
-
-// Each row joins the first class whose first row equals it in the compared columns, else opens a new
-// class; classes in the order they are opened.
-template <class Row>
-std::vector<RebarLayoutClass> FormRebarClasses(const std::vector<Row>& rows) {
-    std::vector<RebarLayoutClass> classes;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        bool joined = false;
-        for (RebarLayoutClass& c : classes)
-            if (rows[c.rows.front()].ClassColumns() == rows[i].ClassColumns()) {
-                c.rows.push_back(i);
-                joined = true;
-                break;
-            }
-        if (!joined) classes.push_back({{i}});
-    }
-    return classes;
-}

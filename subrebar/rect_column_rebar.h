@@ -14,7 +14,8 @@
 #include <vector>
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/rebar_layout_rows.h"
 
 // Outer diameters of the four bars (mm).
 struct RectColumnOuterDiameters {

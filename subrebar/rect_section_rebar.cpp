@@ -10,7 +10,7 @@
 #include "platform/ge/short_pi.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset) {
     std::vector<double> x;

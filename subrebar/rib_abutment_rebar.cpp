@@ -24,9 +24,9 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebar/schedule.h"
-#include "subrebar/rebar_drawing_frame.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "subrebar/rebar_layout_rows.h"
-#include "subrebar/member_rebar_frame.h"
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 
 // A bar's text: grade 1 for the plain symbol "φ", 2 for the ribbed "Φ", 1 without either; the
 // diameter the number behind the symbol (every digit of it); the outer diameter from the bar table.

@@ -16,10 +16,10 @@
 #include "project/drawing_parameters.h"
 #include "rebar/schedule.h"
 #include "subrebar/rect_column_rebar.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/rect_section_rebar.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/rebar_layout_rows.h"
 
 // What the drawing derives from its row once (cm; outer diameters mm).
 struct SolidPierValues {

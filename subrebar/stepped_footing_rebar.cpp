@@ -9,9 +9,9 @@
 #include "draw/rebar_data_table.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 #include "shell/rebar_sheet.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
 
 const MemberRebarTexts kSteppedFootingTexts = {
     "号墩台", "绘台阶状扩大基础钢筋构造图", "\n没有建立台阶状扩大基础钢筋布置信息。", "%d号墩台基础钢筋明细表",

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/mfc/cstring.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
 // The stations of bars spread over a length: station 0 at the start, station 1 the first gap on

@@ -13,7 +13,7 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/ge/short_pi.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "subrebar/stepped_footing_rebar.h"
 
 namespace {

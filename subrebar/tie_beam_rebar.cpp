@@ -18,8 +18,8 @@
 #include "drafting/annotation_symbols.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kTieBeamTexts = {
     "号墩台", "绘桥墩系梁钢筋构造图", "\n没有建立桥墩系梁钢筋布置信息。", "%d号桥墩系梁钢筋明细表",

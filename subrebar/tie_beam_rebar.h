@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "project/drawing_parameters.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 
 // What the views, details and tables compute from the row.

@@ -8,8 +8,8 @@
 #include "caprebar/single_column_cap_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ed/print.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "shell/rebar_sheet.h"
-#include "subrebar/member_rebar_frame.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
 

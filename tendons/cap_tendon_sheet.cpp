@@ -7,8 +7,8 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "platform/ed/print.h"
-#include "subrebar/member_rebar_frame.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "tendons/tendon_detail.h"
 
 namespace {

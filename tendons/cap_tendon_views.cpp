@@ -10,8 +10,8 @@
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "drafting/annotation_symbols.h"
-#include "subrebar/member_rebar_frame.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 namespace {
 

@@ -94,8 +94,8 @@ TEST(RowTypesTest, EveryDeclaredRowTypeIsRegistered) {
     const std::filesystem::path root = TRAVENNA_SOURCE_DIR;
     int seen = 0;
     for (const char* folder : {"project", "draw", "rebar", "route", "drafting", "shell", "frame", "substructure",
-                               "boxgirder", "superstructure", "layout", "boxrebar", "rebartools", "subrebar",
-                               "caprebar", "tendons"}) {
+                               "boxgirder", "superstructure", "layout", "boxrebar", "rebartools", "rebarsheet",
+                               "subrebar", "caprebar", "tendons"}) {
         if (!std::filesystem::exists(root / folder)) continue;  // a rebar folder not built yet
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const std::string ext = entry.path().extension().string();

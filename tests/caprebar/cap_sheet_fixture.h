@@ -14,7 +14,7 @@
 
 #include "draw/graph_tags.h"
 #include "rebar/bar.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 // A view's expected tag: its kind and its alignment code (0: not aligned).
 struct ExpectedTag {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "draw/rebar_data_table.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
-#include "subrebar/rebar_view_marks.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // take names it (member, table, column) and draws nothing, a row left out of a bridge-wide schedule
 // is said, a row without a readable label is said and not listed; over the one-member sheets and the
 // sheets that schedule every member of a kind.
-#include "subrebar/member_chooser.h"
+#include "rebarsheet/member_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "subrebar/solid_pier_rebar.h"
 #include "subrebar/stepped_footing_rebar.h"
 #include "subrebar/tie_beam_rebar.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "rebar/detail_placement.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebar/schedule.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "draw/rebar_data_table.h"
 #include "draw/sheet_blocks.h"
 #include "platform/ge/short_pi.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "platform/text/encoding.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/substructure/substructure_fixture.h"

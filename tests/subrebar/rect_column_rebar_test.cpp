@@ -15,7 +15,7 @@
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "subrebar/rect_section_rebar.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "tests/common/opened_object.h"

@@ -20,9 +20,9 @@
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "tests/common/opened_object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

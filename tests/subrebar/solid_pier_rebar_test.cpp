@@ -18,7 +18,7 @@
 #include "rebar/detail_placement.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "tests/common/opened_object.h"

@@ -16,9 +16,9 @@
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
 #include "rebar/rebar_store_bars.h"
-#include "subrebar/rebar_view_marks.h"
-#include "subrebar/subrebar_state.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/subrebar_state.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

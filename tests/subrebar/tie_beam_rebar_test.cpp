@@ -15,7 +15,7 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {

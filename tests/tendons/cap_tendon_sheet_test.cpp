@@ -15,9 +15,9 @@
 #include "tendons/cap_tendon_commands.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "tests/common/opened_object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
-// The road of the one-member rebar drawings: the material table folded from the schedule rows (one
-// material per grade and diameter, a weightless one kept), the sheet's kinds and alignments, and
-// the road itself on the demo's tie beams: a missing table, a cancelled list, a repeated number, a
-// second run and another member in the same drawing, bars of another drawing leaving the store, a
-// detail that cannot be placed, a row the drawing cannot work with.
-#include "subrebar/member_rebar_frame.h"
-
+// The road of the one-member rebar drawings (rebarsheet/member_rebar_frame.h) on the demo's tie beams:
+// a missing table, a cancelled list, a repeated number, a second run and another member in the same
+// drawing, bars of another drawing leaving the store, a detail that cannot be placed, a row the
+// drawing cannot work with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,93 +10,10 @@
 
 #include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
-#include "rebar/schedule.h"
-#include "subrebar/rebar_view_marks.h"
 #include "subrebar/tie_beam_rebar.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 
 namespace {
-
-std::vector<std::string> Strings(const std::vector<CString>& texts) {
-    std::vector<std::string> out;
-    for (const CString& t : texts) out.push_back(static_cast<LPCTSTR>(t));
-    return out;
-}
-
-struct ScheduleInput {
-    int number, grade;
-    double diameter, length;
-    int count;
-};
-
-CStringArray ScheduleOf(std::initializer_list<ScheduleInput> rows) {
-    CStringArray cells;
-    StartScheduleRows(cells);
-    for (const ScheduleInput& r : rows) AppendRebarScheduleRow(r.number, r.diameter, r.grade, r.length, r.count, &cells);
-    return cells;
-}
-
-TEST(MemberRebarMaterials, OneMaterialForEachGradeAndDiameter) {
-    struct Case {
-        const char* name;
-        CStringArray rows;
-        double volume;
-        std::vector<std::string> items, quantities;
-    };
-    // 20 mm ribbed 2.47 kg/m, 20 mm plain 2.47, 8 mm plain 0.395.
-    const Case cases[] = {
-        {"one grade and diameter twice: one material, both weights",
-         ScheduleOf({{1, 2, 20, 500, 10}, {2, 1, 8, 398, 24}, {3, 2, 20, 100, 4}}), 5.858,
-         {"材料", "&20(Kg)", "^8(Kg)", "25号混凝土(#)"}, {"数量", "133.4", "37.7", "5.9"}},
-        {"the same diameter in two grades: two materials", ScheduleOf({{1, 2, 20, 500, 10}, {2, 1, 20, 500, 10}}), 1,
-         {"材料", "&20(Kg)", "^20(Kg)", "25号混凝土(#)"}, {"数量", "123.5", "123.5", "1.0"}},
-        {"a material that weighs nothing keeps its column",
-         ScheduleOf({{1, 2, 20, 500, 10}, {5, 2, 16, 296, 0}, {6, 2, 16, 496, 0}}), 22.5,
-         {"材料", "&20(Kg)", "&16(Kg)", "25号混凝土(#)"}, {"数量", "123.5", "0.0", "22.5"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RebarMaterials m = FoldRebarMaterials(c.rows, c.volume);
-        EXPECT_EQ(Strings(m.items), c.items);
-        EXPECT_EQ(Strings(m.quantities), c.quantities);
-    }
-}
-
-TEST(RebarChainTexts, TheSpacingToThePrecisionItHas) {
-    const struct {
-        int spaces;
-        double spacing;
-        const char* text;
-    } cases[] = {{18, 20, "18×20.0"}, {3, 26.5, "3×26.5"}, {40, 790.0 / 40, "40×19.75"}, {60, 1190.0 / 60, "60×19.83"},
-                 {7, 180.0 / 7, "7×25.71"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(std::string(SpacingChainText(c.spaces, c.spacing)), c.text);
-        EXPECT_EQ(std::string(RebarChainText(c.spaces, c.spacing)), c.text);
-    }
-}
-
-TEST(MemberRebarSheetSteps, KindsByNameAndTheViewsLinedUpWithTheElevation) {
-    const RebarSheetSteps steps = MemberRebarSheetSteps(false);
-    const struct {
-        const char* group;
-        int kind;
-    } kinds[] = {{"LM_1", 1},     {"PM_1", 2}, {"CM_1", 4},       {"Corvane_Note", 5}, {"STEEL_1_STYLEOBJECT", 6},
-                 {"STEEL_TABLE", 7}, {"Table2_1", 7}, {"Breadth", 8}, {"STEEL_1", 8}};
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.group);
-        EXPECT_EQ(SheetGraphKind(steps.kinds, k.group), k.kind);
-    }
-    EXPECT_TRUE(MatchesGroupName(steps.referenceView, "LM_1"));
-    ASSERT_EQ(steps.alignments.size(), 2u);
-    EXPECT_TRUE(MatchesGroupName(steps.alignments[0].rule, "PM_1"));
-    EXPECT_EQ(steps.alignments[0].code, 10);
-    EXPECT_TRUE(MatchesGroupName(steps.alignments[1].rule, "CM_1"));
-    EXPECT_EQ(steps.alignments[1].code, 5);
-    EXPECT_TRUE(steps.alignments[0].firstOnly);
-    // Pile caps line up every plan and section.
-    EXPECT_FALSE(MemberRebarSheetSteps(true).alignments[1].firstOnly);
-}
 
 class MemberRebarRoadTest : public MemberRebarTest {
 protected:

@@ -1,4 +1,4 @@
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 #include <cmath>
 #include <cstdio>

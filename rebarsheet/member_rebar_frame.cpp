@@ -1,5 +1,5 @@
 // The named steps of the one-member rebar drawings.
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "rebar/schedule.h"
-#include "subrebar/rebar_drawing_frame.h"
-#include "subrebar/rebar_view_marks.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_view_marks.h"
 
 std::string StartMemberView(const char* format, int number, const char* prompt) {
     std::string group = FormatGroupName(format, number);

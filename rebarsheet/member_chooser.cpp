@@ -1,5 +1,5 @@
 // The member labels of the one member chooser.
-#include "subrebar/member_chooser.h"
+#include "rebarsheet/member_chooser.h"
 
 CString MemberLabel(int number, const char* suffix) {
     CString label;

@@ -1,6 +1,6 @@
 // The shared steps of the substructure rebar drawings: the member's label, the data check, the
 // schedule and material tables and the notes.
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include "draw/table.h"
 #include "drafting/notes_block.h"
 #include "platform/mfc/app.h"
-#include "subrebar/member_rebar_frame.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 CString RebarMemberLabel(int pierNumber) { return MemberLabel(pierNumber, "号墩台"); }
 

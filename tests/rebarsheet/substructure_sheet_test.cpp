@@ -2,7 +2,7 @@
 // sections lined up under the elevation, arranged and framed; a second run's ordinals and graph ids
 // going on from the first's; no elevation, no sheet; the groups an emptied model space leaves go
 // with their blocks.
-#include "subrebar/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "draw/sheet_blocks.h"
 #include "platform/db/database.h"
 #include "platform/db/object.h"
-#include "tests/subrebar/member_rebar_fixture.h"
+#include "tests/rebarsheet/member_rebar_fixture.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {

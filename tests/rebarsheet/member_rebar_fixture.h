@@ -20,7 +20,7 @@
 #include "platform/db/text.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/subrebar_state.h"
 #include "tests/common/opened_object.h"
 #include "tests/substructure/substructure_fixture.h"
 

@@ -1,5 +1,5 @@
 // The one state object of the substructure rebar drawings and the names the code knows its members by.
-#include "subrebar/subrebar_state.h"
+#include "rebarsheet/subrebar_state.h"
 
 namespace {
 SubrebarState state;

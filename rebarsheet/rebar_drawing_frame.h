@@ -11,9 +11,31 @@
 #include "project/drawing_context.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_clearing.h"
+#include "rebarsheet/member_chooser.h"
 #include "shell/rebar_sheet.h"
-#include "subrebar/member_chooser.h"
-#include "subrebar/rebar_layout_rows.h"
+
+// A class of equal rows: positions (from 0) in the kept rows, the first represents the class.
+struct RebarLayoutClass {
+    std::vector<int> rows;
+};
+
+// Each row joins the first class whose first row equals it in the compared columns, else opens a new
+// class; classes in the order they are opened.
+template <class Row>
+std::vector<RebarLayoutClass> FormRebarClasses(const std::vector<Row>& rows) {
+    std::vector<RebarLayoutClass> classes;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        bool joined = false;
+        for (RebarLayoutClass& c : classes)
+            if (rows[c.rows.front()].ClassColumns() == rows[i].ClassColumns()) {
+                c.rows.push_back(i);
+                joined = true;
+                break;
+            }
+        if (!joined) classes.push_back({{i}});
+    }
+    return classes;
+}
 
 // The member list's label of a row: "3号墩台" for pier 3.
 CString RebarMemberLabel(int pierNumber);
@@ -52,7 +74,7 @@ RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Ro
     return choice;
 }
 
-// The start of a sheet drawing: model space emptied, the member chosen (rebar/member_chooser.h,
+// The start of a sheet drawing: model space emptied, the member chosen (rebarsheet/member_chooser.h,
 // the rows that could not be read said as left out), the rebar store emptied, the member's classes,
 // and every kept row checked (check says what it refuses). None when any of it fails.
 template <class Row, class Check>

@@ -23,8 +23,8 @@
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "rebar/rebar_store_clearing.h"
+#include "rebarsheet/member_chooser.h"
 #include "shell/rebar_sheet.h"
-#include "subrebar/member_chooser.h"
 
 // The texts of one command. The titles hold one "%d", the member number.
 struct MemberRebarTexts {
@@ -40,7 +40,7 @@ struct MemberRebarTexts {
     const char* materialGroup = "Table2_%d";
 };
 
-// The one member chooser (subrebar/member_chooser.h) with the command's texts; `query` as there.
+// The one member chooser (rebarsheet/member_chooser.h) with the command's texts; `query` as there.
 template <class Row>
 std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTexts& texts,
                                      const RowQuery& query = RowQuery::All()) {
