@@ -16,7 +16,8 @@
 // support at its right end.
 //
 // What the views hand on to each other is a record a hand-over (view_records.h), handed to the views
-// that read it as a value. The girder itself (its spans and rebar row) is loaded once and only read
+// that read it as a value; the command holds them all in one record (GirderSheetViews) that it hands
+// whole to the three views. The girder itself (its spans and rebar row) is loaded once and only read
 // after. The slabs' widths (SlabWidthLists), each family's bars in the registering section (the first
 // span's mid-span section: SectionBars), the last section's faces (SectionFaces), the elevation's
 // transverse bar stakes (TransverseBarStakes), the bar marks and skeleton details' labels the views
@@ -130,24 +131,22 @@ public:
     bool WebCountsFit() const;
 
     // The views. tendons: the record a tendon drawing (mode 4) draws its tendon views from, which the
-    // elevation's and the plan's details complete; without it they draw none. widths: the sections
-    // leave in it the slabs' widths across the girder, measured once in the first span's mid-span
-    // section (isFirst: DrawBoxSection hands them back, a later section none). stakes: the elevation
-    // leaves its slabs' transverse bar stakes in it (modes 1, 2, 9: top, bottom, both). The plans
-    // read both (empty where the view was not drawn before them). Each section hands its faces to its
-    // own title, bars and tendon marks. lastSection: the sections leave in it the faces of the last
-    // one drawn (in the web drawing the first span's left support), by which the webs' elevation and
-    // plans (modes 3 and 9) lay out their bars (empty where the sections come after them). bases:
-    // each view leaves its base point in it; the plans, the sections aligned to the elevation and
-    // the elevation drawn after the sections stand by what the views before them left. bars: the
-    // registering section leaves each family's bars in it (modes 1, 2, 3, 9), the later sections draw
-    // them again, the slab plans and the webs' details read them (empty where the sections come after
-    // them). marks: the bar marks the sections, the elevation and the plans draw go in it, and the
-    // elevation's skeleton details (modes 3, 9) leave their labels in it; the plans' numbering (modes 1
-    // to 3) rewrites them.
-    int DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases, SlabWidthLists& widths,
-                            SectionFaces& lastSection, SectionBars& bars, DrawnMarks& marks,
-                            const BoxTendons* tendons = nullptr);
+    // elevation's and the plan's details complete; without it they draw none. views: the sheet's
+    // hand-overs, whose members (below) each view reads and leaves. widths: the sections leave in it the
+    // slabs' widths across the girder, measured once in the first span's mid-span section (isFirst:
+    // DrawBoxSection hands them back, a later section none). stakes: the elevation leaves its slabs'
+    // transverse bar stakes in it (modes 1, 2, 9: top, bottom, both). The plans read both (empty where
+    // the view was not drawn before them). Each section hands its faces to its own title, bars and
+    // tendon marks. lastSection: the sections leave in it the faces of the last one drawn (in the web
+    // drawing the first span's left support), by which the webs' elevation and plans (modes 3 and 9)
+    // lay out their bars (empty where the sections come after them). bases: each view leaves its base
+    // point in it; the plans, the sections aligned to the elevation and the elevation drawn after the
+    // sections stand by what the views before them left. bars: the registering section leaves each
+    // family's bars in it (modes 1, 2, 3, 9), the later sections draw them again, the slab plans and
+    // the webs' details read them (empty where the sections come after them). marks: the bar marks the
+    // sections, the elevation and the plans draw go in it, and the elevation's skeleton details (modes
+    // 3, 9) leave their labels in it; the plans' numbering (modes 1 to 3) rewrites them.
+    int DrawBoxSectionViews(bool alignToElevation, GirderSheetViews& views, const BoxTendons* tendons = nullptr);
     // One section standing at point (its bottom-edge centre). base: the sections' base point, where
     // the registering section stands: the slabs' bars are measured across from its x, and a later
     // section draws the registering section's bars moved down by its height over point (the sheet
@@ -156,18 +155,13 @@ public:
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position, const char* group,
                                    bool isFirst, SectionBars& bars, DrawnMarks& marks,
                                    const BoxTendons* tendons = nullptr);
-    int DrawBoxElevationView(bool standalone, GirderBasePoints& bases, const SectionFaces& lastSection,
-                             TransverseBarStakes& stakes, DrawnMarks& marks, BoxTendons* tendons = nullptr);
-    int DrawBoxPlanView(bool flag, GirderBasePoints& bases, const SlabWidthLists& widths,
-                        const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
-                        DrawnMarks& marks, BoxTendons* tendons = nullptr);
+    int DrawBoxElevationView(bool standalone, GirderSheetViews& views, BoxTendons* tendons = nullptr);
+    int DrawBoxPlanView(bool flag, GirderSheetViews& views, BoxTendons* tendons = nullptr);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
-    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, const SlabWidthLists& widths,
-                         const SectionFaces& lastSection, const TransverseBarStakes& stakes, const SectionBars& bars,
-                         DrawnMarks& marks, const char* group, int layerIndex, int titleFlag);
-    void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                            const SlabWidthLists& widths, const SectionFaces& lastSection,
-                            const TransverseBarStakes& stakes, const SectionBars& bars, DrawnMarks& marks,
+    // One slab's plan from the hand-overs of the views before it (its bar marks left in views.marks).
+    void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, GirderSheetViews& views,
+                         const char* group, int layerIndex, int titleFlag);
+    void DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, GirderSheetViews& views,
                             const char* group, int layerIndex, int titleFlag);
 
     // Geometry routines of the views (section_geometry.cpp, offset_curve_copy.cpp).
@@ -364,8 +358,7 @@ public:
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,
-                      const SlabWidthLists& widths, const SectionFaces& lastSection, const TransverseBarStakes& stakes,
-                      const SectionBars& bars, DrawnMarks& marks, const char* group, int layerIndex, int titleFlag);
+                      GirderSheetViews& views, const char* group, int layerIndex, int titleFlag);
 
     bool bridgeWidthsRead_ = true;  // false when [一般信息表] could not be read for AxisOffset
 };

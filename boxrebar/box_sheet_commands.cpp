@@ -121,11 +121,12 @@ namespace {
 enum class GirderView { Sections, Elevation, Plan };
 
 // The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar row or
-// its tendons read, the three views drawn (each handed the tendons, if read; the elevation the faces
-// of the last section drawn, the plans those, the slab widths and bars the sections leave and the
-// stakes the elevation leaves, empty where the plans come before them; each view the base points of
-// the views it stands by; each view the record of the bar marks it draws, the plans that record for
-// the numbering to rewrite), the meter moved on after each step.
+// its tendons read, the three views drawn (each handed the tendons, if read, and the one record of
+// the views' hand-overs, from which the elevation reads the faces of the last section drawn, the plans
+// those, the slab widths and bars the sections leave and the stakes the elevation leaves, empty where
+// the plans come before them; each view the base points of the views it stands by; each view leaves
+// the bar marks it draws there, the plans' numbering rewrites them), the meter moved on after each
+// step.
 bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
                      const ProgressMeter& meter) {
     CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
@@ -137,20 +138,12 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
     meter.At(row.readDone);
     const bool flag = row.elevationFirst;
     BoxTendons* const read = tendons ? &*tendons : nullptr;
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars bars;
-    TransverseBarStakes stakes;
-    GirderBasePoints bases;
-    DrawnMarks marks;
+    GirderSheetViews views;
     auto draw = [&](GirderView view) {
         switch (view) {
-            case GirderView::Sections:
-                return drawer.DrawBoxSectionViews(flag, bases, widths, lastSection, bars, marks, read);
-            case GirderView::Elevation:
-                return drawer.DrawBoxElevationView(flag, bases, lastSection, stakes, marks, read);
-            case GirderView::Plan:
-                return drawer.DrawBoxPlanView(flag, bases, widths, lastSection, stakes, bars, marks, read);
+            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, views, read);
+            case GirderView::Elevation: return drawer.DrawBoxElevationView(flag, views, read);
+            case GirderView::Plan: return drawer.DrawBoxPlanView(flag, views, read);
         }
         return 0;
     };

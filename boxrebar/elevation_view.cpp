@@ -105,11 +105,9 @@ AcGePoint3d VerticalOnLine(double x, AcGePoint3d a, AcGePoint3d b, double y) {
     return XY(out.x, out.y);
 }
 
-int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoints& bases,
-                                                const SectionFaces& lastSection, TransverseBarStakes& stakes,
-                                                DrawnMarks& marks, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderSheetViews& views, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
-    stakes = {};
+    views.stakes = {};
     ElevationDrawing d;
     d.h = AnnotationTextHeight(Style);
     d.remarkStyle = Style.RemarkTextStyle;
@@ -117,8 +115,8 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoint
     EraseNamedGroup(d.group);
     AcGePoint3d base;
     GetPointOrOrigin(&base, "\n请定位箱梁立面图左下角点:", true);
-    if (!standalone) base.y = bases.section.y;
-    bases.elevation = base;
+    if (!standalone) base.y = views.bases.section.y;
+    views.bases.elevation = base;
     d.By = base.y;
     d.grooveWidth = RebarTable.GrooveWidth;
     d.grooveDepth = RebarTable.GrooveDepth;
@@ -141,16 +139,16 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderBasePoint
     }
     DrawElevationTitle(d.outlinePoints, d.cavityPoints, d.group);
     switch (Mode) {
-        case 1: stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, marks, d.group); break;
-        case 2: stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, marks, d.group); break;
-        case 3: DrawWebElevationRebar(d.cornerPoints, lastSection, marks, d.group); break;
+        case 1: views.stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, views.marks, d.group); break;
+        case 2: views.stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, views.marks, d.group); break;
+        case 3: DrawWebElevationRebar(d.cornerPoints, views.lastSection, views.marks, d.group); break;
         case 4:
             if (tendons) DrawTendonElevationDetails(d.cornerPoints, base, *tendons, d.group);
             break;
         case 9:
-            stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, marks, d.group);
-            stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, marks, d.group);
-            DrawWebElevationRebar(d.cornerPoints, lastSection, marks, d.group);
+            views.stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, views.marks, d.group);
+            views.stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, views.marks, d.group);
+            DrawWebElevationRebar(d.cornerPoints, views.lastSection, views.marks, d.group);
             break;
         default: break;
     }

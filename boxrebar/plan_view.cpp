@@ -46,21 +46,19 @@ AcGeMatrix3d CBoxGirderRebarDrawer::ComputePlanTransform(AcGePoint3d basePoint) 
     return PlanTransform(p0, basePoint, PlanRotationAngle(2, a1, a2));
 }
 
-int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const SlabWidthLists& widths,
-                                           const SectionFaces& lastSection, const TransverseBarStakes& stakes,
-                                           const SectionBars& bars, DrawnMarks& marks, BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderSheetViews& views, BoxTendons* tendons) {
     ScopedCurrentLayer keepLayer;
     AcGePoint3d base;
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
-    base.x = bases.elevation.x;
-    bases.plan = base;
+    base.x = views.bases.elevation.x;
+    views.bases.plan = base;
     const bool slabPlans = Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3);
     if ((!slabPlans && Mode != 4) || Spans.empty()) return 1;
     if (Mode == 4) {
         // The tendon plan is the girder's own, straight along its centre line: no route is read.
         const CString group = PlanGroup("H", FirstSpan, LastSpan);
         EraseNamedGroup(group);
-        if (tendons) DrawTendonPlanDetails(*tendons, bases.plan, group);
+        if (tendons) DrawTendonPlanDetails(*tendons, views.bases.plan, group);
         return 1;
     }
 
@@ -95,11 +93,9 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
         const AcGeMatrix3d transform = ComputePlanTransform(at);
         EraseNamedGroup(group);
         if (topSlab)
-            DrawTopSlabPlan(designLine, transform, widths, lastSection, stakes, bars, marks, group, layerIndex,
-                            titleFlag);
+            DrawTopSlabPlan(designLine, transform, views, group, layerIndex, titleFlag);
         else
-            DrawBottomSlabPlan(designLine, transform, widths, lastSection, stakes, bars, marks, group, layerIndex,
-                               titleFlag);
+            DrawBottomSlabPlan(designLine, transform, views, group, layerIndex, titleFlag);
     };
     switch (Mode) {
         case 0:
@@ -115,20 +111,20 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderBasePoints& bases, const 
         case 1:
             plan(true, topGroup, 0, 1, base);
             plan(true, bottomGroup, 1, 1, base);
-            DrawTopSlabCombinedBarDetails(marks, bottomGroup);
-            NumberAndPlaceRebarDetails(marks);
+            DrawTopSlabCombinedBarDetails(views.marks, bottomGroup);
+            NumberAndPlaceRebarDetails(views.marks);
             break;
         case 2:
             plan(false, topGroup, 0, 1, base);
             plan(false, bottomGroup, 1, 1, base);
-            DrawBottomSlabCombinedBarDetails(marks, bottomGroup);
-            NumberAndPlaceRebarDetails(marks);
+            DrawBottomSlabCombinedBarDetails(views.marks, bottomGroup);
+            NumberAndPlaceRebarDetails(views.marks);
             break;
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebRebarDetails(bars.webs, bases.plan, marks, bottomGroup);
-            NumberAndPlaceRebarDetails(marks);
+            DrawWebRebarDetails(views.bars.webs, views.bases.plan, views.marks, bottomGroup);
+            NumberAndPlaceRebarDetails(views.marks);
             break;
         default: break;
     }

@@ -40,29 +40,28 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 
 }  // namespace
 
-int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderBasePoints& bases,
-                                               SlabWidthLists& widths, SectionFaces& lastSection, SectionBars& bars,
-                                               DrawnMarks& marks, const BoxTendons* tendons) {
+int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderSheetViews& views,
+                                               const BoxTendons* tendons) {
     ClearRebarStore();
-    widths = {};
-    lastSection = {};
-    bars = {};
+    views.widths = {};
+    views.lastSection = {};
+    views.bars = {};
     // A web-rebar drawing returns after its two sections; the layer comes back on that way out too.
     ScopedCurrentLayer keepLayer;
     if (Spans.size() != static_cast<std::size_t>(LastSpan - FirstSpan + 1)) return 0;  // not loaded
     AcGePoint3d point;
     GetPointOrOrigin(&point, "\n请定位箱梁横断面图底缘中心点:", true);
-    if (alignToElevation) point.y = bases.elevation.y;
-    bases.section = point;
+    if (alignToElevation) point.y = views.bases.elevation.y;
+    views.bases.section = point;
     const bool everySection = Mode == 4 || Mode == 9;
     const BoxSectionRecord& first = Spans.front();
     auto draw = [&](int span, int position, bool isFirst) {
         const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
-        DrawnBoxSection drawn =
-            DrawBoxSection(span, point, bases.section, position, group, isFirst, bars, marks, tendons);
-        if (isFirst) widths = std::move(drawn.widths);
-        lastSection = std::move(drawn.faces);
+        DrawnBoxSection drawn = DrawBoxSection(span, point, views.bases.section, position, group, isFirst, views.bars,
+                                               views.marks, tendons);
+        if (isFirst) views.widths = std::move(drawn.widths);
+        views.lastSection = std::move(drawn.faces);
     };
     for (int span = FirstSpan; span <= LastSpan; ++span) {
         const BoxSectionRecord& r = Spans[static_cast<std::size_t>(span - FirstSpan)];

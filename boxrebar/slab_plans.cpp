@@ -128,32 +128,25 @@ void EraseEntity(AcDbObjectId id) {
 }
 
 void CBoxGirderRebarDrawer::DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                            const SlabWidthLists& widths, const SectionFaces& lastSection,
-                                            const TransverseBarStakes& stakes, const SectionBars& bars,
-                                            DrawnMarks& marks, const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(true, designLinePoints, planTransform, widths, lastSection, stakes, bars, marks, group, layerIndex,
-                 titleFlag);
+                                            GirderSheetViews& views, const char* group, int layerIndex, int titleFlag) {
+    DrawSlabPlan(true, designLinePoints, planTransform, views, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawBottomSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform,
-                                               const SlabWidthLists& widths, const SectionFaces& lastSection,
-                                               const TransverseBarStakes& stakes, const SectionBars& bars,
-                                               DrawnMarks& marks, const char* group, int layerIndex, int titleFlag) {
-    DrawSlabPlan(false, designLinePoints, planTransform, widths, lastSection, stakes, bars, marks, group, layerIndex,
-                 titleFlag);
+                                               GirderSheetViews& views, const char* group, int layerIndex,
+                                               int titleFlag) {
+    DrawSlabPlan(false, designLinePoints, planTransform, views, group, layerIndex, titleFlag);
 }
 
 void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLinePoints,
-                                         const AcGeMatrix3d& planTransform, const SlabWidthLists& widths,
-                                         const SectionFaces& lastSection, const TransverseBarStakes& barStakes,
-                                         const SectionBars& bars, DrawnMarks& marks, const char* group, int layerIndex,
-                                         int titleFlag) {
+                                         const AcGeMatrix3d& planTransform, GirderSheetViews& views, const char* group,
+                                         int layerIndex, int titleFlag) {
     acutPrintf(top ? "\n 正在绘制箱梁顶板的结构，请您耐心等候..." : "\n 正在绘制箱梁底板的结构，请您耐心等候...");
     if (layerIndex != 0 && layerIndex != 1) return;
     if (Spans.empty()) return;
     SlabPlan p(*this, top, group, planTransform);
-    p.X = top ? (layerIndex == 0 ? widths.topUpper : widths.topLower)
-              : (layerIndex == 0 ? widths.bottomLower : widths.bottomUpper);
+    p.X = top ? (layerIndex == 0 ? views.widths.topUpper : views.widths.topLower)
+              : (layerIndex == 0 ? views.widths.bottomLower : views.widths.bottomUpper);
     const BoxSectionRecord& first = Spans.front();
     const std::size_t needed = EntriesRead(top, first.TransectType, first.BoxNumber);
     if (p.X.size() < needed) {
@@ -283,25 +276,26 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
     if (top) {
         if (mode == 1) {
             if (layerIndex == 0)
-                DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, marks, group);
+                DrawTopSlabUpperPlanRebar(line, planTransform, views.widths, views.stakes, views.marks, group);
             else
-                DrawTopSlabLowerPlanRebar(line, planTransform, widths, bars.top, marks, group);
+                DrawTopSlabLowerPlanRebar(line, planTransform, views.widths, views.bars.top, views.marks, group);
         } else if (mode == 9) {
-            DrawTopSlabUpperPlanRebar(line, planTransform, widths, barStakes, marks, group);
+            DrawTopSlabUpperPlanRebar(line, planTransform, views.widths, views.stakes, views.marks, group);
         }
         if (mode == 3 || mode == 9)
-            DrawWebUpperPlanRebar(line, planTransform, p.faces, widths, lastSection, marks, group);
+            DrawWebUpperPlanRebar(line, planTransform, p.faces, views.widths, views.lastSection, views.marks, group);
     } else {
         if (mode == 2) {
             if (layerIndex == 0)
-                DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, marks, group);
+                DrawBottomSlabLowerPlanRebar(line, planTransform, views.widths, views.stakes, views.marks, group);
             else
-                DrawBottomSlabUpperPlanRebar(line, planTransform, widths, bars.bottom, barStakes, marks, group);
+                DrawBottomSlabUpperPlanRebar(line, planTransform, views.widths, views.bars.bottom, views.stakes,
+                                             views.marks, group);
         } else if (mode == 9) {
-            DrawBottomSlabLowerPlanRebar(line, planTransform, widths, barStakes, marks, group);
+            DrawBottomSlabLowerPlanRebar(line, planTransform, views.widths, views.stakes, views.marks, group);
         }
         if (mode == 3 || mode == 9)
-            DrawWebLowerPlanRebar(line, planTransform, p.faces, widths, lastSection, marks, group);
+            DrawWebLowerPlanRebar(line, planTransform, p.faces, views.widths, views.lastSection, views.marks, group);
     }
     // The widths, the design line's label and the title once the bars' marks are drawn and set
     // apart (as the sheet would set them): the widths' texts keep clear of the marks led out past

@@ -3,7 +3,8 @@
 // girder's cross-section and leaves it in its family's record: the later sections draw the same bars
 // from it at their own height, and the elevation, the plans and the details take their rows, extents
 // and counts from it. The elevation leaves the stakes of its transverse bars for the plans, and each
-// view the point it stands at for the views placed by it.
+// view the point it stands at for the views placed by it. The sheet command holds them all in one
+// record (GirderSheetViews).
 //
 // Points are the registering section's (a later section moves them by its offset); lengths and
 // extents centimetres, x-centres from the sections' base point; stakes metres.
@@ -92,4 +93,17 @@ struct DrawnMarks {
 // elevation drawn after them takes.
 struct GirderBasePoints {
     AcGePoint3d elevation, plan, section;
+};
+
+// Every hand-over of one girder's views, which the sheet command holds and hands whole to the
+// sections, the elevation and the plans; each view reads and leaves the members it stands by. The
+// sections leave the widths, the faces of the last section drawn and the registering section's bars,
+// the elevation the stakes; each view its base point and the marks it draws.
+struct GirderSheetViews {
+    GirderBasePoints bases;
+    SlabWidthLists widths;
+    SectionFaces lastSection;
+    SectionBars bars;
+    TransverseBarStakes stakes;
+    DrawnMarks marks;
 };

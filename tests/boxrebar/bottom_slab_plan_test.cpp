@@ -34,11 +34,11 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> Load(const TestGirder& g, const std::string& extra = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kBottomBars + extra);
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 2, g_DrawingParameters);
-        drawnMarks = {};
+        views.marks = {};
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, views));
         return d;
     }
     // One layer's plan (0 lower, 1 upper) into "P", its design line a metre per point.
@@ -52,15 +52,10 @@ protected:
         }
         EraseNamedGroup("P");
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "P", layer, 1);
+        d.DrawBottomSlabPlan(line, transform, views, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    TransverseBarStakes stakes;
+    GirderSheetViews views;
     static std::map<std::string, long> Counts() {
         std::map<std::string, long> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b.count;
@@ -97,7 +92,7 @@ TEST_F(BottomSlabPlan, LowerTransverseBarsSquareAndParallelToASkewedStart) {
         auto d = Load(Girder(c.type, c.boxes, c.skew));
         Plan(*d, 0);
         const std::map<std::string, long> counts = Counts();
-        const long nS = static_cast<long>(stakes.bottom.size());
+        const long nS = static_cast<long>(views.stakes.bottom.size());
         for (std::size_t j = 0; j < c.square.size(); ++j) {
             const long square = CountOf(counts, c.square[j]), start = CountOf(counts, c.start[j]);
             ASSERT_GT(square, 0) << c.square[j];
@@ -132,7 +127,7 @@ TEST_F(BottomSlabPlan, LowerMainBarsTakeTheGroupsLettersInTurn) {
     ASSERT_GT(b, 0);
     EXPECT_TRUE(a == b || a == b + 1) << a << " " << b;
     // The rows' bars in the section are the plan's bars.
-    EXPECT_EQ(static_cast<long>(sectionBars.bottom.lowerRows.at(0).size()), a + b);
+    EXPECT_EQ(static_cast<long>(views.bars.bottom.lowerRows.at(0).size()), a + b);
 }
 
 // Every mark the views label has its record in the store once both plans are drawn: the plans
@@ -159,8 +154,8 @@ TEST_F(BottomSlabPlan, EveryLabelledMarkHasItsRecord) {
         Plan(*d, 1);
         const std::map<std::string, long> counts = Counts();
         int labels = 0;
-        for (int i = 0; i < drawnMarks.rebar.length(); ++i) {
-            Opened<AcDbText> text(drawnMarks.rebar[i]);
+        for (int i = 0; i < views.marks.rebar.length(); ++i) {
+            Opened<AcDbText> text(views.marks.rebar[i]);
             ASSERT_TRUE(text);
             const std::string mark = text->textString();
             EXPECT_NE(-1, CountOf(counts, mark)) << mark;
@@ -200,7 +195,7 @@ TEST_F(BottomSlabPlan, UpperConstructionBarsThroughTheGirderOrSpanBySpan) {
         for (const std::string& mark : c.construction) EXPECT_GT(CountOf(counts, mark), 0) << mark;
         EXPECT_EQ(-1, CountOf(counts, FamilyMark('2', static_cast<int>(c.construction.size()))));
         // The haunch bars: one at every upper bar of the box, at both ends of every span.
-        const long row = static_cast<long>(sectionBars.bottom.upperRows.at(0).size());
+        const long row = static_cast<long>(views.bars.bottom.upperRows.at(0).size());
         for (const std::string& mark : c.haunch) EXPECT_EQ(row, CountOf(counts, mark)) << mark;
         if (c.through && c.boxes == 3) {
             // Box 0 carries the last letter; each box's bars are the zone's, centred at the spacing.
@@ -228,7 +223,7 @@ TEST_F(BottomSlabPlan, UpperTransverseBarsSquareSkewedAndInTheEndZones) {
         const double Zs = r.GirderStartStake + (r.WebChangeSect1 + r.DiaphragmWidthL) * 0.01;
         const double Ze = r.GirderEndStake - (r.WebChangeSect2 + r.DiaphragmWidthR) * 0.01;
         std::vector<double> zone;
-        for (const double s : stakes.bottom)
+        for (const double s : views.stakes.bottom)
             if (s > Zs && s < Ze) zone.push_back(s);
         ASSERT_FALSE(zone.empty());
         const long nT = static_cast<long>(zone.size());

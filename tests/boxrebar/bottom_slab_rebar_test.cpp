@@ -102,28 +102,24 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto drawer = Load(SimpleGirder(c.type, c.boxes, c.skew));
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         EXPECT_EQ(c.registered, Registered());
         const std::vector<std::string> mid = GroupTexts(Group(1, 1, 0).c_str());
         const std::vector<std::string> support = GroupTexts(Group(1, 1, -1).c_str());
         for (const std::string& mark : c.registeringMarks) EXPECT_EQ(1, Count(mid, mark)) << mark;
         for (const std::string& mark : c.supportMarks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // One row per cell, and every stored dot drawn again in the support section.
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.upperRows.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), views.bars.bottom.upperRows.size());
         EXPECT_EQ(Dots(Group(1, 1, 0)).size(), Dots(Group(1, 1, -1)).size());
         // Only mid-span sections leave the haunch bars' extents.
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.leftHaunchWidths.size());
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.rightHaunchCentres.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), views.bars.bottom.leftHaunchWidths.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), views.bars.bottom.rightHaunchCentres.size());
         // The sections drawn again into the same record: it holds the new registering section's bars,
         // not those of both.
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.upperRows.size());
-        EXPECT_EQ(static_cast<std::size_t>(c.boxes), sectionBars.bottom.leftHaunchWidths.size());
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), views.bars.bottom.upperRows.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.boxes), views.bars.bottom.leftHaunchWidths.size());
         EXPECT_EQ(Dots(Group(1, 1, 0)).size(), Dots(Group(1, 1, -1)).size());
     }
 }
@@ -138,12 +134,8 @@ TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto drawer = Load(SimpleGirder(c.type, c.boxes));
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         // The lower transverse bars ("3…", one a box), level in the fixture.
         std::vector<std::vector<AcGePoint3d>> lower;
         for (const std::string& mark : Registered())
@@ -280,24 +272,19 @@ TEST_F(HandMadeCell, NoSpacingNoLongitudinalBars) {
 class BottomSlabElevation : public BottomSlabRebar {
 protected:
     // The sections and the elevation drawn; the stakes of the bottom slab's transverse bars, which
-    // the elevation leaves the plans, in barStakes.
+    // the elevation leaves the plans, in views.stakes.
     std::unique_ptr<CBoxGirderRebarDrawer> Draw(const TestGirder& g, const std::string& extra = "") {
         auto drawer = Load(g, extra);
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        drawnMarks = {};
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
-        drawer->DrawBoxElevationView(false, bases, lastSection, barStakes, drawnMarks);
+        views = {};
+        drawer->DrawBoxSectionViews(false, views);
+        drawer->DrawBoxElevationView(false, views);
         return drawer;
     }
     std::vector<double> Stakes(const TestGirder& g) {
         Draw(g);
-        return barStakes.bottom;
+        return views.stakes.bottom;
     }
-    TransverseBarStakes barStakes;
-    DrawnMarks drawnMarks;
+    GirderSheetViews views;
     static std::string ElevationGroup(int last) { return "Box_1_" + std::to_string(last) + "_V"; }
 };
 

@@ -213,15 +213,10 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
         CBoxGirderRebarDrawer alone(project(), 1, 1, c.mode, g_DrawingParameters);
         ASSERT_EQ(1, alone.LoadBoxStructure(1.0));
         ASSERT_EQ(1, alone.ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        TransverseBarStakes stakes;
-        ASSERT_EQ(1, alone.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
-        const std::vector<double>& family = stakes.*c.family;
+        GirderSheetViews views;
+        ASSERT_EQ(1, alone.DrawBoxSectionViews(false, views));
+        ASSERT_EQ(1, alone.DrawBoxElevationView(false, views));
+        const std::vector<double>& family = views.stakes.*c.family;
         ASSERT_FALSE(family.empty());
         // The plan stands at the origin, x along the straight route from the girder's start.
         std::multiset<long> expected;

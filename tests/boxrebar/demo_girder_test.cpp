@@ -67,16 +67,12 @@ TEST_F(DemoGirderTest, SectionsOfTheOutlineDrawing) {
     ASSERT_TRUE(OpenDemoProject());
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
+    GirderSheetViews views;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, views), 1);
     // One girder depth: span 3's mid-span and left support sections are all it draws.
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_0").size(), 2u);
     EXPECT_EQ(ViewPolylines("Box_3_5_S_3_-1").size(), 2u);
-    EXPECT_EQ(widths.topUpper.size(), 7u);
+    EXPECT_EQ(views.widths.topUpper.size(), 7u);
     Write("demo-girder-sections");
 }
 
@@ -88,15 +84,10 @@ TEST_F(DemoGirderTest, WholeOutlineDrawing) {
     ASSERT_TRUE(OpenDemoProject());
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
-    TransverseBarStakes stakes;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks), 1);
-    ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+    GirderSheetViews views;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, views), 1);
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, views), 1);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false, views), 1);
     // Laid out as on a sheet: the sections left of the elevation, the plans under it.
     MoveGroup("Box_3_5_S_3_0", -1500, 0);
     MoveGroup("Box_3_5_S_3_-1", -3000, 0);

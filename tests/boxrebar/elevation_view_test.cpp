@@ -151,14 +151,12 @@ TEST_F(ElevationTest, GirderOfThreeSpansSideBySideWithGroovesAtItsFreeEnds) {
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     ASSERT_EQ(drawer.ReadBoxRebarTable(), 1);
-    GirderBasePoints bases;
-    bases.section = AcGePoint3d(0, 500, 0);
+    GirderSheetViews views;
+    views.bases.section = AcGePoint3d(0, 500, 0);
     SetCurrentLayer("标注");
-    TransverseBarStakes stakes;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes, drawnMarks), 1);
+    ASSERT_EQ(drawer.DrawBoxElevationView(false, views), 1);
     EXPECT_EQ(CurrentLayer(), "标注");
-    EXPECT_EQ(bases.elevation, AcGePoint3d(0, 500, 0));
+    EXPECT_EQ(views.bases.elevation, AcGePoint3d(0, 500, 0));
     // Pier lines at 3000 and 7000, each once though it ends two spans, bearings 50 inside the ends;
     // each line labelled once.
     std::vector<double> centres;
@@ -179,16 +177,14 @@ TEST_F(ElevationTest, OutlineAndTendonModesShowNoGroove) {
         OpenGirder(TestGirder{});
         CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        GirderBasePoints bases;
-        bases.section = AcGePoint3d(0, 500, 0);
-        TransverseBarStakes stakes;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, bases, SectionFaces{}, stakes, drawnMarks), 1);
+        GirderSheetViews views;
+        views.bases.section = AcGePoint3d(0, 500, 0);
+        ASSERT_EQ(drawer.DrawBoxElevationView(mode == 4, views), 1);
         // The tendon drawing stands at the origin, the others level with the sections.
-        EXPECT_EQ(bases.elevation.y, mode == 4 ? 0 : 500);
+        EXPECT_EQ(views.bases.elevation.y, mode == 4 ? 0 : 500);
         const std::vector<std::string> texts = GroupTexts("Box_1_3_V");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "伸缩缝预留槽"), 0);
-        const double y = bases.elevation.y;
+        const double y = views.bases.elevation.y;
         EXPECT_TRUE(HasVertex("Box_1_3_V", "结构", 0, y + 180));  // the groove's vertices coincide
     }
 }
@@ -202,10 +198,8 @@ TEST_F(ElevationTest, MissingStructureTypeStopsTheView) {
     drawer.Database = project();
     TakeMessages();
     SetCurrentLayer("标注");
-    TransverseBarStakes stakes;
-    DrawnMarks drawnMarks;
-    GirderBasePoints bases;
-    EXPECT_EQ(drawer.DrawBoxElevationView(false, bases, SectionFaces{}, stakes, drawnMarks), 0);
+    GirderSheetViews views;
+    EXPECT_EQ(drawer.DrawBoxElevationView(false, views), 0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"数据库中没有上构布置信息"});
     EXPECT_EQ(CurrentLayer(), "标注");
     EXPECT_FALSE(GroupPolylines("Box_1_3_V").empty());  // the first span stays

@@ -26,13 +26,13 @@ protected:
         for (const char* layer : {"钢筋", "注释"}) CreateLayer(layer, "Continuous", 1);
         const int spans = static_cast<int>(g.spanLengths.size());
         auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, spans, mode, g_DrawingParameters);
-        drawnMarks = {};
+        views.marks = {};
         EXPECT_EQ(drawer->LoadBoxStructure(1.0), 1);
         if (mode >= 1 && mode <= 3) {
             EXPECT_EQ(drawer->ReadBoxRebarTable(), 1);
         }
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
-        drawer->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
+        drawer->DrawBoxSectionViews(false, views);
+        drawer->DrawBoxElevationView(false, views);
         return drawer;
     }
     std::vector<Drawn> Lines(const char* group, const char* layer, bool twoVertices) const {
@@ -44,12 +44,7 @@ protected:
     // The design line: the plan's first polyline.
     Drawn DesignLine(const char* group) const { return GroupPolylines(group).front(); }
     // What the sections and the elevation leave the plans (none where the view was not drawn).
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    TransverseBarStakes stakes;
+    GirderSheetViews views;
 };
 
 std::string Rebar(int spans) { return TestRebarRow("(1," + std::to_string(spans) + ")箱梁", 0, "", 8, 4); }
@@ -78,7 +73,7 @@ TEST_F(PlanViewTest, DesignLineRunsAMarginBeyondTheGirderAndStaysInsideTheAlignm
         TestGirder g;
         g.startStake = c.startStake;
         auto drawer = Loaded(g, 0);
-        ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+        ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
         const Drawn line = DesignLine("Box_1_3_H_TOP");
         EXPECT_EQ(line.layer, "点划线");
         EXPECT_NEAR(line.points.front().x, c.first, 1e-6);
@@ -96,9 +91,9 @@ TEST_F(PlanViewTest, StraightRouteIsTurnedAlongXFromTheElevationsX) {
                   "%.12f, %.12f, 0, 0, %.12f, %.12f);\n",
                   a, a, 1000 * std::cos(a), 1000 * std::sin(a));
     auto drawer = Loaded(TestGirder{}, 0, route);
-    bases.elevation = AcGePoint3d(700, 300, 0);
-    ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
-    EXPECT_EQ(bases.plan, AcGePoint3d(700, 0, 0));
+    views.bases.elevation = AcGePoint3d(700, 300, 0);
+    ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
+    EXPECT_EQ(views.bases.plan, AcGePoint3d(700, 0, 0));
     for (const AcGePoint3d& v : DesignLine("Box_1_3_H_TOP").points) EXPECT_NEAR(v.y, 0, 1e-6);
     EXPECT_NEAR(DesignLine("Box_1_3_H_TOP").points.front().x, 700 - 1250, 1e-6);
     // The transform turns by minus the route's direction about the girder's start.
@@ -119,7 +114,7 @@ TEST_F(PlanViewTest, CurvedGirderEndsMakeEqualAnglesEitherSideOfX) {
                   "%.1f, 0, %.12f, 0, 0, %.12f, %.12f);\n",
                   R, R, L, phi, R * std::sin(phi), R - R * std::cos(phi));
     auto drawer = Loaded(TestGirder{}, 0, route);
-    ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
     double a1 = 0, a2 = 0;
     StakeToAzimuth(project(), 100.04, &a1);
     StakeToAzimuth(project(), 189.96, &a2);
@@ -142,10 +137,10 @@ TEST_F(PlanViewTest, DrawnDesignLineLiesOnTheRouteWithinACentimetre) {
     ASSERT_TRUE(OpenDemoProject());
     CBoxGirderRebarDrawer drawer(project(), 3, 5, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
-    drawer.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
-    ASSERT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
-    const AcGeMatrix3d back = drawer.ComputePlanTransform(bases.plan).inverse();
+    drawer.DrawBoxSectionViews(false, views);
+    drawer.DrawBoxElevationView(false, views);
+    ASSERT_EQ(drawer.DrawBoxPlanView(false, views), 1);
+    const AcGeMatrix3d back = drawer.ComputePlanTransform(views.bases.plan).inverse();
     const Drawn line = DesignLine("Box_3_5_H_TOP");
     ASSERT_GT(line.points.size(), 100u);
     // The route sampled every 5 cm over the drawn stretch, as a fine polyline.
@@ -181,8 +176,7 @@ TEST_F(PlanViewTest, PlansByMode) {
         // The web drawing needs the webs' values besides the slabs'.
         auto drawer = Loaded(TestGirder{}, c.mode, Rebar(3) + (c.mode == 3 ? WebBarColumns(0, "") : ""));
         BoxTendons none;
-        EXPECT_EQ(
-            drawer->DrawBoxPlanView(c.mode == 4, bases, widths, lastSection, stakes, sectionBars, drawnMarks, &none), 1);
+        EXPECT_EQ(drawer->DrawBoxPlanView(c.mode == 4, views, &none), 1);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_TOP").empty(), c.top);
         EXPECT_EQ(!GroupPolylines("Box_1_3_H_BOTTOM").empty(), c.bottom);
         // The tendon plan: the girder along its centre line, without tendons when none were read.
@@ -207,9 +201,9 @@ TEST_F(PlanViewTest, UnreadableOrTooShortAlignmentStopsThePlan) {
         OpenGirder(g, c.rows);
         CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
+        drawer.DrawBoxSectionViews(false, views);
         TakeMessages();
-        EXPECT_EQ(drawer.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 0);
+        EXPECT_EQ(drawer.DrawBoxPlanView(false, views), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
         EXPECT_TRUE(GroupPolylines("Box_1_3_H_TOP").empty());
     }
@@ -235,7 +229,7 @@ TEST_F(PlanViewTest, EndLinesSupportLinesAndGroovesAcrossTheGirder) {
         const int spans = static_cast<int>(c.girder.spanLengths.size());
         c.girder.pierAngles.assign(spans + 1, c.skew);
         auto drawer = Loaded(c.girder, 1, Rebar(spans));
-        ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+        ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
         const char* top = spans == 1 ? "Box_1_1_H_TOP" : "Box_1_3_H_TOP";
         const char* bottom = spans == 1 ? "Box_1_1_H_BOTTOM" : "Box_1_3_H_BOTTOM";
         const std::vector<Drawn> supports = Lines(top, "点划线", true);
@@ -250,7 +244,7 @@ TEST_F(PlanViewTest, EndLinesSupportLinesAndGroovesAcrossTheGirder) {
 
 TEST_F(PlanViewTest, OutlinePlansHaveNoGrooves) {
     auto drawer = Loaded(OneSimpleSpan(), 0);
-    ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
     EXPECT_EQ(Lines("Box_1_1_H_TOP", "结构", true).size(), 2u);  // the two end lines only
 }
 
@@ -258,7 +252,7 @@ TEST_F(PlanViewTest, AxisAndEdgesFollowTheAxisOffset) {
     TestGirder g;
     g.generalSide = "右半桥";  // Dist2 3.5 m: the axis 350 right of the design line (-y here)
     auto drawer = Loaded(g, 0);
-    ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
     const std::vector<Drawn> longLines = Lines("Box_1_3_H_TOP", "点划线", false);
     ASSERT_GE(longLines.size(), 2u);
     EXPECT_NEAR(longLines[1].points.front().y, -350, 1e-6);  // the axis
@@ -281,8 +275,8 @@ TEST_F(PlanViewTest, HiddenLongitudinalLinesByTheFirstTwoWidths) {
         SCOPED_TRACE(c.name);
         for (const std::string& g : GroupNames()) EraseNamedGroup(g.c_str());
         auto drawer = Loaded(TestGirder{}, 0);
-        widths.topUpper[0] = c.first;
-        ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+        views.widths.topUpper[0] = c.first;
+        ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
         std::size_t whole = 0;  // hidden lines over the whole girder (the cells' lie within a span)
         for (const Drawn& p : Lines("Box_1_3_H_TOP", "虚线", false))
             if (p.points.front().distanceTo(p.points.back()) > 8000) ++whole;
@@ -292,9 +286,9 @@ TEST_F(PlanViewTest, HiddenLongitudinalLinesByTheFirstTwoWidths) {
 
 TEST_F(PlanViewTest, ShortWidthListStopsThePlanWithAWord) {
     auto drawer = Loaded(TestGirder{}, 0);
-    widths.topUpper.resize(3);
+    views.widths.topUpper.resize(3);
     ClearTranscript();
-    ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
     EXPECT_TRUE(Printed("箱梁顶板平面图的横向宽度表(顶板上层)只有3项,需要4项,该平面图未画出。"));
     EXPECT_TRUE(GroupPolylines("Box_1_3_H_TOP").empty());
     EXPECT_FALSE(GroupPolylines("Box_1_3_H_BOTTOM").empty());
@@ -303,8 +297,8 @@ TEST_F(PlanViewTest, ShortWidthListStopsThePlanWithAWord) {
 TEST_F(PlanViewTest, OtherLayerIndexDrawsNothing) {
     auto drawer = Loaded(TestGirder{}, 0);
     ClearTranscript();
-    drawer->DrawTopSlabPlan({AcGePoint3d(0, 0, 0), AcGePoint3d(100000, 0, 0)}, AcGeMatrix3d::kIdentity, widths,
-                            lastSection, stakes, sectionBars, drawnMarks, "two", 2, 1);
+    drawer->DrawTopSlabPlan({AcGePoint3d(0, 0, 0), AcGePoint3d(100000, 0, 0)}, AcGeMatrix3d::kIdentity, views, "two",
+                            2, 1);
     EXPECT_TRUE(Printed("正在绘制箱梁顶板的结构"));
     EXPECT_TRUE(GroupPolylines("two").empty());
 }
@@ -356,7 +350,7 @@ TEST_F(PlanViewTest, ThickeningEndLineEndsOnTheTapersOrOnTheFaces) {
         TestGirder g;
         g.webChange = c.webChange;
         auto drawer = Loaded(g, 0);
-        ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+        ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
         bool found = false;
         for (const Drawn& p : Lines("Box_1_3_H_TOP", "虚线", true))
             if (std::fabs(p.points[0].x - 110) < 1e-3 && std::fabs(p.points[1].x - 110) < 1e-3) {
@@ -377,7 +371,7 @@ TEST_F(PlanViewTest, WithoutSlabThickeningNoThickeningEndLinesRemain) {
             g.topPly[1] = g.topPly[0];
         }
         auto drawer = Loaded(g, 0);
-        ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+        ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
         counts[i] = Lines("Box_1_3_H_TOP", "虚线", true).size();
     }
     EXPECT_EQ(counts[0] - counts[1], 6u);  // one at each end of each span's cell
@@ -405,7 +399,7 @@ TEST_F(PlanViewTest, GapsBetweenBoxes) {
         g.connect1 = 55;
         g.connect2 = 40;
         auto drawer = Loaded(g, 0);
-        ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+        ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
         EXPECT_EQ(Lines("Box_1_1_H_TOP", "虚线", false).size(), c.topLong);
         EXPECT_EQ(Lines("Box_1_1_H_BOTTOM", "虚线", false).size(), c.bottomLong);
     }
@@ -415,7 +409,7 @@ TEST_F(PlanViewTest, SkewedStartTurnsTheLinesAcrossTheSpansStart) {
     TestGirder g;
     g.pierAngles = {60, 90, 90, 90};
     auto drawer = Loaded(g, 0);
-    ASSERT_EQ(drawer->DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(false, views), 1);
     // The first line across a cell is the first span's start diaphragm face.
     const Drawn face = Lines("Box_1_3_H_TOP", "虚线", true).front();
     const double angle = std::atan2(face.points[1].y - face.points[0].y, face.points[1].x - face.points[0].x);

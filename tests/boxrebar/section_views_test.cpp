@@ -50,12 +50,8 @@ TEST_F(SectionViewsTest, SectionsDrawnByModeAndDepths) {
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         if (c.rightEndHeight) drawer.Spans[0].EndHeightR = c.rightEndHeight;
         SetCurrentLayer("标注");
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
+        GirderSheetViews views;
+        EXPECT_EQ(drawer.DrawBoxSectionViews(false, views), 1);
         EXPECT_EQ(SectionGroups(), c.groups);
         EXPECT_EQ(CurrentLayer(), "标注");
     }
@@ -84,12 +80,8 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
         for (const RebarBar& b : ReadAllRebarBars()) out.push_back(b.number);
         return out;
     };
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
+    GirderSheetViews views;
+    ASSERT_EQ(drawer.DrawBoxSectionViews(false, views), 1);
     // Only the bars the new sections registered themselves.
     const std::vector<std::string> drawn = numbers();
     EXPECT_EQ(drawn.end(), std::find(drawn.begin(), drawn.end(), "N1"));
@@ -104,7 +96,7 @@ TEST_F(SectionViewsTest, SectionViewsStartFromAnEmptyRebarStore) {
     // Nothing to clear: the next drawing's sections go ahead all the same.
     CBoxGirderRebarDrawer again(project(), 1, 3, 1, g_DrawingParameters);
     ASSERT_EQ(again.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(again.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 1);
+    EXPECT_EQ(again.DrawBoxSectionViews(false, views), 1);
     EXPECT_EQ(drawn, numbers());
 }
 
@@ -114,12 +106,8 @@ TEST_F(SectionViewsTest, LaterSpanOfOtherDepthsGetsItsOwnSections) {
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
     drawer.Spans[2].CenterHeight = 170;
     drawer.Spans[1].EndHeightR = 190;
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
+    GirderSheetViews views;
+    drawer.DrawBoxSectionViews(false, views);
     EXPECT_EQ(SectionGroups(), (GroupList{"Box_1_3_S_1_-1", "Box_1_3_S_1_0", "Box_1_3_S_2_1", "Box_1_3_S_3_0"}));
 }
 
@@ -127,12 +115,8 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
+    GirderSheetViews views;
+    drawer.DrawBoxSectionViews(false, views);
     const std::vector<Drawn> drawn = ViewPolylines("Box_1_3_S_1_0");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].layer, "结构");
@@ -143,11 +127,11 @@ TEST_F(SectionViewsTest, SectionDrawsOutlineOnStructureAndCellsHidden) {
     // The last section drawn is the left support: its outline and cell are handed back, and the
     // section stands at the sections' base point, the origin, its bottom centre there as the
     // registering section's.
-    EXPECT_EQ(lastSection.outline.size(), 12u);
-    EXPECT_EQ(lastSection.cells.size(), 1u);
-    EXPECT_TRUE(lastSection.outline == ViewPolylines("Box_1_3_S_1_-1").front().points);
-    EXPECT_EQ(bases.section, AcGePoint3d(0, 0, 0));
-    EXPECT_EQ(lastSection.outline[1], AcGePoint3d(0, 180, 0));
+    EXPECT_EQ(views.lastSection.outline.size(), 12u);
+    EXPECT_EQ(views.lastSection.cells.size(), 1u);
+    EXPECT_TRUE(views.lastSection.outline == ViewPolylines("Box_1_3_S_1_-1").front().points);
+    EXPECT_EQ(views.bases.section, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(views.lastSection.outline[1], AcGePoint3d(0, 180, 0));
     EXPECT_EQ(drawn[0].points[1], AcGePoint3d(0, 180, 0));
 }
 
@@ -197,15 +181,11 @@ TEST_F(SectionViewsTest, SectionsTakeTheElevationsHeightWhenAligned) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 4, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    bases.elevation = AcGePoint3d(500, -800, 0);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    drawer.DrawBoxSectionViews(true, bases, widths, lastSection, sectionBars, drawnMarks);
-    EXPECT_EQ(bases.section, AcGePoint3d(0, -800, 0));
-    EXPECT_EQ(lastSection.outline[1].y, -800 + 180);
+    GirderSheetViews views;
+    views.bases.elevation = AcGePoint3d(500, -800, 0);
+    drawer.DrawBoxSectionViews(true, views);
+    EXPECT_EQ(views.bases.section, AcGePoint3d(0, -800, 0));
+    EXPECT_EQ(views.lastSection.outline[1].y, -800 + 180);
 }
 
 TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
@@ -233,12 +213,8 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
 TEST_F(SectionViewsTest, UnloadedGirderDrawsNoSection) {
     OpenGirder(TestGirder{});
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    EXPECT_EQ(drawer.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks), 0);
+    GirderSheetViews views;
+    EXPECT_EQ(drawer.DrawBoxSectionViews(false, views), 0);
     EXPECT_TRUE(SectionGroups().empty());
 }
 

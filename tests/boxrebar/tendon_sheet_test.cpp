@@ -214,13 +214,9 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     BoxTendons tendons;
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
-    TransverseBarStakes stakes;  // none in a tendon drawing
-    DrawnMarks drawnMarks;
-    GirderBasePoints bases;
-    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, drawnMarks, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, drawnMarks,
-                                      &tendons),
-              1);
+    GirderSheetViews views;
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, views, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, views, &tendons), 1);
     const TendonSpanPositions& one = tendons.Positions[0];
     const TendonSpanPositions& two = tendons.Positions[1];
     // Tendon 1 at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the
@@ -270,12 +266,10 @@ TEST_F(TendonSheetTest, TheProfilesStandWhereTheElevationStands) {
         BoxTendons tendons;
         ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
         Answers("0,-1000\n0,-1500\n");
-        TransverseBarStakes stakes;
-        DrawnMarks drawnMarks;
-        GirderBasePoints bases;
-        bases.section = AcGePoint3d(0, 500, 0);
-        ASSERT_EQ(drawer->DrawBoxElevationView(c.standalone, bases, SectionFaces{}, stakes, drawnMarks, &tendons), 1);
-        EXPECT_EQ(bases.elevation, AcGePoint3d(0, c.y, 0));
+        GirderSheetViews views;
+        views.bases.section = AcGePoint3d(0, 500, 0);
+        ASSERT_EQ(drawer->DrawBoxElevationView(c.standalone, views, &tendons), 1);
+        EXPECT_EQ(views.bases.elevation, AcGePoint3d(0, c.y, 0));
         const TendonSpanPositions& one = tendons.Positions[0];
         EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
         EXPECT_NEAR(tendons.Positions[1].Heights[3], 50, 1e-6);
@@ -302,13 +296,9 @@ TEST_F(TendonSheetTest, ACancelledDetailEndsTheElevationDetailsAndThePlanStillDr
     BoxTendons tendons;
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     Answers("0,-1000\n@cancel\n0,-2000\n0,-2500\n");
-    TransverseBarStakes stakes;  // none in a tendon drawing
-    DrawnMarks drawnMarks;
-    GirderBasePoints bases;
-    ASSERT_EQ(drawer->DrawBoxElevationView(true, bases, SectionFaces{}, stakes, drawnMarks, &tendons), 1);
-    ASSERT_EQ(drawer->DrawBoxPlanView(true, bases, SlabWidthLists{}, SectionFaces{}, stakes, SectionBars{}, drawnMarks,
-                                      &tendons),
-              1);
+    GirderSheetViews views;
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, views, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, views, &tendons), 1);
     EXPECT_GT(tendons.Tendons[0].ElevationDetailLength, 0);
     EXPECT_EQ(tendons.Tendons[1].ElevationDetailLength, 0);
     EXPECT_TRUE(GroupEntityIds("N2_V").isEmpty());

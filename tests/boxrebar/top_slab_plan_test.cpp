@@ -40,11 +40,11 @@ protected:
                                                 const std::string& comboInfo = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), combos, comboInfo) + kTopSlabBarColumns + extra);
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 1, g_DrawingParameters);
-        drawnMarks = {};
+        views.marks = {};
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, views));
         return d;
     }
     // One layer's plan (0 upper, 1 lower) into "P", its design line a metre per point.
@@ -58,15 +58,10 @@ protected:
         }
         EraseNamedGroup("P");
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "P", layer, 1);
+        d.DrawTopSlabPlan(line, transform, views, "P", layer, 1);
     }
     // What the sections and the elevation leave the plans.
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    TransverseBarStakes stakes;
+    GirderSheetViews views;
     static std::map<std::string, RebarBar> Store() {
         std::map<std::string, RebarBar> out;
         for (const RebarBar& b : ReadAllRebarBars()) out[b.number] = b;
@@ -96,8 +91,8 @@ protected:
     // The marks labelled from the label `from` on.
     std::vector<std::string> Marks(int from) const {
         std::vector<std::string> out;
-        for (int i = from; i < drawnMarks.rebar.length(); ++i)
-            if (Opened<AcDbText> t(drawnMarks.rebar[i]); t) out.push_back(t->textString());
+        for (int i = from; i < views.marks.rebar.length(); ++i)
+            if (Opened<AcDbText> t(views.marks.rebar[i]); t) out.push_back(t->textString());
         return out;
     }
 };
@@ -107,9 +102,9 @@ TEST_F(TopSlabPlan, UpperMainBarsTakeTheGroupsLettersInTurn) {
     auto d = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = 2;", 2, "750,750/600,600");
     // One inner zone of exactly four spaces (bars on both its limits), a cantilever zone of 64.5:
     // bars at 4.5, 19.5, … 64.5 from the edge, the first two construction bars.
-    widths.topUpper = {30, 34.5, 500, 50, 585.5};
+    views.widths.topUpper = {30, 34.5, 500, 50, 585.5};
     ClearRebarStore();
-    const int marksBefore = drawnMarks.rebar.length();
+    const int marksBefore = views.marks.rebar.length();
     Plan(*d, 0);
     const auto store = Store();
     // Zone A B A B A; each cantilever C C A B A.
@@ -151,7 +146,7 @@ TEST_F(TopSlabPlan, UpperBarsWithoutGroupsAndConstructionBarsBeyondTheCantilever
         SCOPED_TRACE(c.what);
         auto d = Load(SimpleSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = " +
                                         std::to_string(c.perSide) + ";");
-        widths.topUpper = {30, 34.5, 500, 50, 585.5};
+        views.widths.topUpper = {30, 34.5, 500, 50, 585.5};
         ClearRebarStore();
         Plan(*d, 0);
         const auto store = Store();
@@ -176,7 +171,7 @@ TEST_F(TopSlabPlan, SquareBarsGiveWayAtASkewedEndToBarsParallelToIt) {
         TestGirder g = SimpleSpan();
         g.pierAngles = {c.skew, 90};
         auto d = Load(g);
-        const int nT = static_cast<int>(stakes.top.size());
+        const int nT = static_cast<int>(views.stakes.top.size());
         Plan(*d, 0);
         const auto store = Store();
         const double Dt = 1.75;
@@ -272,7 +267,7 @@ TEST_F(TopSlabPlan, LowerHaunchBarsOnlyWhereTheSlabThickens) {
         auto d = Load(g);
         Plan(*d, 1);
         const auto store = Store();
-        const long dots = static_cast<long>(sectionBars.top.lowerCellDots.front().size());
+        const long dots = static_cast<long>(views.bars.top.lowerCellDots.front().size());
         if (support != 25) {
             EXPECT_EQ(dots, store.at("9a").count);
             EXPECT_EQ(dots, store.at("9b").count);

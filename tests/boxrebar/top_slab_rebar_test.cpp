@@ -88,14 +88,10 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         g.boxNumber = c.boxes;
         if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 100;
         auto drawer = Load(g);
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         EXPECT_EQ(c.registered, Registered());
-        ASSERT_EQ(c.lowerBarPoints.size(), sectionBars.top.cellLowerLengths.size());
+        ASSERT_EQ(c.lowerBarPoints.size(), views.bars.top.cellLowerLengths.size());
         // Each cell's lower bar: the registered record's shape.
         std::vector<std::size_t> points;
         for (const DrawnPolyline& bar : Bars(Group(1, 0)))
@@ -103,13 +99,13 @@ TEST_F(TopSlabRebar, RegisteringSectionBarsByKindOfSection) {
         if (c.lowerBarPoints == std::vector<std::size_t>{3}) {
             EXPECT_EQ(1u, points.size());
         }
-        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.upperCellDots.size());
-        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.lowerCellDots.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), views.bars.top.upperCellDots.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), views.bars.top.lowerCellDots.size());
         // The sections drawn again into the same record: it holds the new registering section's bars,
         // not those of both.
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.cellLowerLengths.size());
-        EXPECT_EQ(c.lowerBarPoints.size(), sectionBars.top.upperCellDots.size());
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(c.lowerBarPoints.size(), views.bars.top.cellLowerLengths.size());
+        EXPECT_EQ(c.lowerBarPoints.size(), views.bars.top.upperCellDots.size());
     }
 }
 
@@ -127,24 +123,20 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
         TestGirder g;
         g.pierAngles = {c.skew, 90, 90, 90};
         auto drawer = Load(g);
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         const std::vector<std::string> support = GroupTexts(Group(3, -1).c_str());
         for (const char* mark : c.marks) EXPECT_EQ(1, Count(support, mark)) << mark;
         // Nothing of the later section is registered.
         EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a", "8a", "8b"}), Registered());
         // The support's narrower cell keeps the mid-span bar's length about its centre.
-        ASSERT_EQ(1u, sectionBars.top.cellLowerLengthsAtSupport.size());
-        EXPECT_NEAR(sectionBars.top.cellLowerLengths[0], sectionBars.top.cellLowerLengthsAtSupport[0], 1e-6);
+        ASSERT_EQ(1u, views.bars.top.cellLowerLengthsAtSupport.size());
+        EXPECT_NEAR(views.bars.top.cellLowerLengths[0], views.bars.top.cellLowerLengthsAtSupport[0], 1e-6);
         // Every stored lower dot is drawn again on the support's thicker ceiling.
-        const std::size_t lower = sectionBars.top.lowerCellDots[0].size();
+        const std::size_t lower = views.bars.top.lowerCellDots[0].size();
         std::size_t under = 0;
         for (const AcGePoint3d& p : Dots(Group(3, -1)))
-            for (const AcGePoint3d& q : sectionBars.top.lowerCellDots[0])
+            for (const AcGePoint3d& q : views.bars.top.lowerCellDots[0])
                 if (std::fabs(p.x - q.x) < 1e-6 && p.y < q.y - 1) ++under;
         EXPECT_EQ(lower, under) << Dots(Group(3, -1)).size();
     }
@@ -154,14 +146,10 @@ TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
     TestGirder g;
     g.chamfers[0] = g.chamfers[1] = 0;
     auto drawer = Load(g);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-    EXPECT_EQ(std::vector<double>{0}, sectionBars.top.leftHaunchLengths);
-    EXPECT_EQ(std::vector<double>{0}, sectionBars.top.rightHaunchCentres);
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    EXPECT_EQ(std::vector<double>{0}, views.bars.top.leftHaunchLengths);
+    EXPECT_EQ(std::vector<double>{0}, views.bars.top.rightHaunchCentres);
     EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
 }
 
@@ -170,12 +158,8 @@ TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
     g.suspend1 = g.suspend2 = 0;
     g.h1 = g.h2 = g.h3 = 55;
     auto drawer = Load(g);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
     EXPECT_TRUE(Bars(Group(3, 0)).empty());
     EXPECT_TRUE(Dots(Group(3, 0)).empty());
     EXPECT_TRUE(Registered().empty());
@@ -199,12 +183,8 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向构造钢筋单侧根数] = " +
                                   std::to_string(c.perSide) + ";\n",
                            c.combos);
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         const std::vector<std::string> texts = GroupTexts(Group(3, 0).c_str());
         EXPECT_EQ(c.mainMarks, Count(texts, "1a"));
         EXPECT_EQ(c.constructionMarks, Count(texts, "2a") + Count(texts, "2b"));
@@ -218,13 +198,9 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     TestGirder g;
     g.bottomWidth = 500;
     auto drawer = Load(g);
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-    const BoxPointList& outline = lastSection.outline;
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    const BoxPointList& outline = views.lastSection.outline;
     const AcGePoint3d junction = outline[outline.size() - 4];
     const double top = outline[0].y;
     int upper = 0, lower = 0;
@@ -240,15 +216,10 @@ class TopSlabElevation : public TopSlabRebar {
 protected:
     std::vector<double> Stakes(const TestGirder& g) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks);
-        TransverseBarStakes stakes;
-        drawer->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks);
-        return stakes.top;
+        GirderSheetViews views;
+        drawer->DrawBoxSectionViews(false, views);
+        drawer->DrawBoxElevationView(false, views);
+        return views.stakes.top;
     }
 };
 

@@ -31,12 +31,8 @@ protected:
         auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, drawer->LoadBoxStructure(1.0));
         EXPECT_EQ(1, drawer->ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        EXPECT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         BoxPointList outline;
         double x = 0;
         for (const BoxSectionRecord& r : drawer->Spans) {
@@ -46,7 +42,7 @@ protected:
             x += L;
         }
         outline_ = outline;
-        drawer->DrawWebElevationRebar(outline, lastSection, drawnMarks, "E");
+        drawer->DrawWebElevationRebar(outline, views.lastSection, views.marks, "E");
         return drawer;
     }
     static TestGirder OneSpan(double boxLength = 2996) {

@@ -30,11 +30,11 @@ protected:
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
                           WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") + extra);
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
-        drawnMarks = {};
+        views.marks = {};
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, views));
         return d;
     }
     // One plan (the top slab's, or the bottom's) into the group, its design line a metre per point.
@@ -48,16 +48,11 @@ protected:
         }
         EraseNamedGroup(group);
         const AcGeMatrix3d transform = d.ComputePlanTransform(AcGePoint3d(0, 0, 0));
-        if (top) d.DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, group, 0, 1);
-        else d.DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, group, 0, 1);
+        if (top) d.DrawTopSlabPlan(line, transform, views, group, 0, 1);
+        else d.DrawBottomSlabPlan(line, transform, views, group, 0, 1);
     }
     // What the sections and the elevation leave the plans.
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    TransverseBarStakes stakes;
+    GirderSheetViews views;
     static TestGirder OneSpan(double skewStart = 90, double skewEnd = 90) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";
@@ -115,11 +110,11 @@ TEST_F(WebPlanRebar, ChordsStandBetweenTheFacesWhereTheWidthListsPutThemAndMoveW
         auto d = Load(g);
         EXPECT_DOUBLE_EQ(c.axis, d->AxisOffset);
         // The lists as the plans read them: deck edge to the first web's face, then web and gap.
-        ASSERT_GE(widths.topUpper.size(), 5u);
-        EXPECT_NEAR(300, widths.topUpper[0] + widths.topUpper[1], 1e-6);
-        EXPECT_NEAR(45, widths.topUpper[2], 1e-6);
-        EXPECT_NEAR(45, widths.topUpper[4], 1e-6);
-        EXPECT_NEAR(45, widths.bottomLower[0], 1e-6);
+        ASSERT_GE(views.widths.topUpper.size(), 5u);
+        EXPECT_NEAR(300, views.widths.topUpper[0] + views.widths.topUpper[1], 1e-6);
+        EXPECT_NEAR(45, views.widths.topUpper[2], 1e-6);
+        EXPECT_NEAR(45, views.widths.topUpper[4], 1e-6);
+        EXPECT_NEAR(45, views.widths.bottomLower[0], 1e-6);
         ClearRebarStore();
         Plan(*d, true, "P");
         Plan(*d, false, "Q");
@@ -150,7 +145,7 @@ TEST_F(WebPlanRebar, InnerWebsOfThreeCellsKeepTheSideCover) {
     const auto store = Store();
     for (const char* mark : {"B1", "B2", "B3", "B4"}) EXPECT_EQ(3, store.count(mark) ? store.at(mark).count : 0) << mark;
     // The second web (30 thick, from the list) with its bars 4.5 inside both faces.
-    const double F = d->AxisOffset - 300 + widths.bottomLower[0] + widths.bottomLower[1];
+    const double F = d->AxisOffset - 300 + views.widths.bottomLower[0] + views.widths.bottomLower[1];
     const std::vector<double> ys = ChordYs("Q", 1.75);
     for (double offset : {F + 4.5, F + 15, F + 25.5})
         EXPECT_TRUE(std::any_of(ys.begin(), ys.end(), [&](double y) { return std::fabs(y + offset) < 1e-3; })) << offset;

@@ -35,14 +35,9 @@ protected:
         auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
-        drawnMarks = {};
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        EXPECT_EQ(1, d->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        TransverseBarStakes stakes;
-        EXPECT_EQ(1, d->DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
+        views = {};
+        EXPECT_EQ(1, d->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(1, d->DrawBoxElevationView(false, views));
         const double g0 = d->Spans.front().GirderStartStake - 15, g1 = d->Spans.back().GirderEndStake + 15;
         BoxPointList line;
         for (double s = g0; s <= g1; s += 1.0) {
@@ -54,9 +49,9 @@ protected:
         const AcGeMatrix3d transform = d->ComputePlanTransform(planBase);
         EraseNamedGroup("P");
         EraseNamedGroup("Q");
-        d->DrawTopSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "P", 0, 1);
-        d->DrawBottomSlabPlan(line, transform, widths, lastSection, stakes, sectionBars, drawnMarks, "Q", 0, 0);
-        d->DrawWebRebarDetails(sectionBars.webs, planBase, drawnMarks, "Q");
+        d->DrawTopSlabPlan(line, transform, views, "P", 0, 1);
+        d->DrawBottomSlabPlan(line, transform, views, "Q", 0, 0);
+        d->DrawWebRebarDetails(views.bars.webs, planBase, views.marks, "Q");
         return d;
     }
     struct GirderCase {
@@ -88,7 +83,7 @@ protected:
     static void ExpectNoWorkingNumbers(const std::set<std::string>& numbers) {
         for (const char* working : {"4ta", "At", "Bt1", "Bt2", "999", "998"}) EXPECT_FALSE(numbers.count(working)) << working;
     }
-    DrawnMarks drawnMarks;  // the marks the views up to the details draw
+    GirderSheetViews views;  // what the views up to the details hand on
 };
 
 TEST_F(WebRebarDetails, EachWebEndsWithItsOwnMarks) {
@@ -195,7 +190,7 @@ TEST_F(WebRebarDetails, EveryBarIsCutToItsDetailLessItsBends) {
 
 TEST_F(WebRebarDetails, GrooveStirrupLeadersShowTheirFamily) {
     auto d = Details(OneSpan());
-    const std::vector<std::string> texts = Texts(drawnMarks.rebar);
+    const std::vector<std::string> texts = Texts(views.marks.rebar);
     EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "999"));
     EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "998"));
     // Square ends: the plans' groove families at the start and the end.
@@ -211,21 +206,16 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         CBoxGirderRebarDrawer d(project(), 1, static_cast<int>(c.g.spanLengths.size()), 3, g_DrawingParameters);
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, views));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, views));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, views));
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
             EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](unsigned char ch) { return std::isdigit(ch); })) << n;
         // Every mark text shows a number of the schedule, with "N" before the letter-led ones.
-        for (const AcDbObjectIdArray* ids : {&drawnMarks.rebar, &drawnMarks.webDetails})
+        for (const AcDbObjectIdArray* ids : {&views.marks.rebar, &views.marks.webDetails})
             for (const std::string& text : Texts(*ids)) {
                 const std::string number = !text.empty() && text[0] == 'N' ? text.substr(1) : text;
                 EXPECT_TRUE(numbers.count(number)) << text;
@@ -260,16 +250,11 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         CBoxGirderRebarDrawer d(project(), 1, 1, 3, g_DrawingParameters);
         ASSERT_EQ(1, d.LoadBoxStructure(1.0));
         ASSERT_EQ(1, d.ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, d.DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        TransverseBarStakes stakes;
-        ASSERT_EQ(1, d.DrawBoxElevationView(false, bases, lastSection, stakes, drawnMarks));
-        ASSERT_EQ(1, d.DrawBoxPlanView(false, bases, widths, lastSection, stakes, sectionBars, drawnMarks));
-        const std::vector<std::string> shown = Texts(drawnMarks.webDetails);
+        GirderSheetViews views;
+        ASSERT_EQ(1, d.DrawBoxSectionViews(false, views));
+        ASSERT_EQ(1, d.DrawBoxElevationView(false, views));
+        ASSERT_EQ(1, d.DrawBoxPlanView(false, views));
+        const std::vector<std::string> shown = Texts(views.marks.webDetails);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;
         for (const RebarBar& bar : ReadAllRebarBars()) {
@@ -281,7 +266,7 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         // No stack shows a number twice; its rows stand 1.5 heights apart under the bar.
         bool stacked = false;
         const double h = AnnotationTextHeight(d.Style);
-        for (const std::vector<AcDbObjectId>& stack : drawnMarks.stackedWebs) {
+        for (const std::vector<AcDbObjectId>& stack : views.marks.stackedWebs) {
             std::vector<AcGePoint3d> at;
             std::set<std::string> numbers;
             for (const AcDbObjectId& id : stack)

@@ -107,13 +107,9 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
         if (std::string(c.type) == "多箱单室") g.bottomWidth = 200, g.bottomSpace = 150, g.suspend1 = 275;
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-        EXPECT_EQ(c.faceMarks, sectionBars.webs.faceMarks);
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(c.faceMarks, views.bars.webs.faceMarks);
         EXPECT_EQ(c.stirrups, Registered());
         const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.faceMarks) EXPECT_EQ(1, Count(mid, mark)) << mark;
@@ -126,23 +122,23 @@ TEST_F(WebSectionRebar, WebsAreMarkedFromTheLeftWhateverTheirDrawingOrder) {
             EXPECT_EQ(1, Count(support, mark)) << mark;
         }
         const std::size_t webs = c.rows.size() / 2;
-        ASSERT_EQ(4 * webs, sectionBars.webs.corners.size());
+        ASSERT_EQ(4 * webs, views.bars.webs.corners.size());
         double rightmost = -1e300;
-        for (const AcGePoint3d& p : sectionBars.webs.corners) rightmost = std::max(rightmost, p.x);
-        EXPECT_DOUBLE_EQ(rightmost, sectionBars.webs.corners[4 * c.rightmostRecorded + 1].x);
+        for (const AcGePoint3d& p : views.bars.webs.corners) rightmost = std::max(rightmost, p.x);
+        EXPECT_DOUBLE_EQ(rightmost, views.bars.webs.corners[4 * c.rightmostRecorded + 1].x);
         // One stirrup per web in each section, the mid-span's round the recorded corners.
         const std::vector<DrawnPolyline> stirrups = Stirrups(Mid());
         ASSERT_EQ(webs, stirrups.size());
-        EXPECT_EQ(webs, Stirrups(Support()).size() - (sectionBars.webs.supportGroups.empty() ? 0 : webs));
+        EXPECT_EQ(webs, Stirrups(Support()).size() - (views.bars.webs.supportGroups.empty() ? 0 : webs));
         for (std::size_t w = 0; w < webs; ++w) {
-            const AcGePoint3d TL = sectionBars.webs.corners[4 * w], BR = sectionBars.webs.corners[4 * w + 3];
+            const AcGePoint3d TL = views.bars.webs.corners[4 * w], BR = views.bars.webs.corners[4 * w + 3];
             EXPECT_LT(stirrups[w].points[0].x, TL.x);
             EXPECT_GT(stirrups[w].points[2].x, BR.x);
         }
         // The faces' counts add up to the side bars, and the later section draws them all again.
         int total = 0;
-        for (int n : sectionBars.webs.faceCounts) total += n;
-        EXPECT_EQ(static_cast<std::size_t>(total), sectionBars.webs.sideBars.size());
+        for (int n : views.bars.webs.faceCounts) total += n;
+        EXPECT_EQ(static_cast<std::size_t>(total), views.bars.webs.sideBars.size());
     }
 }
 
@@ -187,12 +183,8 @@ TEST_F(WebSectionRebar, StirrupSidesStandHalfTheirBarsOutsideTheCorners) {
 TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     auto drawer = Load(OneSpan());
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
     const double Ds = 1.3, Dw = 1.3;  // ribbed 12 mm stirrups and side bars
     // The mid-span webs' faces (the fixture's 600 wide box, webs 45 thick, about x = 0) and the
     // stirrups' upright legs.
@@ -205,8 +197,8 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     auto nearest = [](const std::vector<double>& xs, double x) {
         return *std::min_element(xs.begin(), xs.end(), [&](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
     };
-    ASSERT_FALSE(sectionBars.webs.sideBars.empty());
-    for (const AcGePoint3d& p : sectionBars.webs.sideBars) {
+    ASSERT_FALSE(views.bars.webs.sideBars.empty());
+    for (const AcGePoint3d& p : views.bars.webs.sideBars) {
         SCOPED_TRACE(p.x);
         const double face = nearest(faces, p.x), leg = nearest(legs, p.x);
         EXPECT_NEAR(4.5, std::fabs(p.x - face), 1e-6);
@@ -224,13 +216,9 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
                                   "[底板下层纵向受力钢筋直径] = 28, [腹板骨架中弯起钢筋根数] = 3, [腹板骨架中弯起钢筋信息] = '" +
                                       bent + "';\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-    const AcGePoint3d TL = sectionBars.webs.corners[0], BL = sectionBars.webs.corners[2];
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    const AcGePoint3d TL = views.bars.webs.corners[0], BL = views.bars.webs.corners[2];
     // The first section draws them all, whatever their flags.
     const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
     ASSERT_GE(standing.size(), 3u);
@@ -244,7 +232,7 @@ TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSu
     EXPECT_NEAR((1.75 + 2.8) / 2 + 2.2, hanging[1], 1e-9);
     // The two, the bottom row's bar under them and the outer face's side bars, which stand on the
     // skeleton's line.
-    EXPECT_EQ(3u + static_cast<std::size_t>(sectionBars.webs.faceCounts.front()), hanging.size());
+    EXPECT_EQ(3u + static_cast<std::size_t>(views.bars.webs.faceCounts.front()), hanging.size());
 }
 
 TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebsThicken) {
@@ -268,12 +256,8 @@ TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebs
         g.centerWebPly[1] = c.centreAtSupport;
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         const std::vector<std::string> support = GroupTexts(Support().c_str());
         for (const std::string& mark : c.extra) EXPECT_EQ(1, Count(support, mark)) << mark;
         for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(support, mark)) << mark;
@@ -297,12 +281,8 @@ TEST_F(WebSectionRebar, MiddleWebsOfAMultiCellBoxWithInclinedOuterWebsAreLabelle
         g.bottomWidth = c.bottomWidth;
         auto drawer = Load(g);
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         for (const std::string& group : {Mid(), Support()}) {
             const std::vector<std::string> texts = GroupTexts(group.c_str());
             EXPECT_EQ(c.a, Count(texts, "A")) << group;
@@ -329,19 +309,15 @@ TEST_F(WebSectionRebar, DimensionTextsCountTheSpacesAndShowTheSpacing) {
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面保护层厚度] = " +
                                   std::to_string(c.cover) + ", [腹板纵向骨架钢筋片数] = " + std::to_string(c.bars) + ";\n");
         ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-        SlabWidthLists widths;
-        SectionFaces lastSection;
-        SectionBars sectionBars;
-        GirderBasePoints bases;
-        DrawnMarks drawnMarks;
-        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         const std::vector<std::string> texts = DimensionTexts(Mid());
         // Top and bottom row of both webs.
         EXPECT_EQ(4, Count(texts, c.rowText));
         // The side bars' chains, one an outer face: its spaces of 15 from its lowest bar to its highest.
-        ASSERT_EQ(4u, sectionBars.webs.faceCounts.size());
-        EXPECT_EQ(sectionBars.webs.faceCounts.front(), sectionBars.webs.faceCounts.back());
-        EXPECT_EQ(2, Count(texts, std::to_string(sectionBars.webs.faceCounts.front() - 1) + "×15"));
+        ASSERT_EQ(4u, views.bars.webs.faceCounts.size());
+        EXPECT_EQ(views.bars.webs.faceCounts.front(), views.bars.webs.faceCounts.back());
+        EXPECT_EQ(2, Count(texts, std::to_string(views.bars.webs.faceCounts.front() - 1) + "×15"));
     }
 }
 
@@ -349,13 +325,9 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     // Side bars every 1.5 cm: about 270 on the four faces.
     auto drawer = Load(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面构造钢筋间距] = 1.5;\n");
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
-    SlabWidthLists widths;
-    SectionFaces lastSection;
-    SectionBars sectionBars;
-    GirderBasePoints bases;
-    DrawnMarks drawnMarks;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, bases, widths, lastSection, sectionBars, drawnMarks));
-    EXPECT_GT(sectionBars.webs.sideBars.size(), 200u);
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    EXPECT_GT(views.bars.webs.sideBars.size(), 200u);
     const std::vector<std::string> texts = DimensionTexts(Mid());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
 }
