@@ -13,6 +13,7 @@
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/dimstyle.h"
+#include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -161,6 +162,8 @@ struct ViewDimension {
     bool vertical = false;
     DimensionTextMetrics metrics;
     TextBox box;
+    // Its extension lines, each as the box of a line (no width), at s1 and s2.
+    TextBox ext1, ext2;
 };
 
 TextBox BoxOf(const AcDbExtents& e) { return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y}; }
@@ -193,6 +196,12 @@ bool AsViewDimension(const AcDbDimension& d, ViewDimension* out) {
     out->vertical = vertical;
     out->chain = {vertical ? a.y : a.x, vertical ? b.y : b.x, d.formattedText()};
     out->line = vertical ? line.x : line.y;
+    const auto extension = [&](const AcGePoint3d& from) {
+        return vertical ? TextBox{std::min(from.x, line.x), from.y, std::max(from.x, line.x), from.y}
+                        : TextBox{from.x, std::min(from.y, line.y), from.x, std::max(from.y, line.y)};
+    };
+    out->ext1 = extension(a);
+    out->ext2 = extension(b);
     // Its text's extent along the line as the placement measures it, about the text's middle.
     const double half = DimensionTextWidth(out->chain.shown) * out->metrics.height / 2;
     TextBox& t = out->box;
@@ -204,10 +213,66 @@ bool AsViewDimension(const AcDbDimension& d, ViewDimension* out) {
     return true;
 }
 
+// A straight piece of a line of the view; a guide is a piece of a centre line or of a dimension's
+// extension line, lines that run across the view past what they mark.
+struct Piece {
+    AcGePoint3d p, q;
+    bool guide = false;
+};
+
+// The straight pieces of a line or polyline (an arc's piece by its chord).
+void AddPieces(const AcDbEntity& e, std::vector<Piece>* pieces) {
+    const bool centre = std::string(e.layer()) == "点划线";
+    if (const auto* l = AcDbLine::cast(&e)) {
+        pieces->push_back({l->startPoint(), l->endPoint(), centre});
+    } else if (const auto* pl = AcDbPolyline::cast(&e)) {
+        const unsigned n = pl->numVerts();
+        for (unsigned k = 0; k + 1 < n + (pl->isClosed() ? 1u : 0u); ++k) {
+            Piece piece{{}, {}, centre};
+            pl->getPointAt(k, piece.p);
+            pl->getPointAt((k + 1) % n, piece.q);
+            pieces->push_back(piece);
+        }
+    }
+}
+
+// Whether a piece crosses a box grown by the margin (the piece clipped to the box leaves something).
+bool PieceCrosses(const Piece& piece, const TextBox& b, double margin) {
+    double t0 = 0, t1 = 1;
+    const double dx = piece.q.x - piece.p.x, dy = piece.q.y - piece.p.y;
+    const auto clip = [&](double denominator, double numerator) {
+        if (std::fabs(denominator) < 1e-12) return numerator >= 0;
+        const double t = numerator / denominator;
+        if (denominator < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    return clip(-dx, piece.p.x - (b.left - margin)) && clip(dx, b.right + margin - piece.p.x) &&
+           clip(-dy, piece.p.y - (b.bottom - margin)) && clip(dy, b.top + margin - piece.p.y) && t0 <= t1;
+}
+
+// Whether a piece runs along one of the dimension's own extension lines (a neighbour's in its chain
+// stands where its own does, and so does the edge it measures from).
+bool OnOwnExtension(const Piece& piece, const ViewDimension& d) {
+    const auto along = [&](const TextBox& ext) {
+        return d.vertical ? std::fabs(piece.p.y - ext.bottom) < 1e-6 && std::fabs(piece.q.y - ext.bottom) < 1e-6
+                          : std::fabs(piece.p.x - ext.left) < 1e-6 && std::fabs(piece.q.x - ext.left) < 1e-6;
+    };
+    return along(d.ext1) || along(d.ext2);
+}
+
 }  // namespace
 
 void ClearGroupDimensionTexts(const char* group) {
+    // A dimension text is not written across a line: one crossed by a centre line or another
+    // dimension's extension line moves where no line of the view crosses it.
     std::vector<TextBox> fixed;
+    std::vector<Piece> pieces;
     std::vector<ViewDimension> dims;
     const AcDbObjectIdArray ids = GroupEntityIds(group);
     for (int i = 0; i < ids.length(); ++i) {
@@ -218,14 +283,19 @@ void ClearGroupDimensionTexts(const char* group) {
             ViewDimension v;
             v.id = ids[i];
             if (!DimensionTextBox(*d, &v.box)) continue;
-            if (AsViewDimension(*d, &v))
+            if (AsViewDimension(*d, &v)) {
                 dims.push_back(v);
-            else
+                for (const TextBox& ext : {v.ext1, v.ext2})
+                    pieces.push_back({{ext.left, ext.bottom, 0}, {ext.right, ext.top, 0}, true});
+            } else {
                 fixed.push_back(v.box);
+            }
         } else if ((AcDbText::cast(e.get()) || AcDbMText::cast(e.get()) || AcDbCircle::cast(e.get()) ||
                     (AcDbPolyline::cast(e.get()) && RingShape(*AcDbPolyline::cast(e.get())))) &&
                    e->getGeomExtents(x) == Acad::eOk) {
             fixed.push_back(BoxOf(x));
+        } else {
+            AddPieces(*e.get(), &pieces);
         }
     }
     // The shortest first: where a cover's text meets a run's, the cover's moves.
@@ -233,17 +303,44 @@ void ClearGroupDimensionTexts(const char* group) {
         return std::fabs(p.chain.s2 - p.chain.s1) < std::fabs(q.chain.s2 - q.chain.s1);
     });
     for (std::size_t i = 0; i < dims.size(); ++i) {
+        ViewDimension& d = dims[i];
         std::vector<TextBox> others = fixed;
         for (std::size_t j = 0; j < dims.size(); ++j)
             if (j != i) others.push_back(dims[j].box);
-        const double margin = 0.3 * dims[i].metrics.height;
-        const auto meets = [&](const TextBox& t) { return TextBoxesMeet(dims[i].box, t, margin); };
-        ViewDimension& d = dims[i];
-        if (std::none_of(others.begin(), others.end(), meets)) {
-            // A text wider than its piece is written where it stands: a viewer left to place it
-            // itself puts it beside the piece, onto its neighbour's.
-            const double length = std::fabs(d.chain.s2 - d.chain.s1);
-            if (DimensionTextWidth(d.chain.shown) * d.metrics.height + margin <= length) continue;
+        const double margin = 0.3 * d.metrics.height;
+        const auto meetsAny = [&](const TextBox& box) {
+            return std::any_of(others.begin(), others.end(), [&](const TextBox& t) { return TextBoxesMeet(box, t, margin); });
+        };
+        // Whether a line crosses a box: a guide, or any line of the view.
+        const auto crossed = [&](const TextBox& box, bool anyLine) {
+            return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+                return (anyLine || piece.guide) && !OnOwnExtension(piece, d) && PieceCrosses(piece, box, margin / 2);
+            });
+        };
+        const bool onText = meetsAny(d.box), onLine = !onText && crossed(d.box, false);
+        const bool wider = DimensionTextWidth(d.chain.shown) * d.metrics.height + margin > std::fabs(d.chain.s2 - d.chain.s1);
+        if (onLine) {
+            // A text crossed by a line slides along its row to a spot clear of texts that no line
+            // crosses, or stays: further out, on a dense view, it lands on what it does not measure.
+            std::vector<TextBox> placedAt = others, alone;
+            for (const Piece& piece : pieces)
+                if ((std::fabs(piece.p.x - piece.q.x) < 1e-6 || std::fabs(piece.p.y - piece.q.y) < 1e-6) &&
+                    !OnOwnExtension(piece, d))
+                    placedAt.push_back({std::min(piece.p.x, piece.q.x), std::min(piece.p.y, piece.q.y),
+                                        std::max(piece.p.x, piece.q.x), std::max(piece.p.y, piece.q.y)});
+            const DimensionTextSpot spot = PlaceDimensionTexts({d.chain}, d.line, d.vertical, d.metrics, placedAt).front();
+            const TextBox placed = placedAt.back();
+            PlaceDimensionTexts({d.chain}, d.line, d.vertical, d.metrics, alone);
+            const bool sameRow = d.vertical ? std::fabs(placed.left - alone.back().left) < 1e-6
+                                            : std::fabs(placed.bottom - alone.back().bottom) < 1e-6;
+            if (spot.moved && !meetsAny(placed) && sameRow && !crossed(placed, true)) {
+                d.box = placed;
+                if (OpenedObject<AcDbDimension> w(d.id, AcDb::kForWrite); w) w->setTextPosition(spot.textPoint);
+                continue;
+            }
+        }
+        if (!onText) {
+            if (!wider) continue;
             std::vector<TextBox> none;
             const DimensionTextSpot middle = PlaceDimensionTexts({d.chain}, d.line, d.vertical, d.metrics, none).front();
             if (OpenedObject<AcDbDimension> w(d.id, AcDb::kForWrite); w && w->isUsingDefaultTextPosition())

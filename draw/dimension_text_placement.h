@@ -62,5 +62,7 @@ std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimens
 
 // The dimension texts of a finished view (a named group) kept clear of its other texts, its number
 // circles and each other: a horizontal or vertical dimension whose text meets one of them walks as
-// above, clear of all the others; the shortest dimensions move first. Texts that meet nothing stay.
+// above, clear of all the others; the shortest dimensions move first. A text a centre line or
+// another dimension's extension line crosses slides along its row to a spot that no line of the
+// view crosses, or stays where no such spot is. Texts that meet nothing stay.
 void ClearGroupDimensionTexts(const char* group);

@@ -2,8 +2,10 @@
 // texts: the walk over the middle, just beside a text wider than its piece, under the line, along
 // the dimension, rows further out, then just beside it (never further); the
 // widest dimension of a chain first; vertical chains reading upwards; the shown texts; the metrics
-// read from a dimension style; a finished view's dimension texts moved clear of its texts and marks.
+// read from a dimension style; a finished view's dimension texts moved clear of its texts and marks,
+// and off the lines that cross them.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +345,76 @@ TEST_F(GroupDimensionTexts, TextsThatMeetMoveTheShortestFirst) {
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 EXPECT_FALSE(TextBoxesMeet(boxes[i], boxes[j], 0)) << i << " " << j;
+    }
+}
+
+// A text a line crosses: a centre line, or another dimension's extension line.
+TEST_F(GroupDimensionTexts, ATextCrossedByALineSlidesAlongItsRowOrStays) {
+    struct Line {
+        AcGePoint3d p, q;
+        const char* layer;
+    };
+    struct Case {
+        const char* what;
+        double s1, s2;  // the horizontal dimension, its line at y = 10
+        const char* text;
+        std::vector<Line> lines;
+        bool vertical;  // a vertical dimension from (200, 12) to (200, 40), its line at x = -20
+        bool slides;
+    } cases[] = {
+        {"a centre line through a run's text", 0, 100, "100", {{{50, -5, 0}, {50, 30, 0}, "点划线"}}, false, true},
+        {"a centre line through a narrow piece's text: beside it",
+         0, 3, "120", {{{1.5, -5, 0}, {1.5, 30, 0}, "点划线"}}, false, true},
+        {"no room beside: the outline stands there", 0, 3, "120",
+         {{{1.5, -5, 0}, {1.5, 30, 0}, "点划线"}, {{5, -5, 0}, {5, 30, 0}, "0"}, {{-2, -5, 0}, {-2, 30, 0}, "0"}},
+         false, false},
+        {"an extension line along the whole row", 0, 100, "100", {}, true, false},
+    };
+    // Where the text of the dimension showing this text stands.
+    const auto TextOf = [](const std::string& text) {
+        std::vector<TextBox> out;
+        const AcDbObjectIdArray ids = GroupEntityIds("V");
+        for (int i = 0; i < ids.length(); ++i) {
+            Opened<AcDbEntity> e(ids[i]);
+            const auto* d = AcDbDimension::cast(e.get());
+            if (!d || d->formattedText() != text) continue;
+            for (const auto& part : d->buildGeometry()) {
+                AcDbExtents x;
+                if (AcDbText::cast(part.get()) && part->getGeomExtents(x) == Acad::eOk)
+                    out.push_back({x.minPoint().x, x.minPoint().y, x.maxPoint().x, x.maxPoint().y});
+            }
+        }
+        return out;
+    };
+    CreateLayer("点划线", "CONTINUOUS", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("V");
+        Dim(false, c.s1, c.s2, 10, c.text);
+        if (c.vertical) {
+            DimensionBuilder b;
+            b.SetAll(AcGePoint3d(200, 12, 0), AcGePoint3d(200, 40, 0), AcGePoint3d(-20, 12, 0), "28", "中文_5号", "V");
+            b.CreateVertical(1.0);
+        }
+        for (const Line& l : c.lines) {
+            ScopedCurrentLayer layer(l.layer);
+            AddLinePolyline(l.p, l.q, "V", -1);
+        }
+        const std::vector<TextBox> before = TextOf(c.text);
+        ASSERT_EQ(before.size(), 1u);
+        ClearGroupDimensionTexts("V");
+        const std::vector<TextBox> after = TextOf(c.text);
+        ASSERT_EQ(after.size(), 1u);
+        // It keeps its row either way.
+        EXPECT_NEAR(after[0].bottom, before[0].bottom, 1e-6);
+        const double centreBefore = (before[0].left + before[0].right) / 2, centreAfter = (after[0].left + after[0].right) / 2;
+        if (c.slides) {
+            EXPECT_GT(std::fabs(centreAfter - centreBefore), 1.0);
+            for (const Line& l : c.lines)
+                EXPECT_FALSE(after[0].left < l.p.x && l.p.x < after[0].right) << "a line at x = " << l.p.x;
+        } else {
+            EXPECT_NEAR(centreAfter, centreBefore, 1e-6);
+        }
     }
 }
 
