@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "draw/entity_creators.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     dp.ThickLineWidth = 0.35 * dp.SymbolScale;
     dp.ThinLineWidth = 0.25 * dp.SymbolScale;
     g_DrawingParameters = dp;
+    SetHiddenLineWidth(dp.ThinLineWidth);  // as the shell hands it on with the parameters
 
     double best = 1e9, first = 0;
     for (int round = 0; round < 5; ++round) {

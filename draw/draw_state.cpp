@@ -15,5 +15,6 @@ TextStyleRow (&TextStyleTable)[kTextStyleCount] = state.textStyleTable;
 ads_name& g_EntityMarker = state.entityMarker;
 ads_name& g_NewEntitySet = state.newEntitySet;
 std::uint64_t& MissingLayerSaidIn() { return state.missingLayerSaidIn; }
+double& HiddenLineWidthKept() { return state.hiddenLineWidth; }
 
 void ResetDrawState() { state = DrawState(); }

@@ -1,7 +1,7 @@
 // What the drawing services keep for the rest of the run: the text-style table as the font and
-// text-height settings left it, the entity marker of the interactive drawing steps, and the command
-// that was told of a missing layer. One object owns them; TextStyleTable, g_EntityMarker and
-// g_NewEntitySet are its members.
+// text-height settings left it, the entity marker of the interactive drawing steps, the command
+// that was told of a missing layer and the width a hidden line is drawn at most. One object owns
+// them; TextStyleTable, g_EntityMarker and g_NewEntitySet are its members.
 #pragma once
 #include <cstdint>
 #include "draw/text_style_table.h"
@@ -14,10 +14,15 @@ struct DrawState {
     ads_name newEntitySet = {0, 0};                // g_NewEntitySet
     // The command run in which a missing layer was last said (ed::commandRunNumber).
     std::uint64_t missingLayerSaidIn = 0;
+    // The width a hidden line is drawn at most (the drawing parameters' thin lines): set when the
+    // drawing's parameters are set (SetHiddenLineWidth).
+    double hiddenLineWidth = 0;
 };
 
 // The command run that was last told of a missing layer (SetCurrentLayer).
 std::uint64_t& MissingLayerSaidIn();
+// The width a hidden line is drawn at most (SetHiddenLineWidth, HiddenLineWidth).
+double& HiddenLineWidthKept();
 
 // Gives everything the value it has when the program starts.
 void ResetDrawState();

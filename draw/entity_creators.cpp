@@ -6,6 +6,7 @@
 #include <string>
 #include <cstdlib>
 #include <vector>
+#include "draw/draw_state.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
@@ -21,7 +22,6 @@
 #include "platform/mfc/cstring.h"
 #include "platform/text/encoding.h"
 #include "draw/plane_geometry.h"
-#include "project/drawing_parameters.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ double ResolveWidth(double width) {
 }
 
 // Hidden lines are thin lines whatever width the drawer gives the outline they hide: on the hidden-
-// line layer a polyline is no wider than the drawing parameters' thin lines.
-double HiddenLineWidth(double width) {
+// line layer a polyline is no wider than the hidden-line width.
+double ClampedOnHiddenLineLayer(double width) {
     char* layer = nullptr;
     const bool hidden = GetCurrentLayer(&layer) && std::strcmp(layer, kHiddenLineLayer) == 0;
     std::free(layer);
-    return hidden ? std::min(width, g_DrawingParameters.ThinLineWidth) : width;
+    return hidden ? std::min(width, HiddenLineWidthKept()) : width;
 }
 
 AcDbObjectId AppendAndGroup(AcDbEntity* entity, const char* group) {
@@ -57,7 +57,7 @@ AcDbObjectId AddPolyline(const std::vector<AcGePoint2d>& pts, const std::vector<
     auto* pline = new AcDbPolyline(static_cast<unsigned>(pts.size()));
     if (closed) pline->setClosed(true);
     for (unsigned i = 0; i < pts.size(); ++i) pline->addVertexAt(i, pts[i], bulges.empty() ? 0.0 : bulges[i]);
-    pline->setConstantWidth(HiddenLineWidth(ResolveWidth(width)));
+    pline->setConstantWidth(ClampedOnHiddenLineLayer(ResolveWidth(width)));
     return AppendAndGroup(pline, group);
 }
 
@@ -68,6 +68,9 @@ std::vector<AcGePoint2d> PlanePoints(const AcGePoint3d* pts, int count) {
 }
 
 }  // namespace
+
+void SetHiddenLineWidth(double width) { HiddenLineWidthKept() = width; }
+double HiddenLineWidth() { return HiddenLineWidthKept(); }
 
 AcDbObjectId AddLinePolyline(AcGePoint3d start, AcGePoint3d end, const char* group, double width) {
     return AddPolyline({start.convert2d(), end.convert2d()}, {}, false, group, width);
@@ -143,7 +146,7 @@ AcDbPolyline* NewRingPolyline(AcGePoint3d centre, double radius, double width, b
 }
 
 AcDbEntity* NewRebarDot(AcGePoint3d centre, double radius, double width, bool closed) {
-    width = HiddenLineWidth(ResolveWidth(width));
+    width = ClampedOnHiddenLineLayer(ResolveWidth(width));
     if (width == 0) return new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius);
     return NewRingPolyline(centre, radius, width, closed);
 }
@@ -169,7 +172,7 @@ int AddRebarDotId(AcDbObjectId* outId, AcGePoint3d centre, double radius, const 
 AcDbObjectId AddRebarRing(AcGePoint3d centre, double radius, const char* group, double width) {
     // Only a width of exactly 0 makes a circle: -1 is a ring of the drawing's PLINEWID, whatever it is.
     AcDbEntity* ring = width == 0 ? static_cast<AcDbEntity*>(new AcDbCircle(centre, AcGeVector3d(0, 0, 1), radius))
-                                  : NewRingPolyline(centre, radius, HiddenLineWidth(ResolveWidth(width)), true);
+                                  : NewRingPolyline(centre, radius, ClampedOnHiddenLineLayer(ResolveWidth(width)), true);
     AcDbObjectId id;
     if (!AppendDot(&id, ring, group)) return AcDbObjectId();
     return id;

@@ -4,13 +4,18 @@
 // added to that named group. They take the current layer, colour and linetype.
 //
 // Widths: a width of exactly -1 stands for the drawing's PLINEWID; any other value is used as it is,
-// but on the hidden-line layer 虚线 a polyline, ring or dot is no wider than the drawing parameters'
-// thin lines.
+// but on the hidden-line layer 虚线 a polyline, ring or dot is no wider than the hidden-line width
+// (the drawing parameters' thin lines, set with them).
 #pragma once
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 
 class AcDbObject;
+
+// The width a hidden line is drawn at most: the thin lines of the drawing's parameters, set when the
+// drawing's parameters are set or changed (0, hidden lines of no width, until then).
+void SetHiddenLineWidth(double width);
+double HiddenLineWidth();
 
 AcDbObjectId AddLinePolyline(AcGePoint3d start, AcGePoint3d end, const char* group, double width);
 AcDbObjectId AddClosedPolyline(const AcGePoint3d* pts, int count, const char* group, double width);

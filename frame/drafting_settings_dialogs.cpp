@@ -78,6 +78,7 @@ void CRebarDrawingControlDialog::OnApply() {
         AfxMessageBox("图幅尺寸范围为A0~A4!", MB_OK);
         return;
     }
+    OnDrawingParametersChanged();
     ApplyDraftingStyles(dp);
     WriteDrawingParameterRecord(dp);
     bool all[5] = {true, true, true, true, true};

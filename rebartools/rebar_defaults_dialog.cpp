@@ -9,6 +9,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/ddx.h"
 #include "project/module_resources.h"
+#include "shell/drawing_state.h"
 
 BEGIN_MESSAGE_MAP(CRebarDefaultsDialog, CDialog)
     ON_CBN_SELCHANGE(1190, OnRebarColorList)
@@ -81,6 +82,7 @@ void STEELDEFAULT() {
         AfxMessageBox("图形没有进行初始化！", MB_OK);
         return;
     }
+    OnDrawingParametersChanged();
     ModuleResourceScope resources;
     CRebarDefaultsDialog dialog(g_DrawingParameters);
     dialog.DoModal();

@@ -71,6 +71,7 @@ void LoadDrawingState() {
         SaveElevationOrigin(g_DrawingCoordinateSystems);
     }
     if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
+    OnDrawingParametersChanged();
     if (!SaveDrawingParameterRecord(g_DrawingParameters)) return;
     CreateTextStyles();
     CreateArrowBlock();
@@ -145,6 +146,7 @@ DrawingSetup::Result DrawingSetup::Apply(const Drawing& drawing, double total, d
     dp.TotalScale = total;
     dp.LocalScale = local;
     DeriveSymbolScale(dp);
+    OnDrawingParametersChanged();
     SetLtScale(0.2 * dp.SymbolScale);
     const bool named = !drawing.type.IsEmpty();
     if (!g_ProjectDatabase) {

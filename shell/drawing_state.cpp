@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 #include "draw/drawing_records.h"
+#include "draw/entity_creators.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/host_commands.h"
@@ -101,7 +102,10 @@ void SetDefaultDrawingSetup() {
     SheetTextStyles("A3", &dp);
     SetScaledSettings(&dp);
     dp.HalfBridge = "全桥";
+    OnDrawingParametersChanged();
 }
+
+void OnDrawingParametersChanged() { SetHiddenLineWidth(g_DrawingParameters.ThinLineWidth); }
 
 RebarDrawDefaults DefaultRebarDrawDefaults() {
     RebarDrawDefaults d;
@@ -119,6 +123,7 @@ bool OnDrawingLoaded() {
         if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
         SendDdeCommand("init ");
     }
+    OnDrawingParametersChanged();
     CString projectPath, otherPath;
     LoadProjectPaths(&projectPath, &otherPath);
     bool opened = false;

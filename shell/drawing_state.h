@@ -14,6 +14,9 @@ bool OnDrawingLoaded();
 // drawing type. 1 found; 0 (out unchanged) without a database, the table or such a row.
 int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameters* out);
 void SetDefaultDrawingSetup();
+// Hands the drawing services what they keep of the drawing's parameters (the hidden-line width is
+// the thin lines'): every place that sets or changes g_DrawingParameters calls it after.
+void OnDrawingParametersChanged();
 // The coordinate frames of the last row of that name; 0 only when the table cannot be read. `found`,
 // when given, says whether the table holds a row of that name.
 int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out,

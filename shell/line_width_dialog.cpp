@@ -4,6 +4,7 @@
 #include "project/drawing_parameters.h"
 #include "draw/drawing_records.h"
 #include "project/module_resources.h"
+#include "shell/drawing_state.h"
 
 CLineWidthDialog::CLineWidthDialog(CWnd* parent) : CDialog(1056, parent) {}
 
@@ -35,6 +36,7 @@ void CLineWidthDialog::OnOK() {
     dp.MediumThickLineWidth = m_MediumThick * dp.SymbolScale;
     dp.ThickLineWidth = m_Thick * dp.SymbolScale;
     dp.ThinLineWidth = m_Thin * dp.SymbolScale;
+    OnDrawingParametersChanged();
     SaveDrawingParameterRecord(dp);
     EndDialog(IDOK);
 }

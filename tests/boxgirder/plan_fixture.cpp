@@ -8,6 +8,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
 #include "project/drawing_parameters.h"
+#include "shell/drawing_state.h"
 
 void PlanTest::SetUp() {
     RouteDrawingTest::SetUp();
@@ -16,6 +17,7 @@ void PlanTest::SetUp() {
     CreateLayer("虚线", "Continuous", 2);
     g_DrawingParameters.ThickLineWidth = kOutlineWidth;
     g_DrawingParameters.ThinLineWidth = kThinWidth;
+    OnDrawingParametersChanged();
     db().setPlinewid(kPlineWidth);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
+#include "shell/drawing_state.h"
 
 void SectionTest::SetUp() {
     DrawingTest::SetUp();
@@ -20,6 +21,7 @@ void SectionTest::SetUp() {
     g_DrawingParameters = DrawingParameters{};
     g_DrawingParameters.NoteTextStyle = "注释文字";
     g_DrawingParameters.ThickLineWidth = kOutlineWidth;
+    OnDrawingParametersChanged();
 }
 
 std::vector<DrawnEntity> SectionTest::Group(const char* group) const {

@@ -6,6 +6,7 @@
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
+#include "shell/drawing_state.h"
 
 void RouteDrawingTest::SetUp() {
     AppTest::SetUp();
@@ -17,6 +18,7 @@ void RouteDrawingTest::SetUp() {
     g_DrawingParameters.TableTextStyle = "表格文字";
     g_DrawingParameters.TitleTextStyle = "标题文字";
     g_DrawingParameters.ThickLineWidth = 0.5;
+    OnDrawingParametersChanged();
 }
 
 CDaoDatabase* RouteDrawingTest::project() { return g_ProjectDatabase; }

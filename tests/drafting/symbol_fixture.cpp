@@ -11,6 +11,7 @@
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
+#include "shell/drawing_state.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void SymbolTest::SetUp() {
     g_DrawingParameters.NoteTextStyle = "中文_6号";
     g_DrawingParameters.SymbolScale = S;
     g_DrawingParameters.ThinLineWidth = 0.25 * S;
+    OnDrawingParametersChanged();
     CreateShxTextStyle("中文_6号", "FSDB_E", "FSDB", h, 0.7, 0);
     CreateLayer("注释", "CONTINUOUS", 1);
     CreateLayer("其它", "CONTINUOUS", 2);

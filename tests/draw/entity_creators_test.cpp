@@ -17,7 +17,6 @@
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/ge/short_pi.h"
-#include "project/drawing_parameters.h"
 
 namespace {
 
@@ -87,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolylineWidths,
 // A hidden line is a thin line whatever width the outline it hides is drawn in (the layout's
 // piers gave their hidden piles, their rings and caps the outline's 28).
 TEST_F(EntityCreators, OnTheHiddenLineLayerAPolylineIsNoWiderThanAThinLine) {
-    const DrawingParameters kept = g_DrawingParameters;
-    g_DrawingParameters.ThinLineWidth = 1.0;
+    SetHiddenLineWidth(1.0);
     CreateLayer("虚线", "CONTINUOUS", 6);
     CreateLayer("桥梁", "CONTINUOUS", 5);
     struct Case {
@@ -110,7 +108,6 @@ TEST_F(EntityCreators, OnTheHiddenLineLayerAPolylineIsNoWiderThanAThinLine) {
         EXPECT_DOUBLE_EQ(ConstantWidth(Last()), c.expected) << "a pile's ring";
         EXPECT_DOUBLE_EQ(ConstantWidth(AddRebarRing(pts[0], 5, nullptr, c.given)), c.expected);
     }
-    g_DrawingParameters = kept;
 }
 
 TEST_F(EntityCreators, PolylinesKeepOnlyXAndYAndTheirForm) {

@@ -2,6 +2,7 @@
 #include "title_and_table_fixture.h"
 #include <cstdlib>
 #include "project/drawing_parameters.h"
+#include "shell/drawing_state.h"
 #include "draw/layers.h"
 #include "draw/text_styles.h"
 #include "platform/db/polyline.h"
@@ -21,6 +22,7 @@ void TitleAndTable::SetUp() {
     g_DrawingParameters.SymbolScale = 2;
     g_DrawingParameters.ThinLineWidth = 0.35;
     g_DrawingParameters.ThickLineWidth = 0.7;
+    OnDrawingParametersChanged();
     db().setPlinewid(0.1);
     SetCurrentLayer("结构");
 }

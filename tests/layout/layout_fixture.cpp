@@ -18,6 +18,7 @@
 #include "platform/text/encoding.h"
 #include "draw/group_base_points.h"
 #include "project/drawing_parameters.h"
+#include "shell/drawing_state.h"
 #include "tests/common/opened_object.h"
 
 namespace layouttest {
@@ -46,6 +47,7 @@ void LayoutTest::SetUp() {
     g_DrawingParameters.MediumThickLineWidth = 0.7;
     g_DrawingParameters.ThinLineWidth = 0.18;
     g_DrawingParameters.HalfBridge = "全桥";
+    OnDrawingParametersChanged();
     companion::SetSiteLibrary(nullptr);
 }
 

@@ -2,6 +2,7 @@
 // the font list a first load leaves), the layers of each drawing family, and a second run that
 // changes nothing.
 #include "draw/drawing_records.h"
+#include "draw/entity_creators.h"
 #include "shell/drawing_setup.h"
 #include "shell/text_style_fonts.h"
 #include "tests/common/app_test.h"
@@ -95,6 +96,7 @@ TEST_F(DrawingSetupTest, TheParametersComeFromTheProjectAndAreStored) {
     DrawingParameters stored;
     ASSERT_EQ(1, ReadDrawingParameterRecord(&stored));
     EXPECT_EQ(200, stored.TotalScale);
+    EXPECT_DOUBLE_EQ(5, HiddenLineWidth()) << "the hidden lines are the row's thin lines";
     EXPECT_DOUBLE_EQ(20 * 6, SeeStyle("中文_3号").size);
     EXPECT_TRUE(MessageBoxes().empty()) << "the dimension style of the drawing exists";
 }

@@ -2,6 +2,7 @@
 // defaults, the queued "init " of a drawing without its record, the layout row's scales and styles,
 // the coordinate frames, the origin writers and the title block, rebar defaults and width factor.
 #include "draw/drawing_records.h"
+#include "draw/entity_creators.h"
 #include "platform/text/encoding.h"
 #include "shell/drawing_state.h"
 #include "project/host_commands.h"
@@ -73,10 +74,11 @@ TEST_F(DrawingStateTest, RecordOrLayoutRowOrDefaultsAtLoad) {
         bool projectOpen;
         double total;
         bool init;
+        double thin;  // the hidden lines' width follows it
     } cases[] = {
-        {"the drawing's own record", true, true, 300, false},
-        {"the layout row", false, true, 200, true},
-        {"the defaults without a project", false, false, 100, true},
+        {"the drawing's own record", true, true, 300, false, 1.25},
+        {"the layout row", false, true, 200, true, 5},
+        {"the defaults without a project", false, false, 100, true, 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +90,7 @@ TEST_F(DrawingStateTest, RecordOrLayoutRowOrDefaultsAtLoad) {
             SetDefaultDrawingSetup();
             stored = g_DrawingParameters;
             stored.TotalScale = 300;
+            stored.ThinLineWidth = 1.25;
             SaveDrawingParameterRecord(stored);
         }
         g_DrawingParameters = DrawingParameters();
@@ -101,6 +104,8 @@ TEST_F(DrawingStateTest, RecordOrLayoutRowOrDefaultsAtLoad) {
         std::vector<std::string> typed = TypedAhead();
         EXPECT_EQ(c.init, typed == std::vector<std::string>{"init"});
         EXPECT_EQ(c.init ? 1 : 0, g_CommandSentFlag);
+        EXPECT_DOUBLE_EQ(c.thin, g_DrawingParameters.ThinLineWidth);
+        EXPECT_DOUBLE_EQ(c.thin, HiddenLineWidth()) << "a hidden line is drawn no wider than the thin lines";
     }
 }
 

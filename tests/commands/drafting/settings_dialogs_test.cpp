@@ -36,6 +36,7 @@ TEST_F(SettingsDialogsTest, LineWidthsInPaperMillimetres) {
     SetLW();
     EXPECT_DOUBLE_EQ(10, g_DrawingParameters.ExtraThickLineWidth);
     EXPECT_DOUBLE_EQ(2, g_DrawingParameters.ThinLineWidth);
+    EXPECT_DOUBLE_EQ(2, HiddenLineWidth()) << "the hidden lines narrow with the thin lines";
     DrawingParameters stored;
     ASSERT_EQ(1, ReadDrawingParameterRecord(&stored));
     EXPECT_DOUBLE_EQ(2, stored.ThinLineWidth);
