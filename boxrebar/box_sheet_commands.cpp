@@ -8,7 +8,9 @@
 #include "boxrebar/boxrebar_state.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/girder_choosers.h"
+#include "draw/annotation_text.h"
 #include "draw/graph_tags.h"
+#include "draw/view_magnification.h"
 #include "platform/ed/print.h"
 #include "route/alignment.h"
 
@@ -101,11 +103,8 @@ RebarSheetSteps BoxSheetSteps(BoxSheet sheet, int first, int last) {
         steps.alignments.push_back({Contains({"GuJia"}), AlignPointX});
     GroupNameRule sections;
     for (int s = first; s <= last; ++s)
-        for (int position : {-1, 0, 1}) {
-            CString name;
-            name.Format("Box_%d_%d_S_%d_%d", first, last, s, position);
-            sections.exact.push_back(static_cast<LPCTSTR>(name));
-        }
+        for (int position : {-1, 0, 1})
+            sections.exact.push_back(static_cast<LPCTSTR>(BoxSectionGroupName(first, last, s, position)));
     steps.alignments.push_back({sections, AlignPointY});
     switch (sheet) {
         case BoxSheet::Top: steps.afterZoom = {9, 10}; break;
@@ -153,6 +152,13 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
         if (!draw((flag ? elevationFirst : sectionsFirst)[i])) return false;
         meter.At(row.views[i]);
     }
+    // The sections at the drawing's cross-section scale: a girder's section is a few centimetres
+    // wide at the elevation's scale, too small for its bars, chains and marks.
+    if (style.LocalScale > 0)
+        for (int s = first; s <= last; ++s)
+            for (int position : {-1, 0, 1})
+                MagnifyViewGeometry(BoxSectionGroupName(first, last, s, position), views.bases.section,
+                                    style.TotalScale / style.LocalScale, AnnotationTextHeight(style));
     return true;
 }
 

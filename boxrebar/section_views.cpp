@@ -19,12 +19,6 @@
 
 namespace {
 
-CString SectionGroupName(int firstSpan, int lastSpan, int span, int position) {
-    CString name;
-    name.Format("Box_%d_%d_S_%d_%d", firstSpan, lastSpan, span, position);
-    return name;
-}
-
 // The faces of the shape as the section draws them: the cells that have their corners, from the left
 // (the boxes of a multi-box section are built from the centre out; the slab bars read the cells from
 // the left).
@@ -39,6 +33,12 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
 }
 
 }  // namespace
+
+CString BoxSectionGroupName(int firstSpan, int lastSpan, int span, int position) {
+    CString name;
+    name.Format("Box_%d_%d_S_%d_%d", firstSpan, lastSpan, span, position);
+    return name;
+}
 
 int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderSheetViews& views,
                                                const BoxTendons* tendons) {
@@ -56,7 +56,7 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderShee
     const bool everySection = Mode == 4 || Mode == 9;
     const BoxSectionRecord& first = Spans.front();
     auto draw = [&](int span, int position, bool isFirst) {
-        const CString group = SectionGroupName(FirstSpan, LastSpan, span, position);
+        const CString group = BoxSectionGroupName(FirstSpan, LastSpan, span, position);
         EraseNamedGroup(group);
         DrawnBoxSection drawn = DrawBoxSection(span, point, views.bases.section, position, group, isFirst, views.bars,
                                                views.marks, tendons);

@@ -17,6 +17,7 @@
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/collections.h"
+#include "platform/mfc/cstring.h"
 
 // The top slab's bars of the registering section: per cell from the left its upper and lower dots,
 // the x-extent and centre of its lower transverse bar and of its haunch bars (0 and 0 where it has
@@ -94,6 +95,10 @@ struct DrawnMarks {
 struct GirderBasePoints {
     AcGePoint3d elevation, plan, section;
 };
+
+// The group of a girder's section: "Box_<first span>_<last span>_S_<span>_<position>", position -1
+// the span's left support, 0 its middle, 1 its right support.
+CString BoxSectionGroupName(int firstSpan, int lastSpan, int span, int position);
 
 // Every hand-over of one girder's views, which the sheet command holds and hands whole to the
 // sections, the elevation and the plans; each view reads and leaves the members it stands by. The
