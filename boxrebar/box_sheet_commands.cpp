@@ -152,9 +152,11 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
         if (!draw((flag ? elevationFirst : sectionsFirst)[i])) return false;
         meter.At(row.views[i]);
     }
-    // The sections at the drawing's cross-section scale: a girder's section is a few centimetres
-    // wide at the elevation's scale, too small for its bars, chains and marks.
-    if (style.LocalScale > 0)
+    // The sections with bars at the drawing's cross-section scale: a girder's section is a few
+    // centimetres wide at the elevation's scale, too small for its bars, chains and marks. The
+    // outlines' and the tendons' sections, which write little, stay at the sheet's scale (the
+    // tendon sheet's section of every span would grow the sheet).
+    if (style.LocalScale > 0 && drawer.Mode != 0 && drawer.Mode != 4)
         for (int s = first; s <= last; ++s)
             for (int position : {-1, 0, 1})
                 MagnifyViewGeometry(BoxSectionGroupName(first, last, s, position), views.bases.section,

@@ -2,6 +2,7 @@
 // of each sheet, and the road on a test girder (cancel after the erase, ordinals and graph ids going
 // on over runs, the slab plans drawn from what the sections and the elevation leave, the meter taken
 // down when a step fails), and the diaphragm sheet's road over a stand-in of the diaphragm drawing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -230,6 +231,45 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
                 std::fabs(p.points[0].y - p.points[1].y) > 100)
                 square.insert(std::lround(p.points[0].x * 1000));
         EXPECT_EQ(expected, square);
+    }
+}
+
+// A rebar sheet's sections stand at the drawing's cross-section scale where it is larger than the
+// overall one, its outline four times as wide at 1:400 over 1:100; the outline sheet's stay at the
+// sheet's scale.
+TEST_F(BoxSheetRoad, RebarSheetsDrawTheirSectionsAtTheCrossSectionScale) {
+    struct Case {
+        const char* what;
+        BoxSheet sheet;
+        double growth;
+    } cases[] = {
+        {"top slab", BoxSheet::Top, 4},
+        {"outlines", BoxSheet::Lines, 1},
+    };
+    const auto sectionWidth = [this] {
+        double low = 1e300, high = -1e300;
+        for (const Drawn& p : GroupPolylines("Box_1_1_S_1_0"))
+            if (p.layer == "结构")
+                for (const AcGePoint3d& q : p.points) low = std::min(low, q.x), high = std::max(high, q.x);
+        return high - low;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {2996};
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kTopSlabBarColumns);
+        for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "结构", "Travenna", "排图"})
+            CreateLayer(layer, "Continuous", 1);
+        DrawingParameters style = g_DrawingParameters;
+        style.TotalScale = style.LocalScale = 400;
+        ASSERT_TRUE(DrawBoxGirderViews(project(), style, c.sheet, 1, 1));
+        const double plain = sectionWidth();
+        ASSERT_GT(plain, 0);
+        style.LocalScale = 100;
+        ASSERT_TRUE(DrawBoxGirderViews(project(), style, c.sheet, 1, 1));
+        EXPECT_NEAR(sectionWidth(), c.growth * plain, 1e-6 * plain);
     }
 }
 
