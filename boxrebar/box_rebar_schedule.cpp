@@ -1,7 +1,8 @@
-// The listing part of a box-girder rebar sheet once its bars are numbered 1 … n: one detail per bar
-// traced from its reference polyline (on the hidden layer Travenna), the schedule 钢筋明细表, the
-// material table 材料数量表 (the weight of every grade and diameter) and the notes, all built at the
-// origin for the sheet arrangement to place.
+// The listing part of a box-girder rebar sheet once its bars are numbered 1 … n, all from the one list
+// of the numbered bars through the sheet's one road (rebar/bar_sheet.h): one detail per bar traced
+// from its reference polyline (on the hidden layer Travenna), the schedule 钢筋明细表, the material
+// table 材料数量表 (the weight of every grade and diameter) and the notes, all built at the origin
+// for the sheet arrangement to place.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -64,15 +65,18 @@ void DrawRebarDetailsAndTables(const DrawingParameters& style, const char* sheet
     const std::vector<RebarBar> bars = InSlotOrder(stored);
     acutPrintf("\n当前图形中共包含%d个钢筋大样.", static_cast<int>(bars.size()));
     const AcGePoint3d origin(0, 0, 0);
-    for (const RebarBar& bar : bars) {
+    // Each bar's detail traced from the polyline its view registered: a bar whose reference is gone
+    // is said (by the jig) and passed by; a detail that cannot be drawn ends the details.
+    const BarDetailPlacer traced = [&](const RebarBar& bar, PlacedDetail& detail) {
         acutPrintf("\n请选择%s号钢筋大样的放置位置:", bar.number.c_str());
         const double width = GetRebarOuterDiameter(bar.diameter, static_cast<int>(bar.kind)) * 0.1;
-        const CString group = "STEEL_" + CString(bar.number.c_str()) + "_STYLEOBJECT";
+        const CString group(detail.group.c_str());
         CRebarReferenceDetailJig jig(bar.number.c_str(), bar, origin, group, width, style);
-        if (!jig.m_valid) continue;  // the jig has said that the reference is missing
+        if (!jig.m_valid) return true;
         EraseNamedGroup(group);
-        if (!jig.AppendRebarDetailAt(bar.shape)) break;
-    }
+        return jig.AppendRebarDetailAt(bar.shape) != 0;
+    };
+    PlaceDetails(bars, traced);
     SetLayerState(kDetailShapeLayer, true, true, true);
 
     // The schedule and the material table from the one list of the numbered bars: the table adds up
