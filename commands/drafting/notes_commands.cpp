@@ -16,7 +16,7 @@
 #include "drafting/notes_text_pick.h"
 #include "platform/db/entity.h"
 #include "platform/ed/editor_input.h"
-#include "project/drawing_parameters.h"
+#include "project/drawing_context.h"
 #include "project/module_resources.h"
 
 namespace {
@@ -44,6 +44,7 @@ NotesPlace NotesPlaceOf(AcGePoint3d first, AcGePoint3d second) {
 }
 
 void Notes() {
+    const DrawingContext context = CommandContext();
     ads_point first = {0, 0, 0}, second = {0, 0, 0};
     if (acedGetPoint(nullptr, "\n请定位附注所在矩形区域第一点:", first) != RTNORM) return;
     if (acedGetCorner(first, "\n请定位附注所在矩形区域第二点:", second) != RTNORM) return;
@@ -56,13 +57,14 @@ void Notes() {
     if (dialog.DoModal() != IDOK) return;
     const std::string contents = dialog.Contents();
     const std::string group = FirstFreeGroupName("Annotation_%d");
-    DrawNotesMText(place.corner, contents.c_str(), g_DrawingParameters.RemarkTextStyle, place.width, group.c_str(), -1);
+    DrawNotesMText(place.corner, contents.c_str(), context.parameters.RemarkTextStyle, place.width, group.c_str(), -1);
     ConvertGroupToBlock(group.c_str(), place.corner);
     InsertSheetBlock(group.c_str(), place.corner);
     TagNotesReference(group.c_str());
 }
 
 void EditNotes() {
+    const DrawingContext context = CommandContext();
     ScopedCurrentLayer layer;
     AcGePoint3d point(0, 0, 0);
     double width = 0;
@@ -78,7 +80,7 @@ void EditNotes() {
     // An old text that cannot be opened stays; the edited one is drawn all the same.
     if (OpenedObject<AcDbEntity> old(picked, AcDb::kForWrite); old) old->erase();
     const char* group = blockName.IsEmpty() ? nullptr : static_cast<LPCTSTR>(blockName);
-    DrawNotesMText(point, newContents.c_str(), g_DrawingParameters.RemarkTextStyle, width, group, -1);
+    DrawNotesMText(point, newContents.c_str(), context.parameters.RemarkTextStyle, width, group, -1);
     if (!group) return;
     ConvertGroupToBlock(group, point);
     const AcDbObjectId reference = InsertSheetBlock(group, point);

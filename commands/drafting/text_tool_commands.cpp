@@ -17,6 +17,7 @@
 #include "platform/db/text.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
+#include "project/drawing_context.h"
 #include "project/drawing_parameters.h"
 #include "project/module_resources.h"
 
@@ -58,9 +59,10 @@ std::vector<std::string> TextsOf(const std::vector<AcDbObjectId>& ids) {
 }
 
 // Plus and Multi: the numbers of the selected texts folded into one result, printed, and written as
-// a text in the table style on layer 注释 centred on a picked point.
+// a text in the table style of the command's parameters on layer 注释 centred on a picked point.
 template <typename Fold>
-void WriteResult(const char* prompt, double start, Fold fold, const char* label, std::string (*format)(double)) {
+void WriteResult(const DrawingParameters& style, const char* prompt, double start, Fold fold, const char* label,
+                 std::string (*format)(double)) {
     ScopedCurrentLayer savedLayer;
     std::vector<AcDbObjectId> ids;
     if (SelectEntities(&ids, prompt) != RTNORM) return;
@@ -77,8 +79,7 @@ void WriteResult(const char* prompt, double start, Fold fold, const char* label,
     ads_point at = {0, 0, 0};
     if (acedGetPoint(nullptr, "\n请定位计算结果文本中心点:", at) != RTNORM) return;
     SetCurrentLayer("注释");
-    AddText(AcGePoint3d(at[0], at[1], 0), format(result).c_str(), g_DrawingParameters.TableTextStyle, nullptr, -1, -1,
-            -1, -1);
+    AddText(AcGePoint3d(at[0], at[1], 0), format(result).c_str(), style.TableTextStyle, nullptr, -1, -1, -1, -1);
 }
 
 }  // namespace
@@ -228,11 +229,11 @@ void Replace() {
 
 void Plus() {
     WriteResult(
-        "\n选择需要进行加法运算的文本实体：", 0, [](double sum, double v) { return sum + v; }, "\n所求和为:", SumText);
+        CommandContext().parameters, "\n选择需要进行加法运算的文本实体：", 0, [](double sum, double v) { return sum + v; }, "\n所求和为:", SumText);
 }
 
 void Multi() {
     WriteResult(
-        "\n选择需要进行乘法运算的文本实体：", 1, [](double product, double v) { return product * v; }, "\n所求积为:",
+        CommandContext().parameters, "\n选择需要进行乘法运算的文本实体：", 1, [](double product, double v) { return product * v; }, "\n所求积为:",
         ProductText);
 }
