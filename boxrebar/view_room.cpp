@@ -8,7 +8,6 @@
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/polyline_points.h"
-#include "draw/text_rectangle.h"
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/leader.h"
@@ -60,11 +59,7 @@ ViewRoom ReadViewRoom(const char* group, const std::vector<AcDbObjectId>& except
     return room;
 }
 
-bool SegmentMeetsBox(const ViewRoom::Segment& s, const TextBox& box) {
-    const TextRectangle r{AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0), 0,
-                          (box.right - box.left) / 2, (box.top - box.bottom) / 2};
-    return SegmentMeetsTextRectangle(s.a, s.b, r, 0);
-}
+bool SegmentMeetsBox(const ViewRoom::Segment& s, const TextBox& box) { return SegmentMeetsTextBox(s.a, s.b, box, 0); }
 
 std::optional<BoxShift> NearestClearShift(const TextBox& box, const std::vector<BoxShift>& spots, const ViewRoom& room) {
     std::optional<BoxShift> crossing;

@@ -10,6 +10,7 @@
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/ring_shape.h"
+#include "draw/text_rectangle.h"
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/dimstyle.h"
@@ -21,6 +22,12 @@
 bool TextBoxesMeet(const TextBox& p, const TextBox& q, double margin) {
     return p.left < q.right + margin && q.left < p.right + margin && p.bottom < q.top + margin &&
            q.bottom < p.top + margin;
+}
+
+bool SegmentMeetsTextBox(AcGePoint3d a, AcGePoint3d b, const TextBox& box, double margin) {
+    const TextRectangle r{AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0), 0,
+                          (box.right - box.left) / 2, (box.top - box.bottom) / 2};
+    return SegmentMeetsTextRectangle(a, b, r, margin);
 }
 
 DimensionTextMetrics DimensionTextMetricsOf(const DrawingParameters& parameters, const char* style) {
@@ -236,26 +243,6 @@ void AddPieces(const AcDbEntity& e, std::vector<Piece>* pieces) {
     }
 }
 
-// Whether a piece crosses a box grown by the margin (the piece clipped to the box leaves something).
-bool PieceCrosses(const Piece& piece, const TextBox& b, double margin) {
-    double t0 = 0, t1 = 1;
-    const double dx = piece.q.x - piece.p.x, dy = piece.q.y - piece.p.y;
-    const auto clip = [&](double denominator, double numerator) {
-        if (std::fabs(denominator) < 1e-12) return numerator >= 0;
-        const double t = numerator / denominator;
-        if (denominator < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    return clip(-dx, piece.p.x - (b.left - margin)) && clip(dx, b.right + margin - piece.p.x) &&
-           clip(-dy, piece.p.y - (b.bottom - margin)) && clip(dy, b.top + margin - piece.p.y) && t0 <= t1;
-}
-
 // Whether a piece runs along one of the dimension's own extension lines (a neighbour's in its chain
 // stands where its own does, and so does the edge it measures from).
 bool OnOwnExtension(const Piece& piece, const ViewDimension& d) {
@@ -314,7 +301,7 @@ void ClearGroupDimensionTexts(const char* group) {
         // Whether a line crosses a box: a guide, or any line of the view.
         const auto crossed = [&](const TextBox& box, bool anyLine) {
             return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
-                return (anyLine || piece.guide) && !OnOwnExtension(piece, d) && PieceCrosses(piece, box, margin / 2);
+                return (anyLine || piece.guide) && !OnOwnExtension(piece, d) && SegmentMeetsTextBox(piece.p, piece.q, box, margin / 2);
             });
         };
         const bool onText = meetsAny(d.box), onLine = !onText && crossed(d.box, false);

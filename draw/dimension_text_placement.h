@@ -22,6 +22,8 @@ struct TextBox {
 };
 // Whether two boxes come closer than the margin to each other.
 bool TextBoxesMeet(const TextBox& p, const TextBox& q, double margin);
+// Whether the segment a - b passes within the margin of the box.
+bool SegmentMeetsTextBox(AcGePoint3d a, AcGePoint3d b, const TextBox& box, double margin);
 
 // What a dimension style makes of its texts: their height and their gap to the dimension line (both
 // on the sheet, at the style's scale) and whether they stand over the line or are centred on it.
