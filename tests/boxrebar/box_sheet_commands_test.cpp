@@ -125,6 +125,17 @@ protected:
         o->close();
         return tagged;
     }
+    // One simply supported square span of 30 m with the top slab's bars in its rebar row, and the
+    // layers the sheet's views draw on.
+    void OpenSquareSpan() {
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {2996};
+        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kTopSlabBarColumns);
+        for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "结构", "Travenna", "排图"})
+            CreateLayer(layer, "Continuous", 1);
+    }
 };
 
 TEST_F(BoxSheetRoad, CancelledChoiceLeavesModelSpaceEmpty) {
@@ -204,13 +215,7 @@ TEST_F(BoxSheetRoad, SlabSheetsHandThePlansTheSectionsWidthsAndTheElevationsStak
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestGirder g;
-        g.structureType = "简支等截面箱梁桥";
-        g.spanLengths = {30};
-        g.boxLengths = {2996};
-        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kTopSlabBarColumns);
-        for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "Travenna", "排图"})
-            CreateLayer(layer, "Continuous", 1);
+        OpenSquareSpan();
         CBoxGirderRebarDrawer alone(project(), 1, 1, c.mode, g_DrawingParameters);
         ASSERT_EQ(1, alone.LoadBoxStructure(1.0));
         ASSERT_EQ(1, alone.ReadBoxRebarTable());
@@ -255,13 +260,7 @@ TEST_F(BoxSheetRoad, RebarSheetsDrawTheirSectionsAtTheCrossSectionScale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestGirder g;
-        g.structureType = "简支等截面箱梁桥";
-        g.spanLengths = {30};
-        g.boxLengths = {2996};
-        OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") + kTopSlabBarColumns);
-        for (const char* layer : {"钢筋", "注释", "标注", "标题", "表格", "结构", "Travenna", "排图"})
-            CreateLayer(layer, "Continuous", 1);
+        OpenSquareSpan();
         DrawingParameters style = g_DrawingParameters;
         style.TotalScale = style.LocalScale = 400;
         ASSERT_TRUE(DrawBoxGirderViews(project(), style, c.sheet, 1, 1));

@@ -56,6 +56,7 @@ TEST(AutoSectionLabelsTest, RomanToTwelveThenDigits) {
 }  // namespace
 
 #include "draw/layers.h"
+#include "draw/text_styles.h"
 #include "layout/layout_views.h"
 #include "layout/sheet_arrangement.h"
 #include "platform/ed/editor_input.h"
@@ -83,6 +84,14 @@ protected:
     void TearDown() override {
         acedRegCmds->removeGroup("RunTest");
         LayoutTest::TearDown();
+    }
+    // The automatic layout drawn with the texts and symbols of the demo's 1:800 sheet (texts 200 high).
+    void DrawOnTheDemosSheet() {
+        CreateTrueTypeTextStyle("注释800", "宋体", 200, 0.7, 0.0);
+        g_DrawingParameters.NoteTextStyle = "注释800";
+        g_DrawingParameters.DimTextStyle = "注释800";
+        g_DrawingParameters.SymbolScale = 80;
+        autoDrawBridgeLayout();
     }
 };
 
@@ -248,11 +257,7 @@ std::vector<AcGePoint3d> SpanTextPositions() {
 // texts reach from 1029 to 1329 over pier 2's design elevation 629, and a mark at the design line's
 // height + 800 (1414) with its stroke 240 long struck them.
 TEST_F(AutoLayoutRunTest, TheUpperCutMarksStandOverTheSpanTexts) {
-    CreateTrueTypeTextStyle("注释800", "宋体", 200, 0.7, 0.0);
-    g_DrawingParameters.NoteTextStyle = "注释800";
-    g_DrawingParameters.DimTextStyle = "注释800";
-    g_DrawingParameters.SymbolScale = 80;
-    autoDrawBridgeLayout();
+    DrawOnTheDemosSheet();
     const std::vector<CutMark> marks = CutMarks(true);
     ASSERT_EQ(marks.size(), 3u);
     const double th = AnnotationTextHeight(g_DrawingParameters);
@@ -272,11 +277,7 @@ TEST_F(AutoLayoutRunTest, TheUpperCutMarksStandOverTheSpanTexts) {
 // support's elevation written on its level: on the demo's sheet LW 92.50's line ran on into pier 4's
 // pile-top elevation 90.300 and read as its level.
 TEST_F(AutoLayoutRunTest, AWaterLevelsLineStopsShortOfTheTextsOnItsLevel) {
-    CreateTrueTypeTextStyle("注释800", "宋体", 200, 0.7, 0.0);
-    g_DrawingParameters.NoteTextStyle = "注释800";
-    g_DrawingParameters.DimTextStyle = "注释800";
-    g_DrawingParameters.SymbolScale = 80;
-    autoDrawBridgeLayout();
+    DrawOnTheDemosSheet();
     const double th = AnnotationTextHeight(g_DrawingParameters);
     struct Line {
         AcGePoint3d from, to;
