@@ -62,8 +62,8 @@ TextBox Grown(const TextBox& b, double d) { return {b.left - d, b.bottom - d, b.
 // One boxed label of height h for rows from left to right at rowY, over their middle at the level y
 // where that is clear of the view's texts, circles and lines, else at the nearest clear spot along
 // that level or up to four rows further from the bars (half a height a step, ten heights either
-// way; a spot on lines where none is clear of them), led to the middle of a bracket that spans the
-// rows between the bars and the level.
+// way; a spot on lines, or whose lead passes a text or circle, where none is clear), led to a
+// bracket that spans the rows between the bars and the level, from the bracket's point nearest it.
 void DrawRowLetterLabel(double left, double right, double rowY, const std::string& text, double y,
                         const DrawingParameters& style, const char* group) {
     const double h = AnnotationTextHeight(style);
@@ -98,7 +98,8 @@ void DrawRowLetterLabel(double left, double right, double rowY, const std::strin
     std::stable_sort(spots.begin(), spots.end(), [](const BoxShift& p, const BoxShift& q) {
         return std::hypot(p.dx, p.dy) < std::hypot(q.dx, q.dy) - 1e-9;
     });
-    const BoxShift at = NearestClearShift(box, spots, room).value_or(BoxShift{});
+    const ViewRoom::Segment bracketLine{{left, yb, 0}, {right, yb, 0}};
+    const BoxShift at = NearestClearShift(box, spots, room, &bracketLine).value_or(BoxShift{});
     if (at.dx != 0 || at.dy != 0) {
         if (OpenedObject<AcDbText> t(id, AcDb::kForWrite); t)
             t->transformBy(AcGeMatrix3d::translation(AcGeVector3d(at.dx, at.dy, 0)));
@@ -113,10 +114,9 @@ void DrawRowLetterLabel(double left, double right, double rowY, const std::strin
     } else {
         AddLinePolyline(AcGePoint3d(left, yb, 0), AcGePoint3d(left, tick, 0), group, 0);
     }
-    // Led from the bracket's middle to the nearest point of the box, where that is not just over it.
-    const AcGePoint3d from(middle, yb, 0);
-    const AcGePoint3d to(std::clamp(middle, box.left, box.right), std::clamp(yb, box.bottom, box.top), 0);
-    if (from.distanceTo(to) > 0.3 * h) AddLinePolyline(from, to, group, 0);
+    // Led from the bracket to the box, where that is not just over it.
+    const Lead lead = LeadBetween(bracketLine, box);
+    if (lead.from.distanceTo(lead.to) > 0.3 * h) AddLinePolyline(lead.from, lead.to, group, 0);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "boxrebar/boxrebar_state.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/girder_choosers.h"
-#include "draw/annotation_text.h"
 #include "draw/graph_tags.h"
 #include "draw/view_magnification.h"
 #include "platform/ed/print.h"
@@ -138,9 +137,22 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
     const bool flag = row.elevationFirst;
     BoxTendons* const read = tendons ? &*tendons : nullptr;
     GirderSheetViews views;
+    // The sections with bars at the drawing's cross-section scale: a girder's section is a few
+    // centimetres wide at the elevation's scale, too small for its bars, chains and marks. They are
+    // drawn as at that scale and then grown to it. The outlines' and the tendons' sections, which
+    // write little, stay at the sheet's scale (the tendon sheet's section of every span would grow
+    // the sheet).
+    const double magnification = style.LocalScale > 0 && drawer.Mode != 0 && drawer.Mode != 4
+                                     ? style.TotalScale / style.LocalScale
+                                     : 1.0;
+    auto drawSections = [&] {
+        if (!(magnification > 1.0)) return drawer.DrawBoxSectionViews(flag, views, read);
+        ScopedDrawingScale asAtTheSectionScale(drawer.Style, 1.0 / magnification);
+        return drawer.DrawBoxSectionViews(flag, views, read);
+    };
     auto draw = [&](GirderView view) {
         switch (view) {
-            case GirderView::Sections: return drawer.DrawBoxSectionViews(flag, views, read);
+            case GirderView::Sections: return drawSections();
             case GirderView::Elevation: return drawer.DrawBoxElevationView(flag, views, read);
             case GirderView::Plan: return drawer.DrawBoxPlanView(flag, views, read);
         }
@@ -152,15 +164,9 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
         if (!draw((flag ? elevationFirst : sectionsFirst)[i])) return false;
         meter.At(row.views[i]);
     }
-    // The sections with bars at the drawing's cross-section scale: a girder's section is a few
-    // centimetres wide at the elevation's scale, too small for its bars, chains and marks. The
-    // outlines' and the tendons' sections, which write little, stay at the sheet's scale (the
-    // tendon sheet's section of every span would grow the sheet).
-    if (style.LocalScale > 0 && drawer.Mode != 0 && drawer.Mode != 4)
-        for (int s = first; s <= last; ++s)
-            for (int position : {-1, 0, 1})
-                MagnifyViewGeometry(BoxSectionGroupName(first, last, s, position), views.bases.section,
-                                    style.TotalScale / style.LocalScale, AnnotationTextHeight(style));
+    for (int s = first; s <= last; ++s)
+        for (int position : {-1, 0, 1})
+            MagnifyView(BoxSectionGroupName(first, last, s, position), views.bases.section, magnification);
     return true;
 }
 

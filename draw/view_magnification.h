@@ -1,18 +1,33 @@
 // A view too small to read at its sheet's scale (a girder's cross-section beside the girder's
-// elevation) drawn larger in place: what it draws of the member (outlines, bars, hidden and centre
-// lines) grows m times about the base point, bars as dots with it; what it writes (texts, number
-// circles, titles, their leaders, dimensions) keeps the sheet's sizes and its distance from the
-// member, each moving with what it marks:
-//   - a text, a circle or a block reference moves with its middle;
-//   - a point of a leader or a frame at a circle's rim or by a text moves with the circle or the text;
-//   - any other point of the writing, and a dimension's points, within the member's extent (along x
-//     and along y apart) grow with the member, beyond it keep their distance from its edge;
-//   - a dimension shows what it measured before (the true length) and its text stands where its
-//     style puts it; the view's dimension texts are then set apart again (ClearGroupDimensionTexts).
-// A magnification of 1 or less changes nothing.
+// elevation) drawn at a larger scale in place, as a drafter draws a detail: the view is drawn while a
+// ScopedDrawingScale makes what the sheet's scale sizes (text heights, symbols, line widths) m times
+// smaller, so that the drawer sets its marks, circles, leaders and chains as it would at the larger
+// scale; MagnifyView then grows the whole view m times about its base point. Its member is drawn m
+// times larger, its writing comes back to the sheet's sizes, standing where the drawer put it; its
+// dimensions keep the lengths they measured and the sheet's dimension style.
 #pragma once
+#include <utility>
+#include <vector>
+
+#include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 
-// The view is the named group; textHeight is the sheet's annotation text height (how near a leader's
-// end stands to the text it belongs to).
-void MagnifyViewGeometry(const char* group, const AcGePoint3d& base, double magnification, double textHeight);
+struct DrawingParameters;
+
+class ScopedDrawingScale {
+public:
+    // factor < 1 draws smaller (1/m for a view that MagnifyView grows by m); style is the drawer's
+    // copy of the drawing parameters, whose symbol scale follows.
+    ScopedDrawingScale(DrawingParameters& style, double factor);
+    ~ScopedDrawingScale();
+    ScopedDrawingScale(const ScopedDrawingScale&) = delete;
+    ScopedDrawingScale& operator=(const ScopedDrawingScale&) = delete;
+
+private:
+    DrawingParameters& style_;
+    double symbolScale_ = 0, polylineWidth_ = 0, hiddenLineWidth_ = 0;
+    std::vector<std::pair<AcDbObjectId, double>> textHeights_, dimensionScales_;
+};
+
+// The view is the named group. A magnification of 1 or less changes nothing.
+void MagnifyView(const char* group, const AcGePoint3d& base, double magnification);

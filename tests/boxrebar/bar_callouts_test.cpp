@@ -198,6 +198,7 @@ TEST_F(BarMarks, RowsTooCloseForTheirLettersGetOneLabelAtTheNotesHeight) {
         // leader from its middle where the label stands elsewhere.
         bool bracket = false;
         int leaders = 0;
+        bool leadThroughCircle = false;
         for (AcDbObjectId id : GroupEntityIds("lab")) {
             OpenedObject<AcDbPolyline> p(id, AcDb::kForRead);
             if (!p || p->isClosed() || std::string(p->layer()) != "标注") continue;
@@ -206,10 +207,12 @@ TEST_F(BarMarks, RowsTooCloseForTheirLettersGetOneLabelAtTheNotesHeight) {
             p->getPointAt(p->numVerts() - 1, b);
             if (std::fabs(a.x - c.left) < 1e-9 && std::fabs(b.x - c.right) < 1e-9 && a.y > 0 && a.y < label.bottom)
                 bracket = true;
-            else if (p->numVerts() == 2 && std::fabs(a.x - middle) < 1e-9)
-                ++leaders;
+            else if (p->numVerts() == 2 && std::fabs(a.y - b.y) + std::fabs(a.x - b.x) > 1e-9 && a.x >= c.left - 1e-9 &&
+                     a.x <= c.right + 1e-9 && a.y < label.bottom)
+                ++leaders, leadThroughCircle = leadThroughCircle || SegmentMeetsTextBox(a, b, circle, 0);
         }
         EXPECT_TRUE(bracket);
+        EXPECT_FALSE(leadThroughCircle) << "the label is led round the circle, not through it";
         EXPECT_EQ(leaders, c.circleThere ? 1 : 0);
     }
 }
