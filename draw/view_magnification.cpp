@@ -3,6 +3,7 @@
 #include <string>
 
 #include "draw/entity_creators.h"
+#include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "platform/db/database.h"

@@ -15,6 +15,7 @@
 #include "draw/dimension_styles.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
 #include "platform/db/database.h"
