@@ -3,6 +3,8 @@
 // A stratum's label runs right of the column unless a support of [下构布置信息表] stands within
 // its length, then left; where a support stands within it on both sides, the mark keeps the
 // elevation alone and the whole label is listed under the borehole's note, clear of the supports.
+// Where the supports are already drawn (the layout elevation draws them first), a label keeps clear
+// of the texts, circles and level lines they write, its text also of their outlines.
 #include "layout/boreholes.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "project/read_report.h"
 #include "layout/site_rows.h"
 #include "layout/stake_labels.h"
+#include "layout/support_writing.h"
 #include "platform/ed/print.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
@@ -61,10 +64,12 @@ struct Band {
 };
 struct SupportRoom {
     std::vector<Band> bodies, written;
+    SupportWriting drawn;  // what the supports drawn so far write
 };
 SupportRoom SupportsToClear(CDaoDatabase* db, double th) {
     std::vector<SubstructureRow> supports;
     SupportRoom room;
+    room.drawn = ReadSupportWriting();
     if (!ReadAllRows(db, supports, SupportsInOrder())) return room;
     for (const SubstructureRow& s : supports) {
         const double x = s.PierAbutStake * 100 + g_DrawingCoordinateSystems.SECSX;
@@ -85,19 +90,56 @@ bool ClearOf(const std::vector<Band>& bands, double from, double to) {
 double TextWidth(const CString& text, double th) { return 0.5 * text.GetLength() * th; }
 
 // Where a stratum's label goes: its mark right or left of the column, with the whole label or the
-// elevation alone (the whole label then listed under the note).
+// elevation alone (the whole label then listed under the note), out along its level by `out` (its
+// level line then reaching back to the column).
 struct StratumLabel {
     bool left = false, whole = true;
+    double out = 0;
 };
 
 // The mark stands th off the column's edge (w from its axis x); its triangle is 2S wide, its level
-// line runs on under the text. A label running right keeps clear of the supports' bodies; one
-// running left ends where a support on its left writes its elevations, so it keeps clear of those.
-StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, double x, double w, double th,
-                               double S, const SupportRoom& room) {
+// line runs on under the text. Where the supports already stand in the drawing, the label keeps
+// clear of what they write, its text also of what they draw (its mark may stand over a pile): the
+// first of the whole label right, left, the elevation alone right, left that does, else the
+// elevation alone right, moved out along its level past what it meets. Where they do not stand
+// yet, or nothing keeps clear, a label running right keeps clear of the supports' bodies and one
+// running left ends where a support on its left writes its elevations.
+StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, double x, double y, double w,
+                               double th, double S, const SupportRoom& room) {
+    auto span = [&](const CString& text, bool left, double out) {
+        const double near = w + th - S + out, far = w + th + S + TextWidth(text, th) + out;
+        return left ? Band{x - far, x - near} : Band{x + near, x + far};
+    };
+    const double top = y + std::max(2 * S, 1.6 * th);
+    const auto clear = [&](const CString& text, bool left, double out) {
+        const Band b = span(text, left, out);
+        const double words = TextWidth(text, th);
+        const TextBox label{b.from, y, b.to, top};
+        const TextBox text_{left ? b.from : b.to - words, y, left ? b.from + words : b.to, top};
+        return !MeetsSupportWriting(room.drawn, label) && !MeetsSupportWriting(room.drawn, text_, true);
+    };
+    const bool drawn = !room.drawn.texts.empty() || !room.drawn.lines.empty() || !room.drawn.outlines.empty();
+    if (drawn) {
+        const StratumLabel order[4] = {{false, true}, {true, true}, {false, false}, {true, false}};
+        for (const StratumLabel& l : order)
+            if (clear(l.whole ? whole : elevation, l.left, 0)) return l;
+        double out = 0;
+        for (int step = 0; step < 4; ++step) {
+            const Band b = span(elevation, false, out);
+            const TextBox at{b.from, y, b.to, top};
+            double past = b.from;
+            for (const TextBox& t : room.drawn.texts)
+                if (TextBoxesMeet(at, t, 0)) past = std::max(past, t.right);
+            for (const auto* lines : {&room.drawn.lines, &room.drawn.outlines})
+                for (const auto& [p, q] : *lines)
+                    if (SegmentMeetsTextBox(p, q, at, 0)) past = std::max({past, p.x, q.x});
+            if (past == b.from) return {false, false, out};
+            out += past - b.from + 0.5 * th;
+        }
+    }
     auto fits = [&](const CString& text, bool left) {
-        const double near = w + th - S, far = w + th + S + TextWidth(text, th);
-        return left ? ClearOf(room.written, x - far, x - near) : ClearOf(room.bodies, x + near, x + far);
+        const Band b = span(text, left, 0);
+        return ClearOf(left ? room.written : room.bodies, b.from, b.to);
     };
     if (fits(whole, false)) return {false, true};
     if (fits(whole, true)) return {true, true};
@@ -167,13 +209,16 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
         CString whole, elevation;
         elevation.Format("%.3f", s->StratumElev);
         whole.Format("%s %s", static_cast<LPCTSTR>(elevation), static_cast<LPCTSTR>(s->StratumName));
-        const StratumLabel label = PlaceStratumLabel(whole, elevation, x, w, th, dp.SymbolScale, room);
         const double y = s->StratumElev * 100 + cs.SECSY;
+        const StratumLabel label = PlaceStratumLabel(whole, elevation, x, y, w, th, dp.SymbolScale, room);
         const CString& text = label.whole ? whole : elevation;
-        if (label.left)
+        if (label.left) {
             DrawElevationMarkToLeft(dp, AcGePoint3d(x - th - w, y, 0), text, holeGroup);
-        else
-            DrawElevationMark(dp, AcGePoint3d(x + th + w, y, 0), text, holeGroup);
+        } else {
+            const double near = x + th + w - dp.SymbolScale;
+            if (label.out > 0) AddLinePolyline(AcGePoint3d(near, y, 0), AcGePoint3d(near + label.out, y, 0), holeGroup, -1);
+            DrawElevationMark(dp, AcGePoint3d(x + th + w + label.out, y, 0), text, holeGroup);
+        }
         if (!label.whole) listed.push_back(whole);
     }
     // The note's shoulder runs left of the column, as long as its longer text (drafting/leader_note).

@@ -112,7 +112,6 @@ void LM() {
     GroundLine();
     VertLine();
     Ruler();
-    Drill();
     Navigate();
     SiteName();
     PrickLm();
@@ -121,7 +120,9 @@ void LM() {
     DrawGuardRailElevation(project);
     SGLM();
     XGLM();
-    // The water levels once the supports stand: a level's line stops short of their elevations.
+    // The boreholes and the water levels once the supports stand: a stratum's label keeps clear of
+    // what they write, a level's line stops short of their elevations.
+    Drill();
     WaterLine();
     ZoomToDrawing();
 }

@@ -8,13 +8,12 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
-#include "draw/opened_object.h"
 #include "layout/element_pattern.h"
 #include "layout/navigation_clearance.h"
 #include "draw/annotation_text.h"
 #include "project/read_report.h"
 #include "layout/site_rows.h"
-#include "platform/db/text.h"
+#include "layout/support_writing.h"
 #include "platform/ed/print.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
@@ -38,18 +37,9 @@ const Level kLW = {&HydrologyRow::LW, "WaterLevel_LW_V", "LW "};
 // "90.300" and read as its level), never nearer the triangle than 6 w.
 double LevelLineEnd(double f, double g, double w, double th) {
     double end = f + 24 * w;
-    for (const std::string& name : GroupNames()) {
-        const bool support = name.rfind("PA_", 0) == 0 && name.size() > 5 && name.compare(name.size() - 2, 2, "_V") == 0;
-        if (!support) continue;
-        const AcDbObjectIdArray ids = GroupEntityIds(name.c_str());
-        for (int i = 0; i < ids.length(); ++i) {
-            OpenedObject<AcDbEntity> e(ids[i], AcDb::kForRead);
-            AcDbExtents x;
-            if (!e || !AcDbText::cast(e.get()) || e->getGeomExtents(x) != Acad::eOk) continue;
-            const bool onLevel = x.minPoint().y <= g && g <= x.maxPoint().y;
-            if (onLevel && x.minPoint().x > f + 2 * w && x.minPoint().x - th < end)
-                end = std::max(f + 6 * w, x.minPoint().x - th);
-        }
+    for (const TextBox& x : ReadSupportWriting().texts) {
+        const bool onLevel = x.bottom <= g && g <= x.top;
+        if (onLevel && x.left > f + 2 * w && x.left - th < end) end = std::max(f + 6 * w, x.left - th);
     }
     return end;
 }

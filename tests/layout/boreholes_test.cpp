@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "draw/entity_creators.h"
+#include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "layout/boreholes.h"
 #include "project/drawing_coordinate_systems.h"
@@ -124,6 +125,46 @@ TEST_F(BoreholesTest, StrataLabelsKeepClearOfTheSupports) {
             EXPECT_NEAR(x + c.listAt, listed->points[0].x, 1e-6);
             EXPECT_LT(listed->points[0].y, 8550 - 3 * kNoteHeight - kNoteHeight) << "under the note's stake";
         }
+    }
+}
+
+TEST_F(BoreholesTest, StrataLabelsKeepClearOfWhatTheDrawnSupportsWrite) {
+    // A support drawn before the boreholes writes an elevation whose level line runs 2 over the
+    // stratum 93.25, across where its label would stand; the supports' axes are out of reach.
+    const double x = 1204550, y = 9325;
+    struct Case {
+        const char* what;
+        double lineFrom, lineTo;  // the drawn level line, off the borehole's axis
+        bool left, whole;
+        double textAfter;  // the mark's text stands right of this, off the axis
+    };
+    const Case cases[] = {
+        {"a level line on the right: the label left, whole", 5, 60, true, true, 0},
+        {"level lines on both sides: the elevation right, out past the line", -60, 60, false, false, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenLayoutProject(std::string(kSite) +
+                          "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 12046.5), (1, 12044.5);\n");
+        {
+            ScopedCurrentLayer layer("标注");
+            AddLinePolyline(AcGePoint3d(x + c.lineFrom, y + 2, 0), AcGePoint3d(x + c.lineTo, y + 2, 0), "PA_1_V", 0);
+        }
+        ASSERT_EQ(1, DrawBoreholes(project(), g_DrawingParameters));
+        const std::vector<Seen> seen = Group("Drill_ZK1_V", "text");
+        const auto mark = std::find_if(seen.begin(), seen.end(), [&](const Seen& t) {
+            return t.text == (c.whole ? "93.250 粉质黏土" : "93.250") && std::abs(t.points[0].y - y) < 10;
+        });
+        ASSERT_NE(seen.end(), mark);
+        EXPECT_EQ(c.left, mark->points[0].x < x);
+        if (!c.left) EXPECT_GT(mark->points[0].x - x, c.textAfter);
+        // Moved out, the mark's level line reaches back to the column.
+        bool reachesBack = c.whole;
+        for (const Seen& l : Group("Drill_ZK1_V", "polyline"))
+            if (l.points.size() == 2 && std::abs(l.points[0].y - y) < 1e-6 && std::abs(l.points[0].x - (x + 3)) < 1e-6)
+                reachesBack = true;
+        EXPECT_TRUE(reachesBack);
+        EraseNamedGroup("PA_1_V");
     }
 }
 
