@@ -157,7 +157,9 @@ TEST_F(BoreholesTest, StrataLabelsKeepClearOfWhatTheDrawnSupportsWrite) {
         });
         ASSERT_NE(seen.end(), mark);
         EXPECT_EQ(c.left, mark->points[0].x < x);
-        if (!c.left) EXPECT_GT(mark->points[0].x - x, c.textAfter);
+        if (!c.left) {
+            EXPECT_GT(mark->points[0].x - x, c.textAfter);
+        }
         // Moved out, the mark's level line reaches back to the column.
         bool reachesBack = c.whole;
         for (const Seen& l : Group("Drill_ZK1_V", "polyline"))
