@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "draw/entity_creators.h"
@@ -113,10 +114,10 @@ StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, d
     const double top = y + std::max(2 * S, 1.6 * th);
     const auto clear = [&](const CString& text, bool left, double out) {
         const Band b = span(text, left, out);
-        const double words = TextWidth(text, th);
+        const double width = TextWidth(text, th);
         const TextBox label{b.from, y, b.to, top};
-        const TextBox text_{left ? b.from : b.to - words, y, left ? b.from + words : b.to, top};
-        return !MeetsSupportWriting(room.drawn, label) && !MeetsSupportWriting(room.drawn, text_, true);
+        const TextBox words{left ? b.from : b.to - width, y, left ? b.from + width : b.to, top};
+        return !MeetsSupportWriting(room.drawn, label) && !MeetsSupportWriting(room.drawn, words, true);
     };
     const bool drawn = !room.drawn.texts.empty() || !room.drawn.lines.empty() || !room.drawn.outlines.empty();
     if (drawn) {
@@ -126,15 +127,9 @@ StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, d
         double out = 0;
         for (int step = 0; step < 4; ++step) {
             const Band b = span(elevation, false, out);
-            const TextBox at{b.from, y, b.to, top};
-            double past = b.from;
-            for (const TextBox& t : room.drawn.texts)
-                if (TextBoxesMeet(at, t, 0)) past = std::max(past, t.right);
-            for (const auto* lines : {&room.drawn.lines, &room.drawn.outlines})
-                for (const auto& [p, q] : *lines)
-                    if (SegmentMeetsTextBox(p, q, at, 0)) past = std::max({past, p.x, q.x});
-            if (past == b.from) return {false, false, out};
-            out += past - b.from + 0.5 * th;
+            const std::optional<double> past = RightmostSupportWritingMet(room.drawn, {b.from, y, b.to, top}, true);
+            if (!past) return {false, false, out};
+            out += std::max(*past, b.from) - b.from + 0.5 * th;
         }
     }
     auto fits = [&](const CString& text, bool left) {

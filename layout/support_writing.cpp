@@ -47,11 +47,19 @@ SupportWriting ReadSupportWriting() {
     return writing;
 }
 
+std::optional<double> RightmostSupportWritingMet(const SupportWriting& writing, const TextBox& box, bool outlines) {
+    std::optional<double> right;
+    const auto reach = [&](double x) { right = std::max(right.value_or(x), x); };
+    for (const TextBox& t : writing.texts)
+        if (TextBoxesMeet(box, t, 0)) reach(t.right);
+    for (const auto* lines : {&writing.lines, &writing.outlines}) {
+        if (lines == &writing.outlines && !outlines) continue;
+        for (const auto& [p, q] : *lines)
+            if (SegmentMeetsTextBox(p, q, box, 0)) reach(std::max(p.x, q.x));
+    }
+    return right;
+}
+
 bool MeetsSupportWriting(const SupportWriting& writing, const TextBox& box, bool outlines) {
-    const auto crosses = [&](const std::vector<SupportWriting::Segment>& lines) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const SupportWriting::Segment& l) { return SegmentMeetsTextBox(l.first, l.second, box, 0); });
-    };
-    return std::any_of(writing.texts.begin(), writing.texts.end(), [&](const TextBox& t) { return TextBoxesMeet(box, t, 0); }) ||
-           crosses(writing.lines) || (outlines && crosses(writing.outlines));
+    return RightmostSupportWritingMet(writing, box, outlines).has_value();
 }

@@ -3,6 +3,7 @@
 // (the level lines of their elevation marks) and their outlines (caps, columns, piles, axes), for
 // the marks drawn after them to keep clear of.
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ bool IsSupportElevationGroup(const std::string& name);
 
 // Everything the drawing's supports draw and write; nothing where none is drawn yet.
 SupportWriting ReadSupportWriting();
+
+// How far right reaches what the box meets of the writing: the texts, the annotation lines and, with
+// outlines, those; nothing when it meets none.
+std::optional<double> RightmostSupportWritingMet(const SupportWriting& writing, const TextBox& box, bool outlines);
 
 // Whether the box meets one of the texts or is crossed by one of the annotation lines, or, with
 // outlines, by one of those.

@@ -22,28 +22,13 @@
 #include "rebar/detail_placement.h"
 #include "rebarsheet/subrebar_state.h"
 #include "tests/common/opened_object.h"
+#include "tests/common/sheet_tags.h"
 #include "tests/substructure/substructure_fixture.h"
 
 inline int g_refusedBar = 0;
 inline bool PlaceAllBarsButRefused(const RebarBar& bar, PlacedDetail& detail) {
     if (bar.number == std::to_string(g_refusedBar)) return false;
     return PlaceBarDetail(bar, g_DrawingParameters, detail);
-}
-struct SheetTag {
-    int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
-};
-
-// The tags of the view's sheet reference; a default tag when it has not exactly one.
-inline SheetTag TagOf(const std::string& group) {
-    SheetTag tag;
-    AcDbObjectId id;
-    if (FindSheetReference(group.c_str(), &id) != 1) return tag;
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
-    GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
-    GetAlignData(object, &tag.alignedTo, &tag.code);
-    object->close();
-    return tag;
 }
 // The rotated dimensions of a group: rotation, oblique angle and text.
 struct RotatedDimension {

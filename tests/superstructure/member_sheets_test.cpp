@@ -21,6 +21,7 @@
 #include "platform/ge/extents.h"
 #include "platform/text/encoding.h"
 #include "superstructure/member_sheets.h"
+#include "tests/common/sheet_tags.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {
@@ -62,12 +63,6 @@ TEST(MemberSheets, EachViewTakesTheKindOfItsName) {
     }
 }
 
-struct Tag {
-    int kind = 0, graphId = 0, ordinal = 0;
-    int alignedTo = 0, code = 0;  // 0, 0 when the view is not aligned
-    bool operator==(const Tag&) const = default;
-};
-
 class MemberSheetTest : public SubstructureTest {
 protected:
     void SetUp() override {
@@ -76,18 +71,6 @@ protected:
             // A T-beam drawing of the box span, and drawings the range dialogs can choose.
             "INSERT INTO [图形布置信息表] (DrawingName, DrawingFile, DrawingType, DrawingRange, TotalScale, "
             "LocalScale, BreadthLength) VALUES ('T梁一般构造图(3)', 'Draw9', '上构一般构造图', 'A3', 50, 25, 42);\n");
-    }
-    // The tags of the view's reference; a default Tag when it has none.
-    static Tag TagOf(const std::string& group) {
-        Tag tag;
-        AcDbObjectId id;
-        if (!FindSheetReference(group.c_str(), &id)) return tag;
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
-        GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
-        GetAlignData(object, &tag.alignedTo, &tag.code);
-        object->close();
-        return tag;
     }
     static AcGePoint3d AlignPointOf(const std::string& group) {
         AcDbObjectId id;
@@ -137,7 +120,7 @@ TEST_F(MemberSheetTest, TheSlabSheetTagsAndAlignsTheViewsOfSpanTwelve) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        const Tag tag = TagOf(c.group);
+        const SheetTag tag = TagOf(c.group);
         EXPECT_EQ(tag.kind, c.kind);
         EXPECT_EQ(tag.alignedTo, c.alignedTo);
         EXPECT_EQ(tag.code, c.code);
@@ -158,7 +141,7 @@ TEST_F(MemberSheetTest, TheTBeamSheetOfSpanOneAndItsOrdinalsOverRuns) {
     const char* const groups[] = {"TBeam_1_V_Inside",    "TBeam_1_V_Outside",  "TBeam_1_H_Inside",
                                   "TBeam_1_H_Outside",   "TBeam_1_S_Inside_0", "TBeam_1_S_Inside_1",
                                   "TBeam_1_S_Outside_0", "TBeam_1_S_Outside_1"};
-    std::map<std::string, Tag> first;
+    std::map<std::string, SheetTag> first;
     for (const char* g : groups) {
         first[g] = TagOf(g);
         EXPECT_NE(first[g].graphId, 0) << g;
@@ -177,7 +160,7 @@ TEST_F(MemberSheetTest, TheTBeamSheetOfSpanOneAndItsOrdinalsOverRuns) {
     TBeamDraw();
     for (const char* g : groups) {
         SCOPED_TRACE(g);
-        const Tag again = TagOf(g);
+        const SheetTag again = TagOf(g);
         const int perKind = first[g].kind == KindSection ? 4 : 2;
         EXPECT_EQ(again.kind, first[g].kind);
         EXPECT_EQ(again.ordinal, first[g].ordinal + perKind);
@@ -299,10 +282,10 @@ TEST_F(MemberSheetTest, OnePierAgainstSeveral) {
         for (const char* table : {"PA_SizeTable", "PA_Elevation_Table"}) {
             EXPECT_EQ(TagOf(table).kind, c.tables ? KindTable : 0) << table;
         }
-        const Tag elevation = TagOf(c.elevation);
+        const SheetTag elevation = TagOf(c.elevation);
         EXPECT_EQ(elevation.kind, KindElevation);
-        EXPECT_EQ(TagOf(c.plan), (Tag{KindPlan, TagOf(c.plan).graphId, TagOf(c.plan).ordinal, elevation.graphId, AlignPointX}));
-        EXPECT_EQ(TagOf(c.side), (Tag{KindSection, TagOf(c.side).graphId, TagOf(c.side).ordinal, elevation.graphId, AlignPointY}));
+        EXPECT_EQ(TagOf(c.plan), (SheetTag{KindPlan, TagOf(c.plan).graphId, TagOf(c.plan).ordinal, elevation.graphId, AlignPointX}));
+        EXPECT_EQ(TagOf(c.side), (SheetTag{KindSection, TagOf(c.side).graphId, TagOf(c.side).ordinal, elevation.graphId, AlignPointY}));
         EXPECT_NEAR(AlignPointOf(c.plan).x, AlignPointOf(c.elevation).x, 1e-6);
         EXPECT_NEAR(AlignPointOf(c.side).y, AlignPointOf(c.elevation).y, 1e-6);
         EXPECT_TRUE(Framed());

@@ -28,6 +28,7 @@
 #include "tendons/tbeam_tendon_half_elevation.h"
 #include "tendons/tendons_state.h"
 #include "tests/common/rebar_drawing_test.h"
+#include "tests/common/sheet_tags.h"
 
 namespace {
 
@@ -40,21 +41,6 @@ std::string CurrentLayerName() {
     std::string out = name ? name : "";
     std::free(name);
     return out;
-}
-
-struct SheetTag {
-    int kind = 0, graphId = 0, ordinal = 0, alignedTo = 0, code = 0;
-};
-SheetTag TagOf(const char* group) {
-    SheetTag tag;
-    AcDbObjectId id;
-    if (FindSheetReference(group, &id) != 1) return tag;
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) return tag;
-    GetGraphData(object, &tag.kind, &tag.graphId, &tag.ordinal);
-    GetAlignData(object, &tag.alignedTo, &tag.code);
-    object->close();
-    return tag;
 }
 
 // The texts of a view once the sheet has made it a block, in drawing order.
