@@ -27,6 +27,8 @@ bool openDrawing(const std::string& path, std::string& error) {
             error = "cannot read the drawing " + path + ": " + text::toUtf8(db->lastError());
             return false;
         }
+        // Read without what could not be kept: said on stderr, as the save says what it left out.
+        if (!db->lastError().empty()) input::reportProblem("travenna: " + text::toUtf8(db->lastError()));
         drawing = std::move(db);
     } else {
         drawing = std::make_unique<AcDbDatabase>(true);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include "platform/ge/measure.h"
 
 namespace db {
 
@@ -234,6 +235,14 @@ public:
         if (p.faces.empty()) throw NotPlanar{};
         if (transform_)
             for (AcGePoint3d& v : p.vertices) v = apply(v);
+        // A corner past the drawing's range (a transform scaling by 1e300 takes one to infinity)
+        // could not be written again: its face's normal, its edges' lengths would not be finite.
+        for (size_t k = 0; k < p.vertices.size(); ++k) {
+            const AcGePoint3d& v = p.vertices[k];
+            if (!IsMeasure(v.x) || !IsMeasure(v.y) || !IsMeasure(v.z))
+                throw Malformed{"corner " + std::to_string(k) + " lies at (" + number(v.x) + ", " + number(v.y) + ", " +
+                                number(v.z) + "), past the drawing's range"};
+        }
         return p;
     }
 

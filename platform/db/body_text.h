@@ -22,7 +22,8 @@ std::string unswapBodyCharacters(std::string_view line);
 enum class BodyRead {
     Read,         // the polyhedron is filled
     NotPlanar,    // a well-formed body of other kinds of faces or edges, or one that is not closed
-    Malformed,    // not a body text: why says what is wrong
+    Malformed,    // not a body text, or one whose corners lie past the drawing's range (it could not be
+                  // written again): why says what is wrong
 };
 BodyRead readBodyText(const std::vector<std::string>& lines, ge::Polyhedron& p, std::string& why);
 

@@ -136,14 +136,15 @@ public:
     Acad::ErrorStatus saveAs(const std::string& path);
     Acad::ErrorStatus save();
     // Replaces the contents of this database with a DXF file. On failure the database is left as
-    // it was and lastError() names the line.
+    // it was and lastError() names the line. Read, lastError() names what the reader passed by (a
+    // solid whose body cannot be kept), "" when nothing.
     Acad::ErrorStatus readDxfFile(const std::string& path);
     // The DXF text of the database (what saveAs writes).
     Acad::ErrorStatus writeDxf(std::string& out);
     const std::string& filename() const { return filename_; }
     void setFilename(const std::string& f) { filename_ = f; }
     // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
-    // last successful save left out ("" when nothing).
+    // last successful read passed by or save left out ("" when nothing).
     const std::string& lastError() const { return lastError_; }
     void setLastError(std::string e) { lastError_ = std::move(e); }
 

@@ -138,6 +138,15 @@ class Reader {
 public:
     Reader(const TagList& tags, AcDbDatabase& db) : t_(tags), db_(db), in_(&db) { in_.fromFile = true; }
 
+    // What the file holds and the reader passed by, each with its line: "" when nothing was.
+    std::string passedByReport() const {
+        std::string report;
+        for (const std::string& p : passedBy_) report += (report.empty() ? "" : "; ") + p;
+        if (passedByCount_ > passedBy_.size())
+            report += "; and " + std::to_string(passedByCount_ - passedBy_.size()) + " more passed by";
+        return report;
+    }
+
     void run() {
         // What the reader makes (a layer an entity names, a handle an object lacks, the BLOCK of a
         // record) takes handles past every one the file names, never one a later object holds or
@@ -377,8 +386,11 @@ private:
                 (paper ? db_.paperSpaceId() : db_.modelSpaceId()).stub()->object.get());
         }
         AcDbObjectId id = placeObject(o, tags, line);
-        if (static_cast<AcDbEntity*>(o)->checkGeometry() != Acad::eOk) {
-            db_.eraseInternal(id);  // too degenerate to draw or to write back (a leader of one vertex)
+        if (auto* e = static_cast<AcDbEntity*>(o); e->checkGeometry() != Acad::eOk) {
+            // Too degenerate to draw or to write back (a leader of one vertex, a solid of curved
+            // faces or of a body text that cannot be read): passed by, and named.
+            passBy(line, describe(*e) + " is passed by: " + e->whyNotKept());
+            db_.eraseInternal(id);
             return;
         }
         o->setOwnerId(target->objectId());
@@ -531,8 +543,17 @@ private:
         db_.raiseHandseed(handseed_);
     }
 
+    // One object the reader passes by; the first few are named, the rest counted.
+    void passBy(int line, std::string what) {
+        if (passedBy_.size() < kNamedPassedBy) passedBy_.push_back("line " + std::to_string(line) + ": " + std::move(what));
+        ++passedByCount_;
+    }
+    static constexpr std::size_t kNamedPassedBy = 20;
+
     const TagList& t_;
     std::size_t i_ = 0;
+    std::vector<std::string> passedBy_;
+    std::size_t passedByCount_ = 0;
     AcDbDatabase& db_;
     DxfIn in_;
     std::map<std::string, AcDbObjectId> tableIds_;
@@ -547,7 +568,9 @@ private:
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
     try {
         TagList tags = tokenize(text);
-        Reader(tags, db).run();
+        Reader reader(tags, db);
+        reader.run();
+        message = reader.passedByReport();
     } catch (const ParseError& e) {
         message = "line " + std::to_string(e.line) + ": " + e.what;
         return Acad::eBadDxfFile;
@@ -574,6 +597,6 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const std::string& path) {
     }
     swapContents(fresh);
     filename_ = path;
-    lastError_.clear();
+    lastError_ = message.empty() ? std::string() : path + ": " + message;
     return Acad::eOk;
 }

@@ -9,5 +9,7 @@ class AcDbDatabase;
 
 namespace db {
 // Reads the text of a DXF file into an empty database (made with buildDefaultDrawing = false).
+// Refused: message names the line. Read: message names, each with its line, what was passed by (a
+// solid whose body cannot be kept), "" when nothing was.
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message);
 }  // namespace db

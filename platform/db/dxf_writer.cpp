@@ -247,13 +247,6 @@ void writeEntity(const AcDbObject& e, TextSink& s) {
 // An entity with a number that is not finite would make the file unreadable. As a CAD host's
 // audit does, it is left out (erased: its groups let it go) and named in the report; the rest of the
 // drawing is written.
-// "entity 2A (DIMENSION on layer 标注)", "object 3F (XRECORD)".
-std::string describe(const AcDbObject& o) {
-    const AcDbEntity* entity = AcDbEntity::cast(&o);
-    return (entity ? "entity " : "object ") + o.handle().ascii() + " (" + o.dxfClass().dxfName +
-           (entity ? " on layer " + entity->layer() : std::string()) + ")";
-}
-
 void writeEntityOrLeaveOut(AcDbObject& e, TextSink& s, std::vector<std::string>& leftOut) {
     const std::size_t before = s.mark(), cutsBefore = s.cutTexts().size();
     s.setWhere(describe(e));

@@ -192,3 +192,9 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::Op
     }
     return Acad::eOk;
 }
+
+std::string db::describe(const AcDbObject& o) {
+    const AcDbEntity* entity = AcDbEntity::cast(&o);
+    return (entity ? "entity " : "object ") + o.handle().ascii() + " (" + o.dxfClass().dxfName +
+           (entity ? " on layer " + entity->layer() : std::string()) + ")";
+}

@@ -57,6 +57,8 @@ public:
     // of fewer than two vertices). Such an entity is not appended, not read from a file and no data
     // list makes one.
     virtual Acad::ErrorStatus checkGeometry() const { return Acad::eOk; }
+    // Why checkGeometry refuses the entity, in words, for the reader's report of what it passed by.
+    virtual std::string whyNotKept() const { return "its geometry is degenerate"; }
     // Moves the entity (and its world-space extended data) by the matrix.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& m);
     Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
@@ -108,3 +110,9 @@ private:
 // Opens an object that must be an entity: eWrongObjectType, with nothing left open, when it is
 // another kind of object; otherwise as acdbOpenObject.
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
+
+namespace db {
+// What the reader's and the writer's reports call an object: "entity 2A (DIMENSION on layer 标注)",
+// "object 3F (XRECORD)".
+std::string describe(const AcDbObject& o);
+}  // namespace db

@@ -6,6 +6,7 @@
 #include "platform/db/dxf_attributes.h"
 #include "platform/db/region.h"
 #include "platform/db/body_text.h"
+#include "platform/ge/measure.h"
 
 using namespace db;
 
@@ -15,6 +16,13 @@ namespace {
 
 // The longest text of one group the file takes.
 constexpr size_t kGroupText = 255;
+
+// Every corner within the drawing's range: the body's text (normals, edge lengths) stays finite.
+bool withinRange(const ge::Polyhedron& body) {
+    for (const AcGePoint3d& v : body.vertices)
+        if (!IsMeasure(v.x) || !IsMeasure(v.y) || !IsMeasure(v.z)) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -27,7 +35,7 @@ Acad::ErrorStatus AcDb3dSolid::extrude(const AcDbRegion* region, double height, 
         outline.push_back(p.start);
     }
     ge::Polyhedron body = ge::extrudeOutline(outline, region->elevation_, height);
-    if (body.empty()) return Acad::eInvalidInput;
+    if (body.empty() || !withinRange(body)) return Acad::eInvalidInput;
     body_ = std::move(body);
     return Acad::eOk;
 }
@@ -67,10 +75,13 @@ Acad::ErrorStatus AcDb3dSolid::getGeomExtents(AcDbExtents& ext) const {
     return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb3dSolid::checkGeometry() const { return notKept_ ? Acad::eNotApplicable : Acad::eOk; }
+Acad::ErrorStatus AcDb3dSolid::checkGeometry() const { return notKept_.empty() ? Acad::eOk : Acad::eNotApplicable; }
 
 Acad::ErrorStatus AcDb3dSolid::subTransformBy(const AcGeMatrix3d& m) {
-    ge::transform(body_, m);
+    ge::Polyhedron moved = body_;
+    ge::transform(moved, m);
+    if (!withinRange(moved)) return Acad::eInvalidInput;
+    body_ = std::move(moved);
     return Acad::eOk;
 }
 
@@ -82,12 +93,10 @@ void AcDb3dSolid::dxfInDone() {
     std::string why;
     switch (readBodyText(lines, body_, why)) {
     case BodyRead::Read: break;
-    case BodyRead::NotPlanar: notKept_ = true; break;
-    case BodyRead::Malformed: malformed_ = "a readable body (" + why + ")"; break;
+    case BodyRead::NotPlanar: notKept_ = "its body is not made of planar faces and straight edges"; break;
+    case BodyRead::Malformed: notKept_ = "its body cannot be kept (" + why + ")"; break;
     }
 }
-
-std::string AcDb3dSolid::dxfInMissing() const { return malformed_; }
 
 const DxfClass& AcDb3dSolid::dxfClass() const {
     using S = AcDb3dSolid;
@@ -115,8 +124,7 @@ const DxfClass& AcDb3dSolid::dxfClass() const {
                     // A new body replaces the one the solid had.
                     solid.textLines_.clear();
                     solid.body_ = ge::Polyhedron();
-                    solid.notKept_ = false;
-                    solid.malformed_.clear();
+                    solid.notKept_.clear();
                 }
                 if (t.code == 1 || solid.textLines_.empty()) solid.textLines_.push_back(t.s);
                 else solid.textLines_.back() += t.s;

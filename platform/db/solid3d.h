@@ -1,9 +1,11 @@
 // AcDb3dSolid: a solid body, here a closed polyhedron of planar faces (platform/ge/polyhedron.h):
 // swept from a region of straight edges, cut by planes, measured by its mass properties. Its DXF
 // form is the 3DSOLID with the modeller's body text (platform/db/body_text.h), written and read by
-// the class's table alone. A body in another program's file that is not made of planar faces and
-// straight edges is not kept (checkGeometry refuses it, as the reader does other kinds it cannot
-// draw); a body text that is not one is an error of the file.
+// the class's table alone. A solid of another program's file whose body is not made of planar faces
+// and straight edges, whose body text cannot be read, or whose corners lie past the drawing's range
+// is not kept: checkGeometry refuses it and whyNotKept says why, and the reader passes it by and
+// names it, reading the rest of the drawing. No body the class holds lies past that range, so
+// every one can be written again.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ public:
     // The body swept from the region along its normal (+Z) by height, the other way for a negative
     // height; it replaces what the solid held. eInvalidInput for no region or a height of 0,
     // eNotApplicable for a region bounded by arcs (faces here are planar polygons),
-    // eNotImplementedYet for a taper.
+    // eNotImplementedYet for a taper; eInvalidInput too for a body that would reach past the
+    // drawing's range.
     Acad::ErrorStatus extrude(const AcDbRegion* region, double height, double taperAngle = 0.0);
     // Cuts the body by the plane and keeps the part on the side the plane's normal points to, the
     // cut closed by faces in the plane; a body wholly on the other side becomes null. Only the kept
@@ -42,17 +45,18 @@ public:
 
     Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
     Acad::ErrorStatus checkGeometry() const override;
+    std::string whyNotKept() const override { return notKept_; }
     const db::DxfClass& dxfClass() const override;
     void dxfInDone() override;
-    std::string dxfInMissing() const override;
 
 protected:
+    // eInvalidInput, the body as it was, for a transform that takes it past the drawing's range.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 
 private:
     ge::Polyhedron body_;
-    // While the solid is read: the body text's lines as they come, then what reading them found.
+    // While the solid is read: the body text's lines as they come, then why the body read cannot be
+    // kept ("" when it can).
     std::vector<std::string> textLines_;
-    bool notKept_ = false;
-    std::string malformed_;
+    std::string notKept_;
 };

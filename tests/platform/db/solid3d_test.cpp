@@ -1,7 +1,6 @@
 // Regions from lines and the 3D solid made from them: area properties, the sweep, the cut by a
 // three-point plane as the cap-beam solids make their end chamfers, the refusals, and the 3DSOLID
-// form read back exactly (a body text that is not one is an error of the file; a body of other
-// kinds of faces is passed by).
+// form read back exactly (a solid whose body cannot be kept is passed by and named).
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
@@ -163,43 +162,105 @@ TEST(Solid3d, ReadsBackFromItsFileExactly) {
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 255u);
 }
 
-TEST(Solid3d, ABodyTextThatIsNoneIsAnErrorAndOtherFacesArePassedBy) {
+// A solid of another program's file that cannot be kept is passed by and named with its handle;
+// the rest of the drawing is read, and the drawing saved without it reads back.
+TEST(Solid3d, ASolidThatCannotBeKeptIsPassedByAndNamed) {
     dbtest::WorkingDb w;
-    AppendCutL(*w);
+    AcDbObjectId solidId = AppendCutL(*w);
+    dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
     std::string text;
     ASSERT_EQ(Acad::eOk, w->writeDxf(text));
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string t = text;
-        size_t at = t.find(db::swapBodyCharacters(from));
-        EXPECT_NE(std::string::npos, at) << from;
-        if (at != std::string::npos) t.replace(at, db::swapBodyCharacters(from).size(), db::swapBodyCharacters(to));
-        return t;
+    AcDb3dSolid* written = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(written, solidId, AcDb::kForRead));
+    const double volume = Volume(*written);
+    // The body's records, for a transform record after the last one that the body points to.
+    const int records = static_cast<int>(db::bodyTextLines(written->body()).size()) - 4;
+    written->close();
+    const std::string handle = solidId.handle().ascii();
+    auto placedBy = [&](const std::string& scale) {
+        return std::vector<std::pair<std::string, std::string>>{
+            {"body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $1 $-1 $" + std::to_string(records) + " #"},
+            {"End-of-ACIS-data ", "transform $-1 -1 " + scale + " 0 0 0 " + scale + " 0 0 0 " + scale +
+                                      " 0 0 0 1 rotate no_reflect no_shear #"}};
     };
-    {
-        SCOPED_TRACE("a pointer to no record");
-        const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_bad_body.dxf";
-        std::ofstream(path, std::ios::binary) << changed("body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $9999 $-1 $-1 #");
-        AcDbDatabase back(false, true);
-        EXPECT_NE(Acad::eOk, back.readDxfFile(path));
-        EXPECT_NE(std::string::npos, back.lastError().find("3DSOLID without a readable body")) << back.lastError();
-        EXPECT_NE(std::string::npos, back.lastError().find("9999")) << back.lastError();
-        std::remove(path.c_str());
-    }
-    {
-        SCOPED_TRACE("a curved surface");
-        const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_cone.dxf";
-        std::string t = changed("plane-surface $-1 -1 $-1", "cone-surface $-1 -1 $-1");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edits;  // body lines replaced
+        const char* why;  // "" when the solid is kept
+        double volume;
+    } cases[] = {
+        {"a pointer to no record", {{"body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $9999 $-1 $-1 #"}},
+         "its body cannot be kept (record 0 points to record 9999, which is not there)", 0},
+        {"a curved surface", {{"plane-surface $-1 -1 $-1", "cone-surface $-1 -1 $-1"}},
+         "its body is not made of planar faces and straight edges", 0},
+        // Applied, the transform takes the corners to infinity: saved, the body could not be read.
+        {"a transform scaling by 1e300", placedBy("1e300"), "past the drawing's range", 0},
+        {"a transform scaling by 2", placedBy("2"), "", 8 * volume},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string t = text;
+        for (const auto& [from, to] : c.edits) {
+            const std::string swapped = db::swapBodyCharacters(from);
+            const size_t at = t.find(swapped);
+            ASSERT_NE(std::string::npos, at) << from;
+            // A transform goes in before the body text's end, as a line of its own.
+            const std::string by = from.starts_with("End-of")
+                                       ? db::swapBodyCharacters(to) + "\n  1\n" + swapped
+                                       : db::swapBodyCharacters(to);
+            t.replace(at, swapped.size(), by);
+        }
+        const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_not_kept.dxf";
         std::ofstream(path, std::ios::binary) << t;
         AcDbDatabase back(false, true);
         ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
-        EXPECT_TRUE(ModelSpace(back).empty());
+        std::vector<AcDbObjectId> ids = ModelSpace(back);
+        if (*c.why) {
+            ASSERT_EQ(1u, ids.size()) << "the line beside the solid is read";
+            EXPECT_NE(nullptr, AcDbLine::cast(ids[0].stub()->object.get()));
+            EXPECT_NE(std::string::npos, back.lastError().find("entity " + handle + " (3DSOLID on layer 0) is passed by"))
+                << back.lastError();
+            EXPECT_NE(std::string::npos, back.lastError().find(c.why)) << back.lastError();
+        } else {
+            EXPECT_EQ("", back.lastError());
+            ASSERT_EQ(2u, ids.size());
+            AcDb3dSolid* read = AcDb3dSolid::cast(ids[0].stub()->object.get());
+            ASSERT_NE(nullptr, read);
+            EXPECT_NEAR(c.volume, Volume(*read), 1e-9 * c.volume);
+        }
+        // What was read is written into a file that reads back whole, without a word.
+        ASSERT_EQ(Acad::eOk, back.saveAs(path)) << back.lastError();
+        AcDbDatabase again(false, true);
+        ASSERT_EQ(Acad::eOk, again.readDxfFile(path)) << again.lastError();
+        EXPECT_EQ("", again.lastError());
+        EXPECT_EQ(ids.size(), ModelSpace(again).size());
         std::remove(path.c_str());
     }
 }
 
+// The program never moves a body past the drawing's range, so every body it holds can be written.
+TEST(Solid3d, ABodyIsNotMovedPastTheDrawingsRange) {
+    dbtest::WorkingDb w;
+    AcDbObjectId id = AppendCutL(*w);
+    AcDb3dSolid* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    const double volume = Volume(*s);
+    EXPECT_EQ(Acad::eInvalidInput, s->transformBy(AcGeMatrix3d::scaling(1e300)));
+    EXPECT_EQ(Acad::eInvalidInput, s->transformBy(AcGeMatrix3d::translation(AcGeVector3d(2e10, 0, 0))));
+    EXPECT_DOUBLE_EQ(volume, Volume(*s)) << "a refused move leaves the body";
+    EXPECT_EQ(Acad::eOk, s->transformBy(AcGeMatrix3d::scaling(2)));
+    s->close();
+    std::unique_ptr<AcDbRegion> far = RegionThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    ASSERT_TRUE(far);
+    AcDb3dSolid tall;
+    EXPECT_EQ(Acad::eInvalidInput, tall.extrude(far.get(), 1e300));
+    EXPECT_TRUE(tall.isNull());
+}
+
 // A body whose chains cross: every lump reaches the one chain of shells, every shell the one chain of
 // faces, and every face the one loop. Walked in full for each owner it makes lumps × shells × faces
-// faces from a few hundred records; it is refused at the first record reached twice.
+// faces from a few hundred records; it is refused at the first record reached twice, and the solid is
+// passed by.
 TEST(Solid3d, ABodyWhoseChainsCrossIsRefusedAtOnce) {
     const int n = 200;
     auto at = [](int i) { return "$" + std::to_string(i); };
@@ -237,9 +298,10 @@ TEST(Solid3d, ABodyWhoseChainsCrossIsRefusedAtOnce) {
     const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_crossed_chains.dxf";
     std::ofstream(path, std::ios::binary) << dxf;
     AcDbDatabase back(false, true);
-    EXPECT_NE(Acad::eOk, back.readDxfFile(path));
-    EXPECT_NE(std::string::npos, back.lastError().find("3DSOLID without a readable body")) << back.lastError();
+    ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
+    EXPECT_NE(std::string::npos, back.lastError().find("line 5: entity")) << back.lastError();
     EXPECT_NE(std::string::npos, back.lastError().find("reached from two places")) << back.lastError();
+    EXPECT_TRUE(ModelSpace(back).empty());
     std::remove(path.c_str());
 }
 
