@@ -9,6 +9,7 @@
 #include "drafting/polygon_trim.h"
 #include "draw/model_space.h"
 #include "platform/db/arc.h"
+#include "platform/db/block_expansion.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
@@ -189,6 +190,17 @@ void ClipContext::AppendRetained(std::vector<AcDbObjectId>* ids) {
 }
 
 int ClipContext::CutBlockReference(const AcDbBlockReference* reference) {
+    // A block past the bounds of block expansion (one that holds itself, nested too deep, or of too
+    // many entities) is not expanded: the reference stays as it was.
+    if (const db::ExpansionRefusal refused = db::BlockExpansion().admit(reference->blockTableRecord())) {
+        using Why = db::ExpansionRefusal::Why;
+        const std::string why =
+            refused.why == Why::HoldsItself ? std::string("包含其自身")
+            : refused.why == Why::TooDeep   ? "的嵌套超过" + std::to_string(db::kDeepestNesting) + "层"
+                                            : "展开后超过" + std::to_string(db::kMostExpandedEntities) + "个实体";
+        acutPrintf("\n块\"%s\"%s，不能裁剪，保持原样。", refused.block.c_str(), why.c_str());
+        return RTERROR;
+    }
     std::vector<std::unique_ptr<AcDbEntity>> parts;
     ExpandBlockReference(reference, parts);
     // The parts are decided apart from what is retained so far: a part that cannot be cut keeps the

@@ -83,6 +83,8 @@ bool writeSvg(const std::string& path, std::string& error) {
         error = "cannot write " + path;
         return false;
     }
+    for (const std::string& why : svg.notDrawn)
+        input::reportProblem("travenna: " + path + ": " + text::toUtf8(why) + ": its references are not drawn");
     return true;
 }
 

@@ -2,10 +2,11 @@
 // every coordinate written relative to one point of the drawing (its first visible entity), so that
 // survey coordinates of hundreds of kilometres keep their centimetres in a viewer's single-precision
 // geometry; block references are expanded by copying their block's entities through the block
-// transform, dimensions are drawn from their "*D" blocks, and hatch patterns are cut to their loops
-// here, so the picture shows what the drawing holds without any CAD reader. A curve without a
-// drawing of its own here (a spline, the older 2D and 3D polylines, a leader) is drawn as the curve
-// kernel sees it; a leader adds its arrowhead. Wide lines of a dashed linetype keep their dashes,
+// transform (each reference of model space whole, or not at all when its block goes past the
+// bounds of block expansion), dimensions are drawn from their "*D" blocks, and hatch patterns are
+// cut to their loops here, so the picture shows what the drawing holds without any CAD reader. A
+// curve without a drawing of its own here (a spline, the older 2D and 3D polylines, a leader) is
+// drawn as the curve kernel sees it; a leader adds its arrowhead. Wide lines of a dashed linetype keep their dashes,
 // and entities inside a block take BYBLOCK colour and layer 0 from the entity that inserts them, as
 // a CAD reader shows them. What lies on a frozen or switched-off layer is neither drawn nor counted
 // in the page.
@@ -36,6 +37,7 @@
 #include <vector>
 #include "platform/db/aci_palette.h"
 #include "platform/db/arc.h"
+#include "platform/db/block_expansion.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
@@ -55,7 +57,6 @@ namespace host {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int kMaxDepth = 16;      // nested blocks deeper than this are not drawn (a block holding itself)
 constexpr int kMaxHatchLines = 4000;  // per pattern family: a hatch far too dense for its area stops here
 
 // A number with four decimals at most, trailing zeros cut, appended to the buffer.
@@ -293,6 +294,8 @@ public:
     double top() const { return y1_; }
     double originX() const { return ox_; }
     double originY() const { return oy_; }
+    // Why references were not drawn, each once ("block \"B9\" expands to more than … entities").
+    const std::vector<std::string>& notDrawn() const { return notDrawn_; }
 
     // Whether the entity shows (its layer, as it inherits it, is on and thawed, and it is visible).
     bool shows(const AcDbEntity* e, const Inherited& from) {
@@ -408,7 +411,16 @@ private:
     }
 
     void block(AcDbObjectId blockId, const AcGeMatrix3d* m, const Inherited& from, int depth) {
-        if (depth >= kMaxDepth) return;
+        // A reference of model space is drawn whole or not at all: what its block reaches is known
+        // before it is drawn, and it stays within the bounds of block expansion.
+        if (depth == 0) {
+            if (const db::ExpansionRefusal refused = expansion_.admit(blockId)) {
+                const std::string why = refused.text();
+                if (std::find(notDrawn_.begin(), notDrawn_.end(), why) == notDrawn_.end()) notDrawn_.push_back(why);
+                return;
+            }
+        }
+        if (depth >= db::kDeepestNesting) return;
         AcDbBlockTableRecord* rec = nullptr;
         if (acdbOpenObject(rec, blockId, AcDb::kForRead) != Acad::eOk) return;
         std::vector<AcDbObjectId> ids = rec->entityIds();
@@ -881,6 +893,8 @@ private:
 
     AcDbDatabase& db_;
     std::string& out_;
+    db::BlockExpansion expansion_;
+    std::vector<std::string> notDrawn_;
     bool origin_ = false;
     double ox_ = 0, oy_ = 0;
     double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
@@ -960,7 +974,7 @@ SvgPicture modelSpaceSvgParts(AcDbDatabase& db) {
     appendNum(svg, h);
     svg += "\" fill=\"white\"/>\n";
     body += "</svg>\n";
-    return {std::move(svg), std::move(body)};
+    return {std::move(svg), std::move(body), writer.notDrawn()};
 }
 
 std::string modelSpaceSvg(AcDbDatabase& db) {

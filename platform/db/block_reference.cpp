@@ -1,6 +1,7 @@
 // AcDbBlockReference: transform, extents of the referenced block's contents, DXF form (INSERT).
 #include "platform/db/block_reference.h"
 #include <cmath>
+#include "platform/db/block_expansion.h"
 #include "platform/db/database.h"
 #include "platform/db/kept_block_extents.h"
 #include "platform/db/text.h"
@@ -44,15 +45,22 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
 
 namespace {
 
-// Nested references deeper than this are a block that contains itself.
-constexpr int kDeepestNesting = 16;
+// The walk of one reference's extents: how deep it is, and how many entities it has measured. A
+// walk that goes past the bounds of block expansion measures nothing more, and the reference it
+// began at has no extents.
 thread_local int g_nesting = 0;
+thread_local std::uint64_t g_measured = 0;
+thread_local bool g_beyondBounds = false;
 
 // The extents of the block's entities, each carried by m and gathered (one level deeper).
 template <typename Add>
 void forEachEntityExtents(const AcDbBlockTableRecord& b, Add add) {
     ++g_nesting;
     for (AcDbObjectId id : b.entityIds()) {
+        if (g_beyondBounds || ++g_measured > db::kMostExpandedEntities) {
+            g_beyondBounds = true;
+            break;
+        }
         auto* e = static_cast<AcDbEntity*>(id.stub()->object.get());
         AcDbExtents one;
         if (e->getGeomExtents(one) == Acad::eOk) add(one);
@@ -84,7 +92,24 @@ bool keepsAxes(const AcGeMatrix3d& m) {
 Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& ext) const {
     ext.reset();
     auto* b = AcDbBlockTableRecord::cast(block_.isNull() ? nullptr : block_.stub()->object.get());
-    if (!b || g_nesting > kDeepestNesting) return Acad::eInvalidExtents;
+    if (!b) return Acad::eInvalidExtents;
+    if (g_nesting == 0) {
+        g_measured = 0;
+        g_beyondBounds = false;
+    } else if (g_nesting >= db::kDeepestNesting) {
+        g_beyondBounds = true;
+    }
+    if (g_beyondBounds) return Acad::eInvalidExtents;
+    const Acad::ErrorStatus es = walkExtents(*b, ext);
+    if (g_nesting == 0 && g_beyondBounds) {
+        ext.reset();
+        return Acad::eInvalidExtents;
+    }
+    return es;
+}
+
+Acad::ErrorStatus AcDbBlockReference::walkExtents(const AcDbBlockTableRecord& block, AcDbExtents& ext) const {
+    const AcDbBlockTableRecord* b = &block;
     const AcGeMatrix3d m = blockTransform();
     // A reference of the top (not inside another block) that keeps the axes carries the box kept
     // for its block's contents: each bound goes through the same monotone sum as the corners of
@@ -96,14 +121,20 @@ Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& ext) const {
                 contents.finite = contents.finite && finiteBox(one);
                 contents.box.addExt(one);
             });
+            contents.beyondBounds = g_beyondBounds;
             return contents;
         });
+        if (kept && kept->beyondBounds) {
+            g_beyondBounds = true;
+            return Acad::eInvalidExtents;
+        }
         if (kept && kept->finite) {
             ext = kept->box;
             ext.transformBy(m);
             return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
         }
     }
+    if (g_nesting == 0) g_measured = 0;  // the kept box could not stand for them: measured anew
     forEachEntityExtents(*b, [&](AcDbExtents one) {
         one.transformBy(m);
         ext.addExt(one);

@@ -1,8 +1,11 @@
 // AcDbBlockReference: an insertion of a block at a position with scale factors and a rotation;
-// its extents are those of the block's entities carried by its transform.
+// its extents are those of the block's entities carried by its transform. A reference whose block
+// expands past the bounds of block expansion (platform/db/block_expansion.h) has no extents.
 #pragma once
 #include "platform/db/entity.h"
 #include "platform/ge/scale3d.h"
+
+class AcDbBlockTableRecord;
 
 class AcDbBlockReference : public AcDbEntity {
     ACDB_DECLARE_MEMBERS(AcDbBlockReference)
@@ -37,6 +40,8 @@ protected:
 private:
     // Tells the block this reference inserts it (AcDbBlockTableRecord::getBlockReferenceIds).
     void noteInBlock() const;
+    // The extents of the block's entities carried by the transform.
+    Acad::ErrorStatus walkExtents(const AcDbBlockTableRecord& block, AcDbExtents& ext) const;
     AcGePoint3d position_;
     AcDbObjectId block_;
     double sx_ = 1, sy_ = 1, sz_ = 1, rotation_ = 0;

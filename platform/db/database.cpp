@@ -4,6 +4,8 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include "platform/db/block_expansion.h"
+#include "platform/db/block_reference.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/entity.h"
 #include "platform/db/kept_block_extents.h"
@@ -367,15 +369,27 @@ bool finiteExtents(const AcDbExtents& e) {
 }
 }  // namespace
 
-void AcDbDatabase::updateExt() {
+std::string AcDbDatabase::updateExt() {
     AcDbExtents ext;
+    std::vector<std::string> notMeasured;
     if (!modelSpace_.isNull() && modelSpace_.stub()->object) {
         auto* ms = static_cast<AcDbBlockTableRecord*>(modelSpace_.stub()->object.get());
+        db::BlockExpansion expansion;
         for (AcDbObjectId id : ms->entityIds()) {
             AcDbExtents e;
             auto* ent = static_cast<AcDbEntity*>(id.stub()->object.get());
+            if (!ent || ent->isErased()) continue;
+            // A reference past the bounds of block expansion is not measured; each block said once.
+            if (auto* ref = AcDbBlockReference::cast(ent)) {
+                if (const db::ExpansionRefusal refused = expansion.admit(ref->blockTableRecord())) {
+                    const std::string why = refused.text();
+                    if (std::find(notMeasured.begin(), notMeasured.end(), why) == notMeasured.end())
+                        notMeasured.push_back(why);
+                    continue;
+                }
+            }
             // An entity whose geometry is not finite is left out of the file; it holds no extents.
-            if (ent && !ent->isErased() && ent->getGeomExtents(e) == Acad::eOk && finiteExtents(e)) ext.addExt(e);
+            if (ent->getGeomExtents(e) == Acad::eOk && finiteExtents(e)) ext.addExt(e);
         }
     }
     if (ext.isEmpty()) {
@@ -385,4 +399,9 @@ void AcDbDatabase::updateExt() {
         h_.extmin = ext.minPoint();
         h_.extmax = ext.maxPoint();
     }
+    std::string report;
+    for (const std::string& why : notMeasured) report += (report.empty() ? "" : "; ") + why;
+    if (!report.empty()) report += notMeasured.size() == 1 ? ": its references are not measured for the drawing's extents"
+                                                            : ": their references are not measured for the drawing's extents";
+    return report;
 }

@@ -122,8 +122,10 @@ public:
     Acad::ErrorStatus setInsunits(AcDb::UnitsValue u) { h_.insunits = static_cast<short>(u); return Acad::eOk; }
     AcGePoint3d extmin() const { return h_.extmin; }
     AcGePoint3d extmax() const { return h_.extmax; }
-    // Recomputes EXTMIN / EXTMAX from the model-space entities (done at every save).
-    void updateExt();
+    // Recomputes EXTMIN / EXTMAX from the model-space entities (done at every save). A reference
+    // past the bounds of block expansion (platform/db/block_expansion.h) is not measured: the
+    // report names its block ("" when every entity was measured).
+    std::string updateExt();
     const db::Header& header() const { return h_; }
     db::Header& headerForUpdate() { return h_; }
 

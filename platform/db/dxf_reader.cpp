@@ -9,11 +9,14 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unordered_map>
+#include "platform/db/block_reference.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/dimension.h"
 #include "platform/db/dxf_classes.h"
 #include "platform/db/entity.h"
+#include "platform/db/symbol_tables.h"
 
 namespace db {
 
@@ -396,6 +399,52 @@ private:
         o->setOwnerId(target->objectId());
         target->attachEntity(id);
         lastOwner_ = o;
+        if (AcDbBlockReference::cast(o)) insertLines_[id] = line;
+    }
+
+    // A block that would hold itself (A inserts B, B inserts A) could only be expanded for ever:
+    // the INSERT that closes the circle, as the blocks are walked in the table's order, is passed
+    // by. The walk keeps its own stack: a chain of many blocks is no deeper a call.
+    void passByCircles() {
+        auto* table = AcDbBlockTable::cast(db_.blockTableId().isNull() ? nullptr : db_.blockTableId().stub()->object.get());
+        if (!table) return;
+        auto recordOf = [](AcDbObjectId id) {
+            return AcDbBlockTableRecord::cast(id.isNull() ? nullptr : id.stub()->object.get());
+        };
+        enum State { kNew, kOpen, kDone };
+        std::unordered_map<const AcDbBlockTableRecord*, State> state;
+        struct Step {
+            AcDbBlockTableRecord* block;
+            std::vector<AcDbObjectId> entities;
+            std::size_t next = 0;
+        };
+        for (AcDbObjectId rootId : table->recordIds()) {
+            AcDbBlockTableRecord* root = recordOf(rootId);
+            if (!root || state[root] != kNew) continue;
+            std::vector<Step> stack{{root, root->entityIds()}};
+            state[root] = kOpen;
+            while (!stack.empty()) {
+                Step& step = stack.back();
+                if (step.next == step.entities.size()) {
+                    state[step.block] = kDone;
+                    stack.pop_back();
+                    continue;
+                }
+                const AcDbObjectId id = step.entities[step.next++];
+                auto* ref = AcDbBlockReference::cast(id.stub()->object.get());
+                AcDbBlockTableRecord* inner = ref ? recordOf(ref->blockTableRecord()) : nullptr;
+                if (!inner) continue;
+                if (state[inner] == kOpen) {
+                    passBy(insertLines_.count(id) ? insertLines_[id] : 0,
+                           describe(*ref) + " is passed by: block \"" + std::string(step.block->name()) +
+                               "\" would hold itself through it");
+                    db_.eraseInternal(id);
+                } else if (state[inner] == kNew) {
+                    state[inner] = kOpen;
+                    stack.push_back({inner, inner->entityIds()});
+                }
+            }
+        }
     }
 
     // Entities need the tables every drawing has; a file without them gets them made (the
@@ -414,8 +463,30 @@ private:
         tableIds_["UCS"] = db_.UCSTableId();
     }
 
+    // Every block the file defines gets its record before the first entity is read, so that an
+    // INSERT finds a block defined after it (in a later block, or in a BLOCKS section after the
+    // ENTITIES), as files of other programs have them.
+    void recordBlocksAhead() {
+        if (blocksAhead_) return;
+        blocksAhead_ = true;
+        bool inBlocks = false;
+        for (std::size_t k = 0; k < t_.size(); ++k) {
+            const Tag& tag = t_[k];
+            if (tag.code != 0) continue;
+            if (tag.s == "SECTION") inBlocks = k + 1 < t_.size() && t_[k + 1].code == 2 && trim(t_[k + 1].s) == "BLOCKS";
+            else if (tag.s == "ENDSEC") inBlocks = false;
+            else if (inBlocks && tag.s == "BLOCK")
+                for (std::size_t j = k + 1; j < t_.size() && t_[j].code != 0; ++j)
+                    if (t_[j].code == 2) {
+                        blockRecord(t_[j].s, tag.line);
+                        break;
+                    }
+        }
+    }
+
     void blocks() {
         requireTables();
+        recordBlocksAhead();
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
@@ -475,6 +546,7 @@ private:
 
     void entities() {
         if (db_.modelSpaceId().isNull()) requireTables();
+        recordBlocksAhead();
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
@@ -513,6 +585,7 @@ private:
 
     void finish() {
         for (AcDbObject* o : followed_) o->dxfInFollowersEnd(&db_);
+        passByCircles();
         // The BLOCK and ENDBLK of a block keep handles no object holds: a record whose BLOCK never
         // came, or whose handles an object of the file took, gets handles of its own.
         for (AcDbObjectId id : db_.allObjectIds()) {
@@ -554,6 +627,8 @@ private:
     std::size_t i_ = 0;
     std::vector<std::string> passedBy_;
     std::size_t passedByCount_ = 0;
+    bool blocksAhead_ = false;
+    std::unordered_map<AcDbObjectId, int> insertLines_;  // the line of every INSERT read
     AcDbDatabase& db_;
     DxfIn in_;
     std::map<std::string, AcDbObjectId> tableIds_;

@@ -357,7 +357,7 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
 Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) {
     message.clear();
     updateDimensionBlocks(db);
-    db.updateExt();
+    const std::string notMeasured = db.updateExt();
     // The sections after the header go first: $HANDSEED is then one past the largest handle the
     // file holds, whatever handles the database gave out and dropped (a file read back the same
     // writes the same seed). The header then goes in front of them, into the room left for it.
@@ -376,6 +376,7 @@ Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) 
     s.prepend(header.data(), header.size());
     message = leftOutReport(leftOut);
     for (const std::string& cut : s.cutTexts()) message += (message.empty() ? "" : "; ") + cut;
+    if (!notMeasured.empty()) message += (message.empty() ? "" : "; ") + notMeasured;
     return Acad::eOk;
 }
 

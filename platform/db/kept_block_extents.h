@@ -30,6 +30,7 @@ public:
 struct BlockContentsExtents {
     AcDbExtents box;
     bool finite = true;
+    bool beyondBounds = false;  // the block expands past the bounds of block expansion: no extents
 };
 
 // The kept contents' extents of the block, worked out by compute when not kept yet; null when no

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include "platform/db/block_expansion.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/curve.h"
 #include "platform/db/dimension.h"
@@ -18,9 +19,9 @@ namespace ed {
 namespace {
 
 constexpr double kTwoPi = 2 * M_PI;
-// Blocks that (wrongly) hold references to themselves must not send the walk round for ever.
+// How deep the walk is in nested blocks; a reference of the top past the bounds of block expansion
+// (a block holding itself, nested ten-fold ten deep) has no shape.
 int blockDepth = 0;
-constexpr int kMaxBlockDepth = 16;
 
 AcGePoint2d xy(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
 
@@ -43,7 +44,8 @@ void addEntityCopy(Shape& s, const AcDbEntity* ent, const AcGeMatrix3d& m) {
 }
 
 void addBlockReference(Shape& s, const AcDbBlockReference* ref) {
-    if (blockDepth >= kMaxBlockDepth) return;
+    if (blockDepth == 0 && db::BlockExpansion().admit(ref->blockTableRecord())) return;
+    if (blockDepth >= db::kDeepestNesting) return;
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, ref->blockTableRecord(), AcDb::kForRead) != Acad::eOk) return;
     std::vector<AcDbObjectId> ids = block->entityIds();

@@ -7,11 +7,13 @@
 #include "drafting/clip_context.h"
 #include "drafting/entity_cut.h"
 #include "platform/db/arc.h"
+#include "platform/db/block_reference.h"
 #include "platform/db/circle.h"
 #include "platform/db/line.h"
 #include "platform/db/point.h"
 #include "platform/db/polyline.h"
 #include "platform/db/polyline_vertices.h"
+#include "platform/db/symbol_tables.h"
 #include "tests/common/app_test.h"
 
 namespace {
@@ -162,6 +164,29 @@ TEST_F(EntityCut, ALineAcrossTheSeamOfTwoLoopsStaysWhole) {
     auto inside = Context(false, l);
     ASSERT_EQ(RTNORM, CutEntity(*inside, &line));
     EXPECT_TRUE(inside->retained.empty());
+}
+
+// A block that holds itself, crossing the boundary, is not expanded over and over: its reference
+// stays as it was, and the clip says which block.
+TEST_F(EntityCut, ABlockThatHoldsItselfIsNotExpanded) {
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(Acad::eOk, db().getBlockTable(table, AcDb::kForWrite));
+    auto* self = new AcDbBlockTableRecord;
+    self->setName("SELF");
+    AcDbObjectId selfId;
+    ASSERT_EQ(Acad::eOk, table->add(selfId, self));
+    table->close();
+    for (AcDbEntity* e : std::vector<AcDbEntity*>{new AcDbLine(AcGePoint3d(-50, 50, 0), AcGePoint3d(50, 50, 0)),
+                                                  new AcDbBlockReference(AcGePoint3d(0, 0, 0), selfId)}) {
+        ASSERT_EQ(Acad::eOk, self->appendAcDbEntity(e));
+        e->close();
+    }
+    self->close();
+    AcDbBlockReference reference(AcGePoint3d(0, 0, 0), selfId);
+    std::unique_ptr<ClipContext> c = Context(true);
+    EXPECT_EQ(RTERROR, c->CutBlockReference(&reference));
+    EXPECT_TRUE(c->retained.empty());
+    EXPECT_NE(Transcript().find("块\"SELF\"包含其自身，不能裁剪，保持原样。"), std::string::npos) << TranscriptUtf8();
 }
 
 TEST_F(EntityCut, DistancesAndOrderAlongAPolyline) {

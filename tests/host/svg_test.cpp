@@ -555,4 +555,26 @@ TEST_F(LayoutSvg, SurveyCoordinatesAreWrittenFromAPointOfTheDrawing) {
     EXPECT_NE(svg.find("translate(" + at.point(X + 100, Y + 30) + ")"), std::string::npos);
 }
 
+// A reference whose block nests ten-fold seven deep (a million lines from a few entities) is not
+// drawn, and the picture says which block; a reference beside it is drawn.
+TEST_F(LayoutSvg, AReferencePastTheBoundsOfBlockExpansionIsNotDrawn) {
+    AcDbObjectId inner = addBlock("B0", {new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0))});
+    for (int k = 1; k < 7; ++k) {
+        std::vector<AcDbEntity*> refs;
+        for (int j = 0; j < 10; ++j) refs.push_back(new AcDbBlockReference(AcGePoint3d(20.0 * j, 0, 0), inner));
+        inner = addBlock(("B" + std::to_string(k)).c_str(), refs);
+    }
+    add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), inner), "0");
+    add(new AcDbBlockReference(AcGePoint3d(-100, 0, 0), addBlock("MARK", {new AcDbLine(AcGePoint3d(0, 0, 0),
+                                                                                        AcGePoint3d(0, 50, 0))})),
+        "0");
+    const host::SvgPicture picture = host::modelSpaceSvgParts(*db);
+    EXPECT_EQ(picture.notDrawn, std::vector<std::string>{"block \"B6\" expands to more than 1000000 entities"});
+    const SvgCoords at(picture.head);
+    EXPECT_NE(picture.body.find("d=\"M" + at.point(-100, 0) + " L" + at.point(-100, 50) + "\""), std::string::npos);
+    size_t paths = 0;
+    for (size_t i = picture.body.find("<path"); i != std::string::npos; i = picture.body.find("<path", i + 1)) ++paths;
+    EXPECT_EQ(paths, 1u) << "only the mark's line is drawn";
+}
+
 }  // namespace

@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 #include "drawing_fixture.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/line.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/ed/entity_shape.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/selection.h"
 #include "platform/ed/sysvar.h"
@@ -294,6 +298,24 @@ TEST_F(Selection, PicksSkipEntitiesOnLayersThatAreOff) {
     ads_name ent;
     ads_point p;
     EXPECT_EQ(acedEntSel(nullptr, ent, p), RTERROR);
+}
+
+// A reference is picked by the curves of its block, carried into place; one whose block holds itself
+// is never expanded over and over, and has no shape.
+TEST_F(Selection, AReferenceHasTheShapeOfItsBlockUnlessTheBlockHoldsItself) {
+    const AcDbObjectId mark = addBlock("MARK", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    const AcDbObjectId self = addBlock("SELF", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    AcDbBlockTableRecord* block = nullptr;
+    ASSERT_EQ(acdbOpenObject(block, self, AcDb::kForWrite), Acad::eOk);
+    auto* inner = new AcDbBlockReference(AcGePoint3d(1, 1, 0), self);
+    ASSERT_EQ(block->appendAcDbEntity(inner), Acad::eOk);
+    inner->close();
+    block->close();
+    AcDbBlockReference atMark(AcGePoint3d(100, 0, 0), mark), atSelf(AcGePoint3d(100, 0, 0), self);
+    const ed::Shape shape = ed::shapeOf(&atMark);
+    ASSERT_EQ(shape.curves.size(), 1u);
+    EXPECT_NEAR(ed::distanceTo(shape, AcGePoint2d(103, 0)), 0, 1e-9);
+    EXPECT_TRUE(ed::shapeOf(&atSelf).empty());
 }
 
 }  // namespace
