@@ -34,23 +34,49 @@ std::size_t headWithin(std::string_view s, std::size_t most) {
     return at;
 }
 
+namespace {
+
+bool endsWithMark(std::string_view piece) { return piece.ends_with(kContinuedMark); }
+
+// How an earlier writer ended the first piece of a string ending with the mark: its last byte was
+// moved into a piece of its own.
+constexpr std::string_view kEarlierLastMark = "<+<+>";
+
+// A string that a reader could take for a piece going on, whatever string of its code follows.
+bool readAsGoingOn(std::string_view s) {
+    return (s.size() + 1 >= kMostStringBytes && endsWithMark(s)) || s.ends_with(kEarlierLastMark);
+}
+
+}  // namespace
+
 std::vector<std::string> storedStringPieces(std::string_view s) {
-    if (s.size() <= kMostStringBytes && !continuesInNext(s)) return {std::string(s)};
     std::vector<std::string> pieces;
-    const std::size_t room = kMostStringBytes - kContinuedMark.size();
-    while (s.size() > kMostStringBytes || continuesInNext(s)) {
-        // A string ending with the mark itself is written with its last byte alone in the last
-        // piece, so that no last piece ends with the mark.
-        std::size_t n = s.size() > kMostStringBytes ? headWithin(s, room) : s.size() - 1;
-        pieces.push_back(std::string(s.substr(0, n)) + std::string(kContinuedMark));
-        s.remove_prefix(n);
+    while (s.size() > kMostStringBytes || readAsGoingOn(s)) {
+        if (s.size() + 1 >= kMostStringBytes) {
+            // A piece as long as pieces are cut: 2049 bytes, or 2048 when the two-byte character at
+            // the cut begins the next piece.
+            const std::size_t n = headWithin(s, kMostStringBytes - kContinuedMark.size());
+            pieces.push_back(std::string(s.substr(0, n)) + std::string(kContinuedMark));
+            s.remove_prefix(n);
+        } else {
+            // Shorter, ending as an earlier writer's first piece did: written in that form, its
+            // last byte ">" alone in the last piece.
+            pieces.push_back(std::string(s.substr(0, s.size() - 1)) + std::string(kContinuedMark));
+            s.remove_prefix(s.size() - 1);
+        }
     }
     pieces.emplace_back(s);
     return pieces;
 }
 
-bool continuesInNext(std::string_view piece) {
-    return piece.size() >= kContinuedMark.size() && piece.substr(piece.size() - kContinuedMark.size()) == kContinuedMark;
+bool mayContinue(std::string_view piece) { return endsWithMark(piece); }
+
+bool continuesInto(std::string_view piece, std::string_view next) {
+    if (!endsWithMark(piece)) return false;
+    if (piece.size() == kMostStringBytes) return true;
+    if (piece.size() + 1 == kMostStringBytes && next.size() >= 2 && text::isLeadByte(static_cast<unsigned char>(next[0])))
+        return true;
+    return piece.ends_with(kEarlierLastMark) && next == ">";
 }
 
 std::string cutTextMessage(std::string_view kept) {

@@ -53,20 +53,21 @@ const DxfClass& AcDbXrecord::dxfClass() const {
                         auto& x = static_cast<AcDbXrecord&>(o);
                         if (in.extraCount == 0) {
                             x.items_.clear();
-                            x.continued_ = false;
+                            x.mayContinue_ = false;
                             if (t.code == 280) return true;  // the cloning flag heads the items
                         }
                         // A stored string the file holds in pieces is one item again.
                         const bool piece = in.fromFile && dxfValueKind(t.code) == ValueKind::Text;
-                        const bool continues = piece && continuesInNext(t.s);
-                        if (piece && x.continued_ && x.items_.back().code == t.code) {
+                        const bool joins = piece && x.mayContinue_ && x.items_.back().code == t.code &&
+                                           continuesInto(x.lastPiece_, t.s);
+                        x.mayContinue_ = piece && mayContinue(t.s);
+                        x.lastPiece_ = x.mayContinue_ ? t.s : std::string();
+                        if (joins) {
                             std::string& joined = x.items_.back().s;
                             joined.resize(joined.size() - kContinuedMark.size());
                             joined += t.s;
-                            x.continued_ = continues;
                             return true;
                         }
-                        x.continued_ = continues;
                         Tag item = t;
                         if (dxfValueKind(t.code) == ValueKind::Name) item.id = in.resolve(t);
                         item.s = dxfValueKind(t.code) == ValueKind::Name ? std::string() : t.s;

@@ -17,5 +17,7 @@ public:
     const db::DxfClass& dxfClass() const override;
 private:
     db::TagList items_;
-    bool continued_ = false;  // while reading a file: the last string piece read goes on in the next
+    // While reading a file: the last string piece read when it may go on into the next one.
+    std::string lastPiece_;
+    bool mayContinue_ = false;
 };

@@ -51,7 +51,7 @@ TEST(DxfStrings, StoredStringsComeBackWholeAndDrawnTextsAreCut) {
     // Each stored string as its own item, neighbours of one code not to be run together.
     const std::vector<Item> stored = {
         {1, "a" + repeat("钢", 2001)},             // 4,003 bytes, the natural cut inside a character
-        {1, "ends with the mark<+>"},               // short, but ends as a continued piece would
+        {1, "ends with the mark<+>"},               // short, ending with the mark: one string
         {1, "its neighbour"},
         {300, std::string(2049, 'x')},              // exactly what a line holds
         {300, std::string(2050, 'y')},
@@ -115,6 +115,100 @@ TEST(DxfStrings, StoredStringsComeBackWholeAndDrawnTextsAreCut) {
     const std::string check = "/usr/bin/python3 " + std::string(TRAVENNA_SOURCE_DIR) +
                               "/tools/dxfcheck --quiet --expect-codepage ANSI_936 " + path + " > /dev/null";
     EXPECT_EQ(std::system(check.c_str()), 0) << check;
+}
+
+// A drawing holding one xrecord of the code-1 strings, saved; its file's text.
+std::string fileOfStrings(dbtest::WorkingDb& w, const std::vector<std::string>& strings) {
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(w->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* x = new AcDbXrecord;
+    AcDbObjectId xid;
+    nod->setAt("STRINGS", x, xid);
+    nod->close();
+    resbuf* chain = nullptr;
+    resbuf** tail = &chain;
+    for (const std::string& item : strings) {
+        *tail = acutNewRb(1);
+        (*tail)->resval.rstring = static_cast<char*>(std::malloc(item.size() + 1));
+        std::memcpy((*tail)->resval.rstring, item.c_str(), item.size() + 1);
+        tail = &(*tail)->rbnext;
+    }
+    EXPECT_EQ(x->setFromRbChain(chain), Acad::eOk);
+    acutRelRb(chain);
+    x->close();
+    std::string text;
+    EXPECT_EQ(w->writeDxf(text), Acad::eOk);
+    return text;
+}
+
+// The code-1 strings of the xrecord of a drawing file's text, read back.
+std::vector<std::string> stringsReadFrom(const std::string& text, const std::string& name) {
+    const std::string path = ::testing::TempDir() + "/strings_" + name + ".dxf";
+    std::ofstream(path, std::ios::binary) << text;
+    AcDbDatabase back(false);
+    EXPECT_EQ(back.readDxfFile(path), Acad::eOk) << back.lastError();
+    std::remove(path.c_str());
+    AcDbDictionary* nod = nullptr;
+    if (back.getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return {};
+    AcDbObject* read = nullptr;
+    const Acad::ErrorStatus es = nod->getAt("STRINGS", read, AcDb::kForRead);
+    nod->close();
+    if (es != Acad::eOk) return {};
+    std::vector<std::string> out;
+    for (const Item& item : textItems(*static_cast<AcDbXrecord*>(read))) out.push_back(item.s);
+    read->close();
+    return out;
+}
+
+// Strings that end with the mark, about as long as a line holds, go out in pieces no longer than
+// a line and come back as they were; so does every string beside one.
+TEST(DxfStrings, StringsEndingWithTheMarkComeBackAsTheyWere) {
+    std::vector<std::string> strings;
+    for (std::size_t n = 2045; n <= 2052; ++n) {
+        strings.push_back(std::string(n - 3, 'a') + "<+>");
+        // A two-byte character where the pieces are cut, at bytes 2045 and 2046.
+        if (n >= 2050) strings.push_back(std::string(2045, 'a') + "中" + std::string(n - 2050, 'b') + "<+>");
+    }
+    // Short strings that end as pieces of this or an earlier writer do, each before another.
+    for (const char* s : {"a<+>", "<+>", "x<+<+>", "<+<+>", ">"}) strings.push_back(s);
+    dbtest::WorkingDb w;
+    const std::string text = fileOfStrings(w, strings);
+    EXPECT_LE(longestLine(text), db::kMostStringBytes);
+    const std::vector<std::string> back = stringsReadFrom(text, "ending_with_the_mark");
+    ASSERT_EQ(back.size(), strings.size());
+    for (std::size_t i = 0; i < strings.size(); ++i) EXPECT_TRUE(back[i] == strings[i]) << i << ": " << strings[i].size();
+}
+
+// Strings as drawings hold them, written by this program before and after stored strings were cut
+// into pieces: a string of its own that ends with the mark stays one; the pieces join.
+TEST(DxfStrings, EarlierDrawingsReadAsTheyWereWritten) {
+    const std::string mark = "<+>";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;  // the code-1 lines of the file
+        std::vector<std::string> read;
+    } cases[] = {
+        {"a cell ending with the mark before another", {"a<+>", "b"}, {"a<+>", "b"}},
+        {"a short cell ending with the mark, then >", {"x<+>", ">"}, {"x<+>", ">"}},
+        {"a string ending with the mark, its last byte apart", {"abc<+<+>", ">"}, {"abc<+>"}},
+        {"the mark alone, its last byte apart", {"<+<+>", ">"}, {"<+>"}},
+        {"a piece of 2049 bytes", {std::string(2046, 'a') + mark, "tail"}, {std::string(2046, 'a') + "tail"}},
+        {"a piece of 2048 bytes before a two-byte character", {std::string(2045, 'a') + mark, "中b"},
+         {std::string(2045, 'a') + "中b"}},
+        {"a cell of 2048 bytes ending with the mark before another", {std::string(2045, 'a') + mark, "b"},
+         {std::string(2045, 'a') + mark, "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbtest::WorkingDb w;
+        std::string text = fileOfStrings(w, {"@@"});
+        std::string lines;
+        for (const std::string& l : c.lines) lines += "  1\n" + l + "\n";
+        const std::size_t at = text.find("  1\n@@\n");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 7, lines);
+        EXPECT_EQ(stringsReadFrom(text, "earlier"), c.read);
+    }
 }
 
 TEST(DxfStrings, ATextIsCutOnACharactersEnd) {
