@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include "app/command_help.h"
 #include "boxrebar/commands.h"
 #include "caprebar/commands.h"
 #include "commands/drafting/commands.h"
@@ -147,6 +148,7 @@ std::vector<CommandEntry> CommandTable() {
 void RegisterCommands() {
     for (const CommandEntry& c : CommandTable())
         acedRegCmds->addCommand(c.group, c.globalName, c.localName, c.flags, c.handler);
+    DescribeCommands();
 }
 
 void RemoveCommandGroups() {

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 #include "platform/db/database.h"
 #include "platform/db/resbuf.h"
@@ -173,6 +174,20 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The name after "HELP " or "? " at the start of a line; none when the line does not ask so.
+std::optional<std::string> helpTopic(const std::string& line) {
+    size_t blank = line.find_first_of(" \t");
+    if (blank == std::string::npos) return std::nullopt;
+    std::string word = rx::upperName(line.substr(0, blank));
+    while (!word.empty() && (word.front() == '_' || word.front() == '.')) word.erase(0, 1);
+    if (word != "HELP" && word != "?") return std::nullopt;
+    std::string topic = trimmed(std::string_view(line).substr(blank));
+    if (topic.empty()) return std::nullopt;
+    return topic;
+}
+
+void helpFor(const std::string& topic);
+
 }  // namespace
 
 void addHostCommand(const char* name, HostCommand fn) {
@@ -203,6 +218,13 @@ CommandResult runCommand(std::string_view typed) {
             return CommandResult::Cancelled;
         }
         rx::raiseCommandEnded(global.c_str());
+        return CommandResult::Done;
+    }
+    // "HELP NAME" (or "? NAME") on one line: what the command named does.
+    if (std::optional<std::string> topic = helpTopic(name)) {
+        rx::raiseCommandWillStart("HELP");
+        helpFor(*topic);
+        rx::raiseCommandEnded("HELP");
         return CommandResult::Done;
     }
     std::string line = "Unknown command \"" + rx::upperName(name) + "\".  Type HELP (or ?) for the commands.\n";
@@ -387,27 +409,107 @@ std::string wrappedNames(const std::string& heading, const std::vector<std::stri
     return line.size() > 3 ? out + line + "\n" : out;
 }
 
-// HELP (or ?): the commands a person can type, by group, and where the answers they take are told.
+// The host's own commands as HELP lists them, one line each.
+struct HostHelp {
+    const char* name;
+    const char* line;
+};
+const HostHelp kHostHelp[] = {
+    {"LINE", "draws lines from point to point; Enter ends"},
+    {"PLINE", "draws a polyline (keywords Arc, Close, Undo, Width); Enter ends"},
+    {"CIRCLE", "draws a circle by its centre and radius"},
+    {"TRIM", "cuts entities back to the cutting edges selected"},
+    {"EXTEND", "carries entities on to the boundary edges selected"},
+    {"MOVE", "moves the entities selected from a base point to a second point"},
+    {"ROTATE", "turns the entities selected about a base point"},
+    {"INSERT", "inserts a block of the drawing at a point"},
+    {"ZOOM", "changes the view (recorded: there is no screen)"},
+    {"REGEN", "regenerates the drawing"},
+    {"SAVE", "writes the drawing as DXF to its file (asks a name when it has none)"},
+    {"SAVEAS", "writes the drawing as DXF under the name asked"},
+    {"QUIT", "ends the session (the questions of its end still ask)"},
+    {"HELP", "lists the commands; HELP NAME tells what one does"},
+    {"BLOCKICON", "updates the preview of blocks (nothing to show here)"},
+};
+
+std::string padded(const std::string& name, size_t width) {
+    return name.size() < width ? name + std::string(width - name.size(), ' ') : name + " ";
+}
+
+constexpr size_t kNameColumn = 25;
+
+// HELP (or ?): the commands a person can type, each with its line, under the headings the
+// application gave them (its menus); then those it did not describe, by group; then the host's own.
 int helpCommand() {
     std::string out = input::atLineStart() ? "" : "\n";
-    // Each group's commands together, the groups in the order they first registered.
+    std::vector<const rx::Command*> described;
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     for (const rx::Command& c : acedRegCmds->commands()) {
+        if (c.described >= 0) {
+            described.push_back(&c);
+            continue;
+        }
         auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == c.group; });
         if (g == groups.end()) g = groups.insert(groups.end(), {c.group, {}});
         g->second.push_back(c.globalName);
     }
+    std::stable_sort(described.begin(), described.end(),
+                     [](const rx::Command* a, const rx::Command* b) { return a->described < b->described; });
+    std::vector<std::string> headings;
+    for (const rx::Command* c : described)
+        if (std::find(headings.begin(), headings.end(), c->heading) == headings.end()) headings.push_back(c->heading);
+    if (!described.empty()) out += "Commands, under the menus that offer them (HELP NAME tells what one needs first):\n";
+    for (const std::string& heading : headings) {
+        out += heading + ":\n";
+        for (const rx::Command* c : described)
+            if (c->heading == heading) out += "  " + padded(c->globalName, kNameColumn) + c->summary + "\n";
+    }
     for (const auto& [name, names] : groups) out += wrappedNames("Commands of " + name + ":\n", names);
-    std::vector<std::string> host;
-    for (const auto& [name, fn] : hostCommands())
-        if (name != "?") host.push_back(name);
-    out += wrappedNames("Host commands:\n", host);
+    out += "Host commands:\n";
+    for (const auto& [name, fn] : hostCommands()) {
+        if (name == "?") continue;
+        auto h = std::find_if(std::begin(kHostHelp), std::end(kHostHelp), [&](const HostHelp& e) { return name == e.name; });
+        out += "  " + padded(name, kNameColumn) + (h != std::end(kHostHelp) ? h->line : "") + "\n";
+    }
     out += "A name runs in any letter case. \"@menu ?\" and \"@toolbar ?\" list the items of the menu bar\n"
            "and the tool bars shown, with the ids that \"@menu ID\" and \"@toolbar ID\" choose.\n"
            "The lines each request takes (points, numbers, keywords, picks, windows): host/INPUT.md;\n"
            "dialogs, message boxes and file dialogs: platform/mfc/DIALOG_INPUT.md.\n";
     input::transcript(out);
     return RTNORM;
+}
+
+}  // namespace
+
+namespace {
+
+// HELP NAME: the heading and line of the command named, then what the application says it needs.
+void helpFor(const std::string& topic) {
+    std::string out = input::atLineStart() ? "" : "\n";
+    if (const rx::Command* c = rx::findCommand(topic)) {
+        if (c->described < 0) {
+            out += c->globalName + " (commands of " + c->group + "): no description.\n";
+        } else {
+            out += c->globalName + "  " + c->heading + " > " + c->summary + "\n";
+            size_t at = 0;
+            while (at < c->details.size()) {
+                size_t end = c->details.find('\n', at);
+                if (end == std::string::npos) end = c->details.size();
+                out += "  " + c->details.substr(at, end - at) + "\n";
+                at = end + 1;
+            }
+        }
+    } else if (findHostCommand(topic)) {
+        std::string name = rx::upperName(topic);
+        while (!name.empty() && (name.front() == '_' || name.front() == '.')) name.erase(0, 1);
+        if (name == "?") name = "HELP";
+        auto h = std::find_if(std::begin(kHostHelp), std::end(kHostHelp), [&](const HostHelp& e) { return name == e.name; });
+        out += name + " (host command): " + (h != std::end(kHostHelp) ? h->line : "") + "\n";
+        if (name == "SAVE" || name == "SAVEAS") out += "  Only DXF is written; a name ending in .dwg is written as .dxf.\n";
+    } else {
+        out += "Unknown command \"" + rx::upperName(topic) + "\".  Type HELP (or ?) for the commands.\n";
+    }
+    input::transcript(out);
 }
 
 int blockIconCommand() {

@@ -28,7 +28,13 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const char* group, const char* gl
             if (rx::sameName(*taken, globalName) || rx::sameName(*taken, local)) return Acad::eDuplicateKey;
         }
     }
-    commands_.push_back(rx::Command{group, globalName, local, flags, fn});
+    rx::Command command;
+    command.group = group;
+    command.globalName = globalName;
+    command.localName = local;
+    command.flags = flags;
+    command.handler = fn;
+    commands_.push_back(std::move(command));
     return Acad::eOk;
 }
 
@@ -46,6 +52,19 @@ Acad::ErrorStatus AcEdCommandStack::removeGroup(const char* group) {
     if (!group) return Acad::eInvalidInput;
     auto n = std::erase_if(commands_, [&](const rx::Command& c) { return rx::sameName(c.group, group); });
     return n ? Acad::eOk : Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcEdCommandStack::describeCommand(const char* globalName, const char* heading, const char* summary,
+                                                    const char* details) {
+    if (!globalName) return Acad::eInvalidInput;
+    auto it = std::find_if(commands_.begin(), commands_.end(),
+                           [&](const rx::Command& c) { return rx::sameName(c.globalName, globalName); });
+    if (it == commands_.end()) return Acad::eKeyNotFound;
+    it->heading = heading ? heading : "";
+    it->summary = summary ? summary : "";
+    it->details = details ? details : "";
+    it->described = descriptions_++;
+    return Acad::eOk;
 }
 
 namespace rx {

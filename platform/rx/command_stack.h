@@ -21,6 +21,11 @@ struct Command {
     std::string group, globalName, localName;
     int flags = ACRX_CMD_MODAL;
     AcRxFunctionPtr handler = nullptr;
+    // What HELP says of the command, as the application describes it (describeCommand): the heading
+    // it is listed under, its one line, and the lines HELP NAME adds; `described` orders the list
+    // (-1: not described).
+    std::string heading, summary, details;
+    int described = -1;
     bool transparent() const { return (flags & ACRX_CMD_TRANSPARENT) != 0; }
 };
 
@@ -40,11 +45,18 @@ public:
                                  AcEdCommand** cmdPtrRet = nullptr);
     Acad::ErrorStatus removeCmd(const char* cmdGroupName, const char* cmdGlobalName);
     Acad::ErrorStatus removeGroup(const char* groupName);
+    // Gives a registered command what HELP shows of it (code page 936): the heading it is listed
+    // under, one line, and the lines HELP NAME adds ("\n" between them). HELP lists the described
+    // commands in the order they were described, each heading where its first command comes.
+    // eKeyNotFound when no command has the global name.
+    Acad::ErrorStatus describeCommand(const char* cmdGlobalName, const char* heading, const char* summary,
+                                      const char* details);
     // The registered commands in registration order.
     const std::vector<rx::Command>& commands() const { return commands_; }
 
 private:
     std::vector<rx::Command> commands_;
+    int descriptions_ = 0;
 };
 
 extern AcEdCommandStack* const acedRegCmds;
