@@ -6,6 +6,7 @@
 #include "platform/ed/acad_frame.h"
 #include "platform/ed/print.h"
 #include "platform/win/main_window.h"
+#include "platform/win/menu.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "project/vocabulary.h"
@@ -65,6 +66,13 @@ FamilyRule DrawingFamilyRule(const CString& drawingType) {
     return rule;
 }
 
+std::string FamilyGreyedReason(const CString& drawingType, int position) {
+    if (position < 2 || position > 6) return {};
+    const std::string family = kFamilies[position - 2];
+    return "当前绘图目标是“" + std::string(static_cast<LPCTSTR>(drawingType)) + "”，此菜单只用于“" + family +
+           "”：先运行 DrawObj（初始化 > 绘图目标，@menu 1361）选“" + family + "”";
+}
+
 DialogBarHolder::~DialogBarHolder() {
     bool had = handler || bar;
     Clear();
@@ -92,10 +100,14 @@ BOOL CMenuDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CMenuDialogBar::OnInitBarMenu(CMenu* menu) {
     Default();
     if (!ProjectRecorded() || !menu) return;
-    FamilyRule rule = DrawingFamilyRule(ReadRegistryString(kCurrentDrawing, kDrawingTypeValue));
+    const CString drawingType = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
+    FamilyRule rule = DrawingFamilyRule(drawingType);
     if (rule.enabled >= 0) {
         menu->EnableMenuItem(static_cast<UINT>(rule.enabled), MF_BYPOSITION | MF_ENABLED);
-        for (int p : rule.grayed) menu->EnableMenuItem(static_cast<UINT>(p), MF_BYPOSITION | MF_GRAYED);
+        for (int p : rule.grayed) {
+            menu->EnableMenuItem(static_cast<UINT>(p), MF_BYPOSITION | MF_GRAYED);
+            win::setGreyedReason(menu->m_hMenu, static_cast<UINT>(p), MF_BYPOSITION, FamilyGreyedReason(drawingType, p));
+        }
     }
     DrawMenuBar();
 }

@@ -4,6 +4,7 @@
 // go to the menu window current at the time; the bar itself only greys the drawing-family popups
 // and ticks the window-style and tool-bar items.
 #pragma once
+#include <string>
 #include "platform/mfc/afxwin.h"
 
 class CMenuDialogBar : public CDialogBar {
@@ -43,3 +44,6 @@ struct FamilyRule {
     int grayed[4] = {-1, -1, -1, -1};
 };
 FamilyRule DrawingFamilyRule(const CString& drawingType);
+// What a person who chooses the greyed family menu at `position` (2 to 6) is told to do first while
+// the drawing type is `drawingType`: choose that family with DrawObj.
+std::string FamilyGreyedReason(const CString& drawingType, int position);

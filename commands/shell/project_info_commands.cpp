@@ -5,11 +5,17 @@
 #include "drafting/put_on_layer.h"
 #include "frame/main_frame.h"
 #include "frame/range_dialogs.h"
+#include "platform/ed/print.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 
 void DrawObj() {
-    if (g_MainFrame) g_MainFrame->SelectDrawingTarget(g_ProjectDatabase);
+    // The drawing target is chosen through the menu window, which SetDlgBar makes.
+    if (!g_MainFrame) {
+        acutPrintf("\n菜单条尚未打开：先运行 SetDlgBar，再运行 DrawObj。\n");
+        return;
+    }
+    g_MainFrame->SelectDrawingTarget(g_ProjectDatabase);
 }
 
 void PANum() {

@@ -47,7 +47,7 @@ HMENU__::Item* locate(HMENU menu, UINT item, UINT flags, HMENU* holder = nullptr
 HMENU build(const std::vector<win::MenuTemplate::Item>& items, bool popup) {
     HMENU m = newMenu(popup);
     for (const auto& t : items) {
-        HMENU__::Item it{t.text, t.id, t.flags, nullptr};
+        HMENU__::Item it{t.text, t.id, t.flags, nullptr, {}};
         if (t.flags & MF_POPUP) it.sub = build(t.items, true);
         m->items.push_back(it);
     }
@@ -82,6 +82,9 @@ bool findMenuItem(HMENU menu, UINT id, HMENU* holder, int* position) {
 }
 
 namespace {
+// What a greyed item's owner said to do first, after ": "; nothing when it said nothing.
+std::string because(const HMENU__::Item& item) { return item.greyedWhy.empty() ? "" : ": " + item.greyedWhy; }
+
 // The popups leading from `menu` to the item with `id`, outermost first, with their positions.
 bool pathTo(HMENU menu, UINT id, std::vector<std::pair<HMENU, int>>& path) {
     for (size_t i = 0; i < menu->items.size(); ++i) {
@@ -110,12 +113,12 @@ std::string userChooseMenuItem(HWND wnd, UINT id) {
     for (size_t k = 0; k < path.size(); ++k) {
         HMENU outer = k == 0 ? bar : path[k - 1].first;
         const auto& it = outer->items[path[k].second];
-        if (it.flags & (MF_GRAYED | MF_DISABLED)) return "the menu \"" + it.text + "\" is greyed";
+        if (it.flags & (MF_GRAYED | MF_DISABLED)) return "the menu \"" + it.text + "\" is greyed" + because(it);
     }
     HMENU holder = nullptr;
     int pos = 0;
     if (!findMenuItem(bar, id, &holder, &pos)) return "no menu item " + std::to_string(id);
-    if (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED)) return "the menu item is greyed";
+    if (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED)) return "the menu item is greyed" + because(holder->items[pos]);
     SendMessage(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     return "";
 }
@@ -228,7 +231,15 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
     if (!it) return -1;
     BOOL old = static_cast<BOOL>(it->flags & (MF_GRAYED | MF_DISABLED));
     it->flags = (it->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    it->greyedWhy.clear();
     return old;
+}
+
+bool win::setGreyedReason(HMENU menu, UINT item, UINT flags, const std::string& why) {
+    auto* it = locate(menu, item, flags & MF_BYPOSITION);
+    if (!it) return false;
+    it->greyedWhy = why;
+    return true;
 }
 
 BOOL SetMenu(HWND wnd, HMENU menu) {
@@ -286,7 +297,7 @@ std::string chooseItem(HMENU menu, const std::string& word, UINT& id, HMENU& hol
     if (word.empty() || *end || v == 0 || v > 0xFFFF) return "\"" + word + "\" is no command id of the menu";
     id = static_cast<UINT>(v);
     if (!win::findMenuItem(menu, id, &holder, &pos)) return "the menu has no item " + word;
-    if (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED)) return "item " + word + " is greyed";
+    if (holder->items[pos].flags & (MF_GRAYED | MF_DISABLED)) return "item " + word + " is greyed" + win::because(holder->items[pos]);
     return "";
 }
 

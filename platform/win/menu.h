@@ -15,6 +15,7 @@ struct HMENU__ {
         UINT id = 0;
         UINT flags = 0;    // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP
         HMENU sub = nullptr;
+        std::string greyedWhy;  // code page 936: what a person is told to do first when it is greyed
     };
     std::vector<Item> items;
     bool popup = false;
@@ -51,4 +52,8 @@ bool findMenuItem(HMENU menu, UINT id, HMENU* holder, int* position);
 // The items of a menu as a person reads them, one a line after `indent`: the command id, the text,
 // "(ticked)" and "(greyed)"; submenus indented under their names, separators as dashes.
 std::string menuItemList(HMENU menu, const std::string& indent);
+// The words a person who chooses the greyed item is told (code page 936: what to do first to enable
+// it), by command id or by position as EnableMenuItem addresses it. EnableMenuItem forgets them, so
+// the owner that greys an item says why after greying it. False when there is no such item.
+bool setGreyedReason(HMENU menu, UINT item, UINT flags, const std::string& why);
 }  // namespace win

@@ -72,6 +72,20 @@ TEST_F(MenuTest, DrawingFamilyRuleByDrawingType) {
     }
 }
 
+// A family menu greyed by the drawing type says which drawing type it is for and how to choose it;
+// once DrawObj has chosen that type, its items go out.
+TEST_F(MenuTest, AGreyedFamilySaysHowToChooseItsDrawingType) {
+    OpenProjectOf("", true);
+    SetDlgBar();
+    SetRegistry("Current Drawing", "DrawingType", "交互式钢筋图");
+    const std::string why = Choose(1390);  // 参数化钢筋图 > 基础钢筋构造图 > 桩基础
+    EXPECT_NE(why.find("is greyed: 当前绘图目标是“交互式钢筋图”"), std::string::npos) << why;
+    EXPECT_NE(why.find("DrawObj（初始化 > 绘图目标，@menu 1361）选“参数化钢筋图”"), std::string::npos) << why;
+    SetRegistry("Current Drawing", "DrawingType", "参数化钢筋图");
+    EXPECT_EQ(Choose(1390), "");
+    EXPECT_NE(Choose(1363).find("选“桥型布置图”"), std::string::npos) << "the layout menu is greyed in its turn";
+}
+
 TEST_F(MenuTest, WithoutARecordedProjectTheFamiliesKeepTheirState) {
     OpenProjectOf("", true);
     SetDlgBar();

@@ -322,6 +322,52 @@ TEST_F(Host, TwoRunsSharingASettingsHomeEachNameTheirOwnDrawing) {
     EXPECT_EQ(drawingB.find(a), std::string::npos);
 }
 
+// At a terminal a newcomer finds the commands: HELP lists each under the menu that offers it, with
+// the menu's own words; HELP NAME says what the command needs first and which table it reads; and
+// DrawObj before the menu bar, or a menu greyed by the drawing type, says what to run first.
+TEST_F(Host, AtATerminalHelpAndGreyedMenusSayWhatToDoFirst) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    const fs::path project = dir / "demo.kvt";
+    ASSERT_EQ(travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + project.string()).status, 0);
+    PtySession pty({TRAVENNA_EXE, "--home", (dir / "home").string(), "--project", project.string()});
+    ASSERT_TRUE(pty.started());
+    ASSERT_TRUE(pty.waitFor("[dialog 1035 ")) << pty.output;
+    ASSERT_TRUE(pty.waitFor("@dialog ")) << pty.output;
+    // The texts are code page 936 here and UTF-8 at the terminal.
+    const struct {
+        const char* keys;
+        std::string then;
+    } steps[] = {
+        {"CANCEL\r", "Command: "},
+        {"HELP\r", text::toUtf8("参数化钢筋图:")},
+        {"", "  PileHT                   " + text::toUtf8("基础钢筋构造图 > 桩基础")},
+        {"", text::toUtf8("交互式钢筋图:")},
+        {"", "  SAVEAS                   writes the drawing as DXF"},
+        {"", "Command: "},
+        {"help pileht\r", "PileHT  " + text::toUtf8("参数化钢筋图 > 基础钢筋构造图 > 桩基础")},
+        {"", text::toUtf8("会先清空当前图形")},
+        {"", text::toUtf8("先要：Init")},
+        {"", text::toUtf8("@dialog 1098:select=\"2号墩台\" OK。读表：[桩基础钢筋布置信息表]")},
+        {"", "Command: "},
+        {"DrawObj\r", text::toUtf8("菜单条尚未打开：先运行 SetDlgBar，再运行 DrawObj。")},
+        {"", "Command: "},
+        {"SetDlgBar\r", "Command: "},
+        {"@menu 1390\r", text::toUtf8("is greyed: 当前绘图目标是“交互式钢筋图”")},
+        {"", text::toUtf8("先运行 DrawObj（初始化 > 绘图目标，@menu 1361）选“参数化钢筋图”")},
+        {"", "Command: "},
+    };
+    for (const auto& s : steps) {
+        pty.type(s.keys);
+        ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+    }
+    EXPECT_EQ(pty.output.find("Unknown command"), std::string::npos) << pty.output;
+    pty.type("\x04");  // Ctrl+D, and No at the application's question
+    ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;
+    pty.type("n\r");
+    pty.finish();
+}
+
 TEST_F(Host, HelpAndVersion) {
     Outcome help = travenna("--help");
     EXPECT_EQ(help.status, 0);

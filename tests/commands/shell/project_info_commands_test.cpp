@@ -18,7 +18,9 @@ TEST_F(ProjectInfoCommandsTest, DrawObjChoosesTheDrawingTargetOnlyThroughTheMenu
     size_t before = Transcript().size();
     Answers("@dialog 1094=交互式钢筋图 OK\n");
     DrawObj();
-    EXPECT_EQ(before, Transcript().size()) << "without the menu window DrawObj does nothing";
+    EXPECT_NE(Transcript().find("先运行 SetDlgBar", before), std::string::npos)
+        << "without the menu window DrawObj says what to run first: " << Transcript();
+    EXPECT_FALSE(input::Stream::instance().atEnd()) << "and opens no dialog";
     EXPECT_EQ("桥型布置图", Registry("Current Drawing", "DrawingType"));
 
     g_MainFrame = CreateMainFrame(nullptr, g_ProjectDatabase != nullptr);

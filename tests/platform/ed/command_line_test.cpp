@@ -158,6 +158,29 @@ TEST_F(CommandLine, HelpListsTheCommandsByGroupAndPointsToTheInputPages) {
     acedRegCmds->removeGroup("U");
 }
 
+// Described commands are listed with their lines under their headings, in the order described (not
+// registered), the headings where their first command comes; HELP NAME gives the heading, the line
+// and each line of the details; a name it does not know is said, and none of it is a script fault.
+TEST_F(CommandLine, HelpListsDescribedCommandsUnderTheirHeadingsAndHelpNameTellsOfOne) {
+    ASSERT_EQ(acedRegCmds->describeCommand("TWO", "Second", "asks two numbers", "adds them\nneeds nothing"), Acad::eOk);
+    ASSERT_EQ(acedRegCmds->describeCommand("PT", "First", "asks a point", "logs it"), Acad::eOk);
+    ASSERT_EQ(acedRegCmds->describeCommand("QUEUE", "Second", "queues an update", ""), Acad::eOk);
+    EXPECT_EQ(acedRegCmds->describeCommand("NOSUCH", "First", "x", "y"), Acad::eKeyNotFound);
+    run("HELP\nHELP zwei\n? _pt\nhelp  line \nHELP NOSUCH\n");
+    const std::string list = "Second:\n  TWO                      asks two numbers\n"
+                             "  QUEUE                    queues an update\n"
+                             "First:\n  PT                       asks a point\n"
+                             "Commands of T:\n    SEND NEST\n";
+    EXPECT_NE(transcript.find(list), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("TWO  Second > asks two numbers\n  adds them\n  needs nothing\n"), std::string::npos)
+        << "reached by its local name: " << transcript;
+    EXPECT_NE(transcript.find("PT  First > asks a point\n  logs it\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("LINE (host command): draws lines"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("Unknown command \"NOSUCH\"."), std::string::npos) << transcript;
+    EXPECT_EQ(input::Stream::instance().mismatches(), 0);
+    EXPECT_TRUE(log.empty()) << "HELP runs none of the commands it names";
+}
+
 TEST_F(CommandLine, EventsAroundCommandsAndExpressions) {
     run("PT\n1,1\nZOOM\n@cancel\nQUEUE\n");
     EXPECT_EQ(events.seen, (std::vector<std::string>{"end PT", "cancel ZOOM", "end QUEUE",

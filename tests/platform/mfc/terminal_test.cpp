@@ -6,6 +6,7 @@
 #include "every_control_dialog.h"
 #include "platform/win/controls.h"
 #include "platform/win/grid.h"
+#include "platform/win/menu.h"
 #include "platform/win/window.h"
 #include "tests/common/fake_terminal.h"
 #include "window_model_fixture.h"
@@ -301,6 +302,31 @@ TEST_F(TerminalTest, PopupMenuListsItsItemsWithTheirIds) {
             << TranscriptUtf8();
         EXPECT_TRUE(shown(c.said)) << TranscriptUtf8();
     }
+    ::DestroyMenu(bar);
+    owner.DestroyWindow();
+}
+
+// A greyed item whose owner said why tells the person what to do first; greying it again without a
+// word leaves no stale one.
+TEST_F(TerminalTest, AGreyedItemSaysWhatToDoFirstWhenItsOwnerSaidWhy) {
+    CWnd owner;
+    owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr);
+    HMENU bar = ::LoadMenu(nullptr, MAKEINTRESOURCE(9002));
+    ASSERT_TRUE(bar);
+    HMENU popup = ::GetSubMenu(bar, 0);
+    ASSERT_TRUE(win::setGreyedReason(popup, 9103, MF_BYCOMMAND, "先运行 DrawObj"));
+    FakeTerminal& first = typed({"9103", ""});
+    EXPECT_EQ(::TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner.m_hWnd, nullptr), 0);
+    EXPECT_TRUE(first.allTyped());
+    EXPECT_TRUE(shown("  ! item 9103 is greyed: 先运行 DrawObj; type the id of an item, or Enter for nothing.\n"))
+        << TranscriptUtf8();
+    ClearTranscript();
+    ::EnableMenuItem(popup, 9103, MF_BYCOMMAND | MF_GRAYED);
+    FakeTerminal& again = typed({"9103", ""});
+    EXPECT_EQ(::TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, owner.m_hWnd, nullptr), 0);
+    EXPECT_TRUE(again.allTyped());
+    EXPECT_TRUE(shown("  ! item 9103 is greyed; type the id")) << TranscriptUtf8();
+    EXPECT_FALSE(win::setGreyedReason(popup, 4242, MF_BYCOMMAND, "x"));
     ::DestroyMenu(bar);
     owner.DestroyWindow();
 }
