@@ -104,7 +104,8 @@ void SetCurrentLayer(const char* name) {
         // A drawing without its layers (Init never ran, or could not record the drawing) would say
         // so for every piece drawn: a command is told once, a call outside any command every time.
         const std::uint64_t run = ed::commandRunNumber();
-        if (run == 0 || MissingLayerSaidIn() != run) acutPrintf("\n所指定的图层名不存在！");
+        if (run == 0 || MissingLayerSaidIn() != run)
+            acutPrintf("\n所指定的图层名不存在！当前图形没有本系统的图层：先打开项目并运行 Init 设置当前图形。");
         MissingLayerSaidIn() = run;
         return;
     }

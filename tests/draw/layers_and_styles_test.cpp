@@ -139,7 +139,8 @@ TEST_F(Layers, CurrentLayerSwitchesAndAMissingOneIsReported) {
     SetCurrentLayer("标注");
     EXPECT_EQ(Current(), "标注");
     SetCurrentLayer("没有的层");
-    EXPECT_TRUE(Printed("所指定的图层名不存在！"));
+    EXPECT_TRUE(Printed("所指定的图层名不存在！当前图形没有本系统的图层：先打开项目并运行 Init 设置当前图形。"))
+        << "the drawing is set up by Init";
     EXPECT_EQ(Current(), "标注");
     // New entities take the current layer.
     AcDbObjectId id = AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), nullptr, 0);
