@@ -65,6 +65,49 @@ std::size_t utf8Piece(const unsigned char* s, std::size_t n) {
 
 enum class From { Gbk, Utf8 };
 
+// Code page 936's user-defined areas, which Windows maps to the private use area from U+E000 on:
+// AAA1-AFFE, then F8A1-FEFE, then A140-A7A0. The converter knows none of them.
+unsigned userDefinedToPrivate(unsigned char lead, unsigned char trail) {
+    if (lead >= 0xAA && lead <= 0xAF && trail >= 0xA1 && trail <= 0xFE) return 0xE000 + (lead - 0xAA) * 94u + (trail - 0xA1);
+    if (lead >= 0xF8 && lead <= 0xFE && trail >= 0xA1 && trail <= 0xFE) return 0xE234 + (lead - 0xF8) * 94u + (trail - 0xA1);
+    if (lead >= 0xA1 && lead <= 0xA7 && trail >= 0x40 && trail <= 0xA0 && trail != 0x7F)
+        return 0xE4C6 + (lead - 0xA1) * 96u + (trail - 0x40) - (trail > 0x7F ? 1u : 0u);
+    return 0;
+}
+
+// The two bytes of the user-defined character for a private-use code point, or 0.
+unsigned privateToUserDefined(unsigned cp) {
+    if (cp >= 0xE000 && cp < 0xE234) return (0xAA + (cp - 0xE000) / 94) << 8 | (0xA1 + (cp - 0xE000) % 94);
+    if (cp >= 0xE234 && cp < 0xE4C6) return (0xF8 + (cp - 0xE234) / 94) << 8 | (0xA1 + (cp - 0xE234) % 94);
+    if (cp >= 0xE4C6 && cp <= 0xE765) {
+        const unsigned t = (cp - 0xE4C6) % 96;
+        return (0xA1 + (cp - 0xE4C6) / 96) << 8 | (0x40 + t + (t >= 0x3F ? 1u : 0u));
+    }
+    return 0;
+}
+
+// Where the converter stops: the user-defined character (or private-use one) there, converted,
+// and the bytes it took; nothing when it is none.
+std::size_t userDefinedAt(const unsigned char* s, std::size_t n, From from, char* out, std::size_t& written) {
+    if (from == From::Gbk) {
+        if (n < 2) return 0;
+        const unsigned cp = userDefinedToPrivate(s[0], s[1]);
+        if (!cp) return 0;
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        written = 3;
+        return 2;
+    }
+    if (n < 3 || s[0] != 0xEE || (s[1] & 0xC0) != 0x80 || (s[2] & 0xC0) != 0x80) return 0;
+    const unsigned code = privateToUserDefined((s[0] & 0x0Fu) << 12 | (s[1] & 0x3Fu) << 6 | (s[2] & 0x3Fu));
+    if (!code) return 0;
+    out[0] = static_cast<char>(code >> 8);
+    out[1] = static_cast<char>(code & 0xFF);
+    written = 2;
+    return 3;
+}
+
 // Converts in and appends it to out. Where iconv stops at bad input, the mark goes out in its place:
 // one byte of GBK, or one piece of UTF-8 (a whole character GBK cannot hold is one piece too).
 void convert(std::string_view in, std::string& out, From from) {
@@ -88,9 +131,17 @@ void convert(std::string_view in, std::string& out, From from) {
         used = static_cast<std::size_t>(dst - out.data());
         if (r != static_cast<std::size_t>(-1)) break;
         const int error = errno;
-        if (error == E2BIG || room < mark.size()) out.resize(out.size() + left * 3 + 8);
+        if (error == E2BIG || room < 3) out.resize(out.size() + left * 3 + 8);
         if (error == E2BIG) continue;
         // EILSEQ or EINVAL: input iconv cannot take (bad, cut short, or no GBK for it).
+        std::size_t written = 0;
+        if (const std::size_t took = userDefinedAt(reinterpret_cast<const unsigned char*>(src), left, from, out.data() + used, written)) {
+            used += written;
+            src += took;
+            left -= took;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            continue;
+        }
         std::memcpy(out.data() + used, mark.data(), mark.size());
         used += mark.size();
         const std::size_t step = from == From::Gbk ? 1 : utf8Piece(reinterpret_cast<const unsigned char*>(src), left);

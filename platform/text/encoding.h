@@ -14,6 +14,8 @@ namespace text {
 // Code page 936 bytes to UTF-8.
 std::string toUtf8(std::string_view gbk);
 // UTF-8 to code page 936. Characters GBK cannot hold come out as '?'.
+// The code page's user-defined characters and the private use area from U+E000 map to each other,
+// as on Windows.
 std::string fromUtf8(std::string_view utf8);
 // fromUtf8 appended to out, for callers that gather many short texts in one buffer.
 void appendFromUtf8(std::string_view utf8, std::string& out);

@@ -93,6 +93,31 @@ TEST(Encoding, BadGbkBytesAreMarkedOneByOne) {
     }
 }
 
+// The user-defined characters, which the converter does not know, go to the private use area and
+// back as Windows maps them: the first and last of each of the three areas, and the byte before one
+// of them read again as itself.
+TEST(Encoding, UserDefinedCharactersMapToThePrivateUseArea) {
+    using namespace std::string_literals;
+    const struct {
+        std::string gbk, utf8;
+    } cases[] = {
+        {"\xAA\xA1"s, "\xEE\x80\x80"s},      // U+E000
+        {"\xAF\xFE"s, "\xEE\x88\xB3"s},      // U+E233
+        {"\xF8\xA1"s, "\xEE\x88\xB4"s},      // U+E234
+        {"\xFE\xFE"s, "\xEE\x93\x85"s},      // U+E4C5
+        {"\xA1\x40"s, "\xEE\x93\x86"s},      // U+E4C6
+        {"\xA1\x80"s, "\xEE\x94\x85"s},      // U+E505: 0x7F is no trail byte
+        {"\xA7\xA0"s, "\xEE\x9D\xA5"s},      // U+E765
+        {"a\xFE\xA1\xB0\xA1"s, "a\xEE\x91\xA8\xE5\x95\x8A"s},  // U+E468, then 啊
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::toUtf8(c.gbk), c.utf8);
+        EXPECT_EQ(text::fromUtf8(c.utf8), c.gbk);
+    }
+    EXPECT_EQ(text::fromUtf8("\xEE\x9D\xA6"), "?") << "U+E766 is past the user-defined areas";
+    EXPECT_EQ(text::toUtf8("\xA1\x7F"s), "\xEF\xBF\xBD\x7F");
+}
+
 // Each thread keeps its own converters: texts converted side by side do not mix.
 TEST(Encoding, ThreadsConvertIndependently) {
     std::vector<std::thread> threads;
