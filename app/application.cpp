@@ -11,7 +11,7 @@
 #include "platform/ed/print.h"
 #include "platform/rx/dynamic_linker.h"
 #include "platform/rx/host_settings.h"
-#include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/main_window.h"
 #include "project/vocabulary.h"
 #include "rebartools/cover_editing.h"
@@ -36,7 +36,7 @@ void InitApplication() {
     }
     // A host started on a project names it where the suite's programs name theirs.
     const std::string& started = rx::hostSettings().projectPath;
-    if (!started.empty()) WriteRegistryString("Current Database File", "File", text::fromUtf8(started).c_str());
+    if (!started.empty()) WriteRegistryString("Current Database File", "File", text::pathFromBytes(started).c_str());
     CString project = ReadRegistryString("Current Database File", "File");
     if (!project.IsEmpty() && OpenProjectDatabase(project, &g_ProjectDatabase)) RefreshMainFrame(true);
     RegisterCommands();

@@ -1,6 +1,7 @@
 #include "project/project_file.h"
 
 #include "platform/mfc/app.h"
+#include "platform/text/path_bytes.h"
 
 std::unique_ptr<CDaoDatabase> OpenProjectFile(const char* path, CDaoException** failure) {
     auto db = std::make_unique<CDaoDatabase>();
@@ -26,6 +27,6 @@ CDaoException* OpenProjectInto(const char* path, CDaoDatabase** slot) {
 
 void SayProjectNotOpened(const char* path) {
     CString text;
-    text.Format("不能打开数据库。\n%s", path);
+    text.Format("不能打开数据库。\n%s", text::shownPath(path ? path : "").c_str());
     AfxMessageBox(text, MB_OK);
 }

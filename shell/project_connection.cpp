@@ -5,6 +5,7 @@
 #include "drafting/half_bridge_project.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/text/path_bytes.h"
 #include "project/project_database.h"
 #include "project/project_file.h"
 #include "project/recent_file_list.h"
@@ -28,7 +29,7 @@ int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
     if (CDaoException* e = OpenProjectInto(path, slot)) {
         e->Delete();
         CString question;
-        question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", static_cast<LPCTSTR>(path));
+        question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", text::shownPath(static_cast<LPCTSTR>(path)).c_str());
         if (AfxMessageBox(question, MB_YESNO) != IDYES) return 0;
         CString chosen;
         if (!BrowseProjectFile("打开项目文件", chosen)) return 0;
@@ -51,7 +52,7 @@ int OpenDatabaseQuiet(CString path, CDaoDatabase** slot) {
     CDaoException* e = OpenProjectInto(path, slot);
     if (!e) return 1;
     CString text;
-    text.Format("不能打开当前数据库 [%s]。", static_cast<LPCTSTR>(path));
+    text.Format("不能打开当前数据库 [%s]。", text::shownPath(static_cast<LPCTSTR>(path)).c_str());
     AfxMessageBox(text, MB_OK);
     ReportDaoException(e);
     e->Delete();

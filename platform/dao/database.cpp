@@ -2,6 +2,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include <sqlite3.h>
 #include <atomic>
 #include <cstring>
@@ -45,11 +46,13 @@ CDaoDatabase::~CDaoDatabase() { Close(); }
 void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     Close();
     CString name(path);
-    std::string pathUtf8 = text::toUtf8(name.str());
+    // The file's own bytes (SQLite takes bytes); the messages show it as well as they can.
+    std::string pathUtf8 = text::pathToBytes(name.str());
+    const CString shown(text::shownPath(name.str()).c_str());
     bool exists = false;
     if (!hasSqliteHeader(pathUtf8, exists)) {
-        if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + name + "'.");
-        dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + name + "'.");
+        if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
+        dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "'.");
     }
     sqlite3* db = nullptr;
     // One thread uses a connection (the host's command loop), so SQLite's own locking is left out.
@@ -57,13 +60,13 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     if (sqlite3_open_v2(pathUtf8.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         CString why = dao::lastError(db);
         sqlite3_close(db);
-        dao::throwError(dao::kNotADatabase, "Couldn't open '" + name + "': " + why);
+        dao::throwError(dao::kNotADatabase, "Couldn't open '" + shown + "': " + why);
     }
     // Reading the schema proves the file is whole before anyone relies on it.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         CString why = dao::lastError(db);
         sqlite3_close(db);
-        dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + name + "': " + why);
+        dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "': " + why);
     }
     struct stat file {};
     if (::stat(pathUtf8.c_str(), &file) == 0) {
@@ -110,15 +113,16 @@ std::string foldedTable(std::string utf8) {
 bool CDaoDatabase::fileGone() const {
     if (!m_db) return false;
     struct stat file {};
-    const std::string pathUtf8 = text::toUtf8(m_name.str());
+    const std::string pathUtf8 = text::pathToBytes(m_name.str());
     return ::stat(pathUtf8.c_str(), &file) != 0 || static_cast<std::uint64_t>(file.st_dev) != m_fileDevice ||
            static_cast<std::uint64_t>(file.st_ino) != m_fileInode;
 }
 
 CString CDaoDatabase::fileProblem() const {
     if (!m_db) return "";
-    if (fileGone()) return "项目文件" + m_name + "已不存在（打开后被删除或替换）";
-    if (sqlite3_db_readonly(m_db, "main") == 1) return "项目文件" + m_name + "是只读的";
+    const CString shown(text::shownPath(m_name.str()).c_str());
+    if (fileGone()) return "项目文件" + shown + "已不存在（打开后被删除或替换）";
+    if (sqlite3_db_readonly(m_db, "main") == 1) return "项目文件" + shown + "是只读的";
     return "";
 }
 
