@@ -130,10 +130,7 @@ void closeDrawing() {
     drawing.reset();
 }
 
-void useSettingsHome(const std::string& path) {
-    win::setSettingsHome(path);
-    win::makeFolders(path);
-}
+void useSettingsHome(const std::string& path) { win::openSettingsHome(path); }
 
 int makeProjectFile(const std::string& sql, const std::string& kvt) {
     std::string error;

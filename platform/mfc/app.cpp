@@ -2,7 +2,7 @@
 #include "platform/mfc/app.h"
 #include <cstring>
 #include "platform/mfc/afxwin.h"
-#include "platform/win/ini_file.h"
+#include "platform/win/settings_files.h"
 #include "platform/win/message_box.h"
 #include "platform/win/resources.h"
 #include "platform/win/settings_home.h"
@@ -47,8 +47,7 @@ BOOL CWinApp::OnIdle(LONG) {
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) {
-    win::IniFile f;
-    f.load(profileFile());
+    const win::IniFile& f = win::readIniFile(profileFile(), false).file;
     auto v = f.get(section ? section : "", entry ? entry : "");
     if (!v) return static_cast<UINT>(defaultValue);
     char* end = nullptr;
@@ -63,21 +62,22 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) {
 }
 
 CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) {
-    win::IniFile f;
-    f.load(profileFile());
+    const win::IniFile& f = win::readIniFile(profileFile(), false).file;
     auto v = f.get(section ? section : "", entry ? entry : "");
     return v ? CString(v->c_str()) : CString(defaultValue ? defaultValue : "");
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
     if (!section) return FALSE;
-    auto written = win::updateIniFile(profileFile(), false, [&](win::IniFile& f) {
-        if (!entry) f.removeSection(section);
-        else if (!value) f.remove(section, entry);
-        else f.set(section, entry, value);
-        return true;
+    const std::string s = section, e = entry ? entry : "", v = value ? value : "";
+    const bool removeSection = !entry, removeEntry = entry && !value;
+    // A profile that cannot be written keeps the change for the run (said once).
+    win::updateIniFile(profileFile(), false, [=](win::IniFile& f) {
+        if (removeSection) return f.removeSection(s);
+        if (removeEntry) return f.remove(s, e);
+        return f.set(s, e, v);
     });
-    return written == win::IniUpdate::Saved ? TRUE : FALSE;
+    return TRUE;
 }
 
 CWinApp* AfxGetApp() {

@@ -1,37 +1,47 @@
-// Reading and writing ini-kind settings files.
+// Reading and writing the text of ini-kind settings files.
 #include "platform/win/ini_file.h"
-#include <cstdio>
-#include <cerrno>
-#include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sstream>
-#include <unistd.h>
+#include <utility>
 #include "platform/text/encoding.h"
+#include "platform/text/file_text.h"
 
 namespace win {
 namespace {
 
-std::string trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(b, e - b + 1));
+    return s.substr(b, e - b + 1);
 }
 
-std::string quote(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
+bool isAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// Appends code page 936 text as UTF-8 (most settings are ASCII: appended as they are).
+void appendUtf8(std::string& out, std::string_view s) {
+    if (isAscii(s)) out.append(s);
+    else out += text::toUtf8(s);
+}
+
+// Appends a key "quoted", its quotes and backslashes escaped (in UTF-8, where no second byte of a
+// character is a backslash).
+void appendQuoted(std::string& out, std::string_view key) {
+    const std::string converted = isAscii(key) ? std::string() : text::toUtf8(key);
+    const std::string_view utf8 = isAscii(key) ? key : std::string_view(converted);
+    out += '"';
+    for (char c : utf8) {
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
-    return out + "\"";
+    out += '"';
 }
 
 // Reads a quoted key at the start of `line`; returns the position after the closing quote.
-std::optional<size_t> unquote(const std::string& line, std::string& out) {
+std::optional<size_t> unquote(std::string_view line, std::string& out) {
     if (line.empty() || line[0] != '"') return std::nullopt;
     for (size_t i = 1; i < line.size(); ++i) {
         if (line[i] == '\\' && i + 1 < line.size()) {
@@ -43,6 +53,38 @@ std::optional<size_t> unquote(const std::string& line, std::string& out) {
         }
     }
     return std::nullopt;
+}
+
+// A name with its ASCII letters folded, the second bytes of two-byte characters left as they are.
+std::string folded(std::string_view s) {
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (text::isLeadByte(c) && i + 1 < out.size()) ++i;
+        else if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
+    }
+    return out;
+}
+
+bool hasControlCharacters(std::string_view s) {
+    for (unsigned char c : s)
+        if (c < 0x20 && c != '\t') return true;
+    return false;
+}
+
+// A registry key's path: one of the root keys, or a path under one.
+bool isRegistryKey(std::string_view name) {
+    for (std::string_view root : {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS"})
+        if (name.size() >= root.size() && equalNoCase(name.substr(0, root.size()), root) &&
+            (name.size() == root.size() || name[root.size()] == '\\'))
+            return true;
+    return false;
+}
+
+// A registry value as the file holds it: "text", or dword: and its number (a number that cannot be
+// read is the value's own fault, told when it is asked for).
+bool isRegistryValue(std::string_view v) {
+    return (v.size() >= 2 && v.front() == '"' && v.back() == '"') || v.substr(0, 6) == "dword:";
 }
 
 }  // namespace
@@ -65,103 +107,90 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 
 void IniFile::load(const std::string& utf8Path) {
     sections_.clear();
+    index_.clear();
     skippedLines_ = 0;
     std::ifstream in(utf8Path, std::ios::binary);
     if (!in) return;
     std::string raw;
-    int lineNo = 0;
+    bool first = true;
     IniSection* current = nullptr;
     while (std::getline(in, raw)) {
-        ++lineNo;
-        std::string line = trim(raw);
-        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line = trim(line.substr(3));
+        std::string_view line = trim(raw);
+        if (std::exchange(first, false) && line.substr(0, 3) == "\xEF\xBB\xBF") line = trim(line.substr(3));
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-        if (line[0] == '[') {
-            size_t close = line.rfind(']');
-            if (close == std::string::npos) {
-                std::cerr << utf8Path << ":" << lineNo << ": section header without ']' skipped\n";
-                ++skippedLines_;
-                current = nullptr;
-                continue;
-            }
-            std::string name = text::fromUtf8(trim(std::string_view(line).substr(1, close - 1)));
-            current = section(name);
-            if (!current) current = &addSection(name);
-            continue;
-        }
-        if (!current) {
-            std::cerr << utf8Path << ":" << lineNo << ": line outside any section skipped\n";
-            ++skippedLines_;
-            continue;
-        }
-        std::string key;
-        size_t eq;
-        if (quotedKeys_ && line[0] == '"') {
-            auto after = unquote(line, key);
-            if (!after || (eq = line.find('=', *after)) == std::string::npos || trim(std::string_view(line).substr(*after, eq - *after)) != "") {
-                std::cerr << utf8Path << ":" << lineNo << ": malformed value line skipped\n";
-                ++skippedLines_;
-                continue;
-            }
-        } else {
-            eq = line.find('=');
-            if (eq == std::string::npos) {
-                std::cerr << utf8Path << ":" << lineNo << ": line without '=' skipped\n";
-                ++skippedLines_;
-                continue;
-            }
-            key = trim(std::string_view(line).substr(0, eq));
-        }
-        current->entries.push_back({text::fromUtf8(key), text::fromUtf8(trim(std::string_view(line).substr(eq + 1)))});
+        parseLine(line, current);
     }
 }
 
-bool IniFile::save(const std::string& utf8Path) const {
-    namespace fs = std::filesystem;
-    fs::path target(utf8Path);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::ostringstream out;
+void IniFile::parseLine(std::string_view line, IniSection*& current) {
+    auto skip = [&] { ++skippedLines_; };
+    if (quotedKeys_ && (hasControlCharacters(line) || !text::isUtf8(line))) return skip();
+    if (line[0] == '[') {
+        size_t close = line.rfind(']');
+        if (close == std::string::npos || (quotedKeys_ && close != line.size() - 1)) {
+            current = nullptr;
+            return skip();
+        }
+        std::string name = text::fromUtf8(trim(line.substr(1, close - 1)));
+        if (quotedKeys_ && !isRegistryKey(name)) {
+            current = nullptr;
+            return skip();
+        }
+        current = &addSection(name);
+        return;
+    }
+    if (!current) return skip();
+    std::string key;
+    size_t eq;
+    if (quotedKeys_) {
+        if (line[0] == '@') {
+            key = "@";
+            eq = line.find('=');
+            if (eq == std::string_view::npos || !trim(line.substr(1, eq - 1)).empty()) return skip();
+        } else {
+            auto after = unquote(line, key);
+            if (!after || (eq = line.find('=', *after)) == std::string_view::npos ||
+                !trim(line.substr(*after, eq - *after)).empty())
+                return skip();
+        }
+        if (!isRegistryValue(trim(line.substr(eq + 1)))) return skip();
+    } else {
+        eq = line.find('=');
+        if (eq == std::string_view::npos) return skip();
+        key = std::string(trim(line.substr(0, eq)));
+    }
+    current->entries.push_back({text::fromUtf8(key), text::fromUtf8(trim(line.substr(eq + 1)))});
+}
+
+std::string IniFile::text() const {
+    std::string out;
+    std::size_t guess = 0;
+    for (const auto& s : sections_) {
+        guess += s.name.size() + 4;
+        for (const auto& e : s.entries) guess += e.key.size() + e.value.size() + 4;
+    }
+    out.reserve(guess + guess / 8);
     bool first = true;
     for (const auto& s : sections_) {
-        if (!first) out << "\n";
+        if (!first) out += '\n';
         first = false;
-        out << "[" << text::toUtf8(s.name) << "]\n";
+        out += '[';
+        appendUtf8(out, s.name);
+        out += "]\n";
         for (const auto& e : s.entries) {
-            std::string key = text::toUtf8(e.key);
-            out << (quotedKeys_ ? quote(key) : key) << "=" << text::toUtf8(e.value) << "\n";
+            if (quotedKeys_) appendQuoted(out, e.key);
+            else appendUtf8(out, e.key);
+            out += '=';
+            appendUtf8(out, e.value);
+            out += '\n';
         }
     }
-    std::string tmp = utf8Path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            std::cerr << utf8Path << ": cannot be written\n";
-            return false;
-        }
-        std::string body = out.str();
-        f.write(body.data(), static_cast<std::streamsize>(body.size()));
-        f.flush();
-        if (!f) {
-            std::cerr << utf8Path << ": cannot be written\n";
-            f.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        std::cerr << utf8Path << ": cannot be replaced: " << ec.message() << "\n";
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return out;
 }
 
 IniSection* IniFile::section(std::string_view name) {
-    for (auto& s : sections_)
-        if (equalNoCase(s.name, name)) return &s;
-    return nullptr;
+    auto it = index_.find(folded(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniSection* IniFile::section(std::string_view name) const {
@@ -170,17 +199,20 @@ const IniSection* IniFile::section(std::string_view name) const {
 
 IniSection& IniFile::addSection(std::string_view name) {
     if (auto* s = section(name)) return *s;
+    index_.emplace(folded(name), sections_.size());
     sections_.push_back({std::string(name), {}});
     return sections_.back();
 }
 
 bool IniFile::removeSection(std::string_view name) {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (equalNoCase(it->name, name)) {
-            sections_.erase(it);
-            return true;
-        }
-    return false;
+    auto it = index_.find(folded(name));
+    if (it == index_.end()) return false;
+    const size_t at = it->second;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(at));
+    index_.erase(it);
+    for (auto& [key, place] : index_)
+        if (place > at) --place;
+    return true;
 }
 
 std::optional<std::string> IniFile::get(std::string_view sec, std::string_view key) const {
@@ -191,14 +223,16 @@ std::optional<std::string> IniFile::get(std::string_view sec, std::string_view k
     return std::nullopt;
 }
 
-void IniFile::set(std::string_view sec, std::string_view key, std::string_view value) {
+bool IniFile::set(std::string_view sec, std::string_view key, std::string_view value) {
     IniSection& s = addSection(sec);
     for (auto& e : s.entries)
         if (equalNoCase(e.key, key)) {
+            if (e.value == value) return false;
             e.value = std::string(value);
-            return;
+            return true;
         }
     s.entries.push_back({std::string(key), std::string(value)});
+    return true;
 }
 
 bool IniFile::remove(std::string_view sec, std::string_view key) {
@@ -210,58 +244,6 @@ bool IniFile::remove(std::string_view sec, std::string_view key) {
             return true;
         }
     return false;
-}
-
-namespace {
-
-// The first of "<file>.damaged", "<file>.damaged.2", ... that is not there yet.
-std::string freeDamagedName(const std::string& utf8Path) {
-    std::string name = utf8Path + ".damaged";
-    for (int n = 2; std::filesystem::exists(name) && n < 1000; ++n) name = utf8Path + ".damaged." + std::to_string(n);
-    return name;
-}
-
-// An advisory lock held for the life of the object; a lock file that cannot be made locks nothing
-// (the write that follows then fails and says so).
-class FileLock {
-public:
-    explicit FileLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int fd_;
-};
-
-}  // namespace
-
-IniUpdate updateIniFile(const std::string& utf8Path, bool quotedKeys, const std::function<bool(IniFile&)>& edit) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target(utf8Path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    FileLock lock(utf8Path + ".lock");
-    IniFile f(quotedKeys);
-    f.load(utf8Path);
-    if (!edit(f)) return IniUpdate::Unchanged;
-    if (f.skippedLines() > 0) {
-        const std::string aside = freeDamagedName(utf8Path);
-        fs::copy_file(utf8Path, aside, ec);
-        if (ec) {
-            std::cerr << utf8Path << ": lines that could not be read, and no copy could be kept (" << ec.message()
-                      << "): not rewritten\n";
-            return IniUpdate::Failed;
-        }
-        std::cerr << utf8Path << ": lines that could not be read; the file as it was is kept as " << aside << "\n";
-    }
-    return f.save(utf8Path) ? IniUpdate::Saved : IniUpdate::Failed;
 }
 
 }  // namespace win

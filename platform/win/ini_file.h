@@ -1,13 +1,13 @@
 // Settings files of the ini kind (the registry file, private profile files, the MFC profile):
 // sections of key=value lines, kept in file order. The file is UTF-8; everything held here is
-// code page 936. Saving writes a temporary file and renames it, so a failed save leaves the old
-// file whole and a reader never sees half a file. Section and key names compare without regard to
-// ASCII case, as Windows does.
+// code page 936. Section and key names compare without regard to ASCII case, as Windows does.
+// Reading, writing and sharing the files between runs is settings_files.h.
 #pragma once
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace win {
@@ -24,40 +24,39 @@ struct IniSection {
 
 class IniFile {
 public:
-    // quotedKeys: keys are written "quoted" with \ escapes (the registry file), so they may hold '='.
+    // quotedKeys: the registry file, whose keys are written "quoted" with \ escapes (so they may hold
+    // '='), or @ for a key's default value, and whose values are "text" or dword:number.
     explicit IniFile(bool quotedKeys = false) : quotedKeys_(quotedKeys) {}
 
-    // Reads the file; a missing file is an empty one. Malformed lines are skipped and reported on
-    // stderr with their line number, and counted.
+    // Reads the file; a missing file is an empty one. Lines that are not lines of such a file are
+    // left out and counted: in the registry file, every line must be well formed UTF-8 without
+    // control characters, a [key path] under one of the root keys, or a quoted key with a value of
+    // its kinds.
     void load(const std::string& utf8Path);
     int skippedLines() const { return skippedLines_; }
-    // Writes the file atomically; false (and a message on stderr) when it cannot be written.
-    bool save(const std::string& utf8Path) const;
+    // The file's text as it is written.
+    std::string text() const;
 
     IniSection* section(std::string_view name);
     const IniSection* section(std::string_view name) const;
     IniSection& addSection(std::string_view name);
+    // Each change says whether it changed anything.
     bool removeSection(std::string_view name);
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
-    void set(std::string_view section, std::string_view key, std::string_view value);
+    bool set(std::string_view section, std::string_view key, std::string_view value);
     bool remove(std::string_view section, std::string_view key);
 
-    std::vector<IniSection>& sections() { return sections_; }
     const std::vector<IniSection>& sections() const { return sections_; }
 
 private:
+    void parseLine(std::string_view line, IniSection*& current);
+
     bool quotedKeys_;
     std::vector<IniSection> sections_;
+    // Each section's place by its name folded, for files of many sections.
+    std::unordered_map<std::string, std::size_t> index_;
     int skippedLines_ = 0;
 };
-
-// A change read, made and written while no other run changes the file: under an advisory lock on
-// "<file>.lock", the file is read afresh, `edit` changes it (returning false when there is nothing to
-// write) and it is written atomically, so two runs sharing a settings home never lose each other's
-// keys. A file with lines that could not be read is first copied aside ("<file>.damaged", said on
-// stderr), so rewriting it loses nothing.
-enum class IniUpdate { Saved, Unchanged, Failed };
-IniUpdate updateIniFile(const std::string& utf8Path, bool quotedKeys, const std::function<bool(IniFile&)>& edit);
 
 // ASCII letters folded, two-byte code page 936 characters compared as they are.
 bool equalNoCase(std::string_view a, std::string_view b);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 #include "platform/text/encoding.h"
-#include "platform/win/ini_file.h"
+#include "platform/win/settings_files.h"
 #include "platform/win/settings_home.h"
 
 namespace win {
@@ -54,8 +54,7 @@ std::string profileFilePath(LPCTSTR fileName) {
 DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
                               LPCTSTR fileName) {
     if (!buffer || size == 0) return 0;
-    win::IniFile f;
-    f.load(win::profileFilePath(fileName));
+    const win::IniFile& f = win::readIniFile(win::profileFilePath(fileName), false).file;
     // A null section or key lists the section or key names, each ending in a zero, the list in two.
     if (!section || !key) {
         std::string list;
@@ -93,8 +92,7 @@ DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue
 }
 
 UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTSTR fileName) {
-    win::IniFile f;
-    f.load(win::profileFilePath(fileName));
+    const win::IniFile& f = win::readIniFile(win::profileFilePath(fileName), false).file;
     auto v = (section && key) ? f.get(section, key) : std::nullopt;
     if (!v) return static_cast<UINT>(defaultValue);
     // The leading decimal digits count; a value without any reads as 0.
@@ -103,22 +101,18 @@ UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTST
 
 BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName) {
     if (!section) return FALSE;
-    auto written = win::updateIniFile(win::profileFilePath(fileName), false, [&](win::IniFile& f) {
-        if (!key) {
-            f.removeSection(section);
-        } else if (!value) {
-            f.remove(section, key);
-        } else {
-            // A line end would split the entry in two; it is kept as a blank.
-            std::string k = key, v = value;
-            for (auto* s : {&k, &v})
-                for (auto& c : *s)
-                    if (c == '\n' || c == '\r') c = ' ';
-            f.set(section, k, v);
-        }
-        return true;
+    // A line end would split the entry in two; it is kept as a blank.
+    std::string s = section, k = key ? key : "", v = value ? value : "";
+    for (auto* t : {&k, &v})
+        for (auto& c : *t)
+            if (c == '\n' || c == '\r') c = ' ';
+    const bool removeSection = !key, removeKey = key && !value;
+    win::updateIniFile(win::profileFilePath(fileName), false, [=](win::IniFile& f) {
+        if (removeSection) return f.removeSection(s);
+        if (removeKey) return f.remove(s, k);
+        return f.set(s, k, v);
     });
-    return written == win::IniUpdate::Saved ? TRUE : FALSE;
+    return TRUE;
 }
 
 UINT GetWindowsDirectory(LPTSTR buffer, UINT size) {

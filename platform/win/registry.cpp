@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "platform/win/ini_file.h"
+#include "platform/win/settings_files.h"
 #include "platform/win/settings_home.h"
 #include "platform/text/encoding.h"
+#include <cstdint>
 #include <cstdio>
 
 struct HKEY__ {
@@ -35,13 +36,18 @@ struct Change {
     std::string value;  // the stored form (SetValue)
 };
 
-void apply(win::IniFile& f, const Change& c) {
+// Makes the change; says whether it changed anything.
+bool apply(win::IniFile& f, const Change& c) {
     switch (c.kind) {
-        case Change::SetValue: f.set(c.path, c.name, c.value); break;
-        case Change::DeleteValue: f.remove(c.path, c.name); break;
-        case Change::MakeKey: f.addSection(c.path); break;
-        case Change::DeleteKey: f.removeSection(c.path); break;
+        case Change::SetValue: return f.set(c.path, c.name, c.value);
+        case Change::DeleteValue: return f.remove(c.path, c.name);
+        case Change::MakeKey:
+            if (f.section(c.path)) return false;
+            f.addSection(c.path);
+            return true;
+        case Change::DeleteKey: return f.removeSection(c.path);
     }
+    return false;
 }
 
 // What this run has written, in order, and the registry file it went to. Another run sharing the
@@ -51,33 +57,74 @@ void apply(win::IniFile& f, const Change& c) {
 struct OwnChanges {
     std::string file;
     std::vector<Change> changes;
+    std::uint64_t version = 0;  // counts the changes made
 };
 
 OwnChanges& ownChanges() {
     static OwnChanges& own = *new OwnChanges;
-    if (own.file != registryFile()) own = OwnChanges{registryFile(), {}};
+    if (own.file != registryFile()) own = OwnChanges{registryFile(), {}, own.version + 1};
     return own;
 }
 
-// The registry as this run sees it: the file as it is now, with this run's own changes over it.
-win::IniFile loadRegistry() {
-    win::IniFile f(true);
-    f.load(registryFile());
-    for (const Change& c : ownChanges().changes) apply(f, c);
-    return f;
+// The registry file as this run holds it (read again only when another run has changed it).
+const win::IniFile& registryFileNow() { return win::readIniFile(ownChanges().file, true).file; }
+
+// Whether a key is there as this run sees it: this run's last making or deleting of it, else the file.
+bool keyExists(const std::string& path) {
+    const auto& own = ownChanges().changes;
+    for (auto c = own.rbegin(); c != own.rend(); ++c) {
+        if (!win::equalNoCase(c->path, path)) continue;
+        if (c->kind == Change::SetValue || c->kind == Change::MakeKey) return true;
+        if (c->kind == Change::DeleteKey) return false;
+    }
+    return registryFileNow().section(path) != nullptr;
 }
 
-// Writes changes to the file under its lock and keeps them as this run's own.
+// A value as this run sees it: as this run last set or deleted it (or its key), else the file's.
+std::optional<std::string> valueOf(const std::string& path, const std::string& name) {
+    const auto& own = ownChanges().changes;
+    for (auto c = own.rbegin(); c != own.rend(); ++c) {
+        if (!win::equalNoCase(c->path, path)) continue;
+        if (c->kind == Change::DeleteKey) return std::nullopt;
+        if ((c->kind == Change::SetValue || c->kind == Change::DeleteValue) && win::equalNoCase(c->name, name))
+            return c->kind == Change::SetValue ? std::optional<std::string>(c->value) : std::nullopt;
+    }
+    return registryFileNow().get(path, name);
+}
+
+// The whole registry as this run sees it, for listing keys and values: the file with this run's
+// own changes over it, made again only when either has changed.
+const win::IniFile& wholeRegistry() {
+    struct Seen {
+        std::string file;
+        std::uint64_t generation = 0, version = 0;
+        win::IniFile registry{true};
+    };
+    static Seen& seen = *new Seen;
+    const OwnChanges& own = ownChanges();
+    const win::IniView file = win::readIniFile(own.file, true);
+    if (seen.file != own.file || seen.generation != file.generation || seen.version != own.version) {
+        seen.registry = file.file;
+        for (const Change& c : own.changes) apply(seen.registry, c);
+        seen.file = own.file;
+        seen.generation = file.generation;
+        seen.version = own.version;
+    }
+    return seen.registry;
+}
+
+// Writes changes to the file under its lock and keeps them as this run's own. A settings home that
+// cannot be written keeps them for the run (said once).
 LONG commit(const std::vector<Change>& changes) {
-    auto written = win::updateIniFile(registryFile(), true, [&](win::IniFile& f) {
-        for (const Change& c : changes) apply(f, c);
-        return true;
+    win::updateIniFile(registryFile(), true, [changes](win::IniFile& f) {
+        bool changed = false;
+        for (const Change& c : changes) changed = apply(f, c) || changed;
+        return changed;
     });
-    if (written != win::IniUpdate::Saved) return ERROR_CANTWRITE;
-    auto& own = ownChanges().changes;
+    OwnChanges& own = ownChanges();
     for (const Change& c : changes) {
         // A later change of the same value or key stands for the earlier one.
-        std::erase_if(own, [&](const Change& o) {
+        std::erase_if(own.changes, [&](const Change& o) {
             if (c.kind == Change::DeleteKey)
                 return win::equalNoCase(o.path, c.path) ||
                        (o.path.size() > c.path.size() && win::equalNoCase(o.path.substr(0, c.path.size() + 1), c.path + "\\"));
@@ -85,8 +132,9 @@ LONG commit(const std::vector<Change>& changes) {
             bool otherValue = o.kind == Change::SetValue || o.kind == Change::DeleteValue;
             return valueChange && otherValue && win::equalNoCase(o.path, c.path) && win::equalNoCase(o.name, c.name);
         });
-        own.push_back(c);
+        own.changes.push_back(c);
     }
+    ++own.version;
     return ERROR_SUCCESS;
 }
 
@@ -192,7 +240,7 @@ LONG RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM acces
     auto base = pathOf(key);
     if (!base) return ERROR_INVALID_HANDLE;
     std::string path = joinPath(*base, subKey);
-    bool existed = loadRegistry().section(path) != nullptr;
+    bool existed = keyExists(path);
     if (!existed) {
         // Every ancestor gets its own section, so each level can be opened on its own.
         std::vector<Change> made;
@@ -221,7 +269,7 @@ LONG RegOpenKeyEx(HKEY key, LPCTSTR subKey, DWORD, REGSAM access, PHKEY result) 
     auto base = pathOf(key);
     if (!base) return ERROR_INVALID_HANDLE;
     std::string path = joinPath(*base, subKey);
-    if (path.find('\\') != std::string::npos && !loadRegistry().section(path)) return ERROR_FILE_NOT_FOUND;
+    if (path.find('\\') != std::string::npos && !keyExists(path)) return ERROR_FILE_NOT_FOUND;
     *result = newHandle(path, access);
     return ERROR_SUCCESS;
 }
@@ -235,7 +283,7 @@ LONG RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
     if (!path) return ERROR_INVALID_HANDLE;
     if (!(accessOf(key) & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
     if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-    auto stored = loadRegistry().get(*path, valueKey(valueName));
+    auto stored = valueOf(*path, valueKey(valueName));
     if (!stored) return ERROR_FILE_NOT_FOUND;
     auto v = decode(*stored);
     if (!v) return ERROR_BADDB;
@@ -294,7 +342,7 @@ LONG RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* d
 LONG RegDeleteValue(HKEY key, LPCTSTR valueName) {
     auto path = pathOf(key);
     if (!path) return ERROR_INVALID_HANDLE;
-    if (!loadRegistry().get(*path, valueKey(valueName))) return ERROR_FILE_NOT_FOUND;
+    if (!valueOf(*path, valueKey(valueName))) return ERROR_FILE_NOT_FOUND;
     return commit({{Change::DeleteValue, *path, valueKey(valueName), {}}});
 }
 
@@ -302,7 +350,7 @@ LONG RegDeleteKey(HKEY key, LPCTSTR subKey) {
     auto base = pathOf(key);
     if (!base) return ERROR_INVALID_HANDLE;
     std::string path = joinPath(*base, subKey);
-    win::IniFile f = loadRegistry();
+    const win::IniFile& f = wholeRegistry();
     // A key with subkeys is refused, as the Windows call does.
     for (const auto& s : f.sections())
         if (s.name.size() > path.size() && win::equalNoCase(s.name.substr(0, path.size() + 1), path + "\\"))
@@ -317,7 +365,7 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, LPTSTR name, LPDWORD nameSize, LPDWORD,
     if (!name || !nameSize) return ERROR_INVALID_PARAMETER;
     std::string prefix = *path + "\\";
     DWORD n = 0;
-    win::IniFile f = loadRegistry();
+    const win::IniFile& f = wholeRegistry();
     for (const auto& s : f.sections()) {
         if (s.name.size() <= prefix.size() || !win::equalNoCase(s.name.substr(0, prefix.size()), prefix)) continue;
         std::string rest = s.name.substr(prefix.size());
@@ -336,7 +384,7 @@ LONG RegEnumValue(HKEY key, DWORD index, LPTSTR name, LPDWORD nameSize, LPDWORD,
     auto path = pathOf(key);
     if (!path) return ERROR_INVALID_HANDLE;
     if (!name || !nameSize) return ERROR_INVALID_PARAMETER;
-    win::IniFile f = loadRegistry();
+    const win::IniFile& f = wholeRegistry();
     const win::IniSection* s = f.section(*path);
     if (!s || index >= s->entries.size()) return ERROR_NO_MORE_ITEMS;
     const auto& e = s->entries[index];

@@ -1,11 +1,12 @@
 // The registry, kept as the file registry.ini in the settings home: one section per key path
 // ("HKEY_LOCAL_MACHINE\SOFTWARE\Corvane\Current Drawing"), values written as regedit writes them
-// ("name"="text", "name"=dword:00000001, @ for the default value). The file is read afresh on every
-// call, because the other programs of the suite share it, and every change is read, made and written
-// under the file's lock, atomically, so runs sharing the settings home never lose each other's keys.
-// What a run has written itself it reads back as it wrote it, whatever another run writes there
-// meanwhile: the current drawing and project of one run are never another's. A value that is not
-// there reads as ERROR_FILE_NOT_FOUND, never as stale bytes.
+// ("name"="text", "name"=dword:00000001, @ for the default value). The other programs of the suite
+// share the file: it is read again whenever another run has changed it, and every change is made
+// under the file's lock on the file as it is, atomically, so runs sharing the settings home never
+// lose each other's keys (settings_files.h; a home that cannot be written keeps the run's changes in
+// memory). What a run has written itself it reads back as it wrote it, whatever another run writes
+// there meanwhile: the current drawing and project of one run are never another's. A value that is
+// not there reads as ERROR_FILE_NOT_FOUND, never as stale bytes.
 #pragma once
 #include "platform/win/win32.h"
 

@@ -1,5 +1,6 @@
 // The settings home and its folders.
 #include "platform/win/settings_home.h"
+#include "platform/win/settings_files.h"
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -27,6 +28,12 @@ std::string settingsPath(std::string_view relative) {
     std::string home = settingsHome();
     if (relative.empty()) return home;
     return home + "/" + std::string(relative);
+}
+
+void openSettingsHome(const std::string& utf8Path) {
+    setSettingsHome(utf8Path);
+    makeFolders(utf8Path);
+    for (const char* folder : {"", "windows", "acad"}) clearStaleCopies(settingsPath(folder));
 }
 
 bool makeFolders(const std::string& utf8Path) {

@@ -12,6 +12,9 @@ std::string settingsHome();
 void setSettingsHome(std::string utf8Path);
 // A file or folder inside the settings home ("registry.ini", "windows", "acad", "profile.ini").
 std::string settingsPath(std::string_view relative);
+// Opens the settings home for the run (the host's start): it becomes the home, is made when missing,
+// and the temporary copies left in it and its folders by runs killed while writing are removed.
+void openSettingsHome(const std::string& utf8Path);
 // Makes a folder and its parents; false when it cannot be made.
 bool makeFolders(const std::string& utf8Path);
 
