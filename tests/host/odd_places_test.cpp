@@ -83,4 +83,21 @@ TEST_F(OddPlaces, AProjectThatIsNotThereIsNamedAsWellAsItCanBe) {
     EXPECT_NE(r.out.find(text::toUtf8("不能打开数据库 [" + folder_.path("中文/bad?/p.kvt") + "]！")), std::string::npos) << r.out;
 }
 
+// A settings home no run can write (here one that cannot be made, which holds for root as for any
+// user): the project given is opened all the same, the run's settings are kept for it, and the
+// transcript says once that they will not be kept.
+TEST_F(OddPlaces, AHomeThatCannotBeWrittenStillOpensTheProjectAndSaysSoOnce) {
+    std::ofstream(folder_.path("a-file")) << "not a folder";
+    const std::string home = folder_.path("a-file/home");
+    Outcome r = travenna({"--home", home, "--project", demoProject(), "--script", script(std::string(kInit) + kColumnSheet)});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find(kDrawnFromTheProject), std::string::npos) << r.out;
+    const std::string said = text::toUtf8("设置目录" + home + "不能写入，本次运行中改变的设置只在运行期间有效，不会保存。");
+    const size_t at = r.out.find(said);
+    EXPECT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(said, at + 1), std::string::npos) << "said once";
+    EXPECT_EQ(r.out.find(text::toUtf8("请打开任意工程项目")), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
