@@ -162,8 +162,8 @@ void IniFile::parseLine(std::string_view line, IniSection*& current) {
     current->entries.push_back({text::fromUtf8(key), text::fromUtf8(trim(line.substr(eq + 1)))});
 }
 
-std::string IniFile::text() const {
-    std::string out;
+void IniFile::writeText(std::string& out) const {
+    out.clear();
     std::size_t guess = 0;
     for (const auto& s : sections_) {
         guess += s.name.size() + 4;
@@ -185,7 +185,6 @@ std::string IniFile::text() const {
             out += '\n';
         }
     }
-    return out;
 }
 
 IniSection* IniFile::section(std::string_view name) {

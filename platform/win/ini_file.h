@@ -34,8 +34,8 @@ public:
     // its kinds.
     void load(const std::string& utf8Path);
     int skippedLines() const { return skippedLines_; }
-    // The file's text as it is written.
-    std::string text() const;
+    // The file's text as it is written, into `out` (whose room is kept for the next time).
+    void writeText(std::string& out) const;
 
     IniSection* section(std::string_view name);
     const IniSection* section(std::string_view name) const;

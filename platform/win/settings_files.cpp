@@ -192,7 +192,10 @@ IniUpdate updateIniFile(const std::string& utf8Path, bool quotedKeys, std::funct
             input::transcript("\n设置文件" + shown(utf8Path) + "中有" + std::to_string(h.skipped) +
                               "行不能读取，已略去；原来的文件另存为" + shown(aside) + "。\n");
     }
-    written = written && writeAtomically(utf8Path, h.file.text());
+    // One buffer serves every write: a large file's text is not laid out in new memory each time.
+    static std::string& text = *new std::string;
+    if (written) h.file.writeText(text);
+    written = written && writeAtomically(utf8Path, text);
     if (!written) {
         h.unwritable = true;
         sayCannotBeWritten(utf8Path);
