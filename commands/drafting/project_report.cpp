@@ -5,6 +5,7 @@
 #include <cmath>
 #include "drafting/drafting_state.h"
 #include "platform/ed/print.h"
+#include "platform/text/path_bytes.h"
 #include "project/general_rows.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
@@ -64,10 +65,10 @@ BOOL CProjectReportDialog::OnInitDialog() {
     ModuleResourceScope resources;
     showProjectName = showPlaceNames = showOverallStructure = showSpanComposition = showSuperstructure =
         showSubstructure = 1;
-    if (m_otherHalf) otherHalfName = m_otherHalf->GetName();
+    if (m_otherHalf) otherHalfName = text::shownPath(static_cast<LPCTSTR>(m_otherHalf->GetName())).c_str();
     CDialog::OnInitDialog();
     CString title;
-    title.Format("项目报告 [%s]", m_project ? static_cast<LPCTSTR>(m_project->GetName()) : "");
+    title.Format("项目报告 [%s]", m_project ? text::shownPath(static_cast<LPCTSTR>(m_project->GetName())).c_str() : "");
     SetWindowText(title);
     if (m_otherHalf) {
         GetDlgItem(kOtherHalfLabel)->ShowWindow(SW_SHOW);
