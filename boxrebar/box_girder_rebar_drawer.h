@@ -6,7 +6,8 @@
 // the girder (LoadBoxStructure, which may lower Mode to 0, outlines, for a girder whose data allow
 // no rebar), read its rebar row (modes 1 to 3) or its tendons (mode 4), then draw the sections, the
 // elevation and the plans (mode 4: the elevation at the origin, the plan at its x, the sections at its
-// y; otherwise the sections first, the elevation at their y, the plans at its x). Where the views
+// y; otherwise the sections first, the elevation at their y, the plans at its x), and last, on a
+// slab or web rebar sheet, the bars' details and schedule (DrawBoxRebarDetails). Where the views
 // stand (GirderBasePoints) is the command's too: each view leaves its base point in the command's
 // record, the views placed by it read it there.
 //
@@ -157,6 +158,10 @@ public:
                                    const BoxTendons* tendons = nullptr);
     int DrawBoxElevationView(bool standalone, GirderSheetViews& views, BoxTendons* tendons = nullptr);
     int DrawBoxPlanView(bool flag, GirderSheetViews& views, BoxTendons* tendons = nullptr);
+    // The sheet's last step after its views (modes 1 to 3; sheet_details.cpp): the registered bars
+    // made details, numbered with every mark the views left in views.marks, then the details,
+    // schedule, material table and notes.
+    void DrawBoxRebarDetails(GirderSheetViews& views);
     AcGeMatrix3d ComputePlanTransform(AcGePoint3d basePoint);
     // One slab's plan from the hand-overs of the views before it (its bar marks left in views.marks).
     void DrawTopSlabPlan(const BoxPointList& designLinePoints, AcGeMatrix3d planTransform, GirderSheetViews& views,
@@ -300,9 +305,10 @@ public:
     // top right, bottom right, bottom left), each side moved out by half the stirrup's and the
     // corner bar's diameter. The chains of the skeleton rows and side bars, the later views' points
     // moved by dy (minus offsetY). bars: the webs' record, which the registering section fills (the
-    // side bars' rows, the skeletons' corners) and a later section draws from.
+    // side bars' rows, the skeletons' corners) and a later section draws from. span: the section's
+    // span from the girder's first (0), whose station says which bent bars pass through it.
     void DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars, DrawnMarks& marks,
-                             const char* group, bool isFirst, int position);
+                             const char* group, bool isFirst, std::size_t span, int position);
     void DrawWebSideBarRow(const char* mark, AcGePoint3d a, AcGePoint3d b, int side, int shiftSign, double offsetA,
                            double offsetB, double startRise, double shift, double shiftAngle, double dotSize,
                            WebSectionBars& bars, DrawnMarks& marks, const char* group);

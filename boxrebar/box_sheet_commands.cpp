@@ -123,8 +123,8 @@ enum class GirderView { Sections, Elevation, Plan };
 // the views' hand-overs, from which the elevation reads the faces of the last section drawn, the plans
 // those, the slab widths and bars the sections leave and the stakes the elevation leaves, empty where
 // the plans come before them; each view the base points of the views it stands by; each view leaves
-// the bar marks it draws there, the plans' numbering rewrites them), the meter moved on after each
-// step.
+// the bar marks it draws there), then the bars' details and schedule, whose numbering rewrites the
+// marks of every view; the meter moved on after each view.
 bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
                      const ProgressMeter& meter) {
     CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
@@ -164,6 +164,8 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
         if (!draw((flag ? elevationFirst : sectionsFirst)[i])) return false;
         meter.At(row.views[i]);
     }
+    // Every view has left its marks: the bars become details and numbers.
+    drawer.DrawBoxRebarDetails(views);
     for (int s = first; s <= last; ++s)
         for (int position : {-1, 0, 1})
             MagnifyView(BoxSectionGroupName(first, last, s, position), views.bases.section, magnification);

@@ -6,9 +6,9 @@
 //
 // Plans by mode (TOP "Box_f_l_H_TOP", BOTTOM "Box_f_l_H_BOTTOM", H "Box_f_l_H"):
 //   0, 9  TOP the top slab with its title;      BOTTOM the bottom slab, no title
-//   1     TOP the top slab's upper layer;       BOTTOM its lower layer; then the combined bar details
-//   2     TOP the bottom slab's lower layer;    BOTTOM its upper layer; then the combined bar details
-//   3     TOP the top slab;                     BOTTOM the bottom slab; then the web bars' details
+//   1     TOP the top slab's upper layer;       BOTTOM its lower layer
+//   2     TOP the bottom slab's lower layer;    BOTTOM its upper layer
+//   3     TOP the top slab;                     BOTTOM the bottom slab
 //   4     H the tendon plan (the girder straight along its centre line) and details only, given the tendons
 #include <memory>
 
@@ -111,20 +111,14 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderSheetViews& views, BoxTen
         case 1:
             plan(true, topGroup, 0, 1, base);
             plan(true, bottomGroup, 1, 1, base);
-            DrawTopSlabCombinedBarDetails(views.marks, bottomGroup);
-            NumberAndPlaceRebarDetails(views.marks);
             break;
         case 2:
             plan(false, topGroup, 0, 1, base);
             plan(false, bottomGroup, 1, 1, base);
-            DrawBottomSlabCombinedBarDetails(views.marks, bottomGroup);
-            NumberAndPlaceRebarDetails(views.marks);
             break;
         case 3:
             plan(true, topGroup, 0, 1, base);
             plan(false, bottomGroup, 0, 0, base);
-            DrawWebRebarDetails(views.bars.webs, views.bases.plan, views.marks, bottomGroup);
-            NumberAndPlaceRebarDetails(views.marks);
             break;
         default: break;
     }

@@ -113,14 +113,14 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
         case 2:
             DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, marks, group, isFirst, position);
             break;
-        case 3: DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, position); break;
+        case 3: DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, static_cast<std::size_t>(span - FirstSpan), position); break;
         case 4:
             if (tendons) DrawTendonSectionMarks(span, point, position, section, *tendons, group);
             break;
         case 9:
             DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, marks, group, isFirst, position);
             DrawBottomSlabSectionRebar(section, base.x, offsetY, bars.bottom, marks, group, isFirst, position);
-            DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, position);
+            DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, static_cast<std::size_t>(span - FirstSpan), position);
             break;
         default: break;
     }

@@ -1,13 +1,14 @@
 // The webs' bars in a box girder's cross-section: each web face's side bars, the skeleton's top row
 // A and bottom row B with boxed letters over row A, one closed stirrup round each skeleton and the
-// bent-up bars standing on the bottom row, all called out, and the dimension chains of the rows and
-// the side bars.
+// bent bars that pass through the section's station as the skeleton's elevation lays them out (on
+// the bottom row, under the top row or between), all called out, and the dimension chains of the
+// rows and the side bars.
 //
 // The first span's mid-span section works everything out and leaves it in the webs' record it is
 // handed (the skeleton corners, the side bars face after face, the support groups of the thickening
 // webs, the faces' marks and counts); every later section draws those records again at its own
 // height and adds what only the supports have: the side bars and widened stirrups of the webs that
-// thicken there, and the bent-up bars hanging from the top row.
+// thicken there.
 //
 // Webs are numbered from the left (a multi-cell box draws its right outer web second but numbers it
 // last); web j's faces are 2j and 2j + 1, marked "4a", "4b", …; its stirrup "2a" advanced by j.
@@ -18,6 +19,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
+#include "boxrebar/web_bent_bar_runs.h"
 #include "boxrebar/web_bent_bars.h"
 #include "drafting/rebar_callouts.h"
 #include "draw/annotation_text.h"
@@ -160,7 +162,8 @@ std::vector<AcGePoint3d> CrossingsAt(AcDbObjectId stirrup, double x, double y, d
 }  // namespace
 
 void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, double offsetY, WebSectionBars& bars,
-                                                 DrawnMarks& marks, const char* group, bool isFirst, int position) {
+                                                 DrawnMarks& marks, const char* group, bool isFirst, std::size_t span,
+                                                 int position) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || section.outline.size() < 12 || section.boxes.empty() || !WebLayoutUsable(RebarTable)) return;
     const BoxRebarTable& t = RebarTable;
@@ -209,20 +212,38 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         text.Format("B%d", number);
         id = DrawRebarCallout(Style, bottom, text, 2 * h, 1, 1, group);
         KeepCallout(id, marks);
-        return bottom;
     };
-    // The bent-up bars standing on the bottom row, each on those before it.
-    auto standingBentBars = [&](const BoxPointList& bottom, const AcGePoint3d& BL, const AcGePoint3d& TL,
-                                bool flaggedOnly) {
-        const double up = Angle(BL, TL);
-        for (const AcGePoint3d& p : bottom) {
-            double below = 0;
-            for (const BentBarSpec& b : bent) {
-                if (flaggedOnly && !b.ShowAtMidSpan) continue;
-                Dot(Polar(p, up, (Db + b.outerDiameter) / 2 + below), b.outerDiameter / 2, group);
-                below += b.outerDiameter;
+    // The bent bars that pass through the section, where the skeleton's elevation has them at the
+    // section's station: on the bottom row, under the top row or on their way between (each row of a
+    // web led to one mark; the standing bars' marks above them, the hanging bars' under them).
+    std::vector<double> lengths, depths;
+    for (const BoxSectionRecord& r : Spans) lengths.push_back(r.BoxLength), depths.push_back(r.EndHeightL);
+    const BentBarLayout layout =
+        LayOutBentBars(GirderElevationCorners(lengths, depths), t, r0.DistToBearing, Spans.back().DistToBearing);
+    const std::optional<double> station = SectionStation(layout, span, position);
+    const double depth = span < depths.size() ? depths[span] : 0;
+    auto passingBentBars = [&](int number, const AcGePoint3d& TL, const AcGePoint3d& TR, const AcGePoint3d& BL,
+                               const AcGePoint3d& BR) {
+        if (!station) return;
+        const BoxPointList top = Row(TL, TR, count), bottom = Row(BL, BR, count);
+        const double up = Angle(BL, TL), down = Angle(TL, BL);
+        int standing = 0, hanging = 0;
+        for (std::size_t i = 0; i < bent.size() && i < layout.entries.size(); ++i)
+            for (const BentBarRun& run : layout.entries[i]) {
+                const std::optional<double> y = RunHeightAt(run, *station);
+                if (!y) continue;
+                const double fromBottom = *y - t.BottomLowerCover, fromTop = depth - t.TopUpperCover - *y;
+                const bool low = fromBottom <= fromTop;
+                BoxPointList row;
+                for (std::size_t k = 0; k < top.size() && k < bottom.size(); ++k)
+                    row.push_back(low ? Polar(bottom[k], up, fromBottom) : Polar(top[k], down, fromTop));
+                for (const AcGePoint3d& p : row) Dot(p, bent[i].outerDiameter / 2, group);
+                const std::string mark =
+                    IncrementMarkSuffix("C", static_cast<int>(i)) + std::to_string(number) + run.tail;
+                const int side = low ? -1 : 1;
+                const double reach = 2 * h * (1 + (low ? standing++ : hanging++));
+                KeepCallout(DrawRebarCallout(Style, row, mark.c_str(), reach, side, -side, group), marks);
             }
-        }
     };
 
     if (isFirst) {
@@ -298,7 +319,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
                 !Cross(leftLine, bottomLine, &corners[2]) || !Cross(rightLine, bottomLine, &corners[3]))
                 continue;
             bars.corners.insert(bars.corners.end(), corners, corners + 4);
-            const BoxPointList bottom = skeletonRows(w.number + 1, corners[0], corners[1], corners[2], corners[3], middle);
+            skeletonRows(w.number + 1, corners[0], corners[1], corners[2], corners[3], middle);
             const std::string stirrupMark = Mark("2", w.number);
             const AcGePoint3d round[4] = {corners[0], corners[1], corners[3], corners[2]};
             const AcDbObjectId stirrup = DrawWebStirrup(round, Dt, Db, Ds, group);
@@ -306,7 +327,7 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
                 RegisterRebarPolyline(stirrupMark, t.WebStirrupDia, t.WebStirrupKind, -1, -1, 0, stirrup, false, false);
                 stirrupLeader(stirrupMark, stirrup, auxY25);
             }
-            if (position == 0) standingBentBars(bottom, corners[2], corners[0], false);
+            passingBentBars(w.number + 1, corners[0], corners[1], corners[2], corners[3]);
         }
         DrawWebSectionDims(section, bars, 0, group);
         return;
@@ -360,25 +381,11 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
         // A multi-cell box recorded its webs left outer, right outer, then the middle ones.
         const int number = !multiCell ? w + 1 : w == 0 ? 1 : w == 1 ? recorded : w;
         const bool middle = multiCell && w >= 2;
-        const BoxPointList bottom = skeletonRows(number, TL, TR, BL, BR, middle);
+        skeletonRows(number, TL, TR, BL, BR, middle);
         const AcGePoint3d round[4] = {TL, TR, BR, BL};
         const AcDbObjectId stirrup = DrawWebStirrup(round, Dt, Db, Ds, group);
         if (!stirrup.isNull()) stirrupLeader(Mark("2", number - 1), stirrup, auxY25);
-        if (position == 0) {
-            standingBentBars(bottom, BL, TL, true);
-        } else if (support) {
-            // The bars over the supports hang from the top row, the last flagged one touching it.
-            const BoxPointList top = Row(TL, TR, count);
-            const double down = Angle(TL, BL);
-            for (const AcGePoint3d& p : top)
-                for (std::size_t i = 0; i < bent.size(); ++i) {
-                    if (!bent[i].ShowAtSupport) continue;
-                    double above = 0;
-                    for (std::size_t k = i + 1; k < bent.size(); ++k)
-                        if (bent[k].ShowAtSupport) above += bent[k].outerDiameter;
-                    Dot(Polar(p, down, (Dt + bent[i].outerDiameter) / 2 + above), bent[i].outerDiameter / 2, group);
-                }
-        }
+        passingBentBars(number, TL, TR, BL, BR);
         if (!support) continue;
         // The stirrup of a web that thickens at the support: its leg on the cell's side moved into
         // the cell, both legs of a middle web outward by half the thickening.

@@ -17,6 +17,7 @@
 #include "boxrebar/dimension_rows.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
+#include "boxrebar/web_bent_bar_runs.h"
 #include "boxrebar/web_bent_bars.h"
 #include "boxrebar/web_skeleton_marks.h"
 #include "draw/annotation_text.h"
@@ -129,86 +130,23 @@ void CBoxGirderRebarDrawer::DrawWebElevationDetail(const BoxPointList& points, c
 
     // The span's corners among the points: four per span from its bottom right.
     auto left = [&](std::size_t s) { return points[4 * s + 1].x; };
-    auto right = [&](std::size_t s) { return points[4 * s].x; };
     auto bottom = [&](std::size_t s) { return points[4 * s + 1].y; };
     auto top = [&](std::size_t s) { return points[4 * s + 2].y; };
 
-    // The bent bars. The support list: the bearings at the girder's ends and the joints, then the
-    // bends as they are drawn.
+    // The bent bars, and the support lines followed by the bends as they are drawn.
     const std::vector<BentBarSpec> bent = ParseBentBarSpecs(t.SkeletonBentBarInfo, t.SkeletonBentBarCount);
-    std::vector<double> P;
-    P.push_back(points[2].x + r0.DistToBearing);
-    for (std::size_t s = 0; s + 1 < n; ++s) P.push_back(points[4 * s + 3].x);
-    P.push_back(points.back().x - Spans.back().DistToBearing);
-    const std::size_t supports = P.size();
+    const BentBarLayout layout = LayOutBentBars(points, t, r0.DistToBearing, Spans.back().DistToBearing);
+    const std::vector<double>& P = layout.supportsAndBends;
+    const std::size_t supports = layout.supports;
     double reach = 0;
     for (const BentBarSpec& b : bent) reach = std::max({reach, b.endDistance, b.sideSpanDistance, b.middleDistance});
-    for (std::size_t i = 0; i < bent.size(); ++i) {
-        const BentBarSpec& b = bent[i];
-        const bool c1 = b.ShowAtMidSpan, c2 = b.ShowAtSupport;
-        if (!c1 && !c2) continue;  // no bar, and no bends to dimension
+    for (std::size_t i = 0; i < bent.size() && i < layout.entries.size(); ++i) {
         const std::string letter = IncrementMarkSuffix("C", static_cast<int>(i));
-        const double od = b.outerDiameter, ten = b.diameter;
-        double above = 0, below = 0;
-        for (std::size_t j = i + 1; j < bent.size(); ++j)
-            if (bent[j].ShowAtSupport) above += bent[j].outerDiameter;
-        for (std::size_t j = 0; j < i; ++j)
-            if (bent[j].ShowAtMidSpan) below += bent[j].outerDiameter;
-        int piece = 0;
-        auto pieceMark = [&]() { return numbered(letter, kind) + static_cast<char>('A' + piece++); };
-        BoxPointList F;
-        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bends;
-        for (std::size_t s = 0; s < n; ++s) {
-            const bool first = s == 0, last = s + 1 == n;
-            double lo = b.middleDistance, ro = b.middleDistance;
-            if (first && last) lo = ro = b.endDistance + r0.DistToBearing;
-            else if (first) lo = b.endDistance + r0.DistToBearing, ro = b.sideSpanDistance;
-            else if (last) lo = b.sideSpanDistance, ro = b.endDistance + Spans.back().DistToBearing;
-            const double outerTop = top(s) - ct - (dTop + od) / 2, innerTop = top(s) - (ct + (dTop + od) / 2 + above);
-            const double yb = bottom(s) + cb + (dBot + od) / 2 + below;
-            const AcGePoint3d Pl = Pt(left(s) + lo, first ? outerTop : innerTop),
-                              Pr = Pt(right(s) - ro, last ? outerTop : innerTop);
-            const AcGePoint3d Cl = FallTo(Pl, yb, 1), Cr = FallTo(Pr, yb, -1);
-            const BoxPointList span = {Pt(Pl.x - ten, Pl.y), Pl, Cl, Pt(Cl.x + ten, yb), Pt(Cr.x - ten, yb), Cr, Pr,
-                                       Pt(Pr.x + ten, Pr.y)};
-            bool leftBend = true, rightBend = true;
-            if (c2) {
-                // Joined over the inner supports: the tails there go; with span parts the bottom
-                // tails go too, without them the girder's end spans lose their outer bends.
-                bool keep[8] = {first, true, true, !c1, !c1, true, true, last};
-                if (!c1 && first) keep[0] = keep[1] = keep[2] = keep[3] = false, leftBend = false;
-                if (!c1 && last && !first) keep[4] = keep[5] = keep[6] = keep[7] = false, rightBend = false;
-                for (int v = 0; v < 8; ++v)
-                    if (keep[v]) F.push_back(span[static_cast<std::size_t>(v)]);
-                if (leftBend) bends.push_back({Pl, Cl});
-                if (rightBend) bends.push_back({Cr, Pr});
-            } else {
-                const BoxPointList bar = {span[0], Pl, Cl, Cr, Pr, span[7]};
-                const std::string mark = pieceMark();
-                id = draw(bar, od);
-                label(Cr, Pr, mark);
-                record(mark, id, b.diameter, b.kind);
-            }
-            if (leftBend) P.push_back(Pl.x);
-            if (rightBend) P.push_back(Pr.x);
-        }
-        if (c2 && c1) {
-            const std::string mark = numbered(letter, kind);
-            id = draw(F, od);
-            // Marked where it rises to each support, left of it; the legs falling from the
-            // supports are left to the pieces over them and the diagonals.
-            for (const auto& [p, q] : bends)
-                if (q.y > p.y) label(p, q, mark);
-            record(mark, id, b.diameter, b.kind);
-        } else if (c2) {
-            // Pieces over the inner supports: bottom tail, up, over the support, down, bottom tail.
-            for (std::size_t p = 0; p + 6 <= F.size(); p += 6) {
-                const BoxPointList bar(F.begin() + static_cast<long>(p), F.begin() + static_cast<long>(p + 6));
-                const std::string mark = pieceMark();
-                id = draw(bar, od);
-                label(bar[3], bar[4], mark);
-                record(mark, id, b.diameter, b.kind);
-            }
+        for (const BentBarRun& run : layout.entries[i]) {
+            const std::string mark = numbered(letter, kind) + run.tail;
+            id = draw(run.points, bent[i].outerDiameter);
+            for (const auto& [p, q] : run.labelLegs) label(p, q, mark);
+            record(mark, id, bent[i].diameter, bent[i].kind);
         }
     }
     if (marked) {

@@ -210,6 +210,7 @@ TEST_F(WebRebarDetails, TheWholeRunEndsWithFinalNumbersOnly) {
         ASSERT_EQ(1, d.DrawBoxSectionViews(false, views));
         ASSERT_EQ(1, d.DrawBoxElevationView(false, views));
         ASSERT_EQ(1, d.DrawBoxPlanView(false, views));
+        d.DrawBoxRebarDetails(views);
         const std::set<std::string> numbers = Numbers();
         ASSERT_FALSE(numbers.empty());
         for (const std::string& n : numbers)
@@ -254,6 +255,7 @@ TEST_F(WebRebarDetails, ASkeletonDetailMarksTheBarsOfEveryWebItStandsFor) {
         ASSERT_EQ(1, d.DrawBoxSectionViews(false, views));
         ASSERT_EQ(1, d.DrawBoxElevationView(false, views));
         ASSERT_EQ(1, d.DrawBoxPlanView(false, views));
+        d.DrawBoxRebarDetails(views);
         const std::vector<std::string> shown = Texts(views.marks.webDetails);
         // Every bent bar (the only Φ28) of every web is marked in a skeleton detail.
         int bentBars = 0;

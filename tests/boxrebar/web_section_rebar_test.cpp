@@ -1,7 +1,7 @@
 // The webs' bars in the cross-sections: the marks and order of the webs of each section kind, the
-// stirrup round its skeleton, the bent-up bars standing on the bottom row and hanging from the top
-// row, the support's extra side bars and widened stirrups, the boxed letters, the dimension texts,
-// the later section's height, and the rows the web drawing refuses.
+// stirrup round its skeleton, the bent bars passing through each section, the support's extra side
+// bars and widened stirrups, the boxed letters, the dimension texts, the later section's height,
+// and the rows the web drawing refuses.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -208,31 +208,53 @@ TEST_F(WebSectionRebar, SideBarsStandInsideTheStirrupsAtTheSideCover) {
     }
 }
 
-TEST_F(WebSectionRebar, BentUpBarsStandOnTheBottomRowAndHangFromTheTopRowAtTheSupport) {
-    // Plain bars of 28, 25 and 22 mm over plain bottom bars of 28: outer diameters 2.8, 2.5, 2.2.
-    // Over the supports only the first and the last.
+// A section shows the bent bars that pass through it where the skeleton's elevation has them, each
+// web's row led to its mark: over three spans, a 28 over the piers only (pieces C1A, C1B), a 25 in
+// the spans only (a piece a span, D1A to D1C) and a 22 along the whole girder (E1), low in the spans
+// and high over the piers; none reaches the end bearings.
+TEST_F(WebSectionRebar, SectionsShowTheBentBarsPassingThroughThemMarked) {
+    // Plain bars of 28, 25 and 22 mm over plain bottom bars of 28: outer diameters 2.8, 2.5, 2.2;
+    // top bars ribbed 16 (1.75).
     const std::string bent = "光圆钢筋,28,150,300,300,F,T/光圆钢筋,25,250,400,400,T,F/光圆钢筋,22,300,450,450,T/";
-    auto drawer = Load(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板下层纵向受力钢筋类型] = '光圆钢筋', "
-                                  "[底板下层纵向受力钢筋直径] = 28, [腹板骨架中弯起钢筋根数] = 3, [腹板骨架中弯起钢筋信息] = '" +
-                                      bent + "';\n");
+    auto drawer = Load(TestGirder{}, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [底板下层纵向受力钢筋类型] = '光圆钢筋', "
+                                     "[底板下层纵向受力钢筋直径] = 28, [腹板骨架中弯起钢筋根数] = 3, [腹板骨架中弯起钢筋信息] = '" +
+                                         bent + "';\n",
+                       9);
     ASSERT_EQ(1, drawer->ReadBoxRebarTable());
     GirderSheetViews views;
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
     const AcGePoint3d TL = views.bars.webs.corners[0], BL = views.bars.webs.corners[2];
-    // The first section draws them all, whatever their flags.
-    const std::vector<double> standing = DotsAlong(Dots(Mid()), BL, true);
-    ASSERT_GE(standing.size(), 3u);
-    EXPECT_NEAR(2.8, standing[0], 1e-9);
-    EXPECT_NEAR(5.45, standing[1], 1e-9);
-    EXPECT_NEAR(7.8, standing[2], 1e-9);
-    // Top bars ribbed 16 (1.75): the 22 touches them, the 28 hangs under it.
-    const std::vector<double> hanging = DotsAlong(Dots(Support()), TL, false);
-    ASSERT_GE(hanging.size(), 2u);
-    EXPECT_NEAR((1.75 + 2.2) / 2, hanging[0], 1e-9);
-    EXPECT_NEAR((1.75 + 2.8) / 2 + 2.2, hanging[1], 1e-9);
-    // The two, the bottom row's bar under them and the outer face's side bars, which stand on the
-    // skeleton's line.
-    EXPECT_EQ(3u + static_cast<std::size_t>(views.bars.webs.faceCounts.front()), hanging.size());
+    const double standOn = (2.8 + 2.5) / 2, hangUnder = (1.75 + 2.2) / 2;
+    struct Case {
+        const char* group;
+        std::vector<double> standing, hanging;  // from the left web's first bottom and top bar
+        std::vector<std::string> marks, absent;
+    } cases[] = {
+        {"Box_1_3_S_1_-1", {}, {}, {}, {"C1A", "D1A", "E1", "E2"}},
+        {"Box_1_3_S_1_0", {standOn, standOn + 2.35}, {}, {"D1A", "D2A", "E1", "E2"}, {"C1A", "D1B"}},
+        {"Box_1_3_S_1_1", {}, {hangUnder, hangUnder + 2.5}, {"C1A", "C2A", "E1", "E2"}, {"C1B", "D1A", "D1B"}},
+        {"Box_1_3_S_2_0", {standOn, standOn + 2.35}, {}, {"D1B", "D2B", "E1"}, {"D1A", "C1A", "C1B"}},
+        {"Box_1_3_S_2_1", {}, {hangUnder, hangUnder + 2.5}, {"C1B", "C2B", "E1"}, {"C1A", "D1B", "D1C"}},
+        {"Box_1_3_S_3_0", {standOn, standOn + 2.35}, {}, {"D1C", "D2C", "E1"}, {"C1B"}},
+        {"Box_1_3_S_3_1", {}, {}, {}, {"C1B", "D1C", "E1", "E2"}},
+    };
+    // The bars within 10 cm of the row: the skeleton's side bars stand farther on the same line.
+    auto near = [](std::vector<double> d) {
+        d.erase(std::remove_if(d.begin(), d.end(), [](double x) { return x > 10; }), d.end());
+        return d;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        const std::vector<AcGePoint3d> dots = Dots(c.group);
+        const std::vector<double> standing = near(DotsAlong(dots, BL, true)), hanging = near(DotsAlong(dots, TL, false));
+        ASSERT_EQ(c.standing.size(), standing.size());
+        for (std::size_t i = 0; i < standing.size(); ++i) EXPECT_NEAR(c.standing[i], standing[i], 1e-9);
+        ASSERT_EQ(c.hanging.size(), hanging.size());
+        for (std::size_t i = 0; i < hanging.size(); ++i) EXPECT_NEAR(c.hanging[i], hanging[i], 1e-9);
+        const std::vector<std::string> texts = GroupTexts(c.group);
+        for (const std::string& mark : c.marks) EXPECT_EQ(1, Count(texts, mark)) << mark;
+        for (const std::string& mark : c.absent) EXPECT_EQ(0, Count(texts, mark)) << mark;
+    }
 }
 
 TEST_F(WebSectionRebar, TheSupportAddsSideBarsAndWidenedStirrupsOnlyWhereTheWebsThicken) {
