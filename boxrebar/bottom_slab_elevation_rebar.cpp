@@ -7,8 +7,8 @@
 // The transverse bars of a span are laid from both ends towards the middle as in the top slab: the
 // girder's free ends keep the lower cover, an end span puts its first bar on the pier line, a middle
 // span keeps one spacing from both piers. Where two end spans meet at one pier (a two-span girder)
-// the pier keeps one bar and its stake once. Inside the end diaphragms and on a pier only the lower
-// bar stands.
+// the pier keeps one bar and its stake once. Inside the diaphragms, within a spacing of their faces
+// and on a pier only the lower bar stands: the upper layer's bars are those the plans draw.
 #include <algorithm>
 #include <cmath>
 
@@ -118,9 +118,10 @@ std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const Bo
         const double Xd = X0 + DL, Xh = Xd + cL, Xr = X0 + L - DR, Xrh = Xr - cR;
         const double lowerY = Yb + cl - (Dll + Dt) / 2, betweenY = Yb + b - cu + (Dul + Dt) / 2;
         auto stakeOf = [&](double x) { return (x - X0) * 0.01 + r.GirderStartStake; };
-        // The upper dot of the bar at x; none inside a diaphragm.
+        // The upper dot of the bar at x; none inside a diaphragm, nor within a spacing of its face,
+        // where the plans' end zones stop (their bars stand at least a spacing from the diaphragm).
         auto upperDot = [&](double x, bool left, AcGePoint3d* out) {
-            if (left ? x < Xd : x > Xr) return false;
+            if ((left ? x - Xd : Xr - x) < s * (1 - 1e-9)) return false;
             if (left && x < Xh) *out = AtX(dotLine[0], x, betweenY);
             else if (!left && x > Xrh) *out = AtX(dotLine[1], x, betweenY);
             else *out = XY(x, betweenY);

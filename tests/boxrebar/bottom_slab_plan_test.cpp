@@ -248,4 +248,37 @@ TEST_F(BottomSlabPlan, UpperTransverseBarsSquareSkewedAndInTheEndZones) {
     }
 }
 
+// The elevation draws the upper layer's transverse bars the plan draws and counts, none within a
+// spacing of a diaphragm's face where the plan's end zones stop: over one simple span and over three
+// continuous spans with their piers' diaphragms.
+TEST_F(BottomSlabPlan, TheElevationsUpperTransverseBarsAreThePlans) {
+    TestGirder simple = Girder("单箱单室", 1, 90);
+    simple.structureType = "简支等截面箱梁桥";
+    simple.spanLengths = {30};
+    simple.boxLengths = {2996};
+    simple.pierAngles = {90, 90};
+    const struct Case {
+        const char* what;
+        TestGirder g;
+        const char* elevation;
+    } cases[] = {{"one simple span", simple, "Box_1_1_V"}, {"three spans", Girder("单箱单室", 1, 90), "Box_1_3_V"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = Load(c.g);
+        Plan(*d, 1);
+        long planned = 0;
+        for (const auto& [mark, count] : Counts())
+            if (mark[0] == '4') planned += count;
+        // The elevation's dots over its lower row.
+        std::vector<double> heights;
+        for (const DrawnPolyline& p : GroupPolylines(c.elevation))
+            if (p.layer == "钢筋" && p.closed && p.points.size() == 3) heights.push_back((p.points[0].y + p.points[1].y) / 2);
+        ASSERT_FALSE(heights.empty());
+        const double lower = *std::min_element(heights.begin(), heights.end());
+        const long upper = std::count_if(heights.begin(), heights.end(), [&](double y) { return y > lower + 1; });
+        EXPECT_GT(planned, 0);
+        EXPECT_EQ(planned, upper);
+    }
+}
+
 }  // namespace
