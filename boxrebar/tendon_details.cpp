@@ -1,7 +1,8 @@
 // The tendons in the girder's elevation and plan: each tendon's profile drawn in the view, its
 // heights (elevation) or offsets (plan) at the section stations, its spatial profile (the elevation
-// samples it every centimetre, the plan gives the samples their offsets and fits a spline through
-// them), and its detail, dragged into place, measured and numbered.
+// profile sampled every centimetre, each sample given the plan's offset there, a spline fitted
+// through them), and its detail, dragged into place, numbered, with the tendon's spatial length and
+// the stations of its heights.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -58,6 +59,39 @@ struct ViewProfile {
     }
 };
 
+}  // namespace
+
+std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const TendonRecord& t, double originX, double originY) {
+    const AcGePoint3d origin(0, 0, 0);
+    const ViewProfile elevation(t.Vertical, originX, originY, origin), plan(t.Horizontal, originX, 0.0, origin);
+    // The samples: the elevation's x and height every centimetre and at its end, each given the
+    // plan's offset there; beyond the ends of the plan profile a tendon keeps the offset of its
+    // nearer end.
+    AcGePoint3dArray samples;
+    if (elevation.Valid()) {
+        auto sample = [&](double x) {
+            const std::optional<double> y = elevation.At(x);
+            if (!y) return;
+            double at = x;
+            if (plan.Count() > 0) at = std::clamp(at, plan.points.front().x, plan.points.back().x);
+            const std::optional<double> z = plan.At(at);
+            samples.append(AcGePoint3d(x, *y, z ? *z : 0.0));
+        };
+        const double x0 = elevation.points.front().x, xn = elevation.points.back().x;
+        double last = x0;
+        for (long j = 0; x0 + j * kSampleStep <= xn; ++j) sample(last = x0 + j * kSampleStep);
+        if (last < xn - 0.001) sample(xn);
+    }
+    if (samples.length() < 2) return nullptr;
+    return std::make_unique<AcDb3dPolyline>(AcDb::k3dCubicSplinePoly, samples);
+}
+
+double TendonLength(const TendonRecord& t) {
+    return t.SpatialProfile ? t.SpatialProfile->length() + 200 * t.WorkingLength : t.ElevationDetailLength;
+}
+
+namespace {
+
 struct DetailView {
     const char* groupFormat;
     const char* prompt;
@@ -97,8 +131,11 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
         std::vector<AcGePoint3d> moved;
         for (const AcGePoint3d& p : profile.points) moved.push_back(p + shift);
         TendonRecord& t = tendons[i];
+        // Both details give the tendon's spatial length, as the quantity table does, and the
+        // stations of their heights.
         t.*view.length = DrawTendonDetail(profile.Count(), moved.data(), profile.radii.data(), datum + shift, ordinal,
-                                          t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1, width, style);
+                                          t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1, width, style,
+                                          {TendonLength(t), true});
         if (i == 0) {
             const AcGePoint3d first = moved.front(), last = moved.back();
             DrawViewTitle(style, AcGePoint3d((first.x + last.x) / 2, (first.y + last.y) / 2 + 16 * h, 0), view.title,
@@ -179,19 +216,8 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
     for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
         TakeOrdinates(profile, base, tendons.Positions[i], &TendonSpanPositions::Heights);
-        // The samples of the spatial profile: its x and height, every centimetre and at its end.
-        AcGePoint3dArray samples;
-        if (profile.Valid()) {
-            const double x0 = profile.points.front().x, xn = profile.points.back().x;
-            double last = x0;
-            for (long j = 0; x0 + j * kSampleStep <= xn; ++j) {
-                last = x0 + j * kSampleStep;
-                if (const std::optional<double> y = profile.At(last)) samples.append(AcGePoint3d(last - base.x, *y - base.y, 0));
-            }
-            if (last < xn - 0.001)
-                if (const std::optional<double> y = profile.At(xn)) samples.append(AcGePoint3d(xn - base.x, *y - base.y, 0));
-        }
-        tendons.Tendons[i].SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, samples);
+        TendonRecord& t = tendons.Tendons[i];
+        t.SpatialProfile = SpatialProfileOf(t, tendons.SpanStartX, tendons.SpanStartY);
     }
     PlaceTendonDetails(tendons.Tendons, profiles, datum, kElevationDetails, Style);
 }
@@ -208,21 +234,9 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint
     for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
         TakeOrdinates(profile, S, tendons.Positions[i], &TendonSpanPositions::Offsets);
-        // The elevation's samples given their offsets. Beyond the ends of the plan profile a tendon
-        // keeps the offset of its nearer end.
+        // A plan drawn without the elevation before it makes the spatial profile itself.
         TendonRecord& t = tendons.Tendons[i];
-        if (!t.SpatialProfile) continue;
-        AcGePoint3dArray vertices = t.SpatialProfile->vertexPositions();
-        for (AcGePoint3d& v : vertices) {
-            double x = S.x + v.x;
-            if (profile.Count() > 0) x = std::clamp(x, profile.points.front().x, profile.points.back().x);
-            const std::optional<double> z = profile.At(x);
-            v.z = z ? *z - S.y : 0.0;
-        }
-        if (vertices.length() < 2)
-            t.SpatialProfile.reset();
-        else
-            t.SpatialProfile = std::make_unique<AcDb3dPolyline>(AcDb::k3dCubicSplinePoly, vertices);
+        if (!t.SpatialProfile) t.SpatialProfile = SpatialProfileOf(t, tendons.SpanStartX, tendons.SpanStartY);
     }
     const double L = (Spans.back().GirderEndStake - Spans.front().GirderStartStake) * 100;
     PlaceTendonDetails(tendons.Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style);

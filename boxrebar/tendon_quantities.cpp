@@ -1,5 +1,6 @@
 // The tendons' ducts in the girder's sections and the tendon quantity table with the notes of the
-// tendon sheet.
+// tendon sheet. A tendon number is one duct where its own offsets put it (each web's tendons carry
+// numbers of their own): the table's bundles of that number lie in that duct, and the notes say so.
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +27,8 @@ constexpr const char* kTendonNotes =
     "附注:\n1.图中尺寸均以cm为单位。"
     "\n2.预应力钢束长度采用钢束空间真实长度。"
     "\n3.预应力钢束立面大样标注值为相对梁底的高差。"
-    "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。";
+    "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。"
+    "\n5.每个编号的钢束布置一个孔道，孔道内的束数及每束股数见预应力钢束数量表。";
 
 double DistanceToOutline(AcGePoint3d p, const BoxPointList& outline) {
     double d = 1e300;
@@ -53,7 +55,7 @@ bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outli
 std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons) {
     std::vector<CString> cells(kHeaders, kHeaders + kColumns);
     for (const TendonRecord& t : tendons) {
-        const double length = t.SpatialProfile ? t.SpatialProfile->length() + 200 * t.WorkingLength : t.ElevationDetailLength;
+        const double length = TendonLength(t);
         const double total = t.StrandsPerTendon * t.BundleCount * length * 0.01;
         cells.push_back(FormatNumber("N%d", t.Number));
         cells.push_back(FormatNumber("%.1f", length));

@@ -77,7 +77,8 @@ struct TendonControlPoint {
 
 struct TendonRecord {
     // The tendon in space (cm, from the girder start along x, above the girder bottom in y, from the
-    // centre line in z), a spline-fit polyline in no drawing; none until the plan details make it.
+    // centre line in z), a spline-fit polyline in no drawing; none until the elevation's details (or
+    // a plan's drawn without them) make it.
     std::unique_ptr<AcDb3dPolyline> SpatialProfile;
     std::vector<TendonControlPoint> Vertical;
     std::vector<TendonControlPoint> Horizontal;
@@ -92,6 +93,15 @@ struct TendonRecord {
     double NominalDensity = 0;  // kg/m
     int StrandsPerTendon = 0;
 };
+
+// The tendon in space from its two control polygons as stored (metres from the design span origin
+// originX, originY): x and height from the vertical bends every centimetre, the offset from the
+// horizontal bends (beyond their ends the nearer end's), a spline fitted through them (cm); none
+// when the vertical bends give fewer than two samples.
+std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const TendonRecord& t, double originX, double originY);
+// The tendon's length (cm) as the whole sheet gives it: its spatial length with a working length at
+// each end; without a spatial profile, what its elevation detail measured.
+double TendonLength(const TendonRecord& t);
 
 // Per tendon, at each station of the girder's sections: 2 (last - first) + 3 stations, index
 // 2 (span - first) + 1 + position for a section at position -1 (left support), 0 (mid-span) or 1

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "draw/annotation_text.h"
+#include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -143,8 +144,9 @@ NoteLeader PlaceNoteLeader(const AcDbPolyline& line, double middle, double reach
 // then at the two end points. Where the text is too tall for 100 cm (a drawing at a small scale)
 // the heights go every 200, 300, ... cm, so that two never stand on each other; and a station
 // next to an end point or under a bend mark that rises from the line leaves its height to them.
-void DrawHeights(const TendonNotes& note, const AcDbPolyline& line, const AcGePoint3d* points, int count, double baseY,
-                 const std::vector<PlacedBendMark>& marks) {
+// The stations (x) of the heights written, ascending.
+std::vector<double> DrawHeights(const TendonNotes& note, const AcDbPolyline& line, const AcGePoint3d* points, int count,
+                                double baseY, const std::vector<PlacedBendMark>& marks) {
     const double x0 = points[0].x, xn = points[count - 1].x, xm = (x0 + xn) / 2;
     const double clear = 1.5 * note.h;
     const double step = kStationStep * std::max(1.0, std::ceil(clear / kStationStep));
@@ -156,14 +158,44 @@ void DrawHeights(const TendonNotes& note, const AcDbPolyline& line, const AcGePo
             if (std::fabs(x - t) < clear) return false;
         return true;
     };
+    std::vector<double> stations = {x0, xn};
     for (int side : {-1, 1})
         for (double x = side < 0 ? xm : xm + step; side < 0 ? x >= x0 : x <= xn; x += side * step) {
             const AcGePoint3dArray met = MeetVertical(line, x);
             if (met.isEmpty()) break;
-            if (free(x)) note.Height(met[0], baseY);
+            if (!free(x)) continue;
+            note.Height(met[0], baseY);
+            stations.push_back(x);
         }
     note.Height(points[0], baseY);
     note.Height(points[count - 1], baseY);
+    std::sort(stations.begin(), stations.end());
+    return stations;
+}
+
+// The chain of the heights' stations under the detail, on layer 标注: from the first point to the
+// last, each piece measured (cm), under the lowest of the line, the heights' level and the bend
+// marks hanging from the line (9 h long), its line 2 h lower.
+void DrawStationChain(const DrawingParameters& style, const AcDbPolyline& line, const std::vector<double>& stations,
+                      double baseY, const std::vector<PlacedBendMark>& marks, const char* group) {
+    if (stations.size() < 2) return;
+    ScopedCurrentLayer keep("标注");
+    const double h = AnnotationTextHeight(style);
+    double low = baseY;
+    for (unsigned i = 0; i < line.numVerts(); ++i) {
+        AcGePoint3d p;
+        line.getPointAt(i, p);
+        low = std::min(low, p.y);
+    }
+    for (const PlacedBendMark& m : marks) low = std::min(low, m.at.y + 9 * h * std::sin(m.angle));
+    const double at = low - h, dimensionLine = low - 3 * h;
+    for (std::size_t k = 1; k < stations.size(); ++k) {
+        if (!(stations[k] - stations[k - 1] > 1e-6)) continue;
+        DimensionBuilder b;
+        b.SetAll(AcGePoint3d(stations[k - 1], at, 0), AcGePoint3d(stations[k], at, 0),
+                 AcGePoint3d(stations[k - 1], dimensionLine, 0), nullptr, style.DimTextStyle, group);
+        b.CreateHorizontal(1.0);
+    }
 }
 
 }  // namespace
@@ -201,7 +233,7 @@ bool IsValidTendonProfile(int count, const AcGePoint3d* points) {
 
 double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
                         double extension, double strandDiameter, const char* group, int annotate, double lineWidth,
-                        const DrawingParameters& style) {
+                        const DrawingParameters& style, const TendonDetailFacts& facts) {
     if (!IsValidTendonProfile(count, points)) {
         AfxMessageBox("该编号大样信息无效!", MB_OK);
         return 0;
@@ -230,12 +262,14 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     const double middle = (first.x + last.x) / 2;
     const bool one = OnePointAt(shape, middle).has_value();
     const std::vector<PlacedBendMark> marks = PlaceBendMarks(note.h, BendEnds(shape), {});
-    DrawHeights(note, shape, points, count, base.y, marks);
+    const std::vector<double> stations = DrawHeights(note, shape, points, count, base.y, marks);
+    if (facts.stationChain) DrawStationChain(style, shape, stations, base.y, marks, group);
     for (const PlacedBendMark& m : marks) note.BendMark(m.at, m.angle, m.format, m.radius);
     if (!one) return 0;
     double endParam = 0, length = 0;
     shape.getEndParam(endParam);
     shape.getDistAtParam(endParam, length);
+    if (facts.length > 0) length = facts.length;
     CString upper, lower, circled;
     upper.Format("^j%.2f", strandDiameter);
     lower.Format("%.1f", length);

@@ -33,10 +33,20 @@ bool IsValidTendonProfile(int count, const AcGePoint3d* points);
 // annotation on layer 注释 in the style's notes text style and height when `annotate` is not 0, heights
 // written as y - base.y;
 // the extension is the working length beyond each end, the strand diameter goes into the note
-// ("^j%.2f"). Returns the length of the drawn line, extensions included, when the note was drawn;
+// ("^j%.2f"). Returns the length the note gives (the drawn line's, extensions included, unless the
+// facts give it) when the note was drawn;
 // 0 otherwise: no annotation asked, no single point under the line's middle for the note, or a
 // profile that is not valid, which the message box "该编号大样信息无效!" says (nothing drawn).
 // The current layer is the caller's again on every way out.
+//
+// facts: what the drawing knows of the tendon beyond the detail: its length (cm; a box girder's
+// tendon rises and turns at once, and its spatial length is neither view's line), which the note
+// then gives and the function returns; and whether the heights' stations stand in a chain of
+// dimensions under the detail, from its first point to its last.
+struct TendonDetailFacts {
+    double length = 0;  // 0: the drawn line's length
+    bool stationChain = false;
+};
 double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
                         double extension, double strandDiameter, const char* group, int annotate, double lineWidth,
-                        const DrawingParameters& style);
+                        const DrawingParameters& style, const TendonDetailFacts& facts = {});

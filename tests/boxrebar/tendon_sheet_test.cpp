@@ -15,9 +15,11 @@
 #include "draw/named_groups.h"
 #include "drafting/notes_block.h"
 #include "platform/db/circle.h"
+#include "platform/db/mtext.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
+#include "tests/common/opened_object.h"
 
 namespace {
 
@@ -424,6 +426,42 @@ TEST_F(TendonSheetTest, WithoutTendonsTheTableHasItsHeaderAndTheNotesAreDrawn) {
     EXPECT_EQ(std::count(table.begin(), table.end(), "共重(Kg)"), 1);
     EXPECT_EQ(std::count(table.begin(), table.end(), "预应力钢束数量表"), 1);
     EXPECT_FALSE(GroupEntityIds(kNotesGroup).isEmpty());
+}
+
+// A tendon that rises and turns at once has one length on the whole sheet, its spatial length: both
+// details write it and the quantity table gives it; the notes say that a number's bundles lie in its
+// one duct.
+TEST_F(TendonSheetTest, OneSpatialLengthOnEveryDetailAndInTheTable) {
+    auto drawer = Loaded(TendonRows(2, "1,2", "(1, 5, 0, 0), (2, 20, 1.0, 10), (3, 89.92, 1.0, 0)"));
+    BoxTendons tendons;
+    ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+    Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
+    GirderSheetViews views;
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, views, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, views, &tendons), 1);
+    drawer->DrawTendonQuantityTable(tendons);
+    const std::vector<std::string> cells = ::Texts(TendonQuantityCells(tendons.Tendons));
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        const TendonRecord& t = tendons.Tendons[i];
+        const double L = TendonLength(t);
+        EXPECT_NEAR(t.ElevationDetailLength, L, 1e-9);
+        EXPECT_NEAR(t.PlanDetailLength, L, 1e-9);
+        CString text;
+        text.Format("%.1f", L);
+        const std::string length = static_cast<LPCTSTR>(text);
+        EXPECT_EQ(cells[6 * (i + 1) + 1], length);
+        for (const std::string view : {"_V", "_H"}) {
+            const std::vector<std::string> texts = GroupTexts(("N" + std::to_string(i + 1) + view).c_str());
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), length), 1) << view;
+        }
+    }
+    // Tendon 2 runs level in elevation and turns 1 m aside in plan: longer than either view's line.
+    EXPECT_GT(TendonLength(tendons.Tendons[1]), 8492 + 140 + 1);
+    std::string notes;
+    for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
+        if (Opened<AcDbMText> text(id); text) notes += text->contents();
+    EXPECT_NE(notes.find("孔道内的束数"), std::string::npos);
 }
 
 }  // namespace

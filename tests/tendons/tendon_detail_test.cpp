@@ -12,6 +12,7 @@
 #include "draw/opened_object.h"
 #include "draw/text_styles.h"
 #include "project/drawing_parameters.h"
+#include "platform/db/dimension.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "tendons/tendon_detail.h"
@@ -276,6 +277,34 @@ TEST_F(TendonDetailTest, TheLengthIncludesBothExtensionsWhenTheNoteIsDrawn) {
     // The fillet is shorter than the corner it replaces.
     EXPECT_LT(without, 2 * std::hypot(500.0, 80.0));
     EXPECT_GT(without, 1000);
+}
+
+// A drawing that knows the tendon's length (a box girder's spatial length) has the note give it,
+// and the heights' stations stand in a chain under the detail, end to end.
+TEST_F(TendonDetailTest, TheLengthTheDrawingKnowsAndTheHeightsStations) {
+    SetCurrentLayer("0");
+    const Points points = {P(0, 130), P(1000, 130)};
+    const std::vector<double> radii = {0, 0};
+    const double length = DrawTendonDetail(2, points.data(), radii.data(), P(0, 100), 7, 0, 15.2, "T", 1, 0.5,
+                                           g_DrawingParameters, {1234.5, true});
+    EXPECT_NEAR(length, 1234.5, 1e-9);
+    const std::vector<std::string> texts = GroupTexts("T");
+    EXPECT_EQ(Count(texts, "1234.5"), 1);
+    EXPECT_EQ(Count(texts, "1000.0"), 0);
+    // Heights at 0, 100, … 1000: ten pieces of 100 under the line.
+    std::vector<std::pair<double, double>> pieces;
+    for (AcDbObjectId id : GroupEntityIds("T"))
+        if (OpenedObject<AcDbRotatedDimension> r(id, AcDb::kForRead); r) {
+            pieces.emplace_back(std::min(r->xLine1Point().x, r->xLine2Point().x),
+                                std::max(r->xLine1Point().x, r->xLine2Point().x));
+            EXPECT_LT(r->dimLinePoint().y, 100);
+        }
+    std::sort(pieces.begin(), pieces.end());
+    ASSERT_EQ(pieces.size(), 10u);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        EXPECT_NEAR(pieces[k].first, 100.0 * static_cast<double>(k), 1e-9);
+        EXPECT_NEAR(pieces[k].second, 100.0 * static_cast<double>(k + 1), 1e-9);
+    }
 }
 
 TEST_F(TendonDetailTest, AVertexUnderTheMiddleStillCarriesTheNote) {
