@@ -44,8 +44,10 @@ DimensionTextMetrics DimensionTextMetricsOf(const DrawingParameters& parameters,
 
 std::string ShownDimensionText(double length, const char* text) {
     if (text) return text;
+    // To the hundredth, halves up and a length's last bits no matter: 16.95 measured from
+    // coordinates that moved reads 16.95 as before, not 16.94.
     char measured[32];
-    std::snprintf(measured, sizeof measured, "%.2f", std::fabs(length));
+    std::snprintf(measured, sizeof measured, "%.2f", std::round(std::fabs(length) * 100 + 1e-6) / 100);
     std::string t = measured;
     while (!t.empty() && t.back() == '0') t.pop_back();
     if (!t.empty() && t.back() == '.') t.pop_back();

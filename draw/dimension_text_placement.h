@@ -35,8 +35,8 @@ struct DimensionTextMetrics {
 // annotation text height of the parameters given where the style gives none.
 DimensionTextMetrics DimensionTextMetricsOf(const DrawingParameters& parameters, const char* style);
 
-// The text a dimension of this length shows at scale 1: the given text, else the measurement
-// without trailing zeros.
+// The text a dimension of this length shows at scale 1: the given text, else the measurement to
+// the hundredth (halves up), without trailing zeros.
 std::string ShownDimensionText(double length, const char* text);
 // A text's width at height 1, near enough to keep texts apart: digits and points narrow, a
 // double-byte character (×) full.

@@ -71,9 +71,11 @@ void ClearDimensions::Place(const std::vector<Dimension>& chain, double line, bo
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const Dimension& d = chain[i];
         if (std::fabs(texts[i].s2 - texts[i].s1) < 1e-6) continue;
+        // A measured piece is given its text, to the hundredth it has (16.95, not 17 or 16.9 as its
+        // last bits fall): what the placement measured, and what every reader of the drawing shows.
         DimensionBuilder b;
-        b.SetAll(d.a, d.b, vertical ? AcGePoint3d(line, d.a.y, 0) : AcGePoint3d(d.a.x, line, 0), d.text,
-                 textStyle_, group_);
+        b.SetAll(d.a, d.b, vertical ? AcGePoint3d(line, d.a.y, 0) : AcGePoint3d(d.a.x, line, 0),
+                 texts[i].shown.c_str(), textStyle_, group_);
         if (spots[i].moved) b.SetTextPosition(spots[i].textPoint);
         if (vertical)
             b.CreateVertical(1.0);

@@ -31,7 +31,8 @@ void DimensionAlong(DimensionBuilder& dimension, AcGePoint3d a, AcGePoint3d b, d
 
 // The dimensions of one view whose texts never run into each other: each chain's texts are placed
 // clear of every text the view has placed before (PlaceDimensionTexts); all in the text style named,
-// its texts the style's notes height where it gives none.
+// its texts the style's notes height where it gives none. A piece without a text of its own is given
+// its length as its text, to the hundredth where it has one (ShownDimensionText).
 class ClearDimensions {
 public:
     ClearDimensions(const DrawingParameters& style, const char* group, const CString& textStyle);

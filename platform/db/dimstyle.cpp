@@ -17,9 +17,12 @@ std::string formatMeasurement(double measurement, const DimVars& v) {
     double x = measurement * v.dimlfac;
     if (v.dimrnd > 0) x = std::round(x / v.dimrnd) * v.dimrnd;
     int dec = v.dimdec < 0 ? 0 : (v.dimdec > 8 ? 8 : v.dimdec);
-    // Halves round away from zero, as the host shows them (12.25 at one place is 12.3).
+    // Halves round away from zero, as the host shows them (12.25 at one place is 12.3), and a
+    // length's last bits do not decide: 16.95 measured between points that moved (16.9499999…)
+    // reads as 16.95 does, as a reader of the written file sees it.
     double p = std::pow(10.0, dec);
     double scaled = x * p;
+    if (std::abs(scaled) < 1e9) scaled = std::round(scaled * 1e6) / 1e6;
     double nudged = std::nextafter(scaled, scaled < 0 ? -INFINITY : INFINITY);
     if (std::abs(scaled) < 1e15) x = std::round(nudged) / p;
     char buf[64];

@@ -201,6 +201,28 @@ TEST_F(ApproachSlabViewsTest, TheElevationShowsEveryTransverseBarAndEverySecondT
     EXPECT_EQ(planTies, 18);
 }
 
+// Every piece of the elevation's chains says its length, to the hundredth it has: the cover to the
+// upper bars' centres (5 and half two bars) reads the same in the drawing and in any picture of it,
+// wherever the view is moved, and the chain adds up.
+TEST_F(ApproachSlabViewsTest, TheElevationsPiecesSayTheirLengthsToTheHundredth) {
+    // Ribbed 16 above: 1.75 across, the upper bars' centres 6.75 under the top.
+    ApproachSlabRebarRecord r = Slab(410, 610, 610, 90, 90);
+    r.TransverseSpaces = 4;
+    r.BarDiameter2 = r.BarDiameter4 = 16;
+    const ApproachSlabLayout c = ComputeApproachSlabLayout(r);
+    DrawApproachSlabElevation(r, c, g_DrawingParameters);
+    const double cover = 5 + (c.d[4] + c.d[2]) / 2;
+    ASSERT_GT(std::fabs(cover * 10 - std::round(cover * 10)), 0.01) << "a piece with hundredths";
+    bool found = false;
+    for (const Seen& s : OfKind(Drawn("LM_1"), "dimension")) {
+        SCOPED_TRACE(s.text);
+        ASSERT_FALSE(s.text.empty());
+        if (s.text.find("×") != std::string::npos) continue;
+        found = found || std::fabs(std::stod(s.text) - cover) < 0.005;
+    }
+    EXPECT_TRUE(found) << cover;
+}
+
 TEST_F(ApproachSlabViewsTest, TheDotsLeadersEndHBeyondTheirFacesWhateverTheDiameters) {
     struct Case {
         double below, above;  // bars 1 and 3, 2 and 4

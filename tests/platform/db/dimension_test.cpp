@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DimensionText, ::testing::Values(
     TextCase{260, 1, 1, 8, "", "260"},
     TextCase{260, 1, 1, 0, "", "260.0"},
     TextCase{12.25, 1, 1, 8, "", "12.3"},
+    // 16.95 measured between points that moved by a view's placement: its last bits do not decide.
+    TextCase{23.25 + 140.625 - (6.3 + 140.625), 1, 1, 8, "", "17"},
+    TextCase{16.949999999999989, 1, 1, 8, "", "17"},
     TextCase{12.5, 1, 2, 8, "", "12.5"},
     TextCase{12.5, 1, 2, 0, "", "12.50"},
     TextCase{0.5, 1, 2, 4, "", ".50"},
