@@ -18,8 +18,10 @@
 // Chinese character, Arial's widths, which Liberation Sans shares, for Western ones) to the shape
 // font's width, so that a renderer that ignores `textLength`, as librsvg does, still draws it at
 // its width; `textLength` corrects what another font would leave over. The shape font's bar-grade marks are drawn as the symbols it shows: "^" before a
-// diameter the plain bar's Φ, "&" the ribbed bar's Φ with a stroke drawn across its middle (no font
-// has the symbol), "^j" the strand's Φˢ, and "(#)" the cubic metre.
+// diameter the plain bar's Φ, "&" the ribbed bar's Φ struck through, a glyph of its own (Φ and the
+// combining long stroke overlay, U+0336, so that neither a reader of the text nor of the picture takes
+// one grade for the other; the stroke is drawn across its middle as well, for a renderer that does
+// not lay the overlay on), "^j" the strand's Φˢ, and "(#)" the cubic metre.
 //
 // The page is written while the entities are: one pass over model space, the extents grown by
 // every point written, and the header (the view box, and the hairline's width as the style of the
@@ -50,6 +52,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/solid.h"
 #include "platform/db/solid3d.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
 
@@ -216,7 +219,7 @@ void textRuns(std::string_view cp936, std::vector<TextRun>& runs) {
             case '\x03': out += "\xC2\xB1"; break;                  // ±
             case '\x04': out += "\xCE\xA6\xCB\xA2"; break;          // Φˢ
             case '\x05': out += "\xCE\xA6"; break;                  // Φ
-            case '\x06': out += "\xCE\xA6"; break;                  // Φ, its stroke drawn across it
+            case '\x06': out += "\xCE\xA6\xCC\xB6"; break;          // Φ struck through (U+0336)
             case '\x07': out += "m\xC2\xB3"; break;                 // m³
             default: out += ch;
             }
@@ -257,6 +260,63 @@ constexpr double kWesternWidthPerHeight = 0.6;
 constexpr double kWesternEmPerHeight = 1.0 / 0.716;
 constexpr const char* kChineseFonts = "SimSun, 'Noto Sans CJK SC', 'WenQuanYi Micro Hei', 'WenQuanYi Zen Hei', sans-serif";
 constexpr const char* kWesternFonts = "'Liberation Sans', Arial, 'DejaVu Sans', sans-serif";
+
+// A paragraph of a multiline text broken into the lines a reader of the drawing shows in its column
+// `width` wide: a Chinese character is as wide as the text is tall, a Western one 0.6 of it, both
+// narrowed by the width factor; a line breaks before a Chinese character (not before the punctuation
+// that closes a phrase, which stays with the character before it) or after a space, and a word
+// wider than the column where it must. No column (width 0): the paragraph is one line.
+std::vector<std::string> wrapParagraph(const std::string& cp936, double height, double widthFactor, double width) {
+    if (!(width > 0) || !(height > 0) || !(widthFactor > 0)) return {cp936};
+    struct Piece {
+        size_t at, bytes;
+        double wide;
+        bool chinese;
+    };
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < cp936.size();) {
+        const bool chinese = text::isLeadByte(static_cast<unsigned char>(cp936[i])) && i + 1 < cp936.size();
+        const size_t n = chinese ? 2 : 1;
+        pieces.push_back({i, n, height * widthFactor * (chinese ? kChineseWidthPerHeight : kWesternWidthPerHeight),
+                          chinese});
+        i += n;
+    }
+    // The phrase-closing punctuation of code page 936: ， 。 、 ； ： ！ ？ ） 」 》.
+    auto closes = [&](const Piece& p) {
+        static constexpr const char* kClosing[] = {"\xa3\xac", "\xa1\xa3", "\xa1\xa2", "\xa3\xbb", "\xa3\xba",
+                                                   "\xa3\xa1", "\xa3\xbf", "\xa3\xa9", "\xa1\xb9", "\xa1\xb7"};
+        if (!p.chinese) return false;
+        for (const char* c : kClosing)
+            if (cp936.compare(p.at, 2, c) == 0) return true;
+        return false;
+    };
+    // Whether a line may end before piece k (k > 0).
+    auto breakable = [&](size_t k) {
+        if (closes(pieces[k])) return false;
+        return pieces[k].chinese || pieces[k - 1].chinese || cp936[pieces[k - 1].at] == ' ';
+    };
+    std::vector<std::string> lines;
+    size_t first = 0;
+    while (first < pieces.size()) {
+        double used = 0;
+        size_t end = first;
+        while (end < pieces.size() && (end == first || used + pieces[end].wide <= width + 1e-9)) used += pieces[end++].wide;
+        if (end < pieces.size()) {
+            // Back to the last place a line may end; a word wider than the column breaks where it must.
+            size_t k = end;
+            while (k > first + 1 && !breakable(k)) --k;
+            if (k > first + 1 || breakable(k)) end = k;
+        }
+        const size_t from = pieces[first].at, to = end < pieces.size() ? pieces[end].at : cp936.size();
+        std::string line = cp936.substr(from, to - from);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+        first = end;
+        while (first < pieces.size() && !pieces[first].chinese && cp936[pieces[first].at] == ' ') ++first;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
 
 // A dot of a linetype or hatch pattern (a dash of no length) drawn as a short dash: a fiftieth of its
 // pattern.
@@ -778,9 +838,19 @@ private:
         textAt(p.x, p.y, t->rotation(), h, t->widthFactor(), drop, anchor, t->textString(), st);
     }
 
+    // Drawn as a reader of the drawing shows it: in its style's width factor, each paragraph broken
+    // into lines at the text's column width.
     void mtextEntity(const AcDbMText* m, const Style& st) {
-        std::vector<std::string> lines = mtextLines(m->contents());
         double h = m->textHeight() > 0 ? m->textHeight() : 2.5, step = h * 5 / 3;
+        double wf = 1;
+        AcDbTextStyleTableRecord* style = nullptr;
+        if (!m->textStyle().isNull() && acdbOpenObject(style, m->textStyle(), AcDb::kForRead) == Acad::eOk) {
+            if (style->xScale() > 0) wf = style->xScale();
+            style->close();
+        }
+        std::vector<std::string> lines;
+        for (const std::string& paragraph : mtextLines(m->contents()))
+            for (std::string& line : wrapParagraph(paragraph, h, wf, m->width())) lines.push_back(std::move(line));
         int a = m->attachment();
         const char* anchor = (a - 1) % 3 == 0 ? "start" : (a - 1) % 3 == 1 ? "middle" : "end";
         double total = step * static_cast<double>(lines.size() - 1) + h;
@@ -792,7 +862,7 @@ private:
         for (size_t i = 0; i < lines.size(); ++i) {
             double dy = top - h - step * static_cast<double>(i);
             double x = o.x - s * dy, y = o.y + c * dy;
-            textAt(x, y, rot, h, 1, 0, anchor, lines[i], st);
+            textAt(x, y, rot, h, wf, 0, anchor, lines[i], st);
         }
     }
 

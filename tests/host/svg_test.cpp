@@ -20,10 +20,12 @@
 #include "platform/db/dimension.h"
 #include "platform/db/leader.h"
 #include "platform/db/line.h"
+#include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/db/solid.h"
 #include "platform/db/spline.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "platform/db/text_metrics.h"
 #include "platform/ed/command_line.h"
@@ -349,7 +351,8 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
          AcDb::kTextBase},
         {"plain bar", "2^12", {{"2\xce\xa6" "12<", 4 * 0.6, western}}, {100, 200, 0}, 10, 0, AcDb::kTextLeft,
          AcDb::kTextBase},
-        {"ribbed bar", "41&12", {{"41\xce\xa6" "12<", 5 * 0.6, western}}, {100, 230, 0}, 10, 0,
+        // A glyph of its own, not the plain bar's: Φ struck through by the combining overlay.
+        {"ribbed bar", "41&12", {{"41\xce\xa6\xcc\xb6" "12<", 5 * 0.6, western}}, {100, 230, 0}, 10, 0,
          AcDb::kTextLeft, AcDb::kTextBase},
         {"strand", "^j15.20", {{"\xce\xa6\xcb\xa2" "15.20", 7 * 0.6, western}}, {100, 260, 0}, 10, 0, AcDb::kTextLeft,
          AcDb::kTextBase},
@@ -533,6 +536,55 @@ TEST_F(LayoutSvg, SheetTextsWideHiddenLinesAndArrowheadsShowAsTheDrawingHoldsThe
 // A drawing in survey coordinates (a route's plan hundreds of kilometres from the datum): every
 // number the SVG writes is measured from a point of the drawing, so a viewer's single-precision
 // geometry keeps its centimetres.
+// Notes are one multiline text in a column: the picture breaks each paragraph into the lines a reader
+// of the drawing shows, in the style's width factor, never starting a line with the punctuation that
+// closes a phrase. 钢 × 20 with "，" at the 15th place: at 0.7 a character is 7 wide, 14 to the
+// column of 100; the comma stays with the character before it, which goes down with it.
+TEST_F(LayoutSvg, NotesBreakAtTheirColumnAsTheDrawingsReaderBreaksThem) {
+    addLayer("notes", 7);
+    AcDbObjectId narrow;
+    {
+        AcDbTextStyleTable* t = nullptr;
+        ASSERT_EQ(db->getTextStyleTable(t, AcDb::kForWrite), Acad::eOk);
+        auto* rec = new AcDbTextStyleTableRecord;
+        rec->setName("narrow");
+        rec->setXScale(0.7);
+        ASSERT_EQ(t->add(narrow, rec), Acad::eOk);
+        rec->close();
+        t->close();
+    }
+    std::string steel;
+    for (int i = 0; i < 14; ++i) steel += "\xb8\xd6";  // 钢
+    const std::string paragraph = steel + "\xa3\xac" + "\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6";  // ，钢×5
+    auto* m = new AcDbMText;
+    m->setLocation(AcGePoint3d(0, 0, 0));
+    m->setTextHeight(10);
+    m->setWidth(100);
+    m->setTextStyle(narrow);
+    m->setContents(("\xb8\xbd\xd7\xa2:\\P" + paragraph).c_str());  // 附注:
+    add(m, "notes");
+    const std::string svg = host::modelSpaceSvg(*db);
+    const std::string comma = "\xef\xbc\x8c", glyph = "\xe9\x92\xa2";  // ，钢 in UTF-8
+    std::vector<std::string> lines;
+    for (size_t at = 0; (at = svg.find("<text class=\"c\"", at)) != std::string::npos; ++at) {
+        const size_t open = svg.find('>', at) + 1, close = svg.find("</text>", open);
+        const std::string line = svg.substr(open, close - open);
+        if (line.find(glyph) != std::string::npos || line.find(comma) != std::string::npos) lines.push_back(line);
+    }
+    std::string thirteen;
+    for (int i = 0; i < 13; ++i) thirteen += glyph;
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], thirteen);
+    EXPECT_EQ(lines[1], glyph + comma + glyph + glyph + glyph + glyph + glyph);
+    // Each in the style's width factor: 7 a character.
+    const auto first = elementHolding(svg, "<text", ">" + thirteen + "<");
+    ASSERT_FALSE(first.empty());
+    const std::string& transform = first.at("transform");
+    double sx = NAN;
+    ASSERT_EQ(std::sscanf(transform.c_str() + transform.find("scale(") + 6, "%lf", &sx), 1);
+    EXPECT_NEAR(sx * number(first, "textLength"), 13 * 7, 1e-2);
+}
+
 TEST_F(LayoutSvg, SurveyCoordinatesAreWrittenFromAPointOfTheDrawing) {
     addLayer("stakes", 3);
     const double X = 345628784.07, Y = 51227855.72;
