@@ -223,9 +223,10 @@ void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker mak
     meter.At(1);
     if (!drawing->ReadDiaphragmRebarTable()) return;
     meter.At(2);
-    if (!drawing->DrawDiaphragmElevation()) return;
+    DiaphragmSheetViews views;
+    if (!drawing->DrawDiaphragmElevation(views)) return;
     meter.At(3);
-    if (!drawing->DrawDiaphragmSide()) return;
+    if (!drawing->DrawDiaphragmSide(views)) return;
     meter.At(7);
     MakeRebarSheet(context, DiaphragmSheetSteps(), g_BoxRebarState.sheetOrdinals["DRAWHGLSTEEL"]);
 }

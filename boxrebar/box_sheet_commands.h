@@ -32,14 +32,16 @@ void DRAWBOXSTEELBELLY();
 void DRAWBOXSTEELYYL();
 void DRAWHGLSTEEL();
 
-// What the diaphragm sheet asks of the diaphragm's rebar drawing; each step 0 to stop.
+// What the diaphragm sheet asks of the diaphragm's rebar drawing; each step 0 to stop. The two views
+// are handed the one record of their hand-overs the sheet holds (diaphragm_view_records.h).
+struct DiaphragmSheetViews;
 class DiaphragmSheetDrawing {
 public:
     virtual ~DiaphragmSheetDrawing() = default;
     virtual int ReadDiaphragmBoxData(double scale) = 0;
     virtual int ReadDiaphragmRebarTable() = 0;
-    virtual int DrawDiaphragmElevation() = 0;
-    virtual int DrawDiaphragmSide() = 0;
+    virtual int DrawDiaphragmElevation(DiaphragmSheetViews& views) = 0;
+    virtual int DrawDiaphragmSide(DiaphragmSheetViews& views) = 0;
 };
 // Makes the drawing of the chosen entry (its text and the two numbers of its head).
 using DiaphragmDrawingMaker = std::unique_ptr<DiaphragmSheetDrawing> (*)(CDaoDatabase* db, const CString& chosen,

@@ -64,12 +64,12 @@ void RegisterStirrupDetail(const std::string& mark, RebarBar bar, const std::vec
 
 }  // namespace
 
-void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
+void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(DiaphragmSheetViews& views, const char* group) {
     ScopedCurrentLayer keep;
     SetLayerState(kDiaphragmShapeLayer, true, false, false);
     SetCurrentLayer(kDiaphragmShapeLayer);
     const int skeletons = HasGrooveDetail() ? 2 : 1;
-    const long S = Rebar.SkeletonCount, t = SectionLabelCounter;
+    const long S = Rebar.SkeletonCount, t = views.sectionLabelCount;
     auto skeletonBar = [&](const CString& mark, int skeleton) {
         RebarBar bar;
         std::vector<AcGePoint3d> shape;
@@ -160,20 +160,20 @@ void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(const char* group) {
         RemoveRebarBar(s.first.number);
         RemoveRebarDetailRecord(s.first.number.c_str());
     }
-    MarkZonesOfEveryStirrupShape(shapes.size());
+    MarkZonesOfEveryStirrupShape(views, shapes.size());
 }
 
-void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
+void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(DiaphragmSheetViews& views, std::size_t shapes) {
     const double h = AnnotationTextHeight(Style);
-    const std::vector<AcGePoint3d>& P = ElevationDims.outline;
+    const std::vector<AcGePoint3d>& P = views.elevationDims.outline;
     double middle = 0;
     for (const AcGePoint3d& p : P) middle += p.x / static_cast<double>(P.size());
-    const int leaders = MarkTextIds.length();
+    const int leaders = views.markTexts.length();
     for (int k = 0; k < leaders && shapes > 1; ++k) {
         std::string zone;
         AcGePoint3d centre;
         {
-            OpenedObject<AcDbText> text(MarkTextIds[k], AcDb::kForRead);
+            OpenedObject<AcDbText> text(views.markTexts[k], AcDb::kForRead);
             if (!text || !text->textString()) continue;
             zone = text->textString();
             centre = text->isDefaultAlignment() ? text->position() : text->alignmentPoint();
@@ -184,17 +184,18 @@ void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(std::size_t shapes) {
             const std::string mark = "1" + IncrementMarkSuffix("a", zone[1] - 'a' + 6 * static_cast<int>(i));
             if (!ReadRebarBar(mark)) continue;
             const AcGePoint3d at(centre.x + away * static_cast<double>(i), centre.y, 0);
-            LeaderCircleCentres.push_back(at);
-            const AcDbObjectId id = DrawNumberCircle(Style, at, mark.c_str(), ElevationDims.group, "注释");
-            if (!id.isNull()) MarkTextIds.append(id);
+            views.leaderCircles.push_back(at);
+            const AcDbObjectId id = DrawNumberCircle(Style, at, mark.c_str(), views.elevationDims.group, "注释");
+            if (!id.isNull()) views.markTexts.append(id);
         }
     }
-    if (P.size() >= 6) DrawDiaphragmElevationDims(ElevationDims.stirrupPoints, P, ElevationDims.group);
+    if (P.size() >= 6)
+        DrawDiaphragmElevationDims(views, views.elevationDims.stirrupPoints, P, views.elevationDims.group);
 }
 
-void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails() {
-    NumberRebarDetails({{&MarkTextIds, true}, {&SkeletonBarIds, true}});
-    SetBarLabelsApart(SkeletonMarks, AnnotationTextHeight(Style));
+void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails(DiaphragmSheetViews& views) {
+    NumberRebarDetails({{&views.markTexts, true}, {&views.skeletonLabels, true}});
+    SetBarLabelsApart(views.skeletonMarks, AnnotationTextHeight(Style));
     DrawDiaphragmRebarSchedule();
 }
 

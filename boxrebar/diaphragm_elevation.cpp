@@ -84,17 +84,17 @@ void BuildDiaphragmElevationOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d 
     P.push_back(XY(x0, y0 + H - SH1));
 }
 
-int CDiaphragmRebarDrawer::DrawDiaphragmElevation() {
+int CDiaphragmRebarDrawer::DrawDiaphragmElevation(DiaphragmSheetViews& views) {
     ClearRebarStore();
-    LeaderCircleCentres.clear();
+    views.leaderCircles.clear();
     ScopedCurrentLayer keep;
     const CString group = ViewGroupName("_V");
     EraseNamedGroup(group);
-    if (!GetPointOrOrigin(&ElevationBasePoint, "\n请定位横隔梁立面图左下角定位点:", true)) return 0;
+    if (!GetPointOrOrigin(&views.elevationBase, "\n请定位横隔梁立面图左下角定位点:", true)) return 0;
     const double h = AnnotationTextHeight(Style), s = std::sin(SkewAngle);
     SetCurrentLayer("结构");
-    BuildDiaphragmElevationOutline(*this, ElevationBasePoint, &ElevationOutline);
-    const std::vector<AcGePoint3d>& P = ElevationOutline;
+    BuildDiaphragmElevationOutline(*this, views.elevationBase, &views.elevationOutline);
+    const std::vector<AcGePoint3d>& P = views.elevationOutline;
     const std::size_t n = P.size();
     AddClosedPolyline(P.data(), static_cast<int>(n), group, -1);
 
@@ -105,13 +105,13 @@ int CDiaphragmRebarDrawer::DrawDiaphragmElevation() {
         AcDbObjectId id;
         DrawWidePolarLine(&id, XY(x + line * Rebar.SupportSpacing / s, y), kHalfPi, 4 * h + BoxHeight, group, -1);
     }
-    DrawDiaphragmElevationRebar(group);
+    DrawDiaphragmElevationRebar(views, group);
     return 1;
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
+void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& views, const char* group) {
     ScopedCurrentLayer keep("钢筋");
-    const std::vector<AcGePoint3d> P = ElevationOutline;
+    const std::vector<AcGePoint3d> P = views.elevationOutline;
     const std::size_t n = P.size();
     const double h = AnnotationTextHeight(Style), s = std::sin(SkewAngle), H = BoxHeight, S = Rebar.StirrupSpacing;
     const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
@@ -291,7 +291,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
     for (int z = 0; z < 6; ++z) {
         if (zones[z].leaderPoints.empty()) continue;
         const AcGePoint3d at = z < 4 ? XY(P[0].x - 2 * h, P[0].y) : XY(P[2].x + 2 * h, P[2].y);
-        DrawDiaphragmRebarLeader(zones[z].mark, zones[z].leaderPoints, at, XY(at.x, at.y - H), group);
+        DrawDiaphragmRebarLeader(views, zones[z].mark, zones[z].leaderPoints, at, XY(at.x, at.y - H), group);
     }
 
     // The side bars of each box, from the right, between its own two webs, level over level from its
@@ -316,30 +316,31 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(const char* group) {
                 const auto a = CrossingOf(level, webL), b = CrossingOf(level, webR);
                 if (!a || !b || !(a->y < endL->y && b->y < endR->y)) break;
                 const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dSide);
-                SideBarIds.append(bar);
+                views.sideBarIds.append(bar);
                 ++drawn;
                 if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, sideGuide, true)) sidePoints.push_back(*c);
             }
-        SideBarGroupCounts.push_back(drawn);
+        views.sideBarGroupCounts.push_back(drawn);
     }
-    DrawDiaphragmRebarLeader("2a", sidePoints, sideGuide.a, sideGuide.b, group);
+    DrawDiaphragmRebarLeader(views, "2a", sidePoints, sideGuide.a, sideGuide.b, group);
 
-    ElevationDims = {{XY(leftmostTip, 0), lastLeftTop, lastRightTop, XY(rightmostTip, 0)}, ElevationOutline, group};
+    views.elevationDims = {{XY(leftmostTip, 0), lastLeftTop, lastRightTop, XY(rightmostTip, 0)}, views.elevationOutline, group};
 
     // The skeleton in the elevation and as its details, B under the groove at a grooved end.
-    DrawDiaphragmSkeletonRebar(0, group);
+    DrawDiaphragmSkeletonRebar(views, 0, group);
     const CString detailA = CString(group) + "_GJ_1";
     EraseNamedGroup(detailA);
-    DrawDiaphragmSkeletonRebar(1, detailA);
+    DrawDiaphragmSkeletonRebar(views, 1, detailA);
     if (HasGrooveDetail()) {
-        for (int i = 0; i < 3; ++i) ElevationOutline[static_cast<std::size_t>(i)].y -= GrooveDepth;
+        for (int i = 0; i < 3; ++i) views.elevationOutline[static_cast<std::size_t>(i)].y -= GrooveDepth;
         const CString detailB = CString(group) + "_GJ_2";
         EraseNamedGroup(detailB);
-        DrawDiaphragmSkeletonRebar(2, detailB);
+        DrawDiaphragmSkeletonRebar(views, 2, detailB);
     }
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std::vector<AcGePoint3d>& bars,
+void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(DiaphragmSheetViews& views, const char* mark,
+                                                     const std::vector<AcGePoint3d>& bars,
                                                      AcGePoint3d guideStart, AcGePoint3d guideEnd, const char* group) {
     if (bars.empty()) return;
     double a = 0;
@@ -359,9 +360,9 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
     // short line joins it to its leader.
     const AcGePoint3d wanted = centre;
     for (int tries = 0; tries < 16; ++tries) {
-        const auto met = std::find_if(LeaderCircleCentres.begin(), LeaderCircleCentres.end(),
+        const auto met = std::find_if(views.leaderCircles.begin(), views.leaderCircles.end(),
                                       [&](const AcGePoint3d& c) { return Distance2d(c, centre) < 2.2 * h; });
-        if (met == LeaderCircleCentres.end()) break;
+        if (met == views.leaderCircles.end()) break;
         centre.y = centre.y > met->y ? met->y + 2.2 * h : met->y - 2.2 * h;
     }
     if (Distance2d(centre, wanted) > 1e-9) {
@@ -372,12 +373,12 @@ void CDiaphragmRebarDrawer::DrawDiaphragmRebarLeader(const char* mark, const std
         ScopedCurrentLayer annotation("注释");
         AddLinePolyline(*P, edge, group, 0);
     }
-    LeaderCircleCentres.push_back(centre);
+    views.leaderCircles.push_back(centre);
     const AcDbObjectId text = DrawNumberCircle(Style, centre, mark, group, "注释");
-    if (!text.isNull()) MarkTextIds.append(text);
+    if (!text.isNull()) views.markTexts.append(text);
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& K,
+void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(DiaphragmSheetViews& views, const std::vector<AcGePoint3d>& K,
                                                        const std::vector<AcGePoint3d>& P, const char* group) {
     ScopedCurrentLayer keep("标注");
     const std::size_t n = P.size();
@@ -390,7 +391,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
     // The view's dimension texts stay clear of each other and of the leaders' circles: the short ones
     // of the cantilever's depths and of the covers move aside.
     std::vector<TextBox> placed;
-    for (const AcGePoint3d& c : LeaderCircleCentres) placed.push_back({c.x - h, c.y - h, c.x + h, c.y + h});
+    for (const AcGePoint3d& c : views.leaderCircles) placed.push_back({c.x - h, c.y - h, c.x + h, c.y + h});
     auto dim = [&](AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d line, const char* text, bool vertical) {
         if (vertical)
             ClearDimension(Style, p1.y, p2.y, p1.x, line.x, text, true, placed, Style.DimTextStyle, group);
@@ -404,7 +405,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationDims(const std::vector<AcGePoi
     };
     // The side chains stand outside the leaders' circles (whose first stands 3 h beside the outline).
     double leftX = minX, rightX = maxX;
-    for (const AcGePoint3d& c : LeaderCircleCentres) {
+    for (const AcGePoint3d& c : views.leaderCircles) {
         if (c.x + 3 * h < leftX - 1e-6) leftX = c.x + 3 * h;
         if (c.x - 3 * h > rightX + 1e-6) rightX = c.x - 3 * h;
     }

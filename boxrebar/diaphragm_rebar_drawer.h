@@ -6,12 +6,17 @@
 //   1. ReadDiaphragmBoxData(1.0): the girder's section at the support, its skew, the diaphragm's
 //      thickness and the expansion-joint groove;
 //   2. ReadDiaphragmRebarTable(): the diaphragm's row and the covers and bars of the girder's row;
-//   3. DrawDiaphragmElevation(): the elevation along the skewed support line with its stirrups "1a" to
-//      "1f", the top transverse bar, the side bars "2a", the leaders and dimensions, and the welded
-//      skeleton in it and as skeleton detail A (and B, lowered under the groove, at a grooved end);
-//   4. DrawDiaphragmSide(): the cross-section with the skeletons end-on, the bent bars, the stirrups
-//      "3a" …, the side bars; then every bar becomes a detail, equal details are merged and numbered
-//      1 … n with every mark rewritten, and the details, schedule, material table and notes follow.
+//   3. DrawDiaphragmElevation(views): the elevation along the skewed support line with its stirrups
+//      "1a" to "1f", the top transverse bar, the side bars "2a", the leaders and dimensions, and the
+//      welded skeleton in it and as skeleton detail A (and B, lowered under the groove, at a grooved
+//      end);
+//   4. DrawDiaphragmSide(views): the cross-section with the skeletons end-on, the bent bars, the
+//      stirrups "3a" …, the side bars; then every bar becomes a detail, equal details are merged and
+//      numbered 1 … n with every mark rewritten, and the details, schedule, material table and notes
+//      follow.
+// What the views hand on to each other (base points, outlines, side bars, mark texts, the pending
+// dimensions) is no part of the object: the command holds it in one record (DiaphragmSheetViews,
+// diaphragm_view_records.h) and hands it whole to both views, which hand it to their steps.
 // The views are built at the origin; the sheet road places them.
 //
 // Files: the object and its readers diaphragm_data.cpp, the elevation diaphragm_elevation.cpp, the
@@ -24,6 +29,7 @@
 
 #include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/box_sheet_commands.h"
+#include "boxrebar/diaphragm_view_records.h"
 #include "draw/dimension_text_placement.h"
 #include "platform/db/object_id.h"
 #include "platform/mfc/collections.h"
@@ -137,31 +143,32 @@ public:
     // girder's width, the skeletons and stirrup legs within its thickness, no more bent bars than the
     // bent-bar text gives; false after a message naming the column.
     bool DiaphragmCountsFit() const;
-    int DrawDiaphragmElevation() override;
-    int DrawDiaphragmSide() override;
+    int DrawDiaphragmElevation(DiaphragmSheetViews& views) override;
+    int DrawDiaphragmSide(DiaphragmSheetViews& views) override;
 
     // The elevation's bars and leaders (diaphragm_elevation.cpp); a leader from the bars to where
     // their line, carried on, crosses the guide line, and its circle one h beyond. Its dimensions wait
-    // for the stirrup zones' circles (ElevationDims), which the details complete.
-    void DrawDiaphragmElevationRebar(const char* group);
-    void DrawDiaphragmElevationDims(const std::vector<AcGePoint3d>& stirrupPoints,
+    // for the stirrup zones' circles (views.elevationDims), which the details complete.
+    void DrawDiaphragmElevationRebar(DiaphragmSheetViews& views, const char* group);
+    void DrawDiaphragmElevationDims(DiaphragmSheetViews& views, const std::vector<AcGePoint3d>& stirrupPoints,
                                     const std::vector<AcGePoint3d>& outline, const char* group);
     // Beside each stirrup zone's circle, in a row away from the view, the circles of the zone's bars
     // of the further stirrup shapes of the cross-section (their working marks "1" and the letter of
     // zone + 6 × shape); then the elevation's dimensions, clear of every circle.
-    void MarkZonesOfEveryStirrupShape(std::size_t shapes);
-    void DrawDiaphragmRebarLeader(const char* mark, const std::vector<AcGePoint3d>& bars, AcGePoint3d guideStart,
-                                  AcGePoint3d guideEnd, const char* group);
+    void MarkZonesOfEveryStirrupShape(DiaphragmSheetViews& views, std::size_t shapes);
+    void DrawDiaphragmRebarLeader(DiaphragmSheetViews& views, const char* mark, const std::vector<AcGePoint3d>& bars,
+                                  AcGePoint3d guideStart, AcGePoint3d guideEnd, const char* group);
     // The skeleton: mode 0 in the elevation, 1 detail A, 2 detail B (diaphragm_skeleton.cpp).
-    void DrawDiaphragmSkeletonRebar(int mode, const char* group);
+    void DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& views, int mode, const char* group);
     // The cross-section's bars and dimensions (diaphragm_section.cpp).
-    void DrawDiaphragmSideRebar(const char* group);
-    void DrawDiaphragmSectionDims(const std::vector<AcGePoint3d>& listA, const std::vector<AcGePoint3d>& listB,
+    void DrawDiaphragmSideRebar(DiaphragmSheetViews& views, const char* group);
+    void DrawDiaphragmSectionDims(DiaphragmSheetViews& views, const std::vector<AcGePoint3d>& listA,
+                                  const std::vector<AcGePoint3d>& listB,
                                   const std::vector<AcGePoint3d>& left, const std::vector<AcGePoint3d>& right,
                                   const char* group);
     // The details, numbering and schedule (diaphragm_details.cpp).
-    void ConvertDiaphragmBarsToDetails(const char* group);
-    void NumberAndPlaceDiaphragmDetails();
+    void ConvertDiaphragmBarsToDetails(DiaphragmSheetViews& views, const char* group);
+    void NumberAndPlaceDiaphragmDetails(DiaphragmSheetViews& views);
     void DrawDiaphragmRebarSchedule();
 
     // True for the girder's end supports with a groove: the diaphragm then has skeletons of two kinds.
@@ -192,26 +199,5 @@ public:
     int WebBentBarCount = 0;
     CString WebBentBarInfo;
 
-    AcGePoint3d SectionBasePoint;
-    AcGePoint3d ElevationBasePoint;
-    std::vector<AcGePoint3d> ElevationOutline;
-    std::vector<AcGePoint3d> SectionOutline;
-    AcDbObjectIdArray SideBarIds;
-    std::vector<int> SideBarGroupCounts;
     DrawingParameters Style;
-    AcDbObjectIdArray MarkTextIds;
-    AcDbObjectIdArray SkeletonBarIds;
-    // The skeleton details' marks with the legs of their bars they stand beside, set apart once the
-    // bars are numbered.
-    std::vector<BarLabel> SkeletonMarks;
-    int SectionLabelCounter = 0;
-    // The number circles of the elevation's leaders so far, kept apart from each other.
-    std::vector<AcGePoint3d> LeaderCircleCentres;
-    // What the elevation's dimensions are drawn from once its circles are all placed: the stirrups'
-    // chain points, the outline as the elevation drew it, the view's group.
-    struct PendingElevationDims {
-        std::vector<AcGePoint3d> stirrupPoints, outline;
-        CString group;
-    };
-    PendingElevationDims ElevationDims;
 };

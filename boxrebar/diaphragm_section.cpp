@@ -43,24 +43,24 @@ void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d ba
         P = {XY(x0, yb), XY(x0, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
 }
 
-int CDiaphragmRebarDrawer::DrawDiaphragmSide() {
+int CDiaphragmRebarDrawer::DrawDiaphragmSide(DiaphragmSheetViews& views) {
     ScopedCurrentLayer keep;
     const CString group = ViewGroupName("_S");
     EraseNamedGroup(group);
-    if (!GetPointOrOrigin(&SectionBasePoint, "\n请定位横隔梁横截面图左下角定位点:", true)) return 0;
-    SectionBasePoint.y = ElevationBasePoint.y;
+    if (!GetPointOrOrigin(&views.sectionBase, "\n请定位横隔梁横截面图左下角定位点:", true)) return 0;
+    views.sectionBase.y = views.elevationBase.y;
     SetCurrentLayer("结构");
-    BuildDiaphragmSectionOutline(*this, SectionBasePoint, &SectionOutline);
-    AddClosedPolyline(SectionOutline.data(), static_cast<int>(SectionOutline.size()), group, -1);
-    DrawDiaphragmSideRebar(group);
-    ConvertDiaphragmBarsToDetails(group);
-    NumberAndPlaceDiaphragmDetails();
+    BuildDiaphragmSectionOutline(*this, views.sectionBase, &views.sectionOutline);
+    AddClosedPolyline(views.sectionOutline.data(), static_cast<int>(views.sectionOutline.size()), group, -1);
+    DrawDiaphragmSideRebar(views, group);
+    ConvertDiaphragmBarsToDetails(views, group);
+    NumberAndPlaceDiaphragmDetails(views);
     return 1;
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
+void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, const char* group) {
     ScopedCurrentLayer keep("钢筋");
-    const std::vector<AcGePoint3d>& P = SectionOutline;
+    const std::vector<AcGePoint3d>& P = views.sectionOutline;
     const std::size_t n = P.size();
     const bool grooved = n == 6;
     const double h = AnnotationTextHeight(Style), H = BoxHeight;
@@ -132,7 +132,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
             listA.push_back(*t);
         } else if (grooveLine) {
             if (const auto g = CrossingOf(up, *grooveLine, true)) {
-                ++SectionLabelCounter;
+                ++views.sectionLabelCount;
                 AddRebarPoint(*g, dTop / 2, group, -1);
                 listB.push_back(*g);
             }
@@ -251,35 +251,36 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(const char* group) {
     for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
     for (auto [column, name, side] : {std::tuple{&left, "2a", -1}, std::tuple{&right, "2b", 1}}) {
         const AcDbObjectId id = DrawRebarCallout(Style, *column, name, 2 * h, side, 1, group);
-        if (!id.isNull()) MarkTextIds.append(id);
+        if (!id.isNull()) views.markTexts.append(id);
     }
 
     // The records of the elevation's side bars: per region the lines of the left column, then those of
     // the right one.
     std::size_t startLine = 0;
-    for (int count : SideBarGroupCounts)
+    for (int count : views.sideBarGroupCounts)
         if (left.size() > static_cast<std::size_t>(count) || right.size() > static_cast<std::size_t>(count)) {
             acutPrintf("\n横隔梁侧面抗裂钢筋多于立面中的抗裂钢筋,未统计抗裂钢筋,未标注横断面尺寸。");
             return;
         }
-    for (std::size_t f = 0; f < SideBarGroupCounts.size(); ++f) {
+    for (std::size_t f = 0; f < views.sideBarGroupCounts.size(); ++f) {
         for (int c = 0; c < 2; ++c) {
             const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f) + c);
             const std::size_t lines = c == 0 ? left.size() : right.size();
-            for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < SideBarIds.length(); ++i)
+            for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < views.sideBarIds.length(); ++i)
                 RegisterRebarPolyline(sideMark, Rebar.SideBarDiameter, Rebar.SideBarKind, -1, -1, 0,
-                                      SideBarIds[static_cast<int>(startLine + i)], true, false);
+                                      views.sideBarIds[static_cast<int>(startLine + i)], true, false);
         }
-        startLine += static_cast<std::size_t>(SideBarGroupCounts[f]);
+        startLine += static_cast<std::size_t>(views.sideBarGroupCounts[f]);
     }
-    DrawDiaphragmSectionDims(listA, listB, left, right, group);
+    DrawDiaphragmSectionDims(views, listA, listB, left, right, group);
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint3d>& A, const std::vector<AcGePoint3d>& B,
+void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(DiaphragmSheetViews& views, const std::vector<AcGePoint3d>& A,
+                                                     const std::vector<AcGePoint3d>& B,
                                                      const std::vector<AcGePoint3d>& left,
                                                      const std::vector<AcGePoint3d>& right, const char* group) {
     ScopedCurrentLayer keep("标注");
-    const std::vector<AcGePoint3d>& P = SectionOutline;
+    const std::vector<AcGePoint3d>& P = views.sectionOutline;
     const std::size_t n = P.size();
     const double h = AnnotationTextHeight(Style);
     double xmin = P[0].x, xmax = P[0].x, ymin = P[0].y, ymax = P[0].y;
@@ -314,7 +315,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(const std::vector<AcGePoint
         vertical(P[4].y, P[5].y, xr, lr, nullptr);
     }
     // The skeletons along the bottom, right to left.
-    const int t = SectionLabelCounter, S = Rebar.SkeletonCount;
+    const int t = views.sectionLabelCount, S = Rebar.SkeletonCount;
     const double y = ymin - h, line = ymin - 3 * h;
     const bool grooveRight = !B.empty() && !A.empty() && B.front().x > A.front().x;
     const bool grooveLeft = !B.empty() && !A.empty() && B.front().x < A.front().x;

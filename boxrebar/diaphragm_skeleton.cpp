@@ -129,9 +129,9 @@ std::optional<AcGePoint3d> OnTop(double x, double y, double height, const Diaphr
 
 }  // namespace
 
-void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* group) {
+void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& views, int mode, const char* group) {
     const double h = AnnotationTextHeight(Style), H = BoxHeight, s = std::sin(SkewAngle);
-    std::vector<AcGePoint3d> P = ElevationOutline;
+    std::vector<AcGePoint3d> P = views.elevationOutline;
     const std::size_t n = P.size();
     if (n < 11) return;
     const double lower = mode * (10 * h + H) + (mode ? 5 * h : 0);
@@ -160,8 +160,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(int mode, const char* gro
     auto write = [&](AcGePoint3d a, AcGePoint3d b, const BarLabel::Leg& leg, const CString& mark) {
         const AcDbObjectId id = DrawLengthLabel(Style, a, b, mark, group, 0);
         if (id.isNull()) return;
-        SkeletonBarIds.append(id);
-        SkeletonMarks.push_back({{id}, leg});
+        views.skeletonLabels.append(id);
+        views.skeletonMarks.push_back({{id}, leg});
     };
     auto label = [&](const std::vector<AcGePoint3d>& points, std::size_t labelAt, double labelDrop, double along,
                      const CString& mark) {

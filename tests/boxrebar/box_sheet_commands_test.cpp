@@ -292,8 +292,8 @@ public:
     }
     int ReadDiaphragmBoxData(double) override { return Step(1, nullptr); }
     int ReadDiaphragmRebarTable() override { return Step(2, nullptr); }
-    int DrawDiaphragmElevation() override { return Step(3, "HGL_1_2_3_V") && Step(3, "HGL_GJ_1"); }
-    int DrawDiaphragmSide() override { return Step(4, "HGL_1_2_3_S") && Step(4, "Note"); }
+    int DrawDiaphragmElevation(DiaphragmSheetViews&) override { return Step(3, "HGL_1_2_3_V") && Step(3, "HGL_GJ_1"); }
+    int DrawDiaphragmSide(DiaphragmSheetViews&) override { return Step(4, "HGL_1_2_3_S") && Step(4, "Note"); }
 };
 
 std::unique_ptr<DiaphragmSheetDrawing> MakeStandIn(CDaoDatabase*, const CString&, int, int, const DrawingParameters&) {

@@ -133,7 +133,11 @@ protected:
                 "'螺纹钢筋', 12, '螺纹钢筋', 12, 15, 5);\n";
         OpenGirder(g, rows);
     }
+    // What the drawing's views hand on to each other, as the sheet command holds it: a new one for
+    // every drawing.
+    DiaphragmSheetViews views;
     std::unique_ptr<CDiaphragmRebarDrawer> Drawer(int k) {
+        views = {};
         CString name;
         name.Format("(1,3)箱梁第%d号支点", k);
         return std::make_unique<CDiaphragmRebarDrawer>(project(), name, 1, 3, g_DrawingParameters);
@@ -143,14 +147,14 @@ protected:
         auto d = Drawer(k);
         EXPECT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
         EXPECT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        EXPECT_EQ(d->DrawDiaphragmElevation(), 1);
+        EXPECT_EQ(d->DrawDiaphragmElevation(views), 1);
         return d;
     }
     // The whole drawing of the diaphragm at support k: its views, then the numbered details and
     // the schedule.
     std::unique_ptr<CDiaphragmRebarDrawer> Whole(int k) {
         auto d = Elevation(k);
-        EXPECT_EQ(d->DrawDiaphragmSide(), 1);
+        EXPECT_EQ(d->DrawDiaphragmSide(views), 1);
         return d;
     }
     static std::vector<std::string> Texts(const AcDbObjectIdArray& ids) {
@@ -275,15 +279,15 @@ TEST_F(DiaphragmRebar, BoxesSideBySideHaveStirrupsAtTheirJointsAndSideBarsInEach
         ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
         ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
         ASSERT_EQ(d->CellCount, boxes);
-        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
-        const std::vector<AcGePoint3d>& P = d->ElevationOutline;
+        ASSERT_EQ(d->DrawDiaphragmElevation(views), 1);
+        const std::vector<AcGePoint3d>& P = views.elevationOutline;
         ASSERT_EQ(P.size(), static_cast<std::size_t>(6 * boxes + 5));
         // The joining slab stands in the middle of the gap between the boxes.
         EXPECT_NEAR((P[8].x + P[11].x) / 2, (P[7].x + P[12].x) / 2, 1e-9);
         // Each box has its own side bars; the joints their stirrups, the even joint's slab "1f" and
         // haunch "1e".
-        ASSERT_EQ(d->SideBarGroupCounts.size(), static_cast<std::size_t>(boxes));
-        for (int count : d->SideBarGroupCounts) EXPECT_GT(count, 0);
+        ASSERT_EQ(views.sideBarGroupCounts.size(), static_cast<std::size_t>(boxes));
+        for (int count : views.sideBarGroupCounts) EXPECT_GT(count, 0);
         for (const char* mark : {"1d", "1e", "1f"}) {
             SCOPED_TRACE(mark);
             EXPECT_TRUE(ReadRebarBar(mark).has_value());
@@ -321,7 +325,7 @@ TEST_F(DiaphragmRebar, ElevationStirrupZonesFollowTheSection) {
         auto d = Drawer(1);
         ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
         ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+        ASSERT_EQ(d->DrawDiaphragmElevation(views), 1);
         EXPECT_TRUE(ReadRebarBar("1a").has_value());
         EXPECT_EQ(ReadRebarBar("1b").has_value(), c.haunch);
         EXPECT_EQ(ReadRebarBar("1c").has_value(), c.inclinedWebs);
@@ -354,7 +358,7 @@ TEST_F(DiaphragmRebar, InclinedBarsAreNumberedBySkeleton) {
         for (const char* mark : {"A0", "B0", "C0a", "E0", "A1", "B1", "C1a", "D1a"})
             EXPECT_EQ(ReadRebarBar(mark).has_value(), mark[1] != '0') << mark;
         EXPECT_EQ(ReadRebarBar("A2").has_value(), k == 0);
-        EXPECT_EQ(d->SkeletonBarIds.isEmpty(), false);
+        EXPECT_EQ(views.skeletonLabels.isEmpty(), false);
     }
 }
 
@@ -397,19 +401,19 @@ TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupSh
     auto d = Drawer(0);
     ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
     ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-    ASSERT_EQ(d->DrawDiaphragmElevation(), 1);
+    ASSERT_EQ(d->DrawDiaphragmElevation(views), 1);
     const std::optional<RebarBar> zone = ReadRebarBar("1d");
     ASSERT_TRUE(zone.has_value());
-    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
-    d->DrawDiaphragmSideRebar("S");
-    const int underGroove = d->SectionLabelCounter;
+    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &views.sectionOutline);
+    d->DrawDiaphragmSideRebar(views, "S");
+    const int underGroove = views.sectionLabelCount;
     ASSERT_GT(underGroove, 0);
     ASSERT_LT(underGroove, 7);
     std::vector<RebarBar> shapes;
     for (std::string mark = "3a"; ReadRebarBar(mark); mark[1] = static_cast<char>(mark[1] + 1))
         shapes.push_back(*ReadRebarBar(mark));
     ASSERT_GE(shapes.size(), 2u);
-    d->ConvertDiaphragmBarsToDetails("S");
+    d->ConvertDiaphragmBarsToDetails(views, "S");
     EXPECT_EQ(ReadRebarBar("A1")->count, 7 - underGroove);
     EXPECT_EQ(ReadRebarBar("A2")->count, underGroove);
     EXPECT_FALSE(ReadRebarBar("3a").has_value());
@@ -424,8 +428,8 @@ TEST_F(DiaphragmRebar, DetailsCountSkeletonsByKindAndDrawEachZoneInEachStirrupSh
     // The zone's leader circle has the circles of its further shapes in a row beside it, away from the
     // view (the zones' leaders stand left of it).
     std::map<std::string, AcGePoint3d> circles;
-    for (int k = 0; k < d->MarkTextIds.length(); ++k)
-        if (Opened<AcDbText> t(d->MarkTextIds[k]); t) circles[t->textString()] = t->alignmentPoint();
+    for (int k = 0; k < views.markTexts.length(); ++k)
+        if (Opened<AcDbText> t(views.markTexts[k]); t) circles[t->textString()] = t->alignmentPoint();
     ASSERT_TRUE(circles.count("1d"));
     const double h = AnnotationTextHeight(d->Style);
     for (std::size_t i = 1; i < shapes.size(); ++i) {
@@ -444,9 +448,9 @@ TEST_F(DiaphragmRebar, EveryBarIsCutToItsDetailWithItsHooksLessItsBends) {
     // Over an inner support five legs make a tie and two closed stirrups.
     OpenWithDiaphragms({}, true, 5, 7);
     auto d = Elevation(1);
-    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
-    d->DrawDiaphragmSideRebar("S");
-    d->ConvertDiaphragmBarsToDetails("S");
+    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &views.sectionOutline);
+    d->DrawDiaphragmSideRebar(views, "S");
+    d->ConvertDiaphragmBarsToDetails(views, "S");
     int ties = 0;
     for (const RebarBar& bar : ReadAllRebarBars()) {
         SCOPED_TRACE(bar.number);
@@ -467,10 +471,10 @@ TEST_F(DiaphragmRebar, SideBarsStandInsideTheStirrups) {
     auto d = Drawer(1);
     ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
     ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
-    d->DrawDiaphragmSideRebar("S");
+    BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &views.sectionOutline);
+    d->DrawDiaphragmSideRebar(views, "S");
     double faceL = 1e300, faceR = -1e300, legL = 1e300, legR = -1e300;
-    for (const AcGePoint3d& p : d->SectionOutline) faceL = std::min(faceL, p.x), faceR = std::max(faceR, p.x);
+    for (const AcGePoint3d& p : views.sectionOutline) faceL = std::min(faceL, p.x), faceR = std::max(faceR, p.x);
     std::vector<AcGePoint3d> dots;
     for (const DrawnPolyline& p : GroupPolylines("S"))
         if (p.layer == "钢筋" && p.points.size() == 5)
@@ -504,10 +508,10 @@ TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
         auto d = Drawer(1);
         ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
         ASSERT_EQ(d->ReadDiaphragmRebarTable(), 1);
-        BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &d->SectionOutline);
-        ASSERT_EQ(d->SectionOutline.size(), 4u);  // an inner support: no groove
+        BuildDiaphragmSectionOutline(*d, AcGePoint3d(0, 0, 0), &views.sectionOutline);
+        ASSERT_EQ(views.sectionOutline.size(), 4u);  // an inner support: no groove
         ClearRebarStore();
-        d->DrawDiaphragmSideRebar("S");
+        d->DrawDiaphragmSideRebar(views, "S");
         std::string mark = "3a";
         for (std::size_t v : c.vertices) {
             SCOPED_TRACE(mark);
@@ -524,7 +528,7 @@ TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
         }
         EXPECT_FALSE(ReadRebarBar(mark).has_value());
         EXPECT_EQ(d->Rebar.StirrupLegCount, c.legsAfter);
-        EXPECT_EQ(d->SectionLabelCounter, 0);
+        EXPECT_EQ(views.sectionLabelCount, 0);
     }
 }
 
@@ -536,7 +540,7 @@ TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
         // Skeleton B only at the grooved end, whose skeletons under the groove are counted.
         const CString b = "HGL_1_3_" + CString(std::to_string(k).c_str()) + "_V_GJ_2";
         EXPECT_EQ((GroupExists(b) != 0), k == 0);
-        EXPECT_EQ(d->SectionLabelCounter > 0, k == 0);
+        EXPECT_EQ(views.sectionLabelCount > 0, k == 0);
         // The store holds 1 … n and every mark text shows a final number.
         const std::vector<RebarBar> bars = ReadAllRebarBars();
         ASSERT_FALSE(bars.empty());
@@ -544,7 +548,7 @@ TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
         for (const RebarBar& bar : bars) numbers.insert(std::strtol(bar.number.c_str(), nullptr, 10));
         EXPECT_EQ(*numbers.begin(), 1);
         EXPECT_EQ(static_cast<std::size_t>(*numbers.rbegin()), bars.size());
-        for (const AcDbObjectIdArray* ids : {&d->MarkTextIds, &d->SkeletonBarIds})
+        for (const AcDbObjectIdArray* ids : {&views.markTexts, &views.skeletonLabels})
             for (const std::string& text : Texts(*ids)) {
                 SCOPED_TRACE(text);
                 const std::string digits = text[0] == 'N' ? text.substr(1) : text;
@@ -553,7 +557,7 @@ TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
             }
         // Every bar of the schedule is marked in a view: each stirrup shape of each zone too.
         std::set<std::string> shown;
-        for (const AcDbObjectIdArray* ids : {&d->MarkTextIds, &d->SkeletonBarIds})
+        for (const AcDbObjectIdArray* ids : {&views.markTexts, &views.skeletonLabels})
             for (const std::string& text : Texts(*ids)) shown.insert(text[0] == 'N' ? text.substr(1) : text);
         for (const RebarBar& bar : bars) EXPECT_TRUE(shown.count(bar.number)) << bar.number;
         EXPECT_TRUE((GroupExists("STEEL_TABLE") != 0));
@@ -573,8 +577,8 @@ TEST_F(DiaphragmRebar, SkeletonMarksStandClearOfEachOtherAtTheSheetsScale) {
         auto d = Whole(k);
         std::vector<std::pair<std::string, TextBox>> marks;
         std::set<std::string> written, shown;
-        for (int i = 0; i < d->SkeletonBarIds.length(); ++i) {
-            OpenedObject<AcDbText> t(d->SkeletonBarIds[i], AcDb::kForRead, true);
+        for (int i = 0; i < views.skeletonLabels.length(); ++i) {
+            OpenedObject<AcDbText> t(views.skeletonLabels[i], AcDb::kForRead, true);
             AcDbExtents x;
             if (!t) continue;
             written.insert(t->textString());
