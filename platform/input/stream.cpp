@@ -19,11 +19,15 @@ std::string trim(std::string s) {
     return s.substr(b, e - b + 1);
 }
 
-// A ';' starts a comment unless it is inside double quotes.
-std::string stripComment(const std::string& s) {
+// A ';' starts a comment unless it is inside double quotes, where \" and \\ are a quote and a
+// backslash of the text. `gbk`: the line is code page 936, whose second bytes may be a backslash
+// (never a quote or a ';'); UTF-8 holds none inside a character.
+std::string stripComment(const std::string& s, bool gbk) {
     bool quoted = false;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"') quoted = !quoted;
+        if (gbk && text::isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ++i;
+        else if (s[i] == '"') quoted = !quoted;
+        else if (s[i] == '\\' && quoted && i + 1 < s.size()) ++i;
         else if (s[i] == ';' && !quoted) return s.substr(0, i);
     }
     return s;
@@ -167,7 +171,7 @@ bool Stream::fill() {
                 return false;
             }
             ++lineNo_;
-            std::string t = trim(stripComment(*raw));
+            std::string t = trim(stripComment(*raw, true));
             if (t.empty() && trim(*raw).size() > 0) continue;
             pending_ = Line{t, lineNo_, name_};
             return true;
@@ -180,7 +184,7 @@ bool Stream::fill() {
         // Answers are C strings inside the program: a NUL byte ends the line's text here, so that
         // no reader sees a text ("@file " and a NUL) that is longer than what it then uses.
         raw.erase(std::min(raw.find('\0'), raw.size()));
-        std::string t = trim(stripComment(raw));
+        std::string t = trim(stripComment(raw, false));
         // A line that held only a comment is no answer at all; an empty line is Enter.
         if (t.empty() && trim(raw).size() > 0) continue;
         pending_ = Line{text::fromUtf8(t), lineNo_, name_};

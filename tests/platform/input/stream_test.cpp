@@ -43,6 +43,8 @@ const Case kCases[] = {
     {"empty line is Enter", "A\n\nB\n", nullptr, {"A", "", "B"}},
     {"trailing comment and blanks go", "  1,2  ; base\n", nullptr, {"1,2"}},
     {"semicolon inside quotes stays", "\"a;b\"\n", nullptr, {"\"a;b\""}},
+    {"an escaped quote does not close the text", "1188=\"a\\\";b\" ; name\n", nullptr, {"1188=\"a\\\";b\""}},
+    {"an escaped backslash before the closing quote", "1188=\"a\\\\\" ; name\n", nullptr, {"1188=\"a\\\\\""}},
     {"crlf line ends", "A\r\nB\r\n", nullptr, {"A", "B"}},
     {"typed ahead goes first", "A\nB\n", "X ", {"X", "A", "B"}},
     {"blank submits each word", "A\n", "ZOOM E ", {"ZOOM", "E", "A"}},

@@ -56,6 +56,16 @@ TEST_F(TerminalStream, PromptsAreTheTranscriptsUnfinishedLineAndAnswersFollowThe
     EXPECT_EQ(transcript_, "Done.\nCommand: LINE  ; first\nText: ; only a comment\nText: \xe6\xa1\xa5\n\n^C\n");
 }
 
+// A typed line is code page 936 inside, where the second byte of 抃 is a backslash: inside quotes it
+// escapes nothing, so the quote after it closes the text and the ';' after that starts a comment.
+TEST_F(TerminalStream, AQuotedTextEndsAtItsQuoteWhateverTheCharactersBeforeIt) {
+    typeAtTerminal({"@dialog 1188=\"\xe6\x8a\x83\" ; name", "@dialog 1188=\"a\\\";b\" ; name"});
+    input::Stream& s = input::Stream::instance();
+    ASSERT_EQ(text::fromUtf8("\xe6\x8a\x83").at(1), '\\');
+    EXPECT_EQ(s.next()->text, "@dialog 1188=\"" + text::fromUtf8("\xe6\x8a\x83") + "\"");
+    EXPECT_EQ(s.next()->text, "@dialog 1188=\"a\\\";b\"");
+}
+
 TEST_F(TerminalStream, WindowsReadThePersonWhileTypedAheadLinesWaitForTheCommandLine) {
     FakeTerminal& term = typeAtTerminal({"y", "LINE"});
     input::Stream& s = input::Stream::instance();
