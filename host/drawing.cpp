@@ -1,5 +1,8 @@
 // Opening, saving and closing the host's one drawing.
 #include "host/drawing.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -65,24 +68,22 @@ bool writeSvg(const std::string& path, std::string& error) {
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    // Written beside the file and then given its name: a write that fails leaves the old one whole.
+    // Written beside the file and then given its name: a write that fails (a full disk, a limit on
+    // the size of files) leaves the old one whole and nothing beside it.
     const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary);
-        out << svg.head << svg.body;
-        out.close();
-        if (!out) {
-            std::filesystem::remove(part, ec);
-            error = "cannot write " + path;
-            return false;
-        }
-    }
-    std::filesystem::rename(part, path, ec);
-    if (ec) {
+    auto failed = [&](int why) {
         std::filesystem::remove(part, ec);
-        error = "cannot write " + path;
+        error = "cannot write " + path + " (" + std::strerror(why) + ")";
         return false;
-    }
+    };
+    std::FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out) return failed(errno);
+    const bool written = std::fwrite(svg.head.data(), 1, svg.head.size(), out) == svg.head.size() &&
+                         std::fwrite(svg.body.data(), 1, svg.body.size(), out) == svg.body.size() && std::fflush(out) == 0;
+    const int writeError = errno;
+    if (std::fclose(out) != 0 && written) return failed(errno);
+    if (!written) return failed(writeError);
+    if (std::rename(part.c_str(), path.c_str()) != 0) return failed(errno);
     for (const std::string& why : svg.notDrawn)
         input::reportProblem("travenna: " + path + ": " + text::toUtf8(why) + ": its references are not drawn");
     return true;

@@ -3,6 +3,7 @@
 // unloads the application and writes the drawing (DXF, and SVG for a look).
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -32,6 +33,9 @@ std::string defaultHome() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a limit on the size of files (ulimit -f) fails as a write to a full disk does,
+    // said with its cause, instead of ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"travenna: runs the bridge drawing application on a drawing, answered from a script"};
     std::string project, drawing, script, svg, home, save;
     std::vector<std::string> makeProject;

@@ -2,6 +2,7 @@
 // table. Numbers are written in their shortest form that reads back to the same double.
 #include "platform/db/dxf_writer.h"
 #include <cctype>
+#include <cerrno>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -331,6 +332,11 @@ Acad::ErrorStatus writeDxf(AcDbDatabase& db, std::string& out, std::string& mess
     return es;
 }
 
+namespace {
+// A write refused by the system, with its cause: a full disk, a limit on the size of files.
+std::string writingFailed(int error) { return std::string("writing failed (") + std::strerror(error) + ")"; }
+}  // namespace
+
 // Writes the file to an open descriptor straight from the buffer.
 Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
     TextSink s(nullptr, db.objectIdsUnordered().size() * 160, kDxfHeaderRoom);
@@ -340,8 +346,9 @@ Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
     std::size_t left = s.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            message = "writing failed (disk full?)";
+            message = writingFailed(n < 0 ? errno : ENOSPC);
             return Acad::eFileAccessErr;
         }
         p += n;
@@ -453,14 +460,14 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked) {
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
-        lastError_ = path + ": cannot write the temporary file " + tmp;
+        lastError_ = path + ": cannot write the temporary file " + tmp + " (" + std::strerror(errno) + ")";
         return Acad::eFileAccessErr;
     }
     std::string message;
     Acad::ErrorStatus es = db::writeDxfTo(*this, fd, message);
     if (::close(fd) != 0 && es == Acad::eOk) {
         es = Acad::eFileAccessErr;
-        message = "writing failed (disk full?)";
+        message = db::writingFailed(errno);
     }
     if (es != Acad::eOk) {
         std::remove(tmp.c_str());
@@ -468,8 +475,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked) {
         return es;
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int why = errno;
         std::remove(tmp.c_str());
-        lastError_ = path + ": cannot replace the file";
+        lastError_ = path + ": cannot replace the file (" + std::strerror(why) + ")";
         return Acad::eFileAccessErr;
     }
     filename_ = path;

@@ -1,8 +1,10 @@
 // The travenna program run as a user runs it: a script drives the built-in application; the exit
 // status and the messages say whether the run went through, and bad input ends it cleanly.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -280,6 +282,48 @@ TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
     const std::string dxf = slurpBytes(dir / "a.dxf");
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
     EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
+}
+
+// Under a limit on the size of files (ulimit -f), a drawing and a picture that pass it are not
+// saved: the run says why and fails, the old files stay whole, and nothing is left beside them.
+TEST_F(Host, ASaveBeyondTheFileSizeLimitSaysWhyAndKeepsTheOldFiles) {
+    const fs::path dir = testDir();
+    const fs::path dxf = dir / "d.dxf", svg = dir / "d.svg";
+    const std::string home = "--home " + (dir / "home").string();
+    ASSERT_EQ(travenna(home + " --script " + script("small.scr", "CIRCLE\n0,0\n10\n") + " --save " + dxf.string() +
+                       " --svg " + svg.string())
+                  .status,
+              0);
+    const std::string oldDxf = slurpBytes(dxf), oldSvg = slurpBytes(svg);
+    const rlim_t limit = 6000;
+    ASSERT_LT(oldDxf.size(), limit);
+    ASSERT_LT(oldSvg.size(), limit);
+    const std::string big = script("big.scr", "DEMODRAW\n0,0\nDEMODRAW\n500,0\n");
+    const std::string out = (dir / "out").string(), err = (dir / "err").string();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(126);
+        ::execl(TRAVENNA_EXE, TRAVENNA_EXE, "--test-commands", "--home", (dir / "home").c_str(), "--script", big.c_str(),
+                "--save", dxf.c_str(), "--svg", svg.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    const std::string said = slurpBytes(err);
+    EXPECT_NE(said.find(dxf.string() + ": not saved: writing failed (File too large)"), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot write " + svg.string() + " (File too large)"), std::string::npos) << said;
+    EXPECT_TRUE(slurpBytes(dxf) == oldDxf) << "the old drawing is whole";
+    EXPECT_TRUE(slurpBytes(svg) == oldSvg) << "the old picture is whole";
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name.find(".tmp") == std::string::npos && name.find(".part") == std::string::npos) << name << " left";
+    }
 }
 
 // Two runs at once on one settings home, each on a project of its own: run A sets up its drawing,
