@@ -89,6 +89,8 @@ bool writeSvg(const std::string& path, std::string& error) {
     return true;
 }
 
+std::string drawingPath() { return drawing ? drawing->filename() : std::string(); }
+
 std::string drawingText() {
     std::string text;
     if (!drawing || drawing->writeDxf(text) != Acad::eOk) return std::string();

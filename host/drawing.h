@@ -11,6 +11,9 @@ namespace host {
 bool openDrawing(const std::string& path, std::string& error);
 bool saveDrawing(const std::string& path, std::string& error);
 void closeDrawing();
+// The drawing's file (UTF-8): the one it was opened from, or the one it was last saved to; "" when
+// it has none.
+std::string drawingPath();
 // The drawing's DXF text as a save would write it now; "" without a drawing.
 std::string drawingText();
 // At a terminal, where the session ends with no save to come: when the drawing differs from its

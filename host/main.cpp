@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
         in.openScript(std::make_unique<std::istream>(std::cin.rdbuf()), "stdin");
     }
 
+    // --save alone writes the drawing to its own file: the --drawing given, or the name a save in
+    // the session gave it since (SAVEAS), taken at the end.
+    const bool saveToOwnFile = saveGiven && save.empty();
     std::string savePath = saveGiven ? (save.empty() ? drawing : save) : std::string();
     if (saveGiven && savePath.empty()) {
         std::cerr << "travenna: --save needs a file name when no --drawing is given\n";
@@ -104,6 +107,7 @@ int main(int argc, char** argv) {
 
     int cutShort = ed::runCommandLine();
     input::transcript("\n");
+    if (saveToOwnFile) savePath = host::drawingPath();
     // The person at a terminal learns before the questions of the end what --save will write.
     if (atTerminal && !savePath.empty())
         input::transcript("--save: 图形将以DXF格式写入 " + text::fromUtf8(savePath) + "，与下面是否保存的回答无关。\n");

@@ -1,6 +1,8 @@
 // The single document, its nested locks and the resource-handle stack.
 #include "platform/ed/doc_manager.h"
 #include <vector>
+#include "platform/db/database.h"
+#include "platform/text/encoding.h"
 
 namespace {
 
@@ -12,6 +14,14 @@ AcApDocManager theManager;
 }  // namespace
 
 AcApDocManager* const acDocManager = &theManager;
+
+const char* AcApDocument::fileName() const {
+    if (database_ && database_->filename() != savedAs_) {
+        savedAs_ = database_->filename();
+        fileName_ = text::fromUtf8(savedAs_);
+    }
+    return fileName_.c_str();
+}
 
 AcApDocument* AcApDocManager::curDocument() const { return open ? &theDocument : nullptr; }
 
@@ -49,6 +59,7 @@ void setDocument(AcDbDatabase* db, const std::string& path) {
     theDocument = AcApDocument{};
     theDocument.database_ = db;
     theDocument.fileName_ = path;
+    theDocument.savedAs_ = db ? db->filename() : std::string();
     open = db != nullptr;
 }
 

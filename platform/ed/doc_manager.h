@@ -31,8 +31,9 @@ void setDocument(AcDbDatabase* db, const std::string& path);
 class AcApDocument {
 public:
     AcDbDatabase* database() const { return database_; }
-    // The drawing's path as the host shows it (code page 936); empty for an unnamed drawing.
-    const char* fileName() const { return fileName_.c_str(); }
+    // The drawing's path as the host shows it (code page 936); empty for an unnamed drawing. Once
+    // the drawing is saved under another name (SAVEAS, a save question's file dialog), that name.
+    const char* fileName() const;
     AcAp::DocLockMode lockMode() const { return depth_ > 0 ? mode_ : AcAp::kNotLocked; }
     int lockDepth() const { return depth_; }
 
@@ -40,7 +41,10 @@ private:
     friend class AcApDocManager;
     friend void ed::setDocument(AcDbDatabase*, const std::string&);
     AcDbDatabase* database_ = nullptr;
-    std::string fileName_;
+    mutable std::string fileName_;
+    // The database's own file name (UTF-8) when fileName_ was last set: a save that changes it
+    // renames the document.
+    mutable std::string savedAs_;
     AcAp::DocLockMode mode_ = AcAp::kNotLocked;
     int depth_ = 0;
 };

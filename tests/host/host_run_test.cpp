@@ -284,6 +284,46 @@ TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
     EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
 }
 
+size_t circlesIn(const fs::path& dxf) {
+    const std::string text = slurpBytes(dxf);
+    size_t n = 0;
+    for (size_t at = text.find("\nCIRCLE\n"); at != std::string::npos; at = text.find("\nCIRCLE\n", at + 1)) ++n;
+    return n;
+}
+
+// SAVEAS gives the drawing its new name: the application's save question at the end and --save
+// alone write the file it was last saved to, and the file it had before keeps what was saved there.
+TEST_F(Host, TheDrawingIsSavedUnderTheNameItsLastSaveGaveIt) {
+    const fs::path dir = testDir();
+    const fs::path project = dir / "demo.kvt", a = dir / "a.dxf", b = dir / "b.dxf";
+    ASSERT_EQ(travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + project.string()).status, 0);
+    const std::string home = " --home " + (dir / "home").string();
+    const std::string saveAsB = "CIRCLE\n0,0\n10\nSAVE\nSAVEAS\n" + b.string() + "\nCIRCLE\n0,0\n20\nQUIT\n";
+    struct Case {
+        const char* name;
+        std::string args, script;
+    };
+    const Case cases[] = {
+        {"the save question", "--project " + project.string() + " --drawing " + a.string(), saveAsB + "@msgbox YES\n"},
+        {"--save alone", "--drawing " + a.string() + " --save", saveAsB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(a);
+        fs::remove(b);
+        const Outcome r = travenna(c.args + home + " --script " + script("ow.scr", c.script));
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(circlesIn(a), 1u) << "the drawing's first file keeps what SAVE wrote there";
+        EXPECT_EQ(circlesIn(b), 2u);
+    }
+    EXPECT_NE(travenna("--project " + project.string() + " --drawing " + a.string() + home + " --script " +
+                       script("ow.scr", saveAsB + "@msgbox NO\n"))
+                  .out.find("\xe6\x98\xaf\xe5\x90\xa6\xe4\xbf\x9d\xe5\xad\x98\xe5\xbd\x93\xe5\x89\x8d\xe5\x9b\xbe\xe5\xbd\xa2\xe6\x96\x87\xe4\xbb\xb6\xe4\xb8\xba " +
+                        b.string() + " ?"),
+              std::string::npos)
+        << "the question names the drawing's new file";
+}
+
 // Under a limit on the size of files (ulimit -f), a drawing and a picture that pass it are not
 // saved: the run says why and fails, the old files stay whole, and nothing is left beside them.
 TEST_F(Host, ASaveBeyondTheFileSizeLimitSaysWhyAndKeepsTheOldFiles) {

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "platform/db/resbuf.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/ed/sysvar.h"
 #include "platform/ed/win_msg_filter.h"
+#include "platform/db/database.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
-AcDbDatabase* fakeDatabase() { return reinterpret_cast<AcDbDatabase*>(0x1000); }
+AcDbDatabase* fakeDatabase() {
+    static AcDbDatabase db(false, true);
+    return &db;
+}
 
 TEST(DocumentLocks, NestAndUnwind) {
     ed::setDocument(fakeDatabase(), "/d/bridge.dxf");
@@ -125,6 +131,27 @@ TEST(SystemVariables, DrawingNameAndFolderFollowTheDocument) {
     ASSERT_EQ(acedGetVar("DWGNAME", &out), RTNORM);
     EXPECT_STREQ(out.resval.rstring, "layout.dxf");
     std::free(out.resval.rstring);
+    ed::setDocument(nullptr, "");
+}
+
+// A save under another name renames the drawing: the save question at the end names the file the
+// drawing was last saved to, not the one it was opened from.
+TEST(SystemVariables, DrawingNameAndFolderFollowASaveUnderAnotherName) {
+    TestFolder folder;
+    AcDbDatabase db;
+    db.setFilename(folder.path("a.dxf"));
+    ed::setDocument(&db, folder.path("a.dxf"));
+    ASSERT_EQ(db.saveAs(folder.path("sub.dwg")), Acad::eOk);
+    auto text = [](const char* name) {
+        resbuf out{};
+        EXPECT_EQ(acedGetVar(name, &out), RTNORM);
+        std::string value = out.resval.rstring ? out.resval.rstring : "";
+        std::free(out.resval.rstring);
+        return value;
+    };
+    EXPECT_EQ(text("DWGNAME"), "sub.dxf");
+    EXPECT_EQ(text("DWGPREFIX"), folder.path() + "/");
+    EXPECT_EQ(std::string(acDocManager->curDocument()->fileName()), folder.path("sub.dxf"));
     ed::setDocument(nullptr, "");
 }
 
