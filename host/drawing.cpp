@@ -12,6 +12,7 @@
 #include "host/svg.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/database.h"
+#include "platform/ed/command_line.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
@@ -121,7 +122,7 @@ void offerToSaveAtTerminal(const std::string& textAtStart) {
         input::transcript("\n图形没有保存。\n");
         return;
     }
-    const std::string path = name->text.empty() ? offered : text::toUtf8(name->text);
+    const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::toUtf8(name->text));
     std::string error;
     if (saveDrawing(path, error)) input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(drawing->filename()) + "。\n");
     else input::transcript(text::fromUtf8(error) + "\n");

@@ -367,9 +367,21 @@ int zoomCommand() {
     return RTCAN;
 }
 
+}  // namespace
+
+std::string drawingFileNameOf(std::string typed) {
+    const size_t slash = typed.find_last_of("/\\");
+    const size_t dot = typed.rfind('.');
+    if (!typed.empty() && (dot == std::string::npos || (slash != std::string::npos && dot < slash))) typed += ".dxf";
+    return typed;
+}
+
+namespace {
+
 // SAVE and SAVEAS: the drawing written as DXF (the only format this host writes; a ".dwg" name is
-// written as ".dxf"). SAVE writes a drawing that has a file to that file; SAVEAS, and SAVE of a
-// drawing without one, ask for the name (Enter takes the one offered).
+// written as ".dxf", a name without an extension gets ".dxf"). SAVE writes a drawing that has a file
+// to that file; SAVEAS, and SAVE of a drawing without one, ask for the name (Enter takes the one
+// offered).
 int saveDrawingCommand(bool askName) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db) {
@@ -382,7 +394,7 @@ int saveDrawingCommand(bool askName) {
         char typed[kMaxInputText] = {};
         const std::string prompt = "\nSave drawing as (DXF) <" + text::fromUtf8(offered) + ">: ";
         if (acedGetString(1, prompt.c_str(), typed) != RTNORM) return RTCAN;
-        path = typed[0] ? text::toUtf8(typed) : offered;
+        path = typed[0] ? drawingFileNameOf(text::toUtf8(typed)) : offered;
     }
     if (db->saveAs(path) != Acad::eOk) {
         input::transcript("\nThe drawing was not saved: " + text::fromUtf8(db->lastError()) + "\n");

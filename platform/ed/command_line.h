@@ -61,6 +61,10 @@ std::string activeCommand();
 // The number of the outermost command running now (counted from 1 since the host began), 0 at the
 // command prompt: what a service says once a command, not once an entity, is told by it.
 std::uint64_t commandRunNumber();
+// A drawing's file name typed at a save prompt (SAVE, SAVEAS, the host's question at the end): a
+// name without an extension is given ".dxf", as a file dialog gives its default extension.
+std::string drawingFileNameOf(std::string typed);
+
 // QUIT was given: the host ends after the command.
 bool quitRequested();
 void clearQuit();

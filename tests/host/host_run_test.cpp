@@ -272,16 +272,24 @@ TEST_F(Host, AtATerminalTheFirstDialogSaysWhereItsNamesComeFromAndTheSkippedFram
 
 TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
     const fs::path dir = testDir();
-    const std::string scr = script("save.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + (dir / "a.dwg").string() +
-                                                   "\nCIRCLE\n0,0\n5\nSAVE\n");
-    const Outcome r = travenna("--home " + (dir / "home").string() + " --script " + scr);
-    EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("Saved as " + (dir / "a.dxf").string() + " (DXF)."), std::string::npos) << r.out;
-    EXPECT_FALSE(fs::exists(dir / "a.dwg")) << "no DXF under a .dwg name";
-    // SAVE wrote the circle into the file SAVEAS named.
-    const std::string dxf = slurpBytes(dir / "a.dxf");
-    EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
-    EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
+    // A ".dwg" name is written as ".dxf"; a name without an extension gets ".dxf".
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"a.dwg", "a.dxf"}, {"layout1", "layout1.dxf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string scr = script("save.scr", "LINE\n0,0\n10,0\n\nSAVEAS\n" + (dir / c.typed).string() +
+                                                       "\nCIRCLE\n0,0\n5\nSAVE\n");
+        const Outcome r = travenna("--home " + (dir / "home").string() + " --script " + scr);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("Saved as " + (dir / c.written).string() + " (DXF)."), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(dir / c.typed)) << "nothing under the name as typed";
+        // SAVE wrote the circle into the file SAVEAS named.
+        const std::string dxf = slurpBytes(dir / c.written);
+        EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
+        EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
+    }
 }
 
 size_t circlesIn(const fs::path& dxf) {
