@@ -134,6 +134,16 @@ void reject(const Answer& a, std::string_view expected) {
     input::Stream::instance().reportMismatch(a.where, expected);
 }
 
+bool askAgain(const Answer& a, std::string_view expected) {
+    if (a.fromArgs || a.where.source != "terminal") {
+        reject(a, expected);
+        return false;
+    }
+    input::transcript(std::string(input::atLineStart() ? "" : "\n") + "  ! \"" + a.text + "\" does not answer " +
+                      std::string(expected) + ": type it again.\n");
+    return true;
+}
+
 bool takeArgumentRejected() {
     bool was = argumentRejected;
     argumentRejected = false;

@@ -45,6 +45,11 @@ Answer nextAnswer(std::string_view prompt);
 void putBack(const Answer& a, std::string rest);
 // Reports an answer that does not fit the request (stderr, with its line number); the caller cancels.
 void reject(const Answer& a, std::string_view expected);
+// An answer that does not fit the request. Typed by the person at the terminal, it is explained
+// there ("type it again") and true is returned: the request asks again and the command goes on.
+// Otherwise (a script line, text the program typed ahead, an acedCommand argument) it is reported
+// as reject() does and false is returned: the caller cancels, as a replayed script must.
+bool askAgain(const Answer& a, std::string_view expected);
 // Whether an acedCommand argument was rejected since the last call (acedCommand then returns RTERROR).
 bool takeArgumentRejected();
 

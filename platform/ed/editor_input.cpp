@@ -29,6 +29,13 @@ struct Request {
     bool has(int flag) const { return (init.flags & flag) != 0; }
 };
 
+// The status of an answer typed at the terminal that does not fit: the request asks again.
+constexpr int kAskAgain = 1;
+
+// An answer that does not fit the request: the person at the terminal is told and asked again,
+// anything else is reported and the request cancelled.
+int refuse(const Answer& a, std::string_view expected) { return askAgain(a, expected) ? kAskAgain : RTCAN; }
+
 // What every request does with Enter, Ctrl+C, the end of the input and keywords. Returns the status
 // when the answer is settled by it; nothing when the request must look at the answer itself.
 std::optional<int> settleCommon(const Answer& a, const Request& r, std::string_view expected, int enterStatus) {
@@ -37,10 +44,7 @@ std::optional<int> settleCommon(const Answer& a, const Request& r, std::string_v
     case Answer::Cancel:
         return RTCAN;
     case Answer::Enter:
-        if (r.has(RSG_NONULL)) {
-            reject(a, std::string(expected) + " (Enter is not accepted here)");
-            return RTCAN;
-        }
+        if (r.has(RSG_NONULL)) return refuse(a, std::string(expected) + " (Enter is not accepted here)");
         lastInputText.clear();
         return enterStatus;
     default:
@@ -66,20 +70,14 @@ int keywordOrReject(const Answer& a, const Request& r, std::string_view expected
         what += " or one of the keywords";
         for (const auto& k : r.keywords.local) what += " " + k;
     }
-    reject(a, what);
-    return RTCAN;
+    return refuse(a, what);
 }
 
-bool numberFits(double v, const Request& r, const Answer& a) {
-    if (r.has(RSG_NOZERO) && v == 0) {
-        reject(a, "a value other than zero");
-        return false;
-    }
-    if (r.has(RSG_NONEG) && v < 0) {
-        reject(a, "a value not below zero");
-        return false;
-    }
-    return true;
+// RTNORM when the number fits the request's flags; else the refusal's status.
+int numberFits(double v, const Request& r, const Answer& a) {
+    if (r.has(RSG_NOZERO) && v == 0) return refuse(a, "a value other than zero");
+    if (r.has(RSG_NONEG) && v < 0) return refuse(a, "a value not below zero");
+    return RTNORM;
 }
 
 std::optional<double> numberOf(const Answer& a) {
@@ -112,17 +110,40 @@ void store(const AcGePoint3d& p, double* out) {
     setLastPoint(out);
 }
 
+// Runs one reading of a request until it is settled: an answer typed at the terminal that does not
+// fit is asked for again, with the same flags and keywords.
+template <typename Read>
+int untilSettled(Read&& read) {
+    int status = kAskAgain;
+    while (status == kAskAgain) status = read();
+    return status;
+}
+
 int getPoint(const double* base, const char* prompt, double* result, const char* expected) {
     Request r;
-    moved = false;
-    Answer a = nextAnswer(prompt ? prompt : "");
-    if (auto s = settleCommon(a, r, expected, RTNONE)) return *s;
-    if (auto p = pointOf(a, base)) {
-        if (r.has(RSG_2D)) p->z = base ? base[2] : 0;
-        store(*p, result);
-        return RTNORM;
-    }
-    return keywordOrReject(a, r, expected);
+    return untilSettled([&] {
+        moved = false;
+        Answer a = nextAnswer(prompt ? prompt : "");
+        if (auto s = settleCommon(a, r, expected, RTNONE)) return *s;
+        if (auto p = pointOf(a, base)) {
+            if (r.has(RSG_2D)) p->z = base ? base[2] : 0;
+            store(*p, result);
+            return RTNORM;
+        }
+        return keywordOrReject(a, r, expected);
+    });
+}
+
+// The second point of a distance or angle given without a base; nothing when it was cancelled.
+std::optional<AcGePoint3d> secondPoint(const double* from) {
+    std::optional<AcGePoint3d> q;
+    const int status = untilSettled([&] {
+        Answer b = nextAnswer("\nSpecify second point: ");
+        if (b.kind == Answer::End || b.kind == Answer::Cancel) return RTCAN;
+        q = pointOf(b, from);
+        return q ? RTNORM : refuse(b, "the second point");
+    });
+    return status == RTNORM ? q : std::nullopt;
 }
 
 // Copies text into a caller's buffer of n bytes, never splitting a two-byte character.
@@ -186,96 +207,94 @@ int acedGetCorner(const ads_point base, const char* prompt, ads_point result) {
 int acedGetReal(const char* prompt, ads_real* result) {
     if (!result) return RTERROR;
     Request r;
-    Answer a = nextAnswer(prompt ? prompt : "");
-    if (auto s = settleCommon(a, r, "a real number", RTNONE)) return *s;
-    if (auto v = numberOf(a)) {
-        if (!numberFits(*v, r, a)) return RTCAN;
-        *result = *v;
-        return RTNORM;
-    }
-    return keywordOrReject(a, r, "a real number");
+    return untilSettled([&] {
+        Answer a = nextAnswer(prompt ? prompt : "");
+        if (auto s = settleCommon(a, r, "a real number", RTNONE)) return *s;
+        if (auto v = numberOf(a)) {
+            if (int fits = numberFits(*v, r, a); fits != RTNORM) return fits;
+            *result = *v;
+            return RTNORM;
+        }
+        return keywordOrReject(a, r, "a real number");
+    });
 }
 
 int acedGetInt(const char* prompt, int* result) {
     if (!result) return RTERROR;
     Request r;
-    Answer a = nextAnswer(prompt ? prompt : "");
-    if (auto s = settleCommon(a, r, "an integer", RTNONE)) return *s;
-    std::optional<int> v;
-    if (a.kind == Answer::Line) v = parseInt(a.text);
-    else if (a.kind == Answer::Value && a.arg.kind == Arg::Int) v = a.arg.integer;
-    if (v) {
-        if (!numberFits(*v, r, a)) return RTCAN;
-        *result = *v;
-        return RTNORM;
-    }
-    return keywordOrReject(a, r, "an integer between -32768 and 32767");
+    return untilSettled([&] {
+        Answer a = nextAnswer(prompt ? prompt : "");
+        if (auto s = settleCommon(a, r, "an integer", RTNONE)) return *s;
+        std::optional<int> v;
+        if (a.kind == Answer::Line) v = parseInt(a.text);
+        else if (a.kind == Answer::Value && a.arg.kind == Arg::Int) v = a.arg.integer;
+        if (v) {
+            if (int fits = numberFits(*v, r, a); fits != RTNORM) return fits;
+            *result = *v;
+            return RTNORM;
+        }
+        return keywordOrReject(a, r, "an integer between -32768 and 32767");
+    });
 }
 
 int acedGetDist(const ads_point base, const char* prompt, ads_real* result) {
     if (!result) return RTERROR;
     Request r;
-    moved = false;
-    Answer a = nextAnswer(prompt ? prompt : "");
-    if (auto s = settleCommon(a, r, "a distance", RTNONE)) return *s;
-    std::optional<double> d = numberOf(a);
-    if (!d) {
-        if (auto p = pointOf(a, base)) {
-            double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
-            AcGePoint3d to = *p;
-            if (!base) {
-                // Without a base the first point starts the distance and a second point ends it.
-                Answer b = nextAnswer("\nSpecify second point: ");
-                if (b.kind == Answer::End || b.kind == Answer::Cancel) return RTCAN;
-                auto q = pointOf(b, from);
-                if (!q) {
-                    reject(b, "the second point");
-                    return RTCAN;
+    return untilSettled([&] {
+        moved = false;
+        Answer a = nextAnswer(prompt ? prompt : "");
+        if (auto s = settleCommon(a, r, "a distance", RTNONE)) return *s;
+        std::optional<double> d = numberOf(a);
+        if (!d) {
+            if (auto p = pointOf(a, base)) {
+                double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
+                AcGePoint3d to = *p;
+                if (!base) {
+                    // Without a base the first point starts the distance and a second point ends it.
+                    auto q = secondPoint(from);
+                    if (!q) return RTCAN;
+                    to = *q;
                 }
-                to = *q;
+                double dz = r.has(RSG_2D) ? 0 : to.z - from[2];
+                d = std::sqrt((to.x - from[0]) * (to.x - from[0]) + (to.y - from[1]) * (to.y - from[1]) + dz * dz);
+                double last[3] = {to.x, to.y, to.z};
+                setLastPoint(last);
             }
-            double dz = r.has(RSG_2D) ? 0 : to.z - from[2];
-            d = std::sqrt((to.x - from[0]) * (to.x - from[0]) + (to.y - from[1]) * (to.y - from[1]) + dz * dz);
-            double last[3] = {to.x, to.y, to.z};
-            setLastPoint(last);
         }
-    }
-    if (d) {
-        if (!numberFits(*d, r, a)) return RTCAN;
-        *result = *d;
-        return RTNORM;
-    }
-    return keywordOrReject(a, r, "a distance");
+        if (d) {
+            if (int fits = numberFits(*d, r, a); fits != RTNORM) return fits;
+            *result = *d;
+            return RTNORM;
+        }
+        return keywordOrReject(a, r, "a distance");
+    });
 }
 
 int acedGetAngle(const ads_point base, const char* prompt, ads_real* result) {
     if (!result) return RTERROR;
     Request r;
-    moved = false;
-    Answer a = nextAnswer(prompt ? prompt : "");
-    if (auto s = settleCommon(a, r, "an angle", RTNONE)) return *s;
-    if (auto deg = numberOf(a)) {
-        double rad = std::fmod(*deg * M_PI / 180.0, 2 * M_PI);
-        *result = rad < 0 ? rad + 2 * M_PI : rad;
-        return RTNORM;
-    }
-    if (auto p = pointOf(a, base)) {
-        double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
-        AcGePoint3d to = *p;
-        if (!base) {
-            Answer b = nextAnswer("\nSpecify second point: ");
-            if (b.kind == Answer::End || b.kind == Answer::Cancel) return RTCAN;
-            auto q = pointOf(b, from);
-            if (!q) {
-                reject(b, "the second point");
-                return RTCAN;
-            }
-            to = *q;
+    return untilSettled([&] {
+        moved = false;
+        Answer a = nextAnswer(prompt ? prompt : "");
+        if (auto s = settleCommon(a, r, "an angle", RTNONE)) return *s;
+        if (auto deg = numberOf(a)) {
+            double rad = std::fmod(*deg * M_PI / 180.0, 2 * M_PI);
+            *result = rad < 0 ? rad + 2 * M_PI : rad;
+            return RTNORM;
         }
-        *result = angleFromEast(from, to);
-        return RTNORM;
-    }
-    return keywordOrReject(a, r, "an angle");
+        if (auto p = pointOf(a, base)) {
+            double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
+            AcGePoint3d to = *p;
+            if (!base) {
+                auto q = secondPoint(from);
+                if (!q) return RTCAN;
+                to = *q;
+            }
+            *result = angleFromEast(from, to);
+            return RTNORM;
+        }
+        return keywordOrReject(a, r, "an angle");
+    });
 }
 
 int acedGetOrient(const ads_point base, const char* prompt, ads_real* result) {
@@ -313,28 +332,26 @@ int acedGetString(int cronly, const char* prompt, char* result, int bufLen) {
 int acedGetKword(const char* prompt, char* result) {
     if (!result) return RTERROR;
     Request r;
-    Answer a = nextAnswer(prompt ? prompt : "");
-    if (auto s = settleCommon(a, r, "a keyword", RTNONE)) {
+    return untilSettled([&] {
         result[0] = '\0';
-        return *s;
-    }
-    if (a.kind == Answer::Line) {
-        if (auto k = matchKeyword(r.keywords, a.text)) {
-            copyText(*k, result, kMaxInputText);
-            lastInputText = *k;
-            return RTNORM;
+        Answer a = nextAnswer(prompt ? prompt : "");
+        if (auto s = settleCommon(a, r, "a keyword", RTNONE)) return *s;
+        if (a.kind == Answer::Line) {
+            if (auto k = matchKeyword(r.keywords, a.text)) {
+                copyText(*k, result, kMaxInputText);
+                lastInputText = *k;
+                return RTNORM;
+            }
+            if (r.has(RSG_OTHER)) {
+                copyText(a.text, result, kMaxInputText);
+                lastInputText = a.text;
+                return RTNORM;
+            }
         }
-        if (r.has(RSG_OTHER)) {
-            copyText(a.text, result, kMaxInputText);
-            lastInputText = a.text;
-            return RTNORM;
-        }
-    }
-    result[0] = '\0';
-    std::string what = "one of the keywords";
-    for (const auto& k : r.keywords.local) what += " " + k;
-    reject(a, what);
-    return RTCAN;
+        std::string what = "one of the keywords";
+        for (const auto& k : r.keywords.local) what += " " + k;
+        return refuse(a, what);
+    });
 }
 
 int acedGetInput(char* str) {

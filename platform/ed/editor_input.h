@@ -4,7 +4,8 @@
 //   RTNONE   Enter (null input), where the request allows it (acedGetString gives RTNORM and "");
 //   RTKWORD  a keyword declared by the last acedInitGet (read it with acedGetInput);
 //   RTCAN    Ctrl+C, a line that does not fit the request (reported with its line number),
-//            or the end of the input.
+//            or the end of the input. A line the person at the terminal typed that does not fit
+//            is explained there and the request asks again.
 // acedInitGet's flags and keywords apply to the next request only.
 #pragma once
 #include <string>

@@ -237,8 +237,9 @@ std::optional<Line> Stream::next() {
 bool Stream::atEnd() { return !fill(); }
 
 void Stream::reportMismatch(const Line& line, std::string_view expected) {
-    // Only the script's own lines make the run fail; typed-ahead text comes from the program.
-    if (line.number > 0) ++mismatches_;
+    // Only the script's own lines make the run fail; typed-ahead text comes from the program, and a
+    // person at the terminal has seen the report and gone on.
+    if (line.number > 0 && !terminal_) ++mismatches_;
     std::string where = line.number > 0 ? line.source + ":" + std::to_string(line.number) : line.source;
     reportProblem(where + ": \"" + text::toUtf8(line.text) + "\" does not answer " + text::toUtf8(std::string(expected)) +
                   "; the request is cancelled");

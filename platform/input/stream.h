@@ -47,7 +47,8 @@ public:
     bool atEnd();
 
     // A line that did not fit the request: reported (stderr) with its line number; the caller cancels.
-    // Script lines are counted (the run then fails); typed-ahead text is only reported.
+    // Script lines are counted (the run then fails); typed-ahead text and the lines of a person at
+    // the terminal, who sees the report where it happened, are only reported.
     void reportMismatch(const Line& line, std::string_view expected);
     int mismatches() const { return mismatches_; }
 

@@ -235,6 +235,54 @@ TEST_F(Host, AtATerminalEnterEndsOnlyACommandAndAChangedDrawingIsOfferedBeforeIt
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos) << "the line drawn is in the file";
 }
 
+// At a terminal a typo at a point asks for the point again and the command goes on; a session in
+// which lines were mistyped and explained still ends with status 0.
+TEST_F(Host, AtATerminalATypoAtAPointIsAskedForAgain) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    PtySession pty({TRAVENNA_EXE, "--home", (dir / "home").string()});
+    ASSERT_TRUE(pty.started());
+    ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;  // Init without a project says so
+    pty.type("\r");
+    const struct {
+        const char* keys;
+        const char* then;
+    } steps[] = {
+        {"", "Command: "},
+        {"PLINE\r", "Specify start point: "},
+        {"0,0\r", "Specify next point"},
+        {"100,0\r", "Specify next point"},
+        {"100,100\r", "Specify next point"},
+        {"0,100\r", "Specify next point"},
+        {"0,5O\r", "\"0,5O\" does not answer a point or one of the keywords"},
+        {"", "type it again."},
+        {"", "Specify next point"},
+        {"0,5\r", "Specify next point"},
+        {"\r", "Command: "},
+        {"LINE\r", "Specify first point: "},
+        {"0,0\r", "Specify next point"},
+        {"10,abc\r", "type it again."},
+        {"10,0\r", "Specify next point"},
+        {"\r", "Command: "},
+        {"NOSUCH\r", "Unknown command \"NOSUCH\""},
+        {"", "Command: "},
+        {"SAVEAS\r", "Save drawing as (DXF) <Drawing1.dxf>: "},
+    };
+    for (const auto& s : steps) {
+        pty.type(s.keys);
+        ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+    }
+    pty.type((dir / "typo.dxf").string() + "\r");
+    ASSERT_TRUE(pty.waitFor("Command: ")) << pty.output;
+    pty.type("\x04");
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
+    const std::string dxf = slurpBytes(dir / "typo.dxf");
+    const size_t polyline = dxf.find("\nLWPOLYLINE\n");
+    ASSERT_NE(polyline, std::string::npos) << "the polyline was drawn";
+    EXPECT_NE(dxf.find("\n 90\n5\n", polyline), std::string::npos) << "with its five points";
+    EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
+}
+
 // At a terminal, the first dialog of a new drawing on a project without rebar drawings says where
 // its names come from and refuses OK until one is typed; the frame prompt after it, cancelled by the
 // Ctrl+C the drawing's load typed ahead, says so and where the frame went.

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "platform/ed/answer.h"
 #include "platform/ed/editor_input.h"
 #include "platform/input/stream.h"
+#include "tests/common/fake_terminal.h"
 
 namespace {
 
@@ -170,6 +172,58 @@ INSTANTIATE_TEST_SUITE_P(AllRequests, Requests, ::testing::ValuesIn(kCases),
                              for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
                          });
+
+// At a terminal a line that does not fit is explained and the request asks again, with its flags
+// and keywords, until the person's line answers it: the command that asked goes on.
+TEST_F(EditorInput, AtATerminalALineThatDoesNotFitIsAskedForAgain) {
+    struct Case {
+        const char* name;
+        Req req;
+        int flags;
+        const char* keywords;
+        std::vector<std::string> lines;
+        double value;      // the number, x of the point, or unused
+        const char* text;  // the keyword, or the first line's explanation
+    };
+    const Case cases[] = {
+        {"a point", Req::Point, 0, "Arc Close", {"0,5O", "7,5"}, 7,
+         "  ! \"0,5O\" does not answer a point or one of the keywords Arc Close: type it again.\nPoint: 7,5\n"},
+        {"a real that the flags refuse", Req::Real, RSG_NOZERO, nullptr, {"0", "abc", "0", "2.5"}, 2.5,
+         "  ! \"0\" does not answer a value other than zero: type it again.\n"},
+        {"an integer", Req::Int, 0, nullptr, {"1.5", "3"}, 3, "an integer between -32768 and 32767: type it again."},
+        {"the second point of a distance", Req::Dist, 0, nullptr, {"0,0", "far", "3,4"}, 5,
+         "Specify second point: far\n  ! \"far\" does not answer the second point: type it again.\nSpecify second point: 3,4\n"},
+        {"an angle", Req::Angle, 0, nullptr, {"east", "90"}, M_PI / 2, "does not answer an angle: type it again."},
+        {"a keyword, Enter refused", Req::Kword, RSG_NONULL, "Yes No", {"", "maybe", "n"}, 0, "No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        transcript.clear();
+        FakeTerminal& term = typeAtTerminal(c.lines);
+        if (c.flags || c.keywords) acedInitGet(c.flags, c.keywords);
+        ads_point pt = {-1, -1, -1};
+        ads_real r = -1;
+        int i = -1;
+        char buf[kMaxInputText] = "unset";
+        int st = 0;
+        switch (c.req) {
+        case Req::Point: st = acedGetPoint(nullptr, "\nPoint: ", pt); r = pt[0]; break;
+        case Req::Real: st = acedGetReal("\nReal: ", &r); break;
+        case Req::Int: st = acedGetInt("\nInt: ", &i); r = i; break;
+        case Req::Dist: st = acedGetDist(nullptr, "\nDist: ", &r); break;
+        case Req::Angle: st = acedGetAngle(nullptr, "\nAngle: ", &r); break;
+        default: st = acedGetKword("\nKeyword: ", buf); break;
+        }
+        EXPECT_EQ(st, RTNORM);
+        EXPECT_TRUE(term.allTyped());
+        if (c.req == Req::Kword) EXPECT_STREQ(buf, c.text);
+        else {
+            EXPECT_NEAR(r, c.value, 1e-12);
+            EXPECT_NE(transcript.find(c.text), std::string::npos) << transcript;
+        }
+        EXPECT_EQ(input::Stream::instance().mismatches(), 0) << "the person was told, nothing failed";
+    }
+}
 
 TEST_F(EditorInput, InitGetAppliesToTheNextRequestOnly) {
     answers("y\ny");

@@ -91,6 +91,7 @@ TEST_F(TerminalStream, ProblemsShowInTheTranscriptWhenStderrIsNotTheTerminal) {
     EXPECT_NE(transcript_.find("Point: abc\n  ! terminal:1: \"abc\" does not answer a point; the request is cancelled\n"),
               std::string::npos)
         << transcript_;
+    EXPECT_EQ(s.mismatches(), 0) << "the person saw it where it happened: the session does not fail for it";
     // After the input ended the person is still there to read it.
     EXPECT_FALSE(s.next());
     transcript_.clear();
