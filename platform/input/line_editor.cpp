@@ -2,10 +2,13 @@
 // transcript.
 #include <histedit.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <iostream>
 #include <map>
 #include "platform/input/terminal.h"
@@ -38,6 +41,8 @@ public:
         // the program: while a line is edited it is a key, not a signal.
         el_set(el_, EL_SETTY, "-d", "-isig", nullptr);
         el_set(el_, EL_BIND, "^C", "travenna-cancel", nullptr);
+        // Escape alone cancels too (the keys that send sequences, the arrows, still work).
+        el_set(el_, EL_GETCFN, &LineEditor::readChar);
         return true;
     }
 
@@ -77,6 +82,36 @@ private:
     }
 
     static const char* promptOf(EditLine* el) { return self(el)->prompt_.c_str(); }
+
+    // Reads one character of the terminal's UTF-8. An Escape that nothing follows at once is read
+    // as Ctrl+C, which cancels the request: the keys that send a sequence starting with Escape (the
+    // arrows) send it whole, a person pressing Escape sends it alone.
+    static int readChar(EditLine*, wchar_t* out) {
+        const int fd = fileno(stdin);
+        std::mbstate_t state{};
+        for (bool first = true;; first = false) {
+            char c = 0;
+            const ssize_t n = ::read(fd, &c, 1);
+            if (n == 0) return 0;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return -1;
+            }
+            if (first && c == '\x1b') {
+                pollfd next{fd, POLLIN, 0};
+                while (::poll(&next, 1, kEscapeSequenceGapMs) < 0 && errno == EINTR) {}
+                *out = (next.revents & POLLIN) ? L'\x1b' : L'\x03';
+                return 1;
+            }
+            const size_t r = std::mbrtowc(out, &c, 1, &state);
+            if (r == static_cast<size_t>(-2)) continue;  // the character goes on
+            // A byte that is no UTF-8 is passed on as it is.
+            if (r == static_cast<size_t>(-1)) *out = static_cast<unsigned char>(c);
+            return 1;
+        }
+    }
+    // How long the rest of a key's sequence may take to follow its Escape.
+    static constexpr int kEscapeSequenceGapMs = 40;
 
     static unsigned char onEnter(EditLine* el, int) {
         LineEditor* e = self(el);

@@ -168,4 +168,46 @@ TEST(LineEditor, EditsLinesWithHistoryAtARealTerminal) {
     EXPECT_EQ(pty.finish(), 0) << pty.output;
 }
 
+// Escape alone cancels the request as Ctrl+C does; the keys that send a sequence beginning with
+// Escape (the arrows) are still keys.
+int escapeChild() {
+    auto editor = input::makeLineEditor();
+    if (!editor) return 3;
+    input::Stream& s = input::Stream::instance();
+    s.openTerminal(std::move(editor));
+    for (;;) {
+        input::transcript("Command: ");
+        auto l = s.next();
+        input::transcript(l ? "<got " + (l->text == "\x03" ? std::string("^C") : l->text) + ">\n" : std::string("<end>\n"));
+        if (!l) break;
+    }
+    s.close();
+    return 0;
+}
+
+TEST(LineEditor, EscapeCancelsTheRequest) {
+    PtySession pty(escapeChild);
+    ASSERT_TRUE(pty.started());
+    const struct {
+        const char* keys;
+        const char* then;
+    } steps[] = {
+        {"", "Command: "},
+        {"first\r", "<got first>"},
+        {"", "Command: "},
+        {"0,5O\x1b", "<got ^C>"},  // Escape, with the line typed so far
+        {"", "Command: "},
+        {"\x1b", "<got ^C>"},
+        {"", "Command: "},
+        {"\x1b[A\r", "<got first>"},  // the up arrow
+        {"", "Command: "},
+        {"\x04", "<end>"},
+    };
+    for (const auto& s : steps) {
+        pty.type(s.keys);
+        ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+    }
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
+}
+
 }  // namespace
