@@ -98,6 +98,20 @@ std::string drawingText() {
     return text;
 }
 
+namespace {
+
+enum class Reply { Yes, No, Ended, Other };
+
+Reply replyOf(const std::optional<input::Line>& line) {
+    if (!line) return Reply::Ended;
+    const std::string& t = line->text;
+    if (t.empty() || t == "y" || t == "Y" || t == "yes" || t == "YES" || t == "Yes") return Reply::Yes;
+    if (t == "n" || t == "N" || t == "no" || t == "NO" || t == "No" || t == "\x03") return Reply::No;
+    return Reply::Other;
+}
+
+}  // namespace
+
 void offerToSaveAtTerminal(const std::string& textAtStart) {
     if (!drawing) return;
     const std::string now = drawingText();
@@ -108,24 +122,51 @@ void offerToSaveAtTerminal(const std::string& textAtStart) {
         if (std::string(std::istreambuf_iterator<char>(in), {}) == now) return;  // saved as it stands
     }
     input::Stream& in = input::Stream::instance();
-    const std::string offered = drawing->filename().empty() ? std::string("Drawing1.dxf") : drawing->filename();
-    input::transcript("图形已修改，尚未保存。是否保存为DXF文件？<Y/N>:<Y> ");
-    std::optional<input::Line> yes = in.askTerminal("save", [](const std::string& typed) { return typed; });
-    if (!yes) {
-        input::transcript("\n图形没有保存。\n");
-        return;
+    // The input may have ended at a window already, which then took its cancel answer: this is the
+    // one question asked before the drawing is dropped, and the next end of the input drops it.
+    bool ended = in.endedAtTerminal();
+    auto endOfInput = [&] {
+        if (ended) {
+            input::transcript(std::string(input::atLineStart() ? "" : "\n") + "输入再次结束：图形没有保存。\n");
+            return true;
+        }
+        ended = true;
+        return false;
+    };
+    for (;;) {
+        in.reopenTerminal();
+        const std::string offered = drawing->filename().empty() ? std::string("Drawing1.dxf") : drawing->filename();
+        input::transcript(std::string(input::atLineStart() ? "" : "\n") + "图形已修改，尚未保存" +
+                          (ended ? "（输入已结束，再按 Ctrl+D 则不保存而退出）" : "") + "。是否保存为DXF文件？<Y/N>:<Y> ");
+        const Reply reply = replyOf(in.askTerminal("save", [](const std::string& typed) { return typed; }));
+        if (reply == Reply::Ended) {
+            if (endOfInput()) return;
+            continue;
+        }
+        if (reply == Reply::No) return;
+        if (reply == Reply::Other) {
+            input::transcript("  ! 请键入 Y（保存）或 N（不保存）。\n");
+            continue;
+        }
+        input::transcript("文件名 <" + text::fromUtf8(offered) + ">: ");
+        std::optional<input::Line> name = in.askTerminal("file", [](const std::string& typed) { return typed; });
+        if (!name) {
+            if (endOfInput()) return;
+            continue;
+        }
+        if (name->text == "\x03") {
+            input::transcript("图形没有保存。\n");
+            return;
+        }
+        const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::toUtf8(name->text));
+        std::string error;
+        if (saveDrawing(path, error)) {
+            input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(drawing->filename()) + "。\n");
+            return;
+        }
+        // Not written (a folder that is not there, a full disk): the drawing is offered again.
+        input::transcript("  ! " + text::fromUtf8(error) + "\n");
     }
-    if (!yes->text.empty() && (yes->text[0] == 'N' || yes->text[0] == 'n' || yes->text == "\x03")) return;
-    input::transcript("文件名 <" + text::fromUtf8(offered) + ">: ");
-    std::optional<input::Line> name = in.askTerminal("file", [](const std::string& typed) { return typed; });
-    if (!name || name->text == "\x03") {
-        input::transcript("\n图形没有保存。\n");
-        return;
-    }
-    const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::toUtf8(name->text));
-    std::string error;
-    if (saveDrawing(path, error)) input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(drawing->filename()) + "。\n");
-    else input::transcript(text::fromUtf8(error) + "\n");
 }
 
 void closeDrawing() {

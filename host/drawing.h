@@ -18,7 +18,8 @@ std::string drawingPath();
 std::string drawingText();
 // At a terminal, where the session ends with no save to come: when the drawing differs from its
 // text at the start and from its file, asks the person whether to write it (DXF) and under which
-// name, and writes it.
+// name, and writes it. The end of the input (Ctrl+D) never answers Yes: the first one, here or at a
+// window before, makes the question say that the next one drops the drawing, and the next one does.
 void offerToSaveAtTerminal(const std::string& textAtStart);
 // Model space as SVG (see svg.h).
 bool writeSvg(const std::string& path, std::string& error);

@@ -119,9 +119,9 @@ int main(int argc, char** argv) {
     if (testCommands) host::removeTestCommands();
     rx::sendAppMessage(AcRx::kUnloadAppMsg);
     frame::uninstall();
-    // The application asked nothing of its own (no project, no command of its own run): the host
-    // asks before a changed drawing is dropped.
-    if (atTerminal && savePath.empty() && win::messageBoxLog().size() == boxesBefore)
+    // The application asked nothing of its own (no project, no command of its own run), or the
+    // person ended the input before answering it: the host asks before a changed drawing is dropped.
+    if (atTerminal && savePath.empty() && (win::messageBoxLog().size() == boxesBefore || in.endedAtTerminal()))
         host::offerToSaveAtTerminal(textAtStart);
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
     // A write the project file refused (read-only, deleted under the program) is work lost.

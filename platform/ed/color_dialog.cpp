@@ -85,7 +85,8 @@ Adesk::Boolean acedSetColorDialog(int& color, Adesk::Boolean allowMetaColor, int
         asked = answer != kInputEnded;
         if (answer >= 0) chosen = answer;
     }
-    if (!asked) {
+    // Once the person at the terminal ended the input no line typed ahead is taken for them.
+    if (!asked && !in.endedAtTerminal()) {
         auto line = in.peek();
         if (line && (line->text == "@cancel" || colorWords(line->text))) {
             in.next();

@@ -169,6 +169,8 @@ class PlainTerminal : public Terminal {
 public:
     std::optional<std::string> read(const std::string&, const std::string&, const Finish& finish) override {
         std::string line;
+        // A terminal is read again after Ctrl+D: the end is the person's answer, not the last one.
+        if (std::cin.eof()) std::cin.clear();
         if (!std::getline(std::cin, line)) return std::nullopt;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return finish ? finish(line) : line;

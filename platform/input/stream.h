@@ -61,6 +61,13 @@ public:
     bool interactive() const { return terminal_ != nullptr && !terminalEnded_; }
     // True once the person ended the input at the command line (or a window).
     bool commandLineEnded() const { return commandLineEnded_ || terminalEnded_; }
+    // True once the person ended the input at a window: that window and every one after it take
+    // their cancel answers (a dialog Cancel, a message box Cancel or No, a file dialog or popup menu
+    // nothing) without asking, and never a line typed ahead.
+    bool endedAtTerminal() const { return terminal_ != nullptr && terminalEnded_; }
+    // After the input ended at a window: lets the terminal be asked again (the host's one question
+    // before a changed drawing is dropped). The command line stays ended.
+    void reopenTerminal() { terminalEnded_ = false; }
 
     // At a terminal: the person's answer to a window (a dialog, message box, file dialog, popup
     // menu), read from the terminal itself; lines typed ahead stay for the command line. The

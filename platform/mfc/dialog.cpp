@@ -173,9 +173,13 @@ INT_PTR CDialog::DoModal() {
             if (!formShown) mfc::showForm(m_hWnd);
             formShown = true;
             if (mfc::askDialogAtTerminal(m_hWnd)) continue;
-            atTerminal = false;  // the input ended: as at the end of a script
+            atTerminal = false;
         }
-        auto line = in.peek();
+        // The person at the terminal ended the input: the dialog is cancelled, as Escape does, and
+        // takes no line typed ahead.
+        const bool ended = in.endedAtTerminal();
+        if (ended) pressedDefault = true;
+        auto line = ended ? std::nullopt : in.peek();
         if (line && isDialogLine(line->text)) {
             in.next();
             // A line naming another dialog goes to that one, which is open beside this one.

@@ -3,7 +3,8 @@
 // DIALOG_INPUT.md) until OK or Cancel ends it through the dialog's own handlers; a dialog left
 // open (a refused OK) takes the next answer, and with no answer it presses its default button
 // (then Cancel, should that not close it either). At a terminal it shows itself as a text form and
-// waits for the person instead (dialog_form.h). Modeless dialogs (Create) receive messages and
+// waits for the person instead (dialog_form.h); once the person ended the input there (Ctrl+D) it
+// is cancelled. Modeless dialogs (Create) receive messages and
 // answers (answerDialog) without a loop of their own.
 #pragma once
 #include <string>

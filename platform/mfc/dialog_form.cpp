@@ -316,6 +316,7 @@ void showForm(HWND dialog) {
 
 bool askDialogAtTerminal(HWND dialog) {
     auto& in = input::Stream::instance();
+    if (!in.interactive()) return false;  // the input ended at a window this dialog opened
     std::string def = defaultButtonWord(dialog);
     input::transcript("@dialog ");
     auto line = in.askTerminal("@dialog", [&def](const std::string& typed) { return finishLine(typed, def); });

@@ -99,10 +99,11 @@ INT_PTR CFileDialog::DoModal() {
             input::transcript("@file ");
             line = in.askTerminal("@file", finishPath);
             if (line) path = line->text;
-            else atTerminal = false;  // the input ended: as at the end of a script
+            else atTerminal = false;  // the input ended: the dialog is cancelled below
         }
         if (!line) {
-            line = in.peek();
+            // Once the person at the terminal ended the input no line typed ahead is taken for them.
+            if (!in.endedAtTerminal()) line = in.peek();
             if (!line || line->text.rfind(tag, 0) != 0 || (line->text.size() > tag.size() && line->text[tag.size()] != ' ')) {
                 input::transcript("[" + title + "] -> CANCEL\n");
                 return IDCANCEL;
@@ -139,7 +140,9 @@ INT_PTR CFileDialog::DoModal() {
         }
         if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && exists) {
             std::string ask = path + " already exists.\nDo you want to replace it?";
-            if (win::showMessageBox(title, ask, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) continue;
+            // A script that ends here has not said Yes: its default does not write over the file.
+            const UINT noAnswer = !in.interactive() && in.atEnd() ? MB_DEFBUTTON2 : 0;
+            if (win::showMessageBox(title, ask, MB_YESNO | MB_ICONEXCLAMATION | noAnswer) != IDYES) continue;
         }
         std::memcpy(m_ofn.lpstrFile, path.c_str(), path.size() + 1);
         size_t slash = path.find_last_of("/\\");

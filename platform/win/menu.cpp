@@ -325,7 +325,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND wnd, const RECT*
         while (true) {
             input::transcript("@menu ");
             auto line = in.askTerminal("@menu", finishChoice);
-            if (!line) break;  // the input ended: as at the end of a script
+            if (!line) break;  // the input ended: nothing is chosen
             answered = true;
             if (line->text.empty()) break;
             std::string why = chooseItem(menu, line->text, id, holder, pos);
@@ -336,7 +336,8 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND wnd, const RECT*
             input::transcript("  ! " + why + "; type the id of an item, or Enter for nothing.\n");
         }
     }
-    if (!answered) {
+    // Once the person at the terminal ended the input no line typed ahead is taken for them.
+    if (!answered && !in.endedAtTerminal()) {
         auto line = in.peek();
         static const std::string tag = "@menu";
         if (line && line->text.rfind(tag, 0) == 0) {

@@ -30,6 +30,13 @@ int defaultButton(UINT type) {
     return k < buttons.size() ? buttons[k] : buttons.front();
 }
 
+int cancelButton(UINT type) {
+    auto buttons = messageBoxButtons(type);
+    for (int id : {IDCANCEL, IDNO, IDABORT})
+        if (std::find(buttons.begin(), buttons.end(), id) != buttons.end()) return id;
+    return buttons.front();
+}
+
 const char* answerName(int id) {
     switch (id) {
         case IDOK: return "OK";
@@ -124,7 +131,13 @@ int showMessageBox(std::string_view caption, std::string_view text, UINT type) {
             messageBoxLog().push_back(rec);
             return rec.answer;
         }
-        // The input ended: the box goes as at the end of a script.
+    }
+    if (in.endedAtTerminal()) {
+        // The person ended the input: the box takes its cancel answer, never a Yes of its own.
+        rec.answer = cancelButton(type);
+        input::transcript("[" + rec.caption + "] " + rec.text + " -> " + answerName(rec.answer) + " (the input ended)\n");
+        messageBoxLog().push_back(rec);
+        return rec.answer;
     }
     static const std::string tag = "@msgbox";
     if (auto line = in.peek(); line && line->text.rfind(tag, 0) == 0 &&

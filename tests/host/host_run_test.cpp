@@ -113,6 +113,13 @@ std::string slurpBytes(const fs::path& p) {
     return ss.str();
 }
 
+size_t circlesIn(const fs::path& dxf) {
+    const std::string text = slurpBytes(dxf);
+    size_t n = 0;
+    for (size_t at = text.find("\nCIRCLE\n"); at != std::string::npos; at = text.find("\nCIRCLE\n", at + 1)) ++n;
+    return n;
+}
+
 // A person at the terminal: the drawing-control dialog of Init answered word by word (a bad scale
 // refused by the dialog's own check, Enter for OK), a point, the drafting settings of SetPara
 // applied with Enter and closed with Ctrl+C, and a command taken again from the history. The same
@@ -235,6 +242,67 @@ TEST_F(Host, AtATerminalEnterEndsOnlyACommandAndAChangedDrawingIsOfferedBeforeIt
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos) << "the line drawn is in the file";
 }
 
+// At a terminal the end of the input (Ctrl+D) never answers Yes: the dialog open then is cancelled,
+// the application's save question takes No, and before a changed drawing is dropped the host asks
+// once, saying that another Ctrl+D drops it.
+TEST_F(Host, AtATerminalTheEndOfTheInputNeverSavesByItselfAndAsksOnceBeforeADrawingIsDropped) {
+    const fs::path dir = testDir();
+    const fs::path project = dir / "demo.kvt", a = dir / "a.dxf";
+    ASSERT_EQ(travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + project.string()).status, 0);
+    const std::string dropNext = "\xe5\x86\x8d\xe6\x8c\x89 Ctrl+D \xe5\x88\x99\xe4\xb8\x8d\xe4\xbf\x9d\xe5\xad\x98";  // 再按 Ctrl+D 则不保存
+    const std::string dropped = "\xe8\xbe\x93\xe5\x85\xa5\xe5\x86\x8d\xe6\xac\xa1\xe7\xbb\x93\xe6\x9d\x9f";  // 输入再次结束
+    struct Step {
+        std::string then, keys;  // what shows, then the keys typed
+    };
+    struct Case {
+        const char* name;
+        bool withProject;
+        std::vector<Step> steps;
+        const char* saved;  // the file that holds the circle at the end, or null: nothing written
+    };
+    const std::vector<Step> circle = {{"Command: ", "CIRCLE\r"}, {"Specify center", "0,0\r"}, {"radius", "10\r"}};
+    auto with = [&](std::vector<Step> first, std::vector<Step> then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    const std::vector<Step> initCancelled = {{"@dialog ", "CANCEL\r"}, {"Command: *Cancel*", ""}};
+    const Case cases[] = {
+        {"Ctrl+D at the first dialog", true, {{"@dialog ", "\x04"}, {"[dialog 1035] -> CANCEL", ""}, {"-> NO (the input ended)", ""}},
+         nullptr},
+        {"Ctrl+D at the application's question, then at the host's", true,
+         with(with(initCancelled, circle),
+              {{"Command: ", "\x04"}, {"@msgbox ", "\x04"}, {"-> NO (the input ended)", ""}, {dropNext, "\x04"}, {dropped, ""}}),
+         nullptr},
+        {"Ctrl+D at the host's question, then Yes", false,
+         with({{"@msgbox ", "\r"}}, with(circle, {{"Command: ", "\x04"},
+                                                  {"DXF", "\x04"},
+                                                  {dropNext, "y\r"},
+                                                  {"\xe6\x96\x87\xe4\xbb\xb6\xe5\x90\x8d <Drawing1.dxf>: ", (dir / "kept").string() + "\r"},
+                                                  {"kept.dxf", ""}})),
+         "kept.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(a);
+        fs::remove_all(dir / "home");
+        std::vector<std::string> args = {TRAVENNA_EXE, "--home", (dir / "home").string()};
+        if (c.withProject) args.insert(args.end(), {"--project", project.string(), "--drawing", a.string()});
+        PtySession pty(args);
+        ASSERT_TRUE(pty.started());
+        for (const Step& step : c.steps) {
+            ASSERT_TRUE(pty.waitFor(step.then)) << "waiting for \"" << step.then << "\": " << pty.output;
+            pty.type(step.keys);
+        }
+        EXPECT_EQ(pty.finish(), 0) << pty.output;
+        EXPECT_EQ(pty.output.find("\xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb7\xb2\xe4\xbb\xa5" "DXF") != std::string::npos, c.saved != nullptr)
+            << pty.output;
+        EXPECT_FALSE(fs::exists(a)) << "nothing saved without the person's Yes";
+        if (c.saved) {
+            EXPECT_EQ(circlesIn(dir / c.saved), 1u);
+        }
+    }
+}
+
 // At a terminal a typo at a point asks for the point again and the command goes on; a session in
 // which lines were mistyped and explained still ends with status 0.
 TEST_F(Host, AtATerminalATypoAtAPointIsAskedForAgain) {
@@ -338,13 +406,6 @@ TEST_F(Host, SaveAndSaveAsWriteTheDrawingAsDxf) {
         EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
         EXPECT_NE(dxf.find("\nCIRCLE\n"), std::string::npos);
     }
-}
-
-size_t circlesIn(const fs::path& dxf) {
-    const std::string text = slurpBytes(dxf);
-    size_t n = 0;
-    for (size_t at = text.find("\nCIRCLE\n"); at != std::string::npos; at = text.find("\nCIRCLE\n", at + 1)) ++n;
-    return n;
 }
 
 // SAVEAS gives the drawing its new name: the application's save question at the end and --save

@@ -72,6 +72,10 @@ TEST_F(BoxesTest, FileDialogTakesAPathOrIsCancelled) {
         {TRUE, ".kvt", OFN_FILEMUSTEXIST, "@file " + home_ + "/missing.kvt\n@msgbox OK\n@file " + existing + "\n", IDOK, existingGbk},
         {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\n@msgbox NO\n", IDCANCEL, ""},
         {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\n@msgbox YES\n", IDOK, existingGbk},
+        // A script that ends at the question has not said Yes: the file is not replaced.
+        {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\n", IDCANCEL, ""},
+        // One that goes on without answering it takes the default, Yes, as every box does.
+        {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\nLINE\n", IDOK, existingGbk},
     };
     for (const auto& c : cases) {
         answers(c.script);

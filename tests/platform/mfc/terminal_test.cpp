@@ -187,11 +187,17 @@ TEST_F(TerminalTest, AFormWithAGridSaysTheGridsWordsAndNumbersItsColumns) {
     EXPECT_FALSE(shown("On the grid"));
 }
 
-TEST_F(TerminalTest, AtTheEndOfTheInputTheDialogGoesAsAtTheEndOfAScript) {
-    typed({"1001=3"});
+// Ctrl+D at a dialog cancels it, as Escape does, not the default button a script's end presses;
+// a dialog opened after that is cancelled without asking.
+TEST_F(TerminalTest, AtTheEndOfTheInputTheDialogIsCancelled) {
+    FakeTerminal& term = typed({"1001=3"});
     EveryControlDialog d;
-    EXPECT_EQ(d.DoModal(), IDOK) << "the default button, as when a script has no more answers";
-    EXPECT_DOUBLE_EQ(d.width, 3);
+    EXPECT_EQ(d.DoModal(), IDCANCEL);
+    EXPECT_TRUE(shown("[dialog 9001] -> CANCEL\n")) << TranscriptUtf8();
+    const size_t reads = term.reads.size();
+    EveryControlDialog later;
+    EXPECT_EQ(later.DoModal(), IDCANCEL);
+    EXPECT_EQ(term.reads.size(), reads) << "the terminal is not asked again";
 }
 
 TEST_F(TerminalTest, MessageBoxWaitsForAButtonKey) {
@@ -331,13 +337,39 @@ TEST_F(TerminalTest, AGreyedItemSaysWhatToDoFirstWhenItsOwnerSaidWhy) {
     owner.DestroyWindow();
 }
 
-TEST_F(TerminalTest, AtTheEndOfTheInputBoxesGoAsAtTheEndOfAScript) {
+// Once the person ended the input, a message box takes its cancel answer, never a Yes of its own
+// (a script's end takes the default button); file dialogs and popup menus choose nothing.
+TEST_F(TerminalTest, AtTheEndOfTheInputBoxesTakeTheirCancelAnswer) {
     typed({});
     EXPECT_EQ(::MessageBox(nullptr, "是否保存?", "退出Travenna", MB_YESNO | MB_DEFBUTTON2), IDNO);
     ASSERT_EQ(win::messageBoxLog().size(), 1u);
     EXPECT_FALSE(win::messageBoxLog()[0].answered);
+    const struct {
+        UINT type;
+        int answer;
+        const char* said;
+    } cases[] = {
+        {MB_YESNO, IDNO, "[退出Travenna] 是否保存? -> NO (the input ended)\n"},
+        {MB_YESNOCANCEL, IDCANCEL, "-> CANCEL (the input ended)\n"},
+        {MB_OKCANCEL, IDCANCEL, "-> CANCEL (the input ended)\n"},
+        {MB_ABORTRETRYIGNORE, IDABORT, "-> ABORT (the input ended)\n"},
+        {MB_OK, IDOK, "-> OK (the input ended)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        ClearTranscript();
+        EXPECT_EQ(::MessageBox(nullptr, "是否保存?", "退出Travenna", c.type), c.answer);
+        EXPECT_TRUE(shown(c.said)) << TranscriptUtf8();
+    }
     CFileDialog f(TRUE, ".kvt");
     EXPECT_EQ(f.DoModal(), IDCANCEL);
+    CWnd owner;
+    owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr);
+    HMENU bar = ::LoadMenu(nullptr, MAKEINTRESOURCE(9002));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(::TrackPopupMenu(::GetSubMenu(bar, 0), TPM_RETURNCMD, 0, 0, 0, owner.m_hWnd, nullptr), 0);
+    ::DestroyMenu(bar);
+    owner.DestroyWindow();
 }
 
 }  // namespace
