@@ -29,7 +29,7 @@ RowRead ListRows(CDaoDatabase* project, std::vector<ListedRow<Row>>& listed, con
                                    entry.read.rows = walk.rows;
                                    // The reader's verdict and message on the whole row.
                                    Row whole{};
-                                   if (rows::FillRow(rs, whole, 1.0, table, places, entry.read)) {
+                                   if (rows::FillRow(rs, whole, 1.0, table, places, entry.read, query.member)) {
                                        entry.row = whole;
                                        entry.labelled = true;
                                    } else {

@@ -1,9 +1,11 @@
 // The one walk of a project query and the one rule by which a field becomes a number.
 #include "project/project_rows.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include "platform/dao/quote.h"
 
 namespace rows {
@@ -48,6 +50,55 @@ long long ClampToInteger(double number) {
     if (number <= low) return std::numeric_limits<int>::min();
     if (number >= high) return std::numeric_limits<int>::max();
     return static_cast<long long>(number);  // towards zero, as atoi reads "12.7"
+}
+
+bool BarDiameterOfText(const char* text, double* diameter) {
+    if (!text) return false;
+    std::string t = text;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!t.empty() && blank(t.front())) t.erase(t.begin());
+    while (!t.empty() && blank(t.back())) t.pop_back();
+    // The marks: the ribbed and the plain bar's letters as the rib abutment's table writes them, and
+    // the characters the drawings' rebar texts print them by.
+    for (const char* mark : {"Φ", "φ", "&", "^"}) {
+        const std::string m = mark;
+        if (t.compare(0, m.size(), m) == 0) {
+            t.erase(0, m.size());
+            while (!t.empty() && blank(t.front())) t.erase(t.begin());
+            break;
+        }
+    }
+    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t.front())) || t.front() == '.')) return false;
+    char* end = nullptr;
+    const double number = std::strtod(t.c_str(), &end);
+    if (*end != '\0' || !(number > 0) || !IsMeasure(number)) return false;
+    *diameter = number;
+    return true;
+}
+
+CString RefusedValueMessage(FieldFit fit, const char* table, const CString& member, long row, const char* column,
+                            const COleVariant& value) {
+    // "表中3号墩台的" for a member's row, "表第2行的" for a row of a walk.
+    CString where;
+    if (!member.IsEmpty())
+        where.Format("%s中%s的%s", table, static_cast<LPCTSTR>(member), column);
+    else if (fit == FieldFit::NotANumber)
+        where.Format("%s中的%s", table, column);
+    else
+        where.Format("%s第%ld行的%s", table, row, column);
+    CString message;
+    switch (fit) {
+    case FieldFit::NotANumber: message.Format("%s不是数值。", static_cast<LPCTSTR>(where)); break;
+    case FieldFit::OutOfRange: message.Format("%s超出范围（%g）。", static_cast<LPCTSTR>(where), NumberOfField(value)); break;
+    case FieldFit::TooMany:
+        message.Format("%s（%g）不是一座桥可有的数目（0～100）。", static_cast<LPCTSTR>(where), NumberOfField(value));
+        break;
+    case FieldFit::NotADiameter:
+        message.Format("%s（%s）不是钢筋直径。", static_cast<LPCTSTR>(where), static_cast<LPCTSTR>(VariantToText(value)));
+        break;
+    case FieldFit::Fits: break;
+    }
+    return message;
 }
 
 int FieldIndex(const CDaoRecordset& rs, const char* name) {
@@ -181,6 +232,11 @@ RowQuery& RowQuery::InTable(const CString& name) {
 
 RowQuery& RowQuery::Requiring(std::initializer_list<const char*> columns) {
     for (const char* column : columns) required.emplace_back(column);
+    return *this;
+}
+
+RowQuery& RowQuery::Naming(const CString& memberLabel) {
+    member = memberLabel;
     return *this;
 }
 

@@ -31,9 +31,15 @@
 //     column where one row's missing number must not fail the read of the others;
 //   - a number member of a column marked AsText takes the number its VariantToText text reads, as
 //     the readers that take every field through that text do: a double keeps at most three
-//     decimals, the rest cut off (12.3456 reads 12.345).
+//     decimals, the rest cut off (12.3456 reads 12.345);
+//   - a number member of a column marked BarDiameter (a bar's diameter, mm) also reads a text that
+//     writes the diameter as the drawings and the rib abutment's table do, behind a grade mark:
+//     "Φ28", "φ28", "&28", "^28" read 28; any other text, or a mark before no positive number, is
+//     refused, naming the table, the row and the column (a bar of diameter 0 once reached the
+//     schedules and the material tables); a null is a null as the column's other flags take it.
 // A column marked Required refuses a null or text value where a number belongs: the read fails with
-// RowStatus::BadValue and the message names the table and the column. A number no drawing can hold
+// RowStatus::BadValue and the message names the table and the column (and the member, when the query
+// names the member its row is: RowQuery::Naming). A number no drawing can hold
 // (±Inf, NaN, or beyond ±kLargestMeasure, as SQLite gives "1e999" and "1e308") fails every read the
 // same way, naming the table, the row and the column, whatever the column's flags: it never reaches the
 // drawing. A read may require more
@@ -65,6 +71,7 @@ enum ColumnFlags : unsigned {
     // A count whose drawer says a negative one in its own words (piles, diaphragms, cavities, the
     // steps of a footing): only more than kMostMembers is refused on reading.
     kAtMostMembers = 32,
+    kBarDiameter = 64,  // a bar's diameter: a text with a grade mark reads as its number (above)
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a
@@ -81,9 +88,12 @@ double NumberOfField(const COleVariant& value, bool* isNumber = nullptr);
 double NumberOfFieldText(const COleVariant& value, bool* isNumber = nullptr);
 // A number as the nearest integer towards zero that an int holds (NaN gives 0).
 long long ClampToInteger(double number);
+// The diameter a bar text writes: a positive number, alone or behind one grade mark the rebar texts
+// use (Φ or φ, & or ^), blanks about them ignored. False for any other text.
+bool BarDiameterOfText(const char* text, double* diameter);
 
 // How a field went into its member.
-enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany };
+enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany, NotADiameter };
 
 // Puts the field into the column's member; NotANumber when a Required number is missing, OutOfRange
 // for a number no drawing can hold.
@@ -138,6 +148,10 @@ FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& val
         bool isNumber = true;
         double number =
             (column.flags & kAsText) ? NumberOfFieldText(value, &isNumber) : NumberOfField(value, &isNumber);
+        if (!isNumber && (column.flags & kBarDiameter) && value.vt != VT_NULL && value.vt != VT_EMPTY) {
+            if (!BarDiameterOfText(VariantToText(value), &number)) return FieldFit::NotADiameter;
+            isNumber = true;
+        }
         if (!isNumber && (column.flags & kRequired)) return FieldFit::NotANumber;
         if (isNumber && !IsMeasure(number)) return FieldFit::OutOfRange;
         if ((column.flags & kCount) && isNumber && !(number >= 0 && number <= kMostMembers)) return FieldFit::TooMany;
@@ -182,6 +196,7 @@ struct RowQuery {
     CString orderBy;  // "Order By ..." or ""
     CString table;    // the table read, when not the row type's own: "" reads Row::kTable
     std::vector<CString> required;  // columns this read needs as numbers, beside the declared ones
+    CString member;   // the member the row is ("3号墩台"), named by a refused value's message; "" names the row
 
     static RowQuery All() { return {}; }
     static RowQuery OrderBy(const char* table, const char* field);
@@ -197,6 +212,8 @@ struct RowQuery {
     RowQuery& InTable(const CString& name);
     // A null or a text in the column fails this read with BadValue, as a Required column does.
     RowQuery& Requiring(std::initializer_list<const char*> columns);
+    // A refused value is said as the member's ("下构布置信息表中3号墩台的DeckToCapTop…"), not as a row's.
+    RowQuery& Naming(const CString& memberLabel);
     bool Requires(const char* column) const;
     CString Sql(const char* table) const;
     // The table this query reads, given the row type's.
@@ -244,9 +261,13 @@ bool PlaceColumns(const CDaoRecordset& rs, const char* table, const RowQuery& qu
     return true;
 }
 
+// The message of a value the column refused: the table, the member or the row, the column.
+CString RefusedValueMessage(FieldFit fit, const char* table, const CString& member, long row, const char* column,
+                            const COleVariant& value);
+
 template <class Row>
 bool FillRow(const CDaoRecordset& rs, Row& row, double scale, const char* table, const std::vector<Place>& places,
-             RowRead& read) {
+             RowRead& read, const CString& member = CString()) {
     std::size_t i = 0;
     for (const Column<Row>& column : Row::Columns()) {
         const Place& place = places[i++];
@@ -255,16 +276,9 @@ bool FillRow(const CDaoRecordset& rs, Row& row, double scale, const char* table,
         if (place.required) use.flags |= kRequired;
         const COleVariant value = rs.GetFieldValue(place.index);
         const FieldFit fit = column.assign(use, row, value, scale);
-        if (fit == FieldFit::NotANumber) {
+        if (fit != FieldFit::Fits) {
             read.status = RowStatus::BadValue;
-            read.message.Format("%s中的%s不是数值。", table, column.name);
-            return false;
-        }
-        if (fit == FieldFit::OutOfRange || fit == FieldFit::TooMany) {
-            read.status = RowStatus::BadValue;
-            read.message.Format(fit == FieldFit::OutOfRange ? "%s第%ld行的%s超出范围（%g）。"
-                                                            : "%s第%ld行的%s（%g）不是一座桥可有的数目（0～100）。",
-                                table, read.rows + 1, column.name, NumberOfField(value));
+            read.message = RefusedValueMessage(fit, table, member, read.rows + 1, column.name, value);
             return false;
         }
     }
@@ -294,7 +308,7 @@ RowRead ReadFirstRow(CDaoDatabase* db, Row& row, const RowQuery& query = {}, dou
                                [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
                                    RowRead& r) {
                                    Row fresh = row;
-                                   if (!rows::FillRow(rs, fresh, scale, table, places, r)) return false;
+                                   if (!rows::FillRow(rs, fresh, scale, table, places, r, query.member)) return false;
                                    row = fresh;
                                    return true;
                                });
@@ -308,7 +322,7 @@ RowRead ForEachRow(CDaoDatabase* db, Each&& each, const RowQuery& query = {}, do
                                [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
                                    RowRead& r) {
                                    Row row{};
-                                   if (!rows::FillRow(rs, row, scale, table, places, r)) return false;
+                                   if (!rows::FillRow(rs, row, scale, table, places, r, query.member)) return false;
                                    if constexpr (std::is_void_v<std::invoke_result_t<Each&, const Row&>>) {
                                        each(row);
                                        return true;
@@ -334,7 +348,7 @@ RowRead EditEachRow(CDaoDatabase* db, Each&& each, const RowQuery& query = {}) {
                                [&](CDaoRecordset& rs, const std::vector<rows::Place>& places, const char* table,
                                    RowRead& r) {
                                    Row row{};
-                                   if (!rows::FillRow(rs, row, 1.0, table, places, r)) return false;
+                                   if (!rows::FillRow(rs, row, 1.0, table, places, r, query.member)) return false;
                                    return static_cast<bool>(each(row, rs));
                                },
                                rows::WalkKind::Write);

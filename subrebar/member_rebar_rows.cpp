@@ -7,7 +7,7 @@ std::span<const rows::Column<TieBeamRebarRecord>> TieBeamRebarRecord::Columns() 
         {"N", &R::N, q},   {"nc", &R::nc, q | rows::kAtMostMembers}, {"S", &R::S, q},   {"B", &R::B, q},   {"H", &R::H, q},
         {"Dc", &R::Dc, q}, {"Dp", &R::Dp, q}, {"La", &R::La, q}, {"a2", &R::a2, q}, {"kx", &R::kx, q},
         {"ax", &R::ax, q}, {"ky", &R::ky, q}, {"ay", &R::ay, q}, {"g1", &R::g1, q}, {"g2", &R::g2, q},
-        {"d1", &R::d1, q}, {"d2", &R::d2, q},
+        {"d1", &R::d1, q | rows::kBarDiameter}, {"d2", &R::d2, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -35,12 +35,12 @@ std::span<const rows::Column<PileCapRebarRecord>> PileCapRebarRecord::Columns() 
         {"BarGrade4", &R::BarGrade4, q},
         {"BarGrade5", &R::BarGrade5, q},
         {"BarGrade6", &R::BarGrade6, q},
-        {"BarDiameter1", &R::BarDiameter1, q},
-        {"BarDiameter2", &R::BarDiameter2, q},
-        {"BarDiameter3", &R::BarDiameter3, q},
-        {"BarDiameter4", &R::BarDiameter4, q},
-        {"BarDiameter5", &R::BarDiameter5, q},
-        {"BarDiameter6", &R::BarDiameter6, q},
+        {"BarDiameter1", &R::BarDiameter1, q | rows::kBarDiameter},
+        {"BarDiameter2", &R::BarDiameter2, q | rows::kBarDiameter},
+        {"BarDiameter3", &R::BarDiameter3, q | rows::kBarDiameter},
+        {"BarDiameter4", &R::BarDiameter4, q | rows::kBarDiameter},
+        {"BarDiameter5", &R::BarDiameter5, q | rows::kBarDiameter},
+        {"BarDiameter6", &R::BarDiameter6, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -79,14 +79,14 @@ std::span<const rows::Column<SteppedFootingRebarRecord>> SteppedFootingRebarReco
         {"BarGrade6", &R::BarGrade6, q},
         {"BarGrade7", &R::BarGrade7, q},
         {"BarGrade8", &R::BarGrade8, q},
-        {"BarDiameter1", &R::BarDiameter1, q},
-        {"BarDiameter2", &R::BarDiameter2, q},
-        {"BarDiameter3", &R::BarDiameter3, q},
-        {"BarDiameter4", &R::BarDiameter4, q},
-        {"BarDiameter5", &R::BarDiameter5, q},
-        {"BarDiameter6", &R::BarDiameter6, q},
-        {"BarDiameter7", &R::BarDiameter7, q},
-        {"BarDiameter8", &R::BarDiameter8, q},
+        {"BarDiameter1", &R::BarDiameter1, q | rows::kBarDiameter},
+        {"BarDiameter2", &R::BarDiameter2, q | rows::kBarDiameter},
+        {"BarDiameter3", &R::BarDiameter3, q | rows::kBarDiameter},
+        {"BarDiameter4", &R::BarDiameter4, q | rows::kBarDiameter},
+        {"BarDiameter5", &R::BarDiameter5, q | rows::kBarDiameter},
+        {"BarDiameter6", &R::BarDiameter6, q | rows::kBarDiameter},
+        {"BarDiameter7", &R::BarDiameter7, q | rows::kBarDiameter},
+        {"BarDiameter8", &R::BarDiameter8, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -110,8 +110,8 @@ std::span<const rows::Column<BackWallRebarRecord>> BackWallRebarRecord::Columns(
         {"bp", &R::bp, q}, {"bt", &R::bt, q}, {"bv", &R::bv, q}, {"bs", &R::bs, q}, {"la", &R::la, q},
         {"nh", &R::nh, q}, {"reserve", &R::reserve}, {"m1", &R::m1, q}, {"r1", &R::r1, q},
         {"m2", &R::m2, q}, {"r2", &R::r2, q}, {"s", &R::s, q},   {"lh", &R::lh, q}, {"G1", &R::G1, q},
-        {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q}, {"G5", &R::G5, q}, {"D1", &R::D1, q},
-        {"D2", &R::D2, q}, {"D3", &R::D3, q}, {"D4", &R::D4, q}, {"D5", &R::D5, q},
+        {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q}, {"G5", &R::G5, q}, {"D1", &R::D1, q | rows::kBarDiameter},
+        {"D2", &R::D2, q | rows::kBarDiameter}, {"D3", &R::D3, q | rows::kBarDiameter}, {"D4", &R::D4, q | rows::kBarDiameter}, {"D5", &R::D5, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -135,8 +135,8 @@ std::span<const rows::Column<EarWallRebarRecord>> EarWallRebarRecord::Columns() 
         {"s1", &R::s1, q}, {"q2", &R::q2, q}, {"s2", &R::s2, q},       {"m1", &R::m1, q}, {"r1", &R::r1, q},
         {"m2", &R::m2, q}, {"r2", &R::r2, q}, {"g", &R::g, q},         {"r3", &R::r3, q}, {"G1", &R::G1, q},
         {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q},       {"G5", &R::G5, q}, {"G6", &R::G6, q},
-        {"D1", &R::D1, q}, {"D2", &R::D2, q}, {"D3", &R::D3, q},       {"D4", &R::D4, q}, {"D5", &R::D5, q},
-        {"D6", &R::D6, q},
+        {"D1", &R::D1, q | rows::kBarDiameter}, {"D2", &R::D2, q | rows::kBarDiameter}, {"D3", &R::D3, q | rows::kBarDiameter},       {"D4", &R::D4, q | rows::kBarDiameter}, {"D5", &R::D5, q | rows::kBarDiameter},
+        {"D6", &R::D6, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -169,11 +169,11 @@ std::span<const rows::Column<ApproachSlabRebarRecord>> ApproachSlabRebarRecord::
         {"BarGrade3", &R::BarGrade3, q},
         {"BarGrade4", &R::BarGrade4, q},
         {"BarGrade5", &R::BarGrade5, q},
-        {"BarDiameter1", &R::BarDiameter1, q},
-        {"BarDiameter2", &R::BarDiameter2, q},
-        {"BarDiameter3", &R::BarDiameter3, q},
-        {"BarDiameter4", &R::BarDiameter4, q},
-        {"BarDiameter5", &R::BarDiameter5, q},
+        {"BarDiameter1", &R::BarDiameter1, q | rows::kBarDiameter},
+        {"BarDiameter2", &R::BarDiameter2, q | rows::kBarDiameter},
+        {"BarDiameter3", &R::BarDiameter3, q | rows::kBarDiameter},
+        {"BarDiameter4", &R::BarDiameter4, q | rows::kBarDiameter},
+        {"BarDiameter5", &R::BarDiameter5, q | rows::kBarDiameter},
     };
     return columns;
 }

@@ -313,6 +313,8 @@ const char kRiverSetUp[] =
     "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n"
     "GroundLine\n0,0\nCentLine\n0,-6000\n0\n";
 const char kRiverBanks[] = "8000,-690\n9000,-740\n13000,-460\n12000,-630\n95\n";
+// A rebar drawing of its own for the pile sheet, as examples/pile_rebar.scr sets it up.
+const char kPileSetUp[] = "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n";
 const BadNumberCase kBadNumbers[] = {
     {"水文资料表", "SW", "1e999", "WaterLine"},
     {"水文资料表", "LW", "-1e999", "WaterLine"},
@@ -329,6 +331,8 @@ const BadNumberCase kBadNumbers[] = {
     // A duct of a negative size, which once became circles of no radius.
     {"钢束物理参数表", "孔道面积", "-1", "DRAWBOXSTEELYYL", kBoxSetUp},
     {"钢筋混凝土横隔梁普通钢筋布置信息表", "抗裂钢筋间距", "1e308", "DRAWHGLSTEEL", kBoxSetUp},
+    // A diameter written in a form no rebar text has, which once became bars of diameter 0.
+    {"桩基础钢筋布置信息表", "主筋直径", "'HRB400 28'", "PileHT", kPileSetUp},
 };
 
 TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {

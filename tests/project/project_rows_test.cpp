@@ -299,6 +299,62 @@ TEST_F(ProjectRowsTest, ANumberNoDrawingCanHoldIsRefusedNamingTableRowAndColumn)
     EXPECT_EQ(all.size(), 1u);
 }
 
+struct DiameterRow {
+    static constexpr const char* kTable = "直径表";
+    static std::span<const rows::Column<DiameterRow>> Columns() {
+        static const rows::Column<DiameterRow> columns[] = {{"Id", &DiameterRow::Id},
+                                                             {"Main", &DiameterRow::Main, rows::kBarDiameter},
+                                                             {"Hoop", &DiameterRow::Hoop, rows::kBarDiameter}};
+        return columns;
+    }
+    int Id = 0;
+    double Main = -1;
+    short Hoop = -1;  // the box girder's diameters are whole millimetres
+};
+
+// A bar diameter written as the drawings and the rib abutment's table write it, behind its grade
+// mark, reads as its number; a text that is no diameter is refused naming the
+// table, the row (or the member the query names) and the column: it once became a bar of diameter 0
+// in the schedule and a "&0(Kg)" column in the material table.
+TEST_F(ProjectRowsTest, ABarDiameterReadsBehindItsGradeMarkOrIsRefused) {
+    db_.execUtf8(text::toUtf8("CREATE TABLE [直径表] (Id LONG, Main DOUBLE, Hoop INTEGER)"));
+    struct Case {
+        const char* main;  // SQL
+        double read;       // the diameter read, when the row reads
+        const char* message;
+    };
+    const Case cases[] = {
+        {"28", 28, ""},
+        {"'Φ28'", 28, ""},
+        {"'φ10'", 10, ""},
+        {"'&28'", 28, ""},
+        {"'^8'", 8, ""},
+        {"' Φ 32 '", 32, ""},
+        {"'Φ28.5'", 28.5, ""},
+        {"'HRB400 28'", 0, "直径表第1行的Main（HRB400 28）不是钢筋直径。"},
+        {"'Φ'", 0, "直径表第1行的Main（Φ）不是钢筋直径。"},
+        {"'Φ0'", 0, "直径表第1行的Main（Φ0）不是钢筋直径。"},
+        {"'28mm'", 0, "直径表第1行的Main（28mm）不是钢筋直径。"},
+        {"'ΦΦ28'", 0, "直径表第1行的Main（ΦΦ28）不是钢筋直径。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.main));
+        db_.execUtf8(text::toUtf8("DELETE FROM [直径表]"));
+        db_.execUtf8(text::toUtf8(std::string("INSERT INTO [直径表] VALUES (1, ") + c.main + ", '&12')"));
+        DiameterRow row;
+        const RowRead read = ReadFirstRow(&db_, row);
+        EXPECT_STREQ(read.message, c.message);
+        if (*c.message) continue;
+        EXPECT_DOUBLE_EQ(row.Main, c.read);
+        EXPECT_EQ(row.Hoop, 12);
+    }
+    // A query that names the member its row is says the member, not the row.
+    db_.execUtf8(text::toUtf8("UPDATE [直径表] SET Main = 'HRB400 28'"));
+    DiameterRow row;
+    const RowRead read = ReadFirstRow(&db_, row, RowQuery::Where(DiameterRow::kTable, "Id", 1).Naming("1号墩台"));
+    EXPECT_STREQ(read.message, "直径表中1号墩台的Main（HRB400 28）不是钢筋直径。");
+}
+
 TEST_F(ProjectRowsTest, FailuresAreReportedNotThrown) {
     AbsentTableRow absent;
     RowRead read = ReadFirstRow(&db_, absent);
