@@ -146,6 +146,8 @@ void autoDrawBridgeLayout() {
     if (!LayoutProjectOpen(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
+    // The elevation, the plan and the sections each read the piers: a pier's data error is told once.
+    ToldOnceScope toldOnce;
     acedSetStatusBarProgressMeter("绘图中…", 1, 10);
     acedSetStatusBarProgressMeterPos(0);
     struct Restore {

@@ -18,6 +18,7 @@ RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;
 double& g_ChineseTextWidthFactor = state.chineseTextWidthFactor;
 DrawingCoordinateSystems& g_DrawingCoordinateSystems = state.drawingCoordinateSystems;
 rows::KeptRowsStore& g_KeptRows = state.keptRows;
+ToldOnceStore& g_ToldOnce = state.toldOnce;
 
 void ResetProjectState() {
     delete state.halfBridgeDatabase;

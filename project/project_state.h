@@ -1,11 +1,12 @@
 // What the application's base keeps for the rest of the run: the open projects, whether a command
 // line went to the host since the drawing was last offered for saving, the current drawing's
-// records and the rows kept while a command samples the project. One object owns them; the g_ names the code reads and writes (g_ProjectDatabase,
+// records, the rows kept while a command samples the project and the data errors a run has told. One object owns them; the g_ names the code reads and writes (g_ProjectDatabase,
 // g_DrawingParameters, ...) are its members, declared in the headers of their kind.
 #pragma once
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
 #include "project/kept_rows.h"
+#include "project/read_report.h"
 
 class CDaoDatabase;
 
@@ -19,6 +20,7 @@ struct ProjectState {
     double chineseTextWidthFactor = 1.0;         // g_ChineseTextWidthFactor
     DrawingCoordinateSystems drawingCoordinateSystems;  // g_DrawingCoordinateSystems
     rows::KeptRowsStore keptRows;                // g_KeptRows
+    ToldOnceStore toldOnce;                      // g_ToldOnce
 };
 
 // Closes and frees the open projects and gives everything the value it has when the program starts.

@@ -5,7 +5,7 @@
 
 bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
     if (read.status == RowStatus::BadValue) {
-        AfxMessageBox(read.message, MB_OK);
+        TellDataErrorOnce(read.message);
         return false;
     }
     bool failed = read.status == RowStatus::Failed;
@@ -21,6 +21,26 @@ bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
 
 bool SaidBadValue(const RowRead& read) {
     if (read.status != RowStatus::BadValue) return false;
-    AfxMessageBox(read.message, MB_OK);
+    TellDataErrorOnce(read.message);
     return true;
+}
+
+bool FirstTelling(const CString& text) {
+    if (g_ToldOnce.openScopes == 0) return true;
+    for (const CString& told : g_ToldOnce.told)
+        if (told == text) return false;
+    g_ToldOnce.told.push_back(text);
+    return true;
+}
+
+void TellDataErrorOnce(const CString& text) {
+    if (FirstTelling(text)) AfxMessageBox(text, MB_OK);
+}
+
+ToldOnceScope::ToldOnceScope() { ++g_ToldOnce.openScopes; }
+
+ToldOnceScope::~ToldOnceScope() {
+    // The last scope to close forgets what was told: the next run tells it again.
+    // (A state reset inside a scope has already forgotten it.)
+    if (g_ToldOnce.openScopes > 0 && --g_ToldOnce.openScopes == 0) g_ToldOnce.told.clear();
 }

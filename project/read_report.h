@@ -4,6 +4,7 @@
 // told in the mode's words in a message box ("数据库中没有上构布置信息"), or, without them, in the
 // reader's words on the command line ("数据库中没有水文资料表").
 #pragma once
+#include <vector>
 #include "project/project_rows.h"
 
 enum class ReadNeed {
@@ -28,3 +29,26 @@ bool SaidBadValue(const RowRead& read);
 
 // The mode of most layout elements: a failed read told in the reader's words on the command line.
 inline constexpr ReadReportMode kReadFailure{ReadNeed::NoFailure, nullptr};
+
+// A data error in a message box (OK). Inside a ToldOnceScope each text is told once: a run that
+// reads one pier's rows for the elevation, the plan and the sections tells a bad value of that pier
+// once, not once a view. ReportRowRead and SaidBadValue tell their bad values so.
+void TellDataErrorOnce(const CString& text);
+// True when the text has not been told inside the open scopes (always true outside them); it then
+// counts as told.
+bool FirstTelling(const CString& text);
+
+class ToldOnceScope {
+public:
+    ToldOnceScope();
+    ~ToldOnceScope();
+    ToldOnceScope(const ToldOnceScope&) = delete;
+    ToldOnceScope& operator=(const ToldOnceScope&) = delete;
+};
+
+// What the open scopes have told: a member of the base's state object (project_state.h), g_ToldOnce.
+struct ToldOnceStore {
+    int openScopes = 0;
+    std::vector<CString> told;
+};
+extern ToldOnceStore& g_ToldOnce;

@@ -3,6 +3,7 @@
 #include "substructure/component_drawer.h"
 
 #include "platform/win/message_box.h"
+#include "project/read_report.h"
 
 DrawingParameters DefaultComponentStyle() {
     DrawingParameters style;
@@ -52,4 +53,13 @@ void CPierBodyDrawer::GetBottomElevation(double* elevation, int* lastMarkIndex) 
     if (lastMarkIndex) *lastMarkIndex = LastMarkIndex;
 }
 
-void ShowDataError(const char* text) { MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP); }
+void ShowDataError(const char* text) {
+    if (FirstTelling(text)) MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
+}
+
+void SayUnreadMemberRow(const RowRead& read, const char* table, int pier, const char* what) {
+    if (SaidBadValue(read)) return;
+    CString message;
+    message.Format("%s中没有%d号墩台的%s数据！", table, pier, what);
+    TellDataErrorOnce(message);
+}

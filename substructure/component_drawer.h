@@ -18,6 +18,7 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
+#include "project/project_rows.h"
 #include "substructure/member_values.h"
 
 // The placement of one pier or abutment, read by the assembly from the pier's row of
@@ -220,5 +221,10 @@ void TakeOver(const FoundationInterface& record, const Layout& layout, Part& par
 }
 
 // A data error as the members report it in one of their two forms: this box captioned "数据错误"
-// with the stop icon (the other form is the application's own box, AfxMessageBox).
+// with the stop icon (the other form is the application's own box, AfxMessageBox); told once inside
+// a ToldOnceScope (project/read_report.h), as the other form is.
 void ShowDataError(const char* text);
+// A member's row that could not be read, in the application's box: a value no drawing can take in the
+// reader's words, else the row missing from its table, named by the table and the pier
+// ("圆形截面柱式墩身信息表中没有4号墩台的墩台身数据！").
+void SayUnreadMemberRow(const RowRead& read, const char* table, int pier, const char* what);

@@ -5,7 +5,15 @@ namespace {
 constexpr unsigned kNumber = rows::kAsText;
 }
 
-RowQuery MemberRowOf(const char* table, int pier) { return RowQuery::Where(table, "PierAbutmentNum", pier); }
+CString PierLabel(int pier) {
+    CString label;
+    label.Format("%d号墩台", pier);
+    return label;
+}
+
+RowQuery MemberRowOf(const char* table, int pier) {
+    return RowQuery::Where(table, "PierAbutmentNum", pier).Naming(PierLabel(pier));
+}
 
 std::span<const rows::Column<PierCap1Row>> PierCap1Row::Columns() {
     using R = PierCap1Row;

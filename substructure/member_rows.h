@@ -4,7 +4,10 @@
 #pragma once
 #include "project/project_rows.h"
 
-// WHERE (((table.PierAbutmentNum)=pier)): the member row of one pier.
+// "3号墩台": a pier or abutment as the messages on its rows name it.
+CString PierLabel(int pier);
+// WHERE (((table.PierAbutmentNum)=pier)): the member row of one pier, a refused value said as the
+// pier's ("…中3号墩台的H不是数值。").
 RowQuery MemberRowOf(const char* table, int pier);
 
 // [①类帽梁信息表]: the type-1 pier cap beam (cm).

@@ -249,9 +249,13 @@ int PierAbutmentAssembly::LoadAssemblyParts() {
         if (!Connection->ReadData(Database, Interfaces.Cap)) return 0;
         Connection->GetLowerInterface(&Interfaces.Connect, &pier);
     }
+    // A foundation its rows cannot give (its reading said why) is left out of the views, as a
+    // foundation of a type no drawer knows is: the pier above it is drawn.
     if (Foundation) {
-        if (!Foundation->ReadData(Database, Interfaces.Cap)) return 0;
-        Foundation->GetLowerInterface(&Interfaces.Foundation, &pier);
+        if (Foundation->ReadData(Database, Interfaces.Cap))
+            Foundation->GetLowerInterface(&Interfaces.Foundation, &pier);
+        else
+            Foundation.reset();
     }
     return 1;
 }

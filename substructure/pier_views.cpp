@@ -155,7 +155,7 @@ std::vector<double> CollectControlElevations(PierAbutmentAssembly& pier) {
 bool LayoutElevationCapTop(CDaoDatabase* db, int pier, double* stake, double* elevation) {
     GeneralInfoRow general;
     SubstructureRow row;
-    if (!ReadFirstRow(db, general) || !ReadFirstRow(db, row, SubstructureRowOf(pier))) return false;
+    if (!ReadFirstRow(db, general) || !ReadFirstRow(db, row, PierPlacementRowOf(pier))) return false;
     const double w = AsReadThroughText(row.BriCntrToCapX) * 0.01;
     const double s = row.PierAbutStake;
     double left = 0, right = 0;  // a stake without crossfall data is drawn flat
@@ -179,7 +179,13 @@ bool LayoutElevationCapTop(CDaoDatabase* db, int pier, double* stake, double* el
 void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, double originY, DrawingParameters dp,
                                int side) {
     double s = 0, H = 0;
-    if (!LayoutElevationCapTop(db, pier, &s, &H)) return;
+    if (!LayoutElevationCapTop(db, pier, &s, &H)) {
+        // A pier its row cannot place is said (once a run: its plan and sections say it too).
+        SubstructureRow row;
+        if (const RowRead read = ReadFirstRow(db, row, PierPlacementRowOf(pier)); read.status == RowStatus::BadValue)
+            ShowDataError(read.message);
+        return;
+    }
     PierAbutmentAssembly assembly;
     assembly.LoadAssembly(pier, db);
     assembly.SetAssemblyDrawingState(dp);

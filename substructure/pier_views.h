@@ -28,8 +28,9 @@ std::vector<double> CollectControlElevations(PierAbutmentAssembly& pier);
 // Per-pier drivers: each builds its own assembly, draws and drops it; a pier that does not load is
 // not drawn (its message has been shown).
 // The support's cap top in the layout elevation: its stake and elevation (m), the design elevation
-// at the stake carried across the crossfall to the cap's centre, less DeckToCapTop. false when its
-// rows cannot be read or the profile gives no elevation there.
+// at the stake carried across the crossfall to the cap's centre, less DeckToCapTop. false, saying
+// nothing, when its rows cannot be read (a null stake or DeckToCapTop among them) or the profile gives
+// no elevation there.
 bool LayoutElevationCapTop(CDaoDatabase* db, int pier, double* stake, double* elevation);
 // In the layout elevation; originX, originY: the elevation origin (SECSX, SECSY).
 void DrawPierInLayoutElevation(CDaoDatabase* db, int pier, double originX, double originY, DrawingParameters dp,

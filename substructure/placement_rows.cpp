@@ -5,8 +5,15 @@
 
 #include "platform/ed/print.h"
 #include "substructure/component_drawer.h"
+#include "substructure/member_rows.h"
 
-RowQuery SubstructureRowOf(int pier) { return RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", pier); }
+RowQuery SubstructureRowOf(int pier) {
+    return RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", pier).Naming(PierLabel(pier));
+}
+
+RowQuery PierPlacementRowOf(int pier) {
+    return SubstructureRowOf(pier).Requiring({"PierAbutStake", "DeckToCapTop"});
+}
 
 double AsReadThroughText(double value) { return rows::NumberOfFieldText(COleVariant(value)); }
 
@@ -20,7 +27,7 @@ void ReadThroughText(SubstructureRow* row) {
 
 int ReadSubstructureRow(CDaoDatabase* db, int pier, SubstructureRow* row) {
     std::vector<SubstructureRow> found;
-    const RowRead read = ReadAllRows(db, found, SubstructureRowOf(pier));
+    const RowRead read = ReadAllRows(db, found, PierPlacementRowOf(pier));
     if (!read || found.empty()) {
         // A value the row cannot hold is said as it is, not as a missing table.
         ShowDataError(read.status == RowStatus::BadValue ? static_cast<LPCTSTR>(read.message)

@@ -4,10 +4,14 @@
 #pragma once
 #include "project/general_rows.h"
 
-// WHERE (((下构布置信息表.PierAbutNum)=pier)).
+// WHERE (((下构布置信息表.PierAbutNum)=pier)), a refused value said as the pier's.
 RowQuery SubstructureRowOf(int pier);
-// The pier's row; 0 after the data error "没有下构布置信息表！" (the table cannot be read) or
-// "没有输入下构布置数据！" (the pier has no row).
+// The same for a reader that places the pier: its stake and its cap top's depth below the deck must
+// be numbers ("下构布置信息表中3号墩台的DeckToCapTop不是数值。"): a null once
+// stood the cap inside the girder.
+RowQuery PierPlacementRowOf(int pier);
+// The pier's row as PierPlacementRowOf reads it; 0 after the data error "没有下构布置信息表！" (the
+// table cannot be read), "没有输入下构布置数据！" (the pier has no row) or the refused value.
 int ReadSubstructureRow(CDaoDatabase* db, int pier, SubstructureRow* row);
 // A number read elsewhere as the substructure takes it: as its field's text reads (12.3456: 12.345).
 double AsReadThroughText(double value);

@@ -36,7 +36,7 @@ int CCircularColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapWidthAndDepth(cap, &CapWidth, &CapDepth);
     CircularColumnBodyRow row;
     if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(CircularColumnBodyRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有墩台身数据！");
+        SayUnreadMemberRow(read, CircularColumnBodyRow::kTable, PierNumber, "墩台身");
         return 0;
     }
     values::FromRow(row, kCircularColumnBodyValues, *this);

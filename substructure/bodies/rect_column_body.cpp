@@ -34,7 +34,7 @@ int CRectColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapWidthAndDepth(cap, &CapWidth, &CapDepth);
     RectColumnBodyRow row;
     if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(RectColumnBodyRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有墩台身数据！");
+        SayUnreadMemberRow(read, RectColumnBodyRow::kTable, PierNumber, "墩台身");
         return 0;
     }
     values::FromRow(row, kRectColumnBodyValues, *this);

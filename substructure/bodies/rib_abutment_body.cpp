@@ -39,7 +39,7 @@ int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     CapWidth = CapAboveOf(cap, Placement.Gradient).Y;
     RibAbutmentBodyRow row;
     if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(RibAbutmentBodyRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有肋板数据！");
+        SayUnreadMemberRow(read, RibAbutmentBodyRow::kTable, PierNumber, "肋板");
         return 0;
     }
     values::FromRow(row, kRibAbutmentBodyValues, *this);

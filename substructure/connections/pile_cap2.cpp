@@ -40,7 +40,7 @@ CPileCap2Drawer::CPileCap2Drawer(int pierNumber, const PierPlacement& placement)
 int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     PileCap2Row row;
     if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(PileCap2Row::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有承台数据！");
+        SayUnreadMemberRow(read, PileCap2Row::kTable, PierNumber, "承台");
         return 0;
     }
     values::FromRow(row, kPileCap2Values, *this);

@@ -31,13 +31,13 @@ CTieBeamDrawer::CTieBeamDrawer(int pierNumber, const PierPlacement& placement) :
 int CTieBeamDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     TieBeamRow beam;
     if (const RowRead read = ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有系梁数据！");
+        SayUnreadMemberRow(read, TieBeamRow::kTable, PierNumber, "系梁");
         return 0;
     }
     values::FromRow(beam, kTieBeamValues, *this);
     SingleRowPileRow piles;
     if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
+        SayUnreadMemberRow(read, SingleRowPileRow::kTable, PierNumber, "基础");
         return 0;
     }
     PileCount = piles.PileCount;

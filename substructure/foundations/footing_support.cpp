@@ -13,6 +13,13 @@
 #include "substructure/foundations/pile_shape.h"
 #include "substructure/view_support.h"
 
+int PileLengthDrawable(double length, const char* table, const char* column, int pier) {
+    if (length > 0) return 1;
+    TellDataErrorOnce(rows::RefusedValueMessage(rows::FieldFit::OutOfRange, table, PierLabel(pier), 0, column,
+                                            COleVariant(length)));
+    return 0;
+}
+
 double SideBySideOffset(int count, double spacing, int i) { return -(count - 1) * spacing / 2 + i * spacing; }
 
 int CheckFootingSkew(double skew) {

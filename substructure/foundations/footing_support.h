@@ -13,6 +13,9 @@
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 
+// 1 for a pile length a pile can have; 0 after "单排桩基础信息表中2号墩台的PileLength超出范围（-2800）。"
+// for 0 or less (such piles once stood up through the deck).
+int PileLengthDrawable(double length, const char* table, const char* column, int pier);
 // The x of footing i of count from the base point, spacing apart: centred on it.
 double SideBySideOffset(int count, double spacing, int i);
 // 1 for a footing skew the plan can be drawn with; 0 after "扩大基础斜角不能为零！" for exactly 0

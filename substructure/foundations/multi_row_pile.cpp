@@ -49,10 +49,12 @@ CMultiRowPileDrawer::CMultiRowPileDrawer(int pierNumber, const PierPlacement& pl
 int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     CapSkew = 0;
     MultiRowPileRow piles;
-    if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(MultiRowPileRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
+    const RowQuery query = MemberRowOf(MultiRowPileRow::kTable, PierNumber).Requiring({"L"});
+    if (const RowRead read = ReadFirstRow(db, piles, query); !read) {
+        SayUnreadMemberRow(read, MultiRowPileRow::kTable, PierNumber, "基础");
         return 0;
     }
+    if (!PileLengthDrawable(piles.L, MultiRowPileRow::kTable, "L", PierNumber)) return 0;
     values::FromRow(piles, kMultiRowPileValues, *this);
     // The views draw, mark and dimension the first pile of the first row.
     if (PilesPerRow < 1 || RowCount < 1 || PileDiameter <= 0) {

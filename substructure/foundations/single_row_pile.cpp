@@ -45,10 +45,12 @@ CSingleRowPileDrawer::CSingleRowPileDrawer(int pierNumber, const PierPlacement& 
 int CSingleRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     TieBeamHeight = 0;
     SingleRowPileRow piles;
-    if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
+    const RowQuery query = MemberRowOf(SingleRowPileRow::kTable, PierNumber).Requiring({"PileLength"});
+    if (const RowRead read = ReadFirstRow(db, piles, query); !read) {
+        SayUnreadMemberRow(read, SingleRowPileRow::kTable, PierNumber, "基础");
         return 0;
     }
+    if (!PileLengthDrawable(piles.PileLength, SingleRowPileRow::kTable, "PileLength", PierNumber)) return 0;
     values::FromRow(piles, kSingleRowPileValues, *this);
     // The views draw, mark and dimension the first pile: a row needs one pile of some thickness.
     if (PileCount < 1 || PileDiameter <= 0) {

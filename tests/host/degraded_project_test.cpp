@@ -373,6 +373,7 @@ struct BoundCase {
     const char* script;  // the script after the layout drawing is set up
     const char* said;    // a line the run must show ("" when it only has to end)
     const char* notSaid = "";  // a line it must not show (a wrong cause)
+    bool saidOnce = false;     // the line shows once, however many views read the row
 };
 const BoundCase kBounds[] = {
     {"slope lines 1e-300 apart", "",
@@ -390,6 +391,19 @@ const BoundCase kBounds[] = {
     {"two rows for support 2, then the automatic layout",
      "INSERT INTO [下构布置信息表] SELECT * FROM [下构布置信息表] WHERE [PierAbutNum] = 2", "_autoDrawBridgeLayout\n",
      "下构布置信息表中2号墩台有2行数据，只用第一行。", "没有输入下构布置数据"},
+    // A support's bad row is named by its table, its number and its column, once a run (the
+    // elevation, the plan and the sections each read it), and only that member is left out: piles of
+    // a negative length once stood up through the deck, a cap without its depth below the deck stood
+    // inside the girder, and a missing body row said "没有墩台身数据！" twice, naming nothing.
+    {"piles of a negative length at pier 2, then the automatic layout",
+     "UPDATE [单排桩基础信息表] SET [PileLength] = -2800 WHERE [PierAbutmentNum] = 2", "_autoDrawBridgeLayout\n",
+     "单排桩基础信息表中2号墩台的PileLength超出范围（-2800）。", "", true},
+    {"no cap depth below the deck at pier 3, then the automatic layout",
+     "UPDATE [下构布置信息表] SET [DeckToCapTop] = NULL WHERE [PierAbutNum] = 3", "_autoDrawBridgeLayout\n",
+     "下构布置信息表中3号墩台的DeckToCapTop不是数值。", "", true},
+    {"no body row for pier 4, then the automatic layout",
+     "DELETE FROM [圆形截面柱式墩身信息表] WHERE [PierAbutmentNum] = 4", "_autoDrawBridgeLayout\n",
+     "圆形截面柱式墩身信息表中没有4号墩台的墩台身数据！", "", true},
     // Counts no box girder holds, which once filled the memory or drew for minutes.
     {"2^31 combination groups in the top slab",
      "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648",
@@ -514,7 +528,12 @@ TEST(DegradedProjectBounds, WorkWithoutEndIsRefusedOrEnds) {
         EXPECT_FALSE(run.crashed) << "signal " << run.signal;
         EXPECT_FALSE(run.hung) << "no end within " << kSecondsPerRun << " s";
         if (*c.said) {
-            EXPECT_NE(run.out.find(text::toUtf8(c.said)), std::string::npos) << run.out;
+            const std::string said = text::toUtf8(c.said);
+            const std::size_t first = run.out.find(said);
+            EXPECT_NE(first, std::string::npos) << run.out;
+            if (c.saidOnce && first != std::string::npos) {
+                EXPECT_EQ(run.out.find(said, first + 1), std::string::npos) << run.out;
+            }
         }
         if (*c.notSaid) {
             EXPECT_EQ(run.out.find(text::toUtf8(c.notSaid)), std::string::npos) << run.out;

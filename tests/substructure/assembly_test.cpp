@@ -9,7 +9,9 @@
 #include "draw/named_groups.h"
 #include "platform/win/message_box.h"
 #include "project/drawing_parameters.h"
+#include "platform/text/encoding.h"
 #include "project/project_database.h"
+#include "project/read_report.h"
 #include "substructure/bodies/circular_column_body.h"
 #include "substructure/caps/pier_cap1.h"
 #include "substructure/connections/tie_beam.h"
@@ -78,6 +80,27 @@ TEST_F(Assembly, APartThatCannotReadStopsThePartsBelowIt) {
     CircularColumnBodyRow row;
     ASSERT_TRUE(ReadFirstRow(g_ProjectDatabase, row, MemberRowOf(CircularColumnBodyRow::kTable, 4)));
     EXPECT_EQ(row.H, 400);
+}
+
+// A foundation its row cannot give is said and left out, as one of an unknown type is: the pier
+// above it stands (piles of a negative length once stood up through the deck). Inside a run that
+// tells each data error once, the elevation, the plan and the sections that load the pier again say
+// it once.
+TEST_F(Assembly, AFoundationItsRowCannotGiveIsLeftOutOnceARun) {
+    g_ProjectDatabase->execUtf8(text::toUtf8("UPDATE [单排桩基础信息表] SET [PileLength] = -2000 WHERE [PierAbutmentNum] = 1"));
+    {
+        ToldOnceScope run;
+        for (int view = 0; view < 3; ++view) {
+            PierAbutmentAssembly pier(1, g_ProjectDatabase);
+            ASSERT_TRUE(pier.IsAssemblyLoaded());
+            EXPECT_TRUE(pier.Cap && pier.Body && pier.Connection);
+            EXPECT_FALSE(pier.Foundation);
+        }
+    }
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"单排桩基础信息表中1号墩台的PileLength超出范围（-2000）。"});
+    // The next run says it again.
+    PierAbutmentAssembly again(1, g_ProjectDatabase);
+    EXPECT_EQ(MessageBoxes().size(), 2u);
 }
 
 TEST_F(Assembly, TheGeneralElevationStacksThePartsAndNumbersTheirMarks) {

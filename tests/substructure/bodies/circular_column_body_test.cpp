@@ -74,7 +74,7 @@ TEST_F(CircularColumns, InvalidDataIsRefusedBeforeAnythingIsWritten) {
         {"no columns", "(1, 0, 120, 400, 500)", 1000, "墩柱数据错误！"},
         {"no diameter", "(1, 2, 0, 400, 500)", 1000, "墩柱数据错误！"},
         {"no height left under the cap", "(1, 2, 120, 400, 500)", 150, "墩柱数据错误！"},
-        {"no row", "(2, 2, 120, 400, 500)", 1000, "没有墩台身数据！"},
+        {"no row", "(2, 2, 120, 400, 500)", 1000, "圆形截面柱式墩身信息表中没有1号墩台的墩台身数据！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

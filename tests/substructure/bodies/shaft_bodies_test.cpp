@@ -92,7 +92,7 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
     const char* ribs = "INSERT INTO [肋板式台身信息表] VALUES ";
     const std::string s;
     const Case cases[] = {
-        {"rect columns: no row", "", "1类墩帽", Cap1(180, 150), rectColumns, "没有墩台身数据！"},
+        {"rect columns: no row", "", "1类墩帽", Cap1(180, 150), rectColumns, "矩形截面柱式墩身信息表中没有1号墩台的墩台身数据！"},
         {"rect columns: B 0", (s + rectCol + "(1, 2, 120, 0, 0, 500);"), "1类墩帽", Cap1(180, 150),
          rectColumns, "墩柱数据错误！"},
         {"rect columns: A 0", (s + rectCol + "(1, 2, 0, 100, 0, 500);"), "1类墩帽", Cap1(180, 150),
@@ -127,7 +127,7 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
              return c;
          }(),
          thinWall, "耳墙类型错误！"},
-        {"rib: no row", "", "1类台帽", Cap1(170, 120), rib, "没有肋板数据！"},
+        {"rib: no row", "", "1类台帽", Cap1(170, 120), rib, "肋板式台身信息表中没有1号墩台的肋板数据！"},
         {"rib: skew 0", (s + ribs + "(1, 2, 100, 500, 80, 600, 0, 4);"), "1类台帽", Cap1(170, 120), rib,
          "肋板数据错误！"},
         {"rib: a rear face with no slope passes", (s + ribs + "(1, 2, 100, 500, 80, 600, 90, 0);"),

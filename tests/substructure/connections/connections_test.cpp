@@ -47,7 +47,7 @@ TEST_F(Connections, EachConnectionRefusesWithItsOwnMessage) {
     const std::string piles = "INSERT INTO [单排桩基础信息表] VALUES (1, 3, 150, 2400, 450);";
     const std::string hat = "INSERT INTO [桩帽信息表] VALUES (1, '圆形截面', 180, 0, 100);";
     const Case cases[] = {
-        {"type 2: no row", "", false, "", "没有承台数据！"},
+        {"type 2: no row", "", false, "", "②类承台信息表中没有1号墩台的承台数据！"},
         {"type 2: one block", cap2 + "(1, 1, 300, 200, 20, 30, 100, 150, 90);", false, "", "承台数据错误！"},
         {"type 2: no gap", cap2 + "(1, 2, 300, 0, 20, 30, 100, 150, 90);", false, "", "承台数据错误！"},
         {"type 2: no thickness", cap2 + "(1, 2, 300, 200, 20, 30, 100, 0, 90);", false, "", "承台数据错误！"},

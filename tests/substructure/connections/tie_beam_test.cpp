@@ -57,7 +57,7 @@ TEST_F(TieBeam, WithoutItsRowsTheBeamIsRefused) {
     EXPECT_EQ(first.ReadData(g_ProjectDatabase, CapInterface{}), 0);
     CTieBeamDrawer second(2, SquarePier());
     EXPECT_EQ(second.ReadData(g_ProjectDatabase, CapInterface{}), 0);
-    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"没有基础数据！", "没有系梁数据！"}));
+    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"单排桩基础信息表中没有1号墩台的基础数据！", "系梁信息表中没有2号墩台的系梁数据！"}));
 }
 
 TEST_F(TieBeam, ItKeepsTheElevationAndAddsNoControlPoint) {

@@ -63,7 +63,9 @@ TEST_F(Footings, MultiRowPilesStandOnlyUnderAPileCap) {
     };
     const std::string cap1 = "INSERT INTO [①类承台信息表] VALUES (1, 1400, 800, 200, 90);";
     const Case cases[] = {
-        {"no row", UnderPileCap("1类承台", cap1), "没有基础数据！"},
+        {"no row", UnderPileCap("1类承台", cap1), "多排桩基础信息表中没有1号墩台的基础数据！"},
+        {"piles of no length", UnderPileCap("1类承台", cap1 + "INSERT INTO [多排桩基础信息表] VALUES (1, 3, 2, 150, -3000, 400, 300);"),
+         "多排桩基础信息表中1号墩台的L超出范围（-3000）。"},
         {"no piles in a row", UnderPileCap("1类承台", cap1 + "INSERT INTO [多排桩基础信息表] VALUES (1, 0, 2, 150, 3000, 400, 300);"),
          "桩基础数据错误！"},
         {"no rows", UnderPileCap("1类承台", cap1 + "INSERT INTO [多排桩基础信息表] VALUES (1, 3, NULL, 150, 3000, 400, 300);"),

@@ -49,6 +49,10 @@ TEST_F(SingleRowPiles, ARowNeedsAPileOfSomeThickness) {
         {"0, 150, 2000, 600", "无", "桩基础数据错误！"},
         {"2, 0, 2000, 600", "无", "桩基础数据错误！"},
         {"-1, 150, 2000, 600", "无", "桩基础数据错误！"},
+        // A length of no pile, which once drew the piles up through the deck, or none at all.
+        {"2, 150, -2800, 600", "无", "单排桩基础信息表中1号墩台的PileLength超出范围（-2800）。"},
+        {"2, 150, 0, 600", "无", "单排桩基础信息表中1号墩台的PileLength超出范围（0）。"},
+        {"2, 150, NULL, 600", "无", "单排桩基础信息表中1号墩台的PileLength不是数值。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piles);
@@ -65,7 +69,7 @@ TEST_F(SingleRowPiles, ARowNeedsAPileOfSomeThickness) {
     EXPECT_EQ(tied.ReadData(g_ProjectDatabase, CapInterface{}), 0);
     CSingleRowPileDrawer other(2, Pier("无", "无"));
     EXPECT_EQ(other.ReadData(g_ProjectDatabase, CapInterface{}), 0);
-    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"系梁数据不完整！", "没有基础数据！"}));
+    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"系梁数据不完整！", "单排桩基础信息表中没有2号墩台的基础数据！"}));
 }
 
 TEST_F(SingleRowPiles, ControlPointsAreTopsAndTips) {
