@@ -148,6 +148,10 @@ void autoDrawBridgeLayout() {
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
     // The elevation, the plan and the sections each read the piers: a pier's data error is told once.
     ToldOnceScope toldOnce;
+    struct Running {
+        Running() { g_AutoLayoutRunning = true; }
+        ~Running() { g_AutoLayoutRunning = false; }
+    } running;
     acedSetStatusBarProgressMeter("绘图中…", 1, 10);
     acedSetStatusBarProgressMeterPos(0);
     struct Restore {

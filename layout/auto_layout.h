@@ -10,6 +10,9 @@
 #include "project/drawing_context.h"
 
 void autoDrawBridgeLayout();
+// True while the automatic run draws: its elements ask the user nothing (the answers it hands the
+// commands it runs would answer any question of theirs).
+extern bool& g_AutoLayoutRunning;
 
 // The part types of one support, as its row of [下构布置信息表] holds them.
 struct PierTypeNames {

@@ -1,7 +1,8 @@
 // The ground line: [地形资料表] as one polyline, placed by the picked base point.
 //
 // The polyline follows the table's rows as they come and is not cut to the layout stretch; the
-// stretch only tells whether the ground data reach far enough for the drawing.
+// stretch only tells whether the ground data reach far enough for the drawing, and where they do not,
+// the message says which stakes the line must reach.
 #include "layout/ground_line.h"
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
+#include "layout/auto_layout.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
@@ -19,22 +21,50 @@
 #include "platform/mfc/app.h"
 #include "project/vocabulary.h"
 #include "route/alignment.h"
+#include "route/stake_text.h"
 #include "draw/group_base_points.h"
 #include "shell/drawing_state.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/host_commands.h"
 #include "project/drawing_context.h"
+#include "project/general_rows.h"
 #include "project/project_database.h"
 
 namespace {
 
 
-// Ground data that end short of the stretch: the user may edit them; on an edit the command runs
-// again once this one has ended. Nothing is drawn or erased.
-void OfferGroundEdit(CDaoDatabase* db) {
-    if (AfxMessageBox("地面线数据不足! 请检查起终点桩号。\n是否要编辑地面线数据?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
-        return;
+// What ground data that end short of the stretch lack: the stakes the ground line must run between
+// (so far before the first support and beyond the last) and those the table gives.
+CString GroundShortage(CDaoDatabase* db, const std::vector<GroundPointRow>& ground, const LayoutStretch& stretch,
+                       const SubstructureRow& first, const SubstructureRow& last) {
+    GeneralInfoRow general;
+    const CString mark = ReadFirstRow(db, general) ? general.LineMark : CString("K");
+    CString text;
+    text.Format("地面线数据不足! 请检查起终点桩号。\n地面线须自%s至%s（%d号墩台前%gm至%d号墩台后%gm），",
+                static_cast<LPCTSTR>(FormatStakeText(mark, stretch.start)),
+                static_cast<LPCTSTR>(FormatStakeText(mark, stretch.end)), static_cast<int>(first.PierAbutNum),
+                first.PierAbutStake - stretch.start, static_cast<int>(last.PierAbutNum), stretch.end - last.PierAbutStake);
+    CString given;
+    if (ground.empty())
+        given = "地形资料表中没有数据。";
+    else
+        given.Format("地形资料表中为%s至%s。", static_cast<LPCTSTR>(FormatStakeText(mark, ground.front().Stake)),
+                     static_cast<LPCTSTR>(FormatStakeText(mark, ground.back().Stake)));
+    return text + given;
+}
+
+// Ground data that end short of the stretch. Asked, the user may edit them; on an edit the command
+// runs again once this one has ended, and nothing is drawn now. True when the line is to be drawn from
+// the data there is: the automatic run, which asks nothing (the answers it hands its commands would
+// answer the editor's questions), says what is lacking and draws it so.
+bool DrawShortGround(CDaoDatabase* db, const CString& shortage) {
+    if (g_AutoLayoutRunning) {
+        AfxMessageBox(shortage + "\n地面线按现有数据绘制。", MB_OK | MB_ICONEXCLAMATION);
+        return true;
+    }
+    if (AfxMessageBox(shortage + "\n是否要编辑地面线数据?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
     if (companion::SiteLibrary().EditGroundLine(db, -1.0) == 1) SendCommandToAcad("GroundLine ");
+    return false;
 }
 
 // The base point offered: the project's stored ground-line point (always the whole bridge's row),
@@ -74,8 +104,9 @@ void DrawGroundLine(CDaoDatabase* project, CDaoDatabase* db, const char* group) 
     // An empty ground table reaches nowhere: the same question as ground data that end too soon.
     const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
     if (ground.empty() || stretch.start < ground.front().Stake || stretch.end > ground.back().Stake) {
-        OfferGroundEdit(db);
-        return;
+        const CString shortage = GroundShortage(db, ground, stretch, supports.front(), supports.back());
+        // A line needs two points.
+        if (!DrawShortGround(db, shortage) || ground.size() < 2) return;
     }
 
     AcGePoint3d base = OfferedBasePoint(project);

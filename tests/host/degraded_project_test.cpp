@@ -404,6 +404,13 @@ const BoundCase kBounds[] = {
     {"no body row for pier 4, then the automatic layout",
      "DELETE FROM [圆形截面柱式墩身信息表] WHERE [PierAbutmentNum] = 4", "_autoDrawBridgeLayout\n",
      "圆形截面柱式墩身信息表中没有4号墩台的墩台身数据！", "", true},
+    // Ground data ending at the last abutment: the stakes they must reach are said, and the run,
+    // which asks nothing, draws the line they give and the cone slope it reaches (an edit once
+    // started, took the run's base point as its answer and failed, and no ground line was drawn).
+    {"ground data ending at the last abutment, then the automatic layout",
+     "DELETE FROM [地形资料表] WHERE [Stake] > 12530", "_autoDrawBridgeLayout\n",
+     "地面线须自K12+380.000至K12+550.000（0号墩台前20m至5号墩台后20m），地形资料表中为K12+380.000至K12+530.000。",
+     "图中没有地面线"},
     // Counts no box girder holds, which once filled the memory or drew for minutes.
     {"2^31 combination groups in the top slab",
      "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648",

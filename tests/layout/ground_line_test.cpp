@@ -5,6 +5,7 @@
 
 #include "draw/drawing_records.h"
 #include "draw/named_groups.h"
+#include "layout/auto_layout.h"
 #include "layout/element_pattern.h"
 #include "layout/ground_line.h"
 #include "platform/companion/site_library.h"
@@ -66,11 +67,66 @@ TEST_F(GroundLineTest, TheGroundMustReachTheLayoutStretch) {
         Answers("\n@msgbox NO\n");
         DrawGroundLine(project(), project(), "GROUNDLINE_V");
         EXPECT_EQ(c.drawn, !IsNamedGroupEmpty("GROUNDLINE_V"));
-        const bool asked = !MessageBoxes().empty() && MessageBoxes().back() ==
-                                                          "地面线数据不足! 请检查起终点桩号。\n是否要编辑地面线数据?";
+        const std::string question = MessageBoxes().empty() ? "" : MessageBoxes().back();
+        const bool asked = question.rfind("地面线数据不足! 请检查起终点桩号。\n", 0) == 0 &&
+                           question.ends_with("\n是否要编辑地面线数据?");
         EXPECT_EQ(!c.drawn, asked);
         EraseNamedGroup("GROUNDLINE_V");
     }
+}
+
+// Ground data that fall short say which stakes the line must reach, so far beyond which support,
+// and which the table gives (they once said only "请检查起终点桩号").
+TEST_F(GroundLineTest, ShortGroundDataNameTheStakesTheLineMustReach) {
+    struct Case {
+        const char* what;
+        std::string rows;
+        const char* lacking;
+    } cases[] = {
+        {"short at the end", Supports("肋板式台身", "肋板式台身") + Ground(980, 1060),
+         "地面线须自K0+980.000至K1+80.000（0号墩台前20m至2号墩台后20m），地形资料表中为K0+980.000至K1+60.000。"},
+        {"a U abutment at the start", Supports("U型桥台台身", "肋板式台身") + Ground(980, 1080),
+         "地面线须自K0+970.000至K1+80.000（0号墩台前30m至2号墩台后20m），地形资料表中为K0+980.000至K1+80.000。"},
+        {"no ground rows", Supports("肋板式台身", "肋板式台身"),
+         "地面线须自K0+980.000至K1+80.000（0号墩台前20m至2号墩台后20m），地形资料表中没有数据。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenLayoutProject(c.rows);
+        win::messageBoxLog().clear();
+        Answers("@msgbox NO\n");
+        GroundLine();
+        ASSERT_EQ(MessageBoxes().size(), 1u);
+        EXPECT_EQ(MessageBoxes()[0], std::string("地面线数据不足! 请检查起终点桩号。\n") + c.lacking + "\n是否要编辑地面线数据?");
+        EXPECT_TRUE(IsNamedGroupEmpty("GROUNDLINE_V"));
+    }
+}
+
+// The automatic run asks nothing: the answers it hands LM would answer the editor's questions (its
+// base point once answered the editor, which refused it, and the whole ground line was left out).
+// It says what the data lack and draws the line they give, and what stands on it.
+TEST_F(GroundLineTest, TheAutomaticRunDrawsShortGroundDataWithoutAsking) {
+    struct Editor : companion::SiteLibraryApi {
+        int EditGroundLine(CDaoDatabase*, double) override { return ++calls, 1; }
+        int calls = 0;
+    } editor;
+    companion::SetSiteLibrary(&editor);
+    OpenLayoutProject(Supports("肋板式台身", "肋板式台身") + Ground(990, 1070));
+    g_AutoLayoutRunning = true;
+    Answers("500,300\n");
+    GroundLine();
+    g_AutoLayoutRunning = false;
+    companion::SetSiteLibrary(nullptr);
+    EXPECT_EQ(editor.calls, 0);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(MessageBoxes()[0].ends_with("地形资料表中为K0+990.000至K1+70.000。\n地面线按现有数据绘制。"))
+        << MessageBoxes()[0];
+    EXPECT_TRUE(TypedAhead().empty());
+    std::vector<Seen> line = Group("GROUNDLINE_V");
+    ASSERT_EQ(1u, line.size());
+    ASSERT_EQ(3u, line[0].points.size());
+    EXPECT_EQ(AcGePoint3d(500, 300, 0), line[0].points[0]);
+    EXPECT_NEAR(500 - 99000, g_DrawingCoordinateSystems.SECSX, 1e-9);
 }
 
 TEST_F(GroundLineTest, ThePickedPointPlacesTheFirstGroundPointAndFixesTheOrigin) {
