@@ -1,6 +1,8 @@
 // _BridgeLayoutArrange.
 #include "layout/sheet_arrangement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "draw/layout_arrangement.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
+#include "draw/placement_profile.h"
 #include "draw/sheet_blocks.h"
 #include "draw/sheet_tags.h"
 #include "layout/element_pattern.h"
@@ -17,6 +20,7 @@
 #include "layout/layout_views.h"
 #include "platform/db/block_reference.h"
 #include "platform/ed/command_line.h"
+#include "platform/ed/print.h"
 #include "platform/ge/matrix.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_context.h"
@@ -104,14 +108,48 @@ const char* StateRowOf(const std::string& block) {
     return block.c_str();
 }
 
+// The smallest scale (drawing units per paper centimetre) at which the frame, placed about the
+// centre, holds the extents inside its drawing area (within the border, above the title block, below
+// the count box); 0 when the frame cannot be placed or no scale holds them.
+double ScaleHoldingViews(const DrawingContext& context, const AcDbExtents& extents, AcGePoint3d centre) {
+    // The frame's corner moves from the centre in proportion to the scale: corner(s) = centre - s·a.
+    const ChosenFrame frame = ChosenSheetFrame(context.project, context.drawingName);
+    double corner[2] = {centre.x, centre.y};
+    if (!PlaceDrawingFrame(centre, 1, frame.paper->name, frame.length, corner)) return 0;
+    const double ax = centre.x - corner[0], ay = centre.y - corner[1];
+    const FrameDrawingArea area = DrawingAreaOf(frame);
+    const double halfWidth = (extents.maxPoint().x - extents.minPoint().x) / 2;
+    const double halfHeight = (extents.maxPoint().y - extents.minPoint().y) / 2;
+    // Each edge of the area, at scale s, lies s times its distance from the frame's anchor beyond the centre.
+    const double reaches[4][2] = {{ax - area.left, halfWidth},
+                                  {area.right - ax, halfWidth},
+                                  {ay - area.bottom, halfHeight},
+                                  {area.top - ay, halfHeight}};
+    double scale = 0;
+    for (const auto& [reach, half] : reaches) {
+        if (!(reach > 0)) return 0;
+        scale = std::max(scale, half / reach);
+    }
+    return std::isfinite(scale) ? scale : 0;
+}
+
+// The frame about the arranged views at the drawing's scale, or, when the views do not fit its
+// drawing area there (sections drawn large beside the elevation, a long bridge), at the scale that
+// holds them, said on the command line as the other whole-sheet drawings say it.
 void FrameTheSheet(const DrawingContext& context, const AcDbObjectIdArray& ids) {
     AcDbExtents extents;
     GetEntitiesExtents(&extents, ids);
     const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) * 0.5;
+    DrawingContext framed = context;
+    const double holding = RoundScaleUp(ScaleHoldingViews(context, extents, centre), 1);
+    if (holding > framed.parameters.TotalScale) {
+        framed.parameters.TotalScale = holding;
+        acutPrintf("\n图形大于所选比例的图幅，图框按1:%g绘制。", holding);
+    }
     double corner[2] = {0, 0};
-    GetDrawingFrame(context, centre, corner);
+    GetDrawingFrame(framed, centre, corner);
     const AcGePoint3d F(corner[0], corner[1], 0);
-    DrawSheetFrame(context.project, F, context.drawingName, context.parameters);
+    DrawSheetFrame(context.project, F, context.drawingName, framed.parameters);
     ConvertGroupToBlock("Breadth", F);
     AddToNamedGroup(InsertSheetBlock("Breadth", F), "Breadth");
 }

@@ -472,22 +472,40 @@ AcDbExtents ExtentsOf(const char* block) {
 }
 
 // The bundled demo project's own 桥型布置图 (sheet size and scale as Init loads them): the arranged
-// views and sections must stand inside the sheet frame drawn around them, not across its edge.
+// views and sections must stand inside the sheet frame drawn around them, not across its edge. A
+// section scale that draws the sections larger than the sheet at its scale holds them (1:100 and
+// 1:200 beside the 1:800 elevation once put them outside the frame, without a word) frames the sheet
+// at the scale that holds them, said on the command line.
 TEST_F(AutoLayoutRunTest, TheDemoProjectsArrangedDrawingStandsInsideItsSheetFrame) {
-    ASSERT_TRUE(OpenDemoProject());
-    WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
-    LoadDrawingState();
-    autoDrawBridgeLayout();
-    const AcDbExtents sheet = ExtentsOf("Breadth");
-    ASSERT_LT(sheet.minPoint().x, sheet.maxPoint().x);
-    for (const char* block : {"Element", "Plan", "Parameter", "_1_-1_", "_2_1_", "_5_1_"}) {
-        SCOPED_TRACE(block);
-        const AcDbExtents view = ExtentsOf(block);
-        ASSERT_LT(view.minPoint().x, view.maxPoint().x);
-        EXPECT_GT(view.minPoint().x, sheet.minPoint().x);
-        EXPECT_GT(view.minPoint().y, sheet.minPoint().y);
-        EXPECT_LT(view.maxPoint().x, sheet.maxPoint().x);
-        EXPECT_LT(view.maxPoint().y, sheet.maxPoint().y);
+    struct Case {
+        double sectionScale;  // 0: the drawing's own
+        const char* said;     // "" when the frame keeps the drawing's scale
+    } cases[] = {{0, ""}, {100, "图形大于所选比例的图幅，图框按1:2200绘制。"}, {200, "图形大于所选比例的图幅，图框按1:1100绘制。"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sectionScale);
+        ASSERT_TRUE(OpenDemoProject());
+        WriteRegistryString("Current Drawing", "DrawingName", "桥型布置图");
+        LoadDrawingState();
+        if (c.sectionScale > 0) g_DrawingParameters.LocalScale = c.sectionScale;
+        const std::string before = Transcript();
+        autoDrawBridgeLayout();
+        const std::string said = Transcript().substr(before.size());
+        if (*c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said.find("图框按"), std::string::npos) << said;
+        }
+        const AcDbExtents sheet = ExtentsOf("Breadth");
+        ASSERT_LT(sheet.minPoint().x, sheet.maxPoint().x);
+        for (const char* block : {"Element", "Plan", "Parameter", "_1_-1_", "_2_1_", "_5_1_"}) {
+            SCOPED_TRACE(block);
+            const AcDbExtents view = ExtentsOf(block);
+            ASSERT_LT(view.minPoint().x, view.maxPoint().x);
+            EXPECT_GT(view.minPoint().x, sheet.minPoint().x);
+            EXPECT_GT(view.minPoint().y, sheet.minPoint().y);
+            EXPECT_LT(view.maxPoint().x, sheet.maxPoint().x);
+            EXPECT_LT(view.maxPoint().y, sheet.maxPoint().y);
+        }
     }
 }
 
