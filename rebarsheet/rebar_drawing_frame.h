@@ -95,6 +95,33 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
     return choice;
 }
 
+// A size a member's rebar row repeats from the table the layout drawing draws that member by (a
+// column's height, a pile's length): the rebar table's column and value, and the layout table, its
+// column and its value for the same member (none when that table gives the member nothing).
+struct RepeatedLayoutSize {
+    const char* rebarColumn;
+    double rebarValue;
+    const char* layoutTable;
+    const char* layoutColumn;
+    std::optional<double> layoutValue;
+};
+// The line said of a size whose two values differ by more than 0.01 ("2号墩台：圆形截面柱式墩身钢
+// 筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为1344.378，本图按前者绘制。"); ""
+// when they agree or the layout gives none.
+CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size);
+// Says on the command line every size of a kept row (each member the schedule counts) that differs
+// from the layout's: the rebar tables keep their own copies, which the layout drawing does not
+// change. The sheet is drawn from the rebar rows, as before. sizesOf(project, row) gives a row's
+// repeated sizes.
+template <class Row, class Sizes>
+void SayLayoutSizeDifferences(CDaoDatabase* project, const RebarMemberChoice<Row>& choice, Sizes sizesOf) {
+    for (const Row& row : choice.kept)
+        for (const RepeatedLayoutSize& size : sizesOf(project, row)) {
+            const CString line = LayoutSizeDifference(row.PierNo, Row::kTable, size);
+            if (!line.IsEmpty()) acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        }
+}
+
 // The sheet of a substructure rebar drawing: every view's kind by its name ("LM" the elevation, "PM"
 // a plan, "CM" the side view, "Note", the "STEEL_…STYLE…" details, "Table"/"TABLE", anything else an
 // other view: the "DM" sections among them), the first "LM" the reference view; the first group

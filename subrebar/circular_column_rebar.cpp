@@ -20,6 +20,7 @@
 #include "subrebar/circular_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/layout_sizes.h"
 
 namespace {
 
@@ -280,6 +281,7 @@ void CircleBody() {
         StartRebarSheet<Column>(context.project, "绘圆形截面柱式墩身钢筋构造图",
                                 "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow);
     if (!choice) return;
+    SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 

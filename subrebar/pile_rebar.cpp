@@ -21,6 +21,7 @@
 #include "subrebar/circular_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/layout_sizes.h"
 
 namespace {
 
@@ -359,6 +360,7 @@ void PileHT() {
     const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
         context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow);
     if (!choice) return;
+    SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;

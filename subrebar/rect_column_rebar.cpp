@@ -20,6 +20,7 @@
 #include "subrebar/rect_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/layout_sizes.h"
 
 namespace {
 
@@ -283,6 +284,7 @@ void RectBody() {
         StartRebarSheet<RectColumn>(context.project, "绘矩形截面柱式墩身钢筋构造图",
                                     "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow);
     if (!choice) return;
+    SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
     const RectColumn& col = choice->chosen;
     const int pier = col.PierNo;
 

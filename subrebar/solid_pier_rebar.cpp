@@ -20,6 +20,7 @@
 #include "subrebar/rect_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/layout_sizes.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ void SolidBody() {
         StartRebarSheet<Body>(context.project, "绘矩形截面实体式墩身钢筋构造图",
                               "\n没有建立矩形截面实体式墩身钢筋布置信息。", CheckSolidPierRebarRow);
     if (!choice) return;
+    SayLayoutSizeDifferences(context.project, *choice, SolidPierLayoutSizes);
     const Body& b = choice->chosen;
     const SolidPierValues v = SolidPierValuesOf(b);
     const int pier = b.PierNo;

@@ -155,6 +155,20 @@ TEST_F(CircleBodyTest, PierOnesColumnsOnTheirSheet) {
     EXPECT_EQ(ReadRebarBar("2")->count, 1 + 4);  // H 979.377
 }
 
+// A column height the layout wrote back (pier 2 raised by 2 m) that the rebar table does not repeat is
+// said when the sheet schedules that pier, naming both tables and both heights; the sheet keeps the
+// rebar table's.
+TEST_F(CircleBodyTest, AColumnHeightTheLayoutWroteOtherwiseIsSaid) {
+    OpenDemo("UPDATE [圆形截面柱式墩身信息表] SET [H] = 1344.377 WHERE [PierAbutmentNum] = 2;\n");
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    CircleBody();
+    EXPECT_TRUE(Printed("2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为"
+                        "1344.377，本图按前者绘制。"))
+        << Transcript();
+    EXPECT_FALSE(Printed("1号墩台："));
+    EXPECT_EQ(ReadRebarBar("2")->count, 1 + 4);  // pier 1's H 979.377, as before
+}
+
 TEST_F(CircleBodyTest, TheElevationDrawsHalfTheMainBarsRoundTheColumn) {
     // Pier 7's 15 bars: i = 0 to 7; 16 bars: i = 0 to 8, each flared at both ends.
     for (const auto& [bars, drawn] : {std::pair{15, 8}, {16, 9}}) {

@@ -231,6 +231,26 @@ TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
     EXPECT_EQ(ReadRebarBar("4")->count, 40);
 }
 
+// The rebar table repeats the piles' sizes the layout draws by: each scheduled pile whose length,
+// diameter or count differs from [单排桩基础信息表] is said, naming both tables and both values; the
+// sheet keeps drawing the rebar table's (the two once disagreed without a word). A difference
+// within 0.01 is the same size.
+TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
+    OpenDemo("UPDATE [单排桩基础信息表] SET [PileLength] = 2700 WHERE [PierAbutmentNum] = 0;\n"
+             "UPDATE [单排桩基础信息表] SET [PileCount] = 4, [PileLength] = 2400.004 WHERE [PierAbutmentNum] = 5;\n"
+             "UPDATE [单排桩基础信息表] SET [PileDiameter] = 180 WHERE [PierAbutmentNum] = 2;\n");
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    PileHT();
+    EXPECT_TRUE(Printed("0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength为2700，本图按前者绘制。"))
+        << Transcript();
+    EXPECT_TRUE(Printed("5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount为4，本图按前者绘制。"));
+    EXPECT_TRUE(Printed("2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter为180，本图按前者绘制。"));
+    EXPECT_FALSE(Printed("5号墩台：桩基础钢筋布置信息表的桩长"));
+    EXPECT_FALSE(Printed("1号墩台："));
+    // Drawn from the rebar table as before: pier 1's twelve longer main bars.
+    EXPECT_EQ(ReadRebarBar("1")->count, 12);
+}
+
 TEST_F(PileHTTest, ACancelledListDrawsNothingAndAMissingTableIsSaid) {
     Answers("@dialog CANCEL\n");
     PileHT();
