@@ -122,19 +122,33 @@ void DrawUniformTableInRect(const DrawingParameters& style, AcGePoint3d c1, AcGe
         Refuse();
         return;
     }
+    std::vector<int> blocks;
+    for (int s = headerEnd >= 2 ? headerEnd - 1 : 0; s < blockEnd - 1; s += blockRows) blocks.push_back(blockRows);
+    DrawBlockTableInRect(style, c1, c2, rows, cols, headerEnd, blocks, firstMerged, lastMerged, cells, caption, group);
+}
+
+void DrawBlockTableInRect(const DrawingParameters& style, AcGePoint3d c1, AcGePoint3d c2, int rows, int cols,
+                          int headerEnd, const std::vector<int>& blockRows, int firstMerged, int lastMerged,
+                          CStringArray* cells, CString caption, const char* group) {
+    if (!CheckCells(rows, cols, cells)) return;
+    for (int b : blockRows)
+        if (b < 1) {
+            Refuse();
+            return;
+        }
     const double ux = std::abs(c2.x - c1.x) / cols, uy = std::abs(c2.y - c1.y) / rows;
     auto grid = [&] {
         auto full = [&](int k) { HorizontalLine(c1.x, c2.x, c1.y - k * uy, group); };
         for (int k = 1; k <= headerEnd - 1; ++k) full(k);
         int s = headerEnd >= 2 ? headerEnd - 1 : 0;
-        while (s < blockEnd - 1) {
-            for (int k = s + 1; k <= s + blockRows - 1; ++k) {
+        for (int b : blockRows) {
+            for (int k = s + 1; k <= s + b - 1; ++k) {
                 const double y = c1.y - k * uy;
                 HorizontalLine(c1.x, c1.x + (firstMerged - 1) * ux, y, group);
                 HorizontalLine(c1.x + lastMerged * ux, c2.x, y, group);
             }
-            full(s + blockRows);
-            s += blockRows;
+            full(s + b);
+            s += b;
         }
         for (int k = s + 1; k <= rows - 1; ++k) full(k);
         for (int k = 1; k <= cols - 1; ++k) VerticalLine(c1.x + k * ux, c1.y, c2.y, group);

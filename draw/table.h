@@ -9,6 +9,7 @@
 // table (too few texts, no rows or columns, weights without a positive sum, blocks of no rows) is
 // refused with the message "表格绘制会出错": nothing is drawn and nothing is stored.
 #pragma once
+#include <vector>
 #include "platform/ge/point.h"
 #include "platform/mfc/collections.h"
 #include "platform/mfc/cstring.h"
@@ -29,6 +30,11 @@ void DrawWeightedTableInRect(const DrawingParameters& style, AcGePoint3d corner1
 void DrawUniformTableInRect(const DrawingParameters& style, AcGePoint3d corner1, AcGePoint3d corner2, int rows,
                             int cols, int headerEnd, int blockEnd, int blockRows, int firstMerged, int lastMerged,
                             CStringArray* cells, CString caption, const char* group);
+// The same with blocks of their own numbers of rows, one after the other below the header; the rows
+// after the last block have every line.
+void DrawBlockTableInRect(const DrawingParameters& style, AcGePoint3d corner1, AcGePoint3d corner2, int rows, int cols,
+                          int headerEnd, const std::vector<int>& blockRows, int firstMerged, int lastMerged,
+                          CStringArray* cells, CString caption, const char* group);
 
 // The position of the text in cell (row, column) of a text grid at origin: columns columnUnit × 1.5
 // text heights apart to the right, rows 2.5 text heights apart downwards (z kept).

@@ -71,8 +71,32 @@ RebarScheduleBlock ClassBlock(std::vector<RebarBar> bars, int members) {
     return block;
 }
 
+namespace {
+
+bool Blank(const CString& cell) { return cell.IsEmpty() || cell == " "; }
+
+// Moves the cell's text of line `from` to the nearest line above it (else below) whose cell is blank
+// and which stays; false when there is none.
+bool MoveCell(std::vector<RebarScheduleLine>& lines, const std::vector<bool>& stays, std::size_t from,
+              CString RebarScheduleLine::*cell) {
+    if (Blank(lines[from].*cell)) return true;
+    std::vector<std::size_t> order;
+    for (std::size_t k = from; k-- > 0;) order.push_back(k);
+    for (std::size_t k = from + 1; k < lines.size(); ++k) order.push_back(k);
+    for (std::size_t k : order)
+        if (stays[k] && Blank(lines[k].*cell)) {
+            lines[k].*cell = lines[from].*cell;
+            lines[from].*cell = " ";
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block) {
     std::vector<RebarScheduleLine> lines;
+    std::vector<bool> stays;
     for (std::size_t i = 0; i < block.bars.size(); ++i) {
         const RebarBar& bar = block.bars[i];
         RebarScheduleLine line;
@@ -89,8 +113,18 @@ std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block) {
             line.weight.Format("%.2f", Weight(bar));
         }
         lines.push_back(line);
+        stays.push_back(bar.count != 0);
     }
-    return lines;
+    // A block of no bar at all keeps its lines, as the table needs one at least.
+    if (std::find(stays.begin(), stays.end(), true) == stays.end()) return lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!stays[i] && !(MoveCell(lines, stays, i, &RebarScheduleLine::pier) &&
+                           MoveCell(lines, stays, i, &RebarScheduleLine::parameter)))
+            stays[i] = true;  // its texts have nowhere else to stand
+    std::vector<RebarScheduleLine> scheduled;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (stays[i]) scheduled.push_back(lines[i]);
+    return scheduled;
 }
 
 CString ClassPierNumbers(const std::vector<int>& piers) {
@@ -110,19 +144,22 @@ void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const
     for (const char* header : {memberHeader, "参数", "钢筋编号", "直径(mm)", "长度(cm)", "根数", "共长(m)", "共重(Kg)"})
         cells.Add(header);
     int rows = 0;
-    for (const RebarScheduleBlock& block : blocks)
-        for (const RebarScheduleLine& l : ScheduleLines(block)) {
+    std::vector<int> blockRows;
+    for (const RebarScheduleBlock& block : blocks) {
+        const std::vector<RebarScheduleLine> lines = ScheduleLines(block);
+        for (const RebarScheduleLine& l : lines) {
             for (const CString* cell : {&l.pier, &l.parameter, &l.number, &l.diameter, &l.length, &l.count,
                                         &l.totalLength, &l.weight})
                 cells.Add(*cell);
             ++rows;
         }
-    const int perClass = blocks.empty() ? 1 : static_cast<int>(blocks.front().bars.size());
+        if (!lines.empty()) blockRows.push_back(static_cast<int>(lines.size()));
+    }
     AcGePoint3d corner(0, 0, 0), opposite;
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);
     TableTextPosition(rows + 1, 8, 4, AnnotationTextHeight(style), corner, &opposite);
     EraseNamedGroup(group);
-    DrawUniformTableInRect(style, corner, opposite, rows + 1, 8, 2, rows + 1, perClass, 1, 2, &cells, title, group);
+    DrawBlockTableInRect(style, corner, opposite, rows + 1, 8, 2, blockRows, 1, 2, &cells, title, group);
 }
 
 RebarMaterials ClassMaterials(const std::vector<RebarScheduleBlock>& blocks, const char* concreteItem,

@@ -164,8 +164,10 @@ struct RebarScheduleBlock {
 RebarScheduleBlock ClassBlock(std::vector<RebarBar> bars, int members);
 // The cells of one line: the member and parameter cells, the number, the diameter text ("^%d" for
 // grade 1, else "&%d"), the length "%.1f", the count, the total length "%.2f" (m) and the weight
-// "%.2f" (kg). A bar none of which the class has (count 0) shows "0" for its length, count and
-// totals.
+// "%.2f" (kg). A bar none of which the class has (count 0) is not scheduled: its member and parameter
+// texts move to the nearest line above (else below) whose cell is blank (piers 0 and 5 once listed a
+// shorter main bar "Φ28 0 0 0 0" they do not have); where one has nowhere to go, the line stays, its
+// length, count and totals "0".
 struct RebarScheduleLine {
     CString pier, parameter;
     CString number, diameter, length, count, totalLength, weight;
@@ -174,7 +176,7 @@ std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block);
 // The pier numbers of a class: the first "%d", each further one ",%d".
 CString ClassPierNumbers(const std::vector<int>& piers);
 
-// The schedule of the blocks (every block of the same number of lines) with the title, its top-left
+// The schedule of the blocks (each of as many lines as it schedules) with the title, its top-left
 // corner at the origin, 48 h wide and 2.5 h a row, the member and parameter columns merged over
 // each block, the member column headed as given; into the group (erased first).
 void DrawRebarScheduleTable(const std::vector<RebarScheduleBlock>& blocks, const CString& title,

@@ -137,6 +137,11 @@ TEST_F(Table, RequestsThatCannotMakeATableAreRefused) {
              DrawUniformTableInRect(g_DrawingParameters, AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 1, 3, 2, 1, 0, 1,
                                     2, c, "", "T");
          }},
+        {"a block of no rows among blocks of their own sizes",
+         [](CStringArray* c) {
+             DrawBlockTableInRect(g_DrawingParameters, AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0), 1, 3, 2, {1, 0}, 1,
+                                  2, c, "", "T");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,6 +195,22 @@ TEST_F(Table, UniformBlocksLeaveTheMergedColumnsOpen) {
     EXPECT_EQ(horizontal, expected);
     ASSERT_EQ(vertical.size(), 7u);
     EXPECT_EQ(vertical.front(), (std::array<double, 4>{10, 90, 10, 0}));
+}
+
+TEST_F(Table, BlocksOfTheirOwnSizesLeaveTheMergedColumnsOpenOverEach) {
+    // Header of one row, a block of 3 rows, then one of 2; columns 1 to 2 merged. Cell 10 x 10.
+    CStringArray cells;
+    for (int i = 0; i < 6 * 8; ++i) cells.Add("");
+    DrawBlockTableInRect(g_DrawingParameters, AcGePoint3d(0, 60, 0), AcGePoint3d(80, 0, 0), 6, 8, 2, {3, 2}, 1, 2,
+                         &cells, "", "PierSchedule");
+    std::vector<std::array<double, 4>> horizontal;
+    for (const auto& l : Lines(DrawnSince(0)))
+        if (l[1] == l[3]) horizontal.push_back(l);
+    const std::vector<std::array<double, 4>> expected{
+        {0, 50, 80, 50},                                      // under the header
+        {0, 40, 0, 40},  {20, 40, 80, 40}, {0, 30, 0, 30}, {20, 30, 80, 30}, {0, 20, 80, 20},  // the block of 3
+        {0, 10, 0, 10},  {20, 10, 80, 10}, {0, 0, 80, 0}};   // the block of 2, on the frame's bottom
+    EXPECT_EQ(horizontal, expected);
 }
 
 TEST_F(Table, DrawingAgainUnderTheSameNameReplacesTheRecords) {

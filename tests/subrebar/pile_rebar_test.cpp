@@ -129,15 +129,15 @@ TEST(PileRebarSchedule, AClassOfOneMainBarLengthBesideClassesOfTwo) {
     for (const RebarScheduleBlock& b : blocks) EXPECT_EQ(b.bars.size(), 6u);
     EXPECT_EQ(blocks[0].members, 5);
     EXPECT_EQ(blocks[1].members, 2);
-    const RebarScheduleLine none = ScheduleLines(blocks[0])[1];
-    EXPECT_EQ(std::string(none.number), "2");
-    EXPECT_EQ(std::string(none.diameter), "&28");
-    for (const CString* cell : {&none.length, &none.count, &none.totalLength, &none.weight})
-        EXPECT_EQ(std::string(*cell), "0");
+    // The shorter main bar N2, which piers 0 and 5 do not have, is not scheduled for them (it once
+    // stood there as "&28 0 0 0 0"); its parameter moves up onto N1's line, the piers stay on N4's.
+    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::number), (std::vector<std::string>{"1", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::parameter),
+              (std::vector<std::string>{"L=2400.0", "L1=2400.0", "L2=0.0", "L3=0.0", " "}));
+    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::pier), (std::vector<std::string>{" ", " ", "0,5", " ", " "}));
     EXPECT_EQ(std::string(ScheduleLines(blocks[0])[0].count), "24");
     EXPECT_EQ(std::string(ScheduleLines(blocks[1])[0].count), "12");
     EXPECT_EQ(std::string(ScheduleLines(blocks[1])[1].count), "12");
-    EXPECT_EQ(std::string(ScheduleLines(blocks[0])[3].pier), "0,5");
     EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::parameter),
               (std::vector<std::string>{" ", "L=2600.0", "L1=1500.0", "L2=800.0", "L3=300.0", " "}));
     // The numbers after the two main bars move on by one, in the notes too.
