@@ -159,8 +159,24 @@ void copyText(const std::string& s, char* out, int n) {
     out[len] = '\0';
 }
 
-double angleFromEast(const double* from, const AcGePoint3d& to) {
-    double a = std::atan2(to.y - from[1], to.x - from[0]);
+// The two ends of a distance or angle answered by a point: from the base to that point or, without a
+// base, from that point to a second one asked for; nothing when the second was cancelled.
+struct Span {
+    AcGePoint3d from, to;
+};
+std::optional<Span> spanOf(const ads_point base, const AcGePoint3d& p) {
+    double from[3] = {base ? base[0] : p.x, base ? base[1] : p.y, base ? base[2] : p.z};
+    AcGePoint3d to = p;
+    if (!base) {
+        auto q = secondPoint(from);
+        if (!q) return std::nullopt;
+        to = *q;
+    }
+    return Span{AcGePoint3d(from[0], from[1], from[2]), to};
+}
+
+double angleFromEast(const AcGePoint3d& from, const AcGePoint3d& to) {
+    double a = std::atan2(to.y - from.y, to.x - from.x);
     return a < 0 ? a + 2 * M_PI : a;
 }
 
@@ -247,16 +263,12 @@ int acedGetDist(const ads_point base, const char* prompt, ads_real* result) {
         std::optional<double> d = numberOf(a);
         if (!d) {
             if (auto p = pointOf(a, base)) {
-                double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
-                AcGePoint3d to = *p;
-                if (!base) {
-                    // Without a base the first point starts the distance and a second point ends it.
-                    auto q = secondPoint(from);
-                    if (!q) return RTCAN;
-                    to = *q;
-                }
-                double dz = r.has(RSG_2D) ? 0 : to.z - from[2];
-                d = std::sqrt((to.x - from[0]) * (to.x - from[0]) + (to.y - from[1]) * (to.y - from[1]) + dz * dz);
+                auto span = spanOf(base, *p);
+                if (!span) return RTCAN;
+                const AcGePoint3d& from = span->from;
+                const AcGePoint3d& to = span->to;
+                double dz = r.has(RSG_2D) ? 0 : to.z - from.z;
+                d = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y) + dz * dz);
                 double last[3] = {to.x, to.y, to.z};
                 setLastPoint(last);
             }
@@ -283,14 +295,9 @@ int acedGetAngle(const ads_point base, const char* prompt, ads_real* result) {
             return RTNORM;
         }
         if (auto p = pointOf(a, base)) {
-            double from[3] = {base ? base[0] : p->x, base ? base[1] : p->y, base ? base[2] : p->z};
-            AcGePoint3d to = *p;
-            if (!base) {
-                auto q = secondPoint(from);
-                if (!q) return RTCAN;
-                to = *q;
-            }
-            *result = angleFromEast(from, to);
+            auto span = spanOf(base, *p);
+            if (!span) return RTCAN;
+            *result = angleFromEast(span->from, span->to);
             return RTNORM;
         }
         return keywordOrReject(a, r, "an angle");
