@@ -112,6 +112,11 @@ void SetCurrentLayer(const char* name) {
     db->setClayer(id);
 }
 
+bool LayerExists(const char* name) {
+    AcDbDatabase* db = WorkingDatabase();
+    return db && name && !db->recordId(db->layerTableId(), name).isNull();
+}
+
 int GetCurrentLayer(char** outName) {
     AcDbDatabase* db = WorkingDatabase();
     *outName = db ? LayerNameOf(db->clayer()) : nullptr;

@@ -17,6 +17,8 @@ int SetLayerLinetypeAndColor(const char* name, const char* linetype, int colorIn
 bool SetLayerState(const char* name, bool off, bool frozen, bool locked);
 // Makes the layer current; a missing layer is reported and the current layer stays.
 void SetCurrentLayer(const char* name);
+// Whether the working database holds the layer.
+bool LayerExists(const char* name);
 int GetCurrentLayer(char** outName);
 
 // The layer current when it is made is current again at the end of the scope, on every way out.

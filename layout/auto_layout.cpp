@@ -113,37 +113,38 @@ CString AutoSectionTitle(int k) {
     return n + "—" + n;
 }
 
-void DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3d lower, const CString& number,
+bool DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3d lower, const CString& number,
                           const CString& title, const CString& direction, const CString& content, AcGePoint3d base) {
     CDaoDatabase* const project = context.project;
     GeneralInfoRow info;
-    if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
+    if (ReadFirstRow(project, info).status == RowStatus::Failed) return false;
     const double stake = (upper.x - g_DrawingCoordinateSystems.SECSX) * 0.01;
     CutSupport cut;
-    if (!FindCutSupport(project, stake, &cut)) return;
+    if (!FindCutSupport(project, stake, &cut)) return false;
     std::vector<HalfCall> calls;
-    if (!SectionHalfCalls(info, cut, context.half, &calls)) return;
+    if (!SectionHalfCalls(info, cut, context.half, &calls)) return false;
     const int span = cut.pier;
     const int pier = direction == "向左" ? cut.pier - 1 : cut.pier;
 
     DrawingParameters& dp = context.parameters;
     DrawCutMarks(upper, lower, number, direction, span, dp);
     double m = dp.LocalScale > 0 ? dp.TotalScale / dp.LocalScale : 1;
-    if (m <= 1) {
+    const bool settled = m <= 1;
+    if (settled) {
         dp.LocalScale = dp.TotalScale;
         m = 1;
-        if (!SaveSectionScale(project, dp.LocalScale)) return;
     }
     const CString group = SectionGroupName(span, SectionDirectionCode(direction));
     EraseNamedGroup(group);
     DrawSectionTitle(project, base, title, m, group, dp);
     DrawSectionHalves(project, calls, info, cut, base, stake, span, pier, content, direction, m, dp, DrawAutoSectionParts);
+    return settled;
 }
 
 void autoDrawBridgeLayout() {
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
     // The elevation, the plan and the sections each read the piers: a pier's data error is told once.
@@ -210,13 +211,15 @@ void autoDrawBridgeLayout() {
     std::vector<CString> spanTypes;
     for (const SpanRow& row : spanRows) spanTypes.push_back(row.StructureType);
     int k = 0;
+    bool scaleSettled = false;
     for (const AutoSection& section : ChooseAutoSections(spanTypes, piers)) {
         const double middle = (supports[section.span - 1].PierAbutStake + supports[section.span].PierAbutStake) / 2;
         const double x = g_DrawingCoordinateSystems.SECSX + 100 * middle;
         const SubstructureRow& shown = supports[CString(section.direction) == "向左" ? section.span - 1 : section.span];
         const double bottom = CutBottomY(project, Y, shown.PierAbutNum);
-        DrawAutoCrossSection(context, AcGePoint3d(x, top, 0), AcGePoint3d(x, bottom, 0), AutoSectionNumber(k),
-                             AutoSectionTitle(k), section.direction, "上下部构造均绘", AcGePoint3d(0, 10000, 0));
+        scaleSettled |= DrawAutoCrossSection(context, AcGePoint3d(x, top, 0), AcGePoint3d(x, bottom, 0),
+                                             AutoSectionNumber(k), AutoSectionTitle(k), section.direction,
+                                             "上下部构造均绘", AcGePoint3d(0, 10000, 0));
         ++k;
     }
     // The drawing keeps the section scale the sections settled on.
@@ -228,5 +231,7 @@ void autoDrawBridgeLayout() {
         BridgeLayoutArrange();
         acedSetStatusBarProgressMeterPos(9);
     }
+    // The project's row of the drawing takes the section scale only now that the sheet is drawn.
+    if (scaleSettled) SaveSectionScale(project, context.parameters.LocalScale);
     acedSetStatusBarProgressMeterPos(10);
 }

@@ -40,6 +40,7 @@ CString AutoSectionTitle(int k);
 
 // One section at the cut from upper to lower, without questions: the support and the halves as HDM
 // finds them (looking left, the support before), the title given, the context's section scale made
-// equal to the overall one when it does not enlarge, drawn at base.
-void DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3d lower, const CString& number,
+// equal to the overall one when it does not enlarge, drawn at base. True when it made the section
+// scale so: the run writes it into the drawing's row of the project once it has drawn the sheet.
+bool DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3d lower, const CString& number,
                           const CString& title, const CString& direction, const CString& content, AcGePoint3d base);

@@ -284,6 +284,6 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number, const DrawingParamet
 void Drill() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawBoreholes(context.project, context.parameters);
 }

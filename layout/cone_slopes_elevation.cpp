@@ -118,7 +118,7 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group, const Draw
 void PrickLm() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     ElementTarget target;
     CDaoDatabase* db = ChoosePerHalfProject(context, &target);
     if (!db) return;

@@ -248,7 +248,7 @@ int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db, const DrawingParameters& dp) { 
 void PrickPm() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     if (!GroupExists("CENTERLINE_H")) {
         acutPrintf("\n图中没有平面设计线，请先绘制平面设计线(CentLine)。");
         return;

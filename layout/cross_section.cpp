@@ -182,7 +182,7 @@ void HDM() {
     AlignmentCacheScope cache;
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     GeneralInfoRow info;
     if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     AcGePoint3d p1, p2;

@@ -102,6 +102,6 @@ int DrawCrossingRoad(CDaoDatabase* db, const DrawingParameters& dp) {
 void CrossWay() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawCrossingRoad(context.project, context.parameters);
 }

@@ -169,6 +169,6 @@ int DrawElevationDesignLine(CDaoDatabase* db) {
 void VertLine() {
     AlignmentCacheScope cache;
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     DrawElevationDesignLine(project);
 }

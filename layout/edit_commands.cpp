@@ -46,7 +46,7 @@ bool DrawingHasOutline() {
 
 void EditGround() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AcGePoint3d picked;
     {
         ScopedOsnapMode snap(1);
@@ -66,7 +66,7 @@ void EditGround() {
 
 void EditVert() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     companion::SiteLibrary().EditDesignLine(project, 100.0);
     EraseNamedGroup("CenterLine_V");
     SendCommandToAcad("VertLine ");
@@ -75,7 +75,7 @@ void EditVert() {
 void EditDrill() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AcGePoint3d at;
     ads_name entity;
     if (!PickEntity("请选择一个钻孔:", &at, entity)) return;
@@ -94,7 +94,7 @@ void EditDrill() {
 void EditWater() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     double a = 0, b = 0;
     companion::SiteLibrary().EditWater(project, a, b);
     AlignmentCacheScope cache;
@@ -107,14 +107,14 @@ void EditWater() {
 
 void EditNavi() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     companion::SiteLibrary().EditNavigat(project);
     Navigate();
 }
 
 void EditPlan() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     companion::SiteLibrary().EditCentLine(project);
     CentLine();
     if (FindGroupInStateTable(project, "OutLine_H", kLayoutStateTable) == 1 || DrawingHasOutline()) OutLine();
@@ -122,6 +122,6 @@ void EditPlan() {
 
 void EditOut() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     companion::SiteLibrary().EditEdge(project);
 }

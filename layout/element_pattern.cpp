@@ -4,6 +4,8 @@
 #include "layout/half_bridge_calls.h"
 #include "platform/ed/print.h"
 #include "project/general_rows.h"
+#include "project/vocabulary.h"
+#include "shell/drawing_setup.h"
 
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf) {
@@ -22,8 +24,10 @@ CDaoDatabase* ChoosePerHalfProject(const DrawingContext& context, ElementTarget*
 
 CString ElementGroup(const char* base, const ElementTarget& target) { return CString(base) + target.suffix; }
 
-bool LayoutProjectOpen(CDaoDatabase* project) {
-    if (project) return true;
-    acutPrintf("\n请先打开工程项目。");
-    return false;
+bool LayoutDrawingReady(CDaoDatabase* project) {
+    if (!project) {
+        acutPrintf("\n请先打开工程项目。");
+        return false;
+    }
+    return DrawingSetUpWith(kLayoutDrawingLayers, kLayoutDrawingType);
 }

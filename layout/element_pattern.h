@@ -33,5 +33,8 @@ CDaoDatabase* ChoosePerHalfProject(const DrawingContext& context, ElementTarget*
 // The element's group: the base name and the target's suffix ("GROUNDLINE" gives "GROUNDLINE_L_V").
 CString ElementGroup(const char* base, const ElementTarget& target);
 
-// The element commands' own check: 1 with a project open, else the command line says so.
-bool LayoutProjectOpen(CDaoDatabase* project);
+// The layout commands' first step, before they ask, draw or write anything: a project open and the
+// current drawing set up by Init as the bridge layout drawing (its layers), else the command line
+// says which is missing and what to do first. A drawing never set up has the default scales: what
+// it drew and wrote back into the project (a section scale, the views' base points) would be wrong.
+bool LayoutDrawingReady(CDaoDatabase* project);

@@ -149,7 +149,7 @@ void Ruler() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     std::vector<GroundPointRow> ground;
     if (!ReportRowRead(ReadAllRows(project, ground), {ReadNeed::NoFailure, "数据库中不存在地形资料表！"})) return;
     if (ground.empty()) {
@@ -181,6 +181,7 @@ void Ruler() {
 void EditRuler() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
+    if (!LayoutDrawingReady(project)) return;
     AlignmentCacheScope cache;
     int style = 0;
     double stake = 0, top = 0, bottom = 0, step = 0;

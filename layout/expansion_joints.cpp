@@ -92,7 +92,7 @@ double Readable(double angle) {
 void Joint() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawOnEveryHalf(context, DrawExpansionJoints);
 }
 

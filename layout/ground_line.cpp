@@ -82,7 +82,7 @@ void GroundLine() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     ElementTarget target;
     CDaoDatabase* db = ChoosePerHalfProject(context, &target);
     if (!db) return;

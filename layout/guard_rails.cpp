@@ -137,6 +137,6 @@ int DrawGuardRails(CDaoDatabase* db) {
 void Fence() {
     AlignmentCacheScope cache;
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     DrawGuardRails(project);
 }

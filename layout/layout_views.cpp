@@ -97,7 +97,7 @@ int DrawProjectHalfForSide(int side, const CString& leftOrRight) {
 void LM() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
@@ -130,7 +130,7 @@ void LM() {
 void PM() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
@@ -148,7 +148,7 @@ void PM() {
 void FactTbl() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
@@ -165,7 +165,7 @@ void FactTbl() {
 
 void PrjStake() {
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     AlignmentCacheScope cache;
     AcGePoint3d p(0, 0, 0);
     if (GetPointOrOrigin(&p, "\n在平面设计线附近点取任一点:", false) != 1) return;

@@ -98,6 +98,6 @@ int DrawNavigationClearance(CDaoDatabase* db, const DrawingParameters& dp) {
 void Navigate() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawNavigationClearance(context.project, context.parameters);
 }

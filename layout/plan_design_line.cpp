@@ -125,7 +125,7 @@ void SaveFrame(CDaoDatabase* project, const DrawingCoordinateSystems& frame) {
 void CentLine() {
     AlignmentCacheScope cache;
     CDaoDatabase* const project = g_ProjectDatabase;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     DrawPlanDesignLine(project);
 }
 

@@ -28,7 +28,7 @@ struct Edge {
 void OutLine() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawOnEveryHalf(context, DrawPlanOutline);
 }
 

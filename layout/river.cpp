@@ -157,6 +157,6 @@ int DrawRiverPlan(CDaoDatabase* db, const DrawingParameters& dp) {
 void River() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawRiverPlan(context.project, context.parameters);
 }

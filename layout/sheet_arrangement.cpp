@@ -159,7 +159,7 @@ void FrameTheSheet(const DrawingContext& context, const AcDbObjectIdArray& ids) 
 void BridgeLayoutArrange() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     if (IsNamedGroupEmpty("CenterStake_V") || IsNamedGroupEmpty("CenterStake_H")) {
         AfxMessageBox("绘图尚未完成", MB_OK);
         return;

@@ -89,6 +89,6 @@ int DrawSiteNames(CDaoDatabase* db, const DrawingParameters& dp) {
 void SiteName() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
-    if (!LayoutProjectOpen(context.project)) return;
+    if (!LayoutDrawingReady(context.project)) return;
     DrawSiteNames(context.project, context.parameters);
 }

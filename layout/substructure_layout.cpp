@@ -55,7 +55,7 @@ constexpr HalfCallRow kPlan[] = {
 };
 
 bool ReadGeneral(CDaoDatabase* project, GeneralInfoRow* info) {
-    if (!LayoutProjectOpen(project)) return false;
+    if (!LayoutDrawingReady(project)) return false;
     return ReadFirstRow(project, *info).status != RowStatus::Failed;
 }
 

@@ -52,7 +52,7 @@ void SGLM() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     if (!ElevationOriginSet()) {
         acutPrintf("\n立面图原点未定，请先绘制地面线，未绘制上部结构。");
         return;

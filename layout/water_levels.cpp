@@ -93,7 +93,7 @@ void WaterLine() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutProjectOpen(project)) return;
+    if (!LayoutDrawingReady(project)) return;
     std::vector<GroundPointRow> ground;
     if (!ReportRowRead(ReadAllRows(project, ground), kReadFailure)) return;
     if (ground.empty()) {

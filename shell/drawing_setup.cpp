@@ -10,6 +10,7 @@
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "drafting/drawing_save.h"
+#include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/vocabulary.h"
 #include "shell/drawing_state.h"
@@ -89,6 +90,18 @@ void LoadDrawingState() {
     }
     if (!SetCurrentDimStyle(g_DrawingParameters.DimTextStyle)) AfxMessageBox("设置当前缺省标注风格失败！", MB_OK);
     SaveCurrentDrawing();
+}
+
+bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
+    for (const char* layer : layers) {
+        if (LayerExists(layer)) continue;
+        if (as)
+            acutPrintf("\n当前图形尚未用Init设置为%s（没有图层[%s]）：请先运行Init，选择%s。", as, layer, as);
+        else
+            acutPrintf("\n当前图形尚未用Init设置（没有图层[%s]）：请先运行Init。", layer);
+        return false;
+    }
+    return true;
 }
 
 namespace {

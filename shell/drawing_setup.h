@@ -2,9 +2,20 @@
 // fourteen text styles in the drawing's fonts, the arrow and leader blocks, the dimension styles,
 // the layers of its drawing family, the current dimension style, and a save.
 #pragma once
+#include <span>
 #include "platform/mfc/cstring.h"
 
 void LoadDrawingState();
+
+// The layers only the set-up of the bridge layout drawing (桥型布置图) makes: a drawing that holds
+// them was set up as one.
+inline constexpr const char* kLayoutDrawingLayers[] = {"地形地物", "地质", "水文", "路线"};
+
+// Whether the current drawing holds the layers a command draws on, as the set-up (Init) makes them.
+// When one is missing, what the command would draw and write could not be right (a drawing never
+// set up has the default scales): the command line says once that the drawing is to be set up by
+// Init first (`as`, when given, the drawing to choose there), and the command goes no further.
+bool DrawingSetUpWith(std::span<const char* const> layers, const char* as = nullptr);
 
 // The scales of the current drawing, applied everywhere they are kept: the one writer of the
 // drawing's scales into the global drawing parameters (SymbolScale derived once, by the drawing

@@ -32,6 +32,7 @@
 #include "project/general_rows.h"
 #include "project/kept_rows.h"
 #include "project/project_database.h"
+#include "shell/drawing_setup.h"
 
 namespace {
 
@@ -86,7 +87,30 @@ public:
         if (file_) std::fclose(file_);
     }
     // The two questions; false when the command is to end (a cancel, or a file that cannot be made).
+    // Labels go only into a drawing set up to hold them: in one never set up, the results are given
+    // on the command line (and in the file) and the drawing is left as it was.
     bool Ask(const char* header) {
+        if (!AskFile(header)) return false;
+        drawn_ = labels_ && DrawingSetUpWith(kLabelLayers);
+        if (labels_ && !drawn_) acutPrintf("\n计算结果不标注在图中。");
+        return true;
+    }
+    // One line of the file, in UTF-8 as every file the program writes for other programs.
+    void Line(const CString& text) {
+        if (!file_) return;
+        std::fputs(text::toUtf8(static_cast<LPCTSTR>(text)).c_str(), file_);
+        std::fputs("\r\n", file_);
+        std::fflush(file_);
+    }
+    // The results asked for "in the drawing" (Coord then prints the coordinates too), and whether
+    // they are drawn there.
+    bool labels() const { return labels_; }
+    bool drawn() const { return drawn_; }
+
+private:
+    static constexpr const char* kLabelLayers[] = {"注释"};
+
+    bool AskFile(const char* header) {
         char answer[kMaxInputText] = {};
         acedInitGet(0, "Y N");
         int status = acedGetKword("\n是否将计算结果写入文件？<Y/N>:<N>", answer);
@@ -111,18 +135,10 @@ public:
         labels_ = !(status == RTNORM && (answer[0] == 'N' || answer[0] == 'n'));
         return true;
     }
-    // One line of the file, in UTF-8 as every file the program writes for other programs.
-    void Line(const CString& text) {
-        if (!file_) return;
-        std::fputs(text::toUtf8(static_cast<LPCTSTR>(text)).c_str(), file_);
-        std::fputs("\r\n", file_);
-        std::fflush(file_);
-    }
-    bool labels() const { return labels_; }
 
-private:
     std::FILE* file_ = nullptr;
     bool labels_ = true;
+    bool drawn_ = false;
 };
 
 // The foot of a point on the centre line; false when it has none.
@@ -192,7 +208,7 @@ void StakeElev() {
         const double elevation = e - d * g_LastCrossfall;
         acutPrintf("\n目标点设计高程(m):%.3f", elevation);
 
-        if (results.labels())
+        if (results.drawn())
             DrawLeaderNote(context.parameters, pt, Shoulder(pt, h), stakeText, FormatNumber("%.3f", elevation),
                            nullptr);
         // The file's distance is signed, as the labels' sides are: left of the line negative.
@@ -256,8 +272,8 @@ void Coord() {
         } else {
             acutPrintf("%s", kNoFoot);
         }
-        if (results.labels()) {
-            acutPrintf("\n目标点坐标: X=%lf, Y=%lf", survey.x, survey.y);
+        if (results.labels()) acutPrintf("\n目标点坐标: X=%lf, Y=%lf", survey.x, survey.y);
+        if (results.drawn()) {
             DrawLeaderNote(context.parameters, pt, Shoulder(pt, h), FormatNumber("X=%.3f", survey.x),
                            FormatNumber("Y=%.3f", survey.y), nullptr);
         }

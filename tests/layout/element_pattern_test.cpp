@@ -38,3 +38,45 @@ TEST(ElementPatternTest, ProjectAndSuffixByHalf) {
 }
 
 }  // namespace
+
+#include <algorithm>
+
+#include "draw/model_space.h"
+#include "layout/commands.h"
+#include "platform/dao/database.h"
+#include "tests/common/app_test.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A drawing the set-up never reached (a new drawing whose Init was cancelled) has none of the
+// layout drawing's layers and the default scales. A layout command typed there says once to run
+// Init first and writes nothing into the project: the automatic run wrote the default section
+// scale 1:100 into the demo's 桥型布置图 row (400 before), and every later layout was misplaced.
+using LayoutBeforeInitTest = AppTest;
+
+TEST_F(LayoutBeforeInitTest, EveryLayoutCommandSaysRunInitAndWritesNothing) {
+    CDaoDatabase* project = OpenDemoProject();
+    ASSERT_NE(project, nullptr);
+    // Moving views by hand needs no set-up and writes nothing.
+    const std::vector<std::string> withoutCheck = {"MoveLM", "MovePM"};
+    for (const CommandRow& row : LayoutCommands()) {
+        if (std::find(withoutCheck.begin(), withoutCheck.end(), row.name) != withoutCheck.end()) continue;
+        SCOPED_TRACE(row.name);
+        ClearTranscript();
+        const dao::ChangeStamp before = project->changeStamp();
+        row.handler();
+        EXPECT_FALSE(project->writtenSince(before));
+        EXPECT_EQ(Count(Transcript(), "请先运行Init"), 1u) << Transcript();
+        EXPECT_FALSE(Printed("所指定的图层名不存在"));
+        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_TRUE(MessageBoxes().empty());
+    }
+}
+
+}  // namespace

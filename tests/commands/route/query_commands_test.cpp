@@ -18,6 +18,7 @@
 #include "route/crossfall.h"
 #include "route/stake_text.h"
 #include "project/drawing_coordinate_systems.h"
+#include "tests/common/app_test.h"
 #include "tests/common/route_drawing_test.h"
 
 namespace {
@@ -336,6 +337,44 @@ TEST_F(QueryCommands, PerpOffTheRouteOrCancelledDrawsNothingAndGivesTheLayerBack
         Perp();
         EXPECT_TRUE(ModelSpace().empty()) << answers;
         EXPECT_EQ(CurrentLayer(), "标注") << answers;
+    }
+}
+
+// A drawing the set-up never reached has no annotation layer: the labels asked for are not drawn
+// there (they went onto whatever layer was current, "所指定的图层名不存在！"), the command line says
+// once to run Init first, and the results still come on the command line and into the file.
+using QueriesBeforeInit = AppTest;
+
+TEST_F(QueriesBeforeInit, TheResultsComeWithoutLabelsAndInitIsNamedOnce) {
+    OpenProjectOf(ProjectRows(kCrown));
+    struct Case {
+        const char* name;
+        void (*command)();
+        const char* answers;  // the file named last
+        const char* printed;
+    } cases[] = {
+        {"StakeElev, labels by default", StakeElev, "N\n5000,1000\n5000,-1000\n\n", "目标点设计高程(m):101.310"},
+        {"StakeElev, labels asked for", StakeElev, "Y\n@file $F\nY\n5000,1000\n\n", "目标点设计高程(m):101.310"},
+        {"Coord, labels asked for", Coord, "Y\n@file $F\nY\n5000,1000\n\n", "目标点坐标: X=50.000000, Y=-10.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTranscript();
+        std::string answers = c.answers;
+        const std::string path = TempPath("results.txt");
+        if (const std::size_t at = answers.find("$F"); at != std::string::npos) answers.replace(at, 2, path);
+        std::remove(path.c_str());
+        Answers(answers);
+        c.command();
+        const std::string said = Transcript();
+        EXPECT_EQ(said.find("请先运行Init"), said.rfind("请先运行Init")) << said;
+        EXPECT_NE(said.find("请先运行Init"), std::string::npos) << said;
+        EXPECT_TRUE(Printed(c.printed)) << said;
+        EXPECT_FALSE(Printed("所指定的图层名不存在"));
+        EXPECT_TRUE(ModelSpace().empty());
+        if (answers.find(path) != std::string::npos) {
+            EXPECT_NE(FileBytes(path).find("1050.000"), std::string::npos);
+        }
     }
 }
 
