@@ -180,10 +180,10 @@ bool DrawBoxGirderViews(CDaoDatabase* project, const DrawingParameters& style, B
 
 void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
     const BoxSheetRow& row = SheetRowOf(sheet);
-    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
     int first = -1, last = -1;
     row.choose(context.project, &first, &last);
     if (first == -1 || last == -1) return;
+    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
     ProgressMeter meter(row.meter);
     // Every view places its stakes on the route: its rows are read once for the sheet.
     AlignmentCacheScope alignment;
@@ -212,11 +212,10 @@ RebarSheetSteps DiaphragmSheetSteps() {
 }
 
 void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker make) {
-    if (!EmptyModelSpaceForSheet()) return;
     CString chosen;
     int a = -1, b = -1;
     ChooseDiaphragm(context.project, &chosen, &a, &b);
-    if (chosen.IsEmpty() || a == -1 || b == -1) return;
+    if (chosen.IsEmpty() || a == -1 || b == -1 || !EmptyModelSpaceForSheet()) return;
     ProgressMeter meter(true);
     std::unique_ptr<DiaphragmSheetDrawing> drawing = make(context.project, chosen, a, b, context.parameters);
     if (!drawing || !drawing->ReadDiaphragmBoxData(1.0)) return;

@@ -14,7 +14,6 @@ const MemberRebarTexts kCapBeamTexts = {
     "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
 
 void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<CapBeamRebarRecord> row = ChooseRebarMember<CapBeamRebarRecord>(context.project, kCapBeamTexts);
     if (!row) return;
     const CapBeamLayoutResult computed = ComputeCapBeamLayout(*row);
@@ -22,6 +21,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         BadMemberValue(row->Name, computed.badColumn);
         return;
     }
+    if (!EmptyModelSpaceForSheet()) return;
     const CapBeamRebarLayout& layout = *computed.layout;
     SetCurrentLayer("结构");
     BarShapeFile file(kCapBeamScratchFile);

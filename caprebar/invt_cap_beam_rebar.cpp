@@ -34,7 +34,6 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
 }
 
 void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<InvertedTCapBeamRebarRecord> row =
         ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts, InvtCapBeamRebarQuery());
     if (!row) return;
@@ -47,6 +46,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
         BadMemberValue(row->Name, computed.badColumn);
         return;
     }
+    if (!EmptyModelSpaceForSheet()) return;
     const InvtCapBeamLayout& layout = *computed.layout;
     ScopedCurrentLayer layer("结构");
     BarShapeFile file(kCapBeamScratchFile);

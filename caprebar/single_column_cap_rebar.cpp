@@ -19,7 +19,6 @@ bool PlaceWideBarDetail(const RebarBar& bar, const DrawingParameters& style, Pla
 }
 
 void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<SingleColumnCapBeamRecord> row =
         ChooseRebarMember<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTexts);
     if (!row) return;
@@ -28,6 +27,7 @@ void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetai
         BadMemberValue(row->Name, computed.badColumn);
         return;
     }
+    if (!EmptyModelSpaceForSheet()) return;
     const SingleColumnCapLayout& layout = *computed.layout;
     SetCurrentLayer("结构");
     BarShapeFile file(kSingleColumnScratchFile);

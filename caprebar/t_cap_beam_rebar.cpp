@@ -29,7 +29,6 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
 }
 
 void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<DoubleColumnCapBeamRecord> row =
         ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts, TCapBeamRebarQuery());
     if (!row) return;
@@ -38,6 +37,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
         BadMemberValue(row->Name, computed.badColumn);
         return;
     }
+    if (!EmptyModelSpaceForSheet()) return;
     const TCapBeamLayout& layout = *computed.layout;
     SetCurrentLayer("结构");
     BarShapeFile file(kCapBeamScratchFile);

@@ -1,6 +1,6 @@
 // The road of the one-member rebar drawings (tie beams, pile caps, stepped footings, and the walls,
-// approach slabs and cap beams after them): model space emptied, one row chosen from the member's
-// rebar layout table by its number, the views drawn at the origin by the command, then in turn the
+// approach slabs and cap beams after them): one row chosen from the member's rebar layout table by
+// its number, model space emptied, the views drawn at the origin by the command, then in turn the
 // details of its bars (each recorded in the drawing's rebar store), the schedule of every bar in
 // the store, the material table folded from the command's own schedule rows, the notes and the
 // sheet. The steps are named plain functions over a table of each command's texts; the command
@@ -48,14 +48,15 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTex
                                   nullptr, query);
 }
 
-// The start of a one-member sheet: model space emptied, the member chosen, and the rebar store
-// emptied of the bars of earlier drawings, whose details went with model space, so that it holds
-// this sheet's bars alone. None when model space cannot be emptied or no member is chosen.
-template <class Row>
-std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarTexts& texts) {
-    if (!EmptyModelSpaceForSheet()) return std::nullopt;
+// The start of a one-member sheet: the member chosen and checked (check says what it refuses), then
+// model space emptied and the rebar store emptied of the bars of earlier drawings, whose details
+// went with model space, so that it holds this sheet's bars alone. None when no member is chosen or
+// it is refused (the drawing and its store as they were), or model space cannot be emptied.
+template <class Row, class Check>
+std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarTexts& texts, Check check) {
     std::optional<Row> row = ChooseRebarMember<Row>(project, texts);
-    if (row) ClearRebarStore();
+    if (!row || !check(*row) || !EmptyModelSpaceForSheet()) return std::nullopt;
+    ClearRebarStore();
     return row;
 }
 

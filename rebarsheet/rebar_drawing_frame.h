@@ -1,6 +1,6 @@
-// The road every substructure rebar drawing takes (PileHT, CircleBody, ...): model space emptied,
-// the member chosen from its rebar layout table, the rows of its diameter read and sorted into
-// classes, the views and details built at the origin by the command, then the schedule of the
+// The road every substructure rebar drawing takes (PileHT, CircleBody, ...): the member chosen from
+// its rebar layout table, the rows of its diameter read and sorted into classes, model space
+// emptied, the views and details built at the origin by the command, then the schedule of the
 // classes, the material table of the whole bridge, the notes, and the sheet.
 #pragma once
 #include <initializer_list>
@@ -74,24 +74,25 @@ RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Ro
     return choice;
 }
 
-// The start of a sheet drawing: model space emptied, the member chosen (rebarsheet/member_chooser.h,
-// the rows that could not be read said as left out), the rebar store emptied, the member's classes,
-// and every kept row checked (check says what it refuses). None when any of it fails.
+// The start of a sheet drawing: the member chosen (rebarsheet/member_chooser.h, the rows that could
+// not be read said as left out), the member's classes and every kept row checked (check says what it
+// refuses), then model space and the rebar store emptied. None when any of it fails; a choice
+// cancelled or refused leaves the drawing and its store as they were.
 template <class Row, class Check>
 std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
                                                       const char* missingLine, Check check) {
-    if (!EmptyModelSpaceForSheet()) return std::nullopt;
     // A sheet of the chosen row alone (no key) schedules no other member.
     std::vector<Row> rows;
     std::vector<Row>* whole = nullptr;
     if constexpr (requires(const Row& r) { r.Key(); }) whole = &rows;
     const std::optional<Row> chosen = ChooseRebarMember<Row>(project, {"号墩台", title, missingLine}, whole);
     if (!chosen) return std::nullopt;
-    // The bars of earlier drawings went with model space: the store holds this sheet's alone.
-    ClearRebarStore();
     RebarMemberChoice<Row> choice = KeepMemberClasses(*chosen, rows);
     for (const Row& row : choice.kept)
         if (!check(row)) return std::nullopt;
+    if (!EmptyModelSpaceForSheet()) return std::nullopt;
+    // The bars of earlier drawings went with model space: the store holds this sheet's alone.
+    ClearRebarStore();
     return choice;
 }
 

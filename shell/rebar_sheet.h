@@ -53,7 +53,9 @@ struct RebarSheetSteps {
 
 // A whole-sheet drawing starts from an empty model space; false (told with "删除模型空间的实体不成功")
 // when it could not be emptied. Groups left empty go too, with their blocks: the closing steps put
-// every group's block on the sheet, and a view of an earlier sheet would come back.
+// every group's block on the sheet, and a view of an earlier sheet would come back. A sheet command
+// calls it only once its chooser gave the member to draw and the command found it fit to draw: a
+// choice cancelled, or a member refused, leaves the drawing as it was (the host has no undo).
 bool EmptyModelSpaceForSheet();
 
 // The kind of a view by the first rule that matches its name; KindOther when none does.

@@ -161,10 +161,14 @@ double ApproachSlabConcrete(const ApproachSlabRebarRecord& r, const ApproachSlab
 }
 
 void DrawApproachSlabRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<ApproachSlabRebarRecord> row = StartMemberSheet<ApproachSlabRebarRecord>(context.project, kApproachSlabTexts);
+    std::optional<ApproachSlabLayout> computed;
+    const std::optional<ApproachSlabRebarRecord> row = StartMemberSheet<ApproachSlabRebarRecord>(
+        context.project, kApproachSlabTexts, [&](const ApproachSlabRebarRecord& r) {
+            computed = ComputeApproachSlabLayout(r);
+            return CheckApproachSlabRecord(r, *computed);
+        });
     if (!row) return;
-    const ApproachSlabLayout layout = ComputeApproachSlabLayout(*row);
-    if (!CheckApproachSlabRecord(*row, layout)) return;
+    const ApproachSlabLayout& layout = *computed;
     SetCurrentLayer("结构");
     // Both views start at the origin; the plan's start end lies under the elevation's left end.
     DrawApproachSlabElevation(*row, layout, context.parameters);

@@ -148,10 +148,13 @@ std::vector<RebarBar> BackWallBars(const BackWallRebarRecord& r, const BackWallL
 }
 
 void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<BackWallRebarRecord> row = StartMemberSheet<BackWallRebarRecord>(context.project, kBackWallTexts);
+    std::optional<BackWallCap> cap;
+    const std::optional<BackWallRebarRecord> row = StartMemberSheet<BackWallRebarRecord>(
+        context.project, kBackWallTexts, [&](const BackWallRebarRecord& r) {
+            cap = ReadBackWallCap(context.project, r.N);
+            return cap && CheckBackWallRecord(r, *cap);
+        });
     if (!row) return;
-    const std::optional<BackWallCap> cap = ReadBackWallCap(context.project, row->N);
-    if (!cap || !CheckBackWallRecord(*row, *cap)) return;
     SetCurrentLayer("结构");
     const BackWallLayout layout = ComputeBackWallLayout(*row, *cap);
     DrawBackWallElevation(*row, *cap, layout, context.parameters);

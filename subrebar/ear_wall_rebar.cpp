@@ -180,8 +180,9 @@ void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
 }  // namespace
 
 void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<EarWallRebarRecord> row = StartMemberSheet<EarWallRebarRecord>(context.project, kEarWallTexts);
-    if (!row || !CheckEarWallRecord(*row)) return;
+    const std::optional<EarWallRebarRecord> row =
+        StartMemberSheet<EarWallRebarRecord>(context.project, kEarWallTexts, CheckEarWallRecord);
+    if (!row) return;
     SetCurrentLayer("结构");
     const EarWallLayout layout = ComputeEarWallLayout(*row);
     SayMissed(*row, layout);

@@ -94,8 +94,9 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
 }
 
 void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<PileCapRebarRecord> row = StartMemberSheet<PileCapRebarRecord>(context.project, kPileCapTexts);
-    if (!row || !CheckPileCapRecord(*row)) return;
+    const std::optional<PileCapRebarRecord> row =
+        StartMemberSheet<PileCapRebarRecord>(context.project, kPileCapTexts, CheckPileCapRecord);
+    if (!row) return;
     SetCurrentLayer("结构");
     const int number = row->CapNumber;
     const PileCapBarLayout layout = ComputePileCapBarLayout(*row, AnnotationTextHeight(context.parameters));

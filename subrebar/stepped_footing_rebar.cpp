@@ -130,10 +130,14 @@ std::vector<SteppedFootingBar> SteppedFootingBars(const SteppedFootingRebarRecor
 }
 
 void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<SteppedFootingRebarRecord> row = StartMemberSheet<SteppedFootingRebarRecord>(context.project, kSteppedFootingTexts);
+    std::optional<SteppedFootingBarLayout> computed;
+    const std::optional<SteppedFootingRebarRecord> row = StartMemberSheet<SteppedFootingRebarRecord>(
+        context.project, kSteppedFootingTexts, [&](const SteppedFootingRebarRecord& r) {
+            computed = ComputeSteppedFootingLayout(r);
+            return CheckSteppedFootingRecord(r, *computed);
+        });
     if (!row) return;
-    const SteppedFootingBarLayout layout = ComputeSteppedFootingLayout(*row);
-    if (!CheckSteppedFootingRecord(*row, layout)) return;
+    const SteppedFootingBarLayout& layout = *computed;
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight(context.parameters), w = context.parameters.ThickLineWidth;
     const int number = row->PierAbutmentNumber;

@@ -316,8 +316,9 @@ void DrawTieBeamSection(const TieBeamRebarRecord& r, const TieBeamLayout& t, con
 }
 
 void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<TieBeamRebarRecord> row = StartMemberSheet<TieBeamRebarRecord>(context.project, kTieBeamTexts);
-    if (!row || !CheckTieBeamRecord(*row)) return;
+    const std::optional<TieBeamRebarRecord> row =
+        StartMemberSheet<TieBeamRebarRecord>(context.project, kTieBeamTexts, CheckTieBeamRecord);
+    if (!row) return;
     SetCurrentLayer("结构");
     const TieBeamLayout layout = ComputeTieBeamLayout(*row);
     DrawTieBeamElevation(*row, layout, context.parameters);

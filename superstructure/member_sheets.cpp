@@ -62,7 +62,6 @@ std::string FirstGroupWith(const std::vector<std::string>& names, std::initializ
 }
 
 void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
-    if (texts.sheet && !EmptyModelSpaceForSheet()) return;
     CString name;
     {
         ModuleResourceScope resources;
@@ -79,29 +78,31 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
     CString type;
     if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
     SetOrthoMode(true);
+    // The sheet replaces the drawing only once a girder of the kind is chosen.
     if (type.Find(texts.typeWord) < 0) {
         AfxMessageBox(texts.wrongType, MB_OK);
-    } else if (std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type)) {
-        CDaoDatabase* db = context.project;
-        drawer->SetDrawingKind(kGeneralDrawing);
-        drawer->SetProject(context.project);
-        drawer->SetDrawingParameters(context.parameters);
-        drawer->SetSpanNumber(span);
-        AcGePoint3d p(0, 0, 0);
-        drawer->DrawElevation(db, 0, &p);
-        drawer->DrawPlan(db, p);
-        double m = context.parameters.TotalScale / context.parameters.LocalScale;
-        // Scales that give no magnification draw the sections at the elevation's size.
-        if (!std::isfinite(m) || m <= 0) m = 1;
-        drawer->DrawCrossSection(db, 0, m, 0, 0, 0, p);
-        // A slab's sections drawn again at the support would stand twice on the sheet under one title.
-        if (drawer->HasSupportSection()) drawer->DrawCrossSection(db, 1, m, 0, 0, 0, p);
+        return;
     }
+    std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
+    if (!drawer || (texts.sheet && !EmptyModelSpaceForSheet())) return;
+    CDaoDatabase* db = context.project;
+    drawer->SetDrawingKind(kGeneralDrawing);
+    drawer->SetProject(context.project);
+    drawer->SetDrawingParameters(context.parameters);
+    drawer->SetSpanNumber(span);
+    AcGePoint3d p(0, 0, 0);
+    drawer->DrawElevation(db, 0, &p);
+    drawer->DrawPlan(db, p);
+    double m = context.parameters.TotalScale / context.parameters.LocalScale;
+    // Scales that give no magnification draw the sections at the elevation's size.
+    if (!std::isfinite(m) || m <= 0) m = 1;
+    drawer->DrawCrossSection(db, 0, m, 0, 0, 0, p);
+    // A slab's sections drawn again at the support would stand twice on the sheet under one title.
+    if (drawer->HasSupportSection()) drawer->DrawCrossSection(db, 1, m, 0, 0, 0, p);
     if (texts.sheet) MakeMemberSheet(context, texts.member);
 }
 
 void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char* filter) {
-    if (!EmptyModelSpaceForSheet()) return;
     CString name;
     {
         ModuleResourceScope resources;
@@ -112,7 +113,7 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
     }
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    if (!LookUpPierRecord(context.project, pier)) return;
+    if (!LookUpPierRecord(context.project, pier) || !EmptyModelSpaceForSheet()) return;
     SetOrthoMode(true);
     AcGePoint3d p(0, 0, 0);
     DrawPierElevationView(context.project, pier, context.parameters, single, &p);

@@ -74,11 +74,10 @@ bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTen
 }  // namespace
 
 void DrawTCapTendonSheet(const DrawingContext& context) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<DoubleColumnCapBeamRecord> row =
         ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
     CapTendonDrawing d;
-    if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d)) return;
+    if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d) || !EmptyModelSpaceForSheet()) return;
     const DoubleColumnCapBeamRecord& r = *row;
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::TSection;
@@ -90,11 +89,10 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
 }
 
 void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<InvertedTCapBeamRebarRecord> row =
         ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvertedTCapTendonTexts);
     CapTendonDrawing d;
-    if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
+    if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d) || !EmptyModelSpaceForSheet()) return;
     const InvertedTCapBeamRebarRecord& r = *row;
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::InvertedT;
@@ -105,7 +103,6 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
 }
 
 void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<SingleColumnCapBeamRecord> row =
         ChooseRebarMember<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTendonTexts);
     if (!row) return;
@@ -119,7 +116,8 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
                               {"管道摩阻系数", Present(r.DuctFriction)},
                               {"钢束横断面布置", Present(r.SectionTendons)},
                               {"钢束立面布置", Present(r.TendonElevation)}},
-                             r.StrandModulus))
+                             r.StrandModulus) ||
+        !EmptyModelSpaceForSheet())
         return;
     CapTendonDrawing d;
     // No working length in the table: a metre at each end, as the notes say.

@@ -121,7 +121,6 @@ std::vector<SectionPlace> PlaceTendonSections(const std::vector<std::vector<Tend
 }
 
 void DrawTBeamTendonBarSheet(const DrawingContext& context) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<CString> type = ChooseTBeamTendonType();
     if (!type) return;
     const std::optional<TBeamTendonBeam> beam = FindTBeamTendonBeam(context.project, *type);
@@ -129,7 +128,7 @@ void DrawTBeamTendonBarSheet(const DrawingContext& context) {
     const double length = beam->dims.TBeamLength;
     const std::vector<TBeamTendonRow> tendons =
         DrawableTBeamTendons(context.project, *type, kTBeamTendonPositioningColumns, length, false);
-    if (tendons.empty()) return;
+    if (tendons.empty() || !EmptyModelSpaceForSheet()) return;
 
     std::vector<std::vector<TendonSectionPoint>> samples;
     for (const TBeamTendonRow& row : tendons) {

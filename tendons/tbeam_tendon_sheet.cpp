@@ -144,11 +144,10 @@ RebarSheetSteps TBeamTendonSheetSteps(const std::vector<std::string>& detailGrou
 }
 
 void DrawTBeamTendonSheet(const DrawingContext& context) {
-    if (!EmptyModelSpaceForSheet()) return;
     const std::optional<CString> type = ChooseTBeamTendonType();
     if (!type) return;
     const std::optional<TBeamTendonBeam> beam = FindTBeamTendonBeam(context.project, *type);
-    if (!beam) return;
+    if (!beam || !EmptyModelSpaceForSheet()) return;
     const double h = AnnotationTextHeight(context.parameters);
 
     AcGePoint3d base;

@@ -138,12 +138,13 @@ protected:
     }
 };
 
-TEST_F(BoxSheetRoad, CancelledChoiceLeavesModelSpaceEmpty) {
+TEST_F(BoxSheetRoad, CancelledChoiceLeavesTheDrawingAsItWas) {
     OpenGirder(TestGirder{});
     AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), "Old_V", 0);
+    const std::vector<AcDbObjectId> before = ModelSpace();
     Answers("@dialog CANCEL\n");
     DrawBoxGirderSheet(CommandContext(), BoxSheet::Lines);
-    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_EQ(ModelSpace(), before);
     EXPECT_FALSE(ed::meterShown());
 }
 

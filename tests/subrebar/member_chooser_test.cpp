@@ -97,12 +97,14 @@ TEST_F(MemberChooserTest, OneBadRowLocksNoOtherMember) {
         EXPECT_TRUE(Has(c.drawn)) << c.drawn;
         EXPECT_EQ(Printed(std::string(c.bad) + "未计入钢筋明细表"), c.leftOut);
 
+        // Refused, the bad member leaves the good one's sheet as it stands.
+        const std::vector<AcDbObjectId> sheet = ModelSpace();
         Choose(c, c.bad);
         ASSERT_EQ(MessageBoxes().size(), boxes + 1);
         const std::string said = MessageBoxes().back();
         EXPECT_NE(said.find(c.bad), std::string::npos) << said;
         EXPECT_NE(said.find(c.column), std::string::npos) << said;
-        EXPECT_TRUE(ModelSpace().empty());
+        EXPECT_EQ(ModelSpace(), sheet);
     }
 }
 
@@ -114,11 +116,12 @@ TEST_F(MemberChooserTest, ARowWithoutAReadableNumberIsSaidAndTheOthersListed) {
     EXPECT_TRUE(Has("LM_2"));
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
 
-    // No row to list: the command's missing line beside the reader's words.
+    // No row to list: the command's missing line beside the reader's words, the drawing as it was.
     OpenDemo("UPDATE [桥墩系梁钢筋布置信息表] SET [N]=NULL;\n");
+    const std::vector<AcDbObjectId> sheet = ModelSpace();
     DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
-    EXPECT_TRUE(ModelSpace().empty());
+    EXPECT_EQ(ModelSpace(), sheet);
 }
 
 }  // namespace
