@@ -38,6 +38,11 @@ void GetCurrentDrawingPath(CString& path) {
     path = prefix + name;
 }
 
+CString CurrentDrawingFolder() {
+    CString prefix;
+    return ReadTextSysvar("DWGPREFIX", prefix) ? prefix : CString();
+}
+
 CString DxfPathOf(const CString& path) {
     CString upper = path;
     upper.MakeUpper();

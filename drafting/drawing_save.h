@@ -10,6 +10,9 @@
 void PromptSaveDrawing(CDaoDatabase* project);
 // DWGPREFIX + DWGNAME; "" when either cannot be read.
 void GetCurrentDrawingPath(CString& path);
+// DWGPREFIX: the folder of the drawing's file, ending in its slash; "" for a drawing never saved or
+// one named without a folder (the current folder).
+CString CurrentDrawingFolder();
 // The save status of the working database saved under the path (code page 936).
 int SaveDrawingAs(const char* path);
 void StoreDrawingFileName(CDaoDatabase* db, const char* path);

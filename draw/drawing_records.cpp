@@ -384,3 +384,16 @@ int LoadProjectPaths(CString* projectPath, CString* otherHalfPath) {
     *otherHalfPath = list.texts.size() > 1 ? list.texts[1] : CString();
     return 1;
 }
+
+void SaveProjectIdentities(const ProjectIdentity& project, const ProjectIdentity& otherHalf) {
+    records::Write(kInfo, "DBBRIDGE", TextList{{project.bridge, project.half, otherHalf.bridge, otherHalf.half}},
+                   kTextList);
+}
+
+int LoadProjectIdentities(ProjectIdentity* project, ProjectIdentity* otherHalf) {
+    TextList list;
+    if (!records::Read(kInfo, "DBBRIDGE", &list, kTextList) || list.texts.size() != 4) return 0;
+    *project = {list.texts[0], list.texts[1]};
+    *otherHalf = {list.texts[2], list.texts[3]};
+    return 1;
+}

@@ -82,3 +82,15 @@ int ReadStringList(CString key, CStringArray* texts);
 // "XRECORD_INFO" / "DBNAME": the non-empty paths, the project's first, then the other half bridge's.
 void SaveProjectPaths(CString projectPath, CString otherHalfPath);
 int LoadProjectPaths(CString* projectPath, CString* otherHalfPath);
+
+// What a project of the drawing was when the drawing recorded it: its bridge's name and the half it
+// holds ([一般信息表] BridgeName and LeftOrRight); both empty for no project.
+struct ProjectIdentity {
+    CString bridge, half;
+    bool operator==(const ProjectIdentity&) const = default;
+};
+// "XRECORD_INFO" / "DBBRIDGE", beside "DBNAME": the identities of the project and of the other half
+// bridge's project, four texts (bridge, half, bridge, half). The reader answers 0 (outputs as they
+// were) for a drawing that has no such record.
+void SaveProjectIdentities(const ProjectIdentity& project, const ProjectIdentity& otherHalf);
+int LoadProjectIdentities(ProjectIdentity* project, ProjectIdentity* otherHalf);

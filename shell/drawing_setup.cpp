@@ -13,6 +13,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/vocabulary.h"
+#include "shell/drawing_projects.h"
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
 #include "project/general_rows.h"
@@ -174,8 +175,7 @@ DrawingSetup::Result DrawingSetup::Apply(const Drawing& drawing, double total, d
         WriteRegistryString(kCurrentDrawing, kDrawingNameValue, drawing.name);
         WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, drawing.type);
         WriteRegistryString(kCurrentDrawing, kDrawingObjectValue, dp.HalfBridge);
-        SaveProjectPaths(g_ProjectDatabase->GetName(),
-                         g_HalfBridgeDatabase ? g_HalfBridgeDatabase->GetName() : CString());
+        RecordDrawingProjects(g_ProjectDatabase, g_HalfBridgeDatabase);
     }
     SaveDrawingParameterRecord(dp);
     return Result::Applied;

@@ -11,7 +11,7 @@
 #include "project/host_commands.h"
 #include "project/module_resources.h"
 #include "project/vocabulary.h"
-#include "shell/project_connection.h"
+#include "shell/drawing_projects.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -124,22 +124,7 @@ bool OnDrawingLoaded() {
         SendDdeCommand("init ");
     }
     OnDrawingParametersChanged();
-    CString projectPath, otherPath;
-    LoadProjectPaths(&projectPath, &otherPath);
-    bool opened = false;
-    if (!otherPath.IsEmpty() && OpenProjectDatabase(otherPath, &g_HalfBridgeDatabase)) {
-        otherPath = g_HalfBridgeDatabase->GetName();
-        opened = true;
-    }
-    if (!projectPath.IsEmpty()) {
-        if (OpenProjectDatabase(projectPath, &g_ProjectDatabase)) {
-            projectPath = g_ProjectDatabase->GetName();
-            opened = true;
-        }
-        WriteRegistryString("Current Database File", "File", projectPath);
-    }
-    SaveProjectPaths(projectPath, otherPath);
-    return opened;
+    return ReopenDrawingProjects();
 }
 
 int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, DrawingCoordinateSystems* out,

@@ -7,8 +7,9 @@
 #include "project/drawing_coordinate_systems.h"
 
 // The drawing name from the registry; the parameters from the drawing's record, else the layout
-// row, else the defaults (then "init " is handed to the host); the drawing's projects reopened.
-// True when a project was opened (the caller then makes the menu window anew).
+// row, else the defaults (then "init " is handed to the host); the drawing's projects reopened
+// (ReopenDrawingProjects). True when a project was opened (the caller then makes the menu window
+// anew).
 bool OnDrawingLoaded();
 // The parameters of the last row (in table order) of that name whose type contains the registry's
 // drawing type. 1 found; 0 (out unchanged) without a database, the table or such a row.

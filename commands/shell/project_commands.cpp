@@ -2,8 +2,8 @@
 // opens quietly and leaves the menu window as it is.
 #include "commands/shell/project_commands.h"
 
-#include "draw/drawing_records.h"
 #include "frame/main_frame.h"
+#include "shell/drawing_projects.h"
 #include "shell/open_project_dialog.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
@@ -27,6 +27,6 @@ void LoadDB() {
     if (path == kUnlistedProjectEntry && !BrowseProjectFile("打开项目文件", path)) return;
     if (!OpenDatabaseQuiet(path, &g_ProjectDatabase)) return;
     WriteRegistryString("Current Database File", "File", path);
-    SaveProjectPaths(path, "");
+    RecordDrawingProjects(g_ProjectDatabase, nullptr);
     AddToRecentList(path);
 }

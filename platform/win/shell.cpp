@@ -100,3 +100,26 @@ DWORD GetFileAttributes(LPCTSTR path) {
     if (fs::exists(p, ec)) return FILE_ATTRIBUTE_NORMAL;
     return INVALID_FILE_ATTRIBUTES;
 }
+
+DWORD GetFullPathName(LPCTSTR fileName, DWORD bufferLength, LPTSTR buffer, LPTSTR* filePart) {
+    namespace fs = std::filesystem;
+    if (!fileName || !*fileName) return 0;
+    std::error_code ec;
+    const fs::path full = fs::absolute(fs::path(win::hostPath(fileName)), ec).lexically_normal();
+    if (ec) return 0;
+    const std::string text = text::fromUtf8(full.generic_string());
+    if (!buffer || bufferLength <= text.size()) return static_cast<DWORD>(text.size() + 1);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    if (filePart) {
+        const std::size_t slash = text.find_last_of('/');
+        *filePart = buffer + (slash == std::string::npos ? 0 : slash + 1);
+    }
+    return static_cast<DWORD>(text.size());
+}
+
+BOOL PathIsRelative(LPCTSTR path) {
+    if (!path || !*path) return TRUE;
+    if (path[0] == '/' || path[0] == '\\') return FALSE;
+    const bool drive = ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':';
+    return drive ? FALSE : TRUE;
+}

@@ -14,6 +14,13 @@ HANDLE FindFirstFile(LPCTSTR pattern, LPWIN32_FIND_DATA data);
 BOOL FindNextFile(HANDLE find, LPWIN32_FIND_DATA data);
 BOOL FindClose(HANDLE find);
 DWORD GetFileAttributes(LPCTSTR path);
+// The full path of a file name (code page 936, either slash): made absolute against the current
+// folder, "." and ".." taken out, '/' between the parts. The length copied without the ending zero,
+// or, when the buffer is too small, the size it needs with it (nothing copied); filePart, when
+// given, points at the name after the last folder in the buffer.
+DWORD GetFullPathName(LPCTSTR fileName, DWORD bufferLength, LPTSTR buffer, LPTSTR* filePart);
+// Whether the path is relative (to a current folder): neither "/…" nor a drive's "X:\…" or "X:/…".
+BOOL PathIsRelative(LPCTSTR path);
 
 namespace win {
 // One line per program start asked for, e.g. "ShellExecute open mailto:x" (code page 936).

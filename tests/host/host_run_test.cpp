@@ -569,6 +569,42 @@ TEST_F(Host, AtATerminalHelpAndGreyedMenusSayWhatToDoFirst) {
     pty.finish();
 }
 
+// A drawing made on a project given by a relative path and saved into another folder, then opened
+// from a third folder that holds another bridge's project of the same name: it draws from its own
+// project and writes nothing into the other one (it drew that bridge's 150 cm columns and title
+// into itself and gave that project a row).
+TEST_F(Host, ADrawingOpenedElsewhereKeepsToItsOwnProject) {
+    const fs::path dir = testDir();
+    for (const char* folder : {"A", "B", "C"}) fs::create_directories(dir / folder);
+    const std::string demo = slurpBytes(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql");
+    const std::string ours = text::toUtf8("清水河大桥"), theirs = text::toUtf8("另一座桥");
+    std::string other = demo;
+    for (std::size_t at = other.find(ours); at != std::string::npos; at = other.find(ours, at))
+        other.replace(at, ours.size(), theirs);
+    std::ofstream(dir / "other.sql") << other;
+    ASSERT_EQ(travenna("--make-project " + std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql " +
+                       (dir / "A/p.kvt").string()).status, 0);
+    ASSERT_EQ(travenna("--make-project " + (dir / "other.sql").string() + " " + (dir / "C/p.kvt").string()).status, 0);
+    auto runIn = [&](const char* folder, const std::string& args) {
+        const std::string cmd = "cd " + (dir / folder).string() + " && " + TRAVENNA_EXE + " " + args + " > " +
+                                (dir / folder / "out").string() + " 2>&1";
+        const int raw = std::system(cmd.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    ASSERT_EQ(runIn("A", "--home ../homeA --project p.kvt --script " + std::string(TRAVENNA_SOURCE_DIR) +
+                             "/examples/column_rebar.scr --save ../B/d.dxf"), 0)
+        << slurpBytes(dir / "A/out");
+    const std::string before = slurpBytes(dir / "C/p.kvt");
+    // Narrow literals are code page 936; scripts are UTF-8.
+    const std::string again = script("again.scr", text::toUtf8("CircleBody\n@dialog 1098:select=\"1号墩台\" OK\n"));
+    ASSERT_EQ(runIn("C", "--home ../homeC --drawing ../B/d.dxf --script " + again + " --save ../B/again.dxf"), 0)
+        << slurpBytes(dir / "C/out");
+    EXPECT_EQ(slurpBytes(dir / "C/p.kvt"), before) << "the other bridge's project was written into";
+    const std::string drawn = slurpBytes(dir / "B/again.dxf");
+    EXPECT_NE(drawn.find("清水河大桥"), std::string::npos);
+    EXPECT_EQ(drawn.find("另一座桥"), std::string::npos);
+}
+
 TEST_F(Host, HelpAndVersion) {
     Outcome help = travenna("--help");
     EXPECT_EQ(help.status, 0);
