@@ -12,7 +12,7 @@ namespace {
 // The texts the lines share.
 #define REBAR_INIT(name, sheet, scale)                                                             \
     "先要：Init 设好本图：@dialog 1188=" name " 105:select=" sheet " 1103=" scale " OK，再点图框左下角。"
-#define EMPTIES "会先清空当前图形（没有 UNDO：要留的图先 SAVEAS）。"
+#define EMPTIES "选定构件后清空当前图形（没有 UNDO：要留的图先 SAVEAS）；取消选择则图形不变。"
 #define LAYOUT_INIT "先要：SetDlgBar，DrawObj 选“桥型布置图”，再 Init（见 examples/layout.scr）。"
 #define UPPER_INIT "先要：SetDlgBar，DrawObj 选“上构一般构造图”和图名，再 Init（见 examples/girder_views.scr）。"
 #define LOWER_INIT "先要：SetDlgBar，DrawObj 选“下构一般构造图”和图名，再 Init（见 examples/member_sheet_piers.scr）。"

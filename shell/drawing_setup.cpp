@@ -97,9 +97,9 @@ bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
     for (const char* layer : layers) {
         if (LayerExists(layer)) continue;
         if (as)
-            acutPrintf("\n当前图形尚未用Init设置为%s（没有图层[%s]）：请先运行Init，选择%s。", as, layer, as);
+            acutPrintf("\n当前图形尚未用 Init 设置为%s（没有图层 %s）：先运行 Init，选择%s。", as, layer, as);
         else
-            acutPrintf("\n当前图形尚未用Init设置（没有图层[%s]）：请先运行Init。", layer);
+            acutPrintf("\n当前图形尚未用 Init 设置（没有图层 %s）：先运行 Init。", layer);
         return false;
     }
     return true;

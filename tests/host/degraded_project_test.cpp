@@ -220,9 +220,19 @@ Outcome RunScript(const fs::path& name, const std::string& projectPath, const st
     return run;
 }
 
-// The command given, then the answers' line again and again.
+// The layout drawing set up by Init.
+const char kLayoutSetUp[] = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
+
+// The layout drawing's commands draw only on a drawing set up as that drawing: they run on one.
+std::string SetUpFor(const std::string& command) {
+    for (const CommandEntry& entry : CommandTable())
+        if (entry.globalName == command && std::string(entry.folder) == "layout") return kLayoutSetUp;
+    return "";
+}
+
+// The command given (after the drawing's set-up it needs), then the answers' line again and again.
 Outcome Travenna(const std::string& command, const Project& project, const Answers& answers) {
-    std::string script = command + "\n";
+    std::string script = SetUpFor(command) + command + "\n";
     for (int i = 0; i < 40; ++i) script += std::string(answers.line) + "\n";
     return RunScript(fs::path(command) / (std::string(answers.name) + "-" + fs::path(project.path).stem().string() +
                                           (fs::exists(project.path) ? "" : "-missing")),
@@ -299,8 +309,7 @@ struct BadNumberCase {
     const char* setUp = "";    // the script before the command: a drawing set up for it
     const char* answers = "";  // the command's own answers (picks, numbers), then Enter throughout
 };
-// The layout drawing set up by Init; span 1's T-beam drawing set up the same way.
-const char kLayoutSetUp[] = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
+// Span 1's T-beam drawing set up by Init.
 const char kTBeamSetUp[] =
     "SetDlgBar\nDrawObj\n@dialog 1094:select=\"上构一般构造图\" OK\n@dialog 1098:select=\"T梁一般构造图(1)\" OK\n"
     "Init\n@dialog 1188=T梁一般构造图(1) 1103=50 1106=25 OK\n";
@@ -316,13 +325,13 @@ const char kRiverBanks[] = "8000,-690\n9000,-740\n13000,-460\n12000,-630\n95\n";
 // A rebar drawing of its own for the pile sheet, as examples/pile_rebar.scr sets it up.
 const char kPileSetUp[] = "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n";
 const BadNumberCase kBadNumbers[] = {
-    {"水文资料表", "SW", "1e999", "WaterLine"},
-    {"水文资料表", "LW", "-1e999", "WaterLine"},
-    {"地形资料表", "Elevation", "1e308", "GroundLine"},
-    {"一般信息表", "LeftBridgeWidth", "1e308", "OutLine"},
+    {"水文资料表", "SW", "1e999", "WaterLine", kLayoutSetUp},
+    {"水文资料表", "LW", "-1e999", "WaterLine", kLayoutSetUp},
+    {"地形资料表", "Elevation", "1e308", "GroundLine", kLayoutSetUp},
+    {"一般信息表", "LeftBridgeWidth", "1e308", "OutLine", kLayoutSetUp},
     // A deck 1e9 m wide: a number a row holds, but bank lines past any coordinate of a drawing.
     {"一般信息表", "RightBridgeWidth", "1e9", "River", kRiverSetUp, kRiverBanks},
-    {"下构布置信息表", "PierAbutStake", "1e999", "XGLM"},
+    {"下构布置信息表", "PierAbutStake", "1e999", "XGLM", kLayoutSetUp},
     // Counts no bridge has (32767: what 10^7 once became), which drew for minutes.
     {"单排桩基础信息表", "PileCount", "32767", "PM", kLayoutSetUp},
     {"T梁布置信息表", "TBeamsEverySpan", "32767", "ZLLM", kTBeamSetUp},

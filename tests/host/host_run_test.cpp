@@ -547,7 +547,7 @@ TEST_F(Host, AtATerminalHelpAndGreyedMenusSayWhatToDoFirst) {
         {"", "  SAVEAS                   writes the drawing as DXF"},
         {"", "Command: "},
         {"help pileht\r", "PileHT  " + text::toUtf8("参数化钢筋图 > 基础钢筋构造图 > 桩基础")},
-        {"", text::toUtf8("会先清空当前图形")},
+        {"", text::toUtf8("选定构件后清空当前图形")},
         {"", text::toUtf8("先要：Init")},
         {"", text::toUtf8("@dialog 1098:select=\"2号墩台\" OK。读表：[桩基础钢筋布置信息表]")},
         {"", "Command: "},

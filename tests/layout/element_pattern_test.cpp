@@ -72,7 +72,7 @@ TEST_F(LayoutBeforeInitTest, EveryLayoutCommandSaysRunInitAndWritesNothing) {
         const dao::ChangeStamp before = project->changeStamp();
         row.handler();
         EXPECT_FALSE(project->writtenSince(before));
-        EXPECT_EQ(Count(Transcript(), "请先运行Init"), 1u) << Transcript();
+        EXPECT_EQ(Count(Transcript(), "先运行 Init"), 1u) << Transcript();
         EXPECT_FALSE(Printed("所指定的图层名不存在"));
         EXPECT_TRUE(ModelSpace().empty());
         EXPECT_TRUE(MessageBoxes().empty());

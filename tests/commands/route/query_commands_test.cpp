@@ -367,8 +367,8 @@ TEST_F(QueriesBeforeInit, TheResultsComeWithoutLabelsAndInitIsNamedOnce) {
         Answers(answers);
         c.command();
         const std::string said = Transcript();
-        EXPECT_EQ(said.find("请先运行Init"), said.rfind("请先运行Init")) << said;
-        EXPECT_NE(said.find("请先运行Init"), std::string::npos) << said;
+        EXPECT_EQ(said.find("先运行 Init"), said.rfind("先运行 Init")) << said;
+        EXPECT_NE(said.find("先运行 Init"), std::string::npos) << said;
         EXPECT_TRUE(Printed(c.printed)) << said;
         EXPECT_FALSE(Printed("所指定的图层名不存在"));
         EXPECT_TRUE(ModelSpace().empty());
