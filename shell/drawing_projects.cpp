@@ -3,10 +3,12 @@
 #include "shell/drawing_projects.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 #include "drafting/drawing_save.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/shell.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -20,6 +22,8 @@ bool IsFile(const CString& path) {
     const DWORD attributes = GetFileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+std::string Shown(const CString& path) { return text::shownPath(static_cast<LPCTSTR>(path)); }
 
 // "清水河大桥", with its half where the two differ only there.
 CString Described(const ProjectIdentity& id, const ProjectIdentity& other) {
@@ -38,7 +42,7 @@ bool IsDrawingsProject(const CString& path, const ProjectIdentity& was, CDaoData
     GetCurrentDrawingPath(drawing);
     text.Format("图形 [%s] 是%s的图，而项目文件 [%s] 是%s的：没有打开该项目，本图不向其写入。\n"
                 "请用LoadDB打开%s的项目。",
-                static_cast<LPCTSTR>(drawing), static_cast<LPCTSTR>(Described(was, is)), static_cast<LPCTSTR>(path),
+                Shown(drawing).c_str(), static_cast<LPCTSTR>(Described(was, is)), Shown(path).c_str(),
                 static_cast<LPCTSTR>(Described(is, was)), static_cast<LPCTSTR>(Described(was, is)));
     AfxMessageBox(text, MB_OK);
     if (slot == &g_ProjectDatabase) ReplaceProject(nullptr);
@@ -106,8 +110,8 @@ bool ReopenDrawingProjects() {
             was[i] = IdentityOf(*slots[i]);
             opened = true;
             if (found.moved && paths[i] == found.path)
-                acutPrintf("\n图形记录的项目是 [%s]，那里没有这个文件：打开的是 [%s]。",
-                           static_cast<LPCTSTR>(found.named), static_cast<LPCTSTR>(found.path));
+                acutPrintf("\n图形记录的项目是 [%s]，那里没有这个文件：打开的是 [%s]。", Shown(found.named).c_str(),
+                           Shown(found.path).c_str());
         }
         if (i == 0) WriteRegistryString("Current Database File", "File", paths[i]);
     }

@@ -1,5 +1,6 @@
 // Program starts recorded, file searches on the real files.
 #include "platform/win/shell.h"
+#include <algorithm>
 #include <filesystem>
 #include <fnmatch.h>
 #include <map>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/private_profile.h"
 
 namespace win {
@@ -104,10 +106,13 @@ DWORD GetFileAttributes(LPCTSTR path) {
 DWORD GetFullPathName(LPCTSTR fileName, DWORD bufferLength, LPTSTR buffer, LPTSTR* filePart) {
     namespace fs = std::filesystem;
     if (!fileName || !*fileName) return 0;
+    // The path's own bytes (a folder named in bytes of no encoding keeps them), either slash.
+    std::string bytes = text::pathToBytes(fileName);
+    std::replace(bytes.begin(), bytes.end(), '\\', '/');
     std::error_code ec;
-    const fs::path full = fs::absolute(fs::path(win::hostPath(fileName)), ec).lexically_normal();
+    const fs::path full = fs::absolute(fs::path(bytes), ec).lexically_normal();
     if (ec) return 0;
-    const std::string text = text::fromUtf8(full.generic_string());
+    const std::string text = text::pathFromBytes(full.generic_string());
     if (!buffer || bufferLength <= text.size()) return static_cast<DWORD>(text.size() + 1);
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     if (filePart) {
