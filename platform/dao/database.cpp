@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace dao {
@@ -123,6 +124,12 @@ CString CDaoDatabase::fileProblem() const {
     const CString shown(text::shownPath(m_name.str()).c_str());
     if (fileGone()) return "项目文件" + shown + "已不存在（打开后被删除或替换）";
     if (sqlite3_db_readonly(m_db, "main") == 1) return "项目文件" + shown + "是只读的";
+    // A write makes its journal beside the file: in a folder that cannot be written every write is
+    // refused though the file itself could take it.
+    const std::string pathBytes = text::pathToBytes(m_name.str());
+    const std::size_t slash = pathBytes.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : pathBytes.substr(0, slash);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "项目文件" + shown + "所在的文件夹不能写入";
     return "";
 }
 

@@ -73,7 +73,7 @@ public:
     void noteWrite(const std::string& tableUtf8);
     // What is wrong with the file under the open connection, in words for the person ("" when
     // nothing): it was deleted or replaced since Open (what is written would be lost), or it is
-    // read-only (every write is refused).
+    // read-only or in a folder that cannot be written (every write is refused).
     CString fileProblem() const;
     // Whether the file opened is no longer at its path (deleted or replaced since Open).
     bool fileGone() const;

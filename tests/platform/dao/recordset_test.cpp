@@ -14,6 +14,7 @@
 #include <string>
 #include <memory>
 #include <vector>
+#include <unistd.h>
 #include "tests/common/test_folder.h"
 
 namespace {
@@ -446,9 +447,16 @@ TEST_F(DaoTest, AWriteTheFileCannotTakeIsRefusedSaidAndCounted) {
              fs::copy_file(p, p + ".copy");
              fs::rename(p + ".copy", p);
          }, "已不存在"},
+        // The file can be written but its journal cannot be made beside it.
+        {"folder read-only", [](CDaoDatabase&, const std::string& p) {
+             fs::permissions(fs::path(p).parent_path(), fs::perms::owner_write | fs::perms::group_write |
+                             fs::perms::others_write, fs::perm_options::remove);
+         }, "所在的文件夹不能写入"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The superuser writes into any folder.
+        if (std::string(c.what) == "folder read-only" && ::geteuid() == 0) continue;
         const std::string own = folder.path(std::string(c.what) + ".kvt");
         std::string error;
         ASSERT_TRUE(dao::makeProjectFromText(reinterpret_cast<const char*>(kFixture), "", own, error)) << error;
@@ -473,6 +481,7 @@ TEST_F(DaoTest, AWriteTheFileCannotTakeIsRefusedSaidAndCounted) {
         EXPECT_EQ(errorOf([&] { d.execUtf8("DELETE FROM [地形资料表]"); }), dao::kEngineError);
         EXPECT_EQ(CDaoDatabase::refusedWrites(), before + 2);
         d.Close();
+        fs::permissions(fs::path(own).parent_path(), fs::perms::owner_all, fs::perm_options::add);
     }
 }
 
