@@ -1,5 +1,6 @@
 #include "tendons/cap_tendon_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw/named_groups.h"
@@ -7,12 +8,25 @@
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
+#include "tendons/tendon_detail.h"
 
 namespace {
 
 constexpr double kDegrees = 57.29577951307855;
 constexpr double kRadians = 0.017453292519944444;
 constexpr double kWobble = 0.003;  // duct wobble per metre, fixed
+constexpr double kPi = 3.14159265358979323846;
+
+double Normalized(double angle) {
+    while (angle > kPi) angle -= 2 * kPi;
+    while (angle <= -kPi) angle += 2 * kPi;
+    return angle;
+}
+
+// A turn of the tendon spread evenly over [from, to] along its line (a sharp corner: from = to).
+struct TurnStretch {
+    double from = 0, to = 0, turn = 0;
+};
 
 void AddRow(CStringArray& cells, std::initializer_list<CString> row) {
     for (const CString& cell : row) cells.Add(cell);
@@ -36,6 +50,46 @@ TendonCurveElements ComputeCurveElements(const CapBeamTendonType& type) {
             out.theta += std::fabs(e.turn) * kRadians;
         }
         out.points.push_back(e);
+    }
+    return out;
+}
+
+TendonEndTurns ComputeEndTurns(const CapBeamTendonType& type) {
+    const int n = type.Points();
+    if (n < 3) return {};
+    std::vector<AcGePoint3d> points;
+    for (int k = 0; k < n; ++k) points.emplace_back(type.X[k], type.Y[k], 0);
+    const TendonPolygon polygon = FilletTendonPolygon(n, points.data(), type.R.data());
+    std::vector<TurnStretch> turns;
+    double along = 0;
+    bool heading = false;
+    double direction = 0;
+    for (std::size_t i = 0; i + 1 < polygon.points.size(); ++i) {
+        const AcGePoint3d a = polygon.points[i], b = polygon.points[i + 1];
+        const double chord = std::hypot(b.x - a.x, b.y - a.y);
+        if (chord == 0) continue;
+        const double angle = std::atan2(b.y - a.y, b.x - a.x), arc = 4 * std::atan(polygon.bulges[i]);
+        if (heading && Normalized(angle - arc / 2 - direction) != 0)
+            turns.push_back({along, along, std::fabs(Normalized(angle - arc / 2 - direction))});
+        const double half = std::fabs(arc) / 2;
+        const double length = half == 0 ? chord : chord * half / std::sin(half);
+        if (arc != 0) turns.push_back({along, along + length, std::fabs(arc)});
+        along += length;
+        direction = angle + arc / 2;
+        heading = true;
+    }
+    // Stressed from both ends, each end's friction acts from its anchor to mid-length: a turn beyond
+    // it is the other end's, one standing on it is shared.
+    const double middle = along / 2, near = 1e-6 * (1 + along);
+    TendonEndTurns out;
+    for (const TurnStretch& t : turns) {
+        double share = 0;
+        if (t.to - t.from > near)
+            share = std::clamp((middle - t.from) / (t.to - t.from), 0.0, 1.0);
+        else
+            share = std::fabs(t.from - middle) <= near ? 0.5 : (t.from < middle ? 1.0 : 0.0);
+        out.start += share * t.turn;
+        out.end += (1 - share) * t.turn;
     }
     return out;
 }
@@ -72,12 +126,18 @@ void QuantityCells(const std::vector<CapBeamTendonType>& types, double strandWei
     }
 }
 
-void ForceCells(const std::vector<CapBeamTendonType>& types, const std::vector<TendonCurveElements>& elements,
-                const CapTendonMaterial& material, CStringArray& cells) {
+CString OneEndElongationText(const CapBeamTendonType& type, const CapTendonMaterial& material) {
+    const TendonEndTurns turns = ComputeEndTurns(type);
+    const CString start = FormatNumber("%.1f", ComputeOneEndElongation(type, turns.start, material));
+    const CString end = FormatNumber("%.1f", ComputeOneEndElongation(type, turns.end, material));
+    return start == end ? start : start + "/" + end;
+}
+
+void ForceCells(const std::vector<CapBeamTendonType>& types, const CapTendonMaterial& material, CStringArray& cells) {
     AddRow(cells, {"钢束编号", "控制张拉力(KN)", "一端引伸量(mm)"});
-    for (std::size_t i = 0; i < types.size(); ++i)
-        AddRow(cells, {FormatNumber("N%d", types[i].number), FormatNumber("%.1f", TendonControlForce(types[i], material)),
-                       FormatNumber("%.1f", ComputeOneEndElongation(types[i], elements[i].theta, material))});
+    for (const CapBeamTendonType& t : types)
+        AddRow(cells, {FormatNumber("N%d", t.number), FormatNumber("%.1f", TendonControlForce(t, material)),
+                       OneEndElongationText(t, material)});
 }
 
 std::string CapTendonNotesText(double workingLength) {
@@ -109,7 +169,7 @@ bool DrawCapTendonTables(const DrawingParameters& style, const std::vector<CapBe
                        {"Table_2", "钢束控制张拉力及引伸量", "\n请定位控制张拉力及引伸量表矩形区域左上角点:", 3, {}}};
     CurveElementCells(elements, xHeader, yHeader, tables[0].cells);
     QuantityCells(types, material.weight, tables[1].cells);
-    ForceCells(types, elements, material, tables[2].cells);
+    ForceCells(types, material, tables[2].cells);
     for (Table& t : tables) {
         EraseNamedGroup(t.group);
         AcGePoint3d corner(0, 0, 0);

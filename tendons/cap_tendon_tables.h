@@ -35,7 +35,16 @@ struct CapTendonMaterial {
     double diameter = 0, area = 0, weight = 0, stress = 0, modulus = 0, friction = 0, workingLength = 0;
 };
 
-// ΔL (mm) of one end: x = (Ld/2 − Lw)·0.01 m from an anchor to mid-length, u = 0.003·x + μ·θ, the
+// The turns (radians, absolute) between each anchor and the tendon's mid-length, along the line the
+// detail draws: a fillet's turn spread evenly over its arc and shared where mid-length cuts it, a
+// sharp corner standing at mid-length shared half and half. The two add up to θ.
+struct TendonEndTurns {
+    double start = 0, end = 0;  // the first point's anchor, the last point's
+};
+TendonEndTurns ComputeEndTurns(const CapBeamTendonType& type);
+
+// ΔL (mm) of one end: x = (Ld/2 − Lw)·0.01 m from an anchor to mid-length, u = 0.003·x + μ·θ with θ
+// that end's turns, the
 // mean force over x from the friction loss: ΔL = (1 − e^−u)/u · x·σ/Ep · 1000. Where u is 0 (a
 // straight tendon of twice the working length) the factor (1 − e^−u)/u takes its limit 1.
 double ComputeOneEndElongation(const CapBeamTendonType& type, double theta, const CapTendonMaterial& material);
@@ -49,8 +58,11 @@ double TendonControlForce(const CapBeamTendonType& type, const CapTendonMaterial
 void CurveElementCells(const std::vector<TendonCurveElements>& elements, const char* xHeader,
                                 const char* yHeader, CStringArray& cells);
 void QuantityCells(const std::vector<CapBeamTendonType>& types, double strandWeight, CStringArray& cells);
-void ForceCells(const std::vector<CapBeamTendonType>& types, const std::vector<TendonCurveElements>& elements,
-                const CapTendonMaterial& material, CStringArray& cells);
+void ForceCells(const std::vector<CapBeamTendonType>& types, const CapTendonMaterial& material, CStringArray& cells);
+
+// A type's one-end elongation as the table prints it: "%.1f" of either end's, or "start/end" where the
+// tendon turns more on one side of its mid-length and the two differ.
+CString OneEndElongationText(const CapBeamTendonType& type, const CapTendonMaterial& material);
 
 // The notes of every cap-beam tendon drawing, with the working length at each end (cm).
 std::string CapTendonNotesText(double workingLength);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/number_text.h"
 #include "tendons/cap_tendon_tables.h"
 #include "tendons/cap_tendon_types.h"
 
@@ -237,6 +238,45 @@ TEST(CapTendonElongation, FrictionLossOverHalfTheTendon) {
     EXPECT_NEAR(TendonControlForce(t, m), 7 * 1395 * 140 * 0.001, 1e-9);
 }
 
+// Stressed from both ends, each end's friction acts over the turns between its anchor and
+// mid-length: a turn beyond mid-length is the other end's, one standing on it is shared.
+TEST(CapTendonElongation, EachEndTakesTheTurnsUpToMidLength) {
+    struct Case {
+        const char* what;
+        CapBeamTendonType type;
+        double start, end;  // radians
+    } cases[] = {
+        {"straight", Type({0, 1000}, {60, 60}, {0, 0}), 0, 0},
+        // The inverted-T cap's N1: up over the columns, down to mid-span and up again, filleted.
+        {"filleted, symmetric", Type({0, 275, 575, 875, 1150}, {140, 160, 80, 160, 140}, {0, 600, 600, 600, 0}),
+         std::fabs(std::atan(20.0 / 275) - std::atan(-80.0 / 300)) + std::fabs(2 * std::atan(80.0 / 300)) / 2,
+         std::fabs(std::atan(20.0 / 275) - std::atan(-80.0 / 300)) + std::fabs(2 * std::atan(80.0 / 300)) / 2},
+        {"sharp corner at mid-length", Type({0, 500, 1000}, {100, 50, 100}, {0, 0, 0}), std::atan(0.1), std::atan(0.1)},
+        {"all turns on one side", Type({0, 200, 1000}, {100, 50, 50}, {0, 300, 0}), std::atan(0.25), 0},
+    };
+    for (const Case& c : cases) {
+        const TendonEndTurns turns = ComputeEndTurns(c.type);
+        EXPECT_NEAR(turns.start, c.start, 1e-9) << c.what;
+        EXPECT_NEAR(turns.end, c.end, 1e-9) << c.what;
+        EXPECT_NEAR(turns.start + turns.end, ComputeCurveElements(c.type).theta, 1e-9) << c.what;
+    }
+
+    // The printed figure: the inverted-T cap's N1 (Ld 1361.4 cm, x = 5.807 m) reads 38.3 mm, where the
+    // turns of the whole tendon over half its length gave 35.6; a tendon turning on one side only
+    // prints each end's figure.
+    const CapTendonMaterial m{15.2, 140, 1.101, 1395, 195000, 0.25, 100};
+    CapBeamTendonType n1 = cases[1].type;
+    n1.strands = 7, n1.detailLength = 1361.4;
+    EXPECT_EQ(std::string(OneEndElongationText(n1, m)), "38.3");
+    CapBeamTendonType oneSided = cases[3].type;
+    oneSided.strands = 7, oneSided.detailLength = 1200;
+    const std::string text = static_cast<LPCTSTR>(OneEndElongationText(oneSided, m));
+    const double x = 5, u = 0.003 * x + 0.25 * std::atan(0.25), free = 0.003 * x;
+    const double turned = (1 - std::exp(-u)) / u * x * 1395 / 195000 * 1000,
+                 straight = (1 - std::exp(-free)) / free * x * 1395 / 195000 * 1000;
+    EXPECT_EQ(text, std::string(FormatNumber("%.1f", turned)) + "/" + std::string(FormatNumber("%.1f", straight)));
+}
+
 TEST(CapTendonElongation, ZeroExponentTakesTheLimit) {
     // u = 0 with x ≠ 0: a θ of exactly −0.003x/μ cancels the wobble; the limit x·σ/Ep·1000 is left.
     const CapTendonMaterial m{15.2, 140, 1.101, 1395, 195000, 0.25, 100};
@@ -276,7 +316,7 @@ TEST(CapTendonTables, CellsPerPointAndPerType) {
 
     const CapTendonMaterial m{15.2, 140, 1.101, 1395, 195000, 0.25, 100};
     CStringArray forces;
-    ForceCells(types, elements, m, forces);
+    ForceCells(types, m, forces);
     const std::vector<std::string> f = Cells(forces);
     ASSERT_EQ(f.size(), 3u * 3);
     EXPECT_EQ(f[0], "钢束编号");
