@@ -144,6 +144,14 @@ bool BarShapeFile::PassThrough(const std::vector<RebarBar>& bars, std::vector<Re
         read.push_back(bar);
         return true;
     });
+    // What the file does not hold goes on with the bar it belongs to: the range of a bar that stands
+    // for several lengths and its segments' range labels.
+    for (std::size_t i = 0; i < read.size() && i < bars.size(); ++i) {
+        if (read[i].number != bars[i].number) break;
+        read[i].lengths[1] = bars[i].lengths[1];
+        read[i].lengths[2] = bars[i].lengths[2];
+        read[i].labels = bars[i].labels;
+    }
     return true;
 }
 

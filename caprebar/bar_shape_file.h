@@ -60,8 +60,10 @@ public:
     // The file's path (UTF-8); the path it was first tried under when it could not be made.
     const std::string& Path() const { return path_; }
 
-    // Writes the bars to the file in their order and reads them back from its start. False when the
-    // file refused a write or could not be rewound (or was never made): nothing read.
+    // Writes the bars to the file in their order and reads them back from its start, each with the
+    // longest and shortest length and the length labels of the bar it was written from (the file
+    // does not hold them). False when the file refused a write or could not be rewound (or was never
+    // made): nothing read.
     bool PassThrough(const std::vector<RebarBar>& bars, std::vector<RebarBar>& read);
     // Closes and removes the file.
     void Close();

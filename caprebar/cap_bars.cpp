@@ -56,9 +56,23 @@ int CapBars::Add(int grade, double diameter, double cutLength, long count, std::
     RebarBar bar = GradedBar(NextNumber(), grade, diameter, count, cutLength, std::move(points));
     bar.startHookAngle = startHook;
     bar.endHookAngle = endHook;
+    return Keep(std::move(bar));
+}
+
+int CapBars::AddRange(int grade, double diameter, long count, Sized mean, const Sized& shortest, const Sized& longest,
+                      double startHook, double endHook) {
+    RebarBar bar = GradedBar(NextNumber(), grade, diameter, count, mean.cutLength, std::move(mean.points));
+    bar.startHookAngle = startHook;
+    bar.endHookAngle = endHook;
+    SpanBarLengths(bar, shortest.points, shortest.cutLength, longest.points, longest.cutLength);
+    return Keep(std::move(bar));
+}
+
+int CapBars::Keep(RebarBar bar) {
     for (RebarBar& kept : bars_)
         if (SameBar(kept, bar)) {
-            kept.count += count;
+            kept.count += bar.count;
+            if (LengthVaries(kept) || LengthVaries(bar)) WidenBarLengths(kept, bar);
             return std::stoi(kept.number);
         }
     bars_.push_back(std::move(bar));

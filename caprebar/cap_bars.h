@@ -17,11 +17,21 @@ public:
     // degrees at its ends (0 none, 180 a U-hook); its number.
     int Add(int grade, double diameter, double cutLength, long count, std::vector<AcGePoint3d> points,
             double startHook = 0, double endHook = 0);
+    // A bar that stands for `count` bars of one shape whose sizes differ (the stirrups under a
+    // chamfer or a sloping face): recorded at their mean size, its range from the shortest to the
+    // longest (SpanBarLengths); a record of the same bar added again widens its range.
+    struct Sized {
+        std::vector<AcGePoint3d> points;
+        double cutLength = 0;
+    };
+    int AddRange(int grade, double diameter, long count, Sized mean, const Sized& shortest, const Sized& longest,
+                 double startHook = 0, double endHook = 0);
     // The number the next new bar gets.
     int NextNumber() const { return static_cast<int>(bars_.size()) + 1; }
     const std::vector<RebarBar>& Bars() const { return bars_; }
 
 private:
+    int Keep(RebarBar bar);
     std::vector<RebarBar> bars_;
 };
 

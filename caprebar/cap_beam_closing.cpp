@@ -51,7 +51,13 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
     const auto label = [&context, h](const RebarBar& bar, const PlacedDetail& detail) {
         LabelCapBeamDetail(bar, detail, context.parameters, h);
     };
-    if (!PlaceDetails(list, place, label)) return;
+    // The ranges of a bar that stands for several lengths are labelled with its other segments.
+    const auto placeShape = [&place](const RebarBar& bar, PlacedDetail& detail) {
+        RebarBar shape = bar;
+        shape.labels.clear();
+        return place(shape, detail);
+    };
+    if (!PlaceDetails(list, placeShape, label)) return;
     DrawScheduleTable(context.parameters, texts, 0, list);
     DrawMaterialTable(texts, 0, Materials(list, concreteVolume), context.parameters);
     int largest = 0;

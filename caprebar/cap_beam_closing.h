@@ -19,7 +19,9 @@ RebarSheetSteps CapBeamSheetSteps();
 
 // A detail's segments labelled with their lengths where each stands clear of the detail's mark and
 // of the labels before it (a segment whose label fits on neither side goes without: the bends of a
-// bar lie a few centimetres apart where its label is several long); h the notes text height.
+// bar lie a few centimetres apart where its label is several long); then each segment whose length
+// varies over the bars the detail stands for with its range (the bar's ranged labels), outside the
+// detail, said once a range and written even where it finds no clear side; h the notes text height.
 void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, const DrawingParameters& style, double h);
 
 // "\n不能写入钢筋形状临时文件…，未绘制钢筋大样。"

@@ -358,7 +358,13 @@ PlanStirrupField PlanStirrups(const CapBeamRebarLayout& c, const std::vector<Sti
                       station};
         list.push_back(s);
         field.counts[category] += 1;
-        if (category == SkewedInChamfer || category == InChamfer) field.heights[category] += ChamferHeightAt(c, frame, x);
+        if (category == SkewedInChamfer || category == InChamfer) {
+            const double height = ChamferHeightAt(c, frame, x);
+            const bool first = field.counts[category] == 1;
+            field.heights[category] += height;
+            field.lowest[category] = first ? height : std::min(field.lowest[category], height);
+            field.highest[category] = first ? height : std::max(field.highest[category], height);
+        }
     };
     auto straight = [&](double x) { return x < ChL || x > L - ChL ? InChamfer : Normal; };
     for (const StirrupStation& s : stations) {
@@ -489,22 +495,34 @@ std::vector<StirrupType> StirrupTypes(const CapBeamRebarLayout& c, const std::ve
         for (StirrupCategory category : {Normal, SkewedInChamfer, Skewed, InChamfer}) {
             const int count = field.counts[category];
             if (count == 0) continue;
-            // The box from its top-left corner: its width and the heights of its two legs.
-            double width = box.width, left = box.height, right = box.height;
+            // The box from its top-left corner: its width and the heights of its two legs (in a chamfer
+            // category the mean of its stations' heights, and their extremes).
+            double width = box.width;
             if (category == Skewed || category == SkewedInChamfer)
                 width += (1 / std::sin(c.skew) - 1) * box.width;  // parallel to the skewed end
-            if (category == SkewedInChamfer || category == InChamfer)
-                left = right = field.heights[category] / count + (c.Dtop + c.Dbot) / 2 + c.Dstirrup;
-            const std::array<AcGePoint3d, 5> local = {XY(0, e), XY(0, -left), XY(width, -right), XY(width, 0), XY(-e, 0)};
+            const bool chamfer = category == SkewedInChamfer || category == InChamfer;
+            const double legs = (c.Dtop + c.Dbot) / 2 + c.Dstirrup;
+            auto boxOf = [&](double height, std::array<AcGePoint3d, 5>& shape) {
+                const std::array<AcGePoint3d, 5> local = {XY(0, e), XY(0, -height), XY(width, -height), XY(width, 0),
+                                                          XY(-e, 0)};
+                for (int v = 0; v < 5; ++v) shape[v] = box.topLeft + local[v].asVector();
+                return ComputeBentBarCutLength(diameter, kind, local.data(), 5, 0, 0);
+            };
             StirrupType type;
-            type.cutLength = ComputeBentBarCutLength(diameter, kind, local.data(), 5, 0, 0);
-            for (int v = 0; v < 5; ++v) type.shape[v] = box.topLeft + local[v].asVector();
+            type.cutLength = boxOf(chamfer ? field.heights[category] / count + legs : box.height, type.shape);
+            type.lowestCut = boxOf(chamfer ? field.lowest[category] + legs : box.height, type.lowest);
+            type.highestCut = boxOf(chamfer ? field.highest[category] + legs : box.height, type.highest);
             type.count = count;
             type.category = category;
             auto same = std::find_if(types.begin(), types.end(),
                                      [&](const StirrupType& t) { return t.cutLength == type.cutLength; });
-            if (same != types.end()) same->count += count;
-            else types.push_back(type);
+            if (same == types.end()) {
+                types.push_back(type);
+                continue;
+            }
+            same->count += count;
+            if (type.lowestCut < same->lowestCut) same->lowestCut = type.lowestCut, same->lowest = type.lowest;
+            if (type.highestCut > same->highestCut) same->highestCut = type.highestCut, same->highest = type.highest;
         }
     return types;
 }

@@ -149,6 +149,7 @@ struct PlanStirrupField {
     std::vector<PlanStirrup> leftEnd, rightEnd;  // the turned stirrups along the skewed ends
     std::array<int, 4> counts{};
     std::array<double, 4> heights{};  // summed chamfer heights (the chamfer categories)
+    std::array<double, 4> lowest{}, highest{};  // their extremes
 };
 // The plan's stirrups of the stations (plan base point at the origin), and what the sections need
 // of them.
@@ -186,6 +187,10 @@ struct StirrupType {
     double cutLength = 0;
     int count = 0;
     StirrupCategory category = Normal;  // the category that found it (its number goes there in the plan)
+    // A chamfer category's boxes at their mean height (shape) stand for boxes from the lowest to the
+    // highest: those two and their cut lengths (the shape's own in the other categories).
+    std::array<AcGePoint3d, 5> lowest{}, highest{};
+    double lowestCut = 0, highestCut = 0;
 };
 std::vector<StirrupType> StirrupTypes(const CapBeamRebarLayout& layout, const std::vector<StirrupBox>& boxes,
                                       const PlanStirrupField& field, double diameter, int kind);

@@ -132,9 +132,12 @@ namespace {
 // circle beside its category's callouts in the plan.
 void RecordStirrupTypes(CapBeamRun& run, const SectionStirrups& stirrups, double diameter, int grade) {
     const std::vector<StirrupType> types = StirrupTypes(run.layout, stirrups.boxes, run.field, diameter, KindCodeOf(grade));
+    auto sized = [](const std::array<AcGePoint3d, 5>& shape, double cut) {
+        return CapBars::Sized{std::vector<AcGePoint3d>(shape.begin(), shape.end()), cut};
+    };
     for (const StirrupType& t : types) {
-        const int written =
-            run.bars.Add(grade, diameter, t.cutLength, t.count, std::vector<AcGePoint3d>(t.shape.begin(), t.shape.end()));
+        const int written = run.bars.AddRange(grade, diameter, t.count, sized(t.shape, t.cutLength),
+                                              sized(t.lowest, t.lowestCut), sized(t.highest, t.highestCut));
         AcGePoint3d& at = run.numberAt[t.category];
         at += AcGeVector3d(run.h, 0, 0);
         CString number;

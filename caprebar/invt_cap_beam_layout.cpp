@@ -244,7 +244,10 @@ InvtStirrupSplit SplitInvtStirrups(const InvtCapBeamLayout& c, const std::vector
             const AcGePoint3d top = XY(s.x, r.H2 - r.TopCover);
             const AcGePoint3d foot = CrossingOr(top, XY(s.x, 0), leftEnd ? f.q[1] : f.q[3], leftEnd ? f.q[2] : f.q[4],
                                           XY(s.x, -r.H1 + r.BottomCover));
-            heights += top.y - foot.y;
+            const double height = top.y - foot.y;
+            heights += height;
+            split.lowest = split.chamfer == 0 ? height : std::min(split.lowest, height);
+            split.highest = split.chamfer == 0 ? height : std::max(split.highest, height);
             ++split.chamfer;
         } else {
             ++split.full;

@@ -87,6 +87,7 @@ ElevationStirrup InvtElevationStirrup(const InvtCapBeamLayout& layout, const Cag
 struct InvtStirrupSplit {
     int full = 0, chamfer = 0;
     double meanHeight = 0;  // 0 with no chamfer-zone stirrup
+    double lowest = 0, highest = 0;  // the chamfer-zone stirrups' heights' extremes
 };
 InvtStirrupSplit SplitInvtStirrups(const InvtCapBeamLayout& layout, const std::vector<StirrupStation>& stations);
 

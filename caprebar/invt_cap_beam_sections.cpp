@@ -65,15 +65,26 @@ void RecordInvtStirrups(InvtCapBeamRun& run, const InvtSectionStirrups& full, Se
     const InvtStirrupSplit& split = run.split;
     const InvtSectionStirrups raised = InvtStirrups(c, split.chamfer > 0 ? c.Dc - split.meanHeight : 0);
     const int grade = c.stirrupGrade;
-    for (const InvtRecordedShape& shape : InvtRecordedShapes(run, full, raised)) {
+    // The chamfer zones' stirrups follow the chamfer: recorded at their mean height, with the range
+    // from the lowest to the highest.
+    const std::vector<InvtRecordedShape> shapes = InvtRecordedShapes(run, full, raised);
+    const std::vector<InvtRecordedShape> lowest =
+        InvtRecordedShapes(run, full, InvtStirrups(c, split.chamfer > 0 ? c.Dc - split.lowest : 0));
+    const std::vector<InvtRecordedShape> highest =
+        InvtRecordedShapes(run, full, InvtStirrups(c, split.chamfer > 0 ? c.Dc - split.highest : 0));
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const InvtRecordedShape& shape = shapes[i];
+        auto sized = [&](const std::vector<AcGePoint3d>& points) {
+            return CapBars::Sized{points, StirrupCutLength(r, grade, points, shape.hook)};
+        };
         std::vector<int> written;
         if (split.full > 0)
             written.push_back(run.bars.Add(grade, r.StirrupDiameter, StirrupCutLength(r, grade, shape.full, shape.hook),
                                              split.full, shape.full, shape.hook, shape.hook));
         if (split.chamfer > 0)
-            written.push_back(run.bars.Add(grade, r.StirrupDiameter,
-                                             StirrupCutLength(r, grade, shape.chamfer, shape.hook), split.chamfer, shape.chamfer,
-                                             shape.hook, shape.hook));
+            written.push_back(run.bars.AddRange(grade, r.StirrupDiameter, split.chamfer, sized(shape.chamfer),
+                                                sized(lowest[i].chamfer), sized(highest[i].chamfer), shape.hook,
+                                                shape.hook));
         if (written.size() == 2) numbers.Add(shape.anchor, {written[0], written[1]});
         else if (written.size() == 1) numbers.Add(shape.anchor, {written[0]});
     }

@@ -354,8 +354,11 @@ std::vector<SingleColumnStirrup> SingleColumnStirrups(const SingleColumnCapLayou
 StirrupGroupSums SumStirrupGroups(const std::vector<SingleColumnStirrup>& stirrups) {
     StirrupGroupSums sums;
     for (const SingleColumnStirrup& s : stirrups) {
-        ++sums.count[s.group];
-        sums.sum[s.group] += Distance2d(s.top, s.bottom);
+        const double length = Distance2d(s.top, s.bottom);
+        const bool first = sums.count[s.group]++ == 0;
+        sums.sum[s.group] += length;
+        sums.shortest[s.group] = first ? length : std::min(sums.shortest[s.group], length);
+        sums.longest[s.group] = first ? length : std::max(sums.longest[s.group], length);
     }
     return sums;
 }

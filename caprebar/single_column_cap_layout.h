@@ -112,10 +112,10 @@ struct SingleColumnStirrup {
 };
 // Every stirrup in drawing order, with its elevation line.
 std::vector<SingleColumnStirrup> SingleColumnStirrups(const SingleColumnCapLayout& c);
-// Per group: how many stirrups and their summed elevation lengths.
+// Per group: how many stirrups, their summed elevation lengths and the shortest and the longest.
 struct StirrupGroupSums {
     std::array<int, 4> count{};
-    std::array<double, 4> sum{};
+    std::array<double, 4> sum{}, shortest{}, longest{};
     double Average(int group) const { return count[group] > 0 ? sum[group] / count[group] : 0; }
 };
 StirrupGroupSums SumStirrupGroups(const std::vector<SingleColumnStirrup>& stirrups);

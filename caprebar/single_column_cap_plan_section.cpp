@@ -37,23 +37,28 @@ void Dot(AcGePoint3d p, double diameter) { AddRebarPoint(p, diameter / 2, kCapSe
 // adds nothing (it has no height to average).
 struct RecordedGroup {
     int count = 0;
-    double average = 0;
+    double average = 0, shortest = 0, longest = 0;
     StirrupGroup label = LeftSlope;
 };
 std::vector<RecordedGroup> RecordedGroups(const SingleColumnCapRun& run) {
     const StirrupGroupSums& g = run.groups;
     std::vector<RecordedGroup> out;
-    auto add = [&](int count, double average, StirrupGroup label) {
-        if (count > 0) out.push_back({count, average, label});
+    auto add = [&](StirrupGroup group, StirrupGroup label) {
+        if (g.count[group] > 0) out.push_back({g.count[group], g.Average(group), g.shortest[group], g.longest[group], label});
     };
-    add(g.count[LeftEnd], g.Average(LeftEnd), LeftEnd);
-    add(g.count[RightEnd], g.Average(RightEnd), RightEnd);
-    if (run.layout.i1 == run.layout.i2) {
-        const double average = g.count[LeftSlope] > 0 ? g.Average(LeftSlope) : g.Average(RightSlope);
-        add(g.count[LeftSlope] + g.count[RightSlope], average, LeftSlope);
+    add(LeftEnd, LeftEnd);
+    add(RightEnd, RightEnd);
+    if (run.layout.i1 == run.layout.i2 && g.count[LeftSlope] > 0 && g.count[RightSlope] > 0) {
+        // Both slopes alike: one group, at the mean of all its stirrups.
+        const int count = g.count[LeftSlope] + g.count[RightSlope];
+        out.push_back({count, (g.sum[LeftSlope] + g.sum[RightSlope]) / count,
+                       std::min(g.shortest[LeftSlope], g.shortest[RightSlope]),
+                       std::max(g.longest[LeftSlope], g.longest[RightSlope]), LeftSlope});
+    } else if (run.layout.i1 == run.layout.i2) {
+        add(g.count[LeftSlope] > 0 ? LeftSlope : RightSlope, LeftSlope);
     } else {
-        add(g.count[LeftSlope], g.Average(LeftSlope), LeftSlope);
-        add(g.count[RightSlope], g.Average(RightSlope), RightSlope);
+        add(LeftSlope, LeftSlope);
+        add(RightSlope, RightSlope);
     }
     return out;
 }
@@ -83,20 +88,27 @@ void RecordLoopsAndTies(SingleColumnCapRun& run, const SingleColumnSection& sect
         DrawNumberCircle(run.style, it->next, text, kCapPlan, "注释");
         it->next.x += 2 * run.h;
     };
+    // A group's stirrups differ in height where the beam's depth changes along it: recorded at their
+    // mean height with the range from the lowest to the highest.
     for (const RecordedGroup& group : groups)
         for (const LoopType& type : SingleColumnLoopTypes(c, section, KindCodeOf(run.grade))) {
-            std::vector<AcGePoint3d> shape(type.shape.begin(), type.shape.end());
-            for (int corner : {2, 3}) shape[corner].y += hAx - group.average;
-            const double cut = type.cutLength - 2 * hAx + 2 * group.average;
-            circle(group.label, run.bars.Add(run.grade, d, cut, type.count * group.count, shape));
+            auto at = [&](double height) {
+                CapBars::Sized loop{{type.shape.begin(), type.shape.end()}, type.cutLength - 2 * hAx + 2 * height};
+                for (int corner : {2, 3}) loop.points[corner].y += hAx - height;
+                return loop;
+            };
+            circle(group.label, run.bars.AddRange(run.grade, d, type.count * group.count, at(group.average),
+                                                  at(group.shortest), at(group.longest)));
         }
     if (!section.tie) return;
     const std::array<AcGePoint3d, 2>& tie = *section.tie;
     const double cut = ComputeBentBarCutLength(d, KindCodeOf(run.grade), tie.data(), 2, 180, 180);
     for (const RecordedGroup& group : groups) {
-        const AcGePoint3d bottom = tie[1] + AcGeVector3d(0, hAx - group.average, 0);
-        circle(group.label, run.bars.Add(run.grade, d, cut - hAx + group.average, group.count,
-                                           {tie[0], bottom}, 180, 180));
+        auto at = [&](double height) {
+            return CapBars::Sized{{tie[0], tie[1] + AcGeVector3d(0, hAx - height, 0)}, cut - hAx + height};
+        };
+        circle(group.label, run.bars.AddRange(run.grade, d, group.count, at(group.average), at(group.shortest),
+                                              at(group.longest), 180, 180));
     }
 }
 

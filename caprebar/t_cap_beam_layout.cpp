@@ -241,6 +241,8 @@ TPlanStirrups TPlanStirrupMarks(const TCapBeamLayout& c, const std::vector<Stirr
             const AcGePoint3d foot = MeetOfLines(XY(s.x, 0), XY(s.x, -1), a, b, XY(s.x, -r.H + r.BottomCover));
             mark.height = -r.TopCover - foot.y;
             heights += mark.height;
+            plan.lowest = plan.endZone == 0 ? mark.height : std::min(plan.lowest, mark.height);
+            plan.highest = plan.endZone == 0 ? mark.height : std::max(plan.highest, mark.height);
             ++plan.endZone;
         } else {
             ++plan.full;

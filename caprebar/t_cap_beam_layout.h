@@ -101,6 +101,7 @@ struct TPlanStirrups {
     std::vector<TPlanMark> marks;
     int full = 0, endZone = 0;  // FullStirrupCount, EndZoneStirrupCount
     double averageHeight = 0;   // EndZoneAverageHeight (0 with no end-zone mark)
+    double lowest = 0, highest = 0;  // the end-zone marks' heights' extremes
 };
 TPlanStirrups TPlanStirrupMarks(const TCapBeamLayout& layout, const std::vector<StirrupStation>& stations);
 

@@ -37,11 +37,24 @@ void RecordStirrups(TCapBeamRun& run, const std::vector<TStirrupShape>& shapes) 
         for (bool endZone : {false, true}) {
             const int count = endZone ? run.plan.endZone : run.plan.full;
             if (count <= 0) continue;
-            const std::vector<AcGePoint3d> points =
-                endZone ? EndZonePoints(c, shape, run.plan.averageHeight) : FullHeightPoints(shape);
-            const double cut = ComputeBentBarCutLength(r.StirrupDiameter, KindCodeOf(run.grade), points.data(),
-                                                       static_cast<int>(points.size()), hook, hook);
-            const int number = run.bars.Add(run.grade, r.StirrupDiameter, cut, count, points, hook, hook);
+            auto sized = [&](std::vector<AcGePoint3d> points) {
+                const double cut = ComputeBentBarCutLength(r.StirrupDiameter, KindCodeOf(run.grade), points.data(),
+                                                           static_cast<int>(points.size()), hook, hook);
+                return CapBars::Sized{std::move(points), cut};
+            };
+            // The end zones' stirrups follow the chamfer: recorded at their mean height, with the
+            // range from the lowest to the highest.
+            int number = 0;
+            if (endZone) {
+                number = run.bars.AddRange(run.grade, r.StirrupDiameter, count,
+                                           sized(EndZonePoints(c, shape, run.plan.averageHeight)),
+                                           sized(EndZonePoints(c, shape, run.plan.lowest)),
+                                           sized(EndZonePoints(c, shape, run.plan.highest)), hook, hook);
+            } else {
+                CapBars::Sized full = sized(FullHeightPoints(shape));
+                number = run.bars.Add(run.grade, r.StirrupDiameter, full.cutLength, count, std::move(full.points), hook,
+                                      hook);
+            }
             std::vector<int>& numbers = shown[endZone];
             if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) continue;
             numbers.push_back(number);

@@ -6,6 +6,7 @@
 // code, a kind) are kept as they are: a stored record reads back and writes again unchanged.
 #pragma once
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 #include "platform/ge/point.h"
@@ -28,6 +29,9 @@ enum RebarHook : int {
 struct RebarLengthLabel {
     AcGePoint3d from, to;
     std::string text;
+    // A segment whose length differs among the bars the detail stands for: its shortest and longest
+    // length, the text saying "shortest～longest" (0 and 0 for a segment of one length).
+    double shortest = 0, longest = 0;
 };
 
 struct RebarBar {
@@ -57,6 +61,12 @@ struct RebarBar {
     // hoops whose diameters grow from one to the next, the growth (0: all alike).
     double hoopRadius = 0, hoopStep = 0;
 };
+
+// Whether the bar stands for bars of several lengths: its length (the mean) is neither its longest
+// nor its shortest. The detail's label and the schedule print "平均" before such a length.
+inline bool LengthVaries(const RebarBar& bar) {
+    return std::fabs(bar.lengths[1] - bar.lengths[0]) >= 0.001 && std::fabs(bar.lengths[0] - bar.lengths[2]) >= 0.001;
+}
 
 // The kind of a bar whose table gives its steel grade alone (the member rebar tables: 1 for the
 // plain Ⅰ级 bar, 2 for the ribbed Ⅱ级): grade 1 plain, any other ribbed.

@@ -21,7 +21,7 @@ int NumberOf(const RebarBar& bar) { return std::atoi(bar.number.c_str()); }
 
 DetailLabelValues LabelOf(const RebarBar& bar) {
     return {NumberOf(bar), RebarMarkKindOf(bar.grade), static_cast<double>(bar.diameter), bar.lengths[0],
-            static_cast<int>(bar.count)};
+            static_cast<int>(bar.count), LengthVaries(bar)};
 }
 
 // The bar's basis record under its number and its detail's handle as the detail reference.
@@ -57,10 +57,71 @@ double ScheduledLength(const RebarBar& bar) {
     return std::atof(text);
 }
 
-double TotalLength(const RebarBar& bar) { return static_cast<double>(bar.count) * ScheduledLength(bar) * 0.01; }
+namespace {
+
+// The length a bar's total is worked from: the printed one, or the unrounded mean of a bar whose
+// length varies, whose count × mean is the sum of the bars' own lengths.
+double SummedLength(const RebarBar& bar) { return LengthVaries(bar) ? bar.lengths[0] : ScheduledLength(bar); }
+
+std::string RangeText(double shortest, double longest) {
+    return std::string(static_cast<LPCTSTR>(FormatNumber("%.1f", shortest))) + "～" +
+           std::string(static_cast<LPCTSTR>(FormatNumber("%.1f", longest)));
+}
+
+}  // namespace
+
+std::vector<RebarLengthLabel> LabelsToDraw(const RebarBar& bar) {
+    std::vector<RebarLengthLabel> out;
+    for (const RebarLengthLabel& l : bar.labels) {
+        const bool ranged = l.longest > l.shortest;
+        if (ranged && std::any_of(out.begin(), out.end(), [&](const RebarLengthLabel& o) {
+                return o.longest > o.shortest && o.text == l.text;
+            }))
+            continue;
+        out.push_back(l);
+    }
+    return out;
+}
+
+double TotalLength(const RebarBar& bar) { return static_cast<double>(bar.count) * SummedLength(bar) * 0.01; }
 
 double Weight(const RebarBar& bar) {
-    return static_cast<double>(bar.count) * RebarSpecOf(bar).unitWeight * ScheduledLength(bar) * 0.01;
+    return static_cast<double>(bar.count) * RebarSpecOf(bar).unitWeight * SummedLength(bar) * 0.01;
+}
+
+void SpanBarLengths(RebarBar& bar, const std::vector<AcGePoint3d>& shortest, double shortestLength,
+                    const std::vector<AcGePoint3d>& longest, double longestLength) {
+    bar.lengths[1] = std::max(shortestLength, longestLength);
+    bar.lengths[2] = std::min(shortestLength, longestLength);
+    if (shortest.size() != bar.points.size() || longest.size() != bar.points.size()) return;
+    for (std::size_t i = 0; i + 1 < bar.points.size(); ++i) {
+        const double a = shortest[i].distanceTo(shortest[i + 1]), b = longest[i].distanceTo(longest[i + 1]);
+        // Segments the printed tenths cannot tell apart are of one length.
+        if (std::fabs(a - b) < 0.05) continue;
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        bar.labels.erase(std::remove_if(bar.labels.begin(), bar.labels.end(),
+                                        [&](const RebarLengthLabel& l) {
+                                            return l.from == bar.points[i] && l.to == bar.points[i + 1];
+                                        }),
+                         bar.labels.end());
+        bar.labels.push_back({bar.points[i], bar.points[i + 1], RangeText(lo, hi), lo, hi});
+    }
+}
+
+void WidenBarLengths(RebarBar& bar, const RebarBar& other) {
+    bar.lengths[1] = std::max(bar.lengths[1], other.lengths[1]);
+    bar.lengths[2] = std::min(bar.lengths[2], other.lengths[2]);
+    for (RebarLengthLabel& l : bar.labels) {
+        if (l.longest <= l.shortest) continue;
+        const double length = l.from.distanceTo(l.to);
+        for (const RebarLengthLabel& o : other.labels)
+            if (o.longest > o.shortest && std::fabs(o.from.distanceTo(o.to) - length) < 0.1) {
+                l.shortest = std::min(l.shortest, o.shortest);
+                l.longest = std::max(l.longest, o.longest);
+                l.text = RangeText(l.shortest, l.longest);
+                break;
+            }
+    }
 }
 
 RebarBar GradedBar(int number, int grade, double diameter, long count, double length, std::vector<AcGePoint3d> points) {
@@ -119,6 +180,7 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
         bool turned = false;
         const DetailTextBox& box() const { return turned ? other : own; }
     };
+    const std::vector<RebarLengthLabel> labels = LabelsToDraw(bar);
     std::vector<Side> sides;
     auto free = [&](const DetailTextBox& box, std::size_t skip) {
         if (std::any_of(label.begin(), label.end(), [&](const DetailTextBox& t) { return t.Meets(box); })) return false;
@@ -126,9 +188,17 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
             if (j != skip && sides[j].box().Meets(box)) return false;
         return true;
     };
-    for (const RebarLengthLabel& l : bar.labels) {
-        const AcGePoint3d from = l.from + moved, to = l.to + moved;
+    // A range is longer than most segments it stands beside: it goes outside the detail, where it
+    // keeps clear of the labels of the segments at its ends.
+    AcGePoint3d middle(0, 0, 0);
+    for (const AcGePoint3d& p : points) middle += p.asVector() / static_cast<double>(std::max<std::size_t>(n, 1));
+    for (const RebarLengthLabel& l : labels) {
+        AcGePoint3d from = l.from + moved, to = l.to + moved;
         const CString text = l.text.empty() ? FormatNumber("%.1lf", from.distanceTo(to)) : CString(l.text.c_str());
+        if (l.longest > l.shortest) {
+            const AcGeVector3d along = to - from, left(-along.y, along.x, 0);
+            if (left.dotProduct(middle - from) > 0) std::swap(from, to);
+        }
         Side side{LengthLabelBox(from, to, text, h), LengthLabelBox(to, from, text, h)};
         const std::size_t none = sides.size();
         if (!free(side.own, none)) {
@@ -149,10 +219,15 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
         sides.push_back(side);
     }
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        const RebarLengthLabel& l = bar.labels[i];
+        const RebarLengthLabel& l = labels[i];
         AcGePoint3d from = l.from + moved, to = l.to + moved;
+        if (l.longest > l.shortest) {
+            const AcGeVector3d along = to - from, left(-along.y, along.x, 0);
+            if (left.dotProduct(middle - from) > 0) std::swap(from, to);
+        }
         if (sides[i].turned) std::swap(from, to);
         DrawReadableLengthLabel(from, to, l.text.c_str(), style, detail.group.c_str());
+        detail.labels.push_back(sides[i].box());
     }
     return true;
 }

@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebar/bar.h"
+#include "rebar/detail_placement.h"
 #include "rebar/schedule.h"
 
 // The bar data table's row of a bar of that diameter and kind (the table's first row, the 6 mm
@@ -32,6 +33,8 @@ double OuterDiameter(const RebarBar& bar);  // mm
 // The length (the first) as a schedule prints it, to 0.1 cm; count × that length, in metres, and
 // its weight by the table's unit weight: worked from the printed length, so that a schedule's row
 // adds up as it is printed (a tie of 28.075 printed 28.1 gave 1251 of them 351.22 m, not 351.53).
+// A bar whose length varies (LengthVaries) prints its mean "平均%.1lf"; its total and weight are
+// the bars' true sum, count × the mean unrounded.
 double ScheduledLength(const RebarBar& bar);
 double TotalLength(const RebarBar& bar);
 double Weight(const RebarBar& bar);
@@ -45,6 +48,22 @@ RebarBar GradedBar(int number, int grade, double diameter, long count, double le
 // A label on the segment between two of the bar's detail points (counted from 0): the text given,
 // or the measured length.
 void LabelSegment(RebarBar& bar, int from, int to, const CString& text = "");
+// A bar that stands for bars of one shape whose lengths differ along the member (the stirrups under a
+// sloping face, the hoops of a flare), its detail drawn at their mean: `shortest` and `longest` are its
+// detail's points at the two extremes (as many as the bar's) and the lengths of those bars. The bar
+// keeps the longest length in lengths[1] and the shortest in lengths[2] (its length stays the mean),
+// and each segment whose length differs between the two is labelled with its range, "97.9～164.6".
+void SpanBarLengths(RebarBar& bar, const std::vector<AcGePoint3d>& shortest, double shortestLength,
+                    const std::vector<AcGePoint3d>& longest, double longestLength);
+// Another record of the same bar taken into the bar's range (two records merged into one): the longer
+// of the longest, the shorter of the shortest, and each ranged segment's label widened by the other's
+// ranged label of a segment as long.
+void WidenBarLengths(RebarBar& bar, const RebarBar& other);
+
+// The length labels a bar's detail draws: its labels, a range said once (the second leg of a loop
+// varies as the first).
+std::vector<RebarLengthLabel> LabelsToDraw(const RebarBar& bar);
+
 // A graded bar whose detail is labelled with the measured lengths of the segments between the pairs
 // of its points.
 RebarBar MeasuredBar(int number, int grade, double diameter, long count, double length, std::vector<AcGePoint3d> points,
@@ -55,6 +74,7 @@ RebarBar MeasuredBar(int number, int grade, double diameter, long count, double 
 struct PlacedDetail {
     std::string group;
     std::vector<AcGePoint3d> points;
+    std::vector<DetailTextBox> labels;  // where the detail's length labels stand
 };
 // Draws the bar's detail into detail.group (erased first), labels it, records the bar in the rebar
 // store and fills detail.points; false when the detail could not be drawn (nothing recorded). A test

@@ -22,7 +22,7 @@ constexpr double kSevenEighths = 5.4977871437825;
 
 void DrawRebarCountLabel(AcGePoint3d anchor, AcGePoint3d elbow, AcGePoint3d end, int number, int markKind,
                          double diameter, double length, int count, const DrawingParameters& style,
-                         const char* group) {
+                         const char* group, bool averaged) {
     const double d = Distance2d(elbow, end);
     double w = 0;
     AngleOfPoints(elbow, end, &w);
@@ -47,7 +47,7 @@ void DrawRebarCountLabel(AcGePoint3d anchor, AcGePoint3d elbow, AcGePoint3d end,
     const double rotation = turned ? kHalfPi : 0;
     char upper[64], lower[64], numberText[32];
     std::snprintf(upper, sizeof upper, "%d%c%.0f", count, RebarMarkChar(markKind), diameter);
-    std::snprintf(lower, sizeof lower, "%.1lf", length);
+    std::snprintf(lower, sizeof lower, averaged ? "平均%.1lf" : "%.1lf", length);
     std::snprintf(numberText, sizeof numberText, "%d", number);
     const char* textStyle = AnnotationTextStyle(style);
     AddText(m + across, upper, textStyle, name.c_str(), -1, rotation, -1, -1);

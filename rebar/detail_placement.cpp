@@ -40,7 +40,8 @@ void LabelDetail(AcGePoint3d anchor, const DetailLabelValues& v, const DrawingPa
     if (!(rise > 0)) rise = 3 * h;
     const AcGePoint3d elbow = anchor + AcGeVector3d(rise, rise, 0);
     const AcGePoint3d end = elbow + AcGeVector3d(6 * h, 0, 0);
-    DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, style, group.c_str());
+    DrawRebarCountLabel(anchor, elbow, end, v.number, v.markKind, v.diameter, v.length, v.count, style, group.c_str(),
+                        v.averaged);
 }
 
 // How far a polyline detail's label rises from its anchor: 3 h, or where its shoulder, its two texts

@@ -25,6 +25,7 @@ struct DetailLabelValues {
     int markKind = 0;
     double diameter = 0, length = 0;
     int count = 0;
+    bool averaged = false;  // the length is the mean of bars of several lengths: "平均" before it
 };
 // Records the bar once its detail's entity (`shape`) stands.
 using DetailRecorder = std::function<void(AcDbObjectId shape)>;

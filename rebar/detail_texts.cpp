@@ -206,8 +206,7 @@ void DrawRebarDetailLabel(const DrawingParameters& parameters, AcGePoint3d p1, A
     const double rotation = vertical ? kHalfPi : -1;
     char upper[64], lower[64];
     std::snprintf(upper, sizeof upper, "%ld%c%d", bar.count, RebarMarkChar(RebarMarkKindOf(bar.grade)), bar.diameter);
-    const bool fixed = std::fabs(bar.lengths[1] - bar.lengths[0]) < 0.001 || std::fabs(bar.lengths[0] - bar.lengths[2]) < 0.001;
-    std::snprintf(lower, sizeof lower, fixed ? "%.1lf" : "平均%.1lf", bar.lengths[0]);
+    std::snprintf(lower, sizeof lower, LengthVaries(bar) ? "平均%.1lf" : "%.1lf", bar.lengths[0]);
     AddText(mid + across, upper, style, group, -1, rotation, -1, -1);
     AddText(mid - across, lower, style, group, -1, rotation, -1, -1);
 

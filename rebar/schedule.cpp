@@ -42,7 +42,7 @@ std::vector<RebarBar> SortedByBarNumber(std::vector<RebarBar> bars) {
 RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar) {
     return {bar.number,
             RebarDiameterText(bar.grade, bar.diameter),
-            Format("%.1lf", bar.lengths[0]),
+            Format(LengthVaries(bar) ? "平均%.1lf" : "%.1lf", bar.lengths[0]),
             std::to_string(bar.count),
             Format("%.2lf", TotalLength(bar)),
             Format("%.3lf", RebarSpecOf(bar).unitWeight),

@@ -21,10 +21,10 @@ extern const RebarScheduleRow kRebarScheduleHeader;
 // The bars in ascending order of the integer value of their numbers (the leading digits, as atoi
 // reads them; none counts as 0); bars of equal value keep their order. Any number of bars.
 std::vector<RebarBar> SortedByBarNumber(std::vector<RebarBar> bars);
-// One bar's cells: the number as stored; "^d" for grade 1, else "&d"; the length "%.1lf" (cm); the
-// count; the total length count × length "%.2lf" (m); the unit weight of the bar data table for the
-// diameter and kind "%.3lf" (kg/m; a pair not in the table takes the 6 mm plain bar's); the total
-// weight "%.1lf" (kg). Only the first of the three lengths counts.
+// One bar's cells: the number as stored; "^d" for grade 1, else "&d"; the length "%.1lf" (cm), or
+// "平均%.1lf" of the mean for a bar whose length varies; the count; the total length count × length
+// "%.2lf" (m); the unit weight of the bar data table for the diameter and kind "%.3lf" (kg/m; a pair
+// not in the table takes the 6 mm plain bar's); the total weight "%.1lf" (kg) (TotalLength, Weight).
 RebarScheduleRow RebarScheduleRowOf(const RebarBar& bar);
 
 // Draws the schedule of the bars (in the order of their numbers) with the title as a table in the

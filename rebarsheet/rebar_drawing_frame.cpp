@@ -107,7 +107,7 @@ std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block) {
         if (bar.count == 0) {
             line.length = line.count = line.totalLength = line.weight = "0";
         } else {
-            line.length.Format("%.1f", bar.lengths[0]);
+            line.length.Format(LengthVaries(bar) ? "平均%.1f" : "%.1f", bar.lengths[0]);
             line.count.Format("%ld", bar.count);
             line.totalLength.Format("%.2f", TotalLength(bar));
             line.weight.Format("%.2f", Weight(bar));

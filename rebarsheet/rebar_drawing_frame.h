@@ -164,11 +164,11 @@ struct RebarScheduleBlock {
 // A block of the bars with blank member and parameter cells.
 RebarScheduleBlock ClassBlock(std::vector<RebarBar> bars, int members);
 // The cells of one line: the member and parameter cells, the number, the diameter text ("^%d" for
-// grade 1, else "&%d"), the length "%.1f", the count, the total length "%.2f" (m) and the weight
-// "%.2f" (kg). A bar none of which the class has (count 0) is not scheduled: its member and parameter
-// texts move to the nearest line above (else below) whose cell is blank (piers 0 and 5 once listed a
-// shorter main bar "Φ28 0 0 0 0" they do not have); where one has nowhere to go, the line stays, its
-// length, count and totals "0".
+// grade 1, else "&%d"), the length "%.1f" ("平均%.1f" of the mean of bars of several lengths), the
+// count, the total length "%.2f" (m) and the weight "%.2f" (kg). A bar none of which the class has
+// (count 0) is not scheduled: its member and parameter texts move to the nearest line above (else
+// below) whose cell is blank (piers 0 and 5 once listed a shorter main bar "Φ28 0 0 0 0" they do not
+// have); where one has nowhere to go, the line stays, its length, count and totals "0".
 struct RebarScheduleLine {
     CString pier, parameter;
     CString number, diameter, length, count, totalLength, weight;

@@ -160,6 +160,14 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, dou
         GradedBar(numbers.anchorHoop, p.AnchorHoopGrade, p.AnchorHoopDiameter, 4, 2 * kPi * anchorRadius + 20));
     bars.back().hoopRadius = anchorRadius;
     bars.back().hoopStep = 40 * tanA;
+    // Flared, the four hoops grow with the bars they tie: the detail lists their diameters and the
+    // length is their mean.
+    if (tanA != 0) {
+        const double outer = 2 * kPi * (anchorRadius + 30 * std::fabs(tanA)) + 20;
+        const double inner = 2 * kPi * (anchorRadius - 30 * std::fabs(tanA)) + 20;
+        bars.back().lengths[1] = outer;
+        bars.back().lengths[2] = inner;
+    }
     return bars;
 }
 

@@ -13,6 +13,7 @@
 
 #include "draw/annotation_text.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/opened_object.h"
 #include "draw/rebar_store.h"
 #include "platform/db/polyline.h"
@@ -212,6 +213,47 @@ TEST_F(RebarBarSheet, AGroupOfTheSheetsOwnAndADetailAsWideAsItsBar) {
     double width = 0;
     line->getConstantWidth(width);
     EXPECT_DOUBLE_EQ(width, 2.5);
+}
+
+// A bar that stands for stirrups under a sloping face, recorded at their mean height: its length the
+// mean, its longest and shortest kept, each leg that varies labelled with its range, the box's
+// width not; the detail's label and the schedule say "平均", and a second record of the bar (the
+// other end's stirrups) widens the range.
+TEST_F(RebarBarSheet, ABarOfSeveralLengthsKeepsItsRangeAndSaysItsMean) {
+    auto loop = [](double height) {
+        return std::vector<AcGePoint3d>{{0, 9, 0}, {0, -height, 0}, {120, -height, 0}, {120, 0, 0}, {-9, 0, 0}};
+    };
+    auto cut = [](double height) { return 2 * height + 240 + 18; };
+    RebarBar bar = GradedBar(8, 2, 12, 40, cut(131.6), loop(131.6));
+    SpanBarLengths(bar, loop(97.9), cut(97.9), loop(164.6), cut(164.6));
+    EXPECT_EQ(bar.lengths, (std::array<double, 3>{cut(131.6), cut(164.6), cut(97.9)}));
+    EXPECT_TRUE(LengthVaries(bar));
+    ASSERT_EQ(bar.labels.size(), 2u);
+    EXPECT_EQ(bar.labels[0].text, "106.9～173.6");  // the leg with the closing overlap
+    EXPECT_EQ(bar.labels[1].text, "97.9～164.6");
+    EXPECT_EQ(bar.labels[1].from, bar.points[2]);
+    EXPECT_EQ(ScheduleRows({bar}).at(0)[2], std::string("平均") + static_cast<LPCTSTR>(FormatNumber("%.1f", cut(131.6))));
+
+    // The right end's stirrups, of the same mean, reach lower and higher.
+    RebarBar other = GradedBar(8, 2, 12, 40, cut(131.6), loop(131.6));
+    SpanBarLengths(other, loop(90), cut(90), loop(170), cut(170));
+    WidenBarLengths(bar, other);
+    EXPECT_EQ(bar.lengths[1], cut(170));
+    EXPECT_EQ(bar.lengths[2], cut(90));
+    EXPECT_EQ(bar.labels[1].text, "90.0～170.0");
+
+    // One range is said once however many segments it holds for.
+    RebarBar tie = GradedBar(9, 2, 12, 4, 300, {{0, 0, 0}, {0, -150, 0}, {50, -150, 0}, {50, 0, 0}});
+    SpanBarLengths(tie, {{0, 0, 0}, {0, -120, 0}, {50, -120, 0}, {50, 0, 0}}, 240,
+                   {{0, 0, 0}, {0, -180, 0}, {50, -180, 0}, {50, 0, 0}}, 360);
+    EXPECT_EQ(tie.labels.size(), 2u);
+    EXPECT_EQ(LabelsToDraw(tie).size(), 1u);
+
+    // The detail's label gives the mean.
+    ASSERT_TRUE(PlaceDetails({bar}, DetailPlacer(g_DrawingParameters)));
+    bool mean = false;
+    for (const TextSeen& t : Texts("STEEL_8_STYLEOBJECT")) mean = mean || t.text.rfind("平均", 0) == 0;
+    EXPECT_TRUE(mean);
 }
 
 TEST(RebarScheduleRowsOfAList, InTheOrderOfTheNumbers) {

@@ -46,7 +46,7 @@ int PlaceGraded(AcGePoint3dArray& points, int number, int grade, long count, dou
     RebarBar bar = GradedBar(number, grade, diameter, count, length, std::vector<AcGePoint3d>(points.begin(), points.end()));
     bar.startHookAngle = startHook;
     bar.endHookAngle = endHook;
-    PlacedDetail detail{group, {}};
+    PlacedDetail detail{group, {}, {}};
     const bool placed = width < 0 ? PlaceBarDetail(bar, g_DrawingParameters, detail)
                                   : PlaceBarDetailOfWidth(bar, g_DrawingParameters, width, detail);
     if (!placed) return 0;
@@ -200,7 +200,7 @@ TEST_F(RebarDetailPlacement, AHoopListsTheDiametersOfTheHoopsItStandsFor) {
         RebarBar hoop = GradedBar(5, 1, 16, c.count, 320);
         hoop.hoopRadius = 50;
         hoop.hoopStep = c.step;
-        PlacedDetail detail{"HOOP", {}};
+        PlacedDetail detail{"HOOP", {}, {}};
         ASSERT_TRUE(PlaceBarDetail(hoop, g_DrawingParameters, detail));
         ASSERT_EQ(detail.points.size(), 1u);
         EXPECT_DOUBLE_EQ(detail.points[0].x, 50);

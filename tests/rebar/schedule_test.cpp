@@ -50,6 +50,7 @@ TEST(RebarScheduleRows, CellsOfABar) {
         double length;
         long count;
         RebarScheduleRow row;
+        double shortest = 0, longest = 0;  // of the bars it stands for (0: one length)
     };
     const Case cases[] = {
         {"12 mm ribbed, 4 of 250 cm", 12, 2, RebarKind::Ribbed, 250, 4, {"7", "&12", "250.0", "4", "10.00", "0.888", "8.9"}},
@@ -57,6 +58,10 @@ TEST(RebarScheduleRows, CellsOfABar) {
         {"grade 3 the ampersand", 12, 3, RebarKind::Ribbed, 100, 1, {"7", "&12", "100.0", "1", "1.00", "0.888", "0.9"}},
         {"a diameter not in the table weighs as the 6 mm plain bar", 11, 2, RebarKind::Ribbed, 1000, 2,
          {"7", "&11", "1000.0", "2", "20.00", "0.222", "4.4"}},
+        // The stirrups under a sloping face: a mean of 250.04 over 1000 bars is 2500.4 m of steel,
+        // not 1000 × 250.0.
+        {"bars of several lengths print their mean and add up their own", 12, 2, RebarKind::Ribbed, 250.04, 1000,
+         {"7", "&12", "平均250.0", "1000", "2500.40", "0.888", "2220.4"}, 200, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +70,7 @@ TEST(RebarScheduleRows, CellsOfABar) {
         bar.diameter = c.diameter;
         bar.grade = c.grade;
         bar.kind = c.kind;
-        bar.lengths = {c.length, c.length + 50, c.length - 50};  // only the first length counts
+        bar.lengths = {c.length, c.longest ? c.longest : c.length, c.shortest ? c.shortest : c.length};
         bar.count = c.count;
         EXPECT_EQ(RebarScheduleRowOf(bar), c.row);
     }

@@ -10,7 +10,9 @@
 //   dimensions  a detail whose every segment carries its length adds up to the scheduled length, a
 //               bend deduction ("扣") allowed only where the notes state one;
 //   materials   the material table sums the schedule's weights by mark (a bridge-wide schedule of
-//               classes: the same marks).
+//               classes: the same marks);
+//   varying     a bar standing for bars of several lengths is scheduled with their mean ("平均")
+//               and its detail gives the range of each segment that varies.
 // A sheet whose known fault is still being mended names the check it fails and why: that check must
 // fail and every other pass, so that its mending shows by the mark having to go.
 #include <gtest/gtest.h>
@@ -233,7 +235,10 @@ std::vector<Schedule> Schedules(const std::vector<Piece>& pieces, Findings& f) {
             row.number = Trim(cells[number]);
             if (mark >= 0) row.mark = Trim(cells[mark]);
             double n = 1, strandCount = 1;
-            const bool read = Number(cells[length], &row.length) && Number(cells[total], &row.total) &&
+            // A bar standing for bars of several lengths prints their mean.
+            std::string printed = Trim(cells[length]);
+            if (printed.rfind("平均", 0) == 0) printed = printed.substr(4);
+            const bool read = Number(printed, &row.length) && Number(cells[total], &row.total) &&
                               Number(cells[weight], &row.weight) &&
                               (count < 0 || Number(cells[count], &n)) &&
                               (strands < 0 || Number(cells[strands], &strandCount));
@@ -470,14 +475,43 @@ struct KnownFault {
     const char* check;
     const char* why;
 };
+// A bar that stands for bars of several lengths (stirrups under a chamfer or a sloping face, the
+// hoops of a flare): its schedule row prints the mean "平均", and its detail the range of each
+// segment that varies.
+struct VaryingBar {
+    const char* number;
+    std::vector<const char*> ranges;
+};
 struct Sheet {
     const char* name;    // the example script examples/<name>.scr
     const char* folder;  // where the script runs: "" the source folder, else a folder of the source
     std::vector<KnownFault> knownFaults;
+    std::vector<VaryingBar> varying = {};
 };
 
+void CheckVarying(const Sheet& sheet, const std::vector<Schedule>& schedules, const std::vector<Piece>& pieces,
+                  Findings& f) {
+    for (const VaryingBar& v : sheet.varying) {
+        bool averaged = false;
+        for (const Schedule& s : schedules)
+            for (const auto& block : s.blocks)
+                for (const ScheduleRow& r : block)
+                    averaged = averaged || (r.number == v.number && r.cells.find("平均") != std::string::npos);
+        if (!averaged) f.Add("varying", std::string("bar ") + v.number + " is scheduled without its mean");
+        const std::string group = std::string("STEEL_") + v.number + "_STYLEOBJECT";
+        for (const char* range : v.ranges) {
+            bool said = false;
+            for (const Piece& p : pieces)
+                if (p.name == group)
+                    for (const Text& t : p.texts) said = said || t.s.find(range) != std::string::npos;
+            if (!said) f.Add("varying", std::string("bar ") + v.number + "'s detail does not say " + range);
+        }
+    }
+}
+
 const Sheet kSheets[] = {
-    {"pile_rebar", "", {}},
+    // The abutments' piles flare their bars above the head, and the hoops there with them.
+    {"pile_rebar", "", {}, {{"6", {}}}},
     {"column_rebar", "", {}},
     {"rect_column_rebar", "", {}},
     {"solid_pier_rebar", "", {}},
@@ -488,10 +522,11 @@ const Sheet kSheets[] = {
     {"ear_wall_rebar", "", {}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
-    {"cap_beam_rebar", "", {}},
-    {"t_cap_beam_rebar", "", {}},
-    {"cap_invt_rebar", "", {}},
-    {"single_column_cap_rebar", "", {}},
+    {"cap_beam_rebar", "", {}, {{"9", {"107.7～145.2", "98.7～136.2"}}}},
+    {"t_cap_beam_rebar", "", {}, {{"7", {"103.6～133.6", "127.5～135.0", "13.3～44.3"}}}},
+    {"cap_invt_rebar", "", {}, {{"9", {"39.3～84.6", "194.5～204.5"}}, {"11", {"125.9～170.9", "134.9～179.9"}},
+                                {"13", {"125.9～170.9"}}}},
+    {"single_column_cap_rebar", "", {}, {{"8", {"97.9～164.6"}}, {"9", {"167.5～174.2"}}}},
     {"box_top_rebar", "", {}},
     {"box_bottom_rebar", "", {}},
     {"box_web_rebar", "", {}},
@@ -543,8 +578,9 @@ TEST_P(SheetSchedules, EveryBarDrawnIsScheduledOnceAndAddsUp) {
     CheckDetails(schedules, Details(pieces), deductionStated, f);
     CheckMarks(schedules, pieces, f);
     CheckMaterials(schedules, pieces, f);
+    CheckVarying(sheet, schedules, pieces, f);
 
-    for (const char* check : {"rows", "once", "details", "marks", "dimensions", "materials"}) {
+    for (const char* check : {"rows", "once", "details", "marks", "dimensions", "materials", "varying"}) {
         SCOPED_TRACE(check);
         const auto known = std::find_if(sheet.knownFaults.begin(), sheet.knownFaults.end(),
                                         [&](const KnownFault& k) { return std::string(k.check) == check; });
