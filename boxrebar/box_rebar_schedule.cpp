@@ -48,12 +48,28 @@ std::vector<RebarBar> InSlotOrder(const std::vector<RebarBar>& stored) {
 
 }  // namespace
 
+std::string TransverseBarEndsNote(int mode) {
+    // Only a bar run out to a face is cut 2 cm inside it: the top slab's upper bar turns down at the
+    // cantilever tips outside the edge's longitudinal bars (its legs and the lower cantilever bars
+    // they lap stand there, not 2 cm from the tip), and the bottom slab's haunch bars end in the
+    // lower mat and an anchorage into the web.
+    switch (mode) {
+    case 1:
+        return "6.横向钢筋伸至混凝土表面者，端头中心距表面2cm；\n  顶板上层横向钢筋两端弯钩及下层悬臂横向钢筋外端"
+               "位于悬臂端部纵向钢筋外侧。";
+    case 2:
+        return "6.横向钢筋伸至混凝土表面者，端头中心距表面2cm；\n  梗腋钢筋下端支于底板下层横向钢筋上，上端伸入腹板"
+               "一个锚固长度。";
+    default:
+        return "6.横向钢筋伸至混凝土表面者，端头中心距表面2cm。";
+    }
+}
+
 void CBoxGirderRebarDrawer::DrawBoxRebarSchedule(bool stackedMarks) {
-    // The transverse bars and stirrups lie outside the longitudinal bars; the slabs' transverse bars
-    // are fitted 2 cm inside the faces they end at. A skeleton detail of several webs' bars says
-    // whose its marks are.
-    std::string notes = "4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n"
-                        "6.横向钢筋端头中心距混凝土表面2cm。";
+    // The transverse bars and stirrups lie outside the longitudinal bars. A skeleton detail of
+    // several webs' bars says whose its marks are.
+    std::string notes = "4.保护层厚度为纵向钢筋中心至混凝土表面的距离。\n5.横向钢筋及箍筋位于纵向钢筋外侧。\n" +
+                        TransverseBarEndsNote(Mode);
     if (stackedMarks) notes += "\n7.骨架大样中上下并列的编号依次为左起各腹板钢筋。";
     DrawRebarDetailsAndTables(Style, notes.c_str());
 }

@@ -1,6 +1,13 @@
 // The listing part of a box-girder or diaphragm rebar sheet (box_rebar_schedule.cpp).
 #pragma once
+#include <string>
+
 #include "project/drawing_parameters.h"
+
+// A box sheet's note 6, on where its transverse bars end, by the drawing's mode (1 top slab, 2 bottom
+// slab, else the webs'): a bar run out to a face is cut 2 cm inside it; the top slab's hooks at the
+// cantilever tips and the bottom slab's haunch bars end where the note says they do.
+std::string TransverseBarEndsNote(int mode);
 
 // Once the bars are numbered 1 … n: one detail per bar traced from its reference polyline, the
 // schedule 钢筋明细表, the material table 材料数量表 ("Table2": the schedule's weights as printed,

@@ -327,6 +327,26 @@ TEST_F(DetailNumbering, AnEmptyStoreStillDrawsTheNotes) {
     EXPECT_NE(std::string::npos, Transcript().find("当前图形中共包含0个钢筋大样."));
 }
 
+// Note 6 says where each sheet's transverse bars end: a bar run out to a face 2 cm inside it, the top
+// slab's hooks at the cantilever tips outside the edge's longitudinal bars (about 3 cm from the
+// tip: at 2 cm their cover would be some 1 cm), the bottom slab's haunch bars in the lower mat and
+// an anchorage into the web.
+TEST(BoxRebarNotes, TheTransverseBarsEndWhereTheNoteSays) {
+    struct Case {
+        int mode;
+        std::vector<const char*> said;
+    } cases[] = {
+        {1, {"伸至混凝土表面者，端头中心距表面2cm", "上层横向钢筋两端弯钩及下层悬臂横向钢筋外端位于悬臂端部纵向钢筋外侧"}},
+        {2, {"伸至混凝土表面者，端头中心距表面2cm", "梗腋钢筋下端支于底板下层横向钢筋上，上端伸入腹板一个锚固长度"}},
+        {3, {"伸至混凝土表面者，端头中心距表面2cm"}},
+    };
+    for (const Case& c : cases) {
+        const std::string note = TransverseBarEndsNote(c.mode);
+        for (const char* s : c.said) EXPECT_NE(note.find(s), std::string::npos) << c.mode << ": " << s;
+        EXPECT_EQ(note.find("横向钢筋端头中心距混凝土表面2cm"), std::string::npos) << c.mode;
+    }
+}
+
 TEST_F(DetailNumbering, DetailsScheduleAndMaterialTableOfTheNumberedBars) {
     Straight("7a", 10, 250.0);
     Straight("9a", 2, 120.0, 16);
