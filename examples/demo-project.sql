@@ -114,33 +114,35 @@ INSERT INTO [圆形截面柱式墩身钢筋布置信息表] VALUES (3, 2, 120.0,
 INSERT INTO [圆形截面柱式墩身钢筋布置信息表] VALUES (4, 2, 120.0, 1174.378, 24, 25.0, 12.0, 12.0, 20.0, 10.0, 100.0, 100.0, 10.0, 20.0, 6.0, 10.0, 0.0, 2, 1, 1, 1, 2);
 -- A design variant the demo bridge does not build, for the rebar drawings of the other pier bodies: its
 -- piers 1 to 4 as two 120 x 100 rectangular columns (piers 1 and 4 of one height, 2 and 3 of another),
--- and its piers 3 and 4 as a solid body tapering from 900 x 160 at the top to 980 x 200 at the bottom.
+-- and its piers 3 and 4 as a solid body tapering from 900 x 160 at the top to 980 x 200 at the bottom,
+-- its vertical bars 80 (32 d) up into the cap.
 INSERT INTO [矩形截面柱式墩身钢筋布置信息表] VALUES (1, 2, 120.0, 100.0, 980.0, 90.0, 80.0, 6, 16.0, 5, 16.0, 25.0, 20.0, 10.0, 10.0, 10.0, 40.0, 2, 2, 2, 1, 1);
 INSERT INTO [矩形截面柱式墩身钢筋布置信息表] VALUES (2, 2, 120.0, 100.0, 1145.0, 90.0, 80.0, 6, 16.0, 5, 16.0, 25.0, 20.0, 10.0, 10.0, 10.0, 40.0, 2, 2, 2, 1, 1);
 INSERT INTO [矩形截面柱式墩身钢筋布置信息表] VALUES (3, 2, 120.0, 100.0, 1145.0, 90.0, 80.0, 6, 16.0, 5, 16.0, 25.0, 20.0, 10.0, 10.0, 10.0, 40.0, 2, 2, 2, 1, 1);
 INSERT INTO [矩形截面柱式墩身钢筋布置信息表] VALUES (4, 2, 120.0, 100.0, 980.0, 90.0, 80.0, 6, 16.0, 5, 16.0, 25.0, 20.0, 10.0, 10.0, 10.0, 40.0, 2, 2, 2, 1, 1);
-INSERT INTO [矩形截面实体式墩身钢筋布置信息表] VALUES (3, 1, 900.0, 160.0, 980.0, 200.0, 1200.0, 80.0, 45, 10.0, 6, 10.0, 5.0, 25.0, 20.0, 12.0, 10.0, 15.0, 60.0, 3, 2, 2, 1, 1);
-INSERT INTO [矩形截面实体式墩身钢筋布置信息表] VALUES (4, 1, 900.0, 160.0, 980.0, 200.0, 1200.0, 80.0, 45, 10.0, 6, 10.0, 5.0, 25.0, 20.0, 12.0, 10.0, 15.0, 60.0, 3, 2, 2, 1, 1);
+INSERT INTO [矩形截面实体式墩身钢筋布置信息表] VALUES (3, 1, 900.0, 160.0, 980.0, 200.0, 1200.0, 80.0, 45, 10.0, 6, 10.0, -80.0, 25.0, 20.0, 12.0, 10.0, 15.0, 60.0, 3, 2, 2, 1, 1);
+INSERT INTO [矩形截面实体式墩身钢筋布置信息表] VALUES (4, 1, 900.0, 160.0, 980.0, 200.0, 1200.0, 80.0, 45, 10.0, 6, 10.0, -80.0, 25.0, 20.0, 12.0, 10.0, 15.0, 60.0, 3, 2, 2, 1, 1);
 -- The rib plates of abutments 0 and 5 (two each, as [肋板式台身信息表] has them: 100 wide, 80 thick at
--- the top, the front face 4 : 1): ribbed main, side and front bars, plain stirrups.
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 36, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 36, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 4, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+-- the top, the front face 4 : 1): ribbed main, side and front bars, plain stirrups; the vertical bars
+-- 80 (32 d, seven stirrup spaces of 10 and 10) into the cap and the pile cap.
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 36, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 36, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
 
 -- The ear walls of abutments 0 and 5 as their cap rows give them: 50 thick, 250 long, square; 160
 -- above the 120 cap at the fixed end, 100 high at the free end, full height over the last 50, the
--- lower rows 40 into the cap; hoops 8 x 15, a gap of 10, 5 x 20; rows 10 x 15, 3 x 20 and 40 to the
+-- lower rows 50 (31 d) into the cap; hoops 8 x 15, a gap of 10, 5 x 20; rows 10 x 15, 3 x 20 and 40 to the
 -- bottom bar; ribbed 16 bars and 12 hoops.
-INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (0, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 40.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
-INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (5, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 40.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (0, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 50.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (5, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 50.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
 
 -- The back walls of abutments 0 and 5 between their ear walls (the cap rows: "左右有耳墙", 50 thick, 160
 -- above the cap): 1100 long, 50 thick, 160 high, square; a corbel 40 deep, 30 high at its face, 35 below
--- the top, its underside dropping 15; bars la 40 into the cap and lh 40 into the ear walls, two spaces
+-- the top, its underside dropping 15; bars la 50 (31 d) into the cap and lh 40 into the ear walls, two spaces
 -- across the thickness, vertical bars at 20, rows 6 x 20 and 1 x 15; ribbed 16 and 12.
-INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (0, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 40.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
-INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (5, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 40.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (0, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 50.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (5, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 50.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
 
 -- The approach slabs 1 and 2 as [桥头搭板信息表] gives them at the start and the end of the bridge: 800
 -- long, 1200 wide, square, 30 thick; 40 spaces of the transverse bars, 60 of the longitudinal bars;

@@ -53,6 +53,7 @@ SolidPierValues SolidPierValuesOf(const Body& b) {
     const double half = (b.B2 - b.B1) / 2;
     v.F = std::sqrt(half * half + b.H * b.H) / b.H;
     v.L0 = b.La + b.H - b.c;
+    v.tied = b.La + b.H - std::max(b.c, 0.0);
     return v;
 }
 
@@ -78,7 +79,10 @@ bool CheckSolidPierRebarRow(const Body& b) {
     if (std::min(v.s2t, v.s2b) < diameter(b.d2, b.g2)) return BadRebarValue(b.PierNo, "N2单面根数");
     if (!(b.t3 > 0) || b.t3 < diameter(b.d3, b.g3)) return BadRebarValue(b.PierNo, "箍筋间距");
     if (!(b.t4 > 0) || b.t4 < diameter(b.d4, b.g4)) return BadRebarValue(b.PierNo, "拉筋层距");
-    if (v.L0 / std::min(b.t3, b.t4) > kMostBarsInARow) return BadRebarValue(b.PierNo, "高度H");
+    if (v.tied / std::min(b.t3, b.t4) > kMostBarsInARow) return BadRebarValue(b.PierNo, "高度H");
+    // Bars reaching into the cap (c below 0) stand no higher there than the body is high: a sign or
+    // a digit off in c would draw bars many metres over the pier.
+    if (!(-b.c <= b.H) || !(b.c < b.H)) return BadRebarValue(b.PierNo, "竖筋顶距c");
     if (b.q4 > b.m1) return BadRebarValue(b.PierNo, "每层拉筋数");
     return true;
 }
@@ -99,7 +103,9 @@ std::vector<RebarBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d
     const double Wt = b.B1 - 2 * b.e1 + across, Wb = b.B2 - 2 * b.e1 + across;
     const double Tt = b.T1 - 2 * b.e2 + across, Tb = b.T2 - 2 * b.e2 + across;
     const double u = v.k1 * v.s1t / 2 + 0.05 * (v.D3 + v.D1), w3 = v.k2 * v.s2t / 2 + 0.05 * (v.D3 + v.D1);
-    bars.push_back(GradedBar(3, b.g3, b.d3, static_cast<int>(v.L0 / b.t3) + 1, Wt + Tt + Wb + Tb + 2 * a,
+    // The stirrups and ties hold the bars in the body and its anchorage below, not in the cap the bars
+    // reach into.
+    bars.push_back(GradedBar(3, b.g3, b.d3, static_cast<int>(v.tied / b.t3) + 1, Wt + Tt + Wb + Tb + 2 * a,
                              {at(centre, u + a, w3), at(centre, -u, w3), at(centre, -u, -w3), at(centre, u, -w3),
                               at(centre, u, w3 + a)}));
     RebarBar& stirrup = bars.back();
@@ -111,7 +117,7 @@ std::vector<RebarBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d
 
     const double r = RectTieTail(b.d4, b.g4), w4 = v.k2 * v.s2t / 2 + 0.05 * (v.D4 + v.D1);
     const double tieTop = b.T1 - 2 * b.e2 + 0.1 * (v.D4 + v.D1), tieBottom = b.T2 - 2 * b.e2 + 0.1 * (v.D4 + v.D1);
-    bars.push_back(GradedBar(4, b.g4, b.d4, static_cast<int>(v.L0 / b.t4) * b.q4,
+    bars.push_back(GradedBar(4, b.g4, b.d4, static_cast<int>(v.tied / b.t4) * b.q4,
                              (b.T1 + b.T2) / 2 - 2 * b.e2 + 2 * r + 0.1 * (v.D4 + v.D1),
                              {at(centre, r, w4), at(centre, 0, w4), at(centre, 0, -w4), at(centre, r, -w4)}));
     LabelSegment(bars.back(), 2, 1,
@@ -128,6 +134,9 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
     const double h = AnnotationTextHeight(style);
     const double w = style.ThickLineWidth;
     const double x = base.x, y = base.y, yb = y + 1.5 * La, yt = yb + H;
+    // Bars reaching into the cap (c below 0): the cap drawn over the body, broken off 1.5 times their
+    // anchorage up and 50 beyond the body; the stirrups stop at the body's top.
+    const double into = std::max(-c, 0.0), top = yt + 1.5 * into, yStirrup = yt - std::max(c, 0.0);
     auto at = [](double px, double py) { return AcGePoint3d(px, py, 0); };
 
     const AcGePoint3d R = at(x + Bb / 2 + 50, y), L = at(x - Bb / 2 - 50, y);
@@ -140,7 +149,15 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
     AddLinePolyline(at(x + Bt / 2, yt), at(x + Bb / 2, yb), group, -1);
     AddLinePolyline(at(x - Bb / 2, yb), at(x - Bt / 2, yt), group, -1);
     AddLinePolyline(at(x + Bt / 2, yt), at(x - Bt / 2, yt), group, -1);
-    DrawViewTitle(style, at(x, yt + 9 * h), title, group);
+    if (into > 0) {
+        const AcGePoint3d capRight = at(x + Bt / 2 + 50, yt), capLeft = at(x - Bt / 2 - 50, yt);
+        AddLinePolyline(at(x + Bt / 2, yt), capRight, group, -1);
+        AddLinePolyline(capLeft, at(x - Bt / 2, yt), group, -1);
+        DrawBreakLine(style, capRight, at(capRight.x, top), group);
+        DrawBreakLine(style, at(capRight.x, top), at(capLeft.x, top), group);
+        DrawBreakLine(style, at(capLeft.x, top), capLeft, group);
+    }
+    DrawViewTitle(style, at(x, top + 9 * h), title, group);
 
     DimensionBuilder dimension;
     const double leftLine = x - Bb / 2 - 50 - 2 * h;
@@ -148,28 +165,37 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
                    style.DimTextStyle);
     DimensionAlong(dimension, at(x - Bt / 2, yt), at(x - Bb / 2 - 50, yb), leftLine, nullptr, group,
                    style.DimTextStyle);
+    if (into > 0)
+        DimensionAlong(dimension, at(x - Bt / 2 - 50, yt), at(x - Bt / 2 - 50, yt + into), leftLine, nullptr, group,
+                       style.DimTextStyle);
 
     SetCurrentLayer("钢筋");
     if (n > 0) {
         // The bars follow the faces' taper, extended down to the anchorage's end.
         const double Wa = Bt + (Bb - Bt) * (H + La) / H;
         const double sa = (Wa - Bt + n * s) / n;
-        for (int i = 0; i <= n; ++i)
-            AddLinePolyline(at(x - n * sa / 2 + i * sa, y + 0.5 * La), at(x - n * s / 2 + i * s, yt - c), group, w);
+        // Each bar straight on its line through the top (spacing s) and the anchorage's end (sa), up
+        // to c below the top (above it, into the cap, where c is below 0).
+        for (int i = 0; i <= n; ++i) {
+            const double xTop = x - n * s / 2 + i * s, xEnd = x - n * sa / 2 + i * sa;
+            AddLinePolyline(at(xEnd, y + 0.5 * La), at(xTop - c * (xTop - xEnd) / (H + La), yt - c), group, w);
+        }
     }
-    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x - n * s / 2, yt - c), yt + 2 * h, nullptr, group,
+    // The bars' spacing where they leave the body.
+    const double yBars = yt - std::max(c, 0.0);
+    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x - n * s / 2, yBars), top + 2 * h, nullptr, group,
                     style.DimTextStyle);
-    DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x - n * s / 2, yt - c), yt + 2 * h, RebarChainText(n, s),
+    DimensionAcross(dimension, at(x + n * s / 2, yBars), at(x - n * s / 2, yBars), top + 2 * h, RebarChainText(n, s),
                     group, style.DimTextStyle);
-    DimensionAcross(dimension, at(x + n * s / 2, yt - c), at(x + Bt / 2, yt), yt + 2 * h, nullptr, group,
+    DimensionAcross(dimension, at(x + n * s / 2, yBars), at(x + Bt / 2, yt), top + 2 * h, nullptr, group,
                     style.DimTextStyle);
-    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x + Bt / 2, yt), yt + 4 * h, nullptr, group, style.DimTextStyle);
+    DimensionAcross(dimension, at(x - Bt / 2, yt), at(x + Bt / 2, yt), top + 4 * h, nullptr, group, style.DimTextStyle);
 
-    const int m = static_cast<int>((H + La - c) / t) + 1;
+    const int m = static_cast<int>((H + La - std::max(c, 0.0)) / t) + 1;
     if (m <= 0) return;
     AcGePoint3d first, last;
     for (int j = 0; j < m; ++j) {
-        const double widening = j * t * (Bb - Bt) / H, yj = yt - c - j * t;
+        const double yj = yStirrup - j * t, widening = (yt - yj) * (Bb - Bt) / H;
         const AcGePoint3d right = at(x + (widening + n * s) / 2 + 0.05 * (Dv + Ds), yj);
         AddLinePolyline(at(x - n * s / 2 - 0.05 * Dv - 0.05 * Ds - widening / 2, yj), right, group, w);
         if (j == 0) first = right;
@@ -178,7 +204,7 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
     DimensionAlong(dimension, first, last, x + Bb / 2 + 2 * h + 50, RebarChainText(m - 1, t), group,
                    style.DimTextStyle);
     // The stirrups' mark, led from one halfway down between two bars.
-    const double yMark = yt - c - (m / 2) * t;
+    const double yMark = yStirrup - (m / 2) * t;
     const double xMark = x + (n % 2 == 0 ? s / 2 : 0);
     DrawMarkerLeader(style, at(xMark, yMark), at(xMark + 2 * h, yMark + 2 * h), "3", group);
 }

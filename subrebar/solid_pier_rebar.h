@@ -25,6 +25,7 @@ struct SolidPierValues {
     double D1 = 0, D2 = 0, D3 = 0, D4 = 0;
     double F = 0;               // the wide faces' slant: √(((B2 - B1)/2)² + H²)/H
     double L0 = 0;              // the straight vertical bar: La + H - c
+    double tied = 0;            // the height the stirrups and ties hold: La + H less c above 0
 };
 SolidPierValues SolidPierValuesOf(const SolidPierRebarRecord& body);
 
@@ -43,7 +44,9 @@ std::vector<RebarBar> SolidPierBars(const SolidPierRebarRecord& body, AcGePoint3
 // One face of the body: Bt wide at the top, Bb at the bottom, H high over an anchorage La; n
 // intervals of s between the vertical bars at the top, the bars following the taper down to the
 // anchorage; the bars' upper ends c below the top; stirrups every t from there down into the
-// anchorage, widening with the taper. Outer diameters Dv (vertical bar) and Ds (stirrup) in mm.
+// anchorage, widening with the taper. A c below 0 takes the bars -c up into the cap, drawn broken off
+// over the body with that anchorage dimensioned; the stirrups then start at the body's top. Outer
+// diameters Dv (vertical bar) and Ds (stirrup) in mm.
 void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double H, double La, int n, double s,
                                  double c, double Dv, double Ds, double t, const char* title, const char* group,
                                  const DrawingParameters& style);

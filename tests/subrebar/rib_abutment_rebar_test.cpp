@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,7 +236,8 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     // The details are plate 1's; the schedule says which plates each of its blocks stands for, the
     // two equal plates of abutment 0 and those of 5.
     EXPECT_EQ(ReadAllRebarBars().size(), 5u);
-    EXPECT_EQ(ReadRebarBar("5")->count, 4 + 36 + 1);
+    // The demo's plates anchor 80 (seven stirrup spaces of 10 and 10) into the cap and the pile cap.
+    EXPECT_EQ(ReadRebarBar("5")->count, 7 + 36 + 1);
     const std::vector<std::string> schedule = BlockTexts("STEEL_TABLE");
     for (const char* t : {"桥台肋板钢筋明细表", "肋板编号", "1,2", "3,4", "H=554.4", "H=497.5"})
         EXPECT_TRUE(Contains(schedule, t)) << t;
@@ -245,9 +247,10 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     for (double H : {554.4, 497.5}) {
         RibPlateRebarRecord r = Plate(H);
         r.n2 = H > 500 ? 36 : 32;
+        r.n3 = 7;
         const std::vector<RebarBar> bars = RibPlateBars(RibPlateOf(r), {}, {}, {});
         for (int j : {0, 2})
-            ribbed25 += 2 * std::round(bars[j].count * bars[j].lengths[0] * 0.01 * GetRebarUnitWeight(25, 1) * 100) / 100;
+            ribbed25 += 2 * std::atof(FormatNumber("%.2f", Weight(bars[j])));
     }
     const std::map<std::string, std::string> materials = Materials();
     ASSERT_EQ(materials.count("&25(Kg)"), 1u) << testing::PrintToString(materials);

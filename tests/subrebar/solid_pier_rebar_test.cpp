@@ -168,6 +168,55 @@ TEST_F(SolidPierViewTest, ConstantStirrupsOrWideningWithTheTaper) {
     }
 }
 
+// The vertical bars end c under the body's top, or with c below 0 reach -c up into the cap, drawn
+// broken off over the body; the stirrups hold the bars in the body and its anchorage only, the
+// first one where the bars leave the body.
+TEST_F(SolidPierViewTest, BarsIntoTheCapAndStirrupsStoppingAtTheBodysTop) {
+    struct Case {
+        double c;
+        double barTop, firstStirrup;  // over the body's top
+        std::size_t stirrups;
+    };
+    // The base at the anchorage's foot: the body's top at 1.5 × 80 + 1200.
+    const double yt = 1.5 * 80 + 1200;
+    const Case cases[] = {{5, -5, -5, 86}, {-90, 90, 0, 86}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.c);
+        DrawSolidBodyElevationRebar(AcGePoint3d(0, 0, 0), 140, 160, 1200, 80, 8, 15, c.c, 27, 12, 15, "立面", "FACE",
+                                    g_DrawingParameters);
+        double barTop = -1e9, stirrupTop = -1e9;
+        std::size_t stirrups = 0;
+        for (const Seen& s : OfKind(Drawn("FACE"), "polyline")) {
+            if (s.layer != "钢筋" || s.points.size() != 2) continue;
+            if (std::fabs(s.points[0].y - s.points[1].y) < 1e-9) {
+                ++stirrups;
+                stirrupTop = std::max(stirrupTop, s.points[0].y);
+            } else {
+                barTop = std::max({barTop, s.points[0].y, s.points[1].y});
+            }
+        }
+        EXPECT_NEAR(barTop - yt, c.barTop, 1e-9);
+        EXPECT_NEAR(stirrupTop - yt, c.firstStirrup, 1e-9);
+        EXPECT_EQ(stirrups, c.stirrups);
+        // Into the cap: the anchorage dimensioned, the cap's outline broken off over the body.
+        bool anchorage = false;
+        for (const Seen& d : OfKind(Drawn("FACE"), "dimension"))
+            anchorage = anchorage || (std::fabs(std::min(d.points[0].y, d.points[1].y) - yt) < 1e-9 &&
+                                      std::fabs(std::fabs(d.points[0].y - d.points[1].y) - 90) < 1e-9);
+        EXPECT_EQ(anchorage, c.c < 0);
+    }
+
+    // The bars' cut length takes the anchorage in the cap; the stirrups and ties are counted over
+    // the body and its foot alone.
+    SolidPierRebarRecord into = Body(160, 60, 160, 60), under = Body(160, 60, 160, 60);
+    into.c = -80, under.c = 0;
+    const AcGePoint3d origin(0, 0, 0);
+    const std::vector<RebarBar> a = SolidPierBars(into, origin, origin), b = SolidPierBars(under, origin, origin);
+    EXPECT_NEAR(a[0].lengths[0] - b[0].lengths[0], 80, 1e-9);
+    EXPECT_EQ(a[2].count, b[2].count);
+    EXPECT_EQ(a[3].count, b[3].count);
+}
+
 class SolidBodyTest : public SubstructureTest {
 protected:
     void SetUp() override {
@@ -233,6 +282,7 @@ TEST_F(SolidBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[N2单面根数]=70", "N2单面根数"},     {"[N1边距e1]=450", "N1边距e1"},
         {"[N1保护层e2]=80", "N1保护层e2"},     {"[箍筋间距]=1", "箍筋间距"},
         {"[每层拉筋数]=46", "每层拉筋数"},     {"[高度H]=1e7", "高度H"},
+        {"[竖筋顶距c]=-1500", "竖筋顶距c"},    {"[竖筋顶距c]=1200", "竖筋顶距c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
