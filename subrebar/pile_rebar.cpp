@@ -19,6 +19,8 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "subrebar/circular_section_rebar.h"
+#include "substructure/member_rows.h"
+#include "substructure/placement_rows.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
@@ -43,11 +45,28 @@ double AnchorHoopOuter(const PileRebarRecord& p) {
 }
 // A pile whose longer main bars alone reach down a zone L2: half its main bars are shorter.
 bool HasShorterBars(const PileRebarRecord& p) { return p.L2 > 0.0001; }
-// The main bars' length text along the straight leg, by the zones the drawing shows.
-CString StraightLegText(const PileZones& z, const PileRebarRecord& p, bool shorter) {
-    CString text;
-    text.Format(shorter || (!z.hasL2 && z.hasL3) ? "L1+%.1f" : z.hasL2 ? "L1+L2+%.1f" : "L+%.1f", p.Embedment);
-    return text;
+
+// A pile under a column (no cap over it): its head embeds in nothing, and its main bars go up into
+// the column inside the column's cage, at the pile's own cover from the column's face. Where that
+// circle is narrower than the pile's, the bars crank in at 1 : 6 below the pile head, so that they
+// stand in it from the head up; they are not flared.
+bool UnderColumn(const PileRebarRecord& p) { return p.ColumnD > 0; }
+double EmbedmentOf(const PileRebarRecord& p) { return UnderColumn(p) ? 0 : p.Embedment; }
+double PileBarAxis(const PileRebarRecord& p) { return p.D / 2 - p.Cover - 0.05 * MainOuter(p); }
+// The main bars' circle above the head of a pile under a column.
+double HeadBarAxis(const PileRebarRecord& p) {
+    return std::min(PileBarAxis(p), p.ColumnD / 2 - p.Cover - 0.05 * MainOuter(p));
+}
+double CrankRun(const PileRebarRecord& p) { return UnderColumn(p) ? PileBarAxis(p) - HeadBarAxis(p) : 0; }
+constexpr double kCrankSlope = 6;  // rise per unit of run
+double CrankRise(const PileRebarRecord& p) { return kCrankSlope * CrankRun(p); }
+
+// The main bars' length text along the straight leg, by the zones the drawing shows: their zones'
+// lengths and what the bar runs beyond them, the embedment into the cap (or, cranked under a column,
+// less the crank's rise).
+CString StraightLegText(const PileZones& z, bool shorter, double beyond) {
+    const char* zones = shorter || (!z.hasL2 && z.hasL3) ? "L1" : z.hasL2 ? "L1+L2" : "L";
+    return CString(zones) + FormatNumber("%+.1f", beyond);
 }
 
 }  // namespace
@@ -70,7 +89,12 @@ PileBarNumbers PileBarNumbersOf(const PileZones& zones) {
 }
 
 double PileMainBarLength(const PileRebarRecord& p, bool shorter) {
-    return kFlareHeight / CosOf(p) + p.L - p.L3 - (shorter ? p.L2 : 0) + p.Embedment;
+    const double body = p.L - p.L3 - (shorter ? p.L2 : 0);
+    if (UnderColumn(p)) {
+        const double run = CrankRun(p), rise = CrankRise(p);
+        return kFlareHeight + std::sqrt(run * run + rise * rise) + body - rise;
+    }
+    return kFlareHeight / CosOf(p) + body + p.Embedment;
 }
 
 double PileStiffenerRadius(const PileRebarRecord& p) {
@@ -86,12 +110,14 @@ double PileSpiralLength(const PileRebarRecord& p) {
     // A pile without a dense zone has no dense pitch to divide by.
     const double dense =
         p.DenseLength == 0 ? 0 : p.DenseLength * std::sqrt(C * C + p.DensePitch * p.DensePitch) / p.DensePitch;
-    const double normal = (p.L - p.DenseLength + p.Embedment - p.L3) *
+    const double normal = (p.L - p.DenseLength + EmbedmentOf(p) - p.L3) *
                           std::sqrt(C * C + p.NormalPitch * p.NormalPitch) / p.NormalPitch;
     return dense + normal + (p.DenseLength != 0 ? 2 : 1) * C;
 }
 
 double PileAnchorHoopRadius(const PileRebarRecord& p) {
+    // Under a column: round the bars where they stand in it, the column's cage size.
+    if (UnderColumn(p)) return HeadBarAxis(p) + 0.05 * (MainOuter(p) + AnchorHoopOuter(p));
     const double t = 50 * TanOf(p);
     if (p.FlareAngle > 0) return p.D / 2 - p.Cover - 0.1 * MainOuter(p) - 0.05 * AnchorHoopOuter(p) + t;
     return p.D / 2 - p.Cover + 0.05 * AnchorHoopOuter(p) + t;
@@ -108,7 +134,36 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
     // (below its bare foot) would count them below zero.
     if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");
+    // Under a column the bars must find room in it and the crank in the pile's bars below the head.
+    if (UnderColumn(p) && (!(HeadBarAxis(p) > 0.05 * MainOuter(p)) || !(CrankRise(p) < p.L - p.L3 - p.L2)))
+        return BadRebarValue(p.PierNo, "立柱直径");
     return true;
+}
+
+double PileHeadColumnDiameter(CDaoDatabase* db, int pier) {
+    SubstructureRow row;
+    if (!ReadFirstRow(db, row, SubstructureRowOf(pier))) return 0;
+    // A cap over the piles (承台, 桩帽) takes their bars; a tie beam (系梁) or nothing leaves the
+    // column standing on the pile.
+    const std::string connect = static_cast<LPCTSTR>(row.ConnectType), body = static_cast<LPCTSTR>(row.BodyType);
+    if (connect.find("承台") != std::string::npos || connect.find("桩帽") != std::string::npos) return 0;
+    if (body == "圆形截面柱式墩身") {
+        CircularColumnBodyRow column;
+        if (ReadFirstRow(db, column, RowQuery::Where(CircularColumnBodyRow::kTable, "PierAbutmentNum", pier)))
+            return column.D > 0 ? column.D : 0;
+    } else if (body == "矩形截面柱式墩身") {
+        // A round pile's bars in a rectangular column: inside the circle its narrower side holds.
+        RectColumnBodyRow column;
+        if (ReadFirstRow(db, column, RowQuery::Where(RectColumnBodyRow::kTable, "PierAbutmentNum", pier)))
+            return std::min(column.A, column.B) > 0 ? std::min(column.A, column.B) : 0;
+    }
+    return 0;
+}
+
+void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& choice) {
+    choice.chosen.ColumnD = PileHeadColumnDiameter(db, choice.chosen.PierNo);
+    for (PileRebarRecord& row : choice.kept) row.ColumnD = PileHeadColumnDiameter(db, row.PierNo);
+    choice.classes = FormRebarClasses(choice.kept);
 }
 
 std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, double h) {
@@ -116,17 +171,30 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, dou
     const double D = p.D, tanA = TanOf(p), cosA = CosOf(p);
     const int n = p.MainCount;
     const bool shorter = HasShorterBars(p);
-    const double x0 = D / 2 - p.Cover - 0.05 * MainOuter(p);
+    const double x0 = PileBarAxis(p);
     std::vector<RebarBar> bars;
 
-    // The main bars, flared above the pile head; their length texts along the straight and the
-    // flared leg. A pile without shorter bars among piles with them has none of the shorter.
+    // The main bars, flared above the pile head into the cap (under a column straight up into it,
+    // cranked in below the head where its cage is narrower); their length texts along the straight
+    // leg, the crank and the leg above the head. A pile without shorter bars among piles with them
+    // has none of the shorter.
     auto mainBar = [&](int number, bool isShorter, long count) {
-        RebarBar b = GradedBar(number, p.MainGrade, p.MainDiameter, count, PileMainBarLength(p, isShorter),
-                               {AcGePoint3d(x0 + kFlareHeight * tanA, 6.75 * D + kFlareHeight, 0),
-                                AcGePoint3d(x0, 6.75 * D, 0), AcGePoint3d(x0, isShorter ? z.f + z.e : z.e, 0)});
-        LabelSegment(b, 2, 1, StraightLegText(z, p, isShorter));
-        LabelSegment(b, 1, 0, FormatNumber("%.1f", kFlareHeight / cosA));
+        const AcGePoint3d foot(x0, isShorter ? z.f + z.e : z.e, 0);
+        std::vector<AcGePoint3d> points;
+        if (UnderColumn(p)) {
+            const double top = HeadBarAxis(p), rise = CrankRise(p);
+            points = {AcGePoint3d(top, 6.75 * D + kFlareHeight, 0), AcGePoint3d(top, 6.75 * D, 0)};
+            if (rise > 0) points.emplace_back(x0, 6.75 * D - rise, 0);
+            points.push_back(foot);
+        } else {
+            points = {AcGePoint3d(x0 + kFlareHeight * tanA, 6.75 * D + kFlareHeight, 0), AcGePoint3d(x0, 6.75 * D, 0),
+                      foot};
+        }
+        const int last = static_cast<int>(points.size()) - 1;
+        RebarBar b = GradedBar(number, p.MainGrade, p.MainDiameter, count, PileMainBarLength(p, isShorter), points);
+        LabelSegment(b, last, last - 1, StraightLegText(z, isShorter, UnderColumn(p) ? -CrankRise(p) : p.Embedment));
+        if (last == 3) LabelSegment(b, 2, 1);
+        LabelSegment(b, 1, 0, FormatNumber("%.1f", UnderColumn(p) ? kFlareHeight : kFlareHeight / cosA));
         bars.push_back(b);
     };
     mainBar(numbers.mainLong, false, shorter ? n / 2 : n);
@@ -159,10 +227,10 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, dou
     bars.push_back(
         GradedBar(numbers.anchorHoop, p.AnchorHoopGrade, p.AnchorHoopDiameter, 4, 2 * kPi * anchorRadius + 20));
     bars.back().hoopRadius = anchorRadius;
-    bars.back().hoopStep = 40 * tanA;
+    bars.back().hoopStep = UnderColumn(p) ? 0 : 40 * tanA;
     // Flared, the four hoops grow with the bars they tie: the detail lists their diameters and the
     // length is their mean.
-    if (tanA != 0) {
+    if (bars.back().hoopStep != 0) {
         const double outer = 2 * kPi * (anchorRadius + 30 * std::fabs(tanA)) + 20;
         const double inner = 2 * kPi * (anchorRadius - 30 * std::fabs(tanA)) + 20;
         bars.back().lengths[1] = outer;
@@ -199,7 +267,7 @@ std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileR
 
 double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice) {
     return ClassesConcreteVolume(
-        choice, [](const PileRebarRecord& r) { return kPi * r.D * r.D * (r.L + r.Embedment) * 2.5e-7; });
+        choice, [](const PileRebarRecord& r) { return kPi * r.D * r.D * (r.L + EmbedmentOf(r)) * 2.5e-7; });
 }
 
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones) {
@@ -215,7 +283,16 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     notes += "号墩台桩基。";
     std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);
-    return notes + text;
+    notes += text;
+    // The piles a column stands on straight: where their bars go.
+    std::string underColumns;
+    for (const PileRebarRecord& row : choice.kept)
+        if (UnderColumn(row)) underColumns += (underColumns.empty() ? "" : "、") + std::to_string(row.PierNo);
+    if (!underColumns.empty())
+        notes += "\n6.第" + underColumns +
+                 "号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，锚固箍筋箍于其外；"
+                 "立柱钢筋伸入桩内见立柱钢筋构造图。";
+    return notes;
 }
 
 void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
@@ -225,7 +302,10 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     const double h = AnnotationTextHeight(style);
     const double w = style.ThickLineWidth;
     const double D = p.D, c = p.Cover, e = z.e, f = z.f, tanA = TanOf(p);
-    const double head = 6.75 * D, capBottom = head - p.Embedment;
+    const double head = 6.75 * D, capBottom = head - EmbedmentOf(p);
+    // Over the pile head the cap it embeds in, or the column standing on it, broken off above the
+    // bars' anchorage.
+    const double above = UnderColumn(p) ? kFlareHeight + 60 : 120, Dc = p.ColumnD;
     auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
 
     SetCurrentLayer("结构");
@@ -236,18 +316,26 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     const AcGePoint3d headOutline[4] = {at(D / 2, 3.75 * D), at(D / 2, head), at(-D / 2, head), at(-D / 2, 3.75 * D)};
     AddPolylineRange(headOutline, 4, group, -1, 1);
     DrawDoubleBreakLine(style, at(-D / 2, 3.75 * D), at(D / 2, 3.75 * D), group);
-    AddLinePolyline(at(D / 2, capBottom), at(0.75 * D, capBottom), group, -1);
-    AddLinePolyline(at(-D / 2, capBottom), at(-0.75 * D, capBottom), group, -1);
-    AddLinePolyline(at(-0.75 * D, capBottom + 120), at(0.75 * D, capBottom + 120), group, -1);
-    DrawBreakLine(style, at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
-    DrawBreakLine(style, at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
-    DrawViewTitle(style, at(0, capBottom + 120 + 6 * h), "基桩钢筋立面", group);
-
     DimensionBuilder dimension;
+    if (UnderColumn(p)) {
+        AddLinePolyline(at(Dc / 2, head), at(Dc / 2, head + above), group, -1);
+        AddLinePolyline(at(-Dc / 2, head), at(-Dc / 2, head + above), group, -1);
+        DrawBreakLine(style, at(Dc / 2, head + above), at(-Dc / 2, head + above), group);
+        DimensionAcross(dimension, at(-Dc / 2, head + above), at(Dc / 2, head + above), base.y + head + above + 2 * h,
+                        nullptr, group, style.DimTextStyle);
+    } else {
+        AddLinePolyline(at(D / 2, capBottom), at(0.75 * D, capBottom), group, -1);
+        AddLinePolyline(at(-D / 2, capBottom), at(-0.75 * D, capBottom), group, -1);
+        AddLinePolyline(at(-0.75 * D, capBottom + 120), at(0.75 * D, capBottom + 120), group, -1);
+        DrawBreakLine(style, at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
+        DrawBreakLine(style, at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
+    }
+    DrawViewTitle(style, at(0, capBottom + above + (UnderColumn(p) ? 8 : 6) * h), "基桩钢筋立面", group);
+
     DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group, style.DimTextStyle);
     double lineX = base.x - D;
     // The embedment, a few centimetres, stands 3 h further out than the "4×20" above it.
-    if (p.Embedment != 0)
+    if (EmbedmentOf(p) != 0)
         DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX - 3 * h, nullptr, group,
                        style.DimTextStyle);
     if (z.hasL3 || z.hasL2) {
@@ -270,21 +358,34 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
 
     const int n = p.MainCount;
     const double axis = D / 2 - c - 0.05 * p.MainDiameter;
+    // Under a column the bars' circle over the head and the crank below it, as the schedule has them.
+    const double topAxis = UnderColumn(p) ? axis - CrankRun(p) : axis, rise = CrankRise(p);
     for (int i = 0; i <= n / 2; ++i) {
         const double ci = std::cos(i * kTwoPi / n), xi = ci * axis;
-        const AcGePoint3d bar[3] = {at(ci * (kFlareHeight * tanA + axis), head + kFlareHeight), at(xi, head),
-                                    at(xi, 3.75 * D)};
-        AddPolylineRange(bar, 3, group, w, 1);
+        std::vector<AcGePoint3d> bar;
+        if (UnderColumn(p)) {
+            bar = {at(ci * topAxis, head + kFlareHeight), at(ci * topAxis, head)};
+            if (rise > 0) bar.push_back(at(xi, head - rise));
+        } else {
+            bar = {at(ci * (kFlareHeight * tanA + axis), head + kFlareHeight), at(xi, head)};
+        }
+        bar.push_back(at(xi, 3.75 * D));
+        AddPolylineRange(bar.data(), static_cast<int>(bar.size()), group, w, 1);
         if (i == 0)
             DimensionAcross(dimension, at(D / 2, 2.5 * D), at(D / 2 - c, 2.5 * D), base.y + 2.5 * D + h,
                             FormatNumber("净%.1f", c), group, style.DimTextStyle);
         AddLinePolyline(at(xi, 3.5 * D), at(xi, i % 2 == 1 ? f + e : e), group, w);
     }
     for (int k = 20; k <= 80; k += 20) {
-        const double x = p.FlareAngle > 0 ? D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.AnchorHoopDiameter + k * tanA
-                                          : D / 2 - c - 0.1 * p.MainDiameter + 0.05 * p.AnchorHoopDiameter + k * tanA;
+        const double x = UnderColumn(p)       ? PileAnchorHoopRadius(p)
+                         : p.FlareAngle > 0 ? D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.AnchorHoopDiameter + k * tanA
+                                            : D / 2 - c - 0.1 * p.MainDiameter + 0.05 * p.AnchorHoopDiameter + k * tanA;
         AddLinePolyline(at(-x, head + k), at(x, head + k), group, w);
     }
+    // The crank's rise, beside the bars on the right.
+    if (rise > 0)
+        DimensionAlong(dimension, at(axis, head), at(axis, head - rise), base.x + D / 2 + 2 * h, nullptr, group,
+                       style.DimTextStyle);
     DimensionAlong(dimension, at(-D / 2, head), at(-D / 2, head + 80), base.x - D, "4×20", group, style.DimTextStyle);
 
     const double spiralX = D / 2 - c + 0.05 * p.SpiralDiameter;
@@ -328,8 +429,17 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
         DrawArrowText(style, at(D + 5 * h, y), at(axis, y), "", group);
         DrawNumberCircle(style, at(D + 6 * h, y), std::to_string(numbers.positioning).c_str(), group, "注释");
     }
-    for (int k = 20; k <= 80; k += 20) DrawArrowText(style, at(5, head + 120), at(5, head + k), "", group);
-    DrawNumberCircle(style, at(5, head + 120 + h), std::to_string(numbers.anchorHoop).c_str(), group, "注释");
+    // The anchorage hoops' mark over the cap's outline, or beside the column, right of the hoops.
+    const std::string hoopNumber = std::to_string(numbers.anchorHoop);
+    if (UnderColumn(p)) {
+        const double x = PileAnchorHoopRadius(p);
+        for (int k = 20; k <= 80; k += 20)
+            DrawArrowText(style, at(D / 2 + 2 * h, head + 70), at(x, head + k), "", group);
+        DrawNumberCircle(style, at(D / 2 + 3 * h, head + 70), hoopNumber.c_str(), group, "注释");
+    } else {
+        for (int k = 20; k <= 80; k += 20) DrawArrowText(style, at(5, head + 120), at(5, head + k), "", group);
+        DrawNumberCircle(style, at(5, head + 120 + h), hoopNumber.c_str(), group, "注释");
+    }
 }
 
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& z,
@@ -347,8 +457,8 @@ void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const
     } else if (bar.number == std::to_string(numbers.spiral)) {
         const int count = static_cast<int>(points.size());
         DimensionAcross(dimension, points[0], points[1], points[0].y + 2 * h, nullptr, g, textStyle);
-        DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h, StraightLegText(z, p, false), g,
-                       textStyle);
+        DimensionAlong(dimension, points[0], points[count - 1], points[0].x - 2 * h,
+                       StraightLegText(z, false, EmbedmentOf(p)), g, textStyle);
         // Two pitches of the dense zone, and the normal pitch near the spiral's end with the next one
         // below it; a pitch is shorter than its text, so the second of a pair stands 3 h further out.
         if (count > 9) {
@@ -365,10 +475,13 @@ void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const
 
 void PileHT() {
     const DrawingContext context = CommandContext();
-    const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
+    std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
         context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow);
     if (!choice) return;
     SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
+    SetPileHeadColumns(context.project, *choice);
+    for (const PileRebarRecord& row : choice->kept)
+        if (!CheckPileRebarRow(row)) return;
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;

@@ -6,10 +6,11 @@
 // and the notes, on one framed sheet.
 //
 // The bars, numbered without longer and shorter main bars (with them):
-//   N1 main bars (N1 the longer, N2 the shorter), flared above the pile head into the cap;
+//   N1 main bars (N1 the longer, N2 the shorter), flared above the pile head into the cap, or under
+//   a column straight up into it, cranked in at 1 : 6 below the head where its cage is narrower;
 //   N2 (N3) stiffening hoops every 2 m; N3 (N4) positioning bars, four a hoop but the end ones;
 //   N4 (N5) the spiral, dense at the pile head; N5 (N6) the four anchorage hoops 20 to 80 above the
-//   pile head.
+//   pile head (under a column round the bars in it).
 #pragma once
 #include <string>
 #include <vector>
@@ -43,8 +44,16 @@ int PileStiffenerCount(const PileRebarRecord& pile);
 double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 
-// Refuses (said, naming the pier and the column) a row the drawing cannot work with.
+// Refuses (said, naming the pier and the column) a row the drawing cannot work with; a pile under a
+// column too narrow to hold its bars ("立柱直径").
 bool CheckPileRebarRow(const PileRebarRecord& pile);
+
+// The column standing straight on the pier's piles: its diameter (a rectangular column's narrower
+// side), 0 where a cap (承台, 桩帽) stands over them or the pier's rows say no column.
+double PileHeadColumnDiameter(CDaoDatabase* project, int pier);
+// Every kept row (and the chosen one) told what stands on its piles, and the classes formed again:
+// equal piles under a column and in a cap are two classes.
+void SetPileHeadColumns(CDaoDatabase* project, RebarMemberChoice<PileRebarRecord>& choice);
 
 // The bars of one pile row in the drawing's numbering, with their details' points and labels (the
 // positioning bar's detail sized by the notes height h). A pile without shorter main bars among

@@ -34,14 +34,17 @@ struct PileRebarRecord {
     double NormalPitch = 0;
     double Embedment = 0;        // of the pile head into the cap
     short MainGrade = 0, AnchorHoopGrade = 0, StiffenerGrade = 0, PositioningGrade = 0, SpiralGrade = 0;
+    // No column of the table: the size of the column standing straight on the pile head where the
+    // pier has no cap over its piles (0: the pile ends in a cap), from the pier's substructure rows.
+    double ColumnD = 0;
 
     double Key() const { return D; }
     int Members() const { return PileCount; }
-    // Everything but the pier number and the pile count.
+    // Everything but the pier number and the pile count, and what stands on the pile.
     auto ClassColumns() const {
         return std::tie(D, L, L3, L2, MainDiameter, MainCount, Cover, FlareAngle, AnchorHoopDiameter,
                         StiffenerDiameter, PositioningDiameter, SpiralDiameter, DenseLength, DensePitch, NormalPitch,
-                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade);
+                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade, ColumnD);
     }
 };
 

@@ -191,6 +191,58 @@ TEST(PileRebarSchedule, AFlareOfZeroGivesFourEqualAnchorageHoops) {
                 1e-9);
 }
 
+// A pile under a column: its head embeds in no cap; its main bars go 90 up into the column inside
+// the column's cage (at the pile's cover from the column's face), cranked in at 1 : 6 below the head
+// where that circle is narrower than the pile's, not flared; the four hoops there round them, all
+// of one size; the column's piles are a class of their own.
+TEST(PileRebarUnderAColumn, TheBarsStandInsideTheColumnsCage) {
+    const double O28 = GetRebarOuterDiameter(28, 1), O16 = GetRebarOuterDiameter(16, 0);
+    const double x0 = 75 - 7 - 0.05 * O28;
+    struct Case {
+        const char* what;
+        double column;
+        double top;   // the bars' circle over the head
+        double rise;  // the crank's, below the head
+    } cases[] = {
+        {"a column of 120 on a pile of 150", 120, 60 - 7 - 0.05 * O28, 6 * 15},
+        {"a column as wide as the pile", 150, x0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PileRebarRecord p = Pile(1, 2, 2600, 300, 800);
+        p.ColumnD = c.column;
+        ASSERT_TRUE(CheckPileRebarRow(p));
+        const std::vector<RebarBar> bars = PileBars(p, PileZonesOf({p}), 10);
+        const RebarBar& main = bars[0];
+        // Straight up into the column from the head, the crank below it.
+        EXPECT_NEAR(main.points[0].x, c.top, 1e-9);
+        EXPECT_NEAR(main.points[1].x, c.top, 1e-9);
+        EXPECT_NEAR(main.points[0].y - main.points[1].y, 90, 1e-9);
+        EXPECT_EQ(main.points.size(), c.rise > 0 ? 4u : 3u);
+        EXPECT_NEAR(main.points[main.points.size() - 2].y, main.points[1].y - c.rise, 1e-9);
+        EXPECT_LE(c.top + 0.05 * O28, c.column / 2 - 7 + 1e-9);
+        // No embedment: the bar from the foot's bare zone to 90 over the head, its crank's length.
+        const double run = x0 - c.top;
+        EXPECT_NEAR(PileMainBarLength(p, false), 90 + std::sqrt(run * run + c.rise * c.rise) + 2300 - c.rise, 1e-9);
+        EXPECT_NEAR(PileMainBarLength(p, true), PileMainBarLength(p, false) - 800, 1e-9);
+        // The four hoops round the bars in the column, of one size.
+        const RebarBar& hoops = bars.back();
+        EXPECT_NEAR(hoops.hoopRadius, c.top + 0.05 * (O28 + O16), 1e-9);
+        EXPECT_LT(hoops.hoopRadius + 0.05 * O16, c.column / 2);
+        EXPECT_EQ(hoops.hoopStep, 0);
+        EXPECT_FALSE(LengthVaries(hoops));
+        EXPECT_NEAR(PileConcreteVolume(Choice({p})), 2 * ge::kPiShort * 150 * 150 * 2600 * 2.5e-7, 1e-9);
+    }
+    // A column too narrow to hold the bars.
+    PileRebarRecord narrow = Pile(1, 2, 2600, 300, 800);
+    narrow.ColumnD = 10;
+    EXPECT_FALSE(CheckPileRebarRow(narrow));
+    // Equal pile rows, one under a column and one in a cap: two classes.
+    PileRebarRecord underColumn = Pile(1, 2, 2400), inCap = Pile(0, 3, 2400);
+    underColumn.ColumnD = 120;
+    EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{inCap, underColumn}).size(), 2u);
+}
+
 TEST(PileRebarMaterials, WeightsAndConcreteTimesThePilesOfEachClass) {
     // Two piers of equal data but pile counts 2 and 3: one class standing for five piles.
     const RebarMemberChoice<PileRebarRecord> choice = Choice({Pile(2, 2, 2800), Pile(4, 3, 2800)});
@@ -249,6 +301,61 @@ TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
     EXPECT_FALSE(Printed("1号墩台："));
     // Drawn from the rebar table as before: pier 1's twelve longer main bars.
     EXPECT_EQ(ReadRebarBar("1")->count, 12);
+}
+
+// What stands on a pier's piles, from its substructure rows: the demo's piers stand their 120
+// columns on the piles over a tie beam, the abutments have a pile cap; a cap of any kind takes the
+// piles' bars, and a body that is no column leaves them in the cap the drawing draws.
+TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
+    struct Case {
+        const char* change;
+        int pier;
+        double column;
+    } cases[] = {
+        {"", 1, 120},
+        {"", 4, 120},
+        {"", 0, 0},
+        {"UPDATE [下构布置信息表] SET [ConnectType]='' WHERE [PierAbutNum]=2;\n", 2, 120},
+        {"UPDATE [下构布置信息表] SET [ConnectType]='桩帽' WHERE [PierAbutNum]=2;\n", 2, 0},
+        {"UPDATE [下构布置信息表] SET [ConnectType]='1类承台' WHERE [PierAbutNum]=2;\n", 2, 0},
+        {"UPDATE [下构布置信息表] SET [BodyType]='矩形截面实体式墩身' WHERE [PierAbutNum]=3;\n", 3, 0},
+        {"DELETE FROM [下构布置信息表];\n", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + std::to_string(c.pier));
+        OpenDemo(c.change);
+        EXPECT_EQ(PileHeadColumnDiameter(g_ProjectDatabase, c.pier), c.column);
+    }
+
+
+    // The elevation of a pile under a column: the column drawn on the pile head (two sides 120 apart
+    // rising from it), no cap; the notes say which piles and where their bars go.
+    OpenDemo();
+    PileRebarRecord p = Pile(1, 2, 2600, 300, 800);
+    p.FlareAngle = 0;
+    p.ColumnD = 120;
+    PileRebarRecord abutment = Pile(0, 3, 2400);
+    const PileZones zones = PileZonesOf({p, abutment});
+    DrawPileElevationRebar(AcGePoint3d(0, 0, 0), p, zones, "LM_1", g_DrawingParameters);
+    const double head = 6.75 * 150;
+    int columnSides = 0, capLines = 0;
+    for (const Seen& s : OfKind(Drawn("LM_1"), "polyline")) {
+        if (s.layer != "结构" || s.points.size() != 2) continue;
+        const bool vertical = std::fabs(s.points[0].x - s.points[1].x) < 1e-9;
+        if (vertical && std::fabs(std::fabs(s.points[0].x) - 60) < 1e-9 &&
+            std::fabs(std::min(s.points[0].y, s.points[1].y) - head) < 1e-9)
+            ++columnSides;
+        // The cap's ticks and top reach 3/4 D out.
+        if (std::fabs(std::fabs(s.points[0].x) - 112.5) < 1e-9 || std::fabs(std::fabs(s.points[1].x) - 112.5) < 1e-9)
+            ++capLines;
+    }
+    EXPECT_EQ(columnSides, 2);
+    EXPECT_EQ(capLines, 0);
+    const std::string notes = PileNotes(Choice({abutment, p}, 1), zones);
+    EXPECT_NE(notes.find("\n6.第1号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm"),
+              std::string::npos)
+        << text::toUtf8(notes);
+    EXPECT_EQ(PileNotes(Choice({abutment}), PileZonesOf({abutment})).find("立柱"), std::string::npos);
 }
 
 TEST_F(PileHTTest, ACancelledListDrawsNothingAndAMissingTableIsSaid) {
