@@ -1,8 +1,10 @@
 // The one member chooser of the rebar sheets: every row of a member's rebar layout table is listed by
 // its label (its first column: the member number with the command's suffix, "3号墩台", or a cap
 // beam's own name), whatever the other fields of that row or of other rows hold, so that one bad row
-// never locks the table. A row whose label itself cannot be read is not listed and is said on the
-// command line in the reader's words. Only when the user chooses a member whose row holds a value the drawing cannot take
+// never locks the table. A row whose label cannot stand for a member (a blank name; a number that is
+// not a whole one from 0 up: a null, a text, 1.5, -1, or more than its member holds) is not listed and
+// is said on the command line, naming the table and the row. A label on more than one row is listed
+// once and said ("…中1号墩台有2行数据，只用第一行。"): only its first row is drawn or scheduled. Only when the user chooses a member whose row holds a value the drawing cannot take
 // is that value told (in a message box through ReportRowRead, naming the member, the table, the row
 // where the reader says it, and the column); nothing is drawn for it.
 #pragma once
@@ -40,12 +42,12 @@ CString LayoutRecordLabel(const Row& row, const char* suffix) {
         return MemberLabel(row.Number(), suffix);
 }
 
-// Lists every labelled row of the table under the command's caption and gives the chosen row (the
-// first of that label). None when the list is cancelled (nothing said); when the table is missing
+// Lists every labelled row of the table, each label once, under the command's caption and gives the
+// chosen row (the first of that label). None when the list is cancelled (nothing said); when the table is missing
 // or lists no row (the command's missing line, and the first unreadable row's words); when the
 // chosen row holds a value the drawing cannot take (told through ReportRowRead, naming the member).
 // `whole`, when given (a sheet that schedules every member of the chosen one's kind), receives every
-// row read whole, in table order, the chosen among them; each other labelled row is said on the
+// listed row read whole, in table order, the chosen among them; each other listed row is said on the
 // command line as left out of the schedule, with the reader's words. `query` may ask more columns as
 // numbers than the row type does (what this drawing computes with and another reader of the table
 // does not).
@@ -54,12 +56,30 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserT
                                      std::vector<Row>* whole = nullptr, const RowQuery& query = RowQuery::All()) {
     std::vector<ListedRow<Row>> listed;
     const RowRead walk = ListRows(project, listed, query);
-    CStringArray labels;
-    for (const ListedRow<Row>& entry : listed) {
-        if (entry.labelled)
-            labels.Add(LayoutRecordLabel(entry.row, texts.suffix));
+    // Each label once, from its first row; a later row of the same label is said and never used.
+    std::vector<CString> labelOf(listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i].labelled)
+            labelOf[i] = LayoutRecordLabel(listed[i].row, texts.suffix);
         else
-            acutPrintf("\n%s", static_cast<LPCTSTR>(entry.read.message));
+            acutPrintf("\n%s", static_cast<LPCTSTR>(listed[i].read.message));
+    std::vector<bool> first(listed.size(), false);
+    CStringArray labels;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (!listed[i].labelled) continue;
+        bool earlier = false;
+        int rowsOfLabel = 0;
+        for (std::size_t j = 0; j < listed.size(); ++j)
+            if (listed[j].labelled && labelOf[j] == labelOf[i]) {
+                earlier = earlier || j < i;
+                ++rowsOfLabel;
+            }
+        if (earlier) continue;
+        first[i] = true;
+        labels.Add(labelOf[i]);
+        if (rowsOfLabel > 1)
+            acutPrintf("\n%s中%s有%d行数据，只用第一行。", query.TableOr(Row::kTable), static_cast<LPCTSTR>(labelOf[i]),
+                       rowsOfLabel);
     }
     if (!walk || labels.GetSize() == 0) {
         acutPrintf("%s", texts.missingLine);
@@ -73,11 +93,8 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserT
         chosen = list.m_chosen;
     }
     const ListedRow<Row>* found = nullptr;
-    for (const ListedRow<Row>& entry : listed)
-        if (entry.labelled && LayoutRecordLabel(entry.row, texts.suffix) == chosen) {
-            found = &entry;
-            break;
-        }
+    for (std::size_t i = 0; i < listed.size() && !found; ++i)
+        if (first[i] && labelOf[i] == chosen) found = &listed[i];
     if (!found) {
         acutPrintf("%s", texts.missingLine);
         return std::nullopt;
@@ -90,12 +107,14 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserT
     }
     if (whole) {
         whole->clear();
-        for (const ListedRow<Row>& entry : listed)
-            if (entry.read)
-                whole->push_back(entry.row);
-            else if (entry.labelled)
-                acutPrintf("\n%s未计入钢筋明细表：%s", static_cast<LPCTSTR>(LayoutRecordLabel(entry.row, texts.suffix)),
-                           static_cast<LPCTSTR>(entry.read.message));
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (!first[i]) continue;
+            if (listed[i].read)
+                whole->push_back(listed[i].row);
+            else
+                acutPrintf("\n%s未计入钢筋明细表：%s", static_cast<LPCTSTR>(labelOf[i]),
+                           static_cast<LPCTSTR>(listed[i].read.message));
+        }
     }
     return found->row;
 }

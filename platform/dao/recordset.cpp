@@ -360,6 +360,15 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const {
     return dao::toVariant(cell(m_pos, index), m_columns[index].type);
 }
 
+COleVariant CDaoRecordset::GetStoredFieldNumber(int index) const {
+    requireOpen();
+    if (index < 0 || index >= static_cast<int>(m_columns.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
+    const dao::FieldType asStored{dbDouble, 8, VT_R8};
+    if (m_mode != EditMode::None) return dao::toVariant(m_buffer[index], asStored);
+    requireCurrent();
+    return dao::toVariant(cell(m_pos, index), asStored);
+}
+
 void CDaoRecordset::SetFieldValue(LPCTSTR name, const COleVariant& value) { SetFieldValue(fieldIndex(name), value); }
 
 void CDaoRecordset::SetFieldValue(int index, const COleVariant& value) {

@@ -50,6 +50,11 @@ public:
     COleVariant GetFieldValue(int index) const;
     void GetFieldValue(LPCTSTR name, COleVariant& value) const { value = GetFieldValue(name); }
     void GetFieldValue(int index, COleVariant& value) const { value = GetFieldValue(index); }
+    // The field's number as the file holds it, before the field's type shapes it: a 1.5 that an
+    // Integer field gives as 2 comes as 1.5, a number past the type's range as itself (VT_R8); a null
+    // as null, a text as the number it reads whole as, else as the text. For a reader that must tell
+    // a whole number from one the engine rounded (a member's number).
+    COleVariant GetStoredFieldNumber(int index) const;
     void SetFieldValue(LPCTSTR name, const COleVariant& value);
     void SetFieldValue(int index, const COleVariant& value);
     void SetFieldValue(LPCTSTR name, LPCTSTR value) { SetFieldValue(name, COleVariant(value)); }

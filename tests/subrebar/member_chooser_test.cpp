@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "caprebar/cap_beam_rows.h"
 #include "subrebar/approach_slab_rebar.h"
 #include "subrebar/back_wall_rebar.h"
 #include "subrebar/circular_column_rebar.h"
@@ -112,7 +114,7 @@ TEST_F(MemberChooserTest, ARowWithoutAReadableNumberIsSaidAndTheOthersListed) {
     OpenDemo("UPDATE [桥墩系梁钢筋布置信息表] SET [N]=NULL WHERE [N]=3;\n");
     Answers("@dialog 1098:select=\"2号墩台\" OK\n");
     DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
-    EXPECT_TRUE(Printed("桥墩系梁钢筋布置信息表中的N不是数值。"));
+    EXPECT_TRUE(Printed("桥墩系梁钢筋布置信息表第3行的N为空，此行未列出。"));
     EXPECT_TRUE(Has("LM_2"));
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
 
@@ -122,6 +124,99 @@ TEST_F(MemberChooserTest, ARowWithoutAReadableNumberIsSaidAndTheOthersListed) {
     DrawTieBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_TRUE(Printed("没有建立桥墩系梁钢筋布置信息。"));
     EXPECT_EQ(ModelSpace(), sheet);
+}
+
+// The labels of the list as `?1098` shows them, in order.
+std::vector<std::string> ListedLabels(const std::string& transcript) {
+    std::vector<std::string> labels;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t mark = line.find(" #");
+        if (line.rfind("  ", 0) != 0 || mark == std::string::npos || line.find_first_not_of(" *") != mark + 1) continue;
+        const std::size_t text = line.find("  ", mark + 2);
+        if (text != std::string::npos) labels.push_back(line.substr(text + 2));
+    }
+    return labels;
+}
+
+const MemberChooserTexts kColumnTexts = {"号墩台", "绘圆形截面柱式墩身钢筋构造图", "\n没有建立圆形截面柱式墩身钢筋布置信息。"};
+
+TEST_F(MemberChooserTest, AMemberNumberIsListedOnlyAsTheWholeNumberItHolds) {
+    const std::string t = "[圆形截面柱式墩身钢筋布置信息表]";
+    const std::string duplicate = "INSERT INTO " + t + " SELECT * FROM " + t + " WHERE PierNo=1;\nUPDATE " + t +
+                                  " SET ColumnDiameter=150 WHERE rowid=(SELECT max(rowid) FROM " + t + ");\n";
+    struct NumberCase {
+        const char* what;
+        std::string sql;
+        std::vector<std::string> listed;
+        std::vector<int> scheduled;  // the piers of the rows handed on for the schedule
+        const char* said;            // "" for nothing
+    } cases[] = {
+        {"a null", "UPDATE " + t + " SET PierNo=NULL WHERE PierNo=4;", {"1号墩台", "2号墩台", "3号墩台"}, {1, 2, 3},
+         "圆形截面柱式墩身钢筋布置信息表第4行的PierNo为空，此行未列出。"},
+        {"a text", "UPDATE " + t + " SET PierNo='abc' WHERE PierNo=4;", {"1号墩台", "2号墩台", "3号墩台"}, {1, 2, 3},
+         "圆形截面柱式墩身钢筋布置信息表第4行的PierNo（abc）不是0～32767的整数，此行未列出。"},
+        {"a fraction", "UPDATE " + t + " SET PierNo=1.5 WHERE PierNo=4;", {"1号墩台", "2号墩台", "3号墩台"}, {1, 2, 3},
+         "圆形截面柱式墩身钢筋布置信息表第4行的PierNo（1.5）不是0～32767的整数，此行未列出。"},
+        {"more than the number holds", "UPDATE " + t + " SET PierNo=2147483648 WHERE PierNo=4;",
+         {"1号墩台", "2号墩台", "3号墩台"}, {1, 2, 3},
+         "圆形截面柱式墩身钢筋布置信息表第4行的PierNo（2147483648）不是0～32767的整数，此行未列出。"},
+        {"a negative number", "UPDATE " + t + " SET PierNo=-1 WHERE PierNo=4;", {"1号墩台", "2号墩台", "3号墩台"}, {1, 2, 3},
+         "圆形截面柱式墩身钢筋布置信息表第4行的PierNo（-1）不是0～32767的整数，此行未列出。"},
+        {"the abutment's 0 is a number", "UPDATE " + t + " SET PierNo=0 WHERE PierNo=4;",
+         {"1号墩台", "2号墩台", "3号墩台", "0号墩台"}, {1, 2, 3, 0}, ""},
+        {"a second row for pier 1", duplicate, {"1号墩台", "2号墩台", "3号墩台", "4号墩台"}, {1, 2, 3, 4},
+         "圆形截面柱式墩身钢筋布置信息表中1号墩台有2行数据，只用第一行。"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDemo(c.sql + "\n");
+        ClearTranscript();
+        Answers("@dialog ?1098 1098:select=\"1号墩台\" OK\n");
+        std::vector<CircularColumnRebarRecord> whole;
+        const std::optional<CircularColumnRebarRecord> chosen =
+            ChooseRebarMember<CircularColumnRebarRecord>(CommandContext().project, kColumnTexts, &whole);
+        EXPECT_EQ(ListedLabels(Transcript()), c.listed) << Transcript();
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->PierNo, 1);
+        EXPECT_EQ(chosen->ColumnDiameter, 120) << "the first row of pier 1";
+        std::vector<int> scheduled;
+        for (const CircularColumnRebarRecord& row : whole) scheduled.push_back(row.PierNo);
+        EXPECT_EQ(scheduled, c.scheduled);
+        if (*c.said) {
+            EXPECT_TRUE(Printed(c.said)) << Transcript();
+        }
+        EXPECT_FALSE(Printed("未计入钢筋明细表")) << Transcript();
+    }
+}
+
+TEST_F(MemberChooserTest, ABlankCapBeamNameIsNotListedAndARepeatedOneListedOnce) {
+    const std::string t = "[墩台帽梁钢筋布置信息表]";
+    const std::string copy = "INSERT INTO " + t + " SELECT * FROM " + t + ";\n";
+    const std::string last = " WHERE rowid=(SELECT max(rowid) FROM " + t + ");\n";
+    struct NameCase {
+        const char* what;
+        std::string sql;
+        const char* said;
+    } cases[] = {
+        {"a null name", copy + "UPDATE " + t + " SET [帽梁名称]=NULL" + last, "墩台帽梁钢筋布置信息表第2行的帽梁名称为空，此行未列出。"},
+        {"an empty name", copy + "UPDATE " + t + " SET [帽梁名称]=''" + last, "墩台帽梁钢筋布置信息表第2行的帽梁名称为空，此行未列出。"},
+        {"a name of blanks", copy + "UPDATE " + t + " SET [帽梁名称]='  '" + last, "墩台帽梁钢筋布置信息表第2行的帽梁名称为空，此行未列出。"},
+        {"the same name twice", copy + "UPDATE " + t + " SET [帽梁长度]=900" + last,
+         "墩台帽梁钢筋布置信息表中1号墩帽梁有2行数据，只用第一行。"},
+    };
+    const MemberChooserTexts texts = {"", "绘墩台帽梁钢筋构造图", "\n没有建立墩台帽梁钢筋布置信息。"};
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDemo(c.sql);
+        ClearTranscript();
+        Answers("@dialog ?1098 1098:select=\"1号墩帽梁\" OK\n");
+        const std::optional<CapBeamRebarRecord> chosen = ChooseRebarMember<CapBeamRebarRecord>(CommandContext().project, texts);
+        EXPECT_EQ(ListedLabels(Transcript()), std::vector<std::string>{"1号墩帽梁"}) << Transcript();
+        EXPECT_TRUE(Printed(c.said)) << Transcript();
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->L, 1150) << "the first row";
+    }
 }
 
 }  // namespace
