@@ -73,7 +73,7 @@ void CTableGridDialog::TieSpins() {
     m_rowSpin.SetRange(2, 32767);
 }
 
-void CTableGridDialog::ShowTable() {
+void CTableGridDialog::ShowTable(int storedColumns) {
     CString text;
     text.Format("%d", m_rows);
     m_rowEdit.SetWindowText(text);
@@ -84,9 +84,15 @@ void CTableGridDialog::ShowTable() {
     CheckRadioButton(kEqualWidths, kBestWidths, kEqualWidths);
     m_grid.SetMaxRow(m_rows);
     m_grid.SetMaxCol(m_columns);
-    INT_PTR k = 0;
-    for (int r = 1; r <= m_rows && k < m_cells.GetSize(); ++r)
-        for (int c = 1; c <= m_columns && k < m_cells.GetSize(); ++c) m_grid.SetTextRC(r, c, m_cells[k++]);
+    // The cells stand row by row in the table's own columns, however many more the grid shows; every
+    // other cell empty (a table shown before in the recall dialog leaves nothing behind).
+    const long columns = std::max(1, storedColumns), cells = static_cast<long>(m_cells.GetSize());
+    const long shownRows = m_grid.GetMaxRow(), shownColumns = m_grid.GetMaxCol();
+    for (long r = 1; r <= shownRows; ++r)
+        for (long c = 1; c <= shownColumns; ++c) {
+            const long k = (r - 1) * columns + (c - 1);
+            m_grid.SetTextRC(r, c, c <= columns && k < cells ? m_cells[k] : CString());
+        }
 }
 
 std::string CTableGridDialog::CountRefusal(int rows, int columns, bool fromEdits) const {
@@ -224,10 +230,11 @@ BOOL CEditTableDialog::OnInitDialog() {
     InitDynaSizing(10);
     AnchorTableControls(0, 0, false);
     RestoreWindowPlacement(kDynaSizingSection, false);
+    const int storedColumns = m_columns;
     m_columns = std::max(m_columns, 2);
     m_rows = std::max(m_rows, 2);
     TieSpins();
-    ShowTable();
+    ShowTable(storedColumns);
     return TRUE;
 }
 
@@ -284,7 +291,7 @@ void CRestoreTableDialog::OnNameChosen() {
     m_cells.Copy(cells);
     m_rows = std::max(rows, 2);
     m_columns = std::max(columns, 2);
-    ShowTable();
+    ShowTable(columns);
 }
 
 void CRestoreTableDialog::OnOK() {

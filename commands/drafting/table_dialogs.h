@@ -45,9 +45,10 @@ protected:
     void AnchorTableControls(int frame, int list, bool noteAlongBottom);
     // Spins tied to their edits, 2 to 32767.
     void TieSpins();
-    // The counts in the edits, the sizing buttons ticked, the grid sized and the cells written into
-    // it row by row until they run out.
-    void ShowTable();
+    // The counts in the edits, the sizing buttons ticked, the grid sized and the cells, stored row by
+    // row in storedColumns columns, written each at its own row and column (a table of one column
+    // shown in a grid of two keeps its cells in the first column).
+    void ShowTable(int storedColumns);
     // Why the counts cannot make a table, or "".
     std::string CountRefusal(int rows, int columns, bool fromEdits) const;
     // The grid's cells, row heights and column widths over rows × columns into the members; why

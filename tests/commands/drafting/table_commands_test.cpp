@@ -2,6 +2,7 @@
 // and written through the edit menu, the format command, the clipboard's failures, the cell limit),
 // EditTbl on a table's reference and on its loose entities, and RecallTbl's list and redraw.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -416,6 +417,51 @@ TEST_F(TableEditing, AStoredRowIsShownAsTwoAndACountBelowOneIsRefused) {
     k = KeptTable("Tbl_7");
     EXPECT_EQ(k.rows, 1);
     EXPECT_EQ(k.cells, (std::vector<std::string>{"only", ""}));
+}
+
+TEST_F(TableEditing, EveryCellKeepsItsRowAndColumnThroughRecallAndEdit) {
+    // Tables of one row or column are shown in a grid of at least 2 × 2: the cells keep their places
+    // and the added row or column stays empty.
+    int n = 0;
+    for (int rows = 1; rows <= 3; ++rows)
+        for (int columns = 1; columns <= 3; ++columns) {
+            SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(columns));
+            const std::string name = "Tbl_" + std::to_string(n++);
+            std::string typed = "@dialog 1193=" + std::to_string(rows) + " 1196=" + std::to_string(columns);
+            for (int r = 1; r <= rows; ++r)
+                for (int c = 1; c <= columns; ++c)
+                    typed += " 1180:cell=" + std::to_string(r) + "," + std::to_string(c) + " 1180=" + std::to_string(r) +
+                             std::to_string(c);
+            Answers("0,300\n300,0\n" + typed + " OK\n");
+            Tbl();
+            ASSERT_EQ(KeptTable(name.c_str()).cells.size(), static_cast<std::size_t>(rows * columns));
+            std::vector<std::string> expected;
+            for (int r = 1; r <= std::max(rows, 2); ++r)
+                for (int c = 1; c <= std::max(columns, 2); ++c)
+                    expected.push_back(r <= rows && c <= columns ? std::to_string(r) + std::to_string(c) : "");
+
+            std::string upper = name;
+            std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
+            Answers("@dialog 1098:select=\"" + upper + "\" OK\n");
+            RecallTbl();
+            EXPECT_EQ(KeptTable(name.c_str()).cells, expected) << "recalled";
+
+            const AcDbObjectIdArray members = GroupEntityIds(name.c_str());
+            ASSERT_FALSE(members.empty());
+            Answers(PickAnswer(members[0]) + "@dialog OK\n");
+            EditTbl();
+            EXPECT_EQ(KeptTable(name.c_str()).cells, expected) << "edited";
+        }
+}
+
+TEST_F(TableEditing, ATableShownBeforeInTheRecallListLeavesNoCellBehind) {
+    Answers("0,300\n300,0\n@dialog 1193=3 1196=3 1180:cell=3,3 1180=x 1180:cell=1,2 1180=y OK\n"
+            "0,300\n300,0\n@dialog 1193=1 1196=1 1180:cell=1,1 1180=z OK\n");
+    Tbl();
+    Tbl();
+    Answers("@dialog 1098:select=\"TBL_0\" 1098:select=\"TBL_1\" OK\n");
+    RecallTbl();
+    EXPECT_EQ(KeptTable("Tbl_1").cells, (std::vector<std::string>{"z", "", "", ""}));
 }
 
 TEST_F(TableEditing, APickThatIsNoTableOfOursSaysSoOrNothing) {
