@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include "platform/mfc/menu.h"
 #include "platform/text/encoding.h"
 #include "platform/text/file_text.h"
@@ -177,7 +178,19 @@ bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {
         SayAboutFile("不能读取文件 %s。", path);
         return false;
     }
-    *text = text::fromFileText(bytes);
+    text::FileTextReading reading;
+    std::string read = text::fromFileText(bytes, &reading);
+    CString message;
+    if (reading.unreadableLine > 0) {
+        message.Format("文件 %s 第%ld行既不是UTF-8也不是GBK编码的文字，不能读入。", path, reading.unreadableLine);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (reading.nulLine > 0) {
+        message.Format("文件 %s 第%ld行起有空字符（NUL），空字符已去掉，其余文字照常读入。", path, reading.nulLine);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    }
+    *text = std::move(read);
     return true;
 }
 

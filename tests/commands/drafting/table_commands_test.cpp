@@ -218,6 +218,12 @@ TEST_F(TableCommands, FilesAreReadIntoTheGridWhichKeepsItsCounts) {
     WriteFile("span.TXT", text::toUtf8("甲\t乙\t丙\n1\t2\t3\n"));
     WriteFile("lower.xls", "<Workbook><Worksheet><Table><Row><Cell><Data>y</Data></Cell></Row></Table></Worksheet></Workbook>");
     WriteFile("gbk.txt", "甲\t乙\n1\t2\n");  // the program's own bytes: code page 936, as a Chinese system writes
+    // Two tools wrote to one file: a line of UTF-8, then one of code page 936.
+    WriteFile("mixed.TXT", text::toUtf8("中文一\tUTF8\n") + "中文二\tGBK\n");
+    WriteFile("nul.TXT", std::string("x\0y\tz\n", 6));
+    WriteFile("cr.TXT", "a\rb\r");
+    WriteFile("bom2.TXT", "\xEF\xBB\xBF\xEF\xBB\xBF" + text::toUtf8("双BOM\n"));
+    WriteFile("binary.TXT", "ok\t1\n\x80\xFF\x01\n");
     struct Case {
         const char* what;
         std::string file;
@@ -228,6 +234,13 @@ TEST_F(TableCommands, FilesAreReadIntoTheGridWhichKeepsItsCounts) {
         {"a text file pasted from the active cell", "span.TXT", {"甲", "乙", "1", "2"}, "有 2 行 3 列，表格放不下：0 行、1 列没有读入。"},
         {"an extension written in lower case", "lower.xls", {"y", "", "", ""}, ""},
         {"a text file in code page 936", "gbk.txt", {"甲", "乙", "1", "2"}, ""},
+        {"each line read in its own encoding", "mixed.TXT", {"中文一", "UTF8", "中文二", "GBK"}, ""},
+        {"a NUL left out, the rest of its line kept", "nul.TXT", {"xy", "z", "", ""},
+         "第1行起有空字符（NUL），空字符已去掉，其余文字照常读入。"},
+        {"old Macintosh line ends", "cr.TXT", {"a", "", "b", ""}, ""},
+        {"two byte-order marks", "bom2.TXT", {"双BOM", "", "", ""}, ""},
+        {"a line of neither encoding refuses the file", "binary.TXT", {"", "", "", ""},
+         "第2行既不是UTF-8也不是GBK编码的文字，不能读入。"},
     };
     int n = 0;
     for (const Case& c : cases) {

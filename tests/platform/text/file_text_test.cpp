@@ -31,4 +31,30 @@ TEST(FileText, GbkStaysAsItIsAndUtf8IsConverted) {
     EXPECT_EQ(text::fromFileText("\xEF\xBB\xBF\xE6\xA1\xA9\xE5\x9F\xBA\t12\n"), gbk);
 }
 
+TEST(FileText, EachLineIsReadInItsOwnKindAndWhatIsNoTextIsTold) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;  // code page 936
+        long unreadable, nul;
+    } cases[] = {
+        {"a UTF-8 line and a code page 936 line", "\xE6\xA1\xA9\n\xD7\xAE\xBB\xF9\n", "\xD7\xAE\n\xD7\xAE\xBB\xF9\n", 0, 0},
+        {"a NUL keeps what follows it", std::string("x\0y\tz\nw\0\n", 9), "xy\tz\nw\n", 0, 1},
+        {"carriage returns alone end lines", "a\rb\tc\rd", "a\nb\tc\nd", 0, 0},
+        {"with line feeds a carriage return stays the line's", "a\rb\r\nc\n", "a\rb\r\nc\n", 0, 0},
+        {"repeated marks at the start", bom + bom + "\xE6\xA1\xA9\n", "\xD7\xAE\n", 0, 0},
+        {"a second file's mark at a line's start", "a\n" + bom + "b\n", "a\nb\n", 0, 0},
+        {"a line of neither kind", "ok\n\x80\xFF\n", "ok\n\x80\xFF\n", 2, 0},
+        {"a lead byte cut short at the line's end", "\xD7\n", "\xD7\n", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        text::FileTextReading reading;
+        EXPECT_EQ(text::fromFileText(c.bytes, &reading), c.text);
+        EXPECT_EQ(reading.unreadableLine, c.unreadable);
+        EXPECT_EQ(reading.nulLine, c.nul);
+    }
+}
+
 }  // namespace
