@@ -38,8 +38,10 @@ constexpr const char* kPlanRotationKeywords = "0 1 2";
 constexpr const char* kPlanRotationPrompt = "\n请输入平面图旋转方式<0-不旋转;1-起点水平;2-起终点连线水平>:<0>";
 
 // basePoint only chooses how the base point is set; the plan is built at the origin whatever it is.
-void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint);
-void DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint);
+// True when the group was drawn anew; false when the plan was given up (a pitch the plan cannot
+// take, the rotation question cancelled) and the group holds what it held.
+bool DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint);
+bool DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint);
 
 // The members of one girder end as the plans read them (centimetres along the girder): the end
 // diaphragm, the web's change from its support to its mid-span thickness beyond it, and the top and

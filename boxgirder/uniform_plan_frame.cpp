@@ -219,16 +219,16 @@ void DrawSingleBoxPlanEdges(const UniformPlan& p) {
     }
 }
 
-void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
+bool DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
     // Neither asks with the origin flag: the plan is built with the girder's start at the origin.
     if (basePoint == AcGePoint3d(0, 0, 0))
         GetPointOrOrigin(&view.PlanBasePoint, kBasePointPrompt, true);
     else
         GetPointFromBaseOrOrigin(AcGePoint3d(0, 0, 0), &view.PlanBasePoint, kBasePointPrompt, true);
     // A pitch the skew lines cannot take leaves the plan drawn before as it was.
-    if (!PlanPitchesUsable(view)) return;
+    if (!PlanPitchesUsable(view)) return false;
     const int mode = AskRotationMode();
-    if (mode < 0) return;
+    if (mode < 0) return false;
     ScopedCurrentLayer kept;  // the layer current at entry, current again on every way out
     // Every offset line samples the whole alignment and every skew point asks the route.
     AlignmentCacheScope cache;
@@ -254,6 +254,7 @@ void DrawUniformBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePo
     for (const SectionType& type : kSectionTypes) {
         if (view.TransectType != type.transectType) continue;
         type.draw(p);
-        return;
+        return true;
     }
+    return true;
 }

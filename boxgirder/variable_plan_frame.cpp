@@ -193,7 +193,7 @@ void DrawSingleBoxPlanOutline(const VariablePlan& p, bool otherIsRightSide, AcGe
     *rightTop = p3;
 }
 
-void DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
+bool DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d basePoint) {
     ScopedCurrentLayer kept;  // the layer current at entry, current again on every way out
     DimensionBuilder dims;
     const double h = NoteHeight(view.Parameters.NoteTextStyle);
@@ -203,12 +203,13 @@ void DrawVariableBoxPlan(BoxPlanView& view, const char* group, AcGePoint3d baseP
     else
         GetPointFromBaseOrOrigin(AcGePoint3d(0, 0, 0), &view.PlanBasePoint, kBasePointPrompt, true);
     // A pitch the stations cannot take leaves the plan drawn before as it was.
-    if (!PlanPitchesUsable(view)) return;
+    if (!PlanPitchesUsable(view)) return false;
     EraseNamedGroup(group);
     for (const SectionType& type : kSectionTypes) {
         if (view.TransectType != type.transectType) continue;
         VariablePlan p(view, group, dims, h);
         type.draw(p);
-        return;
+        return true;
     }
+    return true;
 }

@@ -239,10 +239,11 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber, Parameters);
     if (!kind) return;
     kind->SetProject(Project);
-    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1) {
-        kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint);
+    // The title is written with the plan: a plan given up (its rotation question cancelled) leaves
+    // the group, its title included, as it was.
+    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1 &&
+        kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint))
         TitleOverView(Parameters, BoxPlanGroupName(SpanNumber), "箱梁平面");
-    }
 }
 
 void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,

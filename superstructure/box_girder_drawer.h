@@ -50,7 +50,9 @@ protected:
     virtual void DrawGeneralElevation(const char* group, AcGePoint3d* outBasePoint) {}
     // The box girder has no plan in the layout drawing (the plan outline is the layout's own).
     virtual void DrawLayoutPlan(const char* group) {}
-    virtual void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {}
+    // True when the plan's group was drawn anew; false when the plan was given up (the rotation
+    // question cancelled) and the group holds what it held.
+    virtual bool DrawGeneralPlan(const char* group, AcGePoint3d basePoint) { return false; }
     virtual void DrawLayoutCrossSection(const char* group, int position) {}
     virtual void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {}
     virtual int LoadGirderData(CDaoDatabase* db, double scale) { return 1; }

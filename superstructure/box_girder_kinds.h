@@ -74,7 +74,7 @@ protected:
     void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) override {
         (this->*steps_.layoutElevation)(project, midSpanStake, spanLength, group);
     }
-    void DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
+    bool DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
     void DrawLayoutCrossSection(const char* group, int position) override;
     void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
     int LoadGirderData(CDaoDatabase* db, double scale) override { return (this->*steps_.loadGirderData)(db, scale); }
@@ -92,9 +92,9 @@ protected:
                             SectionRules rules);
 
     // The general plan of the kind's form with the kind's members; PlanBasePoint takes what it
-    // hands back.
-    void DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous);
-    void DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous);
+    // hands back. True when the group was drawn anew.
+    bool DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous);
+    bool DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous);
 
     // The four kinds' rows of steps.
     static const Steps kSimpleUniform, kSimpleVariable, kContinuousUniform, kContinuousVariable;

@@ -15,21 +15,21 @@ BoxPlanView CBoxKindDrawer::PlanView(bool continuous) const {
     return view;
 }
 
-void CBoxKindDrawer::DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous) {
+bool CBoxKindDrawer::DrawUniformPlan(const char* group, AcGePoint3d basePoint, bool continuous) {
     BoxPlanView view = PlanView(continuous);
-    DrawUniformBoxPlan(view, group, basePoint);
+    const bool drawn = DrawUniformBoxPlan(view, group, basePoint);
     PlanBasePoint = view.PlanBasePoint;
+    return drawn;
 }
 
-void CBoxKindDrawer::DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous) {
+bool CBoxKindDrawer::DrawVariablePlan(const char* group, AcGePoint3d basePoint, bool continuous) {
     BoxPlanView view = PlanView(continuous);
-    DrawVariableBoxPlan(view, group, basePoint);
+    const bool drawn = DrawVariableBoxPlan(view, group, basePoint);
     PlanBasePoint = view.PlanBasePoint;
+    return drawn;
 }
 
-void CBoxKindDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
-    if (steps_.variablePlan)
-        DrawVariablePlan(group, basePoint, steps_.continuous);
-    else
-        DrawUniformPlan(group, basePoint, steps_.continuous);
+bool CBoxKindDrawer::DrawGeneralPlan(const char* group, AcGePoint3d basePoint) {
+    if (steps_.variablePlan) return DrawVariablePlan(group, basePoint, steps_.continuous);
+    return DrawUniformPlan(group, basePoint, steps_.continuous);
 }

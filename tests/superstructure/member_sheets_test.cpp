@@ -20,6 +20,7 @@
 #include "platform/db/text.h"
 #include "platform/ge/extents.h"
 #include "platform/text/encoding.h"
+#include "superstructure/main_girder_commands.h"
 #include "superstructure/member_sheets.h"
 #include "tests/common/sheet_tags.h"
 #include "tests/substructure/substructure_fixture.h"
@@ -229,6 +230,29 @@ TEST_F(MemberSheetTest, TheBoxGirdersViewsStandUnderTheirTitles) {
         }
         EXPECT_EQ(titles, std::vector<std::string>{title});
         EXPECT_GT(titleY, top);
+    }
+}
+
+// ZLPM on the box drawing: a plan whose rotation question is cancelled leaves the plan drawn before
+// as it was, under its one title.
+TEST_F(MemberSheetTest, ACancelledBoxPlanLeavesThePlanAndItsTitleAsTheyWere) {
+    SetUpDrawing("箱梁一般构造图(3)", "上构一般构造图");
+    const auto titles = [this] {
+        std::vector<std::string> texts;
+        for (const Seen& e : Drawn("SUBox_3_H"))
+            if (e.kind == "text" && e.layer == "标题") texts.push_back(e.text);
+        return texts;
+    };
+    Answers("1\n");
+    ZLPM();
+    const std::size_t drawn = Drawn("SUBox_3_H").size();
+    ASSERT_GT(drawn, 1u);
+    EXPECT_EQ(titles(), std::vector<std::string>{"箱梁平面"});
+    for (int cancel = 0; cancel < 2; ++cancel) {
+        Answers("\x03\n");
+        ZLPM();
+        EXPECT_EQ(Drawn("SUBox_3_H").size(), drawn);
+        EXPECT_EQ(titles(), std::vector<std::string>{"箱梁平面"});
     }
 }
 
