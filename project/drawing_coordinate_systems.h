@@ -10,5 +10,11 @@ struct DrawingCoordinateSystems {
     double SECSY = 0.0;
 };
 
+// Whether the elevation origin holds a value someone gave it: a new drawing row holds (0, 0), which
+// sets nothing.
+inline bool ElevationOriginGiven(const DrawingCoordinateSystems& cs) {
+    return cs.SECSX > 1e-6 || cs.SECSX < -1e-6 || cs.SECSY > 1e-6 || cs.SECSY < -1e-6;
+}
+
 // The current drawing's frames (a member of the base's state object, project_state.h).
 extern DrawingCoordinateSystems& g_DrawingCoordinateSystems;

@@ -16,6 +16,7 @@
 #include "shell/drawing_projects.h"
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
+#include "project/drawing_coordinate_systems.h"
 #include "project/general_rows.h"
 #include "project/project_writes.h"
 #include "project/registry_settings.h"
@@ -64,12 +65,13 @@ void LoadDrawingState() {
     bool rowFound = false;
     if (g_ProjectDatabase) LoadDrawingCoordinateSystems(g_ProjectDatabase, name, &g_DrawingCoordinateSystems, &rowFound);
     // The elevation origin the drawing's row gives is set, as one the drawing keeps is: every layout
-    // element then places itself by it alike. An origin the drawing keeps stays the drawing's.
+    // element then places itself by it alike. An origin the drawing keeps stays the drawing's. A row
+    // still at (0, 0), as every new row is, gives none: the ground line or the ruler sets it.
     DrawingCoordinateSystems kept;
     if (LoadElevationOrigin(&kept) == 1) {
         g_DrawingCoordinateSystems.SECSX = kept.SECSX;
         g_DrawingCoordinateSystems.SECSY = kept.SECSY;
-    } else if (rowFound && family == kLayoutDrawingType) {
+    } else if (rowFound && family == kLayoutDrawingType && ElevationOriginGiven(g_DrawingCoordinateSystems)) {
         SaveElevationOrigin(g_DrawingCoordinateSystems);
     }
     if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();

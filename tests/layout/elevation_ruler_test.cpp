@@ -1,6 +1,7 @@
 // The elevation ruler: its range from the ground and the profile, its labels, steps and hatches,
 // the origin it sets when none is set, the stored ruler a later run draws again, and the edit
 // dialog that refuses a range no ruler can be drawn of.
+#include <algorithm>
 #include <string>
 
 #include "draw/drawing_records.h"
@@ -153,6 +154,42 @@ TEST_F(RulerTest, AnOriginFromTheRowOrTheRulerIsSetAndTheRulerStaysInPlace) {
         ASSERT_EQ(1u, rows.size());
         EXPECT_EQ(origin.SECSY, rows[0].SECSY);
     }
+}
+
+// A new drawing row holds (0, 0): loaded as the program loads a drawing, it sets no origin, so the
+// ruler sets it, its bottom at the design elevation of its stake, and the row and the girder drawn
+// after it follow (once the row's (0, 0) counted as set: "45" stood at 45 m, the row kept 0).
+TEST_F(RulerTest, ANewRowsZeroOriginLeavesTheOriginToTheRuler) {
+    OpenLayoutProject(
+        "INSERT INTO [上构布置明细表] VALUES (1, '简支等截面箱梁桥', 30.0);\n"
+        "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 85.0), (1, 115.0);\n"
+        "INSERT INTO [竖曲线资料表] VALUES (0.0, 50.0, 0.0), (1000.0, 50.0, 0.0);\n"
+        "INSERT INTO [地形资料表] VALUES (80.0, 52.0), (120.0, 51.0);\n"
+        "INSERT INTO [简支等截面箱梁立面、平面信息表] ([InWhichSpan], [TransectType], [BoxLength], [BoxHeight], "
+        "[StartPitch], [EndPitch]) VALUES (1, '单箱单室', 2996.0, 160.0, 90.0, 90.0);\n");
+    CreateLayer("桥梁", "Continuous", 2);
+    WriteRegistryString(kCurrentDrawing, kDrawingNameValue, "桥型布置图");
+    WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, kLayoutDrawingType);
+    LoadDrawingState();
+    EXPECT_FALSE(ElevationOriginRecorded());
+
+    Ruler();
+    EXPECT_EQ((std::vector<std::string>{"(m)", "45", "50", "55"}), GroupTexts("Scale_V"));
+    const std::vector<Seen> texts = Group("Scale_V", "text");
+    ASSERT_EQ(4u, texts.size());
+    EXPECT_NEAR(5000, texts[1].points[0].y, 1e-6) << "45 at the design elevation of 50 m";
+    EXPECT_NEAR(500, g_DrawingCoordinateSystems.SECSY, 1e-6);
+    std::vector<DrawingLayoutRow> rows;
+    ASSERT_TRUE(ReadAllRows(project(), rows, DrawingLayoutRowNamed("桥型布置图")));
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_NEAR(500, rows[0].SECSY, 1e-6);
+
+    SGLM();
+    const std::vector<Seen> girder = Group("SUBox_1_V", "polyline");
+    ASSERT_FALSE(girder.empty()) << Transcript();
+    double top = -1e300;
+    for (const AcGePoint3d& p : girder[0].points) top = std::max(top, p.y);
+    EXPECT_NEAR(5500, top, 1e-6) << "the girder on the design line, by the ruler's origin";
 }
 
 TEST_F(RulerTest, TopEqualToBottomAndTheCrossedStyle) {
