@@ -25,6 +25,7 @@
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
+#include "superstructure/support_pedestals.h"
 
 namespace {
 
@@ -181,9 +182,20 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
         PierAbutmentAssembly assembly(pier, db);
         assembly.SetAssemblyDrawingState(dp);
         // DeckToCapTop is measured from the design elevation, the pavement's top over the girders.
-        const double capTop = P.y + (PavementThickness(db) - assembly.Placement.DeckToCapTop) * m;
+        const double pavement = PavementThickness(db);
+        const double capTop = P.y + (pavement - assembly.Placement.DeckToCapTop) * m;
         assembly.SetAssemblyElevationBasePoint(AcGePoint3d(P.x, capTop, 0));
         if (assembly.IsAssemblyLoaded()) DrawPierInCrossSection(assembly, span, R, m, side);
+        const CString group = PartGroup("Pedestal", span, R, side);
+        EraseNamedGroup(group);
+        // The pedestals the elevation draws on this support under the span's girders, each girder's
+        // under its own soffit, leaving it the bearing room the deeper girder has at the crown.
+        GirderEndPedestal pedestal;
+        if (superstructure && drawer && assembly.IsAssemblyLoaded() && FindGirderEndPedestal(db, span, pier, &pedestal)) {
+            const double room = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
+            DrawSectionPedestals(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement.Gradient * 0.01,
+                                 room * m, group, dp.ThickLineWidth);
+        }
     }
 }
 

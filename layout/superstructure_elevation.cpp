@@ -16,6 +16,7 @@
 #include "project/project_database.h"
 #include "shell/project_connection.h"
 #include "superstructure/drawer_choice.h"
+#include "superstructure/support_pedestals.h"
 
 namespace {
 
@@ -93,4 +94,6 @@ void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int
         AcGePoint3d unused(0, 0, 0);
         drawer->DrawElevation(database, side, &unused);
     }
+    // A girder end on a support set for a deeper girder beside it stands on a pedestal.
+    DrawLayoutElevationPedestals(database, side, dp.ThickLineWidth);
 }

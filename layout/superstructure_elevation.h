@@ -26,4 +26,6 @@ SuperstructureTarget ChooseSuperstructureTarget(const CString& transectType, con
 // i-th row of [上构布置明细表], as the table returns them, is span i whatever its SpanNumber. A span
 // whose drawer cannot read its data is left out (the drawer says why) and the next one drawn. A null
 // database (the other half's project was not opened) reads nothing and tells the table as missing.
+// Then the pedestals of the supports that carry girders of two depths, each support's in a group of
+// its own (superstructure/support_pedestals.h).
 void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int side, const DrawingParameters& dp);

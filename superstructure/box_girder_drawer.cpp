@@ -19,6 +19,7 @@
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/box_girder_rows.h"
 #include "superstructure/record_rows.h"
+#include "superstructure/span_rows.h"
 
 namespace {
 
@@ -231,6 +232,25 @@ void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d*
         if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
             kind->DrawGeneralElevation(group, outBasePoint);
     }
+}
+
+bool CBoxGirderDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
+    SpanRow span;
+    SubstructureRow pier;
+    if (!ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})) ||
+        !ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)))
+        return false;
+    const BoxKind* kind = FindBoxKind(span.StructureType);
+    BoxGirderSpanData girder;
+    CString transectType;
+    if (!kind || !kind->readGirderRow(db, SpanNumber, 1.0, &girder, &transectType)) return false;
+    const GirderEndRule& rule =
+        kind->endsByPosition ? ContinuousGirderEnds(girder.Position) : SimplySupportedGirderEnds();
+    double s0 = 0, s1 = 0;
+    GirderEndStakes(rule, pier.PierAbutStake, span.SpanLength * 100, girder.BoxLength, &s0, &s1);
+    *start = {s0, girder.*kind->startDepth, girder.DistToBearing};
+    *end = {s1, girder.*kind->endDepth, girder.DistToBearing};
+    return true;
 }
 
 void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {

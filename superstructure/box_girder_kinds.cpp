@@ -137,15 +137,19 @@ std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
     return std::make_unique<Kind>(span);
 }
 
+using G = BoxGirderSpanData;
 const BoxKind kBoxKinds[] = {
     {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>,
-     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>},
+     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>, &G::BoxHeight, &G::BoxHeight, false},
     {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>,
-     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>},
+     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>, &G::BoxEndHeight,
+     &G::BoxEndHeight, false},
     {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>,
-     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>},
+     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>, &G::BoxHeight,
+     &G::BoxHeight, true},
     {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>,
-     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>},
+     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>, &G::BoxEndHeightL,
+     &G::BoxEndHeightR, true},
 };
 
 }  // namespace

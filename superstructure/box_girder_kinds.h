@@ -155,6 +155,11 @@ struct BoxKind {
                              CString* transectType);
     // The span's section type alone, from the same row.
     RowRead (*readTransectType)(CDaoDatabase* db, int span, CString* transectType);
+    // The girder's depth at its start and at its end as the kind's layout elevation draws it.
+    double BoxGirderSpanData::*startDepth;
+    double BoxGirderSpanData::*endDepth;
+    // Where the girder ends lie: by Position (the continuous kinds) or centred on the span.
+    bool endsByPosition;
 };
 // The kind of the text; null for a text that is none of the four.
 const BoxKind* FindBoxKind(const CString& structureType);

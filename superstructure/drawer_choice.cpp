@@ -17,6 +17,10 @@ bool HasLayoutSuperstructureDrawer(const CString& structureType) {
            FindBoxKind(structureType) != nullptr;
 }
 
+bool IsPrecastGirderType(const CString& structureType) {
+    return structureType == "装配式简支空心板桥" || structureType == "装配式简支T梁桥";
+}
+
 std::unique_ptr<CSuperstructureDrawer> CreateGeneralSuperstructureDrawer(const CString& structureType) {
     if (structureType.Find("空心板") >= 0) return std::make_unique<CHollowSlabDrawer>();
     if (structureType.Find("T梁") >= 0) return std::make_unique<CTBeamDrawer>();

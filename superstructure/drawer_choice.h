@@ -13,4 +13,7 @@ std::unique_ptr<CSuperstructureDrawer> CreateLayoutSuperstructureDrawer(const CS
 // Whether the layout drawing can draw a span of the type: hollow slabs, T-beams and the four box
 // kinds. A text the box branch does not know would get a box drawer that draws nothing.
 bool HasLayoutSuperstructureDrawer(const CString& structureType);
+// Whether the layout drawing draws the type's girders as precast girders laid side by side (hollow
+// slabs, T-beams).
+bool IsPrecastGirderType(const CString& structureType);
 std::unique_ptr<CSuperstructureDrawer> CreateGeneralSuperstructureDrawer(const CString& structureType);

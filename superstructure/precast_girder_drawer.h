@@ -9,7 +9,9 @@
 //   kRowSpan, kRowEverySpan, kRowInside, kRowOutside   the layout row's columns the drawer takes
 //   kEverySpan, kInside, kOutside                      and the drawer's members they go into
 //   RowOf(span)                  the query of the span's layout row
-//   ReadMiddle, ReadEdge, DrawLayoutBody, DrawMiddleElevation, DrawEdgeElevation, DrawMiddlePlan,
+//   ReadMiddle, ReadEdge         the record's readers (a missing row said)
+//   ReadEdgeSilently             the edge record's reader without a word
+//   DrawLayoutBody, DrawMiddleElevation, DrawEdgeElevation, DrawMiddlePlan,
 //   DrawEdgePlan                 the record's steps
 //   Shape                        the record's length, depth and bearing distance (GirderShape)
 #pragma once
@@ -20,11 +22,10 @@
 #include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
-#include "superstructure/girder_end_pedestals.h"
 #include "superstructure/superstructure_drawer.h"
 #include "superstructure/view_placement.h"
 
-// A girder's length, depth and bearing distance (cm): what its layout body and pedestals need.
+// A girder's length, depth and bearing distance (cm): what its layout body and girder ends need.
 struct GirderShape {
     double length = 0, depth = 0, distToBearing = 0;
 };
@@ -46,6 +47,8 @@ protected:
     void DrawGirderElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
     // General only: the middle and edge half plans into <prefix>_n_H_Inside and _Outside.
     void DrawGirderPlan(CDaoDatabase* db, AcGePoint3d basePoint);
+    // The edge girder's two ends, centred on mid-span as the layout elevation hangs its body.
+    bool ReadPrecastGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end);
 
 private:
     auto& Self() { return static_cast<typename Kind::Drawer&>(*this); }
@@ -95,12 +98,8 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         const CString group = GroupName(Format("_%d_V"), SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
-        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group, Parameters) == 1) {
+        if (Kind::DrawLayoutBody(edge, Project, MidSpanStake, group, Parameters) == 1)
             SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
-            const GirderShape shape = Kind::Shape(edge);
-            DrawGirderEndPedestals(db, Project, SpanNumber, MidSpanStake, shape.length, shape.depth,
-                                   shape.distToBearing, group, Parameters.ThickLineWidth);
-        }
     } else if (IsGeneralDrawing()) {
         Record middle(Self().*Kind::kInside);
         if (Kind::ReadMiddle(middle, db, 1.0) != 1) return;
@@ -118,6 +117,18 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         EraseNamedGroup(outside);
         Kind::DrawEdgeElevation(edge, outside, Parameters);
     }
+}
+
+template <class Kind>
+bool CPrecastGirderDrawer<Kind>::ReadPrecastGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
+    typename Kind::LayoutRow row;
+    if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), 1.0) || !ReadSpanGeometrySilently(db, SpanNumber)) return false;
+    typename Kind::Record edge(row.*Kind::kRowOutside);
+    if (!Kind::ReadEdgeSilently(edge, db)) return false;
+    const GirderShape shape = Kind::Shape(edge);
+    *start = {MidSpanStake - shape.length * 0.005, shape.depth, shape.distToBearing};
+    *end = {MidSpanStake + shape.length * 0.005, shape.depth, shape.distToBearing};
+    return true;
 }
 
 template <class Kind>

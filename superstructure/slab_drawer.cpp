@@ -12,6 +12,8 @@
 #include "draw/group_base_points.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "superstructure/dimension_rows.h"
+#include "superstructure/record_rows.h"
 #include "superstructure/slab_dimensions.h"
 #include "superstructure/slab_rows.h"
 #include "superstructure/view_placement.h"
@@ -78,6 +80,10 @@ struct HollowSlabKind {
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
+    static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {
+        return static_cast<bool>(
+            ReadIntoRecord<EdgeSlabRow>(db, r, RowQuery::Where(EdgeSlabRow::kTable, "SlabType", r.SlabType), 1.0));
+    }
     static GirderShape Shape(const Record& r) { return {r.SlabLength, r.Height, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
@@ -104,6 +110,10 @@ void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* o
 }
 
 void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
+
+bool CHollowSlabDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
+    return ReadPrecastGirderEnds(db, start, end);
+}
 
 void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                          int cutNumber, AcGePoint3d basePoint) {
@@ -149,6 +159,9 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     CString group;
     group.Format("Slab_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
     EraseNamedGroup(group);
+    SectionSoffits.clear();
+    // Each slab's base point is the left corner of its underside.
+    auto soffit = [&](AcGePoint3d p, double width) { SectionSoffits.push_back({p.x, p.x + width, p.y}); };
 
     DeckSlabInput in;
     in.slabs = n;
@@ -162,6 +175,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
     if (left.ReadEdgeSlabDims(db, scale) != 1) return;
     left.DrawEdgeSlabDeckSection(-1, group, Parameters);
+    soffit(left.SectionBasePoint, left.BottomWidth);
 
     SlabDimensions middle(InsideSlabType);
     if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
@@ -179,6 +193,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     for (const AcGePoint3d& slab : deck.middle) {
         middle.SectionBasePoint = slab;
         middle.DrawMiddleSlabDeckSection(group, Parameters);
+        soffit(slab, middle.BottomWidth);
     }
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
 
@@ -186,5 +201,6 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     right.SectionBasePoint = deck.rightEdge;
     if (right.ReadEdgeSlabDims(db, scale) != 1) return;
     right.DrawEdgeSlabDeckSection(+1, group, Parameters);
+    soffit(right.SectionBasePoint, right.BottomWidth);
     SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
 }

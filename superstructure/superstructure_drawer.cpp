@@ -13,6 +13,16 @@ int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
     return 1;
 }
 
+bool CSuperstructureDrawer::ReadSpanGeometrySilently(CDaoDatabase* db, int span) {
+    SubstructureRow pier;
+    SpanRow row;
+    if (!ReadFirstRow(db, pier, PierRowOf(span)) || !ReadFirstRow(db, row, SpanRowOf(span).Requiring({"SpanLength"})))
+        return false;
+    SpanLength = row.SpanLength;
+    MidSpanStake = pier.PierAbutStake - 0.5 * row.SpanLength;
+    return true;
+}
+
 void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
     SpanGeometryLoaded = false;
     SubstructureRow pier;

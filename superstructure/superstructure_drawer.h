@@ -13,6 +13,8 @@
 // The views read the span's rows themselves; clients never call the readers. The database is
 // handed to every call: the drawer owns none and keeps no drawing object open.
 #pragma once
+#include <vector>
+
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
@@ -21,6 +23,18 @@
 // The two drawing kinds; any other text makes every view draw nothing.
 inline constexpr const char* kGeneralDrawing = kGeneralDrawingType;
 inline constexpr const char* kLayoutDrawing = "桥型图";
+
+// One girder end as the layout elevation hangs the span's girder: its stake (m), the girder's depth
+// there and the distance of its bearing line from the end (cm).
+struct LayoutGirderEnd {
+    double stake = 0, depth = 0, distToBearing = 0;
+};
+
+// The underside of one girder of a layout cross-section: level from left to right at y (drawing
+// units of the section).
+struct SectionSoffit {
+    double left = 0, right = 0, y = 0;
+};
 
 class CSuperstructureDrawer {
 public:
@@ -51,6 +65,10 @@ public:
     // Whether the general drawing's support section differs from its mid-span one (a member sheet
     // draws both only then).
     virtual bool HasSupportSection() const { return true; }
+    // The span's two girder ends (SpanNumber's, from db) as DrawElevation hangs them in the layout
+    // drawing, read without a word: false where the rows do not give them (the span's own views say
+    // what is missing).
+    virtual bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) { return false; }
     virtual void SetDrawingKind(CString kind);
     virtual void SetSpanNumber(int span);
     void SetProject(CDaoDatabase* project) { Project = project; }
@@ -80,6 +98,9 @@ public:
     // The deck's crossfalls as fractions (0.02 for 2 %), set by a layout cross-section.
     double LeftCrossfall = 0;
     double RightCrossfall = 0;
+    // The undersides of the girders a layout cross-section of precast girders (T-beams, hollow
+    // slabs) drew, left to right; empty for the other sections.
+    std::vector<SectionSoffit> SectionSoffits;
 
     // The crossfalls a layout cross-section lays its deck on, as fractions rising to the right (a
     // crown has left > 0 and right < 0): the route's at the cut, given by the caller so that girders,
@@ -97,6 +118,9 @@ protected:
     bool IsGeneralDrawing() const { return DrawingKind == kGeneralDrawing; }
     // Whether the last LoadSpanGeometry stored the span's geometry.
     bool SpanGeometryLoaded = false;
+    // MidSpanStake and SpanLength as LoadSpanGeometry reads them, without a word; false (nothing
+    // stored) where a row does not give them.
+    bool ReadSpanGeometrySilently(CDaoDatabase* db, int span);
 };
 
 // The route's crossfalls at the cut as a layout section's deck slope and mode (a T-beam or slab

@@ -13,6 +13,8 @@
 #include "draw/group_base_points.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "superstructure/dimension_rows.h"
+#include "superstructure/record_rows.h"
 #include "superstructure/tbeam_dimensions.h"
 #include "superstructure/tbeam_rows.h"
 #include "superstructure/view_placement.h"
@@ -91,6 +93,10 @@ struct TBeamKind {
     static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
+    static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {
+        return static_cast<bool>(
+            ReadIntoRecord<EdgeBeamRow>(db, r, RowQuery::Where(EdgeBeamRow::kTable, "TBeamType", r.TBeamType), 1.0));
+    }
     static GirderShape Shape(const Record& r) { return {r.TBeamLength, r.TBeamHeight, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
@@ -120,6 +126,10 @@ void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBas
 }
 
 void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
+
+bool CTBeamDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
+    return ReadPrecastGirderEnds(db, start, end);
+}
 
 void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                     int cutNumber, AcGePoint3d basePoint) {
@@ -170,7 +180,10 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     CString group;
     group.Format("TBeam_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
     EraseNamedGroup(group);
+    SectionSoffits.clear();
     auto bottom = [position](const TBeamDimensions& b) { return position == 0 ? b.BottomWidth1 : b.BottomWidth2; };
+    // Each beam's base point is the left corner of its underside.
+    auto soffit = [&](double x, double y, double width) { SectionSoffits.push_back({x, x + width, y}); };
 
     TBeamDimensions left(OutsideTBeamType);
     if (left.ReadTBeamEdgeDims(db, scale) != 1) return;
@@ -187,6 +200,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     const DeckBeamPlace leftPlace = LayOutDeckBeams(in).leftEdge;
     left.SectionBasePoint = AcGePoint3d(leftPlace.x, leftPlace.y, 0);
     left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position, Parameters);
+    soffit(leftPlace.x, leftPlace.y, bottom(left));
 
     TBeamDimensions middle(InsideTBeamType);
     if (middle.ReadTBeamMiddleDims(db, scale) != 1) return;
@@ -202,6 +216,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     for (const DeckBeamPlace& beam : deck.middle) {
         middle.SectionBasePoint = AcGePoint3d(beam.x, beam.y, 0);
         middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position, Parameters);
+        soffit(beam.x, beam.y, bottom(middle));
     }
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
 
@@ -209,5 +224,6 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (right.ReadTBeamEdgeDims(db, scale) != 1) return;
     right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
     right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position, Parameters);
+    soffit(deck.rightEdge.x, deck.rightEdge.y, bottom(right));
     SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
 }

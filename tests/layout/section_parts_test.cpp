@@ -318,6 +318,48 @@ TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
     }
 }
 
+// Section Ⅱ—Ⅱ at pier 2, onto span 2's T-beams: the cap is set for the box beside them, 30 cm deeper,
+// so each beam stands on a pedestal of its own on the cap, as wide as its underside, whose top keeps
+// the 15 cm the box has at the crown under the beam: the crown beam's pedestal is the elevation's
+// 30 cm, the lower beams' shorter. The pedestals are a part of their own.
+TEST_F(DemoSectionTest, TheTBeamsOverPierTwoStandOnPedestals) {
+    const double m = 2;
+    DrawAutoSectionParts(project(), project(), 0, 12440, 2, 2, kBothStructures, "向右", m, AcGePoint3d(0, 10000, 0),
+                         g_DrawingParameters);
+    const std::vector<Seen> beams = Lines("TBeam_2_1_S_2_Z");
+    const std::vector<Seen> pedestals = Lines("Pedestal_2_1_Z");
+    ASSERT_EQ(5u, pedestals.size());
+    double capY = 0, tallest = 0;
+    for (std::size_t i = 0; i < pedestals.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Seen& p = pedestals[i];
+        EXPECT_TRUE(p.closed);
+        ASSERT_EQ(4u, p.points.size());
+        const double left = p.points[0].x, right = p.points[1].x, bottom = p.points[0].y, top = p.points[2].y;
+        if (i == 0) capY = bottom;
+        EXPECT_NEAR(capY, bottom, 1e-6) << "on the level cap";
+        EXPECT_NEAR(bottom, p.points[1].y, 1e-6);
+        tallest = std::max(tallest, top - bottom);
+        double soffit = 1e300;
+        for (const Seen& line : beams)
+            for (const AcGePoint3d& q : line.points)
+                if (q.x > left - 1e-6 && q.x < right + 1e-6) soffit = std::min(soffit, q.y);
+        EXPECT_NEAR(soffit - 15 * m, top, 1e-6);
+    }
+    EXPECT_NEAR(30 * m, tallest, 1e-6);
+    // The pier's cap top line is where they stand.
+    int onCap = 0;
+    for (const Seen& line : Lines("PA_2_2_1_S"))
+        for (const AcGePoint3d& q : line.points)
+            if (std::fabs(q.y - capY) < 1e-6) ++onCap;
+    EXPECT_GE(onCap, 2);
+    // Over pier 1, between two spans of T-beams, there are none.
+    DrawAutoSectionParts(project(), project(), 0, 12420, 1, 1, kBothStructures, "向右", m, AcGePoint3d(0, 10000, 0),
+                         g_DrawingParameters);
+    EXPECT_FALSE(IsNamedGroupEmpty("PA_1_1_1_S"));
+    EXPECT_TRUE(IsNamedGroupEmpty("Pedestal_1_1_Z"));
+}
+
 // "仅绘下部构造": the pier alone, its cap top d·m below the base point, nothing asked.
 TEST_F(DemoSectionTest, TheSubstructureAloneHangsBelowTheBasePoint) {
     const AcGePoint3d base(500, 10000, 0);

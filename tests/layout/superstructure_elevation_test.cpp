@@ -21,6 +21,7 @@
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
+#include "substructure/pier_views.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {
@@ -167,26 +168,24 @@ TEST_F(SuperstructureElevationTest, TheDemosGirdersLieThePavementUnderTheDesignL
     }
 }
 
-// Pier 2 carries the T-beams of span 2 and the deeper box of span 3, its cap lowered for the box
-// (DeckToCapTop 205): the T-beam end on it would float 45 cm over the cap. A pedestal fills that gap
-// under the end, from the cap top up to the beam's soffit, as wide as the bearing zone (twice the
-// 35 cm from the beam end to the bearing line). Up to 20 cm (the demo's 10 cm at pier 1, or 18) is the
-// bearing's room and gets none; a cap lowered at pier 1 gets one under both beam ends on it.
-TEST_F(SuperstructureElevationTest, APedestalFillsTheGapUnderABeamEndOverALoweredCap) {
-    struct Pedestal {
-        const char* group;
-        double left, right;  // its x range; the beam end is one of them
-        double height;       // the gap at the beam end, cm
-    };
+// Pier 2 carries the T-beams of span 2 (150 deep) and the deeper box of span 3 (180), its cap set
+// for the box (DeckToCapTop 205): under the T-beam end stands a pedestal as high as the depths
+// differ, from the cap top, as long as twice the 35 cm from the beam end to the bearing line, in a
+// group of its own; the girders' groups hold their bodies alone. Two spans alike on a support get
+// none, however low its cap (once a gap of over 20 cm under a beam end gave one, the grade's few
+// millimetres included).
+TEST_F(SuperstructureElevationTest, APedestalStandsWhereGirdersOfTwoDepthsShareASupport) {
     const struct {
         const char* rows;
-        std::vector<Pedestal> pedestals;
+        int support;  // the support with a pedestal; -1 none
+        double height;
     } cases[] = {
-        {"", {{"TBeam_2_V", 5928, 5998, 45}}},
-        {"UPDATE [下构布置信息表] SET DeckToCapTop = 170.0 WHERE PierAbutNum = 2;\n", {}},
-        {"UPDATE [下构布置信息表] SET DeckToCapTop = 178.0 WHERE PierAbutNum = 1;\n", {{"TBeam_2_V", 5928, 5998, 45}}},
-        {"UPDATE [下构布置信息表] SET DeckToCapTop = 200.0 WHERE PierAbutNum = 1;\n",
-         {{"TBeam_1_V", 3928, 3998, 40}, {"TBeam_2_V", 4002, 4072, 40}, {"TBeam_2_V", 5928, 5998, 45}}},
+        {"", 2, 30},
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 181.0 WHERE PierAbutNum = 1;\n", 2, 30},
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 200.0 WHERE PierAbutNum = 1;\n", 2, 30},
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET BoxHeight = 160.0;\n", 2, 10},
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET BoxHeight = 150.0;\n", -1, 0},
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET BoxHeight = 140.0;\n", -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -196,41 +195,34 @@ TEST_F(SuperstructureElevationTest, APedestalFillsTheGapUnderABeamEndOverALowere
         GroundLine();
         SGLM();
         EXPECT_TRUE(MessageBoxes().empty());
-        std::vector<Pedestal> found;
-        for (const char* group : kDemoGroups) {
-            const std::vector<Seen> lines = Group(group, "polyline");
-            ASSERT_FALSE(lines.empty());
-            if (std::string(group).find("TBeam") != 0) continue;
-            // The girder's body is drawn first; its soffit runs from its second point to its third.
-            ASSERT_GE(lines[0].points.size(), 3u) << group;
-            const AcGePoint3d a = lines[0].points[1], b = lines[0].points[2];
-            for (std::size_t i = 1; i < lines.size(); ++i) {
-                const Seen& p = lines[i];
-                if (!p.closed || p.points.size() != 4) continue;
-                SCOPED_TRACE(group);
-                EXPECT_EQ("桥梁", p.layer);
-                double left = 1e300, right = -1e300, bottom = 1e300;
-                for (const AcGePoint3d& q : p.points) {
-                    left = std::min(left, q.x);
-                    right = std::max(right, q.x);
-                    bottom = std::min(bottom, q.y);
-                }
-                // Two corners on the cap top, two on the soffit.
-                for (const AcGePoint3d& q : p.points) {
-                    const double soffit = a.y + (b.y - a.y) * (q.x - a.x) / (b.x - a.x);
-                    EXPECT_TRUE(std::fabs(q.y - bottom) < 1e-6 || std::fabs(q.y - soffit) < 1e-6) << q.x << "," << q.y;
-                }
-                const double end = std::fabs(left - a.x) < 1e-6 ? left : right;
-                const double soffit = a.y + (b.y - a.y) * (end - a.x) / (b.x - a.x);
-                found.push_back({group, left, right, soffit - bottom});
+        for (const char* group : {"TBeam_1_V", "TBeam_2_V"}) EXPECT_EQ(1u, Group(group).size()) << group;
+        for (int support = 0; support <= 5; ++support) {
+            SCOPED_TRACE(support);
+            CString name;
+            name.Format("Pedestal_%d_V", support);
+            const std::vector<Seen> pedestal = Group(name);
+            if (support != c.support) {
+                EXPECT_TRUE(pedestal.empty());
+                continue;
             }
-        }
-        ASSERT_EQ(c.pedestals.size(), found.size());
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_EQ(std::string(c.pedestals[i].group), found[i].group);
-            EXPECT_NEAR(c.pedestals[i].left, found[i].left, 1e-6);
-            EXPECT_NEAR(c.pedestals[i].right, found[i].right, 1e-6);
-            EXPECT_NEAR(c.pedestals[i].height, found[i].height, 0.5);
+            ASSERT_EQ(1u, pedestal.size());
+            EXPECT_TRUE(pedestal[0].closed);
+            EXPECT_EQ("桥梁", pedestal[0].layer);
+            double stake = 0, elevation = 0;
+            ASSERT_TRUE(LayoutElevationCapTop(project(), support, &stake, &elevation));
+            const double capY = elevation * 100 + g_DrawingCoordinateSystems.SECSY;
+            double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+            for (const AcGePoint3d& q : pedestal[0].points) {
+                left = std::min(left, q.x);
+                right = std::max(right, q.x);
+                bottom = std::min(bottom, q.y);
+                top = std::max(top, q.y);
+            }
+            // Span 2's beam ends 2 cm before pier 2's axis (x 6000).
+            EXPECT_NEAR(5928, left, 1e-6);
+            EXPECT_NEAR(5998, right, 1e-6);
+            EXPECT_NEAR(capY, bottom, 1e-6);
+            EXPECT_NEAR(capY + c.height, top, 1e-6);
         }
     }
 }

@@ -337,12 +337,10 @@ TEST_F(DemoTBeamTest, TheDemosTBeamsSitOnTheirPiersAndSpanTheDeck) {
         drawer->DrawElevation(demo, 0, &unused);
     }
     // The beams end 2 cm inside the axes of the abutment (K12+400), pier 1 (K12+420) and pier 2;
-    // span 2's end stands on a pedestal over pier 2's cap, lowered for the box beside it.
+    // each group holds its beam's body alone (the pedestal under span 2's end is a part of its own).
     const auto first = GroupPolylines("TBeam_1_V"), second = GroupPolylines("TBeam_2_V");
     ASSERT_EQ(first.size(), 1u);
-    ASSERT_EQ(second.size(), 2u);
-    EXPECT_NEAR(second[1].points[0].x, 3998, 1e-6);
-    EXPECT_NEAR(second[1].points[1].x, 3928, 1e-6);
+    ASSERT_EQ(second.size(), 1u);
     EXPECT_NEAR(first[0].points[0].x, 2, 1e-6);
     EXPECT_NEAR(first[0].points[3].x, 1998, 1e-6);
     EXPECT_NEAR(second[0].points[0].x, 2002, 1e-6);

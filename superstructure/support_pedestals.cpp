@@ -1,0 +1,91 @@
+#include "superstructure/support_pedestals.h"
+
+#include <memory>
+
+#include "draw/entity_creators.h"
+#include "draw/layers.h"
+#include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
+#include "project/drawing_coordinate_systems.h"
+#include "substructure/pier_views.h"
+#include "superstructure/drawer_choice.h"
+#include "superstructure/span_rows.h"
+#include "superstructure/view_placement.h"
+
+namespace {
+
+// The girder end of span `span` on support `support` as the layout elevation hangs it, and whether
+// the span is of precast girders.
+bool GirderEndOn(CDaoDatabase* db, int span, int support, LayoutGirderEnd* end, bool* precast) {
+    SpanRow row;
+    if (span < 1 || !ReadFirstRow(db, row, SpanRowOf(span)) || !HasLayoutSuperstructureDrawer(row.StructureType))
+        return false;
+    std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(row.StructureType);
+    drawer->SetSpanNumber(span);
+    LayoutGirderEnd start, finish;
+    if (!drawer->ReadLayoutGirderEnds(db, &start, &finish)) return false;
+    *end = support == span ? finish : start;
+    *precast = IsPrecastGirderType(row.StructureType);
+    return true;
+}
+
+}  // namespace
+
+bool FindGirderEndPedestal(CDaoDatabase* db, int span, int support, GirderEndPedestal* pedestal) {
+    if (support != span - 1 && support != span) return false;
+    const int other = support == span ? span + 1 : span - 1;
+    LayoutGirderEnd mine, theirs;
+    bool precast = false, otherPrecast = false;
+    if (!GirderEndOn(db, span, support, &mine, &precast) || !precast || !(mine.distToBearing > 0) ||
+        !GirderEndOn(db, other, support, &theirs, &otherPrecast))
+        return false;
+    const double height = theirs.depth - mine.depth;
+    if (!(height > 0)) return false;
+    *pedestal = {height, mine};
+    return true;
+}
+
+CString ElevationPedestalGroupName(int support, int side) {
+    CString name;
+    name.Format("Pedestal_%d_V%s", support, LayoutSideSuffix(side));
+    return name;
+}
+
+void DrawLayoutElevationPedestals(CDaoDatabase* db, int side, double outlineWidth) {
+    std::vector<SpanRow> spans;
+    if (!ReadAllRows(db, spans)) return;
+    const int n = static_cast<int>(spans.size());
+    const AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
+    ScopedCurrentLayer layer("桥梁");
+    for (int support = 0; support <= n; ++support) {
+        const CString group = ElevationPedestalGroupName(support, side);
+        EraseNamedGroup(group);
+        double stake = 0, elevation = 0;
+        if (!LayoutElevationCapTop(db, support, &stake, &elevation)) continue;
+        AcGePoint3d capTop;
+        OffsetPointByMetres(origin, stake, elevation, &capTop);
+        for (const int span : {support, support + 1}) {
+            GirderEndPedestal pedestal;
+            if (!FindGirderEndPedestal(db, span, support, &pedestal)) continue;
+            // From the girder end towards its mid-span, over twice the bearing distance.
+            const double x0 = origin.x + pedestal.end.stake * 100;
+            const double x1 = x0 + (span == support ? -2 : 2) * pedestal.end.distToBearing;
+            const double y0 = capTop.y, y1 = capTop.y + pedestal.height;
+            const AcGePoint3d outline[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+            AddClosedPolyline(outline, 4, group, outlineWidth);
+        }
+    }
+}
+
+void DrawSectionPedestals(const std::vector<SectionSoffit>& soffits, AcGePoint3d capTop, double capSlope, double room,
+                          const char* group, double outlineWidth) {
+    ScopedCurrentLayer layer("桥梁");
+    const auto cap = [&](double x) { return capTop.y + (x - capTop.x) * capSlope; };
+    for (const SectionSoffit& s : soffits) {
+        const double top = s.y - room;
+        if (!(top > cap(s.left)) || !(top > cap(s.right))) continue;
+        const AcGePoint3d outline[4] = {
+            {s.left, cap(s.left), 0}, {s.right, cap(s.right), 0}, {s.right, top, 0}, {s.left, top, 0}};
+        AddClosedPolyline(outline, 4, group, outlineWidth);
+    }
+}
