@@ -47,6 +47,42 @@ SupportWriting ReadSupportWriting() {
     return writing;
 }
 
+std::vector<std::pair<double, double>> SupportStretchesAt(double y) {
+    std::vector<std::pair<double, double>> stretches;
+    const std::string number = "_V_Number";
+    for (const std::string& name : GroupNames()) {
+        const bool numbered =
+            name.size() >= number.size() && name.compare(name.size() - number.size(), number.size(), number) == 0;
+        if (!IsSupportElevationGroup(name) || numbered) continue;
+        double left = 0, right = 0;
+        bool met = false;
+        const auto meet = [&](AcGePoint3d p, AcGePoint3d q) {
+            if (std::min(p.y, q.y) > y || std::max(p.y, q.y) < y) return;
+            const double x0 = p.y == q.y ? std::min(p.x, q.x) : p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+            const double x1 = p.y == q.y ? std::max(p.x, q.x) : x0;
+            left = met ? std::min(left, x0) : x0;
+            right = met ? std::max(right, x1) : x1;
+            met = true;
+        };
+        const AcDbObjectIdArray ids = GroupEntityIds(name.c_str());
+        for (int i = 0; i < ids.length(); ++i) {
+            OpenedObject<AcDbEntity> e(ids[i], AcDb::kForRead);
+            if (!e) continue;
+            const std::string layer = e->layer();
+            if (layer == "标注" || layer == "注释" || layer == "点划线") continue;
+            if (const auto* pl = AcDbPolyline::cast(e.get())) {
+                const AcGePoint3dArray v = PolylineVertices(pl);
+                for (int k = 0; k + 1 < v.length(); ++k) meet(v[k], v[k + 1]);
+                if (pl->isClosed() && v.length() > 2) meet(v[v.length() - 1], v[0]);
+            } else if (const auto* l = AcDbLine::cast(e.get())) {
+                meet(l->startPoint(), l->endPoint());
+            }
+        }
+        if (met) stretches.emplace_back(left, right);
+    }
+    return stretches;
+}
+
 std::optional<double> RightmostSupportWritingMet(const SupportWriting& writing, const TextBox& box, bool outlines) {
     std::optional<double> right;
     const auto reach = [&](double x) { right = std::max(right.value_or(x), x); };

@@ -30,3 +30,8 @@ std::optional<double> RightmostSupportWritingMet(const SupportWriting& writing, 
 // Whether the box meets one of the texts or is crossed by one of the annotation lines, or, with
 // outlines, by one of those.
 bool MeetsSupportWriting(const SupportWriting& writing, const TextBox& box, bool outlines = false);
+
+// The stretches of x the drawn supports' bodies take at the height y: for each support whose
+// outlines (caps, columns, tie beams, piles) the level meets, from the leftmost to the rightmost
+// point where it meets them; its axis, marks and texts left out. In no particular order.
+std::vector<std::pair<double, double>> SupportStretchesAt(double y);

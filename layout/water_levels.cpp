@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/entity_creators.h"
@@ -44,6 +45,88 @@ double LevelLineEnd(double f, double g, double w, double th) {
     return end;
 }
 
+using Stretch = std::pair<double, double>;
+
+// The water at a level over the ground line (drawing units): where the ground lies under it.
+class WaterAtLevel {
+public:
+    WaterAtLevel(const std::vector<GroundPointRow>& ground, double g, const DrawingCoordinateSystems& cs) : g_(g) {
+        for (const GroundPointRow& p : ground)
+            points_.emplace_back(p.Stake * 100 + cs.SECSX, p.Elevation * 100 + cs.SECSY, 0);
+        std::stable_sort(points_.begin(), points_.end(),
+                         [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
+    }
+    // Whether the ground at x lies under the level; beyond the ground line nothing says otherwise.
+    bool Holds(double x) const {
+        for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+            const AcGePoint3d a = points_[i], b = points_[i + 1];
+            if (x < a.x || x > b.x || b.x == a.x) continue;
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) < g_;
+        }
+        return true;
+    }
+    // [from, to] cut at the ground's crossings of the level nearest x either side; whole where the
+    // ground at x stands over the level (no water there to end at).
+    Stretch Around(double x, double from, double to) const {
+        if (!Holds(x)) return {from, to};
+        for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+            const AcGePoint3d a = points_[i], b = points_[i + 1];
+            const double da = a.y - g_, db = b.y - g_;
+            if (da * db > 0 || (da == 0 && db == 0) || b.x == a.x) continue;
+            const double crossing = a.x + (b.x - a.x) * da / (da - db);
+            if (crossing <= x) from = std::max(from, crossing);
+            if (crossing >= x) to = std::min(to, crossing);
+        }
+        return {from, to};
+    }
+
+private:
+    std::vector<AcGePoint3d> points_;
+    double g_;
+};
+
+// What is left of the stretch once the supports' stretches are taken out; pieces too short to read
+// as a line are left out.
+std::vector<Stretch> WaterLinePieces(Stretch line, std::vector<Stretch> supports, double shortest) {
+    std::sort(supports.begin(), supports.end());
+    std::vector<Stretch> pieces;
+    double from = line.first;
+    for (const Stretch& s : supports) {
+        if (s.second <= from || s.first >= line.second) continue;
+        if (s.first - from > shortest) pieces.push_back({from, s.first});
+        from = std::max(from, s.second);
+    }
+    if (line.second - from > shortest) pieces.push_back({from, line.second});
+    return pieces;
+}
+
+// The supports' bodies at the symbol's three lines (g, g - w, g - 2w), each widened by the gap a
+// water line keeps from them.
+std::vector<Stretch> SupportsAtLevel(double g, double w) {
+    std::vector<Stretch> all;
+    for (const double y : {g, g - w, g - 2 * w})
+        for (const Stretch& s : SupportStretchesAt(y)) all.push_back({s.first - w / 2, s.second + w / 2});
+    return all;
+}
+
+bool Meets(const std::vector<Stretch>& stretches, double left, double right) {
+    return std::any_of(stretches.begin(), stretches.end(),
+                       [&](const Stretch& s) { return s.first < right && left < s.second; });
+}
+
+// Where the symbol's tip goes: at f, or, where its short lines (4w either side) would cross a
+// support, just beside that support, on the side where the tip stands over the water and the
+// symbol clear of every support; at f when neither side is.
+double TipClearOfSupports(double f, const WaterAtLevel& water, const std::vector<Stretch>& supports, double w) {
+    for (const Stretch& s : supports) {
+        if (!(s.first < f + 4 * w && f - 4 * w < s.second)) continue;
+        for (const double x : {s.second + 4 * w, s.first - 4 * w})
+            if (!Meets(supports, x - 4 * w, x + 4 * w) && water.Holds(x)) return x;
+        return f;
+    }
+    return f;
+}
+
 int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor, const DrawingParameters& dp) {
     ScopedCurrentLayer keepLayer;
     const double th = AnnotationTextHeight(dp), w = dp.SymbolScale;
@@ -54,13 +137,22 @@ int DrawWaterLevel(CDaoDatabase* project, const Level& level, AcGePoint3d anchor
         return 0;
     }
     const double value = row.*level.value;
+    std::vector<GroundPointRow> ground;
+    ReadAllRows(project, ground);  // without ground the line runs its full length
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    const double g = value * 100 + cs.SECSY;
+    const WaterAtLevel water(ground, g, cs);
+    const std::vector<Stretch> supports = SupportsAtLevel(g, w);
+    const double f = TipClearOfSupports(anchor.x, water, supports, w);
+    anchor.x = f;
 
     EraseNamedGroup(level.group);
     SetCurrentLayer("水文");
-    const double f = anchor.x, g = value * 100 + g_DrawingCoordinateSystems.SECSY;
     const AcGePoint3d triangle[3] = {{f, g, 0}, {f - w, g + 2 * w, 0}, {f + w, g + 2 * w, 0}};
     AddClosedPolyline(triangle, 3, level.group, 0);
-    AddLinePolyline(AcGePoint3d(f - 6 * w, g, 0), AcGePoint3d(LevelLineEnd(f, g, w, th), g, 0), level.group, 0);
+    // The water line ends at the ground either side of the tip and stops short of every support.
+    for (const Stretch& piece : WaterLinePieces(water.Around(f, f - 6 * w, LevelLineEnd(f, g, w, th)), supports, w / 4))
+        AddLinePolyline(AcGePoint3d(piece.first, g, 0), AcGePoint3d(piece.second, g, 0), level.group, 0);
     AddLinePolyline(AcGePoint3d(f - 4 * w, g - w, 0), AcGePoint3d(f + 4 * w, g - w, 0), level.group, 0);
     AddLinePolyline(AcGePoint3d(f - 2 * w, g - 2 * w, 0), AcGePoint3d(f + 2 * w, g - 2 * w, 0), level.group, 0);
     SetCurrentLayer("注释");

@@ -1,8 +1,11 @@
 // The water levels and the navigation clearance frame: their symbols and texts, where they stand,
 // which hydrology row each takes, and what all-zero hydrology does.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw/entity_creators.h"
+#include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "layout/navigation_clearance.h"
@@ -163,6 +166,55 @@ TEST_F(WaterTest, ALevelsLineStopsATextHeightShortOfASupportsElevationOnItsLevel
     const std::vector<Seen> high = Group("WaterLevel_SW_V");
     ASSERT_GE(high.size(), 2u);
     EXPECT_EQ((std::vector<AcGePoint3d>{{sw - 6 * w, swY, 0}, {sw + 24 * w, swY, 0}}), high[1].points);
+}
+
+// A water line ends where the ground rises through its level and stops short of a support's body on
+// either side; a symbol whose short lines would cross a support stands just beside it, over the
+// water. The ground falls from 100 at 1000 m to 90 at 1030 m and rises to 93 at 1033 m; pier 3's
+// column stands from x 102700 to 102760 (its axis in the middle), below and through both levels.
+TEST_F(WaterTest, ALevelsLineEndsAtTheGroundAndIsBrokenAtSupports) {
+    OpenLayoutProject("INSERT INTO [地形资料表] VALUES (1000.0, 100.0), (1030.0, 90.0), (1033.0, 93.0);\n"
+                      "INSERT INTO [水文资料表] VALUES (96.2, 92.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);\n");
+    CreateLayer("桥梁", "Continuous", 2);
+    {
+        ScopedCurrentLayer layer("桥梁");
+        const AcGePoint3d column[4] = {{102700, 8000, 0}, {102760, 8000, 0}, {102760, 10500, 0}, {102700, 10500, 0}};
+        AddClosedPolyline(column, 4, "PA_3_V", 0);
+        SetCurrentLayer("点划线");
+        AddLinePolyline(AcGePoint3d(102730, 7000, 0), AcGePoint3d(102730, 11000, 0), "PA_3_V_Number", 0);
+    }
+    const double sw = 9620, lw = 9250;
+    const struct {
+        const char* what;
+        bool low;
+        double anchor, tip;
+        std::vector<std::pair<double, double>> pieces;
+    } cases[] = {
+        {"LW ends at the ground rising at 1032.5 m", true, 103100, 103100, {{103040, 103250}}},
+        {"SW stops half a symbol short of the column either side", false, 102600, 102600,
+         {{102540, 102695}, {102765, 102840}}},
+        {"SW on the column stands right of it", false, 102720, 102805, {{102765, 103045}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* group = c.low ? "WaterLevel_LW_V" : "WaterLevel_SW_V";
+        ASSERT_EQ(1, c.low ? DrawWaterLevelLW(project(), AcGePoint3d(c.anchor, 0, 0), g_DrawingParameters)
+                           : DrawWaterLevelSW(project(), AcGePoint3d(c.anchor, 0, 0), g_DrawingParameters));
+        const double g = c.low ? lw : sw;
+        const std::vector<Seen> lines = Group(group, "polyline");
+        ASSERT_EQ(3 + c.pieces.size(), lines.size());
+        EXPECT_EQ(AcGePoint3d(c.tip, g, 0), lines[0].points[0]);
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            ASSERT_EQ(2u, lines[1 + i].points.size());
+            EXPECT_NEAR(c.pieces[i].first, lines[1 + i].points[0].x, 1e-6) << i;
+            EXPECT_NEAR(c.pieces[i].second, lines[1 + i].points[1].x, 1e-6) << i;
+            EXPECT_NEAR(g, lines[1 + i].points[0].y, 1e-6);
+        }
+        // The short lines under the tip, clear of the column.
+        for (const Seen& tick : {lines[lines.size() - 2], lines.back()})
+            EXPECT_TRUE(tick.points[1].x < 102700 || tick.points[0].x > 102760) << tick.points[0].x;
+        EXPECT_EQ(c.tip, StoredBasePoint(project(), group).x);
+    }
 }
 
 TEST_F(WaterTest, NoCutsGiveARectangle) {
