@@ -8,10 +8,14 @@
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/named_groups.h"
+#include "draw/model_space.h"
 #include "draw/opened_object.h"
+#include "draw/plane_geometry.h"
 #include "draw/ring_shape.h"
 #include "draw/text_rectangle.h"
 #include "platform/db/circle.h"
+#include "platform/db/database.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/db/dimension.h"
 #include "platform/db/dimstyle.h"
 #include "platform/db/line.h"
@@ -78,7 +82,7 @@ constexpr int kFarthestRow = 6;
 // One text placed in the frame of its line: s along the line, t across it towards the text's top
 // (up for a horizontal dimension, left for a vertical one, whose text reads upwards).
 DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, const DimensionTextMetrics& m,
-                           std::vector<TextBox>& keepClear) {
+                           std::vector<TextBox>& keepClear, const std::function<bool(const TextBox&)>& alsoClear) {
     const double th = m.height, w = DimensionTextWidth(d.shown) * th, margin = 0.3 * th, mid = (d.s1 + d.s2) / 2;
     const double t0 = vertical ? -line : line;
     const double over = t0 + (m.above ? m.gap : -th / 2), under = t0 - m.gap - th;
@@ -88,7 +92,8 @@ DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, 
     };
     auto clear = [&](const TextBox& b) {
         return std::none_of(keepClear.begin(), keepClear.end(),
-                            [&](const TextBox& t) { return TextBoxesMeet(b, t, margin); });
+                            [&](const TextBox& t) { return TextBoxesMeet(b, t, margin); }) &&
+               (!alsoClear || alsoClear(b));
     };
     std::vector<std::pair<double, double>> candidates;
     // Beside the dimension only where its middle stays within a text height and a half of the
@@ -149,7 +154,8 @@ DimensionTextSpot PlaceOne(const ChainDimension& d, double line, bool vertical, 
 
 std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimension>& chain, double line, bool vertical,
                                                    const DimensionTextMetrics& metrics,
-                                                   std::vector<TextBox>& keepClear) {
+                                                   std::vector<TextBox>& keepClear,
+                                                   const std::function<bool(const TextBox&)>& alsoClear) {
     std::vector<std::size_t> widest(chain.size());
     std::iota(widest.begin(), widest.end(), std::size_t{0});
     std::stable_sort(widest.begin(), widest.end(), [&](std::size_t p, std::size_t q) {
@@ -157,7 +163,8 @@ std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimens
     });
     std::vector<DimensionTextSpot> spots(chain.size());
     for (std::size_t i : widest)
-        if (std::fabs(chain[i].s2 - chain[i].s1) >= 1e-6) spots[i] = PlaceOne(chain[i], line, vertical, metrics, keepClear);
+        if (std::fabs(chain[i].s2 - chain[i].s1) >= 1e-6)
+            spots[i] = PlaceOne(chain[i], line, vertical, metrics, keepClear, alsoClear);
     return spots;
 }
 
@@ -345,4 +352,100 @@ void ClearGroupDimensionTexts(const char* group) {
         else
             w->useDefaultTextPosition();
     }
+}
+
+namespace {
+
+// The entity's texts and line pieces (a dimension's as it shows them) that reach into the window.
+void AddEntityClutter(const AcDbEntity& entity, const TextBox* window, DrawingClutter* clutter) {
+    const auto add = [&](const AcDbEntity& e) {
+        AcDbExtents x;
+        if (e.getGeomExtents(x) != Acad::eOk || (window && !TextBoxesMeet(BoxOf(x), *window, 0))) return;
+        if (AcDbText::cast(&e) || AcDbMText::cast(&e) || AcDbCircle::cast(&e)) {
+            clutter->texts.push_back(BoxOf(x));
+            return;
+        }
+        std::vector<Piece> pieces;
+        AddPieces(e, &pieces);
+        for (const Piece& p : pieces) clutter->lines.emplace_back(p.p, p.q);
+    };
+    if (const auto* d = AcDbDimension::cast(&entity)) {
+        for (const auto& part : d->buildGeometry()) add(*part);
+    } else {
+        add(entity);
+    }
+}
+
+}  // namespace
+
+void AddToClutter(AcDbObjectId id, DrawingClutter* clutter) {
+    if (OpenedObject<AcDbEntity> e(id, AcDb::kForRead); e) AddEntityClutter(*e.get(), nullptr, clutter);
+}
+
+DrawingClutter ClutterWithin(const TextBox& window, const char* exceptGroup) {
+    DrawingClutter clutter;
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return clutter;
+    AcDbBlockTableRecord* space = nullptr;
+    const Acad::ErrorStatus es = table->getAt("*Model_Space", space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return clutter;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    std::vector<AcDbObjectId> left;
+    if (exceptGroup) {
+        const AcDbObjectIdArray own = GroupEntityIds(exceptGroup);
+        for (int i = 0; i < own.length(); ++i) left.push_back(own[i]);
+    }
+    for (const AcDbObjectId& id : ids) {
+        if (std::find(left.begin(), left.end(), id) != left.end()) continue;
+        if (OpenedObject<AcDbEntity> e(id, AcDb::kForRead); e) AddEntityClutter(*e.get(), &window, &clutter);
+    }
+    return clutter;
+}
+
+std::size_t FirstClearDimensionPlace(const std::vector<DimensionPlace>& rows, bool vertical, const std::string& shown,
+                                   const DimensionTextMetrics& metrics, const DrawingClutter& clutter,
+                                   const std::vector<DrawingClutter::Segment>& own, DimensionTextSpot* spot) {
+    // A point of the row's frame (s along the line, t across it) in the drawing.
+    const auto at = [&](double s, double t) { return vertical ? AcGePoint3d(t, s, 0) : AcGePoint3d(s, t, 0); };
+    const auto along = [&](const AcGePoint3d& p) { return vertical ? p.y : p.x; };
+    const auto crossesClutter = [&](AcGePoint3d a, AcGePoint3d b) {
+        return std::any_of(clutter.lines.begin(), clutter.lines.end(),
+                           [&](const DrawingClutter::Segment& s) { return SegmentsCross(a, b, s.first, s.second); }) ||
+               std::any_of(clutter.texts.begin(), clutter.texts.end(),
+                           [&](const TextBox& t) { return SegmentMeetsTextBox(a, b, t, 0); });
+    };
+    const auto textCrossed = [&](const TextBox& box) {
+        for (const auto* lines : {&clutter.lines, &own})
+            for (const DrawingClutter::Segment& s : *lines)
+                if (SegmentMeetsTextBox(s.first, s.second, box, 0)) return true;
+        return false;
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const DimensionPlace& row = rows[r];
+        const AcGePoint3d end1 = at(along(row.from1), row.line), end2 = at(along(row.from2), row.line);
+        if (crossesClutter(end1, end2) || crossesClutter(row.from1, end1) || crossesClutter(row.from2, end2)) continue;
+        // The text where the placement puts it clear of the texts and of the lines, on its own row
+        // over or under the line: further out it reads as another dimension's.
+        std::vector<TextBox> keepClear = clutter.texts;
+        const ChainDimension chain{along(row.from1), along(row.from2), shown};
+        const DimensionTextSpot placed =
+            PlaceDimensionTexts({chain}, row.line, vertical, metrics, keepClear,
+                                [&](const TextBox& box) { return !textCrossed(box); })
+                .front();
+        const TextBox& box = keepClear.back();
+        const double nearSide = vertical ? std::min(std::fabs(box.left - row.line), std::fabs(box.right - row.line))
+                                         : std::min(std::fabs(box.bottom - row.line), std::fabs(box.top - row.line));
+        const bool straddles = vertical ? box.left < row.line && row.line < box.right
+                                        : box.bottom < row.line && row.line < box.top;
+        const bool onItsRow = straddles || nearSide <= metrics.gap + 0.3 * metrics.height + 1e-9;
+        const bool textsClear = std::none_of(clutter.texts.begin(), clutter.texts.end(),
+                                             [&](const TextBox& t) { return TextBoxesMeet(box, t, 0); });
+        if (!onItsRow || !textsClear || textCrossed(box)) continue;
+        *spot = placed;
+        return r;
+    }
+    return rows.size();
 }

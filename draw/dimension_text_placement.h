@@ -11,8 +11,12 @@
 // with the next dimension. The widest dimensions of a chain are placed first, so the runs keep
 // their place and the covers move. Where no spot is clear the text stays over the middle.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+#include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
 
@@ -56,11 +60,41 @@ struct DimensionTextSpot {
 
 // The texts of a chain whose dimension line runs through y = line (horizontal dimensions, s along
 // x) or through x = line (vertical ones, s along y, the text reading upwards). keepClear holds the
-// boxes the texts stay clear of; each placed text adds its own. The spots come in the chain's
-// order; a dimension of no length takes no place.
+// boxes the texts stay clear of; each placed text adds its own. alsoClear, when given, is a further
+// test a spot must pass (lines that must not cross the text). The spots come in the chain's order;
+// a dimension of no length takes no place.
 std::vector<DimensionTextSpot> PlaceDimensionTexts(const std::vector<ChainDimension>& chain, double line, bool vertical,
                                                    const DimensionTextMetrics& metrics,
-                                                   std::vector<TextBox>& keepClear);
+                                                   std::vector<TextBox>& keepClear,
+                                                   const std::function<bool(const TextBox&)>& alsoClear = {});
+
+// What a dimension drawn into a finished drawing keeps clear of: the boxes of its texts and circles
+// and the straight pieces of its lines (an arc's by its chord, a dimension's as it shows them).
+struct DrawingClutter {
+    using Segment = std::pair<AcGePoint3d, AcGePoint3d>;
+    std::vector<TextBox> texts;
+    std::vector<Segment> lines;
+};
+// Model space's texts, circles, lines, polylines and dimensions whose extents reach into the window,
+// but the group's (null: none left out).
+DrawingClutter ClutterWithin(const TextBox& window, const char* exceptGroup);
+// The entity's texts and line pieces added to the clutter.
+void AddToClutter(AcDbObjectId id, DrawingClutter* clutter);
+
+// One place for a horizontal dimension (a vertical one: x and y swapped): the points its extension
+// lines start from and the y of its line.
+struct DimensionPlace {
+    AcGePoint3d from1, from2;
+    double line = 0;
+};
+// Where a dimension drawn among the clutter goes: the first of the rows where its line and its
+// extension lines cross no line of the clutter and run through none of its texts, and its text, over
+// the middle or moved along the line by the placement above, is crossed by no line (of the clutter
+// or of `own`, the outline of the dimension's own view, which its lines may run along) and meets no
+// text. The row's index and the text's spot; rows.size() when every row meets something.
+std::size_t FirstClearDimensionPlace(const std::vector<DimensionPlace>& rows, bool vertical, const std::string& shown,
+                                   const DimensionTextMetrics& metrics, const DrawingClutter& clutter,
+                                   const std::vector<DrawingClutter::Segment>& own, DimensionTextSpot* spot);
 
 // The dimension texts of a finished view (a named group) kept clear of its other texts, its number
 // circles and each other: a horizontal or vertical dimension whose text meets one of them walks as

@@ -112,7 +112,6 @@ void LM() {
     GroundLine();
     VertLine();
     Ruler();
-    Navigate();
     SiteName();
     PrickLm();
     DrawLayoutElevationMarks(context);
@@ -120,8 +119,10 @@ void LM() {
     DrawGuardRailElevation(project);
     SGLM();
     XGLM();
-    // The boreholes and the water levels once the supports stand: a stratum's label keeps clear of
-    // what they write, a level's line stops short of their elevations.
+    // The navigation frame, the boreholes and the water levels once the girders and supports stand:
+    // the frame's dimensions go where they meet none of them, a stratum's label keeps clear of what
+    // the supports write, a level's line stops short of them.
+    Navigate();
     Drill();
     WaterLine();
     ZoomToDrawing();

@@ -10,7 +10,10 @@
 // The command: the frame of the open project.
 void Navigate();
 // Draws the frame into "SeaRouteFrame_V", erased as soon as the hydrology is read (so a project
-// whose values are all 0 loses an old frame and gets none). 1 when drawn and stored.
+// whose values are all 0 loses an old frame and gets none). 1 when drawn and stored. Its width is
+// dimensioned under it and its height right of it; a dimension that would meet what is drawn round
+// the frame (the ground, a support, a girder, their texts) goes over the frame or left of it, then
+// inside it, its text moved along its line where that clears it (draw/dimension_text_placement.h).
 int DrawNavigationClearance(CDaoDatabase* db, const DrawingParameters& dp);
 
 // The frame's box in the elevation (drawing units, through the elevation origin); false when the

@@ -293,8 +293,9 @@ TEST_F(AutoLayoutRunTest, AWaterLevelsLineStopsShortOfTheTextsOnItsLevel) {
             Line l;
             p->getPointAt(0, l.from);
             p->getPointAt(1, l.to);
-            // The long line of a level's symbol, not the two short ones under it.
-            if (std::fabs(l.from.y - l.to.y) < 1e-6 && l.to.x - l.from.x > 20 * g_DrawingParameters.SymbolScale)
+            // The water line of a level's symbol (ending at the ground, it may be shorter than its
+            // 30 w), not the two short ones under it, 8 w and 4 w long.
+            if (std::fabs(l.from.y - l.to.y) < 1e-6 && l.to.x - l.from.x > 8.5 * g_DrawingParameters.SymbolScale)
                 lines.push_back(l);
         } else if (AcDbText::cast(e)) {
             AcDbExtents x;

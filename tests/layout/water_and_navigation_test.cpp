@@ -67,7 +67,7 @@ TEST_F(WaterTest, TheFrameWithItsCutCornersDimensionsAndHWSymbol) {
     g_DrawingCoordinateSystems.SECSX = -100000;
     Navigate();
     std::vector<Seen> frame = Group("SeaRouteFrame_V");
-    ASSERT_EQ(5u, frame.size()) << "outline, two dimensions, triangle, text";
+    ASSERT_EQ(5u, frame.size()) << "outline, triangle, text, two dimensions";
     const double x0 = 4000, y0 = 9780, B = 4000, H = 600, cb = 1800, ch = 500;
     EXPECT_TRUE(frame[0].closed);
     EXPECT_EQ((std::vector<AcGePoint3d>{{x0, y0, 0},
@@ -78,30 +78,59 @@ TEST_F(WaterTest, TheFrameWithItsCutCornersDimensionsAndHWSymbol) {
                                         {x0 - B / 2, y0 + ch, 0},
                                         {x0 - B / 2, y0, 0}}),
               frame[0].points);
-    EXPECT_EQ("dimension", frame[1].kind);
-    EXPECT_EQ("dimension", frame[2].kind);
     const double x1 = x0 - 40 * 25;
     EXPECT_EQ((std::vector<AcGePoint3d>{{x1, y0, 0}, {x1 - w, y0 + 2 * w, 0}, {x1 + w, y0 + 2 * w, 0}}),
-              frame[3].points);
-    EXPECT_EQ("注释", frame[3].layer);
-    EXPECT_EQ("HW 97.80", frame[4].text);
-    EXPECT_EQ(AcGePoint3d(x1 + 3 * th, y0 + th, 0), frame[4].points[0]);
+              frame[1].points);
+    EXPECT_EQ("注释", frame[1].layer);
+    EXPECT_EQ("HW 97.80", frame[2].text);
+    EXPECT_EQ(AcGePoint3d(x1 + 3 * th, y0 + th, 0), frame[2].points[0]);
+    EXPECT_EQ("dimension", frame[3].kind);
+    EXPECT_EQ("dimension", frame[4].kind);
     EXPECT_EQ(AcGePoint3d(x1, y0, 0), StoredBasePoint(project(), "SeaRouteFrame_V"));
 }
 
-TEST_F(WaterTest, TheDimensionsStandOverTheFrameAndInsideItsSide) {
-    // Beside the frame's sides stand the supports of the channel, under it the water levels: the
-    // width is measured over the frame, the height inside it along its right side.
+TEST_F(WaterTest, TheDimensionsStandUnderAndRightOfTheFrameAndMoveOnlyWhereTheyMeetSomething) {
+    // The frame 4000 wide and 600 high at (4000, 9780); what else the drawing holds round it.
+    const double x0 = 4000, y0 = 9780, B = 4000, H = 600, cb = 1800;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+        double widthLine, heightLine;
+    };
+    const Case cases[] = {
+        {"nothing near: the width under the frame, the height right of it", {}, y0 - 2 * th, x0 + B / 2 + 2 * th},
+        // The height's top extension line would run along the width's line over the frame.
+        {"the ground under the frame: the width over it, the height inside",
+         {{{x0 - B, y0 - th, 0}, {x0 + B, y0 - th, 0}}},
+         y0 + H,
+         x0 + B / 2 - 0.75 * th},
+        {"a pier's column right of the frame: the height left of it",
+         {{{x0 + B / 2 + th, y0 - 1000, 0}, {x0 + B / 2 + th, y0 + 1000, 0}}},
+         y0 - 2 * th,
+         x0 - B / 2 - 2 * th},
+        {"columns either side: the height inside the frame",
+         {{{x0 + B / 2 + th, y0 - 1000, 0}, {x0 + B / 2 + th, y0 + 1000, 0}},
+          {{x0 - B / 2 - th, y0 - 1000, 0}, {x0 - B / 2 - th, y0 + 1000, 0}}},
+         y0 - 2 * th,
+         x0 + B / 2 - 0.75 * th},
+    };
     OpenLayoutProject("INSERT INTO [水文资料表] VALUES (96.2, 92.5, 97.8, 40.0, 6.0, 2.0, 1.0, 1040.0);\n");
     g_DrawingCoordinateSystems.SECSX = -100000;
-    ASSERT_EQ(1, DrawNavigationClearance(project(), g_DrawingParameters));
-    const std::vector<Seen> dims = Group("SeaRouteFrame_V", "dimension");
-    ASSERT_EQ(2u, dims.size());
-    const double x0 = 4000, y0 = 9780, B = 4000, H = 600;
-    EXPECT_NEAR(4000, dims[0].measurement, 1e-6);
-    EXPECT_NEAR(y0 + H + th / 4, dims[0].points[2].y, 1e-6) << "over the frame";
-    EXPECT_NEAR(600, dims[1].measurement, 1e-6);
-    EXPECT_NEAR(x0 + B / 2 - 0.75 * th, dims[1].points[2].x, 1e-6) << "inside the frame, its text clear of the side";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EraseNamedGroup("Elsewhere");
+        for (const auto& [a, b] : c.lines) AddLinePolyline(a, b, "Elsewhere", 0);
+        ASSERT_EQ(1, DrawNavigationClearance(project(), g_DrawingParameters));
+        const std::vector<Seen> dims = Group("SeaRouteFrame_V", "dimension");
+        ASSERT_EQ(2u, dims.size());
+        EXPECT_NEAR(B, dims[0].measurement, 1e-6);
+        EXPECT_NEAR(c.widthLine, dims[0].points[2].y, 1e-6) << "the width's line";
+        EXPECT_NEAR(H, dims[1].measurement, 1e-6);
+        EXPECT_NEAR(c.heightLine, dims[1].points[2].x, 1e-6) << "the height's line";
+        // The height is measured from the frame's bottom corner on its side to the top edge's end.
+        EXPECT_NEAR(y0 + H, dims[1].points[1].y, 1e-6);
+        EXPECT_NEAR(c.heightLine < x0 ? x0 - cb : x0 + cb, dims[1].points[1].x, 1e-6);
+    }
 }
 
 TEST_F(WaterTest, ALevelsTextStandsOnTheSideOfItsTriangleAwayFromTheFrame) {
