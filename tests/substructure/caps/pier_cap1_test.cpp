@@ -157,6 +157,42 @@ TEST_F(PierCap1, TheLayoutFormLeavesOutTheGeneralDrawingsNotes) {
     EXPECT_EQ(OfKind(section, "dimension").size(), 4u);
 }
 
+TEST_F(PierCap1, TheEndsDimensionsStartAtTheCapEachRowItsOwn) {
+    // The demo's cap drawn twice its size, level: each dimension at the cap's end runs from the
+    // outline's corners, the chamfer's and the block's heights on the first row left of the end, the
+    // cap's on the second, the chamfer's length under the right end a text's room below the soffit
+    // (under the left one a column's height is dimensioned).
+    auto cap = Read("1150, 180, 150, 100, 50, 25, 30, 20, 25, 25", SquarePier(0));
+    SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
+    cap->SetLayoutMode(1);
+    cap->SetTopElevation(10, 0);
+    cap->DrawElevation(2.0, 0, "SECTION");
+    const double S = g_DrawingParameters.SymbolScale;
+    // The outline's corners: block top (-1100, 40), block foot (-1100, 0), end top (-1150, 0), chamfer
+    // (-1150, -200) to (-950, -300), and the right chamfer (950, -300) to (1150, -200).
+    struct Case {
+        const char* text;
+        AcGePoint3d from1, from2;
+        double line;  // x of a vertical dimension's line, y of a horizontal one's
+    };
+    const Case cases[] = {
+        {"100", {950, -300, 0}, {1150, -200, 0}, -300 - 5 * S},
+        {"50", {-1150, -200, 0}, {-950, -300, 0}, -1150 - 5 * S},
+        {"20", {-1100, 40, 0}, {-1100, 0, 0}, -1150 - 5 * S},
+        {"150", {-1150, 0, 0}, {-950, -300, 0}, -1150 - 10 * S},
+    };
+    const std::vector<Seen> dims = OfKind(Drawn("SECTION"), "dimension");
+    ASSERT_EQ(dims.size(), std::size(cases));
+    for (std::size_t i = 0; i < dims.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(dims[i].text, c.text);
+        ExpectPoint(dims[i].points[0], c.from1.x, c.from1.y);
+        ExpectPoint(dims[i].points[1], c.from2.x, c.from2.y);
+        EXPECT_NEAR(i == 0 ? dims[i].points[2].y : dims[i].points[2].x, c.line, 1e-6);
+    }
+}
+
 TEST_F(PierCap1, SideViewShowsTheBlockAndTheCapTopBehindIt) {
     auto cap = Read("1000, 180, 150, 50, 30, 20, 30, 20, 20, 20");
     cap->DrawSide(1.0, 0, 0, "SIDE");
