@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include "host/test_commands.h"
 #include "frame/frame_install.h"
 #include "app/application.h"
@@ -66,12 +68,18 @@ int main(int argc, char** argv) {
     input::Stream& in = input::Stream::instance();
     bool atTerminal = false;
     if (!script.empty()) {
-        auto file = std::make_unique<std::ifstream>(script);
-        if (!*file) {
+        std::ifstream file(script, std::ios::binary);
+        if (!file) {
             std::cerr << "travenna: cannot read the script " << script << "\n";
             return 2;
         }
-        in.openScript(std::move(file), script);
+        std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        // A line that is neither UTF-8 nor GBK is refused before anything runs.
+        if (std::string why = input::unreadableScriptLine(bytes, script); !why.empty()) {
+            std::cerr << "travenna: " << why << "; the script is not run\n";
+            return 2;
+        }
+        in.openScript(std::make_unique<std::istringstream>(std::move(bytes)), script);
     } else if (auto terminal = input::standardTerminal()) {
         in.openTerminal(std::move(terminal));
         atTerminal = true;

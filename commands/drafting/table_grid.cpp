@@ -181,6 +181,12 @@ bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {
     text::FileTextReading reading;
     std::string read = text::fromFileText(bytes, &reading);
     CString message;
+    if (reading.unreadableLine > 0 && reading.unheld != 0) {
+        message.Format("文件 %s 第%ld行有GBK编码没有的字符（%s），不能读入。", path, reading.unreadableLine,
+                       text::codePointName(reading.unheld).c_str());
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (reading.unreadableLine > 0) {
         message.Format("文件 %s 第%ld行既不是UTF-8也不是GBK编码的文字，不能读入。", path, reading.unreadableLine);
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);

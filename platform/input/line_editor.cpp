@@ -105,8 +105,9 @@ private:
             }
             const size_t r = std::mbrtowc(out, &c, 1, &state);
             if (r == static_cast<size_t>(-2)) continue;  // the character goes on
-            // A byte that is no UTF-8 is passed on as it is.
-            if (r == static_cast<size_t>(-1)) *out = static_cast<unsigned char>(c);
+            // A byte that is no UTF-8 (a terminal sending GBK) is passed on as U+FFFD, the mark of
+            // what could not be read, which the line is then refused for: never a character of its own.
+            if (r == static_cast<size_t>(-1)) *out = L'\xFFFD';
             return 1;
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 #include "platform/input/type_ahead.h"
 #include "platform/text/encoding.h"
+#include "platform/text/file_text.h"
 
 namespace input {
 namespace {
@@ -31,6 +32,36 @@ std::string stripComment(const std::string& s, bool gbk) {
         else if (s[i] == ';' && !quoted) return s.substr(0, i);
     }
     return s;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A script line's answer: its text up to a NUL byte (answers are C strings inside the program), the
+// comment left out where the kind of text the whole line is puts it, the blanks at the ends trimmed,
+// then read as a line of a text file is: UTF-8, else code page 936 (a Chinese editor's GBK).
+struct ScriptAnswer {
+    text::TextLine text;
+    bool commentOnly = false;  // the line held a comment alone: no answer at all (an empty line is Enter)
+    std::string bytes;         // the answer as the file holds it
+};
+
+ScriptAnswer scriptAnswer(std::string raw) {
+    raw.erase(std::min(raw.find('\0'), raw.size()));
+    // An editor's byte-order marks: before the first line, or a second file's where it was joined on.
+    while (raw.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) raw.erase(0, kByteOrderMark.size());
+    std::string answer = trim(stripComment(raw, !text::isUtf8(raw)));
+    return {text::readTextLine(answer), answer.empty() && !trim(raw).empty(), answer};
+}
+
+// Why a line cannot be an answer (UTF-8); `fileBytes`: a script line's bytes, none for the terminal's.
+std::string unreadable(const text::TextLine& line, const std::string* fileBytes = nullptr) {
+    if (line.unheld == 0xFFFD) return "the line holds U+FFFD, the mark of bytes that were not UTF-8 text";
+    // A short GBK line may read as UTF-8 too (桩 alone does, as U+05EE).
+    if (line.unheld != 0)
+        return "the line reads as UTF-8 holding " + text::codePointName(line.unheld) +
+               ", a character GBK (code page 936), the program's text, has no place for" +
+               (fileBytes && text::isGbk(*fileBytes) ? " (if the line is GBK text, it reads as UTF-8 too: save the script as UTF-8)" : "");
+    return "the line is neither UTF-8 nor GBK (code page 936) text";
 }
 
 std::function<void(std::string_view)>& sink() {
@@ -152,6 +183,18 @@ void Stream::putBack(Line line) {
     pending_ = std::move(line);
 }
 
+std::string unreadableScriptLine(std::string_view bytes, const std::string& name) {
+    int number = 0;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t stop = std::min(bytes.find('\n', start), bytes.size());
+        ++number;
+        const ScriptAnswer answer = scriptAnswer(std::string(bytes.substr(start, stop - start)));
+        if (!answer.text.readable) return name + ":" + std::to_string(number) + ": " + unreadable(answer.text, &answer.bytes);
+        start = stop + 1;
+    }
+    return {};
+}
+
 bool Stream::fill() {
     if (pending_) return true;
     if (!ahead_.empty()) {
@@ -181,39 +224,56 @@ bool Stream::fill() {
     std::string raw;
     while (std::getline(*in_, raw)) {
         ++lineNo_;
-        // Answers are C strings inside the program: a NUL byte ends the line's text here, so that
-        // no reader sees a text ("@file " and a NUL) that is longer than what it then uses.
-        raw.erase(std::min(raw.find('\0'), raw.size()));
-        std::string t = trim(stripComment(raw, false));
-        // A line that held only a comment is no answer at all; an empty line is Enter.
-        if (t.empty() && trim(raw).size() > 0) continue;
-        pending_ = Line{text::fromUtf8(t), lineNo_, name_};
+        const ScriptAnswer answer = scriptAnswer(raw);
+        if (!answer.text.readable) {
+            // Nothing is guessed for what was typed: the input ends before the line.
+            ++mismatches_;
+            reportProblem(name_ + ":" + std::to_string(lineNo_) + ": " + unreadable(answer.text, &answer.bytes) + "; the input ends before it");
+            in_ = nullptr;
+            return false;
+        }
+        if (answer.commentOnly) continue;
+        pending_ = Line{answer.text.text, lineNo_, name_};
         return true;
     }
     return false;
 }
 
-std::optional<std::string> Stream::readTerminal(const std::string& prompt, const std::string& history, const Finish& finish) {
+std::optional<std::string> Stream::readTerminal(const std::string& shownPrompt, const std::string& history, const Finish& finish) {
     if (!terminal_ || terminalEnded_) return std::nullopt;
     bool shown = terminal_->showsTranscript();
-    // The editor shows the prompt itself; otherwise it is on the transcript already.
-    if (shown) held.clear();
-    std::optional<std::string> r = terminal_->read(text::toUtf8(prompt), history, finish);
-    std::string answer = r ? text::fromUtf8(*r) : std::string();
-    if (shown) {
-        lineStart = true;
-        unfinished.clear();
-    } else if (r) {
-        transcript((answer == "\x03" ? std::string("^C") : answer) + "\n");
+    // Asked again after a line that cannot be read: the prompt as it was (the transcript's
+    // unfinished line, which the answer ends).
+    const std::string prompt = shownPrompt;
+    for (;;) {
+        // The editor shows the prompt itself; otherwise it is on the transcript already.
+        if (shown) held.clear();
+        std::optional<std::string> r = terminal_->read(text::toUtf8(prompt), history, finish);
+        if (shown) {
+            lineStart = true;
+            unfinished.clear();
+        }
+        if (!r) return std::nullopt;
+        // A terminal that sends GBK is read as a script is.
+        const text::TextLine answer = text::readTextLine(*r);
+        // (A line that cannot be read is shown with '?' for what it cannot show.)
+        const std::string echo = answer.readable ? answer.text : text::fromUtf8(*r);
+        if (!shown) transcript((echo == "\x03" ? std::string("^C") : echo) + "\n");
+        if (answer.readable) return answer.text;
+        // Nothing is guessed for what was typed: the person types it again.
+        reportProblem(name_ + ":" + std::to_string(++lineNo_) + ": " + unreadable(answer) + ": type it again.");
+        if (!shown) transcript(prompt);
     }
-    if (!r) return std::nullopt;
-    return answer;
 }
 
 std::optional<Line> Stream::askTerminal(const std::string& history, const std::function<std::string(const std::string&)>& finish) {
     if (!terminal_) return std::nullopt;
     // The window's answer is given in code page 936; the terminal speaks UTF-8.
-    Finish f = [&finish](const std::string& typed) { return text::toUtf8(finish(text::fromUtf8(typed))); };
+    // A line that cannot be read stays as typed, to be refused.
+    Finish f = [&finish](const std::string& typed) {
+        const text::TextLine line = text::readTextLine(typed);
+        return line.readable ? text::toUtf8(finish(line.text)) : typed;
+    };
     auto answer = readTerminal(unfinished, history, f);
     if (!answer) {
         terminalEnded_ = true;

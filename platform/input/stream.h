@@ -1,6 +1,7 @@
 // The input stream: everything a person would answer (command names, points, numbers, keywords,
 // texts, picks, dialogs, message boxes, file dialogs) comes from here, one answer per line.
-// Lines are held in code page 936; the script file and the terminal are UTF-8 and converted on reading.
+// Lines are held in code page 936; each line of a script and of the terminal is read as UTF-8, else as
+// code page 936 (GBK, as a Chinese editor saves it), and never with '?' for what was typed.
 // Command lines handed to the host's main window are typed ahead: they are read before the next
 // line of the script. The transcript (prompts, answers, printed lines) goes to stdout as UTF-8.
 // At a terminal the transcript's unfinished last line is the prompt the person answers, and each
@@ -27,10 +28,10 @@ class Stream {
 public:
     static Stream& instance();
 
-    // Read answers from a script (UTF-8 text), or from a person at a terminal.
+    // Read answers from a script (UTF-8 or GBK text, line by line), or from a person at a terminal.
     void openScript(std::unique_ptr<std::istream> in, std::string name);
     void openTerminal(std::unique_ptr<Terminal> terminal);
-    // Answers given as text (tests): lines separated by '\n', UTF-8.
+    // Answers given as text (tests): lines separated by '\n', read as a script's.
     void setText(std::string_view utf8Lines, std::string name = "script");
     void close();
 
@@ -90,6 +91,12 @@ private:
     std::optional<Line> pending_;
     int mismatches_ = 0;
 };
+
+// Why a script cannot be run (UTF-8): "NAME:N: the line ..." for its first line that is neither UTF-8
+// nor code page 936 (GBK) text, or is UTF-8 holding a character the code page has no place for; empty
+// when every line can be read. The stream reads a line of either kind (comments aside), and ends the
+// input before a line of neither, reporting it.
+std::string unreadableScriptLine(std::string_view bytes, const std::string& name);
 
 // The transcript: text in code page 936, written as UTF-8 to stdout (or to the sink tests install).
 void transcript(std::string_view cp936);

@@ -1,5 +1,8 @@
 #include "platform/text/file_text.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/text/encoding.h"
 
 namespace text {
@@ -57,18 +60,48 @@ std::string withoutNuls(std::string_view line, bool* hadNul) {
     return out;
 }
 
-// One line in code page 936, and whether it could be read as either kind.
-std::string lineText(std::string line, bool* readable) {
-    *readable = true;
-    if (isUtf8(line)) {
-        for (size_t at; (at = line.find(kByteOrderMark)) != std::string::npos;) line.erase(at, kByteOrderMark.size());
-        return fromUtf8(line);
+// The first character of valid UTF-8 that code page 936 has no place for; 0 when it holds them all.
+char32_t firstUnheld(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const std::string_view one = utf8.substr(i, n);
+        if (c >= 0x80 && fromUtf8(one) == "?") {
+            char32_t cp = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+            for (size_t k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(one[k]) & 0x3F);
+            return cp;
+        }
+        i += n;
     }
-    *readable = isGbk(line);
-    return line;
+    return 0;
 }
 
 }  // namespace
+
+TextLine readTextLine(std::string_view bytes) {
+    TextLine line;
+    if (isUtf8(bytes)) {
+        std::string utf8(bytes);
+        for (size_t at; (at = utf8.find(kByteOrderMark)) != std::string::npos;) utf8.erase(at, kByteOrderMark.size());
+        line.text = fromUtf8(utf8);
+        // Every '?' the conversion put in stands for a character the code page lacks. Such a line is
+        // not taken for GBK even when its bytes would pass for it: an emoji's four bytes do, as two
+        // characters that were never typed.
+        if (std::count(line.text.begin(), line.text.end(), '?') == std::count(utf8.begin(), utf8.end(), '?')) return line;
+        line.unheld = firstUnheld(utf8);
+        line.readable = false;
+        return line;
+    }
+    line.readable = isGbk(bytes);
+    line.text = std::string(bytes);
+    return line;
+}
+
+std::string codePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
 
 std::string fromFileText(std::string_view bytes, FileTextReading* reading) {
     FileTextReading met;
@@ -83,10 +116,14 @@ std::string fromFileText(std::string_view bytes, FileTextReading* reading) {
         const bool ended = stop != std::string_view::npos;
         if (!ended) stop = bytes.size();
         ++number;
-        bool hadNul = false, readable = true;
-        out += lineText(withoutNuls(bytes.substr(start, stop - start), &hadNul), &readable);
+        bool hadNul = false;
+        const TextLine line = readTextLine(withoutNuls(bytes.substr(start, stop - start), &hadNul));
+        out += line.text;
         if (hadNul && met.nulLine == 0) met.nulLine = number;
-        if (!readable && met.unreadableLine == 0) met.unreadableLine = number;
+        if (!line.readable && met.unreadableLine == 0) {
+            met.unreadableLine = number;
+            met.unheld = line.unheld;
+        }
         if (ended) out += '\n';
         start = stop + 1;
     }

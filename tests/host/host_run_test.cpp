@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -349,6 +350,55 @@ TEST_F(Host, AtATerminalATypoAtAPointIsAskedForAgain) {
     ASSERT_NE(polyline, std::string::npos) << "the polyline was drawn";
     EXPECT_NE(dxf.find("\n 90\n5\n", polyline), std::string::npos) << "with its five points";
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
+}
+
+// A script saved in GBK by a Chinese editor is read as typed: the drawing's row gets its name. A
+// script with a line that is neither UTF-8 nor GBK, or UTF-8 holding a character GBK has no place
+// for, is refused before anything runs, naming the line: nothing is written with '?' in it.
+TEST_F(Host, AScriptSavedInGbkIsReadAsTypedAndOneThatCannotBeReadIsNotRun) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    const fs::path project = dir / "demo.kvt";
+    ASSERT_EQ(travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + project.string()).status, 0);
+    auto rowsNamed = [&](const std::string& utf8Name) {
+        const std::string query = "sqlite3 '" + project.string() + "' \"SELECT count(*) FROM [\xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb8\x83"
+                                  "\xe7\xbd\xae\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] WHERE DrawingName = '" + utf8Name + "'\"";
+        FILE* pipe = popen(query.c_str(), "r");
+        char buf[64] = "";
+        const bool read = pipe && std::fgets(buf, sizeof buf, pipe);
+        if (pipe) pclose(pipe);
+        return read ? std::atoi(buf) : -1;
+    };
+    const std::string name = "\xe6\xa1\xa9\xe5\x9f\xba\xe9\x92\xa2\xe7\xad\x8b\xe6\x9e\x84\xe9\x80\xa0\xe5\x9b\xbe";  // 桩基钢筋构造图
+    const std::string init = "Init\n@dialog 1188=" + text::fromUtf8(name) + " 105:select=A2 1103=200 OK\n0,0\n";
+    const std::string home = "--home " + (dir / "home").string() + " --project " + project.string();
+    {
+        const Outcome r = travenna(home + " --drawing " + (dir / "g.dxf").string() + " --script " + script("gbk.scr", init));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(rowsNamed(name), 1) << "the row is named as typed";
+        EXPECT_EQ(rowsNamed("?????????"), 0);
+    }
+    const std::string before = slurpBytes(project);
+    const struct {
+        const char* what;
+        std::string line;
+        const char* said;
+    } cases[] = {
+        {"neither", "@dialog 1188=\x80\xFF", ":2: the line is neither UTF-8 nor GBK (code page 936) text; the script is not run"},
+        {"a tick", "@dialog 1188=\xE2\x9C\x93",
+         ":2: the line reads as UTF-8 holding U+2713, a character GBK (code page 936), the program's text, has no place "
+         "for; the script is not run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bad = script("bad.scr", "Init\n" + c.line + " OK\n0,0\n");
+        const Outcome r = travenna(home + " --drawing " + (dir / "h.dxf").string() + " --script " + bad + " --save");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "travenna: " + bad + c.said + "\n");
+        EXPECT_EQ(r.out, "") << "nothing ran";
+        EXPECT_FALSE(fs::exists(dir / "h.dxf"));
+        EXPECT_TRUE(slurpBytes(project) == before) << "the project was not written";
+    }
 }
 
 // At a terminal, the first dialog of a new drawing on a project without rebar drawings says where

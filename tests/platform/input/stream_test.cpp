@@ -85,6 +85,64 @@ TEST(StreamLines, ScriptTextIsHeldInCodePage936) {
     s.close();
 }
 
+// A Chinese editor saves scripts in GBK: its lines come in as they were typed, as UTF-8 lines do.
+// The second byte of 抃 in GBK is a backslash, which inside quotes escapes nothing.
+TEST(StreamLines, AScriptLineIsReadAsUtf8OrGbk) {
+    const std::string gbkQuoted = "@dialog 1188=\"\x92\x5C\" ; \xC3\xFB";  // "抃" ; 名
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<std::string> lines;  // code page 936
+    } cases[] = {
+        {"UTF-8", "\xE6\xA1\xA9\xE5\x9F\xBA\n", {"桩基"}},
+        {"GBK", "@dialog 1188=\xD7\xAE\xBB\xF9 OK\n", {"@dialog 1188=桩基 OK"}},
+        {"a GBK line among UTF-8 lines", "\xE6\xA1\xA9\n\xD7\xAE\xBB\xF9\n", {"桩", "桩基"}},
+        {"a quoted GBK text and a GBK comment", gbkQuoted + "\n", {"@dialog 1188=\"\x92\x5C\""}},
+        {"a byte-order mark before the first line", "\xEF\xBB\xBFInit\n", {"Init"}},
+        {"a comment that is neither leaves the answer", "1,2 ; \x80\xFF\n", {"1,2"}},
+        {"a NUL ends the line's text", std::string("A\0\x80\nB\n", 6), {"A", "B"}},
+    };
+    input::Stream& s = input::Stream::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.setText(c.script);
+        EXPECT_EQ(drain(s), c.lines);
+        EXPECT_EQ(s.mismatches(), 0);
+        EXPECT_EQ(input::unreadableScriptLine(c.script, "x.scr"), "");
+    }
+    s.close();
+}
+
+// Nothing is guessed for a line that is neither UTF-8 nor GBK, nor stored as '?' for a character
+// GBK lacks: a script given as a file is refused whole naming the line; lines read as they come
+// (piped in) end the input before it, and the run fails.
+TEST(StreamLines, ALineThatCannotBeReadIsRefusedNamingIt) {
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* why;
+    } cases[] = {
+        {"neither", "A\nB\n\x80\xFF x\nC\n", "x.scr:3: the line is neither UTF-8 nor GBK (code page 936) text"},
+        {"a tick GBK lacks", "A\nB\n1188=\xE2\x9C\x93\nC\n",
+         "x.scr:3: the line reads as UTF-8 holding U+2713, a character GBK (code page 936), the program's text, has no place for"},
+        {"GBK that reads as UTF-8 (桩 alone)", "A\nB\n1188=\xD7\xAE\nC\n",
+         "x.scr:3: the line reads as UTF-8 holding U+05EE, a character GBK (code page 936), the program's text, has no place for "
+         "(if the line is GBK text, it reads as UTF-8 too: save the script as UTF-8)"},
+    };
+    input::Stream& s = input::Stream::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(input::unreadableScriptLine(c.script, "x.scr"), c.why);
+        s.setText(c.script, "x.scr");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(drain(s), (std::vector<std::string>{"A", "B"}));
+        EXPECT_FALSE(s.next()) << "the input stays ended";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.why) + "; the input ends before it\n");
+        EXPECT_EQ(s.mismatches(), 1);
+    }
+    s.close();
+}
+
 TEST(StreamLines, OnlyScriptMismatchesCount) {
     input::Stream& s = input::Stream::instance();
     s.setText("A\n");

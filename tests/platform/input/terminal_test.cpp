@@ -66,6 +66,36 @@ TEST_F(TerminalStream, AQuotedTextEndsAtItsQuoteWhateverTheCharactersBeforeIt) {
     EXPECT_EQ(s.next()->text, "@dialog 1188=\"a\\\";b\"");
 }
 
+// A terminal that sends GBK is read as a script is; a line that cannot be read without loss is said
+// and asked again, at the command line and at a window, and the request goes on.
+TEST_F(TerminalStream, ALineThatCannotBeReadIsAskedAgain) {
+    ASSERT_FALSE(isatty(STDERR_FILENO));
+    FakeTerminal& term = typeAtTerminal({"\xD7\xAE\xBB\xF9", "\xF0\x9F\x98\x80 ", "\xE6\xA1\xA9", "\x80\xFF", "y"});
+    input::Stream& s = input::Stream::instance();
+    input::transcript("Text: ");
+    EXPECT_EQ(s.next()->text, "桩基") << "GBK";
+    input::transcript("Text: ");
+    testing::internal::CaptureStderr();
+    auto line = s.next();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "桩");
+    EXPECT_EQ(line->number, 3);
+    input::transcript("@msgbox ");
+    std::string shown;
+    auto answer = s.askTerminal("@msgbox", [&shown](const std::string& typed) { return shown = typed == "y" ? "YES" : typed; });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->text, "YES");
+    EXPECT_EQ(shown, "YES") << "the window saw no line that could not be read";
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("terminal:2: the line reads as UTF-8 holding U+1F600"), std::string::npos) << err;
+    EXPECT_NE(err.find("terminal:4: the line is neither UTF-8 nor GBK (code page 936) text: type it again."), std::string::npos) << err;
+    EXPECT_EQ(term.reads.size(), 5u);
+    EXPECT_EQ(term.reads.at(2).prompt, "Text: ") << "the same prompt asks again";
+    EXPECT_EQ(term.reads.at(4).prompt, "@msgbox ");
+    EXPECT_NE(transcript_.find("Text: ? \n  ! terminal:2: "), std::string::npos) << transcript_;
+    EXPECT_NE(transcript_.find("type it again.\nText: \xE6\xA1\xA9\n"), std::string::npos) << transcript_;
+}
+
 TEST_F(TerminalStream, WindowsReadThePersonWhileTypedAheadLinesWaitForTheCommandLine) {
     FakeTerminal& term = typeAtTerminal({"y", "LINE"});
     input::Stream& s = input::Stream::instance();

@@ -31,6 +31,36 @@ TEST(FileText, GbkStaysAsItIsAndUtf8IsConverted) {
     EXPECT_EQ(text::fromFileText("\xEF\xBB\xBF\xE6\xA1\xA9\xE5\x9F\xBA\t12\n"), gbk);
 }
 
+// A line comes in whole or not at all: a character code page 936 lacks would come in as '?', and
+// taking the line for GBK instead would make two characters of an emoji.
+TEST(FileText, ALineIsReadWithoutLosingACharacter) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;  // code page 936
+        bool readable;
+        char32_t unheld;
+    } cases[] = {
+        {"UTF-8", "\xE6\xA1\xA9=1", "\xD7\xAE=1", true, 0},
+        {"a question mark typed stays one", "a?\xE6\xA1\xA9", "a?\xD7\xAE", true, 0},
+        {"GBK", "\xD7\xAE\xBB\xF9", "\xD7\xAE\xBB\xF9", true, 0},
+        {"GBK that reads as UTF-8 (U+05EE, which the code page lacks)", "1188=\xD7\xAE", "1188=?", false, 0x5EE},
+        {"a mark left out", "\xEF\xBB\xBF\xE6\xA1\xA9", "\xD7\xAE", true, 0},
+        {"UTF-8 holding an emoji", "a\xF0\x9F\x98\x80" "b", "a?b", false, 0x1F600},
+        {"UTF-8 holding Hangul", "\xED\x95\x9C", "?", false, 0xD55C},
+        {"neither", "\x80\xFF", "\x80\xFF", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const text::TextLine line = text::readTextLine(c.bytes);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.readable, c.readable);
+        EXPECT_EQ(line.unheld, c.unheld);
+    }
+    EXPECT_EQ(text::codePointName(0x1F600), "U+1F600");
+    EXPECT_EQ(text::codePointName(0xE9), "U+00E9");
+}
+
 TEST(FileText, EachLineIsReadInItsOwnKindAndWhatIsNoTextIsTold) {
     const std::string bom = "\xEF\xBB\xBF";
     struct Case {
@@ -47,6 +77,7 @@ TEST(FileText, EachLineIsReadInItsOwnKindAndWhatIsNoTextIsTold) {
         {"a second file's mark at a line's start", "a\n" + bom + "b\n", "a\nb\n", 0, 0},
         {"a line of neither kind", "ok\n\x80\xFF\n", "ok\n\x80\xFF\n", 2, 0},
         {"a lead byte cut short at the line's end", "\xD7\n", "\xD7\n", 1, 0},
+        {"a UTF-8 line the code page cannot hold", "a\n\xE6\xA1\xA9\xF0\x9F\x98\x80\n", "a\n\xD7\xAE?\n", 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -54,6 +85,7 @@ TEST(FileText, EachLineIsReadInItsOwnKindAndWhatIsNoTextIsTold) {
         EXPECT_EQ(text::fromFileText(c.bytes, &reading), c.text);
         EXPECT_EQ(reading.unreadableLine, c.unreadable);
         EXPECT_EQ(reading.nulLine, c.nul);
+        EXPECT_EQ(reading.unheld, c.bytes.find("\xF0") != std::string::npos ? 0x1F600 : 0);
     }
 }
 
