@@ -20,7 +20,7 @@ std::vector<std::deque<Arg>>& frames() {
 
 bool echoSuppressed = false;
 bool endedFlag = false;
-bool argumentRejected = false;
+bool rejectedArgument = false;
 
 void show(std::string_view s) {
     if (s.empty()) return;
@@ -130,7 +130,7 @@ void putBack(const Answer& a, std::string rest) {
 }
 
 void reject(const Answer& a, std::string_view expected) {
-    if (a.fromArgs) argumentRejected = true;
+    if (a.fromArgs) rejectedArgument = true;
     input::Stream::instance().reportMismatch(a.where, expected);
 }
 
@@ -145,10 +145,12 @@ bool askAgain(const Answer& a, std::string_view expected) {
 }
 
 bool takeArgumentRejected() {
-    bool was = argumentRejected;
-    argumentRejected = false;
+    bool was = rejectedArgument;
+    rejectedArgument = false;
     return was;
 }
+
+bool argumentRejected() { return rejectedArgument; }
 
 std::optional<double> parseReal(std::string_view s) {
     std::string t(trim(s));

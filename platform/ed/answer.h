@@ -52,6 +52,8 @@ void reject(const Answer& a, std::string_view expected);
 bool askAgain(const Answer& a, std::string_view expected);
 // Whether an acedCommand argument was rejected since the last call (acedCommand then returns RTERROR).
 bool takeArgumentRejected();
+// The same without taking it: a command that is cancelled asks whether the program's argument was why.
+bool argumentRejected();
 
 // acedCommand's arguments, read before the input stream while a command runs from acedCommand.
 // Frames nest: a command run by acedCommand may run another.

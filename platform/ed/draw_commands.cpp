@@ -1,6 +1,7 @@
 // The host's drawing commands, on the current layer: LINE (a line a segment), PLINE (one
-// lightweight polyline of straight and arc pieces with widths) and CIRCLE. Each draws nothing until
-// it ends normally, so a cancel at any prompt leaves the drawing as it was.
+// lightweight polyline of straight and arc pieces with widths) and CIRCLE. As at a CAD host, the
+// segments LINE drew and the polyline PLINE drew so far stay when the command is cancelled (Escape,
+// Ctrl+C, the end of the input); an acedCommand argument that does not fit draws nothing.
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -109,6 +110,12 @@ AcDbPolyline* makePolyline(const Pline& p, double elevation) {
 
 int lineCommand() {
     std::vector<AcGePoint3d> pts;
+    // The segments go into the drawing at the end, a cancelled command's too (cancelKeepsWhatWasDrawn).
+    auto draw = [&pts](int status) {
+        if (status == RTNORM || cancelKeepsWhatWasDrawn())
+            for (std::size_t i = 0; i + 1 < pts.size(); ++i) appendToModelSpace(new AcDbLine(pts[i], pts[i + 1]));
+        return status;
+    };
     while (true) {
         ads_point p;
         if (pts.empty()) {
@@ -133,11 +140,10 @@ int lineCommand() {
             }
             pts.pop_back();  // Undo: the last segment (or, with none left, the first point) goes
         } else {
-            return RTCAN;  // nothing drawn
+            return draw(RTCAN);
         }
     }
-    for (std::size_t i = 0; i + 1 < pts.size(); ++i) appendToModelSpace(new AcDbLine(pts[i], pts[i + 1]));
-    return RTNORM;
+    return draw(RTNORM);
 }
 
 int plineCommand() {
@@ -154,6 +160,11 @@ int plineCommand() {
     double startWidth = width, endWidth = width;
     hostSay("Current line-width is " + fixed4(width) + "\n");
     pl.v.push_back({AcGePoint2d(p[0], p[1])});
+    // The polyline goes into the drawing at the end, a cancelled command's so far too.
+    auto draw = [&pl, elevation](int status) {
+        if (pl.v.size() >= 2 && (status == RTNORM || cancelKeepsWhatWasDrawn())) appendToModelSpace(makePolyline(pl, elevation));
+        return status;
+    };
     bool arcs = false;
     while (true) {
         bool canClose = pl.v.size() >= 2;
@@ -187,14 +198,14 @@ int plineCommand() {
             startWidth = endWidth;  // the next piece starts as wide as this one ends
             continue;
         }
-        if (st != RTKWORD) return RTCAN;  // nothing drawn
+        if (st != RTKWORD) return draw(RTCAN);
         std::string kw = keywordOfLastInput();
         if (kw == "Arc") {
             arcs = true;
         } else if (kw == "Line") {
             arcs = false;
         } else if (kw == "Width") {
-            if (!askWidths(startWidth, endWidth)) return RTCAN;
+            if (!askWidths(startWidth, endWidth)) return draw(RTCAN);
         } else if (kw == "Undo") {
             if (pl.v.size() > 1) {
                 pl.v.pop_back();
@@ -218,9 +229,7 @@ int plineCommand() {
             break;
         }
     }
-    if (pl.v.size() < 2) return RTNORM;
-    appendToModelSpace(makePolyline(pl, elevation));
-    return RTNORM;
+    return draw(RTNORM);
 }
 
 int circleCommand() {

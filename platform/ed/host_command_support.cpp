@@ -14,6 +14,8 @@ void hostSay(const std::string& line) {
     if (echoOn()) input::transcript(input::atLineStart() ? line : "\n" + line);
 }
 
+bool cancelKeepsWhatWasDrawn() { return !argumentRejected(); }
+
 bool onLockedLayer(AcDbObjectId id) {
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;

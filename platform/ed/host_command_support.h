@@ -15,6 +15,12 @@ bool onLockedLayer(AcDbObjectId id);
 // The entities the user selects, without those on locked layers (a message counts them); RTCAN
 // when the selection was cancelled, RTNORM otherwise (also for an empty selection).
 int selectUnlocked(std::vector<AcDbObjectId>& ids);
+// After a request was cancelled: whether what the command drew so far stays in the drawing. It does
+// for Escape, Ctrl+C, the end of the input and a script line that did not fit, as at a CAD host, where
+// LINE draws each segment, PLINE the polyline so far and TRIM each trim as it is made; it does not
+// for an acedCommand argument the command could not take, the program's error, after which the
+// command changes nothing (acedCommand returns RTERROR).
+bool cancelKeepsWhatWasDrawn();
 // Adds a new entity to model space of the working database; unset layer, colour and linetype
 // become the current ones. The entity comes back closed; on failure it is deleted and the id is null.
 AcDbObjectId appendToModelSpace(AcDbEntity* ent);

@@ -10,8 +10,10 @@
 // - EXTEND: the end of an open line, arc or polyline nearest the crossing (or the pick) is
 //   lengthened along its extension to the nearest edge it reaches there.
 // Lines, arcs, circles and lightweight polylines are changed; anything else, and a curve that meets
-// no edge, is left and counted in one message; entities on locked layers are left alone. A cancel
-// at any prompt takes back everything the command changed.
+// no edge, is left and counted in one message; entities on locked layers are left alone. As at a CAD
+// host, each trim or extension is made as it is picked and stays when the command is cancelled
+// (Escape, Ctrl+C, the end of the input); an acedCommand argument that does not fit takes back
+// everything the command changed.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -393,7 +395,7 @@ int editCommand(Edit mode) {
         } else if (st == RTKWORD) {
             std::vector<AcGePoint2d> fence;
             if (askFence(fence) != RTNORM) {
-                s.journal.undo();
+                if (!cancelKeepsWhatWasDrawn()) s.journal.undo();
                 return RTCAN;
             }
             if (fence.size() >= 2) editFenced(s, fence);
@@ -401,7 +403,7 @@ int editCommand(Edit mode) {
         } else if (st == RTERROR) {
             if (sysvarInt("ERRNO", 0) == kErrnoPickNull) return RTNORM;  // Enter: done
         } else {
-            s.journal.undo();
+            if (!cancelKeepsWhatWasDrawn()) s.journal.undo();
             return RTCAN;
         }
     }

@@ -352,6 +352,62 @@ TEST_F(Host, AtATerminalATypoAtAPointIsAskedForAgain) {
     EXPECT_NE(dxf.find("\nLINE\n"), std::string::npos);
 }
 
+// Esc or Ctrl+C inside LINE or PLINE ends the command and keeps what was drawn, as at a CAD host; so
+// does a script that ends inside LINE (the run still fails: the command was cut short).
+TEST_F(Host, EscapeOrTheEndOfAScriptInsideLineOrPlineKeepsWhatWasDrawn) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    {
+        PtySession pty({TRAVENNA_EXE, "--home", (dir / "home").string()});
+        ASSERT_TRUE(pty.started());
+        ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;  // Init without a project says so
+        pty.type("\r");
+        const struct {
+            const char* keys;
+            const char* then;
+        } steps[] = {
+            {"", "Command: "},
+            {"LINE\r", "Specify first point: "},
+            {"0,0\r", "Specify next point"},
+            {"5,0\r", "Specify next point"},
+            {"5,5\r", "Specify next point"},
+            {"\x1b", "*Cancel*"},
+            {"", "Command: "},
+            {"PLINE\r", "Specify start point: "},
+            {"0,10\r", "Specify next point"},
+            {"10,10\r", "Specify next point"},
+            {"10,20\r", "Specify next point"},
+            {"\x03", "*Cancel*"},
+            {"", "Command: "},
+            {"SAVEAS\r", "Save drawing as (DXF) <Drawing1.dxf>: "},
+        };
+        for (const auto& s : steps) {
+            pty.type(s.keys);
+            ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
+        }
+        pty.type((dir / "y.dxf").string() + "\r");
+        ASSERT_TRUE(pty.waitFor("Command: ")) << pty.output;
+        pty.type("\x04");
+        EXPECT_EQ(pty.finish(), 0) << pty.output;
+    }
+    const std::string drawn = slurpBytes(dir / "y.dxf");
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(drawn, "\nLINE\n"), 2u) << "the two segments";
+    const size_t polyline = drawn.find("\nLWPOLYLINE\n");
+    ASSERT_NE(polyline, std::string::npos) << "the polyline so far";
+    EXPECT_NE(drawn.find("\n 90\n3\n", polyline), std::string::npos) << "with its three points";
+
+    const Outcome r = travenna("--home " + (dir / "home").string() + " --script " + script("end.scr", "LINE\n0,0\n5,0\n5,5\n") +
+                               " --drawing " + (dir / "end.dxf").string() + " --save");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("the input ended inside command LINE"), std::string::npos) << r.err;
+    EXPECT_EQ(count(slurpBytes(dir / "end.dxf"), "\nLINE\n"), 2u);
+}
+
 // A script saved in GBK by a Chinese editor is read as typed: the drawing's row gets its name. A
 // script with a line that is neither UTF-8 nor GBK, or UTF-8 holding a character GBK has no place
 // for, is refused before anything runs, naming the line: nothing is written with '?' in it.

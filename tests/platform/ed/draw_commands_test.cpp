@@ -1,6 +1,7 @@
 // The host's LINE, PLINE and CIRCLE, answered from a script and handed their answers by acedCommand:
-// the entities they leave (points, Undo, Close, arcs by their end point, widths, diameter), nothing
-// drawn when a prompt is cancelled, and RTERROR with nothing drawn for an argument that does not fit.
+// the entities they leave (points, Undo, Close, arcs by their end point, widths, diameter), the
+// segments and the polyline drawn before a cancel or the end of the input kept, as at a CAD host,
+// and RTERROR with nothing drawn for an argument that does not fit.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,8 +39,11 @@ TEST_F(DrawCommands, ScriptedAnswersLeaveTheirEntities) {
         {"two segments, Enter ends", "LINE\n0,0\n10,0\n10,10\n\n", RTNORM, "L 0,0-10,0 | L 10,0-10,10"},
         {"Undo takes the last segment back", "LINE\n0,0\n10,0\n20,0\nU\n@0,10\n\n", RTNORM, "L 0,0-10,0 | L 10,0-10,10"},
         {"Close goes back to the first point", "LINE\n0,0\n10,0\n10,10\nc\n", RTNORM, "L 0,0-10,0 | L 10,0-10,10 | L 10,10-0,0"},
-        {"Close is not offered before two segments", "LINE\n0,0\n10,0\nC\n", RTCAN, ""},
-        {"a cancel draws nothing", "LINE\n0,0\n10,0\n10,10\n@cancel\n", RTCAN, ""},
+        {"Close is not offered before two segments", "LINE\n0,0\n10,0\nC\n", RTCAN, "L 0,0-10,0"},
+        {"a cancel keeps the segments drawn", "LINE\n0,0\n10,0\n10,10\n@cancel\n", RTCAN, "L 0,0-10,0 | L 10,0-10,10"},
+        {"so does the end of the input", "LINE\n0,0\n10,0\n", RTCAN, "L 0,0-10,0"},
+        {"a segment taken back stays taken back", "LINE\n0,0\n10,0\n20,0\nU\n@cancel\n", RTCAN, "L 0,0-10,0"},
+        {"a cancel at the first point draws nothing", "LINE\n@cancel\n", RTCAN, ""},
         {"a width, then closed", "PLINE\n0,0\nW\n2\n\n10,0\n10,10\nC\n", RTNORM, "Pc 0,0,0 10,0,0 10,10,0 w=2"},
         {"an arc by its end point goes on from the line before it",
          "PLINE\n0,0\n10,0\nA\n20,10\nL\n20,20\n\n", RTNORM, "P 0,0,0 10,0,0.4142 20,10,0 20,20,0 w=0"},
@@ -51,7 +55,11 @@ TEST_F(DrawCommands, ScriptedAnswersLeaveTheirEntities) {
         {"an arc straight back is refused and asked again", "PLINE\n0,0\n10,0\nA\n5,0\n10,10\n\n", RTNORM,
          "P 0,0,0 10,0,1 10,10,0 w=0"},
         {"one point is no polyline", "PLINE\n0,0\n\n", RTNORM, ""},
-        {"a cancelled polyline", "PLINE\n0,0\n10,0\n@cancel\n", RTCAN, ""},
+        {"a cancelled polyline keeps what was drawn", "PLINE\n0,0\n10,0\nA\n20,10\n@cancel\n", RTCAN,
+         "P 0,0,0 10,0,0.4142 20,10,0 w=0"},
+        {"a polyline the input ends in", "PLINE\n0,0\nW\n2\n\n10,0\n", RTCAN, "P 0,0,0 10,0,0 w=2"},
+        {"a cancel at the width keeps the pieces before it", "PLINE\n0,0\n10,0\nW\n@cancel\n", RTCAN, "P 0,0,0 10,0,0 w=0"},
+        {"a cancelled polyline of one point draws nothing", "PLINE\n0,0\n@cancel\n", RTCAN, ""},
         {"a circle by its radius", "CIRCLE\n5,5\n3\n", RTNORM, "C 5,5 3"},
         {"by its diameter", "CIRCLE\n5,5\nD\n10\n", RTNORM, "C 5,5 5"},
         {"by a point on it", "CIRCLE\n0,0\n3,4\n", RTNORM, "C 0,0 5"},
@@ -116,6 +124,8 @@ TEST_F(DrawCommands, AcedCommandHandsTheAnswers) {
          [&] { return acedCommand(RTSTR, "CIRCLE", RTPOINT, centre, RTSTR, "abc", RTNONE); }, RTERROR, ""},
         {"LINE with a number for a point",
          [&] { return acedCommand(RTSTR, "LINE", RTPOINT, a, RTPOINT, b, RTREAL, 5.0, RTSTR, "", RTNONE); }, RTERROR, ""},
+        {"PLINE with a number for a point",
+         [&] { return acedCommand(RTSTR, "PLINE", RTPOINT, a, RTPOINT, b, RTREAL, 5.0, RTSTR, "", RTNONE); }, RTERROR, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -1,7 +1,8 @@
 // The host's TRIM and EXTEND on a small drawing: cutting lines at x = 0 and x = 10 (y from -10 to
 // 10) and the curves between them, trimmed by a pick and by a fence, a polyline piece, a tapered
 // polyline keeping its taper, a circle made an arc, what cannot be trimmed and the message saying
-// so, the second piece's groups, a cancel taking everything back; and lines, arcs and polylines
+// so, the second piece's groups, a cancel keeping the trims made (a wrong acedCommand argument taking
+// them back); and lines, arcs and polylines
 // extended to a boundary, or left when none lies on their extension.
 #include <gtest/gtest.h>
 
@@ -189,18 +190,38 @@ TEST_F(TrimExtend, AnEdgeDoesNotCutItselfAndTheSecondPieceJoinsTheGroups) {
     EXPECT_EQ(other->layerId(), first->layerId());
 }
 
-TEST_F(TrimExtend, ACancelTakesBackEverythingTheCommandChanged) {
+// As at a CAD host, each trim is made as it is picked: a cancel (Escape, the end of the input) keeps
+// those made, in the fence too. An acedCommand argument that does not fit, the program's error, takes
+// back everything the command changed.
+TEST_F(TrimExtend, ACancelKeepsTheTrimsMadeAndAWrongArgumentTakesThemBack) {
     AcDbObjectId line = add(new AcDbLine(AcGePoint3d(-5, 0, 0), AcGePoint3d(15, 0, 0)));
     AcDbObjectId circle = add(new AcDbCircle(AcGePoint3d(0, 5, 0), AcGeVector3d::kZAxis, 3));
     size_t before = ModelSpace().size();
     EXPECT_FALSE(run("TRIM", edges() + "@pick 5,0\n@pick 3,5\n@cancel\n"));
-    EXPECT_EQ(describe(line), "L -5,0-15,0");
-    EXPECT_EQ(describe(circle), "C 0,5 3") << "the circle is a circle again under its own handle";
-    EXPECT_EQ(ModelSpace().size(), before) << "the piece the trim added is gone";
-    // Cancelled while the fence is given: nothing changes either.
-    EXPECT_FALSE(run("TRIM", edges() + "@pick 5,0\nF\n5,4\n@cancel\n"));
-    EXPECT_EQ(describe(line), "L -5,0-15,0");
-    EXPECT_EQ(ModelSpace().size(), before);
+    EXPECT_EQ(describe(line), "L -5,0-0,0");
+    EXPECT_EQ(describe(circle), "A 0,5 3 90-270");
+    EXPECT_EQ(ModelSpace().size(), before + 1) << "the line's second piece stays";
+    // Cancelled while the fence is given: the pick before it stays trimmed.
+    AcDbObjectId other = add(new AcDbLine(AcGePoint3d(-5, 1, 0), AcGePoint3d(15, 1, 0)));
+    EXPECT_FALSE(run("TRIM", edges() + "@pick 5,1\nF\n5,4\n@cancel\n"));
+    EXPECT_EQ(describe(other), "L -5,1-0,1");
+    // The end of the input inside the command, as a script that stops there.
+    AcDbObjectId third = add(new AcDbLine(AcGePoint3d(-5, 2, 0), AcGePoint3d(15, 2, 0)));
+    EXPECT_FALSE(run("TRIM", edges() + "@pick 5,2\n"));
+    EXPECT_EQ(describe(third), "L -5,2-0,2");
+
+    AcDbObjectId fourth = add(new AcDbLine(AcGePoint3d(-5, -1, 0), AcGePoint3d(15, -1, 0)));
+    const size_t beforeArgs = ModelSpace().size();
+    ads_name a, b;
+    acdbGetAdsName(a, edgeA);
+    acdbGetAdsName(b, edgeB);
+    ads_point pick = {5, -1, 0};
+    Answers("");
+    EXPECT_EQ(acedCommand(RTSTR, "TRIM", RTENAME, a, RTENAME, b, RTSTR, "", RTPOINT, pick, RTSTR, "F", RTPOINT, pick, RTREAL, 2.0,
+                          RTNONE),
+              RTERROR);
+    EXPECT_EQ(describe(fourth), "L -5,-1-15,-1");
+    EXPECT_EQ(ModelSpace().size(), beforeArgs);
 }
 
 TEST_F(TrimExtend, TrimByAcedCommandWithAFence) {
