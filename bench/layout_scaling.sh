@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 declare -A best cpu
 for spans in $sizes; do
   /usr/bin/python3 bench/scaled_bridge.py "$spans" "$work/bridge.sql"
-  "$travenna" --make-project "$work/bridge.sql" "$work/bridge.kvt" >/dev/null
+  "$travenna" --make-project "$work/bridge.sql" "$work/bridge.kvt" --replace >/dev/null
   for ((run = 1; run <= runs; ++run)); do
     rm -rf "$work/home" "$work/layout.dxf"
     cp "$work/bridge.kvt" "$work/run.kvt"

@@ -177,12 +177,15 @@ void closeDrawing() {
 
 void useSettingsHome(const std::string& path) { win::openSettingsHome(path); }
 
-int makeProjectFile(const std::string& sql, const std::string& kvt) {
+int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace) {
     std::string error;
-    if (!dao::makeProject(sql, kvt, error)) {
-        std::cerr << "travenna: " << error << "\n";
+    dao::MadeProject made;
+    if (!dao::makeProject(sql, kvt, error, replace ? dao::ExistingProject::Replace : dao::ExistingProject::Refuse, &made)) {
+        std::cerr << "travenna: " << error << (replace ? "" : " (--replace puts the new project in its place)") << "\n";
         return 2;
     }
+    std::cout << (made.replaced ? "replaced the project " + kvt + " with one made from " : "made the project " + kvt + " from ")
+              << sql << ": " << made.rows << " rows in " << made.tablesWithRows << " of its " << made.tables << " tables\n";
     return 0;
 }
 

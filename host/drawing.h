@@ -25,7 +25,8 @@ void offerToSaveAtTerminal(const std::string& textAtStart);
 bool writeSvg(const std::string& path, std::string& error);
 // Makes the settings home the one the registry and profile layers use.
 void useSettingsHome(const std::string& path);
-// --make-project: builds the project file; the exit status of the run.
-int makeProjectFile(const std::string& sql, const std::string& kvt);
+// --make-project: builds the project file, refusing one that is there unless told to replace it, and
+// says what it made; the exit status of the run.
+int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace);
 
 }  // namespace host

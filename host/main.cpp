@@ -49,15 +49,21 @@ int main(int argc, char** argv) {
                         ->expected(0, 1);
     cli.add_option("--svg", svg, "write model space as SVG to FILE");
     cli.add_option("--home", home, "the settings home (default $TRAVENNA_HOME or ~/.travenna)");
-    cli.add_option("--make-project", makeProject, "build the project file KVT from SQL, then stop")
+    cli.add_option("--make-project", makeProject, "build the project file KVT from SQL, then stop (KVT must not be there yet)")
         ->expected(2)
-        ->type_name("SQL KVT");
+        ->option_text("SQL KVT");
+    bool replace = false;
+    cli.add_flag("--replace", replace, "with --make-project: put the new project in place of a KVT that is there");
     cli.add_flag("--test-commands", testCommands, "also register the host's test commands DEMODRAW, DEMOEDIT and BOXLINES");
     cli.set_version_flag("--version", std::string("travenna ") + TRAVENNA_VERSION);
     CLI11_PARSE(cli, argc, argv);
     saveGiven = saveOpt->count() > 0;
 
-    if (!makeProject.empty()) return host::makeProjectFile(makeProject[0], makeProject[1]);
+    if (!makeProject.empty()) return host::makeProjectFile(makeProject[0], makeProject[1], replace);
+    if (replace) {
+        std::cerr << "travenna: --replace goes with --make-project SQL KVT\n";
+        return 2;
+    }
 
     rx::HostSettings& settings = rx::hostSettings();
     settings.projectPath = project;

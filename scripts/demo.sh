@@ -9,8 +9,9 @@ rm -rf out/home out/home-auto out/home-layout out/home-plan out/home-girders out
 # TRAVENNA_DEMO_RUNNER, when set, is run in the program's place with the same arguments (the demo's
 # timing bench, bench/demo_runs.sh, times every run through one).
 travenna="${TRAVENNA_DEMO_RUNNER:-$PWD/build/host/travenna}"
-# The demo project file, built from its readable SQL.
-"$travenna" --make-project examples/demo-project.sql examples/demo.kvt
+# The demo project file, built afresh from its readable SQL on every run (--replace: over the last
+# run's).
+"$travenna" --make-project examples/demo-project.sql examples/demo.kvt --replace
 # A drawing set up by Init: the sheet frame and title block.
 # It names a drawing of its own (钢筋构造图), so it works on a copy of the project: every run of the
 # demo works on a copy of its own, so each starts from the project as the SQL gives it.
@@ -130,7 +131,7 @@ rm -rf out/home-rebar
   --save out/cap-solids.dxf --svg out/cap-solids.svg
 # The slab project on the same route: the general views of its hollow slabs (square span 1, skewed
 # span 3) laid out by their groups, and the general drawing of span 3's slabs on its sheet.
-"$travenna" --make-project examples/slab-project.sql examples/slab.kvt
+"$travenna" --make-project examples/slab-project.sql examples/slab.kvt --replace
 rm -rf out/home-slabs
 "$travenna" --home out/home-slabs --project examples/slab.kvt --script examples/slab_views.scr \
   --save out/slab-views.dxf --svg out/slab-views.svg

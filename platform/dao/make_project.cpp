@@ -1,12 +1,17 @@
 // makeProject: the schema and the project SQL run into a temporary file beside the target, which is
-// renamed over the target only after both succeeded, so a bad statement never leaves half a project.
+// renamed to the target only after both succeeded, so a bad statement never leaves half a project.
 #include "platform/dao/make_project.h"
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+#include <vector>
 
 namespace dao {
 namespace {
@@ -52,6 +57,46 @@ bool runScript(sqlite3* db, const std::string& script, const std::string& label,
     return true;
 }
 
+// The tables the schema made and the rows the project's SQL put in them.
+bool countRows(sqlite3* db, MadeProject& made, std::string& error) {
+    std::vector<std::string> tables;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK) {
+        error = std::string("counting the tables: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    made.tables = static_cast<long>(tables.size());
+    for (const std::string& table : tables) {
+        std::string quoted = "\"";
+        for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + quoted + "\"").c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            error = "counting the rows of " + table + ": " + sqlite3_errmsg(db);
+            return false;
+        }
+        const long rows = sqlite3_step(st) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(st, 0)) : 0;
+        sqlite3_finalize(st);
+        made.rows += rows;
+        if (rows > 0) ++made.tablesWithRows;
+    }
+    return true;
+}
+
+// The made file renamed to the project's name; refusing, never over a file that appeared meanwhile
+// (where the file system cannot say, after one more look). errno says why it failed.
+bool putInPlace(const std::string& temp, const std::string& kvtPath, ExistingProject existing) {
+    if (existing == ExistingProject::Replace) return std::rename(temp.c_str(), kvtPath.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, kvtPath.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(kvtPath, ec))) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(temp.c_str(), kvtPath.c_str()) == 0;
+}
+
 }  // namespace
 
 std::string schemaPath() {
@@ -59,7 +104,15 @@ std::string schemaPath() {
     return std::string(TRAVENNA_RESOURCE_DIR) + "/project/schema.sql";
 }
 
-bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error) {
+bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
+                         ExistingProject existing, MadeProject* made) {
+    MadeProject counted;
+    std::error_code ec;
+    counted.replaced = std::filesystem::exists(std::filesystem::symlink_status(kvtPath, ec));
+    if (counted.replaced && existing == ExistingProject::Refuse) {
+        error = kvtPath + " is there already: it is left as it is";
+        return false;
+    }
     std::string temp = kvtPath + ".tmp" + std::to_string(::getpid());
     std::remove(temp.c_str());
     sqlite3* db = nullptr;
@@ -69,20 +122,24 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         return false;
     }
     bool ok = runScript(db, "BEGIN", "transaction", error) && runScript(db, schemaSql, "schema", error) &&
-              runScript(db, projectSql, "project SQL", error) && runScript(db, "COMMIT", "transaction", error);
+              runScript(db, projectSql, "project SQL", error) && countRows(db, counted, error) &&
+              runScript(db, "COMMIT", "transaction", error);
     sqlite3_close(db);
-    if (ok && std::rename(temp.c_str(), kvtPath.c_str()) != 0) {
-        error = "cannot rename " + temp + " to " + kvtPath;
+    if (ok && !putInPlace(temp, kvtPath, existing)) {
+        error = errno == EEXIST ? kvtPath + " appeared while the project was made: it is left as it is"
+                                : "cannot rename " + temp + " to " + kvtPath;
         ok = false;
     }
     if (!ok) std::remove(temp.c_str());
+    if (ok && made) *made = counted;
     return ok;
 }
 
-bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error) {
+bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error, ExistingProject existing,
+                 MadeProject* made) {
     std::string schema, project;
     if (!readFile(schemaPath(), schema, error) || !readFile(sqlFileUtf8Path, project, error)) return false;
-    return makeProjectFromText(schema, project, kvtPath, error);
+    return makeProjectFromText(schema, project, kvtPath, error, existing, made);
 }
 
 }  // namespace dao

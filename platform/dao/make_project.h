@@ -5,11 +5,26 @@
 
 namespace dao {
 
+// What a make does with a kvtPath that is there already: Refuse leaves it as it is (the rows the
+// program and the person wrote into it since); Replace puts the new project in its place.
+enum class ExistingProject { Replace, Refuse };
+// What a make put in: the schema's tables, how many of them the project's rows went into, the rows,
+// and whether it replaced a file that was there.
+struct MadeProject {
+    long tables = 0;
+    long tablesWithRows = 0;
+    long rows = 0;
+    bool replaced = false;
+};
+
 // Builds kvtPath from resources/project/schema.sql and the SQL file; false with a message in error
-// (UTF-8) on a bad statement or file, leaving any earlier kvtPath as it was.
-bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error);
+// (UTF-8) on a bad statement or file, or on an existing kvtPath it is to refuse, leaving any earlier
+// kvtPath as it was.
+bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error,
+                 ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr);
 // Same, with the schema text given.
-bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error);
+bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
+                         ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr);
 // Where the schema file lives: $TRAVENNA_SCHEMA when set, else the source tree's resources/project.
 std::string schemaPath();
 

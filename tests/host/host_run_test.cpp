@@ -711,10 +711,41 @@ TEST_F(Host, ADrawingOpenedElsewhereKeepsToItsOwnProject) {
     EXPECT_EQ(drawn.find("另一座桥"), std::string::npos);
 }
 
+// --make-project says what it made; it never replaces a project that is there (the rows Init, the
+// layout and the editors wrote into it since) unless --replace asks it to.
+TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", kvt = (dir / "my.kvt").string();
+    const Outcome made = travenna("--make-project " + sql + " " + kvt);
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out.rfind("made the project " + kvt + " from " + sql + ": ", 0), 0u) << made.out;
+    EXPECT_NE(made.out.find(" rows in "), std::string::npos) << made.out;
+    // A row the program would have written since.
+    ASSERT_EQ(std::system(("sqlite3 '" + kvt + "' \"INSERT INTO [\xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb8\x83\xe7\xbd\xae\xe4\xbf\xa1"
+                           "\xe6\x81\xaf\xe8\xa1\xa8] (DrawingName) VALUES ('kept')\"").c_str()),
+              0);
+    const std::string edited = slurpBytes(kvt);
+    const Outcome refused = travenna("--make-project " + sql + " " + kvt);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "travenna: " + kvt + " is there already: it is left as it is (--replace puts the new project in its place)\n");
+    EXPECT_TRUE(slurpBytes(kvt) == edited) << "the project is as it was";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3) << "my.kvt, out and err: no file left behind";
+    const Outcome replaced = travenna("--make-project " + sql + " " + kvt + " --replace");
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(replaced.out.rfind("replaced the project " + kvt + " with one made from " + sql + ": ", 0), 0u) << replaced.out;
+    EXPECT_TRUE(slurpBytes(kvt) != edited);
+    const Outcome alone = travenna("--replace");
+    EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
+    EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;
+}
+
 TEST_F(Host, HelpAndVersion) {
     Outcome help = travenna("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--make-project"), std::string::npos);
+    EXPECT_NE(help.out.find("--make-project SQL KVT "), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find(" x 2"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--replace"), std::string::npos);
     Outcome version = travenna("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("travenna"), std::string::npos);
