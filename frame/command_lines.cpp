@@ -9,7 +9,7 @@
 #include <string>
 #include "platform/ed/print.h"
 #include "platform/text/encoding.h"
-#include "platform/win/resources.h"
+#include "platform/win/resource_folder.h"
 #include "project/host_commands.h"
 #include "project/module_resources.h"
 

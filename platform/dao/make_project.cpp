@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+#include "platform/win/resource_folder.h"
 
 namespace dao {
 namespace {
@@ -101,7 +102,7 @@ bool putInPlace(const std::string& temp, const std::string& kvtPath, ExistingPro
 
 std::string schemaPath() {
     if (const char* env = std::getenv("TRAVENNA_SCHEMA")) return env;
-    return std::string(TRAVENNA_RESOURCE_DIR) + "/project/schema.sql";
+    return win::resourceRoot() + "/project/schema.sql";
 }
 
 bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,

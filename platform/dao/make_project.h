@@ -17,7 +17,7 @@ struct MadeProject {
     bool replaced = false;
 };
 
-// Builds kvtPath from resources/project/schema.sql and the SQL file; false with a message in error
+// Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error
 // (UTF-8) on a bad statement or file, or on an existing kvtPath it is to refuse, leaving any earlier
 // kvtPath as it was.
 bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error,
@@ -25,7 +25,8 @@ bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath,
 // Same, with the schema text given.
 bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
                          ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr);
-// Where the schema file lives: $TRAVENNA_SCHEMA when set, else the source tree's resources/project.
+// Where the schema file lives: $TRAVENNA_SCHEMA when set, else project/schema.sql of the program's
+// resources (win::resourceRoot()).
 std::string schemaPath();
 
 }  // namespace dao

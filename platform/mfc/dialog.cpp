@@ -99,7 +99,7 @@ std::optional<std::string> answerModeless(const std::string& line) {
 bool CDialog::createFromTemplate(CWnd* parent, bool modal) {
     const win::DialogTemplate* t = win::resources().dialog(static_cast<int>(m_nIDTemplate));
     if (!t) {
-        std::cerr << "dialog template " << m_nIDTemplate << " is not among the resources\n";
+        std::cerr << "dialog template " << m_nIDTemplate << " is not among the resources of " << win::resourceRoot() << "\n";
         AfxMessageBox("The dialog cannot be shown: its template is missing.", MB_OK | MB_ICONSTOP);
         return false;
     }

@@ -10,10 +10,6 @@
 #include "platform/text/encoding.h"
 #include "platform/win/controls.h"
 
-#ifndef TRAVENNA_RESOURCE_DIR
-#define TRAVENNA_RESOURCE_DIR "resources"
-#endif
-
 namespace win {
 
 std::optional<long> constantValue(std::string_view name) {
@@ -56,11 +52,6 @@ std::optional<long> constantValue(std::string_view name) {
     auto it = table.find(name);
     if (it == table.end()) return std::nullopt;
     return it->second;
-}
-
-std::string resourceRoot() {
-    if (const char* env = std::getenv("TRAVENNA_RESOURCES"); env && *env) return env;
-    return TRAVENNA_RESOURCE_DIR;
 }
 
 namespace {

@@ -1,13 +1,14 @@
 // The program's resources as data, read from resource scripts (*.rc, UTF-8) in resources/dialogs and
 // resources/menus: dialog templates (with DLGINIT lines giving combo and list items), menus, tool
-// bars, string tables and the sizes of bitmaps and icons. The folder is $TRAVENNA_RESOURCES, else
-// the source tree's resources/. Everything is read once, at first use; a script that cannot be
+// bars, string tables and the sizes of bitmaps and icons. The folder is resourceRoot()
+// (resource_folder.h). Everything is read once, at first use; a script that cannot be
 // read is reported with its line and leaves out only the resource it was defining.
 #pragma once
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/win/resource_folder.h"
 #include "platform/win/win32.h"
 
 namespace win {
@@ -85,7 +86,6 @@ private:
 };
 
 Resources& resources();
-std::string resourceRoot();  // UTF-8
 // The value of a style or id name used in resource scripts ("WS_CHILD", "IDOK"), if known.
 std::optional<long> constantValue(std::string_view name);
 

@@ -740,6 +740,60 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;
 }
 
+// A copy of the program finds its resources beside itself (in resources/, or where a copy installed
+// under a prefix keeps them, share/travenna/resources) before the source tree it was built from; a
+// $TRAVENNA_RESOURCES that holds none is said, naming it and the folder read instead.
+TEST_F(Host, ACopiedProgramFindsItsResourcesBesideItself) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    const fs::path sources = TRAVENNA_SOURCE_DIR "/resources";
+    // Resources laid down beside a copy of the program, without the template of Init's dialog.
+    auto layDown = [&](const fs::path& program, const fs::path& resources) {
+        fs::create_directories(program.parent_path());
+        fs::copy_file(TRAVENNA_EXE, program);
+        if (resources.empty()) return;
+        fs::create_directories(resources);
+        fs::copy(sources, resources, fs::copy_options::recursive);
+        ASSERT_TRUE(fs::remove(resources / "dialogs" / "1035.rc"));
+    };
+    struct Case {
+        const char* what;
+        fs::path program, resources;
+        std::string environment;
+        std::string said;  // a part of stderr
+    } cases[] = {
+        {"beside the program", dir / "a/travenna", dir / "a/resources", "",
+         "dialog template 1035 is not among the resources of " + (dir / "a/resources").string()},
+        {"under the prefix", dir / "b/bin/travenna", dir / "b/share/travenna/resources", "",
+         "dialog template 1035 is not among the resources of " + (dir / "b/share/travenna/resources").string()},
+        {"none beside: the source tree's", dir / "c/travenna", "", "", ""},
+        {"a TRAVENNA_RESOURCES that holds none", dir / "d/travenna", "", "TRAVENNA_RESOURCES=" + (dir / "none").string() + " ",
+         "travenna: TRAVENNA_RESOURCES=" + (dir / "none").string() +
+             " holds no dialogs/, menus/ and project/; the resources are read from " + sources.string()},
+        {"a TRAVENNA_RESOURCES that holds them goes first", dir / "e/travenna", dir / "e/resources",
+         "TRAVENNA_RESOURCES=" + sources.string() + " ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layDown(c.program, c.resources);
+        const fs::path run = c.program.parent_path();
+        // The project is made by the copy too: its schema is among the resources.
+        const std::string command = "cd " + run.string() + " && " + c.environment + c.program.string();
+        ASSERT_EQ(std::system((command + " --make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql p.kvt > out 2> err").c_str()), 0)
+            << slurpBytes(run / "err");
+        std::ofstream(run / "s.scr") << "REGEN\n";
+        std::system((command + " --home home --project p.kvt --drawing d.dxf --script s.scr > out 2> err").c_str());
+        const std::string err = slurpBytes(run / "err");
+        if (!c.said.empty()) {
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        }
+        if (c.said.find("is not among") == std::string::npos) {
+            EXPECT_EQ(err.find("is not among the resources"), std::string::npos) << err;
+            EXPECT_NE(slurpBytes(run / "out").find("[dialog 1035"), std::string::npos) << "Init's dialog at the start";
+        }
+    }
+}
+
 TEST_F(Host, HelpAndVersion) {
     Outcome help = travenna("--help");
     EXPECT_EQ(help.status, 0);
