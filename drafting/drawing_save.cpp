@@ -126,5 +126,7 @@ void SaveCurrentDrawing() {
     DocumentLock lock(kLockFailedAlert);
     if (!lock.locked()) return;
     AcDbDatabase* db = lock.database();
-    if (db) db->save();
+    // A drawing never named has no file to be saved to. One the save gate keeps (read-only) stays
+    // as it is, and the person is told.
+    if (db && !db->filename().empty() && db->save() != Acad::eOk) acutPrintf("\n图形没有保存：%s", db->lastError().c_str());
 }

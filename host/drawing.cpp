@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 #include "host/svg.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/database.h"
@@ -43,7 +44,7 @@ bool openDrawing(const std::string& path, std::string& error) {
     return true;
 }
 
-bool saveDrawing(const std::string& path, std::string& error) {
+bool saveDrawing(const std::string& path, win::Replacing replacing, std::string& error) {
     if (!drawing) {
         error = "no drawing to save";
         return false;
@@ -51,7 +52,7 @@ bool saveDrawing(const std::string& path, std::string& error) {
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    if (drawing->saveAs(path) != Acad::eOk) {
+    if (drawing->saveAs(path, replacing) != Acad::eOk) {
         error = "cannot save the drawing to " + path + ": " + text::toUtf8(drawing->lastError());
         return false;
     }
@@ -69,22 +70,28 @@ bool writeSvg(const std::string& path, std::string& error) {
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    // Written beside the file and then given its name: a write that fails (a full disk, a limit on
-    // the size of files) leaves the old one whole and nothing beside it.
-    const std::string part = path + ".part";
-    auto failed = [&](int why) {
-        std::filesystem::remove(part, ec);
-        error = "cannot write " + path + " (" + std::strerror(why) + ")";
-        return false;
+    auto writeAll = [](int fd, const std::string& bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
     };
-    std::FILE* out = std::fopen(part.c_str(), "wb");
-    if (!out) return failed(errno);
-    const bool written = std::fwrite(svg.head.data(), 1, svg.head.size(), out) == svg.head.size() &&
-                         std::fwrite(svg.body.data(), 1, svg.body.size(), out) == svg.body.size() && std::fflush(out) == 0;
-    const int writeError = errno;
-    if (std::fclose(out) != 0 && written) return failed(errno);
-    if (!written) return failed(writeError);
-    if (std::rename(part.c_str(), path.c_str()) != 0) return failed(errno);
+    std::string refused;
+    const bool written = win::saveThroughGate({path, win::SavedKind::Picture, {}, win::Replacing::SameKindOnly},
+                                              [&](int fd, std::string& why) {
+                                                  errno = 0;
+                                                  if (writeAll(fd, svg.head) && writeAll(fd, svg.body)) return true;
+                                                  why = std::string("writing failed (") + std::strerror(errno ? errno : ENOSPC) + ")";
+                                                  return false;
+                                              },
+                                              refused);
+    if (!written) {
+        error = text::toUtf8(refused);
+        return false;
+    }
     for (const std::string& why : svg.notDrawn)
         input::reportProblem("travenna: " + path + ": " + text::toUtf8(why) + ": its references are not drawn");
     return true;
@@ -160,7 +167,7 @@ void offerToSaveAtTerminal(const std::string& textAtStart) {
         }
         const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::toUtf8(name->text));
         std::string error;
-        if (saveDrawing(path, error)) {
+        if (saveDrawing(path, win::Replacing::Ask, error)) {
             input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(drawing->filename()) + "。\n");
             return;
         }

@@ -3,13 +3,17 @@
 // Paths are UTF-8 (the outside edge).
 #pragma once
 #include <string>
+#include "platform/win/save_gate.h"
 
 namespace host {
 
 // Opens the DXF at path, or makes a new drawing when there is no such file (path empty: unnamed).
 // False with a message (UTF-8) when the file is there but cannot be read.
 bool openDrawing(const std::string& path, std::string& error);
-bool saveDrawing(const std::string& path, std::string& error);
+// Saves the drawing as DXF through the save gate (platform/win/save_gate.h): an existing file other
+// than its own is replaced as `replacing` says (asked at the terminal's question; replaced when it
+// holds a drawing or nothing for --save). False with a message (UTF-8) when nothing was written.
+bool saveDrawing(const std::string& path, win::Replacing replacing, std::string& error);
 void closeDrawing();
 // The drawing's file (UTF-8): the one it was opened from, or the one it was last saved to; "" when
 // it has none.
@@ -21,7 +25,8 @@ std::string drawingText();
 // name, and writes it. The end of the input (Ctrl+D) never answers Yes: the first one, here or at a
 // window before, makes the question say that the next one drops the drawing, and the next one does.
 void offerToSaveAtTerminal(const std::string& textAtStart);
-// Model space as SVG (see svg.h).
+// Model space as SVG (see svg.h), through the save gate: an existing file is replaced when it holds
+// an SVG picture or nothing.
 bool writeSvg(const std::string& path, std::string& error);
 // Makes the settings home the one the registry and profile layers use.
 void useSettingsHome(const std::string& path);

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
                              (refused == 1 ? " write" : " writes") + "; what they held is not in the project");
         status = std::max(status, 1);
     }
-    if (!savePath.empty() && !host::saveDrawing(savePath, error)) {
+    if (!savePath.empty() && !host::saveDrawing(savePath, win::Replacing::SameKindOnly, error)) {
         input::reportProblem("travenna: " + error);
         status = 2;
     }

@@ -3,6 +3,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/save_gate.h"
 #include <sqlite3.h>
 #include <atomic>
 #include <cstring>
@@ -74,6 +75,8 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
         m_fileDevice = static_cast<std::uint64_t>(file.st_dev);
         m_fileInode = static_cast<std::uint64_t>(file.st_ino);
     }
+    // No drawing or picture is ever saved over a project database, for the rest of the run.
+    win::keepFromSaves(pathUtf8);
     m_db = db;
     m_name = name;
     m_connection = ++g_connections;

@@ -11,6 +11,7 @@
 #include "platform/db/header.h"
 #include "platform/db/object.h"
 #include "platform/db/symbol_tables.h"
+#include "platform/win/save_gate.h"
 
 class AcDbDictionary;
 
@@ -130,12 +131,16 @@ public:
     db::Header& headerForUpdate() { return h_; }
 
     // ---- files ----
-    // Writes DXF R2000 to a temporary file beside path and renames it over path, so a failed save
-    // leaves the old file whole. Before writing, dimension blocks and EXTMIN/EXTMAX are brought up
-    // to date. An entity holding a number that is not finite is left out (and erased) and the save
-    // succeeds: lastError() then names what was left out. A path ending in ".dwg" is written as the
-    // same path ending in ".dxf" (this host writes DXF only); filename() names the file written.
-    Acad::ErrorStatus saveAs(const std::string& path);
+    // Writes DXF R2000 through the save gate (platform/win/save_gate.h): never over a project
+    // database open in the run or a read-only file; an existing file other than the drawing's own
+    // (filename()) replaced as `replacing` says; written to a temporary file beside path and
+    // renamed over it, so a failed or refused save leaves the old file whole (lastError() says why).
+    // Before writing, dimension blocks and EXTMIN/EXTMAX are brought up to date. An entity holding
+    // a number that is not finite is left out (and erased) and the save succeeds: lastError() then
+    // names what was left out. A path ending in ".dwg" is written as the same path ending in ".dxf"
+    // (this host writes DXF only); filename() names the file written.
+    Acad::ErrorStatus saveAs(const std::string& path, win::Replacing replacing = win::Replacing::Yes);
+    // Saves to the drawing's own file.
     Acad::ErrorStatus save();
     // Replaces the contents of this database with a DXF file. On failure the database is left as
     // it was and lastError() names the line. Read, lastError() names what the reader passed by (a

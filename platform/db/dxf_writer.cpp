@@ -12,13 +12,13 @@
 #include <new>
 #include <fstream>
 #include <set>
-#include <fcntl.h>
 #include <unistd.h>
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/dimension.h"
 #include "platform/db/dxf_strings.h"
 #include "platform/db/entity.h"
+#include "platform/text/path_bytes.h"
 
 namespace db {
 
@@ -447,7 +447,7 @@ Acad::ErrorStatus AcDbDatabase::writeDxf(std::string& out) {
     return es;
 }
 
-Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked) {
+Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing replacing) {
     // This host writes drawings as DXF only: a name ending in ".dwg" (a format it cannot write) is
     // saved as the same name ending in ".dxf", and filename() then names that file.
     std::string path = asked;
@@ -456,32 +456,21 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked) {
         for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (ext == ".dwg") path = path.substr(0, path.size() - 4) + ".dxf";
     }
-    // Write beside the target and rename, so the old file stays whole until the new one is.
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        lastError_ = path + ": cannot write the temporary file " + tmp + " (" + std::strerror(errno) + ")";
-        return Acad::eFileAccessErr;
-    }
-    std::string message;
-    Acad::ErrorStatus es = db::writeDxfTo(*this, fd, message);
-    if (::close(fd) != 0 && es == Acad::eOk) {
-        es = Acad::eFileAccessErr;
-        message = db::writingFailed(errno);
-    }
-    if (es != Acad::eOk) {
-        std::remove(tmp.c_str());
-        lastError_ = path + ": not saved: " + message;
-        return es;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int why = errno;
-        std::remove(tmp.c_str());
-        lastError_ = path + ": cannot replace the file (" + std::strerror(why) + ")";
-        return Acad::eFileAccessErr;
+    Acad::ErrorStatus es = Acad::eFileAccessErr;
+    std::string message, refused;
+    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, filename_, replacing},
+                                            [&](int fd, std::string& why) {
+                                                es = db::writeDxfTo(*this, fd, message);
+                                                if (es != Acad::eOk) why = message;
+                                                return es == Acad::eOk;
+                                            },
+                                            refused);
+    if (!saved) {
+        lastError_ = refused;
+        return es == Acad::eOk ? Acad::eFileAccessErr : es;
     }
     filename_ = path;
-    lastError_ = message.empty() ? std::string() : path + ": " + message;
+    lastError_ = message.empty() ? std::string() : text::shownPath(text::pathFromBytes(path)) + ": " + message;
     return Acad::eOk;
 }
 

@@ -381,7 +381,8 @@ namespace {
 // SAVE and SAVEAS: the drawing written as DXF (the only format this host writes; a ".dwg" name is
 // written as ".dxf", a name without an extension gets ".dxf"). SAVE writes a drawing that has a file
 // to that file; SAVEAS, and SAVE of a drawing without one, ask for the name (Enter takes the one
-// offered).
+// offered) and ask before replacing an existing file other than the drawing's own, as a save dialog
+// does. The save gate refuses the project's files and a read-only file (platform/win/save_gate.h).
 int saveDrawingCommand(bool askName) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db) {
@@ -396,12 +397,12 @@ int saveDrawingCommand(bool askName) {
         if (acedGetString(1, prompt.c_str(), typed) != RTNORM) return RTCAN;
         path = typed[0] ? drawingFileNameOf(text::toUtf8(typed)) : offered;
     }
-    if (db->saveAs(path) != Acad::eOk) {
-        input::transcript("\nThe drawing was not saved: " + text::fromUtf8(db->lastError()) + "\n");
+    if (db->saveAs(path, win::Replacing::Ask) != Acad::eOk) {
+        input::transcript(std::string(input::atLineStart() ? "" : "\n") + "The drawing was not saved: " + db->lastError() + "\n");
         return RTERROR;
     }
     input::transcript("\nSaved as " + text::fromUtf8(db->filename()) + " (DXF).\n");
-    if (!db->lastError().empty()) input::transcript("Left out: " + text::fromUtf8(db->lastError()) + "\n");
+    if (!db->lastError().empty()) input::transcript("Left out: " + db->lastError() + "\n");
     return RTNORM;
 }
 

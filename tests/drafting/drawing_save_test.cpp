@@ -1,5 +1,6 @@
 // The save question and saving the drawing, with the layout row and drawing-state rows it updates.
 #include <filesystem>
+#include <fstream>
 #include "drafting/drawing_save.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/text/encoding.h"
@@ -66,6 +67,47 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
             rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
             EXPECT_EQ(c.saved, VariantToText(rs.GetFieldValue("FileName")).str());
         }
+    }
+}
+
+// The application's question never saves over the project or the other half's, though its save
+// dialog was told to replace the file: said, the files as they were, no file name recorded.
+TEST_F(DrawingSaveTest, TheSaveQuestionNeverWritesOverTheProjectFiles) {
+    const std::string project = MakeProject(kSmallProjectRows);
+    OpenProject(project);
+    OpenOtherHalfOf(kSmallProjectRows);
+    SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    for (const std::string& file : {project, std::string(g_HalfBridgeDatabase->GetName().str())}) {
+        SCOPED_TRACE(file);
+        const std::string before = FileBytes(text::toUtf8(file));
+        ClearTranscript();
+        ed::setDocument(&db(), "");
+        Answers("@msgbox YES\n@file " + file + "\n@msgbox YES\n");
+        PromptSaveDrawing(g_ProjectDatabase);
+        EXPECT_TRUE(Printed("图形没有保存：")) << Transcript();
+        EXPECT_NE(Transcript().find("is a project database open in this run"), std::string::npos) << Transcript();
+        EXPECT_TRUE(FileBytes(text::toUtf8(file)) == before);
+        EXPECT_EQ("", Registry("Current Drawing", "FileName"));
+    }
+}
+
+// The drawing's save to its own file (the set-up's at load) leaves a read-only file as it is, mode
+// and all, and says so; a file that can be written is saved and keeps its mode.
+TEST_F(DrawingSaveTest, SavingTheCurrentDrawingKeepsAReadOnlyFile) {
+    const std::string file = TempPath("own.dxf");
+    for (const mode_t mode : {0444, 0600}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(text::toUtf8(file));
+        std::ofstream(text::toUtf8(file)) << "old";
+        std::filesystem::permissions(text::toUtf8(file), static_cast<std::filesystem::perms>(mode));
+        ClearTranscript();
+        db().setFilename(text::toUtf8(file));
+        SaveCurrentDrawing();
+        const bool writable = mode == 0600;
+        EXPECT_EQ(FileBytes(text::toUtf8(file)) == "old", !writable);
+        EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(text::toUtf8(file)).permissions()), mode);
+        EXPECT_EQ(Printed("图形没有保存：" + file + " is read-only: it is kept as it is"), !writable) << Transcript();
+        std::filesystem::permissions(text::toUtf8(file), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     }
 }
 

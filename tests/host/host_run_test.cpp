@@ -539,6 +539,9 @@ TEST_F(Host, TheDrawingIsSavedUnderTheNameItsLastSaveGaveIt) {
         EXPECT_EQ(circlesIn(a), 1u) << "the drawing's first file keeps what SAVE wrote there";
         EXPECT_EQ(circlesIn(b), 2u);
     }
+    // (b.dxf made new again: SAVEAS onto a file of another run asks first.)
+    fs::remove(a);
+    fs::remove(b);
     EXPECT_NE(travenna("--project " + project.string() + " --drawing " + a.string() + home + " --script " +
                        script("ow.scr", saveAsB + "@msgbox NO\n"))
                   .out.find("\xe6\x98\xaf\xe5\x90\xa6\xe4\xbf\x9d\xe5\xad\x98\xe5\xbd\x93\xe5\x89\x8d\xe5\x9b\xbe\xe5\xbd\xa2\xe6\x96\x87\xe4\xbb\xb6\xe4\xb8\xba " +
@@ -580,7 +583,7 @@ TEST_F(Host, ASaveBeyondTheFileSizeLimitSaysWhyAndKeepsTheOldFiles) {
     EXPECT_EQ(WEXITSTATUS(raw), 2);
     const std::string said = slurpBytes(err);
     EXPECT_NE(said.find(dxf.string() + ": not saved: writing failed (File too large)"), std::string::npos) << said;
-    EXPECT_NE(said.find("cannot write " + svg.string() + " (File too large)"), std::string::npos) << said;
+    EXPECT_NE(said.find(svg.string() + ": not saved: writing failed (File too large)"), std::string::npos) << said;
     EXPECT_TRUE(slurpBytes(dxf) == oldDxf) << "the old drawing is whole";
     EXPECT_TRUE(slurpBytes(svg) == oldSvg) << "the old picture is whole";
     for (const auto& e : fs::directory_iterator(dir)) {

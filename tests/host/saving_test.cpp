@@ -1,0 +1,290 @@
+// Saving never destroys a file, whichever way the drawing is saved (SAVE, SAVEAS, the application's
+// save question, its save at load, --save, --svg, the terminal's question at the end): the open
+// project is never written over, another existing file is replaced only when the person says so,
+// a read-only file stays as it is, and a replaced file keeps its mode.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "platform/text/encoding.h"
+#include "tests/common/pty_session.h"
+#include "tests/common/test_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+mode_t modeOf(const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+const std::string kProjectRefused = "is a project database open in this run";
+
+class Saving : public ::testing::Test {
+protected:
+    // Runs the program in the test's folder with the arguments given, each quoted for the shell.
+    Outcome travenna(const std::vector<std::string>& args) const {
+        std::string cmd = "cd '" + folder_.path() + "' && " TRAVENNA_EXE " --test-commands";
+        for (const std::string& a : args) cmd += " '" + a + "'";
+        cmd += " > '" + folder_.path("out") + "' 2> '" + folder_.path("err") + "'";
+        const int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileBytes(folder_.path("out")), FileBytes(folder_.path("err"))};
+    }
+    // The demo project, made once per test as p.kvt.
+    std::string project() const {
+        const std::string kvt = folder_.path("p.kvt");
+        if (!fs::exists(kvt)) travenna({"--make-project", TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", kvt});
+        return kvt;
+    }
+    std::string script(const std::string& utf8, const std::string& name = "run.scr") const {
+        const std::string p = folder_.path(name);
+        std::ofstream(p, std::ios::binary) << utf8;
+        return p;
+    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    std::string home() const { return folder_.path("home"); }
+
+    TestFolder folder_;
+};
+
+const std::string kLine = "LINE\n0,0\n10,10\n\n";
+
+// Every way a drawing or its picture is written, aimed at the open project: refused and said, the
+// project's bytes as they were; --save and --svg end the run with a status that is not 0.
+TEST_F(Saving, NoSaveWritesOverTheOpenProject) {
+    const std::string kvt = project(), before = FileBytes(kvt);
+    ASSERT_FALSE(before.empty());
+    fs::create_symlink(kvt, path("link.kvt"));
+    const struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> args;
+        bool fails;
+    } cases[] = {
+        {"SAVEAS", kLine + "SAVEAS\n" + kvt + "\n", {}, false},
+        {"SAVEAS in the project's folder", kLine + "SAVEAS\np.kvt\n", {}, false},
+        {"SAVEAS through a link", kLine + "SAVEAS\nlink.kvt\n", {}, false},
+        {"SAVEAS of another spelling", kLine + "SAVEAS\n./sub/../p.kvt\n", {}, false},
+        {"the application's question and its save dialog", kLine + "QUIT\n@msgbox YES\n@file " + kvt + "\n@msgbox YES\n", {}, false},
+        {"--save", kLine, {"--save", kvt}, true},
+        {"--save of another spelling", kLine, {"--save", "./p.kvt"}, true},
+        {"--svg", kLine, {"--svg", kvt}, true},
+        {"--svg through a link", kLine, {"--svg", "link.kvt"}, true},
+    };
+    fs::create_directories(path("sub"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--home", home(), "--project", kvt, "--script", script(c.script)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = travenna(args);
+        EXPECT_EQ(r.status != 0, c.fails) << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(kProjectRefused), std::string::npos) << r.out << r.err;
+        EXPECT_TRUE(FileBytes(kvt) == before) << "the project was written over";
+    }
+    // The project opens as before.
+    const Outcome again = travenna({"--home", home(), "--project", kvt, "--script", script("")});
+    EXPECT_EQ(again.out.find(text::toUtf8("不能打开数据库")), std::string::npos) << again.out;
+}
+
+// SAVEAS onto an existing file other than the drawing's own asks first, as a save dialog does: only
+// a Yes replaces it; No, a line that is no answer and the end of the script keep it. The drawing's
+// own file is saved without a question.
+TEST_F(Saving, SaveAsOntoAnotherExistingFileAsksFirst) {
+    const std::string notes = path("notes.txt"), own = path("own.dxf");
+    const std::string asked = text::toUtf8("[保存图形文件] 文件 " + notes + " 已存在，是否替换？");
+    const struct Case {
+        const char* name;
+        std::string after;  // the lines after the name SAVEAS asks for
+        bool replaced;
+    } cases[] = {
+        {"Yes", "@msgbox YES\n", true},
+        {"No", "@msgbox NO\n", false},
+        {"a command next", "CIRCLE\n0,0\n5\n", false},
+        {"the end of the script", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(notes) << "my notes";
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n" + notes + "\n" + c.after)});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find(asked), std::string::npos) << r.out;
+        EXPECT_EQ(FileBytes(notes) == "my notes", !c.replaced);
+        EXPECT_EQ(r.out.find("Saved as " + notes) != std::string::npos, c.replaced) << r.out;
+        if (!c.replaced) {
+            EXPECT_NE(r.out.find(notes + " already exists and is not replaced"), std::string::npos) << r.out;
+        }
+    }
+    fs::remove(own);
+    const Outcome r = travenna({"--home", home(), "--drawing", own, "--script", script(kLine + "SAVE\n" + kLine + "SAVEAS\n" + own + "\n")});
+    EXPECT_EQ(r.out.find(text::toUtf8("是否替换")), std::string::npos) << "its own file is not asked about: " << r.out;
+    EXPECT_NE(r.out.find("Saved as " + own), std::string::npos) << r.out;
+}
+
+// A SAVEAS name that names no file ("sub/", ".dxf") is refused with a word; no hidden file is made.
+TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
+    fs::create_directories(path("sub"));
+    for (const char* typed : {"sub/", ".dxf"}) {
+        SCOPED_TRACE(typed);
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n" + typed + "\n")});
+        EXPECT_NE(r.out.find("The drawing was not saved: "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("no file name before the extension"), std::string::npos) << r.out;
+    }
+    EXPECT_FALSE(fs::exists(path(".dxf")));
+    EXPECT_FALSE(fs::exists(path("sub/.dxf")));
+}
+
+// --save FILE and --svg FILE are the command line's own choice: an existing drawing (picture) there
+// is replaced; a file that holds something else is refused, kept and said, and the run fails.
+TEST_F(Saving, SaveAndSvgReplaceOnlyADrawingOrAPicture) {
+    const std::string notes = path("notes.txt"), old = path("old.dxf"), oldSvg = path("old.svg");
+    const struct Case {
+        const char* name;
+        const char* option;
+        std::string file, bytes;
+        bool replaced;
+    } cases[] = {
+        {"--save over a drawing", "--save", old, "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n", true},
+        {"--save over a text", "--save", notes, "my notes", false},
+        {"--svg over a picture", "--svg", oldSvg, "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>\n", true},
+        {"--svg over a text", "--svg", notes, "my notes", false},
+        {"--svg over a drawing", "--svg", old, "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(c.file, std::ios::binary) << c.bytes;
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine), c.option, c.file});
+        EXPECT_EQ(r.status, c.replaced ? 0 : 2) << r.err;
+        EXPECT_EQ(FileBytes(c.file) == c.bytes, !c.replaced);
+        if (!c.replaced) {
+            EXPECT_NE(r.err.find(c.file + " is not "), std::string::npos) << r.err;
+        }
+    }
+}
+
+// A drawing the user made read-only is never replaced, nor given another mode: not by SAVE, not by
+// --save, not by the set-up's save when it is opened with a settings home in which Init has run.
+// A drawing that can be written keeps its mode when it is saved.
+TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
+    const std::string kvt = project(), made = path("made.dxf");
+    const Outcome init = travenna({"--home", home(), "--project", kvt, "--script",
+                                   script(text::toUtf8("Init\n@dialog 1188=墩柱钢筋构造图 105:select=A3 1103=200 OK\n0,0\n")),
+                                   "--save", made});
+    ASSERT_EQ(init.status, 0) << init.out << init.err;
+    const struct Case {
+        const char* name;
+        mode_t mode;
+        std::string script;
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {"SAVE", 0444, "CIRCLE\n0,0\n5\nSAVE\n", {}, 0},
+        {"--save", 0444, "CIRCLE\n0,0\n5\n", {"--save"}, 2},
+        {"opened only", 0444, "", {}, 0},
+        {"opened only, owner's read alone", 0400, "", {}, 0},
+        {"SAVE of a drawing its owner alone may read", 0600, "CIRCLE\n0,0\n5\nSAVE\n", {}, 0},
+        {"--save of a drawing the group may write", 0664, "CIRCLE\n0,0\n5\n", {"--save"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dxf = path("d.dxf");
+        fs::remove(dxf);
+        fs::copy_file(made, dxf);
+        ::chmod(dxf.c_str(), c.mode);
+        const std::string before = FileBytes(dxf);
+        std::vector<std::string> args = {"--home", home(), "--drawing", dxf, "--script", script(c.script)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = travenna(args);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_EQ(modeOf(dxf), c.mode);
+        const bool writable = (c.mode & 0222) != 0;
+        if (!writable) {
+            EXPECT_TRUE(FileBytes(dxf) == before) << "a read-only drawing was replaced";
+            if (!c.script.empty() || !c.args.empty()) {
+                EXPECT_NE((r.out + r.err).find(dxf + " is read-only: it is kept as it is"), std::string::npos) << r.out << r.err;
+            }
+        } else if (!c.script.empty()) {
+            EXPECT_NE(FileBytes(dxf).find("\nCIRCLE\n"), std::string::npos) << "saved";
+        }
+        ::chmod(dxf.c_str(), 0644);
+    }
+}
+
+// At a terminal: SAVEAS onto an existing file asks, and Ctrl+D there is No; the question at the end
+// asks too before it replaces a file, and a No there offers the drawing again; named there, the
+// open project is refused and the drawing offered again.
+TEST_F(Saving, AtATerminalAnExistingFileIsAskedAboutAndTheProjectRefused) {
+    const std::string x = path("x.dxf"), kept = path("kept.dxf"), kvt = project();
+    const std::string askedSaveAs = text::toUtf8("文件 x.dxf 已存在，是否替换？");
+    const std::string askedAtEnd = text::toUtf8("文件 " + x + " 已存在，是否替换？");
+    const std::string offered = text::toUtf8("是否保存为DXF文件？");
+    const std::string fileName = text::toUtf8("文件名 <Drawing1.dxf>: ");
+    struct Step {
+        std::string then, keys;  // what shows, then the keys typed
+    };
+    auto with = [](std::vector<Step> first, const std::vector<Step>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    const std::vector<Step> line = {{"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "5,5\r"}, {"next point", "\r"}};
+    // Without a project, Init says so in a box; with one, the new drawing's Init dialog comes first.
+    const std::vector<Step> noProject = with({{"@msgbox ", "\r"}}, line);
+    const std::vector<Step> withProject = with({{"@dialog ", "CANCEL\r"}, {"Command: *Cancel*", ""}}, line);
+    const struct Case {
+        const char* name;
+        bool projectOpen;
+        std::vector<Step> steps;
+        bool xReplaced;
+        bool keptSaved;
+    } cases[] = {
+        {"SAVEAS, then Ctrl+D at its question", false,
+         with(noProject, {{"Command: ", "SAVEAS\r"}, {"Save drawing as", "x\r"}, {askedSaveAs, ""}, {"@msgbox ", "\x04"},
+                          {"-> NO (the input ended)", ""}, {"x.dxf already exists and is not replaced", ""}, {offered, "\x04"}}),
+         false, false},
+        {"SAVEAS, then Yes", false,
+         with(noProject, {{"Command: ", "SAVEAS\r"}, {"Save drawing as", "x\r"}, {"@msgbox ", "y\r"}, {"Saved as x.dxf", ""},
+                          {"Command: ", "\x04"}}),
+         true, false},
+        {"the question at the end: No, then another name", false,
+         with(noProject, {{"Command: ", "\x04"}, {offered, "y\r"}, {fileName, x + "\r"}, {askedAtEnd, ""}, {"@msgbox ", "n\r"},
+                          {"already exists and is not replaced", ""}, {offered, "y\r"}, {fileName, kept + "\r"}}),
+         false, true},
+        {"the question at the end: the project", true,
+         with(withProject, {{"Command: ", "\x04"}, {"@msgbox ", "\x04"}, {offered, "y\r"}, {fileName, kvt + "\r"},
+                            {kProjectRefused, ""}, {offered, "y\r"}, {fileName, kept + "\r"}}),
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(x) << "old";
+        fs::remove(kept);
+        fs::remove_all(home());
+        const std::string before = FileBytes(kvt);
+        std::string run = "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "'";
+        if (c.projectOpen) run += " --project '" + kvt + "'";
+        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", run});
+        ASSERT_TRUE(pty.started());
+        for (const Step& step : c.steps) {
+            ASSERT_TRUE(pty.waitFor(step.then)) << "waiting for \"" << step.then << "\": " << pty.output;
+            pty.type(step.keys);
+        }
+        EXPECT_EQ(pty.finish(), 0) << pty.output;
+        EXPECT_EQ(FileBytes(x) == "old", !c.xReplaced) << pty.output;
+        EXPECT_TRUE(FileBytes(kvt) == before) << "the project was written over";
+        if (c.keptSaved) {
+            EXPECT_NE(FileBytes(kept).find("\nLINE\n"), std::string::npos) << pty.output;
+        }
+    }
+}
+
+}  // namespace
