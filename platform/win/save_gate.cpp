@@ -119,7 +119,7 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists) {
         if (kept(identityOf(existing))) {
-            error = shown(path) + " is a project database open in this run: " + what + " is never saved over it";
+            error = shown(path) + " is a project database opened in this run: " + what + " is never saved over it";
             return false;
         }
         if (!S_ISREG(existing.st_mode)) {

@@ -85,7 +85,7 @@ TEST_F(DrawingSaveTest, TheSaveQuestionNeverWritesOverTheProjectFiles) {
         Answers("@msgbox YES\n@file " + file + "\n@msgbox YES\n");
         PromptSaveDrawing(g_ProjectDatabase);
         EXPECT_TRUE(Printed("图形没有保存：")) << Transcript();
-        EXPECT_NE(Transcript().find("is a project database open in this run"), std::string::npos) << Transcript();
+        EXPECT_NE(Transcript().find("is a project database opened in this run"), std::string::npos) << Transcript();
         EXPECT_TRUE(FileBytes(text::toUtf8(file)) == before);
         EXPECT_EQ("", Registry("Current Drawing", "FileName"));
     }

@@ -29,7 +29,7 @@ mode_t modeOf(const std::string& p) {
     return st.st_mode & 07777;
 }
 
-const std::string kProjectRefused = "is a project database open in this run";
+const std::string kProjectRefused = "is a project database opened in this run";
 
 class Saving : public ::testing::Test {
 protected:

@@ -64,7 +64,7 @@ TEST_F(SaveGate, AKeptFileIsRefusedUnderEverySpellingOfItsPath) {
                 Answers("@msgbox YES\n");
                 std::string error;
                 EXPECT_FALSE(save({path, kind, path, replacing}, error));
-                EXPECT_NE(error.find("is a project database open in this run"), std::string::npos) << error;
+                EXPECT_NE(error.find("is a project database opened in this run"), std::string::npos) << error;
                 EXPECT_TRUE(win::keptFromSaves(path));
             }
         }
