@@ -69,11 +69,14 @@ void CTableGridDialog::AnchorTableControls(int frame, int list, bool noteAlongBo
 void CTableGridDialog::TieSpins() {
     m_columnSpin.SetBuddy(&m_columnEdit);
     m_rowSpin.SetBuddy(&m_rowEdit);
-    m_columnSpin.SetRange(2, 32767);
-    m_rowSpin.SetRange(2, 32767);
+    m_columnSpin.SetRange(1, 32767);
+    m_rowSpin.SetRange(1, 32767);
 }
 
-void CTableGridDialog::ShowTable(int storedColumns) {
+void CTableGridDialog::ShowTable() {
+    // A table keeps its own shape, one row or one column included: OK stores what the grid shows.
+    m_rows = std::max(m_rows, 1);
+    m_columns = std::max(m_columns, 1);
     CString text;
     text.Format("%d", m_rows);
     m_rowEdit.SetWindowText(text);
@@ -84,14 +87,13 @@ void CTableGridDialog::ShowTable(int storedColumns) {
     CheckRadioButton(kEqualWidths, kBestWidths, kEqualWidths);
     m_grid.SetMaxRow(m_rows);
     m_grid.SetMaxCol(m_columns);
-    // The cells stand row by row in the table's own columns, however many more the grid shows; every
-    // other cell empty (a table shown before in the recall dialog leaves nothing behind).
-    const long columns = std::max(1, storedColumns), cells = static_cast<long>(m_cells.GetSize());
-    const long shownRows = m_grid.GetMaxRow(), shownColumns = m_grid.GetMaxCol();
-    for (long r = 1; r <= shownRows; ++r)
-        for (long c = 1; c <= shownColumns; ++c) {
-            const long k = (r - 1) * columns + (c - 1);
-            m_grid.SetTextRC(r, c, c <= columns && k < cells ? m_cells[k] : CString());
+    // The cells row by row until they run out, every other cell empty (a table shown before in the
+    // recall dialog leaves nothing behind).
+    const long cells = static_cast<long>(m_cells.GetSize());
+    for (long r = 1; r <= m_rows; ++r)
+        for (long c = 1; c <= m_columns; ++c) {
+            const long k = (r - 1) * m_columns + (c - 1);
+            m_grid.SetTextRC(r, c, k < cells ? m_cells[k] : CString());
         }
 }
 
@@ -230,11 +232,8 @@ BOOL CEditTableDialog::OnInitDialog() {
     InitDynaSizing(10);
     AnchorTableControls(0, 0, false);
     RestoreWindowPlacement(kDynaSizingSection, false);
-    const int storedColumns = m_columns;
-    m_columns = std::max(m_columns, 2);
-    m_rows = std::max(m_rows, 2);
     TieSpins();
-    ShowTable(storedColumns);
+    ShowTable();
     return TRUE;
 }
 
@@ -289,9 +288,9 @@ void CRestoreTableDialog::OnNameChosen() {
     m_lowerRight = lowerRight;
     m_title = title;
     m_cells.Copy(cells);
-    m_rows = std::max(rows, 2);
-    m_columns = std::max(columns, 2);
-    ShowTable(columns);
+    m_rows = rows;
+    m_columns = columns;
+    ShowTable();
 }
 
 void CRestoreTableDialog::OnOK() {

@@ -1,5 +1,5 @@
 // The three table dialogs, resizable, each round a spreadsheet grid (1180) with its row and column
-// counts (edits 1193 and 1196, spins 1175 and 1177, 2 to 32767), the sizing buttons 行高相等 (1215),
+// counts (edits 1193 and 1196, spins 1175 and 1177, 1 to 32767), the sizing buttons 行高相等 (1215),
 // 最佳行高 (1217), 列宽相等 (1211) and 最佳列宽 (1213), the title edit 1099, the right-click edit
 // menu, and OK reading the grid's cells row by row with each row's height, then each column's width:
 // - CCreateTableDialog (1070 创建表格): a new table, 2 × 2, its title used only while the box 1095
@@ -43,12 +43,11 @@ protected:
     // controls below the grid follow the bottom edge, those beside it stay (a list beside it, when
     // there is one, stretches downwards).
     void AnchorTableControls(int frame, int list, bool noteAlongBottom);
-    // Spins tied to their edits, 2 to 32767.
+    // Spins tied to their edits, 1 to 32767.
     void TieSpins();
-    // The counts in the edits, the sizing buttons ticked, the grid sized and the cells, stored row by
-    // row in storedColumns columns, written each at its own row and column (a table of one column
-    // shown in a grid of two keeps its cells in the first column).
-    void ShowTable(int storedColumns);
+    // The table as it is stored: its counts (at least 1) in the edits, the sizing buttons ticked, the
+    // grid sized rows × columns and the cells written into it row by row, the cells beyond them empty.
+    void ShowTable();
     // Why the counts cannot make a table, or "".
     std::string CountRefusal(int rows, int columns, bool fromEdits) const;
     // The grid's cells, row heights and column widths over rows × columns into the members; why

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -406,7 +407,7 @@ TEST_F(TableEditing, EscapeAtANewCornerLeavesTheTable) {
     EXPECT_EQ(References("Tbl_0"), (std::vector<AcDbObjectId>{ref}));
 }
 
-TEST_F(TableEditing, AStoredRowIsShownAsTwoAndACountBelowOneIsRefused) {
+TEST_F(TableEditing, AStoredCellIsShownAsOneAndACountBelowOneIsRefused) {
     CStringArray cells;
     cells.Add("only");
     WriteStringList("Tbl_7", cells);
@@ -417,24 +418,49 @@ TEST_F(TableEditing, AStoredRowIsShownAsTwoAndACountBelowOneIsRefused) {
     Answers(PickAnswer(line) + "@dialog OK\n");
     EditTbl();
     Kept k = KeptTable("Tbl_7");
-    EXPECT_EQ(k.rows, 2);
-    EXPECT_EQ(k.columns, 2);
-    EXPECT_EQ(k.cells, (std::vector<std::string>{"only", "", "", ""}));
+    EXPECT_EQ(k.rows, 1);
+    EXPECT_EQ(k.columns, 1);
+    EXPECT_EQ(k.cells, (std::vector<std::string>{"only"}));
     const std::vector<AcDbObjectId> refs = References("Tbl_7");
     ASSERT_EQ(refs.size(), 1u) << "loose entities become a block again";
 
     // A count typed as 0 would erase the table and draw nothing: refused.
-    Answers(PickAnswer(refs[0]) + "@dialog 1193=0 OK\n@msgbox OK\n@dialog 1193=1 OK\n");
+    Answers(PickAnswer(refs[0]) + "@dialog 1193=0 OK\n@msgbox OK\n@dialog 1193=2 OK\n");
     EditTbl();
     EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"表格的行数和列数至少为1。"}));
     k = KeptTable("Tbl_7");
-    EXPECT_EQ(k.rows, 1);
+    EXPECT_EQ(k.rows, 2) << "a row added by hand";
     EXPECT_EQ(k.cells, (std::vector<std::string>{"only", ""}));
 }
 
-TEST_F(TableEditing, EveryCellKeepsItsRowAndColumnThroughRecallAndEdit) {
-    // Tables of one row or column are shown in a grid of at least 2 × 2: the cells keep their places
-    // and the added row or column stays empty.
+TEST_F(TableEditing, EveryShapeComesBackAsItWasDrawnFromRecallAndEdit) {
+    // Each table from 1 × 1 to 3 × 3, its cells named by their places, drawn by Tbl, then drawn again
+    // by RecallTbl and by EditTbl with OK at once: the same rows and columns stored, the same cells,
+    // the same dividers and the texts where they stood (no empty row or column added).
+    struct Shape {
+        int rows = 0, columns = 0;
+        std::vector<std::string> cells;
+        std::vector<double> horizontals, verticals;
+        std::vector<std::string> texts;  // "text at x,y"
+    };
+    const auto shapeOf = [](const Kept& k, const Drawn& d) {
+        Shape s{k.rows, k.columns, k.cells, Horizontals(d), Verticals(d), {}};
+        for (const DrawnText& t : Written(d)) {
+            char at[64];
+            std::snprintf(at, sizeof at, " at %.3f,%.3f", t.at.x, t.at.y);
+            s.texts.push_back(t.text + at);
+        }
+        return s;
+    };
+    const auto expectSame = [](const Shape& seen, const Shape& drawn, const char* by) {
+        SCOPED_TRACE(by);
+        EXPECT_EQ(seen.rows, drawn.rows);
+        EXPECT_EQ(seen.columns, drawn.columns);
+        EXPECT_EQ(seen.cells, drawn.cells);
+        EXPECT_EQ(seen.horizontals, drawn.horizontals);
+        EXPECT_EQ(seen.verticals, drawn.verticals);
+        EXPECT_EQ(seen.texts, drawn.texts);
+    };
     int n = 0;
     for (int rows = 1; rows <= 3; ++rows)
         for (int columns = 1; columns <= 3; ++columns) {
@@ -447,29 +473,28 @@ TEST_F(TableEditing, EveryCellKeepsItsRowAndColumnThroughRecallAndEdit) {
                              std::to_string(c);
             Answers("0,300\n300,0\n" + typed + " OK\n");
             Tbl();
-            ASSERT_EQ(KeptTable(name.c_str()).cells.size(), static_cast<std::size_t>(rows * columns));
-            std::vector<std::string> expected;
-            for (int r = 1; r <= std::max(rows, 2); ++r)
-                for (int c = 1; c <= std::max(columns, 2); ++c)
-                    expected.push_back(r <= rows && c <= columns ? std::to_string(r) + std::to_string(c) : "");
+            const Shape drawn = shapeOf(KeptTable(name.c_str()), BlockEntities(name.c_str()));
+            ASSERT_EQ(drawn.rows, rows);
+            ASSERT_EQ(drawn.columns, columns);
+            ASSERT_EQ(drawn.texts.size(), static_cast<std::size_t>(rows * columns));
 
             std::string upper = name;
             std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
             Answers("@dialog 1098:select=\"" + upper + "\" OK\n");
             RecallTbl();
-            EXPECT_EQ(KeptTable(name.c_str()).cells, expected) << "recalled";
+            expectSame(shapeOf(KeptTable(name.c_str()), Group(upper.c_str())), drawn, "recalled");
 
             const AcDbObjectIdArray members = GroupEntityIds(name.c_str());
             ASSERT_FALSE(members.empty());
             Answers(PickAnswer(members[0]) + "@dialog OK\n");
             EditTbl();
-            EXPECT_EQ(KeptTable(name.c_str()).cells, expected) << "edited";
+            expectSame(shapeOf(KeptTable(name.c_str()), BlockEntities(name.c_str())), drawn, "edited");
         }
 }
 
 TEST_F(TableEditing, ATableShownBeforeInTheRecallListLeavesNoCellBehind) {
     Answers("0,300\n300,0\n@dialog 1193=3 1196=3 1180:cell=3,3 1180=x 1180:cell=1,2 1180=y OK\n"
-            "0,300\n300,0\n@dialog 1193=1 1196=1 1180:cell=1,1 1180=z OK\n");
+            "0,300\n300,0\n@dialog 1193=2 1196=2 1180:cell=1,1 1180=z OK\n");
     Tbl();
     Tbl();
     Answers("@dialog 1098:select=\"TBL_0\" 1098:select=\"TBL_1\" OK\n");
