@@ -43,6 +43,7 @@ DimensionTextMetrics DimensionTextMetricsOf(const DrawingParameters& parameters,
     m.height = record && record->dimtxt() > 0 ? record->dimtxt() * scale : AnnotationTextHeight(parameters);
     m.gap = record ? record->dimgap() * scale : 0;
     m.above = !record || record->dimtad() != 0;
+    m.extension = record ? record->dimexe() * scale : 0;
     return m;
 }
 

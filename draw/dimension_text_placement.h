@@ -30,10 +30,12 @@ bool TextBoxesMeet(const TextBox& p, const TextBox& q, double margin);
 bool SegmentMeetsTextBox(AcGePoint3d a, AcGePoint3d b, const TextBox& box, double margin);
 
 // What a dimension style makes of its texts: their height and their gap to the dimension line (both
-// on the sheet, at the style's scale) and whether they stand over the line or are centred on it.
+// on the sheet, at the style's scale) and whether they stand over the line or are centred on it; and
+// how far its extension lines run on past the line (a text over the line may meet them there).
 struct DimensionTextMetrics {
     double height = 0, gap = 0;
     bool above = true;
+    double extension = 0;
 };
 // The named dimension style's (the current one where the drawing has no such style); the
 // annotation text height of the parameters given where the style gives none.

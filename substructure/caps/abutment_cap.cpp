@@ -13,6 +13,7 @@
 #include "project/drawing_parameters.h"
 #include "substructure/caps/abutment_cap_shape.h"
 #include "project/read_report.h"
+#include "substructure/caps/cap_end_dimensions.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
@@ -201,9 +202,9 @@ void CAbutmentCapDrawer::DrawElevation(double scale, double, const char* group) 
         if (walls.right && t > 0)
             dims.Horizontal(P2(right - f * t, y1), P2(right, y1), P2(left, y1 + 4 * S), thickness);
     }
-    const double bottom = E.y + f * (top(xL) - a[3]);
-    dims.Vertical(P2(left - 5 * S, bottom), P2(left - 5 * S, E.y + f * top(xL)), P2(left - 8 * S, bottom),
-                  DimensionText(a[3], Style));
+    // The cap's height from its left end: its foot and the cap top there.
+    DrawCapEndDimensions({{CapEndDimension::Kind::LeftHeight, shape.outline[1], drawn(xL, top(xL)), DimensionText(a[3], Style)}},
+                         left, right, Style, group);
 }
 
 void CAbutmentCapDrawer::DrawSide(double, double, double, const char* group) {

@@ -6,70 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <vector>
-#include "draw/dimension_builder.h"
-#include "draw/dimension_text_placement.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
 #include "project/read_report.h"
+#include "substructure/caps/cap_end_dimensions.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/pier_cap1_shape.h"
 #include "substructure/member_rows.h"
 #include "substructure/view_support.h"
-
-namespace {
-
-// A dimension at a cap's end: from a to b, its line through the line point.
-struct EndDimension {
-    AcGePoint3d a, b, line;
-    CString text;
-    bool vertical = false;
-};
-
-// The end's dimensions, each text over its middle where that is clear, else beside it: a text wider
-// than its short piece over the middle is run through by its own extension lines, and a text of the
-// inner row by the outer row's. The longest are placed first.
-void DrawEndDimensions(const std::vector<EndDimension>& dims, const DrawingParameters& style, const char* group) {
-    const DimensionTextMetrics metrics = DimensionTextMetricsOf(style, style.DimTextStyle);
-    // Every extension line as a box of no width (a hair less, so a text just clear of it is clear).
-    std::vector<TextBox> keepClear;
-    for (const EndDimension& d : dims)
-        for (const AcGePoint3d& from : {d.a, d.b}) {
-            if (d.vertical)
-                keepClear.push_back({std::min(from.x, d.line.x), from.y + 1e-6, std::max(from.x, d.line.x), from.y - 1e-6});
-            else
-                keepClear.push_back({from.x + 1e-6, std::min(from.y, d.line.y), from.x - 1e-6, std::max(from.y, d.line.y)});
-        }
-    std::vector<std::size_t> order(dims.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto length = [&](std::size_t i) {
-        return dims[i].vertical ? std::fabs(dims[i].b.y - dims[i].a.y) : std::fabs(dims[i].b.x - dims[i].a.x);
-    };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) { return length(p) > length(q); });
-    std::vector<DimensionTextSpot> spots(dims.size());
-    for (std::size_t i : order) {
-        const EndDimension& d = dims[i];
-        // The text as the dimension shows it, without a trailing ".0".
-        std::string shown = static_cast<const char*>(d.text);
-        if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0) shown.resize(shown.size() - 2);
-        const ChainDimension piece{d.vertical ? d.a.y : d.a.x, d.vertical ? d.b.y : d.b.x, shown};
-        spots[i] = PlaceDimensionTexts({piece}, d.vertical ? d.line.x : d.line.y, d.vertical, metrics, keepClear).front();
-    }
-    for (std::size_t i = 0; i < dims.size(); ++i) {
-        const EndDimension& d = dims[i];
-        DimensionBuilder builder;
-        builder.SetAll(d.a, d.b, d.line, d.text, style.DimTextStyle, group);
-        if (spots[i].moved) builder.SetTextPosition(spots[i].textPoint);
-        if (d.vertical)
-            builder.CreateVertical(1.0);
-        else
-            builder.CreateHorizontal(1.0);
-    }
-}
-
-}  // namespace
 
 CPierCap1Drawer::CPierCap1Drawer(int pierNumber, const PierPlacement& placement)
     : CBentCapDrawer(pierNumber, placement) {}
@@ -211,15 +157,16 @@ void CPierCap1Drawer::DrawElevation(double scale, double, const char* group) {
         if (eR > 0) dims.Horizontal(P(pt[11].x, yT), P(pt[11].x + s * eR, yT), chain, DimensionText(eR, Style));
         if (eR >= 0) dims.Horizontal(P(pt[13].x, yT), P(pt[13].x + s * t, yT), chain, DimensionText(t, Style));
     }
-    // The end's dimensions start at the cap. Left of it, the chamfer's and the block's heights a row
-    // out and the cap's a row further; the chamfer's length under the right end, a text's room below
-    // the soffit: under the left one a pier's column height is dimensioned.
-    std::vector<EndDimension> end;
-    if (cL != 0) end.push_back({pt[7], pt[8], P(pt[7].x, std::min(pt[7].y, pt[8].y) - 5 * S), DimensionText(cL, Style)});
-    if (cH != 0) end.push_back({pt[5], pt[6], P(pt[4].x - 5 * S, pt[5].y), DimensionText(cH, Style), true});
-    if (eL >= 0) end.push_back({pt[2], pt[3], P(pt[4].x - 5 * S, pt[2].y), DimensionText(hB, Style), true});
-    end.push_back({pt[4], pt[6], P(pt[4].x - 10 * S, pt[4].y), DimensionText(H, Style), true});
-    DrawEndDimensions(end, Style, group);
+    // The end's dimensions start at the cap: the chamfer's and the block's heights left of it, the
+    // cap's spanning them a row further; the chamfer's length under the right end (under the left one
+    // a pier's column height is dimensioned).
+    using Kind = CapEndDimension::Kind;
+    std::vector<CapEndDimension> end;
+    if (cL != 0) end.push_back({Kind::LengthUnder, pt[7], pt[8], DimensionText(cL, Style)});
+    if (cH != 0) end.push_back({Kind::LeftHeight, pt[5], pt[6], DimensionText(cH, Style)});
+    if (eL >= 0) end.push_back({Kind::LeftHeight, pt[2], pt[3], DimensionText(hB, Style)});
+    end.push_back({Kind::LeftHeight, pt[4], pt[6], DimensionText(H, Style)});
+    DrawCapEndDimensions(end, pt[4].x, pt[9].x, Style, group);
     if (eL < 0 && eR >= 0)
         dims.Vertical(P(pt[13].x, pt[12].y), P(pt[13].x, pt[10].y), P(pt[13].x - 3 * S, pt[12].y),
                       DimensionText(hB, Style));

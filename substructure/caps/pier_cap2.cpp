@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
 #include "project/read_report.h"
+#include "substructure/caps/cap_end_dimensions.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/pier_cap2_shape.h"
 #include "substructure/member_rows.h"
@@ -166,8 +167,9 @@ void CPierCap2Drawer::DrawElevation(double scale, double, const char* group) {
             dims.Horizontal(P2(pt[10].x, yT), P2(pt[10].x + s * t, yT), chain, DimensionText(t, Style));
         }
     }
-    dims.Vertical(P2(pt[4].x - 2 * S, pt[4].y), P2(pt[4].x - 2 * S, pt[4].y - s * H), P2(pt[4].x - 5 * S, pt[4].y),
-                  DimensionText(H, Style));
+    // The cap's height from the left end's own corners.
+    DrawCapEndDimensions({{CapEndDimension::Kind::LeftHeight, pt[4], pt[5], DimensionText(H, Style)}}, pt[4].x, pt[7].x,
+                         Style, group);
 }
 
 void CPierCap2Drawer::DrawSide(double, double, double, const char* group) {

@@ -11,6 +11,7 @@
 #include "draw/layers.h"
 #include "project/drawing_parameters.h"
 #include "project/read_report.h"
+#include "substructure/caps/cap_end_dimensions.h"
 #include "substructure/caps/cap_support.h"
 #include "substructure/caps/pier_cap3_shape.h"
 #include "substructure/member_rows.h"
@@ -173,18 +174,15 @@ void CPierCap3Drawer::DrawElevation(double scale, double, const char* group) {
         const double y0 = c[3] >= c[4] ? std::max(main[1].y, main[11].y) : std::max(ledge[3].y, ledge[7].y);
         dims.Horizontal(P2(left, y0), P2(right, y0), P2(left, y0 + 10 * S), text(0));
     }
-    if (c[5] != 0) {
-        const double y = E.y + f * (top(xL + c[5]) - c[3]);
-        dims.Horizontal(P2(left, y - 5 * S), P2(left + f * c[5], y - 5 * S), P2(left, y - 2 * S), text(5));
-    }
-    const double bottomLeft = E.y + f * (top(xL) - c[3]);
-    if (c[6] != 0)
-        dims.Vertical(P2(left, bottomLeft + f * c[6]), P2(left, bottomLeft), P2(left - 5 * S, bottomLeft), text(6));
-    dims.Vertical(P2(left - 5 * S, E.y + f * top(xL)), P2(left - 5 * S, bottomLeft), P2(left - 10 * S, bottomLeft),
-                  text(3));
-    const double bottomRight = E.y + f * (top(xR) - c[3]);
-    dims.Vertical(P2(right + 8 * S, bottomRight + f * c[4]), P2(right + 8 * S, bottomRight),
-                  P2(right + 5 * S, bottomRight), text(4));
+    // The end's dimensions from the outline's own corners: the chamfer's and the cap's heights left of
+    // it, the ledge's right of it, the chamfer's length under the right end.
+    using Kind = CapEndDimension::Kind;
+    std::vector<CapEndDimension> end;
+    if (c[5] != 0) end.push_back({Kind::LengthUnder, main[7], main[8], text(5)});
+    if (c[6] != 0) end.push_back({Kind::LeftHeight, main[5], main[6], text(6)});
+    end.push_back({Kind::LeftHeight, main[4], main[6], text(3)});
+    end.push_back({Kind::RightHeight, ledge[1], main[7], text(4)});
+    DrawCapEndDimensions(end, left, right, Style, group);
 }
 
 void CPierCap3Drawer::DrawSide(double, double, double, const char* group) {

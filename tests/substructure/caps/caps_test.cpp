@@ -1,10 +1,13 @@
 // The type-2, type-3 and abutment cap beams: what each reads, refuses and hands down, and the
 // outlines that differ between them — the round or pointed ends, the stepped section, and the
-// abutment's ear walls, seen from the other side at the start abutment.
+// abutment's ear walls, seen from the other side at the start abutment — and the dimensions at their
+// ends, which every cap draws one way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include "platform/win/message_box.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
@@ -275,6 +278,76 @@ TEST_F(Caps, TheAbutmentCapHandsDownItsWholeRow) {
     EXPECT_NEAR(cap->GetControlElevations()[0], 20 - 545 * 1.5 * 0.0001, 1e-12);
     EXPECT_NEAR(cap->GetControlElevations()[1], 20 + 545 * 1.5 * 0.0001, 1e-12);
     EXPECT_NEAR(cap->BottomElevation, 18.8, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Caps, EveryCapsEndDimensionsStartAtTheCap) {
+    // Each cap drawn level at twice its size in the layout's section form, as the bridge layout's
+    // cross-sections draw it: every dimension at an end runs from the outline's own corners, a height
+    // on the first row 5S beside its end, one that spans another a row further, a length 5S under its
+    // lower corner (the type-1 cap's: pier_cap1_test).
+    SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
+    const double S = g_DrawingParameters.SymbolScale;
+    struct Dimension {
+        const char* text;
+        AcGePoint3d from1, from2;
+        double line;  // x of a vertical dimension's line, y of a horizontal one's
+        bool vertical;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CBentCapDrawer>()> cap;
+        std::vector<Dimension> dims;
+    };
+    const Case cases[] = {
+        // Pointed ends 50 long either side of a middle 400 long: the ends at x = -500 and 500.
+        {"type 2: its height from the end's corners",
+         [&]() -> std::unique_ptr<CBentCapDrawer> {
+             OpenRows("INSERT INTO [②类帽梁信息表] VALUES (1, '尖端形帽梁', 50, 400, 160, 120, 30, 20, 20, 40);");
+             return std::make_unique<CPierCap2Drawer>(1, SquarePier(0, 1000));
+         },
+         {{"120", {-500, 0, 0}, {-500, -240, 0}, -500 - 5 * S, true}}},
+        // 1100 long, 150 high, its chamfers 20 long and 10 high, the ledge 100 high: the ends at
+        // x = -1100 and 1100, the chamfers from (±1100, -280) to (±1060, -300), the ledge's top at
+        // the right end at -100.
+        {"type 3: the chamfer's height, the cap's spanning it, the ledge's right, the chamfer's length under",
+         [&]() -> std::unique_ptr<CBentCapDrawer> {
+             OpenRows("INSERT INTO [③类帽梁信息表] VALUES (1, 1100, 120, 80, 150, 100, 20, 10, 15, 30, 20, -1, -1, "
+                      "30, 20, 10, -1);");
+             return std::make_unique<CPierCap3Drawer>(1, SquarePier(0, 1000));
+         },
+         {{"20", {1060, -300, 0}, {1100, -280, 0}, -300 - 5 * S, false},
+          {"10", {-1100, -280, 0}, {-1060, -300, 0}, -1100 - 5 * S, true},
+          {"150", {-1100, 0, 0}, {-1060, -300, 0}, -1100 - 10 * S, true},
+          {"100", {1100, -100, 0}, {1060, -300, 0}, 1100 + 5 * S, true}}},
+        // 1200 long and 120 high: its foot and the cap top at the left end x = -1200.
+        {"abutment: its height from the left end",
+         [&]() -> std::unique_ptr<CBentCapDrawer> { return Abutment(1, "左右有耳墙"); },
+         {{"120", {-1200, -240, 0}, {-1200, 0, 0}, -1200 - 5 * S, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CBentCapDrawer> cap = c.cap();
+        ASSERT_EQ(cap->ReadData(g_ProjectDatabase), 1);
+        Prepare(*cap);
+        cap->SetLayoutMode(1);
+        cap->SetTopElevation(10, 0);
+        const std::string group = std::string("SECTION") + c.what;
+        cap->DrawElevation(2.0, 0, group.c_str());
+        const std::vector<Seen> dims = OfKind(Drawn(group.c_str()), "dimension");
+        ASSERT_EQ(dims.size(), c.dims.size());
+        for (std::size_t i = 0; i < dims.size(); ++i) {
+            const Dimension& d = c.dims[i];
+            SCOPED_TRACE(d.text);
+            EXPECT_EQ(dims[i].text, d.text);
+            ExpectPoint(dims[i].points[0], d.from1.x, d.from1.y);
+            ExpectPoint(dims[i].points[1], d.from2.x, d.from2.y);
+            EXPECT_NEAR(d.vertical ? dims[i].points[2].x : dims[i].points[2].y, d.line, 1e-6);
+        }
+    }
 }
 
 }  // namespace
