@@ -36,6 +36,7 @@ AcGePoint3d ElevationPoint(double stake, double elevation) {
 
 struct SupportLevels {
     double stake = 0, design = 0, ground = 0;
+    bool onGround = true;  // the ground data reach the stake
 };
 
 }  // namespace
@@ -84,13 +85,20 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
         return 0;
     }
 
-    // Every elevation first: a support without one would put its mark anywhere.
+    // Every design elevation first: a support without one would put its mark anywhere. A support the
+    // ground data do not reach has no foot for its axis and number: they are left to its foundation,
+    // which draws them under itself, and the span lengths, the bridge centre and the title are drawn.
     std::vector<SupportLevels> levels;
     for (const SubstructureRow& s : supports) {
-        SupportLevels l{s.PierAbutStake, 0, 0};
-        if (DesignElevationAtStake(db, l.stake, &l.design) != 1 || GroundElevationAtStake(db, l.stake, &l.ground) != 1) {
-            acutPrintf("\n%d号墩台处没有设计高程或地面高程，未绘制墩台标记。", s.PierAbutNum);
+        SupportLevels l{s.PierAbutStake, 0, 0, true};
+        if (DesignElevationAtStake(db, l.stake, &l.design) != 1) {
+            acutPrintf("\n%d号墩台处没有设计高程，未绘制墩台标记。", s.PierAbutNum);
             return 0;
+        }
+        if (GroundElevationAtStake(db, l.stake, &l.ground) != 1) {
+            l.onGround = false;
+            acutPrintf("\n地形资料表未覆盖%d号墩台的桩号，立面图中该墩台的轴线和编号不按地面绘制，只随其基础绘出。",
+                       s.PierAbutNum);
         }
         levels.push_back(l);
     }
@@ -104,6 +112,7 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
     const char* noteStyle = dp.NoteTextStyle;
     const int n = static_cast<int>(levels.size());
     for (int i = 0; i < n; ++i) {
+        if (!levels[i].onGround) continue;
         const AcGePoint3d pd = ElevationPoint(levels[i].stake, levels[i].design);
         const AcGePoint3d pg = ElevationPoint(levels[i].stake, levels[i].ground);
         CString group;

@@ -2,6 +2,7 @@
 // style, and what it hands to the part below.
 #include "substructure/component_drawer.h"
 
+#include <cmath>
 #include "platform/win/message_box.h"
 #include "project/read_report.h"
 
@@ -62,4 +63,12 @@ void SayUnreadMemberRow(const RowRead& read, const char* table, int pier, const 
     CString message;
     message.Format("%s中没有%d号墩台的%s数据！", table, pier, what);
     TellDataErrorOnce(message);
+}
+
+int GroundElevationKnown(const PierPlacement& placement) {
+    if (std::isfinite(placement.GroundElevation)) return 1;
+    CString message;
+    message.Format("无法计算%d号墩台处的地面高程！", placement.PierNumber);
+    ShowDataError(message);
+    return 0;
 }

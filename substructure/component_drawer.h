@@ -39,6 +39,8 @@ struct PierPlacement {
     double CapOffsetX = 0, CapOffsetY = 0;          // cm, plan offsets of the parts
     double BodyOffsetX = 0, BodyOffsetY = 0;
     double ConnectOffsetX = 0, ConnectOffsetY = 0;
+    // The ground there, and what runs down to it: not a number where the ground data do not reach the
+    // stake (only a body standing on the ground needs them, GroundElevationKnown).
     double PierHeight = 0;         // cm, cap top to the foot below ground
     double CapTopElevation = 0;    // m, at the cap centre, crossfall applied
     double DesignCapTopElevation = 0;  // m, design elevation at the design point less DeckToCapTop
@@ -48,6 +50,10 @@ struct PierPlacement {
     // The deck's design elevation at the pier (m).
     double DeckDesignElevation() const { return DesignCapTopElevation + DeckToCapTop * 0.01; }
 };
+
+// 1 when the ground elevation at the pier is known; 0 after "无法计算%d号墩台处的地面高程！": a body
+// whose height runs from the cap down below the ground cannot be drawn without it.
+int GroundElevationKnown(const PierPlacement& placement);
 
 // What a cap hands to the parts below; every lower part's ReadData receives it by value. CapKind:
 // 1 "1类墩帽", 2 "2类墩帽", 3 "3类墩帽", 4 "1类台帽", 5 "2类台帽"; 0 for a pier without a cap.

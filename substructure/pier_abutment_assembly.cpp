@@ -220,11 +220,9 @@ int PierAbutmentAssembly::ReadPierPlacement() {
         ShowDataError(message);
         return 0;
     }
-    if (!GroundElevationAtStake(Database, p.PierAbutStake, &G) || !std::isfinite(G)) {
-        message.Format("无法计算%d号墩台处的地面高程！", pier);
-        ShowDataError(message);
-        return 0;
-    }
+    // Ground data that stop short of the stake leave the ground unknown: the cap, an abutment's body
+    // and the foundation hang from the design line, and only a body standing on the ground says so.
+    if (!GroundElevationAtStake(Database, p.PierAbutStake, &G) || !std::isfinite(G)) G = kNotComputed;
     p.CapCentreDistance = (p.BriCntrToCapX * 0.01 + d) / std::sin(p.SkewAngle);
     const double fall = p.Gradient * p.CapCentreDistance * 0.01;
     p.CapTopElevation = (right ? E + fall : E - fall) - p.DeckToCapTop * 0.01;

@@ -86,7 +86,7 @@ TEST_F(MarksTest, MissingTablesAndElevationsDrawNothing) {
         {"DROP TABLE [下构布置信息表];", "数据库中没有下构布置信息"},
         {"DELETE FROM [下构布置信息表];", "数据库中没有下构布置信息"},
         {"DROP TABLE [桥孔划分信息表];", "数据库中没有桥孔划分信息"},
-        {"DELETE FROM [地形资料表];", nullptr},
+        {"DELETE FROM [竖曲线资料表];", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -96,11 +96,27 @@ TEST_F(MarksTest, MissingTablesAndElevationsDrawNothing) {
         if (c.message) {
             EXPECT_EQ(std::vector<std::string>{c.message}, MessageBoxes());
         } else {
-            EXPECT_TRUE(Printed("0号墩台处没有设计高程或地面高程")) << Transcript();
+            EXPECT_TRUE(Printed("0号墩台处没有设计高程，未绘制墩台标记。")) << Transcript();
         }
         EXPECT_TRUE(IsNamedGroupEmpty("PA_0_V_Number"));
         EXPECT_TRUE(IsNamedGroupEmpty("Title_V"));
     }
+}
+
+TEST_F(MarksTest, ASupportTheGroundDataDoNotReachLeavesOnlyItsMarkToItsFoundation) {
+    // The ground data end between supports 1 and 2: support 2 has no foot for its axis and number
+    // (its foundation draws them under itself), and the span lengths, the bridge centre and the title
+    // stand.
+    OpenLayoutProject(std::string(kBridge) + "DELETE FROM [地形资料表]; INSERT INTO [地形资料表] VALUES (900.0, 90.0), "
+                                             "(1050.0, 90.0);");
+    ASSERT_EQ(1, DrawPierMarksAndSpans(project(), project(), g_DrawingParameters));
+    EXPECT_EQ(3u, Group("PA_1_V_Number").size());
+    EXPECT_TRUE(IsNamedGroupEmpty("PA_2_V_Number"));
+    EXPECT_TRUE(Printed("地形资料表未覆盖2号墩台的桩号，立面图中该墩台的轴线和编号不按地面绘制，只随其基础绘出。"))
+        << Transcript();
+    for (const char* group : {"SpanLength_0_V", "SpanLength_1_V"}) EXPECT_EQ(1u, Group(group).size()) << group;
+    EXPECT_EQ((std::vector<std::string>{"桥中心桩号", "K1+45.500"}), GroupTexts("CenterStake_V"));
+    EXPECT_EQ(std::vector<std::string>{"立面"}, GroupTexts("Title_V"));
 }
 
 TEST_F(MarksTest, TheMarksOfTheOtherHalfComeFromItsProject) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 #include "platform/win/message_box.h"
 #include "project/project_database.h"
 #include "substructure/pier_abutment_assembly.h"
@@ -101,8 +102,6 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
          "一般信息表中的LeftOrRight应为全桥、左半桥或右半桥！", "数据错误"},
         {"no profile", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [竖曲线资料表];",
          "无法计算1号墩台处的设计高程！", "数据错误"},
-        {"stake beyond the ground line", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [地形资料表] WHERE Stake > 0;",
-         "无法计算1号墩台处的地面高程！", "数据错误"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,6 +121,37 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
         int own = 0;
         for (const auto& box : boxes) own += box.text == c.message;
         EXPECT_EQ(own, 1);
+    }
+}
+
+TEST_F(Placement, GroundDataShortOfThePierLeaveOutOnlyABodyStandingOnTheGround) {
+    // The cap, an abutment's ribs and the foundation hang from the design line: the ground is needed
+    // only by a body whose height runs down to it, which refuses the pier once, naming it.
+    struct Case {
+        const char* body;
+        std::string rows;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"no members", "", true},
+        {"肋板式台身", "INSERT INTO [肋板式台身信息表] VALUES (1, 2, 100.0, 300.0, 80.0, 600.0, 90.0, 4.0);", true},
+        {"圆形截面柱式墩身", "INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120.0, 300.0, 600.0);", false},
+        {"矩形截面实体式墩身", "INSERT INTO [矩形截面实体式墩身信息表] VALUES (1, 600.0, 150.0, 300.0, 0.0);", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string types = c.rows.empty() ? "'无', '无', '无', '无'" : std::string("'无', '") + c.body + "', '无', '无'";
+        OpenRows(Rows("全桥", 0, 0, 0, Pier(90, 0, types)) + c.rows + "DELETE FROM [地形资料表] WHERE Stake > 0;");
+        win::messageBoxLog().clear();
+        PierAbutmentAssembly pier(1, g_ProjectDatabase);
+        EXPECT_EQ(pier.IsAssemblyLoaded(), c.loaded);
+        EXPECT_NEAR(pier.Placement.CapTopElevation, 8.44, 1e-9) << "from the design line";
+        EXPECT_TRUE(std::isnan(pier.Placement.GroundElevation));
+        if (c.loaded) {
+            EXPECT_TRUE(MessageBoxes().empty());
+        } else {
+            EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"无法计算1号墩台处的地面高程！"});
+        }
     }
 }
 
