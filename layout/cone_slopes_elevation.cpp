@@ -7,6 +7,7 @@
 #include "draw/named_groups.h"
 #include "drafting/slope_lines.h"
 #include "layout/bridge_end_rows.h"
+#include "layout/cone_ends.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
@@ -80,16 +81,16 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group, const Draw
         return 0;
     }
 
-    const ConeSlopeRow &start = cones[0], &end = cones[1];
-    const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
-    const double stakes[4] = {supports.front().PierAbutStake - start.TopOffset,
-                              supports.back().PierAbutStake + end.TopOffset, stretch.start, stretch.end};
-    AcGePoint3d points[4];  // the cone tops T1, T2 and the embankment ends P1, P2
     const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-    for (int i = 0; i < 4; ++i) {
+    // Each end's cone top T and the embankment's end P on the design line.
+    ConeEnd ends[2];
+    AcGePoint3d embankmentEnds[2];
+    for (int i = 0; i < 2; ++i) {
         double h = 0;
-        if (DesignElevationAtStake(db, stakes[i], &h) != 1) return 0;
-        points[i] = AcGePoint3d(stakes[i] * 100 + cs.SECSX, h * 100 + cs.SECSY, 0);
+        if (!ConeEndOf(db, cones[i], supports, i == 1, &ends[i]) ||
+            DesignElevationAtStake(db, ends[i].embankment, &h) != 1)
+            return 0;
+        embankmentEnds[i] = AcGePoint3d(ends[i].embankment * 100 + cs.SECSX, h * 100 + cs.SECSY, 0);
     }
 
     FirstCurveOfGroup ground(GroundLineGroupFor(group));
@@ -103,15 +104,18 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group, const Draw
         return 0;
     }
 
+    // An end the ground data cannot give is left out here as in the plan.
     EraseNamedGroup(group);
-    if (start.ConeSlope != 0) DrawConeSlopeElevation(points[0], start.ConeSlope, ground.get(), -1, group);
-    if (end.ConeSlope != 0) DrawConeSlopeElevation(points[1], end.ConeSlope, ground.get(), 1, group);
     const double spacing = kSlopeLineSpacing * dp.TotalScale;
     const AcGeVector3d down(0, -1, 0);
-    if (start.EmbankmentSlope != 0)
-        DrawSlopeLines(ground.get(), designLine.get(), points[2], points[0], spacing, group, down);
-    if (end.EmbankmentSlope != 0)
-        DrawSlopeLines(ground.get(), designLine.get(), points[3], points[1], spacing, group, down);
+    for (int i = 0; i < 2; ++i) {
+        const ConeSlopeRow& cone = cones[i];
+        if (cone.ConeSlope == 0 && cone.EmbankmentSlope == 0) continue;
+        if (!ConeEndOnGround(db, ends[i], "立面图")) continue;
+        if (cone.ConeSlope != 0) DrawConeSlopeElevation(ends[i].topPoint, cone.ConeSlope, ground.get(), i == 0 ? -1 : 1, group);
+        if (cone.EmbankmentSlope != 0)
+            DrawSlopeLines(ground.get(), designLine.get(), embankmentEnds[i], ends[i].topPoint, spacing, group, down);
+    }
     return 1;
 }
 

@@ -18,6 +18,7 @@
 #include "drafting/annotation_symbols.h"
 #include "drafting/slope_lines.h"
 #include "layout/bridge_end_rows.h"
+#include "layout/cone_ends.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
 #include "layout/plan_halves.h"
@@ -57,6 +58,11 @@ struct EndGeometry {
     AcGePoint3d PS;
     PlacedAlignment route;
 };
+
+const char* SideGroup(bool atEnd, bool left) {
+    if (atEnd) return left ? "Prick_H_ZD_L" : "Prick_H_ZD_R";
+    return left ? "Prick_H_QD_L" : "Prick_H_QD_R";
+}
 
 bool Fail(const char* said) {
     acutPrintf("\n%s", said);
@@ -163,33 +169,38 @@ int DrawEnd(CDaoDatabase* db, const DrawingParameters& dp, bool atEnd) {
 
     const ConeSlopeRow& cone = atEnd ? cones.back() : cones.front();
     const SubstructureRow& abutment = atEnd ? supports.back() : supports.front();
-    const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
+    const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, dp.HalfBridge);
     EndGeometry g;
     g.theta = abutment.PierAbutAngle * ge::kDegToRad;
     g.sinTheta = std::sin(g.theta);
     if (g.sinTheta == 0) return Fail("桥台斜交角度的正弦为零，未绘制锥坡。");
     g.m = cone.ConeSlope;
     g.n = cone.EmbankmentSlope;
-    const double A = abutment.PierAbutStake;
-    g.C = atEnd ? A + cone.TopOffset : A - cone.TopOffset;
-    g.S = atEnd ? stretch.end : stretch.start;
 
-    double eC = 0, gC = 0;
-    if (!Elevations(db, g.C, &eC, &gC)) return Fail("锥坡顶处的设计高程或地面高程无法求得，未绘制锥坡。");
-    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-    const AcGePoint3d T(g.C * 100 + cs.SECSX, eC * 100 + cs.SECSY, 0);
+    ConeEnd end;
+    if (!ConeEndOf(db, cone, supports, atEnd, &end)) return Fail("锥坡顶处的设计高程无法求得，未绘制锥坡。");
+    // Ground data that cannot give the cone leave it out here as in the elevation: said, and an older
+    // drawing of this end erased.
     AcGePoint3d X;
     double reach = 0;
-    if (!LoadGroundProfile(db, T, g.m, atEnd ? 1 : -1, &X, &reach))
-        return Fail("锥坡坡线与地面线不相交，未绘制锥坡。");
+    if (!ConeEndOnGround(db, end, "平面图", &X, &reach)) {
+        if (halves.whole || halves.left) EraseNamedGroup(SideGroup(atEnd, true));
+        if (halves.whole || halves.right) EraseNamedGroup(SideGroup(atEnd, false));
+        return 0;
+    }
+    double eC = 0, gC = 0;
+    if (!Elevations(db, end.top, &eC, &gC)) return Fail("锥坡顶处的设计高程或地面高程无法求得，未绘制锥坡。");
+    g.C = end.top;
+    g.S = end.embankment;
+    const AcGePoint3d& T = end.topPoint;
     g.L = (atEnd ? T.x - X.x : X.x - T.x) * 0.01;
     const double w = (eC - gC) * g.n;
     if (!ReportReadWithRows(LoadAlignment(db, &g.route), "平曲线资料表")) return 0;
     if (!DirectionAtStake(g.route, g.C, &g.az)) return Fail("锥坡顶不在路线上，未绘制锥坡。");
 
     Side left, right;
-    left.group = atEnd ? "Prick_H_ZD_L" : "Prick_H_QD_L";
-    right.group = atEnd ? "Prick_H_ZD_R" : "Prick_H_QD_R";
+    left.group = SideGroup(atEnd, true);
+    right.group = SideGroup(atEnd, false);
     left.edgeAngle = kPi - g.theta;
     right.edgeAngle = -g.theta;
     const double F = atEnd ? g.C - g.L : g.C + g.L;
@@ -214,7 +225,6 @@ int DrawEnd(CDaoDatabase* db, const DrawingParameters& dp, bool atEnd) {
         if (g.n != 0 && !SlopeLines(db, g, low, high, dp.TotalScale, side)) return 0;
     }
 
-    const PlanHalves halves = PlanHalvesOf(info.TransectType, info.LeftOrRight, dp.HalfBridge);
     if (halves.whole || halves.left) DrawSide(dp, left, g);
     if (halves.whole || halves.right) DrawSide(dp, right, g);
     return 1;

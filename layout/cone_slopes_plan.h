@@ -12,7 +12,9 @@
 void PrickPm();
 // One end of the bridge from db: the first cone row and abutment at the start, the last at the end.
 // The sides drawn are those of the halves db holds and the drawing shows. 1 when drawn; 0 when the
-// data or the route give no geometry (said), the groups then left as they were.
+// data or the route give no geometry (said), the groups then left as they were, but for an end whose
+// cone the ground data cannot give (ConeEndOnGround): its sides are erased, as the elevation leaves
+// that cone out too.
 int DrawLayoutConeSlopePlanStart(CDaoDatabase* db, const DrawingParameters& dp);
 int DrawLayoutConeSlopePlanEnd(CDaoDatabase* db, const DrawingParameters& dp);
 // Where the cone's slope line from its top point in the elevation (falling 1 in m towards

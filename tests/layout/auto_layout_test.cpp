@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "layout/auto_layout.h"
+#include "platform/win/message_box.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {
@@ -509,5 +510,119 @@ TEST_F(AutoLayoutRunTest, TheDemoProjectsArrangedDrawingStandsInsideItsSheetFram
         }
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Ground data that stop short of the bridge: a survey ending before the last abutment or beginning
+// after the first, or ending short of the embankment behind the last. An abutment the ground data do
+// not reach hangs from the design line like every other: it is drawn from its own rows where the
+// whole survey draws it, with its number under its piles; the span lengths, the bridge centre and the
+// title stand; only its cone is left out, of the elevation and the plan alike, said with the abutment
+// and each view; and the sheet is arranged and framed.
+struct ShortGround {
+    const char* name;
+    const char* sql;
+    int unreached;  // the abutment the ground data do not reach, -1 none
+    int coneLeftOut;
+    int coneDrawn;
+};
+
+void PrintTo(const ShortGround& c, std::ostream* os) { *os << c.name; }
+
+class ShortGroundRunTest : public AutoLayoutRunTest, public ::testing::WithParamInterface<ShortGround> {
+protected:
+    // The elevation and the plan as the automatic run draws them, before it arranges them: short
+    // ground data are drawn as they are, without the offer to edit them.
+    static void RunLMAndPM() {
+        g_AutoLayoutRunning = true;
+        ads_point origin = {0, 0, 0}, plan = {0, -6000, 0};
+        acedCommand(RTSTR, "LM", RTPOINT, origin, RTNONE);
+        acedCommand(RTSTR, "PM", RTPOINT, plan, RTREAL, 0.0, RTNONE);
+        g_AutoLayoutRunning = false;
+    }
+    // A group's points about the elevation origin, so that surveys starting at other stakes compare.
+    std::vector<AcGePoint3d> PointsAboutOrigin(const char* group) const {
+        std::vector<AcGePoint3d> points;
+        const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+        for (const layouttest::Seen& e : Group(group))
+            for (const AcGePoint3d& p : e.points) points.emplace_back(p.x - cs.SECSX, p.y - cs.SECSY, 0);
+        return points;
+    }
+    // The elevation's cone entities on the side of the bridge's middle where the abutment stands.
+    size_t ElevationConeEntitiesAt(int abutment) const {
+        const double middle = 12465 * 100 + g_DrawingCoordinateSystems.SECSX;
+        size_t n = 0;
+        for (const layouttest::Seen& e : Group("PRICK_V"))
+            if (!e.points.empty() && (e.points.front().x < middle) == (abutment == 0)) ++n;
+        return n;
+    }
+    static const char* PlanConeGroup(int abutment, bool left) {
+        if (abutment == 0) return left ? "Prick_H_QD_L" : "Prick_H_QD_R";
+        return left ? "Prick_H_ZD_L" : "Prick_H_ZD_R";
+    }
+};
+
+TEST_P(ShortGroundRunTest, TheAbutmentSpansAndTitleStandOnlyTheConeIsLeftOutOfBothViewsAndTheSheetIsFramed) {
+    const ShortGround& c = GetParam();
+    // What the whole survey draws of the abutment the short one does not reach.
+    std::vector<AcGePoint3d> whole;
+    if (c.unreached >= 0) {
+        RunLMAndPM();
+        whole = PointsAboutOrigin(("PA_" + std::to_string(c.unreached) + "_V").c_str());
+        ASSERT_FALSE(whole.empty());
+    }
+    OpenProjectOf(layouttest::DemoRows() + c.sql);
+    ClearTranscript();
+    RunLMAndPM();
+
+    for (int i = 0; i <= 5; ++i) {
+        SCOPED_TRACE("support " + std::to_string(i));
+        const std::string support = "PA_" + std::to_string(i) + "_V";
+        EXPECT_FALSE(Group(support.c_str()).empty());
+        EXPECT_EQ(GroupTexts((support + "_Number").c_str()), std::vector<std::string>{std::to_string(i)});
+        if (i < 5) {
+            EXPECT_FALSE(Group(("SpanLength_" + std::to_string(i) + "_V").c_str()).empty());
+        }
+    }
+    if (c.unreached >= 0) {
+        EXPECT_EQ(PointsAboutOrigin(("PA_" + std::to_string(c.unreached) + "_V").c_str()), whole)
+            << "drawn from its own rows, as the whole survey draws it";
+    }
+    EXPECT_FALSE(Group("CenterStake_V").empty());
+    EXPECT_EQ(GroupTexts("Title_V"), std::vector<std::string>{"立面"});
+
+    EXPECT_EQ(ElevationConeEntitiesAt(c.coneLeftOut), 0u);
+    EXPECT_GT(ElevationConeEntitiesAt(c.coneDrawn), 0u);
+    for (bool left : {true, false}) {
+        EXPECT_TRUE(Group(PlanConeGroup(c.coneLeftOut, left)).empty());
+        EXPECT_FALSE(Group(PlanConeGroup(c.coneDrawn, left)).empty());
+    }
+    const std::string said = "地形资料表未覆盖" + std::to_string(c.coneLeftOut) + "号墩台的锥坡";
+    for (const char* view : {"立面图", "平面图"})
+        EXPECT_TRUE(Printed(said) && Printed(std::string(view) + "中未绘制该锥坡")) << Transcript();
+    if (c.unreached >= 0) {
+        EXPECT_TRUE(Printed("地形资料表未覆盖" + std::to_string(c.unreached) + "号墩台的桩号"));
+    }
+    EXPECT_FALSE(Printed("无法计算")) << "the abutment needs no ground elevation";
+
+    win::messageBoxLog().clear();
+    autoDrawBridgeLayout();
+    // The one word of the run: the ground data's stakes (ground_line_test).
+    ASSERT_EQ(MessageBoxes().size(), 1u) << testing::PrintToString(MessageBoxes());
+    EXPECT_NE(MessageBoxes()[0].find("地面线按现有数据绘制。"), std::string::npos);
+    for (const char* block : {"Element", "Plan", "Parameter", "_1_-1_", "_2_1_", "_5_1_", "Breadth"}) {
+        SCOPED_TRACE(block);
+        EXPECT_TRUE(ReferenceOf(block).found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surveys, ShortGroundRunTest,
+    ::testing::Values(ShortGround{"EndingBeforeAbutment5", "DELETE FROM [地形资料表] WHERE Stake > 12520;", 5, 5, 0},
+                      ShortGround{"StartingAfterAbutment0", "DELETE FROM [地形资料表] WHERE Stake < 12410;", 0, 0, 5},
+                      ShortGround{"EndingShortOfTheEmbankment", "DELETE FROM [地形资料表] WHERE Stake > 12540;", -1, 5, 0}),
+    [](const ::testing::TestParamInfo<ShortGround>& info) { return std::string(info.param.name); });
 
 }  // namespace

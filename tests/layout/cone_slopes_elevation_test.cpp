@@ -17,11 +17,13 @@ using layouttest::Seen;
 
 // A U abutment at 1000 and an ordinary one at 1100; the design line level at 100 m, the ground at
 // 90 m. Cones 2 m beyond each abutment; the start's cone 1 : 1 with slope lines, the end's none.
-const char* const kEnds =
+const char* const kSupportsAndLines =
     "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake, BodyType) VALUES (0, 1000.0, 'U型桥台台身'), "
     "(1, 1050.0, '桥墩'), (2, 1100.0, '肋板式台身');\n"
-    "INSERT INTO [竖曲线资料表] VALUES (900.0, 100.0, 0.0), (1200.0, 100.0, 0.0);\n"
-    "INSERT INTO [锥坡信息表] VALUES ('起点', 2.0, 1.0, 1.5), ('终点', 2.0, 0.0, 0.0);\n";
+    "INSERT INTO [竖曲线资料表] VALUES (900.0, 100.0, 0.0), (1200.0, 100.0, 0.0);\n";
+const std::string kEnds = std::string(kSupportsAndLines) +
+                          "INSERT INTO [地形资料表] VALUES (900.0, 90.0), (1200.0, 90.0);\n"
+                          "INSERT INTO [锥坡信息表] VALUES ('起点', 2.0, 1.0, 1.5), ('终点', 2.0, 0.0, 0.0);\n";
 
 class ConeSlopesTest : public LayoutTest {
 protected:
@@ -54,7 +56,7 @@ TEST_F(ConeSlopesTest, TheStartsFanAndSlopeLinesTheEndLeftOutByItsZeros) {
 }
 
 TEST_F(ConeSlopesTest, TheLeftHalfIsCutAgainstTheLeftGroundLine) {
-    OpenLayoutProject(std::string(kEnds) +
+    OpenLayoutProject(kEnds +
                       "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';");
     Lines(9000);
     AddLinePolyline(AcGePoint3d(90000, 9500, 0), AcGePoint3d(120000, 9500, 0), "GROUNDLINE_L_V", 0);
@@ -82,7 +84,7 @@ TEST_F(ConeSlopesTest, WithoutItsDataOrLinesTheOldDrawingStays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
-        OpenLayoutProject(std::string(kEnds) + c.rows);
+        OpenLayoutProject(kEnds + c.rows);
         win::messageBoxLog().clear();
         EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
         if (c.line) {
@@ -101,6 +103,42 @@ TEST_F(ConeSlopesTest, WithoutItsDataOrLinesTheOldDrawingStays) {
     EXPECT_EQ(0, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
     EXPECT_TRUE(Printed("图中没有地面线，未绘制锥坡。"));
     EXPECT_EQ(drawn, Group("PRICK_V").size());
+}
+
+TEST_F(ConeSlopesTest, AConeTheGroundDataCannotGiveIsLeftOutAndSaidWithItsAbutment) {
+    // Both ends with a cone: the start's from its top at 998 with slope lines back to 970, the end's
+    // from 1102 falling 1 : 1 to the ground at 1092. The plan decides with the same step.
+    struct Case {
+        const char* ground;
+        bool start, end;  // drawn
+        const char* said;
+    } cases[] = {
+        {"(900.0, 90.0), (1200.0, 90.0)", true, true, nullptr},
+        // Short of the U abutment's embankment 30 m back.
+        {"(980.0, 90.0), (1200.0, 90.0)", false, true, "地形资料表未覆盖0号墩台的锥坡及其后的路堤"},
+        // Ending between the end's top and the ground its slope line reaches.
+        {"(900.0, 90.0), (1100.0, 90.0)", true, false, "地形资料表未覆盖2号墩台的锥坡"},
+        {"(900.0, 90.0), (1095.0, 90.0), (1200.0, 90.0)", true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        OpenLayoutProject(std::string(kSupportsAndLines) + "INSERT INTO [地形资料表] VALUES " + c.ground +
+                          ";\nINSERT INTO [锥坡信息表] VALUES ('起点', 2.0, 1.0, 1.5), ('终点', 2.0, 1.0, 0.0);\n");
+        EraseNamedGroup("PRICK_V");
+        Lines(9000);
+        ClearTranscript();
+        EXPECT_EQ(1, DrawLayoutConeSlopeElevation(project(), "PRICK_V", g_DrawingParameters));
+        size_t start = 0, end = 0;
+        for (const Seen& s : Group("PRICK_V")) ++(s.points.front().x < 105000 ? start : end);
+        EXPECT_EQ(c.start, start > 0);
+        EXPECT_EQ(c.end, end > 0);
+        if (c.said) {
+            EXPECT_TRUE(Printed(c.said)) << Transcript();
+            EXPECT_TRUE(Printed("立面图中未绘制该锥坡。")) << Transcript();
+        } else {
+            EXPECT_FALSE(Printed("未绘制该锥坡")) << Transcript();
+        }
+    }
 }
 
 }  // namespace

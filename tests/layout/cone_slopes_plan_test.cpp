@@ -219,8 +219,6 @@ TEST_F(ConeSlopesPlanTest, DataThatGiveNoGeometryLeaveTheOldDrawing) {
         {"DELETE FROM [地形资料表];", "地形资料表中没有数据"},
         {"UPDATE [下构布置信息表] SET PierAbutAngle = 0;", "正弦为零"},
         {"UPDATE [下构布置信息表] SET PierAbutAngle = NULL;", "PierAbutAngle"},
-        // The ground ends before the cone reaches it.
-        {"DELETE FROM [地形资料表]; INSERT INTO [地形资料表] VALUES (1000.0, 90.0), (1099.0, 90.0);", "不相交"},
         // The embankment's end lies before the route begins.
         {"DELETE FROM [平曲线资料表]; INSERT INTO [平曲线资料表] VALUES "
          "(1090, '直线', '左偏', 0, 0, 0, 400, 0, 0, 0, 0, 400, 0);",
@@ -239,6 +237,34 @@ TEST_F(ConeSlopesPlanTest, DataThatGiveNoGeometryLeaveTheOldDrawing) {
         bool boxed = false;
         for (const std::string& box : MessageBoxes()) boxed |= box.find(c.said) != std::string::npos;
         EXPECT_TRUE(Printed(c.said) || boxed) << Transcript();
+    }
+}
+
+TEST_F(ConeSlopesPlanTest, AConeTheGroundDataCannotGiveIsErasedAndSaidWithItsAbutment) {
+    // The elevation leaves such a cone out too (cone_slopes_elevation_test): an older drawing of it
+    // does not stay in the plan.
+    struct Case {
+        const char* ground;
+        const char* said;
+    } cases[] = {
+        // Short of the embankment's end at 1080.
+        {"(1090.0, 90.0), (1500.0, 90.0)", "地形资料表未覆盖0号墩台的锥坡及其后的路堤"},
+        // Ending before the cone's slope line from its top at 1098 reaches the ground at 1108.
+        {"(1000.0, 90.0), (1099.0, 90.0)", "0号墩台的锥坡坡线与地面线不相交，平面图中未绘制该锥坡。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        OpenLayoutProject(std::string(kRoute) + Ends(90, 1, 1.5) + "INSERT INTO [地形资料表] VALUES " + c.ground + ";");
+        for (const char* g : {"Prick_H_QD_L", "Prick_H_QD_R"}) {
+            EraseNamedGroup(g);
+            AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), g, 0);
+        }
+        ClearTranscript();
+        EXPECT_EQ(0, DrawLayoutConeSlopePlanStart(project(), g_DrawingParameters));
+        EXPECT_TRUE(Group("Prick_H_QD_L").empty());
+        EXPECT_TRUE(Group("Prick_H_QD_R").empty());
+        EXPECT_TRUE(Printed(c.said)) << Transcript();
+        EXPECT_TRUE(Printed("平面图中未绘制该锥坡。")) << Transcript();
     }
 }
 
