@@ -48,7 +48,7 @@ bool kept(const FileIdentity& id) {
 }
 
 // The path as a message shows it.
-std::string shown(const std::string& path) { return text::shownPath(text::pathFromBytes(path)); }
+std::string shownFile(const std::string& path) { return text::shownPath(text::pathFromBytes(path)); }
 
 // The file's name without its folder has a name before its extension: "sub/" and ".dxf" have none.
 bool hasName(const std::string& path) {
@@ -85,7 +85,7 @@ bool sameFile(const struct stat& target, const std::string& other) {
 
 // Asks whether the existing file is to be replaced: Yes only when the person (or the script) says so.
 bool askedToReplace(const std::string& path) {
-    const std::string question = "文件 " + shown(path) + " 已存在，是否替换？";
+    const std::string question = "文件 " + shownFile(path) + " 已存在，是否替换？";
     return showMessageBox("保存图形文件", question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
@@ -112,24 +112,24 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
     const std::string& path = target.path;
     const char* const what = target.kind == SavedKind::Drawing ? "a drawing" : "a picture";
     if (!hasName(path)) {
-        error = shown(path) + ": no file name before the extension; " + what + " is saved under a name";
+        error = shownFile(path) + ": no file name before the extension; " + what + " is saved under a name";
         return false;
     }
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists) {
         if (kept(identityOf(existing))) {
-            error = shown(path) + " is a project database opened in this run: " + what + " is never saved over it";
+            error = shownFile(path) + " is a project database opened in this run: " + what + " is never saved over it";
             return false;
         }
         if (!S_ISREG(existing.st_mode)) {
-            error = shown(path) + " is not a file " + what + " can be saved to";
+            error = shownFile(path) + " is not a file " + what + " can be saved to";
             return false;
         }
         // rename() would replace a file whatever its own mode says: the mode is asked here. No
         // write permission for anyone is a file made read-only, even for the superuser.
         if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
-            error = shown(path) + " is read-only: it is kept as it is";
+            error = shownFile(path) + " is read-only: it is kept as it is";
             return false;
         }
         if (!sameFile(existing, target.ownFile)) {
@@ -137,13 +137,13 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
                 case Replacing::Yes: break;
                 case Replacing::Ask:
                     if (!askedToReplace(path)) {
-                        error = shown(path) + " already exists and is not replaced";
+                        error = shownFile(path) + " already exists and is not replaced";
                         return false;
                     }
                     break;
                 case Replacing::SameKindOnly:
                     if (!holdsKind(path, target.kind)) {
-                        error = shown(path) + " is not " +
+                        error = shownFile(path) + " is not " +
                                 (target.kind == SavedKind::Drawing ? "a DXF drawing" : "an SVG picture") +
                                 ": it is not replaced";
                         return false;
@@ -157,7 +157,7 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
     const std::string part = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
-        error = shown(path) + ": cannot write the temporary file " + shown(part) + " (" + std::strerror(errno) + ")";
+        error = shownFile(path) + ": cannot write the temporary file " + shownFile(part) + " (" + std::strerror(errno) + ")";
         return false;
     }
     if (exists) {
@@ -176,13 +176,13 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
     }
     if (!written) {
         std::remove(part.c_str());
-        error = shown(path) + ": not saved: " + why;
+        error = shownFile(path) + ": not saved: " + why;
         return false;
     }
     if (std::rename(part.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         std::remove(part.c_str());
-        error = shown(path) + ": cannot replace the file (" + std::strerror(cause) + ")";
+        error = shownFile(path) + ": cannot replace the file (" + std::strerror(cause) + ")";
         return false;
     }
     return true;
