@@ -127,6 +127,14 @@ const DxfClass& AcDbMText::dxfClass() const {
                                  if (ok) static_cast<M&>(o).style_ = id;
                                  return ok;
                              }),
-                     field<&M::normal_>(210, kOmitZAxis), field<&M::direction_>(11)}}});
+                     field<&M::normal_>(210, kOmitZAxis), field<&M::direction_>(11),
+                     // Other writers may give the rotation in degrees instead of the direction (the
+                     // later of the two holds); it is written as the direction.
+                     custom(50, [](const AcDbObject&, TagSink&, int, unsigned) {},
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) {
+                                const double r = degreesToRadians(t.v[0]);
+                                static_cast<M&>(o).direction_.set(std::cos(r), std::sin(r), 0);
+                                return true;
+                            })}}});
     return c;
 }
