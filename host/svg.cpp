@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -437,8 +438,13 @@ public:
             out_ += st.color;
             out_ += "\"/>\n";
         } else if (auto* ref = AcDbBlockReference::cast(e)) {
-            AcGeMatrix3d m = ref->blockTransform();
-            block(ref->blockTableRecord(), &m, inner, depth);
+            // An array draws every copy; a reference of model space is admitted with all of them.
+            const std::uint64_t copies = ref->copyCount();
+            if (depth == 0 && !admitted(ref->blockTableRecord(), copies)) return;
+            for (std::uint64_t k = 0; k < copies; ++k) {
+                AcGeMatrix3d m = ref->copyTransform(k);
+                block(ref->blockTableRecord(), &m, inner, depth, true);
+            }
         } else if (auto* dim = AcDbDimension::cast(e)) {
             if (!dim->dimBlockId().isNull()) {
                 block(dim->dimBlockId(), nullptr, inner, depth);
@@ -470,16 +476,18 @@ private:
         return layers_.emplace(id, lk).first->second;
     }
 
-    void block(AcDbObjectId blockId, const AcGeMatrix3d* m, const Inherited& from, int depth) {
-        // A reference of model space is drawn whole or not at all: what its block reaches is known
-        // before it is drawn, and it stays within the bounds of block expansion.
-        if (depth == 0) {
-            if (const db::ExpansionRefusal refused = expansion_.admit(blockId)) {
-                const std::string why = refused.text();
-                if (std::find(notDrawn_.begin(), notDrawn_.end(), why) == notDrawn_.end()) notDrawn_.push_back(why);
-                return;
-            }
-        }
+    // A reference of model space is drawn whole or not at all: what its block reaches (for each of
+    // its copies) is known before it is drawn, and it stays within the bounds of block expansion.
+    bool admitted(AcDbObjectId blockId, std::uint64_t copies) {
+        const db::ExpansionRefusal refused = expansion_.admit(blockId, copies);
+        if (!refused) return true;
+        const std::string why = refused.text();
+        if (std::find(notDrawn_.begin(), notDrawn_.end(), why) == notDrawn_.end()) notDrawn_.push_back(why);
+        return false;
+    }
+
+    void block(AcDbObjectId blockId, const AcGeMatrix3d* m, const Inherited& from, int depth, bool admittedAlready = false) {
+        if (depth == 0 && !admittedAlready && !admitted(blockId, 1)) return;
         if (depth >= db::kDeepestNesting) return;
         AcDbBlockTableRecord* rec = nullptr;
         if (acdbOpenObject(rec, blockId, AcDb::kForRead) != Acad::eOk) return;

@@ -29,17 +29,31 @@ std::string ExpansionRefusal::text() const {
     return "";
 }
 
-ExpansionRefusal BlockExpansion::admit(AcDbObjectId id) {
+namespace {
+
+// What copies of a block expand to: each copy its block's entities, and every copy past the first
+// one more (an array of an empty block is no free walk either). Saturates past the bound.
+std::uint64_t copiesExpandTo(std::uint64_t copies, std::uint64_t entities) {
+    const std::uint64_t most = kMostExpandedEntities + 1;
+    if (copies <= 1) return std::min(entities, most);
+    if (copies > most) return most;
+    return std::min(copies * (std::min(entities, most) + 1) - 1, most);
+}
+
+}  // namespace
+
+ExpansionRefusal BlockExpansion::admit(AcDbObjectId id, std::uint64_t copies) {
     ExpansionRefusal refusal;
     const AcDbBlockTableRecord* block = recordOf(id);
     if (!block) return refusal;  // nothing to expand
     const Reach r = reach(block, 1, refusal);
     if (refusal.why == ExpansionRefusal::Why::TooDeep) refusal.block = block->name();
     if (refusal) return refusal;
+    const std::uint64_t entities = copiesExpandTo(copies, r.entities);
     if (r.depth > kDeepestNesting) return {ExpansionRefusal::Why::TooDeep, block->name()};
-    if (r.entities > kMostExpandedEntities) return {ExpansionRefusal::Why::TooMany, block->name()};
-    if (expanded_ + r.entities > kMostExpandedEntities) return {ExpansionRefusal::Why::WalkFull, block->name()};
-    expanded_ += r.entities;
+    if (entities > kMostExpandedEntities) return {ExpansionRefusal::Why::TooMany, block->name()};
+    if (expanded_ + entities > kMostExpandedEntities) return {ExpansionRefusal::Why::WalkFull, block->name()};
+    expanded_ += entities;
     return refusal;
 }
 
@@ -59,13 +73,14 @@ BlockExpansion::Reach BlockExpansion::reach(const AcDbBlockTableRecord* block, i
     for (AcDbObjectId id : block->entityIds()) {
         AcDbObject* o = id.stub()->object.get();
         AcDbObjectId inner;
-        if (auto* ref = AcDbBlockReference::cast(o)) inner = ref->blockTableRecord();
+        std::uint64_t copies = 1;
+        if (auto* ref = AcDbBlockReference::cast(o)) inner = ref->blockTableRecord(), copies = ref->copyCount();
         else if (auto* dim = AcDbDimension::cast(o)) inner = dim->dimBlockId();
         r.entities = std::min(r.entities + 1, kMostExpandedEntities + 1);
         if (const AcDbBlockTableRecord* b = recordOf(inner)) {
             const Reach in = reach(b, depth + 1, refusal);
             if (refusal) break;
-            r.entities = std::min(r.entities + in.entities, kMostExpandedEntities + 1);
+            r.entities = std::min(r.entities + copiesExpandTo(copies, in.entities), kMostExpandedEntities + 1);
             r.depth = std::max(r.depth, in.depth + 1);
         }
     }

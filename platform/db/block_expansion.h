@@ -3,8 +3,8 @@
 // kilobytes can nest a block ten-fold ten deep (10^9 lines), where no drawing of a bridge expands
 // to more than some thousands of entities three blocks deep. A reference is expanded only when its
 // block nests at most kDeepestNesting blocks deep, holds no block that holds itself, and expands
-// (with the entities of every block it and they insert, a dimension's block too) to at most
-// kMostExpandedEntities entities; a walk of many references expands at most that many in all. A
+// (with the entities of every block it and they insert, a dimension's block too, an array's block
+// once for each copy) to at most kMostExpandedEntities entities; a walk of many references expands at most that many in all. A
 // reference refused is not expanded at all, and the walk names its block.
 #pragma once
 #include <cstdint>
@@ -34,8 +34,9 @@ struct ExpansionRefusal {
 class BlockExpansion {
 public:
     // Whether a reference to the block may be expanded now: nothing refused, and the block's
-    // entities counted against the walk; otherwise why not (nothing counted).
-    ExpansionRefusal admit(AcDbObjectId block);
+    // entities counted against the walk, once for each of the reference's copies (an array);
+    // otherwise why not (nothing counted).
+    ExpansionRefusal admit(AcDbObjectId block, std::uint64_t copies = 1);
 
 private:
     struct Reach {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "platform/db/block_expansion.h"
 #include "platform/db/database.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/kept_block_extents.h"
 #include "platform/db/text.h"
 
@@ -25,6 +26,47 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId id) {
 void AcDbBlockReference::subAddedToDatabase(AcDbDatabase* db) {
     AcDbEntity::subAddedToDatabase(db);
     noteInBlock();
+    // A copy of a reference with attributes brings copies of them.
+    if (!attributes_.empty()) attributes_.addedToDatabase(this, db);
+}
+
+Acad::ErrorStatus AcDbBlockReference::setArray(int columns, int rows, double columnSpacing, double rowSpacing) {
+    if (columns < 1 || rows < 1 || columns > 32767 || rows > 32767) return Acad::eInvalidInput;
+    columns_ = columns, rows_ = rows;
+    columnSpacing_ = columnSpacing, rowSpacing_ = rowSpacing;
+    return Acad::eOk;
+}
+
+std::uint64_t AcDbBlockReference::copyCount() const {
+    return static_cast<std::uint64_t>(std::max(columns_, 1)) * static_cast<std::uint64_t>(std::max(rows_, 1));
+}
+
+AcGeVector3d AcDbBlockReference::copyOffset(double column, double row) const {
+    const double x = column * columnSpacing_, y = row * rowSpacing_;
+    const double c = std::cos(rotation_), s = std::sin(rotation_);
+    return AcGeVector3d(x * c - y * s, x * s + y * c, 0);
+}
+
+AcGeMatrix3d AcDbBlockReference::copyTransform(std::uint64_t k) const {
+    const std::uint64_t columns = static_cast<std::uint64_t>(std::max(columns_, 1));
+    if (k == 0) return blockTransform();
+    const AcGeVector3d off = copyOffset(static_cast<double>(k % columns), static_cast<double>(k / columns));
+    return AcGeMatrix3d::translation(off) * blockTransform();
+}
+
+// ---- the attributes that follow the INSERT in a file ----
+
+void AcDbBlockReference::dxfOutFollowers(TagSink& s) const {
+    if (!attributes_.ids().empty()) attributes_.writeFollowers(*this, s);
+}
+
+bool AcDbBlockReference::dxfInFollower(AcDbObject* f) {
+    if (auto* a = AcDbForeignEntity::cast(f); a && std::string(a->kind()) != "ATTRIB") return false;
+    return attributes_.takeFollower(this, f, AcDbForeignEntity::desc());
+}
+
+void AcDbBlockReference::dxfInFollowersEnd(AcDbDatabase* db) {
+    if (!attributes_.ids().empty()) attributes_.followersEnd(db);
 }
 
 void AcDbBlockReference::dxfInDone() { noteInBlock(); }
@@ -105,6 +147,18 @@ Acad::ErrorStatus AcDbBlockReference::getGeomExtents(AcDbExtents& ext) const {
         ext.reset();
         return Acad::eInvalidExtents;
     }
+    if (es == Acad::eOk && copyCount() > 1) {
+        // The copies are the first one moved: their box is the first's moved by the offsets of the
+        // array's four corners.
+        const double lastColumn = std::max(columns_, 1) - 1, lastRow = std::max(rows_, 1) - 1;
+        AcGeVector3d low(0, 0, 0), high(0, 0, 0);
+        for (const AcGeVector3d& off : {copyOffset(lastColumn, 0), copyOffset(0, lastRow), copyOffset(lastColumn, lastRow)})
+            for (int c = 0; c < 3; ++c) {
+                low[c] = std::min(low[c], off[c]);
+                high[c] = std::max(high[c], off[c]);
+            }
+        ext.set(ext.minPoint() + low, ext.maxPoint() + high);
+    }
     return es;
 }
 
@@ -150,7 +204,12 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& m) {
     rotation_ = std::atan2(x.y, x.x);
     if (rotation_ < 0) rotation_ += 6.283185307179586;
     sx_ *= s, sy_ *= s, sz_ *= s;
-    if (m.det() < 0) sy_ = -sy_;  // a mirror flips the block across its own x axis
+    columnSpacing_ *= s, rowSpacing_ *= s;
+    if (m.det() < 0) {
+        // A mirror flips the block across its own x axis, and the rows of its copies with it.
+        sy_ = -sy_;
+        rowSpacing_ = -rowSpacing_;
+    }
     return Acad::eOk;
 }
 
@@ -168,8 +227,17 @@ const DxfClass& AcDbBlockReference::dxfClass() const {
                                 static_cast<B&>(o).block_ = id;
                                 return true;
                             }),
+                     custom(66,
+                            [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                if (!static_cast<const B&>(o).attributes_.ids().empty()) s.int16(code, 1);
+                            },
+                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),  // the followers tell
                      field<&B::position_>(10), field<&B::sx_>(41, kOmitOne), field<&B::sy_>(42, kOmitOne),
                      field<&B::sz_>(43, kOmitOne), field<&B::rotation_>(50, kAngle | kOmitZero),
-                     field<&B::normal_>(210, kOmitZAxis)}}});
+                     field<&B::columns_>(70, kOmitOne), field<&B::rows_>(71, kOmitOne),
+                     field<&B::columnSpacing_>(44, kOmitZero), field<&B::rowSpacing_>(45, kOmitZero),
+                     field<&B::normal_>(210, kOmitZAxis)},
+                    nullptr, nullptr, "AcDbMInsertBlock",
+                    [](const AcDbObject& o) { return static_cast<const B&>(o).copyCount() > 1; }}});
     return c;
 }

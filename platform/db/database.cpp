@@ -252,6 +252,8 @@ void AcDbDatabase::swapContents(AcDbDatabase& o) {
     std::swap(layerZero_, o.layerZero_), std::swap(ltByLayer_, o.ltByLayer_);
     std::swap(ltByBlock_, o.ltByBlock_), std::swap(ltContinuous_, o.ltContinuous_);
     std::swap(h_, o.h_);
+    std::swap(notKept_, o.notKept_);
+    std::swap(classRecords_, o.classRecords_);
     for (AcDbStub& s : stubs_) s.database = this;
     for (AcDbStub& s : o.stubs_) s.database = &o;
 }

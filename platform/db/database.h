@@ -143,15 +143,23 @@ public:
     // Saves to the drawing's own file.
     Acad::ErrorStatus save();
     // Replaces the contents of this database with a DXF file. On failure the database is left as
-    // it was and lastError() names the line. Read, lastError() names what the reader passed by (a
-    // solid whose body cannot be kept), "" when nothing.
+    // it was and lastError() names the line. Read, lastError() names what the reader did not keep
+    // (an INSERT that would make its block hold itself), "" when nothing; every save names it again.
+    // An entity of a kind this layer does not model is kept as read (platform/db/foreign_entity.h).
     Acad::ErrorStatus readDxfFile(const std::string& path);
+    // What the file read did not keep, each with its line ("" when nothing): a save names it again.
+    const std::string& notKeptWhenRead() const { return notKept_; }
+    void setNotKeptWhenRead(std::string report) { notKept_ = std::move(report); }
+    // The CLASS records of the file read (each one's groups after its 0 group): the application
+    // classes of what it keeps as read, written back as they came.
+    const std::vector<db::TagList>& classRecords() const { return classRecords_; }
+    void setClassRecords(std::vector<db::TagList> records) { classRecords_ = std::move(records); }
     // The DXF text of the database (what saveAs writes).
     Acad::ErrorStatus writeDxf(std::string& out);
     const std::string& filename() const { return filename_; }
     void setFilename(const std::string& f) { filename_ = f; }
     // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
-    // last successful read passed by or save left out ("" when nothing).
+    // last successful read did not keep or save left out ("" when nothing).
     const std::string& lastError() const { return lastError_; }
     void setLastError(std::string e) { lastError_ = std::move(e); }
 
@@ -190,6 +198,8 @@ private:
     db::Header h_;
     std::string filename_;
     std::string lastError_;
+    std::string notKept_;
+    std::vector<db::TagList> classRecords_;
 };
 
 class AcDbHostApplicationServices {

@@ -40,6 +40,20 @@ AcDbObjectId DxfIn::resolve(const Tag& t) const {
     return id;
 }
 
+void writeTagAsRead(TagSink& s, const Tag& t) {
+    switch (dxfValueKind(t.code)) {
+    case ValueKind::Real: s.real(t.code, t.v[0]); break;
+    case ValueKind::Point:
+        if (t.dims >= 2) s.point(t.code, t.point(), t.dims == 2);
+        else s.real(t.code, t.v[0]);
+        break;
+    case ValueKind::Int16: s.int16(t.code, static_cast<int>(t.i)); break;
+    case ValueKind::Int32: s.int32(t.code, t.i); break;
+    case ValueKind::Name: s.ref(t.code, t.id); break;
+    default: s.text(t.code, t.s); break;
+    }
+}
+
 void writeObject(const AcDbObject& o, TagSink& s) {
     const DxfClass& cls = o.dxfClass();
     s.text(0, cls.dxfName);
@@ -61,7 +75,8 @@ void writeObject(const AcDbObject& o, TagSink& s) {
     }
     s.ref(330, o.ownerId());
     for (const DxfSection& sec : cls.sections) {
-        if (sec.marker) s.text(100, sec.marker);
+        if (sec.altMarker && sec.altWhen && sec.altWhen(o)) s.text(100, sec.altMarker);
+        else if (sec.marker) s.text(100, sec.marker);
         for (const DxfField& f : sec.fields) f.out(o, s, f.code, f.flags);
         if (sec.outExtra) sec.outExtra(o, s);
     }
@@ -76,12 +91,16 @@ const DxfField* findField(const DxfSection& sec, int code) {
     return nullptr;
 }
 
+bool isMarkerOf(const DxfSection& sec, const std::string& marker) {
+    return (sec.marker && marker == sec.marker) || (sec.altMarker && marker == sec.altMarker);
+}
+
 int findSection(const DxfClass& cls, const std::string& marker, int after) {
     int n = static_cast<int>(cls.sections.size());
     for (int k = after + 1; k < n; ++k)
-        if (cls.sections[k].marker && marker == cls.sections[k].marker) return k;
+        if (isMarkerOf(cls.sections[k], marker)) return k;
     for (int k = 0; k <= after && k < n; ++k)
-        if (cls.sections[k].marker && marker == cls.sections[k].marker) return k;
+        if (isMarkerOf(cls.sections[k], marker)) return k;
     return after;
 }
 

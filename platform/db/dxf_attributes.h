@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 #include "platform/db/dxf_tags.h"
+#include "platform/db/resbuf.h"
 
 class AcDbObject;
 
@@ -35,6 +36,10 @@ struct DxfSection {
     std::vector<DxfField> fields;
     void (*outExtra)(const AcDbObject&, TagSink&) = nullptr;
     bool (*inExtra)(AcDbObject&, const Tag&, DxfIn&) = nullptr;  // false: tag not its own
+    // A second marker the section is read under too, and written under when altWhen says so (an
+    // INSERT of an array of copies is an AcDbMInsertBlock).
+    const char* altMarker = nullptr;
+    bool (*altWhen)(const AcDbObject&) = nullptr;
 };
 
 struct DxfClass {
@@ -58,7 +63,12 @@ inline void putValue(TagSink& s, int code, double v, unsigned f) {
 }
 inline void putValue(TagSink& s, int code, short v, unsigned f) { if (!((f & kOmitZero) && v == 0)) s.int16(code, v); }
 inline void putValue(TagSink& s, int code, bool v, unsigned f) { if (!((f & kOmitZero) && !v)) s.int16(code, v ? 1 : 0); }
-inline void putValue(TagSink& s, int code, int v, unsigned f) { if (!((f & kOmitZero) && v == 0)) s.int32(code, v); }
+inline void putValue(TagSink& s, int code, int v, unsigned f) {
+    if (((f & kOmitZero) && v == 0) || ((f & kOmitOne) && v == 1)) return;
+    // An int held for a 16-bit group (a count that may reach 65535) is written as one.
+    if (dxfValueKind(code) == ValueKind::Int16) s.int16(code, v);
+    else s.int32(code, v);
+}
 inline void putValue(TagSink& s, int code, const std::string& v, unsigned f) { if (!((f & kOmitZero) && v.empty())) s.text(code, v); }
 inline void putValue(TagSink& s, int code, const AcGePoint3d& v, unsigned f) { s.point(code, v, (f & k2d) != 0); }
 inline void putValue(TagSink& s, int code, const AcGeVector3d& v, unsigned f) {
@@ -108,6 +118,9 @@ inline DxfField constant(int code, int value) {
                     [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }};
 }
 
+// Writes one tag as it was read, as its code's kind is written: a point with the coordinates the
+// file gave, a reference by its id.
+void writeTagAsRead(TagSink& s, const Tag& t);
 // Writes an object: 0 name, 5 handle, reactors, extension dictionary, 330 owner, the sections of
 // its table, then its extended data.
 void writeObject(const AcDbObject& o, TagSink& s);

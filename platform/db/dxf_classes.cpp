@@ -46,32 +46,39 @@ AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
     if (n == "SPLINE") return new AcDbSpline;
     if (n == "LEADER") return new AcDbLeader;
     if (n == "SEQEND") return new AcDbSequenceEnd;
+    // What tells the class apart is among the object's own groups, before its extended data.
+    auto own = [&tags](int code, long& value) {
+        for (const Tag& t : tags) {
+            if (t.code == 1001) break;
+            if (t.code == code) value = t.i;
+        }
+    };
     if (n == "POLYLINE" || n == "VERTEX") {
         long flags = 0;
         bool vertex3d = false;
+        own(70, flags);
         for (const Tag& t : tags) {
-            if (t.code == 70) flags = t.i;
+            if (t.code == 1001) break;
             if (t.code == 100 && t.s == "AcDb3dPolylineVertex") vertex3d = true;
         }
         if (n == "VERTEX") {
             if (vertex3d || (flags & 32)) return new AcDb3dPolylineVertex;
-            if (flags & (64 | 128)) return nullptr;  // mesh and polyface vertices are not kept
+            if (flags & (64 | 128)) return nullptr;  // mesh and polyface vertices: not modelled
             return new AcDb2dVertex;
         }
-        if (flags & (16 | 64)) return nullptr;  // meshes and polyface meshes are not kept
+        if (flags & (16 | 64)) return nullptr;  // meshes and polyface meshes: kept as read
         if (flags & 8) return new AcDb3dPolyline;
         return new AcDb2dPolyline;
     }
     if (n == "INSERT") return new AcDbBlockReference;
     if (n == "DIMENSION") {
         long type = 0;
-        for (const Tag& t : tags)
-            if (t.code == 70) type = t.i;
+        own(70, type);
         switch (type & 15) {
         case 0: return new AcDbRotatedDimension;
         case 1: return new AcDbAlignedDimension;
         case 3: return new AcDbDiametricDimension;
-        default: return nullptr;  // kinds this layer does not draw
+        default: return nullptr;  // kinds this layer does not model: kept as read
         }
     }
     return nullptr;

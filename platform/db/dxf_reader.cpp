@@ -16,6 +16,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/dxf_classes.h"
 #include "platform/db/entity.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/symbol_tables.h"
 
 namespace db {
@@ -96,6 +97,7 @@ TagList tokenize(const std::string& text) {
         }
         case ValueKind::Point:
             readReal(value, t.v[0]);
+            t.dims = 1;
             {
                 // y and z follow as code+10 and code+20 (z may be missing in 2D points).
                 if (i + 3 < lines.size()) {
@@ -104,6 +106,7 @@ TagList tokenize(const std::string& text) {
                     auto yr = std::from_chars(ycs.data(), ycs.data() + ycs.size(), yc);
                     if (yr.ec == std::errc() && yc == code + 10) {
                         readReal(lines[i + 3], t.v[1]);
+                        t.dims = 2;
                         i += 2;
                         if (i + 3 < lines.size()) {
                             std::string_view zcs = trim(lines[i + 2]);
@@ -111,6 +114,7 @@ TagList tokenize(const std::string& text) {
                             auto zr = std::from_chars(zcs.data(), zcs.data() + zcs.size(), zc);
                             if (zr.ec == std::errc() && zc == code + 20) {
                                 readReal(lines[i + 3], t.v[2]);
+                                t.dims = 3;
                                 i += 2;
                             }
                         }
@@ -141,12 +145,12 @@ class Reader {
 public:
     Reader(const TagList& tags, AcDbDatabase& db) : t_(tags), db_(db), in_(&db) { in_.fromFile = true; }
 
-    // What the file holds and the reader passed by, each with its line: "" when nothing was.
-    std::string passedByReport() const {
+    // What the file holds and the reader did not keep, each with its line: "" when nothing.
+    std::string notKeptReport() const {
         std::string report;
-        for (const std::string& p : passedBy_) report += (report.empty() ? "" : "; ") + p;
-        if (passedByCount_ > passedBy_.size())
-            report += "; and " + std::to_string(passedByCount_ - passedBy_.size()) + " more passed by";
+        for (const std::string& p : notKept_) report += (report.empty() ? "" : "; ") + p;
+        if (notKeptCount_ > notKept_.size())
+            report += "; and " + std::to_string(notKeptCount_ - notKept_.size()) + " more not kept";
         return report;
     }
 
@@ -170,6 +174,7 @@ public:
             std::string name(trim(t_[i_].s));
             ++i_;
             if (name == "HEADER") header();
+            else if (name == "CLASSES") classes();
             else if (name == "TABLES") tables();
             else if (name == "BLOCKS") blocks();
             else if (name == "ENTITIES") entities();
@@ -246,7 +251,31 @@ private:
             if (vars.count(n)) names_[n] = vars[n].s;
     }
 
+    // The application classes the file declares, kept for the objects it holds.
+    void classes() {
+        std::vector<TagList> records = db_.classRecords();
+        while (true) {
+            expectMore();
+            if (atZero("ENDSEC")) {
+                ++i_;
+                break;
+            }
+            const bool isClass = atZero("CLASS");
+            TagList tags = take();
+            if (isClass) records.push_back(std::move(tags));
+        }
+        db_.setClassRecords(std::move(records));
+    }
+
     AcDbObjectId placeObject(AcDbObject* o, const TagList& tags, int line) {
+        AcDbObjectId id = placeUnderHandle(o, tags);
+        fill(o, tags, line);
+        return id;
+    }
+
+    // Puts the object into the database under the handle its tags give (a new one when they give
+    // none, or one already taken).
+    AcDbObjectId placeUnderHandle(AcDbObject* o, const TagList& tags) {
         AcDbHandle h;
         int handleCode = o->dxfClass().handleCode;
         for (const Tag& tg : tags) {
@@ -262,6 +291,11 @@ private:
             db_.addAcDbObject(id, o);
             o->close();
         }
+        return id;
+    }
+
+    // Reads the object's tags through its table; an entity kept as read keeps them too.
+    void fill(AcDbObject* o, const TagList& tags, int line) {
         if (auto* e = AcDbEntity::cast(o)) {
             // What an entity does not say is layer 0, ByLayer.
             if (!db_.layerZero().isNull()) e->setLayer(db_.layerZero());
@@ -272,7 +306,7 @@ private:
         if (in_.status() != Acad::eOk) throw ParseError{line, in_.message()};
         std::string missing = o->dxfInMissing();
         if (!missing.empty()) throw ParseError{line, o->dxfClass().dxfName + std::string(" without ") + missing};
-        return id;
+        if (auto* kept = AcDbForeignEntity::cast(o)) kept->keepGroups(tags, in_);
     }
 
     void tables() {
@@ -357,28 +391,52 @@ private:
         lastOwner_ = nullptr;
     }
 
-    // One entity (and, for a polyline, the vertices and SEQEND that follow it) into a block.
+    // What follows a polyline (its VERTEX records) or an INSERT (its ATTRIBs), up to the SEQEND.
+    void follower(const std::string& kind, const TagList& tags, int line) {
+        AcDbObject* f = nullptr;
+        // The followers of an entity kept as read, and the attributes of an INSERT, are kept so.
+        if (kind != "SEQEND" && (AcDbForeignEntity::cast(lastOwner_) || kind == "ATTRIB"))
+            f = new AcDbForeignEntity(kind);
+        else
+            f = createDxfObject(kind, tags);
+        bool taken = false;
+        if (f && lastOwner_) {
+            placeObject(f, tags, line);
+            f->setOwnerId(lastOwner_->objectId());
+            taken = lastOwner_->dxfInFollower(f);
+            if (!taken) db_.eraseInternal(f->objectId());
+        } else {
+            delete f;
+        }
+        if (kind == "SEQEND") endFollowers();
+        else if (!taken)
+            notKept(line, std::string(kind == "ATTRIB" ? "an " : "a ") + kind + " is not kept: it follows no " +
+                              (kind == "ATTRIB" ? "INSERT" : "POLYLINE that holds a vertex of its kind"));
+    }
+
+    // One entity (and, for a polyline or an INSERT, what follows it) into a block. A kind this layer
+    // does not model, or one it cannot hold, is kept as read.
     void entity(AcDbBlockTableRecord* block, bool useSpaceFlag) {
         int line = t_[i_].line;
         std::string kind = t_[i_].s;
         TagList tags = take();
-        if (kind == "VERTEX" || kind == "SEQEND") {
-            AcDbObject* f = createDxfObject(kind, tags);
-            if (f && lastOwner_) {
-                placeObject(f, tags, line);
-                f->setOwnerId(lastOwner_->objectId());
-                if (!lastOwner_->dxfInFollower(f)) db_.eraseInternal(f->objectId());
-            } else {
-                delete f;
-            }
-            if (kind == "SEQEND") endFollowers();
+        if (kind == "VERTEX" || kind == "ATTRIB" || kind == "SEQEND") {
+            follower(kind, tags, line);
             return;
         }
         endFollowers();
         AcDbObject* o = createDxfObject(kind, tags);
-        if (!o || !AcDbEntity::cast(o)) {
+        if (o && !AcDbEntity::cast(o)) {
             delete o;
-            return;  // an entity kind this layer does not keep
+            notKept(line, "a " + kind + " among the entities is not kept: it is no entity");
+            return;
+        }
+        if (!o) {
+            if (!keepsAsEntityName(kind)) {
+                notKept(line, "an entity named \"" + kind + "\" is not kept: that is no DXF name");
+                return;
+            }
+            o = new AcDbForeignEntity(kind);
         }
         AcDbBlockTableRecord* target = block;
         if (useSpaceFlag) {
@@ -389,12 +447,12 @@ private:
                 (paper ? db_.paperSpaceId() : db_.modelSpaceId()).stub()->object.get());
         }
         AcDbObjectId id = placeObject(o, tags, line);
-        if (auto* e = static_cast<AcDbEntity*>(o); e->checkGeometry() != Acad::eOk) {
-            // Too degenerate to draw or to write back (a leader of one vertex, a solid of curved
-            // faces or of a body text that cannot be read): passed by, and named.
-            passBy(line, describe(*e) + " is passed by: " + e->whyNotKept());
-            db_.eraseInternal(id);
-            return;
+        if (static_cast<AcDbEntity*>(o)->checkGeometry() != Acad::eOk) {
+            // What this layer cannot hold (a leader of one vertex, a solid of curved faces or of a
+            // body text that cannot be read) is kept as read, under the same handle.
+            o = new AcDbForeignEntity(kind);
+            db_.replaceObject(id, o);
+            fill(o, tags, line);
         }
         o->setOwnerId(target->objectId());
         target->attachEntity(id);
@@ -403,9 +461,10 @@ private:
     }
 
     // A block that would hold itself (A inserts B, B inserts A) could only be expanded for ever:
-    // the INSERT that closes the circle, as the blocks are walked in the table's order, is passed
-    // by. The walk keeps its own stack: a chain of many blocks is no deeper a call.
-    void passByCircles() {
+    // the INSERT that closes the circle, as the blocks are walked in the table's order, is not
+    // kept (written back, it would be the same circle to every reader). The walk keeps its own
+    // stack: a chain of many blocks is no deeper a call.
+    void leaveOutCircles() {
         auto* table = AcDbBlockTable::cast(db_.blockTableId().isNull() ? nullptr : db_.blockTableId().stub()->object.get());
         if (!table) return;
         auto recordOf = [](AcDbObjectId id) {
@@ -435,9 +494,9 @@ private:
                 AcDbBlockTableRecord* inner = ref ? recordOf(ref->blockTableRecord()) : nullptr;
                 if (!inner) continue;
                 if (state[inner] == kOpen) {
-                    passBy(insertLines_.count(id) ? insertLines_[id] : 0,
-                           describe(*ref) + " is passed by: block \"" + std::string(step.block->name()) +
-                               "\" would hold itself through it");
+                    notKept(insertLines_.count(id) ? insertLines_[id] : 0,
+                            describe(*ref) + " is not kept: block \"" + std::string(step.block->name()) +
+                                "\" would hold itself through it");
                     db_.eraseInternal(id);
                 } else if (state[inner] == kNew) {
                     state[inner] = kOpen;
@@ -585,7 +644,7 @@ private:
 
     void finish() {
         for (AcDbObject* o : followed_) o->dxfInFollowersEnd(&db_);
-        passByCircles();
+        leaveOutCircles();
         // The BLOCK and ENDBLK of a block keep handles no object holds: a record whose BLOCK never
         // came, or whose handles an object of the file took, gets handles of its own.
         for (AcDbObjectId id : db_.allObjectIds()) {
@@ -616,17 +675,17 @@ private:
         db_.raiseHandseed(handseed_);
     }
 
-    // One object the reader passes by; the first few are named, the rest counted.
-    void passBy(int line, std::string what) {
-        if (passedBy_.size() < kNamedPassedBy) passedBy_.push_back("line " + std::to_string(line) + ": " + std::move(what));
-        ++passedByCount_;
+    // One thing the reader does not keep; the first few are named, the rest counted.
+    void notKept(int line, std::string what) {
+        if (notKept_.size() < kNamedNotKept) notKept_.push_back("line " + std::to_string(line) + ": " + std::move(what));
+        ++notKeptCount_;
     }
-    static constexpr std::size_t kNamedPassedBy = 20;
+    static constexpr std::size_t kNamedNotKept = 20;
 
     const TagList& t_;
     std::size_t i_ = 0;
-    std::vector<std::string> passedBy_;
-    std::size_t passedByCount_ = 0;
+    std::vector<std::string> notKept_;
+    std::size_t notKeptCount_ = 0;
     bool blocksAhead_ = false;
     std::unordered_map<AcDbObjectId, int> insertLines_;  // the line of every INSERT read
     AcDbDatabase& db_;
@@ -645,7 +704,8 @@ Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string
         TagList tags = tokenize(text);
         Reader reader(tags, db);
         reader.run();
-        message = reader.passedByReport();
+        message = reader.notKeptReport();
+        db.setNotKeptWhenRead(message);
     } catch (const ParseError& e) {
         message = "line " + std::to_string(e.line) + ": " + e.what;
         return Acad::eBadDxfFile;

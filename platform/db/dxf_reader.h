@@ -1,6 +1,7 @@
-// Reading a DXF file into a database. What other writers put in a DXF and this layer does not use
-// (sections, tables, entities, objects, group codes) is skipped; malformed input is refused with the
-// line it was found on.
+// Reading a DXF file into a database. An entity of a kind this layer does not model is kept as read
+// (platform/db/foreign_entity.h), and so are the file's CLASS records; what else other writers put
+// in a DXF and this layer does not use (sections, tables, objects, group codes of the kinds it
+// models) is skipped; malformed input is refused with the line it was found on.
 #pragma once
 #include <string>
 #include "platform/db/acad_types.h"
@@ -9,7 +10,8 @@ class AcDbDatabase;
 
 namespace db {
 // Reads the text of a DXF file into an empty database (made with buildDefaultDrawing = false).
-// Refused: message names the line. Read: message names, each with its line, what was passed by (a
-// solid whose body cannot be kept), "" when nothing was.
+// Refused: message names the line. Read: message names, each with its line, what was not kept (an
+// INSERT that would make its block hold itself), "" when nothing; the database keeps it for every
+// save to name again.
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message);
 }  // namespace db

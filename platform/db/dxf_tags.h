@@ -18,6 +18,7 @@ struct Tag {
     int code = 0;
     std::string s;          // texts, and handles of references read from a file
     double v[3] = {0, 0, 0};  // reals and points
+    int dims = 3;           // of a point read from a file: the coordinates it gave (x; x and y; all three)
     long i = 0;             // integers
     AcDbObjectId id;        // references handed over as ids (entity data lists)
     int line = 0;           // line of the group code in the file, for messages

@@ -384,6 +384,10 @@ Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) 
     message = leftOutReport(leftOut);
     for (const std::string& cut : s.cutTexts()) message += (message.empty() ? "" : "; ") + cut;
     if (!notMeasured.empty()) message += (message.empty() ? "" : "; ") + notMeasured;
+    // What the file read did not keep is missing from every file written from it: said each time.
+    if (!db.notKeptWhenRead().empty())
+        message += (message.empty() ? "" : "; ") + std::string("written without what was not kept when the drawing was read: ") +
+                   db.notKeptWhenRead();
     return Acad::eOk;
 }
 
@@ -391,6 +395,10 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
                                 std::vector<std::string>& leftOut) {
     s.text(0, "SECTION");
     s.text(2, "CLASSES");
+    for (const TagList& record : db.classRecords()) {
+        s.text(0, "CLASS");
+        for (const Tag& t : record) writeTagAsRead(s, t);
+    }
     s.text(0, "ENDSEC");
     s.text(0, "SECTION");
     s.text(2, "TABLES");

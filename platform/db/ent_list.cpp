@@ -7,6 +7,7 @@
 #include "platform/db/dimension.h"
 #include "platform/db/ename.h"
 #include "platform/db/entity.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/kept_block_extents.h"
 #include "platform/db/names.h"
 #include "platform/db/xdata.h"
@@ -23,6 +24,17 @@ public:
         tail_ = &rb->rbnext;
     }
     void text(int code, std::string_view s) override {
+        // A group whose code holds no text in a result buffer (binary chunks; codes of no kind, as
+        // an entity kept as read may have) goes in as its kind holds it, or not at all.
+        const ValueKind kind = dxfValueKind(code);
+        if (kind == ValueKind::None) return;
+        if (kind == ValueKind::Binary) {
+            Tag t;
+            t.code = code;
+            t.s = s;
+            add(rbFromTag(t));
+            return;
+        }
         resbuf* rb = acutNewRb(code);
         rb->resval.rstring = rbStrdup(std::string(s).c_str());
         add(rb);
@@ -90,6 +102,37 @@ resbuf* entGetList(AcDbObjectId id, const resbuf* apps) {
     return s.head;
 }
 
+namespace {
+
+bool sameGroupValue(const Tag& a, const Tag& b) {
+    switch (dxfValueKind(a.code)) {
+    case ValueKind::Real: return a.v[0] == b.v[0];
+    case ValueKind::Point: return a.v[0] == b.v[0] && a.v[1] == b.v[1] && a.v[2] == b.v[2];
+    case ValueKind::Int16:
+    case ValueKind::Int32: return a.i == b.i;
+    case ValueKind::Name: return a.id == b.id;
+    default: return a.s == b.s;
+    }
+}
+
+// An entity kept as read changes its AcDbEntity groups alone (layer, linetype, colour, linetype
+// scale, visibility): whether the list gives another of its groups a value it does not hold.
+bool changesKeptGroups(AcDbObject& o, const TagList& tags) {
+    if (!AcDbForeignEntity::cast(&o)) return false;
+    resbuf* now = entGetList(o.objectId());
+    const TagList held = tagsFromChain(now);
+    acutRelRb(now);
+    for (const Tag& t : tags) {
+        if (t.code == 8 || t.code == 6 || t.code == 62 || t.code == 48 || t.code == 60) continue;
+        bool found = false;
+        for (const Tag& h : held) found = found || (h.code == t.code && sameGroupValue(h, t));
+        if (!found) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Acad::ErrorStatus entModList(const resbuf* list) {
     if (!list || list->restype != -1) return Acad::eInvalidInput;
     AcDbObjectId id = nameToId(list->resval.rlname);
@@ -108,6 +151,7 @@ Acad::ErrorStatus entModList(const resbuf* list) {
         if (dxfValueKind(rb->restype) == ValueKind::Name) t.s.clear();
         tags.push_back(t);
     }
+    if (changesKeptGroups(*o, tags)) return Acad::eNotApplicable;
     // Apply to a copy first, so a refused list leaves the entity as it was.
     std::unique_ptr<AcDbObject> copy(o->clone());
     if (!copy) return Acad::eNotApplicable;

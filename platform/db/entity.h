@@ -54,10 +54,10 @@ public:
         return getGripPoints(points, a, b);
     }
     // eOk when the entity can be kept in a drawing; otherwise why not (eDegenerateGeometry: a leader
-    // of fewer than two vertices). Such an entity is not appended, not read from a file and no data
-    // list makes one.
+    // of fewer than two vertices). Such an entity is not appended and no data list makes one; read
+    // from a file, it is kept as read instead (platform/db/foreign_entity.h).
     virtual Acad::ErrorStatus checkGeometry() const { return Acad::eOk; }
-    // Why checkGeometry refuses the entity, in words, for the reader's report of what it passed by.
+    // Why checkGeometry refuses the entity, in words.
     virtual std::string whyNotKept() const { return "its geometry is degenerate"; }
     // Moves the entity (and its world-space extended data) by the matrix.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& m);

@@ -91,6 +91,8 @@ public:
     VertexList(const VertexList& o);  // a copy holds copies of the vertices, in no database
     VertexList& operator=(const VertexList&) = delete;
     Acad::ErrorStatus append(AcDbObject* owner, AcDbEntity* vertex, AcDbObjectId& id);
+    // No vertex, kept or appended, erased or not.
+    bool empty() const { return pending_.empty() && ids_.empty(); }
     // Every vertex that is not erased, in order.
     std::vector<AcDbEntity*> vertices() const;
     std::vector<AcDbObjectId> ids() const;

@@ -3,8 +3,8 @@
 // form is the 3DSOLID with the modeller's body text (platform/db/body_text.h), written and read by
 // the class's table alone. A solid of another program's file whose body is not made of planar faces
 // and straight edges, whose body text cannot be read, or whose corners lie past the drawing's range
-// is not kept: checkGeometry refuses it and whyNotKept says why, and the reader passes it by and
-// names it, reading the rest of the drawing. No body the class holds lies past that range, so
+// is not held as a solid: checkGeometry refuses it and whyNotKept says why, and the reader keeps it
+// as read instead (platform/db/foreign_entity.h). No body the class holds lies past that range, so
 // every one can be written again.
 #pragma once
 #include <string>

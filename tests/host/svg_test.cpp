@@ -18,6 +18,7 @@
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/dimension.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/leader.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
@@ -627,6 +628,41 @@ TEST_F(LayoutSvg, AReferencePastTheBoundsOfBlockExpansionIsNotDrawn) {
     size_t paths = 0;
     for (size_t i = picture.body.find("<path"); i != std::string::npos; i = picture.body.find("<path", i + 1)) ++paths;
     EXPECT_EQ(paths, 1u) << "only the mark's line is drawn";
+}
+
+// An array insert draws every copy, a turned array along its turned axes; an array of more copies
+// than the bounds of block expansion allow is not drawn; an entity kept as read is not drawn.
+TEST_F(LayoutSvg, AnArrayDrawsEveryCopyWithinTheBounds) {
+    const AcDbObjectId mark = addBlock("TICK", {new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0))});
+    auto* array = new AcDbBlockReference(AcGePoint3d(100, 200, 0), mark);
+    ASSERT_EQ(array->setArray(3, 2, 20, 15), Acad::eOk);
+    add(array, "0");
+    auto* turned = new AcDbBlockReference(AcGePoint3d(0, 0, 0), mark);
+    ASSERT_EQ(turned->setArray(2, 1, 10, 0), Acad::eOk);
+    turned->setRotation(M_PI / 2);
+    add(turned, "0");
+    add(new AcDbForeignEntity("ELLIPSE"), "0");
+    host::SvgPicture picture = host::modelSpaceSvgParts(*db);
+    EXPECT_TRUE(picture.notDrawn.empty());
+    const SvgCoords at(picture.head);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 2; ++row) {
+            const double x = 100 + 20 * column, y = 200 + 15 * row;
+            EXPECT_NE(picture.body.find("d=\"M" + at.point(x, y) + " L" + at.point(x, y + 5) + "\""), std::string::npos)
+                << column << ", " << row;
+        }
+    // Turned a quarter, the second column stands 10 up the y axis, its tick pointing left.
+    EXPECT_NE(picture.body.find("d=\"M" + at.point(0, 10) + " L" + at.point(-5, 10) + "\""), std::string::npos)
+        << picture.body;
+    size_t paths = 0;
+    for (size_t i = picture.body.find("<path"); i != std::string::npos; i = picture.body.find("<path", i + 1)) ++paths;
+    EXPECT_EQ(paths, 8u) << "six copies, two turned, and nothing of the ellipse";
+
+    auto* huge = new AcDbBlockReference(AcGePoint3d(0, 0, 0), mark);
+    ASSERT_EQ(huge->setArray(2000, 1000, 1, 1), Acad::eOk);
+    add(huge, "0");
+    picture = host::modelSpaceSvgParts(*db);
+    EXPECT_EQ(picture.notDrawn, std::vector<std::string>{"block \"TICK\" expands to more than 1000000 entities"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Malformed DXF input is refused with the line it was found on and leaves the database as it was;
-// what other writers add and this layer does not keep is skipped.
+// what other writers add and this layer does not model is kept beside what it reads, or skipped.
 #include <gtest/gtest.h>
 #include <fstream>
 #include "drawing_fixture.h"
@@ -34,9 +34,10 @@ TEST_P(DxfInput, IsReadOrRefusedWithItsLine) {
     Acad::ErrorStatus es = w->readDxfFile(path);
     if (*GetParam().messagePart == 0) {
         ASSERT_EQ(es, Acad::eOk) << w->lastError();
+        // The line is read last (after an entity of a kind the layer keeps as read).
         auto* ms = static_cast<AcDbBlockTableRecord*>(w->modelSpaceId().stub()->object.get());
-        ASSERT_EQ(ms->entityIds().size(), 1u);
-        auto* line = AcDbLine::cast(ms->entityIds()[0].stub()->object.get());
+        ASSERT_FALSE(ms->entityIds().empty());
+        auto* line = AcDbLine::cast(ms->entityIds().back().stub()->object.get());
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->endPoint(), AcGePoint3d(4, 5, 0));
     } else {
@@ -51,7 +52,7 @@ TEST_P(DxfInput, IsReadOrRefusedWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
     BadCase{"Valid", smallFile(kLine), ""},
     BadCase{"CrLfLineEnds", [] { std::string s = smallFile(kLine), o; for (char c : s) { if (c == '\n') o += '\r'; o += c; } return o; }(), ""},
-    BadCase{"UnknownEntitySkipped", smallFile("  0\nWIPEOUT\n  5\n30\n  8\n0\n 10\n0\n 20\n0\n" + kLine), ""},
+    BadCase{"UnknownEntityKept", smallFile("  0\nWIPEOUT\n  5\n30\n  8\n0\n 10\n0\n 20\n0\n" + kLine), ""},
     BadCase{"UnknownSectionSkipped", "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n3\n310\nABCDEF\n  0\nENDSEC\n" + smallFile(kLine), ""},
     BadCase{"UnknownGroupCodeSkipped", smallFile("  0\nLINE\n  5\n2A\n  8\n0\n370\n-1\n 10\n1.5\n 20\n2.5\n 30\n0.0\n 11\n4.0\n 21\n5.0\n 31\n0.0\n"), ""},
     BadCase{"Truncated", smallFile(kLine).substr(0, smallFile(kLine).size() - 12), "line"},

@@ -1,7 +1,7 @@
 // Blocks inside blocks: a block used before the file defines it is read; a block that would hold
-// itself is read without the INSERT that closes the circle; a block that nests too deep or expands
-// to too many entities is not expanded (no extents, named by the save), where a few kilobytes of
-// file can nest a block ten-fold ten deep.
+// itself is read without the INSERT that closes the circle (named when read and by the save); a
+// block that nests too deep or expands to too many entities is not expanded (no extents, named by
+// the save), where a few kilobytes of file can nest a block ten-fold ten deep.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -80,7 +80,7 @@ TEST(BlockNesting, BlocksAreReadInWhateverOrderAndNeverHoldThemselves) {
         {"used before it is defined", blocksFile({{"A", {"B"}}, {"B", {}, true}}, "A"), "", {{"A", 1}, {"B", 1}}},
         {"entities before the blocks", blocksFile({{"A", {"B"}}, {"B", {}, true}}, "A", true), "", {{"A", 1}}},
         {"a block inserting itself", blocksFile({{"A", {"A"}, true}}, "A"),
-         "line 37: entity 1B (INSERT on layer 0) is passed by: block \"A\" would hold itself through it", {{"A", 1}}},
+         "line 37: entity 1B (INSERT on layer 0) is not kept: block \"A\" would hold itself through it", {{"A", 1}}},
         // Walked in the table's order from A, the circle closes at C's INSERT of A.
         {"three blocks in a circle", blocksFile({{"A", {"B"}, true}, {"B", {"C"}}, {"C", {"A"}}}, "A"),
          "block \"C\" would hold itself through it", {{"A", 2}, {"B", 1}, {"C", 0}}},
@@ -105,8 +105,10 @@ TEST(BlockNesting, BlocksAreReadInWhateverOrderAndNeverHoldThemselves) {
         ASSERT_EQ(top->getGeomExtents(ext), Acad::eOk);
         EXPECT_EQ(ext.maxPoint(), AcGePoint3d(10, 10, 0));
         const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_blocks_read_" + std::to_string(&c - cases) + ".dxf";
+        // The save says again what was not kept.
         ASSERT_EQ(w->saveAs(path), Acad::eOk) << w->lastError();
-        EXPECT_EQ(w->lastError(), "");
+        if (*c.message) EXPECT_NE(w->lastError().find(c.message), std::string::npos) << w->lastError();
+        else EXPECT_EQ(w->lastError(), "");
         written += " " + path;
     }
     // What was read is written into files an independent reader takes: no block holds itself.

@@ -1,6 +1,6 @@
 // Regions from lines and the 3D solid made from them: area properties, the sweep, the cut by a
 // three-point plane as the cap-beam solids make their end chamfers, the refusals, and the 3DSOLID
-// form read back exactly (a solid whose body cannot be kept is passed by and named).
+// form read back exactly (a solid whose body cannot be held is kept as read, and written back so).
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "drawing_fixture.h"
 #include "platform/db/circle.h"
 #include "platform/db/body_text.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/line.h"
 #include "platform/db/region.h"
 #include "platform/db/solid3d.h"
@@ -162,9 +163,10 @@ TEST(Solid3d, ReadsBackFromItsFileExactly) {
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 255u);
 }
 
-// A solid of another program's file that cannot be kept is passed by and named with its handle;
-// the rest of the drawing is read, and the drawing saved without it reads back.
-TEST(Solid3d, ASolidThatCannotBeKeptIsPassedByAndNamed) {
+// A solid of another program's file whose body this layer cannot hold is kept as read, under its
+// handle and in its place, and written back as it came; the rest of the drawing is read, and the
+// drawing saved reads back the same. Read as a solid, its groups say why it could not be one.
+TEST(Solid3d, ASolidWhoseBodyCannotBeHeldIsKeptAsRead) {
     dbtest::WorkingDb w;
     AcDbObjectId solidId = AppendCutL(*w);
     dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
@@ -186,7 +188,7 @@ TEST(Solid3d, ASolidThatCannotBeKeptIsPassedByAndNamed) {
     const struct {
         const char* name;
         std::vector<std::pair<std::string, std::string>> edits;  // body lines replaced
-        const char* why;  // "" when the solid is kept
+        const char* why;  // "" when the solid is held as a solid
         double volume;
     } cases[] = {
         {"a pointer to no record", {{"body $-1 -1 $-1 $1 $-1 $-1 #", "body $-1 -1 $-1 $9999 $-1 $-1 #"}},
@@ -200,6 +202,7 @@ TEST(Solid3d, ASolidThatCannotBeKeptIsPassedByAndNamed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string t = text;
+        std::vector<std::string> edited;  // the body's text as edited
         for (const auto& [from, to] : c.edits) {
             const std::string swapped = db::swapBodyCharacters(from);
             const size_t at = t.find(swapped);
@@ -209,27 +212,37 @@ TEST(Solid3d, ASolidThatCannotBeKeptIsPassedByAndNamed) {
                                        ? db::swapBodyCharacters(to) + "\n  1\n" + swapped
                                        : db::swapBodyCharacters(to);
             t.replace(at, swapped.size(), by);
+            edited.push_back(by);
         }
         const std::string path = std::string(TRAVENNA_TEST_OUT) + "/db_solid_not_kept.dxf";
         std::ofstream(path, std::ios::binary) << t;
         AcDbDatabase back(false, true);
         ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
+        EXPECT_EQ("", back.lastError());
         std::vector<AcDbObjectId> ids = ModelSpace(back);
+        ASSERT_EQ(2u, ids.size()) << "the line beside the solid is read";
+        EXPECT_NE(nullptr, AcDbLine::cast(ids[1].stub()->object.get()));
         if (*c.why) {
-            ASSERT_EQ(1u, ids.size()) << "the line beside the solid is read";
-            EXPECT_NE(nullptr, AcDbLine::cast(ids[0].stub()->object.get()));
-            EXPECT_NE(std::string::npos, back.lastError().find("entity " + handle + " (3DSOLID on layer 0) is passed by"))
-                << back.lastError();
-            EXPECT_NE(std::string::npos, back.lastError().find(c.why)) << back.lastError();
+            auto* kept = AcDbForeignEntity::cast(ids[0].stub()->object.get());
+            ASSERT_NE(nullptr, kept);
+            EXPECT_STREQ("3DSOLID", kept->kind());
+            EXPECT_EQ(handle, ids[0].handle().ascii());
+            AcDb3dSolid probe;
+            db::DxfIn in(&back);
+            db::readObject(probe, kept->groups(), in, false);
+            EXPECT_NE(std::string::npos, probe.whyNotKept().find(c.why)) << probe.whyNotKept();
         } else {
-            EXPECT_EQ("", back.lastError());
-            ASSERT_EQ(2u, ids.size());
             AcDb3dSolid* read = AcDb3dSolid::cast(ids[0].stub()->object.get());
             ASSERT_NE(nullptr, read);
             EXPECT_NEAR(c.volume, Volume(*read), 1e-9 * c.volume);
         }
-        // What was read is written into a file that reads back whole, without a word.
+        // What was read is written into a file that reads back whole, without a word; a body kept
+        // as read goes out as it came.
         ASSERT_EQ(Acad::eOk, back.saveAs(path)) << back.lastError();
+        EXPECT_EQ("", back.lastError());
+        if (*c.why) {
+            for (const std::string& by : edited) EXPECT_NE(std::string::npos, Slurp(path).find(by)) << by;
+        }
         AcDbDatabase again(false, true);
         ASSERT_EQ(Acad::eOk, again.readDxfFile(path)) << again.lastError();
         EXPECT_EQ("", again.lastError());
@@ -260,7 +273,7 @@ TEST(Solid3d, ABodyIsNotMovedPastTheDrawingsRange) {
 // A body whose chains cross: every lump reaches the one chain of shells, every shell the one chain of
 // faces, and every face the one loop. Walked in full for each owner it makes lumps × shells × faces
 // faces from a few hundred records; it is refused at the first record reached twice, and the solid is
-// passed by.
+// kept as read.
 TEST(Solid3d, ABodyWhoseChainsCrossIsRefusedAtOnce) {
     const int n = 200;
     auto at = [](int i) { return "$" + std::to_string(i); };
@@ -299,9 +312,16 @@ TEST(Solid3d, ABodyWhoseChainsCrossIsRefusedAtOnce) {
     std::ofstream(path, std::ios::binary) << dxf;
     AcDbDatabase back(false, true);
     ASSERT_EQ(Acad::eOk, back.readDxfFile(path)) << back.lastError();
-    EXPECT_NE(std::string::npos, back.lastError().find("line 5: entity")) << back.lastError();
-    EXPECT_NE(std::string::npos, back.lastError().find("reached from two places")) << back.lastError();
-    EXPECT_TRUE(ModelSpace(back).empty());
+    EXPECT_EQ("", back.lastError());
+    // Refused as a solid, it is kept as read.
+    std::vector<AcDbObjectId> ids = ModelSpace(back);
+    ASSERT_EQ(1u, ids.size());
+    auto* kept = AcDbForeignEntity::cast(ids[0].stub()->object.get());
+    ASSERT_NE(nullptr, kept);
+    AcDb3dSolid probe;
+    db::DxfIn in(&back);
+    db::readObject(probe, kept->groups(), in, false);
+    EXPECT_NE(std::string::npos, probe.whyNotKept().find("reached from two places")) << probe.whyNotKept();
     std::remove(path.c_str());
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 #include "drawing_fixture.h"
 #include "platform/db/circle.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/leader.h"
 #include "platform/ed/entity_data.h"
 #include "platform/ed/selection.h"
@@ -228,7 +229,7 @@ TEST_F(Leaders, BuiltMovedPickedListedAndFiled) {
     }
 }
 
-TEST_F(Leaders, ACopyKeepsItAndALeaderOfOneVertexInAFileIsLeftOut) {
+TEST_F(Leaders, ACopyKeepsItAndALeaderOfOneVertexInAFileIsKeptAsRead) {
     auto* leader = new AcDbLeader;
     leader->enableArrowHead();
     leader->appendVertex(AcGePoint3d(100, 100, 0));
@@ -240,8 +241,9 @@ TEST_F(Leaders, ACopyKeepsItAndALeaderOfOneVertexInAFileIsLeftOut) {
     EXPECT_EQ(c->vertexAt(1), AcGePoint3d(120, 110, 0));
     EXPECT_TRUE(c->hasArrowHead());
     delete leader;
-    // A leader from a file that holds one vertex is left out; the rest of the file is read. (Not in
-    // the tests' drawing folder: every drawing there must pass the independent reader.)
+    // A leader from a file that holds one vertex is no leader this layer can hold: it is kept as read,
+    // and the rest of the file is read. (Not in the tests' drawing folder: every drawing there must
+    // pass the independent reader.)
     TestFolder folder;
     const std::string path = folder.path("leader_one_vertex.dxf");
     FILE* out = std::fopen(path.c_str(), "w");
@@ -259,8 +261,13 @@ TEST_F(Leaders, ACopyKeepsItAndALeaderOfOneVertexInAFileIsLeftOut) {
     ASSERT_EQ(acdbOpenObject(ms, back.modelSpaceId(), AcDb::kForRead), Acad::eOk);
     std::vector<AcDbObjectId> ids = ms->entityIds();
     ms->close();
-    ASSERT_EQ(ids.size(), 1u);
-    EXPECT_EQ(ids[0].handle().ascii(), std::string("1F1"));
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].handle().ascii(), std::string("1F0"));
+    EXPECT_EQ(AcDbLeader::cast(ids[0].stub()->object.get()), nullptr);
+    auto* kept = AcDbForeignEntity::cast(ids[0].stub()->object.get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept->kind(), "LEADER");
+    EXPECT_EQ(ids[1].handle().ascii(), std::string("1F1"));
 }
 
 }  // namespace

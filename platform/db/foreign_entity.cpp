@@ -1,0 +1,201 @@
+// AcDbForeignEntity: the groups of an entity kept as read, and written back as they came.
+#include "platform/db/foreign_entity.h"
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include "platform/db/database.h"
+#include "platform/db/dxf_attributes.h"
+#include "platform/db/resbuf.h"
+
+using namespace db;
+
+ACDB_DEFINE_MEMBERS(AcDbForeignEntity, AcDbEntity, "")
+
+namespace {
+
+// The AcDbEntity groups a kept entity's own values stand for.
+bool isEntityGroup(int code) { return code == 8 || code == 6 || code == 62 || code == 48 || code == 60; }
+
+bool isStructuralGroup(const std::string& name) { return name == "{ACAD_REACTORS" || name == "{ACAD_XDICTIONARY"; }
+
+// Gathers written groups as tags.
+class TagGatherer : public TagSink {
+public:
+    void text(int code, std::string_view s) override { add(code).s = s; }
+    void real(int code, double v) override { add(code).v[0] = v; }
+    void point(int code, const AcGePoint3d& p, bool only2d) override {
+        Tag& t = add(code);
+        t.v[0] = p.x, t.v[1] = p.y, t.v[2] = p.z;
+        t.dims = only2d ? 2 : 3;
+    }
+    void int16(int code, int v) override { add(code).i = v; }
+    void int32(int code, long v) override { add(code).i = v; }
+    void ref(int code, AcDbObjectId id) override { add(code).id = id; }
+    void handle(int code, AcDbHandle h) override { add(code).s = h.ascii(); }
+    TagList tags;
+private:
+    Tag& add(int code) {
+        tags.emplace_back();
+        tags.back().code = code;
+        return tags.back();
+    }
+};
+
+bool sameTags(const TagList& a, const TagList& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const Tag &x = a[k], &y = b[k];
+        if (x.code != y.code || x.s != y.s || x.i != y.i || x.id != y.id || x.dims != y.dims) return false;
+        for (int c = 0; c < 3; ++c)
+            if (x.v[c] != y.v[c]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AcDbForeignEntity::AcDbForeignEntity() : cls_(&classOf("")) {}
+
+AcDbForeignEntity::AcDbForeignEntity(const std::string& kind) : cls_(&classOf(kind)) {}
+
+const DxfClass& AcDbForeignEntity::classOf(const std::string& kind) {
+    // One class per DXF name, made when the name is first read and kept for the program's life.
+    static std::mutex guard;
+    static std::map<std::string, std::unique_ptr<DxfClass>> classes;
+    std::lock_guard<std::mutex> lock(guard);
+    auto [at, made] = classes.try_emplace(kind);
+    if (made) {
+        // The AcDbEntity groups are read through the entity's own fields; the kept groups write
+        // them, so the fields write nothing.
+        DxfSection kept;
+        for (DxfField f : entityDxf().sections.front().fields) {
+            f.out = [](const AcDbObject&, TagSink&, int, unsigned) {};
+            kept.fields.push_back(f);
+        }
+        kept.outExtra = &AcDbForeignEntity::writeGroups;
+        at->second = std::make_unique<DxfClass>(DxfClass{at->first.c_str(), {kept}});
+    }
+    return *at->second;
+}
+
+void AcDbForeignEntity::keepGroups(const TagList& tags, DxfIn& in) {
+    groups_.clear();
+    // Before the first subclass marker stand the handle, the owner and the 102 groups: the reactors
+    // and the extension dictionary are the object's, another application's 102 group is kept.
+    bool seenMarker = false;
+    std::string group;
+    for (const Tag& read : tags) {
+        if (read.code == 1001) break;  // extended data: the object's
+        if (!seenMarker && read.code != 100) {
+            if (read.code == 5 || read.code == 105 || read.code == -1 || read.code == 0) continue;
+            if (read.code == 102) {
+                const bool structural = isStructuralGroup(read.s == "}" ? group : read.s);
+                group = read.s == "}" ? std::string() : read.s;
+                if (!structural) groups_.push_back(read);
+                continue;
+            }
+            if (isStructuralGroup(group)) continue;
+            if (group.empty() && read.code == 330) continue;  // the owner
+        }
+        if (read.code == 100) seenMarker = true;
+        groups_.push_back(read);
+        if (dxfValueKind(read.code) == ValueKind::Name) groups_.back().id = in.resolve(read);
+    }
+    // The AcDbEntity groups: after its marker up to the next, or (a file of no markers) anywhere.
+    std::size_t firstMarker = groups_.size(), entityMarker = groups_.size();
+    for (std::size_t k = 0; k < groups_.size(); ++k) {
+        if (groups_[k].code != 100) continue;
+        if (firstMarker == groups_.size()) firstMarker = k;
+        if (groups_[k].s == "AcDbEntity") {
+            entityMarker = k;
+            break;
+        }
+    }
+    if (entityMarker < groups_.size()) {
+        entityBegin_ = entityMarker + 1;
+        entityEnd_ = entityBegin_;
+        while (entityEnd_ < groups_.size() && groups_[entityEnd_].code != 100) ++entityEnd_;
+    } else {
+        entityBegin_ = 0;
+        entityEnd_ = firstMarker;
+    }
+    entityAt_ = entityBegin_;
+    for (std::size_t k = entityBegin_; k < entityEnd_; ++k)
+        if (isEntityGroup(groups_[k].code)) {
+            entityAt_ = k;
+            break;
+        }
+    asRead_ = entityGroups();
+}
+
+TagList AcDbForeignEntity::entityGroups() const {
+    TagGatherer g;
+    for (const DxfField& f : entityDxf().sections.front().fields)
+        if (isEntityGroup(f.code)) f.out(*this, g, f.code, f.flags);
+    return g.tags;
+}
+
+void AcDbForeignEntity::writeGroups(const AcDbObject& o, TagSink& s) {
+    const auto& e = static_cast<const AcDbForeignEntity&>(o);
+    const TagList now = e.entityGroups();
+    const bool changed = !sameTags(now, e.asRead_);
+    // Group 67 says paper space: it follows the block the entity is in (a paper space block of the
+    // file's BLOCKS section goes to the ENTITIES section, where only 67 tells), or its owner's (a
+    // vertex, an attribute).
+    const AcDbDatabase* db = e.database();
+    AcDbObjectId space = e.ownerId();
+    if (!space.isNull() && AcDbEntity::cast(space.stub()->object.get())) space = space.stub()->object->ownerId();
+    const bool paper = db && !db->paperSpaceId().isNull() && space == db->paperSpaceId();
+    std::size_t spaceAt = e.entityBegin_;
+    for (std::size_t k = e.entityBegin_; k < e.entityEnd_; ++k)
+        if (e.groups_[k].code == 67) {
+            spaceAt = k;
+            break;
+        }
+    for (std::size_t k = 0; k <= e.groups_.size(); ++k) {
+        if (k == spaceAt) {
+            const bool given = k < e.entityEnd_ && e.groups_[k].code == 67;
+            if (given && (e.groups_[k].i == 1) == paper) writeTagAsRead(s, e.groups_[k]);
+            else if (paper) s.int16(67, 1);
+        }
+        if (changed && k == e.entityAt_)
+            for (const Tag& t : now) writeTagAsRead(s, t);
+        if (k == e.groups_.size()) break;
+        const Tag& t = e.groups_[k];
+        const bool entityGroup = k >= e.entityBegin_ && k < e.entityEnd_;
+        if (entityGroup && t.code == 67) continue;
+        if (changed && entityGroup && isEntityGroup(t.code)) continue;
+        writeTagAsRead(s, t);
+    }
+}
+
+bool AcDbForeignEntity::hasFollowers() const { return std::strcmp(kind(), "POLYLINE") == 0; }
+
+void AcDbForeignEntity::dxfOutFollowers(TagSink& s) const {
+    if (hasFollowers()) followers_.writeFollowers(*this, s);
+}
+
+bool AcDbForeignEntity::dxfInFollower(AcDbObject* f) {
+    if (!hasFollowers()) return false;
+    if (auto* v = AcDbForeignEntity::cast(f); v && std::strcmp(v->kind(), "VERTEX") != 0) return false;
+    return followers_.takeFollower(this, f, AcDbForeignEntity::desc());
+}
+
+void AcDbForeignEntity::dxfInFollowersEnd(AcDbDatabase* db) {
+    if (hasFollowers()) followers_.followersEnd(db);
+}
+
+void AcDbForeignEntity::subAddedToDatabase(AcDbDatabase* db) {
+    AcDbEntity::subAddedToDatabase(db);
+    if (hasFollowers()) followers_.addedToDatabase(this, db);
+}
+
+bool db::keepsAsEntityName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    for (const char* frame : {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "EOF"})
+        if (name == frame) return false;
+    return true;
+}

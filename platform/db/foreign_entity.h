@@ -1,0 +1,62 @@
+// AcDbForeignEntity: an entity of another program's file that this host does not model (an ELLIPSE,
+// an XLINE, an ATTDEF, a kind it has never heard of), or whose body it cannot hold (a 3DSOLID of
+// curved faces, a LEADER of one vertex): kept as its groups were read, in its place in its block,
+// and written back as it came, as CAD programs keep what they do not know.
+//
+// Its handle, owner, reactors, extension dictionary and extended data are the database's, as every
+// object's are. The references among its groups (330-369, 390-399, 480-481) point to objects by id,
+// so they name the same objects however the file is written; one to an object the drawing does not
+// hold is written as none. Its layer, linetype, colour, linetype scale and visibility come from its
+// groups and may be changed as any entity's (a data list changes these and nothing else); changed,
+// they are written anew where its AcDbEntity groups stand, and every other group goes out as read.
+// It is not drawn, has no extents and does not move. A POLYLINE kept so (a mesh, a polyface mesh)
+// keeps its VERTEX followers the same way, and an INSERT keeps its ATTRIB followers so.
+#pragma once
+#include <string>
+#include "platform/db/entity.h"
+#include "platform/db/polyline_vertices.h"
+
+class AcDbForeignEntity : public AcDbEntity {
+    ACDB_DECLARE_MEMBERS(AcDbForeignEntity)
+    ACDB_CLONEABLE(AcDbForeignEntity)
+public:
+    AcDbForeignEntity();
+    explicit AcDbForeignEntity(const std::string& kind);
+    // The DXF name it was read under ("ELLIPSE").
+    const char* kind() const { return cls_->dxfName; }
+    // Keeps the groups that came after its 0 group. Called by the reader once the entity is in the
+    // database and its table has read the groups: references then resolve, and the AcDbEntity
+    // groups it was read with are what it writes back unchanged.
+    void keepGroups(const db::TagList& tags, db::DxfIn& in);
+    // The groups kept, from its first AcDbEntity or subclass group to its extended data.
+    const db::TagList& groups() const { return groups_; }
+
+    const db::DxfClass& dxfClass() const override { return *cls_; }
+    void dxfOutFollowers(db::TagSink& s) const override;
+    bool dxfInFollower(AcDbObject* f) override;
+    void dxfInFollowersEnd(AcDbDatabase* db) override;
+    void subAddedToDatabase(AcDbDatabase* db) override;
+    void subErase(bool erasing) override { followers_.erase(erasing); }
+
+private:
+    static const db::DxfClass& classOf(const std::string& kind);
+    static void writeGroups(const AcDbObject& o, db::TagSink& s);
+    bool hasFollowers() const;
+    // The AcDbEntity groups (layer, linetype, colour, linetype scale, visibility) as the entity's
+    // values make them now.
+    db::TagList entityGroups() const;
+
+    const db::DxfClass* cls_;
+    db::TagList groups_;
+    db::TagList asRead_;  // entityGroups() once read
+    // Where groups_ holds the AcDbEntity groups, [begin, end), and where they are written anew.
+    std::size_t entityBegin_ = 0, entityEnd_ = 0, entityAt_ = 0;
+    db::VertexList followers_;
+};
+
+namespace db {
+// Whether a name read after a 0 group may be kept as an entity's: letters, digits and underscores
+// (ELLIPSE, 3DFACE, ACAD_PROXY_ENTITY), and none of the names that frame the file's sections,
+// tables and blocks.
+bool keepsAsEntityName(const std::string& name);
+}  // namespace db
