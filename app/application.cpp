@@ -56,7 +56,7 @@ void UnloadApplication() {
 
 void LoadDrawing() {
     if (OnDrawingLoaded()) RefreshMainFrame(g_ProjectDatabase != nullptr);
-    LoadDrawingState();
+    SetUpLoadedDrawing();
     ReloadRouteRecords();
     FillTitleBlock();
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include "draw/document_lock.h"
+#include "draw/drawing_records.h"
 #include "platform/db/database.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/ed/print.h"
@@ -25,6 +26,16 @@ bool ReadTextSysvar(const char* name, CString& out) {
     out = rb.resval.rstring;
     free(rb.resval.rstring);
     return true;
+}
+
+// The drawing's name in the project's [图形布置信息表]: the one the drawing records, or for a drawing of
+// an earlier version (which records its parameters, not its name) the settings' current drawing; ""
+// for a drawing Init never set up (a new drawing, another program's file), which is no row's.
+CString OwnDrawingName() {
+    DrawingIdentity own;
+    if (LoadDrawingIdentity(&own)) return own.name;
+    DrawingParameters recorded;
+    return ReadDrawingParameterRecord(&recorded) ? ReadRegistryString(kCurrentDrawing, kDrawingNameValue) : CString();
 }
 
 }  // namespace
@@ -78,7 +89,8 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
         AfxMessageBox("当前项目数据库已关闭。", MB_OK);
         return;
     }
-    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
+    const CString name = OwnDrawingName();
+    if (name.IsEmpty()) return;
     // A project that refuses the write keeps its old file name; the drawing itself is saved.
     EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
         WriteRegistryString(kCurrentDrawing, "FileName", path);
@@ -115,7 +127,7 @@ void PromptSaveDrawing(CDaoDatabase* project) {
     // The project records the file written (a ".dwg" name is written as ".dxf").
     path = text::fromUtf8(db->filename()).c_str();
     StoreDrawingFileName(project, path);
-    CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
+    const CString name = OwnDrawingName();
     if (!name.IsEmpty()) {
         CString table = DrawingStateTable(name);
         PurgeMissingGroupRows(project, table);

@@ -15,6 +15,8 @@ void GetCurrentDrawingPath(CString& path);
 CString CurrentDrawingFolder();
 // The save status of the working database saved under the path (code page 936).
 int SaveDrawingAs(const char* path);
+// The path into the FileName of the drawing's own row (the one it records, or for a drawing of an
+// earlier version the settings' drawing); a drawing Init never set up is no row's, and writes none.
 void StoreDrawingFileName(CDaoDatabase* db, const char* path);
 // Saves the current document to its own file under a write lock.
 void SaveCurrentDrawing();

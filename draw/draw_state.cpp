@@ -16,5 +16,6 @@ ads_name& g_EntityMarker = state.entityMarker;
 ads_name& g_NewEntitySet = state.newEntitySet;
 std::uint64_t& MissingLayerSaidIn() { return state.missingLayerSaidIn; }
 double& HiddenLineWidthKept() { return state.hiddenLineWidth; }
+std::map<std::pair<std::string, std::string>, AcGePoint3d>& BasePointsForRun() { return state.basePointsForRun; }
 
 void ResetDrawState() { state = DrawState(); }

@@ -10,6 +10,7 @@
 #include "platform/win/registry.h"
 #include "project/general_rows.h"
 #include "project/drawing_context.h"
+#include "project/drawing_row_for_run.h"
 #include "project/vocabulary.h"
 
 int PlaceDrawingFrame(AcGePoint3d centre, double scale, const char* paper, double length, double* outCorner) {
@@ -27,7 +28,10 @@ void GetDrawingFrame(const DrawingContext& context, AcGePoint3d centre, double* 
     std::string type = context.drawingType.str();
     CString paper = "A3";
     double length = 42;
-    if (context.project && context.project->IsOpen()) {
+    if (const DrawingLayoutRow* kept = DrawingRowForRun(name.c_str(), type.c_str())) {
+        paper = kept->DrawingRange;
+        length = kept->BreadthLength;
+    } else if (context.project && context.project->IsOpen()) {
         RowRead read = ForEachRow<DrawingLayoutRow>(context.project, [&](const DrawingLayoutRow& row) {
             if (row.DrawingName.str() != name || row.DrawingType.Find(type.c_str()) < 0) return true;
             paper = row.DrawingRange;

@@ -397,3 +397,15 @@ int LoadProjectIdentities(ProjectIdentity* project, ProjectIdentity* otherHalf) 
     *otherHalf = {list.texts[2], list.texts[3]};
     return 1;
 }
+
+void SaveDrawingIdentity(const DrawingIdentity& drawing) {
+    records::Write(kInfo, "DRAWINGNAME", TextList{{drawing.name, drawing.type, drawing.half}}, kTextList);
+}
+
+int LoadDrawingIdentity(DrawingIdentity* drawing) {
+    TextList list;
+    if (!records::Read(kInfo, "DRAWINGNAME", &list, kTextList) || list.texts.size() != 3 || list.texts[0].IsEmpty())
+        return 0;
+    *drawing = {list.texts[0], list.texts[1], list.texts[2]};
+    return 1;
+}

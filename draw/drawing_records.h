@@ -94,3 +94,15 @@ struct ProjectIdentity {
 // were) for a drawing that has no such record.
 void SaveProjectIdentities(const ProjectIdentity& project, const ProjectIdentity& otherHalf);
 int LoadProjectIdentities(ProjectIdentity* project, ProjectIdentity* otherHalf);
+
+// Which drawing of the project the drawing is: its DrawingName in [图形布置信息表], its drawing type
+// and the half of the bridge it draws, as Init set it up.
+struct DrawingIdentity {
+    CString name, type, half;
+    bool operator==(const DrawingIdentity&) const = default;
+};
+// "XRECORD_INFO" / "DRAWINGNAME", beside "DBNAME": the identity as three texts (name, type, half).
+// The reader answers 0 (output as it was) for a drawing that has no such record, as drawings set up
+// before it was kept have none.
+void SaveDrawingIdentity(const DrawingIdentity& drawing);
+int LoadDrawingIdentity(DrawingIdentity* drawing);

@@ -6,8 +6,10 @@
 // find, whatever the project engine's own comparison of texts is.
 #include "draw/group_base_points.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "draw/draw_state.h"
 #include "draw/named_groups.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
@@ -43,9 +45,18 @@ void CreateStateTable(CDaoDatabase* db, const char* table) {
     def.Append();
 }
 
-// x and y of the group's row; false without the table, the row or numbers in it.
+std::pair<std::string, std::string> RunKey(const char* table, const char* group) { return {table, group}; }
+
+// x and y of the group's row (the point kept for the run first); false without the table, the row
+// or numbers in it.
 bool FindBasePoint(CDaoDatabase* db, const char* table, const char* group, double* x, double* y) {
     if (!db || !group || !table) return false;
+    const auto kept = BasePointsForRun().find(RunKey(table, group));
+    if (kept != BasePointsForRun().end()) {
+        *x = kept->second.x;
+        *y = kept->second.y;
+        return true;
+    }
     bool found = false;
     ForEachRow<GroupBasePointRow>(db, [&](const GroupBasePointRow& row) {
         if (!IsGroup(row, group)) return true;
@@ -87,11 +98,18 @@ bool WriteBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, 
 
 int SaveGroupBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, const char* table) {
     if (!db || !group || !table) return 0;
+    BasePointsForRun().erase(RunKey(table, group));
     if (WriteBasePoint(db, group, basePoint, table)) return 1;
     // The first base point of this drawing: its table is made now. A table that is there and
     // refused the write (one of another layout) is reported, not taken as kept.
-    if (!ChangeTables(db, [&](CDaoDatabase& d) { CreateStateTable(&d, table); })) return 0;
-    return WriteBasePoint(db, group, basePoint, table) ? 1 : 0;
+    if (ChangeTables(db, [&](CDaoDatabase& d) { CreateStateTable(&d, table); }) &&
+        WriteBasePoint(db, group, basePoint, table))
+        return 1;
+    // A project file that cannot be written (read-only, in a folder that cannot be written, gone):
+    // the run keeps the point, so that the views placed by it are drawn; the project keeps nothing.
+    if (db->fileProblem().IsEmpty()) return 0;
+    BasePointsForRun()[RunKey(table, group)] = basePoint;
+    return 1;
 }
 
 int ReadGroupBasePoint(CDaoDatabase* db, const char* group, const char* table, AcGePoint3d* point) {
@@ -111,6 +129,7 @@ int LoadGroupBasePoint(CDaoDatabase* db, const char* table, const char* group, A
 
 int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table) {
     if (!db || !group || !table) return 0;
+    if (BasePointsForRun().count(RunKey(table, group))) return 1;
     bool found = false;
     RowRead read = ForEachRow<GroupBasePointRow>(db, [&](const GroupBasePointRow& row) {
         found = IsGroup(row, group);
@@ -125,9 +144,25 @@ int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table
 
 void PurgeMissingGroupRows(CDaoDatabase* db, const char* table) {
     if (!db || !table) return;
+    std::erase_if(BasePointsForRun(), [&](const auto& kept) {
+        return kept.first.first == table && !GroupExists(kept.first.second.c_str());
+    });
     EditEachRow<GroupBasePointRow>(db, [](const GroupBasePointRow& row, CDaoRecordset& rs) {
         if (!GroupExists(row.GroupName)) rs.Delete();
         return true;
     }, StateTable(table));
 }
 
+
+bool AddBasePointsKeptForRun(const char* table, std::vector<GroupBasePointRow>* rows) {
+    bool any = false;
+    for (const auto& [key, point] : BasePointsForRun()) {
+        if (key.first != table) continue;
+        any = true;
+        auto row = std::find_if(rows->begin(), rows->end(), [&](const GroupBasePointRow& r) { return IsGroup(r, key.second.c_str()); });
+        if (row == rows->end()) row = rows->insert(rows->end(), GroupBasePointRow{key.second.c_str(), {}, {}});
+        row->BasePointX = point.x;
+        row->BasePointY = point.y;
+    }
+    return any;
+}

@@ -8,6 +8,7 @@
 // different rows and a quote or a bracket in a name is just a character.
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
@@ -27,6 +28,8 @@ struct GroupBasePointRow {
 
 // Writes x and y of the base point into the group's row, making the row and, on the first write,
 // the table (GroupName text 255, BasePointX, BasePointY). 1; 0 when the project refuses the write.
+// A project file that cannot be written at all (read-only, in a folder that cannot be written, gone)
+// leaves the point kept for the run instead (1): the readers below find it before the project's.
 int SaveGroupBasePoint(CDaoDatabase* db, const char* group, AcGePoint3d basePoint, const char* table);
 // 1 with point->x and point->y of the group's row (z left alone); 0 without the table or the row.
 int ReadGroupBasePoint(CDaoDatabase* db, const char* group, const char* table, AcGePoint3d* point);
@@ -37,3 +40,6 @@ int LoadGroupBasePoint(CDaoDatabase* db, const char* table, const char* group, A
 int FindGroupInStateTable(CDaoDatabase* db, const char* group, const char* table);
 // Deletes the rows whose group the current drawing no longer has; nothing when the table is missing.
 void PurgeMissingGroupRows(CDaoDatabase* db, const char* table);
+// The points of the table kept for the run put into rows read from the project (in the place of
+// the group's row, else added); true when the run keeps any.
+bool AddBasePointsKeptForRun(const char* table, std::vector<GroupBasePointRow>* rows);

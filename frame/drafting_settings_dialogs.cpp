@@ -196,6 +196,7 @@ void CGeneralDrawingControlDialog::OnOK() {
         EndDialog(IDCANCEL);
         return;
     case DrawingSetup::Result::TableFailed:
+    case DrawingSetup::Result::NotInProject:  // (a drawing named with its type only)
         AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
         EndDialog(IDCANCEL);
         return;

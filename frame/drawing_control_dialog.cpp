@@ -129,6 +129,7 @@ void CDrawingControlDialog::SelectOwnSide() {
 BOOL CDrawingControlDialog::OnInitDialog() {
     ModuleResourceScope resources;
     CDialog::OnInitDialog();
+    if (m_cancelByDefault) SetDefID(IDCANCEL);
     DrawingParameters& dp = g_DrawingParameters;
     SelectCurrentStyles(m_styles, m_lastSelected, m_dimStyle, dp);
     SelectExact(m_sheets, "A3");
@@ -174,7 +175,10 @@ BOOL CDrawingControlDialog::OnInitDialog() {
             m_names.AddString(row->DrawingName);
     }
     if (m_names.GetCount() == 0) SayNoDrawingsListed(m_drawingType);
-    m_names.SelectString(-1, current);
+    // The current drawing itself is chosen, shown with its row's own sheet and scales (read above);
+    // when the settings name none (a new settings home) or one this list lacks, no name is chosen,
+    // and OK asks for one rather than writing a row the user never chose.
+    if (!current.IsEmpty()) m_names.SetCurSel(m_names.FindStringExact(-1, current));
     m_sheetSize = SelectedText(m_sheets);
     UpdateData(FALSE);
     return TRUE;
@@ -363,8 +367,12 @@ void CDrawingControlDialog::OnOK() {
         ReplaceDimensionStyle(m_shownAtDrop[DimStyle], chosen);
     }
     for (bool& changed : m_changed) changed = false;
-    if (DrawingSetup::Apply({name, m_drawingType}, m_totalScale, m_localScale, m_sheetSize) !=
-        DrawingSetup::Result::Applied) {
+    const DrawingSetup::Result applied = DrawingSetup::Apply({name, m_drawingType}, m_totalScale, m_localScale, m_sheetSize);
+    if (applied == DrawingSetup::Result::NotInProject) {
+        // A project the user may only read: the drawing is drawn with these settings all the same,
+        // and the user hears once that the project keeps none of them.
+        AfxMessageBox(m_project->fileProblem() + "，绘图信息未写入项目：图形按所选设置绘制，项目中不保留。", MB_OK);
+    } else if (applied != DrawingSetup::Result::Applied) {
         // The settings are in the drawing already, but the drawing is not recorded: the caller
         // must not go on as if it were.
         AfxMessageBox(RefusedWriteMessage(m_project, kDrawingLayoutTableFailed), MB_OK);

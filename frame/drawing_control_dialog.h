@@ -31,6 +31,10 @@ public:
     CString m_ownSide;     // LeftOrRight of the project (桥型布置图 drawings only)
     CString m_halfChoice;  // the half-bridge option chosen last
     CString m_sheetSize;
+    // Set before DoModal when the program opened the dialog by itself (the Init a new drawing's load
+    // runs): Cancel is then the default button, so that Enter, or a script whose next line does not
+    // answer the dialog, writes nothing the user did not choose.
+    bool m_cancelByDefault = false;
 
     // 1 when every pier of the name's parenthesised list has the same cap, body, connection and
     // foundation types.

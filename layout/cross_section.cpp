@@ -22,6 +22,7 @@
 #include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_context.h"
+#include "project/drawing_row_for_run.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "superstructure/section_magnification.h"
@@ -128,6 +129,10 @@ void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const C
 }
 
 bool SaveSectionScale(CDaoDatabase* project, double localScale) {
+    if (DrawingLayoutRow* kept = DrawingRowForRun(kLayoutDrawingType)) {
+        kept->LocalScale = localScale;  // the project could not take the drawing's row
+        return true;
+    }
     CString scale;
     scale.Format("%lf", localScale);
     bool edited = false;

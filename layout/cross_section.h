@@ -41,7 +41,8 @@ double CutMarkStroke(const DrawingParameters& dp);
 void DrawCutMarks(AcGePoint3d p1, AcGePoint3d p2, const CString& number, const CString& direction, int span,
                   const DrawingParameters& dp);
 // Writes the drawing's cross-section scale (LocalScale) into the layout drawing's row of
-// [图形布置信息表]; false after "打开图形布置信息表失败！" or "没有桥型布置图绘图信息！".
+// [图形布置信息表] (its row kept for the run, when the project could not take it); false after
+// "打开图形布置信息表失败！" or "没有桥型布置图绘图信息！".
 bool SaveSectionScale(CDaoDatabase* project, double localScale);
 // The section's title at (B.x, B.y + 4·h·m) with its two underlines, into the section's group
 // "_%d_%d_" (erased first by the caller), and its base point stored in the project.

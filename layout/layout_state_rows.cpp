@@ -6,8 +6,9 @@
 #include "platform/win/message_box.h"
 
 bool ReadLayoutStateRows(CDaoDatabase* db, std::vector<GroupBasePointRow>* rows) {
-    if (ReadAllRows(db, *rows, RowQuery::All().Requiring({"BasePointX", "BasePointY"})).status != RowStatus::Failed)
-        return true;
+    const RowRead read = ReadAllRows(db, *rows, RowQuery::All().Requiring({"BasePointX", "BasePointY"}));
+    // With the points a project that cannot be written left to the run.
+    if (AddBasePointsKeptForRun(kLayoutStateTable, rows) || read.status != RowStatus::Failed) return true;
     MessageBox(nullptr, "数据库中不存在桥型布置图绘图状态表！", nullptr, MB_OK);
     return false;
 }

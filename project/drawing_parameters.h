@@ -26,6 +26,7 @@ struct DrawingParameters {
     double ThickLineWidth = 0;        // 粗
     double ThinLineWidth = 0;         // 细
     CString HalfBridge;               // "全桥", "左半桥" or "右半桥"; not stored in the drawing
+    bool operator==(const DrawingParameters&) const = default;
 };
 
 // A drawing scale (the n of 1:n) a drawing can be drawn at: above 0 and kept whole by the six

@@ -2,6 +2,7 @@
 #include "project/project_state.h"
 
 #include "platform/dao/dao.h"
+#include "project/drawing_row_for_run.h"
 #include "project/host_commands.h"
 #include "project/project_database.h"
 
@@ -12,11 +13,13 @@ ProjectState state;
 CDaoDatabase*& g_ProjectDatabase = state.projectDatabase;
 CDaoDatabase*& g_HalfBridgeDatabase = state.halfBridgeDatabase;
 int& g_CommandSentFlag = state.commandSentFlag;
+bool& g_InitHandedAtLoad = state.initHandedAtLoad;
 DrawingParameters& g_DrawingParameters = state.drawingParameters;
 TitleBlock& g_TitleBlock = state.titleBlock;
 RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;
 double& g_ChineseTextWidthFactor = state.chineseTextWidthFactor;
 DrawingCoordinateSystems& g_DrawingCoordinateSystems = state.drawingCoordinateSystems;
+std::optional<DrawingLayoutRow>& g_DrawingRowForRun = state.drawingRowForRun;
 rows::KeptRowsStore& g_KeptRows = state.keptRows;
 ToldOnceStore& g_ToldOnce = state.toldOnce;
 

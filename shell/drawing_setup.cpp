@@ -1,15 +1,18 @@
 // Every step makes or updates what it needs, so running the set-up twice gives the same drawing.
 #include "shell/drawing_setup.h"
 
+#include <string>
 #include "draw/arrow_blocks.h"
 #include "draw/system_variables.h"
 #include "draw/dimension_styles.h"
 #include "draw/drawing_records.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
+#include "draw/model_space.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "drafting/drawing_save.h"
+#include "platform/db/database.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/vocabulary.h"
@@ -17,6 +20,7 @@
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
 #include "project/drawing_coordinate_systems.h"
+#include "project/drawing_row_for_run.h"
 #include "project/general_rows.h"
 #include "project/project_writes.h"
 #include "project/registry_settings.h"
@@ -56,9 +60,29 @@ void CreateTextStyles() {
     }
 }
 
+// The drawing's "DRAWING_PARAMETER" record made to hold the parameters; one that holds them already
+// is left as it is (a new record would be a change of the drawing). False when the drawing's
+// dictionary cannot be had.
+bool KeepDrawingParameters(const DrawingParameters& dp) {
+    DrawingParameters recorded;
+    if (ReadDrawingParameterRecord(&recorded)) {
+        recorded.HalfBridge = dp.HalfBridge;  // not recorded
+        if (recorded == dp) return true;
+    }
+    return SaveDrawingParameterRecord(dp) != 0;
+}
+
+// The drawing as a save would write it now ("" when it cannot be written).
+std::string DrawingText() {
+    std::string text;
+    AcDbDatabase* db = WorkingDatabase();
+    if (!db || db->writeDxf(text) != Acad::eOk) return std::string();
+    return text;
+}
+
 }  // namespace
 
-void LoadDrawingState() {
+void LoadDrawingState(SetUpParameters parameters) {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     if (name.IsEmpty()) return;
@@ -74,9 +98,10 @@ void LoadDrawingState() {
     } else if (rowFound && family == kLayoutDrawingType && ElevationOriginGiven(g_DrawingCoordinateSystems)) {
         SaveElevationOrigin(g_DrawingCoordinateSystems);
     }
-    if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
+    if (parameters == SetUpParameters::FromLayoutRow && !LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters))
+        SetDefaultDrawingSetup();
     OnDrawingParametersChanged();
-    if (!SaveDrawingParameterRecord(g_DrawingParameters)) return;
+    if (!KeepDrawingParameters(g_DrawingParameters)) return;
     CreateTextStyles();
     CreateArrowBlock();
     CreateLeaderBlock();
@@ -92,7 +117,17 @@ void LoadDrawingState() {
         SetLayerState("Travenna", true, true, true);
     }
     if (!SetCurrentDimStyle(g_DrawingParameters.DimTextStyle)) AfxMessageBox("设置当前缺省标注风格失败！", MB_OK);
-    SaveCurrentDrawing();
+}
+
+void SetUpLoadedDrawing() {
+    DrawingParameters recorded;
+    if (!ReadDrawingParameterRecord(&recorded)) return;
+    DrawingIdentity own;
+    const std::string before = DrawingText();
+    LoadDrawingState(LoadDrawingIdentity(&own) ? SetUpParameters::AsSet : SetUpParameters::FromLayoutRow);
+    // Only a drawing the set-up changed is written back (one of an earlier version, set up anew as
+    // the settings' drawing): a drawing opened and left as it was stays on disk byte for byte.
+    if (DrawingText() != before) SaveCurrentDrawing();
 }
 
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
@@ -155,30 +190,78 @@ DrawingSetup::Result WriteDrawingRow(CDaoDatabase* db, const DrawingSetup::Drawi
     return added ? Result::Applied : Result::TableFailed;
 }
 
+// The row a drawing named with its type keeps for the run when the project cannot take it: the one
+// kept already, else the project's row as WriteDrawingRow would find it, else a new row's values;
+// with the sheet and scales chosen.
+DrawingLayoutRow RowForRun(CDaoDatabase* db, const DrawingSetup::Drawing& drawing, double total, double local,
+                           const CString& sheet) {
+    DrawingLayoutRow row;
+    if (const DrawingLayoutRow* kept = DrawingRowForRun(drawing.name, drawing.type)) {
+        row = *kept;
+    } else {
+        bool found = false;
+        ForEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r) {
+            found = r.DrawingName == drawing.name && r.DrawingType.Find(drawing.type) >= 0;
+            if (found) row = r;
+            return !found;
+        });
+        if (!found) {
+            row.DrawingName = drawing.name;
+            row.DrawingType = drawing.type;
+            row.IconType = "图标1";
+            row.CornerIcon = "不绘制";
+        }
+    }
+    row.DrawingRange = sheet;
+    row.TotalScale = total;
+    row.LocalScale = local;
+    return row;
+}
+
 }  // namespace
 
 DrawingSetup::Result DrawingSetup::Apply(const Drawing& drawing, double total, double local, const CString& sheet) {
     DrawingParameters& dp = g_DrawingParameters;
-    dp.TotalScale = total;
-    dp.LocalScale = local;
-    DeriveSymbolScale(dp);
+    const bool named = !drawing.type.IsEmpty();
+    if (named) {
+        // The parameters the drawing's row gives, as the set-up after the dialog takes them.
+        FillDrawingSetup(sheet, total, local, dp.HalfBridge, &dp);
+    } else {
+        dp.TotalScale = total;
+        dp.LocalScale = local;
+        DeriveSymbolScale(dp);
+    }
     OnDrawingParametersChanged();
     SetLtScale(0.2 * dp.SymbolScale);
-    const bool named = !drawing.type.IsEmpty();
     if (!g_ProjectDatabase) {
         // A drawing of no project keeps its scales in itself; one named alone needs its row.
         if (!named) return Result::TableFailed;
         SaveDrawingParameterRecord(dp);
         return Result::Applied;
     }
-    const Result row = WriteDrawingRow(g_ProjectDatabase, drawing, total, local, sheet);
-    if (row != Result::Applied) return row;
+    if (DrawingLayoutRow* kept = named ? nullptr : DrawingRowForRun(drawing.name)) {
+        // The drawing's row is the run's (the project could not take it): the scales go there.
+        kept->TotalScale = total;
+        kept->LocalScale = local;
+        SaveDrawingParameterRecord(dp);
+        return Result::Applied;
+    }
+    Result row = WriteDrawingRow(g_ProjectDatabase, drawing, total, local, sheet);
+    if (named && row == Result::TableFailed && !g_ProjectDatabase->fileProblem().IsEmpty()) {
+        // A project file that cannot take the row: the drawing is set up for this run alone.
+        g_DrawingRowForRun = RowForRun(g_ProjectDatabase, drawing, total, local, sheet);
+        row = Result::NotInProject;
+    } else if (named && row == Result::Applied) {
+        g_DrawingRowForRun.reset();
+    }
+    if (row != Result::Applied && row != Result::NotInProject) return row;
     if (named) {
         WriteRegistryString(kCurrentDrawing, kDrawingNameValue, drawing.name);
         WriteRegistryString(kCurrentDrawing, kDrawingTypeValue, drawing.type);
         WriteRegistryString(kCurrentDrawing, kDrawingObjectValue, dp.HalfBridge);
+        SaveDrawingIdentity({drawing.name, drawing.type, dp.HalfBridge});
         RecordDrawingProjects(g_ProjectDatabase, g_HalfBridgeDatabase);
     }
     SaveDrawingParameterRecord(dp);
-    return Result::Applied;
+    return row;
 }

@@ -1,11 +1,26 @@
-// The set-up of the current drawing for the drawing commands: its parameters from the project, the
-// fourteen text styles in the drawing's fonts, the arrow and leader blocks, the dimension styles,
-// the layers of its drawing family, the current dimension style, and a save.
+// The set-up of the current drawing for the drawing commands: its parameters, the fourteen text
+// styles in the drawing's fonts, the arrow and leader blocks, the dimension styles, the layers of
+// its drawing family and the current dimension style. The set-up writes no file: a drawing it
+// changes is saved by the user (SAVE, SAVEAS, --save, the question at the end), except at load.
 #pragma once
 #include <span>
 #include "platform/mfc/cstring.h"
 
-void LoadDrawingState();
+// Where the set-up takes the drawing's parameters from.
+enum class SetUpParameters {
+    FromLayoutRow,  // the row of the registry's current drawing in [图形布置信息表], else the defaults
+    AsSet,          // g_DrawingParameters as they stand: as Init's dialog chose them, or as the
+                    // drawing recorded them
+};
+
+// The set-up of the registry's current drawing (its name and type); nothing when it names none.
+void LoadDrawingState(SetUpParameters parameters = SetUpParameters::FromLayoutRow);
+
+// The set-up at load. A drawing that records which drawing it is keeps the parameters it recorded;
+// one of an earlier version that records only its parameters is set up as the settings' current
+// drawing, from its row; one that records no set-up (a new drawing, another program's file) is left
+// to the Init its load hands the host. The drawing is written back only when the set-up changed it.
+void SetUpLoadedDrawing();
 
 // The layers only the set-up of the bridge layout drawing (桥型布置图) makes: a drawing that holds
 // them was set up as one.
@@ -37,9 +52,13 @@ enum class Result {
     TableFailed,  // the project's drawing list could not be read or written (or no project is open
                   // for a drawing named alone): the record is not written
     NoRow,        // a drawing named alone has no row: the record is not written
+    NotInProject,  // a drawing named with its type whose row the project file refused (read-only,
+                   // in a folder that cannot be written, gone): the drawing is set up all the same,
+                   // for this run, and the project keeps nothing of it
 };
 
-// sheet: the sheet size written with the row ("A3"), when the drawing is named with its type.
+// sheet: the sheet size written with the row ("A3"), when the drawing is named with its type; the
+// parameters are then those the row gives (FillDrawingSetup), and the drawing records its identity.
 Result Apply(const Drawing& drawing, double total, double local, const CString& sheet);
 
 }  // namespace DrawingSetup

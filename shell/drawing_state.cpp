@@ -3,6 +3,7 @@
 #include "shell/drawing_state.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 #include "draw/drawing_records.h"
 #include "draw/entity_creators.h"
@@ -12,6 +13,7 @@
 #include "project/module_resources.h"
 #include "project/vocabulary.h"
 #include "shell/drawing_projects.h"
+#include "project/drawing_row_for_run.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -86,14 +88,19 @@ int LoadDrawingSetup(CDaoDatabase* db, const char* drawingName, DrawingParameter
                    total, local, kBadDrawingScale);
         return 0;
     }
+    FillDrawingSetup(sheet, total, local, ReadRegistryString(kCurrentDrawing, kDrawingObjectValue), out);
+    return 1;
+}
+
+void FillDrawingSetup(const CString& sheet, double total, double local, const CString& half, DrawingParameters* out) {
     out->TotalScale = total;
     out->LocalScale = local;
     SheetTextStyles(sheet, out);
     SetScaledSettings(out);
-    CString half = ReadRegistryString(kCurrentDrawing, kDrawingObjectValue);
-    out->HalfBridge = half == "左半桥" || half == "右半桥" ? half : CString("全桥");
-    return 1;
+    out->HalfBridge = HalfBridgeOf(half);
 }
+
+CString HalfBridgeOf(const CString& half) { return half == "左半桥" || half == "右半桥" ? half : CString("全桥"); }
 
 void SetDefaultDrawingSetup() {
     DrawingParameters& dp = g_DrawingParameters;
@@ -118,10 +125,23 @@ RebarDrawDefaults DefaultRebarDrawDefaults() {
 }
 
 bool OnDrawingLoaded() {
+    // A drawing that records which drawing it is becomes the current drawing, whatever drawing the
+    // settings named last (another sheet made since, or none in a new settings home): its title,
+    // its row and its set-up are its own. The settings' drawing serves only a drawing that records none.
+    DrawingIdentity own;
+    const bool named = LoadDrawingIdentity(&own) != 0;
+    if (named) {
+        for (const auto& [value, text] : {std::pair{kDrawingNameValue, own.name}, std::pair{kDrawingTypeValue, own.type},
+                                         std::pair{kDrawingObjectValue, own.half}})
+            if (ReadRegistryString(kCurrentDrawing, value) != text) WriteRegistryString(kCurrentDrawing, value, text);
+    }
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     if (!LoadDrawingParameterRecord(&g_DrawingParameters)) {
         if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
         SendDdeCommand("init ");
+        g_InitHandedAtLoad = true;
+    } else if (named) {
+        g_DrawingParameters.HalfBridge = HalfBridgeOf(own.half);
     }
     OnDrawingParametersChanged();
     return ReopenDrawingProjects();
@@ -143,6 +163,14 @@ int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, Draw
         found.GCSA = row.GCSA;
     });
     if (!read) return 0;
+    if (const DrawingLayoutRow* kept = DrawingRowForRun(drawingName)) {
+        named = true;
+        found.SECSX = kept->SECSX;
+        found.SECSY = kept->SECSY;
+        found.GCSX = kept->GCSX;
+        found.GCSY = kept->GCSY;
+        found.GCSA = kept->GCSA;
+    }
     *out = found;
     if (foundRow) *foundRow = named;
     return 1;
@@ -150,10 +178,14 @@ int LoadDrawingCoordinateSystems(CDaoDatabase* db, const char* drawingName, Draw
 
 namespace {
 
-// Edits the layout drawing's row with the fields the writer sets.
-template <typename Fn>
-int EditLayoutRow(CDaoDatabase* db, Fn setFields) {
+// Edits the layout drawing's row with the fields the writer sets, or the row kept for the run.
+template <typename Fn, typename KeptFn>
+int EditLayoutRow(CDaoDatabase* db, Fn setFields, KeptFn setKept) {
     if (!db) return 0;
+    if (DrawingLayoutRow* kept = DrawingRowForRun(kLayoutDrawingType)) {
+        setKept(*kept);
+        return 1;
+    }
     bool edited = false;
     RowRead read = EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
         rs.Edit();
@@ -177,18 +209,31 @@ int EditLayoutRow(CDaoDatabase* db, Fn setFields) {
 }  // namespace
 
 int SavePlanOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs) {
-    return EditLayoutRow(db, [&](CDaoRecordset& rs) {
-        rs.SetFieldValue("GCSX", COleVariant(cs.GCSX));
-        rs.SetFieldValue("GCSY", COleVariant(cs.GCSY));
-        rs.SetFieldValue("GCSA", COleVariant(cs.GCSA));
-    });
+    return EditLayoutRow(
+        db,
+        [&](CDaoRecordset& rs) {
+            rs.SetFieldValue("GCSX", COleVariant(cs.GCSX));
+            rs.SetFieldValue("GCSY", COleVariant(cs.GCSY));
+            rs.SetFieldValue("GCSA", COleVariant(cs.GCSA));
+        },
+        [&](DrawingLayoutRow& kept) {
+            kept.GCSX = cs.GCSX;
+            kept.GCSY = cs.GCSY;
+            kept.GCSA = cs.GCSA;
+        });
 }
 
 int SaveElevationOriginToProject(CDaoDatabase* db, DrawingCoordinateSystems cs) {
-    return EditLayoutRow(db, [&](CDaoRecordset& rs) {
-        rs.SetFieldValue("SECSX", COleVariant(cs.SECSX));
-        rs.SetFieldValue("SECSY", COleVariant(cs.SECSY));
-    });
+    return EditLayoutRow(
+        db,
+        [&](CDaoRecordset& rs) {
+            rs.SetFieldValue("SECSX", COleVariant(cs.SECSX));
+            rs.SetFieldValue("SECSY", COleVariant(cs.SECSY));
+        },
+        [&](DrawingLayoutRow& kept) {
+            kept.SECSX = cs.SECSX;
+            kept.SECSY = cs.SECSY;
+        });
 }
 
 void ReloadRouteRecords() {

@@ -21,6 +21,7 @@
 #include "project/vocabulary.h"
 #include "shell/drawing_state.h"
 #include "project/command_echo.h"
+#include "project/drawing_row_for_run.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/project_writes.h"
@@ -108,28 +109,41 @@ bool IsLayoutRowOf(const DrawingLayoutRow& r, const char* drawingName, const CSt
     return r.DrawingName == drawingName && r.DrawingType.Find(family) >= 0;
 }
 
-// The first row of the drawing whose type contains the registry's type; `found` tells whether there
-// is one.
+void TakeLayoutRow(const DrawingLayoutRow& r, LayoutRow& row) {
+    row.sheet = r.DrawingRange;
+    row.breadthLength = r.BreadthLength;
+    row.iconType = r.IconType;
+    row.cornerIcon = r.CornerIcon;
+    row.totalScale = r.TotalScale;
+    row.lowerLeft = AcGePoint3d(r.LBPX, r.LBPY, 0);
+}
+
+// The first row of the drawing whose type contains the registry's type (the one kept for the run
+// first); `found` tells whether there is one.
 RowRead FindLayoutRow(CDaoDatabase* db, const char* drawingName, LayoutRow& row, bool& found) {
     const CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     found = false;
+    if (const DrawingLayoutRow* kept = DrawingRowForRun(drawingName, family)) {
+        TakeLayoutRow(*kept, row);
+        found = true;
+        return {};
+    }
     return ForEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r) {
         if (!IsLayoutRowOf(r, drawingName, family)) return true;
-        row.sheet = r.DrawingRange;
-        row.breadthLength = r.BreadthLength;
-        row.iconType = r.IconType;
-        row.cornerIcon = r.CornerIcon;
-        row.totalScale = r.TotalScale;
-        row.lowerLeft = AcGePoint3d(r.LBPX, r.LBPY, 0);
+        TakeLayoutRow(r, row);
         found = true;
         return false;
     });
 }
 
-// Sets fields of that same row (the first of the drawing and type).
-template <typename Fn>
-RowRead EditLayoutRow(CDaoDatabase* db, const char* drawingName, Fn setFields) {
+// Sets fields of that same row (the first of the drawing and type), or of the row kept for the run.
+template <typename Fn, typename KeptFn>
+RowRead EditLayoutRow(CDaoDatabase* db, const char* drawingName, Fn setFields, KeptFn setKept) {
     const CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
+    if (DrawingLayoutRow* kept = DrawingRowForRun(drawingName, family)) {
+        setKept(*kept);
+        return {};
+    }
     return EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow& r, CDaoRecordset& rs) {
         if (!IsLayoutRowOf(r, drawingName, family)) return true;
         rs.Edit();
@@ -269,10 +283,17 @@ int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts
     if (db) {
         bool found = false;
         RowRead read = FindLayoutRow(db, drawingName, row, found);
-        if (read && found) read = EditLayoutRow(db, drawingName, [&](CDaoRecordset& rs) {
-            rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
-            rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
-        });
+        if (read && found)
+            read = EditLayoutRow(
+                db, drawingName,
+                [&](CDaoRecordset& rs) {
+                    rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
+                    rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
+                },
+                [&](DrawingLayoutRow& kept) {
+                    kept.LBPX = lowerLeft.x;
+                    kept.LBPY = lowerLeft.y;
+                });
         if (!read) {
             AfxMessageBox(RefusedWriteMessage(db, kNoDrawingLayoutTable), MB_OK);
             return 0;
@@ -347,8 +368,10 @@ int ResetSheetFrame(const char* drawingName, const DrawingParameters& dp) {
         double length = newLength > paper->longSide ? newLength : paper->longSide;
         DrawFrameAndTitle(paper->name, row.lowerLeft, length, paper->shortSide, paper->bindingMargin, paper->margin,
                           row.iconType, row.cornerIcon, row.totalScale, dp);
-        if (!EditLayoutRow(g_ProjectDatabase, drawingName,
-                           [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); }))
+        if (!EditLayoutRow(
+                g_ProjectDatabase, drawingName,
+                [&](CDaoRecordset& rs) { rs.SetFieldValue("BreadthLength", COleVariant(newLength)); },
+                [&](DrawingLayoutRow& kept) { kept.BreadthLength = newLength; }))
             return NoLayoutTable();
         SaveGroupBasePoint(g_ProjectDatabase, kGroup, row.lowerLeft, kLayoutStateTable);
         if (g_HalfBridgeDatabase) SaveGroupBasePoint(g_HalfBridgeDatabase, kGroup, row.lowerLeft, kLayoutStateTable);

@@ -1,6 +1,7 @@
 // The set-up commands; the drawing-control dialogs are the menu window's shared dialogs.
 #include "commands/shell/setup_commands.h"
 
+#include <utility>
 #include "draw/drawing_records.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -15,6 +16,7 @@
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/drawing_context.h"
+#include "project/host_commands.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -23,9 +25,11 @@
 
 namespace {
 
-// On the project open as the command starts.
-int ShowDrawingControl(const CString& drawingType) {
+// On the project open as the command starts. The Init a drawing's load handed the host is the
+// program's: unanswered, its dialog is cancelled.
+int ShowDrawingControl(const CString& drawingType, bool handedAtLoad) {
     CDrawingControlDialog dialog(g_ProjectDatabase, drawingType, nullptr);
+    dialog.m_cancelByDefault = handedAtLoad;
     return static_cast<int>(dialog.DoModal());
 }
 
@@ -56,31 +60,36 @@ void PlaceSheetFrame(const DrawingParameters& dp) {
     Zoom();
 }
 
-}  // namespace
-
-void Init() {
-    ShowWindow(adsw_acadMainWnd(), SW_MAXIMIZE);
-    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
-    if (type == kInteractiveRebarDrawingType) {
-        InitSteel();
-        return;
-    }
-    ModuleResourceScope resources;
-    if (ShowDrawingControl(type) == IDOK) LoadDrawingState();
-}
-
-void InitSteel() {
+void RunInitSteel(bool handedAtLoad) {
     if (!g_ProjectDatabase) {
         AfxMessageBox("若仅绘制交互式钢筋图，请打开任意工程项目。", MB_OK);
         return;
     }
     ModuleResourceScope resources;
-    if (ShowDrawingControl(kInteractiveRebarDrawingType) != IDOK) return;
-    LoadDrawingState();
+    if (ShowDrawingControl(kInteractiveRebarDrawingType, handedAtLoad) != IDOK) return;
+    // The drawing as the dialog set it up; the file changes only when the user saves it.
+    LoadDrawingState(SetUpParameters::AsSet);
     EraseLayerEntities("图框");
     PlaceSheetFrame(CommandContext().parameters);  // the parameters the set-up left
     if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) g_RebarDrawDefaults = DefaultRebarDrawDefaults();
 }
+
+}  // namespace
+
+void Init() {
+    ShowWindow(adsw_acadMainWnd(), SW_MAXIMIZE);
+    const bool handedAtLoad = std::exchange(g_InitHandedAtLoad, false);
+    CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
+    if (type == kInteractiveRebarDrawingType) {
+        RunInitSteel(handedAtLoad);
+        return;
+    }
+    ModuleResourceScope resources;
+    // The drawing as the dialog set it up; the file changes only when the user saves it.
+    if (ShowDrawingControl(type, handedAtLoad) == IDOK) LoadDrawingState(SetUpParameters::AsSet);
+}
+
+void InitSteel() { RunInitSteel(std::exchange(g_InitHandedAtLoad, false)); }
 
 void SetPara() {
     CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);

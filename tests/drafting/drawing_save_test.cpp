@@ -6,6 +6,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "project/project_database.h"
+#include "draw/drawing_records.h"
 #include "draw/group_base_points.h"
 #include "tests/common/app_test.h"
 
@@ -29,6 +30,7 @@ TEST_F(DrawingSaveTest, UnnamedDrawingNames) {
 TEST_F(DrawingSaveTest, TheSaveQuestion) {
     OpenProject(MakeProject(kSmallProjectRows));
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    SaveDrawingIdentity({"桥型布置图", "桥型布置图", "全桥"});
     std::string named = TempPath("立面.dwg");
     std::string chosen = TempPath("chosen.dwg");
     // The host writes DXF: a ".dwg" name is written as ".dxf", and that file is recorded.
@@ -114,12 +116,53 @@ TEST_F(DrawingSaveTest, SavingTheCurrentDrawingKeepsAReadOnlyFile) {
 TEST_F(DrawingSaveTest, SavingPurgesTheRowsOfGroupsThatAreGone) {
     OpenProject(MakeProject(kSmallProjectRows));
     SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+    SaveDrawingIdentity({"桥型布置图", "桥型布置图", "全桥"});
     SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
     ed::setDocument(&db(), TempPath("a.dwg"));
     Answers("@msgbox YES\n");
     PromptSaveDrawing(g_ProjectDatabase);
     AcGePoint3d p;
     EXPECT_EQ(0, LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "GROUNDLINE_V", &p));
+}
+
+// The rows a save writes are the saved drawing's own: one Init never set up (another program's
+// file, opened with settings that name a drawing of the project) is no row's drawing, and its save
+// leaves that drawing's file name and base points as they were; a drawing of an earlier version
+// (its parameters recorded, not its name) is the settings' drawing, as it was set up at its load.
+TEST_F(DrawingSaveTest, ASaveWritesOnlyTheSavedDrawingsOwnRow) {
+    struct Case {
+        const char* what;
+        bool parametersRecorded;
+        const char* recordedName;  // null: none
+        bool written;
+    } cases[] = {
+        {"never set up", false, nullptr, false},
+        {"of an earlier version", true, nullptr, true},
+        {"set up as another drawing", true, "总体图", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OpenProject(MakeProject(kSmallProjectRows));
+        SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+        if (c.parametersRecorded) {
+            DrawingParameters dp;
+            dp.TotalScale = dp.LocalScale = 100;
+            SaveDrawingParameterRecord(dp);
+        }
+        if (c.recordedName) SaveDrawingIdentity({c.recordedName, "一般构造图", "全桥"});
+        SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
+        ed::setDocument(&db(), TempPath("a.dwg"));
+        Answers("@msgbox YES\n");
+        PromptSaveDrawing(g_ProjectDatabase);
+        EXPECT_TRUE(Exists(TempPath("a.dxf"))) << "the drawing itself is saved";
+        CDaoRecordset rs(g_ProjectDatabase);
+        rs.Open(dbOpenDynaset, "Select * From [图形布置信息表] Where DrawingName='桥型布置图'");
+        EXPECT_EQ(c.written, VariantToText(rs.GetFieldValue("FileName")).str() == TempPath("a.dxf"));
+        AcGePoint3d p;
+        EXPECT_EQ(c.written ? 0 : 1, LoadGroupBasePoint(g_ProjectDatabase, "桥型布置图绘图状态表", "GROUNDLINE_V", &p));
+    }
 }
 
 TEST_F(DrawingSaveTest, AFileNameNeedsTheDrawingsRow) {
