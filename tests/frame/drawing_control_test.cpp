@@ -7,7 +7,9 @@
 #include "frame/drawing_control_dialog.h"
 #include "platform/win/message_box.h"
 #include "shell/drawing_state.h"
+#include "project/drawing_row_for_run.h"
 #include "project/project_database.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -130,6 +132,89 @@ TEST_F(DrawingControlTest, AnEmptyNameListSaysWhereTheNamesComeFrom) {
         if (c.note) EXPECT_NE(shown.find(c.note), std::string::npos) << shown;
         else EXPECT_EQ(shown.find("当前图名取自"), std::string::npos) << shown;
     }
+}
+
+// The dialog chooses the settings' current drawing only when the list holds it, with that row's
+// own scales and sheet; with no drawing named (a new settings home), or one only the beginning of a
+// listed name, no name is chosen and OK asks for one: no row the user did not choose is written
+// (the first listed drawing was chosen and written at the scale the dialog happened to show).
+TEST_F(DrawingControlTest, OnlyTheSettingsDrawingItselfIsChosenWithItsOwnRow) {
+    struct Case {
+        const char* what;
+        const char* current;
+        bool chosen;
+    } cases[] = {
+        {"the current drawing", "立面", true},
+        {"no current drawing", "", false},
+        {"the beginning of a listed name", "立", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectOf(Rows("整体式", "左半桥"), true);
+        SetRegistry("Current Drawing", "DrawingName", c.current);
+        const int ended = Run("桥型布置图", "@dialog OK\n@msgbox OK\n@dialog CANCEL");
+        EXPECT_EQ(c.chosen ? IDOK : IDCANCEL, ended);
+        EXPECT_EQ(!c.chosen, !MessageBoxes().empty() && MessageBoxes().back() == "请选择当前图名。");
+        const LayoutRow elevation = Row("立面"), layout = Row("桥型布置图");
+        EXPECT_EQ(elevation.sheet, "A1");
+        EXPECT_EQ(elevation.total, 200);
+        EXPECT_EQ(elevation.local, 150);
+        EXPECT_EQ(layout.sheet, "A2");
+        EXPECT_EQ(layout.total, 100);
+        EXPECT_EQ(layout.local, 80);
+        EXPECT_EQ(std::string(c.chosen ? "立面" : c.current), Registry("Current Drawing", "DrawingName"));
+    }
+}
+
+// The dialog the program opens by itself (the Init of a new drawing's load) is cancelled by Enter,
+// or by a script whose next line does not answer it; answered, its OK is taken as any other.
+TEST_F(DrawingControlTest, TheProgramsOwnDialogIsCancelledUnlessAnswered) {
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
+    SetRegistry("Current Drawing", "DrawingName", "立面");
+    for (const char* answers : {"", "@dialog 1103=300\n\nLINE"}) {
+        SCOPED_TRACE(answers);
+        Answers(answers);
+        CDrawingControlDialog dialog(g_ProjectDatabase, "桥型布置图", nullptr);
+        dialog.m_cancelByDefault = true;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(Row("立面").total, 200);
+    }
+    Answers("@dialog 1103=300 OK");
+    CDrawingControlDialog dialog(g_ProjectDatabase, "桥型布置图", nullptr);
+    dialog.m_cancelByDefault = true;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Row("立面").total, 300);
+}
+
+// A project the user may only read: OK sets the drawing up for the run (the settings' drawing, the
+// drawing's records, its row kept for the run with the sheet and scales chosen) and says once that
+// the project keeps nothing of it. The dialog refused and was cancelled.
+TEST_F(DrawingControlTest, AProjectThatCannotBeWrittenSetsTheDrawingUpForTheRun) {
+    OpenProjectOf(Rows("整体式", "左半桥"), true);
+    const std::string path = g_ProjectDatabase->GetName().str();
+    g_ProjectDatabase->Close();
+    g_ProjectDatabase->Open(path.c_str(), FALSE, TRUE);
+    const std::string before = FileBytes(path);
+    for (const char* name : {"立面", "新图"}) {
+        SCOPED_TRACE(name);
+        const size_t boxes = MessageBoxes().size();
+        ASSERT_EQ(Run("桥型布置图", std::string("@dialog 1188=") + name + " 105:select=A0 1103=500 OK"), IDOK);
+        ASSERT_EQ(MessageBoxes().size(), boxes + 1);
+        EXPECT_NE(MessageBoxes().back().find("是只读的，绘图信息未写入项目：图形按所选设置绘制，项目中不保留。"), std::string::npos)
+            << MessageBoxes().back();
+        EXPECT_EQ(Registry("Current Drawing", "DrawingName"), name);
+        DrawingIdentity recorded;
+        ASSERT_TRUE(LoadDrawingIdentity(&recorded));
+        EXPECT_EQ(recorded.name.str(), name);
+        DrawingParameters stored;
+        ASSERT_TRUE(ReadDrawingParameterRecord(&stored));
+        EXPECT_EQ(stored.TotalScale, 500);
+        const DrawingLayoutRow* kept = DrawingRowForRun(name, "桥型布置图");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->DrawingRange.str(), "A0");
+        EXPECT_EQ(kept->TotalScale, 500);
+    }
+    EXPECT_TRUE(FileBytes(path) == before) << "the project was written";
 }
 
 TEST_F(DrawingControlTest, CancelWritesNothingButKeepsTheStyleChoice) {

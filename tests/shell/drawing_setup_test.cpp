@@ -1,11 +1,15 @@
 // The drawing set-up: nothing without a current drawing, the text styles in the drawing's fonts (and
-// the font list a first load leaves), the layers of each drawing family, and a second run that
-// changes nothing.
+// the font list a first load leaves), the layers of each drawing family, a second run that changes
+// nothing, and at a drawing's load its own set-up, written back only when the set-up changed it.
 #include "draw/drawing_records.h"
 #include "draw/entity_creators.h"
+#include "project/drawing_parameters.h"
+#include "project/project_database.h"
 #include "shell/drawing_setup.h"
+#include "shell/drawing_state.h"
 #include "shell/text_style_fonts.h"
 #include "tests/common/app_test.h"
+#include "tests/common/test_folder.h"
 #include "tests/common/styles_seen.h"
 
 namespace {
@@ -99,6 +103,50 @@ TEST_F(DrawingSetupTest, TheParametersComeFromTheProjectAndAreStored) {
     EXPECT_DOUBLE_EQ(5, HiddenLineWidth()) << "the hidden lines are the row's thin lines";
     EXPECT_DOUBLE_EQ(20 * 6, SeeStyle("中文_3号").size);
     EXPECT_TRUE(MessageBoxes().empty()) << "the dimension style of the drawing exists";
+}
+
+// The set-up at load, as the host opens a drawing from its file with the settings home naming the
+// project's layout drawing (A3, 1:200): a drawing that records which drawing it is takes its own
+// name and the set-up it recorded (1:300) and is not written; one of an earlier version, recording
+// only its parameters, is set up as the home's drawing and written, the set-up having changed it;
+// one that records no set-up is left to the Init its load hands the host, and not written.
+TEST_F(DrawingSetupTest, AtLoadADrawingKeepsItsOwnSetUpAndIsWrittenOnlyWhenChanged) {
+    struct Case {
+        const char* what;
+        bool setUp;        // the drawing was set up as 自己的图 (1:300)
+        bool named;        // and records which drawing it is
+        double total;      // the overall scale after the load
+        const char* name;  // the settings' current drawing after the load
+        bool written;
+    } cases[] = {
+        {"set up and named", true, true, 300, "自己的图", false},
+        {"set up by an earlier version", true, false, 200, "桥型布置图", true},
+        {"never set up", false, false, 200, "桥型布置图", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OpenProject(MakeProject(std::string(kSmallProjectRows) +
+                                "INSERT INTO [图形布置信息表] (DrawingName, DrawingType, DrawingRange, TotalScale, LocalScale) "
+                                "VALUES ('自己的图', '桥型布置图', 'A2', 300, 300);\n"));
+        SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
+        if (c.setUp) {
+            SetRegistry("Current Drawing", "DrawingName", "自己的图");
+            LoadDrawingState();
+            if (c.named) SaveDrawingIdentity({"自己的图", "桥型布置图", "全桥"});
+        }
+        const std::string path = SaveAndReopen(TempPath("d.dxf"));
+        db().setFilename(path);
+        const std::string before = FileBytes(path);
+        SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+        OnDrawingLoaded();
+        SetUpLoadedDrawing();
+        EXPECT_EQ(c.total, g_DrawingParameters.TotalScale);
+        EXPECT_EQ(std::string(c.name), Registry("Current Drawing", "DrawingName"));
+        EXPECT_EQ(c.setUp, SeeLayer("地形地物").exists);
+        EXPECT_EQ(c.written, FileBytes(path) != before);
+    }
 }
 
 }  // namespace

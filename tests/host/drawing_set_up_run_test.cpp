@@ -1,0 +1,278 @@
+// A drawing's set-up at its load and by Init, the program run as a user runs it: a drawing opened
+// and left as it was is not written; a sheet reopened keeps its own name, title and sizes whatever
+// drawing the settings home names; no project row changes that its user did not set; what Init
+// changes reaches the file only when the user saves; and a project the user may only read still
+// gives its drawings, set up for the run.
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "project/project_database.h"
+#include "platform/text/encoding.h"
+#include "tests/common/pty_session.h"
+#include "tests/common/test_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;  // the transcript and stderr, UTF-8
+};
+
+class DrawingSetUpRun : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return folder_.path(name); }
+
+    // The program with these arguments (paths and words in UTF-8), run in the test's folder.
+    Outcome Travenna(const std::string& args) const {
+        const std::string out = Path("run.out");
+        const std::string cmd = "cd " + folder_.path() + " && " + TRAVENNA_EXE + " " + args + " > " + out + " 2>&1";
+        const int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileBytes(out)};
+    }
+    // A script file of these lines, written as a user's editor writes it (UTF-8; the lines here are
+    // code page 936, as every narrow literal of the program).
+    std::string Script(const std::string& name, const std::string& linesCp936) const {
+        std::ofstream(Path(name)) << text::toUtf8(linesCp936);
+        return Path(name);
+    }
+    std::string DemoProject(const std::string& name) const {
+        const Outcome made = Travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + name);
+        EXPECT_EQ(made.status, 0) << made.out;
+        return Path(name);
+    }
+    void CopyHome(const std::string& from, const std::string& to) const {
+        fs::remove_all(Path(to));
+        fs::copy(Path(from), Path(to), fs::copy_options::recursive);
+    }
+
+private:
+    TestFolder folder_;
+};
+
+std::string Example(const char* name) { return std::string(TRAVENNA_SOURCE_DIR) + "/examples/" + name; }
+
+unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask); }
+
+// The heights of the texts in the drawing's dimension blocks ("*D…"), read from its DXF.
+std::set<double> DimensionTextHeights(const std::string& dxf) {
+    std::istringstream in(dxf);
+    std::string code, value, entity;
+    bool dimensionBlock = false;
+    std::set<double> heights;
+    auto trimmed = [](std::string s) {
+        s.erase(0, s.find_first_not_of(" \r"));
+        s.erase(s.find_last_not_of(" \r") + 1);
+        return s;
+    };
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int c = std::atoi(code.c_str());
+        value = trimmed(value);
+        if (c == 0) {
+            entity = value;
+            if (entity == "ENDBLK") dimensionBlock = false;
+        } else if (entity == "BLOCK" && c == 2) {
+            dimensionBlock = value.rfind("*D", 0) == 0;
+        } else if (dimensionBlock && (entity == "TEXT" || entity == "MTEXT") && c == 40) {
+            heights.insert(std::atof(value.c_str()));
+        }
+    }
+    return heights;
+}
+
+// The row of the drawing in the project's [图形布置信息表], every column as text ("" when none).
+std::string DrawingRow(const std::string& project, const char* drawingName) {
+    CDaoDatabase db;
+    db.Open(project.c_str(), FALSE, TRUE);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [图形布置信息表]");
+    std::string row;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (VariantToText(rs.GetFieldValue(0)) != drawingName) continue;
+        for (int i = 0; i < rs.GetFieldCount(); ++i) row += VariantToText(rs.GetFieldValue(i)).str() + "|";
+    }
+    rs.Close();
+    db.Close();
+    return row;
+}
+
+// A drawing another program wrote: a line, a circle and a text, nothing of this program's set-up.
+const char* const kForeignDxf =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_936\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n11\n100.0\n21\n0.0\n31\n0.0\n"
+    "0\nCIRCLE\n8\n0\n10\n5.0\n20\n5.0\n30\n0.0\n40\n3.0\n"
+    "0\nTEXT\n8\n0\n10\n0.0\n20\n10.0\n30\n0.0\n40\n2.5\n1\nnote\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+// The column sheet (1:200) reopened in the settings home where a cap-beam sheet (1:100) was made
+// after it, and in a new home, and drawn again: its title names it and its dimension texts keep
+// their size; it took the name and scale the home named (帽梁钢筋构造图, texts 30 high where they
+// were 50), or with a new home a title without its name.
+TEST_F(DrawingSetUpRun, AReopenedSheetKeepsItsOwnTitleAndSizesWhateverTheSettingsHomeNames) {
+    const std::string project = DemoProject("p.kvt");
+    ASSERT_EQ(Travenna("--home used --project " + project + " --script " + Example("column_rebar.scr") + " --save col.dxf").status, 0);
+    ASSERT_EQ(Travenna("--home used --project " + project + " --script " + Example("cap_beam_rebar.scr") + " --save cap.dxf").status, 0);
+    const std::string made = FileBytes(Path("col.dxf"));
+    const std::string title = "清水河大桥 墩柱钢筋构造图";
+    ASSERT_NE(made.find(title), std::string::npos);
+    const std::set<double> heights = DimensionTextHeights(made);
+    ASSERT_FALSE(heights.empty());
+    const std::string redraw = Script("redraw.scr", "CircleBody\n@dialog 1098:select=\"1号墩台\" OK\n");
+    for (const char* home : {"used", "new"}) {
+        SCOPED_TRACE(home);
+        fs::copy_file(Path("col.dxf"), Path("again.dxf"), fs::copy_options::overwrite_existing);
+        const Outcome r = Travenna(std::string("--home ") + home + " --drawing again.dxf --script " + redraw + " --save redrawn.dxf");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string redrawn = FileBytes(Path("redrawn.dxf"));
+        EXPECT_NE(redrawn.find(title), std::string::npos) << "the title names the sheet";
+        EXPECT_EQ(redrawn.find("帽梁钢筋构造图"), std::string::npos) << "the cap-beam sheet's name was taken";
+        EXPECT_EQ(DimensionTextHeights(redrawn), heights);
+    }
+}
+
+// A drawing opened with a settings home Init was used in, and left at once (an empty script, no
+// --save), keeps its bytes and its mode: another program's file, the column sheet, and each made
+// read-only. They were written back at once (the other program's entities the reader does not keep
+// lost, a read-only file replaced and made writable).
+TEST_F(DrawingSetUpRun, ADrawingOpenedAndLeftIsNotWritten) {
+    const std::string project = DemoProject("p.kvt");
+    ASSERT_EQ(Travenna("--home used --project " + project + " --script " + Example("column_rebar.scr") + " --save col.dxf").status, 0);
+    std::ofstream(Path("foreign.dxf")) << kForeignDxf;
+    const std::string empty = Script("empty.scr", "\n");
+    for (const char* file : {"foreign.dxf", "col.dxf"}) {
+        for (bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (readOnly ? ", read-only" : ""));
+            fs::copy_file(Path(file), Path("opened.dxf"), fs::copy_options::overwrite_existing);
+            fs::permissions(Path("opened.dxf"), readOnly ? fs::perms(0444) : fs::perms(0644));
+            const unsigned mode = Mode(Path("opened.dxf"));
+            CopyHome("used", "home");
+            const Outcome r = Travenna("--home home --drawing opened.dxf --script " + empty);
+            EXPECT_EQ(r.status, 0) << r.out;
+            EXPECT_TRUE(FileBytes(Path("opened.dxf")) == FileBytes(Path(file))) << "written at its opening";
+            EXPECT_EQ(Mode(Path("opened.dxf")), mode);
+            fs::permissions(Path("opened.dxf"), fs::perms(0644));
+        }
+    }
+}
+
+// The README's pile script run with a new settings home on a project whose column sheet was set up
+// at 1:200: the column sheet's row stays as its user set it. The automatic Init of the new drawing
+// took OK by itself and wrote the first rebar drawing of the list (the column sheet) at A3, 1:100.
+// And another program's file opened with --project in the home that names the column sheet, left
+// at once: the save at the end is that file's, and the column sheet's row keeps its file name.
+TEST_F(DrawingSetUpRun, NoRowChangesThatItsUserDidNotSet) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string column = Script("col2.scr", "Init\n@dialog 1188=墩柱钢筋构造图 105:select=A3 1103=200 OK\n0,0\n"
+                                                  "CircleBody\n@dialog 1098:select=\"2号墩台\" OK\n");
+    ASSERT_EQ(Travenna("--home h1 --project " + project + " --drawing col.dxf --script " + column + " --save").status, 0);
+    const std::string row = DrawingRow(project, "墩柱钢筋构造图");
+    ASSERT_NE(row.find("|A3|200"), std::string::npos) << row;
+    const std::string pile = Script("pile2.scr", "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n"
+                                                 "PileHT\n@dialog 1098:select=\"2号墩台\" OK\n");
+    const Outcome r = Travenna("--home h2 --project " + project + " --drawing pile.dxf --script " + pile + " --save");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(DrawingRow(project, "墩柱钢筋构造图"), row);
+    EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|A2|200"), std::string::npos);
+
+    std::ofstream(Path("foreign.dxf")) << kForeignDxf;
+    const Outcome left = Travenna("--home h1 --project " + project + " --drawing foreign.dxf --script " + Script("empty.scr", "\n"));
+    EXPECT_EQ(left.status, 0) << left.out;
+    EXPECT_EQ(DrawingRow(project, "墩柱钢筋构造图"), row);
+}
+
+// Init's changes stay in the drawing until the user saves: No at the end keeps the file as it
+// was, and a new drawing answered No is not made. Init wrote the file itself.
+TEST_F(DrawingSetUpRun, InitLeavesItsChangesForTheUserToSave) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string init = "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n";
+    ASSERT_EQ(Travenna("--home h --project " + project + " --drawing kept.dxf --script " + Script("first.scr", init) + " --save").status, 0);
+    const std::string before = FileBytes(Path("kept.dxf"));
+    ASSERT_FALSE(before.empty());
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string script;
+    } cases[] = {
+        {"an existing drawing, no question", "kept.dxf", "CIRCLE\n0,0\n777\n" + init + "QUIT\n"},
+        {"a new drawing, No", "new.dxf", init + "QUIT\n@msgbox NO\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = Travenna("--home h --project " + project + " --drawing " + c.file + " --script " + Script("s.scr", c.script));
+        EXPECT_EQ(r.status, 0) << r.out;
+    }
+    EXPECT_TRUE(FileBytes(Path("kept.dxf")) == before);
+    EXPECT_FALSE(fs::exists(Path("new.dxf")));
+
+    // At a terminal: a circle, Init, and No at the end.
+    PtySession pty({TRAVENNA_EXE, "--home", Path("h"), "--project", project, "--drawing", Path("kept.dxf")});
+    ASSERT_TRUE(pty.started());
+    const struct {
+        const char* then;
+        std::string keys;
+    } steps[] = {
+        {"Command: ", "CIRCLE\r"}, {"Specify center", "0,0\r"}, {"radius", "777\r"}, {"Command: ", "Init\r"},
+        {"@dialog ", text::toUtf8("1188=桩基钢筋构造图 OK\r")}, {"<0.000000,-1000.000000>:", "0,0\r"}, {"Command: ", "\x04"},
+        {"\xe6\x98\xaf\xe5\x90\xa6\xe4\xbf\x9d\xe5\xad\x98\xe4\xb8\xba" "DXF", "n\r"},  // 是否保存为DXF文件
+    };
+    for (const auto& s : steps) {
+        ASSERT_TRUE(pty.waitFor(s.then)) << "waiting for \"" << s.then << "\": " << pty.output;
+        pty.type(s.keys);
+    }
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
+    EXPECT_TRUE(FileBytes(Path("kept.dxf")) == before) << pty.output;
+}
+
+// The bridge layout drawn from a project the user may only read is the one drawn from the same
+// project when it can be written; Init says once that the project keeps nothing of the drawing. It
+// refused to set the drawing up, and every layout command then asked for Init.
+TEST_F(DrawingSetUpRun, AProjectThatCannotBeWrittenStillGivesItsLayout) {
+    const std::string writable = DemoProject("w.kvt"), readOnly = DemoProject("r.kvt");
+    fs::permissions(readOnly, fs::perms(0444));
+    fs::create_directories(Path("out"));
+    // root writes any file: the run on the read-only project is made as nobody, in a folder of its own.
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody) {
+        fs::permissions(Path(""), fs::perms(0755));
+        ASSERT_EQ(::chown(Path("out").c_str(), 65534, 65534), 0);
+    }
+    const std::string out = Path("out/run.out");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+        if (::chdir(Path("out").c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) || !std::freopen(out.c_str(), "a", stderr))
+            ::_exit(126);
+        ::execl(TRAVENNA_EXE, TRAVENNA_EXE, "--home", Path("out/home").c_str(), "--project", readOnly.c_str(), "--script",
+                Example("layout.scr").c_str(), "--svg", Path("out/r.svg").c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    const std::string said = text::fromUtf8(FileBytes(out));
+    EXPECT_TRUE(WIFEXITED(raw)) << said;
+    const std::string once = "是只读的，绘图信息未写入项目：图形按所选设置绘制，项目中不保留。";
+    const std::size_t first = said.find(once);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(once, first + 1), std::string::npos) << "said once";
+    EXPECT_EQ(said.find("先运行 Init"), std::string::npos) << said;
+    EXPECT_EQ(said.find("无法定位横断面"), std::string::npos) << said;
+    const Outcome w = Travenna("--home wh --project " + writable + " --script " + Example("layout.scr") + " --svg w.svg");
+    ASSERT_EQ(w.status, 0) << w.out;
+    const std::string picture = FileBytes(Path("out/r.svg"));
+    EXPECT_FALSE(picture.empty());
+    EXPECT_TRUE(picture == FileBytes(Path("w.svg"))) << "the layout differs from the one a writable project gives";
+}
+
+}  // namespace
