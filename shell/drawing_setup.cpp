@@ -223,7 +223,7 @@ DrawingLayoutRow RowForRun(CDaoDatabase* db, const DrawingSetup::Drawing& drawin
 DrawingSetup::Result DrawingSetup::Apply(const Drawing& drawing, double total, double local, const CString& sheet) {
     DrawingParameters& dp = g_DrawingParameters;
     const bool named = !drawing.type.IsEmpty();
-    if (named) {
+    if (named && g_ProjectDatabase) {
         // The parameters the drawing's row gives, as the set-up after the dialog takes them.
         FillDrawingSetup(sheet, total, local, dp.HalfBridge, &dp);
     } else {

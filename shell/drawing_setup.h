@@ -40,8 +40,9 @@ namespace DrawingSetup {
 
 // The drawing the scales belong to. Named with its type (the drawing-control dialog), its row is
 // the first one of that name whose type holds the type, added when missing, and it becomes the
-// current drawing of the settings (name, type, the half drawn and the project paths). Named alone
-// (the settings dialogs), its row is the first of that name and must be there.
+// current drawing of the settings (name, type, the half drawn and the project paths) and the one
+// the drawing records it is. Named alone (the settings dialogs), its row is the first of that name
+// (or the one kept for the run) and must be there.
 struct Drawing {
     CString name;
     CString type;
@@ -49,16 +50,16 @@ struct Drawing {
 
 enum class Result {
     Applied,
-    TableFailed,  // the project's drawing list could not be read or written (or no project is open
-                  // for a drawing named alone): the record is not written
-    NoRow,        // a drawing named alone has no row: the record is not written
+    TableFailed,   // the project's drawing list could not be read or written (or no project is open
+                   // for a drawing named alone): the record is not written
+    NoRow,         // a drawing named alone has no row: the record is not written
     NotInProject,  // a drawing named with its type whose row the project file refused (read-only,
                    // in a folder that cannot be written, gone): the drawing is set up all the same,
-                   // for this run, and the project keeps nothing of it
+                   // its row kept for the run (drawing_row_for_run.h), and the project keeps nothing
 };
 
-// sheet: the sheet size written with the row ("A3"), when the drawing is named with its type; the
-// parameters are then those the row gives (FillDrawingSetup), and the drawing records its identity.
+// sheet: the sheet size written with the row ("A3"), when the drawing is named with its type; with a
+// project the parameters are then those the row gives (FillDrawingSetup).
 Result Apply(const Drawing& drawing, double total, double local, const CString& sheet);
 
 }  // namespace DrawingSetup

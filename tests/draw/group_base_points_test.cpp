@@ -1,6 +1,7 @@
 // The drawing-state tables: made on the first write, one row per group name compared exactly,
 // names with quotes and brackets kept as plain characters, the readers' treatment of z, the missing
-// table, and the purge of rows whose group left the drawing.
+// table, the purge of rows whose group left the drawing, and the points a read-only project leaves
+// to the run.
 #include "draw/group_base_points.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,32 @@ TEST_F(StateTables, PurgeKeepsTheRowsOfGroupsStillDrawn) {
     PurgeMissingGroupRows(project(), kTable);
     EXPECT_TRUE(Rows(kTable).empty());
     EXPECT_TRUE(project()->hasTable(kTable));
+}
+
+// A project the user may only read: the points are kept for the run, found before the project's
+// (its rows left as they were), and a purge drops those of groups no longer drawn.
+TEST_F(StateTables, AProjectThatCannotBeWrittenLeavesThePointsToTheRun) {
+    SaveGroupBasePoint(project(), "Plan", AcGePoint3d(1, 2, 0), kTable);
+    const std::string path = project()->GetName().str();
+    project()->Close();
+    project()->Open(path.c_str(), FALSE, TRUE);
+    AddToNamedGroup(AddLinePolyline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), nullptr, 0), "Plan");
+    EXPECT_EQ(SaveGroupBasePoint(project(), "Plan", AcGePoint3d(7, 8, 0), kTable), 1);
+    EXPECT_EQ(SaveGroupBasePoint(project(), "Elevation", AcGePoint3d(5, 6, 0), kTable), 1);
+    AcGePoint3d p;
+    EXPECT_EQ(LoadGroupBasePoint(project(), kTable, "Plan", &p), 1);
+    EXPECT_EQ(p, AcGePoint3d(7, 8, 0));
+    EXPECT_EQ(FindGroupInStateTable(project(), "Elevation", kTable), 1);
+    std::vector<GroupBasePointRow> rows;
+    ReadAllRows(project(), rows, RowQuery::All().InTable(kTable));
+    ASSERT_TRUE(AddBasePointsKeptForRun(kTable, &rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(*rows[0].BasePointX, 7);
+    EXPECT_EQ(std::string(rows[1].GroupName), "Elevation");
+    EXPECT_EQ(Rows(kTable), (std::vector<std::tuple<std::string, double, double>>{{"Plan", 1, 2}}));
+    PurgeMissingGroupRows(project(), kTable);
+    EXPECT_EQ(FindGroupInStateTable(project(), "Elevation", kTable), 0);
+    EXPECT_EQ(FindGroupInStateTable(project(), "Plan", kTable), 1);
 }
 
 TEST_F(StateTables, GroupExistsAsksTheDrawing) {
