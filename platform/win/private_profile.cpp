@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/settings_files.h"
 #include "platform/win/settings_home.h"
 
@@ -34,7 +35,8 @@ std::string windowsFolder() { return settingsPath("windows"); }
 std::string acadFolder() { return settingsPath("acad"); }
 
 std::string hostPath(LPCTSTR path) {
-    std::string p = slashes(text::toUtf8(path ? path : ""));
+    // The path's own bytes: a folder named in bytes of no encoding is found by them.
+    std::string p = slashes(text::pathToBytes(path ? path : ""));
     std::string win = windowsFolder(), acad = acadFolder();
     // Paths built from GetWindowsDirectory or GetModuleFileName come back here already mapped;
     // the classic Windows folder names lead into the settings home as well.

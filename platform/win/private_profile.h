@@ -20,7 +20,8 @@ namespace win {
 // A program path (code page 936, '\' or '/') as a UTF-8 file path: a bare name lands in the
 // Windows folder, the Windows folder's own name and the host's folder map into the settings home.
 std::string profileFilePath(LPCTSTR fileName);
-// A program path (code page 936) as a UTF-8 file path, without the bare-name rule.
+// A program path (code page 936) as a file path (its bytes, UTF-8 for text), without the bare-name
+// rule.
 std::string hostPath(LPCTSTR path);
 std::string windowsFolder();  // UTF-8
 std::string acadFolder();     // UTF-8

@@ -2,12 +2,13 @@
 #include "platform/win/shell.h"
 #include <algorithm>
 #include <filesystem>
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <map>
 #include <memory>
 #include <cstring>
 #include "platform/input/stream.h"
-#include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/private_profile.h"
 
@@ -75,7 +76,7 @@ HANDLE FindFirstFile(LPCTSTR pattern, LPWIN32_FIND_DATA data) {
     if (fs::is_directory(dir, ec))
         for (const auto& e : fs::directory_iterator(dir, ec))
             if (fnmatch(mask.c_str(), e.path().filename().string().c_str(), FNM_CASEFOLD) == 0)
-                s->names.push_back(text::fromUtf8(e.path().filename().string()));
+                s->names.push_back(text::pathFromBytes(e.path().filename().string()));
     if (s->names.empty()) return INVALID_HANDLE_VALUE;
     fill(s->names[0], data);
     s->next = 1;
@@ -127,4 +128,14 @@ BOOL PathIsRelative(LPCTSTR path) {
     if (path[0] == '/' || path[0] == '\\') return FALSE;
     const bool drive = ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':';
     return drive ? FALSE : TRUE;
+}
+
+std::string win::fileIdentity(LPCTSTR path) {
+    if (!path || !*path) return {};
+    struct statx about {};
+    const std::string bytes = text::pathToBytes(path);
+    if (statx(AT_FDCWD, bytes.c_str(), 0, STATX_INO | STATX_BTIME | STATX_TYPE, &about) != 0) return {};
+    if (!(about.stx_mask & STATX_BTIME) || !(about.stx_mask & STATX_INO) || !S_ISREG(about.stx_mode)) return {};
+    return std::to_string(about.stx_ino) + "@" + std::to_string(about.stx_btime.tv_sec) + "." +
+           std::to_string(about.stx_btime.tv_nsec);
 }

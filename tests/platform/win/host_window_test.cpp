@@ -1,7 +1,10 @@
 // The host's main window (command lines handed over, title, dropped files), the shell and help
-// calls that are recorded instead of run, and the clipboard.
+// calls that are recorded instead of run, the files found, and the clipboard.
 #include "settings_fixture.h"
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include "platform/text/path_bytes.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/main_window.h"
 #include "platform/win/shell.h"
@@ -81,6 +84,34 @@ TEST_F(HostWindowTest, ProgramsAreRecordedNotRun) {
     EXPECT_NE(TranscriptUtf8().find("WinHelp dao.hlp"), std::string::npos);
     WIN32_FIND_DATA fd;
     EXPECT_EQ(FindFirstFile("C:\\WINDOWS\\hh.exe", &fd), INVALID_HANDLE_VALUE) << "no help viewer in the Windows folder";
+}
+
+// Files in folders of any name are found by their own bytes, and a file is told from another put in
+// its place while it stays itself through a rename, a link and writes in place.
+TEST_F(HostWindowTest, FilesAreFoundByTheirOwnBytesAndToldApartByWhichFileTheyAre) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempPath("bad\xFF\xFE"), inside = text::pathFromBytes(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder + "/p.kvt") << "one";
+    EXPECT_EQ(GetFileAttributes((inside + "/p.kvt").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetFileAttributes(inside.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+    WIN32_FIND_DATA found;
+    const HANDLE search = FindFirstFile((inside + "/*.KVT").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(found.cFileName, "p.kvt");
+    FindClose(search);
+
+    const std::string file = win::fileIdentity((inside + "/p.kvt").c_str());
+    ASSERT_NE(file, "");
+    std::ofstream(folder + "/p.kvt", std::ios::app) << "written";
+    fs::rename(folder + "/p.kvt", folder + "/q.kvt");
+    fs::create_symlink(folder + "/q.kvt", folder + "/link.kvt");
+    for (const char* same : {"/q.kvt", "/link.kvt"}) EXPECT_EQ(win::fileIdentity((inside + same).c_str()), file) << same;
+    std::ofstream(folder + "/new.kvt") << "one";
+    fs::rename(folder + "/new.kvt", folder + "/q.kvt");
+    EXPECT_NE(win::fileIdentity((inside + "/q.kvt").c_str()), file) << "another file in its place";
+    for (const std::string& none : {inside + "/gone.kvt", inside})
+        EXPECT_EQ(win::fileIdentity(none.c_str()), "") << none;
 }
 
 TEST_F(HostWindowTest, ClipboardHoldsTextInProcess) {
