@@ -409,3 +409,15 @@ int LoadDrawingIdentity(DrawingIdentity* drawing) {
     *drawing = {list.texts[0], list.texts[1], list.texts[2]};
     return 1;
 }
+
+void SaveProjectFiles(const CString& project, const CString& otherHalf) {
+    records::Write(kInfo, "DBFILE", TextList{{project, otherHalf}}, kTextList);
+}
+
+int LoadProjectFiles(CString* project, CString* otherHalf) {
+    TextList list;
+    if (!records::Read(kInfo, "DBFILE", &list, kTextList) || list.texts.size() != 2) return 0;
+    *project = list.texts[0];
+    *otherHalf = list.texts[1];
+    return 1;
+}

@@ -106,3 +106,10 @@ struct DrawingIdentity {
 // before it was kept have none.
 void SaveDrawingIdentity(const DrawingIdentity& drawing);
 int LoadDrawingIdentity(DrawingIdentity* drawing);
+
+// "XRECORD_INFO" / "DBFILE", beside "DBNAME": which file each project was (win::fileIdentity; "" when
+// not known), the project's and the other half bridge's, two texts. A project whose bridge was
+// renamed in its own file is told from another bridge's file put in its place by it. The reader
+// answers 0 (outputs as they were) for a drawing that has no such record.
+void SaveProjectFiles(const CString& project, const CString& otherHalf);
+int LoadProjectFiles(CString* project, CString* otherHalf);

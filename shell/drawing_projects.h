@@ -1,8 +1,12 @@
 // How a drawing finds its projects again. The drawing records the full path of each project it was
-// drawn from ("DBNAME") and what that project was ("DBBRIDGE": its bridge and half), so that opened
-// from any folder it reopens the file that names itself, and never takes another bridge's project of
-// the same name for its own: a file found that is not the drawing's project is said and not opened,
-// so nothing of this drawing is written into it (the drawing stays open for drafting).
+// drawn from ("DBNAME"), what that project was ("DBBRIDGE": its bridge and half) and which file it
+// was ("DBFILE"). Reopened, it takes the file of the recorded name beside itself when that is its
+// project (a folder copied, moved or renamed with its project), else the file at the recorded path,
+// and says which where both are there. A file is its project when it is the very file it was drawn
+// from (its bridge renamed in it is said) or holds its bridge, neither name blank; another file is
+// said and not opened, so nothing of this drawing is written into it (the drawing stays open for
+// drafting). A run started on a project (--project) keeps that one, said where the drawing records
+// another.
 #pragma once
 #include "draw/drawing_records.h"
 #include "platform/dao/dao.h"
@@ -15,7 +19,7 @@ CString FullProjectPath(const CString& path);
 // from another).
 ProjectIdentity IdentityOf(CDaoDatabase* project);
 
-// Records the open projects in the current drawing: their full paths and what they are.
+// Records the open projects in the current drawing: their full paths, what they are and which files.
 void RecordDrawingProjects(CDaoDatabase* project, CDaoDatabase* otherHalf);
 
 // Where a recorded project path leads for a drawing in `drawingFolder` (its DWGPREFIX; "" for the
@@ -31,6 +35,6 @@ struct FoundProject {
 FoundProject FindDrawingProject(const CString& recorded, const CString& drawingFolder);
 
 // The drawing-load step: the projects the drawing records opened again, each only when the file
-// found is the project the drawing recorded (a drawing that recorded none takes any), and recorded
-// again as opened. True when one was opened.
+// found is the project the drawing recorded (a drawing that recorded neither bridge nor file takes
+// any), and recorded again as opened. True when one was opened.
 bool ReopenDrawingProjects();
