@@ -10,34 +10,37 @@
 #include "boxrebar/web_bent_bars.h"
 #include "platform/ed/print.h"
 #include "project/read_report.h"
+#include "rebar/bar_sizes.h"
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
 
+// Each of the girder's sheets draws one family of its bars (the top slab's, the bottom slab's, the
+// webs'): a diameter of 0 is a family's column left empty; any other must be a bar size.
 std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
     using R = BoxRebarTable;
     static const rows::Column<R> columns[] = {
         {"箱梁编号", &R::GirderKey},
         {"混凝土标号", &R::ConcreteGrade},
         {"顶板上层纵向受力钢筋类型", &R::TopUpperLongMainKind},
-        {"顶板上层纵向受力钢筋直径", &R::TopUpperLongMainDia, rows::kBarDiameter},
+        {"顶板上层纵向受力钢筋直径", &R::TopUpperLongMainDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板上层纵向搭接钢筋类型", &R::TopUpperLongLapKind},
-        {"顶板上层纵向搭接钢筋直径", &R::TopUpperLongLapDia, rows::kBarDiameter},
+        {"顶板上层纵向搭接钢筋直径", &R::TopUpperLongLapDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板上层纵向构造钢筋类型", &R::TopUpperLongDistKind},
-        {"顶板上层纵向构造钢筋直径", &R::TopUpperLongDistDia, rows::kBarDiameter},
+        {"顶板上层纵向构造钢筋直径", &R::TopUpperLongDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板上层纵向构造钢筋单侧根数", &R::TopUpperLongDistCountPerSide},
         {"顶板下层悬臂纵向构造钢筋类型", &R::TopLowerCantLongDistKind},
-        {"顶板下层悬臂纵向构造钢筋直径", &R::TopLowerCantLongDistDia, rows::kBarDiameter},
+        {"顶板下层悬臂纵向构造钢筋直径", &R::TopLowerCantLongDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板下层跨中纵向构造钢筋类型", &R::TopLowerMidLongDistKind},
-        {"顶板下层跨中纵向构造钢筋直径", &R::TopLowerMidLongDistDia, rows::kBarDiameter},
+        {"顶板下层跨中纵向构造钢筋直径", &R::TopLowerMidLongDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板下层跨中纵向构造钢筋是否通长布置", &R::TopLowerMidLongDistFullLength},
         {"顶板上层横向受力钢筋类型", &R::TopUpperTransMainKind},
-        {"顶板上层横向受力钢筋直径", &R::TopUpperTransMainDia, rows::kBarDiameter},
+        {"顶板上层横向受力钢筋直径", &R::TopUpperTransMainDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板下层悬臂横向构造钢筋类型", &R::TopLowerCantTransDistKind},
-        {"顶板下层悬臂横向构造钢筋直径", &R::TopLowerCantTransDistDia, rows::kBarDiameter},
+        {"顶板下层悬臂横向构造钢筋直径", &R::TopLowerCantTransDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板下层跨中横向受力钢筋类型", &R::TopLowerMidTransMainKind},
-        {"顶板下层跨中横向受力钢筋直径", &R::TopLowerMidTransMainDia, rows::kBarDiameter},
+        {"顶板下层跨中横向受力钢筋直径", &R::TopLowerMidTransMainDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板横向梗腋钢筋类型", &R::TopTransHaunchKind},
-        {"顶板横向梗腋钢筋直径", &R::TopTransHaunchDia, rows::kBarDiameter},
+        {"顶板横向梗腋钢筋直径", &R::TopTransHaunchDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板跨中纵向主筋间距", &R::TopMidLongMainSpacing},
         {"顶板悬臂纵向钢筋间距", &R::TopCantLongSpacing},
         {"顶板上层钢筋保护层厚度", &R::TopUpperCover},
@@ -46,38 +49,38 @@ std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
         {"顶板上层纵向钢筋组合数", &R::TopUpperLongComboCount},
         {"顶板上层纵向钢筋组合信息", &R::TopUpperLongComboInfo},
         {"底板下层纵向受力钢筋类型", &R::BottomLowerLongMainKind},
-        {"底板下层纵向受力钢筋直径", &R::BottomLowerLongMainDia, rows::kBarDiameter},
+        {"底板下层纵向受力钢筋直径", &R::BottomLowerLongMainDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"底板下层纵向搭接钢筋类型", &R::BottomLowerLongLapKind},
-        {"底板下层纵向搭接钢筋直径", &R::BottomLowerLongLapDia, rows::kBarDiameter},
+        {"底板下层纵向搭接钢筋直径", &R::BottomLowerLongLapDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"底板上层纵向构造钢筋类型", &R::BottomUpperLongDistKind},
-        {"底板上层纵向构造钢筋直径", &R::BottomUpperLongDistDia, rows::kBarDiameter},
+        {"底板上层纵向构造钢筋直径", &R::BottomUpperLongDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"底板上层纵向构造钢筋是否通长布置", &R::BottomUpperLongDistFullLength},
         {"底板横向构造钢筋类型", &R::BottomTransDistKind},
-        {"底板横向构造钢筋直径", &R::BottomTransDistDia, rows::kBarDiameter},
+        {"底板横向构造钢筋直径", &R::BottomTransDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"底板横向梗腋钢筋类型", &R::BottomTransHaunchKind},
-        {"底板横向梗腋钢筋直径", &R::BottomTransHaunchDia, rows::kBarDiameter},
+        {"底板横向梗腋钢筋直径", &R::BottomTransHaunchDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"底板纵向主筋间距", &R::BottomLongMainSpacing},
         {"底板下层钢筋保护层厚度", &R::BottomLowerCover},
         {"底板上层钢筋保护层厚度", &R::BottomUpperCover},
         {"底板下层纵向钢筋组合数", &R::BottomLowerLongComboCount},
         {"底板下层纵向钢筋组合信息", &R::BottomLowerLongComboInfo},
         {"腹板侧面构造钢筋类型", &R::WebSideDistKind},
-        {"腹板侧面构造钢筋直径", &R::WebSideDistDia, rows::kBarDiameter},
+        {"腹板侧面构造钢筋直径", &R::WebSideDistDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"腹板内箍筋类型", &R::WebStirrupKind},
-        {"腹板内箍筋直径", &R::WebStirrupDia, rows::kBarDiameter},
+        {"腹板内箍筋直径", &R::WebStirrupDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"腹板纵向骨架钢筋片数", &R::WebSkeletonCount},
         {"腹板侧面构造钢筋间距", &R::WebSideDistSpacing},
         {"腹板侧面保护层厚度", &R::WebSideCover},
         {"顶板纵向梗腋钢筋类型", &R::TopLongHaunchKind},
-        {"顶板纵向梗腋钢筋直径", &R::TopLongHaunchDia, rows::kBarDiameter},
+        {"顶板纵向梗腋钢筋直径", &R::TopLongHaunchDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板横向钢筋间距", &R::TopTransSpacing},
         {"顶板端横隔板边缘上层横向钢筋加强段长度", &R::TopEndDiaphragmStrengthenLength},
         {"顶板中横隔板边缘上层横向钢筋加强段长度", &R::TopMidDiaphragmStrengthenLength},
-        {"顶板上层横向加强钢筋直径", &R::TopUpperTransStrengthenDia, rows::kBarDiameter},
+        {"顶板上层横向加强钢筋直径", &R::TopUpperTransStrengthenDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"顶板边跨梁端伸缩缝预留槽深度", &R::GrooveDepth},
         {"顶板边跨梁端伸缩缝预留槽宽度", &R::GrooveWidth},
         {"底板纵向梗腋钢筋类型", &R::BottomLongHaunchKind},
-        {"底板纵向梗腋钢筋直径", &R::BottomLongHaunchDia, rows::kBarDiameter},
+        {"底板纵向梗腋钢筋直径", &R::BottomLongHaunchDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"底板横向钢筋间距", &R::BottomTransSpacing},
         {"腹板横隔板箍筋间距", &R::WebStirrupSpacingDiaphragm},
         {"腹板端部箍筋间距", &R::WebStirrupSpacingEnd},
@@ -86,7 +89,7 @@ std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
         {"腹板边跨内端箍筋根数", &R::WebStirrupCountEndSpanInner},
         {"腹板中跨一端箍筋根数", &R::WebStirrupCountMidSpanEnd},
         {"腹板骨架斜筋类型", &R::SkeletonDiagKind},
-        {"腹板骨架斜筋直径", &R::SkeletonDiagDia, rows::kBarDiameter},
+        {"腹板骨架斜筋直径", &R::SkeletonDiagDia, rows::kBarDiameter | rows::kNoBarAtZero},
         {"腹板骨架斜筋间距", &R::SkeletonDiagSpacing},
         {"腹板骨架边跨外端斜筋根数", &R::SkeletonDiagCountEndSpanOuter},
         {"腹板骨架边跨内端斜筋根数", &R::SkeletonDiagCountEndSpanInner},
@@ -157,6 +160,10 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
     const RowRead read = ReadFirstRow(Database, RebarTable, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
     if (!ReportRowRead(read, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
+    if (const std::optional<CString> fault = BarSizeFault(RebarTable, BoxRebarTable::kTable, key)) {
+        TellDataError(*fault);
+        return 0;
+    }
     const bool webs = Mode == 3 || Mode == 9;
     auto positive = [&](std::span<const SlabSpacing> list) {
         for (const SlabSpacing& spacing : list)

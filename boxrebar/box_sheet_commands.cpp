@@ -118,24 +118,28 @@ namespace {
 
 enum class GirderView { Sections, Elevation, Plan };
 
-// The girder's views of the sheet: the drawing object in the sheet's mode, loaded, its rebar row or
-// its tendons read, the three views drawn (each handed the tendons, if read, and the one record of
+// The girder loaded in the sheet's mode and its rebar row or its tendons read: everything the views
+// draw from, each refusal said; the meter moved on after the load and the read. A sheet does this
+// before it empties the drawing.
+bool LoadGirder(CBoxGirderRebarDrawer& drawer, const BoxSheetRow& row, std::optional<BoxTendons>& tendons,
+                const ProgressMeter& meter) {
+    if (!drawer.LoadBoxStructure(1.0)) return false;
+    meter.At(row.loaded);
+    if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return false;
+    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables(tendons.emplace())) return false;
+    meter.At(row.readDone);
+    return true;
+}
+
+// The loaded girder's three views drawn (each handed the tendons, if read, and the one record of
 // the views' hand-overs, from which the elevation reads the faces of the last section drawn, the plans
 // those, the slab widths and bars the sections leave and the stakes the elevation leaves, empty where
 // the plans come before them; each view the base points of the views it stands by; each view leaves
 // the bar marks it draws there), then the bars' details and schedule, whose numbering rewrites the
 // marks of every view; the meter moved on after each view.
-bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, const BoxSheetRow& row, int first, int last,
-                     const ProgressMeter& meter) {
-    CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
-    if (!drawer.LoadBoxStructure(1.0)) return false;
-    meter.At(row.loaded);
-    if (row.read == GirderRowRead::Rebar && !drawer.ReadBoxRebarTable()) return false;
-    std::optional<BoxTendons> tendons;
-    if (row.read == GirderRowRead::Tendons && !drawer.ReadBoxTendonTables(tendons.emplace())) return false;
-    meter.At(row.readDone);
+bool DrawGirderViews(CBoxGirderRebarDrawer& drawer, const DrawingParameters& style, const BoxSheetRow& row,
+                     BoxTendons* read, const ProgressMeter& meter) {
     const bool flag = row.elevationFirst;
-    BoxTendons* const read = tendons ? &*tendons : nullptr;
     GirderSheetViews views;
     // The sections with bars at the drawing's cross-section scale: a girder's section is a few
     // centimetres wide at the elevation's scale, too small for its bars, chains and marks. They are
@@ -166,16 +170,22 @@ bool DrawGirderViews(CDaoDatabase* project, const DrawingParameters& style, cons
     }
     // Every view has left its marks: the bars become details and numbers.
     drawer.DrawBoxRebarDetails(views);
-    for (int s = first; s <= last; ++s)
+    for (int s = drawer.FirstSpan; s <= drawer.LastSpan; ++s)
         for (int position : {-1, 0, 1})
-            MagnifyView(BoxSectionGroupName(first, last, s, position), views.bases.section, magnification);
+            MagnifyView(BoxSectionGroupName(drawer.FirstSpan, drawer.LastSpan, s, position), views.bases.section,
+                        magnification);
     return true;
 }
 
 }  // namespace
 
 bool DrawBoxGirderViews(CDaoDatabase* project, const DrawingParameters& style, BoxSheet sheet, int first, int last) {
-    return DrawGirderViews(project, style, SheetRowOf(sheet), first, last, ProgressMeter(false));
+    const BoxSheetRow& row = SheetRowOf(sheet);
+    const ProgressMeter meter(false);
+    CBoxGirderRebarDrawer drawer(project, first, last, row.mode, style);
+    std::optional<BoxTendons> tendons;
+    return LoadGirder(drawer, row, tendons, meter) &&
+           DrawGirderViews(drawer, style, row, tendons ? &*tendons : nullptr, meter);
 }
 
 void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
@@ -183,11 +193,16 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
     int first = -1, last = -1;
     row.choose(context.project, &first, &last);
     if (first == -1 || last == -1) return;
-    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
     ProgressMeter meter(row.meter);
     // Every view places its stakes on the route: its rows are read once for the sheet.
     AlignmentCacheScope alignment;
-    if (!DrawGirderViews(context.project, context.parameters, row, first, last, meter)) return;
+    // The girder's rows are read and checked while the drawing is still whole: a girder refused
+    // leaves it as it was.
+    CBoxGirderRebarDrawer drawer(context.project, first, last, row.mode, context.parameters);
+    std::optional<BoxTendons> tendons;
+    if (!LoadGirder(drawer, row, tendons, meter)) return;
+    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
+    if (!DrawGirderViews(drawer, context.parameters, row, tendons ? &*tendons : nullptr, meter)) return;
     MakeRebarSheet(context, BoxSheetSteps(sheet, first, last), g_BoxRebarState.sheetOrdinals[row.command]);
 }
 
@@ -215,13 +230,15 @@ void DrawDiaphragmSheet(const DrawingContext& context, DiaphragmDrawingMaker mak
     CString chosen;
     int a = -1, b = -1;
     ChooseDiaphragm(context.project, &chosen, &a, &b);
-    if (chosen.IsEmpty() || a == -1 || b == -1 || !EmptyModelSpaceForSheet()) return;
+    if (chosen.IsEmpty() || a == -1 || b == -1) return;
     ProgressMeter meter(true);
+    // Its girder and its rebar row are read and checked while the drawing is still whole.
     std::unique_ptr<DiaphragmSheetDrawing> drawing = make(context.project, chosen, a, b, context.parameters);
     if (!drawing || !drawing->ReadDiaphragmBoxData(1.0)) return;
     meter.At(1);
     if (!drawing->ReadDiaphragmRebarTable()) return;
     meter.At(2);
+    if (!EmptyModelSpaceForSheet()) return;
     DiaphragmSheetViews views;
     if (!drawing->DrawDiaphragmElevation(views)) return;
     meter.At(3);

@@ -3,11 +3,12 @@
 // differently; and the road of the diaphragm's sheet DRAWHGLSTEEL over the diaphragm drawing's
 // interface, which the diaphragm rebar brings.
 //
-// The road: empty model space (not for the tendons), choose the girder, build the drawing object in
-// the command's mode, load the girder and read its rebar or tendon row, draw the three views, then
-// the sheet's closing steps (shell/rebar_sheet.h) with the command's kind rules and alignments.
-// A step that gives 0 ends the command; what was drawn stays. The status-bar meter, once shown, is
-// taken down on every way out.
+// The road: choose the girder, build the drawing object in the command's mode, load the girder and
+// read its rebar or tendon row (a girder refused there leaves the drawing as it was), empty model
+// space (not for the tendons), draw the three views, then the sheet's closing steps
+// (shell/rebar_sheet.h) with the command's kind rules and alignments. The diaphragm's sheet reads
+// its girder and its rebar row before it empties model space likewise. A step that gives 0 ends the
+// command; what was drawn stays. The status-bar meter, once shown, is taken down on every way out.
 #pragma once
 #include <memory>
 #include "platform/dao/dao.h"

@@ -16,6 +16,7 @@
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/read_report.h"
+#include "rebar/bar_sizes.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
@@ -312,6 +313,10 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     const RowRead own =
         ReadFirstRow(Database, Rebar, RowQuery::Where(DiaphragmRebarRow::kTable, "横隔梁名称", DiaphragmName));
     if (!ReportRowRead(own, {ReadNeed::Row, "数据库中没有所需横隔梁的普通钢筋信息"})) return 0;
+    if (const std::optional<CString> fault = BarSizeFault(Rebar, DiaphragmRebarRow::kTable, DiaphragmName)) {
+        RefuseDiaphragm(*fault);
+        return 0;
+    }
     // The views step by these spacings.
     const std::pair<const char*, double> spacings[] = {{"横隔梁箍筋间距", Rebar.StirrupSpacing},
                                                         {"骨架斜筋间距", Rebar.DiagonalBarSpacing},

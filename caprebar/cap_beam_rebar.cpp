@@ -14,15 +14,17 @@ const MemberRebarTexts kCapBeamTexts = {
     "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
 
 void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<CapBeamRebarRecord> row = ChooseRebarMember<CapBeamRebarRecord>(context.project, kCapBeamTexts);
+    // The beam's layout is its check: computed before the drawing is emptied.
+    std::optional<CapBeamRebarLayout> computed;
+    const std::optional<CapBeamRebarRecord> row =
+        StartMemberSheet<CapBeamRebarRecord>(context.project, kCapBeamTexts, [&](const CapBeamRebarRecord& r) {
+            CapBeamLayoutResult result = ComputeCapBeamLayout(r);
+            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            computed = std::move(result.layout);
+            return true;
+        });
     if (!row) return;
-    const CapBeamLayoutResult computed = ComputeCapBeamLayout(*row);
-    if (!computed.layout) {
-        BadMemberValue(row->Name, computed.badColumn);
-        return;
-    }
-    if (!EmptyModelSpaceForSheet()) return;
-    const CapBeamRebarLayout& layout = *computed.layout;
+    const CapBeamRebarLayout& layout = *computed;
     SetCurrentLayer("结构");
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;

@@ -34,20 +34,23 @@ void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
 }
 
 void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<InvertedTCapBeamRebarRecord> row =
-        ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvtCapBeamTexts, InvtCapBeamRebarQuery());
+    // The beam's layout is its check: computed before the drawing is emptied.
+    std::optional<InvtCapBeamLayout> computed;
+    const std::optional<InvertedTCapBeamRebarRecord> row = StartMemberSheet<InvertedTCapBeamRebarRecord>(
+        context.project, kInvtCapBeamTexts,
+        [&](const InvertedTCapBeamRebarRecord& r) {
+            InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
+            if (result.unreasonable) {
+                SayUnreasonableSection();
+                return false;
+            }
+            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            computed = std::move(result.layout);
+            return true;
+        },
+        InvtCapBeamRebarQuery());
     if (!row) return;
-    const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(*row);
-    if (computed.unreasonable) {
-        SayUnreasonableSection();
-        return;
-    }
-    if (!computed.layout) {
-        BadMemberValue(row->Name, computed.badColumn);
-        return;
-    }
-    if (!EmptyModelSpaceForSheet()) return;
-    const InvtCapBeamLayout& layout = *computed.layout;
+    const InvtCapBeamLayout& layout = *computed;
     ScopedCurrentLayer layer("结构");
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;

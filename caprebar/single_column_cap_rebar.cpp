@@ -19,16 +19,17 @@ bool PlaceWideBarDetail(const RebarBar& bar, const DrawingParameters& style, Pla
 }
 
 void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<SingleColumnCapBeamRecord> row =
-        ChooseRebarMember<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTexts);
+    // The beam's layout is its check: computed before the drawing is emptied.
+    std::optional<SingleColumnCapLayout> computed;
+    const std::optional<SingleColumnCapBeamRecord> row = StartMemberSheet<SingleColumnCapBeamRecord>(
+        context.project, kSingleColumnCapTexts, [&](const SingleColumnCapBeamRecord& r) {
+            SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
+            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            computed = std::move(result.layout);
+            return true;
+        });
     if (!row) return;
-    const SingleColumnCapLayoutResult computed = ComputeSingleColumnCapLayout(*row);
-    if (!computed.layout) {
-        BadMemberValue(row->Name, computed.badColumn);
-        return;
-    }
-    if (!EmptyModelSpaceForSheet()) return;
-    const SingleColumnCapLayout& layout = *computed.layout;
+    const SingleColumnCapLayout& layout = *computed;
     SetCurrentLayer("结构");
     BarShapeFile file(kSingleColumnScratchFile);
     if (!CreateScratchFile(file)) return;

@@ -29,16 +29,19 @@ void DrawTCapBeamCageView(TCapBeamRun& run) {
 }
 
 void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<DoubleColumnCapBeamRecord> row =
-        ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapBeamTexts, TCapBeamRebarQuery());
+    // The beam's layout is its check: computed before the drawing is emptied.
+    std::optional<TCapBeamLayout> computed;
+    const std::optional<DoubleColumnCapBeamRecord> row = StartMemberSheet<DoubleColumnCapBeamRecord>(
+        context.project, kTCapBeamTexts,
+        [&](const DoubleColumnCapBeamRecord& r) {
+            TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
+            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            computed = std::move(result.layout);
+            return true;
+        },
+        TCapBeamRebarQuery());
     if (!row) return;
-    const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(*row);
-    if (!computed.layout) {
-        BadMemberValue(row->Name, computed.badColumn);
-        return;
-    }
-    if (!EmptyModelSpaceForSheet()) return;
-    const TCapBeamLayout& layout = *computed.layout;
+    const TCapBeamLayout& layout = *computed;
     SetCurrentLayer("结构");
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;

@@ -96,6 +96,14 @@ CString RefusedValueMessage(FieldFit fit, const char* table, const CString& memb
     case FieldFit::NotADiameter:
         message.Format("%s（%s）不是钢筋直径。", static_cast<LPCTSTR>(where), static_cast<LPCTSTR>(VariantToText(value)));
         break;
+    case FieldFit::TooLong:
+        message.Format("%s（%g）不是一个构件可有的长度（至多%g cm）。", static_cast<LPCTSTR>(where), NumberOfField(value),
+                       kLongestMember);
+        break;
+    case FieldFit::TooManyBars:
+        message.Format("%s（%g）不是一个构件可有的钢筋根数（至多%g）。", static_cast<LPCTSTR>(where), NumberOfField(value),
+                       kMostBarsOfAKind);
+        break;
     case FieldFit::Fits: break;
     }
     return message;

@@ -37,6 +37,11 @@
 //     "Φ28", "φ28", "&28", "^28" read 28; any other text, or a mark before no positive number, is
 //     refused, naming the table, the row and the column (a bar of diameter 0 once reached the
 //     schedules and the material tables); a null is a null as the column's other flags take it.
+//     A number that is no bar size (-28, 0.001, 100) is refused by the rebar sheets, which know the
+//     sizes (rebar/bar_sizes.h), in the same words;
+//   - a number member of a column marked Length (a member's length, cm) longer than kLongestMember,
+//     or of a column marked BarCount (a count of the member's bars) above kMostBarsOfAKind, is
+//     refused, naming the table, the row and the column.
 // A column marked Required refuses a null or text value where a number belongs: the read fails with
 // RowStatus::BadValue and the message names the table and the column (and the member, when the query
 // names the member its row is: RowQuery::Naming). A number no drawing can hold
@@ -72,12 +77,23 @@ enum ColumnFlags : unsigned {
     // steps of a footing): only more than kMostMembers is refused on reading.
     kAtMostMembers = 32,
     kBarDiameter = 64,  // a bar's diameter: a text with a grade mark reads as its number (above)
+    // With kBarDiameter: 0 says the member has no such bar (a cap beam without its raised top part).
+    // The rebar sheets hold every other diameter against the bar sizes (rebar/bar_sizes.h).
+    kNoBarAtZero = 128,
+    kLength = 256,    // a length of the member (cm): more than kLongestMember is refused on reading
+    kBarCount = 512,  // a count of the member's bars (or their spaces): more than kMostBarsOfAKind refused
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a
 // pier, beams of a span, diaphragms of a beam); a larger count is a data error, refused on reading
 // instead of drawing for minutes.
 inline constexpr double kMostMembers = 100;
+// No member of a highway bridge is longer, cm: the longest bored piles reach about 150 m, and no
+// pier, column or cap beam comes near it (a pile 1e7 cm long once scheduled 199,988 bars).
+inline constexpr double kLongestMember = 15000;
+// No member holds more bars of one kind than this in one row of its table (a 3 m pile has room for
+// some 300 main bars side by side).
+inline constexpr double kMostBarsOfAKind = 1000;
 
 template <class Row>
 struct Column;
@@ -93,12 +109,15 @@ long long ClampToInteger(double number);
 bool BarDiameterOfText(const char* text, double* diameter);
 
 // How a field went into its member.
-enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany, NotADiameter };
+enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany, NotADiameter, TooLong, TooManyBars };
 
 // Puts the field into the column's member; NotANumber when a Required number is missing, OutOfRange
 // for a number no drawing can hold.
 template <class Row, class T>
 FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale);
+// The number the column's member of the row holds; none for a text or an empty optional number.
+template <class Row, class T>
+std::optional<double> MemberNumber(const Column<Row>& column, const Row& row);
 
 // What a member holds, as the schema's field types are grouped: a text, a number, an integer (32 or
 // 16 bits), a yes/no.
@@ -119,13 +138,25 @@ struct Column {
     template <class T>
     Column(const char* name, T Row::*member, unsigned flags = kPlain)
         : name(name), flags(flags), kind(KindOf<T>()), member(reinterpret_cast<char Row::*>(member)),
-          assign(&AssignField<Row, T>) {}
+          assign(&AssignField<Row, T>), number(&MemberNumber<Row, T>) {}
     const char* name;
     unsigned flags;
     Kind kind;
     char Row::*member;
     FieldFit (*assign)(const Column&, Row&, const COleVariant&, double);
+    std::optional<double> (*number)(const Column&, const Row&);
 };
+
+template <class Row, class T>
+std::optional<double> MemberNumber(const Column<Row>& column, const Row& row) {
+    const T& held = row.*reinterpret_cast<T Row::*>(column.member);
+    if constexpr (std::is_same_v<T, CString>)
+        return std::nullopt;
+    else if constexpr (std::is_same_v<T, std::optional<double>>)
+        return held;
+    else
+        return static_cast<double>(held);
+}
 
 template <class Row, class T>
 FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& value, double scale) {
@@ -156,6 +187,8 @@ FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& val
         if (isNumber && !IsMeasure(number)) return FieldFit::OutOfRange;
         if ((column.flags & kCount) && isNumber && !(number >= 0 && number <= kMostMembers)) return FieldFit::TooMany;
         if ((column.flags & kAtMostMembers) && isNumber && number > kMostMembers) return FieldFit::TooMany;
+        if ((column.flags & kLength) && isNumber && number > kLongestMember) return FieldFit::TooLong;
+        if ((column.flags & kBarCount) && isNumber && number > kMostBarsOfAKind) return FieldFit::TooManyBars;
         if (column.flags & kScaled) number *= scale;
         if constexpr (std::is_same_v<T, double>) {
             target = number;

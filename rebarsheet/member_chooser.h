@@ -20,6 +20,7 @@
 #include "project/module_resources.h"
 #include "project/project_rows.h"
 #include "project/read_report.h"
+#include "rebar/bar_sizes.h"
 
 // The texts of a command's list: the suffix after a member number ("号墩台"), the list's caption,
 // and the line printed when the table gives no member to list ("\n没有建立…。").
@@ -40,6 +41,17 @@ CString LayoutRecordLabel(const Row& row, const char* suffix) {
         return row.Label();
     else
         return MemberLabel(row.Number(), suffix);
+}
+
+// True when every bar diameter of the row is a bar size (rebar/bar_sizes.h); else false, the first
+// that is not told in a message box as the reader tells a value it refuses, naming the table, the
+// member (its label) and the column. A sheet holds the rows it draws from to it before anything is
+// drawn (a solid or a tendon sheet of the same table, which draws no bar, does not).
+template <class Row>
+bool BarSizesFit(const Row& row, const char* table, const char* suffix) {
+    const std::optional<CString> fault = BarSizeFault(row, table, LayoutRecordLabel(row, suffix));
+    if (fault) TellDataErrorOnce(*fault);
+    return !fault;
 }
 
 // Lists every labelled row of the table, each label once, under the command's caption and gives the

@@ -22,7 +22,6 @@
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
-#include "rebar/rebar_store_clearing.h"
 #include "rebarsheet/member_chooser.h"
 #include "shell/rebar_sheet.h"
 
@@ -48,15 +47,19 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberRebarTex
                                   nullptr, query);
 }
 
-// The start of a one-member sheet: the member chosen and checked (check says what it refuses), then
-// model space emptied and the rebar store emptied of the bars of earlier drawings, whose details
-// went with model space, so that it holds this sheet's bars alone. None when no member is chosen or
-// it is refused (the drawing and its store as they were), or model space cannot be emptied.
+// The start of a one-member sheet: the member chosen (its row read whole, each bar diameter a bar
+// size) and checked (check says what it refuses; a check that computes what the sheet draws from, a
+// cap beam's layout, keeps it), then model space emptied and with it the rebar store, whose bars'
+// details went with model space (shell/rebar_sheet.h), so that it holds this sheet's bars alone.
+// None when no member is chosen or it is refused (the drawing and its store as they were), or model
+// space cannot be emptied. `query` as the chooser's.
 template <class Row, class Check>
-std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarTexts& texts, Check check) {
-    std::optional<Row> row = ChooseRebarMember<Row>(project, texts);
-    if (!row || !check(*row) || !EmptyModelSpaceForSheet()) return std::nullopt;
-    ClearRebarStore();
+std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarTexts& texts, Check check,
+                                    const RowQuery& query = RowQuery::All()) {
+    std::optional<Row> row = ChooseRebarMember<Row>(project, texts, query);
+    if (!row || !BarSizesFit(*row, query.TableOr(Row::kTable), texts.suffix) || !check(*row) ||
+        !EmptyModelSpaceForSheet())
+        return std::nullopt;
     return row;
 }
 

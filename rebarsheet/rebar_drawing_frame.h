@@ -1,6 +1,6 @@
 // The road every substructure rebar drawing takes (PileHT, CircleBody, ...): the member chosen from
-// its rebar layout table, the rows of its diameter read and sorted into classes, model space
-// emptied, the views and details built at the origin by the command, then the schedule of the
+// its rebar layout table, the rows of its diameter read, completed, checked and sorted into classes,
+// model space emptied, the views and details built at the origin by the command, then the schedule of the
 // classes, the material table of the whole bridge, the notes, and the sheet.
 #pragma once
 #include <initializer_list>
@@ -10,7 +10,6 @@
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
 #include "rebar/bar_sheet.h"
-#include "rebar/rebar_store_clearing.h"
 #include "rebarsheet/member_chooser.h"
 #include "shell/rebar_sheet.h"
 
@@ -74,13 +73,21 @@ RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Ro
     return choice;
 }
 
+// What a sheet completes its kept rows with before they are checked: nothing.
+template <class Row>
+void KeepRowsAsRead(CDaoDatabase*, RebarMemberChoice<Row>&) {}
+
 // The start of a sheet drawing: the member chosen (rebarsheet/member_chooser.h, the rows that could
-// not be read said as left out), the member's classes and every kept row checked (check says what it
-// refuses), then model space and the rebar store emptied. None when any of it fails; a choice
-// cancelled or refused leaves the drawing and its store as they were.
-template <class Row, class Check>
+// not be read said as left out), the member's classes, the kept rows completed from the other
+// tables the sheet reads (complete(project, choice): what stands on a pile, which joins its class)
+// and every kept row checked (each bar diameter a bar size, then check, which says what it refuses),
+// then model space and with it the rebar
+// store emptied. None when any of it fails; a choice cancelled or refused leaves the drawing and its
+// store as they were.
+template <class Row, class Check, class Complete = void (*)(CDaoDatabase*, RebarMemberChoice<Row>&)>
 std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
-                                                      const char* missingLine, Check check) {
+                                                      const char* missingLine, Check check,
+                                                      Complete complete = &KeepRowsAsRead<Row>) {
     // A sheet of the chosen row alone (no key) schedules no other member.
     std::vector<Row> rows;
     std::vector<Row>* whole = nullptr;
@@ -88,11 +95,10 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
     const std::optional<Row> chosen = ChooseRebarMember<Row>(project, {"号墩台", title, missingLine}, whole);
     if (!chosen) return std::nullopt;
     RebarMemberChoice<Row> choice = KeepMemberClasses(*chosen, rows);
+    complete(project, choice);
     for (const Row& row : choice.kept)
-        if (!check(row)) return std::nullopt;
+        if (!BarSizesFit(row, Row::kTable, "号墩台") || !check(row)) return std::nullopt;
     if (!EmptyModelSpaceForSheet()) return std::nullopt;
-    // The bars of earlier drawings went with model space: the store holds this sheet's alone.
-    ClearRebarStore();
     return choice;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "rebar/rebar_store_clearing.h"
 #include "shell/framed_sheets.h"
 
 namespace {
@@ -60,6 +61,7 @@ bool EmptyModelSpaceForSheet() {
     }
     for (const std::string& group : GroupNames())
         if (IsNamedGroupEmpty(group.c_str())) EraseNamedGroup(group.c_str());
+    ClearRebarStore();
     return true;
 }
 

@@ -53,9 +53,12 @@ struct RebarSheetSteps {
 
 // A whole-sheet drawing starts from an empty model space; false (told with "删除模型空间的实体不成功")
 // when it could not be emptied. Groups left empty go too, with their blocks: the closing steps put
-// every group's block on the sheet, and a view of an earlier sheet would come back. A sheet command
-// calls it only once its chooser gave the member to draw and the command found it fit to draw: a
-// choice cancelled, or a member refused, leaves the drawing as it was (the host has no undo).
+// every group's block on the sheet, and a view of an earlier sheet would come back. The rebar store
+// is emptied with it: the details of its bars went with model space, and the new sheet's marks,
+// schedule and rebar tools start from its own bars. A sheet command calls it only once its chooser
+// gave the member to draw and the command has read, completed and checked every row the sheet will
+// draw from (its own and those of other tables it reads): a choice cancelled, or a member refused,
+// leaves the drawing and its rebar store as they were (the host has no undo).
 bool EmptyModelSpaceForSheet();
 
 // The kind of a view by the first rule that matches its name; KindOther when none does.

@@ -475,13 +475,12 @@ void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const
 
 void PileHT() {
     const DrawingContext context = CommandContext();
-    std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
-        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow);
+    // A column standing on the piles joins their rows before they are checked: its size decides
+    // where their bars go.
+    const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
+        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
     if (!choice) return;
     SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
-    SetPileHeadColumns(context.project, *choice);
-    for (const PileRebarRecord& row : choice->kept)
-        if (!CheckPileRebarRow(row)) return;
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;

@@ -60,7 +60,7 @@ std::span<const rows::Column<SingleRowPileRow>> SingleRowPileRow::Columns() {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
         {"PileCount", &R::PileCount, kNumber | rows::kAtMostMembers},
         {"PileDiameter", &R::PileDiameter, kNumber},
-        {"PileLength", &R::PileLength, kNumber},
+        {"PileLength", &R::PileLength, kNumber | rows::kLength},
         {"PileSpacing", &R::PileSpacing, kNumber},
     };
     return columns;
@@ -229,7 +229,7 @@ std::span<const rows::Column<MultiRowPileRow>> MultiRowPileRow::Columns() {
     using R = MultiRowPileRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber | rows::kCount}, {"m", &R::m, kNumber}, {"D", &R::D, kNumber}, {"L", &R::L, kNumber},
+        {"n", &R::n, kNumber | rows::kCount}, {"m", &R::m, kNumber}, {"D", &R::D, kNumber}, {"L", &R::L, kNumber | rows::kLength},
         {"S", &R::S, kNumber}, {"R", &R::R, kNumber},
     };
     return columns;

@@ -28,6 +28,7 @@
 #include "shell/framed_sheets.h"
 #include "shell/rebar_sheet.h"
 #include "shell/sheet_frame.h"
+#include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/main_girder_commands.h"
@@ -84,12 +85,14 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
         return;
     }
     std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);
-    if (!drawer || (texts.sheet && !EmptyModelSpaceForSheet())) return;
+    if (!drawer) return;
     CDaoDatabase* db = context.project;
     drawer->SetDrawingKind(kGeneralDrawing);
     drawer->SetProject(context.project);
     drawer->SetDrawingParameters(context.parameters);
     drawer->SetSpanNumber(span);
+    // The span's rows are read while the drawing is still whole: a span refused leaves it as it was.
+    if (texts.sheet && (!drawer->ReadGeneralDrawingRows(db) || !EmptyModelSpaceForSheet())) return;
     AcGePoint3d p(0, 0, 0);
     drawer->DrawElevation(db, 0, &p);
     drawer->DrawPlan(db, p);
@@ -113,7 +116,10 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
     }
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    if (!LookUpPierRecord(context.project, pier) || !EmptyModelSpaceForSheet()) return;
+    // The pier's rows are read while the drawing is still whole: a pier refused leaves it as it was.
+    if (!LookUpPierRecord(context.project, pier) || !PierAbutmentAssembly(pier, context.project).IsAssemblyLoaded() ||
+        !EmptyModelSpaceForSheet())
+        return;
     SetOrthoMode(true);
     AcGePoint3d p(0, 0, 0);
     DrawPierElevationView(context.project, pier, context.parameters, single, &p);

@@ -49,6 +49,9 @@ protected:
     void DrawGirderPlan(CDaoDatabase* db, AcGePoint3d basePoint);
     // The edge girder's two ends, centred on mid-span as the layout elevation hangs its body.
     bool ReadPrecastGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end);
+    // The span's layout row and its middle and edge girders' rows, as the general drawing reads them
+    // (each failure said).
+    bool ReadPrecastGeneralRows(CDaoDatabase* db);
 
 private:
     auto& Self() { return static_cast<typename Kind::Drawer&>(*this); }
@@ -117,6 +120,15 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         EraseNamedGroup(outside);
         Kind::DrawEdgeElevation(edge, outside, Parameters);
     }
+}
+
+template <class Kind>
+bool CPrecastGirderDrawer<Kind>::ReadPrecastGeneralRows(CDaoDatabase* db) {
+    if (LoadGirderLayout(db, 1.0) != 1) return false;
+    typename Kind::Record middle(Self().*Kind::kInside);
+    if (Kind::ReadMiddle(middle, db, 1.0) != 1) return false;
+    typename Kind::Record edge(Self().*Kind::kOutside);
+    return Kind::ReadEdge(edge, db, 1.0) == 1;
 }
 
 template <class Kind>

@@ -111,6 +111,8 @@ void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* o
 
 void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
+bool CHollowSlabDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) { return ReadPrecastGeneralRows(db); }
+
 bool CHollowSlabDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);
 }

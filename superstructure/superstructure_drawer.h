@@ -65,6 +65,10 @@ public:
     // Whether the general drawing's support section differs from its mid-span one (a member sheet
     // draws both only then).
     virtual bool HasSupportSection() const { return true; }
+    // Reads the rows the span's general drawing draws from (its layout row and its girders' sizes),
+    // each failure said: false when it cannot be drawn. A member sheet reads them before it empties
+    // the drawing, so that a span refused leaves the drawing as it was.
+    virtual bool ReadGeneralDrawingRows(CDaoDatabase*) { return true; }
     // The span's two girder ends (SpanNumber's, from db) as DrawElevation hangs them in the layout
     // drawing, read without a word: false where the rows do not give them (the span's own views say
     // what is missing).

@@ -127,6 +127,8 @@ void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBas
 
 void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
+bool CTBeamDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) { return ReadPrecastGeneralRows(db); }
+
 bool CTBeamDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);
 }

@@ -9,7 +9,6 @@
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ed/print.h"
 #include "rebarsheet/member_rebar_frame.h"
-#include "shell/rebar_sheet.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
 
@@ -77,7 +76,7 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
     const std::optional<DoubleColumnCapBeamRecord> row =
         ChooseRebarMember<DoubleColumnCapBeamRecord>(context.project, kTCapTendonTexts);
     CapTendonDrawing d;
-    if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d) || !EmptyModelSpaceForSheet()) return;
+    if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d)) return;
     const DoubleColumnCapBeamRecord& r = *row;
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::TSection;
@@ -92,7 +91,7 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     const std::optional<InvertedTCapBeamRebarRecord> row =
         ChooseRebarMember<InvertedTCapBeamRebarRecord>(context.project, kInvertedTCapTendonTexts);
     CapTendonDrawing d;
-    if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d) || !EmptyModelSpaceForSheet()) return;
+    if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
     const InvertedTCapBeamRebarRecord& r = *row;
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::InvertedT;
@@ -116,8 +115,7 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
                               {"管道摩阻系数", Present(r.DuctFriction)},
                               {"钢束横断面布置", Present(r.SectionTendons)},
                               {"钢束立面布置", Present(r.TendonElevation)}},
-                             r.StrandModulus) ||
-        !EmptyModelSpaceForSheet())
+                             r.StrandModulus))
         return;
     CapTendonDrawing d;
     // No working length in the table: a metre at each end, as the notes say.

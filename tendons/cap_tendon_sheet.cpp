@@ -9,6 +9,7 @@
 #include "platform/ed/print.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
+#include "shell/rebar_sheet.h"
 #include "tendons/tendon_detail.h"
 
 namespace {
@@ -80,6 +81,7 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
         acutPrintf("\n钢束立面中没有可绘制的钢束。");
         return;
     }
+    if (!EmptyModelSpaceForSheet()) return;
     ScopedCurrentLayer layer("结构");
     const double h = AnnotationTextHeight(context.parameters);
     DrawCapTendonElevation(drawing.beam, types, h, context.parameters, context.parameters.ThickLineWidth);

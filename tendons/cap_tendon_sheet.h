@@ -26,8 +26,8 @@ struct CapTendonDrawing {
 // `lines`.
 std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, std::vector<std::string>& lines);
 
-// The drawing from the parsed row on, into the current drawing (model space already emptied);
-// ordinals are the command's kind counters. An elevation text without a type to draw: a line, and
-// nothing drawn.
+// The sheet from the parsed row on: its tendon types parsed, then model space emptied and the
+// drawing made; ordinals are the command's kind counters. An elevation text without a type to draw: a
+// line, and the drawing as it was.
 void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& drawing,
                         std::map<int, int>& ordinals);

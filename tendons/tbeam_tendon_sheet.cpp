@@ -147,7 +147,12 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     const std::optional<CString> type = ChooseTBeamTendonType();
     if (!type) return;
     const std::optional<TBeamTendonBeam> beam = FindTBeamTendonBeam(context.project, *type);
-    if (!beam || !EmptyModelSpaceForSheet()) return;
+    if (!beam) return;
+    // The tendons' rows are read and checked while the drawing is still whole.
+    const double length = beam->dims.TBeamLength;
+    const std::vector<TBeamTendonRow> rows =
+        DrawableTBeamTendons(context.project, *type, kTBeamTendonLayoutColumns, length, true);
+    if (rows.empty() || !EmptyModelSpaceForSheet()) return;
     const double h = AnnotationTextHeight(context.parameters);
 
     AcGePoint3d base;
@@ -158,16 +163,13 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
         elevation.DrawEdgeBeamElevationOutline("OutLine_V", context.parameters);
     else
         elevation.DrawMiddleBeamElevationOutline("OutLine_V", context.parameters);
-    const double length = elevation.TBeamLength;
 
     std::vector<Tendon> tendons;
-    for (const TBeamTendonRow& row :
-         DrawableTBeamTendons(context.project, *type, kTBeamTendonLayoutColumns, length, true)) {
+    for (const TBeamTendonRow& row : rows) {
         Tendon t{row, DeriveTBeamTendonShape(row, base, length), {}};
         t.quantities = DeriveTBeamTendonQuantities(row, t.shape);
         tendons.push_back(t);
     }
-    if (tendons.empty()) return;
 
     for (const Tendon& t : tendons) {
         const AcGePoint3d points[4] = {t.shape.P0, t.shape.P1, t.shape.P2, t.shape.P3};

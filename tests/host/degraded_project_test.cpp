@@ -342,6 +342,11 @@ const BadNumberCase kBadNumbers[] = {
     {"钢筋混凝土横隔梁普通钢筋布置信息表", "抗裂钢筋间距", "1e308", "DRAWHGLSTEEL", kBoxSetUp},
     // A diameter written in a form no rebar text has, which once became bars of diameter 0.
     {"桩基础钢筋布置信息表", "主筋直径", "'HRB400 28'", "PileHT", kPileSetUp},
+    // A diameter no bar has and piles 100 km long, numbers all: the schedule printed "12&100", the
+    // sheet scheduled 199,988 bars and the layout's frame went to 1:410000.
+    {"桩基础钢筋布置信息表", "主筋直径", "100", "PileHT", kPileSetUp},
+    {"桩基础钢筋布置信息表", "桩长", "1e7", "PileHT", kPileSetUp},
+    {"单排桩基础信息表", "PileLength", "1e7", "XGLM", kLayoutSetUp},
 };
 
 TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {

@@ -395,4 +395,44 @@ TEST_F(PileHTTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
     }
 }
 
+// Numbers no bored pile has, as a person may type them: a main bar of no bar size (drawn as
+// "12&-28" and "&0(Kg)" without a word; 99999 was refused as the main bars' count), a pile 100 km
+// long (199,988 bars scheduled) and more main bars than any pile holds. Each is refused naming the
+// table, the member and the column, and nothing is drawn.
+TEST_F(PileHTTest, ANumberNoPileHasIsRefusedNamingTableMemberAndColumn) {
+    const struct {
+        const char* set;
+        const char* said;
+    } cases[] = {
+        {"[主筋直径]=-28", "的主筋直径（-28）不是钢筋直径。"},
+        {"[主筋直径]=0", "的主筋直径（0）不是钢筋直径。"},
+        {"[主筋直径]=0.001", "的主筋直径（0.001）不是钢筋直径。"},
+        {"[主筋直径]=100", "的主筋直径（100）不是钢筋直径。"},
+        {"[主筋直径]=99999", "的主筋直径（99999）不是钢筋直径。"},
+        {"[桩长]=1e7", "的桩长（1e+07）不是一个构件可有的长度（至多15000 cm）。"},
+        {"[桩长]=15000.5", "的桩长（15000.5）不是一个构件可有的长度（至多15000 cm）。"},
+        {"[主筋根数]=5000", "的主筋根数（5000）不是一个构件可有的钢筋根数（至多1000）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        OpenDemo(std::string("UPDATE [桩基础钢筋布置信息表] SET ") + c.set + " WHERE [墩台号]=2;\n");
+        const std::size_t before = MessageBoxes().size();
+        Answers("@dialog 1098:select=\"2号墩台\" OK\n");
+        PileHT();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        const std::string said = MessageBoxes().back();
+        EXPECT_NE(said.find("桩基础钢筋布置信息表"), std::string::npos) << text::toUtf8(said);
+        EXPECT_NE(said.find("2号墩台"), std::string::npos) << text::toUtf8(said);
+        EXPECT_NE(said.find(c.said), std::string::npos) << text::toUtf8(said);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
+    // The longest pile a bridge has is drawn.
+    OpenDemo("UPDATE [桩基础钢筋布置信息表] SET [桩长]=15000 WHERE [墩台号]=2;\n");
+    const std::size_t before = MessageBoxes().size();
+    Answers("@dialog 1098:select=\"2号墩台\" OK\n");
+    PileHT();
+    EXPECT_EQ(MessageBoxes().size(), before) << text::toUtf8(MessageBoxes().back());
+    EXPECT_FALSE(ModelSpace().empty());
+}
+
 }  // namespace

@@ -275,7 +275,7 @@ TEST_F(RectBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[SectionDepth]=0", "SectionDepth"},           {"[BodyHeight]=NULL", "BodyHeight"},
         {"[WidthBarIntervals]=32767", "WidthBarIntervals"}, {"[DepthBarIntervals]=7", "DepthBarIntervals"},
         {"[TiesPerLevel]=32767", "TiesPerLevel"},
-        {"[WidthBarSpacing]=0.001, [WidthBarIntervals]=32767", "WidthBarSpacing"},
+        {"[WidthBarSpacing]=0.001, [WidthBarIntervals]=1000", "WidthBarSpacing"},
         {"[StirrupSpacing]=0.001", "StirrupSpacing"},
     };
     for (const auto& c : cases) {

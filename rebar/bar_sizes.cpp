@@ -1,0 +1,16 @@
+#include "rebar/bar_sizes.h"
+
+#include "draw/rebar_data_table.h"
+#include "platform/dao/variant.h"
+
+bool IsBarSize(double diameter) {
+    for (const RebarSpecRow& spec : RebarSpecTable)
+        if (static_cast<double>(spec.diameter) == diameter) return true;
+    return false;
+}
+
+CString NotABarSizeMessage(const char* table, const CString& member, long row, const char* column, double diameter) {
+    CString number;
+    number.Format("%g", diameter);
+    return rows::RefusedValueMessage(rows::FieldFit::NotADiameter, table, member, row, column, COleVariant(number));
+}

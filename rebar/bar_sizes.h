@@ -1,0 +1,33 @@
+// The bar sizes: the nominal diameters of the bar data table (draw/rebar_data_table.h), the only
+// diameters a bar of a rebar sheet can have (its weight, hooks and bends come from that table: a
+// diameter outside it was drawn as "12&-28" and "&100(Kg)" with the 6 mm bar's weight). A rebar
+// table's row is held against them where the sheets take it (the member chooser, the box girders'
+// and diaphragms' rows): every column declared a bar diameter (rows::kBarDiameter) must hold one of
+// them, or 0 where the column says 0 is no such bar (rows::kNoBarAtZero).
+#pragma once
+#include <optional>
+
+#include "platform/mfc/cstring.h"
+#include "project/project_rows.h"
+
+// One of the bar data table's diameters, exactly (mm).
+bool IsBarSize(double diameter);
+
+// The reader's words on a diameter that is no bar size ("桩基础钢筋布置信息表第2行的主筋直径（100）
+// 不是钢筋直径。", with the member for the row when given), as a text that is no diameter is said.
+CString NotABarSizeMessage(const char* table, const CString& member, long row, const char* column, double diameter);
+
+// The first bar diameter of the row that is no bar size, said in those words; none when each is one.
+// `row` counts the table's rows from 1 (0 when the member names the row).
+template <class Row>
+std::optional<CString> BarSizeFault(const Row& values, const char* table, const CString& member = CString(),
+                                    long row = 0) {
+    for (const rows::Column<Row>& column : Row::Columns()) {
+        if (!(column.flags & rows::kBarDiameter)) continue;
+        const std::optional<double> diameter = column.number(column, values);
+        if (!diameter || IsBarSize(*diameter)) continue;
+        if (*diameter == 0 && (column.flags & rows::kNoBarAtZero)) continue;
+        return NotABarSizeMessage(table, member, row, column.name, *diameter);
+    }
+    return std::nullopt;
+}
