@@ -63,9 +63,12 @@ struct RebarBar {
 };
 
 // Whether the bar stands for bars of several lengths: its length (the mean) is neither its longest
-// nor its shortest. The detail's label and the schedule print "平均" before such a length.
+// nor its shortest, and the longest and the shortest differ as the schedule prints them (to 0.1 cm).
+// The detail's label and the schedule print "平均" before such a length, and only before such a
+// length: bars a bender cuts alike are not a mean, whatever lies between their records below that.
 inline bool LengthVaries(const RebarBar& bar) {
-    return std::fabs(bar.lengths[1] - bar.lengths[0]) >= 0.001 && std::fabs(bar.lengths[0] - bar.lengths[2]) >= 0.001;
+    return std::fabs(bar.lengths[1] - bar.lengths[0]) >= 0.001 && std::fabs(bar.lengths[0] - bar.lengths[2]) >= 0.001 &&
+           std::lround(bar.lengths[1] * 10) != std::lround(bar.lengths[2] * 10);
 }
 
 // The kind of a bar whose table gives its steel grade alone (the member rebar tables: 1 for the

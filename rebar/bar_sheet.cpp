@@ -13,6 +13,7 @@
 #include "draw/rebar_store.h"
 #include "rebar/bar_marks.h"
 #include "rebar/detail_placement.h"
+#include "rebar/detail_ranges.h"
 #include "rebar/rebar_store_bars.h"
 
 namespace {
@@ -108,6 +109,20 @@ void SpanBarLengths(RebarBar& bar, const std::vector<AcGePoint3d>& shortest, dou
     }
 }
 
+void SetBarLengthRange(RebarBar& bar, double shortest, double longest) {
+    bar.lengths[1] = std::max(shortest, longest);
+    bar.lengths[2] = std::min(shortest, longest);
+}
+
+void LabelSegmentRange(RebarBar& bar, int from, int to, double shortest, double longest) {
+    const double lo = std::min(shortest, longest), hi = std::max(shortest, longest);
+    if (std::lround(lo * 10) == std::lround(hi * 10)) {
+        LabelSegment(bar, from, to, FormatNumber("%.1f", lo));
+        return;
+    }
+    bar.labels.push_back({bar.points[from], bar.points[to], RangeText(lo, hi), lo, hi});
+}
+
 void WidenBarLengths(RebarBar& bar, const RebarBar& other) {
     bar.lengths[1] = std::max(bar.lengths[1], other.lengths[1]);
     bar.lengths[2] = std::min(bar.lengths[2], other.lengths[2]);
@@ -180,7 +195,10 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
         bool turned = false;
         const DetailTextBox& box() const { return turned ? other : own; }
     };
-    const std::vector<RebarLengthLabel> labels = LabelsToDraw(bar);
+    // The labels of one length here; a range goes with the others of the detail after them.
+    std::vector<RebarLengthLabel> labels;
+    for (const RebarLengthLabel& l : bar.labels)
+        if (!(l.longest > l.shortest)) labels.push_back(l);
     std::vector<Side> sides;
     auto free = [&](const DetailTextBox& box, std::size_t skip) {
         if (std::any_of(label.begin(), label.end(), [&](const DetailTextBox& t) { return t.Meets(box); })) return false;
@@ -188,17 +206,9 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
             if (j != skip && sides[j].box().Meets(box)) return false;
         return true;
     };
-    // A range is longer than most segments it stands beside: it goes outside the detail, where it
-    // keeps clear of the labels of the segments at its ends.
-    AcGePoint3d middle(0, 0, 0);
-    for (const AcGePoint3d& p : points) middle += p.asVector() / static_cast<double>(std::max<std::size_t>(n, 1));
     for (const RebarLengthLabel& l : labels) {
-        AcGePoint3d from = l.from + moved, to = l.to + moved;
+        const AcGePoint3d from = l.from + moved, to = l.to + moved;
         const CString text = l.text.empty() ? FormatNumber("%.1lf", from.distanceTo(to)) : CString(l.text.c_str());
-        if (l.longest > l.shortest) {
-            const AcGeVector3d along = to - from, left(-along.y, along.x, 0);
-            if (left.dotProduct(middle - from) > 0) std::swap(from, to);
-        }
         Side side{LengthLabelBox(from, to, text, h), LengthLabelBox(to, from, text, h)};
         const std::size_t none = sides.size();
         if (!free(side.own, none)) {
@@ -221,14 +231,17 @@ bool PlaceBarDetailOfWidth(const RebarBar& bar, const DrawingParameters& style, 
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const RebarLengthLabel& l = labels[i];
         AcGePoint3d from = l.from + moved, to = l.to + moved;
-        if (l.longest > l.shortest) {
-            const AcGeVector3d along = to - from, left(-along.y, along.x, 0);
-            if (left.dotProduct(middle - from) > 0) std::swap(from, to);
-        }
         if (sides[i].turned) std::swap(from, to);
         DrawReadableLengthLabel(from, to, l.text.c_str(), style, detail.group.c_str());
         detail.labels.push_back(sides[i].box());
     }
+    // The segments that vary over the bars the detail stands for: named beside them, their ranges
+    // under the detail.
+    std::vector<DetailTextBox> taken = label;
+    taken.insert(taken.end(), detail.labels.begin(), detail.labels.end());
+    const std::size_t before = taken.size();
+    LabelDetailRanges(bar, detail, style, h, taken);
+    detail.labels.insert(detail.labels.end(), taken.begin() + static_cast<std::ptrdiff_t>(before), taken.end());
     return true;
 }
 

@@ -55,6 +55,13 @@ void LabelSegment(RebarBar& bar, int from, int to, const CString& text = "");
 // and each segment whose length differs between the two is labelled with its range, "97.9～164.6".
 void SpanBarLengths(RebarBar& bar, const std::vector<AcGePoint3d>& shortest, double shortestLength,
                     const std::vector<AcGePoint3d>& longest, double longestLength);
+// The bar stands for bars from `shortest` to `longest` long, its length their mean: kept in lengths[2]
+// and lengths[1] (the bar prints "平均" where they differ, LengthVaries).
+void SetBarLengthRange(RebarBar& bar, double shortest, double longest);
+// A label on the segment between two of the bar's detail points (counted from 0) giving what the
+// segment measures over the bars it stands for, "62.4～214.3", or its one length "%.1f" where the two
+// print alike.
+void LabelSegmentRange(RebarBar& bar, int from, int to, double shortest, double longest);
 // Another record of the same bar taken into the bar's range (two records merged into one): the longer
 // of the longest, the shorter of the shortest, and each ranged segment's label widened by the other's
 // ranged label of a segment as long.
@@ -86,8 +93,10 @@ using BarDetailPlacer = std::function<bool(const RebarBar& bar, PlacedDetail& de
 // dimensioned across 2 h below it in the style's dimension text style, with the diameters of the hoops
 // it stands for when they grow); the label at the middle of the drawn points (a hoop: at its rightmost
 // point); the length labels moved with the detail, reading from left to right or from bottom to top
-// (on layer 注释, h beside the segment, the measured length where a label has no text); the bar's
-// basis record under its number and the detail's handle as its detail reference. Texts in the style's
+// (on layer 注释, h beside the segment, the measured length where a label has no text), a label of a
+// segment that varies over the bars named beside it and its range written under the detail
+// (rebar/detail_ranges.h); the bar's basis record under its number and the detail's handle as its
+// detail reference. Texts in the style's
 // notes style and height h. A polyline bar of fewer than two points is refused.
 bool PlaceBarDetail(const RebarBar& bar, const DrawingParameters& style, PlacedDetail& detail);
 // The same drawn in the width given (the single-column cap beam's details, as wide as their bars).

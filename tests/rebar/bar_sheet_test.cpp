@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -249,11 +250,42 @@ TEST_F(RebarBarSheet, ABarOfSeveralLengthsKeepsItsRangeAndSaysItsMean) {
     EXPECT_EQ(tie.labels.size(), 2u);
     EXPECT_EQ(LabelsToDraw(tie).size(), 1u);
 
-    // The detail's label gives the mean.
+    // The detail's label gives the mean; each range is named on its leg ("h1", "h2") and written
+    // under the detail, below its lowest point, once; the width of one length has its own label.
+    LabelSegment(bar, 1, 2);
     ASSERT_TRUE(PlaceDetails({bar}, DetailPlacer(g_DrawingParameters)));
     bool mean = false;
-    for (const TextSeen& t : Texts("STEEL_8_STYLEOBJECT")) mean = mean || t.text.rfind("平均", 0) == 0;
+    std::vector<std::string> symbols, ranges;
+    double lowest = 1e9;
+    OpenedObject<AcDbPolyline> drawn(GroupEntityIds("STEEL_8_STYLEOBJECT").at(0), AcDb::kForRead);
+    ASSERT_TRUE(drawn);
+    for (unsigned i = 0; i < drawn->numVerts(); ++i) {
+        AcGePoint3d p;
+        drawn->getPointAt(i, p);
+        lowest = std::min(lowest, p.y);
+    }
+    std::vector<std::string> all;
+    for (const TextSeen& t : Texts("STEEL_8_STYLEOBJECT")) {
+        all.push_back(t.text);
+        mean = mean || t.text.rfind("平均", 0) == 0;
+        if (t.text == "h1" || t.text == "h2") symbols.push_back(t.text);
+        if (t.text.find('=') != std::string::npos) {
+            ranges.push_back(t.text);
+            EXPECT_LT(t.at.y, lowest - 2 * AnnotationTextHeight(g_DrawingParameters)) << t.text;
+        }
+    }
     EXPECT_TRUE(mean);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"h1=99.0～179.0", "h2=90.0～170.0"}));
+    EXPECT_EQ(std::count(symbols.begin(), symbols.end(), "h1"), 1);
+    EXPECT_EQ(std::count(symbols.begin(), symbols.end(), "h2"), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "120.0"), 1) << testing::PrintToString(all);
+
+    // A bar of one range: "h" on its legs, "h=…" under it.
+    ASSERT_TRUE(PlaceDetails({tie}, DetailPlacer(g_DrawingParameters)));
+    std::vector<std::string> tieTexts;
+    for (const TextSeen& t : Texts("STEEL_9_STYLEOBJECT")) tieTexts.push_back(t.text);
+    EXPECT_EQ(std::count(tieTexts.begin(), tieTexts.end(), "h=120.0～180.0"), 1) << testing::PrintToString(tieTexts);
+    EXPECT_GE(std::count(tieTexts.begin(), tieTexts.end(), "h"), 1);
 }
 
 TEST(RebarScheduleRowsOfAList, InTheOrderOfTheNumbers) {

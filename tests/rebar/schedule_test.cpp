@@ -62,6 +62,9 @@ TEST(RebarScheduleRows, CellsOfABar) {
         // not 1000 × 250.0.
         {"bars of several lengths print their mean and add up their own", 12, 2, RebarKind::Ribbed, 250.04, 1000,
          {"7", "&12", "平均250.0", "1000", "2500.40", "0.888", "2220.4"}, 200, 300},
+        // Records of one bar a hair apart are one length, cut alike: no mean, the printed length's total.
+        {"a longest and a shortest that print alike are one length", 12, 2, RebarKind::Ribbed, 250.01, 4,
+         {"7", "&12", "250.0", "4", "10.00", "0.888", "8.9"}, 249.98, 250.04},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
