@@ -23,6 +23,7 @@
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/schedule.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
@@ -94,6 +95,28 @@ void Dots(const std::vector<AcGePoint3d>& dots, const char* group, double w) {
 }
 
 AcGePoint3d At(double x, double y) { return AcGePoint3d(x, y, 0); }
+
+// The stirrups of the side view by their levels above its base: the foundation zone's n3 + 1 at D3
+// from H1/2 + (H - n2 D2)/2 + 10 up, the plate's n2 more at D2, the cap zone's n3 more at D3 (each
+// zone's first level the last of the zone below, drawn with it).
+struct RibStirrupLevels {
+    std::vector<double> foundation, plate, cap;
+};
+RibStirrupLevels SideStirrupLevels(const RibPlate& p, double y) {
+    const RibPlateRebarRecord& r = p.row;
+    const double gs = (r.H - r.n2 * r.D2) / 2 + 10;
+    RibStirrupLevels z;
+    z.foundation = ZoneLevels(y + p.H1 / 2 + gs, r.n3, r.D3);
+    z.plate = ZoneLevels(z.foundation.back(), r.n2, r.D2);
+    z.cap = ZoneLevels(z.plate.back(), r.n3, r.D3);
+    return z;
+}
+
+// How far a stirrup at the level reaches in front of the front row of N1 bars: to the front bar N3,
+// on its slope below the cap (the slope's top 1.5 H1 + H above the side view's base y).
+double FrontReach(const RibPlate& p, double y, double level) {
+    return std::max(0.0, y + 1.5 * p.H1 + p.row.H - level) / p.row.m;
+}
 
 const char* const kBarColumns[5] = {"N1钢筋", "N2钢筋", "N3钢筋", "N4钢筋", "N5钢筋"};
 
@@ -183,13 +206,18 @@ std::vector<RebarBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcG
     bars.push_back(bar(0, r.n1 + 2 * r.n4 + 1, 2 * H1 + H, {At(x, y + H1 / 2), At(x, y + 2.5 * H1 + H)}));
     label(bars.back(), 0, 1, FormatNumber("%.1f", bars.back().lengths[0]));
 
-    // N2: the first of the side face's bars with its 20 cm leg; its length the mean of the n5 bars'.
+    // N2: the side faces' bars with their 20 cm leg, each stopping at the slope D5·m lower than the
+    // one behind it: the detail drawn at their mean, its leg labelled with the range from the front
+    // bar's to the first's.
     const double xs = side.x, ys = side.y;
+    const double meanLeg = H1 + H - r.D5 * m * (r.n5 + 1) / 2;
+    const double firstLeg = r.n5 > 0 ? H + H1 - m * r.D5 : meanLeg, lastLeg = r.n5 > 0 ? H + H1 - m * r.D5 * r.n5 : meanLeg;
     const AcGePoint3d n2a(xs - p.L2 / 2 + p.C2 + r.n4 * r.D4 + r.D5, ys + H1 / 2, 0);
-    const AcGePoint3d n2b = n2a + AcGeVector3d(0, H + H1 - m * r.D5, 0);
+    const AcGePoint3d n2b = n2a + AcGeVector3d(0, meanLeg, 0);
     const AcGePoint3d n2c = n2b + AcGeVector3d(-1, m, 0) * (20 / std::sqrt(1 + m * m));
-    bars.push_back(bar(1, 2 * r.n5, H1 + H - r.D5 * m * (r.n5 + 1) / 2 + 20, {n2a, n2b, n2c}));
-    label(bars.back(), 0, 1, FormatNumber("平均%.1f", bars.back().lengths[0] - 20));
+    bars.push_back(bar(1, 2 * r.n5, meanLeg + 20, {n2a, n2b, n2c}));
+    SetBarLengthRange(bars.back(), lastLeg + 20, firstLeg + 20);
+    LabelSegmentRange(bars.back(), 0, 1, lastLeg, firstLeg);
     label(bars.back(), 1, 2, "20");
 
     const AcGePoint3d n3a(xs - p.L2 + p.C2 + r.n4 * r.D4, ys + 2.5 * H1 + H, 0);
@@ -217,10 +245,24 @@ std::vector<RebarBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcG
     // The top side's length inside the stirrup, clear of the count label above it.
     label(bars.back(), 0, 1, FormatNumber("%.1f", r.n4 * r.D4 + 0.05 * (O[0] + O[2]) + 0.1 * O[3]));
     label(bars.back(), 2, 1, FormatNumber("%.1f", r.n1 * r.D1 + 0.1 * (O[0] + O[3])));
-    const double slope = ((r.n2 + 1) * r.D2 + r.n3 * r.D3) / m;
-    bars.push_back(stirrup(4, r.n3 + r.n2 + 1, around + 0.4 * (O[4] + O[0]) + slope + 2 * a5,
-                           (r.n4 * r.D4 + r.n5 * r.D5) / 2, 0.05 * (O[2] + O[4]), 0.05 * (O[0] + O[4]), a5));
-    label(bars.back(), 0, 1, FormatNumber("平均%.1f", slope / 2 + 0.1 * (O[0] + O[4]) + r.n4 * r.D4));
+    // N5: each stirrup of the foundation zone and the plate reaches from the back row to the front
+    // bar at its level (the side view's): the detail drawn at their mean reach, its side along the
+    // thickness labelled with the range from the shortest stirrup's to the longest's, the length the
+    // mean of the stirrups' own.
+    const RibStirrupLevels levels = SideStirrupLevels(p, 0);
+    std::vector<double> reaches;
+    for (double level : levels.foundation) reaches.push_back(FrontReach(p, 0, level));
+    for (std::size_t k = 1; k < levels.plate.size(); ++k) reaches.push_back(FrontReach(p, 0, levels.plate[k]));
+    double sum = 0;
+    for (double e : reaches) sum += e;
+    const double mean = sum / static_cast<double>(reaches.size());
+    const auto [nearest, farthest] = std::minmax_element(reaches.begin(), reaches.end());
+    auto loop = [&](double reach) { return around + 0.4 * (O[4] + O[0]) + 2 * reach + 2 * a5; };
+    auto side5 = [&](double reach) { return reach + 0.1 * (O[0] + O[4]) + r.n4 * r.D4; };
+    bars.push_back(stirrup(4, r.n3 + r.n2 + 1, loop(mean), (r.n4 * r.D4 + mean) / 2, 0.05 * (O[2] + O[4]),
+                           0.05 * (O[0] + O[4]), a5));
+    SetBarLengthRange(bars.back(), loop(*nearest), loop(*farthest));
+    LabelSegmentRange(bars.back(), 0, 1, side5(*nearest), side5(*farthest));
     label(bars.back(), 2, 1, FormatNumber("%.1f", r.n1 * r.D1 + 0.1 * (O[0] + O[4])));
     return bars;
 }
@@ -348,12 +390,9 @@ void DrawRibSideRebar(AcGePoint3d base, const RibPlate& p, bool single, const ch
     // The stirrups from the back row to the front bar N3 at their level: on its slope below the cap,
     // on its vertical leg in the cap.
     const double gs = (H - r.n2 * r.D2) / 2 + 10, back = xb + p.C2;
-    const std::vector<double> foundation = ZoneLevels(y + H1 / 2 + gs, r.n3, r.D3);
-    const std::vector<double> plate = ZoneLevels(foundation.back(), r.n2, r.D2);
-    const std::vector<double> cap = ZoneLevels(plate.back(), r.n3, r.D3);
-    auto stirrup = [&](double level) {
-        AddLinePolyline(At(back, level), At(x3 + std::max(0.0, slopeTop - level) / m, level), group, w);
-    };
+    const RibStirrupLevels levels = SideStirrupLevels(p, y);
+    const std::vector<double>&foundation = levels.foundation, &plate = levels.plate, &cap = levels.cap;
+    auto stirrup = [&](double level) { AddLinePolyline(At(back, level), At(x3 + FrontReach(p, y, level), level), group, w); };
     for (double level : foundation) stirrup(level);
     for (std::size_t k = 1; k < plate.size(); ++k) stirrup(plate[k]);
     for (std::size_t k = 1; k < cap.size(); ++k) stirrup(cap[k]);

@@ -81,11 +81,32 @@ TEST(RibPlateBars, CountsLengthsAndTheStirrupsHooksByOuterDiameter) {
     const int counts[5] = {4 + 6 + 1, 12, 5, 5, 4 + 36 + 1};
     for (int j = 0; j < 5; ++j) EXPECT_EQ(bars[j].count, counts[j]) << "N" << j + 1;
     EXPECT_NEAR(bars[0].lengths[0], 100 + 554.4, 1e-9);
-    EXPECT_NEAR(bars[1].lengths[0], 50 + 554.4 - 20 * 4 * 7 / 2.0 + 20, 1e-9);
     EXPECT_NEAR(bars[2].lengths[0], 50 + (554.4 + 50) * std::sqrt(17.0) / 4, 1e-9);
-    EXPECT_EQ(bars[1].labels[0].text, std::string(FormatNumber("平均%.1f", bars[1].lengths[0] - 20)));
+    // The six side bars N2 stop at the slope 20 × 4 lower each: legs 604.4 - 80 k, k = 1 … 6, with
+    // the 20 cm leg; their mean the detail's length, their range its leg's label.
+    EXPECT_NEAR(bars[1].lengths[0], 50 + 554.4 - 20 * 4 * 7 / 2.0 + 20, 1e-9);
+    EXPECT_NEAR(bars[1].lengths[1], 524.4 + 20, 1e-9);
+    EXPECT_NEAR(bars[1].lengths[2], 124.4 + 20, 1e-9);
+    EXPECT_TRUE(LengthVaries(bars[1]));
+    EXPECT_EQ(bars[1].labels[0].text, "124.4～524.4");
+    EXPECT_NEAR(bars[1].points[0].distanceTo(bars[1].points[1]), 324.4, 1e-9);
+    for (int j : {0, 2, 3}) EXPECT_FALSE(LengthVaries(bars[j])) << "N" << j + 1;
     // The drawn N1 bar is as long as its length.
     EXPECT_NEAR(bars[0].points[0].distanceTo(bars[0].points[1]), bars[0].lengths[0], 1e-9);
+
+    // N5 reaches from the back row to the slope at its level, a quarter of its depth under the slope's
+    // top (75 + 554.4 over the side view's base): 5 in the foundation at 587.2 … 547.2 (from 25 + 17.2
+    // up at 10), 36 in the plate at 532.2 … 7.2 (at 15). The mean reach is 76.495, not the 74.375 of
+    // half the zones' run over the slope; the top side is 60 + the reach + 0.1 (27 + 12).
+    const double meanReach = (5 * 567.2 + 36 * (532.2 + 7.2) / 2) / 41 / 4;
+    EXPECT_NEAR(meanReach, 76.495, 1e-3);
+    const double fixed = 2 * (3 * 20 + 4 * 20) + 0.4 * (12 + 27) + 18;
+    EXPECT_NEAR(bars[4].lengths[0], fixed + 2 * meanReach, 1e-9);
+    EXPECT_NEAR(bars[4].lengths[1], fixed + 2 * 587.2 / 4, 1e-9);
+    EXPECT_NEAR(bars[4].lengths[2], fixed + 2 * 7.2 / 4, 1e-9);
+    ASSERT_EQ(bars[4].labels.size(), 2u);
+    EXPECT_EQ(bars[4].labels[0].text, "65.7～210.7");
+    EXPECT_EQ(bars[4].labels[1].text, "83.9");
 
     // N4 and N5 of outer diameter 9.0 mm and over: 9 cm hooks (18 in the length), below 5 (10).
     struct Case {
@@ -102,7 +123,7 @@ TEST(RibPlateBars, CountsLengthsAndTheStirrupsHooksByOuterDiameter) {
         const std::vector<RebarBar> b = RibPlateBars(q, o, o, o);
         const double around = 2 * (3 * 20 + 4 * 20);
         EXPECT_NEAR(b[3].lengths[0], around + 0.2 * (2 * q.O[3] + q.O[2] + q.O[0]) + c.hooks, 1e-9);
-        EXPECT_NEAR(b[4].lengths[0], around + 0.4 * (q.O[4] + q.O[0]) + (37 * 15 + 40) / 4.0 + c.hooks, 1e-9);
+        EXPECT_NEAR(b[4].lengths[0], around + 0.4 * (q.O[4] + q.O[0]) + 2 * meanReach + c.hooks, 1e-9);
         // The hook is the leg beyond the stirrup's corner, and the leg up from the last one.
         EXPECT_NEAR(b[3].points[4].y - b[3].points[0].y, c.hooks / 2, 1e-9);
     }
@@ -265,6 +286,37 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     EXPECT_EQ(GroupNames(), groups);
     EXPECT_TRUE(Has("EARLIER"));
     EXPECT_EQ(ReadAllRebarBars().size(), 5u);
+}
+
+TEST_F(RibAbutmentTest, TheDemosStirrupsAndSideBarsAreScheduledAsTheMeanOfTheirOwnLengths) {
+    // The demo's plates: H 554.4 (abutment 0) and 497.5 (abutment 5), L1 80, m 4, n1 × D1 4 × 20,
+    // n2 × D2 36 × 15 and 32 × 15, n3 × D3 7 × 10 (H1 80), n4 × D4 3 × 20, six N2 at 20; N1 Φ25
+    // (outer 2.7), N5 φ12 (outer 1.2, hooks 9).
+    LeBan();
+    const std::vector<std::string> schedule = BlockTexts("STEEL_TABLE");
+    // N5 of plate 1: the side view's stirrups 17.2 + 40 over its base and up, 8 at 10 then 36 at 15,
+    // stand 617.2 … 547.2 and 532.2 … 7.2 under the slope's top (1.5 × 80 + 554.4); each reaches a
+    // quarter of that in front of the N1 row: 1.8 to 154.3, their mean 81.63 (the old figure took
+    // 78.125). A loop is 2 (60 + 80) + 0.4 (27 + 12) + 2 × 9 + 2 × its reach.
+    const double reach554 = (8 * (617.2 + 547.2) / 2 + 36 * (532.2 + 7.2) / 2) / 44 / 4;
+    EXPECT_NEAR(reach554, 81.6295, 1e-4);
+    EXPECT_TRUE(Contains(schedule, "平均476.9"));  // 313.6 + 163.26
+    EXPECT_TRUE(Contains(schedule, "209.82"));     // 44 loops, 20981.8 cm
+    // Plate 3: 18.75 + 40 up, 558.75 … 488.75 and 473.75 … 8.75 under 617.5: mean reach 74.44.
+    const double reach497 = (8 * (558.75 + 488.75) / 2 + 32 * (473.75 + 8.75) / 2) / 40 / 4;
+    EXPECT_NEAR(313.6 + 2 * reach497, 462.475, 1e-9);
+    EXPECT_TRUE(Contains(schedule, "平均462.5"));
+    EXPECT_TRUE(Contains(schedule, "184.99"));  // 40 × 462.475
+    // N2: legs 634.4 - 80 k and 577.5 - 80 k (k = 1 … 6) and 20: their means 374.4 and 317.5.
+    for (const char* t : {"平均374.4", "44.93", "平均317.5", "38.10"}) EXPECT_TRUE(Contains(schedule, t)) << t;
+    EXPECT_FALSE(Contains(schedule, "469.9"));  // the one loop the schedule gave the 44
+
+    // The details are plate 1's: the label says the mean, the range under the detail the top side's
+    // 60 + 1.8 + 3.9 to 60 + 154.3 + 3.9, and N2's leg 154.4 to 554.4.
+    const std::vector<std::string> n5 = BlockTexts("STEEL_5_STYLEOBJECT");
+    for (const char* t : {"平均476.9", "h=65.7～218.2", "h", "83.9"}) EXPECT_TRUE(Contains(n5, t)) << t;
+    const std::vector<std::string> n2 = BlockTexts("STEEL_2_STYLEOBJECT");
+    for (const char* t : {"平均374.4", "h=154.4～554.4", "20"}) EXPECT_TRUE(Contains(n2, t)) << t;
 }
 
 TEST_F(RibAbutmentTest, OnePlateHasNoParameterTableAndKeepsItsNotes) {
