@@ -14,6 +14,7 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/schedule.h"
 #include "subrebar/rect_column_rebar.h"
 #include "rebarsheet/member_rebar_frame.h"
@@ -25,16 +26,6 @@
 namespace {
 
 using Body = SolidPierRebarRecord;
-
-// One value, or the range from the top's to the bottom's when they differ.
-CString ValueOrRange(bool equal, double top, double bottom) {
-    CString text;
-    if (equal)
-        text.Format("%.1f", top);
-    else
-        text.Format("%.1f～%.1f", top, bottom);
-    return text;
-}
 
 }  // namespace
 
@@ -87,41 +78,96 @@ bool CheckSolidPierRebarRow(const Body& b) {
     return true;
 }
 
+std::vector<double> SolidPierStirrupDepths(double H, double La, double c, double t) {
+    const double top = std::max(c, 0.0);
+    const int m = static_cast<int>((H + La - top) / t) + 1;
+    std::vector<double> depths;
+    for (int j = 0; j < m; ++j) depths.push_back(top + j * t);
+    return depths;
+}
+
+std::vector<double> SolidPierTieDepths(const Body& b) {
+    const double top = std::max(b.c, 0.0);
+    const int levels = static_cast<int>(SolidPierValuesOf(b).tied / b.t4);
+    std::vector<double> depths;
+    for (int j = 0; j < levels; ++j) depths.push_back(top + j * b.t4);
+    return depths;
+}
+
+namespace {
+
+// The mean, the least and the greatest of the values a function takes at the places (all 0 for
+// none).
+struct Spread {
+    double mean = 0, least = 0, most = 0;
+};
+template <typename F>
+Spread SpreadOf(const std::vector<double>& places, F value) {
+    Spread s;
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        const double v = value(places[j]);
+        s.mean += v / static_cast<double>(places.size());
+        s.least = j == 0 ? v : std::min(s.least, v);
+        s.most = j == 0 ? v : std::max(s.most, v);
+    }
+    return s;
+}
+
+}  // namespace
+
 std::vector<RebarBar> SolidPierBars(const Body& b, AcGePoint3d base, AcGePoint3d centre) {
     const SolidPierValues v = SolidPierValuesOf(b);
-    const bool sameWidth = b.B1 == b.B2, sameThickness = b.T1 == b.T2;
     std::vector<RebarBar> bars;
     auto at = [](AcGePoint3d o, double x, double y) { return AcGePoint3d(o.x + x, o.y + y, 0); };
+    // The faces' widths grow with the depth below the body's top, on down into the anchorage.
+    const double widening = (b.B2 - b.B1) / b.H, thickening = (b.T2 - b.T1) / b.H;
 
-    const std::vector<AcGePoint3d> vertical = {at(base, 0, 0.5 * b.La), at(base, 0, 2 * b.La + b.H - b.c)};
-    bars.push_back(GradedBar(1, b.g1, b.d1, 2 * b.m1, v.L0 * (1 + 2 * v.F) / 3, vertical));
-    LabelSegment(bars.back(), 0, 1, ValueOrRange(sameWidth, v.L0, v.L0 * v.F));
-    bars.push_back(GradedBar(2, b.g2, b.d2, 2 * b.m2, v.L0 * v.F, vertical));
+    // The wide faces' bars lean with the faces, the more the farther out they stand: from L0 straight
+    // at the middle to L0·F at the corners, each face's k1 + 1 bars evenly across it.
+    std::vector<double> leans;
+    for (int i = 0; i <= v.k1; ++i) leans.push_back((2.0 * i / v.k1 - 1) * widening / 2);
+    const Spread n1 = SpreadOf(leans, [&](double lean) { return v.L0 * std::sqrt(1 + lean * lean); });
+    const std::vector<AcGePoint3d> vertical = {at(base, 0, 0.5 * b.La), at(base, 0, 0.5 * b.La + n1.mean)};
+    bars.push_back(GradedBar(1, b.g1, b.d1, 2 * b.m1, n1.mean, vertical));
+    SetBarLengthRange(bars.back(), n1.least, n1.most);
+    LabelSegmentRange(bars.back(), 0, 1, n1.least, n1.most);
+    bars.push_back(GradedBar(2, b.g2, b.d2, 2 * b.m2, v.L0 * v.F, {vertical[0], at(base, 0, 0.5 * b.La + v.L0 * v.F)}));
     LabelSegment(bars.back(), 0, 1, FormatNumber("%.1f", v.L0 * v.F));
 
+    // The stirrups at the view's levels, each as wide and as thick as the body where it stands: the
+    // detail drawn at their mean, its sides labelled with their ranges, the length the mean of theirs.
     const double a = v.D3 > 8.0 ? 9.0 : 5.0, across = 0.1 * (v.D3 + v.D1);
-    const double Wt = b.B1 - 2 * b.e1 + across, Wb = b.B2 - 2 * b.e1 + across;
-    const double Tt = b.T1 - 2 * b.e2 + across, Tb = b.T2 - 2 * b.e2 + across;
-    const double u = v.k1 * v.s1t / 2 + 0.05 * (v.D3 + v.D1), w3 = v.k2 * v.s2t / 2 + 0.05 * (v.D3 + v.D1);
+    const std::vector<double> depths = SolidPierStirrupDepths(b.H, b.La, b.c, b.t3);
+    auto width = [&](double depth) { return b.B1 - 2 * b.e1 + across + depth * widening; };
+    auto thickness = [&](double depth) { return b.T1 - 2 * b.e2 + across + depth * thickening; };
+    const Spread W = SpreadOf(depths, width), T = SpreadOf(depths, thickness);
+    const Spread loop = SpreadOf(depths, [&](double depth) { return 2 * (width(depth) + thickness(depth)) + 2 * a; });
     // The stirrups and ties hold the bars in the body and its anchorage below, not in the cap the bars
     // reach into.
-    bars.push_back(GradedBar(3, b.g3, b.d3, static_cast<int>(v.tied / b.t3) + 1, Wt + Tt + Wb + Tb + 2 * a,
+    const double u = W.mean / 2, w3 = T.mean / 2;
+    bars.push_back(GradedBar(3, b.g3, b.d3, static_cast<long>(depths.size()), loop.mean,
                              {at(centre, u + a, w3), at(centre, -u, w3), at(centre, -u, -w3), at(centre, u, -w3),
                               at(centre, u, w3 + a)}));
     RebarBar& stirrup = bars.back();
-    LabelSegment(stirrup, 2, 1, sameThickness ? FormatNumber("%.1f", Tb) : ValueOrRange(false, Tt, Tb));
-    LabelSegment(stirrup, 2, 3, ValueOrRange(sameWidth, Wt, Wb));
+    SetBarLengthRange(stirrup, loop.least, loop.most);
+    LabelSegmentRange(stirrup, 2, 1, T.least, T.most);
+    LabelSegmentRange(stirrup, 2, 3, W.least, W.most);
     // The hook's run, from the corner it leaves.
     stirrup.labels.push_back({AcGePoint3d(stirrup.points[3].x, stirrup.points[0].y, 0), stirrup.points[0],
                               FormatNumber("%.0f", a).str()});
 
-    const double r = RectTieTail(b.d4, b.g4), w4 = v.k2 * v.s2t / 2 + 0.05 * (v.D4 + v.D1);
-    const double tieTop = b.T1 - 2 * b.e2 + 0.1 * (v.D4 + v.D1), tieBottom = b.T2 - 2 * b.e2 + 0.1 * (v.D4 + v.D1);
-    bars.push_back(GradedBar(4, b.g4, b.d4, static_cast<int>(v.tied / b.t4) * b.q4,
-                             (b.T1 + b.T2) / 2 - 2 * b.e2 + 2 * r + 0.1 * (v.D4 + v.D1),
+    // The ties across the thickness at their levels, q4 a level.
+    const double r = RectTieTail(b.d4, b.g4);
+    const std::vector<double> levels = SolidPierTieDepths(b);
+    // A body too low for a level of ties draws its tie at mid-height.
+    const Spread clear = SpreadOf(levels.empty() ? std::vector<double>{b.H / 2} : levels, [&](double depth) {
+        return b.T1 - 2 * b.e2 + 0.1 * (v.D4 + v.D1) + depth * thickening;
+    });
+    const double w4 = clear.mean / 2;
+    bars.push_back(GradedBar(4, b.g4, b.d4, static_cast<long>(levels.size()) * b.q4, clear.mean + 2 * r,
                              {at(centre, r, w4), at(centre, 0, w4), at(centre, 0, -w4), at(centre, r, -w4)}));
-    LabelSegment(bars.back(), 2, 1,
-                 sameThickness ? FormatNumber("%.1f", tieBottom) : ValueOrRange(false, tieTop, tieBottom));
+    SetBarLengthRange(bars.back(), clear.least + 2 * r, clear.most + 2 * r);
+    LabelSegmentRange(bars.back(), 2, 1, clear.least, clear.most);
     return bars;
 }
 
@@ -191,11 +237,12 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
                     style.DimTextStyle);
     DimensionAcross(dimension, at(x - Bt / 2, yt), at(x + Bt / 2, yt), top + 4 * h, nullptr, group, style.DimTextStyle);
 
-    const int m = static_cast<int>((H + La - std::max(c, 0.0)) / t) + 1;
+    const std::vector<double> depths = SolidPierStirrupDepths(H, La, c, t);
+    const int m = static_cast<int>(depths.size());
     if (m <= 0) return;
     AcGePoint3d first, last;
     for (int j = 0; j < m; ++j) {
-        const double yj = yStirrup - j * t, widening = (yt - yj) * (Bb - Bt) / H;
+        const double yj = yt - depths[static_cast<std::size_t>(j)], widening = (yt - yj) * (Bb - Bt) / H;
         const AcGePoint3d right = at(x + (widening + n * s) / 2 + 0.05 * (Dv + Ds), yj);
         AddLinePolyline(at(x - n * s / 2 - 0.05 * Dv - 0.05 * Ds - widening / 2, yj), right, group, w);
         if (j == 0) first = right;

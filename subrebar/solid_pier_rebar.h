@@ -36,8 +36,19 @@ double SolidPierConcreteVolume(const SolidPierRebarRecord& body);
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with.
 bool CheckSolidPierRebarRow(const SolidPierRebarRecord& body);
 
+// The depths below the body's top of its stirrups, every t from the vertical bars' tops (c below the
+// top; from the top itself where c is below 0 and the bars reach into the cap) down into the
+// anchorage: (La + H - c)/t + 1 of them, the elevation's and the side view's. The ties' levels every
+// t4 from there, (La + H - c)/t4 of them.
+std::vector<double> SolidPierStirrupDepths(double H, double La, double c, double t);
+std::vector<double> SolidPierTieDepths(const SolidPierRebarRecord& body);
+
 // The four bars with their details' shapes and labels (taken so that their texts read from below or
 // from the right): N1 and N2 from the elevation's base, N3 and N4 about the upper section's centre.
+// Where the body tapers the wide faces' bars, the stirrups and the ties each stand for bars of several
+// lengths: their length is the mean of the bars' own (the bars leaning with the faces, the stirrups
+// and ties as wide and thick as the body at their levels), the detail drawn at the mean and each
+// side that varies labelled with its range.
 std::vector<RebarBar> SolidPierBars(const SolidPierRebarRecord& body, AcGePoint3d elevationBase,
                                         AcGePoint3d sectionCentre);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/named_groups.h"
@@ -110,14 +111,35 @@ TEST(SolidPierBars, AConstantBodyHasSingleLabelsATaperedOneRanges) {
     EXPECT_EQ(same[2].count, 86);
     EXPECT_EQ(same[3].count, 21 * 3);
 
-    // Tapered: 160 → 240 wide, 60 → 80 thick.
+    for (const RebarBar& bar : same) EXPECT_FALSE(LengthVaries(bar)) << bar.number;
+
+    // Tapered: 160 → 240 wide, 60 → 80 thick, each over 1200 and on down into the anchorage.
     const std::vector<RebarBar> tapered = SolidPierBars(Body(160, 60, 240, 80), origin, origin);
     const double F = std::sqrt(40.0 * 40 + 1200.0 * 1200) / 1200;
     EXPECT_NEAR(tapered[1].lengths[0], 1275 * F, 1e-9);
-    EXPECT_NEAR(tapered[0].lengths[0], 1275 * (1 + 2 * F) / 3, 1e-9);
+    EXPECT_FALSE(LengthVaries(tapered[1]));
+    // The nine bars of a wide face lean (i/4 - 1) × 40 over 1200, i = 0 … 8: from 1275 straight in
+    // the middle to 1275 F at the corners; their mean is not the (1 + 2F)/3 of the two.
+    double sum = 0;
+    for (int i = 0; i <= 8; ++i) sum += 1275 * std::sqrt(1 + std::pow((i / 4.0 - 1) * 40 / 1200, 2)) / 9;
+    EXPECT_NEAR(tapered[0].lengths[0], sum, 1e-9);
+    EXPECT_NEAR(tapered[0].lengths[1], 1275 * F, 1e-9);
+    EXPECT_NEAR(tapered[0].lengths[2], 1275, 1e-9);
     EXPECT_EQ(LabelTexts(tapered[0]), (std::vector<std::string>{Range(1275, 1275 * F)}));
-    EXPECT_EQ(LabelTexts(tapered[2])[0], Range(40 + across, 60 + across));
-    EXPECT_EQ(LabelTexts(tapered[2])[1], Range(140 + across, 220 + across));
+    // The 86 stirrups stand every 15 from 5 under the top (c) to 1280: 80/1200 wider and 20/1200
+    // thicker a centimetre down; their mean at 642.5.
+    const auto width = [&](double depth) { return 140 + across + depth / 15; };
+    const auto thickness = [&](double depth) { return 40 + across + depth / 60; };
+    EXPECT_EQ(LabelTexts(tapered[2])[0], Range(thickness(5), thickness(1280)));
+    EXPECT_EQ(LabelTexts(tapered[2])[1], Range(width(5), width(1280)));
+    EXPECT_NEAR(tapered[2].lengths[0], 2 * (width(642.5) + thickness(642.5)) + 18, 1e-9);
+    EXPECT_NEAR(tapered[2].lengths[1], 2 * (width(1280) + thickness(1280)) + 18, 1e-9);
+    EXPECT_NEAR(tapered[2].lengths[2], 2 * (width(5) + thickness(5)) + 18, 1e-9);
+    // The 21 tie levels every 60 from 5 to 1205, the mean at 605.
+    const double tie = 40 + 0.1 * (v.D4 + v.D1);
+    EXPECT_NEAR(tapered[3].lengths[0], tie + 605.0 / 60 + 2 * r, 1e-9);
+    EXPECT_EQ(LabelTexts(tapered[3])[0], Range(tie + 5.0 / 60, tie + 1205.0 / 60));
+    for (int j : {0, 2, 3}) EXPECT_TRUE(LengthVaries(tapered[static_cast<std::size_t>(j)])) << j + 1;
     // An 8 mm plain stirrup (outer 8.0): hooks of 5.
     SolidPierRebarRecord thin = Body(160, 60, 160, 60);
     thin.d3 = 8;
@@ -224,16 +246,26 @@ protected:
         OpenDemo();
         SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "下构一般构造图");
     }
-    std::string MaterialTable() {
-        std::string all;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), "Table2_3"));
-        if (!b) return all;
+    // The texts of a block of the sheet, each followed by "|" (a table's in its rows from the top,
+    // each row from the left).
+    std::string BlockText(const char* name) {
+        std::vector<std::pair<AcGePoint3d, std::string>> texts;
+        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), name));
+        if (!b) return "";
         for (AcDbObjectId id : b->entityIds()) {
             Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) all += std::string(t->textString()) + "|";
+            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr)
+                texts.push_back({t->isDefaultAlignment() ? t->position() : t->alignmentPoint(), t->textString()});
         }
+        std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+            const long ya = std::lround(a.first.y), yb = std::lround(b.first.y);
+            return ya != yb ? ya > yb : a.first.x < b.first.x;
+        });
+        std::string all = "|";
+        for (const auto& t : texts) all += t.second + "|";
         return all;
     }
+    std::string MaterialTable() { return BlockText("Table2_3"); }
 };
 
 TEST_F(SolidBodyTest, PierThreesBodyOnItsSheetWithOnlyItsOwnBarsListed) {
@@ -252,6 +284,40 @@ TEST_F(SolidBodyTest, PierThreesBodyOnItsSheetWithOnlyItsOwnBarsListed) {
     EXPECT_FALSE(ReadRebarBar("9"));
     EXPECT_EQ(ReadRebarBar("1")->count, 90);
     EXPECT_NE(MaterialTable().find("3号墩台墩身材料数量表"), std::string::npos);
+}
+
+TEST_F(SolidBodyTest, PierThreesTaperedBarsAreScheduledAsTheMeanOfTheirOwnLengths) {
+    // Pier 3: 900 × 160 at the top to 980 × 200 at the bottom over H 1200, La 80, c -80 (the bars
+    // 80 into the cap: L0 1360), 45 N1 Φ25 a face at e1 10, stirrups φ12 every 15 (hooks 9), ties φ10
+    // every 60 three a level (tails 3.5), e2 10.
+    Answers("@dialog 1098:select=\"3号墩台\" OK\n");
+    SolidBody();
+    const std::string schedule = BlockText("STEEL_TABLE");
+    // N1: the 45 bars of a face lean (i - 22)/22 × 40 over 1200; from 1360.0 in the middle to
+    // 1360 × √(40² + 1200²)/1200 = 1360.8 at the corners, their mean 1360.26 (not 1360.5).
+    double n1 = 0;
+    for (int i = 0; i <= 44; ++i) n1 += 1360 * std::sqrt(1 + std::pow((i - 22) / 22.0 * 40 / 1200, 2)) / 45;
+    EXPECT_NEAR(n1, 1360.263, 1e-3);
+    EXPECT_NE(schedule.find("|平均1360.3|90|" + std::string(FormatNumber("%.2f", 90 * n1 / 100)) + "|"),
+              std::string::npos)
+        << schedule;
+    // N3: 86 stirrups every 15 from the body's top to 1275 down, 883.9 + d/15 wide and 143.9 + d/30
+    // thick between the bars' outsides: 2073.6 at the top, 2328.6 at the bottom, 2201.1 at their mean
+    // depth 637.5 (not the body's middle, 2193.6); 86 × 2201.1 = 1892.95 m.
+    EXPECT_NEAR(2 * (883.9 + 637.5 / 15 + 143.9 + 637.5 / 30) + 18, 2201.1, 1e-9);
+    EXPECT_NE(schedule.find("|平均2201.1|86|1892.95|"), std::string::npos) << schedule;
+    // N4: 21 levels every 60 from the top, 3 a level, 143.7 + d/30 between the bars, the mean 163.7
+    // and its tails: 63 × 170.7.
+    EXPECT_NE(schedule.find("|平均170.7|63|107.54|"), std::string::npos) << schedule;
+    // N2 stands on the narrow faces, all 1360 × 1.000555 long.
+    EXPECT_NE(schedule.find("|1360.8|12|"), std::string::npos) << schedule;
+
+    // The details say the ranges under them.
+    EXPECT_NE(BlockText("STEEL_1_STYLEOBJECT").find("|h=1360.0～1360.8|"), std::string::npos);
+    EXPECT_NE(BlockText("STEEL_3_STYLEOBJECT").find("|h1=143.9～186.4|"), std::string::npos);
+    EXPECT_NE(BlockText("STEEL_3_STYLEOBJECT").find("|h2=883.9～968.9|"), std::string::npos);
+    EXPECT_NE(BlockText("STEEL_3_STYLEOBJECT").find("|平均2201.1|"), std::string::npos);
+    EXPECT_NE(BlockText("STEEL_4_STYLEOBJECT").find("|h=143.7～183.7|"), std::string::npos);
 }
 
 TEST_F(SolidBodyTest, KMultipliesTheMaterialNotTheSchedule) {
