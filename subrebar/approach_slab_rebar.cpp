@@ -3,6 +3,7 @@
 // longitudinal bars fan out between ends of different widths, so the details take their averages.
 #include "subrebar/approach_slab_rebar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
@@ -83,6 +85,8 @@ ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& r, const
         p.transverse.push_back({a, b});
         const double m = Distance2d(a, b), beta = Angle(a, b);
         sum += m;
+        p.result.ShortestTransverseLength = i == 0 ? m : std::min(p.result.ShortestTransverseLength, m);
+        p.result.LongestTransverseLength = i == 0 ? m : std::max(p.result.LongestTransverseLength, m);
         const int ties = i % 2 == 0 ? nl / 2 + 1 : nl / 2;
         for (int j = 0; j < ties; ++j) {
             const double f = static_cast<double>(i % 2 == 0 ? 2 * j : 2 * j + 1) / nl;
@@ -99,7 +103,10 @@ ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& r, const
     for (int k = 0; k <= nl; ++k) {
         const AcGePoint3d a = Polar(p.K1, start, startLength * k / nl), b = Polar(p.K3, end, endLength * k / nl);
         p.longitudinal.push_back({a, b});
-        sum += Distance2d(a, b);
+        const double m = Distance2d(a, b);
+        sum += m;
+        p.result.ShortestLongitudinalLength = k == 0 ? m : std::min(p.result.ShortestLongitudinalLength, m);
+        p.result.LongestLongitudinalLength = k == 0 ? m : std::max(p.result.LongestLongitudinalLength, m);
     }
     p.result.AverageLongitudinalLength = sum / (nl + 1);
     return p;
@@ -133,18 +140,22 @@ std::vector<RebarBar> ApproachSlabBars(const ApproachSlabRebarRecord& r, const A
                                         const ApproachSlabPlanResult& plan) {
     const double L = r.SlabLength, T = r.SlabThickness;
     const double* d = c.d;
-    // Every bar of a family differs in a skewed or tapered slab: the detail says its length is the mean.
-    auto averaged = [&](int k, int count, double length, std::vector<AcGePoint3d> points) {
+    // The bars of a family differ in a skewed or tapered slab: the detail says the mean of their
+    // lengths and their range; in a square slab they are one length.
+    auto family = [&](int k, int count, double length, double shortest, double longest, std::vector<AcGePoint3d> points) {
         RebarBar b = RowBar(r, k, count, length, std::move(points));
-        LabelSegment(b, 0, 1, FormatNumber("平均%.1f", length));
+        SetBarLengthRange(b, shortest, longest);
+        LabelSegmentRange(b, 0, 1, shortest, longest);
         return b;
     };
     const double longitudinal = plan.AverageLongitudinalLength, transverse = plan.AverageTransverseLength;
+    const double l0 = plan.ShortestLongitudinalLength, l1 = plan.LongestLongitudinalLength;
+    const double t0 = plan.ShortestTransverseLength, t1 = plan.LongestTransverseLength;
     std::vector<RebarBar> bars;
-    bars.push_back(averaged(1, r.LongitudinalSpaces + 1, longitudinal, {XY(5, -T + 5), XY(L - 5, -T + 5)}));
-    bars.push_back(averaged(2, r.LongitudinalSpaces + 1, longitudinal, {XY(5, -5), XY(L - 5, -5)}));
-    bars.push_back(averaged(3, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
-    bars.push_back(averaged(4, r.TransverseSpaces + 1, transverse, {XY(2, -5), XY(2 + transverse, -5)}));
+    bars.push_back(family(1, r.LongitudinalSpaces + 1, longitudinal, l0, l1, {XY(5, -T + 5), XY(L - 5, -T + 5)}));
+    bars.push_back(family(2, r.LongitudinalSpaces + 1, longitudinal, l0, l1, {XY(5, -5), XY(L - 5, -5)}));
+    bars.push_back(family(3, r.TransverseSpaces + 1, transverse, t0, t1, {XY(2, -5), XY(2 + transverse, -5)}));
+    bars.push_back(family(4, r.TransverseSpaces + 1, transverse, t0, t1, {XY(2, -5), XY(2 + transverse, -5)}));
 
     // The tie: a hook leg at the top pointing back, the leg through the slab, one at the bottom
     // pointing on.

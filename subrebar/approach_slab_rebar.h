@@ -25,6 +25,9 @@ ApproachSlabLayout ComputeApproachSlabLayout(const ApproachSlabRebarRecord& row)
 struct ApproachSlabPlanResult {
     double AverageLongitudinalLength = 0;  // cm, bars 1 and 2
     double AverageTransverseLength = 0;    // cm, bars 3 and 4
+    // The shortest and the longest of each (a skewed or tapered slab's bars differ).
+    double ShortestLongitudinalLength = 0, LongestLongitudinalLength = 0;
+    double ShortestTransverseLength = 0, LongestTransverseLength = 0;
     int TieCount = 0;                      // bar 5
     double OutlineArea = 0;                // cm²
 };

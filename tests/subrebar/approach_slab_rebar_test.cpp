@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "draw/annotation_text.h"
+#include "draw/number_text.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/rebarsheet/member_rebar_fixture.h"
 
@@ -55,12 +57,17 @@ TEST(ApproachSlabPlan, AveragesAndAreaOfSquareSkewedAndTaperedSlabs) {
         const char* name;
         ApproachSlabRebarRecord row;
         double longitudinal, transverse, area;
+        // The shortest and longest of each family.
+        double longitudinalRange[2], transverseRange[2];
     };
+    const double outer = std::hypot(790, 98.75);
     const Case cases[] = {
-        {"rectangle", Slab(), 790, 1190, 800 * 1200},
-        {"parallelogram at 60°", Slab(800, 1200, 1200, 60, 60), 790, 1190, 800 * 1200 * sin60},
-        {"parallelogram at 120°", Slab(800, 1200, 1200, 120, 120), 790, 1190, 800 * 1200 * sin60},
-        {"tapered", Slab(800, 1000, 1200, 90, 90), TaperedLongitudinalMean(60), (991.25 + 1188.75) / 2, 800 * 1100},
+        {"rectangle", Slab(), 790, 1190, 800 * 1200, {790, 790}, {1190, 1190}},
+        {"parallelogram at 60°", Slab(800, 1200, 1200, 60, 60), 790, 1190, 800 * 1200 * sin60, {790, 790}, {1190, 1190}},
+        {"parallelogram at 120°", Slab(800, 1200, 1200, 120, 120), 790, 1190, 800 * 1200 * sin60, {790, 790},
+         {1190, 1190}},
+        {"tapered", Slab(800, 1000, 1200, 90, 90), TaperedLongitudinalMean(60), (991.25 + 1188.75) / 2, 800 * 1100,
+         {790, outer}, {991.25, 1188.75}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -68,6 +75,10 @@ TEST(ApproachSlabPlan, AveragesAndAreaOfSquareSkewedAndTaperedSlabs) {
         ASSERT_EQ(p.unworkable, nullptr);
         EXPECT_NEAR(p.result.AverageLongitudinalLength, k.longitudinal, 1e-6);
         EXPECT_NEAR(p.result.AverageTransverseLength, k.transverse, 1e-6);
+        EXPECT_NEAR(p.result.ShortestLongitudinalLength, k.longitudinalRange[0], 1e-6);
+        EXPECT_NEAR(p.result.LongestLongitudinalLength, k.longitudinalRange[1], 1e-6);
+        EXPECT_NEAR(p.result.ShortestTransverseLength, k.transverseRange[0], 1e-6);
+        EXPECT_NEAR(p.result.LongestTransverseLength, k.transverseRange[1], 1e-6);
         EXPECT_NEAR(p.result.OutlineArea, k.area, 1e-4);
         ASSERT_EQ(p.longitudinal.size(), 61u);
         ASSERT_EQ(p.transverse.size(), 41u);
@@ -119,7 +130,8 @@ TEST(ApproachSlabPlan, TiesStaggerOverTheCrossingsOfEvenAndOddRows) {
 const RebarBar& Bar(const std::vector<RebarBar>& bars, int number) { return bars[number - 1]; }
 
 TEST(ApproachSlabBars, CountsLengthsAndTheTiesLength) {
-    // A square slab: N1 and N2 L - 10, N3 and N4 W - 10, labelled as averages; concrete L W T.
+    // A square slab: N1 and N2 L - 10, N3 and N4 W - 10, every bar of a family as long as the next
+    // (no mean, "平均", where nothing varies); concrete L W T.
     const ApproachSlabRebarRecord r = Slab();
     const ApproachSlabLayout c = ComputeApproachSlabLayout(r);
     const ApproachSlabPlan p = PlanOf(r);
@@ -130,17 +142,37 @@ TEST(ApproachSlabBars, CountsLengthsAndTheTiesLength) {
         double length;
         const char* label;
     };
-    const Expected expected[] = {{61, 790, "平均790.0"}, {61, 790, "平均790.0"}, {41, 1190, "平均1190.0"}, {41, 1190, "平均1190.0"}};
+    const Expected expected[] = {{61, 790, "790.0"}, {61, 790, "790.0"}, {41, 1190, "1190.0"}, {41, 1190, "1190.0"}};
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(Bar(bars, k).count, expected[k - 1].count);
         EXPECT_NEAR(Bar(bars, k).lengths[0], expected[k - 1].length, 1e-9);
+        EXPECT_FALSE(LengthVaries(Bar(bars, k)));
         ASSERT_EQ(Bar(bars, k).labels.size(), 1u);
         EXPECT_EQ(std::string(Bar(bars, k).labels[0].text), expected[k - 1].label);
         // The detail as long as its label: the bars end 5 from the slab's ends, as in the plan.
         EXPECT_NEAR(Bar(bars, k).points.front().distanceTo(Bar(bars, k).points.back()), expected[k - 1].length, 1e-9);
     }
     EXPECT_EQ(Bar(bars, 5).count, 21 * 31 + 20 * 30);
+
+    // Tapered from 1000 to 1200: the longitudinal bars fan out from 790 in the middle to
+    // √(790² + 98.75²) at the sides, the transverse bars grow from 991.25 to 1188.75; each family's
+    // length is the mean, its detail's segment the range.
+    const ApproachSlabRebarRecord wider = Slab(800, 1000, 1200, 90, 90);
+    const ApproachSlabPlan fan = PlanOf(wider);
+    const std::vector<RebarBar> fanned = ApproachSlabBars(wider, ComputeApproachSlabLayout(wider), fan.result);
+    const auto range = [](double a, double b) { return FormatNumber("%.1f", a).str() + "～" + FormatNumber("%.1f", b).str(); };
+    const std::string longitudinal = range(790, std::hypot(790, 98.75)), transverse = range(991.25, 1188.75);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const RebarBar& bar = Bar(fanned, k);
+        EXPECT_TRUE(LengthVaries(bar));
+        EXPECT_NEAR(bar.lengths[0], k <= 2 ? TaperedLongitudinalMean(60) : (991.25 + 1188.75) / 2, 1e-6);
+        EXPECT_NEAR(bar.lengths[1], k <= 2 ? std::hypot(790, 98.75) : 1188.75, 1e-6);
+        EXPECT_NEAR(bar.lengths[2], k <= 2 ? 790 : 991.25, 1e-6);
+        ASSERT_EQ(bar.labels.size(), 1u);
+        EXPECT_EQ(bar.labels[0].text, k <= 2 ? longitudinal : transverse);
+    }
     EXPECT_NEAR(ApproachSlabConcrete(r, p.result), 800 * 1200 * 30 * 1e-6, 1e-9);
 
     // T 30 and every bar 12 mm plain (outer diameter 1.2, hook 4.2): 30 - 10 + 1.2 - 1.2 + 8.4.
