@@ -81,7 +81,9 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
     const double D1 = BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia);
     const double Dc = BarOuterDiameter(t.TopUpperLongDistKind, t.TopUpperLongDistDia);
     const double Dt = BarOuterDiameter(t.TopUpperTransMainKind, t.TopUpperTransMainDia);
-    const double L = W0 - 10.0 + Dt + (t.TopUpperLongDistCountPerSide != 0 ? Dc : D1), half = L / 2;
+    // The transverse bars reach round the edge longitudinal bars, which stand the cantilever's outer
+    // cover in from the edges, as the section draws them.
+    const double L = W0 - 2 * co + Dt + (t.TopUpperLongDistCountPerSide != 0 ? Dc : D1), half = L / 2;
     const double Smid = G0 + first.BoxLength * 0.01 * 0.5;
     const double step = LeaderStep(h);
     const std::vector<double>& w = widths.topUpper;

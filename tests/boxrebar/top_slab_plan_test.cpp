@@ -185,10 +185,16 @@ TEST_F(TopSlabPlan, SquareBarsGiveWayAtASkewedEndToBarsParallelToIt) {
             EXPECT_LT(square, nT);
             EXPECT_GE(store.at("5b").count, nT - square);
         }
-        // Every transverse bar lies within the slab; the square ones cross the route at right angles.
+        // Every transverse bar lies within the slab; the square ones cross the route at right angles,
+        // round the edge bars as the section draws them: 1200 wide, the edge bars (main bars Φ16, 1.75,
+        // without construction bars) 4.5 in from the edges, the Φ16 transverse bar outside them: 1194.5
+        // long (the 5 cm cover they once took made them a centimetre shorter than the section's).
         int drawnSquare = 0;
         for (const DrawnPolyline& b : Bars(Dt, false)) {
             const bool isSquare = std::fabs(b.points[0].x - b.points[1].x) < 1e-6;
+            if (isSquare) {
+                EXPECT_NEAR(b.points[0].distanceTo(b.points[1]), 1200 - 2 * 4.5 + 1.75 + 1.75, 1e-6);
+            }
             drawnSquare += isSquare && std::fabs(b.points[0].y - b.points[1].y) > 1000;
             for (const AcGePoint3d& p : b.points) EXPECT_LE(std::fabs(p.y + d->AxisOffset), 600.0);
         }
