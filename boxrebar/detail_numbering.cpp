@@ -116,6 +116,28 @@ void RelabelAll(AcDbObjectIdArray& ids, const std::map<std::string, std::string>
     }
 }
 
+// The outline run the way the shape runs: itself, or where its legs match the shape's the other way
+// round, a copy of it reversed (on the current layer). A null id, or one that is no polyline, as it is.
+AcDbObjectId AlongShape(AcDbObjectId outline, const std::vector<AcGePoint3d>& shape) {
+    std::vector<AcGePoint3d> v;
+    {
+        OpenedObject<AcDbPolyline> p(outline, AcDb::kForRead);
+        if (!p) return outline;
+        v = VerticesOf(*p.get());
+    }
+    if (v.size() != shape.size() || v.size() < 2) return outline;
+    double forward = 0, backward = 0;
+    const std::size_t n = v.size();
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const double leg = Distance2d(shape[k], shape[k + 1]);
+        forward += std::fabs(Distance2d(v[k], v[k + 1]) - leg);
+        backward += std::fabs(Distance2d(v[n - 1 - k], v[n - 2 - k]) - leg);
+    }
+    if (!(backward < forward)) return outline;
+    std::reverse(v.begin(), v.end());
+    return AddPolylineRange(v.data(), static_cast<int>(v.size()), nullptr, -1, 1);
+}
+
 // Merges Q into P: false, both left as they were, when the two shapes cannot be read or have
 // different vertex counts.
 bool Merge(StoredBar& P, const StoredBar& Q) {
@@ -149,13 +171,15 @@ bool Merge(StoredBar& P, const StoredBar& Q) {
         shape[0] = MovedAlong(a[0], a[0], a[1], -(mean(l1, Distance2d(b[0], b[1])) - l1));
         shape[2] = MovedAlong(a[2], a[1], a[2], mean(l2, Distance2d(b[1], b[2])) - l2);
     } else {
-        // A bent bar of several legs keeps one of the two shapes, the longer bar's where its length
-        // is kept, with that bar's own longest and shortest outlines: the other's may be its mirror
-        // image (the stirrups of the left and the right web), whose legs would label this shape's
-        // legs the other way round.
-        out.bar.lengths[0] = std::max(merged.lengths[0], Q.bar.lengths[0]);
-        const StoredBar& kept = out.bar.lengths[0] == Q.bar.lengths[0] ? Q : P;
-        for (int i = 0; i < 3; ++i) out.refs[i] = kept.refs[i];
+        // A bent bar of several legs keeps one of the two shapes, the longer bar's; its length is
+        // the mean all the same, and its longest and shortest outlines are the longest and the
+        // shortest bar's, turned to run as the shape does where they run the other way (the stirrups
+        // of the left and the right web), so that each leg's range is its own.
+        const bool keepQ = Q.bar.lengths[0] > P.bar.lengths[0];
+        const std::vector<AcGePoint3d>& kept = keepQ ? b : a;
+        out.refs[0] = keepQ ? Q.refs[0] : P.refs[0];
+        out.refs[1] = AlongShape(out.refs[1], kept);
+        out.refs[2] = AlongShape(out.refs[2], kept);
         shape.clear();
     }
     if (!shape.empty()) out.refs[0] = AddPolylineRange(shape.data(), static_cast<int>(shape.size()), nullptr, -1, 1);

@@ -248,8 +248,10 @@ void DrawVariableRebarLengths(const DrawingParameters& parameters, const AcDbPol
         const double la = Distance2d(a[i], a[i + 1]);
         std::string text = SegmentLengthText(la);
         if (outlineB && outlineC) {
+            // The segment's lengths on the longest and the shortest bar, where they differ as printed
+            // (the shape may be one of those bars'); a few hundredths round either way are one length.
             const double lb = Distance2d(b[i], b[i + 1]), lc = Distance2d(c[i], c[i + 1]);
-            if (std::fabs(lb - la) > 0.001 && std::fabs(lc - la) > 0.001)
+            if (std::fabs(lb - lc) >= 0.05 && SegmentLengthText(lb) != SegmentLengthText(lc))
                 text = SegmentLengthText(lc) + "～" + SegmentLengthText(lb);
         }
         double angle = 0;

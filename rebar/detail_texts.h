@@ -36,7 +36,8 @@ void DrawRebarDetailLabel(const DrawingParameters& parameters, AcGePoint3d p1, A
 void DrawRebarSegmentLengths(const DrawingParameters& parameters, const AcGePoint3d* points, int count,
                              const char* group);
 // The same for a bar traced from reference polylines, on layer 注释: straight segments only, and
-// "C～B" where both outlines B and C give the segment another length (a bar whose length varies).
+// "C～B" where the outlines B and C (the longest and the shortest bar) give the segment lengths that
+// print apart, 0.05 or more (a bar whose length varies; the shape may be one of the two).
 // Nothing for a missing shape or an outline of another vertex count.
 void DrawVariableRebarLengths(const DrawingParameters& parameters, const AcDbPolyline* shape, const char* group,
                               const AcDbPolyline* outlineB, const AcDbPolyline* outlineC);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "boxrebar/box_rebar_schedule.h"
 #include "boxrebar/rebar_registration.h"
@@ -246,21 +248,53 @@ TEST_F(DetailNumbering, ShapesOfDifferentVertexCountsStayApartAndABentPairMeetsB
 }
 
 // Stirrups of the left and the right web are mirror images: merged, the record keeps one bar's shape
-// with that bar's own longest and shortest outlines, so that the detail's legs are labelled by legs
-// that run the same way, not by the other bar's mirrored ones.
-TEST_F(DetailNumbering, AMergedBentBarKeepsTheOutlinesOfTheShapeItKeeps) {
-    Bar("2a", {{0, 0, 0}, {40, 0, 0}, {40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 100.0, 12, 0.8);
-    Bar("2b", {{0, 0, 0}, {-40, 0, 0}, {-40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 101.0);
-    drawer_->NumberAndPlaceRebarDetails(drawnMarks);
-    ASSERT_EQ(1u, Stored().size());
-    char *a = nullptr, *b = nullptr, *c = nullptr;
-    ASSERT_TRUE(ReadRebarDetailReference("1", &a, &b, &c));
-    const std::string A = a ? a : "", B = b ? b : "", C = c ? c : "";
-    std::free(a), std::free(b), std::free(c);
-    // The longer bar's shape is kept (the right web's), and its own outline for both extremes.
-    EXPECT_EQ(A, B);
-    EXPECT_EQ(A, C);
-    EXPECT_LT(ShapeOf("1")[1].x, 0);
+// (the longer's), its length the mean, its longest and shortest outlines the longest and the shortest
+// bar's, each running leg for leg as the shape does (one drawn the other way round is turned), so
+// that every leg's range is that leg's.
+TEST_F(DetailNumbering, AMergedBentBarKeepsOneShapeAndTheExtremeBarsOutlinesLegForLeg) {
+    const auto outline = [](const std::string& handle) {
+        AcDbObjectId id;
+        WorkingDatabase()->getAcDbObjectId(id, false, AcDbHandle(handle.c_str()));
+        std::vector<double> legs;
+        if (Opened<AcDbPolyline> p(id); p)
+            for (unsigned i = 0; i + 1 < p->numVerts(); ++i) {
+                AcGePoint3d a, b;
+                p->getPointAt(i, a), p->getPointAt(i + 1, b);
+                legs.push_back(a.distanceTo(b));
+            }
+        return legs;
+    };
+    const std::vector<double> legs = {40, 100, 40, 90};
+    struct Case {
+        const char* what;
+        std::vector<AcGePoint3d> shorter;
+    };
+    const Case cases[] = {
+        {"the left web's stirrup, mirrored", {{0, 0, 0}, {40, 0, 0}, {40, -100, 0}, {0, -100, 0}, {0, -10, 0}}},
+        {"drawn the other way round", {{0, -10, 0}, {0, -100, 0}, {40, -100, 0}, {40, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModelSpaceAndStore();
+        Bar("2a", c.shorter, 1, 100.0, 12, 0.8);
+        Bar("2b", {{0, 0, 0}, {-40, 0, 0}, {-40, -100, 0}, {0, -100, 0}, {0, -10, 0}}, 1, 101.0);
+        drawer_->NumberAndPlaceRebarDetails(drawnMarks);
+        ASSERT_EQ(1u, Stored().size());
+        const RebarBar merged = Stored().at("1");
+        EXPECT_DOUBLE_EQ(merged.lengths[0], 100.5);
+        EXPECT_DOUBLE_EQ(merged.lengths[1], 101);
+        EXPECT_DOUBLE_EQ(merged.lengths[2], 99.2);
+        char *a = nullptr, *b = nullptr, *cc = nullptr;
+        ASSERT_TRUE(ReadRebarDetailReference("1", &a, &b, &cc));
+        const std::string A = a ? a : "", B = b ? b : "", C = cc ? cc : "";
+        std::free(a), std::free(b), std::free(cc);
+        // The longer bar's shape (the right web's) and its own outline as the longest; the shorter
+        // bar's as the shortest, its legs in the shape's order.
+        EXPECT_LT(ShapeOf("1")[1].x, 0);
+        EXPECT_EQ(A, B);
+        EXPECT_NE(A, C);
+        EXPECT_EQ(outline(C), legs);
+    }
 }
 
 TEST_F(DetailNumbering, LettersFirstThenDigitsInByteOrderWithNForTheSlabLetters) {

@@ -217,6 +217,9 @@ TEST_F(RebarDetailTexts, VaryingBarsShowTheRangeOfTheirSegments) {
     };
     const Case cases[] = {
         {"both outlines: the first segment varies", &b, &c, {"220～180", "50"}},
+        // A bar merged of bars of several shapes keeps one of them, the longest's.
+        {"the shape one of the outlines: its segment varies all the same", &a, &b, {"180～200", "50"}},
+        {"outlines that print alike: one length", &a, &a, {"200", "50"}},
         {"one outline: lengths only", &b, nullptr, {"200", "50"}},
         {"an outline of another count: nothing", &odd, &c, {}},
     };
