@@ -15,6 +15,8 @@ namespace {
 // Bounds of the bend classes; π is the shortened one the deductions were always judged with.
 constexpr double kThirtyDegrees = 0.5235987755983333;
 constexpr double kSixtyDegrees = 1.0471975511966667;
+// What a U-hook adds to a bar's cut length, in its diameters.
+constexpr double kUHookDiameters = 6.25;
 // The shortened π lies a hair above the true half turn that a bar running straight back measures:
 // such a reversal is a full turn back, not a bend, whatever the rounding of its angles.
 constexpr double kReversalTolerance = 1e-9;
@@ -107,10 +109,14 @@ double ComputeBentBarCutLength(double diameter, int type, const AcGePoint3d* poi
     double length = 0;
     for (int i = 0; i + 1 < count; ++i) length += Distance2d(points[i], points[i + 1]);
     const int row = FindRebarRow(diameter, type);
-    auto hookOfAngle = [](int angle) {
-        return angle == 90 ? kHook90 : angle == 135 ? kHook135 : angle == 180 ? kHook180 : kNoHook;
+    // A U-hook the table gives no allowance (the ribbed bars' rows) takes 6.25 diameters: a tie drawn
+    // with its hooks is cut with them.
+    auto hook = [&](int angle) {
+        const double allowance =
+            HookAllowance(row, angle == 90 ? kHook90 : angle == 135 ? kHook135 : angle == 180 ? kHook180 : kNoHook);
+        return angle == 180 && allowance == 0 ? kUHookDiameters * diameter * 0.1 : allowance;
     };
-    length += HookAllowance(row, hookOfAngle(startHookAngle)) + HookAllowance(row, hookOfAngle(endHookAngle));
+    length += hook(startHookAngle) + hook(endHookAngle);
     for (int i = 1; i + 1 < count; ++i) length -= BendDeduction(row, TurnAt(points[i - 1], points[i], points[i + 1]));
     return length;
 }

@@ -31,7 +31,8 @@ double HookAllowance(int specRow, int hookCode);
 
 // The cut length (cm) of a bar through the points of the parametric drawings: the length along them,
 // plus the table's 90°, 135° or 180° hook allowance for an end hook angle of 90, 135 or 180 degrees
-// (any other adds nothing), less the bend deduction of every inner vertex by its turn (BendDeduction).
+// (any other adds nothing; a 180° hook whose row gives no allowance, as the ribbed bars' rows do, adds
+// 6.25 diameters), less the bend deduction of every inner vertex by its turn (BendDeduction).
 // The row of the diameter and type (0 plain, 1 ribbed); a pair the table lacks takes its first row.
 double ComputeBentBarCutLength(double diameter, int type, const AcGePoint3d* points, int count, int startHookAngle,
                                int endHookAngle);

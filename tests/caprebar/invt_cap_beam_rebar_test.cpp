@@ -126,6 +126,17 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     }
     // The chamfer-zone shapes are shorter than the full-height ones.
     for (int i : {7, 9, 11}) EXPECT_LT(v.records[i + 1].lengths[0], v.records[i].lengths[0]) << i;
+    // The tie N12 at the middle bars runs from the stem's top inset (60 - 3) down to the bottom bars'
+    // level (-117): 174, drawn with a U-hook at each end. The ribbed 12 mm bar's row gives a U-hook
+    // no allowance: 6.25 d each, 174 + 2 × 7.5 = 189. The chamfer zones' ties N13 on their mean leg
+    // take the same two hooks.
+    const RebarBar& tie = v.records[11];
+    EXPECT_EQ(tie.startHookAngle, 180);
+    EXPECT_EQ(tie.endHookAngle, 180);
+    EXPECT_NEAR(tie.points[0].distanceTo(tie.points[1]), 174, 1e-9);
+    EXPECT_NEAR(tie.lengths[0], 189, 1e-9);
+    const RebarBar& lower = v.records[12];
+    EXPECT_NEAR(lower.lengths[0], lower.points[0].distanceTo(lower.points[1]) + 15, 1e-9);
     // The stirrups' numbers beside the support section, the side bars' under each face of both.
     std::vector<std::string> texts = Texts(OfKind(Drawn("HDM_1"), "text"));
     for (const char* n : {"8", "9", "10", "11", "12", "13"})

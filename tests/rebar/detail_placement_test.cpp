@@ -263,7 +263,9 @@ TEST(BentBarCutLength, HooksAndBendsOfTheTable) {
     ASSERT_GT(bend45, 0);
     const Case cases[] = {
         {"one right-angle bend and a 90° hook: 200 + 10.5 - 3.2", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, 90, 0, 207.3},
-        {"the 180° allowance of that row is 0", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, 180, 0, 196.8},
+        // The ribbed row gives a U-hook nothing: 6.25 d of its own.
+        {"a 180° hook the row has no allowance for: 200 + 15.625 - 3.2", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, 180,
+         0, 212.425},
         {"an angle other than 90, 135, 180 adds nothing", {{0, 0, 0}, {100, 0, 0}}, 45, 100, 100},
         {"a 45° bend takes the 45° deduction", {{0, 0, 0}, {100, 0, 0}, {200, 100, 0}}, 0, 0, 100 + 100 * std::sqrt(2.0), 1},
         {"a turn below 30° and a full reversal take nothing", {{0, 0, 0}, {100, 0, 0}, {200, 10, 0}, {100, 0, 0}}, 0,
