@@ -11,8 +11,13 @@
 //               bend deduction ("扣") allowed only where the notes state one;
 //   materials   the material table sums the schedule's weights by mark (a bridge-wide schedule of
 //               classes: the same marks);
-//   varying     a bar standing for bars of several lengths is scheduled with their mean ("平均")
-//               and its detail gives the range of each segment that varies.
+//   varying     a row printing "平均" stands for bars of several lengths (its record in the drawing's
+//               rebar store keeps a longest and a shortest that print apart) and its detail gives a
+//               range ("h=97.9～164.6", its ends apart); a detail says "平均" only of a bar so
+//               scheduled; a bar a sheet names as varying is scheduled with its mean and its detail
+//               says the ranges named;
+//   hooks       a detail drawn with U-hooks is scheduled with them: its length is at least its
+//               length without the hooks and half the 6.25 d a U-hook adds.
 // A sheet whose known fault is still being mended names the check it fails and why: that check must
 // fail and every other pass, so that its mending shows by the mark having to go.
 #include <gtest/gtest.h>
@@ -40,6 +45,7 @@
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
+#include "rebar/rebar_store_bars.h"
 #include "tests/common/test_folder.h"
 
 namespace {
@@ -61,6 +67,7 @@ struct Piece {
     std::vector<Text> texts;
     std::vector<Ring> rings;
     std::vector<std::vector<AcGePoint3d>> polylines;
+    std::vector<bool> straight;  // of each polyline: no arc in it
 };
 
 void Take(AcDbObjectId id, Piece& piece) {
@@ -74,18 +81,21 @@ void Take(AcDbObjectId id, Piece& piece) {
         piece.rings.push_back({c->center()});
     } else if (auto* p = AcDbPolyline::cast(e)) {
         std::vector<AcGePoint3d> points;
-        bool round = p->numVerts() >= 2;
+        bool round = p->numVerts() >= 2, straight = true;
         for (unsigned i = 0; i < p->numVerts(); ++i) {
             AcGePoint3d q;
             p->getPointAt(i, q);
             points.push_back(q);
             round = round && std::fabs(std::fabs(p->getBulgeAt(i)) - 1) < 1e-9;
+            straight = straight && (i + 1 == p->numVerts() || p->getBulgeAt(i) == 0);
         }
         // A number circle: a closed ring of half circles.
-        if (round && p->isClosed())
+        if (round && p->isClosed()) {
             piece.rings.push_back({AcGePoint3d((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2, 0)});
-        else
+        } else {
             piece.polylines.push_back(points);
+            piece.straight.push_back(straight && !p->isClosed());
+        }
     }
     e->close();
 }
@@ -102,7 +112,7 @@ std::vector<Piece> ReadSheet(AcDbDatabase& db) {
         const std::vector<AcDbObjectId> ids = b->entityIds();
         b->close();
         if (name.empty() || name[0] == '*' || name == "Breadth" || name.rfind("CAD_", 0) == 0) continue;
-        Piece piece{name, {}, {}, {}};
+        Piece piece{name, {}, {}, {}, {}};
         for (AcDbObjectId e : ids) Take(e, piece);
         pieces.push_back(piece);
     }
@@ -121,7 +131,7 @@ std::vector<Piece> ReadSheet(AcDbDatabase& db) {
             g->close();
             for (int i = 0; i < ids.length(); ++i) grouped.insert(ids[i]);
             if (std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; })) continue;
-            Piece piece{name, {}, {}, {}};
+            Piece piece{name, {}, {}, {}, {}};
             for (int i = 0; i < ids.length(); ++i) Take(ids[i], piece);
             if (!piece.texts.empty() || !piece.polylines.empty()) pieces.push_back(piece);
         }
@@ -129,7 +139,7 @@ std::vector<Piece> ReadSheet(AcDbDatabase& db) {
     }
     AcDbBlockTableRecord* model = nullptr;
     if (acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
-        Piece loose{"", {}, {}, {}};
+        Piece loose{"", {}, {}, {}, {}};
         for (AcDbObjectId id : model->entityIds())
             if (!grouped.count(id)) Take(id, loose);
         model->close();
@@ -489,8 +499,71 @@ struct Sheet {
     std::vector<VaryingBar> varying = {};
 };
 
+// A range a detail writes, "h1=97.9～164.6" or "97.9～164.6": its two ends.
+bool RangeIn(const std::string& text, double* shortest, double* longest) {
+    static const std::regex range("(?:h\\d*=)?([0-9.]+)～([0-9.]+)");
+    std::smatch m;
+    if (!std::regex_match(text, m, range)) return false;
+    *shortest = std::atof(m[1].str().c_str());
+    *longest = std::atof(m[2].str().c_str());
+    return true;
+}
+
+// The pieces that show a bar's detail: "STEEL_<n>_STYLEOBJECT", or "N<n>_k" for a bar shown apart.
+std::vector<const Piece*> DetailsOf(const std::string& number, const std::vector<Piece>& pieces) {
+    std::vector<const Piece*> out;
+    for (const Piece& p : pieces) {
+        std::string n;
+        if (DetailNumber(p.name, &n) && n == number) out.push_back(&p);
+    }
+    return out;
+}
+
 void CheckVarying(const Sheet& sheet, const std::vector<Schedule>& schedules, const std::vector<Piece>& pieces,
-                  Findings& f) {
+                  const std::vector<RebarBar>& stored, Findings& f) {
+    // Every row that prints a mean: bars of several lengths, and a detail that says how they differ.
+    // A schedule of classes of members draws the details and keeps the records of one class: a row
+    // of another class is held to them only where they print the mean too.
+    std::set<std::string> seen;
+    for (const Schedule& s : schedules)
+        for (const auto& block : s.blocks)
+            for (const ScheduleRow& r : block) {
+                if (r.cells.find("平均") == std::string::npos || !seen.insert(r.number).second) continue;
+                const std::vector<const Piece*> details = DetailsOf(r.number, pieces);
+                bool ranged = false, labelledMean = false;
+                for (const Piece* d : details)
+                    for (const Text& t : d->texts) {
+                        double a = 0, b = 0;
+                        if (RangeIn(t.s, &a, &b) && a < b) ranged = true;
+                        labelledMean = labelledMean || t.s.rfind("平均", 0) == 0;
+                    }
+                if (s.byClasses && !labelledMean) continue;
+                const auto bar = std::find_if(stored.begin(), stored.end(), [&](const RebarBar& b) {
+                    return b.number == r.number || "N" + b.number == r.number || b.number == "N" + r.number;
+                });
+                if (bar != stored.end() && Format(bar->lengths[1]) == Format(bar->lengths[2]))
+                    f.Add("varying", s.piece + ": bar " + r.number + " prints a mean of bars " + Format(bar->lengths[1]) +
+                                         " long alike: " + r.cells);
+                // A bar without a detail: the details check says so.
+                if (!details.empty() && !ranged)
+                    f.Add("varying", s.piece + ": bar " + r.number + " prints a mean, its detail no range: " + r.cells);
+            }
+    // A detail says "平均" (in its label or beside a segment) only of a bar its schedule prints as a mean.
+    for (const Piece& p : pieces) {
+        std::string number;
+        if (!DetailNumber(p.name, &number)) continue;
+        const bool says = std::any_of(p.texts.begin(), p.texts.end(), [](const Text& t) { return t.s.find("平均") != std::string::npos; });
+        if (!says) continue;
+        bool printed = false, scheduled = false;
+        for (const Schedule& s : schedules)
+            for (const auto& block : s.blocks)
+                for (const ScheduleRow& r : block)
+                    if (r.number == number) {
+                        scheduled = true;
+                        printed = printed || r.cells.find("平均") != std::string::npos;
+                    }
+        if (scheduled && !printed) f.Add("varying", p.name + " says a mean of bars its schedule prints as one length");
+    }
     for (const VaryingBar& v : sheet.varying) {
         bool averaged = false;
         for (const Schedule& s : schedules)
@@ -514,12 +587,17 @@ const Sheet kSheets[] = {
     {"pile_rebar", "", {}, {{"6", {}}}},
     {"column_rebar", "", {}},
     {"rect_column_rebar", "", {}},
-    {"solid_pier_rebar", "", {}},
-    {"rib_abutment_rebar", "", {}},
+    // Pier 3's body tapers from 900 × 160 to 980 × 200: its wide faces' bars lean, its stirrups and
+    // ties grow down it.
+    {"solid_pier_rebar", "", {}, {{"1", {"1360.0～1360.8"}}, {"3", {"143.9～186.4", "883.9～968.9"}}, {"4", {"143.7～183.7"}}}},
+    // The rib plates' front face slopes: the side bars stop lower on it, the stirrups reach further.
+    {"rib_abutment_rebar", "", {}, {{"2", {"154.4～554.4"}}, {"5", {"65.7～218.2"}}}},
     {"tie_beam_rebar", "", {}},
     {"pile_cap_rebar", "", {}},
     {"footing_rebar", "", {}},
-    {"ear_wall_rebar", "", {}},
+    // The ear wall's horizontal rows and hoops of several lengths are scheduled as one length, their
+    // details saying "平均" beside a segment only.
+    {"ear_wall_rebar", "", {{"varying", "the ear wall's N2, N3, N5 and N6 print no mean in label and schedule"}}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
     {"cap_beam_rebar", "", {}, {{"9", {"107.7～145.2", "98.7～136.2"}}}},
@@ -537,6 +615,50 @@ const Sheet kSheets[] = {
     {"tbeam_tendon_bars", "", {}},
     {"cap_tendons", "", {}},
 };
+
+// The U-hooks at the ends of a detail's bar: at an end whose first piece runs back along the third
+// (antiparallel) with a short piece across between them. Their number (0 to 2), and the bar's length
+// without them.
+int UHooks(const std::vector<AcGePoint3d>& p, double* without) {
+    std::vector<double> piece;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) piece.push_back(p[i].distanceTo(p[i + 1]));
+    *without = 0;
+    for (double l : piece) *without += l;
+    if (p.size() < 4) return 0;
+    auto hooked = [&](std::size_t a, std::size_t b, std::size_t c) {  // pieces a, b, c from the end
+        const AcGeVector3d u = p[a + 1] - p[a], v = p[b + 1] - p[b], w = p[c + 1] - p[c];
+        if (piece[a] < 1e-9 || piece[b] < 1e-9 || piece[c] < 1e-9 || piece[a] > 15 || piece[b] > 15) return false;
+        return u.dotProduct(w) / (piece[a] * piece[c]) < -0.99 && std::fabs(v.dotProduct(w)) / (piece[b] * piece[c]) < 0.01;
+    };
+    const std::size_t n = piece.size();
+    int hooks = 0;
+    if (hooked(0, 1, 2)) {
+        ++hooks;
+        *without -= piece[0] + piece[1];
+    }
+    if (n >= 5 && hooked(n - 1, n - 2, n - 3)) {
+        ++hooks;
+        *without -= piece[n - 1] + piece[n - 2];
+    }
+    return hooks;
+}
+
+void CheckHooks(const std::vector<Schedule>& schedules, const std::vector<Piece>& pieces, Findings& f) {
+    for (const Schedule& s : schedules)
+        for (const auto& block : s.blocks)
+            for (const ScheduleRow& r : block) {
+                const double d = std::atof(r.mark.c_str() + (r.mark.empty() ? 0 : 1)) * 0.1;  // cm
+                for (const Piece* p : DetailsOf(r.number, pieces)) {
+                    if (p->polylines.empty() || !p->straight.front()) continue;
+                    double without = 0;
+                    const int hooks = UHooks(p->polylines.front(), &without);
+                    if (hooks > 0 && r.length < without + hooks * 0.5 * 6.25 * d - 0.05)
+                        f.Add("hooks", s.piece + ": bar " + r.number + " is drawn with " + std::to_string(hooks) +
+                                           " U-hooks, " + Format(without) + " without them, and scheduled " +
+                                           Format(r.length));
+                }
+            }
+}
 
 int RunCommand(const std::string& command) {
     const int raw = std::system(command.c_str());
@@ -578,9 +700,13 @@ TEST_P(SheetSchedules, EveryBarDrawnIsScheduledOnceAndAddsUp) {
     CheckDetails(schedules, Details(pieces), deductionStated, f);
     CheckMarks(schedules, pieces, f);
     CheckMaterials(schedules, pieces, f);
-    CheckVarying(sheet, schedules, pieces, f);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const std::vector<RebarBar> stored = ReadAllRebarBars();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    CheckVarying(sheet, schedules, pieces, stored, f);
+    CheckHooks(schedules, pieces, f);
 
-    for (const char* check : {"rows", "once", "details", "marks", "dimensions", "materials", "varying"}) {
+    for (const char* check : {"rows", "once", "details", "marks", "dimensions", "materials", "varying", "hooks"}) {
         SCOPED_TRACE(check);
         const auto known = std::find_if(sheet.knownFaults.begin(), sheet.knownFaults.end(),
                                         [&](const KnownFault& k) { return std::string(k.check) == check; });
