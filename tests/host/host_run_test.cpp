@@ -130,14 +130,17 @@ TEST_F(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string exe = TRAVENNA_EXE;
-    fs::path project = dir / "demo.kvt", home = dir / "home", dxf = dir / "d.dxf";
-    // Each run starts from the same project and settings: Init keeps its answers in both.
+    fs::path project = dir / "demo.kvt", made = dir / "made.kvt", home = dir / "home", dxf = dir / "d.dxf";
+    std::string make = exe + " --make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + made.string() + " > /dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string madeBytes = slurpBytes(made);
+    // Each run starts from the same project and settings: Init keeps its answers in both. The
+    // project is written over in place, so both drawings record the one file (a drawing tells a
+    // project from another file put in its place).
     auto fresh = [&] {
         fs::remove_all(home);
-        fs::remove(project);
         fs::remove(dxf);
-        std::string make = exe + " --make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + project.string() + " > /dev/null";
-        ASSERT_EQ(std::system(make.c_str()), 0);
+        std::ofstream(project, std::ios::binary | std::ios::trunc) << madeBytes;
     };
     const std::vector<std::string> args = {exe, "--home", home.string(), "--project", project.string(), "--drawing", dxf.string(), "--save"};
 
