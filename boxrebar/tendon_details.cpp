@@ -97,11 +97,12 @@ struct DetailView {
     const char* prompt;
     const char* title;
     double TendonRecord::*length;
+    std::vector<TendonHeightRow> TendonRecord::*rows;
 };
 const DetailView kElevationDetails = {"N%d_V", "\n请定位第%d号钢束立面大样基点:", "钢束立面大样",
-                                      &TendonRecord::ElevationDetailLength};
+                                      &TendonRecord::ElevationDetailLength, &TendonRecord::ElevationRows};
 const DetailView kPlanDetails = {"N%d_H", "\n请定位第%d号钢束平面大样基点:", "钢束平面大样",
-                                 &TendonRecord::PlanDetailLength};
+                                 &TendonRecord::PlanDetailLength, &TendonRecord::PlanRows};
 
 // One detail per tendon, each dragged into place by its first point; a drag that ends otherwise than
 // with a point ends the details of the view, those placed staying.
@@ -132,10 +133,10 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
         for (const AcGePoint3d& p : profile.points) moved.push_back(p + shift);
         TendonRecord& t = tendons[i];
         // Both details give the tendon's spatial length, as the quantity table does, and the
-        // stations of their heights.
+        // stations of their heights; the heights they cannot hold go to the coordinate table.
         t.*view.length = DrawTendonDetail(profile.Count(), moved.data(), profile.radii.data(), datum + shift, ordinal,
                                           t.WorkingLength * 100, t.NominalDiameter * 1000, group, 1, width, style,
-                                          {TendonLength(t), true});
+                                          {TendonLength(t), true, &(t.*view.rows)});
         if (i == 0) {
             const AcGePoint3d first = moved.front(), last = moved.back();
             DrawViewTitle(style, AcGePoint3d((first.x + last.x) / 2, (first.y + last.y) / 2 + 16 * h, 0), view.title,

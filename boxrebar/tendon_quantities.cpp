@@ -16,6 +16,7 @@
 #include "draw/table.h"
 #include "drafting/notes_block.h"
 #include "platform/ed/print.h"
+#include "tendons/tendon_coordinate_table.h"
 
 namespace {
 
@@ -29,6 +30,19 @@ constexpr const char* kTendonNotes =
     "\n3.预应力钢束立面大样标注值为相对梁底的高差。"
     "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。"
     "\n5.每个编号的钢束布置一个孔道，孔道内的束数及每束股数见预应力钢束数量表。";
+constexpr const char* kCoordinateNote = "\n6.钢束坐标表中x为距钢束起点的水平距离，y、z分别为立面、平面大样的标注值。";
+constexpr int kCoordinateColumns = 40;  // stations to a row of the coordinate table
+
+// The details' heights and offsets that did not stand on them, elevation first, as rows of the
+// coordinate table.
+std::vector<TendonCoordinateRows> CoordinateRows(const std::vector<TendonRecord>& tendons) {
+    std::vector<TendonCoordinateRows> rows;
+    for (const auto& [rowsOf, axis] : {std::pair{&TendonRecord::ElevationRows, "y"}, std::pair{&TendonRecord::PlanRows, "z"}})
+        for (std::size_t i = 0; i < tendons.size(); ++i)
+            rows.push_back({std::string(static_cast<LPCTSTR>(FormatNumber("N%d ", static_cast<int>(i) + 1))) + std::string(axis) + "(cm)",
+                            tendons[i].*rowsOf});
+    return rows;
+}
 
 double DistanceToOutline(AcGePoint3d p, const BoxPointList& outline) {
     double d = 1e300;
@@ -105,5 +119,10 @@ void CBoxGirderRebarDrawer::DrawTendonQuantityTable(const BoxTendons& tendons) {
     const AcGePoint3d lowerRight(std::max(corner.x, far.x), std::min(corner.y, far.y), 0);
     DrawUniformTableInRect(Style, upperLeft, lowerRight, rows, kColumns, 2, rows, 1, 1, 1, &cells, "预应力钢束数量表",
                            "Table_1");
-    DrawNotesBlock(Style, kTendonNotes, "Note");
+    // The details' heights that they could not hold, at the same corner (the sheet arranges both).
+    const bool coordinates =
+        DrawTendonCoordinateTable(Style, corner, CoordinateRows(tendons.Tendons), "Table_Coordinates", kCoordinateColumns);
+    CString notes = kTendonNotes;
+    if (coordinates) notes += kCoordinateNote;
+    DrawNotesBlock(Style, notes, "Note");
 }

@@ -14,6 +14,7 @@
 #include "platform/db/polyline_vertices.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
+#include "tendons/tendon_detail.h"
 
 // No box girder has more tendons than this in its list; a longer list is a data error.
 inline constexpr int kMostBoxTendons = 100;
@@ -84,6 +85,9 @@ struct TendonRecord {
     std::vector<TendonControlPoint> Horizontal;
     double ElevationDetailLength = 0;  // cm, what the details measured
     double PlanDetailLength = 0;
+    // Every station's height (elevation) and offset (plan) of a detail that could not write them
+    // all, for the sheet's coordinate table; empty where the detail holds them.
+    std::vector<TendonHeightRow> ElevationRows, PlanRows;
     int Number = 0;
     double WorkingLength = 0;  // m
     int BundleCount = 0;

@@ -34,7 +34,8 @@ void DrawTendonDetails(const CapTendonDrawing& d, std::vector<CapBeamTendonType>
         for (int k = 0; k < t.Points(); ++k) points.push_back(TendonElevationPoint(d.beam, t.X[k], t.Y[k]) + shift);
         const AcGePoint3d base = TendonDetailBase(d.beam) + shift;
         t.detailLength = DrawTendonDetail(t.Points(), points.data(), t.R.data(), base, t.number,
-                                          d.material.workingLength, d.material.diameter, g, 1, width, style);
+                                          d.material.workingLength, d.material.diameter, g, 1, width, style,
+                                          {0, false, &t.heights});
         if (first) DrawMemberViewTitle(style, XY(base.x, base.y + TendonDetailTitleRise(d.beam, h)), "钢束大样", g);
         first = false;
     }

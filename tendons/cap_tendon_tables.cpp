@@ -8,6 +8,7 @@
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
+#include "tendons/tendon_coordinate_table.h"
 #include "tendons/tendon_detail.h"
 
 namespace {
@@ -153,6 +154,8 @@ std::string CapTendonNotesText(double workingLength) {
            "\n5.表中预应力钢束引伸量系按两端张拉计算的一端引伸量。";
 }
 
+constexpr int kCoordinateColumns = 40;  // stations to a row of the coordinate table
+
 bool DrawCapTendonTables(const DrawingParameters& style, const std::vector<CapBeamTendonType>& types,
                          const CapTendonMaterial& material, const char* xHeader, const char* yHeader) {
     std::vector<TendonCurveElements> elements;
@@ -177,6 +180,10 @@ bool DrawCapTendonTables(const DrawingParameters& style, const std::vector<CapBe
         const int rows = static_cast<int>(t.cells.GetSize()) / t.columns;
         DrawTable(style, corner, rows, t.columns, &t.cells, t.title, t.group);
     }
+    // The details' heights that they could not hold.
+    std::vector<TendonCoordinateRows> coordinates;
+    for (const CapBeamTendonType& t : types) coordinates.push_back({"N" + std::to_string(t.number) + " y(cm)", t.heights});
+    DrawTendonCoordinateTable(style, AcGePoint3d(0, 0, 0), coordinates, "Table_Coordinates", kCoordinateColumns);
     DrawNotesBlock(style, CapTendonNotesText(material.workingLength).c_str(), kNotesGroup);
     return true;
 }

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tendons/tendon_detail.h"
+
 // The tendons of one type in one section: count, strands per tendon, one lateral offset per tendon.
 struct TendonSectionPlacement {
     int count = 0;
@@ -31,6 +33,8 @@ struct CapBeamTendonType {
     // One entry per section of the drawing (none: no tendon of the type there).
     std::vector<std::optional<TendonSectionPlacement>> sections;
     double detailLength = 0;        // Ld, cm, as the detail measures it
+    // Every station's height of a detail that could not write them all, for the coordinate table.
+    std::vector<TendonHeightRow> heights;
     int tendons = 0, strands = 0;   // 束数 and 每束股数 for the tables
     int Points() const { return static_cast<int>(X.size()); }
 };

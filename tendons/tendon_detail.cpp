@@ -140,44 +140,179 @@ NoteLeader PlaceNoteLeader(const AcDbPolyline& line, double middle, double reach
     return {*OnePointAt(line, middle), 9 * h};
 }
 
-// Heights from the middle outwards every 100 cm, a run ending where the vertical misses the line,
-// then at the two end points. Where the text is too tall for 100 cm (a drawing at a small scale)
-// the heights go every 200, 300, ... cm, so that two never stand on each other; and a station
-// next to an end point or under a bend mark that rises from the line leaves its height to them.
-// The stations (x) of the heights written, ascending.
-std::vector<double> DrawHeights(const TendonNotes& note, const AcDbPolyline& line, const AcGePoint3d* points, int count,
-                                double baseY, const std::vector<PlacedBendMark>& marks) {
+// The stations whose heights the detail gives: the two end points, the lowest or highest point of
+// every bend that turns over, both ends of every bend, and every 100 cm from the middle outwards (a
+// run ending where the vertical misses the line; one at a control point is that point's).
+enum class StationKind { End, Extreme, BendEnd, Grid };
+struct HeightStation {
+    AcGePoint3d at;
+    StationKind kind;
+};
+std::vector<HeightStation> HeightStations(const AcDbPolyline& line, const AcGePoint3d* points, int count,
+                                          const std::vector<BendEnd>& bends) {
     const double x0 = points[0].x, xn = points[count - 1].x, xm = (x0 + xn) / 2;
-    const double clear = 1.5 * note.h;
-    const double step = kStationStep * std::max(1.0, std::ceil(clear / kStationStep));
-    std::vector<double> taken = {x0, xn};
-    for (const PlacedBendMark& m : marks)
-        if (std::sin(m.angle) > 0) taken.push_back(m.at.x);
-    auto free = [&](double x) {
-        for (double t : taken)
-            if (std::fabs(x - t) < clear) return false;
-        return true;
+    std::vector<HeightStation> stations = {{points[0], StationKind::End}, {points[count - 1], StationKind::End}};
+    auto known = [&](double x) {
+        for (const HeightStation& s : stations)
+            if (std::fabs(s.at.x - x) < 0.05) return true;
+        return false;
     };
-    std::vector<double> stations = {x0, xn};
+    for (std::size_t k = 0; k + 1 < bends.size(); k += 2) {
+        const BendEnd &a = bends[k], &b = bends[k + 1];
+        const double cx = a.centre.x;
+        if (cx > std::min(a.at.x, b.at.x) + 0.05 && cx < std::max(a.at.x, b.at.x) - 0.05) {
+            // Of the circle's lowest and highest point, the one on the arc: nearer the chord.
+            const AcGePoint3d mid((a.at.x + b.at.x) / 2, (a.at.y + b.at.y) / 2, 0);
+            const AcGePoint3d low(cx, a.centre.y - a.radius, 0), high(cx, a.centre.y + a.radius, 0);
+            stations.push_back({low.distanceTo(mid) < high.distanceTo(mid) ? low : high, StationKind::Extreme});
+        }
+    }
+    for (const BendEnd& b : bends)
+        if (b.at.x > x0 && b.at.x < xn && !known(b.at.x)) stations.push_back({b.at, StationKind::BendEnd});
     for (int side : {-1, 1})
-        for (double x = side < 0 ? xm : xm + step; side < 0 ? x >= x0 : x <= xn; x += side * step) {
+        for (double x = side < 0 ? xm : xm + kStationStep; side < 0 ? x >= x0 : x <= xn; x += side * kStationStep) {
             const AcGePoint3dArray met = MeetVertical(line, x);
             if (met.isEmpty()) break;
-            if (!free(x)) continue;
-            note.Height(met[0], baseY);
-            stations.push_back(x);
+            if (!known(x)) stations.push_back({met[0], StationKind::Grid});
         }
-    note.Height(points[0], baseY);
-    note.Height(points[count - 1], baseY);
-    std::sort(stations.begin(), stations.end());
     return stations;
 }
 
+// What the detail's notes take up, for the heights to keep clear of: texts (as the line along their
+// middle, h thick) and thin lines.
+struct TakenPlace {
+    Segment along;
+    double half;  // half the thickness: 0.5 h for a text, 0 for a line
+};
+constexpr double kTextGap = 0.2;  // text heights between two notes
+double TextLength(const char* text, double h) { return 0.5 * h * static_cast<double>(std::strlen(text)); }
+TakenPlace TextPlace(AcGePoint3d centre, double angle, const char* text, double h) {
+    const double half = TextLength(text, h) / 2;
+    return {{Polar(centre, angle + kHalfTurn, half), Polar(centre, angle, half)}, 0.5 * h};
+}
+bool Clash(const TakenPlace& a, const TakenPlace& b, double h) {
+    if (a.half == 0 && b.half == 0) return false;  // lines may cross lines
+    return SegmentDistance(a.along.first, a.along.second, b.along.first, b.along.second) <
+           a.half + b.half + kTextGap * h;
+}
+
+// The bend marks' lines and texts.
+std::vector<TakenPlace> MarkPlaces(const std::vector<PlacedBendMark>& marks, double h) {
+    std::vector<TakenPlace> taken;
+    for (const PlacedBendMark& m : marks) {
+        const AcGePoint3d tip = Polar(m.at, m.angle, 9 * h);
+        taken.push_back({{m.at, tip}, 0});
+        CString text;
+        text.Format(m.format, m.radius);
+        const AcGePoint3d middle((m.at.x + tip.x) / 2 - 0.7 * h, (m.at.y + tip.y) / 2, 0);
+        taken.push_back(TextPlace(middle, m.angle, text, h));
+    }
+    return taken;
+}
+
+// A height written at a point: its tick and its text, over the line (side 1) or under it (-1).
+struct WrittenHeight {
+    AcGePoint3d at;
+    int side;
+};
+std::vector<TakenPlace> HeightPlaces(const WrittenHeight& w, double baseY, double h) {
+    CString text;
+    text.Format("%.1f", w.at.y - baseY);
+    return {{{w.at, AcGePoint3d(w.at.x, w.at.y + 3 * h * w.side, 0)}, 0},
+            TextPlace(AcGePoint3d(w.at.x - 0.7 * h, w.at.y + 1.5 * h * w.side, 0), kQuarterTurn, text, h)};
+}
+
+// The heights that stand on the detail, each over the line or, where that side is taken (by a bend
+// mark rising there), under it, none on another note: the control points first (ends, extremes,
+// bend ends), then, when `grid`, the stations every 100 cm. The end points are written in any case.
+std::vector<WrittenHeight> PlaceHeights(const std::vector<HeightStation>& stations, bool grid, double baseY, double h,
+                                        std::vector<TakenPlace> taken) {
+    std::vector<const HeightStation*> order;
+    for (const HeightStation& s : stations)
+        if (grid || s.kind != StationKind::Grid) order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const HeightStation* a, const HeightStation* b) { return a->kind < b->kind; });
+    std::vector<WrittenHeight> written;
+    for (const HeightStation* s : order)
+        for (int side : {1, -1}) {
+            const WrittenHeight w{s->at, side};
+            const std::vector<TakenPlace> places = HeightPlaces(w, baseY, h);
+            bool free = true;
+            for (const TakenPlace& p : places)
+                for (const TakenPlace& t : taken) free = free && !Clash(p, t, h);
+            if (!free && !(s->kind == StationKind::End && side == -1)) continue;
+            if (!free) written.push_back({s->at, 1});  // an end point keeps its height over the line
+            else written.push_back(w);
+            for (const TakenPlace& p : HeightPlaces(written.back(), baseY, h)) taken.push_back(p);
+            break;
+        }
+    std::sort(written.begin(), written.end(), [](const WrittenHeight& a, const WrittenHeight& b) { return a.at.x < b.at.x; });
+    return written;
+}
+
+// Whether the written heights give every station: each control point written, and each station
+// every 100 cm written or within 1.5 h of a control point written next to it; and whether the line
+// between two written heights stays within 1 cm of the tendon.
+constexpr double kInterpolationTolerance = 1.0;  // cm
+bool HeightsComplete(const AcDbPolyline& line, const std::vector<HeightStation>& stations,
+                     const std::vector<WrittenHeight>& written, double h) {
+    auto writtenAt = [&](double x, double within, bool controlOnly) {
+        for (const WrittenHeight& w : written)
+            if (std::fabs(w.at.x - x) <= within) {
+                if (!controlOnly) return true;
+                for (const HeightStation& s : stations)
+                    if (s.kind != StationKind::Grid && std::fabs(s.at.x - w.at.x) < 1e-9) return true;
+            }
+        return false;
+    };
+    for (const HeightStation& s : stations) {
+        if (s.kind != StationKind::Grid && !writtenAt(s.at.x, 1e-9, false)) return false;
+        if (s.kind == StationKind::Grid && !writtenAt(s.at.x, 1e-9, false) && !writtenAt(s.at.x, 1.5 * h, true))
+            return false;
+    }
+    for (std::size_t k = 1; k < written.size(); ++k) {
+        const AcGePoint3d a = written[k - 1].at, b = written[k].at;
+        for (int j = 1; j < 20; ++j) {
+            const double x = a.x + (b.x - a.x) * j / 20;
+            const AcGePoint3dArray met = MeetVertical(line, x);
+            if (met.isEmpty()) continue;
+            const double between = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+            if (std::fabs(met[0].y - between) > kInterpolationTolerance) return false;
+        }
+    }
+    return true;
+}
+
+// Writes the heights: every station's where they all stand on the detail; otherwise the control
+// points' that stand there, and every station's row (from the first point, in x) goes to `table`.
+// The heights written, in x.
+std::vector<WrittenHeight> DrawHeights(const TendonNotes& note, const AcDbPolyline& line, const AcGePoint3d* points,
+                                       int count, double baseY, const std::vector<BendEnd>& bends,
+                                       const std::vector<PlacedBendMark>& marks, std::vector<TendonHeightRow>* table) {
+    const std::vector<HeightStation> stations = HeightStations(line, points, count, bends);
+    const std::vector<TakenPlace> taken = MarkPlaces(marks, note.h);
+    std::vector<WrittenHeight> written = PlaceHeights(stations, true, baseY, note.h, taken);
+    if (!HeightsComplete(line, stations, written, note.h)) {
+        written = PlaceHeights(stations, false, baseY, note.h, taken);
+        if (table) {
+            for (const HeightStation& s : stations) table->push_back({s.at.x - points[0].x, s.at.y - baseY});
+            std::sort(table->begin(), table->end(),
+                      [](const TendonHeightRow& a, const TendonHeightRow& b) { return a.x < b.x; });
+        }
+    }
+    for (const WrittenHeight& w : written) note.Height(w.at, baseY, w.side);
+    return written;
+}
+
 // The chain of the heights' stations under the detail, on layer 标注: from the first point to the
-// last, each piece measured (cm), under the lowest of the line, the heights' level and the bend
-// marks hanging from the line (9 h long), its line 2 h lower.
-void DrawStationChain(const DrawingParameters& style, const AcDbPolyline& line, const std::vector<double>& stations,
-                      double baseY, const std::vector<PlacedBendMark>& marks, const char* group) {
+// last, each piece measured (cm), under the lowest of the line, the heights' level, the heights
+// written under the line (3 h) and the bend marks hanging from the line (9 h long), its line 2 h
+// lower.
+void DrawStationChain(const DrawingParameters& style, const AcDbPolyline& line,
+                      const std::vector<WrittenHeight>& written, double baseY,
+                      const std::vector<PlacedBendMark>& marks, const char* group) {
+    std::vector<double> stations;
+    for (const WrittenHeight& w : written) stations.push_back(w.at.x);
     if (stations.size() < 2) return;
     ScopedCurrentLayer keep("标注");
     const double h = AnnotationTextHeight(style);
@@ -188,6 +323,8 @@ void DrawStationChain(const DrawingParameters& style, const AcDbPolyline& line, 
         low = std::min(low, p.y);
     }
     for (const PlacedBendMark& m : marks) low = std::min(low, m.at.y + 9 * h * std::sin(m.angle));
+    for (const WrittenHeight& w : written)
+        if (w.side < 0) low = std::min(low, w.at.y - 3 * h);
     const double at = low - h, dimensionLine = low - 3 * h;
     for (std::size_t k = 1; k < stations.size(); ++k) {
         if (!(stations[k] - stations[k - 1] > 1e-6)) continue;
@@ -261,9 +398,12 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
     shape.getPointAt(shape.numVerts() - 1, last);
     const double middle = (first.x + last.x) / 2;
     const bool one = OnePointAt(shape, middle).has_value();
-    const std::vector<PlacedBendMark> marks = PlaceBendMarks(note.h, BendEnds(shape), {});
-    const std::vector<double> stations = DrawHeights(note, shape, points, count, base.y, marks);
-    if (facts.stationChain) DrawStationChain(style, shape, stations, base.y, marks, group);
+    const std::vector<BendEnd> bends = BendEnds(shape);
+    const std::vector<PlacedBendMark> marks = PlaceBendMarks(note.h, bends, {});
+    if (facts.table) facts.table->clear();
+    const std::vector<WrittenHeight> written =
+        DrawHeights(note, shape, points, count, base.y, bends, marks, facts.table);
+    if (facts.stationChain) DrawStationChain(style, shape, written, base.y, marks, group);
     for (const PlacedBendMark& m : marks) note.BendMark(m.at, m.angle, m.format, m.radius);
     if (!one) return 0;
     double endParam = 0, length = 0;

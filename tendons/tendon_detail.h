@@ -4,9 +4,13 @@
 // above a reference level every 100 cm, the radius and both ends of every bend, a leader note with
 // the strand symbol and the tendon's length, and the tendon number in a circle.
 //
-// Heights stand every 100 cm from the middle outwards (every 200, 300, ... cm where 100 cm cannot
-// hold the text, 1.5 text heights, side by side), and none next to an end point or under a bend mark
-// rising from the line, whose own texts stand there.
+// Heights stand at the end points, at the lowest or highest point of every bend that turns over, at
+// both ends of every bend and every 100 cm from the middle outwards, each over the line or, where a
+// bend mark rises there, under it, none on another text; a station every 100 cm within 1.5 text
+// heights of a control point written beside it leaves its height to that point. Where they cannot
+// all stand so (a drawing at a small scale), or where the line between two written heights would
+// leave the tendon by more than 1 cm, the detail writes the control points' heights that stand and
+// hands every station's height over for a table on the sheet.
 //
 // Points run along the tendon with increasing x (centimetres). The fillet of an inner point of
 // radius R turns from the incoming leg's direction to the outgoing one's: its tangent points lie
@@ -39,13 +43,22 @@ bool IsValidTendonProfile(int count, const AcGePoint3d* points);
 // profile that is not valid, which the message box "该编号大样信息无效!" says (nothing drawn).
 // The current layer is the caller's again on every way out.
 //
+// A station of the detail and the height written for it: x from the first control point (cm).
+struct TendonHeightRow {
+    double x;
+    double height;
+};
+
 // facts: what the drawing knows of the tendon beyond the detail: its length (cm; a box girder's
 // tendon rises and turns at once, and its spatial length is neither view's line), which the note
-// then gives and the function returns; and whether the heights' stations stand in a chain of
-// dimensions under the detail, from its first point to its last.
+// then gives and the function returns; whether the written heights' stations stand in a chain of
+// dimensions under the detail, from its first point to its last; and where the rows of a detail
+// whose heights cannot all stand on it go (every station's, in x; emptied, and left empty when
+// they all stand on the detail).
 struct TendonDetailFacts {
     double length = 0;  // 0: the drawn line's length
     bool stationChain = false;
+    std::vector<TendonHeightRow>* table = nullptr;
 };
 double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radii, AcGePoint3d base, int number,
                         double extension, double strandDiameter, const char* group, int annotate, double lineWidth,

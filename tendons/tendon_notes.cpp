@@ -16,11 +16,11 @@ void TendonNotes::Text(AcGePoint3d at, const char* text, double rotation) const 
 
 void TendonNotes::Line(AcGePoint3d a, AcGePoint3d b) const { AddLinePolyline(a, b, group, -1); }
 
-void TendonNotes::Height(AcGePoint3d at, double level) const {
-    Line(at, AcGePoint3d(at.x, at.y + 3 * h, 0));
+void TendonNotes::Height(AcGePoint3d at, double level, int side) const {
+    Line(at, AcGePoint3d(at.x, at.y + 3 * h * side, 0));
     CString text;
     text.Format("%.1f", at.y - level);
-    Text(AcGePoint3d(at.x - 0.7 * h, at.y + 1.5 * h, 0), text, kNotesUpward);
+    Text(AcGePoint3d(at.x - 0.7 * h, at.y + 1.5 * h * side, 0), text, kNotesUpward);
 }
 
 void TendonNotes::BendMark(AcGePoint3d at, double angle, const char* format, double radius) const {

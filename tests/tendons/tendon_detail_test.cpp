@@ -232,40 +232,131 @@ TEST_F(TendonDetailTest, HeightsEveryHundredCentimetresFromTheMiddleAndAtBothEnd
     EXPECT_EQ(Count(texts, "7"), 1);  // the number in its circle
 }
 
-TEST_F(TendonDetailTest, HeightsNeverStandOnEachOther) {
+TEST_F(TendonDetailTest, HeightsNeverStandOnEachOtherAndWhatCannotStandGoesToTheTable) {
     struct Case {
         const char* what;
         double h;  // the notes text height
         Points points;
         std::vector<double> radii;
-        int heights;
+        int heights;     // written on the detail
+        std::size_t rows;  // handed over for the table
     };
     const Case cases[] = {
-        // 1.5 h = 150: every 200 cm from the middle: 500, 300, 700 (100 and 900 are too near the
-        // ends) and the two ends.
-        {"text too tall for 100 cm", 100, {P(0, 130), P(1000, 130)}, {0, 0}, 3 + 2},
-        // A sag bend's marks rise from the line at its two ends (about x 181 and 419): the stations
-        // 200 and 400 there leave them the place, as the stations at the ends leave it to the end
-        // points.
-        {"under rising bend marks", 20, {P(0, 130), P(300, 120), P(1000, 130)}, {0, 5000, 0}, 11 - 4 + 2},
+        // 1.5 h = 150 > 100: the heights every 100 cm cannot stand side by side; the detail keeps
+        // its two end points and hands over all eleven stations 0, 100, ... 1000.
+        {"text too tall for 100 cm", 100, {P(0, 130), P(1000, 130)}, {0, 0}, 2, 11},
+        // A sag bend (ends at about x 181 and 419, lowest point at about 293): its marks rise from the
+        // line, so the bend ends' heights stand under it; the stations 200 and 400 leave their
+        // heights to the bend ends beside them: the two ends, the bend's ends and lowest point and
+        // the seven other stations, nothing for a table.
+        {"under rising bend marks", 20, {P(0, 130), P(300, 120), P(1000, 130)}, {0, 5000, 0}, 2 + 3 + 7, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EraseNamedGroup("T");
         CreateTrueTypeTextStyle("注释高", "宋体", c.h, 0.8, 0);
         g_DrawingParameters.NoteTextStyle = "注释高";
-        Draw(c.points, c.radii, 0, 1, P(0, 100));
-        int heights = 0;
-        std::vector<double> xs;
+        std::vector<TendonHeightRow> rows = {{1, 2}};  // emptied by the detail
+        SetCurrentLayer("0");
+        DrawTendonDetail(static_cast<int>(c.points.size()), c.points.data(), c.radii.data(), P(0, 100), 7, 0, 15.2,
+                         "T", 1, 0.5, g_DrawingParameters, {0, false, &rows});
+        std::vector<AcDbExtents> heights, others;
         for (AcDbObjectId id : GroupEntityIds("T"))
-            if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t && std::abs(t->rotation() - 1.570796326795) < 1e-9) {
-                ++heights;
-                xs.push_back(t->alignmentPoint().x);
+            if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t) {
+                AcDbExtents x;
+                ASSERT_EQ(t->getGeomExtents(x), Acad::eOk);
+                (std::abs(t->rotation() - 1.570796326795) < 1e-9 ? heights : others).push_back(x);
             }
-        EXPECT_EQ(heights, c.heights);
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], c.h) << xs[i];
+        EXPECT_EQ(static_cast<int>(heights.size()), c.heights);
+        auto meet = [](const AcDbExtents& a, const AcDbExtents& b) {
+            return a.minPoint().x < b.maxPoint().x && b.minPoint().x < a.maxPoint().x &&
+                   a.minPoint().y < b.maxPoint().y && b.minPoint().y < a.maxPoint().y;
+        };
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            for (std::size_t j = i + 1; j < heights.size(); ++j) EXPECT_FALSE(meet(heights[i], heights[j])) << i << " " << j;
+            for (const AcDbExtents& o : others) EXPECT_FALSE(meet(heights[i], o)) << "height " << i;
+        }
+        ASSERT_EQ(rows.size(), c.rows);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_NEAR(rows[k].x, 100.0 * static_cast<double>(k), 1e-9);
+            EXPECT_NEAR(rows[k].height, 30, 1e-9);
+        }
     }
+}
+
+// The demo girder's first tendon, three spans of 30 m at 1:480 (notes text 240 cm high): nothing but
+// its ends stands on the detail at that scale, so every station goes to the table: every 100 cm from
+// the middle, both ends of each bend and the lowest or highest point of each, with the heights of the
+// profile worked here from its control points; between two rows the straight line stays within 1 cm.
+TEST_F(TendonDetailTest, TheTableGivesEveryHundredCentimetresBendEndsAndExtremesWithinOneCentimetre) {
+    CreateTrueTypeTextStyle("注释高", "宋体", 240, 0.8, 0);
+    g_DrawingParameters.NoteTextStyle = "注释高";
+    const Points points = {P(0, 90), P(1200, 30), P(3000, 155), P(4500, 30), P(6000, 155), P(7800, 30), P(8992, 90)};
+    const std::vector<double> radii = {0, 2000, 2000, 2000, 2000, 2000, 0};
+    // The profile: straight legs, each corner replaced by the arc of its radius tangent to both legs.
+    struct Arc {
+        double from, to, cx, cy, r, sag;
+    };
+    std::vector<Arc> arcs;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const double a1 = std::atan2(points[i].y - points[i - 1].y, points[i].x - points[i - 1].x);
+        const double a2 = std::atan2(points[i + 1].y - points[i].y, points[i + 1].x - points[i].x);
+        const double t = std::tan(std::fabs(a2 - a1) / 2) * radii[i], sag = a2 > a1 ? 1 : -1;
+        const double x1 = points[i].x - t * std::cos(a1), y1 = points[i].y - t * std::sin(a1);
+        arcs.push_back({x1, points[i].x + t * std::cos(a2), x1 - sag * radii[i] * std::sin(a1),
+                        y1 + sag * radii[i] * std::cos(a1), radii[i], sag});
+    }
+    auto profile = [&](double x) {
+        for (const Arc& a : arcs)
+            if (x >= a.from && x <= a.to) return a.cy - a.sag * std::sqrt(a.r * a.r - (x - a.cx) * (x - a.cx));
+        for (std::size_t i = 1; i < points.size(); ++i)
+            if (x <= points[i].x) {
+                const AcGePoint3d &p = points[i - 1], &q = points[i];
+                return p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x);
+            }
+        return points.back().y;
+    };
+    std::vector<double> expected = {0, 8992};
+    for (double x = 4496; x > 0; x -= 100) expected.push_back(x);
+    for (double x = 4596; x < 8992; x += 100) expected.push_back(x);
+    for (const Arc& a : arcs) {
+        expected.push_back(a.from);
+        expected.push_back(a.to);
+        expected.push_back(a.cx);
+    }
+    std::vector<TendonHeightRow> rows;
+    SetCurrentLayer("0");
+    DrawTendonDetail(7, points.data(), radii.data(), P(0, 0), 1, 70, 15.2, "T", 1, 0.5, g_DrawingParameters,
+                     {0, true, &rows});
+    ASSERT_EQ(rows.size(), expected.size());
+    for (double x : expected)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const TendonHeightRow& r) { return std::fabs(r.x - x) < 1e-6; }))
+            << x;
+    for (const TendonHeightRow& r : rows) EXPECT_NEAR(r.height, profile(r.x), 1e-6) << r.x;
+    // The lowest and highest points the rows give: 33.5 at 1181 and 149.2 at 3000 (to the mm).
+    EXPECT_NEAR(profile(arcs[0].cx), 33.5, 0.05);
+    EXPECT_NEAR(arcs[0].cx, 1181, 0.5);
+    EXPECT_NEAR(profile(arcs[1].cx), 149.2, 0.05);
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        ASSERT_GT(rows[k].x, rows[k - 1].x);
+        EXPECT_LE(rows[k].x - rows[k - 1].x, 100 + 1e-9);
+        for (double x = rows[k - 1].x; x < rows[k].x; x += 1) {
+            const double between =
+                rows[k - 1].height + (rows[k].height - rows[k - 1].height) * (x - rows[k - 1].x) / (rows[k].x - rows[k - 1].x);
+            EXPECT_NEAR(between, profile(x), 1.0) << x;
+        }
+    }
+    // On the detail: the two end points' heights, and the chain under it runs from end to end.
+    std::vector<std::string> heights;
+    for (AcDbObjectId id : GroupEntityIds("T"))
+        if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t && std::abs(t->rotation() - 1.570796326795) < 1e-9)
+            heights.push_back(t->textString());
+    EXPECT_EQ(std::count(heights.begin(), heights.end(), "90.0"), 2);
+    double chain = 0;
+    for (AcDbObjectId id : GroupEntityIds("T"))
+        if (OpenedObject<AcDbRotatedDimension> r(id, AcDb::kForRead); r)
+            chain += std::fabs(r->xLine2Point().x - r->xLine1Point().x);
+    EXPECT_NEAR(chain, 8992, 1e-6);
 }
 
 TEST_F(TendonDetailTest, TheLengthIncludesBothExtensionsWhenTheNoteIsDrawn) {
