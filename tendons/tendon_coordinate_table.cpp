@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/annotation_text.h"
 #include "draw/named_groups.h"
 #include "draw/table.h"
-#include "draw/view_title.h"
 #include "platform/mfc/collections.h"
 
 namespace {
@@ -63,13 +63,16 @@ bool DrawTendonCoordinateTable(const DrawingParameters& style, AcGePoint3d corne
     EraseNamedGroup(group);
     const TendonCoordinateCells table = TendonCoordinateTableCells(details, columns);
     if (table.rows == 0) return false;
-    const double th = TextStyleHeightOrDefault(style.TableTextStyle), unit = 1.8 * th;
+    // The cells in the notes style, as the heights on the details they stand for.
+    DrawingParameters cellStyle = style;
+    cellStyle.TableTextStyle = AnnotationTextStyle(style);
+    const double th = AnnotationTextHeight(style), unit = 1.8 * th;
     std::vector<int> rowWeights(static_cast<std::size_t>(table.rows), 2), columnWeights(static_cast<std::size_t>(table.columns), 4);
     columnWeights[0] = 6;
     CStringArray cells;
     for (const std::string& c : table.cells) cells.Add(c.c_str());
     const AcGePoint3d far(corner.x + unit * (3 + 2 * (table.columns - 1)), corner.y - unit * table.rows, 0);
-    DrawWeightedTableInRect(style, corner, far, table.rows, table.columns, rowWeights.data(), columnWeights.data(),
+    DrawWeightedTableInRect(cellStyle, corner, far, table.rows, table.columns, rowWeights.data(), columnWeights.data(),
                             &cells, "钢束坐标表", group);
     return true;
 }

@@ -27,7 +27,8 @@ struct TendonCoordinateCells {
 TendonCoordinateCells TendonCoordinateTableCells(const std::vector<TendonCoordinateRows>& details, int columns);
 
 // Draws the table, titled "钢束坐标表", with its upper-left corner at `corner`, into the group
-// (erased first): rows and the stations' columns 1.8 and 3.6 table text heights, the label column
-// 5.4. False, nothing drawn, when no detail has rows.
+// (erased first), its cells in the notes style (as the heights on the details): rows and the
+// stations' columns 1.8 and 3.6 notes text heights, the label column 5.4. False, nothing drawn,
+// when no detail has rows.
 bool DrawTendonCoordinateTable(const DrawingParameters& style, AcGePoint3d corner,
                                const std::vector<TendonCoordinateRows>& details, const char* group, int columns);

@@ -12,7 +12,9 @@
 #include "boxrebar/box_sheet_commands.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
+#include "draw/drawing_records.h"
 #include "draw/named_groups.h"
+#include "draw/text_styles.h"
 #include "drafting/notes_block.h"
 #include "platform/db/circle.h"
 #include "platform/db/mtext.h"
@@ -462,6 +464,93 @@ TEST_F(TendonSheetTest, OneSpatialLengthOnEveryDetailAndInTheTable) {
     for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
         if (Opened<AcDbMText> text(id); text) notes += text->contents();
     EXPECT_NE(notes.find("孔道内的束数"), std::string::npos);
+}
+
+// At the demo sheet's scale (notes text 240 cm high) the details cannot hold a height every 100 cm:
+// the sheet's coordinate table gives, for tendon 1 as its rows give it (legs through (0, 90),
+// (1500, 25), (3000, 150), (4500, 25), (8992, 90), fillets of 2000), the height every 100 cm from
+// the middle of the detail, at both ends of every bend and at each bend's lowest or highest point,
+// each the profile's height there to the mm; the straight line between two rows stays within 1 cm of
+// the profile; and the notes say what the table's x, y and z are.
+TEST_F(TendonSheetTest, TheCoordinateTableGivesTheHeightsOfTheProfileTheRowsGive) {
+    CreateTrueTypeTextStyle("注释高", "宋体", 240, 0.8, 0);
+    g_DrawingParameters.NoteTextStyle = "注释高";
+    auto drawer = Loaded(TendonRows(2, "1,2"));
+    BoxTendons tendons;
+    ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+    Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
+    GirderSheetViews views;
+    ASSERT_EQ(drawer->DrawBoxElevationView(true, views, &tendons), 1);
+    ASSERT_EQ(drawer->DrawBoxPlanView(true, views, &tendons), 1);
+    drawer->DrawTendonQuantityTable(tendons);
+
+    // The profile from the rows: straight legs, each corner replaced by its arc tangent to both.
+    const double X[] = {0, 1500, 3000, 4500, 8992}, Y[] = {90, 25, 150, 25, 90}, R = 2000;
+    struct Arc {
+        double from, to, cx, cy, sag;
+    };
+    std::vector<Arc> arcs;
+    for (int i = 1; i < 4; ++i) {
+        const double a1 = std::atan2(Y[i] - Y[i - 1], X[i] - X[i - 1]), a2 = std::atan2(Y[i + 1] - Y[i], X[i + 1] - X[i]);
+        const double t = std::tan(std::fabs(a2 - a1) / 2) * R, sag = a2 > a1 ? 1 : -1;
+        const double x1 = X[i] - t * std::cos(a1), y1 = Y[i] - t * std::sin(a1);
+        arcs.push_back({x1, X[i] + t * std::cos(a2), x1 - sag * R * std::sin(a1), y1 + sag * R * std::cos(a1), sag});
+    }
+    auto profile = [&](double x) {
+        for (const Arc& a : arcs)
+            if (x >= a.from && x <= a.to) return a.cy - a.sag * std::sqrt(R * R - (x - a.cx) * (x - a.cx));
+        int i = 1;
+        while (i < 4 && x > X[i]) ++i;
+        return Y[i - 1] + (Y[i] - Y[i - 1]) * (x - X[i - 1]) / (X[i] - X[i - 1]);
+    };
+
+    // The table as drawn: its cells row by row, each row its label first.
+    CStringArray drawn;
+    ASSERT_GT(ReadStringList("Table_Coordinates", &drawn), 0);
+    std::vector<std::pair<double, double>> rows;  // tendon 1's elevation: station, height
+    std::vector<std::string> labels;
+    std::vector<double> stations;
+    std::string label;
+    std::size_t column = 0;
+    for (long long k = 0; k < drawn.GetSize(); ++k) {
+        const std::string cell = static_cast<LPCTSTR>(drawn.GetAt(k));
+        if (cell.find("(cm)") != std::string::npos) {
+            label = cell;
+            column = 0;
+            if (label == "x(cm)") stations.clear();
+            if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
+            continue;
+        }
+        if (!cell.empty() && label == "x(cm)") stations.push_back(std::stod(cell));
+        if (!cell.empty() && label == "N1 y(cm)") rows.emplace_back(stations.at(column), std::stod(cell));
+        ++column;
+    }
+    // Tendon 2, level and straight from 500 to 8992 in both views, has the same stations in both: its
+    // heights and offsets share a row of stations.
+    EXPECT_EQ(labels, (std::vector<std::string>{"x(cm)", "N1 y(cm)", "N2 y(cm)", "N2 z(cm)", "N1 z(cm)"}));
+    std::vector<double> expected = {0, 8992};
+    for (double x = 4496; x > 0; x -= 100) expected.push_back(x);
+    for (double x = 4596; x < 8992; x += 100) expected.push_back(x);
+    for (const Arc& a : arcs) {
+        expected.push_back(a.from);
+        expected.push_back(a.to);
+        expected.push_back(a.cx);
+    }
+    ASSERT_EQ(rows.size(), expected.size());
+    for (double x : expected)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return std::fabs(r.first - x) <= 0.05; }))
+            << x;
+    for (const auto& [x, height] : rows) EXPECT_NEAR(height, profile(x), 0.051) << x;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        const auto [xa, ya] = rows[k - 1];
+        const auto [xb, yb] = rows[k];
+        ASSERT_GT(xb, xa);
+        for (double x = xa; x < xb; x += 1) EXPECT_NEAR(ya + (yb - ya) * (x - xa) / (xb - xa), profile(x), 1.0) << x;
+    }
+    std::string notes;
+    for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
+        if (Opened<AcDbMText> text(id); text) notes += text->contents();
+    EXPECT_NE(notes.find("钢束坐标表中x为距钢束起点的水平距离"), std::string::npos);
 }
 
 }  // namespace
