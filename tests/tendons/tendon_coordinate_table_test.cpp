@@ -9,7 +9,7 @@
 
 namespace {
 
-using Cells = std::vector<std::string>;
+using ExpectedCells = std::vector<std::string>;
 
 TEST(TendonCoordinateTable, DetailsOfOneRowOfStationsShareItBandAfterBand) {
     const std::vector<TendonHeightRow> a = {{0, 90}, {96, 85.24}, {196.04, 80.2}, {250, 77.5}};
@@ -20,7 +20,7 @@ TEST(TendonCoordinateTable, DetailsOfOneRowOfStationsShareItBandAfterBand) {
         std::vector<TendonCoordinateRows> details;
         int columns;
         int rows, across;
-        Cells cells;
+        ExpectedCells cells;
     };
     const Case cases[] = {
         {"two details on the same stations, one of other stations, three stations to a row",
