@@ -40,10 +40,7 @@ bool BadRebarValue(int pierNumber, const char* column) {
     return BadMemberValue(RebarMemberLabel(pierNumber), column);
 }
 
-namespace {
-
-// A size as the tables hold it: up to three decimals, no trailing zeros ("1144.378", "2800").
-CString SizeText(double value) {
+CString TableSizeText(double value) {
     CString text;
     text.Format("%.3f", value);
     text.TrimRight('0');
@@ -51,14 +48,12 @@ CString SizeText(double value) {
     return text;
 }
 
-}  // namespace
-
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size) {
     if (!size.layoutValue || !(std::fabs(*size.layoutValue - size.rebarValue) > 0.01)) return "";
     CString line;
     line.Format("%d号墩台：%s的%s为%s，%s的%s为%s，本图按前者绘制。", pierNumber, rebarTable, size.rebarColumn,
-                static_cast<LPCTSTR>(SizeText(size.rebarValue)), size.layoutTable, size.layoutColumn,
-                static_cast<LPCTSTR>(SizeText(*size.layoutValue)));
+                static_cast<LPCTSTR>(TableSizeText(size.rebarValue)), size.layoutTable, size.layoutColumn,
+                static_cast<LPCTSTR>(TableSizeText(*size.layoutValue)));
     return line;
 }
 

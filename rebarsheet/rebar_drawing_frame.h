@@ -112,6 +112,8 @@ struct RepeatedLayoutSize {
     const char* layoutColumn;
     std::optional<double> layoutValue;
 };
+// A size as the tables hold it: up to three decimals, no trailing zeros ("1144.378", "2800").
+CString TableSizeText(double value);
 // The line said of a size whose two values differ by more than 0.01 ("2号墩台：圆形截面柱式墩身钢
 // 筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为1344.378，本图按前者绘制。"); ""
 // when they agree or the layout gives none.

@@ -1,6 +1,7 @@
 // EQGJ: the ear wall's row, its bars and the command. The side elevation's top of the free end is
 // the origin: x runs along the wall to the fixed end, y upwards. The bottom bar runs 5 inside the
-// free end, the slope and the bottom; every row and hoop that ends on it is as long as its cut.
+// free end, the slope and the bottom; every row and hoop that ends on it is as long as its cut, and a
+// bar standing for rows or hoops of several lengths is scheduled as their mean with their range.
 #include "subrebar/ear_wall_rebar.h"
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 #include "draw/rebar_data_table.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
+#include "project/project_rows.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 
@@ -94,10 +98,38 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     c.A3 = c.rows3.Mean() + 6;
     c.A6 = c.heights6.Mean() + 5;
     c.A5 = c.heights5.Mean() + 5;
+    c.leg1 = UpperRowLeg(r, r.D1);
+    c.leg2 = UpperRowLeg(r, r.D2);
 
     // The sloping part as a trapezoid, the full-height part above the cap, times the thickness.
     c.volume = ((r.Hf + r.H1 + r.H2) * (r.L - r.b) * 0.5 + r.b * r.H1) * r.t * 1e-6;
     return c;
+}
+
+double UpperRowAnchorage(const EarWallRebarRecord& r, double diameter) {
+    return r.D3 > 0 ? r.la * diameter / r.D3 : 0;
+}
+
+double UpperRowLeg(const EarWallRebarRecord& r, double diameter) {
+    // The rows stop 5 inside the fixed end: b - 5 of them lie in the back wall.
+    return std::max(0.0, UpperRowAnchorage(r, diameter) - (r.b - 5));
+}
+
+EarWallLength EarWallLengthOf(const EarWallRebarRecord& r, const AbutmentCapRow* cap) {
+    if (!cap) return {r.L, ""};
+    // a5 runs along the cap's end, as the wall does; a14 is the back wall's thickness square to the
+    // abutment's axis, to which the wall stands at alpha.
+    const double fromCap = cap->a5 + cap->a14 / std::sin(r.alpha * ge::kDegToRad);
+    if (!(std::fabs(fromCap - r.L) > 0.01)) return {r.L, ""};
+    const bool capDrawn = fromCap > r.b;
+    CString said;
+    said.Format("%d号桥台：%s的L（耳墙自由端至固定端）为%s，%s的a5（帽梁后缘以后的耳墙长）为%s、a14（背墙厚）为%s，"
+                "即耳墙自由端至固定端%s，本图按%s绘制，耳墙长%s。",
+                r.N, EarWallRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(r.L)), AbutmentCapRow::kTable,
+                static_cast<LPCTSTR>(TableSizeText(cap->a5)), static_cast<LPCTSTR>(TableSizeText(cap->a14)),
+                static_cast<LPCTSTR>(TableSizeText(fromCap)), capDrawn ? "后者" : "前者",
+                static_cast<LPCTSTR>(TableSizeText(capDrawn ? fromCap : r.L)));
+    return {capDrawn ? fromCap : r.L, said};
 }
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
@@ -128,35 +160,56 @@ std::vector<RebarBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayo
     };
     std::vector<RebarBar> bars;
 
-    bars.push_back(RowBar(r, 1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
-    label(bars.back(), 0, 1, FormatNumber("%.1f", r.L - 4));
+    // Bar 1 from 2 inside the free end: to 2 inside the fixed end, or bent down the back wall's face
+    // 5 inside it, the bend's deduction off its length.
+    if (c.leg1 > 0) {
+        const double straight = r.L - 7;
+        bars.push_back(RowBar(r, 1, c.c1, straight + c.leg1 - allowances(1).bend90,
+                              {XY(2, -5), XY(r.L - 5, -5), XY(r.L - 5, -5 - c.leg1)}));
+        label(bars.back(), 0, 1, FormatNumber("%.1f", straight));
+        label(bars.back(), 1, 2, FormatNumber("%.1f", c.leg1));
+    } else {
+        bars.push_back(RowBar(r, 1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
+        label(bars.back(), 0, 1, FormatNumber("%.1f", r.L - 4));
+    }
 
-    // Bars 2 and 3 end on the sloping bottom: one straight bar of the average length stands for all.
-    auto averaged = [&](int k, int count, const BottomBarCuts& cuts, double length) {
+    // Bars 2 and 3 end on the sloping bottom, each row as long as its cut and 6 more (bar 2 with its
+    // end bend): one detail drawn at their mean stands for all, its straight part labelled with
+    // their range; the schedule gives the mean and the total of their own lengths.
+    auto ranged = [&](int k, int count, const BottomBarCuts& cuts, double leg) {
         if (count <= 0 || cuts.lengths.empty()) return;
-        bars.push_back(RowBar(r, k, count, length, {XY(0, 0), XY(length, 0)}));
-        label(bars.back(), 0, 1, FormatNumber("平均%.1f", length));
+        const auto [shortest, longest] = std::minmax_element(cuts.lengths.begin(), cuts.lengths.end());
+        const double straight = cuts.Mean() + 6, bend = leg > 0 ? allowances(k).bend90 : 0;
+        std::vector<AcGePoint3d> shape = {XY(0, 0), XY(straight, 0)};
+        if (leg > 0) shape.push_back(XY(straight, -leg));
+        bars.push_back(RowBar(r, k, count, straight + leg - bend, shape));
+        SetBarLengthRange(bars.back(), *shortest + 6 + leg - bend, *longest + 6 + leg - bend);
+        LabelSegmentRange(bars.back(), 0, 1, *shortest + 6, *longest + 6);
+        if (leg > 0) label(bars.back(), 1, 2, FormatNumber("%.1f", leg));
     };
-    averaged(2, c.c2, c.rows2, c.A2);
-    averaged(3, c.c3, c.rows3, c.A3);
+    ranged(2, c.c2, c.rows2, c.leg2);
+    ranged(3, c.c3, c.rows3, 0);
 
     const AcGePoint3d Q0 = c.Q[0], Q3 = c.Q[3];
     bars.push_back(RowBar(r, 4, 2, c.P4 - 2 * allowances(4).bend45 + 2 * allowances(4).hook90,
                           {XY(Q0.x + 5, Q0.y), Q0, c.Q[1], c.Q[2], Q3, XY(Q3.x, Q3.y + 5)}));
     for (int i = 1; i <= 3; ++i) LabelSegment(bars.back(), i, i + 1);
 
-    // The hoops: the U across the front section, its legs as high as the hoops of the group hang on
-    // average, so that the detail shows the length the schedule gives.
+    // The hoops: the U across the front section, each hoop's legs as high as it hangs and 5 more; the
+    // detail drawn with the legs of their mean, labelled with their range, the schedule giving the
+    // mean length and the total of the hoops' own.
     const double x1 = 5 / c.sinA + (c.od4 + c.od5) / 2, x2 = (r.t - 5) / c.sinA - (c.od4 + c.od5) / 2;
     const double across = (r.t - 10) / c.sinA;
     auto hoop = [&](int k, int count, const BottomBarCuts& heights, double legs) {
         if (count <= 0 || heights.lengths.empty()) return;
-        bars.push_back(RowBar(r, k, count, across + 2 * legs - (c.od4 + c.od5) - 2 * allowances(k).bend90,
+        auto length = [&](double leg) { return across + 2 * leg - (c.od4 + c.od5) - 2 * allowances(k).bend90; };
+        const auto [lowest, highest] = std::minmax_element(heights.lengths.begin(), heights.lengths.end());
+        bars.push_back(RowBar(r, k, count, length(legs),
                               {XY(x1, -2.5 - legs), XY(x1, -2.5), XY(x2, -2.5), XY(x2, -2.5 - legs)}));
-        const CString leg = FormatNumber("平均%.1f", legs);
-        label(bars.back(), 0, 1, leg);
+        SetBarLengthRange(bars.back(), length(*lowest + 5), length(*highest + 5));
+        LabelSegmentRange(bars.back(), 0, 1, *lowest + 5, *highest + 5);
         LabelSegment(bars.back(), 1, 2);
-        label(bars.back(), 2, 3, leg);
+        LabelSegmentRange(bars.back(), 2, 3, *lowest + 5, *highest + 5);
     };
     hoop(5, c.c5, c.heights5, c.A5);
     hoop(6, c.c6, c.heights6, c.A6);
@@ -177,6 +230,23 @@ void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
             acutPrintf("\n%s耳墙：距自由端%.1f的箍筋与底部钢筋不相交，不计入平均长度。", static_cast<LPCTSTR>(member), x);
 }
 
+// The row with the wall's length the sheet draws (EarWallLengthOf), from the abutment's cap row when
+// the project has one; a difference said on the command line.
+EarWallRebarRecord AsTheCapRowGivesIt(CDaoDatabase* project, EarWallRebarRecord row) {
+    std::vector<AbutmentCapRow> caps;
+    const AbutmentCapRow* cap = nullptr;
+    if (ReadAllRows(project, caps))
+        for (const AbutmentCapRow& c : caps)
+            if (c.PierAbutmentNum == row.N) {
+                cap = &c;
+                break;
+            }
+    const EarWallLength length = EarWallLengthOf(row, cap);
+    if (!length.said.IsEmpty()) acutPrintf("\n%s", static_cast<LPCTSTR>(length.said));
+    row.L = length.L;
+    return row;
+}
+
 }  // namespace
 
 void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
@@ -184,12 +254,13 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         StartMemberSheet<EarWallRebarRecord>(context.project, kEarWallTexts, CheckEarWallRecord);
     if (!row) return;
     SetCurrentLayer("结构");
-    const EarWallLayout layout = ComputeEarWallLayout(*row);
-    SayMissed(*row, layout);
-    DrawEarWallFrontSection(*row, layout, context.parameters);
-    DrawEarWallPlan(*row, layout, context.parameters);
-    DrawEarWallSideElevation(*row, layout, context.parameters);
-    const std::vector<RebarBar> bars = EarWallBars(*row, layout);
+    const EarWallRebarRecord wall = AsTheCapRowGivesIt(context.project, *row);
+    const EarWallLayout layout = ComputeEarWallLayout(wall);
+    SayMissed(wall, layout);
+    DrawEarWallFrontSection(wall, layout, context.parameters);
+    DrawEarWallPlan(wall, layout, context.parameters);
+    DrawEarWallSideElevation(wall, layout, context.parameters);
+    const std::vector<RebarBar> bars = EarWallBars(wall, layout);
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kEarWallTexts, row->N, bars);
     DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters);

@@ -1,13 +1,21 @@
 // The rebar drawing of a rib-plate abutment's ear wall (EQGJ), from [肋板式桥台耳墙钢筋布置信息表]:
 // the front section across the wall, the plan skewed by the wall's angle, the side elevation with
-// the sloping bottom bar, whose cuts with the rows and hoops give the average lengths of the bars
-// that end on it; the details of the six bars, the schedule, the material table and the notes.
+// the sloping bottom bar, whose cuts with the rows and hoops give the lengths of the bars that end on
+// it; the details of the six bars, the schedule, the material table and the notes.
+//
+// The wall is L long from its free end to its fixed end, the back wall's front face; the back wall
+// stands beside its last b, so the cap's rear face lies L - b from the free end. The abutment's cap
+// row gives the same wall by its length behind the cap's rear face (a5) and the back wall's thickness
+// (a14): where the two rows differ, the sheet draws the cap row's wall and says so.
 //
 //   1 the rows reaching the free end, one at each face (and one between in row 0 of a wall over 30)
-//   2 the other zone-1 rows, ending on the sloping bottom                  average A2
-//   3 the zone-2 rows, la beyond the fixed end                             average A3
+//   2 the other zone-1 rows, ending on the sloping bottom                  mean A2, with their range
+//   3 the zone-2 rows, la beyond the fixed end                             mean A3, with their range
 //   4 the bottom bar at each face: down the free end, along the slope and the bottom, la beyond
 //   5 the U hoops of zone 2, 6 those of zone 1, their legs down to the bottom bar   A5, A6
+// The zone-1 rows (1 and 2) end 5 inside the fixed end; where the back wall leaves them less than
+// the lower rows' anchorage (la for bar 3's diameter, as many diameters for theirs) they turn 90°
+// down the back wall's front face for the rest.
 #pragma once
 #include <optional>
 #include <vector>
@@ -15,6 +23,7 @@
 #include "project/drawing_parameters.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
+#include "substructure/member_rows.h"
 
 // The rows and hoops of one bar group cut at the bottom bar: the lengths of those that meet it, and
 // the stations (rows: their depth; hoops: their distance from the free end) of those that miss it.
@@ -39,7 +48,8 @@ struct EarWallLayout {
     double P4 = 0;               // its length along its vertices
     std::vector<double> hoops1, hoops2;  // hoop stations from the free end, zone 1 and zone 2
     BottomBarCuts rows2, rows3, heights6, heights5;  // the bar groups as the bottom bar cuts them
-    double A2 = 0, A3 = 0, A5 = 0, A6 = 0;           // their average lengths
+    double A2 = 0, A3 = 0, A5 = 0, A6 = 0;           // their mean lengths (bars 2 and 3; the hoops' legs)
+    double leg1 = 0, leg2 = 0;  // the end bends of bars 1 and 2 down the back wall's face (0: straight)
     double volume = 0;                                // concrete, m³
 };
 EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
@@ -47,6 +57,24 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
 // Where a line from `start` in the direction `towards` (extended both ways) first meets the
 // polyline going from its start; none when it meets no segment of it.
 std::optional<AcGePoint3d> FirstCut(AcGePoint3d start, AcGeVector3d towards, const std::vector<AcGePoint3d>& polyline);
+
+// The anchorage the zone-1 rows need beyond the back wall's rear face for a bar of the diameter
+// (mm): as many diameters as la is of bar 3's; and the leg of the 90° bend down the back wall's
+// front face that makes it up where the b - 5 straight in the back wall falls short (0 where it does
+// not, or where la is 0).
+double UpperRowAnchorage(const EarWallRebarRecord& row, double diameter);
+double UpperRowLeg(const EarWallRebarRecord& row, double diameter);
+
+// The wall's length the sheet draws, L from the free end to the fixed end: the ear-wall row's L, or
+// where the abutment's cap row gives the wall another length (a5 behind the cap's rear face, plus
+// the back wall's thickness a14 along the wall), the cap row's, which the abutment's member sheet
+// draws; `said` then names both tables, their values and the length drawn. The ear-wall row's own L
+// where there is no cap row or its length leaves no slope (not over b), said too.
+struct EarWallLength {
+    double L = 0;
+    CString said;
+};
+EarWallLength EarWallLengthOf(const EarWallRebarRecord& row, const AbutmentCapRow* cap);
 
 // Refuses (said, naming the abutment and the column) a row the drawing cannot work with.
 bool CheckEarWallRecord(const EarWallRebarRecord& row);

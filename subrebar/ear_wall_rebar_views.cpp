@@ -183,9 +183,18 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     for (const std::vector<double>* zone : {&c.hoops1, &c.hoops2})
         for (double x : *zone)
             if (const auto cut = FirstCut(XY(x, -5), down, c.Q)) AddLinePolyline(XY(x, -5), *cut, group, wd);
-    for (int k = 0; k < r.m1; ++k)
-        if (const auto cut = FirstCut(XY(L - 5, -5 - k * r.r1), toFreeEnd, c.Q))
-            AddLinePolyline(XY(L - 5, -5 - k * r.r1), *cut, group, wd);
+    // The zone-1 rows from 5 inside the fixed end, bent down the back wall's face where they need it.
+    for (int k = 0; k < r.m1; ++k) {
+        const AcGePoint3d end = XY(L - 5, -5 - k * r.r1);
+        const auto cut = FirstCut(end, toFreeEnd, c.Q);
+        if (!cut) continue;
+        const double leg = k < c.k1 ? c.leg1 : c.leg2;
+        const AcGePoint3d row[3] = {*cut, end, XY(end.x, end.y - leg)};
+        if (leg > 0)
+            AddPolylineRange(row, 3, group, wd, 1);
+        else
+            AddLinePolyline(end, *cut, group, wd);
+    }
     for (int j = 0; j <= r.m2; ++j) {
         const AcGePoint3d start = XY(L + la, -5 - r.m1 * r.r1 - j * r.r2);
         if (const auto cut = FirstCut(start, toFreeEnd, c.Q)) AddLinePolyline(start, *cut, group, wd);

@@ -1,6 +1,7 @@
-// The ear wall's rebar drawing: its counts, the bottom bar's cuts and the averages they give, the
-// groups without bars, the volume, what the three views draw by the row's values, and the whole
-// sheet on the demo's abutment 0 with the rows it cannot work with.
+// The ear wall's rebar drawing: its counts, the bottom bar's cuts and the means and ranges they give,
+// the upper rows' end bends, the wall's length against the abutment's cap row, the groups without
+// bars, the volume, what the three views draw by the row's values, and the whole sheet on the demo's
+// abutment 0 with the rows it cannot work with.
 #include "subrebar/ear_wall_rebar.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include "platform/db/dimension.h"
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
+#include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
+#include "substructure/caps/abutment_cap_shape.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "tests/rebarsheet/member_rebar_fixture.h"
 
@@ -66,7 +69,8 @@ TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
     // The hoops: across (t − 10)/sin a, two legs of the average height.
     const RebarSpecRow& b12 = FindRebarSpec(12, 1);
     EXPECT_NEAR(bars[5].lengths[0], 40 + 2 * c.A6 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
-    EXPECT_EQ(bars[5].labels[0].text, FormatNumber("平均%.1f", c.A6).str());
+    EXPECT_TRUE(LengthVaries(bars[5]));
+    EXPECT_NE(bars[5].labels[0].text.find("～"), std::string::npos) << bars[5].labels[0].text;
     // Both hoops' details show legs of their average height, as their lengths take them.
     EXPECT_NEAR(bars[5].points[0].distanceTo(bars[5].points[1]), c.A6, 1e-9);
     EXPECT_NEAR(bars[4].points[3].distanceTo(bars[4].points[2]), c.A5, 1e-9);
@@ -96,6 +100,158 @@ TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
     }
     EXPECT_NEAR(c.A6, heights / 8 + 5, 1e-9);
     EXPECT_TRUE(c.heights6.missed.empty());
+}
+
+TEST(EarWallLayout, BarsOfSeveralLengthsAreScheduledAsTheirMeanWithTheirRange) {
+    EarWallRebarRecord r = EarWall();
+    // The 45° slope: Q1 = (5, −100 + 5 tan 22.5°) = (5, −97.929), the bar falling 1 in 1 from it.
+    r.L = 260;
+    const EarWallLayout c = ComputeEarWallLayout(r);
+    const std::vector<RebarBar> bars = EarWallBars(r, c);
+    const double q1y = -100 + 5 * std::tan(ge::kPiShort / 8);
+    // Bar 2: rows 7, 8, 9 at y = −110, −125, −140 meet the slope at x = 5 + (q1y − y), i.e. 17.071,
+    // 32.071, 47.071; from x = 255 that is 237.929, 222.929, 207.929, each 6 more; two bars a row.
+    const double rows[3] = {255 - (5 + q1y + 110) + 6, 255 - (5 + q1y + 125) + 6, 255 - (5 + q1y + 140) + 6};
+    ASSERT_NEAR(rows[0], 243.929, 1e-3);
+    const RebarBar* n2 = BarNumbered(bars, 2);
+    ASSERT_TRUE(n2);
+    EXPECT_NEAR(n2->lengths[0], (rows[0] + rows[1] + rows[2]) / 3, 1e-9);
+    EXPECT_NEAR(n2->lengths[1], rows[0], 1e-9);
+    EXPECT_NEAR(n2->lengths[2], rows[2], 1e-9);
+    EXPECT_TRUE(LengthVaries(*n2));
+    EXPECT_EQ(n2->labels[0].text, "213.9～243.9");
+    // The total: six bars of their own lengths, 2 × (243.929 + 228.929 + 213.929) = 1373.7 cm.
+    EXPECT_NEAR(TotalLength(*n2), 2 * (rows[0] + rows[1] + rows[2]) * 0.01, 1e-9);
+    // Bar 6: the hoops at x = 20 … 125 hang from 5 below the top to the slope, x − q1y − 10; their legs
+    // 5 more, 112.9 to 217.9; a hoop is 40 across and two legs, less the two bars' outer diameters and
+    // two 90° bends of its own.
+    const RebarBar* n6 = BarNumbered(bars, 6);
+    ASSERT_TRUE(n6);
+    const RebarSpecRow &b12 = FindRebarSpec(12, 1), &b16 = FindRebarSpec(16, 1);
+    auto hoop = [&](double leg) { return 40 + 2 * leg - 0.1 * (b16.outerDiameter + b12.outerDiameter) - 2 * b12.bend90; };
+    const double low = 20 - q1y - 10 + 5, high = 125 - q1y - 10 + 5;
+    ASSERT_NEAR(low, 112.929, 1e-3);
+    EXPECT_NEAR(n6->lengths[2], hoop(low), 1e-9);
+    EXPECT_NEAR(n6->lengths[1], hoop(high), 1e-9);
+    EXPECT_NEAR(n6->lengths[0], hoop((low + high) / 2), 1e-9);  // evenly spaced: the mean is mid-way
+    EXPECT_EQ(n6->labels[0].text, "112.9～217.9");
+    EXPECT_EQ(n6->labels[2].text, "112.9～217.9");
+    // Bar 3: the zone-2 rows at y = −155, −175, −195, −215 run from x = 300; the slope is cut at
+    // 62.071 … 122.071, so 237.9 to 177.9 long, 6 more each.
+    const RebarBar* n3 = BarNumbered(bars, 3);
+    ASSERT_TRUE(n3);
+    EXPECT_EQ(n3->labels[0].text, FormatNumber("%.1f", 300 - (5 + q1y + 215) + 6).str() + "～" +
+                                      FormatNumber("%.1f", 300 - (5 + q1y + 155) + 6).str());
+    EXPECT_NEAR(n3->lengths[0], 300 - (5 + q1y + 185) + 6, 1e-9);
+    // A group of one row is one length: no mean.
+    r.m1 = 8;  // rows 7 only
+    const std::vector<RebarBar> one = EarWallBars(r, ComputeEarWallLayout(r));
+    ASSERT_TRUE(BarNumbered(one, 2));
+    EXPECT_FALSE(LengthVaries(*BarNumbered(one, 2)));
+    EXPECT_EQ(BarNumbered(one, 2)->labels[0].text, "243.9");
+}
+
+TEST(EarWallLayout, TheUpperRowsTurnDownTheBackWallWhereItIsThinnerThanTheirAnchorage) {
+    // The lower rows' la is so many diameters of bar 3; the upper rows need as many of theirs beyond
+    // the back wall's rear face and have b − 5 there straight; a 90° leg down its face makes up the
+    // rest, its bend deducted from the bar's length.
+    struct Case {
+        const char* what;
+        double la, b, D1, D2;
+        double leg1, leg2;
+    };
+    const Case cases[] = {
+        {"the demo's wall: la 50 for Φ16 is 31 d, the back wall leaves 45", 50, 50, 16, 16, 5, 5},
+        {"a back wall thick enough: straight as before", 40, 60, 16, 16, 0, 0},
+        {"a thicker bar 1 needs 31.25 × 20 mm = 62.5", 50, 50, 20, 16, 17.5, 5},
+        {"no anchorage given: none asked", 0, 50, 16, 16, 0, 0},
+    };
+    const RebarSpecRow& b16 = FindRebarSpec(16, 1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EarWallRebarRecord r = EarWall();
+        r.la = k.la, r.b = k.b, r.D1 = k.D1, r.D2 = k.D2, r.L = 300;
+        const EarWallLayout c = ComputeEarWallLayout(r);
+        EXPECT_NEAR(c.leg1, k.leg1, 1e-9);
+        EXPECT_NEAR(c.leg2, k.leg2, 1e-9);
+        const std::vector<RebarBar> bars = EarWallBars(r, c);
+        const RebarBar& n1 = bars[0];
+        if (k.leg1 == 0) {
+            EXPECT_DOUBLE_EQ(n1.lengths[0], 296);  // L − 4, 2 inside each end
+            EXPECT_EQ(n1.points.size(), 2u);
+            continue;
+        }
+        // From 2 inside the free end to 5 inside the fixed end, 293, then the leg down.
+        const RebarSpecRow& spec = FindRebarSpec(k.D1, 1);
+        EXPECT_NEAR(n1.lengths[0], 293 + k.leg1 - spec.bend90, 1e-9);
+        ASSERT_EQ(n1.points.size(), 3u);
+        EXPECT_NEAR(n1.points[2].distanceTo(n1.points[1]), k.leg1, 1e-9);
+        EXPECT_NEAR(n1.points[1].x, 295, 1e-9);
+        EXPECT_EQ(n1.labels[1].text, FormatNumber("%.1f", k.leg1).str());
+        // Bar 2 likewise: the straight part its mean, the leg at its fixed end.
+        const RebarBar* n2 = BarNumbered(bars, 2);
+        ASSERT_TRUE(n2);
+        ASSERT_EQ(n2->points.size(), 3u);
+        EXPECT_NEAR(n2->points[2].distanceTo(n2->points[1]), k.leg2, 1e-9);
+        EXPECT_NEAR(n2->lengths[0], c.rows2.Mean() + 6 + k.leg2 - b16.bend90, 1e-9);
+        EXPECT_NEAR(n2->lengths[1], *std::max_element(c.rows2.lengths.begin(), c.rows2.lengths.end()) + 6 + k.leg2 - b16.bend90, 1e-9);
+    }
+}
+
+TEST(EarWallLength, TheCapRowsWallIsDrawnAndADifferenceSaid) {
+    AbutmentCapRow cap;
+    cap.PierAbutmentNum = 0;
+    cap.a5 = 250, cap.a14 = 50;
+    struct Case {
+        const char* what;
+        double L, b, alpha, a5;
+        bool hasCap;
+        double drawn;
+        const char* said;  // part of what is said; "" nothing
+    };
+    const Case cases[] = {
+        {"no cap row: the ear-wall row's own", 250, 50, 90, 250, false, 250, ""},
+        {"the rows agree: 200 behind the cap and 50 of back wall", 250, 50, 90, 200, true, 250, ""},
+        {"the demo: 250 behind the cap", 250, 50, 90, 250, true, 300,
+         "0号桥台：肋板式桥台耳墙钢筋布置信息表的L（耳墙自由端至固定端）为250，桩柱式、肋板式桥台帽梁信息表的a5（帽梁后缘以后的耳墙"
+         "长）为250、a14（背墙厚）为50，即耳墙自由端至固定端300，本图按后者绘制，耳墙长300。"},
+        {"a skewed wall crosses the back wall at 50/sin 60°", 250, 50, 60, 200, true, 200 + 50 / std::sin(ge::kPiShort / 3),
+         "即耳墙自由端至固定端257.735，本图按后者绘制"},
+        {"no wall behind the cap leaves no slope: the row's own", 250, 60, 90, 0, true, 250,
+         "即耳墙自由端至固定端50，本图按前者绘制，耳墙长250。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EarWallRebarRecord r = EarWall();
+        r.L = k.L, r.b = k.b, r.alpha = k.alpha;
+        cap.a5 = k.a5;
+        const EarWallLength length = EarWallLengthOf(r, k.hasCap ? &cap : nullptr);
+        EXPECT_NEAR(length.L, k.drawn, 1e-9);
+        if (*k.said == 0)
+            EXPECT_TRUE(length.said.IsEmpty()) << static_cast<LPCTSTR>(length.said);
+        else
+            EXPECT_NE(std::string(static_cast<LPCTSTR>(length.said)).find(k.said), std::string::npos)
+                << static_cast<LPCTSTR>(length.said);
+    }
+}
+
+TEST(EarWallLength, TheMemberSheetsSideViewDrawsTheSameWall) {
+    // The demo's abutment 0: the side view's wall runs from its tail, a5 behind the cap's rear face,
+    // to the back wall's front face a14 in front of it; the rebar sheet's L is that wall, the cap's
+    // rear face L − b from its free end.
+    AbutmentCapRow row;
+    row.a2 = 170, row.a3 = 120, row.a4 = 100, row.a5 = 250, row.a7 = 220, row.a8 = 60, row.a14 = 50;
+    AbutmentCapValues cap;
+    cap.a[2] = row.a2, cap.a[3] = row.a3, cap.a[4] = row.a4, cap.a[5] = row.a5, cap.a[7] = row.a7, cap.a[8] = row.a8;
+    cap.a[14] = row.a14;
+    cap.CapSkewAngle = ge::kPiShort / 2;
+    const AbutmentCapSide side = AbutmentCapSideAt(cap, false, XY(0, 0));
+    const double tail = side.outline[3].x, backWallFront = side.outline[6].x, rearFace = -row.a2 / 2;
+    EarWallRebarRecord r = EarWall();
+    r.L = 250, r.b = 50;
+    const EarWallLength length = EarWallLengthOf(r, &row);
+    EXPECT_NEAR(length.L, backWallFront - tail, 1e-9);
+    EXPECT_NEAR(length.L - r.b, rearFace - tail, 1e-9);
 }
 
 TEST(EarWallLayout, ALineTakesItsNearestCutAndOneMissingTheBarIsLeftOut) {
@@ -181,6 +337,23 @@ TEST_F(EarWallViewsTest, RowZeroAndThePlanHoldAMiddleBarOnlyInAWallOver30) {
     }
 }
 
+TEST_F(EarWallViewsTest, TheSideElevationBendsTheUpperRowsDownTheBackWall) {
+    EarWallRebarRecord r = EarWall();
+    r.la = 50, r.b = 50;  // 45 straight in the back wall, 5 down its face
+    DrawViews(r);
+    // Every zone-1 row: a bar ending 5 inside the fixed end (x 395) with its 5 leg down; the zone-2
+    // rows run on straight into the cap.
+    std::vector<double> bent;
+    for (const Seen& s : OfKind(Drawn("CM_0"), "polyline"))
+        if (s.layer == "钢筋" && s.points.size() == 3 && std::fabs(s.points[1].x - 395) < 1e-9 &&
+            std::fabs(s.points[2].x - 395) < 1e-9 && std::fabs(s.points[1].y - s.points[2].y - 5) < 1e-9)
+            bent.push_back(-s.points[1].y);
+    std::sort(bent.begin(), bent.end());
+    std::vector<double> rows;
+    for (int k = 0; k < r.m1; ++k) rows.push_back(5 + k * r.r1);
+    EXPECT_EQ(bent, rows);
+}
+
 TEST_F(EarWallViewsTest, WithoutAGapThePlansHoopLineFallsOnTheLastOfZoneOne) {
     EarWallRebarRecord r = EarWall();
     r.g = 0;
@@ -246,6 +419,18 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
         EXPECT_TRUE(Has(g)) << g;
     ASSERT_EQ(ReadAllRebarBars().size(), 6u);
     EXPECT_EQ(ReadRebarBar("4")->count, 2);
+    // The cap row puts the wall 250 behind the cap's 50 back wall: drawn 300 long, and said. Bar 1
+    // runs 2 inside the free end to the bend 5 inside the fixed end, 293, and 5 down.
+    EXPECT_TRUE(Printed("本图按后者绘制，耳墙长300。"));
+    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], 293 + 5 - FindRebarSpec(16, 1).bend90, 1e-9);
+}
+
+TEST_F(EQGJTest, RowsThatAgreeDrawTheirWallWithoutAWord) {
+    OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=200 WHERE [PierAbutmentNum]=0;\n");
+    Answers("@dialog 1098:select=\"0号桥台\" OK\n");
+    DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+    EXPECT_FALSE(Printed("本图按"));
+    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], 243 + 5 - FindRebarSpec(16, 1).bend90, 1e-9);
 }
 
 TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
