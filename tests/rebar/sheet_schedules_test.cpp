@@ -595,9 +595,8 @@ const Sheet kSheets[] = {
     {"tie_beam_rebar", "", {}},
     {"pile_cap_rebar", "", {}},
     {"footing_rebar", "", {}},
-    // The ear wall's horizontal rows and hoops of several lengths are scheduled as one length, their
-    // details saying "平均" beside a segment only.
-    {"ear_wall_rebar", "", {{"varying", "the ear wall's N2, N3, N5 and N6 print no mean in label and schedule"}}},
+    // The ear wall's rows and hoops that end on its sloping bottom.
+    {"ear_wall_rebar", "", {}, {{"2", {"237.7～279.7"}}, {"3", {"187.5～271.6"}}, {"5", {"191.1～262.5"}}, {"6", {"109.1～184.0"}}}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
     {"cap_beam_rebar", "", {}, {{"9", {"107.7～145.2", "98.7～136.2"}}}},
