@@ -17,6 +17,8 @@
 #include "draw/system_variables.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
+#include "platform/ed/print.h"
+#include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "subrebar/circular_section_rebar.h"
 #include "substructure/member_rows.h"
@@ -24,6 +26,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
+#include "subrebar/rect_column_rebar.h"
 
 namespace {
 
@@ -47,15 +50,23 @@ double AnchorHoopOuter(const PileRebarRecord& p) {
 bool HasShorterBars(const PileRebarRecord& p) { return p.L2 > 0.0001; }
 
 // A pile under a column (no cap over it): its head embeds in nothing, and its main bars go up into
-// the column inside the column's cage, at the pile's own cover from the column's face. Where that
-// circle is narrower than the pile's, the bars crank in at 1 : 6 below the pile head, so that they
-// stand in it from the head up; they are not flared.
+// the column inside the column's main bars, far enough in for the anchorage hoops to pass between
+// the two. Where that circle is narrower than the pile's, the bars crank in at 1 : 6 below the pile
+// head, so that they stand in it from the head up; they are not flared.
 bool UnderColumn(const PileRebarRecord& p) { return p.ColumnD > 0; }
 double EmbedmentOf(const PileRebarRecord& p) { return UnderColumn(p) ? 0 : p.Embedment; }
 double PileBarAxis(const PileRebarRecord& p) { return p.D / 2 - p.Cover - 0.05 * MainOuter(p); }
-// The main bars' circle above the head of a pile under a column.
+// The column's main bars nearest the pile's axis: as its rebar row gives them, else at the pile's
+// own cover from the column's face and of the pile's size.
+double ColumnBarAxis(const PileRebarRecord& p) {
+    return p.ColumnBarRadius > 0 ? p.ColumnBarRadius : p.ColumnD / 2 - p.Cover - 0.05 * MainOuter(p);
+}
+double ColumnBarOuterOf(const PileRebarRecord& p) { return p.ColumnBarOuter > 0 ? p.ColumnBarOuter : MainOuter(p); }
+// The main bars' circle above the head of a pile under a column: a hoop's width inside the column's
+// bars.
 double HeadBarAxis(const PileRebarRecord& p) {
-    return std::min(PileBarAxis(p), p.ColumnD / 2 - p.Cover - 0.05 * MainOuter(p));
+    const double inside = ColumnBarAxis(p) - 0.05 * ColumnBarOuterOf(p) - 0.1 * AnchorHoopOuter(p) - 0.05 * MainOuter(p);
+    return std::min(PileBarAxis(p), inside);
 }
 double CrankRun(const PileRebarRecord& p) { return UnderColumn(p) ? PileBarAxis(p) - HeadBarAxis(p) : 0; }
 constexpr double kCrankSlope = 6;  // rise per unit of run
@@ -102,7 +113,8 @@ double PileStiffenerRadius(const PileRebarRecord& p) {
 }
 
 int PileStiffenerCount(const PileRebarRecord& p) {
-    return 1 - static_cast<int>((p.L - p.L3) * -0.005);
+    // Under a column they tie the bars from the crank's foot down: the bars above it stand narrower.
+    return 1 - static_cast<int>((p.L - p.L3 - CrankRise(p)) * -0.005);
 }
 
 double PileSpiralLength(const PileRebarRecord& p) {
@@ -116,12 +128,42 @@ double PileSpiralLength(const PileRebarRecord& p) {
 }
 
 double PileAnchorHoopRadius(const PileRebarRecord& p) {
-    // Under a column: round the bars where they stand in it, the column's cage size.
+    // Under a column: round the bars where they stand in it, inside the column's bars.
     if (UnderColumn(p)) return HeadBarAxis(p) + 0.05 * (MainOuter(p) + AnchorHoopOuter(p));
     const double t = 50 * TanOf(p);
     if (p.FlareAngle > 0) return p.D / 2 - p.Cover - 0.1 * MainOuter(p) - 0.05 * AnchorHoopOuter(p) + t;
     return p.D / 2 - p.Cover + 0.05 * AnchorHoopOuter(p) + t;
 }
+
+namespace {
+
+// A pile under a column: room for its bars inside the column's, with the anchorage hoops round them,
+// and for the crank in the pile below the head.
+bool CheckPileHeadRoom(const PileRebarRecord& p) {
+    const char* columnTable = p.ColumnBarsTable;
+    if (!UnderColumn(p)) return true;
+    CString message;
+    // The bars stand side by side at most round their circle in the column.
+    const double inner = ColumnBarAxis(p) - 0.05 * ColumnBarOuterOf(p);
+    if (!(p.MainCount * 0.1 * MainOuter(p) <= 2 * kPi * HeadBarAxis(p))) {
+        message.Format("数据错误：%d号墩台的立柱直接立于桩顶，立柱主筋（[%s]）内侧距柱轴%.1fcm，其内放不下"
+                       "[%s]的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。",
+                       p.PierNo, columnTable, inner, PileRebarRecord::kTable, p.MainCount, MainOuter(p),
+                       AnchorHoopOuter(p));
+    } else if (!(CrankRise(p) < p.L - p.L3 - p.L2) || !(p.L - p.L3 - CrankRise(p) >= kHoopSpacing)) {
+        // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above
+        // the bars' foot.
+        message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱主筋（[%s]）以内，"
+                       "[%s]的桩长在弯折以下留给主筋的长度不足，不能绘图。",
+                       p.PierNo, CrankRise(p), columnTable, PileRebarRecord::kTable);
+    } else {
+        return true;
+    }
+    AfxMessageBox(message, MB_OK);
+    return false;
+}
+
+}  // namespace
 
 bool CheckPileRebarRow(const PileRebarRecord& p) {
     if (!(p.D > 0)) return BadRebarValue(p.PierNo, "桩径");
@@ -134,10 +176,36 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
     // (below its bare foot) would count them below zero.
     if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");
-    // Under a column the bars must find room in it and the crank in the pile's bars below the head.
-    if (UnderColumn(p) && (!(HeadBarAxis(p) > 0.05 * MainOuter(p)) || !(CrankRise(p) < p.L - p.L3 - p.L2)))
-        return BadRebarValue(p.PierNo, "立柱直径");
-    return true;
+    return CheckPileHeadRoom(p);
+}
+
+PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
+    SubstructureRow row;
+    if (!ReadFirstRow(db, row, SubstructureRowOf(pier))) return {};
+    const std::string body = static_cast<LPCTSTR>(row.BodyType);
+    if (body == "圆形截面柱式墩身") {
+        CircularColumnRebarRecord column;
+        if (ReadFirstRow(db, column, RowQuery::Where(CircularColumnRebarRecord::kTable, "PierNo", pier)))
+            return {column.ColumnDiameter / 2 - column.MainBarCover,
+                    RebarSpecOfGrade(column.MainBarDiameter, column.MainBarGrade).outerDiameter,
+                    CircularColumnRebarRecord::kTable};
+        return {0, 0, CircularColumnBodyRow::kTable};
+    }
+    if (body == "矩形截面柱式墩身") {
+        // The cage's bars stand on a rectangle k1 s1 by k2 s2: the faces nearer the axis hold them
+        // (N1 on the width faces, N2 on the depth faces; both on a square cage's).
+        RectColumnRebarRecord column;
+        if (ReadFirstRow(db, column, RowQuery::Where(RectColumnRebarRecord::kTable, "PierNo", pier))) {
+            const double across = column.WidthBarIntervals * column.WidthBarSpacing,
+                         deep = column.DepthBarIntervals * column.DepthBarSpacing;
+            const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(column);
+            return {std::min(across, deep) / 2,
+                    deep < across ? od.od1 : across < deep ? od.od2 : std::max(od.od1, od.od2),
+                    RectColumnRebarRecord::kTable};
+        }
+        return {0, 0, RectColumnBodyRow::kTable};
+    }
+    return {};
 }
 
 double PileHeadColumnDiameter(CDaoDatabase* db, int pier) {
@@ -161,8 +229,22 @@ double PileHeadColumnDiameter(CDaoDatabase* db, int pier) {
 }
 
 void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& choice) {
-    choice.chosen.ColumnD = PileHeadColumnDiameter(db, choice.chosen.PierNo);
-    for (PileRebarRecord& row : choice.kept) row.ColumnD = PileHeadColumnDiameter(db, row.PierNo);
+    auto set = [&](PileRebarRecord& row, bool say) {
+        row.ColumnD = PileHeadColumnDiameter(db, row.PierNo);
+        if (row.ColumnD <= 0) return;
+        const PileHeadColumnBars bars = PileHeadColumnBarsOf(db, row.PierNo);
+        row.ColumnBarRadius = bars.radius;
+        row.ColumnBarOuter = bars.outer;
+        row.ColumnBarsTable = bars.table;
+        if (say && !(bars.radius > 0)) {
+            const std::string table = bars.table;
+            acutPrintf("\n%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", row.PierNo,
+                       table == RectColumnBodyRow::kTable ? RectColumnRebarRecord::kTable
+                                                          : CircularColumnRebarRecord::kTable);
+        }
+    };
+    set(choice.chosen, false);
+    for (PileRebarRecord& row : choice.kept) set(row, true);
     choice.classes = FormRebarClasses(choice.kept);
 }
 
@@ -290,8 +372,8 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
         if (UnderColumn(row)) underColumns += (underColumns.empty() ? "" : "、") + std::to_string(row.PierNo);
     if (!underColumns.empty())
         notes += "\n6.第" + underColumns +
-                 "号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，锚固箍筋箍于其外；"
-                 "立柱钢筋伸入桩内见立柱钢筋构造图。";
+                 "号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，锚固箍筋箍于其外、"
+                 "立柱主筋以内；立柱钢筋伸入桩内见立柱钢筋构造图。";
     return notes;
 }
 
@@ -350,8 +432,10 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     SetCurrentLayer("钢筋");
     const double hoopX = D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.StiffenerDiameter;
     for (double y = e; y < 3.5 * D; y += kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
-    for (double y = head; y > 3.75 * D; y -= kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
-    double lower = head - 2 * kHoopSpacing;
+    // The head part's hoops from the pile head down, under a column from the crank's foot.
+    const double firstHoop = head - CrankRise(p);
+    for (double y = firstHoop; y > 3.75 * D; y -= kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
+    double lower = firstHoop - 2 * kHoopSpacing;
     if (lower < 3.75 * D) lower += kHoopSpacing;
     DimensionAlong(dimension, at(-D / 2, lower + kHoopSpacing), at(-D / 2, lower), base.x - D / 2 - 2 * h, nullptr,
                    group, style.DimTextStyle);
@@ -382,10 +466,8 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
                                             : D / 2 - c - 0.1 * p.MainDiameter + 0.05 * p.AnchorHoopDiameter + k * tanA;
         AddLinePolyline(at(-x, head + k), at(x, head + k), group, w);
     }
-    // The crank's rise, beside the bars on the right.
-    if (rise > 0)
-        DimensionAlong(dimension, at(axis, head), at(axis, head - rise), base.x + D / 2 + 2 * h, nullptr, group,
-                       style.DimTextStyle);
+    // The crank's rise is written in the main bars' details ("L1+L2-101.7" below it): its text,
+    // wider than the crank on this schematic view, found no place clear of the pile and its marks.
     DimensionAlong(dimension, at(-D / 2, head), at(-D / 2, head + 80), base.x - D, "4×20", group, style.DimTextStyle);
 
     const double spiralX = D / 2 - c + 0.05 * p.SpiralDiameter;

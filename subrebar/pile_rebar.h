@@ -7,10 +7,11 @@
 //
 // The bars, numbered without longer and shorter main bars (with them):
 //   N1 main bars (N1 the longer, N2 the shorter), flared above the pile head into the cap, or under
-//   a column straight up into it, cranked in at 1 : 6 below the head where its cage is narrower;
+//   a column straight up into it a hoop's width inside its main bars, cranked in at 1 : 6 below the
+//   head;
 //   N2 (N3) stiffening hoops every 2 m; N3 (N4) positioning bars, four a hoop but the end ones;
 //   N4 (N5) the spiral, dense at the pile head; N5 (N6) the four anchorage hoops 20 to 80 above the
-//   pile head (under a column round the bars in it).
+//   pile head (under a column round the bars in it, inside the column's main bars).
 #pragma once
 #include <string>
 #include <vector>
@@ -45,14 +46,26 @@ double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with; a pile under a
-// column too narrow to hold its bars ("立柱直径").
+// column whose bars find no room inside the column's main bars with the anchorage hoops round them,
+// or whose crank to get there finds none in the pile below the head, said naming the pier and both
+// tables ([桩基础钢筋布置信息表] and the one the column's bars were taken from).
 bool CheckPileRebarRow(const PileRebarRecord& pile);
 
 // The column standing straight on the pier's piles: its diameter (a rectangular column's narrower
 // side), 0 where a cap (承台, 桩帽) stands over them or the pier's rows say no column.
 double PileHeadColumnDiameter(CDaoDatabase* project, int pier);
+// That column's main bars nearest the pile's axis, from its rebar row ([圆形截面柱式墩身钢筋布置信息表],
+// [矩形截面柱式墩身钢筋布置信息表]): their axes' distance from the column's axis (cm) and their outer
+// diameter (mm), and the table read; 0 and 0 where the pier's rows give none, the table then the
+// column's own ([圆形截面柱式墩身信息表], [矩形截面柱式墩身信息表]; empty without a column).
+struct PileHeadColumnBars {
+    double radius = 0, outer = 0;
+    const char* table = "";
+};
+PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* project, int pier);
 // Every kept row (and the chosen one) told what stands on its piles, and the classes formed again:
-// equal piles under a column and in a cap are two classes.
+// equal piles under a column and in a cap are two classes. A column whose rebar row is missing is
+// said: its bars are taken at the pile's cover and of the pile's size.
 void SetPileHeadColumns(CDaoDatabase* project, RebarMemberChoice<PileRebarRecord>& choice);
 
 // The bars of one pile row in the drawing's numbering, with their details' points and labels (the

@@ -34,9 +34,13 @@ struct PileRebarRecord {
     double NormalPitch = 0;
     double Embedment = 0;        // of the pile head into the cap
     short MainGrade = 0, AnchorHoopGrade = 0, StiffenerGrade = 0, PositioningGrade = 0, SpiralGrade = 0;
-    // No column of the table: the size of the column standing straight on the pile head where the
-    // pier has no cap over its piles (0: the pile ends in a cap), from the pier's substructure rows.
+    // No columns of the table: the size of the column standing straight on the pile head where the
+    // pier has no cap over its piles (0: the pile ends in a cap), from the pier's substructure rows;
+    // the column's main bars nearest the pile's axis, their axes' distance from it (cm) and their
+    // outer diameter (mm), from the column's rebar row (0: the pile's own cover and bars taken).
     double ColumnD = 0;
+    double ColumnBarRadius = 0, ColumnBarOuter = 0;
+    const char* ColumnBarsTable = "";  // the table they were taken from, for what is said of them
 
     double Key() const { return D; }
     int Members() const { return PileCount; }
@@ -44,7 +48,8 @@ struct PileRebarRecord {
     auto ClassColumns() const {
         return std::tie(D, L, L3, L2, MainDiameter, MainCount, Cover, FlareAngle, AnchorHoopDiameter,
                         StiffenerDiameter, PositioningDiameter, SpiralDiameter, DenseLength, DensePitch, NormalPitch,
-                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade, ColumnD);
+                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade, ColumnD, ColumnBarRadius,
+                        ColumnBarOuter);
     }
 };
 

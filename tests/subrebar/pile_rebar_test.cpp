@@ -191,56 +191,77 @@ TEST(PileRebarSchedule, AFlareOfZeroGivesFourEqualAnchorageHoops) {
                 1e-9);
 }
 
-// A pile under a column: its head embeds in no cap; its main bars go 90 up into the column inside
-// the column's cage (at the pile's cover from the column's face), cranked in at 1 : 6 below the head
-// where that circle is narrower than the pile's, not flared; the four hoops there round them, all
-// of one size; the column's piles are a class of their own.
-TEST(PileRebarUnderAColumn, TheBarsStandInsideTheColumnsCage) {
-    const double O28 = GetRebarOuterDiameter(28, 1), O16 = GetRebarOuterDiameter(16, 0);
+// A pile a column stands on straight: its main bars rise 90 into the column a hoop's width inside
+// the column's main bars (as the column's rebar row gives them, else at the pile's own cover and of
+// its size), cranked in at 1 : 6 below the head where that circle is narrower than the pile's, not
+// flared; the four hoops round them touch the column's bars, all of one size; the stiffening hoops
+// tie the bars from the crank's foot down; the column's piles are a class of their own.
+TEST(PileRebarUnderAColumn, TheBarsStandAHoopInsideTheColumnsBars) {
+    const double O28 = GetRebarOuterDiameter(28, 1), O25 = GetRebarOuterDiameter(25, 1),
+                 O16 = GetRebarOuterDiameter(16, 0);
     const double x0 = 75 - 7 - 0.05 * O28;
     struct Case {
         const char* what;
-        double column;
-        double top;   // the bars' circle over the head
-        double rise;  // the crank's, below the head
+        double column, barRadius, barOuter;
+        double top;  // the bars' circle over the head
     } cases[] = {
-        {"a column of 120 on a pile of 150", 120, 60 - 7 - 0.05 * O28, 6 * 15},
-        {"a column as wide as the pile", 150, x0, 0},
+        // The column's Φ25 at 6 from its face to their axes: their inner face at 54 − 1.35.
+        {"a column of 120 with its bars", 120, 54, O25, 54 - 0.05 * O25 - 0.1 * O16 - 0.05 * O28},
+        {"a column of 120 without a rebar row", 120, 0, 0, (60 - 7 - 0.05 * O28) - 0.05 * O28 - 0.1 * O16 - 0.05 * O28},
+        {"a column of 150 with its bars", 150, 69, O25, 69 - 0.05 * O25 - 0.1 * O16 - 0.05 * O28},
+        {"a column wide enough for the pile's cage", 200, 94, O25, x0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PileRebarRecord p = Pile(1, 2, 2600, 300, 800);
-        p.ColumnD = c.column;
+        p.ColumnD = c.column, p.ColumnBarRadius = c.barRadius, p.ColumnBarOuter = c.barOuter;
         ASSERT_TRUE(CheckPileRebarRow(p));
         const std::vector<RebarBar> bars = PileBars(p, PileZonesOf({p}), 10);
         const RebarBar& main = bars[0];
+        const double rise = 6 * (x0 - c.top);
         // Straight up into the column from the head, the crank below it.
         EXPECT_NEAR(main.points[0].x, c.top, 1e-9);
         EXPECT_NEAR(main.points[1].x, c.top, 1e-9);
         EXPECT_NEAR(main.points[0].y - main.points[1].y, 90, 1e-9);
-        EXPECT_EQ(main.points.size(), c.rise > 0 ? 4u : 3u);
-        EXPECT_NEAR(main.points[main.points.size() - 2].y, main.points[1].y - c.rise, 1e-9);
-        EXPECT_LE(c.top + 0.05 * O28, c.column / 2 - 7 + 1e-9);
+        EXPECT_EQ(main.points.size(), rise > 0 ? 4u : 3u);
+        EXPECT_NEAR(main.points[main.points.size() - 2].y, main.points[1].y - rise, 1e-9);
         // No embedment: the bar from the foot's bare zone to 90 over the head, its crank's length.
         const double run = x0 - c.top;
-        EXPECT_NEAR(PileMainBarLength(p, false), 90 + std::sqrt(run * run + c.rise * c.rise) + 2300 - c.rise, 1e-9);
+        EXPECT_NEAR(PileMainBarLength(p, false), 90 + std::sqrt(run * run + rise * rise) + 2300 - rise, 1e-9);
         EXPECT_NEAR(PileMainBarLength(p, true), PileMainBarLength(p, false) - 800, 1e-9);
-        // The four hoops round the bars in the column, of one size.
+        // The four hoops round the bars in the column, of one size, their outer face at the column
+        // bars' inner face (the pile's own cover where the column's row gives none).
         const RebarBar& hoops = bars.back();
+        const double columnBars = c.barRadius > 0 ? c.barRadius - 0.05 * c.barOuter : 60 - 7 - 0.1 * O28;
         EXPECT_NEAR(hoops.hoopRadius, c.top + 0.05 * (O28 + O16), 1e-9);
-        EXPECT_LT(hoops.hoopRadius + 0.05 * O16, c.column / 2);
+        if (rise > 0) {
+            EXPECT_NEAR(hoops.hoopRadius + 0.05 * O16, columnBars, 1e-9);
+        }
+        EXPECT_LE(hoops.hoopRadius + 0.05 * O16, columnBars + 1e-9);
         EXPECT_EQ(hoops.hoopStep, 0);
         EXPECT_FALSE(LengthVaries(hoops));
+        EXPECT_NEAR(hoops.lengths[0], 2 * ge::kPiShort * hoops.hoopRadius + 20, 1e-9);
+        // The stiffening hoops every 2 m from the crank's foot to the bars' foot.
+        EXPECT_EQ(PileStiffenerCount(p), 1 + static_cast<int>((2300 - rise) / 200));
         EXPECT_NEAR(PileConcreteVolume(Choice({p})), 2 * ge::kPiShort * 150 * 150 * 2600 * 2.5e-7, 1e-9);
     }
-    // A column too narrow to hold the bars.
+    // A column too narrow to hold the bars, or a crank leaving less than a hoop spacing below it.
     PileRebarRecord narrow = Pile(1, 2, 2600, 300, 800);
     narrow.ColumnD = 10;
     EXPECT_FALSE(CheckPileRebarRow(narrow));
-    // Equal pile rows, one under a column and one in a cap: two classes.
+    PileRebarRecord shortPile = Pile(1, 2, 300);
+    shortPile.ColumnD = 120, shortPile.ColumnBarRadius = 54, shortPile.ColumnBarOuter = O25;
+    EXPECT_FALSE(CheckPileRebarRow(shortPile));
+    // As long a pile in a cap has nothing to find room for.
+    EXPECT_TRUE(CheckPileRebarRow(Pile(0, 3, 300)));
+    // Equal pile rows, one under a column and one in a cap: two classes; under columns of other cages,
+    // two classes too.
     PileRebarRecord underColumn = Pile(1, 2, 2400), inCap = Pile(0, 3, 2400);
     underColumn.ColumnD = 120;
     EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{inCap, underColumn}).size(), 2u);
+    PileRebarRecord otherCage = underColumn;
+    otherCage.ColumnBarRadius = 54, otherCage.ColumnBarOuter = O25;
+    EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{underColumn, otherCage}).size(), 2u);
 }
 
 TEST(PileRebarMaterials, WeightsAndConcreteTimesThePilesOfEachClass) {
@@ -280,7 +301,54 @@ TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
     // The details recorded are the bars the schedule lists.
     EXPECT_EQ(ReadAllRebarBars().size(), 6u);
     EXPECT_EQ(ReadRebarBar("1")->count, 12);
-    EXPECT_EQ(ReadRebarBar("4")->count, 40);
+}
+
+// Pier 1's 120 column stands on its piles (a tie beam, no cap): from the rows, the pile's ribbed Φ28
+// (30 mm outside) at 7 cover stand at r = 75 − 7 − 1.5 = 66.5; the column's ribbed Φ25 (27 mm) at 6
+// from its face to their axes have their inner face at 60 − 6 − 1.35 = 52.65; a plain Φ16 hoop
+// (1.6) inside them leaves the pile's bars their axes at 52.65 − 1.6 − 1.5 = 49.55, cranked
+// 16.95 in over 6 × 16.95 = 101.7. The sheet's figures follow.
+TEST_F(PileHTTest, PierOnesBarsStandAHoopInsideItsColumnsBars) {
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    PileHT();
+    const double run = 66.5 - 49.55, rise = 6 * run;
+    // N6: four hoops of centre-line radius 49.55 + 1.5 + 0.8 = 51.85: 2π·51.85 + 20 = 345.8.
+    ASSERT_TRUE(ReadRebarBar("6"));
+    EXPECT_NEAR(ReadRebarBar("6")->lengths[0], 2 * ge::kPiShort * 51.85 + 20, 1e-6);
+    EXPECT_EQ(FormatNumber("%.1f", ReadRebarBar("6")->lengths[0]), "345.8");
+    // N1: 90 in the column, the crank, the rest of L1 + L2 = 2600 − 300 below it: 2391.4; N2 800
+    // shorter.
+    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], 90 + std::hypot(run, rise) + 2300 - rise, 1e-6);
+    EXPECT_EQ(FormatNumber("%.1f", ReadRebarBar("1")->lengths[0]), "2391.4");
+    EXPECT_EQ(FormatNumber("%.1f", ReadRebarBar("2")->lengths[0]), "1591.4");
+    // N3 every 2 m from the crank's foot: 1 + floor((2300 − 101.7) / 200) = 11; N4 four at each
+    // but the end ones.
+    EXPECT_EQ(ReadRebarBar("3")->count, 11);
+    EXPECT_EQ(ReadRebarBar("4")->count, 36);
+    // The elevation of the demo's pier 1 pile told what stands on it: the bars over the head at
+    // r 49.65 (drawn at the nominal 28), the hoops 103.7 across, the first stiffening hoop at the
+    // crank's foot; the main bar's detail says the rise in its straight leg's length.
+    PileRebarRecord pile = Pile(1, 2, 2600, 300, 800);
+    pile.FlareAngle = 0;
+    RebarMemberChoice<PileRebarRecord> choice = Choice({pile});
+    SetPileHeadColumns(g_ProjectDatabase, choice);
+    DrawPileElevationRebar(AcGePoint3d(0, 0, 0), choice.chosen, PileZonesOf(choice.kept), "LM_1", g_DrawingParameters);
+    double barTop = 0, hoop = 0, firstStiffener = 0;
+    const double head = 6.75 * 150;
+    for (const Seen& s : Drawn("LM_1")) {
+        if (s.kind != "polyline" || s.layer != "钢筋") continue;
+        if (s.points.size() == 4) barTop = std::max(barTop, s.points[0].x);
+        if (s.points.size() != 2 || std::fabs(s.points[0].y - s.points[1].y) > 1e-9) continue;
+        const double y = s.points[0].y, across = std::fabs(s.points[0].x - s.points[1].x);
+        if (std::fabs(y - (head + 20)) < 1e-9) hoop = across;
+        // The stiffening hoops inside the pile's bars: 2 × (75 − 7 − 2.8 − 1.1).
+        if (std::fabs(across - 128.2) < 1e-9 && y > 3.75 * 150) firstStiffener = std::max(firstStiffener, y);
+    }
+    EXPECT_NEAR(barTop, 75 - 7 - 1.4 - run, 1e-9);
+    EXPECT_NEAR(hoop, 2 * 51.85, 1e-9);
+    EXPECT_NEAR(firstStiffener, head - rise, 1e-9);
+    const std::vector<RebarBar> bars = PileBars(choice.chosen, PileZonesOf(choice.kept), 10);
+    EXPECT_EQ(bars[0].labels[0].text, "L1+L2-101.7");
 }
 
 // The rebar table repeats the piles' sizes the layout draws by: each scheduled pile whose length,
@@ -326,6 +394,34 @@ TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
         OpenDemo(c.change);
         EXPECT_EQ(PileHeadColumnDiameter(g_ProjectDatabase, c.pier), c.column);
     }
+    // The column's bars nearest the pile: a round column's at its cover from the face; a rectangular
+    // column's on the nearer faces of its k1 s1 × k2 s2 cage (pier 1's variant: 6 × 16 by 5 × 16,
+    // the width faces' Φ25 40 from the axis); none without the column's rebar row, which the sheet
+    // says.
+    struct Bars {
+        const char* change;
+        double radius, outer;
+        const char* table;
+    } bars[] = {
+        {"", 54, GetRebarOuterDiameter(25, 1), "圆形截面柱式墩身钢筋布置信息表"},
+        {"UPDATE [下构布置信息表] SET [BodyType]='矩形截面柱式墩身' WHERE [PierAbutNum]=1;\n", 40,
+         GetRebarOuterDiameter(25, 1), "矩形截面柱式墩身钢筋布置信息表"},
+        {"DELETE FROM [圆形截面柱式墩身钢筋布置信息表] WHERE [PierNo]=1;\n", 0, 0, "圆形截面柱式墩身信息表"},
+    };
+    for (const Bars& b : bars) {
+        SCOPED_TRACE(b.change);
+        OpenDemo(b.change);
+        const PileHeadColumnBars found = PileHeadColumnBarsOf(g_ProjectDatabase, 1);
+        EXPECT_DOUBLE_EQ(found.radius, b.radius);
+        EXPECT_DOUBLE_EQ(found.outer, b.outer);
+        EXPECT_EQ(std::string(found.table), b.table);
+    }
+    OpenDemo("DELETE FROM [圆形截面柱式墩身钢筋布置信息表] WHERE [PierNo]=3;\n");
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    PileHT();
+    EXPECT_TRUE(Printed("3号墩台：圆形截面柱式墩身钢筋布置信息表中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。"))
+        << Transcript();
+    EXPECT_FALSE(Printed("1号墩台：圆形截面柱式墩身钢筋布置信息表"));
 
 
     // The elevation of a pile under a column: the column drawn on the pile head (two sides 120 apart
@@ -352,7 +448,8 @@ TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
     EXPECT_EQ(columnSides, 2);
     EXPECT_EQ(capLines, 0);
     const std::string notes = PileNotes(Choice({abutment, p}, 1), zones);
-    EXPECT_NE(notes.find("\n6.第1号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm"),
+    EXPECT_NE(notes.find("\n6.第1号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，"
+                         "锚固箍筋箍于其外、立柱主筋以内"),
               std::string::npos)
         << text::toUtf8(notes);
     EXPECT_EQ(PileNotes(Choice({abutment}), PileZonesOf({abutment})).find("立柱"), std::string::npos);
@@ -433,6 +530,37 @@ TEST_F(PileHTTest, ANumberNoPileHasIsRefusedNamingTableMemberAndColumn) {
     PileHT();
     EXPECT_EQ(MessageBoxes().size(), before) << text::toUtf8(MessageBoxes().back());
     EXPECT_FALSE(ModelSpace().empty());
+}
+
+// A column standing on the piles whose bars leave the pile's no room, or a pile too short below the
+// head for the crank into the column: refused, naming the pier, both tables and what is short;
+// nothing drawn.
+TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
+    struct Case {
+        const char* change;
+        const char* what;
+    } cases[] = {
+        // The column's bars 50.35 from its face: their inner face 60 − 50.35 − 1.35 = 8.3 from the
+        // axis, the 24 pile bars (3.0 each) a circle of 8.3 − 1.6 − 1.5 = 5.2 at most, 32.7 round.
+        {"UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=50.35 WHERE [PierNo]=1;\n",
+         "立柱主筋（[圆形截面柱式墩身钢筋布置信息表]）内侧距柱轴8.3cm，其内放不下[桩基础钢筋布置信息表]的24根桩基主筋"},
+        // L1 = 2600 − 2250 − 300 = 50 above the shorter bars' foot, the crank 101.7 high.
+        {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
+         "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱主筋（[圆形截面柱式墩身钢筋布置信息表]）以内，"
+         "[桩基础钢筋布置信息表]的桩长在弯折以下留给主筋的长度不足"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        OpenDemo(c.change);
+        const std::size_t before = MessageBoxes().size();
+        Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+        PileHT();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        const std::string said = MessageBoxes().back();
+        EXPECT_NE(said.find("数据错误：1号墩台的"), std::string::npos) << text::toUtf8(said);
+        EXPECT_NE(said.find(c.what), std::string::npos) << text::toUtf8(said);
+        EXPECT_TRUE(ModelSpace().empty());
+    }
 }
 
 }  // namespace
