@@ -140,22 +140,22 @@ namespace {
 // A pile under a column: room for its bars inside the column's, with the anchorage hoops round them,
 // and for the crank in the pile below the head.
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
-    const char* columnTable = p.ColumnBarsTable;
+    const char* columnTables = p.ColumnTables.c_str();
     if (!UnderColumn(p)) return true;
     CString message;
     // The bars stand side by side at most round their circle in the column.
     const double inner = ColumnBarAxis(p) - 0.05 * ColumnBarOuterOf(p);
     if (!(p.MainCount * 0.1 * MainOuter(p) <= 2 * kPi * HeadBarAxis(p))) {
-        message.Format("数据错误：%d号墩台的立柱直接立于桩顶，立柱主筋（[%s]）内侧距柱轴%.1fcm，其内放不下"
+        message.Format("数据错误：%d号墩台的立柱（%s）直接立于桩顶，其宽%.1fcm，主筋内侧距柱轴%.1fcm，其内放不下"
                        "[%s]的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。",
-                       p.PierNo, columnTable, inner, PileRebarRecord::kTable, p.MainCount, MainOuter(p),
-                       AnchorHoopOuter(p));
+                       p.PierNo, columnTables, p.ColumnD, inner, PileRebarRecord::kTable, p.MainCount,
+                       MainOuter(p), AnchorHoopOuter(p));
     } else if (!(CrankRise(p) < p.L - p.L3 - p.L2) || !(p.L - p.L3 - CrankRise(p) >= kHoopSpacing)) {
         // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above
         // the bars' foot.
-        message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱主筋（[%s]）以内，"
+        message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
                        "[%s]的桩长在弯折以下留给主筋的长度不足，不能绘图。",
-                       p.PierNo, CrankRise(p), columnTable, PileRebarRecord::kTable);
+                       p.PierNo, CrankRise(p), columnTables, PileRebarRecord::kTable);
     } else {
         return true;
     }
@@ -233,9 +233,15 @@ void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& ch
         row.ColumnD = PileHeadColumnDiameter(db, row.PierNo);
         if (row.ColumnD <= 0) return;
         const PileHeadColumnBars bars = PileHeadColumnBarsOf(db, row.PierNo);
-        row.ColumnBarRadius = bars.radius;
+        // The bars inside the column's face as the pile sheet draws it, where the two tables give the
+        // column apart.
+        row.ColumnBarRadius = bars.radius > 0 ? std::min(bars.radius, row.ColumnD / 2 - 0.05 * bars.outer) : 0;
         row.ColumnBarOuter = bars.outer;
-        row.ColumnBarsTable = bars.table;
+        const std::string body = bars.table == std::string(RectColumnRebarRecord::kTable) ? RectColumnBodyRow::kTable
+                                 : bars.radius > 0 ? CircularColumnBodyRow::kTable
+                                                   : bars.table;
+        row.ColumnTables = "[" + body + "]";
+        if (bars.radius > 0) row.ColumnTables += "、[" + std::string(bars.table) + "]";
         if (say && !(bars.radius > 0)) {
             const std::string table = bars.table;
             acutPrintf("\n%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", row.PierNo,

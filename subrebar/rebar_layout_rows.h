@@ -4,6 +4,7 @@
 // and sorts them into classes of rows equal in every compared column (doubles compared exactly), so
 // that one block of schedule rows serves every member of a class (rebarsheet/rebar_drawing_frame.h).
 #pragma once
+#include <string>
 #include <tuple>
 #include <utility>
 #include "platform/mfc/cstring.h"
@@ -40,7 +41,7 @@ struct PileRebarRecord {
     // outer diameter (mm), from the column's rebar row (0: the pile's own cover and bars taken).
     double ColumnD = 0;
     double ColumnBarRadius = 0, ColumnBarOuter = 0;
-    const char* ColumnBarsTable = "";  // the table they were taken from, for what is said of them
+    std::string ColumnTables;  // the tables they were taken from, for what is said of them
 
     double Key() const { return D; }
     int Members() const { return PileCount; }

@@ -543,10 +543,12 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         // The column's bars 50.35 from its face: their inner face 60 − 50.35 − 1.35 = 8.3 from the
         // axis, the 24 pile bars (3.0 each) a circle of 8.3 − 1.6 − 1.5 = 5.2 at most, 32.7 round.
         {"UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=50.35 WHERE [PierNo]=1;\n",
-         "立柱主筋（[圆形截面柱式墩身钢筋布置信息表]）内侧距柱轴8.3cm，其内放不下[桩基础钢筋布置信息表]的24根桩基主筋"},
+         "立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）直接立于桩顶，其宽120.0cm，主筋内侧距柱轴"
+         "8.3cm，其内放不下[桩基础钢筋布置信息表]的24根桩基主筋（外径30.0mm）和其外的锚固箍筋（外径16.0mm）"},
         // L1 = 2600 − 2250 − 300 = 50 above the shorter bars' foot, the crank 101.7 high.
         {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
-         "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱主筋（[圆形截面柱式墩身钢筋布置信息表]）以内，"
+         "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱（[圆形截面柱式墩身信息表]、"
+         "[圆形截面柱式墩身钢筋布置信息表]）主筋以内，"
          "[桩基础钢筋布置信息表]的桩长在弯折以下留给主筋的长度不足"},
     };
     for (const Case& c : cases) {
