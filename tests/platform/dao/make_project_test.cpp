@@ -27,7 +27,10 @@ std::set<std::string> schemaTables() {
 }
 
 TEST(MakeProjectTest, DemoProjectHoldsEveryTable) {
-    std::string kvt = TRAVENNA_TEST_OUT "/demo.kvt";
+    // In a folder of its own: a project left among the saved test drawings would be the project a
+    // drawing there finds beside itself.
+    TestFolder folder;
+    std::string kvt = folder.path("demo.kvt");
     std::string error;
     ASSERT_TRUE(dao::makeProject(TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", kvt, error)) << error;
 
