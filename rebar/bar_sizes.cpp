@@ -4,8 +4,8 @@
 #include "platform/dao/variant.h"
 
 bool IsBarSize(double diameter) {
-    for (const RebarSpecRow& spec : RebarSpecTable)
-        if (static_cast<double>(spec.diameter) == diameter) return true;
+    for (const RebarSpecRow& bar : RebarSpecTable)
+        if (static_cast<double>(bar.diameter) == diameter) return true;
     return false;
 }
 

@@ -182,8 +182,8 @@ TEST(EarWallLayout, TheUpperRowsTurnDownTheBackWallWhereItIsThinnerThanTheirAnch
             continue;
         }
         // From 2 inside the free end to 5 inside the fixed end, 293, then the leg down.
-        const RebarSpecRow& spec = FindRebarSpec(k.D1, 1);
-        EXPECT_NEAR(n1.lengths[0], 293 + k.leg1 - spec.bend90, 1e-9);
+        const RebarSpecRow& barData = FindRebarSpec(k.D1, 1);
+        EXPECT_NEAR(n1.lengths[0], 293 + k.leg1 - barData.bend90, 1e-9);
         ASSERT_EQ(n1.points.size(), 3u);
         EXPECT_NEAR(n1.points[2].distanceTo(n1.points[1]), k.leg1, 1e-9);
         EXPECT_NEAR(n1.points[1].x, 295, 1e-9);
