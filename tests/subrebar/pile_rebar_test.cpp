@@ -286,6 +286,7 @@ protected:
         AcDbObjectId id;
         return !IsNamedGroupEmpty("Breadth") && FindSheetReference("Breadth", &id) == 1;
     }
+    void ExpectRefused(const std::string& set, const char* said, bool namesTable);
 };
 
 TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
@@ -465,6 +466,24 @@ TEST_F(PileHTTest, ACancelledListDrawsNothingAndAMissingTableIsSaid) {
     EXPECT_TRUE(ModelSpace().empty());
 }
 
+// Pier 2's pile row changed by `set`, pier 2 chosen (a pile of another diameter is not among pier
+// 4's): one message box naming the pier and `said` (and the table where `namesTable`), and nothing
+// drawn.
+void PileHTTest::ExpectRefused(const std::string& set, const char* said, bool namesTable) {
+    OpenDemo("UPDATE [桩基础钢筋布置信息表] SET " + set + " WHERE [墩台号]=2;\n");
+    const std::size_t before = MessageBoxes().size();
+    Answers("@dialog 1098:select=\"2号墩台\" OK\n");
+    PileHT();
+    ASSERT_EQ(MessageBoxes().size(), before + 1);
+    const std::string message = MessageBoxes().back();
+    if (namesTable) {
+        EXPECT_NE(message.find("桩基础钢筋布置信息表"), std::string::npos) << text::toUtf8(message);
+    }
+    EXPECT_NE(message.find("2号墩台"), std::string::npos) << text::toUtf8(message);
+    EXPECT_NE(message.find(said), std::string::npos) << text::toUtf8(message);
+    EXPECT_TRUE(ModelSpace().empty());
+}
+
 TEST_F(PileHTTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
     struct Case {
         const char* set;
@@ -479,16 +498,7 @@ TEST_F(PileHTTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
-        OpenDemo(std::string("UPDATE [桩基础钢筋布置信息表] SET ") + c.set + " WHERE [墩台号]=2;\n");
-        const std::size_t before = MessageBoxes().size();
-        // Chosen itself: a pile of another diameter is not among pier 4's.
-        Answers("@dialog 1098:select=\"2号墩台\" OK\n");
-        PileHT();
-        ASSERT_EQ(MessageBoxes().size(), before + 1);
-        const std::string said = MessageBoxes().back();
-        EXPECT_NE(said.find("2号墩台"), std::string::npos);
-        EXPECT_NE(said.find(c.column), std::string::npos);
-        EXPECT_TRUE(ModelSpace().empty());
+        ExpectRefused(c.set, c.column, false);
     }
 }
 
@@ -512,16 +522,7 @@ TEST_F(PileHTTest, ANumberNoPileHasIsRefusedNamingTableMemberAndColumn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
-        OpenDemo(std::string("UPDATE [桩基础钢筋布置信息表] SET ") + c.set + " WHERE [墩台号]=2;\n");
-        const std::size_t before = MessageBoxes().size();
-        Answers("@dialog 1098:select=\"2号墩台\" OK\n");
-        PileHT();
-        ASSERT_EQ(MessageBoxes().size(), before + 1);
-        const std::string said = MessageBoxes().back();
-        EXPECT_NE(said.find("桩基础钢筋布置信息表"), std::string::npos) << text::toUtf8(said);
-        EXPECT_NE(said.find("2号墩台"), std::string::npos) << text::toUtf8(said);
-        EXPECT_NE(said.find(c.said), std::string::npos) << text::toUtf8(said);
-        EXPECT_TRUE(ModelSpace().empty());
+        ExpectRefused(c.set, c.said, true);
     }
     // The longest pile a bridge has is drawn.
     OpenDemo("UPDATE [桩基础钢筋布置信息表] SET [桩长]=15000 WHERE [墩台号]=2;\n");
