@@ -87,9 +87,9 @@ Adesk::Boolean acedSetColorDialog(int& color, Adesk::Boolean allowMetaColor, int
     }
     // Once the person at the terminal ended the input no line typed ahead is taken for them.
     if (!asked && !in.endedAtTerminal()) {
-        auto line = in.peek();
+        auto line = in.peekForWindow();
         if (line && (line->text == "@cancel" || colorWords(line->text))) {
-            in.next();
+            in.nextForWindow();
             if (auto words = colorWords(line->text)) {
                 chosen = ed::parseColorAnswer(*words, allowMetaColor);
                 if (!chosen)

@@ -35,6 +35,8 @@ std::string stripComment(const std::string& s, bool gbk) {
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The source of the lines handed to the host's main window.
+constexpr const char* kTypedAhead = "typed ahead";
 
 // A script line's answer: its text up to a NUL byte (answers are C strings inside the program), the
 // comment left out where the kind of text the whole line is puts it, the blanks at the ends trimmed,
@@ -170,7 +172,7 @@ void Stream::typeAhead(std::string_view cp936) {
     }
     // Text left without its final blank is taken as submitted: nothing would ever submit it otherwise.
     if (unsubmitted) lines.push_back(cur);
-    for (auto& l : lines) ahead_.push_back(Line{l, 0, "typed ahead"});
+    for (auto& l : lines) ahead_.push_back(Line{l, 0, kTypedAhead});
     // Typed-ahead text is read before anything already taken from the script.
     if (pending_) {
         ahead_.push_back(*pending_);
@@ -220,7 +222,12 @@ bool Stream::fill() {
             return true;
         }
     }
-    if (!in_) return false;
+    pending_ = readScriptLine();
+    return pending_.has_value();
+}
+
+std::optional<Line> Stream::readScriptLine() {
+    if (!in_) return std::nullopt;
     std::string raw;
     while (std::getline(*in_, raw)) {
         ++lineNo_;
@@ -230,13 +237,49 @@ bool Stream::fill() {
             ++mismatches_;
             reportProblem(name_ + ":" + std::to_string(lineNo_) + ": " + unreadable(answer.text, &answer.bytes) + "; the input ends before it");
             in_ = nullptr;
-            return false;
+            return std::nullopt;
         }
         if (answer.commentOnly) continue;
-        pending_ = Line{answer.text.text, lineNo_, name_};
-        return true;
+        return Line{answer.text.text, lineNo_, name_};
     }
-    return false;
+    return std::nullopt;
+}
+
+Line* Stream::heldForWindow() {
+    auto typed = [](const Line& l) { return l.source == kTypedAhead; };
+    if (pending_ && !typed(*pending_)) return &*pending_;
+    for (Line& l : ahead_)
+        if (!typed(l)) return &l;
+    if (!pending_ && ahead_.empty()) return fill() ? &*pending_ : nullptr;
+    // Only typed-ahead lines are held: the script's next line goes behind them.
+    std::optional<Line> line = readScriptLine();
+    if (!line) return nullptr;
+    ahead_.push_back(std::move(*line));
+    return &ahead_.back();
+}
+
+std::optional<Line> Stream::peekForWindow() {
+    // At a terminal a window asks the person itself; what it reads here is what the command line would.
+    if (terminal_) return peek();
+    const Line* line = heldForWindow();
+    return line ? std::optional<Line>(*line) : std::nullopt;
+}
+
+std::optional<Line> Stream::nextForWindow() {
+    if (terminal_) return next();
+    Line* line = heldForWindow();
+    if (!line) return std::nullopt;
+    Line taken = *line;
+    if (pending_ && line == &*pending_) {
+        pending_.reset();
+    } else {
+        for (auto it = ahead_.begin(); it != ahead_.end(); ++it)
+            if (&*it == line) {
+                ahead_.erase(it);
+                break;
+            }
+    }
+    return taken;
 }
 
 std::optional<std::string> Stream::readTerminal(const std::string& shownPrompt, const std::string& history, const Finish& finish) {

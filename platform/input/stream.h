@@ -43,6 +43,13 @@ public:
     // The next answer without taking it, and taking it. Empty at the end of input.
     std::optional<Line> peek();
     std::optional<Line> next();
+    // The next answer for a window (a dialog, message box, file dialog, popup menu, colour dialog),
+    // and taking it: the script's next line past the command lines typed ahead, which stay for the
+    // command line, as a window at the host's screen is answered by the person while what was typed
+    // waits for the command prompt (a new drawing's load types "init" and a Ctrl+C: the script's
+    // first line answers that Init's dialog, and the Ctrl+C still reaches the request after it).
+    std::optional<Line> peekForWindow();
+    std::optional<Line> nextForWindow();
     // Gives a line back: it is the next one read (a request that took only part of a line).
     void putBack(Line line);
     bool atEnd();
@@ -79,6 +86,10 @@ public:
 
 private:
     bool fill();
+    std::optional<Line> readScriptLine();
+    // Where the next line that was not typed ahead is held (pending_ or a place in ahead_), reading
+    // one from the script when none is; null at the end of the input.
+    Line* heldForWindow();
     std::optional<std::string> readTerminal(const std::string& prompt, const std::string& history, const Finish& finish);
     std::unique_ptr<std::istream> owned_;
     std::istream* in_ = nullptr;

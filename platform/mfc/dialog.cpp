@@ -179,9 +179,9 @@ INT_PTR CDialog::DoModal() {
         // takes no line typed ahead.
         const bool ended = in.endedAtTerminal();
         if (ended) pressedDefault = true;
-        auto line = ended ? std::nullopt : in.peek();
+        auto line = ended ? std::nullopt : in.peekForWindow();
         if (line && isDialogLine(line->text)) {
-            in.next();
+            in.nextForWindow();
             // A line naming another dialog goes to that one, which is open beside this one.
             std::string rest;
             if (auto id = namedTemplate(line->text, rest); id && *id != m_nIDTemplate) {

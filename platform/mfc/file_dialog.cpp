@@ -103,12 +103,12 @@ INT_PTR CFileDialog::DoModal() {
         }
         if (!line) {
             // Once the person at the terminal ended the input no line typed ahead is taken for them.
-            if (!in.endedAtTerminal()) line = in.peek();
+            if (!in.endedAtTerminal()) line = in.peekForWindow();
             if (!line || line->text.rfind(tag, 0) != 0 || (line->text.size() > tag.size() && line->text[tag.size()] != ' ')) {
                 input::transcript("[" + title + "] -> CANCEL\n");
                 return IDCANCEL;
             }
-            in.next();
+            in.nextForWindow();
             path = trimmed(line->text.substr(tag.size()));
             if (path.empty()) {
                 in.reportMismatch(*line, "a file name");

@@ -338,10 +338,10 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND wnd, const RECT*
     }
     // Once the person at the terminal ended the input no line typed ahead is taken for them.
     if (!answered && !in.endedAtTerminal()) {
-        auto line = in.peek();
+        auto line = in.peekForWindow();
         static const std::string tag = "@menu";
         if (line && line->text.rfind(tag, 0) == 0) {
-            in.next();
+            in.nextForWindow();
             id = static_cast<UINT>(std::strtoul(line->text.c_str() + tag.size(), nullptr, 10));
             chosen = win::findMenuItem(menu, id, &holder, &pos) && !(holder->items[pos].flags & (MF_GRAYED | MF_DISABLED));
             if (!chosen) {

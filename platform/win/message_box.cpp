@@ -139,10 +139,13 @@ int showMessageBox(std::string_view caption, std::string_view text, UINT type) {
         messageBoxLog().push_back(rec);
         return rec.answer;
     }
+    // The end of a script never answers Yes by itself, as the end of the input at a terminal does
+    // not: a box no line is left for takes its cancel answer (No, Cancel; OK where it is the only one).
+    if (!in.atTerminal() && !in.peekForWindow()) rec.answer = cancelButton(type);
     static const std::string tag = "@msgbox";
-    if (auto line = in.peek(); line && line->text.rfind(tag, 0) == 0 &&
+    if (auto line = in.peekForWindow(); line && line->text.rfind(tag, 0) == 0 &&
                                (line->text.size() == tag.size() || line->text[tag.size()] == ' ')) {
-        in.next();
+        in.nextForWindow();
         int id = answerId(trimmed(line->text.substr(tag.size())));
         auto buttons = messageBoxButtons(type);
         if (id && std::find(buttons.begin(), buttons.end(), id) != buttons.end()) {
@@ -154,7 +157,7 @@ int showMessageBox(std::string_view caption, std::string_view text, UINT type) {
         }
     }
     input::transcript("[" + rec.caption + "] " + rec.text + " -> " + answerName(rec.answer) +
-                      (rec.answered ? "" : " (default)") + "\n");
+                      (rec.answered ? "" : rec.answer == defaultButton(type) ? " (default)" : " (the input ended)") + "\n");
     messageBoxLog().push_back(rec);
     return rec.answer;
 }

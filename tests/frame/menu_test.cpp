@@ -161,10 +161,11 @@ TEST_F(MenuTest, TheBarReachesTheMenuWindowThatReplacedTheOldOne) {
     EXPECT_EQ(SentLines(), std::vector<std::string>{"LoadDB"});
 }
 
-// The two Ctrl+C characters go ahead of the question on the host's input, so in this host the
-// question takes its default button (OK, and Yes when closing the window).
+// The two Ctrl+C characters go ahead of the question on the host's input and stay for the command
+// line: the question takes the answer the script gives (OK, and Yes when closing the window).
 TEST_F(MenuTest, ExitAnsweredOkMarksEveryToolBarInactive) {
     SetDlgBar();
+    Answers("@msgbox OK\n");
     SetRegistry("ToolBar", "PlanBar", "Active");
     SetRegistry("ToolBar", "LabelSteelBar", "Active");
     Choose(57665);
@@ -176,6 +177,7 @@ TEST_F(MenuTest, ExitAnsweredOkMarksEveryToolBarInactive) {
 
 TEST_F(MenuTest, ClosingTheMenuWindowAnsweredYesUnloadsAndQuits) {
     SetDlgBar();
+    Answers("@msgbox YES\n");
     HWND window = g_MainFrame->m_hWnd;
     ::SendMessage(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(::IsWindow(window) && CWnd::FromHandlePermanent(window) == g_MainFrame && g_MainFrame);

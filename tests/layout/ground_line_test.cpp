@@ -222,7 +222,8 @@ TEST_F(GroundLineTest, AYesOffersTheSiteLibrarysEditAndRunsTheCommandAgain) {
     } editor;
     companion::SetSiteLibrary(&editor);
     OpenLayoutProject(Supports("肋板式台身", "肋板式台身") + Ground(990, 1080));
-    GroundLine();  // no answer: the question takes its default button, Yes
+    Answers("@msgbox YES\n");
+    GroundLine();
     ASSERT_EQ(1u, editor.calls.size());
     EXPECT_EQ(project(), editor.calls[0].first);
     EXPECT_EQ(-1.0, editor.calls[0].second);
@@ -231,6 +232,7 @@ TEST_F(GroundLineTest, AYesOffersTheSiteLibrarysEditAndRunsTheCommandAgain) {
     EXPECT_TRUE(IsNamedGroupEmpty("GROUNDLINE_V"));
 
     editor.result = 0;  // nothing edited: nothing runs again
+    Answers("@msgbox YES\n");
     GroundLine();
     EXPECT_EQ(2u, editor.calls.size());
     EXPECT_TRUE(TypedAhead().empty());

@@ -6,6 +6,9 @@ namespace {
 
 using BoxesTest = WindowModelTest;
 
+// A box takes the script's answer, else its default button; at the end of the script it takes its
+// cancel answer, never a Yes of its own; a command line the program typed ahead stays for the command
+// line, and the script's answer behind it answers the box.
 TEST_F(BoxesTest, MessageBoxTakesItsAnswerOrItsDefaultButton) {
     struct Case {
         UINT type;
@@ -13,6 +16,7 @@ TEST_F(BoxesTest, MessageBoxTakesItsAnswerOrItsDefaultButton) {
         int answer;
         bool answered;
         int mismatches;
+        const char* typedAhead = nullptr;
     };
     const Case cases[] = {
         {MB_OK, "", IDOK, false, 0},
@@ -22,20 +26,28 @@ TEST_F(BoxesTest, MessageBoxTakesItsAnswerOrItsDefaultButton) {
         {MB_YESNOCANCEL, "@msgbox CANCEL\n", IDCANCEL, true, 0},
         {MB_YESNO, "@msgbox OK\n", IDYES, false, 1},  // OK is no button of a Yes/No box
         {MB_YESNOCANCEL, "LM\n", IDYES, false, 0},    // a command line is no answer
+        {MB_YESNO, "", IDNO, false, 0},                 // the end of the script
+        {MB_OKCANCEL, "", IDCANCEL, false, 0},
+        {MB_YESNO, "", IDNO, false, 0, "\x03"},        // the end of the script behind a Ctrl+C typed ahead
+        {MB_YESNO, "@msgbox NO\n", IDNO, true, 0, "\x03"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
         answers(c.script);
+        if (c.typedAhead) input::Stream::instance().typeAhead(c.typedAhead);
         win::messageBoxLog().clear();
         EXPECT_EQ(::MessageBox(nullptr, "是否保存?", "退出Travenna", c.type), c.answer) << c.script;
         ASSERT_EQ(win::messageBoxLog().size(), 1u);
         EXPECT_EQ(win::messageBoxLog()[0].answered, c.answered) << c.script;
         EXPECT_EQ(input::Stream::instance().mismatches(), c.mismatches) << c.script;
+        if (c.typedAhead) EXPECT_EQ(input::Stream::instance().next()->text, c.typedAhead) << "the typed line stays";
     }
     EXPECT_NE(TranscriptUtf8().find(utf8("退出Travenna")), std::string::npos);
     EXPECT_NE(TranscriptUtf8().find(utf8("是否保存?")), std::string::npos);
 }
 
 TEST_F(BoxesTest, CaptionsFollowTheCaller) {
+    Answers("@msgbox OK\n@msgbox OK\n@msgbox OK\n");
     AfxMessageBox("数据库中没有图形布置信息");
     ::MessageBox(nullptr, "text", nullptr, MB_OK);
     CWnd w;
