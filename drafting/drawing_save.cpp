@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ed/doc_manager.h"
 #include "platform/ed/print.h"
+#include "platform/rx/host_settings.h"
 #include "platform/ed/sysvar.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/text/encoding.h"
@@ -102,6 +103,10 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
 }
 
 void PromptSaveDrawing(CDaoDatabase* project) {
+    // Nothing is asked of a drawing unchanged since it was opened or saved, nor of one the host
+    // writes at the end of the run (--save): only a question whose answer can keep work is asked.
+    AcDbDatabase* current = acdbHostApplicationServices()->workingDatabase();
+    if (!current || !current->changedSinceSaved() || rx::hostSettings().savesAtEnd) return;
     CString path;
     GetCurrentDrawingPath(path);
     if (path.IsEmpty()) return;

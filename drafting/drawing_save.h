@@ -6,7 +6,8 @@
 
 // Asks whether to save the current drawing (and asks for a name when it has none), saves it,
 // records its path in the project's layout row and the registry, and purges the project's stale
-// drawing-state rows.
+// drawing-state rows. A drawing unchanged since it was opened or saved is not asked about, nor one
+// the host writes at the end of the run (--save).
 void PromptSaveDrawing(CDaoDatabase* project);
 // DWGPREFIX + DWGNAME; "" when either cannot be read.
 void GetCurrentDrawingPath(CString& path);

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -99,11 +97,11 @@ bool writeSvg(const std::string& path, std::string& error) {
 
 std::string drawingPath() { return drawing ? drawing->filename() : std::string(); }
 
-std::string drawingText() {
-    std::string text;
-    if (!drawing || drawing->writeDxf(text) != Acad::eOk) return std::string();
-    return text;
+void markDrawingUnchanged() {
+    if (drawing) drawing->markUnchanged();
 }
+
+bool drawingChanged() { return drawing && drawing->changedSinceSaved(); }
 
 namespace {
 
@@ -119,15 +117,8 @@ Reply replyOf(const std::optional<input::Line>& line) {
 
 }  // namespace
 
-void offerToSaveAtTerminal(const std::string& textAtStart) {
-    if (!drawing) return;
-    const std::string now = drawingText();
-    if (now == textAtStart) return;
-    std::error_code ec;
-    if (!drawing->filename().empty() && std::filesystem::exists(drawing->filename(), ec)) {
-        std::ifstream in(drawing->filename(), std::ios::binary);
-        if (std::string(std::istreambuf_iterator<char>(in), {}) == now) return;  // saved as it stands
-    }
+void offerToSaveAtTerminal() {
+    if (!drawingChanged()) return;
     input::Stream& in = input::Stream::instance();
     // The input may have ended at a window already, which then took its cancel answer: this is the
     // one question asked before the drawing is dropped, and the next end of the input drops it.

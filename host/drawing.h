@@ -18,13 +18,15 @@ void closeDrawing();
 // The drawing's file (UTF-8): the one it was opened from, or the one it was last saved to; "" when
 // it has none.
 std::string drawingPath();
-// The drawing's DXF text as a save would write it now; "" without a drawing.
-std::string drawingText();
-// At a terminal, where the session ends with no save to come: when the drawing differs from its
-// text at the start and from its file, asks the person whether to write it (DXF) and under which
-// name, and writes it. The end of the input (Ctrl+D) never answers Yes: the first one, here or at a
-// window before, makes the question say that the next one drops the drawing, and the next one does.
-void offerToSaveAtTerminal(const std::string& textAtStart);
+// The drawing as it stands is the one opened (read and set up): a later change makes it one to save.
+void markDrawingUnchanged();
+// Whether the drawing changed since it was opened or last saved.
+bool drawingChanged();
+// At a terminal, where the session ends with no save to come: when the drawing changed since it was
+// opened or last saved, asks the person whether to write it (DXF) and under which name, and writes
+// it. The end of the input (Ctrl+D) never answers Yes: the first one, here or at a window before,
+// makes the question say that the next one drops the drawing, and the next one does.
+void offerToSaveAtTerminal();
 // Model space as SVG (see svg.h), through the save gate: an existing file is replaced when it holds
 // an SVG picture or nothing.
 bool writeSvg(const std::string& path, std::string& error);

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     settings.projectPath = project;
     settings.drawingPath = drawing;
     settings.home = home.empty() ? defaultHome() : home;
+    settings.savesAtEnd = saveGiven;
     host::useSettingsHome(settings.home);
 
     input::Stream& in = input::Stream::instance();
@@ -116,15 +117,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     rx::sendAppMessage(AcRx::kLoadDwgMsg);
-    // At a terminal, a drawing changed and not saved is not dropped without a word (below).
-    const std::string textAtStart = atTerminal && savePath.empty() ? host::drawingText() : std::string();
+    // The drawing as read and set up is the one opened: the end asks about it, or says it is not
+    // saved, only once it changed (the set-up alone is no change to save).
+    host::markDrawingUnchanged();
 
     int cutShort = ed::runCommandLine();
     input::transcript("\n");
     if (saveToOwnFile) savePath = host::drawingPath();
-    // The person at a terminal learns before the questions of the end what --save will write.
-    if (atTerminal && !savePath.empty())
-        input::transcript("--save: 图形将以DXF格式写入 " + text::fromUtf8(savePath) + "，与下面是否保存的回答无关。\n");
     const std::size_t boxesBefore = win::messageBoxLog().size();
 
     // End, in the host's order; the drawing is written after the application let go of it.
@@ -136,7 +135,10 @@ int main(int argc, char** argv) {
     // The application asked nothing of its own (no project, no command of its own run), or the
     // person ended the input before answering it: the host asks before a changed drawing is dropped.
     if (atTerminal && savePath.empty() && (win::messageBoxLog().size() == boxesBefore || in.endedAtTerminal()))
-        host::offerToSaveAtTerminal(textAtStart);
+        host::offerToSaveAtTerminal();
+    // A script's changes that nothing saved are not dropped without a word.
+    if (!atTerminal && savePath.empty() && host::drawingChanged())
+        input::reportProblem("travenna: the drawing was changed and is not saved (--save FILE, or SAVE in the script, writes it)");
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
     // A write the project file refused (read-only, deleted under the program) is work lost.
     if (const std::uint64_t refused = CDaoDatabase::refusedWrites(); refused > 0) {
@@ -144,9 +146,13 @@ int main(int argc, char** argv) {
                              (refused == 1 ? " write" : " writes") + "; what they held is not in the project");
         status = std::max(status, 1);
     }
-    if (!savePath.empty() && !host::saveDrawing(savePath, win::Replacing::SameKindOnly, error)) {
-        input::reportProblem("travenna: " + error);
-        status = 2;
+    if (!savePath.empty()) {
+        if (host::saveDrawing(savePath, win::Replacing::SameKindOnly, error)) {
+            input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(host::drawingPath()) + "。\n");
+        } else {
+            input::reportProblem("travenna: " + error);
+            status = 2;
+        }
     }
     if (!svg.empty() && !host::writeSvg(svg, error)) {
         input::reportProblem("travenna: " + error);

@@ -1,18 +1,14 @@
 // Every step makes or updates what it needs, so running the set-up twice gives the same drawing.
 #include "shell/drawing_setup.h"
 
-#include <string>
 #include "draw/arrow_blocks.h"
 #include "draw/system_variables.h"
 #include "draw/dimension_styles.h"
 #include "draw/drawing_records.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
-#include "draw/model_space.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
-#include "drafting/drawing_save.h"
-#include "platform/db/database.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/vocabulary.h"
@@ -72,14 +68,6 @@ bool KeepDrawingParameters(const DrawingParameters& dp) {
     return SaveDrawingParameterRecord(dp) != 0;
 }
 
-// The drawing as a save would write it now ("" when it cannot be written).
-std::string DrawingText() {
-    std::string text;
-    AcDbDatabase* db = WorkingDatabase();
-    if (!db || db->writeDxf(text) != Acad::eOk) return std::string();
-    return text;
-}
-
 }  // namespace
 
 void LoadDrawingState(SetUpParameters parameters) {
@@ -120,14 +108,10 @@ void LoadDrawingState(SetUpParameters parameters) {
 }
 
 void SetUpLoadedDrawing() {
-    DrawingParameters recorded;
-    if (!ReadDrawingParameterRecord(&recorded)) return;
+    // The set-up changes the drawing in memory only: opening a drawing never writes its file (what
+    // another program keeps in it would be lost to a write nobody asked for). A save keeps the set-up.
     DrawingIdentity own;
-    const std::string before = DrawingText();
     LoadDrawingState(LoadDrawingIdentity(&own) ? SetUpParameters::AsSet : SetUpParameters::FromLayoutRow);
-    // Only a drawing the set-up changed is written back (one of an earlier version, set up anew as
-    // the settings' drawing): a drawing opened and left as it was stays on disk byte for byte.
-    if (DrawingText() != before) SaveCurrentDrawing();
 }
 
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {

@@ -1,7 +1,7 @@
 // The set-up of the current drawing for the drawing commands: its parameters, the fourteen text
 // styles in the drawing's fonts, the arrow and leader blocks, the dimension styles, the layers of
 // its drawing family and the current dimension style. The set-up writes no file: a drawing it
-// changes is saved by the user (SAVE, SAVEAS, --save, the question at the end), except at load.
+// changes is saved by the user (SAVE, SAVEAS, --save, the question at the end).
 #pragma once
 #include <span>
 #include "platform/mfc/cstring.h"
@@ -17,9 +17,11 @@ enum class SetUpParameters {
 void LoadDrawingState(SetUpParameters parameters = SetUpParameters::FromLayoutRow);
 
 // The set-up at load. A drawing that records which drawing it is keeps the parameters it recorded;
-// one of an earlier version that records only its parameters is set up as the settings' current
-// drawing, from its row; one that records no set-up (a new drawing, another program's file) is left
-// to the Init its load hands the host. The drawing is written back only when the set-up changed it.
+// any other (one of an earlier version that records only its parameters, a new drawing, another
+// program's file) is set up as the settings' current drawing, from its row (the defaults when there
+// is no project or no row); nothing is set up when the settings name no drawing. It reads the
+// project and writes no row, and the drawing is changed in memory only: its file changes when the
+// user saves it.
 void SetUpLoadedDrawing();
 
 // The layers only the set-up of the bridge layout drawing (桥型布置图) makes: a drawing that holds

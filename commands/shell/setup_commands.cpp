@@ -16,6 +16,7 @@
 #include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/drawing_context.h"
+#include "project/drawing_row_for_run.h"
 #include "project/host_commands.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
@@ -60,6 +61,13 @@ void PlaceSheetFrame(const DrawingParameters& dp) {
     Zoom();
 }
 
+// After the dialog's OK the drawing is set up again from the row the dialog wrote, as its load sets
+// it up; where no project took the row (none is open, or it refused the write), the dialog's
+// values stand for the run.
+SetUpParameters SetUpAfterDialog() {
+    return g_ProjectDatabase && !g_DrawingRowForRun ? SetUpParameters::FromLayoutRow : SetUpParameters::AsSet;
+}
+
 void RunInitSteel(bool handedAtLoad) {
     if (!g_ProjectDatabase) {
         AfxMessageBox("若仅绘制交互式钢筋图，请打开任意工程项目。", MB_OK);
@@ -67,8 +75,8 @@ void RunInitSteel(bool handedAtLoad) {
     }
     ModuleResourceScope resources;
     if (ShowDrawingControl(kInteractiveRebarDrawingType, handedAtLoad) != IDOK) return;
-    // The drawing as the dialog set it up; the file changes only when the user saves it.
-    LoadDrawingState(SetUpParameters::AsSet);
+    // The file changes only when the user saves the drawing.
+    LoadDrawingState(SetUpAfterDialog());
     EraseLayerEntities("图框");
     PlaceSheetFrame(CommandContext().parameters);  // the parameters the set-up left
     if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) g_RebarDrawDefaults = DefaultRebarDrawDefaults();
@@ -85,8 +93,8 @@ void Init() {
         return;
     }
     ModuleResourceScope resources;
-    // The drawing as the dialog set it up; the file changes only when the user saves it.
-    if (ShowDrawingControl(type, handedAtLoad) == IDOK) LoadDrawingState(SetUpParameters::AsSet);
+    // The file changes only when the user saves the drawing.
+    if (ShowDrawingControl(type, handedAtLoad) == IDOK) LoadDrawingState(SetUpAfterDialog());
 }
 
 void InitSteel() { RunInitSteel(std::exchange(g_InitHandedAtLoad, false)); }

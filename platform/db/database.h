@@ -5,6 +5,7 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include "platform/db/dimstyle.h"
@@ -156,6 +157,11 @@ public:
     void setClassRecords(std::vector<db::TagList> records) { classRecords_ = std::move(records); }
     // The DXF text of the database (what saveAs writes).
     Acad::ErrorStatus writeDxf(std::string& out);
+    // Whether the drawing differs from the one it was when marked unchanged (by the host, once the
+    // drawing is read and set up) or last saved: the DXF it would write now against the DXF then. A
+    // drawing never marked nor saved counts as changed.
+    bool changedSinceSaved();
+    void markUnchanged();
     const std::string& filename() const { return filename_; }
     void setFilename(const std::string& f) { filename_ = f; }
     // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
@@ -200,6 +206,7 @@ private:
     std::string lastError_;
     std::string notKept_;
     std::vector<db::TagList> classRecords_;
+    std::optional<std::size_t> savedDigest_;  // of the DXF text when marked unchanged or saved
 };
 
 class AcDbHostApplicationServices {

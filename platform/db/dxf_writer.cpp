@@ -338,10 +338,13 @@ std::string writingFailed(int error) { return std::string("writing failed (") + 
 }  // namespace
 
 // Writes the file to an open descriptor straight from the buffer.
-Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
+std::size_t digestOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message, std::size_t& digest) {
     TextSink s(nullptr, db.objectIdsUnordered().size() * 160, kDxfHeaderRoom);
     Acad::ErrorStatus es = writeAll(db, s, message);
     if (es != Acad::eOk) return es;
+    digest = digestOf(std::string_view(s.data(), s.size()));
     const char* p = s.data();
     std::size_t left = s.size();
     while (left > 0) {
@@ -466,9 +469,10 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
     }
     Acad::ErrorStatus es = Acad::eFileAccessErr;
     std::string message, refused;
+    std::size_t digest = 0;
     const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, filename_, replacing},
                                             [&](int fd, std::string& why) {
-                                                es = db::writeDxfTo(*this, fd, message);
+                                                es = db::writeDxfTo(*this, fd, message, digest);
                                                 if (es != Acad::eOk) why = message;
                                                 return es == Acad::eOk;
                                             },
@@ -478,8 +482,24 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
         return es == Acad::eOk ? Acad::eFileAccessErr : es;
     }
     filename_ = path;
+    savedDigest_ = digest;
     lastError_ = message.empty() ? std::string() : text::shownPath(text::pathFromBytes(path)) + ": " + message;
     return Acad::eOk;
+}
+
+bool AcDbDatabase::changedSinceSaved() {
+    std::string text;
+    const std::string error = lastError_;  // asking changes no message of a read or save
+    const bool written = writeDxf(text) == Acad::eOk;
+    lastError_ = error;
+    return !written || !savedDigest_ || *savedDigest_ != db::digestOf(text);
+}
+
+void AcDbDatabase::markUnchanged() {
+    std::string text;
+    const std::string error = lastError_;
+    if (writeDxf(text) == Acad::eOk) savedDigest_ = db::digestOf(text);
+    lastError_ = error;
 }
 
 Acad::ErrorStatus AcDbDatabase::save() {

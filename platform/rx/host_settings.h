@@ -9,6 +9,8 @@ struct HostSettings {
     std::string projectPath;  // --project; empty when none was given
     std::string drawingPath;  // --drawing; empty for an unnamed drawing
     std::string home;         // the settings home in use
+    bool savesAtEnd = false;  // --save: the host writes the drawing when the run ends, so the
+                              // question whether to save it is answered already
 };
 
 HostSettings& hostSettings();

@@ -3,7 +3,8 @@
 
     run_script.py --expect FILE.transcript [--project SQL] [--in-folder] TRAVENNA -- ARGS...
 
-The run has a temporary folder of its own, removed at the end; "{dir}" in ARGS names it. With
+The run has a temporary folder of its own, removed at the end; "{dir}" in ARGS names it. The
+folder of a --save or --svg file given by its full path is written "{out}" in the transcript. With
 --project the demo project is made there first ({dir}/demo.kvt) from the SQL file; with --in-folder
 the program runs in that folder. The run passes when the program ends with status 0 and its
 transcript (standard output, the folder written as "{dir}", the folder of another such run, which a
@@ -42,6 +43,11 @@ def main():
         command = [opts.travenna] + [a.replace("{dir}", folder) for a in args]
         run = subprocess.run(command, capture_output=True, cwd=folder if opts.in_folder else None)
         transcript = run.stdout.decode("utf-8", errors="replace").replace(folder, "{dir}")
+        # The folder the run saves into (the build's, where the drawings are checked afterwards) is
+        # written "{out}": the transcript says where --save wrote.
+        for flag, value in zip(command, command[1:]):
+            if flag in ("--save", "--svg") and os.path.isabs(value):
+                transcript = transcript.replace(os.path.dirname(value) + os.sep, "{out}" + os.sep)
         other = re.escape(os.path.join(tempfile.gettempdir(), "travenna-script-")) + r"[A-Za-z0-9_]+"
         transcript = re.sub(other, "{other run}", transcript)
         errors = run.stderr.decode("utf-8", errors="replace")

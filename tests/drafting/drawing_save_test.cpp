@@ -2,11 +2,14 @@
 #include <filesystem>
 #include <fstream>
 #include "drafting/drawing_save.h"
+#include "platform/db/line.h"
 #include "platform/ed/doc_manager.h"
+#include "platform/rx/host_settings.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
 #include "project/project_database.h"
 #include "draw/drawing_records.h"
+#include "draw/model_space.h"
 #include "draw/group_base_points.h"
 #include "tests/common/app_test.h"
 
@@ -15,6 +18,9 @@ namespace {
 using DrawingSaveTest = AppTest;
 
 bool Exists(const std::string& cp936Path) { return std::filesystem::exists(text::toUtf8(cp936Path)); }
+
+// A line in model space: a change of the drawing.
+void AddLine() { AppendToModelSpaceNoId(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0))); }
 
 TEST_F(DrawingSaveTest, UnnamedDrawingNames) {
     struct Case {
@@ -51,6 +57,7 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
         for (const std::string& f : {named, chosen, dxf(named), dxf(chosen)}) std::filesystem::remove(text::toUtf8(f));
         SetRegistry("Current Drawing", "FileName", "");
         ed::setDocument(&db(), c.document);
+        AddLine();  // a change for the question to keep
         Answers(c.answers);
         PromptSaveDrawing(g_ProjectDatabase);
         ASSERT_FALSE(MessageBoxes().empty());
@@ -70,6 +77,40 @@ TEST_F(DrawingSaveTest, TheSaveQuestion) {
             EXPECT_EQ(c.saved, VariantToText(rs.GetFieldValue("FileName")).str());
         }
     }
+}
+
+// Only a question whose answer keeps work is asked: not of a drawing unchanged since it was opened
+// or saved, nor of one the host writes at the end of the run (--save).
+TEST_F(DrawingSaveTest, TheSaveQuestionIsAskedOnlyOfAChangeNothingElseSaves) {
+    OpenProject(MakeProject(kSmallProjectRows));
+    const std::string named = TempPath("opened.dxf");
+    ed::setDocument(&db(), named);
+    struct Case {
+        const char* what;
+        bool changed;
+        bool savedAtEnd;
+        bool asked;
+    } cases[] = {
+        {"unchanged since opened", false, false, false},
+        {"changed", true, false, true},
+        {"changed, the host saves it at the end", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().markUnchanged();
+        if (c.changed) AddLine();
+        rx::hostSettings().savesAtEnd = c.savedAtEnd;
+        const std::size_t before = MessageBoxes().size();
+        Answers("@msgbox NO\n");
+        PromptSaveDrawing(g_ProjectDatabase);
+        EXPECT_EQ(MessageBoxes().size() > before, c.asked);
+        rx::hostSettings().savesAtEnd = false;
+    }
+    // Saved, the drawing is unchanged again.
+    Answers("@msgbox YES\n");
+    PromptSaveDrawing(g_ProjectDatabase);
+    ASSERT_TRUE(std::filesystem::exists(text::toUtf8(named)));
+    EXPECT_FALSE(db().changedSinceSaved());
 }
 
 // The application's question never saves over the project or the other half's, though its save

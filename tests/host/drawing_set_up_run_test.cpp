@@ -4,17 +4,22 @@
 // changes reaches the file only when the user saves; and a project the user may only read still
 // gives its drawings, set up for the run.
 #include <gtest/gtest.h>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+#include <algorithm>
 #include "project/project_database.h"
 #include "platform/text/encoding.h"
 #include "tests/common/pty_session.h"
@@ -62,6 +67,16 @@ private:
 
 std::string Example(const char* name) { return std::string(TRAVENNA_SOURCE_DIR) + "/examples/" + name; }
 
+// Gives up every privilege of root for this process and what it runs (the bounding set first, which
+// an exec would otherwise give back to root): file modes then bind it as they bind the file's owner.
+bool WithoutPrivileges() {
+    for (int cap = 0; cap < 64; ++cap)
+        if (::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0 && errno != EINVAL) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[2] = {};
+    return ::syscall(SYS_capset, &header, none) == 0;
+}
+
 unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask); }
 
 // The heights of the texts in the drawing's dimension blocks ("*D…"), read from its DXF.
@@ -104,6 +119,65 @@ std::string DrawingRow(const std::string& project, const char* drawingName) {
     rs.Close();
     db.Close();
     return row;
+}
+
+// The DXF's groups in order, each code with its trimmed value.
+std::vector<std::pair<int, std::string>> Groups(const std::string& dxf) {
+    std::istringstream in(dxf);
+    std::string code, value;
+    std::vector<std::pair<int, std::string>> groups;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        value.erase(0, value.find_first_not_of(" \r"));
+        value.erase(value.find_last_not_of(" \r") + 1);
+        groups.emplace_back(std::atoi(code.c_str()), value);
+    }
+    return groups;
+}
+
+// The names of the drawing's layers, and the layers its model-space entities (its ENTITIES
+// section) stand on.
+struct LayersSeen {
+    std::set<std::string> defined, used;
+};
+LayersSeen Layers(const std::string& dxf) {
+    LayersSeen seen;
+    std::string section, object;
+    bool sectionName = false;
+    for (const auto& [code, value] : Groups(dxf)) {
+        if (code == 0) {
+            object = value;
+            sectionName = value == "SECTION";
+        } else if (code == 2 && sectionName) {
+            section = value;
+            sectionName = false;
+        } else if (code == 2 && section == "TABLES" && object == "LAYER") {
+            seen.defined.insert(value);
+        } else if (code == 8 && section == "ENTITIES") {
+            seen.used.insert(value);
+        }
+    }
+    return seen;
+}
+
+// The width and height of the lines of a block's definition (its LWPOLYLINE vertices), read from
+// the DXF: the sheet frame's outline in block "Breadth".
+std::pair<double, double> BlockSize(const std::string& dxf, const std::string& block) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    std::string object;
+    bool inBlock = false;
+    for (const auto& [code, value] : Groups(dxf)) {
+        if (code == 0) {
+            object = value;
+            if (value == "ENDBLK") inBlock = false;
+        } else if (object == "BLOCK" && code == 2) {
+            inBlock = value == block;
+        } else if (inBlock && object == "LWPOLYLINE" && (code == 10 || code == 20)) {
+            const double v = std::atof(value.c_str());
+            (code == 10 ? x0 : y0) = std::min(code == 10 ? x0 : y0, v);
+            (code == 10 ? x1 : y1) = std::max(code == 10 ? x1 : y1, v);
+        }
+    }
+    return {x1 - x0, y1 - y0};
 }
 
 // A drawing another program wrote: a line, a circle and a text, nothing of this program's set-up.
@@ -234,6 +308,138 @@ TEST_F(DrawingSetUpRun, InitLeavesItsChangesForTheUserToSave) {
     EXPECT_TRUE(FileBytes(Path("kept.dxf")) == before) << pty.output;
 }
 
+// A drawing that records no set-up (a new one) is set up at its load as the drawing the settings
+// home names, from its row of the project (the defaults without a project), so that a script that
+// starts with a drawing command draws on the drawing's layers; its load reads the project and writes
+// no row. A home that names none sets nothing up, and the command asks for Init. The set-up was
+// left to the Init the load hands the host, which the script does not answer: the pier drawing fell
+// on layer 0 and the frame had no layer of its own.
+TEST_F(DrawingSetUpRun, ANewDrawingIsSetUpAtItsLoadAsTheDrawingTheSettingsHomeNames) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string projectBytes = FileBytes(project);
+    auto home = [&](const std::string& name, const char* drawing) {
+        fs::remove_all(Path(name));
+        fs::create_directories(Path(name));
+        if (drawing)
+            std::ofstream(Path(name + "/registry.ini"))
+                << text::toUtf8(std::string("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Current Drawing]\n\"DrawingName\"=\"") +
+                                drawing + "\"\n");
+        return name;
+    };
+    const std::string piers = Script("piers.scr", "DTLM\n"), frame = Script("frame.scr", "TK\n\n");
+    const std::string elevation = Script("elevation.scr", "LM\n");
+    const std::set<std::string> drawingLayers = {"桥梁", "标注", "注释", "点划线"};
+    struct Case {
+        const char* what;
+        std::string args;
+        bool setUp;
+    } cases[] = {
+        {"a home naming a drawing of the project", "--home " + home("named", "桥墩一般构造图(1,2,3,4号)") + " --project " + project +
+                                                   " --script " + piers, true},
+        {"a home naming none", "--home " + home("none", nullptr) + " --project " + project + " --script " + elevation, false},
+        {"no project", "--home " + home("noproject", "任意图") + " --script " + frame, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Path("d.dxf"));
+        const Outcome r = Travenna(c.args + " --save d.dxf");
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::string said = text::fromUtf8(r.out);
+        EXPECT_EQ(said.find("先运行 Init") == std::string::npos, c.setUp) << said;
+        const LayersSeen layers = Layers(FileBytes(Path("d.dxf")));
+        for (const std::string& layer : drawingLayers) EXPECT_EQ(layers.defined.count(layer) == 1, c.setUp) << text::toUtf8(layer);
+        if (c.setUp) EXPECT_EQ(layers.used.count("0"), 0u) << "drawn on layer 0";
+        EXPECT_TRUE(FileBytes(project) == projectBytes) << "the load wrote the project";
+    }
+    // Without a project the frame is the defaults' A3 sheet at 1:100.
+    const std::pair<double, double> sheet = BlockSize(FileBytes(Path("d.dxf")), "Breadth");
+    EXPECT_NEAR(sheet.first, 4200, 0.01);
+    EXPECT_NEAR(sheet.second, 2970, 0.01);
+}
+
+// The Init a new drawing's load hands the host is answered by a script's first line (the Ctrl+C the
+// load types after it reaches the frame's corner, which takes the offered point and says so); a
+// script that starts with anything else cancels it and writes no row. Before, the load's Ctrl+C
+// reached the dialog first, and no script could answer it.
+TEST_F(DrawingSetUpRun, TheInitOfANewDrawingsLoadIsAnsweredByTheScriptsFirstLine) {
+    const std::string project = DemoProject("p.kvt");
+    const Outcome answered =
+        Travenna("--home h --project " + project + " --script " + Script("a.scr", "@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n") +
+                 " --save a.dxf");
+    EXPECT_EQ(answered.status, 0) << answered.out;
+    const std::string said = text::fromUtf8(answered.out);
+    EXPECT_NE(said.find("[dialog 1035] -> OK"), std::string::npos) << said;
+    EXPECT_NE(said.find("图框放在缺省的左下角点"), std::string::npos) << said;
+    EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|A2|200"), std::string::npos);
+    const std::pair<double, double> sheet = BlockSize(FileBytes(Path("a.dxf")), "Breadth");
+    EXPECT_NEAR(sheet.first, 594 * 20, 0.01);  // A2 at 1:200, centimetres
+
+    const Outcome other = Travenna("--home h2 --project " + project + " --script " + Script("b.scr", "CIRCLE\n0,0\n5\n"));
+    EXPECT_EQ(other.status, 0) << other.out;
+    EXPECT_NE(text::fromUtf8(other.out).find("[dialog 1035] -> CANCEL"), std::string::npos) << other.out;
+}
+
+// Init with two rows of one name and family: after the dialog's OK the drawing is set up from the
+// row as the load reads it (the later one, A4 at 1:50), as before; the dialog's own values (A3 at
+// 1:100, written into the first row) had been taken instead.
+TEST_F(DrawingSetUpRun, InitSetsTheDrawingUpFromItsRowAsTheLoadReadsIt) {
+    std::ofstream sql(Path("two.sql"), std::ios::binary);
+    sql << FileBytes(Example("demo-project.sql"))
+        << text::toUtf8("INSERT INTO [图形布置信息表] VALUES ('双行图','Draw1','交互式钢筋图','A3',100.0,100.0,'图标1','不绘制',0,0,0,0,0,0,0,0,'');\n"
+                        "INSERT INTO [图形布置信息表] VALUES ('双行图','Draw2','交互式钢筋图','A4',50.0,50.0,'图标1','不绘制',0,0,0,0,0,0,0,0,'');\n");
+    sql.close();
+    ASSERT_EQ(Travenna("--make-project two.sql two.kvt").status, 0);
+    const Outcome r = Travenna("--home h --project two.kvt --script " + Script("i.scr", "Init\n@dialog 1188:select=双行图 OK\n100,200\n") +
+                               " --save i.dxf");
+    ASSERT_EQ(r.status, 0) << r.out;
+    // The frame of the row's sheet (A3, from the drawing's first row) at the later row's 1:50.
+    const std::pair<double, double> sheet = BlockSize(FileBytes(Path("i.dxf")), "Breadth");
+    EXPECT_NEAR(sheet.first, 2100, 0.01);
+    EXPECT_NEAR(sheet.second, 1485, 0.01);
+}
+
+// The end of a run asks only about a drawing changed since it was opened or saved, and --save
+// answers that question: another program's file opened with a project and left (a script that does
+// nothing, or no input at all) is neither asked about nor written, where the end's question had
+// taken Yes and rewritten it; a script's change is asked about, the end of the script answers No,
+// and the change that nothing saved is said on stderr; --save says once that it wrote the file, and
+// nothing asks about "Drawing1.dxf".
+TEST_F(DrawingSetUpRun, TheEndAsksOnlyAboutAChangedDrawingAndSaysWhatSaveDid) {
+    const std::string project = DemoProject("p.kvt");
+    ASSERT_EQ(Travenna("--home h --project " + project + " --script " + Example("column_rebar.scr") + " --save col.dxf").status, 0);
+    std::ofstream(Path("colleague.dxf")) << kForeignDxf;
+    const std::string asked = "是否保存当前图形文件", notSaved = "the drawing was changed and is not saved";
+    const std::string empty = Script("empty.scr", "\n"), circle = Script("circle.scr", "CIRCLE\n0,0\n5\n");
+    struct Case {
+        const char* what;
+        std::string args;
+        bool changed;  // asked about, and said on stderr to be changed and not saved
+    } cases[] = {
+        {"a script that does nothing", "--script " + empty, false},
+        {"no input", "< /dev/null", false},
+        {"a circle drawn, no --save", "--script " + circle, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = FileBytes(Path("colleague.dxf"));
+        const Outcome r = Travenna("--home h --project " + project + " --drawing colleague.dxf " + c.args);
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::string said = text::fromUtf8(r.out);
+        EXPECT_EQ(said.find(asked) != std::string::npos, c.changed) << r.out;
+        if (c.changed) EXPECT_NE(said.find("-> NO (the input ended)"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(notSaved) != std::string::npos, c.changed) << r.out;
+        EXPECT_TRUE(FileBytes(Path("colleague.dxf")) == before) << "the file was written";
+    }
+    const Outcome saved = Travenna("--home h --project " + project + " --script " + circle + " --save first.dxf");
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    const std::string said = text::fromUtf8(saved.out), line = "图形已以DXF格式保存为 first.dxf。";
+    const std::size_t at = said.find(line);
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said once";
+    EXPECT_EQ(said.find(asked), std::string::npos) << said;
+    EXPECT_EQ(said.find("Drawing1"), std::string::npos) << said;
+}
+
 // The bridge layout drawn from a project the user may only read is the one drawn from the same
 // project when it can be written; Init says once that the project keeps nothing of the drawing. It
 // refused to set the drawing up, and every layout command then asked for Init.
@@ -241,17 +447,14 @@ TEST_F(DrawingSetUpRun, AProjectThatCannotBeWrittenStillGivesItsLayout) {
     const std::string writable = DemoProject("w.kvt"), readOnly = DemoProject("r.kvt");
     fs::permissions(readOnly, fs::perms(0444));
     fs::create_directories(Path("out"));
-    // root writes any file: the run on the read-only project is made as nobody, in a folder of its own.
-    const bool asNobody = ::geteuid() == 0;
-    if (asNobody) {
-        fs::permissions(Path(""), fs::perms(0755));
-        ASSERT_EQ(::chown(Path("out").c_str(), 65534, 65534), 0);
-    }
     const std::string out = Path("out/run.out");
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+        // root writes any file: the run on the read-only project is made by root without its
+        // privileges, which obeys the file's mode as its owner (another user could not enter the
+        // folders a clone may lie in, one only root may enter).
+        if (::geteuid() == 0 && !WithoutPrivileges()) ::_exit(125);
         if (::chdir(Path("out").c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) || !std::freopen(out.c_str(), "a", stderr))
             ::_exit(126);
         ::execl(TRAVENNA_EXE, TRAVENNA_EXE, "--home", Path("out/home").c_str(), "--project", readOnly.c_str(), "--script",
@@ -260,6 +463,7 @@ TEST_F(DrawingSetUpRun, AProjectThatCannotBeWrittenStillGivesItsLayout) {
     }
     int raw = 0;
     ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    if (WIFEXITED(raw) && WEXITSTATUS(raw) == 125) GTEST_SKIP() << "root's privileges cannot be given up here";
     const std::string said = text::fromUtf8(FileBytes(out));
     EXPECT_TRUE(WIFEXITED(raw)) << said;
     const std::string once = "是只读的，绘图信息未写入项目：图形按所选设置绘制，项目中不保留。";

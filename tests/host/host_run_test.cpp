@@ -188,11 +188,10 @@ TEST_F(Host, ATerminalSessionRunAgainAsAScriptGivesTheSameDrawing) {
             ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
         }
         pty.type("\x04");  // Ctrl+D: the end of the session
-        // --save says what it writes, and the application's own save question still asks the person.
-        ASSERT_TRUE(pty.waitFor("--save: \xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb0\x86\xe4\xbb\xa5" "DXF")) << pty.output;
-        ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;
-        pty.type("\r");  // Yes, the default, as the script's end answers it
+        // --save answers the question of the end: nothing is asked, and the transcript says what it wrote.
+        ASSERT_TRUE(pty.waitFor("\xe5\x9b\xbe\xe5\xbd\xa2\xe5\xb7\xb2\xe4\xbb\xa5" "DXF")) << pty.output;  // 图形已以DXF…
         EXPECT_EQ(pty.finish(), 0) << pty.output;
+        EXPECT_EQ(pty.output.find(text::toUtf8("是否保存当前图形文件")), std::string::npos) << pty.output;
     }
     std::string atTerminal = slurpBytes(dxf);
     ASSERT_FALSE(atTerminal.empty());
@@ -248,7 +247,7 @@ TEST_F(Host, AtATerminalEnterEndsOnlyACommandAndAChangedDrawingIsOfferedBeforeIt
 
 // At a terminal the end of the input (Ctrl+D) never answers Yes: the dialog open then is cancelled,
 // the application's save question takes No, and before a changed drawing is dropped the host asks
-// once, saying that another Ctrl+D drops it.
+// once, saying that another Ctrl+D drops it. A drawing as it was opened is not asked about.
 TEST_F(Host, AtATerminalTheEndOfTheInputNeverSavesByItselfAndAsksOnceBeforeADrawingIsDropped) {
     const fs::path dir = testDir();
     const fs::path project = dir / "demo.kvt", a = dir / "a.dxf";
@@ -271,8 +270,8 @@ TEST_F(Host, AtATerminalTheEndOfTheInputNeverSavesByItselfAndAsksOnceBeforeADraw
     };
     const std::vector<Step> initCancelled = {{"@dialog ", "CANCEL\r"}, {"Command: *Cancel*", ""}};
     const Case cases[] = {
-        {"Ctrl+D at the first dialog", true, {{"@dialog ", "\x04"}, {"[dialog 1035] -> CANCEL", ""}, {"-> NO (the input ended)", ""}},
-         nullptr},
+        // The drawing is as it was opened: nothing is asked of it.
+        {"Ctrl+D at the first dialog", true, {{"@dialog ", "\x04"}, {"[dialog 1035] -> CANCEL", ""}, {"Corvane!", ""}}, nullptr},
         {"Ctrl+D at the application's question, then at the host's", true,
          with(with(initCancelled, circle),
               {{"Command: ", "\x04"}, {"@msgbox ", "\x04"}, {"-> NO (the input ended)", ""}, {dropNext, "\x04"}, {dropped, ""}}),
@@ -675,10 +674,8 @@ TEST_F(Host, AtATerminalHelpAndGreyedMenusSayWhatToDoFirst) {
         ASSERT_TRUE(pty.waitFor(s.then)) << "after \"" << s.keys << "\": " << pty.output;
     }
     EXPECT_EQ(pty.output.find("Unknown command"), std::string::npos) << pty.output;
-    pty.type("\x04");  // Ctrl+D, and No at the application's question
-    ASSERT_TRUE(pty.waitFor("@msgbox ")) << pty.output;
-    pty.type("n\r");
-    pty.finish();
+    pty.type("\x04");  // Ctrl+D: the drawing is as it was opened, so nothing is asked
+    EXPECT_EQ(pty.finish(), 0) << pty.output;
 }
 
 // A drawing made on a project given by a relative path and saved into another folder, then opened

@@ -89,7 +89,8 @@ TEST_F(OddPlaces, AProjectThatIsNotThereIsNamedAsWellAsItCanBe) {
 TEST_F(OddPlaces, AHomeThatCannotBeWrittenStillOpensTheProjectAndSaysSoOnce) {
     std::ofstream(folder_.path("a-file")) << "not a folder";
     const std::string home = folder_.path("a-file/home");
-    Outcome r = travenna({"--home", home, "--project", demoProject(), "--script", script(std::string(kInit) + kColumnSheet)});
+    Outcome r = travenna({"--home", home, "--project", demoProject(), "--script", script(std::string(kInit) + kColumnSheet),
+                          "--save", folder_.path("col.dxf")});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find(kDrawnFromTheProject), std::string::npos) << r.out;
     const std::string said = text::toUtf8("设置目录" + home + "不能写入，本次运行中改变的设置只在运行期间有效，不会保存。");

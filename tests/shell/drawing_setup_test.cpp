@@ -107,21 +107,20 @@ TEST_F(DrawingSetupTest, TheParametersComeFromTheProjectAndAreStored) {
 
 // The set-up at load, as the host opens a drawing from its file with the settings home naming the
 // project's layout drawing (A3, 1:200): a drawing that records which drawing it is takes its own
-// name and the set-up it recorded (1:300) and is not written; one of an earlier version, recording
-// only its parameters, is set up as the home's drawing and written, the set-up having changed it;
-// one that records no set-up is left to the Init its load hands the host, and not written.
-TEST_F(DrawingSetupTest, AtLoadADrawingKeepsItsOwnSetUpAndIsWrittenOnlyWhenChanged) {
+// name and the set-up it recorded (1:300); one of an earlier version, recording only its parameters,
+// and one that records no set-up are set up as the home's drawing, from its row, with its layers and
+// its parameter record. Opening writes none of them: the set-up is kept when the user saves.
+TEST_F(DrawingSetupTest, AtLoadADrawingKeepsItsOwnSetUpOrTakesTheSettingsDrawingAndIsNotWritten) {
     struct Case {
         const char* what;
         bool setUp;        // the drawing was set up as 自己的图 (1:300)
         bool named;        // and records which drawing it is
         double total;      // the overall scale after the load
         const char* name;  // the settings' current drawing after the load
-        bool written;
     } cases[] = {
-        {"set up and named", true, true, 300, "自己的图", false},
-        {"set up by an earlier version", true, false, 200, "桥型布置图", true},
-        {"never set up", false, false, 200, "桥型布置图", false},
+        {"set up and named", true, true, 300, "自己的图"},
+        {"set up by an earlier version", true, false, 200, "桥型布置图"},
+        {"never set up", false, false, 200, "桥型布置图"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,8 +143,11 @@ TEST_F(DrawingSetupTest, AtLoadADrawingKeepsItsOwnSetUpAndIsWrittenOnlyWhenChang
         SetUpLoadedDrawing();
         EXPECT_EQ(c.total, g_DrawingParameters.TotalScale);
         EXPECT_EQ(std::string(c.name), Registry("Current Drawing", "DrawingName"));
-        EXPECT_EQ(c.setUp, SeeLayer("地形地物").exists);
-        EXPECT_EQ(c.written, FileBytes(path) != before);
+        EXPECT_TRUE(SeeLayer("地形地物").exists);
+        DrawingParameters recorded;
+        EXPECT_TRUE(ReadDrawingParameterRecord(&recorded));
+        EXPECT_EQ(c.total, recorded.TotalScale);
+        EXPECT_TRUE(FileBytes(path) == before) << "written at its opening";
     }
 }
 
