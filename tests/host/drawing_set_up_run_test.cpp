@@ -357,6 +357,27 @@ TEST_F(DrawingSetUpRun, ANewDrawingIsSetUpAtItsLoadAsTheDrawingTheSettingsHomeNa
     EXPECT_NEAR(sheet.second, 2970, 0.01);
 }
 
+// The demo's route queries, run as the demo runs them (in the folder of their result files, in the
+// settings home its frame drawing was set up in), label their points: the two stakes and deck
+// elevations, and the two pairs of coordinates. Their drawing, which records no set-up, had been
+// left unset at its load, and the queries gave their results without a label.
+TEST_F(DrawingSetUpRun, TheDemosRouteQueriesLabelTheirPoints) {
+    const std::string project = DemoProject("p.kvt");
+    ASSERT_EQ(Travenna("--home h --project " + project + " --script " + Example("demo.scr") + " --save frame.dxf").status, 0);
+    const Outcome r = Travenna("--home h --project " + project + " --script " + Example("route_queries.scr") + " --save q.dxf");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::multiset<std::string> texts;
+    std::string object, section;
+    for (const auto& [code, value] : Groups(FileBytes(Path("q.dxf")))) {
+        if (code == 0) object = value;
+        if (code == 2 && object == "SECTION") section = value;
+        if (code == 1 && object == "TEXT" && section == "ENTITIES") texts.insert(value);
+    }
+    for (const char* label : {"K12+400.000", "105.744", "K12+480.000", "105.594", "X=3456282.843", "Y=512282.843",
+                              "X=3456338.694", "Y=512340.108"})
+        EXPECT_EQ(texts.count(label), 1u) << label;
+}
+
 // The Init a new drawing's load hands the host is answered by a script's first line (the Ctrl+C the
 // load types after it reaches the frame's corner, which takes the offered point and says so); a
 // script that starts with anything else cancels it and writes no row. Before, the load's Ctrl+C
