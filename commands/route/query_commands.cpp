@@ -211,9 +211,11 @@ void StakeElev() {
         if (results.drawn())
             DrawLeaderNote(context.parameters, pt, Shoulder(pt, h), stakeText, FormatNumber("%.3f", elevation),
                            nullptr);
-        // The file's distance is signed, as the labels' sides are: left of the line negative.
+        // The file's distance is signed, as the labels' sides are: left of the line negative; its
+        // crossfall is the one the command line gives, left low and right high positive (the fall
+        // used for the elevation is that of the side, turned on the right).
         CString line;
-        line.Format("%13.3lf\t%13.3lf\t%10.3f%%\t%11.3lf", stake, SignedOffset(d, left), g_LastCrossfall * 100, elevation);
+        line.Format("%13.3lf\t%13.3lf\t%10.3f%%\t%11.3lf", stake, SignedOffset(d, left), c, elevation);
         results.Line(line);
     }
 }

@@ -58,7 +58,7 @@ TEST_F(DemoRoute, StakeElevAndCoordAnswerTheDemoScript) {
     // superelevated 3 % toward the curve's centre.
     EXPECT_NE(stakes.find("    12400.000\t       -5.000\t     2.000%\t    105.744\r\n"), std::string::npos)
         << stakes;
-    EXPECT_NE(stakes.find("    12480.000\t        5.000\t     3.000%\t    105.594\r\n"), std::string::npos)
+    EXPECT_NE(stakes.find("    12480.000\t        5.000\t    -3.000%\t    105.594\r\n"), std::string::npos)
         << stakes;
     EXPECT_EQ(drawing().saveAs(OutPath("route-demo.dxf")), Acad::eOk);
 }

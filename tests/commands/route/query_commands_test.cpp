@@ -129,10 +129,12 @@ TEST_F(QueryCommands, StakeElevWritesItsResultFileAndCanLeaveTheDrawingAlone) {
     const std::string path = TempPath("stakes.txt");
     Answers("Y\n@file " + path + "\nN\n5000,1000\n5000,-1000\n\n");
     StakeElev();
-    // UTF-8, the distances signed: the point left of the line negative, the one right positive.
+    // UTF-8, the distances signed: the point left of the line negative, the one right positive; the
+    // crossfall as the command line gives it, left low and right high positive: the crown falls to
+    // the right on the right.
     EXPECT_EQ(FileBytes(path), text::toUtf8("目标点桩号(m)\t至中线距离(m)\t桥面横坡(%)\t桥面高程(m)\r\n"
                                             "     1050.000\t       -9.500\t     2.000%\t    101.310\r\n"
-                                            "     1050.000\t        9.500\t     2.000%\t    101.310\r\n"));
+                                            "     1050.000\t        9.500\t    -2.000%\t    101.310\r\n"));
     EXPECT_TRUE(ModelSpace().empty());
 }
 
