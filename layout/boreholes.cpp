@@ -142,36 +142,44 @@ StratumLabel PlaceStratumLabel(const CString& whole, const CString& elevation, d
 }
 
 // The labels listed under the borehole's note, one a line two text heights apart from three under
-// the shoulder: centred under the note when that is clear of the supports and what they write,
-// else beside the one nearest the note that leaves room.
-void DrawStrataList(const DrawingParameters& dp, const std::vector<CString>& labels, AcGePoint3d elbow,
-                    double noteMiddle, double th, double S, const SupportRoom& room, const CString& group) {
+// the shoulder: centred under the note when that is clear of the supports, what they write and the
+// lists of the other boreholes, else beside the one nearest the note that leaves room, headed then
+// by the borehole's number, so that a list away from its borehole still says whose it is. The list's
+// band joins `lists`, for the next borehole's list to keep clear of.
+void DrawStrataList(const DrawingParameters& dp, const CString& number, const std::vector<CString>& labels,
+                    AcGePoint3d elbow, double noteMiddle, double th, double S, const SupportRoom& room,
+                    std::vector<Band>& lists, const CString& group) {
     if (labels.empty()) return;
-    double width = 0;
+    double width = TextWidth(number, th);
     for (const CString& label : labels) width = std::max(width, TextWidth(label, th));
+    std::vector<Band> kept = room.written;
+    kept.insert(kept.end(), lists.begin(), lists.end());
     std::vector<double> centres = {noteMiddle};
-    for (const Band& b : room.written) {
+    for (const Band& b : kept) {
         centres.push_back(b.from - S - width / 2);
         centres.push_back(b.to + S + width / 2);
     }
     double best = noteMiddle;
     bool found = false;
     for (double c : centres)
-        if (ClearOf(room.written, c - width / 2, c + width / 2) &&
-            (!found || std::abs(c - noteMiddle) < std::abs(best - noteMiddle))) {
+        if (ClearOf(kept, c - width / 2, c + width / 2) && (!found || std::abs(c - noteMiddle) < std::abs(best - noteMiddle))) {
             best = c;
             found = true;
         }
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        AddText(AcGePoint3d(best, elbow.y - th * (3 + 2 * static_cast<double>(i)), 0), labels[i],
-                AnnotationTextStyle(dp), group, -1, -1, -1, -1);
+    std::vector<CString> lines;
+    if (std::abs(best - noteMiddle) > width / 2) lines.push_back(number);
+    lines.insert(lines.end(), labels.begin(), labels.end());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        AddText(AcGePoint3d(best, elbow.y - th * (3 + 2 * static_cast<double>(i)), 0), lines[i], AnnotationTextStyle(dp),
+                group, -1, -1, -1, -1);
+    lists.push_back({best - width / 2 - S, best + width / 2 + S});
 }
 
 // One borehole; false when a base point could not be stored (the drawer then stops). A single
 // borehole redrawn after an edit stores none.
 bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<const StratumRow*>& strata,
                   const ColumnGround& ground, const CString& lineMark, const DrawingParameters& dp,
-                  const SupportRoom& room, bool storeBasePoints = true) {
+                  const SupportRoom& room, std::vector<Band>& lists, bool storeBasePoints = true) {
     const CString holeGroup = "Drill_" + hole.DrillNumber + "_V";
     const CString strataGroup = "Stratum_" + hole.DrillNumber + "_V";
     EraseNamedGroup(holeGroup);
@@ -218,7 +226,7 @@ bool DrawBorehole(CDaoDatabase* db, const BoreholeRow& hole, const std::vector<c
     }
     // The note's shoulder runs left of the column, as long as its longer text (drafting/leader_note).
     const double shoulder = 0.7 * std::max(hole.DrillNumber.GetLength(), stake.GetLength()) * th;
-    DrawStrataList(dp, listed, elbow, x - shoulder / 2, th, dp.SymbolScale, room, holeGroup);
+    DrawStrataList(dp, hole.DrillNumber, listed, elbow, x - shoulder / 2, th, dp.SymbolScale, room, lists, holeGroup);
     if (!storeBasePoints) return true;
     return SaveGroupBasePoint(db, strataGroup, base, kLayoutStateTable) && SaveGroupBasePoint(db, "Drill_V", base, kLayoutStateTable);
 }
@@ -236,6 +244,7 @@ int DrawBoreholes(CDaoDatabase* db, const DrawingParameters& dp) {
     if (holes.empty()) acutPrintf("\n钻孔资料表中没有钻孔。");
     const double w = dp.SymbolScale;
     const SupportRoom room = SupportsToClear(db, AnnotationTextHeight(dp));
+    std::vector<Band> lists;  // where the strata lists drawn so far stand
     for (const BoreholeRow& hole : holes) {
         if (hole.StratumNum < 1) continue;
         const std::vector<const StratumRow*> taken = StrataOf(hole, strata);
@@ -248,7 +257,7 @@ int DrawBoreholes(CDaoDatabase* db, const DrawingParameters& dp) {
             acutPrintf("\n钻孔%s处没有地面高程，未绘制。", static_cast<LPCTSTR>(hole.DrillNumber));
             continue;
         }
-        if (!DrawBorehole(db, hole, taken, ground, info.LineMark, dp, room)) return 0;
+        if (!DrawBorehole(db, hole, taken, ground, info.LineMark, dp, room, lists)) return 0;
     }
     return SaveGroupBasePoint(db, "Drill_V", AcGePoint3d(0, 0, 0), kLayoutStateTable);
 }
@@ -278,7 +287,8 @@ int RedrawBorehole(CDaoDatabase* db, const CString& number, const DrawingParamet
         return 0;
     }
     const SupportRoom room = SupportsToClear(db, AnnotationTextHeight(dp));
-    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, room, false) ? 1 : 0;
+    std::vector<Band> lists;
+    return DrawBorehole(db, *hole, taken, ground, info.LineMark, dp, room, lists, false) ? 1 : 0;
 }
 
 void Drill() {

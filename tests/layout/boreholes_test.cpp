@@ -128,6 +128,48 @@ TEST_F(BoreholesTest, StrataLabelsKeepClearOfTheSupports) {
     }
 }
 
+// Two boreholes 0.2 m apart between supports on both sides: each lists its labels, the second's
+// list keeps clear of the first's, and a list that does not stand under its own note is headed by
+// its borehole's number. The second list stood over the first, no name telling whose it was.
+TEST_F(BoreholesTest, AStrataListStandsClearOfTheOthersAndSaysWhoseItIsAwayFromItsNote) {
+    OpenLayoutProject(std::string(kSite) +
+                      "INSERT INTO [钻孔资料表] VALUES ('ZK4', 12045.55, 2);\n"
+                      "INSERT INTO [钻孔描述表] VALUES ('ZK4', '粉质黏土', 93.0), ('ZK4', '强风化砂岩', 85.0);\n"
+                      "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 12045.9), (1, 12045.0);\n");
+    ASSERT_EQ(1, DrawBoreholes(project(), g_DrawingParameters));
+    struct List {
+        double from = 1e300, to = -1e300, top = -1e300;
+        std::string first;
+    };
+    // The list: the texts under the note's stake.
+    auto listOf = [&](const char* group, const char* stratum) {
+        List list;
+        const std::vector<Seen> texts = Group(group, "text");
+        double stakeY = 1e300;
+        for (const Seen& t : texts)
+            if (t.text.rfind("K12+", 0) == 0) stakeY = t.points[0].y;
+        for (const Seen& t : texts) {
+            if (t.points[0].y >= stakeY - 1) continue;
+            const double half = 0.25 * static_cast<double>(t.text.size()) * kNoteHeight;
+            list.from = std::min(list.from, t.points[0].x - half);
+            list.to = std::max(list.to, t.points[0].x + half);
+            if (t.points[0].y > list.top) {
+                list.top = t.points[0].y;
+                list.first = t.text;
+            }
+        }
+        EXPECT_GT(list.to, list.from) << group << " lists " << stratum;
+        return list;
+    };
+    const List first = listOf("Drill_ZK1_V", "93.250 粉质黏土"), second = listOf("Drill_ZK4_V", "93.000 粉质黏土");
+    EXPECT_TRUE(second.from >= first.to || second.to <= first.from)
+        << "the lists overlap: " << first.from << ".." << first.to << " and " << second.from << ".." << second.to;
+    const double note4 = 1204555 - 0.35 * 9 * kNoteHeight;  // the middle of ZK4's note shoulder
+    if (std::abs((second.from + second.to) / 2 - note4) > (second.to - second.from) / 2) {
+        EXPECT_EQ(second.first, "ZK4");
+    }
+}
+
 TEST_F(BoreholesTest, StrataLabelsKeepClearOfWhatTheDrawnSupportsWrite) {
     // A support drawn before the boreholes writes an elevation whose level line runs 2 over the
     // stratum 93.25, across where its label would stand; the supports' axes are out of reach.
