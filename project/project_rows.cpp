@@ -100,6 +100,10 @@ CString RefusedValueMessage(FieldFit fit, const char* table, const CString& memb
         message.Format("%s（%g）不是一个构件可有的长度（至多%g cm）。", static_cast<LPCTSTR>(where), NumberOfField(value),
                        kLongestMember);
         break;
+    case FieldFit::TooWide:
+        message.Format("%s（%g）不是一个构件可有的截面尺寸（至多%g cm）。", static_cast<LPCTSTR>(where), NumberOfField(value),
+                       kWidestSection);
+        break;
     case FieldFit::TooManyBars:
         message.Format("%s（%g）不是一个构件可有的钢筋根数（至多%g）。", static_cast<LPCTSTR>(where), NumberOfField(value),
                        kMostBarsOfAKind);

@@ -40,8 +40,9 @@
 //     A number that is no bar size (-28, 0.001, 100) is refused by the rebar sheets, which know the
 //     sizes (rebar/bar_sizes.h), in the same words;
 //   - a number member of a column marked Length (a member's length, cm) longer than kLongestMember,
-//     or of a column marked BarCount (a count of the member's bars) above kMostBarsOfAKind, is
-//     refused, naming the table, the row and the column.
+//     of a column marked Section (a member's diameter or width across, cm) wider than
+//     kWidestSection, or of a column marked BarCount (a count of the member's bars) above
+//     kMostBarsOfAKind, is refused, naming the table, the row and the column.
 // A column marked Required refuses a null or text value where a number belongs: the read fails with
 // RowStatus::BadValue and the message names the table and the column (and the member, when the query
 // names the member its row is: RowQuery::Naming). A number no drawing can hold
@@ -82,6 +83,7 @@ enum ColumnFlags : unsigned {
     kNoBarAtZero = 128,
     kLength = 256,    // a length of the member (cm): more than kLongestMember is refused on reading
     kBarCount = 512,  // a count of the member's bars (or their spaces): more than kMostBarsOfAKind refused
+    kSection = 1024,  // a member's diameter or width across (cm): more than kWidestSection is refused on reading
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a
@@ -91,6 +93,9 @@ inline constexpr double kMostMembers = 100;
 // No member of a highway bridge is longer, cm: the longest bored piles reach about 150 m, and no
 // pier, column or cap beam comes near it (a pile 1e7 cm long once scheduled 199,988 bars).
 inline constexpr double kLongestMember = 15000;
+// No column or pile of a highway bridge is wider across, cm (a column 1e6 cm across was drawn for
+// seconds, its spiral a polyline of a million vertices).
+inline constexpr double kWidestSection = 3000;
 // No member holds more bars of one kind than this in one row of its table (a 3 m pile has room for
 // some 300 main bars side by side).
 inline constexpr double kMostBarsOfAKind = 1000;
@@ -109,7 +114,7 @@ long long ClampToInteger(double number);
 bool BarDiameterOfText(const char* text, double* diameter);
 
 // How a field went into its member.
-enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany, NotADiameter, TooLong, TooManyBars };
+enum class FieldFit { Fits, NotANumber, OutOfRange, TooMany, NotADiameter, TooLong, TooWide, TooManyBars };
 
 // Puts the field into the column's member; NotANumber when a Required number is missing, OutOfRange
 // for a number no drawing can hold.
@@ -188,6 +193,7 @@ FieldFit AssignField(const Column<Row>& column, Row& row, const COleVariant& val
         if ((column.flags & kCount) && isNumber && !(number >= 0 && number <= kMostMembers)) return FieldFit::TooMany;
         if ((column.flags & kAtMostMembers) && isNumber && number > kMostMembers) return FieldFit::TooMany;
         if ((column.flags & kLength) && isNumber && number > kLongestMember) return FieldFit::TooLong;
+        if ((column.flags & kSection) && isNumber && number > kWidestSection) return FieldFit::TooWide;
         if ((column.flags & kBarCount) && isNumber && number > kMostBarsOfAKind) return FieldFit::TooManyBars;
         if (column.flags & kScaled) number *= scale;
         if constexpr (std::is_same_v<T, double>) {

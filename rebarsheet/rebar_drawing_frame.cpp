@@ -40,6 +40,12 @@ bool BadRebarValue(int pierNumber, const char* column) {
     return BadMemberValue(RebarMemberLabel(pierNumber), column);
 }
 
+bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter) {
+    const std::optional<CString> fault = SpiralPitchFault(table, RebarMemberLabel(pierNumber), column, pitch, diameter);
+    if (fault) TellDataErrorOnce(*fault);
+    return !fault;
+}
+
 CString TableSizeText(double value) {
     CString text;
     text.Format("%.3f", value);

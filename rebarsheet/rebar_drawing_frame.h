@@ -160,6 +160,10 @@ double ClassesConcreteVolume(const RebarMemberChoice<Row>& choice, Volume member
 // A value a drawing cannot work with (it would divide by zero or count below zero): the message box
 // "数据错误" naming the pier and the column. Always false, so a check reads `return BadRebarValue(...)`.
 bool BadRebarValue(int pierNumber, const char* column);
+// A spiral's pitch (cm) of a pier's row at least its bar's diameter (mm); else told in a message box
+// naming the table, the member and the column (SpiralPitchFault), and false. The pile's and the
+// column's spirals are held to it alike.
+bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter);
 
 // One class's block of the schedule: the bars of one member of the class (its first row), a line
 // each, the members of the bridge the class stands for (piles, columns), and the member and

@@ -74,8 +74,8 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     if (c.MainBarCount < 1) return BadRebarValue(c.PierNo, "MainBarCount");
     // The main bars stand side by side at most round the column (32767 of them drew for seconds).
     if (c.MainBarCount * c.MainBarDiameter * 0.1 > kPi * c.ColumnDiameter) return BadRebarValue(c.PierNo, "MainBarCount");
-    if (!(c.DensePitch > 0)) return BadRebarValue(c.PierNo, "DensePitch");
-    if (!(c.NormalPitch > 0)) return BadRebarValue(c.PierNo, "NormalPitch");
+    if (!SpiralPitchFits(Column::kTable, c.PierNo, "DensePitch", c.DensePitch, c.SpiralDiameter)) return false;
+    if (!SpiralPitchFits(Column::kTable, c.PierNo, "NormalPitch", c.NormalPitch, c.SpiralDiameter)) return false;
     if (!(std::fabs(c.TopFlareAngle) < 90)) return BadRebarValue(c.PierNo, "TopFlareAngle");
     if (!(std::fabs(c.BottomFlareAngle) < 90)) return BadRebarValue(c.PierNo, "BottomFlareAngle");
     return true;

@@ -171,8 +171,10 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
     if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D) return BadRebarValue(p.PierNo, "主筋根数");
     if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
-    if (p.DenseLength != 0 && !(p.DensePitch > 0)) return BadRebarValue(p.PierNo, "加密段螺距");
-    if (!(p.NormalPitch > 0)) return BadRebarValue(p.PierNo, "一般螺距");
+    // A pile without a dense zone has no dense pitch to hold.
+    if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))
+        return false;
+    if (!SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "一般螺距", p.NormalPitch, p.SpiralDiameter)) return false;
     // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
     // (below its bare foot) would count them below zero.
     if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");

@@ -4,7 +4,7 @@ std::span<const rows::Column<PileRebarRecord>> PileRebarRecord::Columns() {
     using R = PileRebarRecord;
     static const rows::Column<R> columns[] = {
         {"墩台号", &R::PierNo},          {"桩数", &R::PileCount},
-        {"桩径", &R::D},                 {"桩长", &R::L, rows::kLength},
+        {"桩径", &R::D, rows::kSection},                 {"桩长", &R::L, rows::kLength},
         {"无主筋段长度", &R::L3, rows::kLength},        {"长主筋段长度", &R::L2, rows::kLength},
         {"主筋直径", &R::MainDiameter, rows::kBarDiameter},  {"主筋根数", &R::MainCount, rows::kBarCount},
         {"主筋保护层厚度", &R::Cover},   {"主筋扩散角", &R::FlareAngle},
@@ -24,7 +24,7 @@ std::span<const rows::Column<CircularColumnRebarRecord>> CircularColumnRebarReco
     static const rows::Column<R> columns[] = {
         {"PierNo", &R::PierNo},
         {"ColumnCount", &R::ColumnCount},
-        {"ColumnDiameter", &R::ColumnDiameter},
+        {"ColumnDiameter", &R::ColumnDiameter, rows::kSection},
         {"BodyHeight", &R::BodyHeight, rows::kLength},
         {"MainBarCount", &R::MainBarCount, rows::kBarCount},
         {"MainBarDiameter", &R::MainBarDiameter, rows::kBarDiameter},
@@ -53,8 +53,8 @@ std::span<const rows::Column<RectColumnRebarRecord>> RectColumnRebarRecord::Colu
     static const rows::Column<R> columns[] = {
         {"PierNo", &R::PierNo},
         {"ColumnCount", &R::ColumnCount},
-        {"SectionWidth", &R::SectionWidth},
-        {"SectionDepth", &R::SectionDepth},
+        {"SectionWidth", &R::SectionWidth, rows::kSection},
+        {"SectionDepth", &R::SectionDepth, rows::kSection},
         {"BodyHeight", &R::BodyHeight, rows::kLength},
         {"BottomAnchorage", &R::BottomAnchorage, rows::kLength},
         {"TopAnchorage", &R::TopAnchorage, rows::kLength},

@@ -174,6 +174,22 @@ const RefusedCase kRefused[] = {
      "钢筋混凝土箱梁普通钢筋布置信息表中(3,5)箱梁的底板横向构造钢筋直径（100）不是钢筋直径。"},
     {"DRAWHGLSTEEL", "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [箍筋直径]=100", "(3,5)箱梁第0号支点",
      "钢筋混凝土横隔梁普通钢筋布置信息表中(3,5)箱梁第0号支点的箍筋直径（100）不是钢筋直径。"},
+    // A spiral's pitch below its bar's diameter (a pitch of 0.0001 cm drew a 424 MB drawing of four
+    // million vertices a polyline) and a member wider than any bridge has, on both spiral sheets.
+    {"CircleBody", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [DensePitch]=0.01 WHERE [PierNo]=1", "1号墩台",
+     "圆形截面柱式墩身钢筋布置信息表中1号墩台的DensePitch（0.01）小于螺旋筋的直径（10 mm），不是螺旋筋可有的螺距。"},
+    {"CircleBody", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [NormalPitch]=0.001 WHERE [PierNo]=2", "1号墩台",
+     "圆形截面柱式墩身钢筋布置信息表中2号墩台的NormalPitch（0.001）小于螺旋筋的直径（10 mm），不是螺旋筋可有的螺距。"},
+    {"CircleBody", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=1e6 WHERE [PierNo]=1", "1号墩台",
+     "1号墩台：圆形截面柱式墩身钢筋布置信息表第1行的ColumnDiameter（1e+06）不是一个构件可有的截面尺寸（至多3000 cm）。"},
+    {"PileHT", "UPDATE [桩基础钢筋布置信息表] SET [加密段螺距]=0.0001 WHERE [墩台号]=1", "1号墩台",
+     "桩基础钢筋布置信息表中1号墩台的加密段螺距（0.0001）小于螺旋筋的直径（10 mm），不是螺旋筋可有的螺距。"},
+    {"PileHT", "UPDATE [桩基础钢筋布置信息表] SET [一般螺距]=0.5 WHERE [墩台号]=3", "1号墩台",
+     "桩基础钢筋布置信息表中3号墩台的一般螺距（0.5）小于螺旋筋的直径（10 mm），不是螺旋筋可有的螺距。"},
+    {"PileHT", "UPDATE [桩基础钢筋布置信息表] SET [桩径]=1e6 WHERE [墩台号]=1", "1号墩台",
+     "1号墩台：桩基础钢筋布置信息表第2行的桩径（1e+06）不是一个构件可有的截面尺寸（至多3000 cm）。"},
+    {"RectBody", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [SectionWidth]=3000.5 WHERE [PierNo]=3", "3号墩台",
+     "3号墩台：矩形截面柱式墩身钢筋布置信息表第3行的SectionWidth（3000.5）不是一个构件可有的截面尺寸（至多3000 cm）。"},
 };
 
 TEST_F(SheetChoiceTest, ARefusedMemberLeavesTheDrawingItsRebarStoreAndTheProjectAsTheyWere) {

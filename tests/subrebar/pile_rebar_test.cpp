@@ -524,8 +524,8 @@ TEST_F(PileHTTest, ANumberNoPileHasIsRefusedNamingTableMemberAndColumn) {
         SCOPED_TRACE(c.set);
         ExpectRefused(c.set, c.said, true);
     }
-    // The longest pile a bridge has is drawn.
-    OpenDemo("UPDATE [桩基础钢筋布置信息表] SET [桩长]=15000 WHERE [墩台号]=2;\n");
+    // The longest pile a bridge has, its spiral wound as close as its bar is thick, is drawn.
+    OpenDemo("UPDATE [桩基础钢筋布置信息表] SET [桩长]=15000, [一般螺距]=1 WHERE [墩台号]=2;\n");
     const std::size_t before = MessageBoxes().size();
     Answers("@dialog 1098:select=\"2号墩台\" OK\n");
     PileHT();
