@@ -329,6 +329,12 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, dou
     return bars;
 }
 
+std::vector<RebarBar> PileDetailBars(const PileRebarRecord& p, const PileZones& z, double h) {
+    std::vector<RebarBar> bars = PileBars(p, z, h);
+    std::erase_if(bars, [](const RebarBar& bar) { return bar.count == 0; });
+    return bars;
+}
+
 std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
                                                    const PileZones& zones) {
     std::vector<RebarScheduleBlock> blocks;
@@ -371,8 +377,10 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     notes += KeptPierNumbers(choice);
     // Abutments and piers alike: 墩台.
     notes += "号墩台桩基。";
-    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据，全部钢筋数量请参见钢筋明细表。",
-                  choice.chosen.PierNo);
+    // A pier without the shorter main bars its diameter's drawing numbers has no detail of them.
+    const bool none = zones.hasL2 && !HasShorterBars(choice.chosen);
+    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据%s，全部钢筋数量请参见钢筋明细表。",
+                  choice.chosen.PierNo, none ? "（该墩台桩基无N2钢筋）" : "");
     notes += text;
     // The piles a column stands on straight: where their bars go.
     std::string underColumns;
@@ -607,7 +615,7 @@ void PileHT() {
     const PileBarNumbers numbers = PileBarNumbersOf(zones);
     DimensionBuilder dimension;
     if (!PlaceDetails(
-            PileBars(pile, zones, AnnotationTextHeight(context.parameters)), DetailPlacer(context.parameters),
+            PileDetailBars(pile, zones, AnnotationTextHeight(context.parameters)), DetailPlacer(context.parameters),
             [&](const RebarBar& bar, const PlacedDetail& detail) {
                 PileDetailDimensions(bar, detail, zones, pile, dimension, context.parameters);
             },

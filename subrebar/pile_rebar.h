@@ -72,6 +72,9 @@ void SetPileHeadColumns(CDaoDatabase* project, RebarMemberChoice<PileRebarRecord
 // positioning bar's detail sized by the notes height h). A pile without shorter main bars among
 // piles of the diameter that have them has its longer bars only: none of the shorter.
 std::vector<RebarBar> PileBars(const PileRebarRecord& pile, const PileZones& zones, double h);
+// The bars whose details the sheet of a pile shows: its bars but those it has none of (a pier
+// without the shorter main bars showed a detail "0&28" of them).
+std::vector<RebarBar> PileDetailBars(const PileRebarRecord& pile, const PileZones& zones, double h);
 // The dimensions a pile's detail adds once it stands: the positioning bar's true sizes, the spiral's
 // width, length and pitches; in the text style named.
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& zones,

@@ -304,6 +304,24 @@ TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
     EXPECT_EQ(ReadRebarBar("1")->count, 12);
 }
 
+// Pier 2 has no shorter main bars (长主筋段长度 0) where piers 1 and 3 of its diameter have them: its
+// sheet, whose details carry pier 2's numbers, draws no detail of N2 (it drew "0&28 2881.4
+// L1-101.7") and says that the pier has none; the store holds the bars its schedule lists.
+TEST_F(PileHTTest, APierWithoutTheShorterMainBarsShowsNoDetailOfThem) {
+    Answers("@dialog 1098:select=\"2号墩台\" OK\n");
+    PileHT();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    const std::vector<std::string> groups = GroupNames();
+    EXPECT_EQ(std::find(groups.begin(), groups.end(), "N2_2"), groups.end());
+    EXPECT_NE(std::find(groups.begin(), groups.end(), "STEEL_3_STYLEOBJECT"), groups.end());
+    EXPECT_FALSE(ReadRebarBar("2"));
+    EXPECT_EQ(ReadRebarBar("1")->count, 24);
+    std::string notes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
+    EXPECT_NE(notes.find("5.本图中钢筋大样标注数据为第2号墩台桩基数据（该墩台桩基无N2钢筋）"), std::string::npos)
+        << text::toUtf8(notes);
+}
+
 // Pier 1's 120 column stands on its piles (a tie beam, no cap): from the rows, the pile's ribbed Φ28
 // (30 mm outside) at 7 cover stand at r = 75 − 7 − 1.5 = 66.5; the column's ribbed Φ25 (27 mm) at 6
 // from its face to their axes have their inner face at 60 − 6 − 1.35 = 52.65; a plain Φ16 hoop

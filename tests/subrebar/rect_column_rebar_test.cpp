@@ -213,17 +213,6 @@ TEST_F(RectColumnViewTest, TheSectionMarksItsFacesAndLeavesOutTheSideMarkWithout
 
 class RectBodyTest : public SubstructureTest {
 protected:
-    // The texts of a view once the sheet has made it a block.
-    std::vector<std::string> BlockTexts(const char* block) {
-        std::vector<std::string> texts;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
-        if (!b) return texts;
-        for (AcDbObjectId id : b->entityIds()) {
-            Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts.push_back(t->textString());
-        }
-        return texts;
-    }
     void SetUp() override {
         SubstructureTest::SetUp();
         OpenDemo(

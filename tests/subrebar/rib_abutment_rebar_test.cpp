@@ -137,18 +137,6 @@ protected:
             if (s.kind == "dimension") out.push_back(s.text);
         return out;
     }
-    // The texts of a block (a view once the sheet is made).
-    std::vector<std::string> BlockTexts(const char* block) {
-        std::vector<std::string> texts;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
-        if (!b) return texts;
-        for (AcDbObjectId id : b->entityIds()) {
-            Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts.push_back(t->textString());
-            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts.push_back(t->contents());
-        }
-        return texts;
-    }
     // The material table's items and quantities: the quantity under each item.
     std::map<std::string, std::string> Materials() {
         const std::vector<std::string> texts = BlockTexts("Table2");

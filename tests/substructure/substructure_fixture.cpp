@@ -8,10 +8,13 @@
 #include "platform/db/circle.h"
 #include "platform/db/dimension.h"
 #include "platform/db/leader.h"
+#include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "shell/drawing_setup.h"
+#include "tests/common/opened_object.h"
 #include "project/project_database.h"
 
 namespace {
@@ -122,6 +125,18 @@ std::vector<Seen> SubstructureTest::OfKind(const std::vector<Seen>& seen, const 
     for (const Seen& s : seen)
         if (s.kind == kind) out.push_back(s);
     return out;
+}
+
+std::vector<std::string> SubstructureTest::BlockTexts(const char* block) {
+    std::vector<std::string> texts;
+    Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+    if (!b) return texts;
+    for (AcDbObjectId id : b->entityIds()) {
+        Opened<AcDbEntity> e(id);
+        if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts.push_back(t->textString());
+        if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts.push_back(t->contents());
+    }
+    return texts;
 }
 
 std::vector<std::string> SubstructureTest::Texts(const std::vector<Seen>& seen) {

@@ -40,6 +40,9 @@ protected:
     std::vector<Seen> Drawn(const char* group = nullptr) const;
     static std::vector<Seen> OfKind(const std::vector<Seen>& seen, const std::string& kind);
     static std::vector<std::string> Texts(const std::vector<Seen>& seen);
+    // The texts and multiline texts of a block: a view, table or the notes once the sheet has made
+    // it one.
+    std::vector<std::string> BlockTexts(const char* block);
 
 private:
     int projects_ = 0;

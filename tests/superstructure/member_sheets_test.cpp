@@ -256,26 +256,6 @@ TEST_F(MemberSheetTest, ACancelledBoxPlanLeavesThePlanAndItsTitleAsTheyWere) {
     }
 }
 
-// The texts of a view as its sheet block holds them.
-std::vector<std::string> BlockTexts(AcDbDatabase& db, const char* block) {
-    std::vector<std::string> texts;
-    AcDbBlockTable* table = nullptr;
-    if (db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) return texts;
-    AcDbBlockTableRecord* record = nullptr;
-    const Acad::ErrorStatus es = table->getAt(block, record, AcDb::kForRead);
-    table->close();
-    if (es != Acad::eOk) return texts;
-    const std::vector<AcDbObjectId> ids = record->entityIds();
-    record->close();
-    for (AcDbObjectId id : ids) {
-        AcDbEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-        if (auto* text = AcDbText::cast(e)) texts.push_back(text->textString());
-        e->close();
-    }
-    return texts;
-}
-
 bool HasMarks(const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
         return t.size() > 1 && t[0] == 'H' && std::isdigit(static_cast<unsigned char>(t[1]));
@@ -301,8 +281,8 @@ TEST_F(MemberSheetTest, OnePierAgainstSeveral) {
         Answers("@dialog OK\n");
         c.command();
         EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-        EXPECT_FALSE(BlockTexts(db(), c.elevation).empty());
-        EXPECT_EQ(HasMarks(BlockTexts(db(), c.elevation)), c.tables) << "marks for the table, or the elevations";
+        EXPECT_FALSE(BlockTexts(c.elevation).empty());
+        EXPECT_EQ(HasMarks(BlockTexts(c.elevation)), c.tables) << "marks for the table, or the elevations";
         for (const char* table : {"PA_SizeTable", "PA_Elevation_Table"}) {
             EXPECT_EQ(TagOf(table).kind, c.tables ? KindTable : 0) << table;
         }
