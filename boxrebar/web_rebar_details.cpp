@@ -4,7 +4,8 @@
 //
 // The side bars take the length of their web's chords; the top and bottom skeleton bars the shape
 // of skeleton detail A's chords (B's for the inner webs where it exists) stretched to the plan
-// records' lengths, the bent bars likewise span by span in proportion to the spans; the diagonals,
+// records' lengths, the bent bars likewise span by span in proportion to the spans (a bar cut in
+// pieces each piece by its own length's share); the diagonals,
 // end bars and the bars over the supports keep their shapes and are counted by the web's
 // skeletons; the stirrup families take the regular stirrup's shape at their own lengths, lapped at
 // the closing corner; the widened stirrups the second web's, the extra side bars straight.
@@ -174,6 +175,17 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
         v.back().x = s.back().x + delta * 1.0;
         return v;
     };
+    // A piece (a bar over an inner support, or a span's part) takes the share of the web's growth its
+    // own length along the girder carries, in its middle run (over the support, or along the
+    // bottom), its tails and 45° legs as drawn: the whole girder's growth had gone into it, folding
+    // a pier bar's tail back on itself on the shorter web.
+    auto stretchedPiece = [](const std::vector<AcGePoint3d>& s, double delta, double chordLength) {
+        std::vector<AcGePoint3d> v = s;
+        if (v.size() != 6 || chordLength <= 0) return v;
+        const double share = delta * std::abs(s.back().x - s.front().x) / chordLength;
+        for (std::size_t k = 3; k < v.size(); ++k) v[k].x += share;
+        return v;
+    };
     for (std::size_t e = 0; e < bent.size(); ++e) {
         const std::string letter = IncrementMarkSuffix("C", static_cast<int>(e));
         for (int piece = -1; piece < 26; ++piece) {
@@ -193,8 +205,11 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
                 RebarBar bar = barA;
                 bar.count = barA.count * t.WebSkeletonCount;
                 const std::array<double, 3> L = {bottom->lengths[0], bottom->lengths[1], bottom->lengths[2]};
-                RegisterDetail(Numbered(letter, w) + tail, bar, stretchedBent(s, L[0] - chordLength),
-                               stretchedBent(s, L[1] - chordLength), stretchedBent(s, L[2] - chordLength), group);
+                auto stretched = [&](double length) {
+                    const double delta = length - chordLength;
+                    return tail.empty() ? stretchedBent(s, delta) : stretchedPiece(s, delta, chordLength);
+                };
+                RegisterDetail(Numbered(letter, w) + tail, bar, stretched(L[0]), stretched(L[1]), stretched(L[2]), group);
             }
         }
     }

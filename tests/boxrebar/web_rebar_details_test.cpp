@@ -147,6 +147,19 @@ TEST_F(WebRebarDetails, PiecesOverTheSupportsBecomePiecesOfEveryWeb) {
     for (const char* mark : {"C1A", "C1B", "C2A", "C2B"}) EXPECT_TRUE(numbers.count(mark)) << mark;
     EXPECT_FALSE(numbers.count("C1"));
     EXPECT_FALSE(numbers.count("C1C"));
+    // On the curved plan the webs' bars differ from the elevation's by the web's growth; a piece over
+    // a support takes only its own length's share of it, over the support, its bottom tails as drawn
+    // and alike at both ends (the whole girder's growth had gone into one piece's far tail).
+    const std::optional<RebarBar> bottom = ReadRebarBar("B1");
+    ASSERT_TRUE(bottom);
+    for (const char* mark : {"C1A", "C1B", "C2A", "C2B"}) {
+        SCOPED_TRACE(mark);
+        const std::vector<AcGePoint3d> v = ShapeVertices(ReferenceOf(mark));
+        ASSERT_EQ(v.size(), 6u);
+        for (std::size_t k = 0; k + 1 < v.size(); ++k) EXPECT_GT(std::abs(v[k + 1].x - v[k].x), 1.0) << "piece " << k;
+        EXPECT_NEAR(v[1].x - v[0].x, v[5].x - v[4].x, 1e-6) << "the tails";
+        EXPECT_NEAR(v[2].x - v[1].x, v[4].x - v[3].x, 1e-6) << "the legs";
+    }
 }
 
 TEST_F(WebRebarDetails, StirrupsCloseWithALapOfTheirDiameter) {
