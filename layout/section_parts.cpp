@@ -2,6 +2,8 @@
 // pavement, and the pier through its assembly.
 #include "layout/section_parts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -108,6 +110,27 @@ void WidthDimension(AcGePoint3d a, AcGePoint3d b, double lineY, double widthCm, 
     dim.CreateHorizontal(1.0);
 }
 
+// The room the cap leaves under each girder of the section (cm): where the deck's crossfall lowers
+// some girders onto a cap that leaves them less room for their bearings than the girder over the
+// axis has (the room the elevation shows), by more than a centimetre, no pedestal can grade their
+// bearings to one height: said, with the figures and the row that sets the cap, for the designer to
+// settle (the cap set for the lowest girder, or its top on the crossfall).
+void SayUnequalBearingRoom(const std::vector<SectionSoffit>& soffits, AcGePoint3d capTop, const PierPlacement& placement,
+                           int pier, double m) {
+    if (soffits.empty() || !(m > 0)) return;
+    const auto cap = [&](double x) { return capTop.y + (x - capTop.x) * placement.Gradient * 0.01; };
+    double least = 1e300, most = -1e300, leastAt = 0;
+    for (const SectionSoffit& s : soffits) {
+        const double room = (s.y - std::max(cap(s.left), cap(s.right))) / m;
+        if (room < least) least = room, leastAt = (s.left + s.right) / 2 - capTop.x;
+        most = std::max(most, room);
+    }
+    if (most - least <= 1.0) return;
+    acutPrintf("\n%d号墩台：横断面中距中线%.0fcm的梁底距墩台帽顶只有%.1fcm，其他梁至多%.1fcm：桥面横坡下各梁支座垫石"
+               "不能调到同一高度。请核对[下构布置信息表]的DeckToCapTop（%g）和PierAbutGradient（%g）。",
+               pier, std::abs(leastAt) / m, least, most, placement.DeckToCapTop, placement.Gradient);
+}
+
 void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
                const CString& direction, double m, AcGePoint3d base, const DrawingParameters& dp, CrossfallChoice choice) {
     ScopedCurrentLayer layer("注释");
@@ -195,6 +218,8 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
             const double room = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
             DrawSectionPedestals(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement.Gradient * 0.01,
                                  room * m, group, dp.ThickLineWidth);
+        } else if (superstructure && drawer && assembly.IsAssemblyLoaded()) {
+            SayUnequalBearingRoom(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement, pier, m);
         }
     }
 }

@@ -353,11 +353,17 @@ TEST_F(DemoSectionTest, TheTBeamsOverPierTwoStandOnPedestals) {
         for (const AcGePoint3d& q : line.points)
             if (std::fabs(q.y - capY) < 1e-6) ++onCap;
     EXPECT_GE(onCap, 2);
-    // Over pier 1, between two spans of T-beams, there are none.
+    EXPECT_FALSE(Printed("垫石不能调到同一高度")) << Transcript();
+    // Over pier 1, between two spans of T-beams, there are none; the level cap 10 cm under the crown
+    // beam leaves the edge beams on the crossfall 0.4 cm, which no pedestal can grade: said, with the
+    // row that sets the cap (the beams had been drawn on it without a word).
     DrawAutoSectionParts(project(), project(), 0, 12420, 1, 1, kBothStructures, "向右", m, AcGePoint3d(0, 10000, 0),
                          g_DrawingParameters);
     EXPECT_FALSE(IsNamedGroupEmpty("PA_1_1_1_S"));
     EXPECT_TRUE(IsNamedGroupEmpty("Pedestal_1_1_Z"));
+    EXPECT_TRUE(Printed("1号墩台：横断面中距中线480cm的梁底距墩台帽顶只有0.4cm，其他梁至多10.0cm：桥面横坡下各梁支座垫石"
+                        "不能调到同一高度。请核对[下构布置信息表]的DeckToCapTop（170）和PierAbutGradient（0）。"))
+        << Transcript();
 }
 
 // "仅绘下部构造": the pier alone, its cap top d·m below the base point, nothing asked.
