@@ -335,6 +335,24 @@ std::vector<RebarBar> PileDetailBars(const PileRebarRecord& p, const PileZones& 
     return bars;
 }
 
+std::vector<RebarBar> PileScheduledBars(const PileRebarRecord& p, const PileZones& z) {
+    std::vector<RebarBar> bars = PileBars(p, z, 0);
+    // Flared, the four hoops 20, 40, 60 and 80 above the head are as wide as the bars there: the
+    // detail's hoop stands at 50.
+    if (UnderColumn(p) || p.FlareAngle == 0) return bars;
+    const std::string number = std::to_string(PileBarNumbersOf(z).anchorHoop);
+    const auto at = std::find_if(bars.begin(), bars.end(), [&](const RebarBar& b) { return b.number == number; });
+    std::vector<RebarBar> each;
+    for (int k = 20; k <= 80; k += 20) {
+        RebarBar hoop = *at;
+        hoop.count = 1;
+        hoop.lengths.fill(2 * kPi * (PileAnchorHoopRadius(p) + (k - 50) * TanOf(p)) + 20);
+        each.push_back(hoop);
+    }
+    bars.insert(bars.erase(at), each.begin(), each.end());
+    return bars;
+}
+
 std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
                                                    const PileZones& zones) {
     std::vector<RebarScheduleBlock> blocks;
@@ -342,7 +360,7 @@ std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileR
         const PileRebarRecord& r = choice.kept[c.rows.front()];
         std::vector<int> piers;
         const int members = ClassMembers(choice, c, &piers);
-        RebarScheduleBlock block = ClassBlock(PileBars(r, zones, 0), members);
+        RebarScheduleBlock block = ClassBlock(PileScheduledBars(r, zones), members);
         block.pier[zones.hasL2 ? 3 : 2] = ClassPierNumbers(piers);
         if (zones.hasL2) {
             block.parameter[1] = FormatNumber("L=%.1f", r.L);

@@ -80,7 +80,12 @@ std::vector<RebarBar> PileDetailBars(const PileRebarRecord& pile, const PileZone
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& zones,
                           const PileRebarRecord& pile, DimensionBuilder& dimension, const CString& textStyle);
 
-// The schedule: one block a class, in class order, of 5 rows (6 with longer and shorter main bars).
+// The bars a pile's schedule lists: its bars, the four anchorage hoops of flared main bars one line
+// each at its own length (they grow with the bars, 20 to 80 above the head: a mean "平均507.6" gave
+// a bender none of the four).
+std::vector<RebarBar> PileScheduledBars(const PileRebarRecord& pile, const PileZones& zones);
+// The schedule: one block a class, in class order, of 5 rows (6 with longer and shorter main bars),
+// three more where the anchorage hoops are listed one by one.
 std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileRebarRecord>& choice,
                                                    const PileZones& zones);
 // The concrete of the piles of every class, m³.

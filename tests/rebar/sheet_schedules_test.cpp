@@ -3,7 +3,8 @@
 // of the sheet:
 //   rows        every schedule row recomputes: total length = length × count, weight = total × the
 //               unit weight of its mark and diameter (a tendon table: length × tendons × strands);
-//   once        a bar number (a tendon) stands once in a schedule (once in each class's block);
+//   once        a bar number (a tendon) stands once in a schedule (once in each class's block), but
+//               for rings listed one by one, a line of one ring each, at lengths apart;
 //   details     every scheduled bar has its detail and every detail is scheduled, the detail's label
 //               saying the schedule's count, mark, diameter and length;
 //   marks       every scheduled bar (tendon) is marked in a view by its number;
@@ -310,9 +311,14 @@ void CheckRows(const Schedule& s, Findings& f) {
 
 void CheckOnce(const Schedule& s, Findings& f) {
     for (const std::vector<ScheduleRow>& block : s.blocks) {
-        std::set<std::string> seen;
-        for (const ScheduleRow& r : block)
-            if (!seen.insert(r.number).second) f.Add("once", s.piece + ": " + r.number + " listed twice");
+        std::map<std::string, std::vector<const ScheduleRow*>> lines;
+        for (const ScheduleRow& r : block) lines[r.number].push_back(&r);
+        for (const auto& [number, rows] : lines) {
+            std::set<double> lengths;
+            bool oneByOne = rows.size() > 1;
+            for (const ScheduleRow* r : rows) oneByOne = oneByOne && r->count == 1 && lengths.insert(r->length).second;
+            if (rows.size() > 1 && !oneByOne) f.Add("once", s.piece + ": " + number + " listed twice");
+        }
     }
 }
 
@@ -583,8 +589,9 @@ void CheckVarying(const Sheet& sheet, const std::vector<Schedule>& schedules, co
 }
 
 const Sheet kSheets[] = {
-    // The abutments' piles flare their bars above the head, and the hoops there with them.
-    {"pile_rebar", "", {}, {{"6", {}}}},
+    // The abutments' piles flare their bars above the head, and the four hoops there with them, each
+    // scheduled at its own length.
+    {"pile_rebar", "", {}},
     {"column_rebar", "", {}},
     {"rect_column_rebar", "", {}},
     // Pier 3's body tapers from 900 × 160 to 980 × 200: its wide faces' bars lean, its stirrups and

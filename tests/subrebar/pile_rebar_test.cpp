@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,21 +80,24 @@ TEST(PileRebarClasses, EqualPilesShareAClassWhateverTheirPierAndPileCount) {
     EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{Pile(4, 2, 2800)}).size(), 1u);
 }
 
-TEST(PileRebarSchedule, OnePileAloneFiveRowsAndItsNotes) {
+TEST(PileRebarSchedule, OnePileAloneItsRowsAndItsNotes) {
     const RebarMemberChoice<PileRebarRecord> choice = Choice({Pile(3, 2, 2800)});
     const PileZones zones = PileZonesOf(choice.kept);
     EXPECT_FALSE(zones.hasL2);
     EXPECT_FALSE(zones.hasL3);
     const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(Column(blocks, &RebarScheduleLine::number), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    // The four anchorage hoops of the flared bars one line each.
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::number),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "5", "5", "5"}));
     EXPECT_EQ(Column(blocks, &RebarScheduleLine::diameter),
-              (std::vector<std::string>{"&28", "&22", "&16", "^10", "^16"}));
-    EXPECT_EQ(Column(blocks, &RebarScheduleLine::pier), (std::vector<std::string>{" ", " ", "3", " ", " "}));
+              (std::vector<std::string>{"&28", "&22", "&16", "^10", "^16", "^16", "^16", "^16"}));
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::pier), (std::vector<std::string>{" ", " ", "3", " ", " ", " ", " ", " "}));
     EXPECT_EQ(Column(blocks, &RebarScheduleLine::parameter),
-              (std::vector<std::string>{" ", " ", "L=2800.0", " ", " "}));
+              (std::vector<std::string>{" ", " ", "L=2800.0", " ", " ", " ", " ", " "}));
     // L - L3 = 2800: 1 + 14 stiffening hoops, 4 × 13 positioning bars; the main bars all 24.
-    EXPECT_EQ(Column(blocks, &RebarScheduleLine::count), (std::vector<std::string>{"24", "15", "52", "1", "4"}));
+    EXPECT_EQ(Column(blocks, &RebarScheduleLine::count),
+              (std::vector<std::string>{"24", "15", "52", "1", "1", "1", "1", "1"}));
     const PileRebarRecord& p = choice.chosen;
     EXPECT_EQ(std::string(ScheduleLines(blocks[0])[0].length), std::string(FormatNumber("%.1f", 90 / std::cos(15 * ge::kDegToRad) + 2810)));
     EXPECT_EQ(std::string(ScheduleLines(blocks[0])[3].length), std::string(FormatNumber("%.1f", PileSpiralLength(p))));
@@ -126,22 +130,25 @@ TEST(PileRebarSchedule, AClassOfOneMainBarLengthBesideClassesOfTwo) {
     EXPECT_DOUBLE_EQ(zones.f, 150);
     const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
     ASSERT_EQ(blocks.size(), 2u);
-    for (const RebarScheduleBlock& b : blocks) EXPECT_EQ(b.bars.size(), 6u);
+    for (const RebarScheduleBlock& b : blocks) EXPECT_EQ(b.bars.size(), 9u);
     EXPECT_EQ(blocks[0].members, 5);
     EXPECT_EQ(blocks[1].members, 2);
     // The shorter main bar N2, which piers 0 and 5 do not have, is not scheduled for them (it once
     // stood there as "&28 0 0 0 0"); its parameter moves up onto N1's line, the piers stay on N4's.
-    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::number), (std::vector<std::string>{"1", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::number),
+              (std::vector<std::string>{"1", "3", "4", "5", "6", "6", "6", "6"}));
     EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::parameter),
-              (std::vector<std::string>{"L=2400.0", "L1=2400.0", "L2=0.0", "L3=0.0", " "}));
-    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::pier), (std::vector<std::string>{" ", " ", "0,5", " ", " "}));
+              (std::vector<std::string>{"L=2400.0", "L1=2400.0", "L2=0.0", "L3=0.0", " ", " ", " ", " "}));
+    EXPECT_EQ(Column({blocks[0]}, &RebarScheduleLine::pier),
+              (std::vector<std::string>{" ", " ", "0,5", " ", " ", " ", " ", " "}));
     EXPECT_EQ(std::string(ScheduleLines(blocks[0])[0].count), "24");
     EXPECT_EQ(std::string(ScheduleLines(blocks[1])[0].count), "12");
     EXPECT_EQ(std::string(ScheduleLines(blocks[1])[1].count), "12");
     EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::parameter),
-              (std::vector<std::string>{" ", "L=2600.0", "L1=1500.0", "L2=800.0", "L3=300.0", " "}));
+              (std::vector<std::string>{" ", "L=2600.0", "L1=1500.0", "L2=800.0", "L3=300.0", " ", " ", " ", " "}));
     // The numbers after the two main bars move on by one, in the notes too.
-    EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::number), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column({blocks[1]}, &RebarScheduleLine::number),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "6", "6", "6"}));
     const std::string notes = PileNotes(choice, zones);
     EXPECT_NE(notes.find("\n2.N3钢筋为加劲箍筋"), std::string::npos);
     EXPECT_NE(notes.find("\n3.N4钢筋为定位筋，对应N3设置"), std::string::npos);
@@ -168,15 +175,40 @@ TEST(PileRebarSchedule, ABareFootAloneAndTheHoopsOfItsLength) {
         EXPECT_DOUBLE_EQ(zones.e, 150);
         EXPECT_DOUBLE_EQ(zones.f, 0);
         const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(choice, zones);
-        ASSERT_EQ(blocks[0].bars.size(), 5u);
+        ASSERT_EQ(blocks[0].bars.size(), 8u);
         EXPECT_EQ(std::string(ScheduleLines(blocks[0])[1].count), c.hoops);
         EXPECT_EQ(std::string(ScheduleLines(blocks[0])[2].count), c.positioning);
         EXPECT_EQ(std::string(ScheduleLines(blocks[0])[2].length), "41.6");
         EXPECT_EQ(Column(blocks, &RebarScheduleLine::parameter),
                   (std::vector<std::string>{" ", std::string(FormatNumber("L=%.1f", c.L)),
                                             std::string(FormatNumber("L1=%.1f", c.L - c.L3)),
-                                            std::string(FormatNumber("L3=%.1f", c.L3)), " "}));
+                                            std::string(FormatNumber("L3=%.1f", c.L3)), " ", " ", " ", " "}));
     }
+}
+
+// The abutments' flared bars grow by 20 tan a between their four anchorage hoops: the schedule lists
+// each hoop at its own length, where one line "平均507.6" gave a bender none of them; the four add up
+// to the mean's total. Unflared, the four equal hoops stay one line.
+TEST(PileRebarSchedule, TheAnchorageHoopsOfFlaredBarsAreScheduledOneLineEach) {
+    PileRebarRecord p = Pile(0, 3, 2400);
+    const double r = PileAnchorHoopRadius(p), t = std::tan(15 * ge::kDegToRad);
+    std::vector<std::string> lengths;
+    for (double k : {20, 40, 60, 80}) lengths.push_back(std::string(FormatNumber("%.1f", 2 * ge::kPiShort * (r + (k - 50) * t) + 20)));
+    const std::vector<RebarScheduleBlock> blocks = PileScheduleBlocks(Choice({p}), PileZonesOf({p}));
+    const std::vector<RebarScheduleLine> lines = ScheduleLines(blocks[0]);
+    ASSERT_EQ(lines.size(), 8u);
+    double total = 0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::string(lines[4 + i].number), "5");
+        EXPECT_EQ(std::string(lines[4 + i].length), lengths[i]);
+        EXPECT_EQ(std::string(lines[4 + i].count), "1");
+        total += std::atof(lines[4 + i].totalLength);
+    }
+    EXPECT_NEAR(total, 4 * (2 * ge::kPiShort * r + 20) / 100, 0.02);
+    p.FlareAngle = 0;
+    const std::vector<RebarScheduleLine> unflared = ScheduleLines(PileScheduleBlocks(Choice({p}), PileZonesOf({p}))[0]);
+    ASSERT_EQ(unflared.size(), 5u);
+    EXPECT_EQ(std::string(unflared[4].count), "4");
 }
 
 TEST(PileRebarSchedule, AFlareOfZeroGivesFourEqualAnchorageHoops) {
