@@ -2,8 +2,10 @@
 #include "rebarsheet/member_rebar_frame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
@@ -154,6 +156,23 @@ void DrawNotes(const DrawingParameters& style, const char* text) { DrawNotesBloc
 std::string MemberNotes(bool bendsDeducted) {
     std::string notes = "附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。";
     if (bendsDeducted) notes += "\n3.钢筋单根长为下料长度，已扣弯曲调整值，大样所示弯钩长度均已计入。";
+    return notes;
+}
+
+std::string AppendNotes(std::string notes, const std::vector<CString>& lines) {
+    int last = 1;
+    for (std::size_t at = notes.find('\n'); at != std::string::npos; at = notes.find('\n', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < notes.size() && std::isdigit(static_cast<unsigned char>(notes[end]))) ++end;
+        if (end > at + 1 && end < notes.size() && notes[end] == '.')
+            last = std::max(last, std::atoi(notes.substr(at + 1, end - at - 1).c_str()));
+    }
+    // A line opening with a member's number ("2号墩台：…") reads 第2号墩台 after the note's own number.
+    for (const CString& line : lines) {
+        const std::string text = static_cast<LPCTSTR>(line);
+        notes += "\n" + std::to_string(++last) + "." +
+                 (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) ? "第" : "") + text;
+    }
     return notes;
 }
 

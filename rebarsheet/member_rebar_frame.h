@@ -147,6 +147,13 @@ void DrawNotes(const DrawingParameters& style, const char* text = "附注:\n1.�
 // lengths are cut lengths with those deductions taken off and the hooks its details show counted in.
 std::string MemberNotes(bool bendsDeducted);
 
+// The notes with each line appended as a note of its own, numbered on from the notes' last ("\n5."),
+// or from 2 where they hold none (the units' note 1 opens every sheet's notes), a line opening with a
+// member's number read as 第 that number ("7.第2号墩台：…", not "7.2号墩台"): what the sheet said
+// of the tables it draws from (two tables giving one size apart, and which it drew) stands on the
+// sheet, not only on the command line.
+std::string AppendNotes(std::string notes, const std::vector<CString>& lines);
+
 // The sheet's kinds ("LM" 1, "PM" 2, "CM" 4, "Note" 5, "STEEL_" with "STYLE" 6, "Table"/"TABLE" 7,
 // else 8), the elevation as the reference, plans aligned to it by code 10 and sections by code 5.
 RebarSheetSteps MemberRebarSheetSteps(bool alignEveryView);

@@ -119,16 +119,21 @@ CString TableSizeText(double value);
 // when they agree or the layout gives none.
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size);
 // Says on the command line every size of a kept row (each member the schedule counts) that differs
-// from the layout's: the rebar tables keep their own copies, which the layout drawing does not
-// change. The sheet is drawn from the rebar rows, as before. sizesOf(project, row) gives a row's
-// repeated sizes.
+// from the layout's, and gives the lines said, which the sheet's notes repeat (AppendNotes): the
+// rebar tables keep their own copies, which the layout drawing does not change. The sheet is drawn
+// from the rebar rows, as before. sizesOf(project, row) gives a row's repeated sizes.
 template <class Row, class Sizes>
-void SayLayoutSizeDifferences(CDaoDatabase* project, const RebarMemberChoice<Row>& choice, Sizes sizesOf) {
+std::vector<CString> SayLayoutSizeDifferences(CDaoDatabase* project, const RebarMemberChoice<Row>& choice,
+                                              Sizes sizesOf) {
+    std::vector<CString> said;
     for (const Row& row : choice.kept)
         for (const RepeatedLayoutSize& size : sizesOf(project, row)) {
             const CString line = LayoutSizeDifference(row.PierNo, Row::kTable, size);
-            if (!line.IsEmpty()) acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+            if (line.IsEmpty()) continue;
+            acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+            said.push_back(line);
         }
+    return said;
 }
 
 // The sheet of a substructure rebar drawing: every view's kind by its name ("LM" the elevation, "PM"

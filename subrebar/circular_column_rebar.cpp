@@ -18,6 +18,7 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "subrebar/circular_section_rebar.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
@@ -281,7 +282,7 @@ void CircleBody() {
         StartRebarSheet<Column>(context.project, "绘圆形截面柱式墩身钢筋构造图",
                                 "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow);
     if (!choice) return;
-    SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 
@@ -305,6 +306,6 @@ void CircleBody() {
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", CircularColumnConcreteVolume(*choice)),
                            FormatNumber("全桥^%.0f墩柱材料数量表", col.ColumnDiameter), context.parameters,
                            FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, CircularColumnNotes(*choice), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(CircularColumnNotes(*choice), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_CircularColumnRebarOrdinals);
 }

@@ -231,8 +231,9 @@ void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
 }
 
 // The row with the wall's length the sheet draws (EarWallLengthOf), from the abutment's cap row when
-// the project has one; a difference said on the command line.
-EarWallRebarRecord AsTheCapRowGivesIt(CDaoDatabase* project, EarWallRebarRecord row) {
+// the project has one; a difference said on the command line and added to `said`, which the notes
+// repeat.
+EarWallRebarRecord AsTheCapRowGivesIt(CDaoDatabase* project, EarWallRebarRecord row, std::vector<CString>& said) {
     std::vector<AbutmentCapRow> caps;
     const AbutmentCapRow* cap = nullptr;
     if (ReadAllRows(project, caps))
@@ -242,7 +243,10 @@ EarWallRebarRecord AsTheCapRowGivesIt(CDaoDatabase* project, EarWallRebarRecord 
                 break;
             }
     const EarWallLength length = EarWallLengthOf(row, cap);
-    if (!length.said.IsEmpty()) acutPrintf("\n%s", static_cast<LPCTSTR>(length.said));
+    if (!length.said.IsEmpty()) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(length.said));
+        said.push_back(length.said);
+    }
     row.L = length.L;
     return row;
 }
@@ -254,7 +258,8 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         StartMemberSheet<EarWallRebarRecord>(context.project, kEarWallTexts, CheckEarWallRecord);
     if (!row) return;
     SetCurrentLayer("结构");
-    const EarWallRebarRecord wall = AsTheCapRowGivesIt(context.project, *row);
+    std::vector<CString> said;
+    const EarWallRebarRecord wall = AsTheCapRowGivesIt(context.project, *row, said);
     const EarWallLayout layout = ComputeEarWallLayout(wall);
     SayMissed(wall, layout);
     DrawEarWallFrontSection(wall, layout, context.parameters);
@@ -264,7 +269,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kEarWallTexts, row->N, bars);
     DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(context.parameters, MemberNotes(true).c_str());
+    DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }
 

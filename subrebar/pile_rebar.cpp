@@ -23,6 +23,7 @@
 #include "subrebar/circular_section_rebar.h"
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
@@ -244,11 +245,14 @@ void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& ch
                                                    : bars.table;
         row.ColumnTables = "[" + body + "]";
         if (bars.radius > 0) row.ColumnTables += "、[" + std::string(bars.table) + "]";
-        if (say && !(bars.radius > 0)) {
+        if (!(bars.radius > 0)) {
             const std::string table = bars.table;
-            acutPrintf("\n%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", row.PierNo,
-                       table == RectColumnBodyRow::kTable ? RectColumnRebarRecord::kTable
-                                                          : CircularColumnRebarRecord::kTable);
+            CString said;
+            said.Format("%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", row.PierNo,
+                        table == RectColumnBodyRow::kTable ? RectColumnRebarRecord::kTable
+                                                           : CircularColumnRebarRecord::kTable);
+            row.ColumnSaid = static_cast<LPCTSTR>(said);
+            if (say) acutPrintf("\n%s", row.ColumnSaid.c_str());
         }
     };
     set(choice.chosen, false);
@@ -408,7 +412,10 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
         notes += "\n6.第" + underColumns +
                  "号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，锚固箍筋箍于其外、"
                  "立柱主筋以内；立柱钢筋伸入桩内见立柱钢筋构造图。";
-    return notes;
+    std::vector<CString> said;
+    for (const PileRebarRecord& row : choice.kept)
+        if (!row.ColumnSaid.empty()) said.push_back(row.ColumnSaid.c_str());
+    return AppendNotes(notes, said);
 }
 
 void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
@@ -596,7 +603,7 @@ void PileHT() {
     const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
         context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
     if (!choice) return;
-    SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
+    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;
@@ -647,6 +654,6 @@ void PileHT() {
                            FormatGroupName("Table1_%d", pier).c_str());
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", PileConcreteVolume(*choice)), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, PileNotes(*choice, zones), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(PileNotes(*choice, zones), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);
 }

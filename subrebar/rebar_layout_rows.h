@@ -42,6 +42,7 @@ struct PileRebarRecord {
     double ColumnD = 0;
     double ColumnBarRadius = 0, ColumnBarOuter = 0;
     std::string ColumnTables;  // the tables they were taken from, for what is said of them
+    std::string ColumnSaid;    // what the sheet took in place of a column's missing rebar row ("" none)
 
     double Key() const { return D; }
     int Members() const { return PileCount; }

@@ -284,7 +284,7 @@ void RectBody() {
         StartRebarSheet<RectColumn>(context.project, "绘矩形截面柱式墩身钢筋构造图",
                                     "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow);
     if (!choice) return;
-    SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
+    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
     const RectColumn& col = choice->chosen;
     const int pier = col.PierNo;
 
@@ -306,6 +306,6 @@ void RectBody() {
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, RectColumnNotes(*choice), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(RectColumnNotes(*choice), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);
 }

@@ -262,7 +262,7 @@ void SolidBody() {
         StartRebarSheet<Body>(context.project, "绘矩形截面实体式墩身钢筋构造图",
                               "\n没有建立矩形截面实体式墩身钢筋布置信息。", CheckSolidPierRebarRow);
     if (!choice) return;
-    SayLayoutSizeDifferences(context.project, *choice, SolidPierLayoutSizes);
+    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, SolidPierLayoutSizes);
     const Body& b = choice->chosen;
     const SolidPierValues v = SolidPierValuesOf(b);
     const int pier = b.PierNo;
@@ -290,6 +290,6 @@ void SolidBody() {
     DrawRebarMaterialTable(Materials({{bars, b.K}}, 1, "30号混凝土(#)", SolidPierConcreteVolume(b)),
                            RebarMemberLabel(pier) + "墩身材料数量表", context.parameters,
                            FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, "\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。", pier);
+    DrawRebarNotes(context.parameters, AppendNotes("\n2.图中钢筋位置及保护层尺寸均计至钢筋中心。", said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps({"DM", "PM"}), g_SolidPierRebarOrdinals);
 }

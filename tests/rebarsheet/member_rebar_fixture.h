@@ -78,13 +78,7 @@ protected:
     // The texts of a view once the sheet has made it a block, all in one.
     std::string BlockText(const char* block) {
         std::string texts;
-        Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
-        if (!b) return texts;
-        for (AcDbObjectId id : b->entityIds()) {
-            Opened<AcDbEntity> e(id);
-            if (auto* t = e ? AcDbText::cast(e.get()) : nullptr) texts += std::string(t->textString()) + "\n";
-            if (auto* t = e ? AcDbMText::cast(e.get()) : nullptr) texts += std::string(t->contents()) + "\n";
-        }
+        for (const std::string& t : BlockTexts(block)) texts += t + "\n";
         return texts;
     }
 };

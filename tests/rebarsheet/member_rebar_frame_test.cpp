@@ -59,6 +59,17 @@ TEST(MemberRebarMaterials, OneMaterialForEachGradeAndDiameter) {
     }
 }
 
+// What a sheet said of two tables is numbered on after its notes, a member's number read 第 that number.
+TEST(MemberRebarNotes, LinesSaidOfTheTablesAreNumberedOnAfterTheNotes) {
+    const std::vector<CString> said = {"0号桥台：甲表的L为250，乙表的a5为300，本图按后者绘制。", "两表不同。"};
+    EXPECT_EQ(AppendNotes(MemberNotes(true), said),
+              MemberNotes(true) + "\n4.第0号桥台：甲表的L为250，乙表的a5为300，本图按后者绘制。\n5.两表不同。");
+    // A sheet's own lines after the units' note 1, their numbers as they stand.
+    EXPECT_EQ(AppendNotes("\n2.甲。\n6.乙，第12.5cm。", {"丙。"}), "\n2.甲。\n6.乙，第12.5cm。\n7.丙。");
+    EXPECT_EQ(AppendNotes("", {"丙。"}), "\n2.丙。");
+    EXPECT_EQ(AppendNotes(MemberNotes(false), {}), MemberNotes(false));
+}
+
 TEST(RebarChainTexts, TheSpacingToThePrecisionItHas) {
     const struct {
         int spaces;

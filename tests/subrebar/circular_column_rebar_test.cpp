@@ -18,6 +18,7 @@
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebarsheet/rebar_view_marks.h"
+#include "platform/text/encoding.h"
 #include "tests/substructure/substructure_fixture.h"
 
 namespace {
@@ -155,18 +156,26 @@ TEST_F(CircleBodyTest, PierOnesColumnsOnTheirSheet) {
     EXPECT_EQ(ReadRebarBar("2")->count, 1 + 4);  // H 979.377
 }
 
-// A column height the layout wrote back (pier 2 raised by 2 m) that the rebar table does not repeat is
-// said when the sheet schedules that pier, naming both tables and both heights; the sheet keeps the
-// rebar table's.
-TEST_F(CircleBodyTest, AColumnHeightTheLayoutWroteOtherwiseIsSaid) {
-    OpenDemo("UPDATE [圆形截面柱式墩身信息表] SET [H] = 1344.377 WHERE [PierAbutmentNum] = 2;\n");
+// A column height the layout wrote back (pier 2 raised by 2 m) and a diameter the column's own table
+// gives otherwise (pier 1's 150) that the rebar table does not repeat are said when the sheet
+// schedules those piers, naming both tables and both values, at the terminal and in the sheet's
+// notes after its five; the sheet keeps the rebar table's.
+TEST_F(CircleBodyTest, AColumnSizeTheLayoutTableGivesOtherwiseIsSaidOnTheSheet) {
+    OpenDemo("UPDATE [圆形截面柱式墩身信息表] SET [H] = 1344.377 WHERE [PierAbutmentNum] = 2;\n"
+             "UPDATE [圆形截面柱式墩身信息表] SET [D] = 150 WHERE [PierAbutmentNum] = 1;\n");
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
     CircleBody();
-    EXPECT_TRUE(Printed("2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为"
-                        "1344.377，本图按前者绘制。"))
-        << Transcript();
-    EXPECT_FALSE(Printed("1号墩台："));
+    const char* height = "2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为"
+                         "1344.377，本图按前者绘制。";
+    const char* diameter = "1号墩台：圆形截面柱式墩身钢筋布置信息表的ColumnDiameter为120，圆形截面柱式墩身信息表的D为150，"
+                           "本图按前者绘制。";
+    EXPECT_TRUE(Printed(height)) << Transcript();
+    EXPECT_TRUE(Printed(diameter));
     EXPECT_EQ(ReadRebarBar("2")->count, 1 + 4);  // pier 1's H 979.377, as before
+    std::string notes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
+    EXPECT_NE(notes.find(std::string("6.第") + diameter), std::string::npos) << text::toUtf8(notes);
+    EXPECT_NE(notes.find(std::string("7.第") + height), std::string::npos) << text::toUtf8(notes);
 }
 
 TEST_F(CircleBodyTest, TheElevationDrawsHalfTheMainBarsRoundTheColumn) {

@@ -422,6 +422,9 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
     // The cap row puts the wall 250 behind the cap's 50 back wall: drawn 300 long, and said. Bar 1
     // runs 2 inside the free end to the bend 5 inside the fixed end, 293, and 5 down.
     EXPECT_TRUE(Printed("本图按后者绘制，耳墙长300。"));
+    EXPECT_NE(BlockText("Corvane_Note").find("4.第0号桥台：肋板式桥台耳墙钢筋布置信息表的L（耳墙自由端至固定端）为250，"),
+              std::string::npos)
+        << BlockText("Corvane_Note");
     EXPECT_NEAR(ReadRebarBar("1")->lengths[0], 293 + 5 - FindRebarSpec(16, 1).bend90, 1e-9);
 }
 

@@ -420,6 +420,14 @@ TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
     EXPECT_FALSE(Printed("1号墩台："));
     // Drawn from the rebar table as before: pier 1's twelve longer main bars.
     EXPECT_EQ(ReadRebarBar("1")->count, 12);
+    // The sheet says so too, in notes of their own after its six (the layout's 3300 against the
+    // rebar table's 2800 was said only at the terminal).
+    std::string notes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
+    for (const char* said : {"7.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength为2700，本图按前者绘制。",
+                             "8.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter为180，本图按前者绘制。",
+                             "9.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount为4，本图按前者绘制。"})
+        EXPECT_NE(notes.find(said), std::string::npos) << text::toUtf8(said) << "\n" << text::toUtf8(notes);
 }
 
 // What stands on a pier's piles, from its substructure rows: the demo's piers stand their 120
@@ -473,7 +481,11 @@ TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
     EXPECT_TRUE(Printed("3号墩台：圆形截面柱式墩身钢筋布置信息表中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。"))
         << Transcript();
     EXPECT_FALSE(Printed("1号墩台：圆形截面柱式墩身钢筋布置信息表"));
-
+    // The sheet says it too, after its six notes.
+    std::string sheetNotes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) sheetNotes += t;
+    EXPECT_NE(sheetNotes.find("7.第3号墩台：圆形截面柱式墩身钢筋布置信息表中没有该墩，"), std::string::npos)
+        << text::toUtf8(sheetNotes);
 
     // The elevation of a pile under a column: the column drawn on the pile head (two sides 120 apart
     // rising from it), no cap; the notes say which piles and where their bars go.
